@@ -1,0 +1,72 @@
+#pragma once
+// The working context: the program-wide variables that every screen reads
+// (company, year, user, location, company record, fonts, paths). One object,
+// set by start-up, the company and year selection and the login.
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+class QWidget;
+
+namespace core {
+
+struct WorkingContext {
+    // Company, year and the ready-made condition on them.
+    qint16 intNewId = 0;
+    qint16 intOldId = 0;
+    QString strSttsId = QStringLiteral("1");
+    QString strIdCond;
+    QDate dtYrStart;
+    QDate dtYrEnd;
+
+    // The company record of NewMst.
+    QString strCompName, strCompAdd1, strCompAdd2, strCompCity, strCompZip, strCompState,
+        strCompPhone, strCompFax, strCompEmail, strCompURL, strEccNo, strExRegNo, strExDiv,
+        strExRange, strExComm, strCSTNo, strSSTNo;
+    QString strCompBlank1, strCompBlank2;
+
+    qint16 blnNegStkVal = 0;  // option 50: value stock that is not positive
+    qint16 intCommonWin = 0;  // option 43
+
+    // User and location.
+    qint16 intUserId = 0;  // -1 the built-in user "su", 0 nobody
+    bool blnLoggedIn = false;
+    qint16 intLocId = 0;
+
+    // Second-language font.
+    QString strFontName, strRightToLeft;
+    qint16 intFontSize = 0, intFontBold = 0, intFontItalic = 0;
+
+    // Handed from menus to report windows and print routines.
+    qint16 intDocId = 0;
+    qint16 intTaxRegKind = 0;
+    bool blnFirstCompany = false;
+    QVector<qint32> arrInqFlags = QVector<qint32>(2, 0);
+    qint16 intMDIHeight = 0;
+    QWidget* objMDIForm = nullptr;
+
+    // Paths of the database set.
+    QString strDefDb, strSysDb, strWorkDb, strCntDb, strFilesDb, strCCWDb, strChgDb;
+    QString strMstDb, strSetDb, strSecDb, strFrmtDb, strCDDb, strYrDb;
+
+    // Constants.
+    QString strEngnDat;
+    qint16 intDbKind = 1;
+    qint16 intRetlSQLKind = 4;
+
+    // The common database password, a setting never shown or logged, and the
+    // remote registration server, whose settings have no built-in value.
+    QString strDbPwd, strDbPwd2, strDbPwd3;
+    QString strWebSrv, strWebCat, strWebPwd;
+
+    // The date last saved by a billing screen; invalid until then.
+    QDate dtLastEnt;
+};
+
+WorkingContext& ctx();
+
+// Rebuilds strIdCond from the ids of the moment.
+QString BuildIdCond(qint16 newId, qint16 oldId, const QString& sttsId);
+
+}  // namespace core

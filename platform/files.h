@@ -1,0 +1,43 @@
+#pragma once
+// The program folder and the database files in it.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::files {
+
+// The folder that holds the databases, templates and print files: ORVANE_HOME
+// when set, else the per-user data folder. Tests set their own.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+// The path of a file of the program folder ("VXSYSDB.MDB" -> folder/VXSYSDB.MDB).
+QString inProgramFolder(const QString& fileName);
+
+// The existing file whose name matches without regard to case, else the path
+// as given: stored file names were written on a system that ignores case.
+QString resolveCase(const QString& path);
+
+// Creates every shipped database and template of the program folder that is
+// missing, from the SQL scripts compiled into the program. Returns false and
+// leaves the reason in platform::db::lastError() when one cannot be made.
+bool createMissingDatabases(const QString& folder);
+
+// Makes one database file from one compiled script (replacing nothing: the
+// file must not exist yet).
+bool createDatabaseFromScript(const QString& path, const QString& scriptName);
+
+// The text of a compiled data file ("system.sql"); empty when there is none.
+QString dataText(const QString& name);
+
+// The shipped database names with their scripts, as data/manifest.txt lists them.
+struct ShippedDatabase {
+    QString fileName;
+    QString script;
+};
+QList<ShippedDatabase> shippedDatabases();
+
+// Copies a database file consistently, even while it is open elsewhere.
+bool copyDatabase(const QString& from, const QString& to);
+
+}  // namespace platform::files

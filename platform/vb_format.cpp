@@ -1,0 +1,246 @@
+#include "platform/vb_format.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace platform::vb {
+
+QString LTrim(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == QLatin1Char(' ')) ++i;
+    return s.mid(i);
+}
+
+QString RTrim(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+    return s.left(n);
+}
+
+QString Trim(const QString& s) { return LTrim(RTrim(s)); }
+
+QString Mid(const QString& s, int start, int length) {
+    if (start < 1) start = 1;
+    return length < 0 ? s.mid(start - 1) : s.mid(start - 1, length);
+}
+
+int InStr(int start, const QString& s, const QString& what) {
+    if (start < 1) start = 1;
+    if (start > s.size() + 1) return 0;
+    if (what.isEmpty()) return start;
+    const qsizetype at = s.indexOf(what, start - 1);
+    return at < 0 ? 0 : static_cast<int>(at) + 1;
+}
+
+double Val(const QString& s) {
+    QString compact;
+    for (QChar c : s)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
+            compact += c;
+    qsizetype i = 0;
+    QString number;
+    if (i < compact.size() && (compact[i] == '-' || compact[i] == '+')) number += compact[i++];
+    bool digits = false;
+    while (i < compact.size() && compact[i].isDigit()) number += compact[i++], digits = true;
+    if (i < compact.size() && compact[i] == '.') {
+        number += compact[i++];
+        while (i < compact.size() && compact[i].isDigit()) number += compact[i++], digits = true;
+    }
+    if (!digits) return 0.0;
+    if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' ||
+                               compact[i] == 'D')) {
+        QString exponent = QStringLiteral("e");
+        qsizetype j = i + 1;
+        if (j < compact.size() && (compact[j] == '-' || compact[j] == '+')) exponent += compact[j++];
+        bool expDigits = false;
+        while (j < compact.size() && compact[j].isDigit()) exponent += compact[j++], expDigits = true;
+        if (expDigits) number += exponent;
+    }
+    return QLocale::c().toDouble(number);
+}
+
+QString Str(double value) {
+    const QString text = QString::number(value, 'g', 15);
+    return value < 0 ? text : QLatin1Char(' ') + text;
+}
+
+QString FixedDecimals(double value, int decimals) {
+    if (!std::isfinite(value)) return QString::number(value);
+    if (decimals < 0) decimals = 0;
+    const bool negative = value < 0;
+    const QString sci = QString::number(std::fabs(value), 'e', 14);
+    const qsizetype ePos = sci.indexOf(QLatin1Char('e'));
+    QString digits = sci.left(ePos).remove(QLatin1Char('.'));
+    int pointPos = sci.mid(ePos + 1).toInt() + 1;  // digits before the point
+    if (value == 0.0) {
+        digits = QStringLiteral("0");
+        pointPos = 1;
+    }
+    if (pointPos <= 0) {
+        digits.prepend(QString(-pointPos, QLatin1Char('0')));
+        pointPos = 0;
+    }
+    const int keep = pointPos + decimals;
+    if (digits.size() < keep + 1) digits += QString(keep + 1 - digits.size(), QLatin1Char('0'));
+    const bool roundUp = digits[keep] >= QLatin1Char('5');
+    digits.truncate(keep);
+    if (roundUp) {
+        int i = keep - 1;
+        for (; i >= 0; --i) {
+            if (digits[i] == QLatin1Char('9')) {
+                digits[i] = QLatin1Char('0');
+            } else {
+                digits[i] = QChar(digits[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0) {
+            digits.prepend(QLatin1Char('1'));
+            ++pointPos;
+        }
+    }
+    QString whole = digits.left(pointPos);
+    while (whole.size() > 1 && whole[0] == QLatin1Char('0')) whole.remove(0, 1);
+    if (whole.isEmpty()) whole = QStringLiteral("0");
+    const QString fraction = digits.mid(pointPos);
+    const bool isZero =
+        std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+    QString result = (negative && !isZero) ? QStringLiteral("-") : QString();
+    result += whole;
+    if (decimals > 0) result += QLatin1Char('.') + fraction;
+    return result;
+}
+
+namespace {
+
+QString groupThousands(const QString& fixed) {
+    const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? fixed : fixed.left(dot);
+    const QString rest = dot < 0 ? QString() : fixed.mid(dot);
+    const bool negative = whole.startsWith(QLatin1Char('-'));
+    if (negative) whole.remove(0, 1);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char(','));
+    return (negative ? QStringLiteral("-") : QString()) + whole + rest;
+}
+
+}  // namespace
+
+QString FormatNumber(double value, const QString& pattern) {
+    if (pattern.isEmpty()) return QString::number(value, 'g', 15);
+    if (pattern.compare(QLatin1String("Fixed"), Qt::CaseInsensitive) == 0)
+        return FixedDecimals(value, 2);
+    if (pattern.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0)
+        return groupThousands(FixedDecimals(value, 2));
+    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+    int decimals = 0;
+    if (dot >= 0)
+        for (qsizetype i = dot + 1; i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#');
+             ++i)
+            ++decimals;
+    QString text = FixedDecimals(value, decimals);
+    const QString wholePattern = dot < 0 ? pattern : pattern.left(dot);
+    const int minWhole = static_cast<int>(wholePattern.count(QLatin1Char('0')));
+    if (minWhole == 0 && text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (minWhole == 0 && text == QLatin1String("0"))
+        text.clear();
+    if (wholePattern.contains(QLatin1Char(','))) text = groupThousands(text);
+    return text;
+}
+
+QString FormatDate(const QDateTime& value, const QString& pattern) {
+    const QDate d = value.date();
+    const QTime t = value.time();
+    const QLocale c = QLocale::c();
+    QString out;
+    qsizetype i = 0;
+    bool afterHour = false;
+    auto run = [&](QChar ch) {
+        qsizetype n = 0;
+        while (i + n < pattern.size() && pattern[i + n].toLower() == ch) ++n;
+        return n;
+    };
+    while (i < pattern.size()) {
+        const QChar ch = pattern[i].toLower();
+        qsizetype n = 0;
+        if (ch == 'y') {
+            n = run('y');
+            out += n >= 3 ? QString::number(d.year()) : QString::number(d.year() % 100).rightJustified(2, '0');
+        } else if (ch == 'm' && !afterHour) {
+            n = run('m');
+            if (n >= 4)
+                out += c.monthName(d.month(), QLocale::LongFormat);
+            else if (n == 3)
+                out += c.monthName(d.month(), QLocale::ShortFormat);
+            else
+                out += n == 2 ? QString::number(d.month()).rightJustified(2, '0')
+                              : QString::number(d.month());
+        } else if (ch == 'd') {
+            n = run('d');
+            if (n >= 4)
+                out += c.dayName(d.dayOfWeek(), QLocale::LongFormat);
+            else if (n == 3)
+                out += c.dayName(d.dayOfWeek(), QLocale::ShortFormat);
+            else
+                out += n == 2 ? QString::number(d.day()).rightJustified(2, '0')
+                              : QString::number(d.day());
+        } else if (ch == 'h') {
+            n = run('h');
+            out += n >= 2 ? QString::number(t.hour()).rightJustified(2, '0') : QString::number(t.hour());
+            afterHour = true;
+            i += n;
+            continue;
+        } else if (ch == 'n' || (ch == 'm' && afterHour)) {
+            n = run(ch);
+            out += n >= 2 ? QString::number(t.minute()).rightJustified(2, '0')
+                          : QString::number(t.minute());
+        } else if (ch == 's') {
+            n = run('s');
+            out += n >= 2 ? QString::number(t.second()).rightJustified(2, '0')
+                          : QString::number(t.second());
+        } else {
+            out += pattern[i];
+            n = 1;
+        }
+        if (ch != ' ' && ch != ':') afterHour = false;
+        i += n;
+    }
+    return out;
+}
+
+QString FormatDate(const QDate& value, const QString& pattern) {
+    return FormatDate(QDateTime(value, QTime(0, 0)), pattern);
+}
+
+QDateTime ParseStoredDate(const QString& stored) {
+    const QString text = stored.trimmed();
+    if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-')) return {};
+    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid()) return {};
+    QTime time(0, 0);
+    if (text.size() >= 19) {
+        const QTime parsed = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
+        if (parsed.isValid()) time = parsed;
+    }
+    return QDateTime(date, time);
+}
+
+QString StoredDate(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString StoredDateTime(const QDateTime& value) {
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString FormatValue(const QString& stored, const QString& pattern) {
+    if (pattern.isEmpty()) return stored;
+    const QDateTime date = ParseStoredDate(stored);
+    if (date.isValid()) return FormatDate(date, pattern);
+    bool isNumber = false;
+    const double number = QLocale::c().toDouble(stored.trimmed(), &isNumber);
+    if (isNumber) return FormatNumber(number, pattern);
+    return stored;
+}
+
+}  // namespace platform::vb

@@ -1,0 +1,47 @@
+#include "support/box_recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+BoxRecorder::BoxRecorder() {
+    platform::setBoxResponder([this](const platform::BoxRequest& r) { return respond(r); });
+}
+
+BoxRecorder::~BoxRecorder() {
+    platform::setBoxResponder({});
+    EXPECT_TRUE(answers_.isEmpty()) << answers_.size() << " scripted box answer(s) were not used";
+}
+
+BoxRecorder& BoxRecorder::answer(int button) {
+    answers_.append(platform::BoxAnswer{button, {}});
+    return *this;
+}
+
+BoxRecorder& BoxRecorder::type(const QString& text) {
+    answers_.append(platform::BoxAnswer{text.isEmpty() ? platform::vbCancel : platform::vbOK, text});
+    return *this;
+}
+
+const platform::BoxRequest& BoxRecorder::last() const {
+    static const platform::BoxRequest none;
+    EXPECT_FALSE(boxes_.isEmpty()) << "no box was shown";
+    return boxes_.isEmpty() ? none : boxes_.last();
+}
+
+void BoxRecorder::clear() {
+    answers_.clear();
+    boxes_.clear();
+}
+
+platform::BoxAnswer BoxRecorder::respond(const platform::BoxRequest& request) {
+    boxes_.append(request);
+    if (answers_.isEmpty()) {
+        ADD_FAILURE() << "unexpected box \"" << request.prompt.toStdString() << "\" titled \""
+                      << request.title.toStdString() << "\"";
+        return {platform::vbCancel, {}};
+    }
+    return answers_.takeFirst();
+}
+
+}  // namespace testing_support

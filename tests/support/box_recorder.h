@@ -1,0 +1,37 @@
+#pragma once
+// Answers message and input boxes in tests: each box takes the next scripted
+// answer and is recorded; a box with no answer left fails the test, and so
+// does an answer that no box took.
+
+#include <QList>
+#include <QString>
+
+#include "platform/msgbox.h"
+
+namespace testing_support {
+
+class BoxRecorder {
+public:
+    BoxRecorder();
+    ~BoxRecorder();
+    BoxRecorder(const BoxRecorder&) = delete;
+    BoxRecorder& operator=(const BoxRecorder&) = delete;
+
+    // The answer to the next message box (vbOK, vbYes, vbNo ...).
+    BoxRecorder& answer(int button);
+    // The text typed into the next input box (empty for cancel).
+    BoxRecorder& type(const QString& text);
+
+    const QList<platform::BoxRequest>& boxes() const { return boxes_; }
+    // The last box shown; fails the test when none was.
+    const platform::BoxRequest& last() const;
+    int remaining() const { return answers_.size(); }
+    void clear();
+
+private:
+    platform::BoxAnswer respond(const platform::BoxRequest& request);
+    QList<platform::BoxAnswer> answers_;
+    QList<platform::BoxRequest> boxes_;
+};
+
+}  // namespace testing_support
