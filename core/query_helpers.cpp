@@ -12,11 +12,13 @@ namespace db = platform::db;
 
 void ShowLibError(const QString& title, const db::DbError& error, bool withHeading) {
     const QString cr2 = QStringLiteral("\r\r");
-    QString message = withHeading ? QStringLiteral("Vornix library detected following error.") : QString();
-    message += cr2 + QString::number(error.number) + QLatin1Char(' ') + error.description + cr2 +
-               QStringLiteral("Please write down the above error number and message, and contact ") +
-               QStringLiteral("Vornix support department. It is recommended that you capture ") +
-               QStringLiteral("the screen by 'Print Screen' key and save it.");
+    QString message =
+        withHeading ? QStringLiteral("Vornix library detected following error.") : QString();
+    message +=
+        cr2 + QString::number(error.number) + QLatin1Char(' ') + error.description + cr2 +
+        QStringLiteral("Please write down the above error number and message, and contact ") +
+        QStringLiteral("Vornix support department. It is recommended that you capture ") +
+        QStringLiteral("the screen by 'Print Screen' key and save it.");
     MsgBox(message, platform::vbCritical + platform::vbOKOnly, title);
 }
 
@@ -34,12 +36,16 @@ double NumVal(const QVariant& v) {
         case QMetaType::Double:
         case QMetaType::UInt:
         case QMetaType::ULongLong:
-        case QMetaType::Bool: return v.toDouble();
-        default: return platform::vb::Val(v.toString());
+        case QMetaType::Bool:
+            return v.toDouble();
+        default:
+            return platform::vb::Val(v.toString());
     }
 }
 
-QString TextVal(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString TextVal(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
 
 namespace {
 
@@ -89,7 +95,8 @@ bool IsRecExist(const QString& cn, const QString& sql, const QVariantList& value
 QString GetData(Recordset& rs, const QString& criteria, const QString& field) {
     const QString title = QStringLiteral("Vornix internal error(GetData)");
     if (!rs.isOpen()) {
-        ShowLibError(title, {3704, QStringLiteral("Operation is not allowed when the object is closed.")});
+        ShowLibError(title,
+                     {3704, QStringLiteral("Operation is not allowed when the object is closed.")});
         return QString();
     }
     if (rs.recordCount() > 0) rs.moveFirst();
@@ -99,8 +106,9 @@ QString GetData(Recordset& rs, const QString& criteria, const QString& field) {
     }
     if (rs.eof()) return QString();
     if (rs.columnIndex(field) < 0) {
-        ShowLibError(title, {3265, QStringLiteral("Item cannot be found in the collection "
-                                                  "corresponding to the requested name or ordinal.")});
+        ShowLibError(title,
+                     {3265, QStringLiteral("Item cannot be found in the collection "
+                                           "corresponding to the requested name or ordinal.")});
         return QString();
     }
     return TextVal(rs.value(field));
@@ -110,12 +118,14 @@ void SeekPrdName(const QString& name, Recordset& rs) {
     static int remembered = -1;
     const QString title = QStringLiteral("Vornix internal error(OpnPrd)");
     if (!rs.isOpen()) {
-        ShowLibError(title, {3704, QStringLiteral("Operation is not allowed when the object is closed.")});
+        ShowLibError(title,
+                     {3704, QStringLiteral("Operation is not allowed when the object is closed.")});
         return;
     }
     if (rs.recordCount() > 0 && remembered >= 0) rs.moveTo(remembered);
     if (!name.isEmpty()) {
-        const QString criteria = QStringLiteral("PrdName Like '") + name.toUpper() + QStringLiteral("*'");
+        const QString criteria =
+            QStringLiteral("PrdName Like '") + name.toUpper() + QStringLiteral("*'");
         if (!rs.find(criteria)) ShowLibError(title, db::lastError());
         if (rs.eof() && rs.recordCount() > 0) {
             rs.moveFirst();
@@ -140,7 +150,8 @@ void BlankNullFld(const QString& table, const QString& field, const QString& cn)
         if (!ok) MsgBox(db::lastError().description, platform::vbInformation, title);
     };
     report(db::begin(cn));
-    report(db::exec(cn, QStringLiteral("Update %1 set %2 = '' where %2 is null").arg(table, field)));
+    report(
+        db::exec(cn, QStringLiteral("Update %1 set %2 = '' where %2 is null").arg(table, field)));
     report(db::commit(cn));
 }
 

@@ -43,7 +43,8 @@ void BlankNullFld(const QString& table, const QString& field, const QString& cn)
 // The critical box of the library for a failed query (routine titles as the
 // original's), and the information box of the other routines, whose message
 // begins with the routine's tag.
-void ShowLibError(const QString& title, const platform::db::DbError& error, bool withHeading = true);
+void ShowLibError(const QString& title, const platform::db::DbError& error,
+                  bool withHeading = true);
 void ShowInfoError(const QString& tag, const platform::db::DbError& error);
 
 // Reads a value as the original callers do: its number (the empty text is 0)

@@ -36,7 +36,9 @@ bool fail(const DbError& error) {
     return false;
 }
 
-bool fail(const QSqlError& error) { return fail(toDbError(error)); }
+bool fail(const QSqlError& error) {
+    return fail(toDbError(error));
+}
 
 }  // namespace
 
@@ -49,13 +51,18 @@ DbError toDbError(const QSqlError& error) {
     return errorOf(code, text);
 }
 
-DbError lastError() { return g_lastError; }
-void setLastError(const DbError& error) { g_lastError = error; }
+DbError lastError() {
+    return g_lastError;
+}
+void setLastError(const DbError& error) {
+    g_lastError = error;
+}
 
 bool open(const QString& name, const QString& path) {
     close(name);
     if (!QFileInfo::exists(path))
-        return fail(errorOf(SQLITE_CANTOPEN, QStringLiteral("Could not find file '%1'.").arg(path)));
+        return fail(
+            errorOf(SQLITE_CANTOPEN, QStringLiteral("Could not find file '%1'.").arg(path)));
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     database.setDatabaseName(path);
     database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -67,7 +74,8 @@ bool open(const QString& name, const QString& path) {
     }
     sqlite3* handle = nativeHandle(database);
     if (!registerJetFunctions(handle))
-        return fail(errorOf(SQLITE_ERROR, QStringLiteral("SQL functions could not be registered.")));
+        return fail(
+            errorOf(SQLITE_ERROR, QStringLiteral("SQL functions could not be registered.")));
     sqlite3_exec(handle, "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = WAL;", nullptr, nullptr,
                  nullptr);
     return true;
@@ -95,7 +103,9 @@ QString filePath(const QString& name) {
                                         : QString();
 }
 
-QSqlDatabase database(const QString& name) { return QSqlDatabase::database(name, false); }
+QSqlDatabase database(const QString& name) {
+    return QSqlDatabase::database(name, false);
+}
 
 bool exec(QSqlQuery& query, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
@@ -108,7 +118,7 @@ bool exec(const QString& name, const QString& sql, const QVariantList& values) {
         return fail(errorOf(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the "
                                                           "object is closed.")));
     QSqlQuery query(database(name));
-    if (!query.prepare(sql)) return fail(query.lastError());
+    if (!query.prepare(translateJetSql(sql))) return fail(query.lastError());
     return exec(query, values);
 }
 
@@ -119,7 +129,7 @@ QSqlQuery prepare(const QString& name, const QString& sql) {
                                                    "closed.")));
         return query;
     }
-    if (!query.prepare(sql)) fail(query.lastError());
+    if (!query.prepare(translateJetSql(sql))) fail(query.lastError());
     return query;
 }
 
@@ -129,7 +139,7 @@ bool select(const QString& name, const QString& sql, const QVariantList& values,
                                                           "object is closed.")));
     *query = QSqlQuery(database(name));
     query->setForwardOnly(true);
-    if (!query->prepare(sql)) return fail(query->lastError());
+    if (!query->prepare(translateJetSql(sql))) return fail(query->lastError());
     return exec(*query, values);
 }
 
@@ -148,7 +158,9 @@ bool begin(const QString& name) {
     return exec(name, QStringLiteral("BEGIN IMMEDIATE"));
 }
 
-bool commit(const QString& name) { return exec(name, QStringLiteral("COMMIT")); }
+bool commit(const QString& name) {
+    return exec(name, QStringLiteral("COMMIT"));
+}
 
 bool rollback(const QString& name) {
     sqlite3* handle = isOpen(name) ? nativeHandle(database(name)) : nullptr;
@@ -161,6 +173,8 @@ PrivateConnection::PrivateConnection(const QString& path)
     opened_ = open(name_, path);
 }
 
-PrivateConnection::~PrivateConnection() { close(name_); }
+PrivateConnection::~PrivateConnection() {
+    close(name_);
+}
 
 }  // namespace platform::db

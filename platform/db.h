@@ -77,7 +77,7 @@ DbError toDbError(const class QSqlError& error);
 // A private connection to another file (merge, import, company creation):
 // opened under a unique name and closed when the object goes away.
 class PrivateConnection {
-public:
+  public:
     explicit PrivateConnection(const QString& path);
     ~PrivateConnection();
     PrivateConnection(const PrivateConnection&) = delete;
@@ -85,7 +85,7 @@ public:
     bool isOpen() const { return opened_; }
     const QString& name() const { return name_; }
 
-private:
+  private:
     QString name_;
     bool opened_ = false;
 };

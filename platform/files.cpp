@@ -22,7 +22,9 @@ QString programFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void setProgramFolder(const QString& folder) { g_programFolder = QDir::cleanPath(folder); }
+void setProgramFolder(const QString& folder) {
+    g_programFolder = QDir::cleanPath(folder);
+}
 
 QString inProgramFolder(const QString& fileName) {
     return resolveCase(QDir(programFolder()).filePath(fileName));

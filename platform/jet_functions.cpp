@@ -17,7 +17,9 @@ QString argText(sqlite3_value* v) {
     return text ? QString::fromUtf8(text) : QString();
 }
 
-bool argIsNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+bool argIsNull(sqlite3_value* v) {
+    return sqlite3_value_type(v) == SQLITE_NULL;
+}
 
 void resultText(sqlite3_context* ctx, const QString& s) {
     const QByteArray utf8 = s.toUtf8();
@@ -34,9 +36,15 @@ void textFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, F(argText(argv[0])));
 }
 
-QString ucase(const QString& s) { return s.toUpper(); }
-QString lcase(const QString& s) { return s.toLower(); }
-QString trimBlanks(const QString& s) { return vb::LTrim(vb::RTrim(s)); }
+QString ucase(const QString& s) {
+    return s.toUpper();
+}
+QString lcase(const QString& s) {
+    return s.toLower();
+}
+QString trimBlanks(const QString& s) {
+    return vb::LTrim(vb::RTrim(s));
+}
 
 void midFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (argIsNull(argv[0])) return sqlite3_result_null(ctx);
@@ -89,7 +97,8 @@ void valFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void intFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (argIsNull(argv[0])) return sqlite3_result_null(ctx);
-    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::floor(sqlite3_value_double(argv[0]))));
+    sqlite3_result_int64(ctx,
+                         static_cast<sqlite3_int64>(std::floor(sqlite3_value_double(argv[0]))));
 }
 
 void strFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -120,8 +129,8 @@ const Function kFunctions[] = {
     {"RTrim", 1, textFunction<vb::RTrim>},
     {"Mid", 2, midFn},
     {"Mid", 3, midFn},
-    {"Left", 2, leftFn},
-    {"Right", 2, rightFn},
+    {"JetLeft", 2, leftFn},
+    {"JetRight", 2, rightFn},
     {"Len", 1, lenFn},
     {"InStr", 2, inStrFn},
     {"InStr", 3, inStrFn},
@@ -134,6 +143,33 @@ const Function kFunctions[] = {
 };
 
 }  // namespace
+
+QString translateJetSql(const QString& sql) {
+    if (!sql.contains(QLatin1String("left"), Qt::CaseInsensitive) &&
+        !sql.contains(QLatin1String("right"), Qt::CaseInsensitive))
+        return sql;
+    QString out;
+    out.reserve(sql.size() + 8);
+    bool quoted = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        const bool wordStart = i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == '_');
+        if (!quoted && wordStart) {
+            for (const QLatin1String word : {QLatin1String("left"), QLatin1String("right")}) {
+                if (sql.mid(i, word.size()).compare(word, Qt::CaseInsensitive) != 0) continue;
+                qsizetype j = i + word.size();
+                while (j < sql.size() && sql[j].isSpace()) ++j;
+                if (j < sql.size() && sql[j] == QLatin1Char('(')) {
+                    out += QLatin1String("Jet");
+                    break;
+                }
+            }
+        }
+        out += c;
+    }
+    return out;
+}
 
 bool registerJetFunctions(sqlite3* handle) {
     if (!handle) return false;

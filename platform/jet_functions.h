@@ -3,10 +3,16 @@
 // IIf ...), registered on every SQLite connection so that queries read as the
 // original ones do.
 
+#include <QString>
+
 struct sqlite3;
 
 namespace platform::db {
 
 bool registerJetFunctions(sqlite3* handle);
+
+// Left( and Right( are join keywords in SQLite and cannot name functions; the
+// SQL text calls them under other names (outside quoted texts).
+QString translateJetSql(const QString& sql);
 
 }  // namespace platform::db

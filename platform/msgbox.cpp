@@ -12,11 +12,16 @@ BoxResponder g_responder;
 
 QMessageBox::Icon iconFor(int style) {
     switch (iconOf(style)) {
-        case vbCritical: return QMessageBox::Critical;
-        case vbQuestion: return QMessageBox::Question;
-        case vbExclamation: return QMessageBox::Warning;
-        case vbInformation: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -27,16 +32,22 @@ struct ButtonMap {
 
 QList<ButtonMap> buttonsFor(int style) {
     switch (buttonsOf(style)) {
-        case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case vbOKCancel:
+            return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
         case vbAbortRetryIgnore:
             return {{QMessageBox::Abort, vbAbort},
                     {QMessageBox::Retry, vbRetry},
                     {QMessageBox::Ignore, vbIgnore}};
         case vbYesNoCancel:
-            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-        case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-        case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-        default: return {{QMessageBox::Ok, vbOK}};
+            return {{QMessageBox::Yes, vbYes},
+                    {QMessageBox::No, vbNo},
+                    {QMessageBox::Cancel, vbCancel}};
+        case vbYesNo:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        case vbRetryCancel:
+            return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        default:
+            return {{QMessageBox::Ok, vbOK}};
     }
 }
 
@@ -67,9 +78,13 @@ BoxAnswer respond(const BoxRequest& request) {
 
 }  // namespace
 
-void setBoxResponder(BoxResponder responder) { g_responder = std::move(responder); }
+void setBoxResponder(BoxResponder responder) {
+    g_responder = std::move(responder);
+}
 
-QString applicationTitle() { return QStringLiteral("Orvane24"); }
+QString applicationTitle() {
+    return QStringLiteral("Orvane24");
+}
 
 int MsgBox(const QString& prompt, int style, const QString& title) {
     BoxRequest request;

@@ -35,17 +35,21 @@ enum MsgBoxResult : int {
     vbNo = 7,
 };
 
-inline int buttonsOf(int style) { return style & 0x0f; }
-inline int iconOf(int style) { return style & 0x70; }
+inline int buttonsOf(int style) {
+    return style & 0x0f;
+}
+inline int iconOf(int style) {
+    return style & 0x70;
+}
 
 struct BoxRequest {
     enum Kind { Message, Input };
     Kind kind = Message;
     QString prompt;
     QString title;
-    int style = vbOKOnly;    // message boxes
-    QString defaultText;     // input boxes
-    bool password = false;   // input boxes that show '*'
+    int style = vbOKOnly;   // message boxes
+    QString defaultText;    // input boxes
+    bool password = false;  // input boxes that show '*'
 };
 
 struct BoxAnswer {

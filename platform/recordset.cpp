@@ -60,7 +60,9 @@ QVariant Recordset::value(int row, const QString& column) const {
     return rows_[row][index];
 }
 
-QVariant Recordset::value(const QString& column) const { return value(position_, column); }
+QVariant Recordset::value(const QString& column) const {
+    return value(position_, column);
+}
 
 bool Recordset::parse(const QString& criteria, Condition* condition) const {
     static const QRegularExpression pattern(
@@ -74,7 +76,8 @@ bool Recordset::parse(const QString& criteria, Condition* condition) const {
     if (raw.size() >= 2 && raw.startsWith(QLatin1Char('\'')) && raw.endsWith(QLatin1Char('\''))) {
         condition->value = raw.mid(1, raw.size() - 2);
         condition->isText = true;
-    } else if (raw.size() >= 2 && raw.startsWith(QLatin1Char('#')) && raw.endsWith(QLatin1Char('#'))) {
+    } else if (raw.size() >= 2 && raw.startsWith(QLatin1Char('#')) &&
+               raw.endsWith(QLatin1Char('#'))) {
         condition->value = raw.mid(1, raw.size() - 2);
         condition->isText = true;
     } else {
@@ -124,11 +127,12 @@ bool Recordset::find(const QString& criteria) {
         auto& index = firstRowByValue_[condition.column];
         if (index.isEmpty())
             for (int row = rows_.size() - 1; row >= 0; --row)
-                index.insert(keyOf(condition.isText ? rows_[row][condition.column]
-                                                    : QVariant(rows_[row][condition.column].toDouble())),
-                             row);
-        const QString key = keyOf(condition.isText ? condition.value
-                                                   : QVariant(condition.value.toDouble()));
+                index.insert(
+                    keyOf(condition.isText ? rows_[row][condition.column]
+                                           : QVariant(rows_[row][condition.column].toDouble())),
+                    row);
+        const QString key =
+            keyOf(condition.isText ? condition.value : QVariant(condition.value.toDouble()));
         const int first = index.value(key, -1);
         if (first >= position_) {
             position_ = first;

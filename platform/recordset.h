@@ -11,7 +11,7 @@
 namespace platform::db {
 
 class Recordset {
-public:
+  public:
     Recordset() = default;
 
     // Reads every row of the query; false (and lastError()) on failure.
@@ -40,7 +40,7 @@ public:
     // be read (lastError()).
     bool find(const QString& criteria);
 
-private:
+  private:
     struct Condition {
         int column = -1;
         QString op;

@@ -18,7 +18,9 @@ QString RTrim(const QString& s) {
     return s.left(n);
 }
 
-QString Trim(const QString& s) { return LTrim(RTrim(s)); }
+QString Trim(const QString& s) {
+    return LTrim(RTrim(s));
+}
 
 QString Mid(const QString& s, int start, int length) {
     if (start < 1) start = 1;
@@ -49,13 +51,15 @@ double Val(const QString& s) {
         while (i < compact.size() && compact[i].isDigit()) number += compact[i++], digits = true;
     }
     if (!digits) return 0.0;
-    if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' ||
-                               compact[i] == 'D')) {
+    if (i < compact.size() &&
+        (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' || compact[i] == 'D')) {
         QString exponent = QStringLiteral("e");
         qsizetype j = i + 1;
-        if (j < compact.size() && (compact[j] == '-' || compact[j] == '+')) exponent += compact[j++];
+        if (j < compact.size() && (compact[j] == '-' || compact[j] == '+'))
+            exponent += compact[j++];
         bool expDigits = false;
-        while (j < compact.size() && compact[j].isDigit()) exponent += compact[j++], expDigits = true;
+        while (j < compact.size() && compact[j].isDigit())
+            exponent += compact[j++], expDigits = true;
         if (expDigits) number += exponent;
     }
     return QLocale::c().toDouble(number);
@@ -167,7 +171,8 @@ QString FormatDate(const QDateTime& value, const QString& pattern) {
         qsizetype n = 0;
         if (ch == 'y') {
             n = run('y');
-            out += n >= 3 ? QString::number(d.year()) : QString::number(d.year() % 100).rightJustified(2, '0');
+            out += n >= 3 ? QString::number(d.year())
+                          : QString::number(d.year() % 100).rightJustified(2, '0');
         } else if (ch == 'm' && !afterHour) {
             n = run('m');
             if (n >= 4)
@@ -188,7 +193,8 @@ QString FormatDate(const QDateTime& value, const QString& pattern) {
                               : QString::number(d.day());
         } else if (ch == 'h') {
             n = run('h');
-            out += n >= 2 ? QString::number(t.hour()).rightJustified(2, '0') : QString::number(t.hour());
+            out += n >= 2 ? QString::number(t.hour()).rightJustified(2, '0')
+                          : QString::number(t.hour());
             afterHour = true;
             i += n;
             continue;
@@ -227,7 +233,9 @@ QDateTime ParseStoredDate(const QString& stored) {
     return QDateTime(date, time);
 }
 
-QString StoredDate(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+QString StoredDate(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 QString StoredDateTime(const QDateTime& value) {
     return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

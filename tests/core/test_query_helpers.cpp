@@ -13,7 +13,7 @@ namespace db = platform::db;
 namespace {
 
 class QueryHelpers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(db::open(db::cnSys, folder.file("VXSYSDB.MDB")));
         ASSERT_TRUE(db::execScript(db::cnSys,
@@ -70,7 +70,8 @@ TEST_F(QueryHelpers, FailingQueryShowsTheRoutinesBoxAndReturnsItsEmptyValue) {
     };
     const QString bad = "Select X from NoSuchTable";
     const std::vector<Case> cases = {
-        {[&] { return GetScalar(db::cnSys, bad); }, "Vornix internal error (LibFun01/01)", "", true},
+        {[&] { return GetScalar(db::cnSys, bad); }, "Vornix internal error (LibFun01/01)", "",
+         true},
         {[&] { return QVariant(GetNextId(db::cnSys, bad)); }, "Vornix internal error(LibFun01/03)",
          0, false},
         {[&] { return QVariant(IsRecExist(db::cnSys, bad)); }, "Vornix internal error(LibFun01/04)",
@@ -96,8 +97,9 @@ TEST_F(QueryHelpers, ValuesFromOutsideAreBoundNotPasted) {
 }
 
 TEST_F(QueryHelpers, GetDataFindsTheFirstMatchingRow) {
-    db::exec(db::cnSys,
-             "Insert into SP (SPId, Note) values (1, 'alpha'), (2, null), (3, 'gamma'), (3, 'late')");
+    db::exec(
+        db::cnSys,
+        "Insert into SP (SPId, Note) values (1, 'alpha'), (2, null), (3, 'gamma'), (3, 'late')");
     Recordset rs;
     ASSERT_TRUE(rs.open(db::cnSys, "Select * from SP order by SPId"));
     rs.moveTo(3);
@@ -109,8 +111,9 @@ TEST_F(QueryHelpers, GetDataFindsTheFirstMatchingRow) {
 }
 
 TEST_F(QueryHelpers, SeekPrdNameFallsBackToTheFirstRowAndRemembersIt) {
-    db::execScript(db::cnSys,
-                   "CREATE TABLE P (PrdName TEXT); INSERT INTO P VALUES ('APPLE'),('BREAD'),('BUTTER');");
+    db::execScript(
+        db::cnSys,
+        "CREATE TABLE P (PrdName TEXT); INSERT INTO P VALUES ('APPLE'),('BREAD'),('BUTTER');");
     Recordset rs;
     ASSERT_TRUE(rs.open(db::cnSys, "Select * from P order by PrdName"));
     SeekPrdName("bu", rs);

@@ -19,7 +19,8 @@ BoxRecorder& BoxRecorder::answer(int button) {
 }
 
 BoxRecorder& BoxRecorder::type(const QString& text) {
-    answers_.append(platform::BoxAnswer{text.isEmpty() ? platform::vbCancel : platform::vbOK, text});
+    answers_.append(
+        platform::BoxAnswer{text.isEmpty() ? platform::vbCancel : platform::vbOK, text});
     return *this;
 }
 

@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class BoxRecorder {
-public:
+  public:
     BoxRecorder();
     ~BoxRecorder();
     BoxRecorder(const BoxRecorder&) = delete;
@@ -28,7 +28,7 @@ public:
     int remaining() const { return answers_.size(); }
     void clear();
 
-private:
+  private:
     platform::BoxAnswer respond(const platform::BoxRequest& request);
     QList<platform::BoxAnswer> answers_;
     QList<platform::BoxRequest> boxes_;

@@ -20,7 +20,9 @@ ProgramFolder::ProgramFolder(bool createDatabases) {
     }
 }
 
-ProgramFolder::~ProgramFolder() { resetProgramState(); }
+ProgramFolder::~ProgramFolder() {
+    resetProgramState();
+}
 
 QString ProgramFolder::file(const QString& name) const {
     return platform::files::resolveCase(QDir(dir_.path()).filePath(name));

@@ -9,13 +9,13 @@
 namespace testing_support {
 
 class ProgramFolder {
-public:
+  public:
     explicit ProgramFolder(bool createDatabases = true);
     ~ProgramFolder();
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const;
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
