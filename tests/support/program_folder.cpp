@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSqlDatabase>
 
+#include "core/clock.h"
 #include "core/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -31,6 +32,7 @@ QString ProgramFolder::file(const QString& name) const {
 void resetProgramState() {
     for (const QString& name : QSqlDatabase::connectionNames()) platform::db::close(name);
     core::ctx() = core::WorkingContext();
+    core::SetTodayForTests(QDate());
 }
 
 }  // namespace testing_support
