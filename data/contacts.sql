@@ -1,1 +1,3 @@
--- placeholder
+-- The contacts database shared by every company: customers and their
+-- addresses, kinds and loyalty points. Its tables are added here together
+-- with the customer screens that write them.

@@ -1,1 +1,2 @@
--- placeholder
+-- The per-company change-file template (copied to Chng<company>.sdb when a
+-- company is made). The program never opens the copy, so it holds no table.

@@ -1,1 +1,424 @@
--- placeholder
+-- The company masters template: copied to M<company>.sdb when a company is
+-- made, after which company creation stamps NewId on the shipped rows.
+
+-- One transaction, so that the new file is written in one go.
+
+-- Products. Column order is part of the format: one writer inserts by
+-- position.
+CREATE TABLE PrdMst (
+    PrdId INTEGER PRIMARY KEY,
+    NewID SMALLINT,
+    PrdName VARCHAR(200),
+    PrdSpec VARCHAR(250),
+    PrdCode VARCHAR(20),
+    Prdtype VARCHAR(1),
+    PrdGrpId INTEGER,
+    PrdUnit1Id INTEGER,
+    PrdMinLevel DOUBLE PRECISION,
+    PrdMaxLevel DOUBLE PRECISION,
+    PrdReOrd DOUBLE PRECISION,
+    PrdTerifCls VARCHAR(50),
+    PrdIdMark VARCHAR(50),
+    PrdChaptHead VARCHAR(50),
+    PrdNoCtrl VARCHAR(1),
+    PrdExt1 VARCHAR(50),
+    PrdExt2 VARCHAR(50),
+    PrdId1 INTEGER,
+    PrdId2 INTEGER,
+    PrdId3 INTEGER,
+    PrdId4 INTEGER,
+    PrdId5 INTEGER,
+    UserId SMALLINT,
+    UPC VARCHAR(30),
+    UPCBar VARCHAR(30),
+    Unit2Id SMALLINT,
+    UnitConv DOUBLE PRECISION,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdIdOL INTEGER
+);
+CREATE INDEX PrdMst_NewId ON PrdMst (NewID);
+CREATE INDEX PrdMst_PrdName ON PrdMst (PrdName);
+CREATE INDEX PrdMst_PrdCode ON PrdMst (PrdCode);
+CREATE INDEX PrdMst_PrdGrpId ON PrdMst (PrdGrpId);
+CREATE INDEX PrdMst_PrdUnit1Id ON PrdMst (PrdUnit1Id);
+CREATE INDEX PrdMst_PrdId1 ON PrdMst (PrdId1);
+CREATE INDEX PrdMst_PrdId2 ON PrdMst (PrdId2);
+CREATE INDEX PrdMst_PrdId3 ON PrdMst (PrdId3);
+CREATE INDEX PrdMst_PrdId4 ON PrdMst (PrdId4);
+CREATE INDEX PrdMst_PrdId5 ON PrdMst (PrdId5);
+CREATE INDEX PrdMst_UPCBar ON PrdMst (UPCBar);
+CREATE INDEX PrdMst_LocId ON PrdMst (LocId);
+
+-- Units of measure. Unit 1 is shipped: products added by name take it.
+CREATE TABLE UnitMst (
+    UnitId INTEGER PRIMARY KEY,
+    UnitName VARCHAR(50),
+    UnitSName VARCHAR(50),
+    Unit2Id INTEGER,
+    UnitConv DOUBLE PRECISION,
+    MOut INTEGER,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD INTEGER,
+    LocIdS INTEGER,
+    LocId INTEGER,
+    UnitIdOL INTEGER
+);
+CREATE INDEX UnitMst_UnitName ON UnitMst (UnitName);
+CREATE INDEX UnitMst_UnitSName ON UnitMst (UnitSName);
+CREATE INDEX UnitMst_LocId ON UnitMst (LocId);
+INSERT INTO UnitMst VALUES (1, 'NOS', 'NOS', 0, 0, 0, 0, NULL, NULL, 0, 0, 0, 0);
+
+-- Account groups. Ids up to 30 are reserved for the shipped groups; the
+-- first character of ActGrpExt is "1" for a trading-account group.
+CREATE TABLE ActGrpMst (
+    ActGrpId INTEGER PRIMARY KEY,
+    ActGrpName VARCHAR(50),
+    ActGrpCode VARCHAR(20),
+    ActGrpType VARCHAR(5),
+    NewId SMALLINT,
+    OldId SMALLINT,
+    ActGrpExt VARCHAR(50),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    ActGrpIdOL INTEGER
+);
+CREATE INDEX ActGrpMst_NewId_OldId ON ActGrpMst (NewId, OldId);
+CREATE INDEX ActGrpMst_ActGrpName ON ActGrpMst (ActGrpName);
+CREATE INDEX ActGrpMst_ActGrpType ON ActGrpMst (ActGrpType);
+CREATE INDEX ActGrpMst_LocId ON ActGrpMst (LocId);
+-- Fixed ids the program relies on: 1 capital, 2 cash, 4 sundry debtors
+-- (new customers), 5 sundry creditors (new suppliers), 6 sales, 7 purchase,
+-- 8 indirect expenses (commission, rounding), 19 current assets (opening
+-- stock and opening difference), 23 salesmen.
+INSERT INTO ActGrpMst VALUES (1, 'Capital Account', 'CAP', 'LIAB', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (2, 'Cash-in-hand', 'CASH', 'CASH', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (3, 'Bank Accounts', 'BANK', 'BANK', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (4, 'Sundry Debtors', 'SDR', 'ASST', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (5, 'Sundry Creditors', 'SCR', 'LIAB', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (6, 'Sales Accounts', 'SALE', 'SALE', 1, 1, '1', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (7, 'Purchase Accounts', 'PURC', 'PURC', 1, 1, '1', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (8, 'Indirect Expenses', 'IEXP', 'EXPN', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (9, 'Direct Expenses', 'DEXP', 'EXPN', 1, 1, '1', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (10, 'Direct Incomes', 'DINC', 'INCO', 1, 1, '1', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (11, 'Indirect Incomes', 'IINC', 'INCO', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (12, 'Duties & Taxes', 'TAX', 'LIAB', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (13, 'Current Liabilities', 'CLIA', 'LIAB', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (14, 'Provisions', 'PROV', 'LIAB', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (15, 'Reserves & Surplus', 'RES', 'LIAB', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (16, 'Secured Loans', 'SLN', 'LIAB', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (17, 'Unsecured Loans', 'ULN', 'LIAB', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (18, 'Bank OD Accounts', 'BOD', 'BANK', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (19, 'Current Assets', 'CAST', 'ASST', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (20, 'Fixed Assets', 'FAST', 'ASST', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (21, 'Investments', 'INV', 'ASST', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (22, 'Loans & Advances (Asset)', 'LADV', 'ASST', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (23, 'Sales Men', 'SMAN', 'EMPY', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (24, 'Deposits (Asset)', 'DEP', 'ASST', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (25, 'Stock-in-hand', 'STK', 'ASST', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (26, 'Suspense Account', 'SUSP', 'LIAB', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (27, 'Misc. Expenses (Asset)', 'MEXP', 'ASST', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActGrpMst VALUES (28, 'Employees', 'EMP', 'EMPY', 1, 1, '0', 0, 0, NULL, NULL, 0, 0, 0, 0);
+
+-- Accounts. Ids up to 30 are reserved for the shipped accounts and for those
+-- fixed code adds (13, 14 by the opening balances).
+CREATE TABLE ActMst (
+    ActId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    ActName VARCHAR(50),
+    ActType VARCHAR(10),
+    ActGrpId INTEGER,
+    ActUsrCode1 VARCHAR(15),
+    ActUsrCode2 SMALLINT,
+    Mstts SMALLINT,
+    UserId SMALLINT,
+    CNTId INTEGER,
+    SManId INTEGER,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    ActIdOL SMALLINT
+);
+CREATE INDEX ActMst_NewId_OldId ON ActMst (NewId, OldId);
+CREATE INDEX ActMst_ActName ON ActMst (ActName);
+CREATE INDEX ActMst_ActGrpId ON ActMst (ActGrpId);
+CREATE INDEX ActMst_ActUsrCode1 ON ActMst (ActUsrCode1);
+CREATE INDEX ActMst_CNTId ON ActMst (CNTId);
+CREATE INDEX ActMst_LocId ON ActMst (LocId);
+-- 1 cash, 2 default sales, 3 default purchase, 23 commission paid,
+-- 26 rounding difference of rounded documents.
+INSERT INTO ActMst VALUES (1, 1, 1, 'Cash', '', 2, 'CASH', 0, 1, 0, 0, 0, 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActMst VALUES (2, 1, 1, 'Sales Account', '', 6, 'SALES', 0, 1, 0, 0, 0, 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActMst VALUES (3, 1, 1, 'Purchase Account', '', 7, 'PURC', 0, 1, 0, 0, 0, 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActMst VALUES (23, 1, 1, 'Commission', '', 8, 'COMM', 0, 1, 0, 0, 0, 0, 0, NULL, NULL, 0, 0, 0, 0);
+INSERT INTO ActMst VALUES (26, 1, 1, 'Rounding', '', 8, 'RND', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, 0, 0, 0, 0);
+
+-- Locations: row 1 is this installation's own shop, higher rows copies of
+-- the company's other locations. Rows are written by position.
+CREATE TABLE LocMst (
+    LocPk SMALLINT PRIMARY KEY,
+    LocId SMALLINT,
+    NewId SMALLINT,
+    LocCode VARCHAR(20),
+    LocName VARCHAR(50),
+    LocAdd1 VARCHAR(100),
+    LocAdd2 VARCHAR(100),
+    LocAdd3 VARCHAR(100),
+    LocCityId INTEGER,
+    LocStateId INTEGER,
+    LocCountryId SMALLINT,
+    LocPin VARCHAR(10),
+    LocPhone1 VARCHAR(50),
+    LocPhone2 VARCHAR(50),
+    LocFax VARCHAR(20),
+    LocEmail VARCHAR(35),
+    LocHead1 VARCHAR(50),
+    LocHead2 VARCHAR(50),
+    LocRmk VARCHAR(50)
+);
+CREATE INDEX LocMst_LocId ON LocMst (LocId);
+CREATE INDEX LocMst_NewId ON LocMst (NewId);
+CREATE INDEX LocMst_LocCode ON LocMst (LocCode);
+CREATE INDEX LocMst_LocCityId ON LocMst (LocCityId);
+CREATE INDEX LocMst_LocStateId ON LocMst (LocStateId);
+CREATE INDEX LocMst_LocCountryId ON LocMst (LocCountryId);
+
+-- The five lists of product-name parts; a product names one entry of each
+-- (or none). Id first and name third: one screen reads them by position.
+CREATE TABLE PrdMst1 (
+    PrdId1 INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdName1 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId1OL INTEGER
+);
+CREATE INDEX PrdMst1_NewId ON PrdMst1 (NewId);
+CREATE INDEX PrdMst1_PrdName1 ON PrdMst1 (PrdName1);
+CREATE INDEX PrdMst1_LocId ON PrdMst1 (LocId);
+CREATE TABLE PrdMst2 (
+    PrdId2 INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdName2 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId2OL INTEGER
+);
+CREATE INDEX PrdMst2_NewId ON PrdMst2 (NewId);
+CREATE INDEX PrdMst2_PrdName2 ON PrdMst2 (PrdName2);
+CREATE INDEX PrdMst2_LocId ON PrdMst2 (LocId);
+CREATE TABLE PrdMst3 (
+    PrdId3 INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdName3 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId3OL SMALLINT
+);
+CREATE INDEX PrdMst3_NewId ON PrdMst3 (NewId);
+CREATE INDEX PrdMst3_PrdName3 ON PrdMst3 (PrdName3);
+CREATE INDEX PrdMst3_LocId ON PrdMst3 (LocId);
+CREATE TABLE PrdMst4 (
+    PrdId4 INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdName4 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId4OL SMALLINT
+);
+CREATE INDEX PrdMst4_NewId ON PrdMst4 (NewId);
+CREATE INDEX PrdMst4_PrdName4 ON PrdMst4 (PrdName4);
+CREATE INDEX PrdMst4_LocId ON PrdMst4 (LocId);
+CREATE TABLE PrdMst5 (
+    PrdId5 INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdName5 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId5OL SMALLINT
+);
+CREATE INDEX PrdMst5_NewId ON PrdMst5 (NewId);
+CREATE INDEX PrdMst5_PrdName5 ON PrdMst5 (PrdName5);
+CREATE INDEX PrdMst5_LocId ON PrdMst5 (LocId);
+
+-- Product main groups; a main group's two-digit code begins the codes of its
+-- sub groups. One general group is shipped so that products added by name
+-- always find a group.
+CREATE TABLE PrdGrpMn (
+    PrdGrpMnId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdGrpMnName VARCHAR(100),
+    PrdGrpMnCode VARCHAR(10),
+    PrdGrpMnRmk TEXT,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdGrpMnIdOL SMALLINT
+);
+CREATE INDEX PrdGrpMn_NewId ON PrdGrpMn (NewId);
+CREATE INDEX PrdGrpMn_PrdGrpMnName ON PrdGrpMn (PrdGrpMnName);
+CREATE INDEX PrdGrpMn_LocId ON PrdGrpMn (LocId);
+INSERT INTO PrdGrpMn VALUES (1, 1, 'GENERAL', '01', '', 0, 0, NULL, NULL, 0, 0, 0, 0);
+
+-- Product sub groups, each under one main group; the four-character code
+-- begins the generated codes of its products.
+CREATE TABLE PrdGrpMst (
+    PrdGrpId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdGrpMnId INTEGER,
+    PrdGrpName VARCHAR(100),
+    PrdGrpCode VARCHAR(10),
+    PrdGrpRmk TEXT,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdGrpIdOL SMALLINT
+);
+CREATE INDEX PrdGrpMst_NewId ON PrdGrpMst (NewId);
+CREATE INDEX PrdGrpMst_PrdGrpMnId ON PrdGrpMst (PrdGrpMnId);
+CREATE INDEX PrdGrpMst_PrdGrpName ON PrdGrpMst (PrdGrpName);
+CREATE INDEX PrdGrpMst_PrdGrpCode ON PrdGrpMst (PrdGrpCode);
+CREATE INDEX PrdGrpMst_LocId ON PrdGrpMst (LocId);
+INSERT INTO PrdGrpMst VALUES (1, 1, 1, 'GENERAL', '0101', '', 0, 0, NULL, NULL, 0, 0, 0, 0);
+
+-- Dated rates of products: general rows (RateType "1") and party rows ("2").
+-- DefType "2" or "3" makes PrdId a sub group or main group (tax rows).
+CREATE TABLE PrtyWRate (
+    PrtyWRateId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdId INTEGER,
+    RateType VARCHAR(2),
+    RateDate VARCHAR(19),
+    ActId INTEGER,
+    PurRate DOUBLE PRECISION,
+    SalRate DOUBLE PRECISION,
+    MRP DOUBLE PRECISION,
+    DiscRate DOUBLE PRECISION,
+    DiscVal DOUBLE PRECISION,
+    MarkRate DOUBLE PRECISION,
+    MarkVal DOUBLE PRECISION,
+    UserId SMALLINT,
+    TaxType SMALLINT,
+    TaxRate DOUBLE PRECISION,
+    RateA DOUBLE PRECISION,
+    RateB DOUBLE PRECISION,
+    RateC DOUBLE PRECISION,
+    RateD DOUBLE PRECISION,
+    RateE DOUBLE PRECISION,
+    DiscRateA DOUBLE PRECISION,
+    DiscRateB DOUBLE PRECISION,
+    DiscRateC DOUBLE PRECISION,
+    DiscRateD DOUBLE PRECISION,
+    DefType VARCHAR(2),
+    WSQty DOUBLE PRECISION,
+    WSMethod VARCHAR(50),
+    WSRate DOUBLE PRECISION,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT
+);
+CREATE INDEX PrtyWRate_NewId ON PrtyWRate (NewId);
+CREATE INDEX PrtyWRate_PrdId ON PrtyWRate (PrdId);
+CREATE INDEX PrtyWRate_ActId ON PrtyWRate (ActId);
+CREATE INDEX PrtyWRate_RateDate ON PrtyWRate (RateDate);
+CREATE INDEX PrtyWRate_UserId ON PrtyWRate (UserId);
+CREATE INDEX PrtyWRate_LocId ON PrtyWRate (LocId);
+
+-- Captions of the five parts lists, one row per company.
+CREATE TABLE PrdCaption (
+    PrdCapId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    Cap1 VARCHAR(50),
+    Cap2 VARCHAR(50),
+    Cap3 VARCHAR(50),
+    Cap4 VARCHAR(50),
+    Cap5 VARCHAR(50)
+);
+CREATE INDEX PrdCaption_NewId ON PrdCaption (NewId);
+INSERT INTO PrdCaption VALUES (1, 1, 1, 'Part1', 'Part2', 'Part3', 'Part4', 'Part5');
+
+-- The company's extra product fields and their entry rule.
+CREATE TABLE PrdFld (
+    PrdFldId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdFldName VARCHAR(50),
+    PrdFldValId VARCHAR(1)
+);
+CREATE INDEX PrdFld_NewId ON PrdFld (NewId);
+
+-- Messages printed on documents. Ids 1 to 10 are reserved and shipped
+-- blank, one per document type that prints its message.
+CREATE TABLE MsgMst (
+    MsgMstId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    DocId SMALLINT,
+    Msg TEXT
+);
+CREATE INDEX MsgMst_NewId ON MsgMst (NewId);
+CREATE INDEX MsgMst_DocId ON MsgMst (DocId);
+INSERT INTO MsgMst VALUES (1, 1, 135, ' ');
+INSERT INTO MsgMst VALUES (2, 1, 134, ' ');
+INSERT INTO MsgMst VALUES (3, 1, 141, ' ');
+INSERT INTO MsgMst VALUES (4, 1, 142, ' ');
+INSERT INTO MsgMst VALUES (5, 1, 7, ' ');
+INSERT INTO MsgMst VALUES (6, 1, 11, ' ');
+INSERT INTO MsgMst VALUES (7, 1, 10, ' ');
+INSERT INTO MsgMst VALUES (8, 1, 77, ' ');
+INSERT INTO MsgMst VALUES (9, 1, 67, ' ');
+INSERT INTO MsgMst VALUES (10, 1, 0, ' ');
+

@@ -1,1 +1,2 @@
--- placeholder
+-- The per-company private-file template (copied to P<company>.sdb when a
+-- company is made). The program never opens the copy, so it holds no table.

@@ -1,1 +1,149 @@
--- placeholder
+-- The company settings template: copied to X<company>.sdb when a company is
+-- made.
+
+-- One transaction, so that the new file is written in one go.
+
+-- The second-language font of the company; only the first row is used.
+CREATE TABLE FontSet (
+    FontId SMALLINT PRIMARY KEY,
+    FontUsrName VARCHAR(30),
+    FontName VARCHAR(50),
+    RightToLeft VARCHAR(1),
+    FontSize SMALLINT,
+    FontBold SMALLINT,
+    FontItalic SMALLINT,
+    FontExt1 VARCHAR(50),
+    FontExt2 DOUBLE PRECISION
+);
+
+-- The entry form chosen per company, year and menu, with each form's
+-- positional option string and column captions. The shipped rows belong to
+-- the first year of the first company; company creation stamps them.
+CREATE TABLE FormDef (
+    FormDefId SMALLINT PRIMARY KEY,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    MenuListId SMALLINT,
+    MenuName VARCHAR(50),
+    FormListId SMALLINT,
+    FormName VARCHAR(50),
+    Ext1 VARCHAR(50),
+    Ext2 SMALLINT,
+    CapQty1 VARCHAR(50),
+    CapQty2 VARCHAR(50),
+    CapQty3 VARCHAR(50),
+    CapQty4 VARCHAR(50),
+    CapQty5 VARCHAR(50),
+    CapUnit VARCHAR(50),
+    CapRate VARCHAR(50),
+    CapAmt VARCHAR(50),
+    CapDisc1Rate VARCHAR(50),
+    CapDisc1Val VARCHAR(50),
+    CapDisc2Rate VARCHAR(50),
+    CapDisc2Val VARCHAR(50),
+    CapEXRate VARCHAR(50),
+    CapEXVal VARCHAR(50),
+    CapECRate VARCHAR(50),
+    CapECVal VARCHAR(50),
+    CapTaxType VARCHAR(50),
+    CapTaxRate VARCHAR(50),
+    CapTaxVal VARCHAR(50),
+    CapCol1 VARCHAR(100),
+    CapCol2 VARCHAR(100),
+    CapCol3 VARCHAR(100),
+    CapRmk1 VARCHAR(50),
+    CapRmk2 VARCHAR(50)
+);
+CREATE INDEX FormDef_NewId_OldId ON FormDef (NewId, OldId);
+CREATE INDEX FormDef_MenuListId ON FormDef (MenuListId);
+CREATE INDEX FormDef_MenuName ON FormDef (MenuName);
+CREATE INDEX FormDef_FormName ON FormDef (FormName);
+INSERT INTO FormDef VALUES (1, 1, 1, 2, 'mnuSales1', 2, 'frmSalesBill', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+INSERT INTO FormDef VALUES (2, 1, 1, 6, 'mnuDC1', 1, 'frmDC', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+INSERT INTO FormDef VALUES (3, 1, 1, 8, 'mnuPurch1', 24, 'FrmPurNew', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+INSERT INTO FormDef VALUES (4, 1, 1, 1, 'mnuSalCntrBill2', 5, 'FrmSalCounterTP', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+INSERT INTO FormDef VALUES (5, 1, 1, 3, 'mnuSalRetMRP2', 16, 'FrmSalCounterTP', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+INSERT INTO FormDef VALUES (6, 1, 1, 4, 'mnuSal2Inv2', 15, 'FrmSalCounterTP', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+INSERT INTO FormDef VALUES (7, 1, 1, 5, 'mnuDCPOs2', 5, 'FrmSalCounterTP', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+INSERT INTO FormDef VALUES (8, 1, 1, 7, 'mnuStkTrO2', 5, 'FrmSalCounterTP', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+INSERT INTO FormDef VALUES (9, 1, 1, 9, 'mnuDecStk2', 5, 'FrmSalCounterTP', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+INSERT INTO FormDef VALUES (10, 1, 1, 10, 'mnuSalRet1', 3, 'frmSalesRet', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+
+-- The customisable entry screens, one row per screen and document type.
+CREATE TABLE FormDef1 (
+    FormDef1Id SMALLINT PRIMARY KEY,
+    NewId SMALLINT,
+    FormName VARCHAR(50),
+    DocId SMALLINT,
+    FormDef1Ext VARCHAR(50)
+);
+CREATE INDEX FormDef1_NewId ON FormDef1 (NewId);
+CREATE INDEX FormDef1_DocId ON FormDef1 (DocId);
+INSERT INTO FormDef1 VALUES (1, 1, 'frmPurRetl', 134, '');
+INSERT INTO FormDef1 VALUES (2, 1, 'frmSalCounterTP', 135, '');
+
+-- The fields and grid columns of each customisable entry screen, in stored
+-- order (rows are inserted by position). Rows of this template are the
+-- defaults that the reset copies back.
+CREATE TABLE FormDef2 (
+    FormDef2Id SMALLINT PRIMARY KEY,
+    FormDef1Id SMALLINT,
+    CtrlType VARCHAR(10),
+    CtrlName VARCHAR(50),
+    CtrlName2 VARCHAR(50),
+    CtrlLblname VARCHAR(50),
+    Required SMALLINT,
+    FontName VARCHAR(50),
+    CtrlCaption VARCHAR(50),
+    CtrlAlign SMALLINT,
+    CtrlTop SMALLINT,
+    CtrlLeft SMALLINT,
+    CtrlWidth SMALLINT,
+    CtrlTabStop SMALLINT,
+    CtrlDefault VARCHAR(50),
+    CtrlValidation VARCHAR(10),
+    CtrlCompulsory VARCHAR(10)
+);
+CREATE INDEX FormDef2_FormDef1Id ON FormDef2 (FormDef1Id);
+
+-- The print format chosen per document kind: OldId 1 a report template
+-- (window print), OldId 2 a text layout number. At most one row per
+-- company, kind and mode.
+CREATE TABLE PrnFrmt (
+    PrnFrmtId SMALLINT PRIMARY KEY,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    DocId SMALLINT,
+    FrmtName VARCHAR(50),
+    FrmtListId SMALLINT,
+    FormListId SMALLINT,
+    RptHdng VARCHAR(30)
+);
+CREATE INDEX PrnFrmt_NewId_OldId ON PrnFrmt (NewId, OldId);
+CREATE INDEX PrnFrmt_DocId ON PrnFrmt (DocId);
+INSERT INTO PrnFrmt VALUES (1, 1, 1, 7, 'RptSALStdVatPrd.rpt', 95, 2, '');
+INSERT INTO PrnFrmt VALUES (2, 1, 1, 10, 'RptDCBill.rpt', 1, 1, '');
+INSERT INTO PrnFrmt VALUES (3, 1, 1, 11, 'RptSlsRetBill.rpt', 3, 3, '');
+INSERT INTO PrnFrmt VALUES (4, 1, 1, 77, 'RptQuatationSR.rpt', 4, 4, '');
+INSERT INTO PrnFrmt VALUES (5, 1, 1, 8, 'RptPurBill.rpt', 136, 24, '');
+INSERT INTO PrnFrmt VALUES (6, 1, 1, 12, 'RptPurBill.rpt', 37, 7, '');
+INSERT INTO PrnFrmt VALUES (7, 1, 1, 67, 'RptRctVchrWP.rpt', 71, 8, '');
+INSERT INTO PrnFrmt VALUES (8, 1, 1, 68, 'RptPayVchrWP.rpt', 72, 9, '');
+INSERT INTO PrnFrmt VALUES (9, 1, 1, 62, 'RptCashDep.rpt', 76, 10, '');
+INSERT INTO PrnFrmt VALUES (10, 1, 1, 63, 'RptCashWi.rpt', 100, 11, '');
+INSERT INTO PrnFrmt VALUES (11, 1, 1, 70, 'RptDrNoteWP.rpt', 74, 13, '');
+INSERT INTO PrnFrmt VALUES (12, 1, 1, 71, 'RptCrNoteWP.rpt', 75, 14, '');
+INSERT INTO PrnFrmt VALUES (13, 1, 1, 69, 'RptJVWP.rpt', 73, 12, '');
+INSERT INTO PrnFrmt VALUES (14, 1, 1, 5, 'RptSLStdVatPrd8X6.rpt', 101, 23, '');
+
+-- Partners' capital after their share of the year's profit, kept by the
+-- balance sheet under its stock-settings row and carried into the next year.
+CREATE TABLE StkSet1 (
+    StkSet1Id INTEGER PRIMARY KEY,
+    StkSetId INTEGER,
+    ActId INTEGER,
+    Amt DOUBLE PRECISION
+);
+CREATE INDEX StkSet1_StkSetId ON StkSet1 (StkSetId);
+CREATE INDEX StkSet1_ActId ON StkSet1 (ActId);
+

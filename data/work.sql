@@ -1,1 +1,3 @@
--- placeholder
+-- The work database: report work tables and scratch rows, shared by every
+-- company. Each table is added here together with the report or screen
+-- that fills it.

@@ -74,7 +74,11 @@ bool createDatabaseFromScript(const QString& path, const QString& scriptName) {
         }
     }
     db::PrivateConnection connection(partial);
-    bool ok = connection.isOpen() && db::execScript(connection.name(), script);
+    // One transaction for the whole script: making a database takes a fraction
+    // of the time it takes statement by statement.
+    bool ok = connection.isOpen() &&
+              db::execScript(connection.name(),
+                             QStringLiteral("BEGIN;\n") + script + QStringLiteral("\nCOMMIT;"));
     if (ok) ok = db::exec(connection.name(), QStringLiteral("PRAGMA journal_mode = DELETE"));
     db::close(connection.name());
     // Only a complete database takes the real name, so a failure never leaves

@@ -1,0 +1,189 @@
+#include "platform/enter_tab.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "platform/tags.h"
+
+namespace platform {
+
+namespace {
+
+const char* const kEnterAsTabName = "enterAsTabFilter";
+const char* const kDropDownName = "dropDownOnFocusFilter";
+
+bool HasHelper(const QObject* owner, const char* name) {
+    return owner->findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+bool IsEnterKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The window or MDI child window within which Tab moves the focus.
+QWidget* TabRoot(QWidget* widget) {
+    while (widget && !widget->isWindow() && widget->windowType() != Qt::SubWindow) {
+        widget = widget->parentWidget();
+    }
+    return widget;
+}
+
+bool TakesTabFocus(QWidget* candidate, QWidget* root) {
+    return (candidate->focusPolicy() & Qt::TabFocus) && !candidate->focusProxy() &&
+           candidate->isEnabled() && candidate->isVisibleTo(root) && root->isAncestorOf(candidate);
+}
+
+class EnterAsTabFilter : public QObject {
+  public:
+    explicit EnterAsTabFilter(QWidget* screen) : QObject(screen), screen_(screen) {
+        setObjectName(QLatin1String(kEnterAsTabName));
+        // Application-wide, so that controls added later and the inner edits of
+        // combo boxes and date pickers are covered; it acts only inside the screen.
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return onKeyPress(watched, static_cast<QKeyEvent*>(event));
+            case QEvent::FocusIn:
+                onFocusIn(watched, static_cast<QFocusEvent*>(event));
+                return false;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    // True when the widget lies on this screen and no inner screen of its own
+    // has Enter as Tab installed.
+    bool belongsHere(QWidget* widget) const {
+        for (QWidget* w = widget; w; w = w->parentWidget()) {
+            if (HasHelper(w, kEnterAsTabName)) return w == screen_;
+            if (w->isWindow()) return false;
+        }
+        return false;
+    }
+
+    bool onKeyPress(QObject* watched, QKeyEvent* event) {
+        if (event == resent_) return !isInsideResentControl(watched);
+        if (!IsEnterKey(event)) return false;
+        // Only the first delivery, to the focused widget; the screen and its
+        // parents see the key again when a "NOENTER" control leaves it.
+        auto* receiver = qobject_cast<QWidget*>(watched);
+        if (!receiver || receiver != QApplication::focusWidget() || !belongsHere(receiver)) {
+            return false;
+        }
+        QWidget* control = ControlOf(receiver);
+        if (KeepsEnter(control)) return false;
+
+        // The control handles Enter first, as it did in the original, where
+        // the Tab key came after the current key handler returned.
+        QPointer<EnterAsTabFilter> self(this);
+        resent_ = event;
+        resentReceiver_ = receiver;
+        resentControl_ = control;
+        QCoreApplication::sendEvent(receiver, event);
+        if (!self) return true;
+        resent_ = nullptr;
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && belongsHere(focused)) FocusNextControl(focused);
+        event->accept();
+        return true;
+    }
+
+    // While the control handles Enter, it and its inner parts see the key;
+    // the screen and its parents (a dialog's default button) do not.
+    bool isInsideResentControl(QObject* watched) const {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !resentControl_) return false;
+        return w == resentReceiver_ || w == resentControl_ || resentControl_->isAncestorOf(w);
+    }
+
+    void onFocusIn(QObject* watched, QFocusEvent* event) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || ControlOf(edit) != edit) return;
+        if (event->reason() == Qt::PopupFocusReason ||
+            event->reason() == Qt::ActiveWindowFocusReason) {
+            return;
+        }
+        if (belongsHere(edit)) edit->selectAll();
+    }
+
+    QWidget* screen_;
+    QEvent* resent_ = nullptr;
+    QPointer<QWidget> resentReceiver_;
+    QPointer<QWidget> resentControl_;
+};
+
+class DropDownFilter : public QObject {
+  public:
+    explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo) {
+        setObjectName(QLatin1String(kDropDownName));
+        combo->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != combo_ || event->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        // After the focus change has finished, as the original's F4 key did.
+        QMetaObject::invokeMethod(
+            combo_,
+            [combo = combo_] {
+                if (combo->hasFocus() && combo->isVisible() && !combo->view()->isVisible()) {
+                    combo->showPopup();
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    QComboBox* combo_;
+};
+
+}  // namespace
+
+bool KeepsEnter(const QWidget* control) {
+    return Tag(control) == QLatin1String("NOENTER");
+}
+
+QWidget* ControlOf(QWidget* widget) {
+    if (!widget) return nullptr;
+    QWidget* parent = widget->parentWidget();
+    if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent)) return parent;
+    return widget;
+}
+
+void FocusNextControl(QWidget* from) {
+    if (!from) return;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == from || from->isAncestorOf(focused))) from = focused;
+    QWidget* root = TabRoot(from);
+    if (!root) return;
+    QWidget* control = ControlOf(from);
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (ControlOf(w) != control && TakesTabFocus(w, root)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void InstallEnterAsTab(QWidget* screen) {
+    if (!screen || HasHelper(screen, kEnterAsTabName)) return;
+    new EnterAsTabFilter(screen);
+}
+
+void DropDownOnFocus(QComboBox* combo) {
+    if (!combo || HasHelper(combo, kDropDownName)) return;
+    new DropDownFilter(combo);
+}
+
+}  // namespace platform
