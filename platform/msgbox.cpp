@@ -82,6 +82,8 @@ void setBoxResponder(BoxResponder responder) {
     g_responder = std::move(responder);
 }
 
+BoxResponder boxResponder() { return g_responder; }
+
 QString applicationTitle() {
     return QStringLiteral("Orvane24");
 }

@@ -60,6 +60,7 @@ struct BoxAnswer {
 // Whoever answers the boxes; the program's default shows real dialogs.
 using BoxResponder = std::function<BoxAnswer(const BoxRequest&)>;
 void setBoxResponder(BoxResponder responder);  // an empty function restores the dialogs
+BoxResponder boxResponder();
 
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(),

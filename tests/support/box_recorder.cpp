@@ -4,12 +4,12 @@
 
 namespace testing_support {
 
-BoxRecorder::BoxRecorder() {
+BoxRecorder::BoxRecorder() : previous_(platform::boxResponder()) {
     platform::setBoxResponder([this](const platform::BoxRequest& r) { return respond(r); });
 }
 
 BoxRecorder::~BoxRecorder() {
-    platform::setBoxResponder({});
+    platform::setBoxResponder(previous_);
     EXPECT_TRUE(answers_.isEmpty()) << answers_.size() << " scripted box answer(s) were not used";
 }
 

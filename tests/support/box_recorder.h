@@ -30,6 +30,7 @@ class BoxRecorder {
 
   private:
     platform::BoxAnswer respond(const platform::BoxRequest& request);
+    platform::BoxResponder previous_;
     QList<platform::BoxAnswer> answers_;
     QList<platform::BoxRequest> boxes_;
 };

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 
 #include "core/clock.h"
+#include "core/connections.h"
 #include "core/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -30,6 +31,7 @@ QString ProgramFolder::file(const QString& name) const {
 }
 
 void resetProgramState() {
+    core::lists().closeAll();
     for (const QString& name : QSqlDatabase::connectionNames()) platform::db::close(name);
     core::ctx() = core::WorkingContext();
     core::SetTodayForTests(QDate());

@@ -1,0 +1,26 @@
+#pragma once
+// Program settings, kept in "orvane24.ini" in the program folder: the common
+// database password (handed to features that need it; never log or show it)
+// and the remote registration server, which has no built-in value.
+
+#include <QString>
+#include <QVariant>
+
+namespace platform::settings {
+
+// The settings file of the program folder of the moment.
+QString filePath();
+
+QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
+void setValue(const QString& key, const QVariant& value);
+
+// "Database/Password"; the shipped databases' password when not set.
+QString databasePassword();
+
+// "Web/Server" (host, a comma and the port), "Web/Catalog", "Web/Password";
+// empty until the installation sets them.
+QString webServer();
+QString webCatalog();
+QString webPassword();
+
+}  // namespace platform::settings

@@ -1,0 +1,167 @@
+#include "support/company_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/vb_format.h"
+
+namespace testing_support {
+
+namespace db = platform::db;
+
+namespace {
+
+// The template script of a shipped database ("VXDATM1.MDB" -> its script).
+QString scriptOf(const QString& templateName) {
+    for (const auto& shipped : platform::files::shippedDatabases())
+        if (shipped.fileName.compare(templateName, Qt::CaseInsensitive) == 0) return shipped.script;
+    ADD_FAILURE() << "no shipped database " << templateName.toStdString();
+    return {};
+}
+
+void makeFromTemplate(const QString& path, const QString& templateName) {
+    EXPECT_TRUE(platform::files::createDatabaseFromScript(path, scriptOf(templateName)))
+        << path.toStdString() << ": " << db::lastError().description.toStdString();
+}
+
+bool hasTable(const QString& path, const QString& table) {
+    return CompanyFixture::scalar(path,
+                                  QStringLiteral("Select count(*) from sqlite_master where "
+                                                 "type = 'table' and lower(name) = lower(?)"),
+                                  {table})
+               .toInt() > 0;
+}
+
+qint32 nextId(const QString& path, const QString& sql) {
+    return CompanyFixture::scalar(path, sql).toInt() + 1;
+}
+
+}  // namespace
+
+QString CompanyFixture::systemFile() {
+    return platform::files::inProgramFolder(QStringLiteral("VXSYSDB.MDB"));
+}
+
+QString CompanyFixture::companyFile(const QString& letter, qint16 newId) {
+    return platform::files::inProgramFolder(letter + QString::number(newId) +
+                                            QStringLiteral(".sdb"));
+}
+
+QString CompanyFixture::yearFile(qint16 newId, qint16 oldId) {
+    return platform::files::inProgramFolder(QStringLiteral("T") + QString::number(newId) +
+                                            QString::number(oldId) + QStringLiteral(".sdb"));
+}
+
+bool CompanyFixture::exec(const QString& path, const QString& sql, const QVariantList& values) {
+    db::PrivateConnection connection(path);
+    const bool ok = connection.isOpen() && db::exec(connection.name(), sql, values);
+    EXPECT_TRUE(ok) << path.toStdString() << ": " << sql.toStdString() << ": "
+                    << db::lastError().description.toStdString();
+    return ok;
+}
+
+QVariant CompanyFixture::scalar(const QString& path, const QString& sql,
+                                const QVariantList& values) {
+    db::PrivateConnection connection(path);
+    QSqlQuery query;
+    const bool ok = connection.isOpen() && db::select(connection.name(), sql, values, &query);
+    EXPECT_TRUE(ok) << path.toStdString() << ": " << sql.toStdString() << ": "
+                    << db::lastError().description.toStdString();
+    return ok && query.next() ? query.value(0) : QVariant();
+}
+
+qint16 CompanyFixture::addCompany(const QString& name, const QVariant& newRes1) {
+    const auto newId = static_cast<qint16>(
+        nextId(systemFile(), QStringLiteral("Select coalesce(Max(NewId), 0) from NewMst")));
+    exec(systemFile(),
+         QStringLiteral("Insert into NewMst (NewId, NewName, NewCoType, NewBType, NewRes1, "
+                        "NewRes2) values (?, ?, '', '', ?, '')"),
+         {newId, name, newRes1});
+    makeFromTemplate(companyFile(QStringLiteral("M"), newId), QStringLiteral("VXDATM1.MDB"));
+    makeFromTemplate(companyFile(QStringLiteral("F"), newId), QStringLiteral("VXDATFR.MDB"));
+    makeFromTemplate(companyFile(QStringLiteral("X"), newId), QStringLiteral("VXDATS.MDB"));
+    makeFromTemplate(companyFile(QStringLiteral("S"), newId), QStringLiteral("VXDATSEC.MDB"));
+    makeFromTemplate(companyFile(QStringLiteral("C"), newId), QStringLiteral("VXDATCD.MDB"));
+    // The shipped master rows become the new company's, as company creation
+    // stamps them.
+    const QString masters = companyFile(QStringLiteral("M"), newId);
+    for (const char* table :
+         {"ActMst", "ActGrpMst", "PrdCaption", "PrdFld", "PrdMst", "PrdGrpMst", "PrdGrpMn",
+          "PrdMst1", "PrdMst2", "PrdMst3", "PrdMst4", "PrdMst5", "PrtyWRate", "MsgMst"})
+        if (hasTable(masters, QLatin1String(table)))
+            exec(masters, QStringLiteral("Update %1 set NewId = ?").arg(QLatin1String(table)),
+                 {newId});
+    return newId;
+}
+
+qint16 CompanyFixture::addYear(qint16 newId, const QDate& from, const QDate& to,
+                               const QVariant& oldRes1) {
+    const auto oldId = static_cast<qint16>(
+        nextId(systemFile(), QStringLiteral("Select coalesce(Max(OldId), 0) from OldMst")));
+    const QString file = yearFile(newId, oldId);
+    exec(systemFile(),
+         QStringLiteral("Insert into OldMst (OldId, NewId, OldFrDt, OldToDt, DbName, OldRes1) "
+                        "values (?, ?, ?, ?, ?, ?)"),
+         {oldId, newId, platform::vb::StoredDate(from), platform::vb::StoredDate(to),
+          QFileInfo(file).fileName(), oldRes1});
+    makeFromTemplate(file, QStringLiteral("VXDATF.MDB"));
+    return oldId;
+}
+
+void CompanyFixture::addLocation(qint16 newId, int locId) {
+    exec(companyFile(QStringLiteral("M"), newId),
+         QStringLiteral("Insert into LocMst (LocPk, LocId, NewId, LocCode, LocName) values (1, ?, "
+                        "?, 'OWN', 'Own shop')"),
+         {locId, newId});
+}
+
+void CompanyFixture::addFontSet(qint16 newId, const QString& fontName, int size, int bold,
+                                int italic, const QString& rightToLeft) {
+    const QString settings = companyFile(QStringLiteral("X"), newId);
+    exec(settings,
+         QStringLiteral("Insert into FontSet (FontId, FontUsrName, FontName, RightToLeft, "
+                        "FontSize, FontBold, FontItalic, FontExt1, FontExt2) values (?, "
+                        "'Second', ?, ?, ?, ?, ?, '', 0)"),
+         {nextId(settings, QStringLiteral("Select coalesce(Max(FontId), 0) from FontSet")),
+          fontName, rightToLeft, size, bold, italic});
+}
+
+qint32 CompanyFixture::addProduct(qint16 newId, const QString& name, const QString& code) {
+    const QString masters = companyFile(QStringLiteral("M"), newId);
+    const qint32 prdId =
+        nextId(masters, QStringLiteral("Select coalesce(Max(PrdId), 0) from PrdMst"));
+    exec(masters,
+         QStringLiteral("Insert into PrdMst (PrdId, NewID, PrdName, PrdCode, Prdtype, PrdGrpId, "
+                        "PrdUnit1Id, LocId) values (?, ?, ?, ?, '1', 0, 1, 0)"),
+         {prdId, newId, name, code});
+    return prdId;
+}
+
+qint32 CompanyFixture::addAccount(qint16 newId, const QString& name, qint32 actGrpId) {
+    const QString masters = companyFile(QStringLiteral("M"), newId);
+    const qint32 actId =
+        qMax(31, nextId(masters, QStringLiteral("Select coalesce(Max(ActId), 0) from ActMst")));
+    exec(masters,
+         QStringLiteral("Insert into ActMst (ActId, NewId, OldId, ActName, ActType, ActGrpId, "
+                        "ActUsrCode1, ActUsrCode2, Mstts, LocId) values (?, ?, 0, ?, '', ?, '', "
+                        "0, 1, 0)"),
+         {actId, newId, name, actGrpId});
+    return actId;
+}
+
+qint32 CompanyFixture::addUnit(qint16 newId, const QString& name, const QString& shortName) {
+    const QString masters = companyFile(QStringLiteral("M"), newId);
+    const qint32 unitId =
+        nextId(masters, QStringLiteral("Select coalesce(Max(UnitId), 0) from UnitMst"));
+    exec(masters,
+         QStringLiteral("Insert into UnitMst (UnitId, UnitName, UnitSName, Unit2Id, UnitConv, "
+                        "LocId) values (?, ?, ?, 0, 0, 0)"),
+         {unitId, name, shortName});
+    return unitId;
+}
+
+}  // namespace testing_support
