@@ -1,0 +1,1 @@
+// The company settings screens register here as they are built.
