@@ -68,6 +68,10 @@ INSERT INTO FormDef VALUES (7, 1, 1, 5, 'mnuDCPOs2', 5, 'FrmSalCounterTP', '1122
 INSERT INTO FormDef VALUES (8, 1, 1, 7, 'mnuStkTrO2', 5, 'FrmSalCounterTP', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
 INSERT INTO FormDef VALUES (9, 1, 1, 9, 'mnuDecStk2', 5, 'FrmSalCounterTP', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
 INSERT INTO FormDef VALUES (10, 1, 1, 10, 'mnuSalRet1', 3, 'frmSalesRet', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
+-- The options of the sales invoice with settings (read by the delivery
+-- challan and the recalculation) sit in a second row of the sales menu, after
+-- the row whose form the menu opens.
+INSERT INTO FormDef VALUES (11, 1, 1, 2, 'mnuSales1', 22, 'frmSalBilNew', '112221222221000020020', 0, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ' ', ' ');
 
 -- The customisable entry screens, one row per screen and document type.
 CREATE TABLE FormDef1 (

@@ -1,0 +1,419 @@
+// Times the stock and balance engines and the stock valuation on a
+// shop-sized year, each beside the one direct indexed query that computes
+// the same figure, and checks that both give the same figure.
+//
+//   engine_bench [FOLDER] [--calls N] [--small]
+//
+// FOLDER is a program folder: the year found there is reused, or built there
+// when the folder has none (a temporary folder when no FOLDER is given).
+// --small builds a small year, for a quick run of the program itself.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "core/balance_engine.h"
+#include "core/context.h"
+#include "core/stock_engine.h"
+#include "core/stock_valuation.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/vb_format.h"
+#include "support/year_fixture.h"
+
+namespace db = platform::db;
+using testing_support::BuiltYear;
+using testing_support::YearFixture;
+using testing_support::YearSizes;
+
+namespace {
+
+// The purchase types whose lines give the last purchase and landed rates.
+const char* const kPurchaseDocIds =
+    "1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170";
+
+QString idList(std::span<const int> ids) {
+    QStringList numbers;
+    for (int id : ids) numbers << QString::number(id);
+    return numbers.join(QLatin1Char(','));
+}
+
+QString day(const QDate& d) {
+    return platform::vb::StoredDate(d);
+}
+
+// Stock of one product, sub group or main group at the end of a day: opening
+// stock plus receipts less issues of the year up to that day.
+QString directStockSql(const char* idColumn, std::span<const int> receipts,
+                       std::span<const int> issues) {
+    return QStringLiteral(
+               "SELECT coalesce((SELECT sum(Qty) FROM OpStk WHERE %1 = ? AND NewId = ? AND "
+               "OldId = ?), 0) + coalesce((SELECT sum(CASE WHEN SF1.DocId IN (%2) THEN SF2.Qty "
+               "WHEN SF1.DocId IN (%3) THEN -SF2.Qty END) FROM SF2 JOIN SF1 ON SF1.SF1Id = "
+               "SF2.SF1Id WHERE SF2.%1 = ? AND SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate "
+               ">= ? AND SF1.DocDate < ?), 0)")
+        .arg(QLatin1String(idColumn), idList(receipts), idList(issues));
+}
+
+// Balance of an account at the end of a day.
+const char* const kDirectBalanceSql =
+    "SELECT coalesce((SELECT sum(OpAmt) FROM OpBal WHERE ActId = ? AND NewId = ? AND OldId = "
+    "?), 0) + coalesce((SELECT sum(CASE ActEffect WHEN '1' THEN DocAmt WHEN '2' THEN -DocAmt "
+    "END) FROM File1 WHERE ActId = ? AND NewId = ? AND OldId = ? AND DocDate < ?), 0) + "
+    "coalesce((SELECT sum(CASE l.ActEffect WHEN '1' THEN l.Amt WHEN '2' THEN -l.Amt END) FROM "
+    "File2 l JOIN File1 h ON h.File1Id = l.File1Id WHERE l.ActId = ? AND h.NewId = ? AND "
+    "h.OldId = ? AND h.DocDate < ?), 0)";
+
+// Value of the stock at the end of a day, every product with stock above 0
+// at the rate of its last purchase line (else its opening-stock rate), or
+// at the landed rate of that line; one statement for all products.
+QString directValuationSql(bool landed) {
+    const QString rate =
+        landed ? QStringLiteral(
+                     "d.Rate * (1 - coalesce(d.Disc1Rate, 0) / 100.0) * (1 + coalesce(d.ExRate, "
+                     "0) / 100.0) * (1 + coalesce(d.Disc2Rate, 0) / 100.0) * (1 - "
+                     "coalesce(s.DiscRate, 0) / 100.0) * (1 + coalesce(s.STaxRate, 0) / 100.0 + "
+                     "coalesce(s.AddOthRate, 0) / 100.0) * (1 - coalesce(s.LessOthRate, 0) / "
+                     "100.0) * (1 + coalesce(s.TOTRate, 0) / 100.0)")
+               : QStringLiteral("d.Rate");
+    const QString openingRate =
+        landed ? QStringLiteral(
+                     "(SELECT Rate FROM OpStk o WHERE o.PrdId = q.PrdId AND o.DocId "
+                     "IN (84, 85, 98, 99) AND o.NewId = (SELECT newId FROM p) AND o.OldId = "
+                     "(SELECT oldId FROM p) ORDER BY "
+                     "o.OpStkId LIMIT 1)")
+               : QStringLiteral(
+                     "(SELECT Rate FROM OpStk o WHERE o.PrdId = q.PrdId AND o.NewId "
+                     "= (SELECT newId FROM p) AND o.OldId = (SELECT oldId FROM p) ORDER BY "
+                     "o.OpStkId LIMIT 1)");
+    return QStringLiteral(
+               "WITH p AS (SELECT ? AS newId, ? AS oldId, ? AS fromDay, ? AS toDay), "
+               "q AS (SELECT PrdId, sum(n) AS qty FROM (SELECT PrdId, Qty AS n FROM OpStk "
+               "WHERE NewId = (SELECT newId FROM p) AND OldId = (SELECT oldId FROM p) UNION ALL "
+               "SELECT SF2.PrdId, CASE WHEN "
+               "SF1.DocId IN (%1) THEN SF2.Qty WHEN SF1.DocId IN (%2) THEN -SF2.Qty ELSE 0 END "
+               "FROM SF1 JOIN SF2 ON SF2.SF1Id = SF1.SF1Id WHERE SF1.NewId = (SELECT newId FROM p) "
+               "AND SF1.OldId = "
+               "(SELECT oldId FROM p) AND SF1.DocDate >= (SELECT fromDay FROM p) AND SF1.DocDate < "
+               "(SELECT toDay FROM p)) GROUP BY PrdId), "
+               "last AS (SELECT PrdId, r FROM (SELECT d.PrdId, %3 AS r, row_number() OVER "
+               "(PARTITION BY d.PrdId ORDER BY s.DocDate DESC, s.SPId DESC, d.SPDetId DESC) AS "
+               "k FROM SP s JOIN SPDet d ON d.SPId = s.SPId WHERE s.NewId = (SELECT newId FROM p) "
+               "AND s.OldId = (SELECT oldId FROM p) "
+               "AND s.DocDate < (SELECT toDay FROM p) AND s.DocId IN (%4)) WHERE k = 1) "
+               "SELECT sum(q.qty * coalesce(nullif(last.r, 0), nullif(%5, 0), 0)) FROM q LEFT "
+               "JOIN last ON last.PrdId = q.PrdId WHERE q.qty > 0")
+        .arg(idList(core::kStkRecDocIds), idList(core::kStkIssDocIds), rate,
+             QLatin1String(kPurchaseDocIds), openingRate);
+}
+
+// A prepared statement giving one number.
+class DirectQuery {
+  public:
+    explicit DirectQuery(const QString& sql) : query_(db::prepare(db::cnYear, sql)) {
+        if (query_.lastError().isValid())
+            std::fprintf(stderr, "direct query does not prepare: %s\n",
+                         qPrintable(query_.lastError().text()));
+    }
+    double value(const QVariantList& values) {
+        for (int i = 0; i < values.size(); ++i) query_.bindValue(i, values.at(i));
+        if (!query_.exec() || !query_.next()) {
+            std::fprintf(stderr, "direct query failed: %s\n",
+                         qPrintable(query_.lastError().text()));
+            return std::nan("");
+        }
+        const double v = query_.value(0).toDouble();
+        query_.finish();
+        return v;
+    }
+
+  private:
+    QSqlQuery query_;
+};
+
+struct Case {
+    qint32 id;
+    QDate date;
+};
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+bool sameFigure(double a, double b) {
+    return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
+}
+
+void printHeading() {
+    std::printf("%-34s %14s %14s %7s %9s\n", "call", "engine median", "direct median", "ratio",
+                "agree");
+}
+
+// Runs the engine and the direct query on the same cases, after a few
+// untimed rounds. Whichever runs second on a case finds that case's pages
+// in the cache, so each case is run twice, once in each order, and every
+// timing counts.
+QString onlyName;
+
+void compare(const char* name, const std::vector<Case>& cases,
+             const std::function<double(const Case&)>& engine,
+             const std::function<double(const Case&)>& direct, bool* allAgree, double* worstRatio) {
+    if (!QString::fromLatin1(name).contains(QRegularExpression(onlyName))) return;
+    for (size_t i = 0; i < std::min<size_t>(cases.size(), 20); ++i) {
+        engine(cases[i]);
+        direct(cases[i]);
+    }
+    std::vector<double> engineTimes, directTimes;
+    int agree = 0, shown = 0;
+    QElapsedTimer timer;
+    auto timed = [&](const std::function<double(const Case&)>& f, const Case& c,
+                     std::vector<double>* times) {
+        timer.start();
+        const double v = f(c);
+        times->push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+        return v;
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            double e = 0, d = 0;
+            if (round == 0) {
+                e = timed(engine, c, &engineTimes);
+                d = timed(direct, c, &directTimes);
+            } else {
+                d = timed(direct, c, &directTimes);
+                e = timed(engine, c, &engineTimes);
+            }
+            if (round == 1) continue;
+            if (sameFigure(e, d))
+                ++agree;
+            else if (++shown <= 5)
+                std::fprintf(stderr, "  %s id %d at %s: engine %.4f, direct %.4f\n", name, c.id,
+                             qPrintable(day(c.date)), e, d);
+        }
+    }
+    const double em = median(engineTimes), dm = median(directTimes);
+    const double ratio = dm > 0 ? em / dm : 0;
+    std::printf("%-34s %11.1f us %11.1f us %7.2f %5d/%-4zu\n", name, em, dm, ratio, agree,
+                cases.size());
+    std::fflush(stdout);
+    if (agree != static_cast<int>(cases.size())) *allAgree = false;
+    *worstRatio = std::max(*worstRatio, ratio);
+}
+
+struct Options {
+    QString folder;
+    int calls = 300;
+    bool small = false;
+    QString only;  // runs only the measurements whose name contains this text
+};
+
+Options parse(const QStringList& args) {
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--calls") && i + 1 < args.size())
+            o.calls = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--small"))
+            o.small = true;
+        else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
+            o.only = args[++i];
+        else
+            o.folder = args[i];
+    }
+    return o;
+}
+
+YearSizes smallYear() {
+    YearSizes s;
+    s.products = 2000;
+    s.subGroups = 40;
+    s.mainGroups = 8;
+    s.customers = 150;
+    s.suppliers = 20;
+    s.cashBills = 8000;
+    s.creditInvoices = 1200;
+    s.salesReturns = 300;
+    s.purchases = 500;
+    s.receipts = 600;
+    s.payments = 150;
+    return s;
+}
+
+// The year of the folder, built there when there is none.
+BuiltYear yearOf(const Options& options) {
+    const bool hasYear =
+        QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).size() > 0;
+    if (hasYear) {
+        BuiltYear year = YearFixture::find();
+        if (year.ok) {
+            std::printf("reusing the year of %s: %lld documents, %lld lines, %lld postings\n",
+                        qPrintable(options.folder), year.documents, year.lines, year.postings);
+            return year;
+        }
+    }
+    const YearSizes sizes = options.small ? smallYear() : YearSizes::shop();
+    std::printf("building a year of %d products and %d bills in %s ...\n", sizes.products,
+                sizes.cashBills + sizes.creditInvoices + sizes.salesReturns + sizes.purchases,
+                qPrintable(options.folder));
+    std::fflush(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    BuiltYear year = YearFixture::build(sizes);
+    std::printf("built in %.1f s: %lld documents, %lld lines, %lld postings\n",
+                timer.elapsed() / 1000.0, year.documents, year.lines, year.postings);
+    return year;
+}
+
+}  // namespace
+
+#include <sqlite3.h>
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("NOBULK")) std::printf("config %d\n", sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The engines report failures in boxes: print them instead of waiting.
+    platform::setBoxResponder([](const platform::BoxRequest& request) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
+        return platform::BoxAnswer{platform::vbOK, {}};
+    });
+
+    Options options = parse(app.arguments());
+    onlyName = options.only;
+    QTemporaryDir temporary;
+    if (options.folder.isEmpty()) options.folder = temporary.path();
+    QDir().mkpath(options.folder);
+    options.folder = QDir(options.folder).absolutePath();
+    platform::files::setProgramFolder(options.folder);
+    if (!platform::files::createMissingDatabases(options.folder)) {
+        std::fprintf(stderr, "cannot make the databases: %s\n",
+                     qPrintable(db::lastError().description));
+        return 2;
+    }
+    const BuiltYear year = yearOf(options);
+    if (!year.ok || !YearFixture::select(year)) {
+        std::fprintf(stderr, "no year to measure: %s\n", qPrintable(year.error));
+        return 2;
+    }
+
+    if (qEnvironmentVariableIsSet("CACHE")) { db::exec(db::cnYear, "PRAGMA cache_size = " + qEnvironmentVariable("CACHE")); db::exec(db::cnMst, "PRAGMA cache_size = " + qEnvironmentVariable("CACHE")); }
+    if (qEnvironmentVariableIsSet("MMAP")) { QSqlQuery q(db::database(db::cnYear)); q.exec("PRAGMA mmap_size = " + qEnvironmentVariable("MMAP")); q.next(); std::printf("mmap %s\n", qPrintable(q.value(0).toString())); }
+    // Random ids and dates, the same on every run.
+    std::mt19937 dice(7);
+    auto between = [&](int lo, int hi) {
+        return lo + static_cast<int>(dice() % quint32(hi - lo + 1));
+    };
+    const int days = static_cast<int>(year.yearStart.daysTo(year.yearEnd));
+    auto cases = [&](int first, int last, int count) {
+        std::vector<Case> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back({between(first, last), year.yearStart.addDays(between(0, days))});
+        return list;
+    };
+    const qint16 newId = year.newId, oldId = year.oldId;
+    const QString from = day(year.yearStart);
+    auto nextDay = [](const QDate& d) { return day(d.addDays(1)); };
+
+    bool allAgree = true;
+    double worst = 0;
+    std::printf("\n");
+    printHeading();
+
+    DirectQuery prdStk(directStockSql("PrdId", core::kStkRecDocIds, core::kStkIssDocIds));
+    compare(
+        "GetPrdStk (product, CL)", cases(year.firstPrdId, year.lastPrdId, options.calls),
+        [&](const Case& c) {
+            return core::GetPrdStk(c.date, c.date, c.id, db::cnYear, "CL", newId, oldId);
+        },
+        [&](const Case& c) {
+            return prdStk.value({c.id, newId, oldId, c.id, newId, oldId, from, nextDay(c.date)});
+        },
+        &allAgree, &worst);
+
+    DirectQuery actBal{QLatin1String(kDirectBalanceSql)};
+    auto balanceOf = [&](const Case& c) {
+        return actBal.value({c.id, newId, oldId, c.id, newId, oldId, nextDay(c.date), c.id, newId,
+                             oldId, nextDay(c.date)});
+    };
+    auto engineBalance = [&](const Case& c) {
+        return core::GetActBal(c.id, c.date, "CL", db::cnYear, db::cnMst, newId, oldId, "1");
+    };
+    compare("GetActBal (party or ledger, CL)",
+            cases(year.firstPartyId, year.lastPartyId, options.calls), engineBalance, balanceOf,
+            &allAgree, &worst);
+    compare("GetActBal (cash account, CL)",
+            cases(year.cashAccountId, year.cashAccountId, std::max(5, options.calls / 10)),
+            engineBalance, balanceOf, &allAgree, &worst);
+    compare("GetActBal (sales account, CL)",
+            cases(year.salesAccountId, year.salesAccountId, std::max(5, options.calls / 10)),
+            engineBalance, balanceOf, &allAgree, &worst);
+
+    DirectQuery grpStk(directStockSql("PrdGrpId", core::kGrpStkRecDocIds, core::kGrpStkIssDocIds));
+    compare(
+        "GetGrpStk (sub group, CL)",
+        cases(year.firstSubGroupId, year.lastSubGroupId, options.calls),
+        [&](const Case& c) {
+            return core::GetGrpStk(c.date, c.date, c.id, db::cnYear, "CL", newId, oldId);
+        },
+        [&](const Case& c) {
+            return grpStk.value({c.id, newId, oldId, c.id, newId, oldId, from, nextDay(c.date)});
+        },
+        &allAgree, &worst);
+
+    DirectQuery mnGrpStk(
+        directStockSql("PrdGrpMnId", core::kGrpStkRecDocIds, core::kGrpStkIssDocIds));
+    compare(
+        "GetMnGrpStk (main group, CL)",
+        cases(year.firstMainGroupId, year.lastMainGroupId, std::max(5, options.calls / 3)),
+        [&](const Case& c) {
+            return core::GetMnGrpStk(c.date, c.date, c.id, db::cnYear, "CL", newId, oldId);
+        },
+        [&](const Case& c) {
+            return mnGrpStk.value({c.id, newId, oldId, c.id, newId, oldId, from, nextDay(c.date)});
+        },
+        &allAgree, &worst);
+
+    // The valuation of every product, once per method, at the year's end.
+    std::printf("\n%-34s %14s %14s %7s %9s\n", "valuation of all products", "engine total",
+                "direct total", "ratio", "agree");
+    bool valuationInTime = true;
+    for (const auto& [method, name, landed] :
+         {std::tuple{int(core::StkValLastPurchase), "GetStkValue (last purchase rate)", false},
+          std::tuple{int(core::StkValLandedRate), "GetStkValue (landed rate)", true}}) {
+        if (!QString::fromLatin1(name).contains(QRegularExpression(onlyName))) continue;
+        DirectQuery direct(directValuationSql(landed));
+        QElapsedTimer timer;
+        timer.start();
+        bool ok = true;
+        const double e =
+            core::GetStkValue(db::cnMst, db::cnYear, year.yearEnd, method, 0, "CL", nullptr, &ok);
+        const double engineSeconds = timer.nsecsElapsed() / 1e9;
+        timer.start();
+        const double d = direct.value({newId, oldId, from, nextDay(year.yearEnd)});
+        const double directSeconds = timer.nsecsElapsed() / 1e9;
+        const bool agree = ok && sameFigure(e, d);
+        std::printf("%-34s %12.3f s %12.3f s %7.2f %9s\n", name, engineSeconds, directSeconds,
+                    directSeconds > 0 ? engineSeconds / directSeconds : 0.0, agree ? "yes" : "NO");
+        if (!agree) std::fprintf(stderr, "  %s: engine %.2f, direct %.2f\n", name, e, d);
+        allAgree = allAgree && agree;
+        valuationInTime = valuationInTime && engineSeconds < 5.0;
+    }
+
+    std::printf("\nworst engine/direct ratio %.2f (limit 2.00); valuation %s 5 s; figures %s\n",
+                worst, valuationInTime ? "under" : "OVER", allAgree ? "agree" : "DIFFER");
+    return allAgree && worst <= 2.0 && valuationInTime ? 0 : 1;
+}

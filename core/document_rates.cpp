@@ -1,0 +1,275 @@
+#include "core/document_rates.h"
+
+#include <QSqlError>
+
+#include "core/context.h"
+#include "core/query_helpers.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/vb_format.h"
+
+namespace core {
+
+namespace db = platform::db;
+
+namespace {
+
+// "?, ?, ?" for a list of bound values.
+QString placeholders(int count) {
+    QStringList marks;
+    for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+void appendDocIds(QVariantList& values, const QVector<int>& docIds) {
+    for (int docId : docIds) values << docId;
+}
+
+// Runs a prepared query with its values and moves to the first row; false
+// after a failure (recorded in db::lastError()).
+bool execFirstRow(QSqlQuery& query, const QVariantList& values, bool* found) {
+    if (!db::exec(query, values)) return false;
+    *found = query.next();
+    return true;
+}
+
+void setOk(bool* ok, bool value) {
+    if (ok) *ok = value;
+}
+
+// Pastes nothing from the caller into the SQL: a list that is not a list of
+// whole numbers is refused as a failed statement would be.
+bool parseOrFail(const QString& list, QVector<int>* docIds) {
+    if (ParseDocIdList(list, docIds)) return true;
+    db::setLastError({1, QStringLiteral("Syntax error in the DocId list '%1'.").arg(list)});
+    return false;
+}
+
+QString numberText(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+// The one line of a document and product that GetDocNetRate prices.
+const char* const kDocLineSql =
+    "Select d.Qty, d.Rate, d.Disc1Val, d.Disc2Val, s.DiscRate, s.STaxRate, s.AddOthRate, "
+    "s.LessOthRate from SP s inner join SPDet d on s.SPId = d.SPId where s.NewId = ? and "
+    "s.OldId = ? and s.SPId = ? and d.PrdId = ? order by d.SPDetId";
+
+// The column and the party column of each field number of GetLastDocVal.
+struct DocValField {
+    int field;
+    const char* column;
+    const char* partyColumn;  // nullptr: the party is ignored
+};
+
+constexpr DocValField kDocValFields[] = {
+    {2, "d.Rate", "s.Act1Id"},     {4, "d.Disc1Rate", "s.Act1Id"}, {6, "d.Disc2Rate", "s.Act1Id"},
+    {8, "d.MRPRate", nullptr},     {11, "d.PrdExt5", "s.Act1Id"},  {12, "d.SalesRate", "s.Act1Id"},
+    {13, "d.SubRate", "s.SManId"}, {14, "d.ExRate", "s.Act1Id"},   {15, "d.ExVal", "s.Act1Id"},
+    {16, "d.EduRate", "s.Act1Id"}, {17, "d.EduVal", "s.Act1Id"},
+};
+
+const DocValField* docValField(int field) {
+    for (const DocValField& f : kDocValFields)
+        if (f.field == field) return &f;
+    return nullptr;
+}
+
+}  // namespace
+
+double NetRateOf(const DocLine& line) {
+    double value = line.qty * line.rate - line.disc1Val - line.disc2Val;
+    value *= 1 - line.discRate / 100;
+    value *= 1 + line.sTaxRate / 100;
+    value *= 1 + line.addOthRate / 100;
+    value *= 1 - line.lessOthRate / 100;
+    // A line saved with quantity 0 has no unit cost to speak of.
+    return line.qty == 0 ? 0.0 : value / line.qty;
+}
+
+double LandRateOf(const DocLine& line) {
+    double rate = line.rate * (1 - line.disc1Rate / 100);
+    rate *= 1 + line.exRate / 100;
+    rate *= 1 + line.disc2Rate / 100;
+    rate *= 1 - line.discRate / 100;
+    rate *= 1 + line.sTaxRate / 100 + line.addOthRate / 100;
+    rate *= 1 - line.lessOthRate / 100;
+    rate *= 1 + line.totRate / 100;
+    return rate;
+}
+
+QString StoredDayAfter(const QDate& date) {
+    return date.isValid() ? platform::vb::StoredDate(date.addDays(1)) : QString();
+}
+
+bool ParseDocIdList(const QString& list, QVector<int>* docIds) {
+    docIds->clear();
+    for (const QString& entry : list.split(QLatin1Char(','))) {
+        const QString text = entry.trimmed();
+        if (text.isEmpty()) continue;
+        bool isNumber = false;
+        const int docId = text.toInt(&isNumber);
+        if (!isNumber) return false;
+        docIds->append(docId);
+    }
+    return true;
+}
+
+LatestDocLineFinder::LatestDocLineFinder(const QString& cn, qint16 newId, qint16 oldId,
+                                         const QString& docIdList, qint32 excludedSpId)
+    : newId_(newId), oldId_(oldId), excludedSpId_(excludedSpId) {
+    if (!parseOrFail(docIdList, &docIds_)) return;
+    if (docIds_.isEmpty()) {
+        ready_ = true;  // nothing can qualify; no statement needed
+        return;
+    }
+    // Driven by the product's lines (index on SPDet.PrdId), each joined to its
+    // document by key; the few lines of one product are sorted, the first kept.
+    query_ = db::prepare(
+        cn, QStringLiteral(
+                "Select d.Qty, d.Rate, d.MRPRate, d.Disc1Val, d.Disc2Val, d.Disc1Rate, "
+                "d.Disc2Rate, d.ExRate, s.DiscRate, s.STaxRate, s.AddOthRate, s.LessOthRate, "
+                "s.TOTRate from SPDet d inner join SP s on s.SPId = d.SPId where d.PrdId = ? and "
+                "s.NewId = ? and s.OldId = ? and s.DocDate < ? and s.SPId <> ? and s.DocId in "
+                "(%1) order by s.DocDate desc, s.SPId desc, d.SPDetId desc limit 1")
+                .arg(placeholders(docIds_.size())));
+    ready_ = db::isOpen(cn) && query_.lastError().type() == QSqlError::NoError;
+    query_.setForwardOnly(true);
+}
+
+std::optional<DocLine> LatestDocLineFinder::find(qint32 prdId, const QDate& date, bool* ok) {
+    setOk(ok, ready_);
+    if (!ready_ || docIds_.isEmpty()) return std::nullopt;
+    QVariantList values{prdId, newId_, oldId_, StoredDayAfter(date), excludedSpId_};
+    appendDocIds(values, docIds_);
+    bool found = false;
+    if (!execFirstRow(query_, values, &found)) {
+        setOk(ok, false);
+        return std::nullopt;
+    }
+    std::optional<DocLine> line;
+    if (found) {
+        auto v = [this](int i) { return NumVal(query_.value(i)); };
+        line = DocLine{v(0), v(1), v(2), v(3),  v(4),  v(5), v(6),
+                       v(7), v(8), v(9), v(10), v(11), v(12)};
+    }
+    query_.finish();
+    return line;
+}
+
+double GetDocNetRate(qint32 docId, qint32 prdId, const QString& cn) {
+    QSqlQuery query;
+    if (!db::select(cn, QLatin1String(kDocLineSql), {ctx().intNewId, ctx().intOldId, docId, prdId},
+                    &query)) {
+        ShowInfoError(QStringLiteral("(Function 01/16) "), db::lastError());
+        return 0;
+    }
+    if (!query.next()) return 0;
+    const double qty = NumVal(query.value(0));
+    const double v = qty * NumVal(query.value(1)) - NumVal(query.value(2)) - NumVal(query.value(3));
+    // Every bill percentage applies to the line value itself.
+    const double value = v - v * NumVal(query.value(4)) / 100 + v * NumVal(query.value(5)) / 100 +
+                         v * NumVal(query.value(6)) / 100 - v * NumVal(query.value(7)) / 100;
+    return value / (qty > 0 ? qty : 1);
+}
+
+double GetLastNetRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
+                      qint32 docId, bool* ok) {
+    LatestDocLineFinder finder(cn, ctx().intNewId, ctx().intOldId, docIdList, docId);
+    const auto line = finder.find(prdId, date, ok);
+    return line ? NetRateOf(*line) : 0.0;
+}
+
+double GetLandRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
+                   qint32 docId, bool* ok) {
+    LatestDocLineFinder finder(cn, ctx().intNewId, ctx().intOldId, docIdList, docId);
+    const auto line = finder.find(prdId, date, ok);
+    return line ? LandRateOf(*line) : 0.0;
+}
+
+double GetLastDocVal(const QString& cn, qint32 prdId, qint16 docId, qint16 newId, qint16 oldId,
+                     int /*mode*/, int field, qint32 partyId, const QString& docIdList,
+                     bool /*flag*/) {
+    const DocValField* f = docValField(field);
+    if (!f) return 0;
+    const QString tag = QStringLiteral("(Function-01/17) ");
+    QString sql = QStringLiteral(
+                      "Select %1 from SP s inner join SPDet d on s.SPId = d.SPId where s.NewId = ? "
+                      "and d.PrdId = ? and s.OldId = ?")
+                      .arg(QLatin1String(f->column));
+    QVariantList values{newId, prdId, oldId};
+    const bool byParty = partyId >= 1 && f->partyColumn;
+    if (field == 12 && partyId < 1 && docId < 1) {
+        QVector<int> docIds;
+        if (!parseOrFail(docIdList, &docIds)) {
+            ShowInfoError(tag, db::lastError());
+            return 0;
+        }
+        if (docIds.isEmpty()) return 0;
+        sql += QStringLiteral(" and s.DocId in (%1)").arg(placeholders(docIds.size()));
+        appendDocIds(values, docIds);
+    } else {
+        sql += QStringLiteral(" and s.DocId = ?");
+        values << docId;
+    }
+    if (byParty) {
+        sql += QStringLiteral(" and %1 = ?").arg(QLatin1String(f->partyColumn));
+        values << partyId;
+    }
+    sql += QStringLiteral(" order by s.DocDate desc, s.SPId desc, d.SPDetId desc limit 1");
+
+    QSqlQuery query;
+    if (!db::select(cn, sql, values, &query)) {
+        ShowInfoError(tag, db::lastError());
+        return 0;
+    }
+    if (!query.next()) return 0;
+    const QVariant value = query.value(0);
+    if (value.isNull()) {
+        ShowInfoError(tag,
+                      {94, QStringLiteral("Invalid use of Null"), platform::applicationTitle()});
+        return 0;
+    }
+    if (field == 11) return platform::vb::Val(value.toString().left(2));
+    return NumVal(value);
+}
+
+double GetLastDocRate(const QString& cn, qint16 newId, qint16 oldId, const QString& docIdList,
+                      qint32 prdId, const QDate& date, bool* ok) {
+    LatestDocLineFinder finder(cn, newId, oldId, docIdList);
+    const auto line = finder.find(prdId, date, ok);
+    return line ? line->rate : 0.0;
+}
+
+QString GetLastSaleInfo(qint32 prdId, qint32 cntId, const QString& cn, const QDate& date,
+                        bool* ok) {
+    setOk(ok, true);
+    QSqlQuery sale;
+    if (!db::select(
+            cn,
+            QStringLiteral("Select d.Qty, d.Rate, s.DocPref, s.DocNo, s.DocDate from SPDet d inner "
+                           "join SP s on s.SPId = d.SPId where d.PrdId = ? and s.DocId = 93 and "
+                           "s.CNTId = ? and s.DocDate < ? order by s.DocDate desc, s.SPId desc, "
+                           "d.SPDetId desc limit 1"),
+            {prdId, cntId, StoredDayAfter(date)}, &sale)) {
+        setOk(ok, false);
+        return QString();
+    }
+    if (!sale.next()) return QStringLiteral("Not found last sales of this product to this party.");
+
+    QSqlQuery product;
+    if (!db::select(db::cnMst, QStringLiteral("Select PrdName from PrdMst where PrdId = ?"),
+                    {prdId}, &product)) {
+        setOk(ok, false);
+        return QString();
+    }
+    const QString name = product.next() ? TextVal(product.value(0)) : QString();
+    const QDate docDate = platform::vb::ParseStoredDate(TextVal(sale.value(4))).date();
+    return QStringLiteral("Last sales of ") + name + QStringLiteral(" Qty: ") +
+           numberText(NumVal(sale.value(0))) + QStringLiteral(", Rate: ") +
+           numberText(NumVal(sale.value(1))) + QStringLiteral(", Doc.No.") +
+           TextVal(sale.value(2)).trimmed() + TextVal(sale.value(3)).trimmed() +
+           QStringLiteral(", Date: ") + platform::vb::FormatDate(docDate, "dd-MMM-yyyy");
+}
+
+}  // namespace core

@@ -1,0 +1,112 @@
+#pragma once
+// Rates read from the lines of saved documents (SP header, SPDet lines) of the
+// selected year: the net cost of a unit in one document, the net and landed
+// rate of a product's latest line among some document types, one column of
+// its latest line of one type, and a line of text about its last sale.
+//
+// "The latest line at a date" is the line of the latest document dated on or
+// before the date; on one date the document of the higher SPId, within one
+// document the later line. DocId lists are texts of DocIds separated by
+// commas ("1,6,8"); they are bound as values, never pasted into SQL.
+//
+// Routines that return a number return 0 when no line qualifies. Those that
+// handle no error themselves also return 0 after a failed query and, when
+// `ok` is given, set it to false (the error stays in platform::db::lastError()
+// for the caller's own handling).
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace core {
+
+// The columns of a document line and of its document that the rate routines
+// price with. Null columns read as 0: a missing discount or charge is none.
+struct DocLine {
+    double qty = 0, rate = 0, mrpRate = 0;
+    double disc1Val = 0, disc2Val = 0;
+    double disc1Rate = 0, disc2Rate = 0, exRate = 0;
+    double discRate = 0, sTaxRate = 0, addOthRate = 0, lessOthRate = 0, totRate = 0;
+};
+
+// The net cost of one unit of a line: its value less the line discounts, with
+// the bill's discount, tax and other charges applied one after the other,
+// divided by the quantity. A quantity of 0 gives 0, not a division error.
+double NetRateOf(const DocLine& line);
+
+// The landed rate of a line, worked on the rate alone: first discount off,
+// excise on, the second discount percentage added, then the bill's discount
+// off, its tax and added charges on (both on the same base), its other
+// deductions off and its further tax on.
+double LandRateOf(const DocLine& line);
+
+// The stored form of the day after the date: rows whose date text sorts
+// before it are those dated on or before the date, with or without a time.
+// Compared as text, so an index on the date column serves the range.
+QString StoredDayAfter(const QDate& date);
+
+// The DocIds of a comma-separated list; false when an entry is not a whole
+// number. Blank entries are skipped, so "" is the empty list.
+bool ParseDocIdList(const QString& list, QVector<int>* docIds);
+
+// Finds a product's latest line among documents of some types of one company
+// and year. Prepared once and reused for any number of products and dates:
+// the stock valuation runs one per rate source.
+class LatestDocLineFinder {
+  public:
+    // excludedSpId above 0 leaves that document out (the one being edited).
+    LatestDocLineFinder(const QString& cn, qint16 newId, qint16 oldId, const QString& docIdList,
+                        qint32 excludedSpId = 0);
+
+    // The latest line of the product dated on or before the date; none when
+    // no line qualifies or the query failed (*ok false then).
+    std::optional<DocLine> find(qint32 prdId, const QDate& date, bool* ok = nullptr);
+
+  private:
+    QSqlQuery query_;
+    QVector<int> docIds_;
+    qint16 newId_, oldId_;
+    qint32 excludedSpId_;
+    bool ready_ = false;
+};
+
+// The net cost of one unit of the product in one document of the working
+// company and year: line value less line discounts, every bill percentage
+// applied to that value itself, divided by the quantity (a quantity of 0 or
+// less divides by 1). A failure shows "(Function 01/16) ..." and gives 0.
+double GetDocNetRate(qint32 docId, qint32 prdId, const QString& cn);
+
+// NetRateOf the product's latest line among the DocIds up to the date, in the
+// working company and year. docId above 0 leaves that document out.
+double GetLastNetRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
+                      qint32 docId, bool* ok = nullptr);
+
+// LandRateOf the same line.
+double GetLandRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
+                   qint32 docId, bool* ok = nullptr);
+
+// One column of the product's latest line in documents of one type, by field
+// number: 2 Rate, 4 Disc1Rate, 6 Disc2Rate, 8 MRPRate (party ignored), 11 the
+// number in the first two characters of PrdExt5, 12 SalesRate, 13 SubRate
+// (the party is a salesman), 14 ExRate, 15 ExVal, 16 EduRate, 17 EduVal; any
+// other field gives 0. A party id of 1 or more keeps that party's documents.
+// Field 12 without a party and with a DocId below 1 reads the DocId list
+// instead. The mode and the flag change nothing. A failure, or a Null in the
+// column, shows "(Function-01/17) ..." and gives 0.
+double GetLastDocVal(const QString& cn, qint32 prdId, qint16 docId, qint16 newId, qint16 oldId,
+                     int mode, int field, qint32 partyId, const QString& docIdList,
+                     bool flag = false);
+
+// The Rate of the product's latest line among the DocIds up to the date, in
+// the given company and year.
+double GetLastDocRate(const QString& cn, qint16 newId, qint16 oldId, const QString& docIdList,
+                      qint32 prdId, const QDate& date, bool* ok = nullptr);
+
+// A line about the last sale (type 93) of the product to the contact up to
+// the date, or "Not found last sales of this product to this party.".
+QString GetLastSaleInfo(qint32 prdId, qint32 cntId, const QString& cn, const QDate& date,
+                        bool* ok = nullptr);
+
+}  // namespace core

@@ -1,0 +1,164 @@
+#include "core/stock_engine.h"
+
+#include <QStringList>
+
+#include "core/context.h"
+#include "core/query_helpers.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/statement_cache.h"
+#include "platform/vb_format.h"
+
+namespace core {
+
+namespace db = platform::db;
+
+namespace {
+
+QString OpeningStockSql(const QString& idColumn) {
+    return QStringLiteral("Select Sum(Qty) from OpStk where %1 = ? and NewId = ? and OldId = ?")
+        .arg(idColumn);
+}
+
+// Opening stock, receipts and issues in one statement. SF2 is named first and
+// joined with CROSS JOIN so that its index on the id column drives the query;
+// the dates are compared as text ranges so that a time of day never matters
+// and the DocDate column is not wrapped in a function.
+QString MovementSql(const QString& idColumn, std::span<const int> receipts,
+                    std::span<const int> issues) {
+    return QStringLiteral(
+               "Select (%1), "
+               "Sum(Case when SF1.DocId in (%2) then SF2.Qty end), "
+               "Sum(Case when SF1.DocId in (%3) then SF2.Qty end) "
+               "from SF2 cross join SF1 "
+               "where SF2.%4 = ? and SF1.SF1Id = SF2.SF1Id and SF1.NewId = ? and SF1.OldId = ? "
+               "and SF1.DocDate >= ? and SF1.DocDate < ?")
+        .arg(OpeningStockSql(idColumn), SqlIdList(receipts), SqlIdList(issues), idColumn);
+}
+
+// What is counted: rows of one product, sub group or main group (the id
+// column shared by OpStk and SF2) and the document types that raise and lower
+// their stock.
+struct StockScope {
+    StockScope(const QString& idColumn, std::span<const int> receipts, std::span<const int> issues)
+        : openingSql(OpeningStockSql(idColumn)),
+          movementSql(MovementSql(idColumn, receipts, issues)) {}
+    QString openingSql;
+    QString movementSql;
+};
+
+const StockScope& ProductScope() {
+    static const StockScope scope(QStringLiteral("PrdId"), kStkRecDocIds, kStkIssDocIds);
+    return scope;
+}
+
+const StockScope& MainGroupScope() {
+    static const StockScope scope(QStringLiteral("PrdGrpMnId"), kGrpStkRecDocIds, kGrpStkIssDocIds);
+    return scope;
+}
+
+const StockScope& SubGroupScope() {
+    static const StockScope scope(QStringLiteral("PrdGrpId"), kGrpStkRecDocIds, kGrpStkIssDocIds);
+    return scope;
+}
+
+// The opening stock alone (the "OP" figure of the year's first day). A failed
+// read shows the library's box of a failed scalar read and gives 0.
+double OpeningStockAtYearStart(const StockScope& scope, qint32 id, const QString& cn, qint16 newId,
+                               qint16 oldId, bool* ok) {
+    QVariantList row;
+    *ok = db::selectFirstRow(cn, scope.openingSql, {id, newId, oldId}, &row);
+    if (!*ok) {
+        ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
+        return 0.0;
+    }
+    return row.isEmpty() ? 0.0 : NumVal(row.at(0));
+}
+
+// Opening stock + receipts - issues from the year's first date up to (not
+// including) the given day. False on a failed read.
+bool StockBefore(const StockScope& scope, const QDate& endDay, qint32 id, const QString& cn,
+                 qint16 newId, qint16 oldId, double* stock) {
+    const QString from = platform::vb::StoredDate(ctx().dtYrStart);
+    const QString before = platform::vb::StoredDate(endDay);
+    QVariantList row;
+    *stock = 0.0;
+    if (!db::selectFirstRow(cn, scope.movementSql,
+                            {id, newId, oldId, id, newId, oldId, from, before}, &row))
+        return false;
+    if (row.size() == 3) *stock = NumVal(row.at(0)) + NumVal(row.at(1)) - NumVal(row.at(2));
+    return true;
+}
+
+enum class Mode { Opening, Closing, Unknown };
+
+Mode ModeOf(const QString& mode) {
+    if (mode.compare(QLatin1String("OP"), Qt::CaseInsensitive) == 0) return Mode::Opening;
+    if (mode.compare(QLatin1String("CL"), Qt::CaseInsensitive) == 0) return Mode::Closing;
+    return Mode::Unknown;
+}
+
+// The stock of the scope; *ok false after a failed read. A mode other than
+// "OP" or "CL" reads nothing and gives 0.
+double Stock(const StockScope& scope, const QDate& fromDate, const QDate& toDate, qint32 id,
+             const QString& cn, const QString& mode, qint16 newId, qint16 oldId, bool* ok) {
+    *ok = true;
+    const Mode which = ModeOf(mode);
+    if (which == Mode::Unknown) return 0.0;
+    if (which == Mode::Opening && fromDate == ctx().dtYrStart)
+        return OpeningStockAtYearStart(scope, id, cn, newId, oldId, ok);
+    const QDate endDay = which == Mode::Opening ? fromDate : toDate.addDays(1);
+    double stock = 0.0;
+    *ok = StockBefore(scope, endDay, id, cn, newId, oldId, &stock);
+    return stock;
+}
+
+double GroupStock(const StockScope& scope, const QString& tag, const QDate& fromDate,
+                  const QDate& toDate, qint32 id, const QString& cn, const QString& mode,
+                  qint16 newId, qint16 oldId) {
+    const bool yearStartShortCut = ModeOf(mode) == Mode::Opening && fromDate == ctx().dtYrStart;
+    bool ok = true;
+    const double stock = Stock(scope, fromDate, toDate, id, cn, mode, newId, oldId, &ok);
+    // The short cut has already shown the library's box of its scalar read.
+    if (!ok && !yearStartShortCut) ShowEngineError(tag, db::lastError());
+    return stock;
+}
+
+}  // namespace
+
+QString SqlIdList(std::span<const int> ids) {
+    QStringList numbers;
+    numbers.reserve(static_cast<qsizetype>(ids.size()));
+    for (int id : ids) numbers.append(QString::number(id));
+    return numbers.join(QStringLiteral(", "));
+}
+
+void ShowEngineError(const QString& tag, const db::DbError& error) {
+    platform::MsgBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
+                         QLatin1Char(' ') + error.source,
+                     platform::vbInformation + platform::vbOKOnly,
+                     QStringLiteral("Information message"));
+}
+
+double GetPrdStk(const QDate& fromDate, const QDate& toDate, qint32 prdId, const QString& cn,
+                 const QString& mode, qint16 newId, qint16 oldId, bool* ok) {
+    bool succeeded = true;
+    const double stock =
+        Stock(ProductScope(), fromDate, toDate, prdId, cn, mode, newId, oldId, &succeeded);
+    if (ok) *ok = succeeded;
+    return stock;
+}
+
+double GetMnGrpStk(const QDate& fromDate, const QDate& toDate, qint32 prdGrpMnId, const QString& cn,
+                   const QString& mode, qint16 newId, qint16 oldId) {
+    return GroupStock(MainGroupScope(), QStringLiteral("(Get prod main Grp Op Stk) "), fromDate,
+                      toDate, prdGrpMnId, cn, mode, newId, oldId);
+}
+
+double GetGrpStk(const QDate& fromDate, const QDate& toDate, qint32 prdGrpId, const QString& cn,
+                 const QString& mode, qint16 newId, qint16 oldId) {
+    return GroupStock(SubGroupScope(), QStringLiteral("(Get product sub group Op Stk) "), fromDate,
+                      toDate, prdGrpId, cn, mode, newId, oldId);
+}
+
+}  // namespace core

@@ -1,0 +1,21 @@
+#include "login/register_screens.h"
+
+#include <QMainWindow>
+
+#include "core/context.h"
+#include "core/screen_registry.h"
+#include "login/frmCompInfo.h"
+#include "login/frmLoginRtl.h"
+
+namespace login {
+
+void RegisterScreens() {
+    core::RegisterScreen(QStringLiteral("frmCompInfo"),
+                         [](const core::ScreenRequest&) { return new frmCompInfo; });
+    // The login acts on the main window's menus and toolbar.
+    core::RegisterScreen(QStringLiteral("frmLoginRtl"), [](const core::ScreenRequest&) {
+        return new frmLoginRtl(qobject_cast<QMainWindow*>(core::ctx().objMDIForm));
+    });
+}
+
+}  // namespace login

@@ -1,0 +1,23 @@
+#pragma once
+// The password of the built-in user "su": one for the installation, kept as a
+// hash in usPass of the settings row VXCompSettings (system database). Its
+// blanks around never count: the text is trimmed before hashing and before
+// checking.
+
+#include <QString>
+
+namespace login {
+
+// Makes the installation's settings row when the system database has none:
+// usPass the hash of the setting "Login/InitialSuPassword" (empty unless the
+// installation sets it), HideMenu "0". True when the row exists afterwards;
+// a failure is shown in the library's box.
+bool EnsureCompSettingsRow();
+
+// The value to store in usPass for a typed password.
+QString SuPasswordHash(const QString& typed);
+
+// True when the typed password is the one of "su" (first settings row).
+bool IsSuPassword(const QString& typed);
+
+}  // namespace login

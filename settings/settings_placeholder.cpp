@@ -1,1 +1,0 @@
-// The company settings screens register here as they are built.

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include "core/clock.h"
+#include "core/context.h"
+#include "core/screen_registry.h"
+#include "login/SubMainOrvane24.h"
+#include "login/frmCompInfo.h"
+#include "login/register_screens.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "support/box_recorder.h"
+#include "support/company_fixture.h"
+#include "support/program_folder.h"
+
+using login::frmCompInfo;
+using testing_support::BoxRecorder;
+using testing_support::CompanyFixture;
+using testing_support::ProgramFolder;
+namespace db = platform::db;
+
+namespace {
+
+const QString kSaveError =
+    "Following error occured while creating new company, Try again or else install once "
+    "more.\r\n\r\n";
+const QString kLongPeriod =
+    "The accounting period is more than one year.\r\nPeriod can be up to maximum of one year.";
+
+QStringList companyFiles(int newId, int oldId) {
+    QStringList names;
+    for (const char* prefix : {"M", "F", "X", "S", "C", "Chng", "P"})
+        names << QString(prefix) + QString::number(newId) + ".sdb";
+    names << "T" + QString::number(newId) + QString::number(oldId) + ".sdb";
+    return names;
+}
+
+QStringList existing(const QStringList& names) {
+    QStringList found;
+    for (const QString& name : names)
+        if (QFileInfo::exists(platform::files::inProgramFolder(name))) found << name;
+    return found;
+}
+
+// A fresh program folder with the system database open, as the main window
+// leaves it before company creation; today is fixed.
+class CompanyCreation : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        core::SetTodayForTests(QDate(2011, 2, 10));
+        login::InitGlobals();
+        ASSERT_TRUE(db::open(db::cnSys, core::ctx().strSysDb));
+        frmCompInfo::setEndProgram([this] { ++programEnded; });
+    }
+    void TearDown() override { frmCompInfo::setEndProgram({}); }
+
+    // Opens the screen and types a name.
+    frmCompInfo* open(const QString& name = "Alpha Traders") {
+        screen = std::make_unique<frmCompInfo>();
+        screen->show();
+        screen->TxtName->setText(name);
+        return screen.get();
+    }
+    void save() { screen->CmdSave->click(); }
+    int count(const char* table) const {
+        return CompanyFixture::scalar(CompanyFixture::systemFile(),
+                                      QString("Select count(*) from %1").arg(table))
+            .toInt();
+    }
+    static void onSettingsList(const QString& sql) {
+        CompanyFixture::exec(platform::files::inProgramFolder("Settings.mdb"), sql);
+    }
+
+    ProgramFolder folder;
+    CompanyFixture companies;
+    std::unique_ptr<frmCompInfo> screen;
+    int programEnded = 0;
+};
+
+TEST_F(CompanyCreation, IsRegisteredWithTheLogin) {
+    login::RegisterScreens();
+    EXPECT_TRUE(core::IsScreenRegistered("frmCompInfo"));
+    EXPECT_TRUE(core::IsScreenRegistered("frmLoginRtl"));
+}
+
+TEST_F(CompanyCreation, FirstCompanyGetsIdOneYearOneAndAllItsFiles) {
+    core::ctx().blnFirstCompany = true;
+    open(" Alpha Traders ");
+    screen->txtaddr->setText("12 MG Road");
+    screen->TxtCity->setText("Pune");
+    screen->txtmstno->setText("LST-9");
+    screen->TxtCSTNo->setText("CST-4");
+    BoxRecorder noBoxes;
+    save();
+
+    QSqlQuery company;
+    ASSERT_TRUE(db::select(db::cnSys,
+                           "Select NewId, NewName, NewAdd1, NewCity, SSTNo, CSTNo, "
+                           "NewCoType, NewRes1, NewRes2 from NewMst",
+                           {}, &company));
+    ASSERT_TRUE(company.next());
+    EXPECT_EQ(company.value(0).toInt(), 1);
+    EXPECT_EQ(company.value(1).toString(), " Alpha Traders ");  // as typed
+    EXPECT_EQ(company.value(2).toString(), "12 MG Road");
+    EXPECT_EQ(company.value(3).toString(), "Pune");
+    EXPECT_EQ(company.value(4).toString(), "LST-9");
+    EXPECT_EQ(company.value(5).toString(), "CST-4");
+    for (int column : {6, 7, 8}) {
+        EXPECT_FALSE(company.value(column).isNull());
+        EXPECT_EQ(company.value(column).toString(), "");
+    }
+    EXPECT_FALSE(company.next());
+    company.finish();
+
+    QSqlQuery year;
+    ASSERT_TRUE(db::select(db::cnSys,
+                           "Select OldId, NewId, OldFrDt, OldToDt, DbName, OldRes1 "
+                           "from OldMst",
+                           {}, &year));
+    ASSERT_TRUE(year.next());
+    EXPECT_EQ(year.value(0).toInt(), 1);
+    EXPECT_EQ(year.value(1).toInt(), 1);
+    EXPECT_EQ(year.value(2).toString(), "2010-04-01");
+    EXPECT_EQ(year.value(3).toString(), "2011-03-31");
+    EXPECT_EQ(year.value(4).toString(), "T11.sdb");
+    EXPECT_EQ(year.value(5).toString(), "");
+    year.finish();
+
+    EXPECT_EQ(existing(companyFiles(1, 1)), companyFiles(1, 1));
+    EXPECT_EQ(CompanyFixture::scalar(CompanyFixture::companyFile("M", 1),
+                                     "Select count(*) from ActMst where NewId <> 1"),
+              QVariant(0));
+    EXPECT_EQ(core::ctx().intNewId, 0);
+    EXPECT_EQ(core::ctx().intOldId, 0);
+    EXPECT_TRUE(screen->isHidden());
+}
+
+TEST_F(CompanyCreation, NextCompanyTakesTheNextIdsAndStampsItsCopies) {
+    const qint16 first = companies.addCompany("First");
+    const qint16 second = companies.addCompany("Second");
+    for (int i = 0; i < 4; ++i)
+        companies.addYear(first, QDate(2004 + i, 4, 1), QDate(2005 + i, 3, 31));
+    for (int i = 0; i < 3; ++i)
+        companies.addYear(second, QDate(2008 + i, 4, 1), QDate(2009 + i, 3, 31));
+    core::ctx().intNewId = second;  // a company was selected before
+    core::ctx().intOldId = 7;
+    open("Third");
+    BoxRecorder noBoxes;
+    save();
+
+    EXPECT_EQ(CompanyFixture::scalar(CompanyFixture::systemFile(),
+                                     "Select DbName from OldMst where OldId = 8 and NewId = 3"),
+              QVariant("T38.sdb"));
+    EXPECT_EQ(existing(companyFiles(3, 8)), companyFiles(3, 8));
+    const QString masters = CompanyFixture::companyFile("M", 3);
+    for (const char* table : {"ActMst", "ActGrpMst", "PrdGrpMst", "PrdGrpMn", "MsgMst"}) {
+        EXPECT_GT(
+            CompanyFixture::scalar(masters, QString("Select count(*) from %1").arg(table)).toInt(),
+            0)
+            << table;
+        EXPECT_EQ(CompanyFixture::scalar(masters,
+                                         QString("Select count(*) from %1 where NewId is null or "
+                                                 "NewId <> 3")
+                                             .arg(table)),
+                  QVariant(0))
+            << table;
+    }
+    const QString settings = CompanyFixture::companyFile("X", 3);
+    EXPECT_EQ(CompanyFixture::scalar(settings,
+                                     "Select count(*) from FormDef where NewId <> 3 or OldId <> 8"),
+              QVariant(0));
+    EXPECT_EQ(CompanyFixture::scalar(settings, "Select count(*) from PrnFrmt where NewId <> 3"),
+              QVariant(0));
+    // PrnFrmt.OldId tells window from text printing and keeps its value.
+    EXPECT_EQ(CompanyFixture::scalar(settings, "Select OldId from PrnFrmt where PrnFrmtId = 1"),
+              QVariant(1));
+    EXPECT_EQ(core::ctx().intNewId, 0);
+    EXPECT_EQ(core::ctx().intOldId, 0);
+}
+
+TEST_F(CompanyCreation, TheFirstCompanyKeepsTheSettingsTemplatesIds) {
+    companies.addCompany("First");
+    core::ctx().blnFirstCompany = true;
+    open("Second");
+    BoxRecorder noBoxes;
+    save();
+    EXPECT_EQ(CompanyFixture::scalar(CompanyFixture::companyFile("X", 2),
+                                     "Select count(*) from FormDef where NewId <> 1"),
+              QVariant(0));
+    EXPECT_EQ(CompanyFixture::scalar(CompanyFixture::companyFile("M", 2),
+                                     "Select count(*) from ActMst where NewId <> 2"),
+              QVariant(0));
+}
+
+TEST_F(CompanyCreation, ProposesTheFinancialYearOfToday) {
+    const struct {
+        QDate today, from, to;
+    } cases[] = {
+        {QDate(2011, 2, 10), QDate(2010, 4, 1), QDate(2011, 3, 31)},
+        {QDate(2011, 3, 31), QDate(2010, 4, 1), QDate(2011, 3, 31)},
+        {QDate(2011, 4, 1), QDate(2011, 4, 1), QDate(2012, 3, 31)},
+        {QDate(2011, 12, 31), QDate(2011, 4, 1), QDate(2012, 3, 31)},
+    };
+    for (const auto& c : cases) {
+        core::SetTodayForTests(c.today);
+        frmCompInfo screen;
+        EXPECT_EQ(screen.dtpFinDate->date(), c.from) << c.today.toString().toStdString();
+        EXPECT_EQ(screen.DTPToDt->date(), c.to) << c.today.toString().toStdString();
+    }
+}
+
+TEST_F(CompanyCreation, SaveNeedsAName) {
+    screen = std::make_unique<frmCompInfo>();
+    EXPECT_TRUE(screen->CmdSave->isEnabled());  // as designed, until the name changes
+    screen->TxtName->setText("A");
+    EXPECT_TRUE(screen->CmdSave->isEnabled());
+    screen->TxtName->clear();
+    EXPECT_FALSE(screen->CmdSave->isEnabled());
+}
+
+TEST_F(CompanyCreation, ThePeriodIsAtMostOneYear) {
+    open();
+    screen->dtpFinDate->setDate(QDate(2011, 1, 1));
+    const struct {
+        QDate to;
+        bool allowed;
+    } cases[] = {{QDate(2011, 12, 31), true},
+                 {QDate(2012, 1, 1), false},
+                 {QDate(2010, 12, 31), true}};  // before the start: not refused
+    for (const auto& c : cases) {
+        screen->DTPToDt->setDate(c.to);
+        BoxRecorder boxes;
+        if (!c.allowed) boxes.answer(platform::vbOK);
+        EXPECT_EQ(screen->ValidateToDate(), c.allowed) << c.to.toString().toStdString();
+        if (!c.allowed) {
+            EXPECT_EQ(boxes.last().prompt, kLongPeriod);
+            EXPECT_EQ(boxes.last().title, "Validation message");
+            EXPECT_EQ(boxes.last().style, platform::vbInformation);
+        }
+    }
+}
+
+TEST_F(CompanyCreation, LeavingALongPeriodKeepsTheFocusAndSavingRefusesIt) {
+    open();
+    QApplication::setActiveWindow(screen.get());
+    screen->DTPToDt->setFocus();
+    screen->DTPToDt->setDate(QDate(2011, 4, 1));  // one day too late
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen->TxtName->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), screen->DTPToDt);
+    save();
+    EXPECT_EQ(boxes.last().prompt, kLongPeriod);
+    EXPECT_EQ(count("NewMst"), 0);
+}
+
+TEST_F(CompanyCreation, TemplatesAreKnownByNameWhateverTheCase) {
+    onSettingsList("Update Files set FrFile = 'vxdatm1.mdb' where FrFile = 'VXDATM1.MDB'");
+    onSettingsList("Insert into Files values (12, '1', 'OTHER.MDB', '', '')");
+    onSettingsList("Insert into Files values (12, '2', 'VXDATP.MDB', '', '')");
+    open();
+    BoxRecorder noBoxes;
+    save();
+    EXPECT_EQ(existing(companyFiles(1, 1)), companyFiles(1, 1));
+    EXPECT_FALSE(QFileInfo::exists(platform::files::inProgramFolder("OTHER.MDB")));
+}
+
+TEST_F(CompanyCreation, AFailedCopyOrStampLeavesNoRowsAndNoFiles) {
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QString error;
+    } cases[] = {
+        {"missing template", [] { QFile::remove(platform::files::inProgramFolder("VXDATP.MDB")); },
+         "14 Could not find file"},
+        {"masters template without a stamped table",
+         [] {
+             CompanyFixture::exec(platform::files::inProgramFolder("VXDATM1.MDB"),
+                                  "Drop table MsgMst");
+         },
+         "1 no such table: MsgMst"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder fresh;
+        login::InitGlobals();
+        ASSERT_TRUE(db::open(db::cnSys, core::ctx().strSysDb));
+        c.spoil();
+        core::ctx().intNewId = 0;
+        open();
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        save();
+        EXPECT_TRUE(boxes.last().prompt.startsWith(kSaveError + c.error))
+            << boxes.last().prompt.toStdString();
+        EXPECT_EQ(boxes.last().title, "Critical error");
+        EXPECT_EQ(boxes.last().style, platform::vbCritical);
+        EXPECT_EQ(count("NewMst"), 0);
+        EXPECT_EQ(count("OldMst"), 0);
+        EXPECT_EQ(existing(companyFiles(1, 1)), QStringList());
+        EXPECT_TRUE(screen->isHidden());
+        EXPECT_EQ(programEnded, 0);
+    }
+}
+
+TEST_F(CompanyCreation, AnEmptyTemplateListEndsTheProgram) {
+    onSettingsList("Delete from Files where MdlId = 12");
+    open();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    save();
+    EXPECT_EQ(boxes.last().prompt,
+              "Software has encountered a sever error of settings!\r\nEither you install the "
+              "software once more or contact the vendor of software.");
+    EXPECT_EQ(boxes.last().title, "Critical message");
+    EXPECT_EQ(boxes.last().style, platform::vbCritical);
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_EQ(count("NewMst"), 0);
+    EXPECT_EQ(count("OldMst"), 0);
+}
+
+TEST_F(CompanyCreation, CloseWritesNothing) {
+    open();
+    BoxRecorder noBoxes;
+    screen->CmdClose->click();
+    EXPECT_TRUE(screen->isHidden());
+    EXPECT_EQ(count("NewMst"), 0);
+}
+
+}  // namespace

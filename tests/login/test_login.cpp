@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "core/connections.h"
+#include "core/context.h"
+#include "login/SubMainOrvane24.h"
+#include "login/frmLoginRtl.h"
+#include "login/rights.h"
+#include "login/su_password.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/password_hash.h"
+#include "platform/settings.h"
+#include "support/box_recorder.h"
+#include "support/company_fixture.h"
+#include "support/program_folder.h"
+
+using login::frmLoginRtl;
+using testing_support::BoxRecorder;
+using testing_support::CompanyFixture;
+using testing_support::ProgramFolder;
+namespace db = platform::db;
+
+namespace {
+
+const QString kWrong = "User name or Password is not correct..!";
+const QString kNoUsers = "Not even a single user been defined yet now.!";
+
+// The main window as the login sees it: two controlled items, one item that
+// is always available, the toolbar and status panel 3.
+class MainWindow : public QMainWindow {
+  public:
+    MainWindow() {
+        QMenu* menu = menuBar()->addMenu("&Masters");
+        menu->setObjectName("mnuMaster0");
+        sales = addItem(menu, "mnuSales1");
+        purchase = addItem(menu, "mnuPurch2");
+        logIn = addItem(menu, "mnuLogIn");
+        toolbar = addToolBar("Tools");
+        toolbar->setObjectName("Toolbar1");
+        panel3 = new QLabel(this);
+        panel3->setObjectName("StatusPanel3");
+        statusBar()->addWidget(panel3);
+    }
+    QAction* addItem(QMenu* menu, const QString& name) {
+        QAction* action = menu->addAction(name);
+        action->setObjectName(name);
+        return action;
+    }
+    QAction *sales, *purchase, *logIn;
+    QToolBar* toolbar;
+    QLabel* panel3;
+};
+
+// Company 1 with its first year selected: every connection and the shared
+// lists open, as after the company and year selection.
+class Login : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        newId = companies.addCompany("Alpha Traders");
+        oldId = companies.addYear(newId, QDate(2010, 4, 1), QDate(2011, 3, 31));
+        login::InitGlobals();
+        core::WorkingContext& c = core::ctx();
+        c.intNewId = newId;
+        c.intOldId = oldId;
+        c.strMstDb = CompanyFixture::companyFile("M", newId);
+        c.strSetDb = CompanyFixture::companyFile("X", newId);
+        c.strSecDb = CompanyFixture::companyFile("S", newId);
+        c.strFrmtDb = CompanyFixture::companyFile("F", newId);
+        c.strCDDb = CompanyFixture::companyFile("C", newId);
+        c.strYrDb = CompanyFixture::yearFile(newId, oldId);
+        ASSERT_TRUE(db::open(db::cnSys, c.strSysDb));
+        ASSERT_TRUE(db::open(db::cnDef, c.strDefDb));
+        ASSERT_TRUE(core::OpenPubRec());
+        window.show();
+    }
+    void TearDown() override {
+        delete screen;
+        core::lists().closeAll();
+    }
+
+    void addUser(qint16 userId, const QString& name, const QString& password) {
+        CompanyFixture::exec(CompanyFixture::companyFile("S", newId),
+                             "Insert into UserMst (UserId, UserCode, NewID, UserName, UserSName, "
+                             "UserWinName, UserPass) values (?, '', ?, ?, '', '', ?)",
+                             {userId, newId, name, platform::HashPassword(password)});
+    }
+    void addRight(qint16 userId, const QString& menuName, bool rights) {
+        const QString file = CompanyFixture::companyFile("S", newId);
+        const int id = CompanyFixture::scalar(
+                           file, "Select coalesce(Max(UserRightsId), 0) + 1 from UserRights")
+                           .toInt();
+        CompanyFixture::exec(file,
+                             "Insert into UserRights (UserRightsId, NewID, UserId, SecCd, MdlName, "
+                             "MenuName, Rights) values (?, ?, ?, 'RETAIL', 'RETAIL', ?, ?)",
+                             {id, newId, userId, menuName, rights ? -1 : 0});
+    }
+    // Opens the login window, types and presses OK.
+    void attempt(const QString& user, const QString& password) {
+        screen = new frmLoginRtl(&window);
+        screen->show();
+        screen->txtUserName->setText(user);
+        screen->txtPassword->setText(password);
+        screen->cmdOK->click();
+    }
+    QVariant settingsColumn(const char* column) const {
+        return CompanyFixture::scalar(CompanyFixture::systemFile(),
+                                      QString("Select %1 from VXCompSettings").arg(column));
+    }
+
+    ProgramFolder folder;
+    CompanyFixture companies;
+    MainWindow window;
+    QPointer<frmLoginRtl> screen;
+    qint16 newId = 0, oldId = 0;
+};
+
+TEST_F(Login, OpensWithSuAndAMaskedPassword) {
+    frmLoginRtl login(&window);
+    EXPECT_EQ(login.windowTitle(), "Login Brevant - Retail");
+    EXPECT_EQ(login.txtUserName->text(), "su");
+    EXPECT_TRUE(login.txtPassword->text().isEmpty());
+    EXPECT_EQ(login.txtPassword->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(login.pic->isHidden());
+    EXPECT_EQ(login.familyCode(), "RETAIL");
+}
+
+TEST_F(Login, FirstAttemptMakesTheSettingsRowWithTheConfiguredSuPasswordHashed) {
+    platform::settings::setValue("Login/InitialSuPassword", "Open Sesame");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    attempt("  su ", "  Open Sesame ");  // blanks around both are ignored for "su"
+
+    EXPECT_EQ(boxes.last().prompt, "Welcome   su ");
+    EXPECT_EQ(boxes.last().title, "Login success.");
+    EXPECT_EQ(boxes.last().style, platform::vbInformation);
+    const QString stored = settingsColumn("usPass").toString();
+    EXPECT_FALSE(stored.contains("Open Sesame"));
+    EXPECT_TRUE(platform::VerifyPassword("Open Sesame", stored));
+    EXPECT_EQ(settingsColumn("HideMenu").toString(), "0");
+    const core::WorkingContext& c = core::ctx();
+    EXPECT_EQ(c.intUserId, -1);
+    EXPECT_TRUE(c.blnLoggedIn);
+    for (QAction* action : {window.sales, window.purchase, window.logIn})
+        EXPECT_TRUE(action->isEnabled() && action->isVisible()) << action->text().toStdString();
+    EXPECT_TRUE(window.toolbar->isEnabled());
+    EXPECT_FALSE(window.toolbar->isHidden());
+    EXPECT_EQ(window.panel3->text(), "User:   su ");
+    EXPECT_TRUE(!screen || screen->isHidden());  // closed after the login
+}
+
+TEST_F(Login, SuStartsWithAnEmptyPasswordUntilItIsChanged) {
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    attempt("su", "");
+    EXPECT_EQ(boxes.last().title, "Login success.");
+    EXPECT_EQ(core::ctx().intUserId, -1);
+    EXPECT_EQ(
+        CompanyFixture::scalar(CompanyFixture::systemFile(), "Select count(*) from VXCompSettings")
+            .toInt(),
+        1);
+}
+
+TEST_F(Login, AWrongPasswordLeavesNobodyLoggedInAndNothingEnabled) {
+    CompanyFixture::exec(CompanyFixture::systemFile(),
+                         "Insert into VXCompSettings (usPass, HideMenu) values (?, '0')",
+                         {login::SuPasswordHash("right")});
+    // An earlier "su" login left everything enabled.
+    login::GrantAllRights(&window);
+    window.toolbar->setEnabled(true);
+    core::ctx().intUserId = -1;
+    core::ctx().blnLoggedIn = true;
+
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    attempt("su", "wrong");
+
+    EXPECT_EQ(boxes.last().prompt, kWrong);
+    EXPECT_EQ(boxes.last().title, "Login message");
+    EXPECT_EQ(boxes.last().style, platform::vbExclamation);
+    EXPECT_EQ(core::ctx().intUserId, 0);
+    EXPECT_FALSE(core::ctx().blnLoggedIn);
+    EXPECT_FALSE(window.sales->isEnabled());
+    EXPECT_FALSE(window.purchase->isEnabled());
+    EXPECT_FALSE(window.toolbar->isEnabled());
+    EXPECT_TRUE(window.logIn->isEnabled());
+    EXPECT_EQ(window.panel3->text(), "User: Not log in");
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->isHidden());  // open for another try
+    delete screen;
+}
+
+TEST_F(Login, OrdinaryUserLogsInWithRightsAndWithoutTheToolbar) {
+    addUser(3, "meena", "other");
+    addUser(4, "ravi", "pw 1");
+    addRight(4, "mnuSales1", true);
+    addRight(4, "Toolbar1", true);
+    // A null prefix of the year is blanked at login.
+    CompanyFixture::exec(CompanyFixture::yearFile(newId, oldId),
+                         "Insert into SP (SPId, DocPref) values (1, NULL)");
+    core::lists().closeAll();
+
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    attempt("ravi", "pw 1");
+
+    EXPECT_EQ(boxes.last().prompt, "Welcome ravi");
+    EXPECT_EQ(core::ctx().intUserId, 4);
+    EXPECT_TRUE(core::ctx().blnLoggedIn);
+    EXPECT_TRUE(window.sales->isEnabled());
+    EXPECT_FALSE(window.purchase->isEnabled());
+    EXPECT_FALSE(window.toolbar->isHidden());
+    EXPECT_FALSE(window.toolbar->isEnabled());
+    EXPECT_EQ(window.panel3->text(), "User: ravi");
+    EXPECT_EQ(CompanyFixture::scalar(CompanyFixture::yearFile(newId, oldId),
+                                     "Select DocPref from SP where SPId = 1"),
+              QVariant(QString("")));
+    EXPECT_TRUE(core::lists().rsPrd.isOpen());
+}
+
+TEST_F(Login, OrdinaryUsersAreMatchedExactly) {
+    addUser(4, "ravi", "pw 1");
+    const struct {
+        const char* user;
+        const char* password;
+    } cases[] = {{" ravi", "pw 1"}, {"ravi", "pw 1 "}, {"Ravi", "pw 1"}, {"ravi", "PW 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + "/" + c.password);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        attempt(c.user, c.password);
+        EXPECT_EQ(boxes.last().prompt, kWrong);
+        EXPECT_EQ(core::ctx().intUserId, 0);
+        delete screen;
+    }
+}
+
+TEST_F(Login, SuInCapitalsIsAnOrdinaryUser) {
+    addUser(7, "SU", "caps");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    attempt("SU", "caps");
+    EXPECT_EQ(boxes.last().title, "Login success.");
+    EXPECT_EQ(core::ctx().intUserId, 7);
+}
+
+TEST_F(Login, WithoutUsersBothMessagesAreShown) {
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    attempt("SU", "");
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes()[0].prompt, kNoUsers);
+    EXPECT_EQ(boxes.boxes()[0].title, "Login Message");
+    EXPECT_EQ(boxes.boxes()[0].style, platform::vbExclamation);
+    EXPECT_EQ(boxes.boxes()[1].prompt, kWrong);
+    EXPECT_EQ(core::ctx().intUserId, 0);
+    delete screen;
+}
+
+TEST_F(Login, CloseChangesNothing) {
+    core::ctx().intUserId = 4;
+    BoxRecorder noBoxes;
+    screen = new frmLoginRtl(&window);
+    screen->show();
+    screen->cmdCancel->click();
+    EXPECT_TRUE(screen->isHidden());
+    EXPECT_EQ(core::ctx().intUserId, 4);
+    delete screen;
+}
+
+TEST(PasswordHash, StoresNoClearTextAndVerifiesOnlyTheSamePassword) {
+    const QString stored = platform::HashPassword(" Pass word ");
+    EXPECT_TRUE(stored.startsWith("v1$"));
+    EXPECT_FALSE(stored.contains("Pass"));
+    EXPECT_NE(platform::HashPassword(" Pass word "), stored);  // a fresh salt each time
+    EXPECT_TRUE(platform::VerifyPassword(" Pass word ", stored));
+    for (const char* other : {"Pass word", " pass word ", "", " Pass word  "})
+        EXPECT_FALSE(platform::VerifyPassword(other, stored)) << other;
+    EXPECT_FALSE(platform::VerifyPassword("secret", "secret"));  // a clear value never matches
+    EXPECT_FALSE(platform::VerifyPassword("", ""));
+}
+
+}  // namespace
