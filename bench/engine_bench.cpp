@@ -2,11 +2,16 @@
 // shop-sized year, each beside the one direct indexed query that computes
 // the same figure, and checks that both give the same figure.
 //
-//   engine_bench [FOLDER] [--calls N] [--small]
+//   engine_bench [FOLDER] [--calls N] [--small] [--only PATTERN] [--tuned]
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
-// --small builds a small year, for a quick run of the program itself.
+// --calls sets the number of random ids and dates per engine (300);
+// --small builds a small year, for a quick run of the program itself;
+// --only runs the measurements whose names match the pattern;
+// --tuned sets SQLite up as the data layer could (see below).
+// The exit status is 0 when every figure agrees, every engine stays within
+// twice its direct query and the valuation within 5 seconds.
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +38,8 @@
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
 #include "support/year_fixture.h"
+
+#include <sqlite3.h>
 
 namespace db = platform::db;
 using testing_support::BuiltYear;
@@ -220,7 +227,8 @@ struct Options {
     QString folder;
     int calls = 300;
     bool small = false;
-    QString only;  // runs only the measurements whose name contains this text
+    QString only;        // runs only the measurements whose name matches this pattern
+    bool tuned = false;  // SQLite set up as the data layer could set it (below)
 };
 
 Options parse(const QStringList& args) {
@@ -232,6 +240,8 @@ Options parse(const QStringList& args) {
             o.small = true;
         else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
             o.only = args[++i];
+        else if (args[i] == QLatin1String("--tuned"))
+            o.tuned = true;
         else
             o.folder = args[i];
     }
@@ -252,6 +262,24 @@ YearSizes smallYear() {
     s.receipts = 600;
     s.payments = 150;
     return s;
+}
+
+// --tuned shows what two settings of SQLite would give, which only the data
+// layer can make. First, no bulk allocation for each page cache: every
+// temporary b-tree of a statement (an IN list, a materialised subquery)
+// otherwise takes about 90 KB at once, which glibc hands back to the system
+// after each statement and faults in again on the next. It has to be set
+// before SQLite starts. Second, the year and masters files mapped into
+// memory, so that pages are read without a system call each.
+void configureBeforeFirstConnection(const Options& options) {
+    if (options.tuned) sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
+void mapIntoMemory() {
+    for (const char* cn : {db::cnYear, db::cnMst}) {
+        QSqlQuery q(db::database(QLatin1String(cn)));
+        q.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
+    }
 }
 
 // The year of the folder, built there when there is none.
@@ -281,18 +309,17 @@ BuiltYear yearOf(const Options& options) {
 
 }  // namespace
 
-#include <sqlite3.h>
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsSet("NOBULK")) std::printf("config %d\n", sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Options options = parse(app.arguments());
+    configureBeforeFirstConnection(options);
     // The engines report failures in boxes: print them instead of waiting.
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
         return platform::BoxAnswer{platform::vbOK, {}};
     });
 
-    Options options = parse(app.arguments());
     onlyName = options.only;
     QTemporaryDir temporary;
     if (options.folder.isEmpty()) options.folder = temporary.path();
@@ -310,8 +337,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (qEnvironmentVariableIsSet("CACHE")) { db::exec(db::cnYear, "PRAGMA cache_size = " + qEnvironmentVariable("CACHE")); db::exec(db::cnMst, "PRAGMA cache_size = " + qEnvironmentVariable("CACHE")); }
-    if (qEnvironmentVariableIsSet("MMAP")) { QSqlQuery q(db::database(db::cnYear)); q.exec("PRAGMA mmap_size = " + qEnvironmentVariable("MMAP")); q.next(); std::printf("mmap %s\n", qPrintable(q.value(0).toString())); }
+    if (options.tuned) mapIntoMemory();
     // Random ids and dates, the same on every run.
     std::mt19937 dice(7);
     auto between = [&](int lo, int hi) {

@@ -47,6 +47,12 @@ double LandRateOf(const DocLine& line);
 // Compared as text, so an index on the date column serves the range.
 QString StoredDayAfter(const QDate& date);
 
+// The condition on a product's rows of one company and year (bound in that
+// order: product, company, year). The unary "+" keeps the planner on the
+// product's index: the company and year columns match nearly every row of a
+// year's file, so starting from their index would read them all.
+inline constexpr const char* kProductOfYearCond = "PrdId = ? and +NewId = ? and +OldId = ?";
+
 // The DocIds of a comma-separated list; false when an entry is not a whole
 // number. Blank entries are skipped, so "" is the empty list.
 bool ParseDocIdList(const QString& list, QVector<int>* docIds);

@@ -77,9 +77,9 @@ std::vector<RateStep> StepsOfMethod(int method, int screenKind) {
 double OpeningSaleRate(qint32 prdId) {
     QSqlQuery query;
     if (!db::select(db::cnYear,
-                    QStringLiteral("Select PrdExt1 from OpStk where NewId = ? and OldId = ? and "
-                                   "PrdId = ? order by OpStkId limit 1"),
-                    {ctx().intNewId, ctx().intOldId, prdId}, &query)) {
+                    QStringLiteral("Select PrdExt1 from OpStk where %1 order by OpStkId limit 1")
+                        .arg(QLatin1String(kProductOfYearCond)),
+                    {prdId, ctx().intNewId, ctx().intOldId}, &query)) {
         ShowRateError(db::lastError());
         return 0;
     }
@@ -158,14 +158,15 @@ std::optional<double> FirstNumber(const QString& cn, const QString& sql, const Q
 
 RateMasterFinder::RateMasterFinder(const QString& cn, qint16 newId, bool partyRows)
     : newId_(newId), partyRows_(partyRows) {
-    // An index on (PrdId, RateType, NewId, RateDate) serves both the filter
-    // and the order; the key breaks ties of one date.
+    // An index on (PrdId, RateType, NewId, RateDate) would serve both the
+    // filter and the order; the key breaks ties of one date. The "+" keeps a
+    // party's rows, which span all products, from being read through ActId.
     const QString sql = QStringLiteral(
                             "Select PurRate, SalRate, WSRate, MRP, DiscRate, TaxType, TaxRate "
                             "from PrtyWRate where PrdId = ? and RateType = '%1' and NewId = ? "
                             "and RateDate < ?%2 order by RateDate desc, PrtyWRateId desc limit 1")
                             .arg(partyRows ? QLatin1String("2") : QLatin1String("1"),
-                                 partyRows ? QLatin1String(" and ActId = ?") : QLatin1String(""));
+                                 partyRows ? QLatin1String(" and +ActId = ?") : QLatin1String(""));
     query_ = db::prepare(cn, sql);
     ready_ = prepared(cn, query_);
     query_.setForwardOnly(true);
@@ -202,9 +203,10 @@ LastRateLookup::LastRateLookup(const QString& cn, const QString& docIdList, cons
     if (source == QLatin1String("Tns")) {
         lines_ =
             std::make_unique<LatestDocLineFinder>(cn, ctx().intNewId, ctx().intOldId, docIdList);
-        openingStock_ = db::prepare(cn, QStringLiteral("Select Rate, SalRate, MRPRate from OpStk "
-                                                       "where NewId = ? and OldId = ? and PrdId = "
-                                                       "? order by OpStkId limit 1"));
+        openingStock_ = db::prepare(
+            cn, QStringLiteral("Select Rate, SalRate, MRPRate from OpStk where %1 order by "
+                               "OpStkId limit 1")
+                    .arg(QLatin1String(kProductOfYearCond)));
         openingStock_.setForwardOnly(true);
     } else if (source == QLatin1String("Mst")) {
         master_ = std::make_unique<RateMasterFinder>(cn, ctx().intNewId, false);
@@ -249,7 +251,7 @@ double LastRateLookup::openingStock(qint32 prdId, const QString& kind) {
     if (column < 0) return 0;
     // Read as a single value would be: a failure shows the library's box.
     if (!prepared(cn_, openingStock_) ||
-        !db::exec(openingStock_, {ctx().intNewId, ctx().intOldId, prdId})) {
+        !db::exec(openingStock_, {prdId, ctx().intNewId, ctx().intOldId})) {
         ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
         return 0;
     }
@@ -313,7 +315,7 @@ double GetPrtyRate(const QString& cn, qint16 newId, qint32 prdId, qint32 partyId
                             .arg(QLatin1String(column));
     const QString dayAfter = StoredDayAfter(date);
     if (partyId > 0) {
-        const auto party = FirstNumber(cn, sql.arg(QStringLiteral(" and ActId = ?")),
+        const auto party = FirstNumber(cn, sql.arg(QStringLiteral(" and +ActId = ?")),
                                        {prdId, newId, dayAfter, partyId}, ok);
         if (party) return *party;
         if (ok && !*ok) return 0;

@@ -34,15 +34,15 @@ class OpeningStockRate {
     explicit OpeningStockRate(const QString& cnYear)
         : cn_(cnYear),
           query_(db::prepare(
-              cnYear, QStringLiteral("Select Rate from OpStk where DocId in (84, 85, 98, 99) "
-                                     "and NewId = ? and OldId = ? and PrdId = ? order by "
-                                     "OpStkId limit 1"))) {
+              cnYear, QStringLiteral("Select Rate from OpStk where %1 and DocId in (84, 85, 98, "
+                                     "99) order by OpStkId limit 1")
+                          .arg(QLatin1String(kProductOfYearCond)))) {
         query_.setForwardOnly(true);
     }
 
     double at(qint32 prdId) {
         if (!db::isOpen(cn_) || query_.lastError().type() != QSqlError::NoError ||
-            !db::exec(query_, {ctx().intNewId, ctx().intOldId, prdId})) {
+            !db::exec(query_, {prdId, ctx().intNewId, ctx().intOldId})) {
             ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
             return 0;
         }

@@ -372,7 +372,7 @@ CREATE TABLE PrtyWRate (
     LocId SMALLINT
 );
 CREATE INDEX PrtyWRate_NewId ON PrtyWRate (NewId);
-CREATE INDEX PrtyWRate_PrdId ON PrtyWRate (PrdId);
+CREATE INDEX PrtyWRate_PrdId_RateType_RateDate ON PrtyWRate (PrdId, RateType, RateDate);
 CREATE INDEX PrtyWRate_ActId ON PrtyWRate (ActId);
 CREATE INDEX PrtyWRate_RateDate ON PrtyWRate (RateDate);
 CREATE INDEX PrtyWRate_UserId ON PrtyWRate (UserId);
@@ -422,3 +422,33 @@ INSERT INTO MsgMst VALUES (8, 1, 77, ' ');
 INSERT INTO MsgMst VALUES (9, 1, 67, ' ');
 INSERT INTO MsgMst VALUES (10, 1, 0, ' ');
 
+-- Planner statistics. A file holds one company (and a year file one year):
+-- the company, year, status, location and user columns match nearly every
+-- row, so their indexes never narrow a search. Without statistics SQLite
+-- would count them as selective and could search, say, a product's stock
+-- through the index of the whole year instead of the product's. These rows
+-- tell it the truth; a later ANALYZE replaces them with measured figures.
+-- (SQLite only: another database engine skips this block.)
+ANALYZE sqlite_master;
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst', 'PrdMst_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst', 'PrdMst_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('UnitMst', 'UnitMst_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('ActMst', 'ActMst_NewId_OldId', '1000000 1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('ActMst', 'ActMst_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst1', 'PrdMst1_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst1', 'PrdMst1_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst2', 'PrdMst2_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst2', 'PrdMst2_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst3', 'PrdMst3_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst3', 'PrdMst3_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst4', 'PrdMst4_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst4', 'PrdMst4_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst5', 'PrdMst5_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdMst5', 'PrdMst5_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdGrpMn', 'PrdGrpMn_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdGrpMn', 'PrdGrpMn_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdGrpMst', 'PrdGrpMst_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdGrpMst', 'PrdGrpMst_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrtyWRate', 'PrtyWRate_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrtyWRate', 'PrtyWRate_UserId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrtyWRate', 'PrtyWRate_LocId', '1000000 1000000');

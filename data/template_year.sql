@@ -96,9 +96,9 @@ CREATE TABLE SP (
     LocIdS SMALLINT,
     SPIdOL INTEGER
 );
-CREATE INDEX SP_NewId_OldId ON SP (NewId, OldId);
+CREATE INDEX SP_NewId_OldId_DocDate ON SP (NewId, OldId, DocDate);
 CREATE INDEX SP_SttsId ON SP (SttsId);
-CREATE INDEX SP_DocId ON SP (DocId);
+CREATE INDEX SP_DocId_DocDate ON SP (DocId, DocDate);
 CREATE INDEX SP_DocDate ON SP (DocDate);
 CREATE INDEX SP_DocNo ON SP (DocNo);
 CREATE INDEX SP_Act1Id ON SP (Act1Id);
@@ -191,16 +191,17 @@ CREATE TABLE SF1 (
     LocIdD SMALLINT,
     LocIdS SMALLINT
 );
-CREATE INDEX SF1_NewId_OldId ON SF1 (NewId, OldId);
+CREATE INDEX SF1_NewId_OldId_DocDate ON SF1 (NewId, OldId, DocDate);
 CREATE INDEX SF1_SttsId ON SF1 (SttsId);
-CREATE INDEX SF1_DocId ON SF1 (DocId);
+CREATE INDEX SF1_DocId_DocDate ON SF1 (DocId, DocDate);
 CREATE INDEX SF1_DocDate ON SF1 (DocDate);
 CREATE INDEX SF1_PartyId ON SF1 (PartyId);
 CREATE INDEX SF1_LinkId ON SF1 (LinkId);
 CREATE INDEX SF1_LocId ON SF1 (LocId);
 
 -- Stock movement lines: quantity in the product's stock unit, always
--- positive; the direction comes from the header's document type.
+-- positive; the direction comes from the header's document type. The stock
+-- of a product or group is summed from its index alone (id, header, Qty).
 CREATE TABLE SF2 (
     SF2Id INTEGER PRIMARY KEY,
     SF1Id INTEGER,
@@ -213,9 +214,9 @@ CREATE TABLE SF2 (
     PrdGrpId DOUBLE PRECISION
 );
 CREATE INDEX SF2_SF1Id ON SF2 (SF1Id);
-CREATE INDEX SF2_PrdId ON SF2 (PrdId);
-CREATE INDEX SF2_PrdGrpMnId ON SF2 (PrdGrpMnId);
-CREATE INDEX SF2_PrdGrpId ON SF2 (PrdGrpId);
+CREATE INDEX SF2_PrdId_SF1Id_Qty ON SF2 (PrdId, SF1Id, Qty);
+CREATE INDEX SF2_PrdGrpMnId_SF1Id_Qty ON SF2 (PrdGrpMnId, SF1Id, Qty);
+CREATE INDEX SF2_PrdGrpId_SF1Id_Qty ON SF2 (PrdGrpId, SF1Id, Qty);
 
 -- Links from a source record (MdlId 2: a document) to the posting (EngnId 1,
 -- File1) or stock movement (EngnId 2, SF1) made from it.
@@ -234,7 +235,7 @@ CREATE TABLE MdlsDefM (
     EngnToTrnId INTEGER
 );
 CREATE INDEX MdlsDefM_MdlId_EngnId ON MdlsDefM (MdlId, EngnId);
-CREATE INDEX MdlsDefM_MdlFrTrnId ON MdlsDefM (MdlFrTrnId);
+CREATE INDEX MdlsDefM_MdlFrTrnId ON MdlsDefM (MdlFrTrnId, MdlId, EngnId);
 CREATE INDEX MdlsDefM_EngnFrTrnId ON MdlsDefM (EngnFrTrnId);
 
 -- Salesman incentives of document lines.
@@ -284,7 +285,8 @@ CREATE INDEX SpDetQty_SPId ON SpDetQty (SPId);
 CREATE INDEX SpDetQty_TempId ON SpDetQty (TempId);
 
 -- Accounts posting headers: one account, one side ("1" debit, "2" credit)
--- and one amount. DocId is the document type written as text.
+-- and one amount. DocId is the document type written as text. A balance
+-- reads an account's or group's headers from its index alone.
 CREATE TABLE File1 (
     File1Id INTEGER PRIMARY KEY,
     DocId VARCHAR(10),
@@ -314,18 +316,19 @@ CREATE TABLE File1 (
     LocIdD SMALLINT,
     LocIdS SMALLINT
 );
-CREATE INDEX File1_NewId_OldId ON File1 (NewId, OldId);
+CREATE INDEX File1_NewId_OldId_DocDate ON File1 (NewId, OldId, DocDate);
 CREATE INDEX File1_SttsId ON File1 (SttsId);
 CREATE INDEX File1_DocId ON File1 (DocId);
 CREATE INDEX File1_DocDate ON File1 (DocDate);
-CREATE INDEX File1_GrpId ON File1 (GrpId);
-CREATE INDEX File1_ActId ON File1 (ActId);
+CREATE INDEX File1_GrpId_DocDate ON File1 (GrpId, DocDate, ActEffect, DocAmt, NewId, OldId);
+CREATE INDEX File1_ActId_DocDate ON File1 (ActId, DocDate, ActEffect, DocAmt, NewId, OldId);
 CREATE INDEX File1_DrawnBank ON File1 (DrawnBank);
 CREATE INDEX File1_LinkId ON File1 (LinkId);
 CREATE INDEX File1_LocId ON File1 (LocId);
 
 -- Accounts posting lines of a header. On trade documents ChqNo carries the
--- line's role code.
+-- line's role code. A balance reads an account's or group's lines from its
+-- index alone, then their headers by key.
 CREATE TABLE File2 (
     File2Id INTEGER PRIMARY KEY,
     File1Id INTEGER,
@@ -339,8 +342,8 @@ CREATE TABLE File2 (
     DocRmk VARCHAR(255)
 );
 CREATE INDEX File2_File1Id ON File2 (File1Id);
-CREATE INDEX File2_GrpId ON File2 (GrpId);
-CREATE INDEX File2_ActId ON File2 (ActId);
+CREATE INDEX File2_GrpId_File1Id ON File2 (GrpId, File1Id, ActEffect, Amt);
+CREATE INDEX File2_ActId_File1Id ON File2 (ActId, File1Id, ActEffect, Amt);
 
 -- The personal account behind a voucher line.
 CREATE TABLE File3 (
@@ -390,8 +393,8 @@ CREATE TABLE OpBal (
 );
 CREATE INDEX OpBal_NewId_OldId ON OpBal (NewId, OldId);
 CREATE INDEX OpBal_SttsId ON OpBal (SttsId);
-CREATE INDEX OpBal_ActId ON OpBal (ActId);
-CREATE INDEX OpBal_ActGrpId ON OpBal (ActGrpId);
+CREATE INDEX OpBal_ActId_NewId_OldId ON OpBal (ActId, NewId, OldId, OpAmt);
+CREATE INDEX OpBal_ActGrpId_NewId_OldId ON OpBal (ActGrpId, NewId, OldId, OpAmt);
 CREATE INDEX OpBal_LocId ON OpBal (LocId);
 
 -- Opening stock lines. PrdExt1 characters 1 to 20 hold the retail code.
@@ -434,10 +437,10 @@ CREATE TABLE OpStk (
 );
 CREATE INDEX OpStk_NewId_OldId ON OpStk (NewId, OldId);
 CREATE INDEX OpStk_DocId ON OpStk (DocId);
-CREATE INDEX OpStk_PrdId ON OpStk (PrdId);
+CREATE INDEX OpStk_PrdId_NewId_OldId ON OpStk (PrdId, NewId, OldId);
 CREATE INDEX OpStk_PrdExt1 ON OpStk (PrdExt1);
-CREATE INDEX OpStk_PrdGrpMnId ON OpStk (PrdGrpMnId);
-CREATE INDEX OpStk_PrdGrpId ON OpStk (PrdGrpId);
+CREATE INDEX OpStk_PrdGrpMnId_NewId_OldId ON OpStk (PrdGrpMnId, NewId, OldId);
+CREATE INDEX OpStk_PrdGrpId_NewId_OldId ON OpStk (PrdGrpId, NewId, OldId);
 CREATE INDEX OpStk_LocId ON OpStk (LocId);
 
 -- Physical stock taken per product and date.
@@ -689,3 +692,39 @@ CREATE INDEX PrdEntDet_LocId ON PrdEntDet (LocId);
 CREATE INDEX PrdEntDet_CostId ON PrdEntDet (CostId);
 CREATE INDEX PrdEntDet_UserId ON PrdEntDet (UserId);
 
+-- Planner statistics. A file holds one company (and a year file one year):
+-- the company, year, status, location and user columns match nearly every
+-- row, so their indexes never narrow a search. Without statistics SQLite
+-- would count them as selective and could search, say, a product's stock
+-- through the index of the whole year instead of the product's. These rows
+-- tell it the truth; a later ANALYZE replaces them with measured figures.
+-- (SQLite only: another database engine skips this block.)
+ANALYZE sqlite_master;
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('SP', 'SP_NewId_OldId_DocDate', '1000000 1000000 1000000 3000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('SP', 'SP_SttsId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('SP', 'SP_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('SF1', 'SF1_NewId_OldId_DocDate', '1000000 1000000 1000000 3000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('SF1', 'SF1_SttsId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('SF1', 'SF1_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('Incen', 'Incen_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('File1', 'File1_NewId_OldId_DocDate', '1000000 1000000 1000000 3000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('File1', 'File1_SttsId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('File1', 'File1_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('OpBal', 'OpBal_NewId_OldId', '1000000 1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('OpBal', 'OpBal_SttsId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('OpBal', 'OpBal_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('OpStk', 'OpStk_NewId_OldId', '1000000 1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('OpStk', 'OpStk_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PhysStk', 'PhysStk_NewId_OldId', '1000000 1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PhysStk', 'PhysStk_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('AgA1', 'AgA1_NewId_OldId', '1000000 1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('AgA1', 'AgA1_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('AgA2', 'AgA2_NewId_OldId', '1000000 1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('AgA2', 'AgA2_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('SPOrd', 'SPOrd_NewId_OldId', '1000000 1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('Book1', 'Book1_NewId_OldId', '1000000 1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdEnt', 'PrdEnt_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdEnt', 'PrdEnt_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdEntDet', 'PrdEntDet_NewId_OldId', '1000000 1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdEntDet', 'PrdEntDet_LocId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdEntDet', 'PrdEntDet_UserId', '1000000 1000000');

@@ -282,29 +282,15 @@ void MDIOrvane24::showFirstScreen() {
 }
 
 void MDIOrvane24::showLoginScreen() {
-    if (showLogin)
-        showLogin();
-    else
-        OpenScreen(QStringLiteral("frmLoginRtl"));
-}
-
-bool MDIOrvane24::canCreateCompany() const {
-    return showCompanyCreation || core::IsScreenRegistered(QStringLiteral("frmCompInfo"));
-}
-
-void MDIOrvane24::showCompanyCreationScreen() {
-    if (showCompanyCreation)
-        showCompanyCreation();
-    else
-        OpenScreen(QStringLiteral("frmCompInfo"));
+    if (showLogin) showLogin();
 }
 
 // Company creation when no company exists (marking it the first company when
 // asked), else the selection.
 void MDIOrvane24::showCompanyOrSelection(bool firstCompany) {
-    if (NoCompExist() && canCreateCompany()) {
+    if (NoCompExist() && showCompanyCreation) {
         if (firstCompany) ctx().blnFirstCompany = true;
-        showCompanyCreationScreen();
+        showCompanyCreation();
     } else {
         ShowForm<frmSelAccRtl>();
     }

@@ -114,9 +114,10 @@ class MDIOrvane24 : public QMainWindow {
     QPixmap ImageList1(int index) const;
 
     // Screens of other parts of the program, filled in when they exist: the
-    // login window and the company creation screen (each shown through the
-    // screen registry as "frmLoginRtl" and "frmCompInfo" when not filled);
-    // without a company creation screen the selection is shown instead.
+    // login window (after a selection, at start with a company chosen, from
+    // "Log &In" and status panel 3) and the company creation screen (when no
+    // company exists). Without a company creation screen the selection is
+    // shown with its empty tree.
     std::function<void()> showLogin;
     std::function<void()> showCompanyCreation;
     // The rights routines applied to this window: greying every
@@ -145,8 +146,6 @@ class MDIOrvane24 : public QMainWindow {
     void buildTimers();
     void showFirstScreen();
     void showLoginScreen();
-    bool canCreateCompany() const;
-    void showCompanyCreationScreen();
     void showCompanyOrSelection(bool firstCompany);
     void endTheProgram();
     void ChkTransit();

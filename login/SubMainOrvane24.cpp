@@ -8,12 +8,16 @@
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "login/MDIOrvane24.h"
+#include "login/chk_open_forms.h"
+#include "login/register_screens.h"
+#include "login/rights.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
 #include "platform/vb_format.h"
+#include "settings/register_screens.h"
 
 namespace login {
 
@@ -37,6 +41,15 @@ void reportUpdateError() {
 
 }  // namespace
 
+void ConnectMainWindow(MDIOrvane24* window) {
+    window->greyRightsItems = GreyRightsItems;
+    window->logOutRights = [](QMainWindow* w) {
+        return LogOutRights(w, [w] { return !ChkOpenForms(w->objectName()); });
+    };
+    window->showLogin = [window] { window->OpenScreen(QStringLiteral("frmLoginRtl")); };
+    window->showCompanyCreation = [window] { window->OpenScreen(QStringLiteral("frmCompInfo")); };
+}
+
 bool Main() {
     InitGlobals();
     const QString folder = platform::files::programFolder();
@@ -46,8 +59,12 @@ bool Main() {
                platform::vbCritical + platform::vbOKOnly, QStringLiteral("Critical message"));
         return false;
     }
+    login::RegisterScreens();
+    settings::RegisterScreens();
     auto* window = new MDIOrvane24;
+    ConnectMainWindow(window);
     window->Form_Load();
+    if (window->programEnded) return false;
     window->show();
     core::WorkingContext& c = ctx();
     c.intMDIHeight =

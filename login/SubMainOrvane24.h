@@ -9,6 +9,11 @@ class QWidget;
 
 namespace login {
 
+class MDIOrvane24;
+
+// Ties the main window to the login, company creation and rights routines.
+void ConnectMainWindow(MDIOrvane24* window);
+
 // Sets the working context, makes missing databases, shows the main window.
 // False when the program cannot start (the reason has been shown).
 bool Main();

@@ -1,5 +1,7 @@
 #include "login/frmSelAccRtl.h"
 
+#include "login/rights.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -157,9 +159,13 @@ void frmSelAccRtl::cmdOk_Click() {
         return;
     }
     core::WorkingContext& c = ctx();
+    const qint16 previousCompany = c.intNewId;
     c.intNewId = idOfKey(keyOf(year->parent()));
     c.intOldId = idOfKey(keyOf(year));
     if (!PadNewRes1()) return;
+    // The rights of one company's user never carry over to another company.
+    if (previousCompany != 0 && previousCompany != c.intNewId)
+        if (auto* main = qobject_cast<QMainWindow*>(c.objMDIForm)) ResetRightsForNewCompany(main);
     SetYearDates(year);
     SetPaths();
     c.strIdCond = core::BuildIdCond(c.intNewId, c.intOldId, c.strSttsId);

@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include "platform/jet_functions.h"
+#include "platform/statement_cache.h"
 
 namespace platform::db {
 namespace {
@@ -76,13 +77,18 @@ bool open(const QString& name, const QString& path) {
     if (!registerJetFunctions(handle))
         return fail(
             errorOf(SQLITE_ERROR, QStringLiteral("SQL functions could not be registered.")));
-    sqlite3_exec(handle, "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = WAL;", nullptr, nullptr,
-                 nullptr);
+    // A larger page cache and memory-mapped reads: the engines read the same
+    // year file thousands of times per report.
+    sqlite3_exec(handle,
+                 "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = WAL; "
+                 "PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456;",
+                 nullptr, nullptr, nullptr);
     return true;
 }
 
 void close(const QString& name) {
     if (!QSqlDatabase::contains(name)) return;
+    dropCachedStatements(name);
     {
         QSqlDatabase database = QSqlDatabase::database(name, false);
         if (database.isOpen()) {

@@ -186,7 +186,7 @@ TEST(ToggleSttsColor, AlternatesGreenAndRedPerDocumentKind) {
     EXPECT_EQ(colour(), QColor(0, 255, 0));
 }
 
-TEST(MainWindow, StartOnAFreshFolderMakesDatabasesAndShowsTheSelection) {
+TEST(MainWindow, StartOnAFreshFolderMakesDatabasesAndShowsCompanyCreation) {
     ProgramFolder folder(false);
     ASSERT_FALSE(QFile::exists(folder.path() + "/VXSYSDB.MDB"));
     ASSERT_TRUE(login::Main());
@@ -201,9 +201,8 @@ TEST(MainWindow, StartOnAFreshFolderMakesDatabasesAndShowsTheSelection) {
     EXPECT_FALSE(db::isOpen(db::cnMst));
     const QList<QMdiSubWindow*> children = window->mdiArea()->subWindowList();
     ASSERT_EQ(children.size(), 1);
-    auto* screen = qobject_cast<login::frmSelAccRtl*>(children.first()->widget());
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->findChild<QTreeWidget*>("TvwNewOld")->topLevelItemCount(), 0);
+    EXPECT_EQ(children.first()->widget()->objectName(), "frmCompInfo");
+    EXPECT_TRUE(core::ctx().blnFirstCompany);
     EXPECT_NE(window->findChild<QLabel*>("StatusPanel1"), nullptr);
     EXPECT_NE(window->findChild<QLabel*>("StatusPanel2"), nullptr);
 }

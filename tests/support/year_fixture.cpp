@@ -1,7 +1,6 @@
 #include "support/year_fixture.h"
 
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,9 +95,9 @@ class Inserter {
             columns << column;
             values << literal;
         }
-        sql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(table, columns.join(QStringLiteral(", ")),
-                        values.join(QStringLiteral(", ")));
+        sql_ =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
         const QVariant handle = db::database(cn).driver()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
             db_ = *static_cast<sqlite3* const*>(handle.data());
@@ -448,35 +447,61 @@ const Product& YearBuilder::pickProduct() {
     return products_[std::min(i, products_.size() - 1)];
 }
 
-bool YearBuilder::writeYear() {
-    if (!db::begin(yr_)) return fail(QStringLiteral("year: ") + db::lastError().description);
-    // The indexes of the tables filled here are made again after the rows
-    // are in: building an index from its rows takes a fraction of the time
-    // of keeping it up to date row by row.
-    QStringList recreate;
-    {
-        QSqlQuery q(db::database(yr_));
-        q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql "
-                              "IS NOT NULL AND tbl_name IN ('SP', 'SPDet', 'SF1', 'SF2', "
-                              "'File1', 'File2', 'MdlsDefM', 'OpStk', 'OpBal')"));
+// The indexes of the tables a year fills, with their planner statistics, are
+// set aside while the rows go in and made again after: building an index
+// from its rows takes a fraction of the time of keeping it up to date row by
+// row. Dropping an index drops its statistics, so those are put back too.
+class IndexesSetAside {
+  public:
+    explicit IndexesSetAside(const QString& cn) : cn_(cn) {
+        QSqlQuery q(db::database(cn_));
+        q.exec(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql "
+                           "IS NOT NULL AND tbl_name IN ('SP', 'SPDet', 'SF1', 'SF2', "
+                           "'File1', 'File2', 'MdlsDefM', 'OpStk', 'OpBal')"));
         QStringList names;
         while (q.next()) {
             names << q.value(0).toString();
-            recreate << q.value(1).toString();
+            indexes_ << q.value(1).toString();
         }
+        if (q.exec(QStringLiteral("SELECT tbl, idx, stat FROM sqlite_stat1")))
+            while (q.next()) stats_.push_back({q.value(0), q.value(1), q.value(2)});
         for (const QString& name : names)
-            if (!q.exec(QStringLiteral("DROP INDEX %1").arg(name))) return fail(q.lastError().text());
+            if (!q.exec(QStringLiteral("DROP INDEX %1").arg(name))) error_ = q.lastError().text();
     }
+
+    // Makes the indexes again; false with the error when one cannot be made.
+    bool restore() {
+        QSqlQuery q(db::database(cn_));
+        for (const QString& sql : indexes_)
+            if (!q.exec(sql)) error_ = q.lastError().text();
+        if (!stats_.empty() && q.exec(QStringLiteral("DELETE FROM sqlite_stat1"))) {
+            q.prepare(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)"));
+            for (const QVariantList& row : stats_) {
+                for (int i = 0; i < row.size(); ++i) q.bindValue(i, row[i]);
+                if (!q.exec()) error_ = q.lastError().text();
+            }
+        }
+        return error_.isEmpty();
+    }
+
+    const QString& error() const { return error_; }
+
+  private:
+    QString cn_;
+    QStringList indexes_;
+    std::vector<QVariantList> stats_;
+    QString error_;
+};
+
+bool YearBuilder::writeYear() {
+    if (!db::begin(yr_)) return fail(QStringLiteral("year: ") + db::lastError().description);
+    IndexesSetAside indexes(yr_);
+    if (!indexes.error().isEmpty()) fail(indexes.error());
     writeOpeningStock();
     writeOpeningBalances();
     writeDocuments();
-    {
-        QElapsedTimer t; t.start();
-        QSqlQuery q(db::database(yr_));
-        for (const QString& sql : recreate)
-            if (!q.exec(sql)) return fail(q.lastError().text());
-        qInfo("TIMING indexes %lld", t.elapsed());
-    }
+    if (error_.isEmpty() && !indexes.restore()) fail(indexes.error());
     if (!error_.isEmpty()) {
         db::rollback(yr_);
         return false;
@@ -869,13 +894,11 @@ BuiltYear YearFixture::build(const YearSizes& sizes, const QDate& yearStart) {
             QStringLiteral("every size of products, groups, parties and lines must be 1 or more");
         return year;
     }
-    QElapsedTimer t0; t0.start();
     CompanyFixture companies;
     year.newId =
         companies.addCompany(QStringLiteral("Year Traders"), QString(50, QLatin1Char('0')));
     year.oldId = companies.addYear(year.newId, year.yearStart, year.yearEnd);
 
-    qInfo("TIMING company %lld", t0.restart());
     BulkConnection masters(CompanyFixture::companyFile(QStringLiteral("M"), year.newId));
     BulkConnection yearFile(CompanyFixture::yearFile(year.newId, year.oldId));
     if (!masters.isOpen() || !yearFile.isOpen()) {
@@ -883,11 +906,7 @@ BuiltYear YearFixture::build(const YearSizes& sizes, const QDate& yearStart) {
         return year;
     }
     YearBuilder builder(sizes, &year, masters.name(), yearFile.name());
-    QElapsedTimer t; t.start();
-    year.ok = builder.writeMasters();
-    qInfo("TIMING masters %lld", t.restart());
-    year.ok = year.ok && builder.writeYear();
-    qInfo("TIMING year %lld", t.restart());
+    year.ok = builder.writeMasters() && builder.writeYear();
     year.error = builder.error();
     return year;
 }
