@@ -1,9 +1,7 @@
 #include "core/balance_engine.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -12,6 +10,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "platform/db.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -109,36 +108,6 @@ const QString& SumsSql(const Owner& owner, DateKind kind) {
     return text;
 }
 
-// Prepared statements kept per connection name, file path and SQL text. A
-// statement is prepared anew when its connection has been closed and opened
-// again since: closing deletes the driver it was prepared on, which clears
-// the pointer kept with it.
-struct Statement {
-    QSqlQuery query;
-    QPointer<QSqlDriver> driver;
-};
-
-QSqlQuery* CachedStatement(const QString& cn, const QString& sql) {
-    static auto* cache = new QHash<QString, Statement>();  // kept to the end of the program
-    if (!db::isOpen(cn)) {
-        db::setLastError({21, QStringLiteral("Operation is not allowed when the object is closed."),
-                          QStringLiteral("SQLite")});
-        return nullptr;
-    }
-    const QString key = cn + QLatin1Char('\n') + db::filePath(cn) + QLatin1Char('\n') + sql;
-    QSqlDriver* driver = db::database(cn).driver();
-    auto it = cache->find(key);
-    if (it != cache->end() && it->driver && it->driver == driver) return &it->query;
-    cache->remove(key);
-    QSqlQuery query = db::prepare(cn, sql);
-    if (query.lastError().isValid()) {
-        db::setLastError(db::toDbError(query.lastError()));
-        return nullptr;
-    }
-    query.setForwardOnly(true);
-    return &cache->insert(key, Statement{query, driver})->query;
-}
-
 struct Sums {
     double opAmt = 0, opDr = 0, opCr = 0;
     double drAmt1 = 0, crAmt1 = 0, drAmt2 = 0, crAmt2 = 0;
@@ -146,7 +115,7 @@ struct Sums {
 
 bool ReadSums(qint32 ownerId, const Owner& owner, const DateCond& dates, const QString& cn,
               qint16 newId, qint16 oldId, Sums* sums) {
-    QSqlQuery* query = CachedStatement(cn, SumsSql(owner, dates.kind));
+    QSqlQuery* query = db::cachedStatement(cn, SumsSql(owner, dates.kind));
     if (!query) return false;
     QVariantList values{ownerId, newId, oldId, ownerId, newId, oldId};
     values += dates.values;
@@ -244,7 +213,7 @@ bool ActHasEntry(qint32 actId, qint16 newId, qint16 oldId, double /*amount1*/, d
         "AND File1.ActId = ? AND +File1.NewId = ? AND +File1.OldId = ?) "
         "OR EXISTS (SELECT 1 FROM File2 CROSS JOIN File1 WHERE File1.File1Id = File2.File1Id "
         "AND File2.ActId = ? AND +File1.NewId = ? AND +File1.OldId = ?) THEN 1 ELSE 0 END");
-    QSqlQuery* query = CachedStatement(cn, sql);
+    QSqlQuery* query = db::cachedStatement(cn, sql);
     bool ran = false, found = false;
     if (query) {
         ran = db::exec(*query, {actId, newId, oldId, actId, newId, oldId, actId, newId, oldId}) &&
