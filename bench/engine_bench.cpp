@@ -9,7 +9,7 @@
 // --calls sets the number of random ids and dates per engine (300);
 // --small builds a small year, for a quick run of the program itself;
 // --only runs the measurements whose names match the pattern;
-// --tuned sets SQLite up as the data layer could (see below).
+// --tuned turns off SQLite's bulk page-cache allocation (see below).
 // The exit status is 0 when every figure agrees, every engine stays within
 // twice its direct query and the valuation within 5 seconds.
 
@@ -228,7 +228,7 @@ struct Options {
     int calls = 300;
     bool small = false;
     QString only;        // runs only the measurements whose name matches this pattern
-    bool tuned = false;  // SQLite set up as the data layer could set it (below)
+    bool tuned = false;  // no bulk page-cache allocation (below)
 };
 
 Options parse(const QStringList& args) {
@@ -264,22 +264,15 @@ YearSizes smallYear() {
     return s;
 }
 
-// --tuned shows what two settings of SQLite would give, which only the data
-// layer can make. First, no bulk allocation for each page cache: every
-// temporary b-tree of a statement (an IN list, a materialised subquery)
-// otherwise takes about 90 KB at once, which glibc hands back to the system
-// after each statement and faults in again on the next. It has to be set
-// before SQLite starts. Second, the year and masters files mapped into
-// memory, so that pages are read without a system call each.
+// --tuned shows what one setting of SQLite, which only the data layer can
+// make, would give: no bulk allocation for each page cache. Every temporary
+// b-tree of a statement (an IN list, a materialised subquery, a sort) opens
+// a page cache that takes about 90 KB at once; glibc hands that memory back
+// to the system after the statement and the next statement faults it in
+// again, which costs more than the query itself. It has to be set before
+// SQLite starts.
 void configureBeforeFirstConnection(const Options& options) {
     if (options.tuned) sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
-}
-
-void mapIntoMemory() {
-    for (const char* cn : {db::cnYear, db::cnMst}) {
-        QSqlQuery q(db::database(QLatin1String(cn)));
-        q.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
-    }
 }
 
 // The year of the folder, built there when there is none.
@@ -337,7 +330,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (options.tuned) mapIntoMemory();
     // Random ids and dates, the same on every run.
     std::mt19937 dice(7);
     auto between = [&](int lo, int hi) {

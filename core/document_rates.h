@@ -49,8 +49,9 @@ QString StoredDayAfter(const QDate& date);
 
 // The condition on a product's rows of one company and year (bound in that
 // order: product, company, year). The unary "+" keeps the planner on the
-// product's index: the company and year columns match nearly every row of a
-// year's file, so starting from their index would read them all.
+// product's index: asked for the first row in key order, it would otherwise
+// walk the company-and-year index, which yields rows in key order, and read
+// nearly every row of the year's file for one product.
 inline constexpr const char* kProductOfYearCond = "PrdId = ? and +NewId = ? and +OldId = ?";
 
 // The DocIds of a comma-separated list; false when an entry is not a whole

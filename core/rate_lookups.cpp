@@ -199,7 +199,7 @@ bool LastRateLookup::IsSource(const QString& source) {
 
 LastRateLookup::LastRateLookup(const QString& cn, const QString& docIdList, const QString& source,
                                const QString& rateKind)
-    : cn_(cn), source_(source), rateKind_(rateKind) {
+    : rateKind_(rateKind) {
     if (source == QLatin1String("Tns")) {
         lines_ =
             std::make_unique<LatestDocLineFinder>(cn, ctx().intNewId, ctx().intOldId, docIdList);
@@ -207,6 +207,7 @@ LastRateLookup::LastRateLookup(const QString& cn, const QString& docIdList, cons
             cn, QStringLiteral("Select Rate, SalRate, MRPRate from OpStk where %1 order by "
                                "OpStkId limit 1")
                     .arg(QLatin1String(kProductOfYearCond)));
+        openingStockReady_ = prepared(cn, openingStock_);
         openingStock_.setForwardOnly(true);
     } else if (source == QLatin1String("Mst")) {
         master_ = std::make_unique<RateMasterFinder>(cn, ctx().intNewId, false);
@@ -250,8 +251,7 @@ double LastRateLookup::openingStock(qint32 prdId, const QString& kind) {
                                                       : -1;
     if (column < 0) return 0;
     // Read as a single value would be: a failure shows the library's box.
-    if (!prepared(cn_, openingStock_) ||
-        !db::exec(openingStock_, {prdId, ctx().intNewId, ctx().intOldId})) {
+    if (!openingStockReady_ || !db::exec(openingStock_, {prdId, ctx().intNewId, ctx().intOldId})) {
         ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
         return 0;
     }

@@ -67,10 +67,11 @@ class LastRateLookup {
     // rate kind asks; 0 when it has none.
     double openingStock(qint32 prdId, const QString& kind);
 
-    QString cn_, source_, rateKind_;
+    QString rateKind_;
     std::unique_ptr<LatestDocLineFinder> lines_;
     std::unique_ptr<RateMasterFinder> master_;
     QSqlQuery openingStock_;
+    bool openingStockReady_ = false;
 };
 
 // The rate of a new line: rate kind 1 purchase rate, 2 sale rate (wholesale

@@ -32,17 +32,16 @@ using RateSource = std::function<double(const QDate&, qint32, bool*)>;
 class OpeningStockRate {
   public:
     explicit OpeningStockRate(const QString& cnYear)
-        : cn_(cnYear),
-          query_(db::prepare(
+        : query_(db::prepare(
               cnYear, QStringLiteral("Select Rate from OpStk where %1 and DocId in (84, 85, 98, "
                                      "99) order by OpStkId limit 1")
                           .arg(QLatin1String(kProductOfYearCond)))) {
+        ready_ = db::isOpen(cnYear) && query_.lastError().type() == QSqlError::NoError;
         query_.setForwardOnly(true);
     }
 
     double at(qint32 prdId) {
-        if (!db::isOpen(cn_) || query_.lastError().type() != QSqlError::NoError ||
-            !db::exec(query_, {prdId, ctx().intNewId, ctx().intOldId})) {
+        if (!ready_ || !db::exec(query_, {prdId, ctx().intNewId, ctx().intOldId})) {
             ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
             return 0;
         }
@@ -52,8 +51,8 @@ class OpeningStockRate {
     }
 
   private:
-    QString cn_;
     QSqlQuery query_;
+    bool ready_ = false;
 };
 
 RateSource FromLastRate(const QString& cn, const QString& docIdList, const QString& source,

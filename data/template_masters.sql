@@ -422,6 +422,24 @@ INSERT INTO MsgMst VALUES (8, 1, 77, ' ');
 INSERT INTO MsgMst VALUES (9, 1, 67, ' ');
 INSERT INTO MsgMst VALUES (10, 1, 0, ' ');
 
+-- A product's values of the company's extra product fields.
+CREATE TABLE PrdDetFld (
+    PrdDetFldId INTEGER PRIMARY KEY,
+    PrdId INTEGER,
+    PrdFldId INTEGER,
+    PrdFldVal VARCHAR(255)
+);
+CREATE INDEX PrdDetFld_PrdId ON PrdDetFld (PrdId, PrdFldId);
+CREATE INDEX PrdDetFld_PrdFldId ON PrdDetFld (PrdFldId);
+
+-- Numbering runs of transaction kinds: each row starts a run at its date.
+CREATE TABLE TblNo (
+    TrnCode INTEGER,
+    StDate VARCHAR(19),
+    BillNoId INTEGER
+);
+CREATE INDEX TblNo_TrnCode ON TblNo (TrnCode, StDate);
+
 -- Planner statistics. A file holds one company (and a year file one year):
 -- the company, year, status, location and user columns match nearly every
 -- row, so their indexes never narrow a search. Without statistics SQLite

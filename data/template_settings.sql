@@ -151,3 +151,57 @@ CREATE TABLE StkSet1 (
 CREATE INDEX StkSet1_StkSetId ON StkSet1 (StkSetId);
 CREATE INDEX StkSet1_ActId ON StkSet1 (ActId);
 
+
+-- Per company, ERP document type and document kind: whether its documents
+-- are numbered automatically (AutoDocNo) and the kind of discount it takes
+-- (DiscType).
+CREATE TABLE FormSet (
+    NewId SMALLINT,
+    ERPDocType VARCHAR(20),
+    DocId SMALLINT,
+    AutoDocNo VARCHAR(10),
+    DiscType VARCHAR(10)
+);
+CREATE INDEX FormSet_NewId_DocId ON FormSet (NewId, DocId);
+
+-- The company's printer and the folder its text print files are written to.
+CREATE TABLE PrintSet (
+    PrintSetId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrintName VARCHAR(255),
+    LocFldr VARCHAR(255),
+    Pprsize DOUBLE PRECISION,
+    PrintExt1 VARCHAR(50)
+);
+CREATE INDEX PrintSet_NewId ON PrintSet (NewId);
+
+-- Fixed heading lines per document type for report and bill layouts.
+CREATE TABLE RptHead (
+    RptHeadId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    DocId INTEGER,
+    Line1 VARCHAR(100),
+    Line2 VARCHAR(100),
+    Line3 VARCHAR(100),
+    Line4 VARCHAR(100),
+    Line5 VARCHAR(100)
+);
+CREATE INDEX RptHead_NewId_DocId ON RptHead (NewId, DocId);
+
+-- The purchase code printed on labels: supplier initials and rate letters.
+CREATE TABLE PurCode (
+    PurCodeId INTEGER PRIMARY KEY,
+    NewId INTEGER,
+    SuppDigit INTEGER,
+    RateCode VARCHAR(10)
+);
+CREATE INDEX PurCode_NewId ON PurCode (NewId);
+
+-- Captions of the two product-number fields.
+CREATE TABLE PrdNoCap (
+    PrdNoCapId INTEGER PRIMARY KEY,
+    NewId INTEGER,
+    Cap1 VARCHAR(30),
+    Cap2 VARCHAR(30)
+);
+CREATE INDEX PrdNoCap_NewId ON PrdNoCap (NewId);

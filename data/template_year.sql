@@ -692,6 +692,14 @@ CREATE INDEX PrdEntDet_LocId ON PrdEntDet (LocId);
 CREATE INDEX PrdEntDet_CostId ON PrdEntDet (CostId);
 CREATE INDEX PrdEntDet_UserId ON PrdEntDet (UserId);
 
+-- Document numbers taken in each numbering run.
+CREATE TABLE Trn1 (
+    TrnCode INTEGER,
+    BillNoId INTEGER,
+    DocNo INTEGER
+);
+CREATE INDEX Trn1_TrnCode ON Trn1 (TrnCode, BillNoId, DocNo);
+
 -- Planner statistics. A file holds one company (and a year file one year):
 -- the company, year, status, location and user columns match nearly every
 -- row, so their indexes never narrow a search. Without statistics SQLite

@@ -59,7 +59,21 @@ void setLastError(const DbError& error) {
     g_lastError = error;
 }
 
+// Before SQLite starts: no bulk page-cache allocation per cache. With it,
+// every statement that builds a temporary table (IN lists, sorts, sub-selects)
+// takes and frees a block large enough for the allocator to hand back to the
+// system, and the next call faults it in again: the hot look-ups of the
+// engines ran up to thirty times slower.
+void configureSqliteOnce() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return true;
+    }();
+    Q_UNUSED(configured);
+}
+
 bool open(const QString& name, const QString& path) {
+    configureSqliteOnce();
     close(name);
     if (!QFileInfo::exists(path))
         return fail(
@@ -81,7 +95,7 @@ bool open(const QString& name, const QString& path) {
     // year file thousands of times per report.
     sqlite3_exec(handle,
                  "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = WAL; "
-                 "PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456;",
+                 "PRAGMA cache_size = -131072; PRAGMA mmap_size = 268435456;",
                  nullptr, nullptr, nullptr);
     return true;
 }

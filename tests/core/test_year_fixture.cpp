@@ -134,6 +134,51 @@ TEST_F(YearFixtureTest, EveryPostingBalances) {
     EXPECT_EQ(year_("SELECT count(*) FROM MdlsDefM WHERE EngnId = 1"), year.documents);
 }
 
+// A year file holds one company and one year, so an index on the company
+// and year narrows nothing; the planner statistics shipped with the template
+// say so. Without them SQLite searched, for instance, the opening stock of
+// one product through the index of the whole year's opening stock, because
+// that index also gives the order asked for.
+TEST_F(YearFixtureTest, LookUpsOfOneProductOrAccountUseItsOwnIndex) {
+    struct PlanCase {
+        const char* cn;
+        const char* sql;
+        const char* index;
+    };
+    const PlanCase cases[] = {
+        {db::cnYear,
+         "SELECT Rate FROM OpStk WHERE NewId = 1 AND OldId = 1 AND PrdId = 5 ORDER BY OpStkId "
+         "LIMIT 1",
+         "OpStk_PrdId"},
+        {db::cnYear, "SELECT sum(Qty) FROM OpStk WHERE PrdGrpId = 3 AND NewId = 1 AND OldId = 1",
+         "OpStk_PrdGrpId"},
+        {db::cnYear,
+         "SELECT sum(SF2.Qty) FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = 5 AND "
+         "SF1.NewId = 1 AND SF1.OldId = 1 AND SF1.DocDate < '2024-10-01'",
+         "SF2_PrdId"},
+        {db::cnYear,
+         "SELECT sum(DocAmt) FROM File1 WHERE ActId = 40 AND NewId = 1 AND OldId = 1 AND DocDate "
+         "< '2024-10-01'",
+         "File1_ActId"},
+        {db::cnYear, "SELECT sum(OpAmt) FROM OpBal WHERE ActId = 40 AND NewId = 1 AND OldId = 1",
+         "OpBal_ActId"},
+        {db::cnMst,
+         "SELECT PurRate FROM PrtyWRate WHERE PrdId = 5 AND RateType = '1' AND NewId = 1 AND "
+         "RateDate < '2024-10-01' ORDER BY RateDate DESC, PrtyWRateId DESC LIMIT 1",
+         "PrtyWRate_PrdId"},
+    };
+    for (const PlanCase& c : cases) {
+        QSqlQuery plan;
+        ASSERT_TRUE(db::select(QLatin1String(c.cn), QStringLiteral("EXPLAIN QUERY PLAN ") + c.sql,
+                               {}, &plan));
+        QStringList steps;
+        while (plan.next()) steps << plan.value(3).toString();
+        EXPECT_TRUE(steps.join(QLatin1Char('\n')).contains(QLatin1String(c.index)))
+            << c.sql << "\n"
+            << steps.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST(YearFixtureSeed, SameSeedGivesTheSameYear) {
     auto fingerprint = [](quint32 seed) {
         ProgramFolder folder;

@@ -1,6 +1,5 @@
 #include "support/year_fixture.h"
 
-#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>

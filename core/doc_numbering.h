@@ -1,0 +1,53 @@
+#pragma once
+// Document numbering aids beside the maximum-plus-one keys: the alphanumeric
+// series (A001 ... A999, B001 ... Z999, AA001 ...), and bill-number runs: a
+// run of numbers per transaction code starts at a date (TblNo on the masters
+// connection) and its numbers are kept in Trn1 on the year connection.
+
+#include <QDate>
+#include <QString>
+
+namespace core {
+
+// The count of characters of the text that are not the digits 0 to 9.
+int CountNonDigits(const QString& text);
+
+// The series number after the last one issued. An empty lastNo is first set
+// to "A000"; a last number with a serial of 1 to 999 after its letters is
+// written back in normal form (A5 becomes A005). A serial of 0 or no digits
+// gives "A001".
+QString GetNewNoNew(QString& lastNo);
+
+// The prefix followed by serial + 1, zero-padded to as many digits as the
+// limit has; past the limit the serial starts again at 1 under the next
+// prefix.
+QString NextSeriesNo(int serial, const QString& prefix, int limit = 999);
+
+// The prefix after this one: the last letter advances ("A" -> "B"); a "Z"
+// becomes "A" and carries into the letter before it, so that "Z" gives "AA",
+// "AZ" gives "BA" and "ZZ" gives "AAA" and no number is issued twice. An
+// empty prefix gives "A".
+QString NextSeriesPrefix(const QString& prefix);
+
+// Creates the table Series (LastNo) on the connection in a transaction of its
+// own; a failure (the table exists already) is ignored.
+void CreateSeriesTbl(const QString& cn);
+
+// The numbering run (BillNoId) of a transaction code in force at the date:
+// the run of the latest TblNo row starting on or before it. With no such row
+// the "Validation message" box asks the user to define where bill numbers
+// start, and 0 comes back. A failed read gives 0 without a box, sets *ok to
+// false when ok is given and leaves the error in platform::db::lastError().
+qint32 GetBillNoId(int trnCode, const QDate& date, bool* ok = nullptr);
+
+// The next number of the run in force at the date: the highest DocNo of the
+// run in Trn1 plus 1, 1 when the run has no number yet; 0 when no run is
+// defined (with the box of GetBillNoId) or a read failed. Call it inside the
+// save transaction of the year connection.
+qint64 GetNextBillNo(int trnCode, const QDate& date);
+
+// True when Trn1 on the connection holds the document number under the
+// transaction code (in any run). A failed read gives false and *ok false.
+bool IsTrnDocNoUsed(int trnCode, qint64 docNo, const QString& cn, bool* ok = nullptr);
+
+}  // namespace core

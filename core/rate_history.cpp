@@ -1,0 +1,272 @@
+#include "core/rate_history.h"
+
+#include <QPair>
+#include <QStringList>
+#include <functional>
+
+#include "core/query_helpers.h"
+#include "platform/db.h"
+#include "platform/flexgrid.h"
+#include "platform/msgbox.h"
+#include "platform/vb_format.h"
+
+namespace core {
+
+namespace db = platform::db;
+namespace vb = platform::vb;
+
+namespace {
+
+using Columns = QList<QPair<QString, QVariant>>;
+
+enum class Decision { Nothing, Add, Rewrite };
+
+// The rows of a product, latest first: by day (the time of day plays no
+// part), and on one day the highest key.
+const QString kLatestFirst =
+    QStringLiteral(" order by substr(RateDate, 1, 10) DESC, PrtyWRateId DESC");
+
+// The box of the deciding writers: tag, number, source, a new line and the
+// description. An operation on a closed object is not shown.
+void ShowWriterError(const QString& tag, const db::DbError& error) {
+    if (error.number == 3704) return;
+    platform::MsgBox(tag + QString::number(error.number) + QLatin1Char(' ') + error.source +
+                         QStringLiteral("\r\n") + error.description,
+                     platform::vbInformation + platform::vbOKOnly,
+                     QStringLiteral("Informative message"));
+}
+
+QDate rowDate(const Recordset& rs) {
+    return vb::ParseStoredDate(TextVal(rs.value(QStringLiteral("RateDate")))).date();
+}
+
+bool differs(const Recordset& rs, const QString& column, double value) {
+    return NumVal(rs.value(column)) != value;
+}
+
+// Single-precision columns are compared as the single the caller passed.
+bool differsSingle(const Recordset& rs, const QString& column, float value) {
+    return static_cast<float>(NumVal(rs.value(column))) != value;
+}
+
+// The decision on the latest row (the current row of rs) given whether a
+// compared rate changed.
+Decision decide(const Recordset& rs, const QDate& rateDate, bool changed) {
+    if (rs.eof()) return Decision::Add;
+    if (rowDate(rs) == rateDate) return Decision::Rewrite;
+    return changed ? Decision::Add : Decision::Nothing;
+}
+
+// Inserts a row with a new key (the maximum plus one, read inside the
+// caller's transaction) or updates the current row of rs.
+bool writeRow(const QString& cn, const Recordset& rs, bool add, qint16 newId, Columns columns) {
+    QStringList names;
+    QVariantList values;
+    if (add) {
+        const qint64 id = GetNextId(cn, QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"));
+        if (id <= 0) return false;
+        columns.prepend({QStringLiteral("NewId"), newId});
+        columns.prepend({QStringLiteral("PrtyWRateId"), id});
+    }
+    for (const auto& column : columns) {
+        names << column.first;
+        values << column.second;
+    }
+    if (add)
+        return db::exec(
+            cn,
+            QStringLiteral("Insert into PrtyWRate (%1) values (%2)")
+                .arg(names.join(QStringLiteral(", ")),
+                     QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+            values);
+    if (rs.eof()) {
+        db::setLastError({3021, QStringLiteral("Either BOF or EOF is True, or the current record "
+                                               "has been deleted. Requested operation requires a "
+                                               "current record.")});
+        return false;
+    }
+    values << rs.value(QStringLiteral("PrtyWRateId"));
+    return db::exec(cn,
+                    QStringLiteral("Update PrtyWRate set %1 = ? where PrtyWRateId = ?")
+                        .arg(names.join(QStringLiteral(" = ?, "))),
+                    values);
+}
+
+// Runs a row write in a transaction of its own; rolls back and shows the
+// writer's box when anything failed.
+bool inTransaction(const QString& cn, const QString& tag, const std::function<bool()>& write) {
+    bool ok = db::begin(cn);
+    ok = ok && write();
+    ok = ok && db::commit(cn);
+    if (ok) return true;
+    const db::DbError error = db::lastError();
+    db::rollback(cn);
+    ShowInfoError(tag, error);
+    return false;
+}
+
+void upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint32 prdId,
+                 const QDate& rateDate, qint32 actId, double salRate, qint16 newId, qint16 rateKind,
+                 qint16 wsMethod, float markDiscRate, float wsRate, double purRate, qint16 taxType,
+                 float taxRate, double mrp, double wsQty) {
+    const bool withParty = actId > 0;
+    QString sql = QStringLiteral("Select * from PrtyWRate where NewId = ? and PrdId = ?");
+    QVariantList values{newId, prdId};
+    if (withParty) {
+        sql += QStringLiteral(" and ActId = ?");
+        values << actId;
+    }
+    sql += QStringLiteral(" and RateType = '1'") + kLatestFirst;
+    Recordset rs;
+    if (!rs.open(cn, sql, values)) {
+        ShowWriterError(tag, db::lastError());
+        return;
+    }
+    bool changed = differs(rs, QStringLiteral("SalRate"), salRate);
+    if (!openingStock && !withParty)
+        changed = changed || differs(rs, QStringLiteral("MRP"), mrp) ||
+                  differsSingle(rs, QStringLiteral("TaxRate"), taxRate);
+    if (!openingStock && withParty)
+        changed = changed || differs(rs, QStringLiteral("TaxType"), taxType) ||
+                  differsSingle(rs, QStringLiteral("TaxRate"), taxRate);
+    const Decision decision = decide(rs, rateDate, changed);
+    if (decision == Decision::Nothing) return;
+    SavePrtyWRateRow(cn, rs, newId, prdId, actId, salRate,
+                     decision == Decision::Add ? rmAdd : rmRewrite, rateDate, rateKind,
+                     markDiscRate, wsMethod, wsRate, purRate, taxType, taxRate, mrp, wsQty);
+}
+
+double gridValue(const platform::FlexGrid* grid, int row, int col) {
+    return grid ? vb::Val(grid->TextMatrix(row, col)) : 0.0;
+}
+
+// The column that holds a rate of a kind; empty for an unknown kind.
+QString columnOfKind(qint16 kind) {
+    switch (kind) {
+        case 1:
+            return QStringLiteral("SalRate");
+        case 2:
+            return QStringLiteral("PurRate");
+        case 3:
+            return QStringLiteral("MRP");
+        case 4:
+            return QStringLiteral("TaxType");
+        case 5:
+            return QStringLiteral("TaxRate");
+        case 6:
+            return QStringLiteral("DiscRate");
+        default:
+            return {};
+    }
+}
+
+// The latest row up to the rate date of the general rows (party 0) or of one
+// party's own rows, and the decision on it.
+void upRateOf(const platform::FlexGrid* grid, int gridRow, const QString& cn, qint32 prdId,
+              const QDate& rateDate, qint32 partyId, qint16 kind, double rate, qint16 newId) {
+    QString sql = QStringLiteral(
+        "Select * from PrtyWRate where NewId = ? and RateDate < ? and "
+        "PrdId = ?");
+    QVariantList values{newId, vb::StoredDate(rateDate.addDays(1)), prdId};
+    if (partyId > 0) {
+        sql += QStringLiteral(" and ActId = ? and RateType = '2'");
+        values << partyId;
+    } else {
+        sql += QStringLiteral(" and RateType = '1'");
+    }
+    Recordset rs;
+    if (!rs.open(cn, sql + kLatestFirst, values)) {
+        ShowWriterError(QStringLiteral("(QAUtil01.UpRatePrd) "), db::lastError());
+        return;
+    }
+    const Decision decision = decide(rs, rateDate, differs(rs, columnOfKind(kind), rate));
+    if (decision == Decision::Nothing) return;
+    SaveRateByKind(grid, gridRow, cn, rs, newId, prdId, partyId, rate, kind,
+                   decision == Decision::Add ? rmAdd : rmRewrite, rateDate);
+}
+
+}  // namespace
+
+void UpPrtyWRate(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
+                 double salRate, qint16 newId, qint16 rateKind, qint16 wsMethod, float markDiscRate,
+                 float wsRate, double purRate, qint16 taxType, float taxRate, double mrp,
+                 double wsQty) {
+    upPrtyWRate(QStringLiteral("(QAUtil01.UpPrtyWRate) "), false, cn, prdId, rateDate, actId,
+                salRate, newId, rateKind, wsMethod, markDiscRate, wsRate, purRate, taxType, taxRate,
+                mrp, wsQty);
+}
+
+void UpPrtyWRateOS(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
+                   double salRate, qint16 newId, qint16 rateKind, qint16 wsMethod,
+                   float markDiscRate, float wsRate, double purRate, qint16 taxType, float taxRate,
+                   double mrp, double wsQty) {
+    upPrtyWRate(QStringLiteral("(QAUtil01.UpPrtyWRate) "), true, cn, prdId, rateDate, actId,
+                salRate, newId, rateKind, wsMethod, markDiscRate, wsRate, purRate, taxType, taxRate,
+                mrp, wsQty);
+}
+
+bool SavePrtyWRateRow(const QString& cn, const Recordset& rs, qint16 newId, qint32 prdId,
+                      qint32 actId, double salRate, qint16 mode, const QDate& rateDate,
+                      qint16 rateKind, float markDiscRate, qint16 wsMethod, float wsRate,
+                      double purRate, qint16 taxType, float taxRate, double mrp, double wsQty) {
+    const bool add = mode == rmAdd;
+    const bool markUp = rateKind == rkMarkUp;
+    Columns columns{{QStringLiteral("PrdId"), prdId},
+                    {QStringLiteral("RateType"), QStringLiteral("1")},
+                    {QStringLiteral("RateDate"), vb::StoredDate(rateDate)},
+                    {QStringLiteral("ActId"), actId},
+                    {QStringLiteral("SalRate"), salRate},
+                    {QStringLiteral("WSMethod"), QString::number(wsMethod) + QLatin1Char(' ')},
+                    {QStringLiteral("WSRate"), static_cast<double>(wsRate)},
+                    {QStringLiteral("MarkRate"), markUp ? static_cast<double>(markDiscRate) : 0.0},
+                    {QStringLiteral("DiscRate"), markUp ? 0.0 : static_cast<double>(markDiscRate)},
+                    {QStringLiteral("PurRate"), purRate},
+                    {QStringLiteral("WSQty"), wsQty},
+                    {QStringLiteral("TaxType"), taxType},
+                    {QStringLiteral("TaxRate"), static_cast<double>(taxRate)},
+                    {QStringLiteral("MRP"), mrp}};
+    // A new row is a product's own row, as the tax look-ups read it.
+    if (add) columns.append({QStringLiteral("DefType"), QStringLiteral("1")});
+    return inTransaction(cn, QStringLiteral("(Util-01/16) "),
+                         [&] { return writeRow(cn, rs, add, newId, columns); });
+}
+
+void UpRatePrd(const platform::FlexGrid* grid, int gridRow, const QString& cn, qint32 prdId,
+               const QDate& rateDate, qint32 actId, qint16 docKind, double rate, qint16 newId,
+               qint16 updGeneral, qint16 updParty) {
+    // Every purchase kind records the purchase rate.
+    qint16 kind = 0;
+    if (docKind == 1) kind = 1;
+    if (docKind == 2 || docKind == 4 || docKind == 5) kind = 2;
+    if (kind == 0) return;
+    if (actId > 0 && updParty == 1)
+        upRateOf(grid, gridRow, cn, prdId, rateDate, actId, kind, rate, newId);
+    if (updGeneral == 1) upRateOf(grid, gridRow, cn, prdId, rateDate, 0, kind, rate, newId);
+}
+
+bool SaveRateByKind(const platform::FlexGrid* grid, int gridRow, const QString& cn,
+                    const Recordset& rs, qint16 newId, qint32 prdId, qint32 actId, double rate,
+                    qint16 rateKind, qint16 /*mode*/, const QDate& rateDate) {
+    const QString column = columnOfKind(rateKind);
+    if (column.isEmpty()) return false;
+    const bool add = rs.eof() || (differs(rs, column, rate) && rowDate(rs) != rateDate);
+    Columns columns{
+        {QStringLiteral("PrdId"), prdId},
+        {QStringLiteral("RateType"), actId < 1 ? QStringLiteral("1") : QStringLiteral("2")},
+        {QStringLiteral("RateDate"), vb::StoredDate(rateDate)},
+        {QStringLiteral("ActId"), actId},
+        {column, rateKind == 4 ? QVariant(static_cast<qint16>(rate)) : QVariant(rate)}};
+    if (rateKind == 1)
+        columns += Columns{{QStringLiteral("MRP"), gridValue(grid, gridRow, 12)},
+                           {QStringLiteral("TaxType"), gridValue(grid, gridRow, 30)},
+                           {QStringLiteral("TaxRate"), gridValue(grid, gridRow, 21)}};
+    if (rateKind == 2)
+        columns += Columns{{QStringLiteral("SalRate"), gridValue(grid, gridRow, 29)},
+                           {QStringLiteral("TaxType"), gridValue(grid, gridRow, 34)},
+                           {QStringLiteral("TaxRate"), gridValue(grid, gridRow, 23)}};
+    if (add && actId < 1) columns.append({QStringLiteral("DefType"), QStringLiteral("1")});
+    return inTransaction(cn, QStringLiteral("(Util-01/08) "),
+                         [&] { return writeRow(cn, rs, add, newId, columns); });
+}
+
+}  // namespace core

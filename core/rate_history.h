@@ -1,0 +1,63 @@
+#pragma once
+// The dated rate history of products (PrtyWRate) written from documents: each
+// writer looks at the product's latest row and adds a row, rewrites that row
+// or leaves the table alone; the row writers store in a transaction of their
+// own on the masters connection, apart from the document's transaction.
+
+#include <QDate>
+#include <QString>
+
+#include "platform/recordset.h"
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace core {
+
+using platform::db::Recordset;
+
+// How the sale rate follows from the other rates (also the wholesale method).
+enum RateKind : qint16 { rkNone = 0, rkMarkUp = 1, rkDiscOffMRP = 2 };
+
+// Mode of SavePrtyWRateRow.
+enum RateRowMode : qint16 { rmAdd = 1, rmRewrite = 2 };
+
+// The rates of one purchased line. A row is added when the product has none,
+// the latest row is rewritten when it has the rate date, and a row is added on
+// another date when a compared rate changed (without a party: sale rate, MRP
+// and tax rate; with one: sale rate, tax type and tax rate).
+void UpPrtyWRate(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
+                 double salRate, qint16 newId, qint16 rateKind, qint16 wsMethod, float markDiscRate,
+                 float wsRate, double purRate, qint16 taxType, float taxRate, double mrp,
+                 double wsQty);
+
+// The same for opening stock: on another date only a changed sale rate adds.
+void UpPrtyWRateOS(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
+                   double salRate, qint16 newId, qint16 rateKind, qint16 wsMethod,
+                   float markDiscRate, float wsRate, double purRate, qint16 taxType, float taxRate,
+                   double mrp, double wsQty);
+
+// Adds a row (rmAdd) or rewrites the current row of rs (rmRewrite), in a
+// transaction of its own. False (after its box) when nothing was stored.
+bool SavePrtyWRateRow(const QString& cn, const Recordset& rs, qint16 newId, qint32 prdId,
+                      qint32 actId, double salRate, qint16 mode, const QDate& rateDate,
+                      qint16 rateKind, float markDiscRate, qint16 wsMethod, float wsRate,
+                      double purRate, qint16 taxType, float taxRate, double mrp, double wsQty);
+
+// A sale (document kind 1) or purchase (2, 4, 5) rate of a grid line, as the
+// general row (updGeneral 1) and as the party's own row (updParty 1). Only
+// rows dated up to the rate date count as latest.
+void UpRatePrd(const platform::FlexGrid* grid, int gridRow, const QString& cn, qint32 prdId,
+               const QDate& rateDate, qint32 actId, qint16 docKind, double rate, qint16 newId,
+               qint16 updGeneral, qint16 updParty);
+
+// Stores one rate by kind (1 sale, 2 purchase, 3 MRP, 4 tax type, 5 tax rate,
+// 6 discount) with the further columns of a sale or purchase read from the
+// grid row: adds a row when rs has no current row or the rate changed on
+// another date, else rewrites the current row. The mode is not read.
+bool SaveRateByKind(const platform::FlexGrid* grid, int gridRow, const QString& cn,
+                    const Recordset& rs, qint16 newId, qint32 prdId, qint32 actId, double rate,
+                    qint16 rateKind, qint16 mode, const QDate& rateDate);
+
+}  // namespace core

@@ -1,0 +1,158 @@
+#include "core/retail_codes.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+#include "core/context.h"
+#include "core/query_helpers.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/vb_format.h"
+
+namespace core {
+
+namespace db = platform::db;
+namespace vb = platform::vb;
+
+namespace {
+
+// True when another document of the company holds the code. A failed query
+// counts as free (GetScalar has shown its box), so the code is kept.
+bool IsCodeTaken(const QString& cn, qint16 newId, const QString& code, const QString& docPref,
+                 qint32 docNo, qint16 docId) {
+    const QString sql = QStringLiteral(
+        "Select RetlCode from CDMst where Ucase(RetlCode) = ? and NewId = ? and "
+        "((DocPref <> ? and DocNo <> ?) or (DocId <> ?)) limit 1");
+    return !TextVal(GetScalar(cn, sql, {code.toUpper(), newId, docPref, docNo, docId})).isEmpty();
+}
+
+void ShowSaveError(const db::DbError& error) {
+    platform::MsgBox(QStringLiteral("Saving bar code: ") + error.description + QLatin1Char(' ') +
+                         QString::number(error.number) + QLatin1Char(' ') + error.source,
+                     platform::vbExclamation + platform::vbOKOnly,
+                     QStringLiteral("Informative message"));
+}
+
+// The key of the row to rewrite: the given one when it exists, else the row
+// of the code in the document; 0 when there is none. False on failure.
+bool FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const QString& docPref,
+                 qint32 docNo, qint16 docId, qint32* found) {
+    QSqlQuery query;
+    bool ran;
+    if (cdId > 0)
+        ran = db::select(db::cnCD, QStringLiteral("Select CDId from CDMst where CDId = ?"), {cdId},
+                         &query);
+    else
+        ran = db::select(db::cnCD,
+                         QStringLiteral("Select CDId from CDMst where NewId = ? and "
+                                        "Trim(Ucase(RetlCode)) = ? and DocPref = ? and "
+                                        "DocNo = ? and DocId = ?"),
+                         {newId, vb::Trim(retlCode).toUpper(), docPref, docNo, docId}, &query);
+    if (!ran) return false;
+    *found = query.next() ? static_cast<qint32>(NumVal(query.value(0))) : 0;
+    return true;
+}
+
+}  // namespace
+
+QString MakeCodeUnique(const QString& cn, qint16 newId, const QString& code, const QString& docPref,
+                       qint32 docNo, qint16 docId) {
+    if (!IsCodeTaken(cn, newId, code, docPref, docNo, docId)) return code;
+    return QLatin1Char('Z') + code;
+}
+
+QString IsDuplicateCode(const QString& cn, qint16 newId, const QString& code,
+                        const QString& docPref, qint32 docNo, qint16 docId) {
+    QString result = code;
+    while (IsCodeTaken(cn, newId, result, docPref, docNo, docId)) result.prepend(QLatin1Char('Z'));
+    return result;
+}
+
+bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qint32 docNo,
+                 qint32 prdId, const QString& prdName, const QString& retlCode, qint16 unitId,
+                 const QString& unitName, double purRate, double mrpRate, double salRate,
+                 double wsQty, double wsRate, const QString& taxType, double taxRate, qint32 taxId,
+                 qint32 cdId) {
+    const qint16 newId = ctx().intNewId;
+    auto fail = [] {
+        const db::DbError error = db::lastError();
+        db::rollback(db::cnCD);
+        ShowSaveError(error);
+        return false;
+    };
+    if (!db::begin(db::cnCD)) {
+        ShowSaveError(db::lastError());
+        return false;
+    }
+    qint32 rowId = 0;
+    if (!FindCodeRow(cdId, newId, retlCode, docPref, docNo, docId, &rowId)) return fail();
+    const QVariantList values{newId,           docId,    vb::StoredDate(docDate),
+                              docPref,         docNo,    prdId,
+                              prdName,         retlCode, unitId,
+                              unitName,        purRate,  mrpRate,
+                              salRate,         wsQty,    wsRate,
+                              taxType.left(2), taxRate,  taxId};
+    bool written;
+    if (rowId > 0) {
+        written = db::exec(db::cnCD,
+                           QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
+                                          "DocPref = ?, DocNo = ?, PrdId = ?, PrdName = ?, "
+                                          "RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
+                                          "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
+                                          "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
+                           values + QVariantList{rowId});
+    } else {
+        const qint64 newKey = GetNextId(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"));
+        if (newKey <= 0) return fail();
+        written = db::exec(db::cnCD,
+                           QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
+                                          "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
+                                          "UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, "
+                                          "TaxType, TaxRate, TaxId) values (?, ?, ?, ?, ?, ?, ?, "
+                                          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           QVariantList{newKey} + values);
+    }
+    if (!written) return fail();
+    if (!db::commit(db::cnCD)) return fail();
+    return true;
+}
+
+QString GetPurCode(const QString& supplierName, double purRate, qint16 width,
+                   const QString& rateCode) {
+    QString supplier;
+    for (const QString& word : supplierName.split(QLatin1Char(' ')))
+        if (!word.isEmpty()) supplier += word.at(0);
+    const int fit = qMax<int>(width, 0);
+    supplier = supplier.left(fit).leftJustified(fit, QLatin1Char('0'));
+
+    // The default rounding mode rounds a half to the even neighbour; adding
+    // 0 turns a rounded -0 into 0.
+    const QString digits = QString::number(std::nearbyint(purRate) + 0.0, 'f', 0);
+    QString letters;
+    for (const QChar ch : digits) {
+        const int digit = ch.isDigit() ? ch.digitValue() : 0;
+        letters += vb::Mid(rateCode, digit + 1, 1);
+    }
+    return supplier + letters;
+}
+
+bool ReadPurCodeSetting(qint16 newId, PurCodeSetting* setting) {
+    *setting = PurCodeSetting{};
+    QSqlQuery query;
+    if (!db::select(db::cnSet,
+                    QStringLiteral("Select SuppDigit, RateCode from PurCode where NewId = ?"),
+                    {newId}, &query) ||
+        !query.next())
+        return false;
+    setting->suppDigit = static_cast<qint16>(NumVal(query.value(0)));
+    setting->rateCode = TextVal(query.value(1));
+    return true;
+}
+
+QString PurCodeOfLine(const QString& supplierName, double purRate) {
+    PurCodeSetting setting;
+    ReadPurCodeSetting(ctx().intNewId, &setting);
+    return GetPurCode(supplierName, purRate, setting.suppDigit, setting.rateCode);
+}
+
+}  // namespace core

@@ -1,0 +1,59 @@
+#pragma once
+// Retail codes: the codes printed as bar codes on the labels of goods that
+// come in (purchases, stock transfers, bar-code printing, opening stock), kept
+// one row per code per document in CDMst of the retail-code connection
+// (cnCD); and the purchase code printed on those labels, the cost written in
+// the company's own letters.
+//
+// Codes are compared without regard to letter case, so "ab12" and "AB12"
+// are the same code. Every value is bound as a parameter.
+
+#include <QDate>
+#include <QString>
+
+namespace core {
+
+// The code made unique within the company: a code held by another document
+// (another DocId, or both another prefix and another number) gets "Z" in
+// front, as often as needed. A code held only by the document being saved is
+// free, so a re-save keeps its codes.
+QString IsDuplicateCode(const QString& cn, qint16 newId, const QString& code,
+                        const QString& docPref, qint32 docNo, qint16 docId);
+
+// One step of the above: the code unchanged when free, else "Z" + code.
+QString MakeCodeUnique(const QString& cn, qint16 newId, const QString& code, const QString& docPref,
+                       qint32 docNo, qint16 docId);
+
+// Writes the CDMst row of one code of one document of the working company in
+// a transaction of its own on cnCD: the row cdId when above 0, else the row
+// of this code (any letter case) in this document; a new row when there is
+// none. Returns false after a failure, which is rolled back and reported in
+// the "Saving bar code: " box: the caller must then stop its own save, so
+// that no document line is left without its code.
+bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qint32 docNo,
+                 qint32 prdId, const QString& prdName, const QString& retlCode, qint16 unitId,
+                 const QString& unitName, double purRate, double mrpRate, double salRate,
+                 double wsQty, double wsRate, const QString& taxType, double taxRate, qint32 taxId,
+                 qint32 cdId);
+
+// The purchase code of a line: the initials of the supplier's name words
+// fitted to `width` characters (cut, or filled with "0"), then one letter of
+// `rateCode` per digit of the purchase rate rounded half to even (the first
+// letter stands for 0, the tenth for 9).
+QString GetPurCode(const QString& supplierName, double purRate, qint16 width,
+                   const QString& rateCode);
+
+// The company's purchase-code setting (PurCode of the company settings file).
+struct PurCodeSetting {
+    qint16 suppDigit = 0;  // width of the supplier part
+    QString rateCode;      // ten letters for the digits 0 to 9
+};
+
+// Reads the setting of a company from cnSet; false when the company has
+// none or it cannot be read (the setting is then empty).
+bool ReadPurCodeSetting(qint16 newId, PurCodeSetting* setting);
+
+// The purchase code of a line by the working company's setting.
+QString PurCodeOfLine(const QString& supplierName, double purRate);
+
+}  // namespace core
