@@ -24,18 +24,7 @@ class SharedLookups : public ::testing::Test {
     void SetUp() override {
         newId = companies.addCompany("Lookup Traders", "00000001200");
         oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
-        WorkingContext& c = ctx();
-        c.intNewId = newId;
-        c.intOldId = oldId;
-        c.strMstDb = CompanyFixture::companyFile("M", newId);
-        c.strSetDb = CompanyFixture::companyFile("X", newId);
-        c.strSecDb = CompanyFixture::companyFile("S", newId);
-        c.strFrmtDb = CompanyFixture::companyFile("F", newId);
-        c.strCDDb = CompanyFixture::companyFile("C", newId);
-        c.strYrDb = CompanyFixture::yearFile(newId, oldId);
-        c.strWorkDb = folder.file("DataWork.mdb");
-        c.strCntDb = folder.file("CNTDat1.mdb");
-        c.strChgDb = folder.file("Changes.mdb");
+        CompanyFixture::setWorkingPaths(newId, oldId);
         ASSERT_TRUE(db::open(db::cnSys, CompanyFixture::systemFile()));
         ASSERT_TRUE(OpenPubRec());
     }

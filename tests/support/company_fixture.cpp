@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include "core/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/vb_format.h"
@@ -162,6 +163,22 @@ qint32 CompanyFixture::addUnit(qint16 newId, const QString& name, const QString&
                         "LocId) values (?, ?, ?, 0, 0, 0)"),
          {unitId, name, shortName});
     return unitId;
+}
+
+void CompanyFixture::setWorkingPaths(qint16 newId, qint16 oldId) {
+    core::WorkingContext& c = core::ctx();
+    c.intNewId = newId;
+    c.intOldId = oldId;
+    c.strSysDb = systemFile();
+    c.strWorkDb = platform::files::inProgramFolder(QStringLiteral("DataWork.mdb"));
+    c.strCntDb = platform::files::inProgramFolder(QStringLiteral("CNTDat1.mdb"));
+    c.strChgDb = platform::files::inProgramFolder(QStringLiteral("Changes.mdb"));
+    c.strMstDb = companyFile(QStringLiteral("M"), newId);
+    c.strSetDb = companyFile(QStringLiteral("X"), newId);
+    c.strSecDb = companyFile(QStringLiteral("S"), newId);
+    c.strFrmtDb = companyFile(QStringLiteral("F"), newId);
+    c.strCDDb = companyFile(QStringLiteral("C"), newId);
+    c.strYrDb = yearFile(newId, oldId);
 }
 
 }  // namespace testing_support

@@ -36,6 +36,11 @@ class CompanyFixture {
     static QString yearFile(qint16 newId, qint16 oldId);
     static QString systemFile();
 
+    // Sets the working context as the company and year selection does: the
+    // ids and the paths of every database of the company, the year and the
+    // program folder (the connections are then opened by core::OpenPubRec).
+    static void setWorkingPaths(qint16 newId, qint16 oldId);
+
     // Runs one statement on a database file (fails the test on error).
     static bool exec(const QString& path, const QString& sql, const QVariantList& values = {});
     // The first column of the first row (an invalid value when none).
