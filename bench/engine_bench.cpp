@@ -2,14 +2,13 @@
 // shop-sized year, each beside the one direct indexed query that computes
 // the same figure, and checks that both give the same figure.
 //
-//   engine_bench [FOLDER] [--calls N] [--small] [--only PATTERN] [--tuned]
+//   engine_bench [FOLDER] [--calls N] [--small] [--only PATTERN]
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --calls sets the number of random ids and dates per engine (300);
 // --small builds a small year, for a quick run of the program itself;
-// --only runs the measurements whose names match the pattern;
-// --tuned turns off SQLite's bulk page-cache allocation (see below).
+// --only runs the measurements whose names match the pattern.
 // The exit status is 0 when every figure agrees, every engine stays within
 // twice its direct query and the valuation within 5 seconds.
 
@@ -39,7 +38,6 @@
 #include "platform/vb_format.h"
 #include "support/year_fixture.h"
 
-#include <sqlite3.h>
 
 namespace db = platform::db;
 using testing_support::BuiltYear;
@@ -227,8 +225,7 @@ struct Options {
     QString folder;
     int calls = 300;
     bool small = false;
-    QString only;        // runs only the measurements whose name matches this pattern
-    bool tuned = false;  // no bulk page-cache allocation (below)
+    QString only;  // runs only the measurements whose name matches this pattern
 };
 
 Options parse(const QStringList& args) {
@@ -240,8 +237,6 @@ Options parse(const QStringList& args) {
             o.small = true;
         else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
             o.only = args[++i];
-        else if (args[i] == QLatin1String("--tuned"))
-            o.tuned = true;
         else
             o.folder = args[i];
     }
@@ -262,17 +257,6 @@ YearSizes smallYear() {
     s.receipts = 600;
     s.payments = 150;
     return s;
-}
-
-// --tuned shows what one setting of SQLite, which only the data layer can
-// make, would give: no bulk allocation for each page cache. Every temporary
-// b-tree of a statement (an IN list, a materialised subquery, a sort) opens
-// a page cache that takes about 90 KB at once; glibc hands that memory back
-// to the system after the statement and the next statement faults it in
-// again, which costs more than the query itself. It has to be set before
-// SQLite starts.
-void configureBeforeFirstConnection(const Options& options) {
-    if (options.tuned) sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
 }
 
 // The year of the folder, built there when there is none.
@@ -306,7 +290,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Options options = parse(app.arguments());
-    configureBeforeFirstConnection(options);
     // The engines report failures in boxes: print them instead of waiting.
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
