@@ -23,6 +23,7 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
+#include "support/rights_window.h"
 
 using login::frmLoginRtl;
 using testing_support::BoxRecorder;
@@ -35,31 +36,8 @@ namespace {
 const QString kWrong = "User name or Password is not correct..!";
 const QString kNoUsers = "Not even a single user been defined yet now.!";
 
-// The main window as the login sees it: two controlled items, one item that
-// is always available, the toolbar and status panel 3.
-class MainWindow : public QMainWindow {
-  public:
-    MainWindow() {
-        QMenu* menu = menuBar()->addMenu("&Masters");
-        menu->setObjectName("mnuMaster0");
-        sales = addItem(menu, "mnuSales1");
-        purchase = addItem(menu, "mnuPurch2");
-        logIn = addItem(menu, "mnuLogIn");
-        toolbar = addToolBar("Tools");
-        toolbar->setObjectName("Toolbar1");
-        panel3 = new QLabel(this);
-        panel3->setObjectName("StatusPanel3");
-        statusBar()->addWidget(panel3);
-    }
-    QAction* addItem(QMenu* menu, const QString& name) {
-        QAction* action = menu->addAction(name);
-        action->setObjectName(name);
-        return action;
-    }
-    QAction *sales, *purchase, *logIn;
-    QToolBar* toolbar;
-    QLabel* panel3;
-};
+// The main window as the login sees it.
+using MainWindow = testing_support::RightsWindow;
 
 // Company 1 with its first year selected: every connection and the shared
 // lists open, as after the company and year selection.
@@ -150,7 +128,7 @@ TEST_F(Login, FirstAttemptMakesTheSettingsRowWithTheConfiguredSuPasswordHashed) 
     const core::WorkingContext& c = core::ctx();
     EXPECT_EQ(c.intUserId, -1);
     EXPECT_TRUE(c.blnLoggedIn);
-    for (QAction* action : {window.sales, window.purchase, window.logIn})
+    for (QAction* action : {window.product, window.account, window.logIn})
         EXPECT_TRUE(action->isEnabled() && action->isVisible()) << action->text().toStdString();
     EXPECT_TRUE(window.toolbar->isEnabled());
     EXPECT_FALSE(window.toolbar->isHidden());
@@ -189,8 +167,8 @@ TEST_F(Login, AWrongPasswordLeavesNobodyLoggedInAndNothingEnabled) {
     EXPECT_EQ(boxes.last().style, platform::vbExclamation);
     EXPECT_EQ(core::ctx().intUserId, 0);
     EXPECT_FALSE(core::ctx().blnLoggedIn);
-    EXPECT_FALSE(window.sales->isEnabled());
-    EXPECT_FALSE(window.purchase->isEnabled());
+    EXPECT_FALSE(window.product->isEnabled());
+    EXPECT_FALSE(window.account->isEnabled());
     EXPECT_FALSE(window.toolbar->isEnabled());
     EXPECT_TRUE(window.logIn->isEnabled());
     EXPECT_EQ(window.panel3->text(), "User: Not log in");
@@ -202,7 +180,7 @@ TEST_F(Login, AWrongPasswordLeavesNobodyLoggedInAndNothingEnabled) {
 TEST_F(Login, OrdinaryUserLogsInWithRightsAndWithoutTheToolbar) {
     addUser(3, "meena", "other");
     addUser(4, "ravi", "pw 1");
-    addRight(4, "mnuSales1", true);
+    addRight(4, "mnuProduct1", true);
     addRight(4, "Toolbar1", true);
     // A null prefix of the year is blanked at login.
     CompanyFixture::exec(CompanyFixture::yearFile(newId, oldId),
@@ -216,8 +194,8 @@ TEST_F(Login, OrdinaryUserLogsInWithRightsAndWithoutTheToolbar) {
     EXPECT_EQ(boxes.last().prompt, "Welcome ravi");
     EXPECT_EQ(core::ctx().intUserId, 4);
     EXPECT_TRUE(core::ctx().blnLoggedIn);
-    EXPECT_TRUE(window.sales->isEnabled());
-    EXPECT_FALSE(window.purchase->isEnabled());
+    EXPECT_TRUE(window.product->isEnabled());
+    EXPECT_FALSE(window.account->isEnabled());
     EXPECT_FALSE(window.toolbar->isHidden());
     EXPECT_FALSE(window.toolbar->isEnabled());
     EXPECT_EQ(window.panel3->text(), "User: ravi");

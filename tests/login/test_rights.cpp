@@ -15,54 +15,17 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
+#include "support/rights_window.h"
 
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::RightsWindow;
 namespace db = platform::db;
 
 namespace {
 
 const QString kFamily = "RETAIL";
-
-// A main window with a small menu tree: a top menu (not controlled), items
-// ending in digits and in X, a submenu, items that are always available, an
-// item whose screen is not built yet, the toolbar and status panel 3.
-class RightsWindow : public QMainWindow {
-  public:
-    RightsWindow() {
-        QMenu* master = menuBar()->addMenu("&Masters");
-        master->setObjectName("mnuMaster0");
-        product = addItem(master, "mnuProduct1");
-        account = addItem(master, "mnuAccount2");
-        unit = addItem(master, "mnuUnitX");
-        stock = addItem(master, "mnuStock1");
-        stock->setProperty("unbuilt", true);
-        reports = master->addMenu("&Reports");
-        reports->setObjectName("mnuReports3");
-        ledger = addItem(reports, "mnuLedger4");
-        logIn = addItem(master, "mnuLogIn");
-        multiLedger = addItem(master, "mnuPrnMultiLedg");
-        toolbar = addToolBar("Tools");
-        toolbar->setObjectName("Toolbar1");
-        toolbar->addAction("New");
-        panel3 = new QLabel(this);
-        panel3->setObjectName("StatusPanel3");
-        statusBar()->addWidget(panel3);
-    }
-    QAction* addItem(QMenu* menu, const QString& name) {
-        QAction* action = menu->addAction(name);
-        action->setObjectName(name);
-        return action;
-    }
-    QList<QAction*> controlled() const {
-        return {product, account, unit, stock, reports->menuAction(), ledger};
-    }
-    QAction *product, *account, *unit, *stock, *ledger, *logIn, *multiLedger;
-    QMenu* reports;
-    QToolBar* toolbar;
-    QLabel* panel3;
-};
 
 struct State {
     bool visible;
