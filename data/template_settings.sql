@@ -205,3 +205,40 @@ CREATE TABLE PrdNoCap (
     Cap2 VARCHAR(30)
 );
 CREATE INDEX PrdNoCap_NewId ON PrdNoCap (NewId);
+
+-- Which header fields each document's entry screen shows (1 shown, 0
+-- hidden), one row per company and document type. The rows hold no year.
+CREATE TABLE EntFrmDef (
+    EntFrmDefId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    DocId SMALLINT,
+    DueDate SMALLINT,
+    DocAct SMALLINT,
+    DcNo SMALLINT,
+    GRNNo SMALLINT,
+    PONo SMALLINT,
+    BillNo SMALLINT,
+    DispDocNo SMALLINT,
+    DispThrough SMALLINT,
+    Destination SMALLINT,
+    TermsDelevary SMALLINT,
+    DiscVal SMALLINT,
+    STaxVal SMALLINT,
+    SurVal SMALLINT,
+    TOTVal SMALLINT,
+    AddOthVal SMALLINT,
+    LessOthVal SMALLINT,
+    IssDate SMALLINT,
+    RemvDate SMALLINT,
+    DocRmk SMALLINT,
+    VehNo SMALLINT,
+    LRNo SMALLINT,
+    FreightVal SMALLINT,
+    TPTName SMALLINT,
+    SMan SMALLINT
+);
+CREATE INDEX EntFrmDef_NewId_DocId ON EntFrmDef (NewId, DocId);
+-- delivery challan, sales invoice, purchase
+INSERT INTO EntFrmDef VALUES (1, 1, 10, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0);
+INSERT INTO EntFrmDef VALUES (2, 1, 7, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 0);
+INSERT INTO EntFrmDef VALUES (3, 1, 8, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 0);

@@ -365,7 +365,8 @@ bool frmCompInfo::StampSettings(qint16 newId, qint16 oldId) {
     const QString cn = settings.name();
     if (settings.isOpen() && db::begin(cn) &&
         db::exec(cn, QStringLiteral("Update FormDef set NewId = ?, OldId = ?"), {newId, oldId}) &&
-        db::exec(cn, QStringLiteral("Update PrnFrmt set NewId = ?"), {newId}) && db::commit(cn))
+        db::exec(cn, QStringLiteral("Update PrnFrmt set NewId = ?"), {newId}) &&
+        db::exec(cn, QStringLiteral("Update EntFrmDef set NewId = ?"), {newId}) && db::commit(cn))
         return true;
     const db::DbError error = db::lastError();
     db::rollback(cn);
