@@ -16,14 +16,16 @@ namespace vb = platform::vb;
 
 namespace {
 
-// True when another document of the company holds the code. A failed query
-// counts as free (GetScalar has shown its box), so the code is kept.
+// True when another document of the company holds the code. The column
+// compares without case (as codes always did), so the index serves the test.
+// A failed query counts as free (GetScalar has shown its box), so the code is
+// kept.
 bool IsCodeTaken(const QString& cn, qint16 newId, const QString& code, const QString& docPref,
                  qint32 docNo, qint16 docId) {
     const QString sql = QStringLiteral(
-        "Select RetlCode from CDMst where Ucase(RetlCode) = ? and NewId = ? and "
+        "Select RetlCode from CDMst where RetlCode = ? and NewId = ? and "
         "((DocPref <> ? and DocNo <> ?) or (DocId <> ?)) limit 1");
-    return !TextVal(GetScalar(cn, sql, {code.toUpper(), newId, docPref, docNo, docId})).isEmpty();
+    return !TextVal(GetScalar(cn, sql, {code, newId, docPref, docNo, docId})).isEmpty();
 }
 
 void ShowSaveError(const db::DbError& error) {

@@ -13,7 +13,7 @@ CREATE TABLE CDMst (
     DocNo INTEGER,
     PrdId INTEGER,
     PrdName VARCHAR(200),
-    RetlCode VARCHAR(50),
+    RetlCode VARCHAR(50) COLLATE NOCASE,
     UnitId SMALLINT,
     UnitName VARCHAR(50),
     PurRate DOUBLE PRECISION,
@@ -31,3 +31,10 @@ CREATE INDEX CDMst_DocDate ON CDMst (DocDate);
 CREATE INDEX CDMst_PrdId ON CDMst (PrdId);
 CREATE INDEX CDMst_RetlCode ON CDMst (RetlCode);
 
+
+-- Planner statistics. A file holds one company, so its company index never
+-- narrows a search; these rows tell SQLite so, and a code is then looked up
+-- through the code's own index. (SQLite only: another engine skips this.)
+ANALYZE sqlite_master;
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('CDMst', 'CDMst_NewId', '1000000 1000000');
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('CDMst', 'CDMst_RetlCode', '1000000 1');
