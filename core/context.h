@@ -50,6 +50,9 @@ struct WorkingContext {
     QString strDefDb, strSysDb, strWorkDb, strCntDb, strFilesDb, strCCWDb, strChgDb;
     QString strMstDb, strSetDb, strSecDb, strFrmtDb, strCDDb, strYrDb;
 
+    // The folder text print files are written to (the company's print setting).
+    QString strPrnFldr;
+
     // Constants.
     QString strEngnDat;
     qint16 intDbKind = 1;

@@ -109,6 +109,67 @@ CREATE TABLE FormDef2 (
     CtrlCompulsory VARCHAR(10)
 );
 CREATE INDEX FormDef2_FormDef1Id ON FormDef2 (FormDef1Id);
+-- The default fields and grid columns of the purchase screen (definition 1)
+-- and the counter billing screen (definition 2): all shown, discount and
+-- add-other values numeric and not negative.
+INSERT INTO FormDef2 VALUES (38, 2, 'LB', 'lblCustSave', ' ', 'Label12(1)', 1, ' ', 'Customers saving', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (39, 2, 'TB', 'TxtDiscRate', 'TxtDiscVal', 'Label21', 1, ' ', 'Discount', 0, 0, 0, 0, 0, ' ', '3', '0');
+INSERT INTO FormDef2 VALUES (50, 2, 'CB', 'cmbRateType', ' ', 'lblRateType', 1, ' ', 'Rate Type', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (51, 2, 'CB', 'cmbSalMan', 'txtSalCode', 'lblSman', 1, ' ', 'Sales Man', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (52, 2, 'TB', 'TxtAORate', 'TxtAOVal', 'lblAddOth', 1, ' ', 'Add Other', 0, 0, 0, 0, 0, ' ', '3', '0');
+INSERT INTO FormDef2 VALUES (49, 2, 'FG', 'FG', '4', ' ', 1, ' ', 'Pack', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (40, 2, 'FG', 'FG', '6', ' ', 1, ' ', 'Unit', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (41, 2, 'FG', 'FG', '7', ' ', 1, ' ', 'MRP', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (42, 2, 'FG', 'FG', '9', ' ', 1, ' ', 'Disc%', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (43, 2, 'FG', 'FG', '10', ' ', 1, ' ', 'Disc Val', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (44, 2, 'FG', 'FG', '11', ' ', 1, ' ', 'Tax Type', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (45, 2, 'FG', 'FG', '12', ' ', 1, ' ', 'Tax%', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (46, 2, 'FG', 'FG', '13', ' ', 1, ' ', 'Tax Val', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (47, 2, 'FG', 'FG', '14', ' ', 1, ' ', 'Salesman', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (48, 2, 'FG', 'FG', '16', ' ', 1, ' ', 'Remarks', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (1, 1, 'DT', 'DTPDueDate', ' ', 'lblDueDate', 1, ' ', 'Due date', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (2, 1, 'TB', 'txtGRNNo', ' ', 'lblGRNNo', 1, ' ', 'GRN No', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (3, 1, 'DT', 'DTPGRNDate', ' ', 'lblGRNDt', 1, ' ', 'GRN date', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (4, 1, 'TB', 'TxtOrderNo', ' ', 'lblOrdNo', 1, ' ', 'Order No', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (5, 1, 'CD', 'CmdOrd', ' ', ' ', 1, ' ', 'Select Order', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (6, 1, 'DT', 'DTPOrderDate', ' ', 'lblOrdDt', 1, ' ', 'Order date', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (7, 1, 'TB', 'TxtBillNo', ' ', 'lblPrtyBillNo', 1, ' ', 'Party bill No', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (8, 1, 'DT', 'DTPBillDate', ' ', 'lblBillDt', 1, ' ', 'Party bill date', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (9, 1, 'TB', 'TxtDiscRate', 'TxtDiscVal', 'lblDisc', 1, ' ', 'Discount', 0, 0, 0, 0, 0, ' ', '3', '0');
+INSERT INTO FormDef2 VALUES (10, 1, 'TB', 'TxtSTaxRate', 'TxtSTaxVal', 'lblTax', 1, ' ', 'S. Tax', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (11, 1, 'TB', 'TxtAORate', 'TxtAOVal', 'Label12', 1, ' ', 'Add Other', 0, 0, 0, 0, 0, ' ', '3', '0');
+INSERT INTO FormDef2 VALUES (12, 1, 'TB', 'TxtLORate', 'TxtLOVal', 'lblLessOth', 1, ' ', 'Less Other', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (57, 1, 'TB', 'TxtDueDays', ' ', 'lblDueDt', 1, ' ', 'Due Days', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (58, 1, 'CD', 'CmdUnDo', ' ', ' ', 1, ' ', 'Undo', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (59, 1, 'FG', 'FG', '3', ' ', 1, ' ', 'Bal Stk', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (13, 1, 'FG', 'FG', '5', ' ', 1, ' ', 'Free Qty', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (60, 1, 'FG', 'FG', '6', ' ', 1, ' ', 'Label Qty', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (14, 1, 'FG', 'FG', '7', ' ', 1, ' ', 'Wst Qty', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (15, 1, 'FG', 'FG', '8', ' ', 1, ' ', 'Unit', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (55, 1, 'FG', 'FG', '10', ' ', 1, ' ', 'Amount', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (16, 1, 'FG', 'FG', '11', ' ', 1, ' ', 'Disc1 %', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (17, 1, 'FG', 'FG', '12', ' ', 1, ' ', 'Disc1 val', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (18, 1, 'FG', 'FG', '13', ' ', 1, ' ', 'Disc2 %', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (19, 1, 'FG', 'FG', '14', ' ', 1, ' ', 'Disc2 val', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (20, 1, 'FG', 'FG', '15', ' ', 1, ' ', 'Tax Type', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (21, 1, 'FG', 'FG', '16', ' ', 1, ' ', 'Tax%', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (22, 1, 'FG', 'FG', '17', ' ', 1, ' ', 'Tax Val', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (56, 1, 'FG', 'FG', '18', ' ', 1, ' ', 'Tot Amount', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (23, 1, 'FG', 'FG', '19', ' ', 1, ' ', 'MRP', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (24, 1, 'FG', 'FG', '20', ' ', 1, ' ', 'Landing rate', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (25, 1, 'FG', 'FG', '21', ' ', 1, ' ', 'Margin', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (26, 1, 'FG', 'FG', '22', ' ', 1, ' ', 'Method', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (27, 1, 'FG', 'FG', '23', ' ', 1, ' ', 'Method%', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (28, 1, 'FG', 'FG', '24', ' ', 1, ' ', 'Method val', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (29, 1, 'FG', 'FG', '25', ' ', 1, ' ', 'Sales rate', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (30, 1, 'FG', 'FG', '26', ' ', 1, ' ', 'WS Qty', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (31, 1, 'FG', 'FG', '27', ' ', 1, ' ', 'WS method', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (32, 1, 'FG', 'FG', '28', ' ', 1, ' ', 'WS%', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (33, 1, 'FG', 'FG', '29', ' ', 1, ' ', 'WS VAL', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (34, 1, 'FG', 'FG', '30', ' ', 1, ' ', 'WS Rate', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (35, 1, 'FG', 'FG', '31', ' ', 1, ' ', 'Pack date', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (36, 1, 'FG', 'FG', '32', ' ', 1, ' ', 'Expiry date', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (37, 1, 'FG', 'FG', '33', ' ', 1, ' ', 'Remarks', 0, 0, 0, 0, 0, ' ', '0', '0');
 
 -- The print format chosen per document kind: OldId 1 a report template
 -- (window print), OldId 2 a text layout number. At most one row per

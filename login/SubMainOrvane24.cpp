@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "core/context.h"
+#include "core/frmQASelPrdGrp.h"
 #include "core/query_helpers.h"
 #include "login/MDIOrvane24.h"
 #include "login/chk_open_forms.h"
@@ -61,6 +62,7 @@ bool Main() {
     }
     login::RegisterScreens();
     settings::RegisterScreens();
+    core::InstallProductGroupDialog();
     auto* window = new MDIOrvane24;
     ConnectMainWindow(window);
     window->Form_Load();

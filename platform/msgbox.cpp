@@ -51,17 +51,24 @@ QList<ButtonMap> buttonsFor(int style) {
     }
 }
 
+// Messages break their lines with carriage returns, alone or before a line
+// feed; the dialog breaks lines at line feeds only.
+QString shownText(QString prompt) {
+    return prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 BoxAnswer showDialog(const BoxRequest& request) {
     QWidget* parent = QApplication::activeWindow();
     if (request.kind == BoxRequest::Input) {
         bool ok = false;
         const QString text = QInputDialog::getText(
-            parent, request.title, request.prompt,
+            parent, request.title, shownText(request.prompt),
             request.password ? QLineEdit::Password : QLineEdit::Normal, request.defaultText, &ok);
         return {ok ? vbOK : vbCancel, ok ? text : QString()};
     }
-    QMessageBox box(iconFor(request.style), request.title, request.prompt, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(iconFor(request.style), request.title, shownText(request.prompt),
+                    QMessageBox::NoButton, parent);
     const auto buttons = buttonsFor(request.style);
     for (const auto& b : buttons) box.addButton(b.button);
     const int defaultIndex = (request.style & vbDefaultButton2) ? 1 : 0;
@@ -82,7 +89,9 @@ void setBoxResponder(BoxResponder responder) {
     g_responder = std::move(responder);
 }
 
-BoxResponder boxResponder() { return g_responder; }
+BoxResponder boxResponder() {
+    return g_responder;
+}
 
 QString applicationTitle() {
     return QStringLiteral("Orvane24");

@@ -1,6 +1,7 @@
 #include "settings/register_screens.h"
 
 #include "core/screen_registry.h"
+#include "settings/frmFormDef.h"
 #include "settings/frmFormSetting.h"
 
 namespace settings {
@@ -8,6 +9,8 @@ namespace settings {
 void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("frmFormSetting"),
                          [](const core::ScreenRequest&) { return new frmFormSetting; });
+    core::RegisterScreen(QStringLiteral("frmFormDef"),
+                         [](const core::ScreenRequest&) { return new frmFormDef; });
 }
 
 }  // namespace settings

@@ -1,0 +1,83 @@
+#include "core/add_new_party.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/context.h"
+#include "core/query_helpers.h"
+#include "core/screen_registry.h"
+#include "platform/db.h"
+
+namespace core {
+
+namespace {
+
+const QString kScreen = QStringLiteral("frmActMst");
+
+QMdiArea* mdiArea() {
+    QWidget* main = ctx().objMDIForm;
+    if (!main) return nullptr;
+    if (auto* window = qobject_cast<QMainWindow*>(main))
+        if (auto* area = qobject_cast<QMdiArea*>(window->centralWidget())) return area;
+    return main->findChild<QMdiArea*>();
+}
+
+// The open account master when it is kept once, else a new one; shown in the
+// main window when there is one, else as a window of its own.
+QWidget* openAccountMaster(const ScreenEntry& entry) {
+    QMdiArea* area = mdiArea();
+    if (area && !entry.newInstanceEachTime)
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == kScreen) return sub->widget();
+    QWidget* screen = entry.factory(ScreenRequest{});
+    if (!screen) return nullptr;
+    if (screen->objectName().isEmpty()) screen->setObjectName(kScreen);
+    if (area) area->addSubWindow(screen);
+    return screen;
+}
+
+void showNonModal(QWidget* screen) {
+    QWidget* window = screen->parentWidget() ? screen->parentWidget() : screen;
+    window->show();
+    screen->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void chooseGroup(QComboBox* combo, const QString& groupName) {
+    if (!combo) return;
+    const int index = combo->findText(groupName, Qt::MatchFixedString);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+    else if (combo->isEditable())
+        combo->setEditText(groupName);
+}
+
+}  // namespace
+
+bool AddNewParty(const QString& name, qint32 actGrpId) {
+    const ScreenEntry* entry = FindScreen(kScreen);
+    if (!entry || !entry->factory) return false;
+    QWidget* screen = openAccountMaster(*entry);
+    if (!screen) return false;
+
+    if (auto* nameBox = screen->findChild<QLineEdit*>(QStringLiteral("txtActName"))) {
+        nameBox->setText(name.toUpper());
+        nameBox->setReadOnly(true);
+    }
+    const QString groupName = TextVal(GetScalar(
+        platform::db::cnMst, QStringLiteral("Select ActGrpName from ActGrpMst where ActGrpId = ?"),
+        {actGrpId}));
+    chooseGroup(screen->findChild<QComboBox*>(QStringLiteral("cmbGrp")), groupName);
+    // The master's own "&New" puts it in new-record mode with the next id.
+    if (auto* newButton = screen->findChild<QAbstractButton*>(QStringLiteral("cmdNew")))
+        newButton->click();
+    showNonModal(screen);
+    return true;
+}
+
+}  // namespace core

@@ -1,0 +1,151 @@
+#include "settings/form_def_reset.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantList>
+
+#include "core/context.h"
+#include "core/query_helpers.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+
+namespace settings {
+
+namespace db = platform::db;
+
+namespace {
+
+const QString kHeaderTag = QStringLiteral("(Updating) ");
+const QString kRowsTag = QStringLiteral("(Updating customisation) ");
+const QString kTemplateTag = QStringLiteral("(Updating customisation-1) ");
+
+void showResetError(const QString& tag, const db::DbError& error) {
+    platform::MsgBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
+                         QLatin1Char(' ') + error.source,
+                     platform::vbInformation, QStringLiteral("Information message"));
+}
+
+// Shows the error of the last statement, undoes the transaction and fails.
+bool failAndRollback(const QString& tag) {
+    const db::DbError error = db::lastError();
+    db::rollback(db::cnSet);
+    showResetError(tag, error);
+    return false;
+}
+
+// The columns of a FormDef2 row after its two keys, in table order. Texts
+// that are Null are written empty and numbers that are Null as 0, so that a
+// template row with a missing value is still copied.
+const QStringList kTextColumns = {QStringLiteral("CtrlType"),      QStringLiteral("CtrlName"),
+                                  QStringLiteral("CtrlName2"),     QStringLiteral("CtrlLblname"),
+                                  QStringLiteral("FontName"),      QStringLiteral("CtrlCaption"),
+                                  QStringLiteral("CtrlDefault"),   QStringLiteral("CtrlValidation"),
+                                  QStringLiteral("CtrlCompulsory")};
+
+const QStringList kRowColumns = {QStringLiteral("CtrlType"),      QStringLiteral("CtrlName"),
+                                 QStringLiteral("CtrlName2"),     QStringLiteral("CtrlLblname"),
+                                 QStringLiteral("Required"),      QStringLiteral("FontName"),
+                                 QStringLiteral("CtrlCaption"),   QStringLiteral("CtrlAlign"),
+                                 QStringLiteral("CtrlTop"),       QStringLiteral("CtrlLeft"),
+                                 QStringLiteral("CtrlWidth"),     QStringLiteral("CtrlTabStop"),
+                                 QStringLiteral("CtrlDefault"),   QStringLiteral("CtrlValidation"),
+                                 QStringLiteral("CtrlCompulsory")};
+
+QVariant valueOrDefault(const QSqlQuery& query, const QString& column) {
+    const int index = query.record().indexOf(column);
+    const QVariant value = index < 0 ? QVariant() : query.value(index);
+    if (!value.isNull()) return value;
+    return kTextColumns.contains(column) ? QVariant(QString()) : QVariant(0);
+}
+
+// Reads the template rows of a definition, each as its values after the keys.
+bool readTemplateRows(qint16 formDef1Id, QList<QVariantList>* rows) {
+    const QString path = platform::files::resolveCase(
+        platform::files::inProgramFolder(QStringLiteral("VXDATS.MDB")));
+    db::PrivateConnection templateDb(path);
+    if (!templateDb.isOpen()) return false;
+    QSqlQuery query;
+    if (!db::select(templateDb.name(),
+                    QStringLiteral("Select * from FormDef2 where FormDef1Id = ? order by "
+                                   "FormDef2Id"),
+                    {formDef1Id}, &query))
+        return false;
+    while (query.next()) {
+        QVariantList values;
+        for (const QString& column : kRowColumns) values << valueOrDefault(query, column);
+        rows->append(values);
+    }
+    query.finish();
+    return true;
+}
+
+QString insertSql() {
+    return QStringLiteral("Insert into FormDef2 (FormDef2Id, FormDef1Id, ") +
+           kRowColumns.join(QStringLiteral(", ")) + QStringLiteral(") values (?, ?") +
+           QStringLiteral(", ?").repeated(kRowColumns.size()) + QLatin1Char(')');
+}
+
+// The maximum key plus one, 1 for an empty table.
+bool nextFormDef2Id(qint64* next) {
+    QSqlQuery query;
+    if (!db::select(db::cnSet, QStringLiteral("Select Max(FormDef2Id) from FormDef2"), {}, &query))
+        return false;
+    *next = query.next() ? static_cast<qint64>(core::NumVal(query.value(0))) + 1 : 1;
+    return true;
+}
+
+// Adds the header row when it is missing, then writes its values.
+bool writeFormDef1(qint16 formDef1Id, const QString& formName, qint16 docId) {
+    if (!db::exec(db::cnSet,
+                  QStringLiteral("Insert into FormDef1 (FormDef1Id) select ? where not exists "
+                                 "(select 1 from FormDef1 where FormDef1Id = ?)"),
+                  {formDef1Id, formDef1Id}) ||
+        !db::exec(db::cnSet,
+                  QStringLiteral("Update FormDef1 set NewId = ?, FormName = ?, DocId = ?, "
+                                 "FormDef1Ext = '' where FormDef1Id = ?"),
+                  {core::ctx().intNewId, formName, docId, formDef1Id})) {
+        showResetError(kHeaderTag, db::lastError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ResetFormDef1Rows() {
+    if (!db::begin(db::cnSet)) {
+        showResetError(kHeaderTag, db::lastError());
+        return false;
+    }
+    bool ok = writeFormDef1(kCounterDef, QStringLiteral("frmSalCounterTP"), kCounterDocId);
+    ok = writeFormDef1(kPurchaseDef, QStringLiteral("frmPurRetl"), kPurchaseDocId) && ok;
+    if (!db::commit(db::cnSet)) return failAndRollback(kHeaderTag);
+    return ok;
+}
+
+bool ResetFormDef2(qint16 formDef1Id) {
+    QList<QVariantList> rows;
+    if (!readTemplateRows(formDef1Id, &rows)) {
+        showResetError(kTemplateTag, db::lastError());
+        return false;
+    }
+    if (!db::begin(db::cnSet)) {
+        showResetError(kRowsTag, db::lastError());
+        return false;
+    }
+    if (!db::exec(db::cnSet, QStringLiteral("Delete from FormDef2 where FormDef1Id = ?"),
+                  {formDef1Id}))
+        return failAndRollback(kRowsTag);
+    qint64 key = 0;
+    if (!nextFormDef2Id(&key)) return failAndRollback(kRowsTag);
+    const QString sql = insertSql();
+    for (const QVariantList& row : rows) {
+        if (!db::exec(db::cnSet, sql, QVariantList{key++, formDef1Id} + row))
+            return failAndRollback(kRowsTag);
+    }
+    if (!db::commit(db::cnSet)) return failAndRollback(kRowsTag);
+    return true;
+}
+
+}  // namespace settings

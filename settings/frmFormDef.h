@@ -1,0 +1,67 @@
+#pragma once
+// "Entry form customisation": which header and footer fields and which
+// product-grid columns of the purchase and counter billing screens are shown
+// for the working company (FormDef1 and FormDef2 of cnSet), and the reset of
+// both definitions to the defaults of the settings template.
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace settings {
+
+class frmFormDef : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit frmFormDef(QWidget* parent = nullptr);
+
+    QComboBox* cboDoc = nullptr;
+    QPushButton* cmdShow = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdReset = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    platform::FlexGrid* FG = nullptr;   // header and footer fields
+    platform::FlexGrid* FGP = nullptr;  // product-grid columns
+
+    // Event handlers, public so that tests can run them.
+    void cmdShow_Click();
+    void cmdSave_Click();
+    void cmdReset_Click();
+    void FG_KeyPress(QChar key) { gridKeyPress(FG, key); }
+    void FGP_KeyPress(QChar key) { gridKeyPress(FGP, key); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void Form_Load();
+    void setUpGrid(platform::FlexGrid* grid, const QString& firstHeading);
+    void restingState();
+
+    // Fills a grid with the definition's rows meeting the condition; *empty
+    // tells whether there were none. False when the table is missing (the
+    // warning has been shown and the Show ends).
+    bool fillGrid(platform::FlexGrid* grid, qint32 formDef1Id, const QString& condition,
+                  bool* empty);
+    bool definitionOfDocument(int docId, qint32* formDef1Id);
+
+    void gridKeyPress(platform::FlexGrid* grid, QChar key);
+    bool saveGrid(const platform::FlexGrid* grid);
+    void closeScreen();
+
+    // Whether each list was empty at the last Show: Save leaves it alone.
+    bool headerEmpty_ = true;
+    bool columnsEmpty_ = true;
+};
+
+}  // namespace settings

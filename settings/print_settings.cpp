@@ -1,0 +1,399 @@
+#include "settings/print_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QWidget>
+#include <cmath>
+#include <functional>
+
+#include "core/context.h"
+#include "core/query_helpers.h"
+#include "core/retail_codes.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/printers.h"
+#include "platform/vb_format.h"
+
+namespace settings {
+
+namespace db = platform::db;
+using core::NumVal;
+using core::TextVal;
+using platform::MsgBox;
+
+namespace {
+
+// --- Data access -------------------------------------------------------------
+
+// Runs the writes of one save in a transaction of the connection; on failure
+// rolls back and leaves the failure as the last error.
+bool inTransaction(const QString& cn, const std::function<bool()>& writes) {
+    if (!db::begin(cn)) return false;
+    if (writes() && db::commit(cn)) return true;
+    const db::DbError error = db::lastError();
+    db::rollback(cn);
+    db::setLastError(error);
+    return false;
+}
+
+// Whether the query yields a row; false when it cannot run.
+bool hasRow(const QString& cn, const QString& sql, const QVariantList& values, bool* exists) {
+    QSqlQuery query;
+    if (!db::select(cn, sql, values, &query)) return false;
+    *exists = query.next();
+    return true;
+}
+
+// The maximum of a key column plus one (1 for an empty table).
+bool nextKey(const QString& cn, const QString& table, const QString& column, qint64* id) {
+    QSqlQuery query;
+    if (!db::select(cn, QStringLiteral("Select Max(%1) from %2").arg(column, table), {}, &query) ||
+        !query.next())
+        return false;
+    *id = static_cast<qint64>(NumVal(query.value(0))) + 1;
+    return true;
+}
+
+// --- Screen controls ----------------------------------------------------------
+
+template <typename Control>
+Control* control(QWidget* screen, const char* name) {
+    return screen ? screen->findChild<Control*>(QLatin1String(name)) : nullptr;
+}
+
+QString textOf(QWidget* screen, const char* name) {
+    if (auto* box = control<QLineEdit>(screen, name)) return box->text();
+    if (auto* combo = control<QComboBox>(screen, name)) return combo->currentText();
+    return QString();
+}
+
+void setText(QWidget* screen, const char* name, const QString& text) {
+    if (auto* box = control<QLineEdit>(screen, name)) box->setText(text);
+}
+
+const char* const kLineBoxes[kHeadLineCount] = {"TxtLine1", "TxtLine2", "TxtLine3", "TxtLine4",
+                                                "TxtLine5"};
+
+// The document type chosen in CboDoc; 0 when none is.
+qint32 chosenDocId(QWidget* screen) {
+    auto* combo = control<QComboBox>(screen, "CboDoc");
+    if (!combo || combo->currentIndex() < 0) return 0;
+    return static_cast<qint32>(NumVal(combo->currentData()));
+}
+
+// How the settings screen reports a failed statement: its number, a blank and
+// its description.
+bool reportFailure() {
+    const db::DbError error = db::lastError();
+    MsgBox(QString::number(error.number) + QLatin1Char(' ') + error.description,
+           platform::vbInformation + platform::vbOKOnly, QStringLiteral("Notable message"));
+    return false;
+}
+
+bool reported(bool ok) {
+    return ok || reportFailure();
+}
+
+}  // namespace
+
+// --- Printer and print folder -------------------------------------------------
+
+bool ReadPrintSet(qint16 newId, PrintSetRow* row) {
+    *row = PrintSetRow{};
+    QSqlQuery query;
+    if (!db::select(db::cnSet,
+                    QStringLiteral("Select PrintName, LocFldr from PrintSet where NewId = ?"),
+                    {newId}, &query))
+        return false;
+    if (query.next()) {
+        row->exists = true;
+        row->printName = TextVal(query.value(0));
+        row->locFldr = TextVal(query.value(1));
+    }
+    return true;
+}
+
+bool WritePrintSet(qint16 newId, const QString& printName, const QString& locFldr) {
+    return inTransaction(db::cnSet, [&] {
+        bool exists = false;
+        if (!hasRow(db::cnSet, QStringLiteral("Select PrintSetId from PrintSet where NewId = ?"),
+                    {newId}, &exists))
+            return false;
+        if (exists)
+            return db::exec(db::cnSet,
+                            QStringLiteral("Update PrintSet set PrintName = ?, LocFldr = ?, "
+                                           "PrintExt1 = '' where NewId = ?"),
+                            {printName, locFldr, newId});
+        qint64 id = 0;
+        return nextKey(db::cnSet, QStringLiteral("PrintSet"), QStringLiteral("PrintSetId"), &id) &&
+               db::exec(db::cnSet,
+                        QStringLiteral("Insert into PrintSet (PrintSetId, NewId, PrintName, "
+                                       "LocFldr, PrintExt1) values (?, ?, ?, ?, '')"),
+                        {id, newId, printName, locFldr});
+    });
+}
+
+bool LoadPrintSet(QWidget* screen) {
+    auto* printers = control<QComboBox>(screen, "CboPrinter");
+    if (printers) {
+        printers->setCurrentIndex(-1);
+        if (printers->isEditable()) printers->clearEditText();
+    }
+    PrintSetRow row;
+    if (!ReadPrintSet(core::ctx().intNewId, &row)) return reportFailure();
+    setText(screen, "TxtFldr", row.exists ? row.locFldr : QString());
+    if (!row.exists || !printers) return true;
+    for (int i = 0; i < printers->count(); ++i) {
+        if (printers->itemText(i) != row.printName) continue;
+        printers->setCurrentIndex(i);
+        if (auto* isDefault = control<QCheckBox>(screen, "ChkPrn"))
+            isDefault->setChecked(row.printName == platform::DefaultPrinterName());
+        return true;
+    }
+    MsgBox(QStringLiteral("Printer ") + row.printName +
+               QStringLiteral(" not found in the collection."),
+           platform::vbCritical + platform::vbOKOnly, QStringLiteral("Message"));
+    return true;
+}
+
+bool SavePrintSet(QWidget* screen) {
+    const QString folder = textOf(screen, "TxtFldr");
+    if (!reported(WritePrintSet(core::ctx().intNewId, textOf(screen, "CboPrinter"), folder)))
+        return false;
+    core::ctx().strPrnFldr = folder;
+    return true;
+}
+
+// --- Fixed heading lines per document type ------------------------------------
+
+bool ReadRptHead(qint16 newId, qint32 docId, QStringList* lines) {
+    *lines = QStringList(kHeadLineCount, QString());
+    QSqlQuery query;
+    if (!db::select(db::cnSet,
+                    QStringLiteral("Select Line1, Line2, Line3, Line4, Line5 from RptHead where "
+                                   "NewId = ? And DocId = ?"),
+                    {newId, docId}, &query))
+        return false;
+    if (query.next())
+        for (int i = 0; i < kHeadLineCount; ++i) (*lines)[i] = TextVal(query.value(i));
+    return true;
+}
+
+bool WriteRptHead(qint16 newId, qint32 docId, const QStringList& lines) {
+    QVariantList values;
+    for (int i = 0; i < kHeadLineCount; ++i) values << lines.value(i).left(kHeadLineLength);
+    return inTransaction(db::cnSet, [&] {
+        bool exists = false;
+        if (!hasRow(db::cnSet,
+                    QStringLiteral("Select RptHeadId from RptHead where NewId = ? And DocId = ?"),
+                    {newId, docId}, &exists))
+            return false;
+        if (exists)
+            return db::exec(db::cnSet,
+                            QStringLiteral("Update RptHead set Line1 = ?, Line2 = ?, Line3 = ?, "
+                                           "Line4 = ?, Line5 = ? where NewId = ? And DocId = ?"),
+                            values + QVariantList{newId, docId});
+        qint64 id = 0;
+        return nextKey(db::cnSet, QStringLiteral("RptHead"), QStringLiteral("RptHeadId"), &id) &&
+               db::exec(db::cnSet,
+                        QStringLiteral("Insert into RptHead (RptHeadId, NewId, DocId, Line1, "
+                                       "Line2, Line3, Line4, Line5) values (?, ?, ?, ?, ?, ?, ?, "
+                                       "?)"),
+                        QVariantList{id, newId, docId} + values);
+    });
+}
+
+bool LoadRptHead(QWidget* screen) {
+    const qint32 docId = chosenDocId(screen);
+    if (docId == 0) return true;
+    QStringList lines;
+    if (!ReadRptHead(core::ctx().intNewId, docId, &lines)) return reportFailure();
+    for (int i = 0; i < kHeadLineCount; ++i) setText(screen, kLineBoxes[i], lines[i]);
+    return true;
+}
+
+bool SaveRptHead(QWidget* screen) {
+    const qint32 docId = chosenDocId(screen);
+    if (docId == 0) return true;
+    QStringList lines;
+    for (const char* box : kLineBoxes) lines << textOf(screen, box);
+    return reported(WriteRptHead(core::ctx().intNewId, docId, lines));
+}
+
+// --- Purchase code ------------------------------------------------------------
+
+PurCodeSave WritePurCode(qint16 newId, double suppDigit, const QString& rateCode) {
+    const QString trimmed = platform::vb::Trim(rateCode);
+    if (trimmed.size() < 10) return PurCodeSave::CodeTooShort;
+    const QString code = trimmed.left(10);
+    // The column holds whole numbers; a fraction rounds half to even.
+    const qint64 digits = static_cast<qint64>(std::nearbyint(suppDigit));
+    const bool ok = inTransaction(db::cnSet, [&] {
+        bool exists = false;
+        if (!hasRow(
+                db::cnSet,
+                QStringLiteral("Select PurCodeId from PurCode where NewId = ? and PurCodeId > 0"),
+                {newId}, &exists))
+            return false;
+        if (exists)
+            return db::exec(
+                db::cnSet,
+                QStringLiteral("Update PurCode set SuppDigit = ?, RateCode = ? where NewId = ?"),
+                {digits, code, newId});
+        // A company file holds one company: its row is always number 1.
+        return db::exec(db::cnSet,
+                        QStringLiteral("Insert into PurCode (PurCodeId, NewId, SuppDigit, "
+                                       "RateCode) values (1, ?, ?, ?)"),
+                        {newId, digits, code});
+    });
+    return ok ? PurCodeSave::Saved : PurCodeSave::Failed;
+}
+
+bool LoadPurCode(QWidget* screen) {
+    core::PurCodeSetting setting;
+    if (!core::ReadPurCodeSetting(core::ctx().intNewId, &setting)) return true;
+    setText(screen, "txtSuppCode", QString::number(setting.suppDigit));
+    setText(screen, "txtRateCode", setting.rateCode);
+    return true;
+}
+
+bool SavePurCode(QWidget* screen) {
+    switch (WritePurCode(core::ctx().intNewId, platform::vb::Val(textOf(screen, "txtSuppCode")),
+                         textOf(screen, "txtRateCode"))) {
+        case PurCodeSave::Saved:
+            return true;
+        case PurCodeSave::CodeTooShort:
+            MsgBox(QStringLiteral("Please enter 10 digit code in rate code."),
+                   platform::vbInformation + platform::vbOKOnly,
+                   QStringLiteral("Information message"));
+            return true;
+        case PurCodeSave::Failed:
+            break;
+    }
+    return reportFailure();
+}
+
+// --- Captions of the product-number fields -----------------------------------
+
+QString StoredCaption(const QString& typed) {
+    // The blank the last save added is dropped first, so that saving a loaded
+    // caption again does not add one more each time.
+    return (platform::vb::RTrim(typed).left(kCaptionLength) + QLatin1Char(' '))
+        .left(kCaptionLength);
+}
+
+bool ReadPrdNoCap(qint16 newId, QString* cap1, QString* cap2) {
+    cap1->clear();
+    cap2->clear();
+    QSqlQuery query;
+    if (!db::select(db::cnSet, QStringLiteral("Select Cap1, Cap2 from PrdNoCap where NewId = ?"),
+                    {newId}, &query))
+        return false;
+    if (query.next()) {
+        *cap1 = TextVal(query.value(0));
+        *cap2 = TextVal(query.value(1));
+    }
+    return true;
+}
+
+bool WritePrdNoCap(qint16 newId, const QString& cap1, const QString& cap2) {
+    const QString first = StoredCaption(cap1);
+    const QString second = StoredCaption(cap2);
+    return inTransaction(db::cnSet, [&] {
+        bool exists = false;
+        if (!hasRow(db::cnSet, QStringLiteral("Select PrdNoCapId from PrdNoCap where NewId = ?"),
+                    {newId}, &exists))
+            return false;
+        if (exists)
+            return db::exec(
+                db::cnSet, QStringLiteral("Update PrdNoCap set Cap1 = ?, Cap2 = ? where NewId = ?"),
+                {first, second, newId});
+        qint64 id = 0;
+        return nextKey(db::cnSet, QStringLiteral("PrdNoCap"), QStringLiteral("PrdNoCapId"), &id) &&
+               db::exec(db::cnSet,
+                        QStringLiteral("Insert into PrdNoCap (PrdNoCapId, NewId, Cap1, Cap2) "
+                                       "values (?, ?, ?, ?)"),
+                        {id, newId, first, second});
+    });
+}
+
+bool LoadPrdNoCap(QWidget* screen) {
+    QString cap1, cap2;
+    if (!ReadPrdNoCap(core::ctx().intNewId, &cap1, &cap2)) return reportFailure();
+    setText(screen, "txtCap1", cap1);
+    setText(screen, "txtCap2", cap2);
+    return true;
+}
+
+bool SavePrdNoCap(QWidget* screen) {
+    return reported(
+        WritePrdNoCap(core::ctx().intNewId, textOf(screen, "txtCap1"), textOf(screen, "txtCap2")));
+}
+
+// --- Menu hiding ----------------------------------------------------------------
+
+bool ReadHideMenuSwitch(bool* hide) {
+    *hide = false;
+    QSqlQuery query;
+    if (!db::select(db::cnSys, QStringLiteral("Select HideMenu from VXCompSettings"), {}, &query))
+        return false;
+    *hide = query.next() && NumVal(query.value(0)) == 1;
+    return true;
+}
+
+bool WriteHideMenu(bool hide) {
+    return db::exec(db::cnSys, QStringLiteral("Update VXCompSettings set HideMenu = ?"),
+                    {hide ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+bool LoadHideMenu(QWidget* screen) {
+    bool hide = false;
+    if (!ReadHideMenuSwitch(&hide)) return reportFailure();
+    if (auto* box = control<QCheckBox>(screen, "chkShowMenu")) box->setChecked(hide);
+    return true;
+}
+
+bool SaveHideMenu(QWidget* screen) {
+    auto* box = control<QCheckBox>(screen, "chkShowMenu");
+    return reported(WriteHideMenu(box && box->isChecked()));
+}
+
+// --- Product fields of selection by code range -------------------------------
+
+bool WriteRangeFlds(qint16 newId) {
+    struct Field {
+        int id;
+        const char* name;
+    };
+    static constexpr Field kFields[] = {{6, "Start product code"}, {7, "End product code"}};
+    return inTransaction(db::cnMst, [&] {
+        for (const Field& field : kFields) {
+            const QString name = QLatin1String(field.name);
+            bool exists = false;
+            if (!hasRow(
+                    db::cnMst,
+                    QStringLiteral("Select PrdFldId from PrdFld where PrdFldId = ? and NewId = ?"),
+                    {field.id, newId}, &exists))
+                return false;
+            const bool written =
+                exists ? db::exec(db::cnMst,
+                                  QStringLiteral("Update PrdFld set PrdFldName = ?, PrdFldValId = "
+                                                 "'0' where PrdFldId = ? and NewId = ?"),
+                                  {name, field.id, newId})
+                       : db::exec(db::cnMst,
+                                  QStringLiteral("Insert into PrdFld (PrdFldId, NewId, PrdFldName, "
+                                                 "PrdFldValId) values (?, ?, ?, '0')"),
+                                  {field.id, newId, name});
+            if (!written) return false;
+        }
+        return true;
+    });
+}
+
+bool SaveRangeFlds() {
+    return reported(WriteRangeFlds(core::ctx().intNewId));
+}
+
+}  // namespace settings

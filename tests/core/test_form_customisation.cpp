@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QSet>
+
+#include "core/context.h"
+#include "core/form_customisation.h"
+#include "platform/db.h"
+#include "platform/flexgrid.h"
+#include "support/box_recorder.h"
+#include "support/company_fixture.h"
+#include "support/program_folder.h"
+
+using testing_support::BoxRecorder;
+using testing_support::CompanyFixture;
+using testing_support::ProgramFolder;
+namespace db = platform::db;
+
+namespace {
+
+constexpr int kDocId = 142;
+constexpr int kColWidth = 900;
+// Hidden as designed.
+const QSet<QString> kDesignedHidden = {"Label21", "lblRmk"};
+
+// An entry screen with some of the customisable header fields and the line
+// grid.
+class TestScreen : public QWidget {
+  public:
+    TestScreen() {
+        for (const char* name : {"txtRmk", "TxtDcNo", "txtActCode", "TxtDiscRate", "TxtDiscVal"})
+            add<QLineEdit>(name);
+        for (const char* name : {"lblRmk", "lblDCNo", "LblDCDt", "LblDocAct", "Label21"})
+            add<QLabel>(name);
+        add<QDateEdit>("DTPDCDate");
+        add<QPushButton>("CmdDC");
+        add<QComboBox>("cmbActName");
+        grid = add<platform::FlexGrid>("Fg");
+        grid->setCols(8);
+        for (int col = 0; col < 8; ++col) grid->setColWidth(col, kColWidth);
+        for (const QString& name : kDesignedHidden) findChild<QWidget*>(name)->hide();
+    }
+    // The named controls that are hidden.
+    QSet<QString> hidden() const {
+        QSet<QString> names;
+        for (const QString& name : controls)
+            if (findChild<QWidget*>(name)->isHidden()) names << name;
+        return names;
+    }
+    // The grid columns of zero width.
+    QSet<int> zeroWidthColumns() const {
+        QSet<int> cols;
+        for (int col = 0; col < grid->Cols(); ++col)
+            if (grid->ColWidth(col) == 0)
+                cols << col;
+            else
+                EXPECT_EQ(grid->ColWidth(col), kColWidth) << col;
+        return cols;
+    }
+    platform::FlexGrid* grid = nullptr;
+
+  private:
+    template <typename Control>
+    Control* add(const char* name) {
+        auto* control = new Control(this);
+        control->setObjectName(QLatin1String(name));
+        controls << QLatin1String(name);
+        return control;
+    }
+    QStringList controls;
+};
+
+class FormCustomisation : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        company = companies.addCompany("Alpha Traders");
+        core::ctx().intNewId = company;
+        ASSERT_TRUE(db::open(db::cnSet, CompanyFixture::companyFile("X", company)));
+        set("Delete from FormDef2");  // only the customisation set here
+        set("Delete from FormDef1");
+        set("Delete from EntFrmDef");
+    }
+    void set(const QString& sql, const QVariantList& values = {}) {
+        ASSERT_TRUE(db::exec(db::cnSet, sql, values)) << db::lastError().description.toStdString();
+    }
+
+    ProgramFolder folder;
+    CompanyFixture companies;
+    qint16 company = 0;
+    TestScreen screen;
+};
+
+// ---- Field customisation ---------------------------------------------------
+
+struct FieldRow {
+    QString type, name, label, name2;
+    int required;
+};
+struct FormDefCase {
+    const char* what;
+    int docId;  // of the rows; the screen applies kDocId
+    QList<FieldRow> rows;
+    QSet<QString> hidden;
+    QSet<int> zeroWidth;
+};
+
+class ApplyFormDefCases : public FormCustomisation,
+                          public ::testing::WithParamInterface<FormDefCase> {};
+
+TEST_P(ApplyFormDefCases, ShowsAndHidesTheNamedControlsAndGridColumns) {
+    const FormDefCase& c = GetParam();
+    set("Insert into FormDef1 (FormDef1Id, NewId, FormName, DocId) values (50, ?, 'frmTest', ?)",
+        {company, c.docId});
+    int id = 100;
+    for (const FieldRow& row : c.rows)
+        set("Insert into FormDef2 (FormDef2Id, FormDef1Id, CtrlType, CtrlName, CtrlLblname, "
+            "CtrlName2, Required) values (?, 50, ?, ?, ?, ?, ?)",
+            {id++, row.type, row.name, row.label, row.name2, row.required});
+
+    core::ApplyFormDef(&screen, kDocId);
+
+    EXPECT_EQ(screen.hidden(), c.hidden);
+    EXPECT_EQ(screen.zeroWidthColumns(), c.zeroWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ApplyFormDefCases,
+    ::testing::Values(
+        FormDefCase{"no rows", kDocId, {}, kDesignedHidden, {}},
+        FormDefCase{"name in capitals",
+                    kDocId,
+                    {{"TB", "TXTRMK", "", "", 0}},
+                    kDesignedHidden + QSet<QString>{"txtRmk"},
+                    {}},
+        FormDefCase{"control, label and second control hidden",
+                    kDocId,
+                    {{"TB", "txtdiscrate", "LABEL21", "TxtDiscVal", 0}},
+                    {"lblRmk", "Label21", "TxtDiscRate", "TxtDiscVal"},
+                    {}},
+        FormDefCase{
+            "label shown", kDocId, {{"TB", "TxtDiscRate", "Label21", "", 1}}, {"lblRmk"}, {}},
+        FormDefCase{
+            "grid column not required", kDocId, {{"FG", "Rate", "", "5", 0}}, kDesignedHidden, {5}},
+        FormDefCase{
+            "grid column required", kDocId, {{"FG", "Rate", "", "5", 1}}, kDesignedHidden, {}},
+        FormDefCase{"grid row does not touch controls",
+                    kDocId,
+                    {{"FG", "txtRmk", "", "2", 0}},
+                    kDesignedHidden,
+                    {2}},
+        FormDefCase{
+            "rows of another document", 134, {{"TB", "txtRmk", "", "3", 0}}, kDesignedHidden, {}}),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.what);
+        name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+        return name.toStdString();
+    });
+
+TEST_F(FormCustomisation, WithoutTheTablesTellsOnceAndLeavesTheScreen) {
+    set("Drop table FormDef1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+
+    core::ApplyFormDef(&screen, kDocId);
+
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().title, "Important message");
+    EXPECT_EQ(boxes.last().style, platform::vbExclamation);
+    EXPECT_EQ(boxes.last().prompt,
+              "This is new release of 'Brevant'. Please make X1, X2 files "
+              "for this company. For assistance please contact\r\r" +
+                  core::kSupplierContactLines);
+    EXPECT_EQ(core::kSupplierContactLines.count('\r'), 3);  // four lines
+    EXPECT_EQ(screen.hidden(), kDesignedHidden);
+}
+
+TEST_F(FormCustomisation, OtherFailureShowsTheInformativeBox) {
+    set("Alter table FormDef2 drop column CtrlLblname");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+
+    core::ApplyFormDef(&screen, kDocId);
+
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    EXPECT_TRUE(boxes.last().prompt.startsWith(
+        "Update customisation settings: no such column: CtrlLblname1SQLite"))
+        << boxes.last().prompt.toStdString();
+    EXPECT_EQ(screen.hidden(), kDesignedHidden);
+}
+
+// ---- Header fields ---------------------------------------------------------
+
+const QStringList kChallan = {"TxtDcNo", "DTPDCDate", "lblDCNo", "LblDCDt", "CmdDC"};
+const QStringList kAccount = {"txtActCode", "cmbActName", "LblDocAct"};
+
+struct EntFrmDefCase {
+    const char* what;
+    int docId;                      // of the row; -1 no row. The screen applies kDocId.
+    QMap<QString, QVariant> flags;  // the others are 1
+    QSet<QString> hidden;
+};
+
+class ApplyEntFrmDefCases : public FormCustomisation,
+                            public ::testing::WithParamInterface<EntFrmDefCase> {};
+
+TEST_P(ApplyEntFrmDefCases, SetsEachGroupByItsFlag) {
+    const EntFrmDefCase& c = GetParam();
+    if (c.docId >= 0) {
+        set("Insert into EntFrmDef (EntFrmDefId, NewId, DocId) values (50, ?, ?)",
+            {company, c.docId});
+        for (const char* column :
+             {"DueDate",    "DocAct",    "DcNo",        "GRNNo",       "PONo",
+              "BillNo",     "DispDocNo", "DispThrough", "Destination", "TermsDelevary",
+              "DiscVal",    "STaxVal",   "SurVal",      "TOTVal",      "AddOthVal",
+              "LessOthVal", "DocRmk",    "LRNo",        "FreightVal",  "SMan"})
+            set(QString("Update EntFrmDef set %1 = ? where EntFrmDefId = 50").arg(column),
+                {c.flags.value(column, 1)});
+    }
+
+    core::ApplyEntFrmDef(&screen, company, kDocId);
+
+    EXPECT_EQ(screen.hidden(), c.hidden);
+}
+
+QSet<QString> labelAnd(const QStringList& names) {
+    return QSet<QString>(names.begin(), names.end()) + QSet<QString>{"Label21"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ApplyEntFrmDefCases,
+    ::testing::Values(
+        EntFrmDefCase{"no row shows every group", -1, {}, {"Label21"}},
+        EntFrmDefCase{"row of another document", 134, {{"DcNo", 0}}, {"Label21"}},
+        EntFrmDefCase{"all shown", kDocId, {}, {"Label21"}},
+        EntFrmDefCase{"challan hidden", kDocId, {{"DcNo", 0}}, labelAnd(kChallan)},
+        EntFrmDefCase{"account Null hidden", kDocId, {{"DocAct", QVariant()}}, labelAnd(kAccount)},
+        EntFrmDefCase{"remark Null unchanged, discount hidden",
+                      kDocId,
+                      {{"DocRmk", QVariant()}, {"DiscVal", 0}},
+                      labelAnd({"lblRmk", "TxtDiscRate", "TxtDiscVal"})}),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.what);
+        name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+        return name.toStdString();
+    });
+
+TEST_F(FormCustomisation, HeaderFieldsWithoutTheTableLeaveTheScreenSilently) {
+    set("Drop table EntFrmDef");
+    core::ApplyEntFrmDef(&screen, company, kDocId);
+    EXPECT_EQ(screen.hidden(), kDesignedHidden);
+}
+
+}  // namespace
