@@ -27,9 +27,7 @@ class GroupPicker : public ::testing::Test {
     void SetUp() override {
         newId = companies.addCompany("Alpha Traders", QString(50, '0'));
         const qint16 oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
-        CompanyFixture::setWorkingPaths(newId, oldId);
-        ASSERT_TRUE(db::open(db::cnSys, core::ctx().strSysDb));
-        ASSERT_TRUE(core::OpenPubRec());
+        ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
         ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrdGrpMst"));
         addGroup(kTea, "TEA");
         addGroup(kCoffee, "COFFEE");

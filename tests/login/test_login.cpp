@@ -47,18 +47,7 @@ class Login : public ::testing::Test {
         newId = companies.addCompany("Alpha Traders");
         oldId = companies.addYear(newId, QDate(2010, 4, 1), QDate(2011, 3, 31));
         login::InitGlobals();
-        core::WorkingContext& c = core::ctx();
-        c.intNewId = newId;
-        c.intOldId = oldId;
-        c.strMstDb = CompanyFixture::companyFile("M", newId);
-        c.strSetDb = CompanyFixture::companyFile("X", newId);
-        c.strSecDb = CompanyFixture::companyFile("S", newId);
-        c.strFrmtDb = CompanyFixture::companyFile("F", newId);
-        c.strCDDb = CompanyFixture::companyFile("C", newId);
-        c.strYrDb = CompanyFixture::yearFile(newId, oldId);
-        ASSERT_TRUE(db::open(db::cnSys, c.strSysDb));
-        ASSERT_TRUE(db::open(db::cnDef, c.strDefDb));
-        ASSERT_TRUE(core::OpenPubRec());
+        ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
         window.show();
     }
     void TearDown() override {

@@ -60,17 +60,7 @@ class EntryFormSetting : public ::testing::Test {
     // Makes the year the working one, as the company and year selection does.
     void work(qint16 oldId) {
         login::InitGlobals();
-        core::WorkingContext& c = core::ctx();
-        c.intNewId = company;
-        c.intOldId = oldId;
-        c.strMstDb = CompanyFixture::companyFile("M", company);
-        c.strSetDb = settingsFile();
-        c.strSecDb = CompanyFixture::companyFile("S", company);
-        c.strFrmtDb = CompanyFixture::companyFile("F", company);
-        c.strCDDb = CompanyFixture::companyFile("C", company);
-        c.strYrDb = CompanyFixture::yearFile(company, oldId);
-        ASSERT_TRUE(db::open(db::cnDef, c.strDefDb));
-        ASSERT_TRUE(core::OpenPubRec());
+        ASSERT_TRUE(CompanyFixture::openWorkingYear(company, oldId));
     }
     frmFormSetting* open() {
         screen = new frmFormSetting;

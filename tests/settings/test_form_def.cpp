@@ -32,8 +32,7 @@ class EntryFormCustomisation : public ::testing::Test {
     void SetUp() override {
         company = companies.addCompany("Alpha Traders");
         const qint16 year = companies.addYear(company, QDate(2010, 4, 1), QDate(2011, 3, 31));
-        CompanyFixture::setWorkingPaths(company, year);
-        ASSERT_TRUE(core::OpenPubRec());
+        ASSERT_TRUE(CompanyFixture::openWorkingYear(company, year));
     }
     void TearDown() override {
         delete screen;

@@ -71,9 +71,7 @@ class PrintSettings : public ::testing::Test {
     void SetUp() override {
         newId = companies.addCompany("Alpha Traders", QString(50, '0'));
         const qint16 oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
-        CompanyFixture::setWorkingPaths(newId, oldId);
-        ASSERT_TRUE(db::open(db::cnSys, core::ctx().strSysDb));
-        ASSERT_TRUE(core::OpenPubRec());
+        ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
     }
     void TearDown() override { core::lists().closeAll(); }
 

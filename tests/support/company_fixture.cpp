@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include "core/connections.h"
 #include "core/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -170,6 +171,7 @@ void CompanyFixture::setWorkingPaths(qint16 newId, qint16 oldId) {
     c.intNewId = newId;
     c.intOldId = oldId;
     c.strSysDb = systemFile();
+    c.strDefDb = platform::files::inProgramFolder(QStringLiteral("VXDATSet1.mdb"));
     c.strWorkDb = platform::files::inProgramFolder(QStringLiteral("DataWork.mdb"));
     c.strCntDb = platform::files::inProgramFolder(QStringLiteral("CNTDat1.mdb"));
     c.strChgDb = platform::files::inProgramFolder(QStringLiteral("Changes.mdb"));
@@ -179,6 +181,13 @@ void CompanyFixture::setWorkingPaths(qint16 newId, qint16 oldId) {
     c.strFrmtDb = companyFile(QStringLiteral("F"), newId);
     c.strCDDb = companyFile(QStringLiteral("C"), newId);
     c.strYrDb = yearFile(newId, oldId);
+}
+
+bool CompanyFixture::openWorkingYear(qint16 newId, qint16 oldId) {
+    setWorkingPaths(newId, oldId);
+    const core::WorkingContext& c = core::ctx();
+    return platform::db::open(platform::db::cnSys, c.strSysDb) &&
+           platform::db::open(platform::db::cnDef, c.strDefDb) && core::OpenPubRec();
 }
 
 }  // namespace testing_support

@@ -41,6 +41,11 @@ class CompanyFixture {
     // program folder (the connections are then opened by core::OpenPubRec).
     static void setWorkingPaths(qint16 newId, qint16 oldId);
 
+    // Makes the year the working one with its connections open, as after the
+    // company and year selection: the working paths, the system and
+    // definitions databases and every connection of the company and year.
+    static bool openWorkingYear(qint16 newId, qint16 oldId);
+
     // Runs one statement on a database file (fails the test on error).
     static bool exec(const QString& path, const QString& sql, const QVariantList& values = {});
     // The first column of the first row (an invalid value when none).
