@@ -95,13 +95,8 @@ bool writeRow(const QString& cn, const Recordset& rs, bool add, qint16 newId, Co
 // Runs a row write in a transaction of its own; rolls back and shows the
 // writer's box when anything failed.
 bool inTransaction(const QString& cn, const QString& tag, const std::function<bool()>& write) {
-    bool ok = db::begin(cn);
-    ok = ok && write();
-    ok = ok && db::commit(cn);
-    if (ok) return true;
-    const db::DbError error = db::lastError();
-    db::rollback(cn);
-    ShowInfoError(tag, error);
+    if (db::inTransaction(cn, write)) return true;
+    ShowInfoError(tag, db::lastError());
     return false;
 }
 

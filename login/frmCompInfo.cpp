@@ -363,15 +363,12 @@ bool frmCompInfo::StampSettings(qint16 newId, qint16 oldId) {
     db::PrivateConnection settings(
         files::inProgramFolder(companyFileName(QStringLiteral("X"), newId)));
     const QString cn = settings.name();
-    if (settings.isOpen() && db::begin(cn) &&
-        db::exec(cn, QStringLiteral("Update FormDef set NewId = ?, OldId = ?"), {newId, oldId}) &&
-        db::exec(cn, QStringLiteral("Update PrnFrmt set NewId = ?"), {newId}) &&
-        db::exec(cn, QStringLiteral("Update EntFrmDef set NewId = ?"), {newId}) && db::commit(cn))
-        return true;
-    const db::DbError error = db::lastError();
-    db::rollback(cn);
-    db::setLastError(error);
-    return false;
+    return settings.isOpen() && db::inTransaction(cn, [&] {
+               return db::exec(cn, QStringLiteral("Update FormDef set NewId = ?, OldId = ?"),
+                               {newId, oldId}) &&
+                      db::exec(cn, QStringLiteral("Update PrnFrmt set NewId = ?"), {newId}) &&
+                      db::exec(cn, QStringLiteral("Update EntFrmDef set NewId = ?"), {newId});
+           });
 }
 
 void frmCompInfo::UndoSave() {

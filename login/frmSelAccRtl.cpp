@@ -71,10 +71,8 @@ QString padOptions(QString text) {
 // the library's box and undone.
 bool writeInTransaction(const QString& cn, const QString& sql, const QVariantList& values,
                         const QString& title) {
-    if (db::begin(cn) && db::exec(cn, sql, values) && db::commit(cn)) return true;
-    const db::DbError error = db::lastError();
-    db::rollback(cn);
-    core::ShowLibError(title, error);
+    if (db::inTransaction(cn, [&] { return db::exec(cn, sql, values); })) return true;
+    core::ShowLibError(title, db::lastError());
     return false;
 }
 

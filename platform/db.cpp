@@ -185,7 +185,17 @@ bool commit(const QString& name) {
 bool rollback(const QString& name) {
     sqlite3* handle = isOpen(name) ? nativeHandle(database(name)) : nullptr;
     if (handle && sqlite3_get_autocommit(handle)) return true;  // nothing to undo
-    return exec(name, QStringLiteral("ROLLBACK"));
+    const DbError cause = g_lastError;
+    const bool undone = exec(name, QStringLiteral("ROLLBACK"));
+    g_lastError = cause;
+    return undone;
+}
+
+bool inTransaction(const QString& name, const std::function<bool()>& writes) {
+    if (!begin(name)) return false;
+    if (writes() && commit(name)) return true;
+    rollback(name);
+    return false;
 }
 
 PrivateConnection::PrivateConnection(const QString& path)

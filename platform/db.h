@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 namespace platform::db {
 
@@ -66,7 +67,14 @@ bool execScript(const QString& name, const QString& script);
 // the maximum plus one inside it cannot collide between counters.
 bool begin(const QString& name);
 bool commit(const QString& name);
+// Undoes the open transaction; the failure that led to it stays the last
+// error.
 bool rollback(const QString& name);
+
+// Runs the writes in one transaction of the connection: committed when they
+// all succeed, else rolled back with the failure as the last error. False
+// also when the transaction cannot begin (nothing is then undone).
+bool inTransaction(const QString& name, const std::function<bool()>& writes);
 
 // The error of the last failed call of this module, and its conversion from
 // a Qt error.

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
-#include <optional>
 
 #include "core/company_options.h"
+#include "core/row_writer.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 
@@ -75,67 +75,23 @@ const StdPrnFrmt kPrnFrmts[] = {
 
 // A row of a table: the columns that identify it and the values to store.
 struct RowValues {
-    QString table;
-    QString keyColumn;
-    QStringList idColumns;
-    QVariantList idValues;
+    core::RowKey key;
     QStringList columns;
     QVariantList values;
 };
 
-QString conditionOf(const QStringList& columns) {
-    return columns.join(QStringLiteral(" = ? and ")) + QStringLiteral(" = ?");
-}
-
-// The key of the first row with the identifying values; a new row (key: the
-// maximum plus one) when there is none; none after a failure.
-std::optional<qint64> keyOfRow(const QString& cn, const RowValues& row) {
-    QSqlQuery query;
-    if (!db::select(cn,
-                    QStringLiteral("Select %1 from %2 where %3 order by %1")
-                        .arg(row.keyColumn, row.table, conditionOf(row.idColumns)),
-                    row.idValues, &query))
-        return std::nullopt;
-    if (query.next()) return query.value(0).toLongLong();
-    if (!db::select(
-            cn,
-            QStringLiteral("Select coalesce(Max(%1), 0) + 1 from %2").arg(row.keyColumn, row.table),
-            {}, &query) ||
-        !query.next())
-        return std::nullopt;
-    const qint64 key = query.value(0).toLongLong();
-    const QString placeholders = QStringLiteral(", ?").repeated(row.idColumns.size());
-    QVariantList values = row.idValues;
-    values.prepend(key);
-    const bool added =
-        db::exec(cn,
-                 QStringLiteral("Insert into %1 (%2, %3) values (?%4)")
-                     .arg(row.table, row.keyColumn, row.idColumns.join(u", "), placeholders),
-                 values);
-    if (!added) return std::nullopt;
-    return key;
-}
-
-// Adds the row when it is missing and sets its columns to the values.
 bool writeRow(const QString& cn, const RowValues& row) {
-    const std::optional<qint64> key = keyOfRow(cn, row);
-    if (!key) return false;
-    QVariantList values = row.values;
-    values.append(*key);
-    return db::exec(cn,
-                    QStringLiteral("Update %1 set %2 = ? where %3 = ?")
-                        .arg(row.table, row.columns.join(QStringLiteral(" = ?, ")), row.keyColumn),
-                    values);
+    return core::WriteRowByKey(cn, row.key, row.columns, row.values);
 }
 
 RowValues formDefRow(qint16 newId, qint16 oldId, const StdFormDef& std) {
     RowValues row{
-        QStringLiteral("FormDef"),
-        QStringLiteral("FormDefId"),
-        {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("MenuListId"),
-         QStringLiteral("MenuName"), QStringLiteral("FormListId"), QStringLiteral("FormName")},
-        {newId, oldId, std.menuListId, QString::fromLatin1(std.menuName), std.formListId,
-         QString::fromLatin1(std.formName)},
+        {QStringLiteral("FormDef"),
+         QStringLiteral("FormDefId"),
+         {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("MenuListId"),
+          QStringLiteral("MenuName"), QStringLiteral("FormListId"), QStringLiteral("FormName")},
+         {newId, oldId, std.menuListId, QString::fromLatin1(std.menuName), std.formListId,
+          QString::fromLatin1(std.formName)}},
         {QStringLiteral("Ext1"), QStringLiteral("Ext2")},
         {kFormDefExt1, 0}};
     for (const char* caption : kEmptyCaptions) {
@@ -148,10 +104,10 @@ RowValues formDefRow(qint16 newId, qint16 oldId, const StdFormDef& std) {
 }
 
 RowValues entFrmDefRow(qint16 newId, const StdEntFrmDef& std) {
-    RowValues row{QStringLiteral("EntFrmDef"),
-                  QStringLiteral("EntFrmDefId"),
-                  {QStringLiteral("NewId"), QStringLiteral("DocId")},
-                  {newId, std.docId},
+    RowValues row{{QStringLiteral("EntFrmDef"),
+                   QStringLiteral("EntFrmDefId"),
+                   {QStringLiteral("NewId"), QStringLiteral("DocId")},
+                   {newId, std.docId}},
                   {QStringLiteral("NewId")},
                   {newId}};
     for (size_t i = 0; i < std.flags.size(); ++i) {
@@ -162,10 +118,10 @@ RowValues entFrmDefRow(qint16 newId, const StdEntFrmDef& std) {
 }
 
 RowValues prnFrmtRow(qint16 newId, const StdPrnFrmt& std) {
-    return {QStringLiteral("PrnFrmt"),
-            QStringLiteral("PrnFrmtId"),
-            {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("DocId")},
-            {newId, kWindowPrint, std.docId},
+    return {{QStringLiteral("PrnFrmt"),
+             QStringLiteral("PrnFrmtId"),
+             {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("DocId")},
+             {newId, kWindowPrint, std.docId}},
             {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("DocId"),
              QStringLiteral("FrmtName"), QStringLiteral("FrmtListId"), QStringLiteral("FormListId"),
              QStringLiteral("RptHdng")},
@@ -183,12 +139,9 @@ void showError(const db::DbError& error) {
 
 // Runs the steps in one transaction of the connection; the first failing step
 // undoes them all and is shown.
-template <typename Steps>
-bool inTransaction(const QString& cn, Steps steps) {
-    if (db::begin(cn) && steps() && db::commit(cn)) return true;
-    const db::DbError error = db::lastError();
-    db::rollback(cn);
-    showError(error);
+bool inTransaction(const QString& cn, const std::function<bool()>& steps) {
+    if (db::inTransaction(cn, steps)) return true;
+    showError(db::lastError());
     return false;
 }
 

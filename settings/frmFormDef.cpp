@@ -219,17 +219,11 @@ void frmFormDef::gridKeyPress(FlexGrid* grid, QChar key) {
 // ---- Save ------------------------------------------------------------------
 
 void frmFormDef::cmdSave_Click() {
-    if (!db::begin(db::cnSet)) {
-        core::ShowCustomisationError(db::lastError());
-        return;
-    }
-    if ((!headerEmpty_ && !saveGrid(FG)) || (!columnsEmpty_ && !saveGrid(FGP)) ||
-        !db::commit(db::cnSet)) {
-        // Nothing is written unless all is: the user sees the flags still
-        // listed and can save again.
-        const db::DbError error = db::lastError();
-        db::rollback(db::cnSet);
-        db::setLastError(error);
+    // Nothing is written unless all is: after a failure the user sees the
+    // flags still listed and can save again.
+    if (!db::inTransaction(db::cnSet, [this] {
+            return (headerEmpty_ || saveGrid(FG)) && (columnsEmpty_ || saveGrid(FGP));
+        })) {
         core::ShowCustomisationError(db::lastError());
         return;
     }

@@ -6,11 +6,11 @@
 #include <QSqlQuery>
 #include <QWidget>
 #include <cmath>
-#include <functional>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "core/retail_codes.h"
+#include "core/row_writer.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printers.h"
@@ -27,32 +27,11 @@ namespace {
 
 // --- Data access -------------------------------------------------------------
 
-// Runs the writes of one save in a transaction of the connection; on failure
-// rolls back and leaves the failure as the last error.
-bool inTransaction(const QString& cn, const std::function<bool()>& writes) {
-    if (!db::begin(cn)) return false;
-    if (writes() && db::commit(cn)) return true;
-    const db::DbError error = db::lastError();
-    db::rollback(cn);
-    db::setLastError(error);
-    return false;
-}
-
 // Whether the query yields a row; false when it cannot run.
 bool hasRow(const QString& cn, const QString& sql, const QVariantList& values, bool* exists) {
     QSqlQuery query;
     if (!db::select(cn, sql, values, &query)) return false;
     *exists = query.next();
-    return true;
-}
-
-// The maximum of a key column plus one (1 for an empty table).
-bool nextKey(const QString& cn, const QString& table, const QString& column, qint64* id) {
-    QSqlQuery query;
-    if (!db::select(cn, QStringLiteral("Select Max(%1) from %2").arg(column, table), {}, &query) ||
-        !query.next())
-        return false;
-    *id = static_cast<qint64>(NumVal(query.value(0))) + 1;
     return true;
 }
 
@@ -116,22 +95,15 @@ bool ReadPrintSet(qint16 newId, PrintSetRow* row) {
 }
 
 bool WritePrintSet(qint16 newId, const QString& printName, const QString& locFldr) {
-    return inTransaction(db::cnSet, [&] {
-        bool exists = false;
-        if (!hasRow(db::cnSet, QStringLiteral("Select PrintSetId from PrintSet where NewId = ?"),
-                    {newId}, &exists))
-            return false;
-        if (exists)
-            return db::exec(db::cnSet,
-                            QStringLiteral("Update PrintSet set PrintName = ?, LocFldr = ?, "
-                                           "PrintExt1 = '' where NewId = ?"),
-                            {printName, locFldr, newId});
-        qint64 id = 0;
-        return nextKey(db::cnSet, QStringLiteral("PrintSet"), QStringLiteral("PrintSetId"), &id) &&
-               db::exec(db::cnSet,
-                        QStringLiteral("Insert into PrintSet (PrintSetId, NewId, PrintName, "
-                                       "LocFldr, PrintExt1) values (?, ?, ?, ?, '')"),
-                        {id, newId, printName, locFldr});
+    const core::RowKey key{QStringLiteral("PrintSet"),
+                           QStringLiteral("PrintSetId"),
+                           {QStringLiteral("NewId")},
+                           {newId}};
+    return db::inTransaction(db::cnSet, [&] {
+        return core::WriteRowByKey(
+            db::cnSet, key,
+            {QStringLiteral("PrintName"), QStringLiteral("LocFldr"), QStringLiteral("PrintExt1")},
+            {printName, locFldr, QString()});
     });
 }
 
@@ -182,27 +154,18 @@ bool ReadRptHead(qint16 newId, qint32 docId, QStringList* lines) {
 }
 
 bool WriteRptHead(qint16 newId, qint32 docId, const QStringList& lines) {
+    const core::RowKey key{QStringLiteral("RptHead"),
+                           QStringLiteral("RptHeadId"),
+                           {QStringLiteral("NewId"), QStringLiteral("DocId")},
+                           {newId, docId}};
+    QStringList columns;
     QVariantList values;
-    for (int i = 0; i < kHeadLineCount; ++i) values << lines.value(i).left(kHeadLineLength);
-    return inTransaction(db::cnSet, [&] {
-        bool exists = false;
-        if (!hasRow(db::cnSet,
-                    QStringLiteral("Select RptHeadId from RptHead where NewId = ? And DocId = ?"),
-                    {newId, docId}, &exists))
-            return false;
-        if (exists)
-            return db::exec(db::cnSet,
-                            QStringLiteral("Update RptHead set Line1 = ?, Line2 = ?, Line3 = ?, "
-                                           "Line4 = ?, Line5 = ? where NewId = ? And DocId = ?"),
-                            values + QVariantList{newId, docId});
-        qint64 id = 0;
-        return nextKey(db::cnSet, QStringLiteral("RptHead"), QStringLiteral("RptHeadId"), &id) &&
-               db::exec(db::cnSet,
-                        QStringLiteral("Insert into RptHead (RptHeadId, NewId, DocId, Line1, "
-                                       "Line2, Line3, Line4, Line5) values (?, ?, ?, ?, ?, ?, ?, "
-                                       "?)"),
-                        QVariantList{id, newId, docId} + values);
-    });
+    for (int i = 0; i < kHeadLineCount; ++i) {
+        columns << QStringLiteral("Line%1").arg(i + 1);
+        values << lines.value(i).left(kHeadLineLength);
+    }
+    return db::inTransaction(db::cnSet,
+                             [&] { return core::WriteRowByKey(db::cnSet, key, columns, values); });
 }
 
 bool LoadRptHead(QWidget* screen) {
@@ -230,7 +193,7 @@ PurCodeSave WritePurCode(qint16 newId, double suppDigit, const QString& rateCode
     const QString code = trimmed.left(10);
     // The column holds whole numbers; a fraction rounds half to even.
     const qint64 digits = static_cast<qint64>(std::nearbyint(suppDigit));
-    const bool ok = inTransaction(db::cnSet, [&] {
+    const bool ok = db::inTransaction(db::cnSet, [&] {
         bool exists = false;
         if (!hasRow(
                 db::cnSet,
@@ -299,23 +262,13 @@ bool ReadPrdNoCap(qint16 newId, QString* cap1, QString* cap2) {
 }
 
 bool WritePrdNoCap(qint16 newId, const QString& cap1, const QString& cap2) {
-    const QString first = StoredCaption(cap1);
-    const QString second = StoredCaption(cap2);
-    return inTransaction(db::cnSet, [&] {
-        bool exists = false;
-        if (!hasRow(db::cnSet, QStringLiteral("Select PrdNoCapId from PrdNoCap where NewId = ?"),
-                    {newId}, &exists))
-            return false;
-        if (exists)
-            return db::exec(
-                db::cnSet, QStringLiteral("Update PrdNoCap set Cap1 = ?, Cap2 = ? where NewId = ?"),
-                {first, second, newId});
-        qint64 id = 0;
-        return nextKey(db::cnSet, QStringLiteral("PrdNoCap"), QStringLiteral("PrdNoCapId"), &id) &&
-               db::exec(db::cnSet,
-                        QStringLiteral("Insert into PrdNoCap (PrdNoCapId, NewId, Cap1, Cap2) "
-                                       "values (?, ?, ?, ?)"),
-                        {id, newId, first, second});
+    const core::RowKey key{QStringLiteral("PrdNoCap"),
+                           QStringLiteral("PrdNoCapId"),
+                           {QStringLiteral("NewId")},
+                           {newId}};
+    return db::inTransaction(db::cnSet, [&] {
+        return core::WriteRowByKey(db::cnSet, key, {QStringLiteral("Cap1"), QStringLiteral("Cap2")},
+                                   {StoredCaption(cap1), StoredCaption(cap2)});
     });
 }
 
@@ -368,7 +321,7 @@ bool WriteRangeFlds(qint16 newId) {
         const char* name;
     };
     static constexpr Field kFields[] = {{6, "Start product code"}, {7, "End product code"}};
-    return inTransaction(db::cnMst, [&] {
+    return db::inTransaction(db::cnMst, [&] {
         for (const Field& field : kFields) {
             const QString name = QLatin1String(field.name);
             bool exists = false;
