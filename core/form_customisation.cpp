@@ -1,5 +1,6 @@
 #include "core/form_customisation.h"
 
+#include <QMultiHash>
 #include <QSqlQuery>
 #include <QWidget>
 #include <vector>
@@ -53,13 +54,23 @@ const FieldGroup kFieldGroups[] = {
     {"FreightVal", {"CmbFrieghtType", "TxtFrieghtValue", "LblFrType", "LblFrVal"}},
 };
 
-// Shows or hides every control of the screen with the name, letter case
-// aside. An empty name names no control.
-void setVisibleByName(QWidget* screen, const QString& name, bool visible) {
-    if (name.trimmed().isEmpty()) return;
-    const QString wanted = name.toUpper();
+// The screen's controls by upper-cased name, gathered once per applier so
+// that each named control is a look-up instead of a walk over the screen.
+using ControlIndex = QMultiHash<QString, QWidget*>;
+
+ControlIndex indexControls(QWidget* screen) {
+    ControlIndex index;
     for (QWidget* control : screen->findChildren<QWidget*>())
-        if (control->objectName().toUpper() == wanted) control->setVisible(visible);
+        if (!control->objectName().isEmpty())
+            index.insert(control->objectName().toUpper(), control);
+    return index;
+}
+
+// Shows or hides every control with the name, letter case aside. An empty
+// name names no control.
+void setVisibleByName(const ControlIndex& controls, const QString& name, bool visible) {
+    if (name.trimmed().isEmpty()) return;
+    for (QWidget* control : controls.values(name.toUpper())) control->setVisible(visible);
 }
 
 void hideGridColumn(QWidget* screen, int col) {
@@ -100,6 +111,7 @@ void ApplyFormDef(QWidget* screen, int docId) {
         ShowCustomisationError(db::lastError());
         return;
     }
+    const ControlIndex controls = indexControls(screen);
     while (query.next()) {
         const bool required = NumVal(query.value(1)) != 0;
         const QString name2 = TextVal(query.value(4));
@@ -108,7 +120,7 @@ void ApplyFormDef(QWidget* screen, int docId) {
             continue;
         }
         for (const QString& name : {TextVal(query.value(2)), TextVal(query.value(3)), name2})
-            setVisibleByName(screen, name, required);
+            setVisibleByName(controls, name, required);
     }
 }
 
@@ -121,6 +133,7 @@ void ApplyEntFrmDef(QWidget* screen, int newId, int docId) {
                     {newId, docId}, &query))
         return;
     const bool found = query.next();
+    const ControlIndex controls = indexControls(screen);
     for (const FieldGroup& group : kFieldGroups) {
         bool visible = true;
         if (found) {
@@ -132,7 +145,7 @@ void ApplyEntFrmDef(QWidget* screen, int newId, int docId) {
             visible = NumVal(flag) != 0;
         }
         for (const char* control : group.controls)
-            setVisibleByName(screen, QLatin1String(control), visible);
+            setVisibleByName(controls, QLatin1String(control), visible);
     }
 }
 
