@@ -1,12 +1,17 @@
-// The program's entry: one application object, then the start-up procedure.
+// The program's entry: one application object, the boxes shown as dialogs,
+// every screen registered, then the start-up procedure.
 #include <QApplication>
 
+#include "app/wiring.h"
 #include "login/SubMainOrvane24.h"
+#include "platform/ui/message_dialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane24"));
     QApplication::setOrganizationName(QStringLiteral("Orvane24"));
+    platform::InstallMessageDialogs();
+    app::WireProgram();
     if (!login::Main()) return 1;
     return QApplication::exec();
 }

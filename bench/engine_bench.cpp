@@ -38,7 +38,6 @@
 #include "platform/vb_format.h"
 #include "support/year_fixture.h"
 
-
 namespace db = platform::db;
 using testing_support::BuiltYear;
 using testing_support::YearFixture;
@@ -302,9 +301,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(options.folder);
     options.folder = QDir(options.folder).absolutePath();
     platform::files::setProgramFolder(options.folder);
-    if (!platform::files::createMissingDatabases(options.folder)) {
+    if (const db::Result made = platform::files::createMissingDatabases(options.folder); !made) {
         std::fprintf(stderr, "cannot make the databases: %s\n",
-                     qPrintable(db::lastError().description));
+                     qPrintable(made.error().description));
         return 2;
     }
     const BuiltYear year = yearOf(options);
@@ -399,9 +398,9 @@ int main(int argc, char** argv) {
         DirectQuery direct(directValuationSql(landed));
         QElapsedTimer timer;
         timer.start();
-        bool ok = true;
+        db::Result ok;
         const double e =
-            core::GetStkValue(db::cnMst, db::cnYear, year.yearEnd, method, 0, "CL", nullptr, &ok);
+            core::GetStkValue(db::cnMst, db::cnYear, year.yearEnd, method, 0, "CL", {}, &ok);
         const double engineSeconds = timer.nsecsElapsed() / 1e9;
         timer.start();
         const double d = direct.value({newId, oldId, from, nextDay(year.yearEnd)});

@@ -113,16 +113,17 @@ struct Sums {
     double drAmt1 = 0, crAmt1 = 0, drAmt2 = 0, crAmt2 = 0;
 };
 
-bool ReadSums(qint32 ownerId, const Owner& owner, const DateCond& dates, const QString& cn,
-              qint16 newId, qint16 oldId, Sums* sums) {
-    QSqlQuery* query = db::cachedStatement(cn, SumsSql(owner, dates.kind));
-    if (!query) return false;
+db::Result ReadSums(qint32 ownerId, const Owner& owner, const DateCond& dates, const QString& cn,
+                    qint16 newId, qint16 oldId, Sums* sums) {
+    db::Result prepared;
+    QSqlQuery* query = db::cachedStatement(cn, SumsSql(owner, dates.kind), &prepared);
+    if (!query) return prepared;
     QVariantList values{ownerId, newId, oldId, ownerId, newId, oldId};
     values += dates.values;
     values += QVariantList{ownerId, newId, oldId};
     values += dates.values;
-    const bool ran = db::exec(*query, values) && query->next();
-    if (ran) {
+    const db::Result ran = db::exec(*query, values);
+    if (ran && query->next()) {
         // A Null sum (nothing qualifies) reads as 0.
         sums->opAmt = query->value(0).toDouble();
         sums->opDr = query->value(1).toDouble();
@@ -136,63 +137,64 @@ bool ReadSums(qint32 ownerId, const Owner& owner, const DateCond& dates, const Q
     return ran;
 }
 
-double Report(bool* ok, bool succeeded, double value) {
-    if (ok) *ok = succeeded;
+double Report(db::Result* ok, const db::Result& succeeded, double value) {
+    db::passOn(ok, succeeded);
     return succeeded ? value : 0.0;
 }
 
 double Balance(qint32 ownerId, const Owner& owner, const QDate& date, const QString& mode,
-               const QString& cn, qint16 newId, qint16 oldId, bool* ok) {
+               const QString& cn, qint16 newId, qint16 oldId, db::Result* ok) {
     const QString upper = mode.toUpper();
     const DateCond dates = upper == QLatin1String("OP")   ? DatedBefore(date)
                            : upper == QLatin1String("CL") ? DatedBefore(date.addDays(1))
                                                           : AnyDate();
     Sums s;
-    const bool read = ReadSums(ownerId, owner, dates, cn, newId, oldId, &s);
+    const db::Result read = ReadSums(ownerId, owner, dates, cn, newId, oldId, &s);
     return Report(ok, read, s.opAmt + s.drAmt1 + s.drAmt2 - s.crAmt1 - s.crAmt2);
 }
 
 double PeriodTotal(qint32 ownerId, const Owner& owner, const QDate& fromDate, const QDate& toDate,
                    const QString& side, const QString& cn, qint16 newId, qint16 oldId,
-                   int periodKind, bool* ok) {
+                   int periodKind, db::Result* ok) {
     const QString wanted = side.trimmed().toUpper();
     const bool debit = wanted == QLatin1String("DR");
-    if (!debit && wanted != QLatin1String("CR")) return Report(ok, true, 0.0);
+    if (!debit && wanted != QLatin1String("CR")) return Report(ok, {}, 0.0);
     const DateCond dates = periodKind == 1   ? DatedFromTo(fromDate, toDate)
                            : periodKind == 2 ? DatedInMonthOf(fromDate)
                                              : AnyDate();
     Sums s;
-    if (!ReadSums(ownerId, owner, dates, cn, newId, oldId, &s)) return Report(ok, false, 0.0);
+    if (const db::Result read = ReadSums(ownerId, owner, dates, cn, newId, oldId, &s); !read)
+        return Report(ok, read, 0.0);
     const bool fromYearStart = fromDate.isValid() && fromDate == ctx().dtYrStart;
     const double total = debit ? (fromYearStart ? s.opDr : 0.0) + s.drAmt1 + s.drAmt2
                                : (fromYearStart ? std::fabs(s.opCr) : 0.0) + s.crAmt1 + s.crAmt2;
-    return Report(ok, true, total);
+    return Report(ok, {}, total);
 }
 
 }  // namespace
 
 double GetActBal(qint32 actId, const QDate& date, const QString& mode, const QString& cnYear,
                  const QString& /*cnMst*/, qint16 newId, qint16 oldId, const QString& /*sttsId*/,
-                 bool* ok) {
+                 db::Result* ok) {
     return Balance(actId, kAccount, date, mode, cnYear, newId, oldId, ok);
 }
 
 double GetGrpBal(qint32 grpId, const QDate& date, const QString& mode, const QString& cnYear,
                  const QString& /*cnMst*/, qint16 newId, qint16 oldId, const QString& /*sttsId*/,
-                 bool* ok) {
+                 db::Result* ok) {
     return Balance(grpId, kGroup, date, mode, cnYear, newId, oldId, ok);
 }
 
 double GetActDrCr(qint32 actId, const QDate& fromDate, const QDate& toDate, const QString& side,
                   const QString& cnYear, const QString& /*cnMst*/, qint16 newId, qint16 oldId,
-                  const QString& /*sttsId*/, int periodKind, bool* ok) {
+                  const QString& /*sttsId*/, int periodKind, db::Result* ok) {
     return PeriodTotal(actId, kAccount, fromDate, toDate, side, cnYear, newId, oldId, periodKind,
                        ok);
 }
 
 double GetGrpDrCr(qint32 grpId, const QDate& fromDate, const QDate& toDate, const QString& side,
                   const QString& cnYear, const QString& /*cnMst*/, qint16 newId, qint16 oldId,
-                  const QString& /*sttsId*/, int periodKind, bool* ok) {
+                  const QString& /*sttsId*/, int periodKind, db::Result* ok) {
     return PeriodTotal(grpId, kGroup, fromDate, toDate, side, cnYear, newId, oldId, periodKind, ok);
 }
 
@@ -205,7 +207,7 @@ QString FmtDrCr(double amount) {
 }
 
 bool ActHasEntry(qint32 actId, qint16 newId, qint16 oldId, double /*amount1*/, double /*amount2*/,
-                 const QString& cn, bool* ok) {
+                 const QString& cn, db::Result* ok) {
     static const QString sql = QStringLiteral(
         "SELECT CASE WHEN EXISTS (SELECT 1 FROM OpBal WHERE OpBal.ActId = ? "
         "AND +OpBal.NewId = ? AND +OpBal.OldId = ?) "
@@ -213,15 +215,15 @@ bool ActHasEntry(qint32 actId, qint16 newId, qint16 oldId, double /*amount1*/, d
         "AND File1.ActId = ? AND +File1.NewId = ? AND +File1.OldId = ?) "
         "OR EXISTS (SELECT 1 FROM File2 CROSS JOIN File1 WHERE File1.File1Id = File2.File1Id "
         "AND File2.ActId = ? AND +File1.NewId = ? AND +File1.OldId = ?) THEN 1 ELSE 0 END");
-    QSqlQuery* query = db::cachedStatement(cn, sql);
-    bool ran = false, found = false;
+    db::Result ran;
+    QSqlQuery* query = db::cachedStatement(cn, sql, &ran);
+    bool found = false;
     if (query) {
-        ran = db::exec(*query, {actId, newId, oldId, actId, newId, oldId, actId, newId, oldId}) &&
-              query->next();
-        found = ran && query->value(0).toInt() == 1;
+        ran = db::exec(*query, {actId, newId, oldId, actId, newId, oldId, actId, newId, oldId});
+        found = ran && query->next() && query->value(0).toInt() == 1;
         query->finish();
     }
-    if (ok) *ok = ran;
+    db::passOn(ok, ran);
     return found;
 }
 

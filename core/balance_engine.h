@@ -14,11 +14,13 @@
 // An invalid date matches no posting.
 //
 // The routines never show a box. A failed query gives 0 (false for
-// ActHasEntry), sets *ok to false when ok is given, and leaves the error in
-// platform::db::lastError() for the caller to report.
+// ActHasEntry), hands the error to *ok when ok is given,
+// for the caller to report.
 
 #include <QDate>
 #include <QString>
+
+#include "platform/db.h"
 
 namespace core {
 
@@ -29,12 +31,12 @@ namespace core {
 // full. The masters connection and the status id are not used.
 double GetActBal(qint32 actId, const QDate& date, const QString& mode, const QString& cnYear,
                  const QString& cnMst, qint16 newId, qint16 oldId, const QString& sttsId,
-                 bool* ok = nullptr);
+                 platform::db::Result* ok = nullptr);
 
 // The same for an account group.
 double GetGrpBal(qint32 grpId, const QDate& date, const QString& mode, const QString& cnYear,
                  const QString& cnMst, qint16 newId, qint16 oldId, const QString& sttsId,
-                 bool* ok = nullptr);
+                 platform::db::Result* ok = nullptr);
 
 // The debit total (side "DR") or the credit total (side "CR") of an account
 // over a period, a positive amount; the side is trimmed and read in any
@@ -46,12 +48,12 @@ double GetGrpBal(qint32 grpId, const QDate& date, const QString& mode, const QSt
 // and the credit total from the negative ones, as a positive amount.
 double GetActDrCr(qint32 actId, const QDate& fromDate, const QDate& toDate, const QString& side,
                   const QString& cnYear, const QString& cnMst, qint16 newId, qint16 oldId,
-                  const QString& sttsId, int periodKind, bool* ok = nullptr);
+                  const QString& sttsId, int periodKind, platform::db::Result* ok = nullptr);
 
 // The same for an account group.
 double GetGrpDrCr(qint32 grpId, const QDate& fromDate, const QDate& toDate, const QString& side,
                   const QString& cnYear, const QString& cnMst, qint16 newId, qint16 oldId,
-                  const QString& sttsId, int periodKind, bool* ok = nullptr);
+                  const QString& sttsId, int periodKind, platform::db::Result* ok = nullptr);
 
 // A balance as text: the amount with two decimals followed by " Dr", or its
 // absolute value followed by " Cr" when it is below 0 (1234.5 gives
@@ -64,7 +66,7 @@ QString FmtDrCr(double amount);
 // (even of 0), or is the header account or the line account of a posting
 // line of that company and year. The two amounts are not read.
 bool ActHasEntry(qint32 actId, qint16 newId, qint16 oldId, double amount1, double amount2,
-                 const QString& cn, bool* ok = nullptr);
+                 const QString& cn, platform::db::Result* ok = nullptr);
 
 // The side of a document type, as ActEffect numbers it: 1 debit, 2 credit;
 // kNoDocSide for the types that post to neither side and for unknown types.

@@ -56,10 +56,7 @@ int OptionNumberAt(const QString& options, int position) {
 std::optional<QString> ReadOptionString(OptionString which, qint16 newId, const QString& cn) {
     QSqlQuery query;
     if (!db::select(cn, selectSql(which), {newId}, &query)) return std::nullopt;
-    if (!query.next()) {
-        db::setLastError({0, QStringLiteral("The company has no row in NewMst.")});
-        return std::nullopt;
-    }
+    if (!query.next()) return std::nullopt;
     return TextVal(query.value(0));
 }
 

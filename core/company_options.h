@@ -293,7 +293,7 @@ QString WithEditDeletePassword(const QString& newRes2, const QString& password);
 
 // Rewrites one option string of the working company's NewMst row on cnSys,
 // replacing the given positions and keeping all others as stored. False when
-// the company has no row or a statement fails (lastError() tells which).
+// the company has no row or a statement fails.
 bool WriteOptionChars(OptionString which, const QVector<std::pair<int, QChar>>& chars,
                       QChar fill = u'0');
 // Stores a whole option string of the working company.

@@ -1,6 +1,7 @@
 #include "core/connections.h"
 
 #include "core/context.h"
+#include "core/notifier.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 
@@ -13,9 +14,10 @@ namespace {
 // Opens one shared list; a failure is noted for the single report.
 void openList(Recordset& rs, const QString& name, const QString& sql, const QVariantList& values,
               QStringList* problems) {
-    if (rs.open(db::cnMst, sql, values)) return;
+    const db::Result opened = rs.open(db::cnMst, sql, values);
+    if (opened) return;
     problems->append(
-        QStringLiteral("The list %1 could not be read: %2").arg(name, db::lastError().description));
+        QStringLiteral("The list %1 could not be read: %2").arg(name, opened.error().description));
 }
 
 // The product lists are ordered by the name as stored, without regard to case.
@@ -58,15 +60,36 @@ void SharedLists::closeAll() {
     rsPrd2.close();
 }
 
+namespace {
+
+void requeryIfOpen(std::initializer_list<Recordset*> open) {
+    for (Recordset* rs : open)
+        if (rs->isOpen()) rs->requery();
+}
+
+// A product or unit made by name during entry is found at once in the lists.
+void followNewMasters(SharedLists& l) {
+    QObject::connect(&masterNotifier(), &MasterNotifier::productAdded, [&l] {
+        requeryIfOpen({&l.rsPrd, &l.rsPrdTrim, &l.rsPrd2});
+    });
+    QObject::connect(&masterNotifier(), &MasterNotifier::unitAdded,
+                     [&l] { requeryIfOpen({&l.rsUnit}); });
+}
+
+}  // namespace
+
 SharedLists& lists() {
     static SharedLists shared;
+    static const bool following = (followNewMasters(shared), true);
+    Q_UNUSED(following);
     return shared;
 }
 
 bool OpenConnection(const QString& name, const QString& path, QStringList* problems) {
-    if (db::open(name, path)) return true;
+    const db::Result opened = db::open(name, path);
+    if (opened) return true;
     problems->append(QStringLiteral("The database file \"%1\" could not be opened: %2")
-                         .arg(path, db::lastError().description));
+                         .arg(path, opened.error().description));
     return false;
 }
 

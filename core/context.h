@@ -7,8 +7,6 @@
 #include <QString>
 #include <QVector>
 
-class QWidget;
-
 namespace core {
 
 struct WorkingContext {
@@ -44,7 +42,6 @@ struct WorkingContext {
     bool blnFirstCompany = false;
     QVector<qint32> arrInqFlags = QVector<qint32>(2, 0);
     qint16 intMDIHeight = 0;
-    QWidget* objMDIForm = nullptr;
 
     // Paths of the database set.
     QString strDefDb, strSysDb, strWorkDb, strCntDb, strFilesDb, strCCWDb, strChgDb;

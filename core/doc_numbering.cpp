@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kSeriesLimit = 999;
 
-void SetOk(bool* ok, bool value) {
-    if (ok) *ok = value;
-}
-
 QString PaddedSerial(int serial, int limit) {
     return QString::number(serial).rightJustified(QString::number(limit).size(), QLatin1Char('0'));
 }
@@ -67,23 +63,22 @@ QString NextSeriesPrefix(const QString& prefix) {
 }
 
 void CreateSeriesTbl(const QString& cn) {
-    if (!db::begin(cn)) return;
-    if (db::exec(cn, QStringLiteral("Create table Series (LastNo VARCHAR(50))")))
-        db::commit(cn);
-    else
-        db::rollback(cn);
+    db::inTransaction(cn, [&] {
+        return db::exec(cn, QStringLiteral("Create table Series (LastNo VARCHAR(50))"));
+    });
 }
 
-qint32 GetBillNoId(int trnCode, const QDate& date, bool* ok) {
-    SetOk(ok, true);
+qint32 GetBillNoId(int trnCode, const QDate& date, db::Result* ok) {
+    db::passOn(ok, {});
     QSqlQuery query;
-    if (!db::select(db::cnMst,
-                    QStringLiteral("select BillNoId from TblNo where TrnCode = ? and "
-                                   "Format(StDate,'YYYYMMDD') <= ? order by StDate desc, BillNoId "
-                                   "desc limit 1"),
-                    {trnCode, platform::vb::FormatDate(date, QStringLiteral("YYYYMMDD"))},
-                    &query)) {
-        SetOk(ok, false);
+    if (const db::Result run = db::select(
+            db::cnMst,
+            QStringLiteral("select BillNoId from TblNo where TrnCode = ? and "
+                           "Format(StDate,'YYYYMMDD') <= ? order by StDate desc, BillNoId "
+                           "desc limit 1"),
+            {trnCode, platform::vb::FormatDate(date, QStringLiteral("YYYYMMDD"))}, &query);
+        !run) {
+        db::passOn(ok, run);
         return 0;
     }
     if (!query.next()) {
@@ -104,12 +99,14 @@ qint64 GetNextBillNo(int trnCode, const QDate& date) {
                      {trnCode, billNoId});
 }
 
-bool IsTrnDocNoUsed(int trnCode, qint64 docNo, const QString& cn, bool* ok) {
-    SetOk(ok, true);
+bool IsTrnDocNoUsed(int trnCode, qint64 docNo, const QString& cn, db::Result* ok) {
+    db::passOn(ok, {});
     QSqlQuery query;
-    if (!db::select(cn, QStringLiteral("select DocNo from Trn1 where TrnCode = ? and DocNo = ?"),
-                    {trnCode, docNo}, &query)) {
-        SetOk(ok, false);
+    if (const db::Result run =
+            db::select(cn, QStringLiteral("select DocNo from Trn1 where TrnCode = ? and DocNo = ?"),
+                       {trnCode, docNo}, &query);
+        !run) {
+        db::passOn(ok, run);
         return false;
     }
     return query.next();

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/db.h"
+
 namespace core {
 
 // The count of characters of the text that are not the digits 0 to 9.
@@ -38,7 +40,7 @@ void CreateSeriesTbl(const QString& cn);
 // the "Validation message" box asks the user to define where bill numbers
 // start, and 0 comes back. A failed read gives 0 without a box, sets *ok to
 // false when ok is given and leaves the error in platform::db::lastError().
-qint32 GetBillNoId(int trnCode, const QDate& date, bool* ok = nullptr);
+qint32 GetBillNoId(int trnCode, const QDate& date, platform::db::Result* ok = nullptr);
 
 // The next number of the run in force at the date: the highest DocNo of the
 // run in Trn1 plus 1, 1 when the run has no number yet; 0 when no run is
@@ -48,6 +50,7 @@ qint64 GetNextBillNo(int trnCode, const QDate& date);
 
 // True when Trn1 on the connection holds the document number under the
 // transaction code (in any run). A failed read gives false and *ok false.
-bool IsTrnDocNoUsed(int trnCode, qint64 docNo, const QString& cn, bool* ok = nullptr);
+bool IsTrnDocNoUsed(int trnCode, qint64 docNo, const QString& cn,
+                    platform::db::Result* ok = nullptr);
 
 }  // namespace core

@@ -55,10 +55,6 @@ QHash<int, QString> BuildTypeCodes() {
     return codes;
 }
 
-void SetOk(bool* ok, bool value) {
-    if (ok) *ok = value;
-}
-
 }  // namespace
 
 QString GetDocType(int docId) {
@@ -66,8 +62,8 @@ QString GetDocType(int docId) {
     return codes.value(docId);
 }
 
-QString GetDocIdList(const QString& typeCodes, bool* ok) {
-    SetOk(ok, true);
+QString GetDocIdList(const QString& typeCodes, db::Result* ok) {
+    db::passOn(ok, {});
     QStringList marks;
     QVariantList values;
     for (const QString& code : ParseTypeCodes(typeCodes)) {
@@ -77,12 +73,14 @@ QString GetDocIdList(const QString& typeCodes, bool* ok) {
     if (values.isEmpty()) return QString();
 
     QSqlQuery query;
-    if (!db::select(db::cnDef,
-                    QStringLiteral("Select DocId from DocIdDef where Trim(Ucase(DocType)) IN (%1) "
-                                   "order by DocId")
-                        .arg(marks.join(QLatin1Char(','))),
-                    values, &query)) {
-        SetOk(ok, false);
+    if (const db::Result run = db::select(
+            db::cnDef,
+            QStringLiteral("Select DocId from DocIdDef where Trim(Ucase(DocType)) IN (%1) "
+                           "order by DocId")
+                .arg(marks.join(QLatin1Char(','))),
+            values, &query);
+        !run) {
+        db::passOn(ok, run);
         return QString();
     }
     QStringList docIds;
@@ -91,14 +89,16 @@ QString GetDocIdList(const QString& typeCodes, bool* ok) {
 }
 
 QString GetFormSetVal(qint16 newId, const QString& erpDocType, int docId, const QString& what,
-                      bool* ok) {
-    SetOk(ok, true);
+                      db::Result* ok) {
+    db::passOn(ok, {});
     QSqlQuery query;
-    if (!db::select(db::cnSet,
-                    QStringLiteral("Select AutoDocNo, DiscType from FormSet where NewId = ? And "
-                                   "Ucase(Trim(ERPDocType)) = ? And DocId = ?"),
-                    {newId, erpDocType.trimmed().toUpper(), docId}, &query)) {
-        SetOk(ok, false);
+    if (const db::Result run =
+            db::select(db::cnSet,
+                       QStringLiteral("Select AutoDocNo, DiscType from FormSet where NewId = ? And "
+                                      "Ucase(Trim(ERPDocType)) = ? And DocId = ?"),
+                       {newId, erpDocType.trimmed().toUpper(), docId}, &query);
+        !run) {
+        db::passOn(ok, run);
         return QString();
     }
     if (!query.next()) return QString();

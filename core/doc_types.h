@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/db.h"
+
 namespace core {
 
 // The type code of a document kind ("SALE", "PURC", "OPBL" for the opening
@@ -19,13 +21,13 @@ QString GetDocType(int docId);
 // The codes are compared without regard to case and bound as values. A
 // failed read gives the empty text, sets *ok to false when ok is given and
 // leaves the error in platform::db::lastError().
-QString GetDocIdList(const QString& typeCodes, bool* ok = nullptr);
+QString GetDocIdList(const QString& typeCodes, platform::db::Result* ok = nullptr);
 
 // A value of the company's form settings row (FormSet on cnSet) of an ERP
 // document type (compared trimmed, without regard to case) and DocId: what "1" gives AutoDocNo, "2"
 // or "3" DiscType; any other what, no row or a Null value the empty text.
 // Failures as GetDocIdList.
 QString GetFormSetVal(qint16 newId, const QString& erpDocType, int docId, const QString& what,
-                      bool* ok = nullptr);
+                      platform::db::Result* ok = nullptr);
 
 }  // namespace core

@@ -25,24 +25,18 @@ void appendDocIds(QVariantList& values, const QVector<int>& docIds) {
     for (int docId : docIds) values << docId;
 }
 
-// Runs a prepared query with its values and moves to the first row; false
-// after a failure (recorded in db::lastError()).
-bool execFirstRow(QSqlQuery& query, const QVariantList& values, bool* found) {
-    if (!db::exec(query, values)) return false;
-    *found = query.next();
-    return true;
-}
-
-void setOk(bool* ok, bool value) {
-    if (ok) *ok = value;
+// Runs a prepared query with its values and moves to the first row.
+db::Result execFirstRow(QSqlQuery& query, const QVariantList& values, bool* found) {
+    const db::Result ran = db::exec(query, values);
+    *found = ran && query.next();
+    return ran;
 }
 
 // Pastes nothing from the caller into the SQL: a list that is not a list of
 // whole numbers is refused as a failed statement would be.
-bool parseOrFail(const QString& list, QVector<int>* docIds) {
-    if (ParseDocIdList(list, docIds)) return true;
-    db::setLastError({1, QStringLiteral("Syntax error in the DocId list '%1'.").arg(list)});
-    return false;
+db::Result parseOrFail(const QString& list, QVector<int>* docIds) {
+    if (ParseDocIdList(list, docIds)) return {};
+    return db::DbError{1, QStringLiteral("Syntax error in the DocId list '%1'.").arg(list)};
 }
 
 QString numberText(double value) {
@@ -118,11 +112,9 @@ bool ParseDocIdList(const QString& list, QVector<int>* docIds) {
 LatestDocLineFinder::LatestDocLineFinder(const QString& cn, qint16 newId, qint16 oldId,
                                          const QString& docIdList, qint32 excludedSpId)
     : newId_(newId), oldId_(oldId), excludedSpId_(excludedSpId) {
-    if (!parseOrFail(docIdList, &docIds_)) return;
-    if (docIds_.isEmpty()) {
-        ready_ = true;  // nothing can qualify; no statement needed
-        return;
-    }
+    ready_ = parseOrFail(docIdList, &docIds_);
+    // Without types nothing can qualify: no statement is needed.
+    if (!ready_ || docIds_.isEmpty()) return;
     // Driven by the product's lines (index on SPDet.PrdId), each joined to its
     // document by key; the few lines of one product are sorted, the first kept.
     query_ = db::prepare(
@@ -133,18 +125,18 @@ LatestDocLineFinder::LatestDocLineFinder(const QString& cn, qint16 newId, qint16
                 "s.NewId = ? and s.OldId = ? and s.DocDate < ? and s.SPId <> ? and s.DocId in "
                 "(%1) order by s.DocDate desc, s.SPId desc, d.SPDetId desc limit 1")
                 .arg(placeholders(docIds_.size())));
-    ready_ = db::isOpen(cn) && query_.lastError().type() == QSqlError::NoError;
+    ready_ = db::preparedResult(cn, query_);
     query_.setForwardOnly(true);
 }
 
-std::optional<DocLine> LatestDocLineFinder::find(qint32 prdId, const QDate& date, bool* ok) {
-    setOk(ok, ready_);
+std::optional<DocLine> LatestDocLineFinder::find(qint32 prdId, const QDate& date, db::Result* ok) {
+    db::passOn(ok, ready_);
     if (!ready_ || docIds_.isEmpty()) return std::nullopt;
     QVariantList values{prdId, newId_, oldId_, StoredDayAfter(date), excludedSpId_};
     appendDocIds(values, docIds_);
     bool found = false;
-    if (!execFirstRow(query_, values, &found)) {
-        setOk(ok, false);
+    if (const db::Result ran = execFirstRow(query_, values, &found); !ran) {
+        db::passOn(ok, ran);
         return std::nullopt;
     }
     std::optional<DocLine> line;
@@ -159,9 +151,10 @@ std::optional<DocLine> LatestDocLineFinder::find(qint32 prdId, const QDate& date
 
 double GetDocNetRate(qint32 docId, qint32 prdId, const QString& cn) {
     QSqlQuery query;
-    if (!db::select(cn, QLatin1String(kDocLineSql), {ctx().intNewId, ctx().intOldId, docId, prdId},
-                    &query)) {
-        ShowInfoError(QStringLiteral("(Function 01/16) "), db::lastError());
+    if (const db::Result run = db::select(cn, QLatin1String(kDocLineSql),
+                                          {ctx().intNewId, ctx().intOldId, docId, prdId}, &query);
+        !run) {
+        ShowInfoError(QStringLiteral("(Function 01/16) "), run.error());
         return 0;
     }
     if (!query.next()) return 0;
@@ -174,14 +167,14 @@ double GetDocNetRate(qint32 docId, qint32 prdId, const QString& cn) {
 }
 
 double GetLastNetRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
-                      qint32 docId, bool* ok) {
+                      qint32 docId, db::Result* ok) {
     LatestDocLineFinder finder(cn, ctx().intNewId, ctx().intOldId, docIdList, docId);
     const auto line = finder.find(prdId, date, ok);
     return line ? NetRateOf(*line) : 0.0;
 }
 
 double GetLandRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
-                   qint32 docId, bool* ok) {
+                   qint32 docId, db::Result* ok) {
     LatestDocLineFinder finder(cn, ctx().intNewId, ctx().intOldId, docIdList, docId);
     const auto line = finder.find(prdId, date, ok);
     return line ? LandRateOf(*line) : 0.0;
@@ -201,8 +194,8 @@ double GetLastDocVal(const QString& cn, qint32 prdId, qint16 docId, qint16 newId
     const bool byParty = partyId >= 1 && f->partyColumn;
     if (field == 12 && partyId < 1 && docId < 1) {
         QVector<int> docIds;
-        if (!parseOrFail(docIdList, &docIds)) {
-            ShowInfoError(tag, db::lastError());
+        if (const db::Result parsed = parseOrFail(docIdList, &docIds); !parsed) {
+            ShowInfoError(tag, parsed.error());
             return 0;
         }
         if (docIds.isEmpty()) return 0;
@@ -219,8 +212,8 @@ double GetLastDocVal(const QString& cn, qint32 prdId, qint16 docId, qint16 newId
     sql += QStringLiteral(" order by s.DocDate desc, s.SPId desc, d.SPDetId desc limit 1");
 
     QSqlQuery query;
-    if (!db::select(cn, sql, values, &query)) {
-        ShowInfoError(tag, db::lastError());
+    if (const db::Result run = db::select(cn, sql, values, &query); !run) {
+        ShowInfoError(tag, run.error());
         return 0;
     }
     if (!query.next()) return 0;
@@ -235,32 +228,35 @@ double GetLastDocVal(const QString& cn, qint32 prdId, qint16 docId, qint16 newId
 }
 
 double GetLastDocRate(const QString& cn, qint16 newId, qint16 oldId, const QString& docIdList,
-                      qint32 prdId, const QDate& date, bool* ok) {
+                      qint32 prdId, const QDate& date, db::Result* ok) {
     LatestDocLineFinder finder(cn, newId, oldId, docIdList);
     const auto line = finder.find(prdId, date, ok);
     return line ? line->rate : 0.0;
 }
 
 QString GetLastSaleInfo(qint32 prdId, qint32 cntId, const QString& cn, const QDate& date,
-                        bool* ok) {
-    setOk(ok, true);
+                        db::Result* ok) {
+    db::passOn(ok, {});
     QSqlQuery sale;
-    if (!db::select(
+    if (const db::Result run = db::select(
             cn,
             QStringLiteral("Select d.Qty, d.Rate, s.DocPref, s.DocNo, s.DocDate from SPDet d inner "
                            "join SP s on s.SPId = d.SPId where d.PrdId = ? and s.DocId = 93 and "
                            "s.CNTId = ? and s.DocDate < ? order by s.DocDate desc, s.SPId desc, "
                            "d.SPDetId desc limit 1"),
-            {prdId, cntId, StoredDayAfter(date)}, &sale)) {
-        setOk(ok, false);
+            {prdId, cntId, StoredDayAfter(date)}, &sale);
+        !run) {
+        db::passOn(ok, run);
         return QString();
     }
     if (!sale.next()) return QStringLiteral("Not found last sales of this product to this party.");
 
     QSqlQuery product;
-    if (!db::select(db::cnMst, QStringLiteral("Select PrdName from PrdMst where PrdId = ?"),
-                    {prdId}, &product)) {
-        setOk(ok, false);
+    if (const db::Result run =
+            db::select(db::cnMst, QStringLiteral("Select PrdName from PrdMst where PrdId = ?"),
+                       {prdId}, &product);
+        !run) {
+        db::passOn(ok, run);
         return QString();
     }
     const QString name = product.next() ? TextVal(product.value(0)) : QString();

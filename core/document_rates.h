@@ -11,14 +11,15 @@
 //
 // Routines that return a number return 0 when no line qualifies. Those that
 // handle no error themselves also return 0 after a failed query and, when
-// `ok` is given, set it to false (the error stays in platform::db::lastError()
-// for the caller's own handling).
+// `ok` is given, hand it the error for the caller's own handling.
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
+
 #include <QVector>
 #include <optional>
+#include "platform/db.h"
 
 namespace core {
 
@@ -69,14 +70,15 @@ class LatestDocLineFinder {
 
     // The latest line of the product dated on or before the date; none when
     // no line qualifies or the query failed (*ok false then).
-    std::optional<DocLine> find(qint32 prdId, const QDate& date, bool* ok = nullptr);
+    std::optional<DocLine> find(qint32 prdId, const QDate& date,
+                                platform::db::Result* ok = nullptr);
 
   private:
     QSqlQuery query_;
     QVector<int> docIds_;
     qint16 newId_, oldId_;
     qint32 excludedSpId_;
-    bool ready_ = false;
+    platform::db::Result ready_;
 };
 
 // The net cost of one unit of the product in one document of the working
@@ -88,11 +90,11 @@ double GetDocNetRate(qint32 docId, qint32 prdId, const QString& cn);
 // NetRateOf the product's latest line among the DocIds up to the date, in the
 // working company and year. docId above 0 leaves that document out.
 double GetLastNetRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
-                      qint32 docId, bool* ok = nullptr);
+                      qint32 docId, platform::db::Result* ok = nullptr);
 
 // LandRateOf the same line.
 double GetLandRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
-                   qint32 docId, bool* ok = nullptr);
+                   qint32 docId, platform::db::Result* ok = nullptr);
 
 // One column of the product's latest line in documents of one type, by field
 // number: 2 Rate, 4 Disc1Rate, 6 Disc2Rate, 8 MRPRate (party ignored), 11 the
@@ -109,11 +111,11 @@ double GetLastDocVal(const QString& cn, qint32 prdId, qint16 docId, qint16 newId
 // The Rate of the product's latest line among the DocIds up to the date, in
 // the given company and year.
 double GetLastDocRate(const QString& cn, qint16 newId, qint16 oldId, const QString& docIdList,
-                      qint32 prdId, const QDate& date, bool* ok = nullptr);
+                      qint32 prdId, const QDate& date, platform::db::Result* ok = nullptr);
 
 // A line about the last sale (type 93) of the product to the contact up to
 // the date, or "Not found last sales of this product to this party.".
 QString GetLastSaleInfo(qint32 prdId, qint32 cntId, const QString& cn, const QDate& date,
-                        bool* ok = nullptr);
+                        platform::db::Result* ok = nullptr);
 
 }  // namespace core

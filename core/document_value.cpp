@@ -18,18 +18,20 @@ namespace db = platform::db;
 namespace {
 
 void showCalcError(const db::DbError& error) {
-    platform::MsgBox(QStringLiteral("Calculate Net Amount") + QString::number(error.number) +
-                         QLatin1Char(' ') + error.description,
-                     platform::vbInformation + platform::vbOKOnly,
-                     QStringLiteral("Information Message"));
+    platform::ErrorBox(QStringLiteral("Calculate Net Amount") + QString::number(error.number) +
+                           QLatin1Char(' ') + error.description,
+                       platform::vbInformation + platform::vbOKOnly,
+                       QStringLiteral("Information Message"));
 }
 
 // The working company's tax pick-up digit; 0 without a row.
 int taxPickup() {
     QSqlQuery query;
-    if (!db::select(db::cnSys, QStringLiteral("Select NewRes1 from NewMst where NewId = ?"),
-                    {ctx().intNewId}, &query)) {
-        showCalcError(db::lastError());
+    if (const db::Result run =
+            db::select(db::cnSys, QStringLiteral("Select NewRes1 from NewMst where NewId = ?"),
+                       {ctx().intNewId}, &query);
+        !run) {
+        showCalcError(run.error());
         return 0;
     }
     return query.next() ? OptionNumber(TaxPickupOption(TextVal(query.value(0)))) : 0;
@@ -60,13 +62,15 @@ double CalDocVal(qint64 spId, const QString& cn) {
     const bool taxIncluded = taxPickup() == 3;
 
     QSqlQuery query;
-    if (!db::select(cn,
-                    QStringLiteral("select D.Qty, D.Rate, D.Disc1Val, D.STVal, S.DiscVal, "
-                                   "S.STaxVal, S.AddOthVal, S.LessOthVal, S.TOTVal, S.RoundUp "
-                                   "from SP as S, SPDet as D where S.SPId = D.SPId and "
-                                   "S.SPId = ? order by D.SPDetId"),
-                    {spId}, &query)) {
-        showCalcError(db::lastError());
+    if (const db::Result run =
+            db::select(cn,
+                       QStringLiteral("select D.Qty, D.Rate, D.Disc1Val, D.STVal, S.DiscVal, "
+                                      "S.STaxVal, S.AddOthVal, S.LessOthVal, S.TOTVal, S.RoundUp "
+                                      "from SP as S, SPDet as D where S.SPId = D.SPId and "
+                                      "S.SPId = ? order by D.SPDetId"),
+                       {spId}, &query);
+        !run) {
+        showCalcError(run.error());
         return 0.0;
     }
 

@@ -1,9 +1,6 @@
 #include "core/fin_dates.h"
 
-#include <QDateTimeEdit>
 #include <QStringList>
-#include <QTimeEdit>
-#include <QWidget>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -80,24 +77,6 @@ QDate GetDefDate() {
     const QDate today = Today();
     if (IsDateInYear(today)) return today;
     return today < ctx().dtYrStart ? ctx().dtYrStart : ctx().dtYrEnd;
-}
-
-void SetDefDates(QWidget* screen) {
-    if (!screen) return;
-    const QDate date = GetDefDate();
-    if (!date.isValid()) return;  // no year selected yet
-    for (QDateTimeEdit* picker : screen->findChildren<QDateTimeEdit*>()) {
-        if (qobject_cast<QTimeEdit*>(picker)) continue;  // a time picker shows no date
-        if (date < picker->minimumDate() || date > picker->maximumDate()) {
-            ShowInfoError(QStringLiteral("(Util-01/03) "),
-                          {35775,
-                           QStringLiteral("A date was specified that does not fall within the "
-                                          "MinDate and MaxDate properties."),
-                           picker->objectName()});
-            continue;
-        }
-        picker->setDate(date);
-    }
 }
 
 int DaysInMonth(int month, int year) {

@@ -1,7 +1,7 @@
 #pragma once
 // The financial-year rules for dates: whether a date lies inside the selected
 // year (ctx().dtYrStart to ctx().dtYrEnd, both included), pulling a date into
-// the year, and the starting dates of date pickers.
+// the year, and the date a new entry starts with.
 //
 // Every routine takes dates without a time of day: a caller holding a
 // QDateTime passes its date(), so only year, month and day ever count. An
@@ -9,8 +9,6 @@
 
 #include <QDate>
 #include <QString>
-
-class QWidget;
 
 namespace core {
 
@@ -33,11 +31,6 @@ QDate FinToDate(const QDate& date);
 // year, else today when inside the year, else the year start when today is
 // before the year, else the year end.
 QDate GetDefDate();
-
-// Gives every date picker (QDateEdit, QDateTimeEdit) of the screen the date
-// of GetDefDate(); other controls are not touched. A picker whose range
-// refuses that date keeps its value, after the library's information box.
-void SetDefDates(QWidget* screen);
 
 // Days of a month of a year (Gregorian leap years); 0 for a month outside
 // 1 to 12.

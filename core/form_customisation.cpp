@@ -1,20 +1,19 @@
 #include "core/form_customisation.h"
 
-#include <QMultiHash>
 #include <QSqlQuery>
-#include <QWidget>
+#include <QVariant>
 #include <vector>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
-#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
 
 namespace core {
 
 namespace db = platform::db;
+using platform::ErrorBox;
 using platform::MsgBox;
 
 const QString kSupplierContactLines = QStringLiteral(
@@ -54,31 +53,6 @@ const FieldGroup kFieldGroups[] = {
     {"FreightVal", {"CmbFrieghtType", "TxtFrieghtValue", "LblFrType", "LblFrVal"}},
 };
 
-// The screen's controls by upper-cased name, gathered once per applier so
-// that each named control is a look-up instead of a walk over the screen.
-using ControlIndex = QMultiHash<QString, QWidget*>;
-
-ControlIndex indexControls(QWidget* screen) {
-    ControlIndex index;
-    for (QWidget* control : screen->findChildren<QWidget*>())
-        if (!control->objectName().isEmpty())
-            index.insert(control->objectName().toUpper(), control);
-    return index;
-}
-
-// Shows or hides every control with the name, letter case aside. An empty
-// name names no control.
-void setVisibleByName(const ControlIndex& controls, const QString& name, bool visible) {
-    if (name.trimmed().isEmpty()) return;
-    for (QWidget* control : controls.values(name.toUpper())) control->setVisible(visible);
-}
-
-void hideGridColumn(QWidget* screen, int col) {
-    for (platform::FlexGrid* grid : screen->findChildren<platform::FlexGrid*>())
-        if (grid->objectName().compare(QStringLiteral("Fg"), Qt::CaseInsensitive) == 0)
-            grid->setColWidth(col, 0);
-}
-
 }  // namespace
 
 bool IsMissingTable(const db::DbError& error) {
@@ -93,47 +67,48 @@ bool ShowCustomisationError(const db::DbError& error) {
                platform::vbExclamation, QStringLiteral("Important message"));
         return true;
     }
-    MsgBox(QStringLiteral("Update customisation settings: ") + error.description +
-               QString::number(error.number) + error.source,
-           platform::vbExclamation, QStringLiteral("Informative message"));
+    ErrorBox(QStringLiteral("Update customisation settings: ") + error.description +
+                 QString::number(error.number) + error.source,
+             platform::vbExclamation, QStringLiteral("Informative message"));
     return false;
 }
 
-void ApplyFormDef(QWidget* screen, int docId) {
-    if (!screen) return;
+std::optional<FormDefChoices> ReadFormDef(int docId) {
     QSqlQuery query;
-    if (!db::select(db::cnSet,
-                    QStringLiteral("Select CtrlType, Required, CtrlName, CtrlLblname, CtrlName2 "
-                                   "from FormDef1, FormDef2 where FormDef1.FormDef1Id = "
-                                   "FormDef2.FormDef1Id and NewId = ? and DocId = ? "
-                                   "order by CtrlType, FormDef2Id"),
-                    {ctx().intNewId, docId}, &query)) {
-        ShowCustomisationError(db::lastError());
-        return;
+    if (const db::Result run =
+            db::select(db::cnSet,
+                       QStringLiteral("Select CtrlType, Required, CtrlName, CtrlLblname, CtrlName2 "
+                                      "from FormDef1, FormDef2 where FormDef1.FormDef1Id = "
+                                      "FormDef2.FormDef1Id and NewId = ? and DocId = ? "
+                                      "order by CtrlType, FormDef2Id"),
+                       {ctx().intNewId, docId}, &query);
+        !run) {
+        ShowCustomisationError(run.error());
+        return std::nullopt;
     }
-    const ControlIndex controls = indexControls(screen);
+    FormDefChoices choices;
     while (query.next()) {
         const bool required = NumVal(query.value(1)) != 0;
         const QString name2 = TextVal(query.value(4));
         if (TextVal(query.value(0)) == QStringLiteral("FG")) {
-            if (!required) hideGridColumn(screen, static_cast<int>(platform::vb::Val(name2)));
+            if (!required) choices.hiddenGridColumns << static_cast<int>(platform::vb::Val(name2));
             continue;
         }
         for (const QString& name : {TextVal(query.value(2)), TextVal(query.value(3)), name2})
-            setVisibleByName(controls, name, required);
+            if (!name.trimmed().isEmpty()) choices.controls.append({name, required});
     }
+    return choices;
 }
 
-void ApplyEntFrmDef(QWidget* screen, int newId, int docId) {
-    if (!screen) return;
+std::optional<QList<ControlChoice>> ReadEntFrmDef(int newId, int docId) {
     QSqlQuery query;
     if (!db::select(db::cnSet,
                     QStringLiteral("Select * from EntFrmDef where NewId = ? And DocId = ? "
                                    "order by EntFrmDefId"),
                     {newId, docId}, &query))
-        return;
+        return std::nullopt;
     const bool found = query.next();
-    const ControlIndex controls = indexControls(screen);
+    QList<ControlChoice> choices;
     for (const FieldGroup& group : kFieldGroups) {
         bool visible = true;
         if (found) {
@@ -145,8 +120,9 @@ void ApplyEntFrmDef(QWidget* screen, int newId, int docId) {
             visible = NumVal(flag) != 0;
         }
         for (const char* control : group.controls)
-            setVisibleByName(controls, QLatin1String(control), visible);
+            choices.append({QLatin1String(control), visible});
     }
+    return choices;
 }
 
 }  // namespace core

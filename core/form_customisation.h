@@ -1,15 +1,13 @@
 #pragma once
-// The company's customisation of an entry screen, applied while the screen
-// loads: which header fields and line-grid columns it shows. Controls are
-// found among the screen's children by objectName, letter case aside, so a
-// screen only has to name its controls; a control the screen lacks is
-// skipped. The line grid is the platform::FlexGrid named "Fg".
+// The company's customisation of an entry screen: which header fields and
+// line-grid columns it shows, read as plain choices that the screen applies
+// while it loads (core/ui/form_appliers.h).
 
+#include <QList>
 #include <QString>
+#include <optional>
 
 #include "platform/db.h"
-
-class QWidget;
 
 namespace core {
 
@@ -26,18 +24,28 @@ bool IsMissingTable(const platform::db::DbError& error);
 // else the "Informative message" box with the error (false: it goes on).
 bool ShowCustomisationError(const platform::db::DbError& error);
 
-// Applies the field customisation (FormDef1 joined with FormDef2 on cnSet) of
-// the working company and the document type: a grid row ("FG") that is not
+// A control shown or hidden, by name (letter case aside).
+struct ControlChoice {
+    QString name;
+    bool visible = true;
+};
+
+struct FormDefChoices {
+    QList<ControlChoice> controls;
+    QList<int> hiddenGridColumns;  // of the line grid
+};
+
+// The field customisation (FormDef1 joined with FormDef2 on cnSet) of the
+// working company and the document type: a grid row ("FG") that is not
 // required hides its grid column; any other row shows or hides the controls
 // it names. A settings database without the tables shows the "Important
-// message" box once and leaves the screen as designed; other failures show
-// the "Informative message" box.
-void ApplyFormDef(QWidget* screen, int docId);
+// message" box once; other failures show the "Informative message" box;
+// either gives nothing.
+std::optional<FormDefChoices> ReadFormDef(int docId);
 
-// Applies the header-field choices (EntFrmDef on cnSet) of a company and a
-// document type: each of twenty groups of controls is shown or hidden by its
-// flag; without a row every group is shown. Failures are silent and leave the
-// screen as designed.
-void ApplyEntFrmDef(QWidget* screen, int newId, int docId);
+// The header-field choices (EntFrmDef on cnSet) of a company and a document
+// type: each of twenty groups of controls shown or hidden by its flag; without
+// a row every group is shown. Nothing, silently, when the row cannot be read.
+std::optional<QList<ControlChoice>> ReadEntFrmDef(int newId, int docId);
 
 }  // namespace core

@@ -34,14 +34,14 @@ QString DocIdCondition(std::span<const int> docIds) {
     return QStringLiteral("SF1.DocId in (") + SqlIdList(docIds) + QLatin1Char(')');
 }
 
-bool PeriodQty(const QString& sql, const QDate& fromDate, const QDate& toDate, qint32 id,
-               const QString& cn, qint16 newId, qint16 oldId, double* qty) {
+db::Result PeriodQty(const QString& sql, const QDate& fromDate, const QDate& toDate, qint32 id,
+                     const QString& cn, qint16 newId, qint16 oldId, double* qty) {
     *qty = 0.0;
     QVariantList row;
-    const bool ok = db::selectFirstRow(cn, sql,
-                                       {id, newId, oldId, platform::vb::StoredDate(fromDate),
-                                        platform::vb::StoredDate(toDate.addDays(1))},
-                                       &row);
+    const db::Result ok = db::selectFirstRow(cn, sql,
+                                             {id, newId, oldId, platform::vb::StoredDate(fromDate),
+                                              platform::vb::StoredDate(toDate.addDays(1))},
+                                             &row);
     if (ok && !row.isEmpty()) *qty = NumVal(row.at(0));
     return ok;
 }
@@ -59,8 +59,10 @@ double GroupTrnQty(const QString& idColumn, const QDate& fromDate, const QDate& 
                    const QString& cn, const QString& kind, qint16 newId, qint16 oldId) {
     if (TrnQtyDocIds(kind, true).empty()) return 0.0;
     double qty = 0.0;
-    if (!PeriodQty(TrnQtySql(idColumn, kind, true), fromDate, toDate, id, cn, newId, oldId, &qty))
-        ShowEngineError(QStringLiteral("(Product main group Qty) "), db::lastError());
+    if (const db::Result read = PeriodQty(TrnQtySql(idColumn, kind, true), fromDate, toDate, id, cn,
+                                          newId, oldId, &qty);
+        !read)
+        ShowEngineError(QStringLiteral("(Product main group Qty) "), read.error());
     return qty;
 }
 
@@ -69,7 +71,7 @@ double GroupTrnQty(const QString& idColumn, const QDate& fromDate, const QDate& 
 // program and is never written, so the answer is kept per list of codes for
 // as long as the definitions connection stays open: reports ask once per
 // product with the same codes.
-bool CatalogueDocIds(const QString& typeCodes, QString* docIds) {
+db::Result CatalogueDocIds(const QString& typeCodes, QString* docIds) {
     static QPointer<QSqlDriver> cachedDriver;
     static QHash<QString, QString> cached;
     QSqlDriver* driver = db::isOpen(db::cnDef) ? db::database(db::cnDef).driver() : nullptr;
@@ -77,7 +79,7 @@ bool CatalogueDocIds(const QString& typeCodes, QString* docIds) {
         auto found = cached.constFind(typeCodes);
         if (found != cached.constEnd()) {
             *docIds = found.value();
-            return true;
+            return {};
         }
     } else {
         cached.clear();
@@ -95,17 +97,18 @@ bool CatalogueDocIds(const QString& typeCodes, QString* docIds) {
             values.append(code);
         }
         QSqlQuery query;
-        if (!db::select(db::cnDef,
-                        QStringLiteral("Select DocId from DocIdDef where Trim(Ucase(DocType)) IN "
-                                       "(%1)")
-                            .arg(marks.join(QStringLiteral(", "))),
-                        values, &query))
-            return false;
+        if (const db::Result read = db::select(
+                db::cnDef,
+                QStringLiteral("Select DocId from DocIdDef where Trim(Ucase(DocType)) IN (%1)")
+                    .arg(marks.join(QStringLiteral(", "))),
+                values, &query);
+            !read)
+            return read;
         while (query.next()) found.append(QString::number(query.value(0).toInt()));
     }
     *docIds = found.join(QStringLiteral(", "));
     if (driver) cached.insert(typeCodes, *docIds);
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -128,13 +131,12 @@ std::span<const int> TrnQtyDocIds(const QString& kind, bool forGroup) {
 }
 
 double GetPrdTrnQty(const QDate& fromDate, const QDate& toDate, qint32 prdId, const QString& cn,
-                    const QString& kind, qint16 newId, qint16 oldId, bool* ok) {
-    if (ok) *ok = true;
+                    const QString& kind, qint16 newId, qint16 oldId, db::Result* ok) {
+    db::passOn(ok, {});
     if (TrnQtyDocIds(kind, false).empty()) return 0.0;
     double qty = 0.0;
-    const bool succeeded = PeriodQty(TrnQtySql(QStringLiteral("PrdId"), kind, false), fromDate,
-                                     toDate, prdId, cn, newId, oldId, &qty);
-    if (ok) *ok = succeeded;
+    db::passOn(ok, PeriodQty(TrnQtySql(QStringLiteral("PrdId"), kind, false), fromDate, toDate,
+                             prdId, cn, newId, oldId, &qty));
     return qty;
 }
 
@@ -164,24 +166,20 @@ QStringList ParseTypeCodes(const QString& typeCodes) {
 
 double GetPrdTypeQty(const QDate& fromDate, const QDate& toDate, qint32 prdId, const QString& cn,
                      const QString& label, qint16 newId, qint16 oldId, const QString& typeCodes,
-                     bool* ok) {
+                     db::Result* ok) {
     Q_UNUSED(label);
-    if (ok) *ok = false;
     QString docIds;
-    if (!CatalogueDocIds(typeCodes, &docIds)) return 0.0;
-    if (docIds.isEmpty()) {
-        // No document type qualifies: nothing can have moved.
-        if (ok) *ok = true;
-        return 0.0;
-    }
+    const db::Result listed = CatalogueDocIds(typeCodes, &docIds);
+    db::passOn(ok, listed);
+    // No document type qualifies: nothing can have moved.
+    if (!listed || docIds.isEmpty()) return 0.0;
     static QHash<QString, QString> statements;
     QString sql = statements.value(docIds);
     if (sql.isEmpty())
         statements[docIds] = sql = PeriodQtySql(
             QStringLiteral("PrdId"), QStringLiteral("SF1.DocId in (") + docIds + QLatin1Char(')'));
     double qty = 0.0;
-    const bool succeeded = PeriodQty(sql, fromDate, toDate, prdId, cn, newId, oldId, &qty);
-    if (ok) *ok = succeeded;
+    db::passOn(ok, PeriodQty(sql, fromDate, toDate, prdId, cn, newId, oldId, &qty));
     return qty;
 }
 
@@ -207,8 +205,8 @@ double GetEntQty(const QString& cn, int kind, qint32 prdEntId, const QDate& date
     }
 
     QVariantList row;
-    if (!db::selectFirstRow(cn, sql, values, &row)) {
-        ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
+    if (const db::Result read = db::selectFirstRow(cn, sql, values, &row); !read) {
+        ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), read.error());
         return 0.0;
     }
     return row.isEmpty() ? 0.0 : NumVal(row.at(0));

@@ -49,7 +49,8 @@ std::span<const int> TrnQtyDocIds(const QString& kind, bool forGroup);
 // gives 0, shows no box, sets *ok to false when ok is given and leaves the
 // error in platform::db::lastError().
 double GetPrdTrnQty(const QDate& fromDate, const QDate& toDate, qint32 prdId, const QString& cn,
-                    const QString& kind, qint16 newId, qint16 oldId, bool* ok = nullptr);
+                    const QString& kind, qint16 newId, qint16 oldId,
+                    platform::db::Result* ok = nullptr);
 
 // The same for a main group / a sub group; a failed read shows the
 // information box "(Product main group Qty) ..." and gives 0.
@@ -67,7 +68,7 @@ double GetGrpTrnQty(const QDate& fromDate, const QDate& toDate, qint32 prdGrpId,
 // GetPrdTrnQty.
 double GetPrdTypeQty(const QDate& fromDate, const QDate& toDate, qint32 prdId, const QString& cn,
                      const QString& label, qint16 newId, qint16 oldId, const QString& typeCodes,
-                     bool* ok = nullptr);
+                     platform::db::Result* ok = nullptr);
 
 // The codes of a quoted, comma-separated list ("'MRNS', 'PURC'" -> MRNS, PURC).
 QStringList ParseTypeCodes(const QString& typeCodes);

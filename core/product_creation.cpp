@@ -1,16 +1,14 @@
 #include "core/product_creation.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QPair>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QWidget>
 
 #include "core/clock.h"
 #include "core/company_options.h"
 #include "core/connections.h"
 #include "core/context.h"
+#include "core/notifier.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -47,9 +45,9 @@ struct ErrorBox {
     int icon;
     QString title;
     void show(const db::DbError& error) const {
-        platform::MsgBox(tag + error.description + QLatin1Char(' ') +
-                             QString::number(error.number) + QLatin1Char(' ') + error.source,
-                         icon + platform::vbOKOnly, title);
+        platform::ErrorBox(tag + error.description + QLatin1Char(' ') +
+                               QString::number(error.number) + QLatin1Char(' ') + error.source,
+                           icon + platform::vbOKOnly, title);
     }
 };
 
@@ -65,11 +63,8 @@ const ErrorBox kAddUnitBox{QStringLiteral("(Adding unit in master) "), platform:
 // their own box already, a failed statement is reported once at the end.
 class MasterWrite {
   public:
-    MasterWrite(const QString& cn, const ErrorBox& box) : cn_(cn), box_(box) {
-        if (!db::begin(cn_)) fail();
-    }
-    ~MasterWrite() {
-        if (!finished_) db::rollback(cn_);
+    MasterWrite(const QString& cn, const ErrorBox& box) : cn_(cn), box_(box), transaction_(cn) {
+        check(transaction_.begun());
     }
     MasterWrite(const MasterWrite&) = delete;
     MasterWrite& operator=(const MasterWrite&) = delete;
@@ -92,10 +87,7 @@ class MasterWrite {
     QVariant lookUp(const QString& sql, const QVariantList& values) {
         if (failed_) return {};
         QSqlQuery query;
-        if (!db::select(cn_, sql, values, &query)) {
-            fail();
-            return {};
-        }
+        if (!check(db::select(cn_, sql, values, &query))) return {};
         return query.next() ? query.value(0) : QVariant();
     }
 
@@ -111,22 +103,24 @@ class MasterWrite {
             QStringLiteral("Insert into %1 (%2) values (%3)")
                 .arg(table, names.join(QStringLiteral(", ")),
                      QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        if (!db::exec(cn_, sql, values)) fail();
+        check(db::exec(cn_, sql, values));
     }
 
     // Commits when every step succeeded; otherwise rolls back and reports.
     bool finish() {
-        if (!failed_ && !db::commit(cn_)) fail();
-        if (failed_) db::rollback(cn_);
-        finished_ = true;
+        if (!failed_) check(transaction_.commit());
+        if (failed_) transaction_.rollback();
         if (failed_ && !shown_) box_.show(error_);
         return !failed_;
     }
 
   private:
-    void fail() {
+    // Notes the first failure; true when the step succeeded.
+    bool check(const db::Result& step) {
+        if (step || failed_) return step.ok();
         failed_ = true;
-        error_ = db::lastError();
+        error_ = step.error();
+        return false;
     }
 
     QString cn_;
@@ -134,7 +128,7 @@ class MasterWrite {
     db::DbError error_;
     bool failed_ = false;
     bool shown_ = false;
-    bool finished_ = false;
+    db::Transaction transaction_;
 };
 
 // The exchange stamps of a master row made at this location.
@@ -218,18 +212,6 @@ QString productNumberFlag(qint16 newId) {
     return flag.isEmpty() ? QStringLiteral("0") : flag;
 }
 
-// A new product is offered at once by every open product list.
-void requeryProductLists() {
-    SharedLists& l = lists();
-    for (Recordset* rs : {&l.rsPrd, &l.rsPrdTrim, &l.rsPrd2})
-        if (rs->isOpen()) rs->requery();
-}
-
-bool isProductCombo(const QWidget* widget) {
-    const QString name = widget->objectName().toUpper();
-    return name == QLatin1String("CBOPRD") || name == QLatin1String("CMBPRD");
-}
-
 }  // namespace
 
 void SetProductGroupPicker(ProductGroupPicker picker) {
@@ -253,12 +235,13 @@ qint32 AddNewPrd(const QString& name, qint16 newId, qint16 /*oldId*/, const QStr
                                        newId, false, true});
     }
     const qint32 prdId = nextProductId(write);
-    Columns row = productRow(prdId, newId, name.left(kNameLength), QString(), QStringLiteral("3"),
-                             groupId, 1, numberCtrl, parts);
+    const QString stored = name.left(kNameLength);
+    Columns row = productRow(prdId, newId, stored, QString(), QStringLiteral("3"), groupId, 1,
+                             numberCtrl, parts);
     row += stamps(QStringLiteral("PrdIdOL"));
     write.insert(QStringLiteral("PrdMst"), row);
     if (!write.finish()) return 0;
-    requeryProductLists();
+    emit masterNotifier().productAdded(prdId, stored);
     return prdId;
 }
 
@@ -276,12 +259,13 @@ qint32 AddPrdQuick(const QString& name, qint16 newId, qint16 /*oldId*/, const QS
     row.append({QStringLiteral("UserId"), 0});
     write.insert(QStringLiteral("PrdMst"), row);
     if (!write.finish()) return 0;
-    requeryProductLists();
+    emit masterNotifier().productAdded(prdId, name);
     return prdId;
 }
 
 qint32 AskAddPrd(const QString& cn, qint16 newId, const QString& prdCode, const QString& name,
-                 QComboBox* combo) {
+                 bool* added) {
+    if (added) *added = false;
     const QString key = name.trimmed().toUpper();
     const auto existing = static_cast<qint32>(NumVal(GetScalar(
         cn, QStringLiteral("Select PrdId from PrdMst where NewId = ? And Trim(Ucase(PrdName)) = ?"),
@@ -307,16 +291,13 @@ qint32 AskAddPrd(const QString& cn, qint16 newId, const QString& prdCode, const 
                  productRow(prdId, newId, name, prdCode, QStringLiteral("1"), groupId, unitId,
                             QStringLiteral("0"), {part1}));
     if (!write.finish()) return 0;
-    requeryProductLists();
-    if (combo) combo->addItem(name);
+    if (added) *added = true;
+    emit masterNotifier().productAdded(prdId, name);
     return prdId;
 }
 
 void AddPrdToCbo(qint32 prdId, const QString& name) {
-    for (QWidget* widget : QApplication::allWidgets()) {
-        auto* combo = qobject_cast<QComboBox*>(widget);
-        if (combo && isProductCombo(combo)) combo->addItem(name, prdId);
-    }
+    emit masterNotifier().productOffered(prdId, name);
 }
 
 qint16 AddUnit(const QString& cn, const QString& name, qint16 /*newId*/, qint16 /*oldId*/) {
@@ -339,7 +320,7 @@ qint16 AddUnit(const QString& cn, const QString& name, qint16 /*newId*/, qint16 
     row += stamps(QStringLiteral("UnitIdOL"));
     write.insert(QStringLiteral("UnitMst"), row);
     if (!write.finish()) return 0;
-    if (lists().rsUnit.isOpen()) lists().rsUnit.requery();
+    emit masterNotifier().unitAdded(unitId, name);
     return unitId;
 }
 

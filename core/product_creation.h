@@ -4,12 +4,11 @@
 // in one transaction of the connection it is given (the masters connection,
 // apart from a document's own transaction on the year connection), returns
 // the new id only when the row was stored and 0 otherwise (after its box),
-// and refreshes the shared lists so that the new row is found at once.
+// and announces the new row (core/notifier.h) so that the shared lists find
+// it at once.
 
 #include <QString>
 #include <functional>
-
-class QComboBox;
 
 namespace core {
 
@@ -29,13 +28,16 @@ qint32 AddNewPrd(const QString& name, qint16 newId, qint16 oldId, const QString&
 qint32 AddPrdQuick(const QString& name, qint16 newId, qint16 oldId, const QString& cn);
 
 // The product of that name (any case, blanks around ignored) when it exists;
-// otherwise asks whether to add it and adds it with the code given, then adds
-// the name to the combo box (may be null). 0 when the user declines.
+// otherwise asks whether to add it and adds it with the code given (the
+// screen's form in core/ui/product_combos.h also puts the name into the
+// screen's combo box). 0 when the user declines. *added (may be null) tells
+// whether the product was added now.
 qint32 AskAddPrd(const QString& cn, qint16 newId, const QString& prdCode, const QString& name,
-                 QComboBox* combo);
+                 bool* added = nullptr);
 
 // Offers a product just added in every open screen's product combo box
-// (named CboPrd or CmbPrd, any case), with the id as item data.
+// (those subscribed through core/ui/product_combos.h), with the id as item
+// data.
 void AddPrdToCbo(qint32 prdId, const QString& name);
 
 // A unit of measure by name; the unit already stored under that name (any

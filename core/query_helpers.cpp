@@ -7,6 +7,7 @@
 
 namespace core {
 
+using platform::ErrorBox;
 using platform::MsgBox;
 namespace db = platform::db;
 
@@ -23,9 +24,9 @@ void ShowLibError(const QString& title, const db::DbError& error, bool withHeadi
 }
 
 void ShowInfoError(const QString& tag, const db::DbError& error) {
-    MsgBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
-               QLatin1Char(' ') + error.source,
-           platform::vbInformation + platform::vbOKOnly, QStringLiteral("Informative message"));
+    ErrorBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
+                 QLatin1Char(' ') + error.source,
+             platform::vbInformation + platform::vbOKOnly, QStringLiteral("Informative message"));
 }
 
 double NumVal(const QVariant& v) {
@@ -49,35 +50,43 @@ QString TextVal(const QVariant& v) {
 
 namespace {
 
-// Runs a SELECT; on failure shows the box with the given title.
+// Runs a SELECT; on failure shows the box with the given title. The result
+// also goes to the caller when it asks (result may be null).
 bool runSelect(QSqlQuery& query, const QString& cn, const QString& sql, const QVariantList& values,
-               const QString& title, bool withHeading = true) {
-    if (db::select(cn, sql, values, &query)) return true;
-    ShowLibError(title, db::lastError(), withHeading);
+               const QString& title, db::Result* result, bool withHeading = true) {
+    const db::Result run = db::select(cn, sql, values, &query);
+    if (result) *result = run;
+    if (run) return true;
+    ShowLibError(title, run.error(), withHeading);
     return false;
 }
 
 }  // namespace
 
-QVariant GetScalar(const QString& cn, const QString& sql, const QVariantList& values) {
+QVariant GetScalar(const QString& cn, const QString& sql, const QVariantList& values,
+                   db::Result* result) {
     QSqlQuery query;
-    if (!runSelect(query, cn, sql, values, QStringLiteral("Vornix internal error (LibFun01/01)")))
+    if (!runSelect(query, cn, sql, values, QStringLiteral("Vornix internal error (LibFun01/01)"),
+                   result))
         return QString();
     if (!query.next() || query.value(0).isNull()) return QString();
     return query.value(0);
 }
 
-qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& values) {
+qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& values,
+                 db::Result* result) {
     const QString title = QStringLiteral("Vornix internal error(LibFun01/03)");
     QSqlQuery query;
-    if (!runSelect(query, cn, sql, values, title, false)) return 0;
+    if (!runSelect(query, cn, sql, values, title, result, false)) return 0;
     if (!query.next() || query.value(0).isNull()) return 1;
     const QVariant max = query.value(0);
     if (max.typeId() == QMetaType::QString) {
         bool ok = false;
         const double number = max.toString().trimmed().toDouble(&ok);
         if (!ok) {
-            ShowLibError(title, {13, QStringLiteral("Type mismatch")}, false);
+            const db::DbError mismatch{13, QStringLiteral("Type mismatch")};
+            if (result) *result = mismatch;
+            ShowLibError(title, mismatch, false);
             return 0;
         }
         return static_cast<qint64>(number) + 1;
@@ -85,9 +94,11 @@ qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& valu
     return static_cast<qint64>(max.toDouble()) + 1;
 }
 
-bool IsRecExist(const QString& cn, const QString& sql, const QVariantList& values) {
+bool IsRecExist(const QString& cn, const QString& sql, const QVariantList& values,
+                db::Result* result) {
     QSqlQuery query;
-    if (!runSelect(query, cn, sql, values, QStringLiteral("Vornix internal error(LibFun01/04)")))
+    if (!runSelect(query, cn, sql, values, QStringLiteral("Vornix internal error(LibFun01/04)"),
+                   result))
         return false;
     return query.next();
 }
@@ -100,8 +111,8 @@ QString GetData(Recordset& rs, const QString& criteria, const QString& field) {
         return QString();
     }
     if (rs.recordCount() > 0) rs.moveFirst();
-    if (!rs.find(criteria)) {
-        ShowLibError(title, db::lastError());
+    if (const db::Result found = rs.find(criteria); !found) {
+        ShowLibError(title, found.error());
         return QString();
     }
     if (rs.eof()) return QString();
@@ -126,10 +137,11 @@ void SeekPrdName(const QString& name, Recordset& rs) {
     if (!name.isEmpty()) {
         const QString criteria =
             QStringLiteral("PrdName Like '") + name.toUpper() + QStringLiteral("*'");
-        if (!rs.find(criteria)) ShowLibError(title, db::lastError());
+        if (const db::Result found = rs.find(criteria); !found) ShowLibError(title, found.error());
         if (rs.eof() && rs.recordCount() > 0) {
             rs.moveFirst();
-            if (!rs.find(criteria)) ShowLibError(title, db::lastError());
+            if (const db::Result found = rs.find(criteria); !found)
+                ShowLibError(title, found.error());
             if (rs.eof()) rs.moveFirst();
         }
     } else if (rs.recordCount() > 0) {
@@ -146,13 +158,11 @@ QString StripQuote(const QString& text) {
 
 void BlankNullFld(const QString& table, const QString& field, const QString& cn) {
     const QString title = QStringLiteral("Information message");
-    auto report = [&](bool ok) {
-        if (!ok) MsgBox(db::lastError().description, platform::vbInformation, title);
-    };
-    report(db::begin(cn));
-    report(
-        db::exec(cn, QStringLiteral("Update %1 set %2 = '' where %2 is null").arg(table, field)));
-    report(db::commit(cn));
+    const db::Result blanked = db::inTransaction(cn, [&] {
+        return db::exec(cn,
+                        QStringLiteral("Update %1 set %2 = '' where %2 is null").arg(table, field));
+    });
+    if (!blanked) ErrorBox(blanked.error().description, platform::vbInformation, title);
 }
 
 }  // namespace core

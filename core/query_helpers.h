@@ -16,15 +16,19 @@ namespace core {
 using platform::db::Recordset;
 
 // First column of the first row; the empty text when there is no row or the
-// value is Null, and after a failure (with the library error box).
-QVariant GetScalar(const QString& cn, const QString& sql, const QVariantList& values = {});
+// value is Null, and after a failure (with the library error box). A caller
+// that handles failures itself also gets the result of the query in *result.
+QVariant GetScalar(const QString& cn, const QString& sql, const QVariantList& values = {},
+                   platform::db::Result* result = nullptr);
 
 // The maximum asked for plus 1; 1 when the table or condition has no row; 0
 // after a failure (with the box).
-qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& values = {});
+qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& values = {},
+                 platform::db::Result* result = nullptr);
 
 // True when the query yields at least one row; false after a failure.
-bool IsRecExist(const QString& cn, const QString& sql, const QVariantList& values = {});
+bool IsRecExist(const QString& cn, const QString& sql, const QVariantList& values = {},
+                platform::db::Result* result = nullptr);
 
 // The named field of the first row of an open list meeting a single-column
 // condition; the empty text when no row meets it or the field is Null.

@@ -6,7 +6,6 @@
 
 #include "core/query_helpers.h"
 #include "platform/db.h"
-#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
 
@@ -30,10 +29,10 @@ const QString kLatestFirst =
 // description. An operation on a closed object is not shown.
 void ShowWriterError(const QString& tag, const db::DbError& error) {
     if (error.number == 3704) return;
-    platform::MsgBox(tag + QString::number(error.number) + QLatin1Char(' ') + error.source +
-                         QStringLiteral("\r\n") + error.description,
-                     platform::vbInformation + platform::vbOKOnly,
-                     QStringLiteral("Informative message"));
+    platform::ErrorBox(tag + QString::number(error.number) + QLatin1Char(' ') + error.source +
+                           QStringLiteral("\r\n") + error.description,
+                       platform::vbInformation + platform::vbOKOnly,
+                       QStringLiteral("Informative message"));
 }
 
 QDate rowDate(const Recordset& rs) {
@@ -59,12 +58,15 @@ Decision decide(const Recordset& rs, const QDate& rateDate, bool changed) {
 
 // Inserts a row with a new key (the maximum plus one, read inside the
 // caller's transaction) or updates the current row of rs.
-bool writeRow(const QString& cn, const Recordset& rs, bool add, qint16 newId, Columns columns) {
+db::Result writeRow(const QString& cn, const Recordset& rs, bool add, qint16 newId,
+                    Columns columns) {
     QStringList names;
     QVariantList values;
     if (add) {
-        const qint64 id = GetNextId(cn, QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"));
-        if (id <= 0) return false;
+        db::Result keyRead;
+        const qint64 id =
+            GetNextId(cn, QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"), {}, &keyRead);
+        if (id <= 0) return keyRead;
         columns.prepend({QStringLiteral("NewId"), newId});
         columns.prepend({QStringLiteral("PrtyWRateId"), id});
     }
@@ -79,12 +81,10 @@ bool writeRow(const QString& cn, const Recordset& rs, bool add, qint16 newId, Co
                 .arg(names.join(QStringLiteral(", ")),
                      QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
             values);
-    if (rs.eof()) {
-        db::setLastError({3021, QStringLiteral("Either BOF or EOF is True, or the current record "
-                                               "has been deleted. Requested operation requires a "
-                                               "current record.")});
-        return false;
-    }
+    if (rs.eof())
+        return db::DbError{3021, QStringLiteral("Either BOF or EOF is True, or the current record "
+                                                "has been deleted. Requested operation requires a "
+                                                "current record.")};
     values << rs.value(QStringLiteral("PrtyWRateId"));
     return db::exec(cn,
                     QStringLiteral("Update PrtyWRate set %1 = ? where PrtyWRateId = ?")
@@ -94,10 +94,11 @@ bool writeRow(const QString& cn, const Recordset& rs, bool add, qint16 newId, Co
 
 // Runs a row write in a transaction of its own; rolls back and shows the
 // writer's box when anything failed.
-bool inTransaction(const QString& cn, const QString& tag, const std::function<bool()>& write) {
-    if (db::inTransaction(cn, write)) return true;
-    ShowInfoError(tag, db::lastError());
-    return false;
+bool inTransaction(const QString& cn, const QString& tag,
+                   const std::function<db::Result()>& write) {
+    const db::Result written = db::inTransaction(cn, write);
+    if (!written) ShowInfoError(tag, written.error());
+    return written;
 }
 
 void upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint32 prdId,
@@ -113,8 +114,8 @@ void upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint3
     }
     sql += QStringLiteral(" and RateType = '1'") + kLatestFirst;
     Recordset rs;
-    if (!rs.open(cn, sql, values)) {
-        ShowWriterError(tag, db::lastError());
+    if (const db::Result run = rs.open(cn, sql, values); !run) {
+        ShowWriterError(tag, run.error());
         return;
     }
     bool changed = differs(rs, QStringLiteral("SalRate"), salRate);
@@ -129,10 +130,6 @@ void upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint3
     SavePrtyWRateRow(cn, rs, newId, prdId, actId, salRate,
                      decision == Decision::Add ? rmAdd : rmRewrite, rateDate, rateKind,
                      markDiscRate, wsMethod, wsRate, purRate, taxType, taxRate, mrp, wsQty);
-}
-
-double gridValue(const platform::FlexGrid* grid, int row, int col) {
-    return grid ? vb::Val(grid->TextMatrix(row, col)) : 0.0;
 }
 
 // The column that holds a rate of a kind; empty for an unknown kind.
@@ -157,8 +154,8 @@ QString columnOfKind(qint16 kind) {
 
 // The latest row up to the rate date of the general rows (party 0) or of one
 // party's own rows, and the decision on it.
-void upRateOf(const platform::FlexGrid* grid, int gridRow, const QString& cn, qint32 prdId,
-              const QDate& rateDate, qint32 partyId, qint16 kind, double rate, qint16 newId) {
+void upRateOf(const RateLine& line, const QString& cn, qint32 prdId, const QDate& rateDate,
+              qint32 partyId, qint16 kind, double rate, qint16 newId) {
     QString sql = QStringLiteral(
         "Select * from PrtyWRate where NewId = ? and RateDate < ? and "
         "PrdId = ?");
@@ -170,13 +167,13 @@ void upRateOf(const platform::FlexGrid* grid, int gridRow, const QString& cn, qi
         sql += QStringLiteral(" and RateType = '1'");
     }
     Recordset rs;
-    if (!rs.open(cn, sql + kLatestFirst, values)) {
-        ShowWriterError(QStringLiteral("(QAUtil01.UpRatePrd) "), db::lastError());
+    if (const db::Result run = rs.open(cn, sql + kLatestFirst, values); !run) {
+        ShowWriterError(QStringLiteral("(QAUtil01.UpRatePrd) "), run.error());
         return;
     }
     const Decision decision = decide(rs, rateDate, differs(rs, columnOfKind(kind), rate));
     if (decision == Decision::Nothing) return;
-    SaveRateByKind(grid, gridRow, cn, rs, newId, prdId, partyId, rate, kind,
+    SaveRateByKind(line, cn, rs, newId, prdId, partyId, rate, kind,
                    decision == Decision::Add ? rmAdd : rmRewrite, rateDate);
 }
 
@@ -226,22 +223,21 @@ bool SavePrtyWRateRow(const QString& cn, const Recordset& rs, qint16 newId, qint
                          [&] { return writeRow(cn, rs, add, newId, columns); });
 }
 
-void UpRatePrd(const platform::FlexGrid* grid, int gridRow, const QString& cn, qint32 prdId,
-               const QDate& rateDate, qint32 actId, qint16 docKind, double rate, qint16 newId,
-               qint16 updGeneral, qint16 updParty) {
+void UpRatePrd(const RateLine& line, const QString& cn, qint32 prdId, const QDate& rateDate,
+               qint32 actId, qint16 docKind, double rate, qint16 newId, qint16 updGeneral,
+               qint16 updParty) {
     // Every purchase kind records the purchase rate.
     qint16 kind = 0;
     if (docKind == 1) kind = 1;
     if (docKind == 2 || docKind == 4 || docKind == 5) kind = 2;
     if (kind == 0) return;
-    if (actId > 0 && updParty == 1)
-        upRateOf(grid, gridRow, cn, prdId, rateDate, actId, kind, rate, newId);
-    if (updGeneral == 1) upRateOf(grid, gridRow, cn, prdId, rateDate, 0, kind, rate, newId);
+    if (actId > 0 && updParty == 1) upRateOf(line, cn, prdId, rateDate, actId, kind, rate, newId);
+    if (updGeneral == 1) upRateOf(line, cn, prdId, rateDate, 0, kind, rate, newId);
 }
 
-bool SaveRateByKind(const platform::FlexGrid* grid, int gridRow, const QString& cn,
-                    const Recordset& rs, qint16 newId, qint32 prdId, qint32 actId, double rate,
-                    qint16 rateKind, qint16 /*mode*/, const QDate& rateDate) {
+bool SaveRateByKind(const RateLine& line, const QString& cn, const Recordset& rs, qint16 newId,
+                    qint32 prdId, qint32 actId, double rate, qint16 rateKind, qint16 /*mode*/,
+                    const QDate& rateDate) {
     const QString column = columnOfKind(rateKind);
     if (column.isEmpty()) return false;
     const bool add = rs.eof() || (differs(rs, column, rate) && rowDate(rs) != rateDate);
@@ -252,13 +248,13 @@ bool SaveRateByKind(const platform::FlexGrid* grid, int gridRow, const QString& 
         {QStringLiteral("ActId"), actId},
         {column, rateKind == 4 ? QVariant(static_cast<qint16>(rate)) : QVariant(rate)}};
     if (rateKind == 1)
-        columns += Columns{{QStringLiteral("MRP"), gridValue(grid, gridRow, 12)},
-                           {QStringLiteral("TaxType"), gridValue(grid, gridRow, 30)},
-                           {QStringLiteral("TaxRate"), gridValue(grid, gridRow, 21)}};
+        columns += Columns{{QStringLiteral("MRP"), line.mrp},
+                           {QStringLiteral("TaxType"), line.saleTaxType},
+                           {QStringLiteral("TaxRate"), line.saleTaxRate}};
     if (rateKind == 2)
-        columns += Columns{{QStringLiteral("SalRate"), gridValue(grid, gridRow, 29)},
-                           {QStringLiteral("TaxType"), gridValue(grid, gridRow, 34)},
-                           {QStringLiteral("TaxRate"), gridValue(grid, gridRow, 23)}};
+        columns += Columns{{QStringLiteral("SalRate"), line.salRate},
+                           {QStringLiteral("TaxType"), line.purTaxType},
+                           {QStringLiteral("TaxRate"), line.purTaxRate}};
     if (add && actId < 1) columns.append({QStringLiteral("DefType"), QStringLiteral("1")});
     return inTransaction(cn, QStringLiteral("(Util-01/08) "),
                          [&] { return writeRow(cn, rs, add, newId, columns); });

@@ -9,10 +9,6 @@
 
 #include "platform/recordset.h"
 
-namespace platform {
-class FlexGrid;
-}
-
 namespace core {
 
 using platform::db::Recordset;
@@ -45,19 +41,32 @@ bool SavePrtyWRateRow(const QString& cn, const Recordset& rs, qint16 newId, qint
                       qint16 rateKind, float markDiscRate, qint16 wsMethod, float wsRate,
                       double purRate, qint16 taxType, float taxRate, double mrp, double wsQty);
 
-// A sale (document kind 1) or purchase (2, 4, 5) rate of a grid line, as the
+// The further rates of the document line a rate comes from, as the line's
+// cells hold them: a sale line's MRP, tax type and tax rate, a purchase
+// line's sale rate, tax type and tax rate (core/ui/rate_line_grid.h reads them
+// from a line grid).
+struct RateLine {
+    double mrp = 0;
+    double saleTaxType = 0;
+    double saleTaxRate = 0;
+    double salRate = 0;
+    double purTaxType = 0;
+    double purTaxRate = 0;
+};
+
+// A sale (document kind 1) or purchase (2, 4, 5) rate of a line, as the
 // general row (updGeneral 1) and as the party's own row (updParty 1). Only
 // rows dated up to the rate date count as latest.
-void UpRatePrd(const platform::FlexGrid* grid, int gridRow, const QString& cn, qint32 prdId,
-               const QDate& rateDate, qint32 actId, qint16 docKind, double rate, qint16 newId,
-               qint16 updGeneral, qint16 updParty);
+void UpRatePrd(const RateLine& line, const QString& cn, qint32 prdId, const QDate& rateDate,
+               qint32 actId, qint16 docKind, double rate, qint16 newId, qint16 updGeneral,
+               qint16 updParty);
 
 // Stores one rate by kind (1 sale, 2 purchase, 3 MRP, 4 tax type, 5 tax rate,
-// 6 discount) with the further columns of a sale or purchase read from the
-// grid row: adds a row when rs has no current row or the rate changed on
+// 6 discount) with the further columns of a sale or purchase taken from the
+// line: adds a row when rs has no current row or the rate changed on
 // another date, else rewrites the current row. The mode is not read.
-bool SaveRateByKind(const platform::FlexGrid* grid, int gridRow, const QString& cn,
-                    const Recordset& rs, qint16 newId, qint32 prdId, qint32 actId, double rate,
-                    qint16 rateKind, qint16 mode, const QDate& rateDate);
+bool SaveRateByKind(const RateLine& line, const QString& cn, const Recordset& rs, qint16 newId,
+                    qint32 prdId, qint32 actId, double rate, qint16 rateKind, qint16 mode,
+                    const QDate& rateDate);
 
 }  // namespace core

@@ -17,17 +17,13 @@ namespace db = platform::db;
 
 namespace {
 
-void setOk(bool* ok, bool value) {
-    if (ok) *ok = value;
-}
-
 bool prepared(const QString& cn, const QSqlQuery& query) {
-    return db::isOpen(cn) && query.lastError().type() == QSqlError::NoError;
+    return db::preparedResult(cn, query).ok();
 }
 
 // The box of GetDefaultRate for a failed step.
 void ShowRateError(const db::DbError& error) {
-    platform::MsgBox(
+    platform::ErrorBox(
         QStringLiteral("(Getting prod rate) ") + error.description + QStringLiteral("  ") +
             QString::number(error.number) + QLatin1Char(' ') + error.source,
         platform::vbInformation + platform::vbOKOnly, QStringLiteral("Informative message"));
@@ -76,11 +72,13 @@ std::vector<RateStep> StepsOfMethod(int method, int screenKind) {
 // The product's opening sale rate kept in characters 13 to 24 of PrdExt1.
 double OpeningSaleRate(qint32 prdId) {
     QSqlQuery query;
-    if (!db::select(db::cnYear,
-                    QStringLiteral("Select PrdExt1 from OpStk where %1 order by OpStkId limit 1")
-                        .arg(QLatin1String(kProductOfYearCond)),
-                    {prdId, ctx().intNewId, ctx().intOldId}, &query)) {
-        ShowRateError(db::lastError());
+    if (const db::Result run =
+            db::select(db::cnYear,
+                       QStringLiteral("Select PrdExt1 from OpStk where %1 order by OpStkId limit 1")
+                           .arg(QLatin1String(kProductOfYearCond)),
+                       {prdId, ctx().intNewId, ctx().intOldId}, &query);
+        !run) {
+        ShowRateError(run.error());
         return 0;
     }
     return query.next() ? platform::vb::Val(platform::vb::Mid(TextVal(query.value(0)), 13, 12))
@@ -115,16 +113,16 @@ double ColumnOfKind(const RateMasterRow& row, int rateKind, int saleType) {
 // The rate-master row that GetDefaultRate takes: the party's own, else the
 // general one. A failed read shows the box and counts as no row.
 std::optional<RateMasterRow> DefaultRateRow(const QDate& date, qint32 prdId, qint32 partyId) {
-    bool ok = true;
+    db::Result ok;
     if (partyId > 0) {
         RateMasterFinder party(db::cnMst, ctx().intNewId, true);
         const auto row = party.find(prdId, partyId, date, &ok);
-        if (!ok) ShowRateError(db::lastError());
+        if (!ok) ShowRateError(ok.error());
         if (row) return row;
     }
     RateMasterFinder general(db::cnMst, ctx().intNewId, false);
     const auto row = general.find(prdId, 0, date, &ok);
-    if (!ok) ShowRateError(db::lastError());
+    if (!ok) ShowRateError(ok.error());
     return row;
 }
 
@@ -142,10 +140,10 @@ const char* PrtyRateColumn(int kind) {
 // The first column of the first row as a number (Null 0); none when there is
 // no row. *ok false on failure.
 std::optional<double> FirstNumber(const QString& cn, const QString& sql, const QVariantList& values,
-                                  bool* ok) {
+                                  db::Result* ok) {
     QSqlQuery query;
-    if (!db::select(cn, sql, values, &query)) {
-        setOk(ok, false);
+    if (const db::Result run = db::select(cn, sql, values, &query); !run) {
+        db::passOn(ok, run);
         return std::nullopt;
     }
     if (!query.next()) return std::nullopt;
@@ -168,18 +166,18 @@ RateMasterFinder::RateMasterFinder(const QString& cn, qint16 newId, bool partyRo
                             .arg(partyRows ? QLatin1String("2") : QLatin1String("1"),
                                  partyRows ? QLatin1String(" and +ActId = ?") : QLatin1String(""));
     query_ = db::prepare(cn, sql);
-    ready_ = prepared(cn, query_);
+    ready_ = db::preparedResult(cn, query_);
     query_.setForwardOnly(true);
 }
 
 std::optional<RateMasterRow> RateMasterFinder::find(qint32 prdId, qint32 partyId, const QDate& date,
-                                                    bool* ok) {
-    setOk(ok, ready_);
+                                                    db::Result* ok) {
+    db::passOn(ok, ready_);
     if (!ready_) return std::nullopt;
     QVariantList values{prdId, newId_, StoredDayAfter(date)};
     if (partyRows_) values << partyId;
-    if (!db::exec(query_, values)) {
-        setOk(ok, false);
+    if (const db::Result run = db::exec(query_, values); !run) {
+        db::passOn(ok, run);
         return std::nullopt;
     }
     std::optional<RateMasterRow> row;
@@ -207,25 +205,25 @@ LastRateLookup::LastRateLookup(const QString& cn, const QString& docIdList, cons
             cn, QStringLiteral("Select Rate, SalRate, MRPRate from OpStk where %1 order by "
                                "OpStkId limit 1")
                     .arg(QLatin1String(kProductOfYearCond)));
-        openingStockReady_ = prepared(cn, openingStock_);
+        openingStockReady_ = db::preparedResult(cn, openingStock_);
         openingStock_.setForwardOnly(true);
     } else if (source == QLatin1String("Mst")) {
         master_ = std::make_unique<RateMasterFinder>(cn, ctx().intNewId, false);
     }
 }
 
-double LastRateLookup::at(const QDate& date, qint32 prdId, bool* ok) {
-    setOk(ok, true);
+double LastRateLookup::at(const QDate& date, qint32 prdId, db::Result* ok) {
+    db::passOn(ok, {});
     if (lines_) return fromDocuments(date, prdId, ok);
     if (master_) return fromMaster(date, prdId, ok);
     return 0;
 }
 
-double LastRateLookup::fromDocuments(const QDate& date, qint32 prdId, bool* ok) {
-    bool read = true;
+double LastRateLookup::fromDocuments(const QDate& date, qint32 prdId, db::Result* ok) {
+    db::Result read;
     const auto line = lines_->find(prdId, date, &read);
     if (!read) {
-        setOk(ok, false);
+        db::passOn(ok, read);
         return 0;
     }
     const bool mrp = rateKind_.trimmed().compare(QLatin1String("MRP"), Qt::CaseInsensitive) == 0;
@@ -236,7 +234,7 @@ double LastRateLookup::fromDocuments(const QDate& date, qint32 prdId, bool* ok) 
     return openingStock(prdId, rateKind_.trimmed().toUpper());
 }
 
-double LastRateLookup::fromMaster(const QDate& date, qint32 prdId, bool* ok) {
+double LastRateLookup::fromMaster(const QDate& date, qint32 prdId, db::Result* ok) {
     const auto row = master_->find(prdId, 0, date, ok);
     if (!row) return 0;
     if (rateKind_ == QLatin1String("Pur")) return row->purRate;
@@ -251,8 +249,11 @@ double LastRateLookup::openingStock(qint32 prdId, const QString& kind) {
                                                       : -1;
     if (column < 0) return 0;
     // Read as a single value would be: a failure shows the library's box.
-    if (!openingStockReady_ || !db::exec(openingStock_, {prdId, ctx().intNewId, ctx().intOldId})) {
-        ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
+    const db::Result read = openingStockReady_
+                                ? db::exec(openingStock_, {prdId, ctx().intNewId, ctx().intOldId})
+                                : openingStockReady_;
+    if (!read) {
+        ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), read.error());
         return 0;
     }
     const double value = openingStock_.next() ? NumVal(openingStock_.value(column)) : 0.0;
@@ -276,8 +277,8 @@ double GetDefaultRate(const QDate& date, qint32 prdId, qint32 partyId, int rateK
 }
 
 double GetLastRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
-                   const QString& source, const QString& rateKind, bool* ok) {
-    setOk(ok, true);
+                   const QString& source, const QString& rateKind, db::Result* ok) {
+    db::passOn(ok, {});
     if (!LastRateLookup::IsSource(source)) {
         ShowParameterError();
         return 0;
@@ -287,8 +288,8 @@ double GetLastRate(const QString& cn, const QDate& date, qint32 prdId, const QSt
 
 double GetLastRateYr(const QString& cn, qint16 newId, qint16 oldId, const QDate& date, qint32 prdId,
                      const QString& docIdList, const QString& source, const QString& rateKind,
-                     bool* ok) {
-    setOk(ok, true);
+                     db::Result* ok) {
+    db::passOn(ok, {});
     if (source == QLatin1String("Tns")) {
         const auto line = LatestDocLineFinder(cn, newId, oldId, docIdList).find(prdId, date, ok);
         return line ? line->rate : 0.0;
@@ -305,8 +306,8 @@ double GetLastRateYr(const QString& cn, qint16 newId, qint16 oldId, const QDate&
 }
 
 double GetPrtyRate(const QString& cn, qint16 newId, qint32 prdId, qint32 partyId, const QDate& date,
-                   int kind, bool* ok) {
-    setOk(ok, true);
+                   int kind, db::Result* ok) {
+    db::passOn(ok, {});
     const char* column = PrtyRateColumn(kind);
     if (!column) return 0;
     const QString sql = QStringLiteral(
@@ -323,8 +324,8 @@ double GetPrtyRate(const QString& cn, qint16 newId, qint32 prdId, qint32 partyId
     return FirstNumber(cn, sql.arg(QString()), {prdId, newId, dayAfter}, ok).value_or(0.0);
 }
 
-qint32 GetPrdByFldRange(double number, bool* ok) {
-    setOk(ok, true);
+qint32 GetPrdByFldRange(double number, db::Result* ok) {
+    db::passOn(ok, {});
     const auto prdId = FirstNumber(
         db::cnMst,
         QStringLiteral("Select a.PrdId from PrdDetFld a where a.PrdFldId = 6 and Val(a.PrdFldVal) "

@@ -10,14 +10,15 @@
 // the row of the higher PrtyWRateId.
 //
 // Routines that handle no error themselves return 0 after a failed query and,
-// when `ok` is given, set it to false (the error stays in
-// platform::db::lastError() for the caller's own handling).
+// when `ok` is given, hand it the error for the caller's own handling.
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
+
 #include <memory>
 #include <optional>
+#include "platform/db.h"
 
 #include "core/document_rates.h"
 
@@ -37,13 +38,13 @@ class RateMasterFinder {
     // partyId is read only for party rows. None when no row qualifies or the
     // query failed (*ok false then).
     std::optional<RateMasterRow> find(qint32 prdId, qint32 partyId, const QDate& date,
-                                      bool* ok = nullptr);
+                                      platform::db::Result* ok = nullptr);
 
   private:
     QSqlQuery query_;
     qint16 newId_;
     bool partyRows_;
-    bool ready_ = false;
+    platform::db::Result ready_;
 };
 
 // GetLastRate prepared once for many products (the stock valuation): the
@@ -56,13 +57,13 @@ class LastRateLookup {
     // "Tns", "MRP".
     LastRateLookup(const QString& cn, const QString& docIdList, const QString& source,
                    const QString& rateKind);
-    double at(const QDate& date, qint32 prdId, bool* ok = nullptr);
+    double at(const QDate& date, qint32 prdId, platform::db::Result* ok = nullptr);
 
     static bool IsSource(const QString& source);
 
   private:
-    double fromDocuments(const QDate& date, qint32 prdId, bool* ok);
-    double fromMaster(const QDate& date, qint32 prdId, bool* ok);
+    double fromDocuments(const QDate& date, qint32 prdId, platform::db::Result* ok);
+    double fromMaster(const QDate& date, qint32 prdId, platform::db::Result* ok);
     // Rate, SalRate or MRPRate of the product's opening-stock row, as the
     // rate kind asks; 0 when it has none.
     double openingStock(qint32 prdId, const QString& kind);
@@ -71,7 +72,7 @@ class LastRateLookup {
     std::unique_ptr<LatestDocLineFinder> lines_;
     std::unique_ptr<RateMasterFinder> master_;
     QSqlQuery openingStock_;
-    bool openingStockReady_ = false;
+    platform::db::Result openingStockReady_;
 };
 
 // The rate of a new line: rate kind 1 purchase rate, 2 sale rate (wholesale
@@ -89,24 +90,25 @@ double GetDefaultRate(const QDate& date, qint32 prdId, qint32 partyId, int rateK
 // LastRateLookup). Any other source shows "Enter parameters properly." and
 // gives 0.
 double GetLastRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
-                   const QString& source, const QString& rateKind, bool* ok = nullptr);
+                   const QString& source, const QString& rateKind,
+                   platform::db::Result* ok = nullptr);
 
 // The same two sources for a given company and year, without fall-backs:
 // "Tns" gives the Rate of the latest line (0 when none).
 double GetLastRateYr(const QString& cn, qint16 newId, qint16 oldId, const QDate& date, qint32 prdId,
                      const QString& docIdList, const QString& source, const QString& rateKind,
-                     bool* ok = nullptr);
+                     platform::db::Result* ok = nullptr);
 
 // A product's mark-up (kind 1, MarkRate) or discount (kind 2, DiscRate)
 // percentage from the latest rate-master row of the party on or before the
 // date; without a party, or when the party has none, from the product's
 // latest row of any party or type. Other kinds give 0.
 double GetPrtyRate(const QString& cn, qint16 newId, qint32 prdId, qint32 partyId, const QDate& date,
-                   int kind, bool* ok = nullptr);
+                   int kind, platform::db::Result* ok = nullptr);
 
 // The first product (by PrdId) whose extra field 6 holds a number not above
 // the given number and whose extra field 7 holds one not below it; 0 when
 // none.
-qint32 GetPrdByFldRange(double number, bool* ok = nullptr);
+qint32 GetPrdByFldRange(double number, platform::db::Result* ok = nullptr);
 
 }  // namespace core

@@ -29,18 +29,18 @@ bool IsCodeTaken(const QString& cn, qint16 newId, const QString& code, const QSt
 }
 
 void ShowSaveError(const db::DbError& error) {
-    platform::MsgBox(QStringLiteral("Saving bar code: ") + error.description + QLatin1Char(' ') +
-                         QString::number(error.number) + QLatin1Char(' ') + error.source,
-                     platform::vbExclamation + platform::vbOKOnly,
-                     QStringLiteral("Informative message"));
+    platform::ErrorBox(QStringLiteral("Saving bar code: ") + error.description + QLatin1Char(' ') +
+                           QString::number(error.number) + QLatin1Char(' ') + error.source,
+                       platform::vbExclamation + platform::vbOKOnly,
+                       QStringLiteral("Informative message"));
 }
 
 // The key of the row to rewrite: the given one when it exists, else the row
 // of the code in the document; 0 when there is none. False on failure.
-bool FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const QString& docPref,
-                 qint32 docNo, qint16 docId, qint32* found) {
+db::Result FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const QString& docPref,
+                       qint32 docNo, qint16 docId, qint32* found) {
     QSqlQuery query;
-    bool ran;
+    db::Result ran;
     if (cdId > 0)
         ran = db::select(db::cnCD, QStringLiteral("Select CDId from CDMst where CDId = ?"), {cdId},
                          &query);
@@ -50,9 +50,8 @@ bool FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const QStri
                                         "Trim(Ucase(RetlCode)) = ? and DocPref = ? and "
                                         "DocNo = ? and DocId = ?"),
                          {newId, vb::Trim(retlCode).toUpper(), docPref, docNo, docId}, &query);
-    if (!ran) return false;
-    *found = query.next() ? static_cast<qint32>(NumVal(query.value(0))) : 0;
-    return true;
+    if (ran) *found = query.next() ? static_cast<qint32>(NumVal(query.value(0))) : 0;
+    return ran;
 }
 
 }  // namespace
@@ -76,25 +75,24 @@ bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qin
                  double wsQty, double wsRate, const QString& taxType, double taxRate, qint32 taxId,
                  qint32 cdId) {
     const qint16 newId = ctx().intNewId;
-    auto fail = [] {
-        const db::DbError error = db::lastError();
-        db::rollback(db::cnCD);
-        ShowSaveError(error);
+    db::Transaction transaction(db::cnCD);
+    auto fail = [&transaction](const db::Result& step) {
+        transaction.rollback();
+        ShowSaveError(step.error());
         return false;
     };
-    if (!db::begin(db::cnCD)) {
-        ShowSaveError(db::lastError());
-        return false;
-    }
+    if (!transaction.begun()) return fail(transaction.begun());
     qint32 rowId = 0;
-    if (!FindCodeRow(cdId, newId, retlCode, docPref, docNo, docId, &rowId)) return fail();
+    if (const db::Result found = FindCodeRow(cdId, newId, retlCode, docPref, docNo, docId, &rowId);
+        !found)
+        return fail(found);
     const QVariantList values{newId,           docId,    vb::StoredDate(docDate),
                               docPref,         docNo,    prdId,
                               prdName,         retlCode, unitId,
                               unitName,        purRate,  mrpRate,
                               salRate,         wsQty,    wsRate,
                               taxType.left(2), taxRate,  taxId};
-    bool written;
+    db::Result written;
     if (rowId > 0) {
         written = db::exec(db::cnCD,
                            QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
@@ -104,8 +102,10 @@ bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qin
                                           "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
                            values + QVariantList{rowId});
     } else {
-        const qint64 newKey = GetNextId(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"));
-        if (newKey <= 0) return fail();
+        db::Result keyRead;
+        const qint64 newKey =
+            GetNextId(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &keyRead);
+        if (newKey <= 0) return fail(keyRead);
         written = db::exec(db::cnCD,
                            QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
                                           "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
@@ -114,8 +114,8 @@ bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qin
                                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                            QVariantList{newKey} + values);
     }
-    if (!written) return fail();
-    if (!db::commit(db::cnCD)) return fail();
+    if (!written) return fail(written);
+    if (const db::Result committed = transaction.commit(); !committed) return fail(committed);
     return true;
 }
 

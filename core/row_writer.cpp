@@ -14,28 +14,27 @@ QString assignments(const QStringList& columns, const QString& separator) {
     return columns.join(QStringLiteral(" = ?") + separator) + QStringLiteral(" = ?");
 }
 
-// The key of the row, 0 when there is none; false on failure.
-bool findRow(const QString& cn, const RowKey& key, qint64* id) {
+// The key of the row, 0 when there is none.
+db::Result findRow(const QString& cn, const RowKey& key, qint64* id) {
     QSqlQuery query;
-    if (!db::select(
+    if (const db::Result failed = db::select(
             cn,
             QStringLiteral("Select %1 from %2 where %3 order by %1 limit 1")
                 .arg(key.keyColumn, key.table, assignments(key.columns, QStringLiteral(" and "))),
-            key.values, &query))
-        return false;
+            key.values, &query);
+        !failed)
+        return failed;
     *id = query.next() ? query.value(0).toLongLong() : 0;
-    return true;
+    return {};
 }
 
-bool addRow(const QString& cn, const RowKey& key, qint64* id) {
+db::Result addRow(const QString& cn, const RowKey& key, qint64* id) {
     QSqlQuery query;
-    if (!db::select(
-            cn,
-            QStringLiteral("Select coalesce(Max(%1), 0) + 1 from %2").arg(key.keyColumn, key.table),
-            {}, &query) ||
-        !query.next())
-        return false;
-    *id = query.value(0).toLongLong();
+    const db::Result read = db::select(
+        cn, QStringLiteral("Select coalesce(Max(%1), 0) + 1 from %2").arg(key.keyColumn, key.table),
+        {}, &query);
+    if (!read) return read;
+    *id = query.next() ? query.value(0).toLongLong() : 1;
     QVariantList values = key.values;
     values.prepend(*id);
     return db::exec(cn,
@@ -47,11 +46,13 @@ bool addRow(const QString& cn, const RowKey& key, qint64* id) {
 
 }  // namespace
 
-bool WriteRowByKey(const QString& cn, const RowKey& key, const QStringList& columns,
-                   const QVariantList& values) {
+db::Result WriteRowByKey(const QString& cn, const RowKey& key, const QStringList& columns,
+                         const QVariantList& values) {
     qint64 id = 0;
-    if (!findRow(cn, key, &id) || (id == 0 && !addRow(cn, key, &id))) return false;
-    if (columns.isEmpty()) return true;
+    if (const db::Result found = findRow(cn, key, &id); !found) return found;
+    if (id == 0)
+        if (const db::Result added = addRow(cn, key, &id); !added) return added;
+    if (columns.isEmpty()) return {};
     return db::exec(cn,
                     QStringLiteral("Update %1 set %2 where %3 = ?")
                         .arg(key.table, assignments(columns, QStringLiteral(", ")), key.keyColumn),

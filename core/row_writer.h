@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "platform/db.h"
+
 namespace core {
 
 // The row of a table that the identifying columns pick, and the column of its
@@ -21,10 +23,9 @@ struct RowKey {
 
 // Sets the columns of the row to the values, adding the row first (with its
 // identifying values) when there is none; of several rows the one with the
-// lowest key is written. False on failure, with the error in
-// platform::db::lastError(); call it inside a transaction so that an added
-// row does not stay behind a failed update.
-bool WriteRowByKey(const QString& cn, const RowKey& key, const QStringList& columns,
-                   const QVariantList& values);
+// lowest key is written. Call it inside a transaction so that an added row
+// does not stay behind a failed update.
+platform::db::Result WriteRowByKey(const QString& cn, const RowKey& key, const QStringList& columns,
+                                   const QVariantList& values);
 
 }  // namespace core

@@ -17,10 +17,6 @@ namespace vb = platform::vb;
 
 namespace {
 
-void setOk(bool* ok, bool value) {
-    if (ok != nullptr) *ok = value;
-}
-
 // "'CASH', 'BANK'" → CASH, BANK: the list's texts, bound one by one.
 QVariantList QuotedTexts(const QString& list) {
     QVariantList texts;
@@ -53,9 +49,10 @@ bool IsActGrpType(const QString& cn, qint32 actId, const QString& typeList) {
 
 QString GetNegOption(qint16 newId, qint16 position, const QString& cn) {
     QSqlQuery query;
-    if (!db::select(cn, QStringLiteral("Select NewRes1 from NewMst where NewId = ?"), {newId},
-                    &query)) {
-        ShowInfoError(QStringLiteral("(Function 01/20) "), db::lastError());
+    if (const db::Result run = db::select(
+            cn, QStringLiteral("Select NewRes1 from NewMst where NewId = ?"), {newId}, &query);
+        !run) {
+        ShowInfoError(QStringLiteral("(Function 01/20) "), run.error());
         return QStringLiteral("E");
     }
     if (!query.next()) {
@@ -76,9 +73,11 @@ double GetPaperSize(qint16 newId) {
 
 QString GetCntName(const QString& cn, qint32 cntId) {
     QSqlQuery query;
-    if (!db::select(cn, QStringLiteral("Select FName, MName, lName from CNTMst where CNTId = ?"),
-                    {cntId}, &query)) {
-        ShowInfoError(QStringLiteral("(Function 01/22) "), db::lastError());
+    if (const db::Result run =
+            db::select(cn, QStringLiteral("Select FName, MName, lName from CNTMst where CNTId = ?"),
+                       {cntId}, &query);
+        !run) {
+        ShowInfoError(QStringLiteral("(Function 01/22) "), run.error());
         return QString();
     }
     if (!query.next()) return QString();
@@ -95,21 +94,25 @@ int GetPrdExt1Digit(qint32 prdId, const QString& cn) {
 
 qint32 FindPrdByRange(double value, const QString& cn) {
     QSqlQuery lower;
-    if (!db::select(cn,
-                    QStringLiteral("Select PrdId From PrdDetFld where PrdFldId = 6 and "
-                                   "Val(PrdFldVal) <= ?"),
-                    {value}, &lower)) {
-        ShowInfoError(QStringLiteral("(Function 01/19) "), db::lastError());
+    if (const db::Result run =
+            db::select(cn,
+                       QStringLiteral("Select PrdId From PrdDetFld where PrdFldId = 6 and "
+                                      "Val(PrdFldVal) <= ?"),
+                       {value}, &lower);
+        !run) {
+        ShowInfoError(QStringLiteral("(Function 01/19) "), run.error());
         return 0;
     }
     while (lower.next()) {
         const qint32 prdId = static_cast<qint32>(NumVal(lower.value(0)));
         QSqlQuery upper;
-        if (!db::select(cn,
-                        QStringLiteral("Select PrdFldVal From PrdDetFld where PrdFldId = 7 And "
-                                       "PrdId = ?"),
-                        {prdId}, &upper)) {
-            ShowInfoError(QStringLiteral("(Function 01/19) "), db::lastError());
+        if (const db::Result run =
+                db::select(cn,
+                           QStringLiteral("Select PrdFldVal From PrdDetFld where PrdFldId = 7 And "
+                                          "PrdId = ?"),
+                           {prdId}, &upper);
+            !run) {
+            ShowInfoError(QStringLiteral("(Function 01/19) "), run.error());
             continue;
         }
         if (upper.next() && vb::Val(TextVal(upper.value(0))) >= value) return prdId;
@@ -117,7 +120,7 @@ qint32 FindPrdByRange(double value, const QString& cn) {
     return 0;
 }
 
-QString GetPrdIdList(qint16 kind, qint32 id, const QString& cn, bool* ok) {
+QString GetPrdIdList(qint16 kind, qint32 id, const QString& cn, db::Result* ok) {
     QString sql;
     if (kind == 1)
         sql = QStringLiteral(
@@ -128,20 +131,22 @@ QString GetPrdIdList(qint16 kind, qint32 id, const QString& cn, bool* ok) {
             "Select PrdId from PrdMst, PrdGrp where PrdMst.PrdGrpId = PrdGrp.PrdGrpId and "
             "PrdGrp.PrdGrpId = ?");
     QSqlQuery query;
-    if (sql.isEmpty() || !db::select(cn, sql, {id}, &query)) {
-        setOk(ok, false);
-        return QString();
-    }
-    setOk(ok, true);
+    const db::Result run =
+        sql.isEmpty()
+            ? db::Result(db::DbError{5, QStringLiteral("Invalid procedure call or argument")})
+            : db::select(cn, sql, {id}, &query);
+    db::passOn(ok, run);
+    if (!run) return QString();
     QString list;
     while (query.next()) list += vb::Str(NumVal(query.value(0))) + QLatin1Char(',');
     return list;
 }
 
-QVariant GetBOMQty(const QString& cn, qint32 bomId, qint32 inputPrdId, qint16 kind, bool* ok) {
-    setOk(ok, true);
+QVariant GetBOMQty(const QString& cn, qint32 bomId, qint32 inputPrdId, qint16 kind,
+                   db::Result* ok) {
+    db::passOn(ok, {});
     QSqlQuery query;
-    bool ran = false;
+    db::Result ran;
     if (kind == 1)
         ran = db::select(cn, QStringLiteral("Select OpQty from BOM1 where BOM1.BOM1Id = ?"),
                          {bomId}, &query);
@@ -154,7 +159,7 @@ QVariant GetBOMQty(const QString& cn, qint32 bomId, qint32 inputPrdId, qint16 ki
     else
         return QVariant();
     if (!ran) {
-        setOk(ok, false);
+        db::passOn(ok, ran);
         return QVariant();
     }
     return query.next() ? NumVal(query.value(0)) : 0.0;

@@ -7,7 +7,9 @@
 
 #include <QDate>
 #include <QString>
+
 #include <QVariant>
+#include "platform/db.h"
 
 namespace core {
 
@@ -39,13 +41,13 @@ qint32 FindPrdByRange(double value, const QString& cn);
 // The products of a category (kind 1) or group (kind 2), each as Str() text
 // followed by "," (" 12, 15,"). The tables these read exist in no database
 // of the system: the empty text and *ok false then, without a box.
-QString GetPrdIdList(qint16 kind, qint32 id, const QString& cn, bool* ok = nullptr);
+QString GetPrdIdList(qint16 kind, qint32 id, const QString& cn, platform::db::Result* ok = nullptr);
 
 // Output quantity of a bill of materials (kind 1) or the quantity of one
 // input product in it (kind 2); 0 when no row; an empty value for any other
 // kind. A failure gives an empty value and *ok false, without a box.
 QVariant GetBOMQty(const QString& cn, qint32 bomId, qint32 inputPrdId, qint16 kind,
-                   bool* ok = nullptr);
+                   platform::db::Result* ok = nullptr);
 
 // Quantity times rate of the lines of documents of type 165 of a party (all
 // parties when partyId is 0 or less) from one date to another, inclusive.

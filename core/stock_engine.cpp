@@ -65,29 +65,28 @@ const StockScope& SubGroupScope() {
 // The opening stock alone (the "OP" figure of the year's first day). A failed
 // read shows the library's box of a failed scalar read and gives 0.
 double OpeningStockAtYearStart(const StockScope& scope, qint32 id, const QString& cn, qint16 newId,
-                               qint16 oldId, bool* ok) {
+                               qint16 oldId, db::Result* ok) {
     QVariantList row;
     *ok = db::selectFirstRow(cn, scope.openingSql, {id, newId, oldId}, &row);
     if (!*ok) {
-        ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
+        ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), ok->error());
         return 0.0;
     }
     return row.isEmpty() ? 0.0 : NumVal(row.at(0));
 }
 
 // Opening stock + receipts - issues from the year's first date up to (not
-// including) the given day. False on a failed read.
-bool StockBefore(const StockScope& scope, const QDate& endDay, qint32 id, const QString& cn,
-                 qint16 newId, qint16 oldId, double* stock) {
+// including) the given day.
+db::Result StockBefore(const StockScope& scope, const QDate& endDay, qint32 id, const QString& cn,
+                       qint16 newId, qint16 oldId, double* stock) {
     const QString from = platform::vb::StoredDate(ctx().dtYrStart);
     const QString before = platform::vb::StoredDate(endDay);
     QVariantList row;
     *stock = 0.0;
-    if (!db::selectFirstRow(cn, scope.movementSql,
-                            {id, newId, oldId, id, newId, oldId, from, before}, &row))
-        return false;
-    if (row.size() == 3) *stock = NumVal(row.at(0)) + NumVal(row.at(1)) - NumVal(row.at(2));
-    return true;
+    const db::Result read = db::selectFirstRow(
+        cn, scope.movementSql, {id, newId, oldId, id, newId, oldId, from, before}, &row);
+    if (read && row.size() == 3) *stock = NumVal(row.at(0)) + NumVal(row.at(1)) - NumVal(row.at(2));
+    return read;
 }
 
 enum class Mode { Opening, Closing, Unknown };
@@ -101,8 +100,8 @@ Mode ModeOf(const QString& mode) {
 // The stock of the scope; *ok false after a failed read. A mode other than
 // "OP" or "CL" reads nothing and gives 0.
 double Stock(const StockScope& scope, const QDate& fromDate, const QDate& toDate, qint32 id,
-             const QString& cn, const QString& mode, qint16 newId, qint16 oldId, bool* ok) {
-    *ok = true;
+             const QString& cn, const QString& mode, qint16 newId, qint16 oldId, db::Result* ok) {
+    *ok = {};
     const Mode which = ModeOf(mode);
     if (which == Mode::Unknown) return 0.0;
     if (which == Mode::Opening && fromDate == ctx().dtYrStart)
@@ -117,10 +116,10 @@ double GroupStock(const StockScope& scope, const QString& tag, const QDate& from
                   const QDate& toDate, qint32 id, const QString& cn, const QString& mode,
                   qint16 newId, qint16 oldId) {
     const bool yearStartShortCut = ModeOf(mode) == Mode::Opening && fromDate == ctx().dtYrStart;
-    bool ok = true;
+    db::Result ok;
     const double stock = Stock(scope, fromDate, toDate, id, cn, mode, newId, oldId, &ok);
     // The short cut has already shown the library's box of its scalar read.
-    if (!ok && !yearStartShortCut) ShowEngineError(tag, db::lastError());
+    if (!ok && !yearStartShortCut) ShowEngineError(tag, ok.error());
     return stock;
 }
 
@@ -134,18 +133,18 @@ QString SqlIdList(std::span<const int> ids) {
 }
 
 void ShowEngineError(const QString& tag, const db::DbError& error) {
-    platform::MsgBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
-                         QLatin1Char(' ') + error.source,
-                     platform::vbInformation + platform::vbOKOnly,
-                     QStringLiteral("Information message"));
+    platform::ErrorBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
+                           QLatin1Char(' ') + error.source,
+                       platform::vbInformation + platform::vbOKOnly,
+                       QStringLiteral("Information message"));
 }
 
 double GetPrdStk(const QDate& fromDate, const QDate& toDate, qint32 prdId, const QString& cn,
-                 const QString& mode, qint16 newId, qint16 oldId, bool* ok) {
-    bool succeeded = true;
+                 const QString& mode, qint16 newId, qint16 oldId, db::Result* ok) {
+    db::Result succeeded;
     const double stock =
         Stock(ProductScope(), fromDate, toDate, prdId, cn, mode, newId, oldId, &succeeded);
-    if (ok) *ok = succeeded;
+    db::passOn(ok, succeeded);
     return stock;
 }
 

@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <span>
 
+#include "platform/db.h"
+
 namespace platform::db {
 struct DbError;
 }
@@ -77,10 +79,11 @@ QString SqlIdList(std::span<const int> ids);
 
 // Stock of one product. Returns 0 when nothing qualifies. A failed read shows
 // no box (except at the year-start short cut, which shows the library box of
-// a failed scalar read): it gives 0, sets *ok to false when ok is given, and
-// leaves the error in platform::db::lastError().
+// a failed scalar read): it gives 0, and the error goes to *ok when ok is
+// given.
 double GetPrdStk(const QDate& fromDate, const QDate& toDate, qint32 prdId, const QString& cn,
-                 const QString& mode, qint16 newId, qint16 oldId, bool* ok = nullptr);
+                 const QString& mode, qint16 newId, qint16 oldId,
+                 platform::db::Result* ok = nullptr);
 
 // Stock of all products of one main group / one sub group, summed. A failed
 // read shows the information box of the routine and adds nothing.

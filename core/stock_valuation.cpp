@@ -1,6 +1,5 @@
 #include "core/stock_valuation.h"
 
-#include <QProgressBar>
 #include <QSqlError>
 #include <functional>
 #include <memory>
@@ -19,12 +18,8 @@ namespace db = platform::db;
 
 namespace {
 
-void setOk(bool* ok, bool value) {
-    if (ok) *ok = value;
-}
-
 // The rate of a product at a date from one source; *ok false on failure.
-using RateSource = std::function<double(const QDate&, qint32, bool*)>;
+using RateSource = std::function<double(const QDate&, qint32, db::Result*)>;
 
 // The rate of the product's opening-stock rows entered as opening stock
 // (types 84, 85, 98, 99). Read as a single value would be: a failure shows the
@@ -36,13 +31,15 @@ class OpeningStockRate {
               cnYear, QStringLiteral("Select Rate from OpStk where %1 and DocId in (84, 85, 98, "
                                      "99) order by OpStkId limit 1")
                           .arg(QLatin1String(kProductOfYearCond)))) {
-        ready_ = db::isOpen(cnYear) && query_.lastError().type() == QSqlError::NoError;
+        ready_ = db::preparedResult(cnYear, query_);
         query_.setForwardOnly(true);
     }
 
     double at(qint32 prdId) {
-        if (!ready_ || !db::exec(query_, {prdId, ctx().intNewId, ctx().intOldId})) {
-            ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
+        const db::Result read =
+            ready_ ? db::exec(query_, {prdId, ctx().intNewId, ctx().intOldId}) : ready_;
+        if (!read) {
+            ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), read.error());
             return 0;
         }
         const double rate = query_.next() ? NumVal(query_.value(0)) : 0.0;
@@ -52,20 +49,21 @@ class OpeningStockRate {
 
   private:
     QSqlQuery query_;
-    bool ready_ = false;
+    db::Result ready_;
 };
 
 RateSource FromLastRate(const QString& cn, const QString& docIdList, const QString& source,
                         const QString& kind) {
     auto lookup = std::make_shared<LastRateLookup>(cn, docIdList, source, kind);
-    return
-        [lookup](const QDate& date, qint32 prdId, bool* ok) { return lookup->at(date, prdId, ok); };
+    return [lookup](const QDate& date, qint32 prdId, db::Result* ok) {
+        return lookup->at(date, prdId, ok);
+    };
 }
 
 RateSource FromLandRate(const QString& cnYear) {
     auto finder = std::make_shared<LatestDocLineFinder>(cnYear, ctx().intNewId, ctx().intOldId,
                                                         QLatin1String(kStkValPurchaseDocIds));
-    return [finder](const QDate& date, qint32 prdId, bool* ok) {
+    return [finder](const QDate& date, qint32 prdId, db::Result* ok) {
         const auto line = finder->find(prdId, date, ok);
         return line ? LandRateOf(*line) : 0.0;
     };
@@ -73,7 +71,7 @@ RateSource FromLandRate(const QString& cnYear) {
 
 RateSource FromOpeningStock(const QString& cnYear) {
     auto rate = std::make_shared<OpeningStockRate>(cnYear);
-    return [rate](const QDate&, qint32 prdId, bool*) { return rate->at(prdId); };
+    return [rate](const QDate&, qint32 prdId, db::Result*) { return rate->at(prdId); };
 }
 
 // The rate sources of a method, each prepared once for the whole run.
@@ -103,7 +101,7 @@ std::vector<RateSource> SourcesOfMethod(int method, const QString& cnMst, const 
 }
 
 // The products to value, in name order; false on failure.
-bool ProductsToValue(const QString& cnMst, qint32 subGroupId, std::vector<qint32>* prdIds) {
+db::Result ProductsToValue(const QString& cnMst, qint32 subGroupId, std::vector<qint32>* prdIds) {
     QString sql = QStringLiteral("Select PrdId from PrdMst where NewId = ?");
     QVariantList values{ctx().intNewId};
     if (subGroupId != 0) {
@@ -112,9 +110,9 @@ bool ProductsToValue(const QString& cnMst, qint32 subGroupId, std::vector<qint32
     }
     sql += QStringLiteral(" order by PrdName");
     QSqlQuery query;
-    if (!db::select(cnMst, sql, values, &query)) return false;
-    while (query.next()) prdIds->push_back(query.value(0).toInt());
-    return true;
+    const db::Result read = db::select(cnMst, sql, values, &query);
+    while (read && query.next()) prdIds->push_back(query.value(0).toInt());
+    return read;
 }
 
 double OpeningStockAsEntered(const QString& cnYear) {
@@ -124,35 +122,28 @@ double OpeningStockAsEntered(const QString& cnYear) {
                             {ctx().intNewId, ctx().intOldId}));
 }
 
-void HideProgress(QProgressBar* progress) {
-    if (progress) progress->setVisible(false);
-}
-
 }  // namespace
 
 double GetStkValue(const QString& cnMst, const QString& cnYear, const QDate& date, int method,
-                   qint32 subGroupId, const QString& mode, QProgressBar* progress, bool* ok) {
-    setOk(ok, true);
+                   qint32 subGroupId, const QString& mode,
+                   const std::function<void(int, int)>& progress, db::Result* ok) {
+    db::passOn(ok, {});
     const QString stockMode = mode.trimmed().toUpper();
     if (stockMode == QLatin1String("OP") && date == ctx().dtYrStart && subGroupId == 0)
         return OpeningStockAsEntered(cnYear);
 
     std::vector<qint32> prdIds;
-    if (!ProductsToValue(cnMst, subGroupId, &prdIds)) {
-        setOk(ok, false);
+    if (const db::Result listed = ProductsToValue(cnMst, subGroupId, &prdIds); !listed) {
+        db::passOn(ok, listed);
         return 0;
-    }
-    if (progress && !prdIds.empty()) {
-        progress->setMaximum(static_cast<int>(prdIds.size()));
-        progress->setVisible(true);
     }
 
     std::vector<RateSource> sources = SourcesOfMethod(method, cnMst, cnYear);
     const bool valueNegative = ctx().blnNegStkVal != 0;
     double total = 0;
-    bool read = true;
+    db::Result read;
     for (std::size_t i = 0; i < prdIds.size() && read; ++i) {
-        if (progress) progress->setValue(static_cast<int>(i + 1));
+        if (progress) progress(static_cast<int>(i + 1), static_cast<int>(prdIds.size()));
         const qint32 prdId = prdIds[i];
         const double qty =
             GetPrdStk(date, date, prdId, cnYear, stockMode, ctx().intNewId, ctx().intOldId, &read);
@@ -162,9 +153,8 @@ double GetStkValue(const QString& cnMst, const QString& cnYear, const QDate& dat
             rate = sources[s](date, prdId, &read);
         total += rate * qty;
     }
-    HideProgress(progress);
     if (!read) {
-        setOk(ok, false);
+        db::passOn(ok, read);
         return 0;
     }
     return total;

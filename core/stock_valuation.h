@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QString>
 
-class QProgressBar;
+#include <functional>
+
+#include "platform/db.h"
 
 namespace core {
 
@@ -37,9 +39,10 @@ inline constexpr const char* kStkValSalesDocIds =
 // once per product and hidden at the end. The total is not rounded.
 //
 // The routine handles no error itself: a failed query ends it with 0 and, when
-// `ok` is given, false (the error stays in platform::db::lastError()).
+// `ok` is given, its error.
 double GetStkValue(const QString& cnMst, const QString& cnYear, const QDate& date, int method,
-                   qint32 subGroupId, const QString& mode, QProgressBar* progress,
-                   bool* ok = nullptr);
+                   qint32 subGroupId, const QString& mode,
+                   const std::function<void(int, int)>& progress,
+                   platform::db::Result* ok = nullptr);
 
 }  // namespace core

@@ -6,7 +6,6 @@
 #include "core/document_rates.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
-#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 
 namespace core {
@@ -18,7 +17,7 @@ namespace {
 enum TaxLevel { ProductLevel = 1, GroupLevel = 2, MainGroupLevel = 3 };
 
 void ShowTaxInfoError(const db::DbError& error) {
-    platform::MsgBox(
+    platform::ErrorBox(
         QStringLiteral("(Util-01/18 Tax info) ") + error.description + QLatin1Char(' ') +
             QString::number(error.number) + QLatin1Char(' ') + error.source,
         platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Informative message"));
@@ -34,8 +33,10 @@ bool FindTaxDefinition(const QString& cn, qint16 newId, qint32 id, TaxLevel leve
         "Select TaxType, TaxRate from PrtyWRate where NewId = ? and PrdId = ? and "
         "Trim(DefType) = ? and RateDate < ? and TaxType > 0 "
         "order by RateDate desc, PrtyWRateId desc limit 1");
-    if (!db::select(cn, sql, {newId, id, QString::number(level), StoredDayAfter(date)}, &query)) {
-        ShowInfoError(QStringLiteral("(Util-01/10) "), db::lastError());
+    if (const db::Result run =
+            db::select(cn, sql, {newId, id, QString::number(level), StoredDayAfter(date)}, &query);
+        !run) {
+        ShowInfoError(QStringLiteral("(Util-01/10) "), run.error());
         return false;
     }
     if (!query.next()) return false;
@@ -50,21 +51,20 @@ qint32 IdOf(const QString& cn, const QString& sql, qint32 id) {
 
 }  // namespace
 
-void PutTaxInfo(platform::FlexGrid* grid, qint16 /*unused*/, qint32 prdId, const QDate& date,
-                const QString& cn, qint16 taxTypeCol, qint16 taxRateCol) {
+std::optional<TaxInfo> GetTaxInfo(qint32 prdId, const QDate& date, const QString& cn) {
     QSqlQuery query;
     const QString sql = QStringLiteral(
         "Select TaxType, TaxRate from PrtyWRate where NewId = ? and PrdId = ? and "
         "RateType = '1' and RateDate < ? and TaxRate > 0 "
         "order by RateDate desc, PrtyWRateId desc limit 1");
-    if (!db::select(cn, sql, {ctx().intNewId, prdId, StoredDayAfter(date)}, &query)) {
-        ShowTaxInfoError(db::lastError());
-        return;
+    if (const db::Result run =
+            db::select(cn, sql, {ctx().intNewId, prdId, StoredDayAfter(date)}, &query);
+        !run) {
+        ShowTaxInfoError(run.error());
+        return std::nullopt;
     }
-    if (!query.next() || grid == nullptr) return;
-    const int row = grid->Row();
-    grid->setTextMatrix(row, taxTypeCol, TextVal(query.value(0)));
-    grid->setTextMatrix(row, taxRateCol, TextVal(query.value(1)));
+    if (!query.next()) return std::nullopt;
+    return TaxInfo{TextVal(query.value(0)), TextVal(query.value(1))};
 }
 
 double GetTaxDef(qint32 prdId, const QDate& date, qint16 newId, const QString& cn, qint16 kind) {

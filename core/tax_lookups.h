@@ -6,20 +6,20 @@
 
 #include <QDate>
 #include <QString>
-
-namespace platform {
-class FlexGrid;
-}
+#include <optional>
 
 namespace core {
 
-// Writes the tax type and tax percentage of the general rate row (RateType
-// "1") of the working company in force for the product at the date into the
-// current row of the grid, as text. Rows without a tax percentage are passed
-// over; with no qualifying row the cells keep what they hold. Of several
-// rows the latest up to the date is taken. `unused` is kept for the callers.
-void PutTaxInfo(platform::FlexGrid* grid, qint16 unused, qint32 prdId, const QDate& date,
-                const QString& cn, qint16 taxTypeCol, qint16 taxRateCol);
+// The tax type and tax percentage, as text, of the general rate row (RateType
+// "1") of the working company in force for the product at the date. Rows
+// without a tax percentage are passed over; of several rows the latest up to
+// the date is taken. Nothing when no row qualifies or the query failed (after
+// its box). core/ui/tax_info_grid.h writes it into a line grid.
+struct TaxInfo {
+    QString taxType;
+    QString taxRate;
+};
+std::optional<TaxInfo> GetTaxInfo(qint32 prdId, const QDate& date, const QString& cn);
 
 // The tax type (kind 1) or tax percentage (kind 2) of a product at a date:
 // from the product's own latest definition up to the date, else its group's,

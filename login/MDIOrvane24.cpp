@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSqlQuery>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -21,9 +20,12 @@
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "login/chk_open_forms.h"
+#include "login/exit_backup.h"
 #include "login/frmAbout.h"
 #include "login/frmSelAccRtl.h"
 #include "login/main_menu.h"
+#include "login/start_files.h"
+#include "login/transit_watch.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -83,22 +85,6 @@ QList<QPixmap> makeImageList(QStyle* style) {
     return images;
 }
 
-bool isDatabaseFile(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix();
-    return suffix.compare(QLatin1String("mdb"), Qt::CaseInsensitive) == 0 ||
-           suffix.compare(QLatin1String("sdb"), Qt::CaseInsensitive) == 0;
-}
-
-// Copies one working file from its template: a database consistently, any
-// other file as it is.
-void copyStartFile(const QString& from, const QString& to) {
-    if (!QFileInfo::exists(from)) return;
-    if (!platform::files::copyDatabase(from, to)) {
-        QFile::remove(to);
-        QFile::copy(from, to);
-    }
-}
-
 }  // namespace
 
 MDIOrvane24::MDIOrvane24(QWidget* parent) : QMainWindow(parent) {
@@ -119,7 +105,6 @@ MDIOrvane24::MDIOrvane24(QWidget* parent) : QMainWindow(parent) {
 
 MDIOrvane24::~MDIOrvane24() {
     if (g_instance == this) g_instance = nullptr;
-    if (ctx().objMDIForm == this) ctx().objMDIForm = nullptr;
 }
 
 MDIOrvane24* MDIOrvane24::instance() {
@@ -195,22 +180,7 @@ void MDIOrvane24::Form_Load() {
 }
 
 bool MDIOrvane24::CopyStartFiles() {
-    struct StartFile {
-        QString from, to, ext1;
-    };
-    QList<StartFile> files;
-    {
-        db::PrivateConnection settings(ctx().strFilesDb);
-        QSqlQuery query;
-        if (settings.isOpen() &&
-            db::select(settings.name(),
-                       QStringLiteral("select * from Files where MdlId=16 and FileType = '1'"), {},
-                       &query))
-            while (query.next())
-                files.append({core::TextVal(query.value(QStringLiteral("FrFile"))),
-                              core::TextVal(query.value(QStringLiteral("ToFile"))),
-                              core::TextVal(query.value(QStringLiteral("Ext1")))});
-    }
+    const QList<StartFile> files = ReadStartFiles(ctx().strFilesDb);
     if (files.isEmpty()) {
         MsgBox(QStringLiteral("Software has encountered a sever error of settings!\r\nEither you "
                               "install the software once more or contact the vendor of software."),
@@ -218,19 +188,12 @@ bool MDIOrvane24::CopyStartFiles() {
         endTheProgram();
         return false;
     }
-    for (const StartFile& file : files) {
-        if (file.ext1 != QLatin1String("0") || file.to.isEmpty()) continue;
-        const QString to = platform::files::inProgramFolder(file.to);
-        if (QFileInfo::exists(to)) continue;
-        copyStartFile(platform::files::inProgramFolder(file.from), to);
-    }
+    CopyMissingStartFiles(files);
     return true;
 }
 
 bool MDIOrvane24::NoCompExist() {
-    // A system database that could not be opened has been reported already.
-    if (!db::isOpen(db::cnSys)) return true;
-    return !core::IsRecExist(db::cnSys, QStringLiteral("Select * from NewMst"));
+    return NoCompanyExists();
 }
 
 // ---- Child windows ---------------------------------------------------------------
@@ -413,12 +376,7 @@ void MDIOrvane24::TimerWorld_Timer() {
 
 // Blinks while the year holds stock transfers in transit (document type 230).
 void MDIOrvane24::ChkTransit() {
-    // Without a year connection there is nothing to watch; its failure to
-    // open was reported at the selection.
-    if (ctx().intNewId <= 0 || !db::isOpen(db::cnYear)) return;
-    const double inTransit = core::NumVal(core::GetScalar(
-        db::cnYear, QStringLiteral("Select count(DocId) as TotDoc from SP where DocId in (230)")));
-    if (inTransit <= 0)
+    if (DocumentsInTransit() <= 0)
         timerBlinker_->stop();
     else if (!timerBlinker_->isActive())
         timerBlinker_->start(kBlinkMs);
@@ -432,16 +390,7 @@ void MDIOrvane24::TimerBlinker_Timer() {
 // ---- Unload ------------------------------------------------------------------------
 
 QString MDIOrvane24::TakeAutoBackup() {
-    const QDir program(platform::files::programFolder());
-    const QString folder =
-        program.filePath(QStringLiteral("AutoBack-") +
-                         QLocale::c().toString(core::Today(), QStringLiteral("dd-MMM-yyyy")));
-    QDir().mkpath(folder);
-    const QStringList files = program.entryList(QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        if (isDatabaseFile(file))
-            platform::files::copyDatabase(program.filePath(file), QDir(folder).filePath(file));
-    return folder;
+    return login::TakeAutoBackup(platform::files::programFolder(), core::Today());
 }
 
 void MDIOrvane24::CloseAll() {

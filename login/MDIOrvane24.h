@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <functional>
 
-#include "core/screen_registry.h"
+#include "core/ui/screen_registry.h"
 
 class QLabel;
 class QMdiArea;

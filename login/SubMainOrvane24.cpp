@@ -6,25 +6,24 @@
 #include <QSqlQuery>
 
 #include "core/context.h"
-#include "core/frmQASelPrdGrp.h"
 #include "core/query_helpers.h"
+#include "core/ui/main_window.h"
 #include "login/MDIOrvane24.h"
 #include "login/chk_open_forms.h"
-#include "login/register_screens.h"
 #include "login/rights.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
-#include "platform/twips.h"
+#include "platform/ui/twips.h"
 #include "platform/vb_format.h"
-#include "settings/register_screens.h"
 
 namespace login {
 
 namespace db = platform::db;
 using core::ctx;
 using core::TextVal;
+using platform::ErrorBox;
 using platform::MsgBox;
 
 namespace {
@@ -35,9 +34,9 @@ QString errorText(const db::DbError& error) {
            error.source;
 }
 
-void reportUpdateError() {
-    MsgBox(QStringLiteral("(Updating module) ") + errorText(db::lastError()),
-           platform::vbInformation + platform::vbOKOnly, QStringLiteral("Information message"));
+void reportUpdateError(const db::Result& failed) {
+    ErrorBox(QStringLiteral("(Updating module) ") + errorText(failed.error()),
+             platform::vbInformation + platform::vbOKOnly, QStringLiteral("Information message"));
 }
 
 }  // namespace
@@ -54,15 +53,12 @@ void ConnectMainWindow(MDIOrvane24* window) {
 bool Main() {
     InitGlobals();
     const QString folder = platform::files::programFolder();
-    if (!platform::files::createMissingDatabases(folder)) {
+    if (const db::Result made = platform::files::createMissingDatabases(folder); !made) {
         MsgBox(QStringLiteral("The databases of the program could not be made in the folder \"") +
-                   folder + QStringLiteral("\".\r\n\r\n") + db::lastError().description,
+                   folder + QStringLiteral("\".\r\n\r\n") + made.error().description,
                platform::vbCritical + platform::vbOKOnly, QStringLiteral("Critical message"));
         return false;
     }
-    login::RegisterScreens();
-    settings::RegisterScreens();
-    core::InstallProductGroupDialog();
     auto* window = new MDIOrvane24;
     ConnectMainWindow(window);
     window->Form_Load();
@@ -71,7 +67,7 @@ bool Main() {
     core::WorkingContext& c = ctx();
     c.intMDIHeight =
         static_cast<qint16>(qMin(platform::PixelsToTwips(window->mdiArea()->height()), 32767));
-    c.objMDIForm = window;
+    core::SetMainWindow(window);
     UpOldMstSrv(db::cnSys);
     return true;
 }
@@ -102,9 +98,10 @@ void InitGlobals() {
 
 bool ReadCompRec(qint16 newId, const QString& connection, QString* newRes1) {
     QSqlQuery query;
-    if (!db::select(connection, QStringLiteral("Select * from NewMst where NewId = ?"), {newId},
-                    &query)) {
-        core::ShowLibError(QStringLiteral("Vornix internal error(ReadCompRec)"), db::lastError());
+    if (const db::Result read = db::select(
+            connection, QStringLiteral("Select * from NewMst where NewId = ?"), {newId}, &query);
+        !read) {
+        core::ShowLibError(QStringLiteral("Vornix internal error(ReadCompRec)"), read.error());
         return false;
     }
     if (!query.next()) {
@@ -142,9 +139,12 @@ void LoadFontSet() {
     // A settings file that could not be opened has been reported already.
     if (!db::isOpen(db::cnSet)) return;
     QSqlQuery query;
-    if (!db::select(db::cnSet, QStringLiteral("Select * from FontSet "), {}, &query)) {
-        MsgBox(QStringLiteral("Font settings: ") + errorText(db::lastError()),
-               platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Informative message"));
+    if (const db::Result read =
+            db::select(db::cnSet, QStringLiteral("Select * from FontSet "), {}, &query);
+        !read) {
+        ErrorBox(QStringLiteral("Font settings: ") + errorText(read.error()),
+                 platform::vbExclamation + platform::vbOKOnly,
+                 QStringLiteral("Informative message"));
         return;
     }
     if (!query.next()) return;
@@ -168,8 +168,10 @@ void GetNegStkVal() {
 
 void UpOldMstSrv(const QString& connection) {
     QSqlQuery settings;
-    if (!db::select(connection, QStringLiteral("Select * from VXCompSettings"), {}, &settings)) {
-        reportUpdateError();
+    if (const db::Result read =
+            db::select(connection, QStringLiteral("Select * from VXCompSettings"), {}, &settings);
+        !read) {
+        reportUpdateError(read);
         return;
     }
     if (!settings.next()) return;
@@ -187,17 +189,23 @@ void UpOldMstSrv(const QString& connection) {
         {"Update OldMst set MstPassword = ?", QString(QLatin1String(""))},
     };
     for (const auto& update : updates)
-        if (!db::exec(connection, QLatin1String(update.sql), {update.value})) reportUpdateError();
+        if (const db::Result written =
+                db::exec(connection, QLatin1String(update.sql), {update.value});
+            !written)
+            reportUpdateError(written);
 }
 
 void CrtStkSet1() {
-    if (!db::begin(db::cnSet)) return;
+    // Each step is tried whatever the one before it did, as a table that
+    // exists already must not keep its indexes from being made.
+    db::Transaction transaction(db::cnSet);
+    if (!transaction.begun()) return;
     db::exec(db::cnSet,
              QStringLiteral("Create table StkSet1 (StkSet1Id INTEGER CONSTRAINT StkSet1Id Primary "
                             "key, StkSetId SMALLINT, ActId INTEGER, Amt DOUBLE PRECISION )"));
     db::exec(db::cnSet, QStringLiteral("Create index StkSetId on StkSet1 (StkSetId)"));
     db::exec(db::cnSet, QStringLiteral("Create index ActId on StkSet1 (ActId)"));
-    db::commit(db::cnSet);
+    transaction.commit();
 }
 
 void ToggleSttsColor(QWidget* screen, int kind) {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/twips.h"
+#include "platform/ui/twips.h"
 
 namespace login {
 

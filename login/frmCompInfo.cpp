@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,18 +11,17 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/clock.h"
 #include "core/connections.h"
 #include "core/context.h"
-#include "core/query_helpers.h"
-#include "platform/enter_tab.h"
+#include "login/company_creation.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
-#include "platform/twips.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 
 namespace login {
@@ -32,6 +29,7 @@ namespace login {
 namespace db = platform::db;
 namespace files = platform::files;
 using core::ctx;
+using platform::ErrorBox;
 using platform::MsgBox;
 
 namespace {
@@ -49,28 +47,6 @@ void endProgram() {
     }
     core::CloseAll();
     QCoreApplication::exit(1);
-}
-
-QString companyFileName(const QString& prefix, qint16 newId) {
-    return prefix + QString::number(newId) + QStringLiteral(".sdb");
-}
-
-// The file of the new company that a template of the settings list becomes;
-// the empty text for a template the list may name but company creation does
-// not use.
-QString targetOf(const QString& frFile, qint16 newId, const QString& yearFile) {
-    if (frFile.compare(QLatin1String("VXDATF.MDB"), Qt::CaseInsensitive) == 0) return yearFile;
-    static const struct {
-        const char* templateFile;
-        const char* prefix;
-    } companyFiles[] = {
-        {"VXDATM1.MDB", "M"},      {"VXDATFR.MDB", "F"},  {"VXDATS.MDB", "X"},
-        {"VXDATChng.MDB", "Chng"}, {"VXDATSEC.MDB", "S"}, {"VXDATP.MDB", "P"},
-    };
-    for (const auto& file : companyFiles)
-        if (frFile.compare(QLatin1String(file.templateFile), Qt::CaseInsensitive) == 0)
-            return companyFileName(QLatin1String(file.prefix), newId);
-    return {};
 }
 
 // The longest text each box may hold: the width of its NewMst column.
@@ -108,14 +84,6 @@ const Field kFields[] = {
 };
 constexpr int kFieldCount = int(sizeof kFields / sizeof kFields[0]);
 constexpr int kLeftColumnFields = 11;  // the company's own address and contacts
-
-// Master tables whose shipped rows become the new company's, in the order
-// they are stamped.
-const char* const kStampedMasters[] = {
-    "ActMst",     "ActGrpMst", "PrdCaption", "PrdFld",    "PrdMst",
-    "PrdCaption", "PrdGrpMst", "PrdGrpMn",   "PrdMst1",   "PrdMst2",
-    "PrdMst3",    "PrdMst4",   "PrdMst5",    "PrtyWRate", "MsgMst",
-};
 
 QDateEdit* makeDatePicker(const QString& name, QWidget* parent) {
     auto* picker = new QDateEdit(parent);
@@ -189,7 +157,6 @@ void frmCompInfo::Form_Load() {
                                  ? files::inProgramFolder(QStringLiteral("Settings.mdb"))
                                  : ctx().strFilesDb;
     listPath_ = listPath;
-    settingsList_ = std::make_unique<db::PrivateConnection>(listPath);
     platform::SetTwipsGeometry(this, 1000, 0, 9375, 6870);
     // The financial year of today: from 1 April (of last calendar year before
     // April) to 31 March of the next year.
@@ -232,153 +199,34 @@ void frmCompInfo::CmdSave_Click() {
         DTPToDt->setFocus();
         return;
     }
-    core::WorkingContext& c = ctx();
-    const qint16 selectedNewId = c.intNewId;
-    const qint16 selectedOldId = c.intOldId;
-    copied_.clear();
-    bool noTemplates = false;
-    const bool saved = SaveCompany(&noTemplates);
-    if (saved) {
+    const CompanyCreation made = CreateCompany(typedCompany(), listPath_);
+    if (made.outcome == CompanyCreation::Created) {
         closeScreen();
-        c.intNewId = 0;
-        c.intOldId = 0;
+        ctx().intNewId = 0;
+        ctx().intOldId = 0;
         return;
     }
-    const db::DbError error = db::lastError();
-    UndoSave();
-    c.intNewId = selectedNewId;
-    c.intOldId = selectedOldId;
-    if (noTemplates) {
+    if (made.outcome == CompanyCreation::NoTemplates) {
         ReportSettingsError();
         closeScreen();
         endProgram();
         return;
     }
-    MsgBox(QStringLiteral("Following error occured while creating new company, Try again or else "
-                          "install once more.\r\n\r\n") +
-               QString::number(error.number) + QLatin1Char(' ') + error.description,
-           platform::vbCritical + platform::vbOKOnly, QStringLiteral("Critical error"));
+    const db::DbError& error = made.error.error();
+    ErrorBox(QStringLiteral("Following error occured while creating new company, Try again or else "
+                            "install once more.\r\n\r\n") +
+                 QString::number(error.number) + QLatin1Char(' ') + error.description,
+             platform::vbCritical + platform::vbOKOnly, QStringLiteral("Critical error"));
     closeScreen();
 }
 
-bool frmCompInfo::SaveCompany(bool* noTemplates) {
-    if (!db::begin(db::cnSys)) return false;
-    qint16 newId = 0, oldId = 0;
-    QString yearFile;
-    if (!AddCompanyRows(&newId, &oldId, &yearFile)) return false;
-    QStringList templates;
-    if (!ReadTemplateList(&templates)) return false;
-    if (templates.isEmpty()) {
-        *noTemplates = true;
-        return false;
-    }
-    if (!CopyTemplates(templates, newId, yearFile)) return false;
-    if (!StampCopies(newId, oldId)) return false;
-    // The company exists only once its files are complete.
-    return db::commit(db::cnSys);
-}
-
-bool frmCompInfo::AddCompanyRows(qint16* newId, qint16* oldId, QString* yearFile) {
-    core::WorkingContext& c = ctx();
-    *newId = static_cast<qint16>(
-        core::GetNextId(db::cnSys, QStringLiteral("Select Max(NewId) from NewMst")));
-    if (*newId <= 0) return false;
-    c.intNewId = *newId;
-    QStringList columns{QStringLiteral("NewId")};
-    QVariantList values{*newId};
-    for (const Field& field : kFields) {
-        columns << QLatin1String(field.column);
-        values << (this->*field.box)->text();
-    }
-    columns << QStringLiteral("NewCoType") << QStringLiteral("NewBType")
-            << QStringLiteral("NewRes1") << QStringLiteral("NewRes2");
-    values << QString(QLatin1String("")) << QString(QLatin1String("")) << QString(QLatin1String(""))
-           << QString(QLatin1String(""));
-    const QString placeholders =
-        QStringLiteral("?, ").repeated(columns.size() - 1) + QLatin1Char('?');
-    if (!db::exec(db::cnSys,
-                  QStringLiteral("Insert into NewMst (%1) values (%2)")
-                      .arg(columns.join(QStringLiteral(", ")), placeholders),
-                  values))
-        return false;
-
-    *oldId = static_cast<qint16>(
-        core::GetNextId(db::cnSys, QStringLiteral("Select Max(OldId) from OldMst")));
-    if (*oldId <= 0) return false;
-    c.intOldId = *oldId;
-    *yearFile = QStringLiteral("T") + QString::number(*newId) + QString::number(*oldId) +
-                QStringLiteral(".sdb");
-    return db::exec(db::cnSys,
-                    QStringLiteral("Insert into OldMst (OldId, NewId, OldFrDt, OldToDt, DbName, "
-                                   "OldRes1) values (?, ?, ?, ?, ?, '')"),
-                    {*oldId, *newId, platform::vb::StoredDate(dtpFinDate->date()),
-                     platform::vb::StoredDate(DTPToDt->date()), *yearFile});
-}
-
-bool frmCompInfo::ReadTemplateList(QStringList* templates) {
-    if (!settingsList_ || !settingsList_->isOpen()) {
-        db::setLastError({14, QStringLiteral("Could not find file '%1'.").arg(listPath_)});
-        return false;
-    }
-    QSqlQuery rows;
-    if (!db::select(settingsList_->name(),
-                    QStringLiteral("select FrFile from Files where MdlId=12 and FileType = '1'"),
-                    {}, &rows))
-        return false;
-    while (rows.next()) *templates << core::TextVal(rows.value(0));
-    return true;
-}
-
-bool frmCompInfo::CopyTemplates(const QStringList& templates, qint16 newId,
-                                const QString& yearFile) {
-    for (const QString& frFile : templates) {
-        const QString target = targetOf(frFile, newId, yearFile);
-        if (target.isEmpty()) continue;  // not a template of a company
-        if (!CopyFile(frFile, target)) return false;
-    }
-    // The retail codes always come from their own template.
-    return CopyFile(QStringLiteral("VXDATCD.MDB"), companyFileName(QStringLiteral("C"), newId));
-}
-
-bool frmCompInfo::CopyFile(const QString& from, const QString& to) {
-    const QString target = files::inProgramFolder(to);
-    copied_ << target;
-    return files::copyDatabase(files::inProgramFolder(from), target);
-}
-
-bool frmCompInfo::StampCopies(qint16 newId, qint16 oldId) {
-    db::PrivateConnection masters(
-        files::inProgramFolder(companyFileName(QStringLiteral("M"), newId)));
-    if (!masters.isOpen() || !db::begin(masters.name())) return false;
-    for (const char* table : kStampedMasters)
-        if (!db::exec(masters.name(),
-                      QStringLiteral("Update %1 set NewId = ?").arg(QLatin1String(table)), {newId}))
-            return false;
-    // The first company keeps the ids the settings template came with.
-    if (!ctx().blnFirstCompany && !StampSettings(newId, oldId)) return false;
-    return db::commit(masters.name());
-}
-
-bool frmCompInfo::StampSettings(qint16 newId, qint16 oldId) {
-    db::PrivateConnection settings(
-        files::inProgramFolder(companyFileName(QStringLiteral("X"), newId)));
-    const QString cn = settings.name();
-    return settings.isOpen() && db::inTransaction(cn, [&] {
-               return db::exec(cn, QStringLiteral("Update FormDef set NewId = ?, OldId = ?"),
-                               {newId, oldId}) &&
-                      db::exec(cn, QStringLiteral("Update PrnFrmt set NewId = ?"), {newId}) &&
-                      db::exec(cn, QStringLiteral("Update EntFrmDef set NewId = ?"), {newId});
-           });
-}
-
-void frmCompInfo::UndoSave() {
-    db::rollback(db::cnSys);
-    for (const QString& file : std::as_const(copied_)) {
-        QFile::remove(file);
-        QFile::remove(file + QStringLiteral("-wal"));
-        QFile::remove(file + QStringLiteral("-shm"));
-    }
-    copied_.clear();
+NewCompany frmCompInfo::typedCompany() const {
+    NewCompany company;
+    for (const Field& field : kFields)
+        company.columns.append({QLatin1String(field.column), (this->*field.box)->text()});
+    company.from = dtpFinDate->date();
+    company.to = DTPToDt->date();
+    return company;
 }
 
 void frmCompInfo::ReportSettingsError() {

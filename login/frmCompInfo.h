@@ -1,17 +1,12 @@
 #pragma once
-// "Company Information": creates a company with its first financial year. The
-// save writes the NewMst and OldMst rows, copies the template databases that
-// the settings list names into the company's own files and the year's file,
-// and stamps the copied master (and settings) rows with the new ids. The rows
-// are committed only when every copy and stamp succeeded; otherwise they are
-// undone and the files already copied removed.
+// "Company Information": creates a company with its first financial year
+// (login/company_creation.h) from what the user types.
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
-#include "platform/db.h"
+#include "login/company_creation.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -52,20 +47,12 @@ class frmCompInfo : public QWidget {
     void buildControls();
     void Form_Load();
     void CmdSave_Click();
-    bool SaveCompany(bool* noTemplates);
-    bool AddCompanyRows(qint16* newId, qint16* oldId, QString* yearFile);
-    bool ReadTemplateList(QStringList* templates);
-    bool CopyTemplates(const QStringList& templates, qint16 newId, const QString& yearFile);
-    bool CopyFile(const QString& from, const QString& to);
-    bool StampCopies(qint16 newId, qint16 oldId);
-    bool StampSettings(qint16 newId, qint16 oldId);
-    void UndoSave();
+    // The company as typed: each box's NewMst column and the period.
+    NewCompany typedCompany() const;
     void ReportSettingsError();
     void closeScreen();
 
-    std::unique_ptr<platform::db::PrivateConnection> settingsList_;  // Settings.mdb
-    QString listPath_;
-    QStringList copied_;  // files made by the save in progress
+    QString listPath_;  // the settings list, Settings.mdb
     bool validating_ = false;
 };
 

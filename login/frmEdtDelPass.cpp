@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/enter_tab.h"
-#include "platform/twips.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/twips.h"
 
 namespace login {
 

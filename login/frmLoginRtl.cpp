@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 #include "core/connections.h"
@@ -15,11 +14,12 @@
 #include "core/query_helpers.h"
 #include "login/rights.h"
 #include "login/su_password.h"
+#include "login/user_login.h"
 #include "platform/db.h"
-#include "platform/enter_tab.h"
 #include "platform/msgbox.h"
 #include "platform/password_hash.h"
-#include "platform/twips.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 
 namespace login {
@@ -129,30 +129,12 @@ bool frmLoginRtl::LoginSu(const QString& password) {
 
 bool frmLoginRtl::LoginUser(const QString& userName, const QString& password) {
     core::WorkingContext& c = ctx();
-    QSqlQuery users;
-    if (!db::select(db::cnSec,
-                    QStringLiteral("select UserId, UserName, UserPass from UserMst where NewId = "
-                                   "? order by UserId"),
-                    {c.intNewId}, &users)) {
-        core::ShowLibError(QStringLiteral("Login message"), db::lastError());
-        return false;
-    }
-    bool anyUser = false;
-    qint16 userId = 0;
-    bool found = false;
-    while (!found && users.next()) {
-        anyUser = true;
-        found = core::TextVal(users.value(1)) == userName &&
-                platform::VerifyPassword(password, core::TextVal(users.value(2)));
-        if (found) userId = static_cast<qint16>(core::NumVal(users.value(0)));
-    }
-    users.finish();
-    if (!anyUser) {
+    const UserCheck check = CheckCompanyUser(c.intNewId, userName, password);
+    if (check.outcome == UserCheck::NoUsers)
         MsgBox(QStringLiteral("Not even a single user been defined yet now.!"),
                platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Login Message"));
-        return false;
-    }
-    if (!found) return false;
+    if (check.outcome != UserCheck::Found) return false;
+    const qint16 userId = check.userId;
     c.intUserId = userId;
     ApplyUserRights(userId, familyCode_, db::cnSec, main_, c.intNewId);
     c.blnLoggedIn = true;
@@ -186,18 +168,6 @@ void frmLoginRtl::FinishLogin(const QString& userName) {
         main_->raise();
         main_->activateWindow();
     }
-}
-
-void frmLoginRtl::BlankDocPrefs() {
-    // A year file that could not be opened has been reported already.
-    if (!db::isOpen(db::cnYear)) return;
-    const struct {
-        const char* table;
-        const char* field;
-    } prefixes[] = {{"Book1", "DocPref"},     {"File1", "DocPref"}, {"OpBal", "DocPref"},
-                    {"PrdEntDet", "DocPref"}, {"SF1", "DocPrefix"}, {"SP", "DocPref"}};
-    for (const auto& prefix : prefixes)
-        core::BlankNullFld(QLatin1String(prefix.table), QLatin1String(prefix.field), db::cnYear);
 }
 
 void frmLoginRtl::closeScreen() {

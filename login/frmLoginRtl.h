@@ -44,7 +44,6 @@ class frmLoginRtl : public QWidget {
     bool LoginUser(const QString& userName, const QString& password);
     void LoginFailed();
     void FinishLogin(const QString& userName);
-    void BlankDocPrefs();
     void closeScreen();
 
     QPointer<QMainWindow> main_;

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/twips.h"
+#include "platform/ui/twips.h"
 
 namespace login {
 

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/screen_registry.h"
+#include "core/ui/screen_registry.h"
 
 namespace login {
 

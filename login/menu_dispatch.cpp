@@ -122,11 +122,12 @@ void MDIOrvane24::ShowForm(const QString& conSet, const QString& conSet1, const 
     Q_UNUSED(conSet1);
     const core::WorkingContext& c = ctx();
     QSqlQuery query;
-    if (!db::select(conSet,
-                    QStringLiteral("Select * from FormDef where NewId = ? and OldId = ? and "
-                                   "MenuName = ?"),
-                    {c.intNewId, c.intOldId, VX_Menu}, &query)) {
-        core::ShowLibError(QStringLiteral("Vornix internal error"), db::lastError());
+    if (const db::Result read = db::select(conSet,
+                                           QStringLiteral("Select * from FormDef where NewId = ? "
+                                                          "and OldId = ? and MenuName = ?"),
+                                           {c.intNewId, c.intOldId, VX_Menu}, &query);
+        !read) {
+        core::ShowLibError(QStringLiteral("Vornix internal error"), read.error());
         return;
     }
     if (!query.next()) {

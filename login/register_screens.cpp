@@ -3,7 +3,8 @@
 #include <QMainWindow>
 
 #include "core/context.h"
-#include "core/screen_registry.h"
+#include "core/ui/main_window.h"
+#include "core/ui/screen_registry.h"
 #include "login/frmCompInfo.h"
 #include "login/frmLoginRtl.h"
 
@@ -14,7 +15,7 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmCompInfo; });
     // The login acts on the main window's menus and toolbar.
     core::RegisterScreen(QStringLiteral("frmLoginRtl"), [](const core::ScreenRequest&) {
-        return new frmLoginRtl(qobject_cast<QMainWindow*>(core::ctx().objMDIForm));
+        return new frmLoginRtl(core::MainWindow());
     });
 }
 

@@ -12,7 +12,9 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/main_window.h"
 #include "login/SubMainOrvane24.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -21,6 +23,7 @@ namespace login {
 
 namespace db = platform::db;
 using core::ctx;
+using platform::ErrorBox;
 using platform::MsgBox;
 
 namespace {
@@ -105,25 +108,25 @@ struct RightsRow {
 };
 
 void reportRightsError(const db::DbError& error) {
-    MsgBox(QStringLiteral("(Setting permissions) ") + error.description + QLatin1Char(' ') +
-               QString::number(error.number) + QLatin1Char(' ') + error.source,
-           platform::vbInformation + platform::vbOKOnly, QStringLiteral("Information message"));
+    ErrorBox(QStringLiteral("(Setting permissions) ") + error.description + QLatin1Char(' ') +
+                 QString::number(error.number) + QLatin1Char(' ') + error.source,
+             platform::vbInformation + platform::vbOKOnly, QStringLiteral("Information message"));
 }
 
 // The user's rows in the order they were written, so that the later of two
 // rows for one control is the same on every database engine.
-bool readRights(qint16 userId, const QString& familyCode, const QString& connection,
-                qint16 companyId, QList<RightsRow>* rows) {
+db::Result readRights(qint16 userId, const QString& familyCode, const QString& connection,
+                      qint16 companyId, QList<RightsRow>* rows) {
     QSqlQuery query;
-    if (!db::select(connection,
-                    QStringLiteral("select MenuName, Rights  from UserRights Where "
-                                   "UserRights.UserId = ? and UserRights.SecCd = ? and NewId = ? "
-                                   "order by UserRightsId"),
-                    {userId, familyCode, companyId}, &query))
-        return false;
-    while (query.next())
+    const db::Result read =
+        db::select(connection,
+                   QStringLiteral("select MenuName, Rights  from UserRights Where "
+                                  "UserRights.UserId = ? and UserRights.SecCd = ? and NewId = ? "
+                                  "order by UserRightsId"),
+                   {userId, familyCode, companyId}, &query);
+    while (read && query.next())
         rows->append({core::TextVal(query.value(0)), core::NumVal(query.value(1)) != 0});
-    return true;
+    return read;
 }
 
 }  // namespace
@@ -153,9 +156,10 @@ void ApplyUserRights(qint16 userId, const QString& familyCode, const QString& co
                      QMainWindow* window, qint16 companyId) {
     const bool hideMode = ReadHideMenu();
     QList<RightsRow> rows;
-    if (!readRights(userId, familyCode, connection, companyId, &rows)) {
+    if (const db::Result read = readRights(userId, familyCode, connection, companyId, &rows);
+        !read) {
         // Without the rows the user gets no right at all.
-        reportRightsError(db::lastError());
+        reportRightsError(read.error());
         rows.clear();
     }
     if (rows.isEmpty()) GreyRightsItems(window);
@@ -218,12 +222,8 @@ void ResetRightsForNewCompany(QMainWindow* window) {
 }
 
 bool ChkEdtDelPass(qint16 /*userId*/) {
-    frmEdtDelPass prompt(ctx().objMDIForm);
-    const QString typed = prompt.AskPassword();
-    const QString stored = core::TextVal(core::GetScalar(
-        db::cnSys, QStringLiteral("Select Trim(left(NewRes2,15)) from NewMst where NewId = ?"),
-        {ctx().intNewId}));
-    if (typed == stored) return true;
+    frmEdtDelPass prompt(core::MainWindow());
+    if (IsEditDeletePassword(prompt.AskPassword())) return true;
     MsgBox(QStringLiteral("Sorry your passward for Edit / Delete is not correct!"),
            platform::vbCritical + platform::vbOKOnly, QStringLiteral("Pass ward not correct."));
     return false;

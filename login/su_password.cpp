@@ -30,25 +30,26 @@ bool EnsureCompSettingsRow() {
     if (hasSettingsRow()) return true;
     // Checked again inside the transaction, so that two counters starting at
     // once make one row.
-    const bool ok =
-        db::begin(db::cnSys) &&
-        (core::IsRecExist(db::cnSys, QStringLiteral("Select * from VXCompSettings")) ||
-         db::exec(db::cnSys,
-                  QStringLiteral("Insert into VXCompSettings (usPass, HideMenu) values (?, '0')"),
-                  {SuPasswordHash(platform::settings::initialSuPassword())})) &&
-        db::commit(db::cnSys);
-    if (ok) return true;
-    const db::DbError error = db::lastError();
-    db::rollback(db::cnSys);
-    core::ShowLibError(kTitle, error);
-    return false;
+    const db::Result made = db::inTransaction(db::cnSys, [] {
+        db::Result read;
+        if (core::IsRecExist(db::cnSys, QStringLiteral("Select * from VXCompSettings"), {}, &read))
+            return db::Result();
+        if (!read) return read;
+        return db::exec(db::cnSys,
+                        QStringLiteral("Insert into VXCompSettings (usPass, HideMenu) values (?, "
+                                       "'0')"),
+                        {SuPasswordHash(platform::settings::initialSuPassword())});
+    });
+    if (!made) core::ShowLibError(kTitle, made.error());
+    return made;
 }
 
 bool IsSuPassword(const QString& typed) {
     QSqlQuery settings;
-    if (!db::select(db::cnSys, QStringLiteral("select usPass from VXCompSettings"), {},
-                    &settings)) {
-        core::ShowLibError(kTitle, db::lastError());
+    if (const db::Result read = db::select(
+            db::cnSys, QStringLiteral("select usPass from VXCompSettings"), {}, &settings);
+        !read) {
+        core::ShowLibError(kTitle, read.error());
         return false;
     }
     if (!settings.next()) return false;

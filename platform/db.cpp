@@ -2,19 +2,18 @@
 
 #include <sqlite3.h>
 
-#include <QAtomicInt>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 
+#include "platform/failure_log.h"
 #include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace platform::db {
 namespace {
-
-DbError g_lastError;
 
 sqlite3* nativeHandle(const QSqlDatabase& database) {
     const QVariant v = database.driver()->handle();
@@ -32,16 +31,29 @@ DbError errorOf(int code, const QString& description) {
     return e;
 }
 
-bool fail(const DbError& error) {
-    g_lastError = error;
-    return false;
+// The connection a prepared query runs on (looked up only after a failure).
+QString connectionOf(const QSqlQuery& query) {
+    for (const QString& name : QSqlDatabase::connectionNames())
+        if (QSqlDatabase::database(name, false).driver() == query.driver()) return name;
+    return {};
 }
 
-bool fail(const QSqlError& error) {
-    return fail(toDbError(error));
+// Every failed statement goes to the failure log (never its bound values).
+Result failed(const QString& name, const QString& sql, const DbError& error) {
+    failure_log::logStatement(name, sql, error.number, error.description);
+    return error;
+}
+
+Result failed(const QString& name, const QString& sql, const QSqlError& error) {
+    return failed(name, sql, toDbError(error));
 }
 
 }  // namespace
+
+DbError closedError() {
+    return errorOf(SQLITE_MISUSE,
+                   QStringLiteral("Operation is not allowed when the object is closed."));
+}
 
 DbError toDbError(const QSqlError& error) {
     bool ok = false;
@@ -50,13 +62,6 @@ DbError toDbError(const QSqlError& error) {
     QString text = error.databaseText();
     if (text.isEmpty()) text = error.text();
     return errorOf(code, text);
-}
-
-DbError lastError() {
-    return g_lastError;
-}
-void setLastError(const DbError& error) {
-    g_lastError = error;
 }
 
 // Before SQLite starts: no bulk page-cache allocation per cache. With it,
@@ -72,11 +77,21 @@ void configureSqliteOnce() {
     Q_UNUSED(configured);
 }
 
-bool open(const QString& name, const QString& path) {
+namespace {
+bool g_waitForDisk = true;
+}  // namespace
+
+void SetWaitForDisk(bool wait) {
+    g_waitForDisk = wait;
+}
+
+Result open(const QString& name, const QString& path, OpenMode mode) {
     configureSqliteOnce();
     close(name);
+    const QString opening = QStringLiteral("open ") + path;
     if (!QFileInfo::exists(path))
-        return fail(
+        return failed(
+            name, opening,
             errorOf(SQLITE_CANTOPEN, QStringLiteral("Could not find file '%1'.").arg(path)));
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     database.setDatabaseName(path);
@@ -85,19 +100,25 @@ bool open(const QString& name, const QString& path) {
         const QSqlError error = database.lastError();
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        return fail(error);
+        return failed(name, opening, error);
     }
     sqlite3* handle = nativeHandle(database);
     if (!registerJetFunctions(handle))
-        return fail(
+        return failed(
+            name, opening,
             errorOf(SQLITE_ERROR, QStringLiteral("SQL functions could not be registered.")));
     // A larger page cache and memory-mapped reads: the engines read the same
     // year file thousands of times per report.
     sqlite3_exec(handle,
-                 "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = WAL; "
-                 "PRAGMA cache_size = -131072; PRAGMA mmap_size = 268435456;",
+                 mode == OpenMode::NewFile
+                     ? "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = OFF; "
+                       "PRAGMA synchronous = OFF;"
+                     : "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = WAL; "
+                       "PRAGMA cache_size = -131072; PRAGMA mmap_size = 268435456;",
                  nullptr, nullptr, nullptr);
-    return true;
+    if (!g_waitForDisk)
+        sqlite3_exec(handle, "PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
+    return {};
 }
 
 void close(const QString& name) {
@@ -127,80 +148,91 @@ QSqlDatabase database(const QString& name) {
     return QSqlDatabase::database(name, false);
 }
 
-bool exec(QSqlQuery& query, const QVariantList& values) {
+Result exec(QSqlQuery& query, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-    if (!query.exec()) return fail(query.lastError());
-    return true;
+    if (!query.exec()) return failed(connectionOf(query), query.lastQuery(), query.lastError());
+    return {};
 }
 
-bool exec(const QString& name, const QString& sql, const QVariantList& values) {
-    if (!isOpen(name))
-        return fail(errorOf(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the "
-                                                          "object is closed.")));
+Result exec(const QString& name, const QString& sql, const QVariantList& values) {
+    if (!isOpen(name)) return failed(name, sql, closedError());
     QSqlQuery query(database(name));
-    if (!query.prepare(translateJetSql(sql))) return fail(query.lastError());
+    if (!query.prepare(translateJetSql(sql))) return failed(name, sql, query.lastError());
     return exec(query, values);
 }
 
 QSqlQuery prepare(const QString& name, const QString& sql) {
     QSqlQuery query(database(name));
     if (!isOpen(name)) {
-        fail(errorOf(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is "
-                                                   "closed.")));
+        failed(name, sql, closedError());
         return query;
     }
-    if (!query.prepare(translateJetSql(sql))) fail(query.lastError());
+    if (!query.prepare(translateJetSql(sql))) failed(name, sql, query.lastError());
     return query;
 }
 
-bool select(const QString& name, const QString& sql, const QVariantList& values, QSqlQuery* query) {
-    if (!isOpen(name))
-        return fail(errorOf(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the "
-                                                          "object is closed.")));
+Result preparedResult(const QString& name, const QSqlQuery& query) {
+    if (!isOpen(name)) return closedError();
+    if (query.lastError().isValid()) return toDbError(query.lastError());
+    return {};
+}
+
+Result select(const QString& name, const QString& sql, const QVariantList& values,
+              QSqlQuery* query) {
+    if (!isOpen(name)) return failed(name, sql, closedError());
     *query = QSqlQuery(database(name));
     query->setForwardOnly(true);
-    if (!query->prepare(translateJetSql(sql))) return fail(query->lastError());
+    if (!query->prepare(translateJetSql(sql))) return failed(name, sql, query->lastError());
     return exec(*query, values);
 }
 
-bool execScript(const QString& name, const QString& script) {
+Result execScript(const QString& name, const QString& script) {
     sqlite3* handle = isOpen(name) ? nativeHandle(database(name)) : nullptr;
-    if (!handle) return fail(errorOf(SQLITE_MISUSE, QStringLiteral("Connection is not open.")));
+    if (!handle) return failed(name, QStringLiteral("script"), closedError());
     char* message = nullptr;
     const int rc = sqlite3_exec(handle, script.toUtf8().constData(), nullptr, nullptr, &message);
-    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_OK) return {};
     const QString text = QString::fromUtf8(message ? message : "");
     sqlite3_free(message);
-    return fail(errorOf(rc, text));
+    return failed(name, QStringLiteral("script"), errorOf(rc, text));
 }
 
-bool begin(const QString& name) {
-    return exec(name, QStringLiteral("BEGIN IMMEDIATE"));
+Transaction::Transaction(const QString& name) : name_(name) {
+    begun_ = exec(name_, QStringLiteral("BEGIN IMMEDIATE"));
+    open_ = begun_.ok();
 }
 
-bool commit(const QString& name) {
-    return exec(name, QStringLiteral("COMMIT"));
+Transaction::~Transaction() {
+    rollback();
 }
 
-bool rollback(const QString& name) {
-    sqlite3* handle = isOpen(name) ? nativeHandle(database(name)) : nullptr;
-    if (handle && sqlite3_get_autocommit(handle)) return true;  // nothing to undo
-    const DbError cause = g_lastError;
-    const bool undone = exec(name, QStringLiteral("ROLLBACK"));
-    g_lastError = cause;
-    return undone;
+Result Transaction::commit() {
+    if (!open_) return begun_.ok() ? Result(closedError()) : begun_;
+    const Result committed = exec(name_, QStringLiteral("COMMIT"));
+    if (committed)
+        open_ = false;
+    else
+        rollback();
+    return committed;
 }
 
-bool inTransaction(const QString& name, const std::function<bool()>& writes) {
-    if (!begin(name)) return false;
-    if (writes() && commit(name)) return true;
-    rollback(name);
-    return false;
+void Transaction::rollback() {
+    if (!open_) return;
+    open_ = false;
+    sqlite3* handle = isOpen(name_) ? nativeHandle(database(name_)) : nullptr;
+    if (handle && !sqlite3_get_autocommit(handle)) exec(name_, QStringLiteral("ROLLBACK"));
 }
 
-PrivateConnection::PrivateConnection(const QString& path)
+Result inTransaction(const QString& name, const std::function<Result()>& writes) {
+    Transaction transaction(name);
+    if (!transaction.begun()) return transaction.begun();
+    if (Result written = writes(); !written) return written;
+    return transaction.commit();
+}
+
+PrivateConnection::PrivateConnection(const QString& path, OpenMode mode)
     : name_(QStringLiteral("private-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    opened_ = open(name_, path);
+    opened_ = open(name_, path, mode);
 }
 
 PrivateConnection::~PrivateConnection() {

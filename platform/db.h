@@ -1,7 +1,7 @@
 #pragma once
 // Data access: the named SQLite connections of the program, statements with
-// bound values, transactions and the error a failed statement leaves behind.
-// Only this module opens, closes and configures connections.
+// bound values, transactions, and the error of a failed call returned with
+// it. Only this module opens, closes and configures connections.
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -38,64 +38,114 @@ struct DbError {
     bool isError() const { return number != 0 || !description.isEmpty(); }
 };
 
+// The outcome of a data-access call: success, or the error the call met.
+// The error travels with the call, never in a variable of the program, so
+// that nothing run in between (a timer's query while a box is open) can
+// change what a caller reports.
+class Result {
+  public:
+    Result() = default;
+    Result(DbError error) : error_(std::move(error)) {}  // NOLINT: a failure is a result
+    bool ok() const { return !error_.isError(); }
+    operator bool() const { return ok(); }  // NOLINT: reads as the success of the call
+    const DbError& error() const { return error_; }
+
+  private:
+    DbError error_;
+};
+
+// How a connection is opened: a shared database (write-ahead log, a busy
+// timeout), or a file being made from nothing, written without a journal and
+// without waiting on the disk (made again if the run is interrupted).
+enum class OpenMode { Shared, NewFile };
+
+// Hands a call's result to a caller that asked for it (to may be null).
+inline void passOn(Result* to, const Result& result) {
+    if (to) *to = result;
+}
+
+// Whether commits wait until the disk holds them (the default, so that no
+// saved bill is lost to a power cut). Test programs, whose files are thrown
+// away, switch it off for the connections they open afterwards.
+void SetWaitForDisk(bool wait);
+
 // Opens (or reopens) the named connection on an SQLite file, with a busy
-// timeout and the Jet-style SQL functions registered. Returns false and sets
-// lastError() when the file cannot be opened.
-bool open(const QString& name, const QString& path);
+// timeout and the Jet-style SQL functions registered.
+Result open(const QString& name, const QString& path, OpenMode mode = OpenMode::Shared);
 void close(const QString& name);
 bool isOpen(const QString& name);
 QString filePath(const QString& name);
 QSqlDatabase database(const QString& name);
 
 // Runs a statement with values bound to its '?' or ':name' placeholders.
-// On failure returns false and records the error (lastError()).
-bool exec(const QString& name, const QString& sql, const QVariantList& values = {});
-bool exec(QSqlQuery& query, const QVariantList& values = {});
+Result exec(const QString& name, const QString& sql, const QVariantList& values = {});
+Result exec(QSqlQuery& query, const QVariantList& values = {});
 
-// Runs a SELECT forward-only into *query (closed connection, bad SQL and a
-// failed run all give false and lastError()).
-bool select(const QString& name, const QString& sql, const QVariantList& values, QSqlQuery* query);
+// Runs a SELECT forward-only into *query (a closed connection, bad SQL and a
+// failed run are all failures).
+Result select(const QString& name, const QString& sql, const QVariantList& values,
+              QSqlQuery* query);
 
-// A prepared query on the connection; reuse it for hot lookups.
+// A prepared query on the connection; reuse it for hot lookups. A query that
+// did not prepare holds its error (lastError() of the query).
 QSqlQuery prepare(const QString& name, const QString& sql);
+// Whether a query of prepare() is ready to run on the connection, with the
+// reason when not.
+Result preparedResult(const QString& name, const QSqlQuery& query);
 
 // Runs several statements separated by ';' (scripts of data/); stops at the
 // first failure.
-bool execScript(const QString& name, const QString& script);
+Result execScript(const QString& name, const QString& script);
 
-// Transactions. begin() starts an IMMEDIATE transaction so that keys taken as
-// the maximum plus one inside it cannot collide between counters.
-bool begin(const QString& name);
-bool commit(const QString& name);
-// Undoes the open transaction; the failure that led to it stays the last
-// error.
-bool rollback(const QString& name);
+// The error of a closed connection, as every call on one reports it.
+DbError closedError();
+DbError toDbError(const class QSqlError& error);
+
+// One transaction of a connection, begun IMMEDIATE so that keys taken as the
+// maximum plus one inside it cannot collide between counters. It is rolled
+// back when it goes out of scope uncommitted, so no early return can leave a
+// transaction open.
+class Transaction {
+  public:
+    explicit Transaction(const QString& name);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Whether BEGIN succeeded, with its error when not.
+    const Result& begun() const { return begun_; }
+    // Commits; a failed commit rolls back, and the result tells why.
+    Result commit();
+    // Undoes the writes now (also when the object goes away uncommitted).
+    void rollback();
+
+  private:
+    QString name_;
+    Result begun_;
+    bool open_ = false;
+};
 
 // Runs the writes in one transaction of the connection: committed when they
-// all succeed, else rolled back with the failure as the last error. False
-// also when the transaction cannot begin (nothing is then undone).
-bool inTransaction(const QString& name, const std::function<bool()>& writes);
-
-// The error of the last failed call of this module, and its conversion from
-// a Qt error.
-DbError lastError();
-void setLastError(const DbError& error);
-DbError toDbError(const class QSqlError& error);
+// all succeed, else rolled back, and the result is the first failure (also a
+// failure to begin, when nothing is undone).
+Result inTransaction(const QString& name, const std::function<Result()>& writes);
 
 // A private connection to another file (merge, import, company creation):
 // opened under a unique name and closed when the object goes away.
 class PrivateConnection {
   public:
-    explicit PrivateConnection(const QString& path);
+    explicit PrivateConnection(const QString& path, OpenMode mode = OpenMode::Shared);
+    // Why it did not open, when it did not.
+    const Result& opened() const { return opened_; }
     ~PrivateConnection();
     PrivateConnection(const PrivateConnection&) = delete;
     PrivateConnection& operator=(const PrivateConnection&) = delete;
-    bool isOpen() const { return opened_; }
+    bool isOpen() const { return opened_.ok(); }
     const QString& name() const { return name_; }
 
   private:
     QString name_;
-    bool opened_ = false;
+    Result opened_;
 };
 
 }  // namespace platform::db

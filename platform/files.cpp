@@ -58,53 +58,48 @@ QList<ShippedDatabase> shippedDatabases() {
     return list;
 }
 
-bool createDatabaseFromScript(const QString& path, const QString& scriptName) {
+db::Result createDatabaseFromScript(const QString& path, const QString& scriptName) {
     const QString script = dataText(scriptName);
-    if (script.isEmpty()) {
-        db::setLastError({2, QStringLiteral("The script %1 is missing.").arg(scriptName)});
-        return false;
-    }
+    if (script.isEmpty())
+        return db::DbError{2, QStringLiteral("The script %1 is missing.").arg(scriptName)};
     const QString partial = path + QStringLiteral(".new");
     QFile::remove(partial);
     {
         QFile touch(partial);
-        if (!touch.open(QIODevice::WriteOnly)) {
-            db::setLastError({3, QStringLiteral("Cannot create %1.").arg(partial)});
-            return false;
-        }
+        if (!touch.open(QIODevice::WriteOnly))
+            return db::DbError{3, QStringLiteral("Cannot create %1.").arg(partial)};
     }
-    db::PrivateConnection connection(partial);
-    // One transaction for the whole script: making a database takes a fraction
-    // of the time it takes statement by statement.
-    bool ok = connection.isOpen() &&
-              db::execScript(connection.name(),
-                             QStringLiteral("BEGIN;\n") + script + QStringLiteral("\nCOMMIT;"));
-    if (ok) ok = db::exec(connection.name(), QStringLiteral("PRAGMA journal_mode = DELETE"));
+    // A new file is made without a journal and without waiting on the disk:
+    // if the run is interrupted the partial file is simply made again.
+    db::PrivateConnection connection(partial, db::OpenMode::NewFile);
+    db::Result made = connection.opened();
+    if (made)
+        made = db::execScript(connection.name(),
+                              QStringLiteral("BEGIN;\n") + script + QStringLiteral("\nCOMMIT;"));
     db::close(connection.name());
     // Only a complete database takes the real name, so a failure never leaves
     // a half-made file that would pass for a good one.
-    if (ok) ok = QFile::rename(partial, path);
-    if (!ok) QFile::remove(partial);
-    return ok;
+    if (made && !QFile::rename(partial, path))
+        made = db::DbError{3, QStringLiteral("Cannot rename %1.").arg(partial)};
+    if (!made) QFile::remove(partial);
+    return made;
 }
 
-bool createMissingDatabases(const QString& folder) {
-    if (!QDir().mkpath(folder)) {
-        db::setLastError({3, QStringLiteral("Cannot create the folder %1.").arg(folder)});
-        return false;
-    }
+db::Result createMissingDatabases(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        return db::DbError{3, QStringLiteral("Cannot create the folder %1.").arg(folder)};
     for (const ShippedDatabase& shipped : shippedDatabases()) {
         const QString path = resolveCase(QDir(folder).filePath(shipped.fileName));
         if (QFileInfo::exists(path)) continue;
-        if (!createDatabaseFromScript(path, shipped.script)) return false;
+        if (db::Result made = createDatabaseFromScript(path, shipped.script); !made) return made;
     }
-    return true;
+    return {};
 }
 
-bool copyDatabase(const QString& from, const QString& to) {
+db::Result copyDatabase(const QString& from, const QString& to) {
     QFile::remove(to);
     db::PrivateConnection connection(from);
-    if (!connection.isOpen()) return false;
+    if (!connection.isOpen()) return connection.opened();
     return db::exec(connection.name(), QStringLiteral("VACUUM INTO ?"), {to});
 }
 

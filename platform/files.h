@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/db.h"
+
 namespace platform::files {
 
 // The folder that holds the databases, templates and print files: ORVANE_HOME
@@ -19,13 +21,13 @@ QString inProgramFolder(const QString& fileName);
 QString resolveCase(const QString& path);
 
 // Creates every shipped database and template of the program folder that is
-// missing, from the SQL scripts compiled into the program. Returns false and
-// leaves the reason in platform::db::lastError() when one cannot be made.
-bool createMissingDatabases(const QString& folder);
+// missing, from the SQL scripts compiled into the program; fails with the
+// reason when one cannot be made.
+db::Result createMissingDatabases(const QString& folder);
 
 // Makes one database file from one compiled script (replacing nothing: the
 // file must not exist yet).
-bool createDatabaseFromScript(const QString& path, const QString& scriptName);
+db::Result createDatabaseFromScript(const QString& path, const QString& scriptName);
 
 // The text of a compiled data file ("system.sql"); empty when there is none.
 QString dataText(const QString& name);
@@ -38,6 +40,6 @@ struct ShippedDatabase {
 QList<ShippedDatabase> shippedDatabases();
 
 // Copies a database file consistently, even while it is open elsewhere.
-bool copyDatabase(const QString& from, const QString& to);
+db::Result copyDatabase(const QString& from, const QString& to);
 
 }  // namespace platform::files

@@ -1,11 +1,11 @@
 #pragma once
-// Message and input boxes. In the program they are Qt dialogs; a test installs
-// a responder that records every box and gives the answer it scripted.
+// Message and input boxes, as the routines of every layer show them. Whoever
+// answers them is installed from above: the program installs the Qt dialogs
+// (platform/ui/message_dialogs.h) at start, a test installs a recorder that
+// records every box and gives the answer it scripted.
 
 #include <QString>
 #include <functional>
-
-class QWidget;
 
 namespace platform {
 
@@ -57,12 +57,16 @@ struct BoxAnswer {
     QString text;       // input boxes; empty on cancel
 };
 
-// Whoever answers the boxes; the program's default shows real dialogs.
+// Whoever answers the boxes. With none installed a box is answered with its
+// first button (an empty text for an input box) and only written to the log.
 using BoxResponder = std::function<BoxAnswer(const BoxRequest&)>;
-void setBoxResponder(BoxResponder responder);  // an empty function restores the dialogs
+void setBoxResponder(BoxResponder responder);
 BoxResponder boxResponder();
 
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// A box that reports a failure: shown as MsgBox shows it and also written to
+// the failure log. (A critical box is always written there.)
+int ErrorBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
 // An input box whose typed text is shown as '*'.

@@ -16,17 +16,17 @@ QString keyOf(const QVariant& v) {
 
 }  // namespace
 
-bool Recordset::open(const QString& connection, const QString& sql, const QVariantList& values) {
+Result Recordset::open(const QString& connection, const QString& sql, const QVariantList& values) {
     connection_ = connection;
     sql_ = sql;
     values_ = values;
     return requery();
 }
 
-bool Recordset::requery() {
+Result Recordset::requery() {
     close();
     QSqlQuery query;
-    if (!select(connection_, sql_, values_, &query)) return false;
+    if (Result run = select(connection_, sql_, values_, &query); !run) return run;
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i) columns_.append(record.fieldName(i));
     while (query.next()) {
@@ -36,7 +36,7 @@ bool Recordset::requery() {
     }
     open_ = true;
     position_ = 0;
-    return true;
+    return {};
 }
 
 void Recordset::close() {
@@ -115,13 +115,12 @@ bool Recordset::matches(int row, const Condition& c) const {
     return order <= 0;
 }
 
-bool Recordset::find(const QString& criteria) {
+Result Recordset::find(const QString& criteria) {
     Condition condition;
-    if (!parse(criteria, &condition)) {
-        setLastError({3001, QStringLiteral("Arguments are of the wrong type, are out of acceptable "
-                                           "range, or are in conflict with one another.")});
-        return false;
-    }
+    if (!parse(criteria, &condition))
+        return DbError{3001,
+                       QStringLiteral("Arguments are of the wrong type, are out of acceptable "
+                                      "range, or are in conflict with one another.")};
     if (position_ < 0) position_ = 0;
     if (condition.op == QLatin1String("=")) {
         auto& index = firstRowByValue_[condition.column];
@@ -136,15 +135,15 @@ bool Recordset::find(const QString& criteria) {
         const int first = index.value(key, -1);
         if (first >= position_) {
             position_ = first;
-            return true;
+            return {};
         }
         if (first < 0) {
             position_ = rows_.size();
-            return true;
+            return {};
         }
     }
     while (position_ < rows_.size() && !matches(position_, condition)) ++position_;
-    return true;
+    return {};
 }
 
 }  // namespace platform::db

@@ -8,16 +8,18 @@
 #include <QVariant>
 #include <QVector>
 
+#include "platform/db.h"
+
 namespace platform::db {
 
 class Recordset {
   public:
     Recordset() = default;
 
-    // Reads every row of the query; false (and lastError()) on failure.
-    bool open(const QString& connection, const QString& sql, const QVariantList& values = {});
+    // Reads every row of the query.
+    Result open(const QString& connection, const QString& sql, const QVariantList& values = {});
     // Reads the same query again (after rows were added), keeping no position.
-    bool requery();
+    Result requery();
     void close();
 
     bool isOpen() const { return open_; }
@@ -36,9 +38,9 @@ class Recordset {
 
     // Finds forward from the current row the first row meeting a single-column
     // condition ("PrdId = 5", "PrdName = 'X'", "PrdName Like 'AB*'"); leaves
-    // the list on it, or past the end. Returns false when the condition cannot
-    // be read (lastError()).
-    bool find(const QString& criteria);
+    // the list on it, or past the end. Fails when the condition cannot be
+    // read.
+    Result find(const QString& criteria);
 
   private:
     struct Condition {

@@ -30,20 +30,13 @@ std::unordered_map<QString, Statements>& cache() {
     return statements;
 }
 
-void failClosed() {
-    DbError error;
-    error.number = 21;  // SQLITE_MISUSE, as the data-access module reports it
-    error.description = QStringLiteral("Operation is not allowed when the object is closed.");
-    setLastError(error);
-}
-
 }  // namespace
 
 namespace {
 
-Entry* cachedEntry(const QString& name, const QString& sql) {
+Entry* cachedEntry(const QString& name, const QString& sql, Result* result) {
     if (!isOpen(name)) {
-        failClosed();
+        *result = closedError();
         return nullptr;
     }
     QSqlDriver* driver = database(name).driver();
@@ -53,7 +46,10 @@ Entry* cachedEntry(const QString& name, const QString& sql) {
     if (found != statements.end()) statements.erase(found);
 
     QSqlQuery query = prepare(name, sql);
-    if (query.lastError().isValid()) return nullptr;
+    if (query.lastError().isValid()) {
+        *result = toDbError(query.lastError());
+        return nullptr;
+    }
     query.setForwardOnly(true);
     Entry& entry = statements[sql];
     entry.query = std::make_unique<QSqlQuery>(std::move(query));
@@ -63,18 +59,20 @@ Entry* cachedEntry(const QString& name, const QString& sql) {
 
 }  // namespace
 
-QSqlQuery* cachedStatement(const QString& name, const QString& sql) {
-    Entry* entry = cachedEntry(name, sql);
+QSqlQuery* cachedStatement(const QString& name, const QString& sql, Result* result) {
+    Result ignored;
+    Entry* entry = cachedEntry(name, sql, result ? result : &ignored);
     return entry ? entry->query.get() : nullptr;
 }
 
-bool selectFirstRow(const QString& name, const QString& sql, const QVariantList& values,
-                    QVariantList* row) {
+Result selectFirstRow(const QString& name, const QString& sql, const QVariantList& values,
+                      QVariantList* row) {
     row->clear();
-    Entry* entry = cachedEntry(name, sql);
-    if (!entry) return false;
+    Result prepared;
+    Entry* entry = cachedEntry(name, sql, &prepared);
+    if (!entry) return prepared;
     QSqlQuery& query = *entry->query;
-    const bool ok = exec(query, values);
+    const Result ok = exec(query, values);
     if (ok && query.next()) {
         if (entry->columns < 0) entry->columns = query.record().count();
         row->reserve(entry->columns);

@@ -10,21 +10,23 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "platform/db.h"
+
 class QSqlQuery;
 
 namespace platform::db {
 
 // The prepared statement of the SQL on the named connection, ready to be
-// bound and run; null (with lastError()) when the connection is closed or the
-// SQL does not prepare. The statement is forward-only.
-QSqlQuery* cachedStatement(const QString& name, const QString& sql);
+// bound and run; null (with the error in *result, when given) when the
+// connection is closed or the SQL does not prepare. The statement is
+// forward-only.
+QSqlQuery* cachedStatement(const QString& name, const QString& sql, Result* result = nullptr);
 
 // Runs the cached statement with the values bound in order and copies its
 // first row into *row (left empty when there is no row). The statement is
-// reset before returning, so it holds no read lock between calls. False (with
-// lastError()) on failure.
-bool selectFirstRow(const QString& name, const QString& sql, const QVariantList& values,
-                    QVariantList* row);
+// reset before returning, so it holds no read lock between calls.
+Result selectFirstRow(const QString& name, const QString& sql, const QVariantList& values,
+                      QVariantList* row);
 
 // Forgets the statements of one connection, or of all connections.
 void dropCachedStatements(const QString& name);

@@ -80,7 +80,7 @@ struct RowValues {
     QVariantList values;
 };
 
-bool writeRow(const QString& cn, const RowValues& row) {
+db::Result writeRow(const QString& cn, const RowValues& row) {
     return core::WriteRowByKey(cn, row.key, row.columns, row.values);
 }
 
@@ -132,17 +132,17 @@ RowValues prnFrmtRow(qint16 newId, const StdPrnFrmt& std) {
 // ---- Transactions -----------------------------------------------------------
 
 void showError(const db::DbError& error) {
-    platform::MsgBox(error.description + QLatin1Char(' ') + QString::number(error.number) +
-                         QLatin1Char(' ') + error.source,
-                     platform::vbExclamation, QStringLiteral("Informative message"));
+    platform::ErrorBox(error.description + QLatin1Char(' ') + QString::number(error.number) +
+                           QLatin1Char(' ') + error.source,
+                       platform::vbExclamation, QStringLiteral("Informative message"));
 }
 
 // Runs the steps in one transaction of the connection; the first failing step
 // undoes them all and is shown.
-bool inTransaction(const QString& cn, const std::function<bool()>& steps) {
-    if (db::inTransaction(cn, steps)) return true;
-    showError(db::lastError());
-    return false;
+bool inTransaction(const QString& cn, const std::function<db::Result()>& steps) {
+    const db::Result done = db::inTransaction(cn, steps);
+    if (!done) showError(done.error());
+    return done;
 }
 
 bool writeOptions(qint16 newId, const QString& sysConnection) {
@@ -155,13 +155,13 @@ bool writeOptions(qint16 newId, const QString& sysConnection) {
 
 bool writeSettingRows(qint16 newId, qint16 oldId, const QString& setConnection) {
     return inTransaction(setConnection, [&] {
-        for (const StdFormDef& std : kFormDefs)
-            if (!writeRow(setConnection, formDefRow(newId, oldId, std))) return false;
-        for (const StdEntFrmDef& std : kEntFrmDefs)
-            if (!writeRow(setConnection, entFrmDefRow(newId, std))) return false;
-        for (const StdPrnFrmt& std : kPrnFrmts)
-            if (!writeRow(setConnection, prnFrmtRow(newId, std))) return false;
-        return true;
+        std::vector<RowValues> rows;
+        for (const StdFormDef& std : kFormDefs) rows.push_back(formDefRow(newId, oldId, std));
+        for (const StdEntFrmDef& std : kEntFrmDefs) rows.push_back(entFrmDefRow(newId, std));
+        for (const StdPrnFrmt& std : kPrnFrmts) rows.push_back(prnFrmtRow(newId, std));
+        for (const RowValues& row : rows)
+            if (const db::Result written = writeRow(setConnection, row); !written) return written;
+        return db::Result();
     });
 }
 

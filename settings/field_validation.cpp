@@ -38,13 +38,15 @@ bool readsAsNumber(const QString& text) {
 bool VXGetValid(const QString& ctrlName, qint16 docId, const QString& value,
                 const QString& caption) {
     QSqlQuery query;
-    if (!db::select(db::cnSet,
-                    QStringLiteral("select F2.CtrlValidation, F2.CtrlCompulsory from FormDef1 as "
-                                   "F1, FormDef2 as F2 where F1.FormDef1Id = F2.FormDef1Id and "
-                                   "F1.DocId = ? and F2.CtrlName = ? and F2.CtrlCaption = ? and "
-                                   "F1.NewId = ? order by F2.FormDef2Id"),
-                    {docId, ctrlName, caption, core::ctx().intNewId}, &query)) {
-        const db::DbError error = db::lastError();
+    if (const db::Result read = db::select(
+            db::cnSet,
+            QStringLiteral("select F2.CtrlValidation, F2.CtrlCompulsory from FormDef1 as "
+                           "F1, FormDef2 as F2 where F1.FormDef1Id = F2.FormDef1Id and "
+                           "F1.DocId = ? and F2.CtrlName = ? and F2.CtrlCaption = ? and "
+                           "F1.NewId = ? order by F2.FormDef2Id"),
+            {docId, ctrlName, caption, core::ctx().intNewId}, &query);
+        !read) {
+        const db::DbError& error = read.error();
         return refuse(QStringLiteral("(VXGetValid) ") + QString::number(error.number) +
                       QLatin1Char(' ') + error.description);
     }

@@ -41,9 +41,11 @@ FormDefRow firstRow(const QString& condition, QVariantList values) {
     values.prepend(ctx().intOldId);
     values.prepend(ctx().intNewId);
     QSqlQuery query;
-    if (!db::select(db::cnSet, kRowColumns + condition + QStringLiteral(" order by FormDefId"),
-                    values, &query)) {
-        core::ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), db::lastError());
+    if (const db::Result read =
+            db::select(db::cnSet, kRowColumns + condition + QStringLiteral(" order by FormDefId"),
+                       values, &query);
+        !read) {
+        core::ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), read.error());
         return {};
     }
     return query.next() ? rowOf(query) : FormDefRow{};
@@ -69,14 +71,103 @@ QString mergeExt1(const QString& fresh, const QString& stored, const QList<int>&
     return merged;
 }
 
-bool failSave() {
-    const db::DbError error = db::lastError();
-    db::rollback(db::cnSet);
-    core::ShowLibError(kSaveErrorTitle, error);
+bool failSave(db::Transaction& transaction, const db::Result& failed) {
+    transaction.rollback();
+    core::ShowLibError(kSaveErrorTitle, failed.error());
     return false;
 }
 
+std::optional<QList<CatalogueItem>> readItems(const QString& sql, const QVariantList& values) {
+    QSqlQuery query;
+    if (const db::Result read = db::select(db::cnDef, sql, values, &query); !read) {
+        core::ShowLibError(kSaveErrorTitle, read.error());
+        return std::nullopt;
+    }
+    QList<CatalogueItem> items;
+    while (query.next()) items.append({TextVal(query.value(0)), query.value(1)});
+    return items;
+}
+
 }  // namespace
+
+std::optional<QList<CatalogueItem>> ReadSalesMenus() {
+    return readItems(QStringLiteral("Select MenuUsrName, MenuListId from MenuList where ProdId = 6 "
+                                    "order by MenuListId"),
+                     {});
+}
+
+std::optional<MenuOfCaption> ReadMenuByCaption(const QString& caption, bool* failed) {
+    *failed = false;
+    QSqlQuery query;
+    if (const db::Result read =
+            db::select(db::cnDef,
+                       QStringLiteral("Select DocType, MenuListId from MenuList "
+                                      "where Ucase(Trim(MenuUsrName)) = ?"),
+                       {platform::vb::Trim(caption).toUpper()}, &query);
+        !read) {
+        core::ShowLibError(kSaveErrorTitle, read.error());
+        *failed = true;
+        return std::nullopt;
+    }
+    if (!query.next()) return std::nullopt;
+    return MenuOfCaption{TextVal(query.value(0)), static_cast<qint16>(NumVal(query.value(1)))};
+}
+
+std::optional<QList<CatalogueItem>> ReadFormsOfDocType(const QString& docType) {
+    return readItems(QStringLiteral("Select FormUsrName, FormListId from FormList where "
+                                    "Ucase(Trim(DocType)) = ? order by FormListId"),
+                     {platform::vb::Trim(docType).toUpper()});
+}
+
+QString ReadFormName(qint16 formListId) {
+    return TextVal(core::GetScalar(
+        db::cnDef, QStringLiteral("Select FormName from FormList where FormListId = ?"),
+        {formListId}));
+}
+
+QString ReadFormDescription(const QString& caption) {
+    return TextVal(core::GetScalar(
+        db::cnDef,
+        QStringLiteral("Select FormDesc from FormList where Ucase(Trim(FormUsrName)) = ?"),
+        {platform::vb::Trim(caption).toUpper()}));
+}
+
+bool ReadMenuForSave(const QString& menuCaption, FormDefChoice* choice) {
+    QSqlQuery menu;
+    if (!db::select(db::cnDef,
+                    QStringLiteral("Select MenuListId, MenuName from MenuList where "
+                                   "Ucase(Trim(MenuUsrName)) = ?"),
+                    {platform::vb::Trim(menuCaption).toUpper()}, &menu) ||
+        !menu.next())
+        return false;
+    choice->MenuListId = static_cast<qint16>(NumVal(menu.value(0)));
+    choice->MenuName = TextVal(menu.value(1));
+    return true;
+}
+
+bool ReadFormForSave(const QString& formCaption, FormDefChoice* choice) {
+    QSqlQuery form;
+    if (!db::select(db::cnDef,
+                    QStringLiteral("Select FormName, FormListId from FormList where "
+                                   "Ucase(Trim(FormUsrName)) = Ucase(?)"),
+                    {formCaption}, &form) ||
+        !form.next())
+        return false;
+    choice->FormName = TextVal(form.value(0));
+    choice->FormListId = static_cast<qint16>(NumVal(form.value(1)));
+    return true;
+}
+
+std::optional<FormText> ReadFormText(qint16 formListId) {
+    QSqlQuery query;
+    if (!db::select(db::cnDef,
+                    QStringLiteral("Select FormUsrName, FormDesc from FormList where "
+                                   "FormListId = ?"),
+                    {formListId}, &query) ||
+        !query.next())
+        return std::nullopt;
+    return FormText{TextVal(query.value(0)), TextVal(query.value(1))};
+}
 
 FormDefRow FormDefOfForm(const QString& formName) {
     return firstRow(QStringLiteral("Ucase(FormName) = Ucase(?)"), {formName});
@@ -150,19 +241,19 @@ QString BuildExt1(const FormOptionValues& v) {
 
 bool SaveFormDef(const FormDefChoice& choice, const FormDefOptions& options) {
     const core::WorkingContext& c = ctx();
-    if (!db::begin(db::cnSet)) return failSave();
+    db::Transaction transaction(db::cnSet);
+    if (!transaction.begun()) return failSave(transaction, transaction.begun());
     const qint64 newKey =
         core::GetNextId(db::cnSet, QStringLiteral("Select Max(FormDefId) from FormDef"));
-    if (newKey <= 0) {  // the library box has been shown
-        db::rollback(db::cnSet);
-        return false;
-    }
+    if (newKey <= 0) return false;  // the library box has been shown
     QSqlQuery query;
-    if (!db::select(db::cnSet,
-                    QStringLiteral("Select FormDefId, Ext1, CapQty1, CapCol1 from FormDef where "
-                                   "MenuListId = ? and NewId = ? and OldId = ? order by FormDefId"),
-                    {choice.MenuListId, c.intNewId, c.intOldId}, &query))
-        return failSave();
+    if (const db::Result read = db::select(
+            db::cnSet,
+            QStringLiteral("Select FormDefId, Ext1, CapQty1, CapCol1 from FormDef where "
+                           "MenuListId = ? and NewId = ? and OldId = ? order by FormDefId"),
+            {choice.MenuListId, c.intNewId, c.intOldId}, &query);
+        !read)
+        return failSave(transaction, read);
     qint64 key = newKey;
     QString storedExt1, storedCapQty1, storedCapCol1;
     if (query.next()) {
@@ -173,23 +264,27 @@ bool SaveFormDef(const FormDefChoice& choice, const FormDefOptions& options) {
         query.finish();
     } else {
         query.finish();
-        if (!db::exec(db::cnSet,
-                      QStringLiteral("Insert into FormDef (FormDefId, NewId, OldId, MenuListId) "
-                                     "values (?, ?, ?, ?)"),
-                      {key, c.intNewId, c.intOldId, choice.MenuListId}))
-            return failSave();
+        if (const db::Result added =
+                db::exec(db::cnSet,
+                         QStringLiteral("Insert into FormDef (FormDefId, NewId, OldId, MenuListId) "
+                                        "values (?, ?, ?, ?)"),
+                         {key, c.intNewId, c.intOldId, choice.MenuListId});
+            !added)
+            return failSave(transaction, added);
     }
     const QString ext1 = mergeExt1(options.Ext1, storedExt1, options.keptPositions);
     const QString capQty1 = options.CapQty1.value_or(storedCapQty1);
     const QString capCol1 =
         ComposeCapCol1(storedCapCol1, options.ColCaption.value_or(CapCol1Caption(storedCapCol1)));
-    if (!db::exec(
+    if (const db::Result written = db::exec(
             db::cnSet,
             QStringLiteral("Update FormDef set MenuName = ?, FormListId = ?, FormName = ?, "
                            "Ext1 = ?, CapQty1 = ?, CapCol1 = ? where FormDefId = ?"),
-            {choice.MenuName, choice.FormListId, choice.FormName, ext1, capQty1, capCol1, key}))
-        return failSave();
-    if (!db::commit(db::cnSet)) return failSave();
+            {choice.MenuName, choice.FormListId, choice.FormName, ext1, capQty1, capCol1, key});
+        !written)
+        return failSave(transaction, written);
+    if (const db::Result committed = transaction.commit(); !committed)
+        return failSave(transaction, committed);
     return true;
 }
 

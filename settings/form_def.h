@@ -19,6 +19,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace settings {
@@ -48,6 +49,47 @@ enum Ext1Position : int {
 };
 
 // One FormDef row; found is false (and the rest empty) when there is none.
+// ---- The catalogue of menus and forms (cnDef) ------------------------------
+// A failed read shows the library's box and gives nothing.
+
+struct CatalogueItem {
+    QString name;
+    QVariant id;
+};
+
+// The sales menus (ProdId 6) by MenuListId: MenuUsrName and MenuListId.
+std::optional<QList<CatalogueItem>> ReadSalesMenus();
+
+// The menu of that caption (any case, blanks around ignored): its DocType
+// and MenuListId; nothing when there is no such menu or it cannot be read
+// (*failed tells which).
+struct MenuOfCaption {
+    QString docType;
+    qint16 menuListId = 0;
+};
+std::optional<MenuOfCaption> ReadMenuByCaption(const QString& caption, bool* failed);
+
+// The forms that serve a document type: FormUsrName and FormListId.
+std::optional<QList<CatalogueItem>> ReadFormsOfDocType(const QString& docType);
+
+// A form's caption and description; nothing when there is none (no box).
+struct FormText {
+    QString caption;
+    QString description;
+};
+std::optional<FormText> ReadFormText(qint16 formListId);
+
+// The form's internal name by key, and a form's description by its caption
+// (any case, blanks around ignored); the empty text when there is none.
+QString ReadFormName(qint16 formListId);
+QString ReadFormDescription(const QString& caption);
+
+// The menu and the form of a save, by the menu's caption and the form's
+// caption (any case); false when either is not in the catalogue (*choice
+// then holds what was found).
+bool ReadMenuForSave(const QString& menuCaption, struct FormDefChoice* choice);
+bool ReadFormForSave(const QString& formCaption, struct FormDefChoice* choice);
+
 struct FormDefRow {
     bool found = false;
     qint32 FormDefId = 0;

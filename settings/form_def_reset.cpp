@@ -21,16 +21,15 @@ const QString kRowsTag = QStringLiteral("(Updating customisation) ");
 const QString kTemplateTag = QStringLiteral("(Updating customisation-1) ");
 
 void showResetError(const QString& tag, const db::DbError& error) {
-    platform::MsgBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
-                         QLatin1Char(' ') + error.source,
-                     platform::vbInformation, QStringLiteral("Information message"));
+    platform::ErrorBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
+                           QLatin1Char(' ') + error.source,
+                       platform::vbInformation, QStringLiteral("Information message"));
 }
 
-// Shows the error of the last statement, undoes the transaction and fails.
-bool failAndRollback(const QString& tag) {
-    const db::DbError error = db::lastError();
-    db::rollback(db::cnSet);
-    showResetError(tag, error);
+// Undoes the transaction, shows the failure and fails.
+bool failAndRollback(db::Transaction& transaction, const QString& tag, const db::Result& failed) {
+    transaction.rollback();
+    showResetError(tag, failed.error());
     return false;
 }
 
@@ -60,24 +59,25 @@ QVariant valueOrDefault(const QSqlQuery& query, const QString& column) {
 }
 
 // Reads the template rows of a definition, each as its values after the keys.
-bool readTemplateRows(qint16 formDef1Id, QList<QVariantList>* rows) {
+db::Result readTemplateRows(qint16 formDef1Id, QList<QVariantList>* rows) {
     const QString path = platform::files::resolveCase(
         platform::files::inProgramFolder(QStringLiteral("VXDATS.MDB")));
     db::PrivateConnection templateDb(path);
-    if (!templateDb.isOpen()) return false;
+    if (!templateDb.isOpen()) return templateDb.opened();
     QSqlQuery query;
-    if (!db::select(templateDb.name(),
-                    QStringLiteral("Select * from FormDef2 where FormDef1Id = ? order by "
-                                   "FormDef2Id"),
-                    {formDef1Id}, &query))
-        return false;
+    if (const db::Result read = db::select(
+            templateDb.name(),
+            QStringLiteral("Select * from FormDef2 where FormDef1Id = ? order by FormDef2Id"),
+            {formDef1Id}, &query);
+        !read)
+        return read;
     while (query.next()) {
         QVariantList values;
         for (const QString& column : kRowColumns) values << valueOrDefault(query, column);
         rows->append(values);
     }
     query.finish();
-    return true;
+    return {};
 }
 
 QString insertSql() {
@@ -87,64 +87,72 @@ QString insertSql() {
 }
 
 // The maximum key plus one, 1 for an empty table.
-bool nextFormDef2Id(qint64* next) {
+db::Result nextFormDef2Id(qint64* next) {
     QSqlQuery query;
-    if (!db::select(db::cnSet, QStringLiteral("Select Max(FormDef2Id) from FormDef2"), {}, &query))
-        return false;
-    *next = query.next() ? static_cast<qint64>(core::NumVal(query.value(0))) + 1 : 1;
-    return true;
+    const db::Result read =
+        db::select(db::cnSet, QStringLiteral("Select Max(FormDef2Id) from FormDef2"), {}, &query);
+    if (read) *next = query.next() ? static_cast<qint64>(core::NumVal(query.value(0))) + 1 : 1;
+    return read;
 }
 
 // Adds the header row when it is missing, then writes its values.
 bool writeFormDef1(qint16 formDef1Id, const QString& formName, qint16 docId) {
-    if (!db::exec(db::cnSet,
-                  QStringLiteral("Insert into FormDef1 (FormDef1Id) select ? where not exists "
-                                 "(select 1 from FormDef1 where FormDef1Id = ?)"),
-                  {formDef1Id, formDef1Id}) ||
-        !db::exec(db::cnSet,
-                  QStringLiteral("Update FormDef1 set NewId = ?, FormName = ?, DocId = ?, "
-                                 "FormDef1Ext = '' where FormDef1Id = ?"),
-                  {core::ctx().intNewId, formName, docId, formDef1Id})) {
-        showResetError(kHeaderTag, db::lastError());
-        return false;
-    }
-    return true;
+    db::Result written =
+        db::exec(db::cnSet,
+                 QStringLiteral("Insert into FormDef1 (FormDef1Id) select ? where not exists "
+                                "(select 1 from FormDef1 where FormDef1Id = ?)"),
+                 {formDef1Id, formDef1Id});
+    if (written)
+        written = db::exec(db::cnSet,
+                           QStringLiteral("Update FormDef1 set NewId = ?, FormName = ?, DocId = ?, "
+                                          "FormDef1Ext = '' where FormDef1Id = ?"),
+                           {core::ctx().intNewId, formName, docId, formDef1Id});
+    if (!written) showResetError(kHeaderTag, written.error());
+    return written;
 }
 
 }  // namespace
 
 bool ResetFormDef1Rows() {
-    if (!db::begin(db::cnSet)) {
-        showResetError(kHeaderTag, db::lastError());
+    db::Transaction transaction(db::cnSet);
+    if (!transaction.begun()) {
+        showResetError(kHeaderTag, transaction.begun().error());
         return false;
     }
     bool ok = writeFormDef1(kCounterDef, QStringLiteral("frmSalCounterTP"), kCounterDocId);
     ok = writeFormDef1(kPurchaseDef, QStringLiteral("frmPurRetl"), kPurchaseDocId) && ok;
-    if (!db::commit(db::cnSet)) return failAndRollback(kHeaderTag);
+    if (const db::Result committed = transaction.commit(); !committed)
+        return failAndRollback(transaction, kHeaderTag, committed);
     return ok;
 }
 
 bool ResetFormDef2(qint16 formDef1Id) {
     QList<QVariantList> rows;
-    if (!readTemplateRows(formDef1Id, &rows)) {
-        showResetError(kTemplateTag, db::lastError());
+    if (const db::Result read = readTemplateRows(formDef1Id, &rows); !read) {
+        showResetError(kTemplateTag, read.error());
         return false;
     }
-    if (!db::begin(db::cnSet)) {
-        showResetError(kRowsTag, db::lastError());
+    db::Transaction transaction(db::cnSet);
+    if (!transaction.begun()) {
+        showResetError(kRowsTag, transaction.begun().error());
         return false;
     }
-    if (!db::exec(db::cnSet, QStringLiteral("Delete from FormDef2 where FormDef1Id = ?"),
-                  {formDef1Id}))
-        return failAndRollback(kRowsTag);
+    if (const db::Result removed = db::exec(
+            db::cnSet, QStringLiteral("Delete from FormDef2 where FormDef1Id = ?"), {formDef1Id});
+        !removed)
+        return failAndRollback(transaction, kRowsTag, removed);
     qint64 key = 0;
-    if (!nextFormDef2Id(&key)) return failAndRollback(kRowsTag);
+    if (const db::Result read = nextFormDef2Id(&key); !read)
+        return failAndRollback(transaction, kRowsTag, read);
     const QString sql = insertSql();
     for (const QVariantList& row : rows) {
-        if (!db::exec(db::cnSet, sql, QVariantList{key++, formDef1Id} + row))
-            return failAndRollback(kRowsTag);
+        if (const db::Result added =
+                db::exec(db::cnSet, sql, QVariantList{key++, formDef1Id} + row);
+            !added)
+            return failAndRollback(transaction, kRowsTag, added);
     }
-    if (!db::commit(db::cnSet)) return failAndRollback(kRowsTag);
+    if (const db::Result committed = transaction.commit(); !committed)
+        return failAndRollback(transaction, kRowsTag, committed);
     return true;
 }
 

@@ -7,18 +7,17 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/form_customisation.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
-#include "platform/enter_tab.h"
-#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
-#include "platform/twips.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/twips.h"
+#include "settings/field_flags.h"
 #include "settings/form_def_reset.h"
 
 namespace settings {
@@ -141,53 +140,25 @@ void frmFormDef::cmdShow_Click() {
     const int docId = cboDoc->currentData().toInt();
 
     qint32 formDef1Id = 0;
-    if (!definitionOfDocument(docId, &formDef1Id)) return;
-    if (!fillGrid(FG, formDef1Id, QStringLiteral("CtrlType <> 'FG' order by CtrlType, FormDef2Id"),
-                  &headerEmpty_))
-        return;
-    fillGrid(FGP, formDef1Id, QStringLiteral("CtrlType = 'FG' order by Val(CtrlName2), FormDef2Id"),
-             &columnsEmpty_);
+    if (!ReadFormDef1Id(docId, &formDef1Id)) return;
+    if (!fillGrid(FG, formDef1Id, false, &headerEmpty_)) return;
+    fillGrid(FGP, formDef1Id, true, &columnsEmpty_);
 }
 
-// The definition of the document type, 0 when there is none or it cannot be
-// read. False when the table is missing.
-bool frmFormDef::definitionOfDocument(int docId, qint32* formDef1Id) {
-    QSqlQuery query;
-    if (!db::select(db::cnSet, QStringLiteral("Select FormDef1Id from FormDef1 where DocId = ?"),
-                    {docId}, &query)) {
-        return !core::ShowCustomisationError(db::lastError());
-    }
-    *formDef1Id = query.next() ? static_cast<qint32>(core::NumVal(query.value(0))) : 0;
-    return true;
-}
-
-bool frmFormDef::fillGrid(FlexGrid* grid, qint32 formDef1Id, const QString& condition,
-                          bool* empty) {
+bool frmFormDef::fillGrid(FlexGrid* grid, qint32 formDef1Id, bool gridColumns, bool* empty) {
     grid->setRows(1);
-    *empty = true;
-    QSqlQuery query;
-    if (!db::select(db::cnSet,
-                    QStringLiteral("Select * from FormDef2 where FormDef1Id = ? and ") + condition,
-                    {formDef1Id}, &query)) {
-        return !core::ShowCustomisationError(db::lastError());
-    }
-    const QSqlRecord record = query.record();
-    const int idCol = record.indexOf(QStringLiteral("FormDef2Id"));
-    const int requiredCol = record.indexOf(QStringLiteral("Required"));
-    const int captionCol = record.indexOf(QStringLiteral("CtrlCaption"));
-    while (query.next()) {
-        *empty = false;
-        const QString caption = core::TextVal(query.value(captionCol));
-        if (caption.trimmed().isEmpty()) continue;
+    QList<FieldFlag> rows;
+    if (!ReadFieldFlags(formDef1Id, gridColumns, &rows, empty)) return false;
+    for (const FieldFlag& flag : rows) {
         const int row = grid->Rows();
         grid->setRows(row + 1);
-        const QString id = core::TextVal(query.value(idCol));
-        grid->setTextMatrix(row, kColName, caption);
-        grid->setTextMatrix(row, kColRequired, requiredText(query.value(requiredCol)));
+        const QString id = QString::number(flag.formDef2Id);
+        grid->setTextMatrix(row, kColName, flag.caption);
+        grid->setTextMatrix(row, kColRequired, requiredText(flag.required));
         grid->setTextMatrix(row, kColId, id);
         // The row's key stands for its place in the list: Save writes by it.
         grid->setTextMatrix(row, kColBookmark, id);
-        grid->setTextMatrix(row, kColCaption, caption);
+        grid->setTextMatrix(row, kColCaption, flag.caption);
     }
     return true;
 }
@@ -221,10 +192,11 @@ void frmFormDef::gridKeyPress(FlexGrid* grid, QChar key) {
 void frmFormDef::cmdSave_Click() {
     // Nothing is written unless all is: after a failure the user sees the
     // flags still listed and can save again.
-    if (!db::inTransaction(db::cnSet, [this] {
-            return (headerEmpty_ || saveGrid(FG)) && (columnsEmpty_ || saveGrid(FGP));
-        })) {
-        core::ShowCustomisationError(db::lastError());
+    QList<QPair<qint32, int>> flags;
+    if (!headerEmpty_) flags += flagsOf(FG);
+    if (!columnsEmpty_) flags += flagsOf(FGP);
+    if (const db::Result saved = SaveFieldFlags(flags); !saved) {
+        core::ShowCustomisationError(saved.error());
         return;
     }
     MsgBox(QStringLiteral("Saved new settings"), platform::vbInformation,
@@ -232,15 +204,12 @@ void frmFormDef::cmdSave_Click() {
     restingState();
 }
 
-bool frmFormDef::saveGrid(const FlexGrid* grid) {
-    for (int row = 1; row < grid->Rows(); ++row) {
-        const int required = grid->TextMatrix(row, kColRequired) == kYes ? 1 : 0;
-        if (!db::exec(db::cnSet,
-                      QStringLiteral("Update FormDef2 set Required = ? where FormDef2Id = ?"),
-                      {required, grid->TextMatrix(row, kColBookmark).toInt()}))
-            return false;
-    }
-    return true;
+QList<QPair<qint32, int>> frmFormDef::flagsOf(const FlexGrid* grid) {
+    QList<QPair<qint32, int>> flags;
+    for (int row = 1; row < grid->Rows(); ++row)
+        flags.append({grid->TextMatrix(row, kColBookmark).toInt(),
+                      grid->TextMatrix(row, kColRequired) == kYes ? 1 : 0});
+    return flags;
 }
 
 // ---- Reset -----------------------------------------------------------------

@@ -4,6 +4,8 @@
 // for the working company (FormDef1 and FormDef2 of cnSet), and the reset of
 // both definitions to the defaults of the settings template.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QWidget>
 
@@ -48,15 +50,14 @@ class frmFormDef : public QWidget {
     void setUpGrid(platform::FlexGrid* grid, const QString& firstHeading);
     void restingState();
 
-    // Fills a grid with the definition's rows meeting the condition; *empty
-    // tells whether there were none. False when the table is missing (the
-    // warning has been shown and the Show ends).
-    bool fillGrid(platform::FlexGrid* grid, qint32 formDef1Id, const QString& condition,
-                  bool* empty);
-    bool definitionOfDocument(int docId, qint32* formDef1Id);
+    // Fills a grid with the definition's header fields or grid columns;
+    // *empty tells whether there were none. False when the table is missing
+    // (the warning has been shown and the Show ends).
+    bool fillGrid(platform::FlexGrid* grid, qint32 formDef1Id, bool gridColumns, bool* empty);
 
     void gridKeyPress(platform::FlexGrid* grid, QChar key);
-    bool saveGrid(const platform::FlexGrid* grid);
+    // The flags of a grid's rows: the row's key and 1 (Y) or 0.
+    static QList<QPair<qint32, int>> flagsOf(const platform::FlexGrid* grid);
     void closeScreen();
 
     // Whether each list was empty at the last Show: Save leaves it alone.

@@ -12,15 +12,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
-#include "core/form_helpers.h"
 #include "core/query_helpers.h"
+#include "core/ui/form_helpers.h"
 #include "platform/db.h"
-#include "platform/enter_tab.h"
 #include "platform/msgbox.h"
-#include "platform/twips.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 #include "settings/form_def.h"
 
@@ -35,8 +34,6 @@ using platform::vbInformation;
 namespace {
 
 constexpr int kIdRole = Qt::UserRole;
-
-const QString kErrorTitle = QStringLiteral("Vornix internal error");
 
 const QString kCounterUserName = QStringLiteral("Sales Invoice (Retail) - Counter");
 
@@ -195,17 +192,11 @@ void frmFormSetting::Form_Load() {
 
 void frmFormSetting::fillMenus() {
     lstFrmSet->clear();
-    QSqlQuery query;
-    if (!db::select(db::cnDef,
-                    QStringLiteral("Select MenuUsrName, MenuListId from MenuList where ProdId = 6 "
-                                   "order by MenuListId"),
-                    {}, &query)) {
-        core::ShowLibError(kErrorTitle, db::lastError());
-        return;
-    }
-    while (query.next()) {
-        auto* item = new QListWidgetItem(TextVal(query.value(0)), lstFrmSet);
-        item->setData(kIdRole, query.value(1));
+    const auto menus = ReadSalesMenus();
+    if (!menus) return;
+    for (const CatalogueItem& menu : *menus) {
+        auto* item = new QListWidgetItem(menu.name, lstFrmSet);
+        item->setData(kIdRole, menu.id);
     }
     if (lstFrmSet->count() == 0)
         MsgBox(QStringLiteral("Sorry no records"), vbInformation, QStringLiteral("Print Format"));
@@ -220,21 +211,15 @@ void frmFormSetting::hideOptions() {
 
 void frmFormSetting::lstFrmSet_Click() {
     hideOptions();
-    QSqlQuery menu;
-    if (!db::select(db::cnDef,
-                    QStringLiteral("Select DocType, MenuListId from MenuList where "
-                                   "Ucase(Trim(MenuUsrName)) = ?"),
-                    {platform::vb::Trim(itemText(lstFrmSet)).toUpper()}, &menu)) {
-        core::ShowLibError(kErrorTitle, db::lastError());
-        return;
-    }
-    if (!menu.next()) {
+    bool failed = false;
+    const auto menu = ReadMenuByCaption(itemText(lstFrmSet), &failed);
+    if (failed) return;
+    if (!menu) {
         MsgBox(QStringLiteral("NO records"), vbInformation);
         return;
     }
-    const QString docType = TextVal(menu.value(0));
-    const auto menuListId = static_cast<qint16>(NumVal(menu.value(1)));
-    menu.finish();
+    const QString docType = menu->docType;
+    const qint16 menuListId = menu->menuListId;
 
     fillForms(docType);
     const FormDefRow row = FormDefOfMenu(menuListId);
@@ -244,14 +229,9 @@ void frmFormSetting::lstFrmSet_Click() {
         txtFrmSet->clear();
         return;
     }
-    QSqlQuery form;
-    if (db::select(
-            db::cnDef,
-            QStringLiteral("Select FormUsrName, FormDesc from FormList where FormListId = ?"),
-            {row.FormListId}, &form) &&
-        form.next()) {
-        setComboText(TextVal(form.value(0)));
-        txtFrmSet->setPlainText(TextVal(form.value(1)));
+    if (const auto form = ReadFormText(row.FormListId)) {
+        setComboText(form->caption);
+        txtFrmSet->setPlainText(form->description);
     }
     currentForm_ = row.FormName;
     showOptionsOfForm(currentForm_);
@@ -259,17 +239,9 @@ void frmFormSetting::lstFrmSet_Click() {
 
 void frmFormSetting::fillForms(const QString& docType) {
     cboFrmSet->clear();
-    QSqlQuery forms;
-    if (!db::select(db::cnDef,
-                    QStringLiteral("Select FormUsrName, FormListId from FormList where "
-                                   "Ucase(Trim(DocType)) = ? order by FormListId"),
-                    {platform::vb::Trim(docType).toUpper()}, &forms)) {
-        core::ShowLibError(kErrorTitle, db::lastError());
-        return;
-    }
-    while (forms.next()) {
-        cboFrmSet->addItem(TextVal(forms.value(0)), forms.value(1));
-    }
+    const auto forms = ReadFormsOfDocType(docType);
+    if (!forms) return;
+    for (const CatalogueItem& form : *forms) cboFrmSet->addItem(form.name, form.id);
     cboFrmSet->setCurrentIndex(-1);
     if (cboFrmSet->count() == 0) {
         setComboText(QString());
@@ -335,15 +307,8 @@ void frmFormSetting::cboFrmSet_Click() {
     const QString userName = selected ? cboFrmSet->currentText() : QString();
     const auto formListId =
         static_cast<qint16>(selected ? cboFrmSet->currentData(kIdRole).toInt() : 0);
-    const QString formName = TextVal(core::GetScalar(
-        db::cnDef, QStringLiteral("Select FormName from FormList where FormListId = ?"),
-        {formListId}));
-    showOptionsOfUserName(userName, formListId, FormDefOfForm(formName));
-    txtFrmSet->setPlainText(
-        TextVal(core::GetScalar(db::cnDef,
-                                QStringLiteral("Select FormDesc from FormList where "
-                                               "Ucase(Trim(FormUsrName)) = ?"),
-                                {platform::vb::Trim(cboFrmSet->currentText()).toUpper()})));
+    showOptionsOfUserName(userName, formListId, FormDefOfForm(ReadFormName(formListId)));
+    txtFrmSet->setPlainText(ReadFormDescription(cboFrmSet->currentText()));
 }
 
 void frmFormSetting::showOptionsOfUserName(const QString& userName, qint16 formListId,
@@ -551,32 +516,16 @@ void frmFormSetting::cmdsave_Click() {
     }
 
     FormDefChoice choice;
-    QSqlQuery menu;
-    if (!db::select(db::cnDef,
-                    QStringLiteral("Select MenuListId, MenuName from MenuList where "
-                                   "Ucase(Trim(MenuUsrName)) = ?"),
-                    {platform::vb::Trim(listText).toUpper()}, &menu) ||
-        !menu.next()) {
+    if (!ReadMenuForSave(listText, &choice)) {
         // The menu is no longer in the definitions: nothing to save it under.
         MsgBox(QStringLiteral("Select one item form list "), vbInformation);
         return;
     }
-    choice.MenuListId = static_cast<qint16>(NumVal(menu.value(0)));
-    choice.MenuName = TextVal(menu.value(1));
-    menu.finish();
-    QSqlQuery form;
-    if (!db::select(db::cnDef,
-                    QStringLiteral("Select FormName, FormListId from FormList where "
-                                   "Ucase(Trim(FormUsrName)) = Ucase(?)"),
-                    {comboText}, &form) ||
-        !form.next()) {
+    if (!ReadFormForSave(comboText, &choice)) {
         // A typed name that is no entry form: the user has to pick one.
         MsgBox(QStringLiteral("Please select item form combo"), vbInformation);
         return;
     }
-    choice.FormName = TextVal(form.value(0));
-    choice.FormListId = static_cast<qint16>(NumVal(form.value(1)));
-    form.finish();
 
     FormOptionValues values;
     values.entCol = selectedData(cboEntColOpt);

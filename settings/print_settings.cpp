@@ -13,7 +13,7 @@
 #include "core/row_writer.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
-#include "platform/printers.h"
+#include "platform/ui/printers.h"
 #include "platform/vb_format.h"
 
 namespace settings {
@@ -21,6 +21,7 @@ namespace settings {
 namespace db = platform::db;
 using core::NumVal;
 using core::TextVal;
+using platform::ErrorBox;
 using platform::MsgBox;
 
 namespace {
@@ -28,11 +29,11 @@ namespace {
 // --- Data access -------------------------------------------------------------
 
 // Whether the query yields a row; false when it cannot run.
-bool hasRow(const QString& cn, const QString& sql, const QVariantList& values, bool* exists) {
+db::Result hasRow(const QString& cn, const QString& sql, const QVariantList& values, bool* exists) {
     QSqlQuery query;
-    if (!db::select(cn, sql, values, &query)) return false;
+    if (const db::Result failed = db::select(cn, sql, values, &query); !failed) return failed;
     *exists = query.next();
-    return true;
+    return {};
 }
 
 // --- Screen controls ----------------------------------------------------------
@@ -64,37 +65,38 @@ qint32 chosenDocId(QWidget* screen) {
 
 // How the settings screen reports a failed statement: its number, a blank and
 // its description.
-bool reportFailure() {
-    const db::DbError error = db::lastError();
-    MsgBox(QString::number(error.number) + QLatin1Char(' ') + error.description,
-           platform::vbInformation + platform::vbOKOnly, QStringLiteral("Notable message"));
+bool reportFailure(const db::Result& failed) {
+    const db::DbError& error = failed.error();
+    ErrorBox(QString::number(error.number) + QLatin1Char(' ') + error.description,
+             platform::vbInformation + platform::vbOKOnly, QStringLiteral("Notable message"));
     return false;
 }
 
-bool reported(bool ok) {
-    return ok || reportFailure();
+bool reported(const db::Result& saved) {
+    return saved || reportFailure(saved);
 }
 
 }  // namespace
 
 // --- Printer and print folder -------------------------------------------------
 
-bool ReadPrintSet(qint16 newId, PrintSetRow* row) {
+db::Result ReadPrintSet(qint16 newId, PrintSetRow* row) {
     *row = PrintSetRow{};
     QSqlQuery query;
-    if (!db::select(db::cnSet,
-                    QStringLiteral("Select PrintName, LocFldr from PrintSet where NewId = ?"),
-                    {newId}, &query))
-        return false;
+    if (const db::Result failed = db::select(
+            db::cnSet, QStringLiteral("Select PrintName, LocFldr from PrintSet where NewId = ?"),
+            {newId}, &query);
+        !failed)
+        return failed;
     if (query.next()) {
         row->exists = true;
         row->printName = TextVal(query.value(0));
         row->locFldr = TextVal(query.value(1));
     }
-    return true;
+    return {};
 }
 
-bool WritePrintSet(qint16 newId, const QString& printName, const QString& locFldr) {
+db::Result WritePrintSet(qint16 newId, const QString& printName, const QString& locFldr) {
     const core::RowKey key{QStringLiteral("PrintSet"),
                            QStringLiteral("PrintSetId"),
                            {QStringLiteral("NewId")},
@@ -114,7 +116,8 @@ bool LoadPrintSet(QWidget* screen) {
         if (printers->isEditable()) printers->clearEditText();
     }
     PrintSetRow row;
-    if (!ReadPrintSet(core::ctx().intNewId, &row)) return reportFailure();
+    if (const db::Result read = ReadPrintSet(core::ctx().intNewId, &row); !read)
+        return reportFailure(read);
     setText(screen, "TxtFldr", row.exists ? row.locFldr : QString());
     if (!row.exists || !printers) return true;
     for (int i = 0; i < printers->count(); ++i) {
@@ -140,20 +143,22 @@ bool SavePrintSet(QWidget* screen) {
 
 // --- Fixed heading lines per document type ------------------------------------
 
-bool ReadRptHead(qint16 newId, qint32 docId, QStringList* lines) {
+db::Result ReadRptHead(qint16 newId, qint32 docId, QStringList* lines) {
     *lines = QStringList(kHeadLineCount, QString());
     QSqlQuery query;
-    if (!db::select(db::cnSet,
-                    QStringLiteral("Select Line1, Line2, Line3, Line4, Line5 from RptHead where "
-                                   "NewId = ? And DocId = ?"),
-                    {newId, docId}, &query))
-        return false;
+    if (const db::Result failed =
+            db::select(db::cnSet,
+                       QStringLiteral("Select Line1, Line2, Line3, Line4, Line5 from RptHead where "
+                                      "NewId = ? And DocId = ?"),
+                       {newId, docId}, &query);
+        !failed)
+        return failed;
     if (query.next())
         for (int i = 0; i < kHeadLineCount; ++i) (*lines)[i] = TextVal(query.value(i));
-    return true;
+    return {};
 }
 
-bool WriteRptHead(qint16 newId, qint32 docId, const QStringList& lines) {
+db::Result WriteRptHead(qint16 newId, qint32 docId, const QStringList& lines) {
     const core::RowKey key{QStringLiteral("RptHead"),
                            QStringLiteral("RptHeadId"),
                            {QStringLiteral("NewId"), QStringLiteral("DocId")},
@@ -172,7 +177,8 @@ bool LoadRptHead(QWidget* screen) {
     const qint32 docId = chosenDocId(screen);
     if (docId == 0) return true;
     QStringList lines;
-    if (!ReadRptHead(core::ctx().intNewId, docId, &lines)) return reportFailure();
+    if (const db::Result read = ReadRptHead(core::ctx().intNewId, docId, &lines); !read)
+        return reportFailure(read);
     for (int i = 0; i < kHeadLineCount; ++i) setText(screen, kLineBoxes[i], lines[i]);
     return true;
 }
@@ -187,19 +193,21 @@ bool SaveRptHead(QWidget* screen) {
 
 // --- Purchase code ------------------------------------------------------------
 
-PurCodeSave WritePurCode(qint16 newId, double suppDigit, const QString& rateCode) {
+PurCodeSave WritePurCode(qint16 newId, double suppDigit, const QString& rateCode,
+                         db::Result* failure) {
     const QString trimmed = platform::vb::Trim(rateCode);
     if (trimmed.size() < 10) return PurCodeSave::CodeTooShort;
     const QString code = trimmed.left(10);
     // The column holds whole numbers; a fraction rounds half to even.
     const qint64 digits = static_cast<qint64>(std::nearbyint(suppDigit));
-    const bool ok = db::inTransaction(db::cnSet, [&] {
+    const db::Result ok = db::inTransaction(db::cnSet, [&] {
         bool exists = false;
-        if (!hasRow(
+        if (const db::Result read = hasRow(
                 db::cnSet,
                 QStringLiteral("Select PurCodeId from PurCode where NewId = ? and PurCodeId > 0"),
-                {newId}, &exists))
-            return false;
+                {newId}, &exists);
+            !read)
+            return read;
         if (exists)
             return db::exec(
                 db::cnSet,
@@ -211,6 +219,7 @@ PurCodeSave WritePurCode(qint16 newId, double suppDigit, const QString& rateCode
                                        "RateCode) values (1, ?, ?, ?)"),
                         {newId, digits, code});
     });
+    db::passOn(failure, ok);
     return ok ? PurCodeSave::Saved : PurCodeSave::Failed;
 }
 
@@ -223,8 +232,9 @@ bool LoadPurCode(QWidget* screen) {
 }
 
 bool SavePurCode(QWidget* screen) {
+    db::Result failure;
     switch (WritePurCode(core::ctx().intNewId, platform::vb::Val(textOf(screen, "txtSuppCode")),
-                         textOf(screen, "txtRateCode"))) {
+                         textOf(screen, "txtRateCode"), &failure)) {
         case PurCodeSave::Saved:
             return true;
         case PurCodeSave::CodeTooShort:
@@ -235,7 +245,7 @@ bool SavePurCode(QWidget* screen) {
         case PurCodeSave::Failed:
             break;
     }
-    return reportFailure();
+    return reportFailure(failure);
 }
 
 // --- Captions of the product-number fields -----------------------------------
@@ -247,21 +257,23 @@ QString StoredCaption(const QString& typed) {
         .left(kCaptionLength);
 }
 
-bool ReadPrdNoCap(qint16 newId, QString* cap1, QString* cap2) {
+db::Result ReadPrdNoCap(qint16 newId, QString* cap1, QString* cap2) {
     cap1->clear();
     cap2->clear();
     QSqlQuery query;
-    if (!db::select(db::cnSet, QStringLiteral("Select Cap1, Cap2 from PrdNoCap where NewId = ?"),
-                    {newId}, &query))
-        return false;
+    if (const db::Result failed =
+            db::select(db::cnSet, QStringLiteral("Select Cap1, Cap2 from PrdNoCap where NewId = ?"),
+                       {newId}, &query);
+        !failed)
+        return failed;
     if (query.next()) {
         *cap1 = TextVal(query.value(0));
         *cap2 = TextVal(query.value(1));
     }
-    return true;
+    return {};
 }
 
-bool WritePrdNoCap(qint16 newId, const QString& cap1, const QString& cap2) {
+db::Result WritePrdNoCap(qint16 newId, const QString& cap1, const QString& cap2) {
     const core::RowKey key{QStringLiteral("PrdNoCap"),
                            QStringLiteral("PrdNoCapId"),
                            {QStringLiteral("NewId")},
@@ -274,7 +286,8 @@ bool WritePrdNoCap(qint16 newId, const QString& cap1, const QString& cap2) {
 
 bool LoadPrdNoCap(QWidget* screen) {
     QString cap1, cap2;
-    if (!ReadPrdNoCap(core::ctx().intNewId, &cap1, &cap2)) return reportFailure();
+    if (const db::Result read = ReadPrdNoCap(core::ctx().intNewId, &cap1, &cap2); !read)
+        return reportFailure(read);
     setText(screen, "txtCap1", cap1);
     setText(screen, "txtCap2", cap2);
     return true;
@@ -287,23 +300,25 @@ bool SavePrdNoCap(QWidget* screen) {
 
 // --- Menu hiding ----------------------------------------------------------------
 
-bool ReadHideMenuSwitch(bool* hide) {
+db::Result ReadHideMenuSwitch(bool* hide) {
     *hide = false;
     QSqlQuery query;
-    if (!db::select(db::cnSys, QStringLiteral("Select HideMenu from VXCompSettings"), {}, &query))
-        return false;
+    if (const db::Result failed = db::select(
+            db::cnSys, QStringLiteral("Select HideMenu from VXCompSettings"), {}, &query);
+        !failed)
+        return failed;
     *hide = query.next() && NumVal(query.value(0)) == 1;
-    return true;
+    return {};
 }
 
-bool WriteHideMenu(bool hide) {
+db::Result WriteHideMenu(bool hide) {
     return db::exec(db::cnSys, QStringLiteral("Update VXCompSettings set HideMenu = ?"),
                     {hide ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 bool LoadHideMenu(QWidget* screen) {
     bool hide = false;
-    if (!ReadHideMenuSwitch(&hide)) return reportFailure();
+    if (const db::Result read = ReadHideMenuSwitch(&hide); !read) return reportFailure(read);
     if (auto* box = control<QCheckBox>(screen, "chkShowMenu")) box->setChecked(hide);
     return true;
 }
@@ -315,7 +330,7 @@ bool SaveHideMenu(QWidget* screen) {
 
 // --- Product fields of selection by code range -------------------------------
 
-bool WriteRangeFlds(qint16 newId) {
+db::Result WriteRangeFlds(qint16 newId) {
     struct Field {
         int id;
         const char* name;
@@ -325,12 +340,13 @@ bool WriteRangeFlds(qint16 newId) {
         for (const Field& field : kFields) {
             const QString name = QLatin1String(field.name);
             bool exists = false;
-            if (!hasRow(
+            if (const db::Result read = hasRow(
                     db::cnMst,
                     QStringLiteral("Select PrdFldId from PrdFld where PrdFldId = ? and NewId = ?"),
-                    {field.id, newId}, &exists))
-                return false;
-            const bool written =
+                    {field.id, newId}, &exists);
+                !read)
+                return read;
+            const db::Result written =
                 exists ? db::exec(db::cnMst,
                                   QStringLiteral("Update PrdFld set PrdFldName = ?, PrdFldValId = "
                                                  "'0' where PrdFldId = ? and NewId = ?"),
@@ -339,9 +355,9 @@ bool WriteRangeFlds(qint16 newId) {
                                   QStringLiteral("Insert into PrdFld (PrdFldId, NewId, PrdFldName, "
                                                  "PrdFldValId) values (?, ?, ?, '0')"),
                                   {field.id, newId, name});
-            if (!written) return false;
+            if (!written) return written;
         }
-        return true;
+        return db::Result();
     });
 }
 

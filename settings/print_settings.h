@@ -21,6 +21,8 @@
 
 class QWidget;
 
+#include "platform/db.h"
+
 namespace settings {
 
 // --- Printer and print folder ---------------------------------------------
@@ -31,8 +33,8 @@ struct PrintSetRow {
     QString locFldr;
 };
 // False when the table cannot be read.
-bool ReadPrintSet(qint16 newId, PrintSetRow* row);
-bool WritePrintSet(qint16 newId, const QString& printName, const QString& locFldr);
+platform::db::Result ReadPrintSet(qint16 newId, PrintSetRow* row);
+platform::db::Result WritePrintSet(qint16 newId, const QString& printName, const QString& locFldr);
 
 // Chooses the stored printer in CboPrinter (ticking ChkPrn when it is the
 // system's default printer) and shows the folder in TxtFldr; a printer that
@@ -47,9 +49,9 @@ inline constexpr int kHeadLineCount = 5;
 inline constexpr int kHeadLineLength = 100;
 
 // The five lines of a document type (empty texts when it has none).
-bool ReadRptHead(qint16 newId, qint32 docId, QStringList* lines);
+platform::db::Result ReadRptHead(qint16 newId, qint32 docId, QStringList* lines);
 // Stores the lines given (at most five, each cut to 100 characters).
-bool WriteRptHead(qint16 newId, qint32 docId, const QStringList& lines);
+platform::db::Result WriteRptHead(qint16 newId, qint32 docId, const QStringList& lines);
 
 // The lines of the document type chosen in CboDoc into TxtLine1..TxtLine5;
 // nothing when no type is chosen.
@@ -62,7 +64,8 @@ bool SaveRptHead(QWidget* screen);
 enum class PurCodeSave { Saved, CodeTooShort, Failed };
 // A rate code shorter than 10 characters after trimming is refused; a longer
 // one is cut to 10. The row of a company file has PurCodeId 1.
-PurCodeSave WritePurCode(qint16 newId, double suppDigit, const QString& rateCode);
+PurCodeSave WritePurCode(qint16 newId, double suppDigit, const QString& rateCode,
+                         platform::db::Result* failure = nullptr);
 
 // SuppDigit into txtSuppCode and RateCode into txtRateCode; both are left as
 // they are when the company has no setting.
@@ -76,9 +79,9 @@ bool SavePurCode(QWidget* screen);
 inline constexpr int kCaptionLength = 30;
 
 // Empty texts when the company has none.
-bool ReadPrdNoCap(qint16 newId, QString* cap1, QString* cap2);
+platform::db::Result ReadPrdNoCap(qint16 newId, QString* cap1, QString* cap2);
 // Each caption is stored followed by one blank, cut to 30 characters.
-bool WritePrdNoCap(qint16 newId, const QString& cap1, const QString& cap2);
+platform::db::Result WritePrdNoCap(qint16 newId, const QString& cap1, const QString& cap2);
 // The stored form of a typed caption.
 QString StoredCaption(const QString& typed);
 
@@ -89,10 +92,10 @@ bool SavePrdNoCap(QWidget* screen);
 
 // True in *hide when the installation hides the menu items a user has no
 // right to (HideMenu 1).
-bool ReadHideMenuSwitch(bool* hide);
+platform::db::Result ReadHideMenuSwitch(bool* hide);
 // Sets the switch on the installation's settings row (made at the first
 // login); without that row there is nothing to set.
-bool WriteHideMenu(bool hide);
+platform::db::Result WriteHideMenu(bool hide);
 
 bool LoadHideMenu(QWidget* screen);
 bool SaveHideMenu(QWidget* screen);
@@ -101,7 +104,7 @@ bool SaveHideMenu(QWidget* screen);
 
 // Makes sure the product fields 6 "Start product code" and 7 "End product
 // code" exist for the company (PrdFldValId "0").
-bool WriteRangeFlds(qint16 newId);
+platform::db::Result WriteRangeFlds(qint16 newId);
 // The same for the working company.
 bool SaveRangeFlds();
 

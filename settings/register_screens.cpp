@@ -1,6 +1,6 @@
 #include "settings/register_screens.h"
 
-#include "core/screen_registry.h"
+#include "core/ui/screen_registry.h"
 #include "settings/frmFormDef.h"
 #include "settings/frmFormSetting.h"
 

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/add_new_party.h"
 #include "core/connections.h"
 #include "core/context.h"
-#include "core/screen_registry.h"
+#include "core/ui/add_new_party.h"
+#include "core/ui/screen_registry.h"
 #include "platform/db.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"

@@ -267,26 +267,26 @@ TEST_F(BalanceEngine, ReopenedConnectionReadsItsOwnFile) {
 TEST_F(BalanceEngine, FailureGivesZeroAndLeavesTheErrorForTheCaller) {
     opening(kCash, 100);
     db::close(db::cnYear);
-    bool ok = true;
+    db::Result ok;
     EXPECT_DOUBLE_EQ(GetActBal(kCash, kYrEnd, "CL", db::cnYear, db::cnMst, newId, oldId, "1", &ok),
                      0);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(db::lastError().isError());
-    ok = true;
+    EXPECT_TRUE(ok.error().isError());
+    ok = {};
     EXPECT_DOUBLE_EQ(
         GetActDrCr(kCash, kYrStart, kYrEnd, "DR", db::cnYear, db::cnMst, newId, oldId, "1", 1, &ok),
         0);
     EXPECT_FALSE(ok);
-    ok = true;
+    ok = {};
     EXPECT_FALSE(ActHasEntry(kCash, newId, oldId, 0, 0, db::cnYear, &ok));
     EXPECT_FALSE(ok);
 
     // A year file without the postings tables.
     ASSERT_TRUE(db::open(db::cnYear, CompanyFixture::systemFile()));
-    ok = true;
+    ok = {};
     EXPECT_DOUBLE_EQ(GetActBal(kCash, kYrEnd, "CL", db::cnYear, db::cnMst, newId, oldId, "1", &ok),
                      0);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(db::lastError().description.contains("no such table"))
-        << db::lastError().description.toStdString();
+    EXPECT_TRUE(ok.error().description.contains("no such table"))
+        << ok.error().description.toStdString();
 }

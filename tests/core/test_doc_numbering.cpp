@@ -127,7 +127,7 @@ TEST_F(DocNumbering, RunInForceAtTheDateAndItsNextNumber) {
         {5, QDate(2025, 3, 31), 3, 1}, {6, QDate(2025, 3, 31), 4, 91},
     };
     for (const auto& c : cases) {
-        bool ok = false;
+        db::Result ok = db::DbError{1, "not set"};
         EXPECT_EQ(GetBillNoId(c.code, c.date, &ok), c.run) << c.date.toString().toStdString();
         EXPECT_TRUE(ok);
         EXPECT_EQ(GetNextBillNo(c.code, c.date), c.next) << c.date.toString().toStdString();
@@ -155,7 +155,7 @@ TEST_F(DocNumbering, NoRunAtTheDateAsksForOneAndGivesZero) {
 
 TEST_F(DocNumbering, FailedRunLookUpGivesZeroWithoutTheValidationBox) {
     ASSERT_TRUE(db::exec(db::cnMst, "DROP TABLE TblNo"));
-    bool ok = true;
+    db::Result ok;
     EXPECT_EQ(GetBillNoId(5, QDate(2024, 6, 1), &ok), 0);
     EXPECT_FALSE(ok);
     EXPECT_EQ(GetNextBillNo(5, QDate(2024, 6, 1)), 0);
@@ -172,11 +172,11 @@ TEST_F(DocNumbering, UsedDocumentNumbersOfACode) {
     } cases[] = {{5, 1, true},   {5, 3, true},  {5, 10, true}, {5, 4, false},
                  {5, 20, false}, {6, 20, true}, {7, 1, false}};
     for (const auto& c : cases) {
-        bool ok = false;
+        db::Result ok = db::DbError{1, "not set"};
         EXPECT_EQ(IsTrnDocNoUsed(c.code, c.docNo, db::cnYear, &ok), c.used) << c.code << c.docNo;
         EXPECT_TRUE(ok);
     }
-    bool ok = true;
+    db::Result ok;
     EXPECT_FALSE(IsTrnDocNoUsed(5, 1, db::cnMst, &ok));
     EXPECT_FALSE(ok);
 }
@@ -190,8 +190,7 @@ TEST_F(DocNumbering, SeriesTableIsMadeOnceAndAgainIsHarmless) {
             .toString(),
         "A041");
     // Nothing left open: a transaction of the caller can start.
-    EXPECT_TRUE(db::begin(db::cnYear));
-    EXPECT_TRUE(db::rollback(db::cnYear));
+    EXPECT_TRUE(db::Transaction(db::cnYear).begun());
 }
 
 TEST_F(DocNumbering, DocIdListOfCatalogueTypeCodes) {
@@ -207,7 +206,7 @@ TEST_F(DocNumbering, DocIdListOfCatalogueTypeCodes) {
         {"'PRRT'') OR (1=1'", ""},
     };
     for (const auto& c : cases) {
-        bool ok = false;
+        db::Result ok = db::DbError{1, "not set"};
         EXPECT_EQ(GetDocIdList(c.codes, &ok), c.docIds) << c.codes;
         EXPECT_TRUE(ok) << c.codes;
     }
@@ -232,7 +231,7 @@ TEST_F(DocNumbering, FormSetValuesByWhat) {
         {newId, "x' or '1'='1", 7, "1", ""},
     };
     for (const auto& c : cases) {
-        bool ok = false;
+        db::Result ok = db::DbError{1, "not set"};
         EXPECT_EQ(GetFormSetVal(c.company, c.type, c.docId, c.what, &ok), c.value)
             << c.type << " " << c.what;
         EXPECT_TRUE(ok);

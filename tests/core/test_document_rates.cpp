@@ -65,7 +65,7 @@ TEST_F(DocumentRates, LastNetRateChainsTheBillPercentages) {
 
 TEST_F(DocumentRates, LastNetRateOfQuantityZeroIsZeroNotADivisionError) {
     f.addSale(8, "2024-05-01", soap, 0, 20, kLineDiscounts);
-    bool ok = false;
+    db::Result ok = db::DbError{1, "not set"};
     const double rate = GetLastNetRate(db::cnYear, QDate(2024, 6, 1), soap, kPurchases, 0, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(rate, 0.0);
@@ -119,7 +119,7 @@ TEST_F(DocumentRates, LatestLineLeavesOutTheGivenDocumentAndOtherYears) {
 
 TEST_F(DocumentRates, ListThatIsNotNumbersFailsWithoutRunningIt) {
     f.addSale(8, "2024-05-01", soap, 1, 10);
-    bool ok = true;
+    db::Result ok;
     EXPECT_DOUBLE_EQ(GetLandRate(db::cnYear, QDate(2024, 6, 1), soap, "8) or (1=1", 0, &ok), 0);
     EXPECT_FALSE(ok);
 }

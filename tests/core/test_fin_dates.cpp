@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/fin_dates.h"
+#include "core/ui/form_helpers.h"
 #include "support/box_recorder.h"
 
 using namespace core;

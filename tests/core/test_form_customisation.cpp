@@ -10,10 +10,12 @@
 
 #include "core/context.h"
 #include "core/form_customisation.h"
+#include "core/ui/form_appliers.h"
 #include "platform/db.h"
-#include "platform/flexgrid.h"
+#include "platform/ui/flexgrid.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/db_assert.h"
 #include "support/program_folder.h"
 
 using testing_support::BoxRecorder;
@@ -86,7 +88,7 @@ class FormCustomisation : public ::testing::Test {
         set("Delete from EntFrmDef");
     }
     void set(const QString& sql, const QVariantList& values = {}) {
-        ASSERT_TRUE(db::exec(db::cnSet, sql, values)) << db::lastError().description.toStdString();
+        ASSERT_TRUE(testing_support::Succeeded(db::exec(db::cnSet, sql, values)));
     }
 
     ProgramFolder folder;

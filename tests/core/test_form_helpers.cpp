@@ -18,11 +18,11 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "core/form_helpers.h"
+#include "core/ui/form_helpers.h"
 #include "platform/db.h"
-#include "platform/enter_tab.h"
-#include "platform/flexgrid.h"
-#include "platform/tags.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/tags.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
 

@@ -6,9 +6,9 @@
 
 #include "core/connections.h"
 #include "core/context.h"
-#include "core/frmQASelPrdGrp.h"
 #include "core/product_creation.h"
 #include "core/query_helpers.h"
+#include "core/ui/frmQASelPrdGrp.h"
 #include "platform/db.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"

@@ -142,7 +142,7 @@ TEST_F(MovementQuantities, TypeCodesSelectDocumentTypesThroughTheCatalogue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.codes.toStdString());
-        bool ok = false;
+        db::Result ok = db::DbError{1, "not set"};
         EXPECT_EQ(GetPrdTypeQty(from, to, 1, db::cnYear, c.label, newId, oldId, c.codes, &ok),
                   c.expected);
         EXPECT_TRUE(ok);
@@ -159,7 +159,7 @@ TEST_F(MovementQuantities, FailedProductReadShowsNoBoxFailedGroupReadShowsItsBox
     ASSERT_TRUE(db::exec(db::cnYear, "Drop table SF1"));
     {
         BoxRecorder boxes;
-        bool ok = true;
+        db::Result ok;
         EXPECT_EQ(GetPrdTrnQty(kYearStart, kYearEnd, 1, db::cnYear, "REC", newId, oldId, &ok), 0.0);
         EXPECT_FALSE(ok);
         EXPECT_EQ(

@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "core/product_creation.h"
 #include "core/query_helpers.h"
+#include "core/ui/product_combos.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "support/box_recorder.h"
@@ -161,7 +162,7 @@ TEST_F(ProductCreation, NameWithAnApostropheIsStoredAndFound) {
     EXPECT_EQ(AddNewPrd("o'brien's tea", newId, oldId, db::cnMst), prdId + 1);
     EXPECT_EQ(mst("Select count(*) from PrdMst1").toInt(), 1);
     // Found by name: no question, nothing added.
-    EXPECT_EQ(AskAddPrd(db::cnMst, newId, "X1", "  o'BRIEN'S TEA ", nullptr), prdId);
+    EXPECT_EQ(AskAddPrd(db::cnMst, newId, "X1", "  o'BRIEN'S TEA "), prdId);
     EXPECT_EQ(mst("Select count(*) from PrdMst").toInt(), 2);
 }
 
@@ -226,6 +227,7 @@ TEST_F(ProductCreation, NewProductIsOfferedByEveryProductComboBox) {
     cmbPrd->setObjectName("cmbPRD");
     auto* other = new QComboBox(&screen);
     other->setObjectName("CboParty");
+    OfferNewProductsIn(&screen);
     AddPrdToCbo(42, "Blue Pen");
     for (QComboBox* combo : {cboPrd, cmbPrd}) {
         ASSERT_EQ(combo->count(), 1);

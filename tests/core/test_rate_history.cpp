@@ -3,8 +3,9 @@
 #include <QSqlQuery>
 
 #include "core/rate_history.h"
+#include "core/ui/line_grid_rates.h"
 #include "platform/db.h"
-#include "platform/flexgrid.h"
+#include "platform/ui/flexgrid.h"
 #include "support/box_recorder.h"
 #include "support/rate_fixture.h"
 
@@ -262,8 +263,7 @@ TEST_F(RateRowWriter, FailedStoreRollsBackAndShowsItsBox) {
     EXPECT_EQ(boxes.last().title, "Informative message");
     EXPECT_EQ(rateCount(), 0);
     // The connection is usable again: no transaction was left open.
-    EXPECT_TRUE(db::begin(db::cnMst));
-    EXPECT_TRUE(db::rollback(db::cnMst));
+    EXPECT_TRUE(db::Transaction(db::cnMst).begun());
 }
 
 // UpRatePrd: grid lines carry MRP (12), tax rate (21) and tax type (30) of a
@@ -300,14 +300,16 @@ class RateFromGrid : public ::testing::Test {
 };
 
 TEST_F(RateFromGrid, SaleWritesPartyAndGeneralRowsWithGridColumns) {
-    UpRatePrd(&grid, 1, db::cnMst, pen, QDate(2024, 5, 1), 44, 1, 40, f.newId, 1, 1);
+    UpRatePrd(RateLineOfGrid(&grid, 1), db::cnMst, pen, QDate(2024, 5, 1), 44, 1, 40, f.newId, 1,
+              1);
     EXPECT_EQ(rows(), "2,44,2024-05-01,40,,50,2,5 1,0,2024-05-01,40,,50,2,5");
 }
 
 TEST_F(RateFromGrid, EveryPurchaseKindStoresThePurchaseRate) {
     for (qint16 kind : {2, 4, 5}) {
         const qint32 prdId = f.addProduct("Kind" + QString::number(kind));
-        UpRatePrd(&grid, 1, db::cnMst, prdId, QDate(2024, 5, 1), 0, kind, 30, f.newId, 1, 1);
+        UpRatePrd(RateLineOfGrid(&grid, 1), db::cnMst, prdId, QDate(2024, 5, 1), 0, kind, 30,
+                  f.newId, 1, 1);
         QSqlQuery query;
         ASSERT_TRUE(db::select(db::cnMst,
                                "Select PurRate, SalRate, TaxType, TaxRate from PrtyWRate where "
@@ -341,15 +343,17 @@ TEST_F(RateFromGrid, DecidesOnTheLatestRowUpToTheRateDate) {
     for (const auto& c : cases) {
         ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrtyWRate"));
         f.addRate(pen, c.existingDate, 0, {{"SalRate", c.existingRate}});
-        UpRatePrd(&grid, 1, db::cnMst, pen, QDate::fromString(c.callDate, Qt::ISODate), 0, 1,
-                  c.callRate, f.newId, 1, 0);
+        UpRatePrd(RateLineOfGrid(&grid, 1), db::cnMst, pen,
+                  QDate::fromString(c.callDate, Qt::ISODate), 0, 1, c.callRate, f.newId, 1, 0);
         EXPECT_EQ(rows(), c.expected) << c.name;
     }
 }
 
 TEST_F(RateFromGrid, OtherDocumentKindsAndClearedFlagsWriteNothing) {
-    UpRatePrd(&grid, 1, db::cnMst, pen, QDate(2024, 5, 1), 44, 3, 40, f.newId, 1, 1);
-    UpRatePrd(&grid, 1, db::cnMst, pen, QDate(2024, 5, 1), 44, 1, 40, f.newId, 0, 0);
+    UpRatePrd(RateLineOfGrid(&grid, 1), db::cnMst, pen, QDate(2024, 5, 1), 44, 3, 40, f.newId, 1,
+              1);
+    UpRatePrd(RateLineOfGrid(&grid, 1), db::cnMst, pen, QDate(2024, 5, 1), 44, 1, 40, f.newId, 0,
+              0);
     EXPECT_EQ(rows(), "");
 }
 

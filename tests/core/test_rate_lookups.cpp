@@ -138,7 +138,7 @@ TEST_F(RateLookups, LastRateFromDocumentsFallsBackToTheOpeningStock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.prd << " " << c.list.toStdString() << " " << c.kind.toStdString());
-        bool ok = false;
+        db::Result ok = db::DbError{1, "not set"};
         EXPECT_DOUBLE_EQ(GetLastRate(db::cnYear, kJune, c.prd, c.list, "Tns", c.kind, &ok),
                          c.expected);
         EXPECT_TRUE(ok);
@@ -215,7 +215,7 @@ TEST_F(RateLookups, ProductByFieldRangeFindsTheRangeHoldingTheNumber) {
     for (const auto& [number, prd] :
          {std::pair{150.0, 3}, std::pair{100.0, 3}, std::pair{250.0, 7}, std::pair{299.0, 7},
           std::pair{50.0, 0}, std::pair{300.0, 0}}) {
-        bool ok = false;
+        db::Result ok = db::DbError{1, "not set"};
         EXPECT_EQ(GetPrdByFldRange(number, &ok), prd) << number;
         EXPECT_TRUE(ok);
     }

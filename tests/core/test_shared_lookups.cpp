@@ -111,7 +111,7 @@ TEST_F(SharedLookups, ProductByRangeOfExtraFields) {
 }
 
 TEST_F(SharedLookups, ProductListOfAGroupAndItsMissingTables) {
-    bool ok = true;
+    db::Result ok;
     EXPECT_EQ(GetPrdIdList(2, 7, db::cnMst, &ok), "");
     EXPECT_FALSE(ok);  // no database of the system holds PrdGrp
 

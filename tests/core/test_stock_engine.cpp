@@ -9,6 +9,7 @@
 #include "platform/statement_cache.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/db_assert.h"
 #include "support/program_folder.h"
 
 using namespace core;
@@ -44,11 +45,11 @@ class StockEngine : public ::testing::Test {
 
     void addOpStk(const Ids& ids, double qty) { addOpStk(ids, qty, newId, oldId); }
     void addOpStk(const Ids& ids, double qty, qint16 company, qint16 year) {
-        ASSERT_TRUE(db::exec(db::cnYear,
-                             "Insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, "
-                             "PrdGrpMnId, PrdGrpId) values (?, ?, ?, 85, ?, ?, ?, ?)",
-                             {++opStkId, company, year, ids.prdId, qty, ids.grpMnId, ids.grpId}))
-            << db::lastError().description.toStdString();
+        ASSERT_TRUE(testing_support::Succeeded(
+            db::exec(db::cnYear,
+                     "Insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, "
+                     "PrdGrpMnId, PrdGrpId) values (?, ?, ?, 85, ?, ?, ?, ?)",
+                     {++opStkId, company, year, ids.prdId, qty, ids.grpMnId, ids.grpId})));
     }
 
     // One movement document of one line. docDate as stored ('YYYY-MM-DD',
@@ -59,16 +60,16 @@ class StockEngine : public ::testing::Test {
     void addMove(int docId, const QString& docDate, const Ids& ids, double qty, qint16 company,
                  qint16 year, int locId = 1) {
         ++sf1Id;
-        ASSERT_TRUE(db::exec(db::cnYear,
-                             "Insert into SF1 (SF1Id, DocNo, NewId, OldId, DocId, DocDate, "
-                             "SttsId, LocId) values (?, ?, ?, ?, ?, ?, 1, ?)",
-                             {sf1Id, sf1Id, company, year, docId, docDate, locId}))
-            << db::lastError().description.toStdString();
-        ASSERT_TRUE(db::exec(db::cnYear,
-                             "Insert into SF2 (SF1Id, SrNo, PrdId, Qty, PrdGrpMnId, PrdGrpId) "
-                             "values (?, 1, ?, ?, ?, ?)",
-                             {sf1Id, ids.prdId, qty, ids.grpMnId, ids.grpId}))
-            << db::lastError().description.toStdString();
+        ASSERT_TRUE(testing_support::Succeeded(
+            db::exec(db::cnYear,
+                     "Insert into SF1 (SF1Id, DocNo, NewId, OldId, DocId, DocDate, "
+                     "SttsId, LocId) values (?, ?, ?, ?, ?, ?, 1, ?)",
+                     {sf1Id, sf1Id, company, year, docId, docDate, locId})));
+        ASSERT_TRUE(testing_support::Succeeded(
+            db::exec(db::cnYear,
+                     "Insert into SF2 (SF1Id, SrNo, PrdId, Qty, PrdGrpMnId, PrdGrpId) "
+                     "values (?, 1, ?, ?, ?, ?)",
+                     {sf1Id, ids.prdId, qty, ids.grpMnId, ids.grpId})));
     }
 
     double prd(const QDate& date, const QString& mode, qint32 prdId = 1) {
@@ -124,7 +125,7 @@ TEST(StockDocIds, ShippedCatalogueDirectionsAgreeWithTheLists) {
 TEST_F(StockEngine, NothingRecordedGivesZeroInEveryModeAndRoutine) {
     for (const QDate& date : {kYearStart, QDate(2024, 9, 15)}) {
         for (const char* mode : {"OP", "CL"}) {
-            bool ok = false;
+            db::Result ok = db::DbError{1, "not set"};
             EXPECT_EQ(GetPrdStk(date, date, 1, db::cnYear, mode, newId, oldId, &ok), 0.0);
             EXPECT_TRUE(ok);
             EXPECT_EQ(mnGrp(date, mode, 1), 0.0);
@@ -255,10 +256,10 @@ TEST_F(StockEngine, UnknownModeGivesZero) {
 TEST_F(StockEngine, FailedProductReadShowsNoBoxAndReportsItsError) {
     BoxRecorder boxes;
     db::close(db::cnYear);
-    bool ok = true;
+    db::Result ok;
     EXPECT_EQ(GetPrdStk(kYearEnd, kYearEnd, 1, db::cnYear, "CL", newId, oldId, &ok), 0.0);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(db::lastError().isError());
+    EXPECT_TRUE(ok.error().isError());
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QProgressBar>
+#include <functional>
 
 #include "core/context.h"
 #include "core/stock_valuation.h"
@@ -17,7 +17,7 @@ namespace {
 const QDate kJune(2024, 6, 1);
 
 double Value(const QDate& date, int method, const QString& mode, qint32 subGroup = 0,
-             QProgressBar* progress = nullptr) {
+             const std::function<void(int, int)>& progress = {}) {
     return GetStkValue(db::cnMst, db::cnYear, date, method, subGroup, mode, progress);
 }
 
@@ -65,7 +65,7 @@ TEST_F(StockValuation, EachMethodTakesTheFirstRateThatIsNotZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "method " << c.method);
-        bool ok = false;
+        db::Result ok = db::DbError{1, "not set"};
         EXPECT_NEAR(GetStkValue(db::cnMst, db::cnYear, kJune, c.method, 0, "CL", nullptr, &ok),
                     c.expected, 1e-9);
         EXPECT_TRUE(ok);
@@ -96,30 +96,27 @@ TEST_F(StockValuation, NegativeStockCountsOnlyWhenTheOptionIsSet) {
     EXPECT_NEAR(Value(kJune, StkValLastPurchase, "CL"), 25 * 6 - 2 * 2.5 + 3 * 4.0, 1e-9);
 }
 
-TEST_F(StockValuation, ProgressBarCountsTheProductsAndIsHiddenAtTheEnd) {
-    QProgressBar progress;
-    progress.setVisible(false);
-    Value(kJune, StkValLastPurchase, "CL", 0, &progress);
-    EXPECT_EQ(progress.maximum(), 3);
-    EXPECT_EQ(progress.value(), 3);
-    EXPECT_FALSE(progress.isVisible());
+TEST_F(StockValuation, ProgressCountsTheProducts) {
+    int done = 0, total = 0;
+    Value(kJune, StkValLastPurchase, "CL", 0, [&](int d, int t) { done = d, total = t; });
+    EXPECT_EQ(total, 3);
+    EXPECT_EQ(done, 3);
 }
 
 TEST_F(StockValuation, FailedReadEndsTheValuationWithZero) {
     db::close(db::cnYear);
-    bool ok = true;
+    db::Result ok;
     EXPECT_DOUBLE_EQ(
-        GetStkValue(db::cnMst, db::cnYear, kJune, StkValLastPurchase, 0, "CL", nullptr, &ok), 0);
+        GetStkValue(db::cnMst, db::cnYear, kJune, StkValLastPurchase, 0, "CL", {}, &ok), 0);
     EXPECT_FALSE(ok);
 }
 
-TEST(StockValuationEmpty, CompanyWithoutProductsValuesZeroAndKeepsTheBarHidden) {
+TEST(StockValuationEmpty, CompanyWithoutProductsValuesZeroAndReportsNoProgress) {
     RateFixture f;
-    QProgressBar progress;
-    progress.setVisible(false);
-    EXPECT_DOUBLE_EQ(Value(kJune, StkValLastPurchase, "CL", 0, &progress), 0);
-    EXPECT_FALSE(progress.isVisible());
-    EXPECT_EQ(progress.value(), -1);
+    bool reported = false;
+    EXPECT_DOUBLE_EQ(Value(kJune, StkValLastPurchase, "CL", 0, [&](int, int) { reported = true; }),
+                     0);
+    EXPECT_FALSE(reported);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "platform/db.h"
+#include "support/db_assert.h"
 #include "support/program_folder.h"
 #include "support/year_fixture.h"
 
@@ -37,8 +38,7 @@ YearSizes tinyYear() {
 
 double number(const QString& cn, const QString& sql) {
     QSqlQuery q;
-    EXPECT_TRUE(db::select(cn, sql, {}, &q))
-        << sql.toStdString() << ": " << db::lastError().description.toStdString();
+    EXPECT_TRUE(testing_support::Succeeded(db::select(cn, sql, {}, &q))) << sql.toStdString();
     return q.next() ? q.value(0).toDouble() : -1;
 }
 

@@ -9,7 +9,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
-#include "core/screen_registry.h"
+#include "core/ui/screen_registry.h"
 #include "login/SubMainOrvane24.h"
 #include "login/frmCompInfo.h"
 #include "login/register_screens.h"

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "app/wiring.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "login/MDIOrvane24.h"
@@ -41,6 +42,7 @@ QAction* action(QWidget* window, const QString& name) {
 TEST(MainRoad, FromAnEmptyFolderToALoggedInSuperUser) {
     ProgramFolder folder(false);
     core::SetTodayForTests(QDate(2011, 2, 10));
+    app::WireProgram();
     ASSERT_TRUE(login::Main());
     std::unique_ptr<login::MDIOrvane24> window(login::MDIOrvane24::instance());
 

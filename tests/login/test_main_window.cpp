@@ -15,7 +15,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
-#include "core/screen_registry.h"
+#include "core/ui/screen_registry.h"
 #include "login/MDIOrvane24.h"
 #include "login/SubMainOrvane24.h"
 #include "login/frmAbout.h"

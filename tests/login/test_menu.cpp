@@ -9,7 +9,7 @@
 #include <QSet>
 
 #include "core/context.h"
-#include "core/screen_registry.h"
+#include "core/ui/screen_registry.h"
 #include "login/MDIOrvane24.h"
 #include "login/main_menu.h"
 #include "platform/db.h"

@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "login/MDIOrvane24.h"
 #include "login/SubMainOrvane24.h"
+#include "login/company_selection.h"
 #include "login/frmSelAccRtl.h"
 #include "platform/db.h"
 #include "support/box_recorder.h"
@@ -348,7 +349,7 @@ TEST(YearSerial, NextSerialFollowsTheHighestOfTheCompany) {
         ASSERT_TRUE(db::open(db::cnSys, core::ctx().strSysDb));
         core::ctx().intNewId = company;
         core::ctx().intOldId = year;
-        frmSelAccRtl::SetYearSerial();
+        login::SetYearSerial();
         EXPECT_EQ(CompanyFixture::scalar(CompanyFixture::systemFile(),
                                          "Select OldRes1 from OldMst where OldId = ?", {year})
                       .toString(),
@@ -381,7 +382,7 @@ TEST(PadNewRes1, FillsPositionsUpTo14WithZeros) {
         login::InitGlobals();
         ASSERT_TRUE(db::open(db::cnSys, core::ctx().strSysDb));
         core::ctx().intNewId = company;
-        EXPECT_TRUE(frmSelAccRtl::PadNewRes1());
+        EXPECT_TRUE(login::PadNewRes1());
         EXPECT_EQ(CompanyFixture::scalar(CompanyFixture::systemFile(),
                                          "Select NewRes1 from NewMst where NewId = ?", {company})
                       .toString(),

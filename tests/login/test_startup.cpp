@@ -7,7 +7,9 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
+#include "app/wiring.h"
 #include "core/context.h"
+#include "core/ui/main_window.h"
 #include "login/MDIOrvane24.h"
 #include "login/SubMainOrvane24.h"
 #include "login/frmSelAccRtl.h"
@@ -189,12 +191,13 @@ TEST(ToggleSttsColor, AlternatesGreenAndRedPerDocumentKind) {
 TEST(MainWindow, StartOnAFreshFolderMakesDatabasesAndShowsCompanyCreation) {
     ProgramFolder folder(false);
     ASSERT_FALSE(QFile::exists(folder.path() + "/VXSYSDB.MDB"));
+    app::WireProgram();
     ASSERT_TRUE(login::Main());
     std::unique_ptr<login::MDIOrvane24> window(login::MDIOrvane24::instance());
     ASSERT_NE(window, nullptr);
 
     EXPECT_EQ(window->objectName(), "MDIOrvane24");
-    EXPECT_EQ(core::ctx().objMDIForm, window.get());
+    EXPECT_EQ(core::MainWindow(), window.get());
     EXPECT_GT(core::ctx().intMDIHeight, 0);
     EXPECT_EQ(db::filePath(db::cnSys), folder.file("VXSYSDB.MDB"));
     EXPECT_EQ(db::filePath(db::cnDef), folder.file("VXDATSet1.mdb"));
@@ -214,6 +217,7 @@ TEST(MainWindow, StartWithCompaniesListsThemAndPointsYearsAtTheFolder) {
     companies.addYear(company, QDate(2010, 4, 1), QDate(2011, 3, 31));
     CompanyFixture::exec(CompanyFixture::systemFile(),
                          "Insert into VXCompSettings (usPass, HideMenu) values ('', '0')");
+    app::WireProgram();
     ASSERT_TRUE(login::Main());
     std::unique_ptr<login::MDIOrvane24> window(login::MDIOrvane24::instance());
     auto* screen = window->findChild<login::frmSelAccRtl*>();
@@ -231,6 +235,7 @@ TEST(MainWindow, StartFailsWithAReasonWhenTheFolderCannotBeMade) {
     platform::files::setProgramFolder(folder.path() + "/taken/sub");
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
+    app::WireProgram();
     EXPECT_FALSE(login::Main());
     EXPECT_EQ(boxes.last().title, "Critical message");
     EXPECT_EQ(platform::iconOf(boxes.last().style), platform::vbCritical);

@@ -9,6 +9,7 @@
 
 #include "platform/db.h"
 #include "platform/files.h"
+#include "support/db_assert.h"
 #include "support/program_folder.h"
 
 using testing_support::ProgramFolder;
@@ -114,8 +115,8 @@ TEST_F(DataScripts, EveryShippedDatabaseIsMade) {
 TEST_F(DataScripts, TablesHaveTheColumnsTheProgramReads) {
     for (const TableCase& c : kTables) {
         const QString sql = QStringLiteral("Select %1 from %2 where 1=0").arg(c.columns, c.table);
-        EXPECT_TRUE(db::exec(openFile(c.file), sql))
-            << c.file << " " << c.table << ": " << db::lastError().description.toStdString();
+        EXPECT_TRUE(testing_support::Succeeded(db::exec(openFile(c.file), sql)))
+            << c.file << " " << c.table;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "platform/flexgrid.h"
+#include "platform/ui/flexgrid.h"
 
 using platform::FlexGrid;
 

@@ -4,6 +4,7 @@
 
 #include "platform/db.h"
 #include "platform/vb_format.h"
+#include "support/db_assert.h"
 #include "support/program_folder.h"
 
 namespace db = platform::db;
@@ -13,8 +14,9 @@ namespace {
 
 QVariant eval(const QString& expression) {
     QSqlQuery query;
-    EXPECT_TRUE(db::select(db::cnWork, "Select " + expression, {}, &query))
-        << expression.toStdString() << ": " << db::lastError().description.toStdString();
+    EXPECT_TRUE(
+        testing_support::Succeeded(db::select(db::cnWork, "Select " + expression, {}, &query)))
+        << expression.toStdString();
     return query.next() ? query.value(0) : QVariant();
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/printers.h"
+#include "platform/ui/printers.h"
 
 namespace {
 

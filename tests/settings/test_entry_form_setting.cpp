@@ -11,7 +11,7 @@
 
 #include "core/connections.h"
 #include "core/context.h"
-#include "core/screen_registry.h"
+#include "core/ui/screen_registry.h"
 #include "login/SubMainOrvane24.h"
 #include "platform/db.h"
 #include "platform/files.h"

@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "core/connections.h"
-#include "core/screen_registry.h"
+#include "core/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/files.h"
-#include "platform/flexgrid.h"
+#include "platform/ui/flexgrid.h"
 #include "settings/form_def_reset.h"
 #include "settings/frmFormDef.h"
 #include "settings/register_screens.h"

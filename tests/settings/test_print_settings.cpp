@@ -10,7 +10,7 @@
 #include "core/query_helpers.h"
 #include "core/retail_codes.h"
 #include "platform/db.h"
-#include "platform/printers.h"
+#include "platform/ui/printers.h"
 #include "settings/print_settings.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"

@@ -26,8 +26,8 @@ QString scriptOf(const QString& templateName) {
 }
 
 void makeFromTemplate(const QString& path, const QString& templateName) {
-    EXPECT_TRUE(platform::files::createDatabaseFromScript(path, scriptOf(templateName)))
-        << path.toStdString() << ": " << db::lastError().description.toStdString();
+    const db::Result made = platform::files::createDatabaseFromScript(path, scriptOf(templateName));
+    EXPECT_TRUE(made) << path.toStdString() << ": " << made.error().description.toStdString();
 }
 
 bool hasTable(const QString& path, const QString& table) {
@@ -60,9 +60,10 @@ QString CompanyFixture::yearFile(qint16 newId, qint16 oldId) {
 
 bool CompanyFixture::exec(const QString& path, const QString& sql, const QVariantList& values) {
     db::PrivateConnection connection(path);
-    const bool ok = connection.isOpen() && db::exec(connection.name(), sql, values);
+    const db::Result ok =
+        connection.isOpen() ? db::exec(connection.name(), sql, values) : connection.opened();
     EXPECT_TRUE(ok) << path.toStdString() << ": " << sql.toStdString() << ": "
-                    << db::lastError().description.toStdString();
+                    << ok.error().description.toStdString();
     return ok;
 }
 
@@ -70,9 +71,10 @@ QVariant CompanyFixture::scalar(const QString& path, const QString& sql,
                                 const QVariantList& values) {
     db::PrivateConnection connection(path);
     QSqlQuery query;
-    const bool ok = connection.isOpen() && db::select(connection.name(), sql, values, &query);
+    const db::Result ok = connection.isOpen() ? db::select(connection.name(), sql, values, &query)
+                                              : connection.opened();
     EXPECT_TRUE(ok) << path.toStdString() << ": " << sql.toStdString() << ": "
-                    << db::lastError().description.toStdString();
+                    << ok.error().description.toStdString();
     return ok && query.next() ? query.value(0) : QVariant();
 }
 

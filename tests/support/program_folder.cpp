@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 
 #include "core/clock.h"
@@ -13,13 +16,43 @@
 
 namespace testing_support {
 
+namespace {
+
+// The folder of the shipped databases as the compiled scripts make them,
+// named by their hash: made once and then copied into each test's folder,
+// which is far quicker than running the scripts. Each test runs as a process
+// of its own, so the set is kept in the temporary folder; it is made under
+// another name and renamed whole, so a process never sees half a set.
+QString shippedSet() {
+    static const QString folder = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const auto& shipped : platform::files::shippedDatabases()) {
+            hash.addData(shipped.fileName.toUtf8());
+            hash.addData(platform::files::dataText(shipped.script).toUtf8());
+        }
+        const QString done = QDir::temp().filePath(QStringLiteral("orvane24-shipped-") +
+                                                   QString::fromLatin1(hash.result().toHex()));
+        if (QFileInfo::exists(done)) return done;
+        QTemporaryDir making(QDir::temp().filePath(QStringLiteral("orvane24-making-XXXXXX")));
+        const platform::db::Result made = platform::files::createMissingDatabases(making.path());
+        EXPECT_TRUE(made) << made.error().description.toStdString();
+        // Another test may have renamed its own set first; either one will do.
+        if (made && QDir().rename(making.path(), done)) making.setAutoRemove(false);
+        return done;
+    }();
+    return folder;
+}
+
+}  // namespace
+
 ProgramFolder::ProgramFolder(bool createDatabases) {
     resetProgramState();
     platform::files::setProgramFolder(dir_.path());
-    if (createDatabases) {
-        EXPECT_TRUE(platform::files::createMissingDatabases(dir_.path()))
-            << platform::db::lastError().description.toStdString();
-    }
+    if (!createDatabases) return;
+    const QDir from(shippedSet());
+    for (const QString& file : from.entryList(QDir::Files))
+        EXPECT_TRUE(QFile::copy(from.filePath(file), QDir(dir_.path()).filePath(file)))
+            << file.toStdString();
 }
 
 ProgramFolder::~ProgramFolder() {

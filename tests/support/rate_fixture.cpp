@@ -40,8 +40,8 @@ qint32 RateFixture::insertRow(const QString& cn, const QString& table, const QSt
     const QString marks = QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     const QString sql = QStringLiteral("Insert into %1 (%2) values (%3)")
                             .arg(table, names.join(QStringLiteral(", ")), marks);
-    EXPECT_TRUE(db::exec(cn, sql, values))
-        << sql.toStdString() << ": " << db::lastError().description.toStdString();
+    const db::Result added = db::exec(cn, sql, values);
+    EXPECT_TRUE(added) << sql.toStdString() << ": " << added.error().description.toStdString();
     return key;
 }
 

@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
+#include "platform/db.h"
+#include "platform/files.h"
 #include "platform/msgbox.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Whatever a test writes outside a fixture's folder (the failure log of a
+    // box, say) goes to a folder of the run, never the user's own.
+    QTemporaryDir runFolder;
+    platform::files::setProgramFolder(runFolder.path());
+    // The files of a test are thrown away: nothing need wait for the disk.
+    platform::db::SetWaitForDisk(false);
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         ADD_FAILURE() << "box shown without a recorder: \"" << request.prompt.toStdString()
                       << "\" titled \"" << request.title.toStdString() << "\"";

@@ -199,6 +199,7 @@ class BulkConnection {
     }
     bool isOpen() const { return connection_.isOpen(); }
     QString name() const { return connection_.name(); }
+    QString error() const { return connection_.opened().error().description; }
 
   private:
     db::PrivateConnection connection_;
@@ -280,15 +281,15 @@ class YearBuilder {
 };
 
 bool YearBuilder::writeMasters() {
-    if (!db::begin(mst_)) return fail(QStringLiteral("masters: ") + db::lastError().description);
+    db::Transaction transaction(mst_);
+    if (!transaction.begun())
+        return fail(QStringLiteral("masters: ") + transaction.begun().error().description);
     writeGroups();
     writeProducts();
     writeAccounts();
-    if (!error_.isEmpty()) {
-        db::rollback(mst_);
-        return false;
-    }
-    return db::commit(mst_) || fail(db::lastError().description);
+    if (!error_.isEmpty()) return false;
+    const db::Result committed = transaction.commit();
+    return committed || fail(committed.error().description);
 }
 
 void YearBuilder::writeGroups() {
@@ -494,18 +495,18 @@ class IndexesSetAside {
 };
 
 bool YearBuilder::writeYear() {
-    if (!db::begin(yr_)) return fail(QStringLiteral("year: ") + db::lastError().description);
+    db::Transaction transaction(yr_);
+    if (!transaction.begun())
+        return fail(QStringLiteral("year: ") + transaction.begun().error().description);
     IndexesSetAside indexes(yr_);
     if (!indexes.error().isEmpty()) fail(indexes.error());
     writeOpeningStock();
     writeOpeningBalances();
     writeDocuments();
     if (error_.isEmpty() && !indexes.restore()) fail(indexes.error());
-    if (!error_.isEmpty()) {
-        db::rollback(yr_);
-        return false;
-    }
-    return db::commit(yr_) || fail(db::lastError().description);
+    if (!error_.isEmpty()) return false;
+    const db::Result committed = transaction.commit();
+    return committed || fail(committed.error().description);
 }
 
 void YearBuilder::writeOpeningStock() {
@@ -901,7 +902,7 @@ BuiltYear YearFixture::build(const YearSizes& sizes, const QDate& yearStart) {
     BulkConnection masters(CompanyFixture::companyFile(QStringLiteral("M"), year.newId));
     BulkConnection yearFile(CompanyFixture::yearFile(year.newId, year.oldId));
     if (!masters.isOpen() || !yearFile.isOpen()) {
-        year.error = db::lastError().description;
+        year.error = masters.isOpen() ? yearFile.error() : masters.error();
         return year;
     }
     YearBuilder builder(sizes, &year, masters.name(), yearFile.name());

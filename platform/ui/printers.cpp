@@ -1,4 +1,4 @@
-#include "platform/printers.h"
+#include "platform/ui/printers.h"
 
 #include <QPrinterInfo>
 

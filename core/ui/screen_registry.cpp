@@ -1,4 +1,4 @@
-#include "core/screen_registry.h"
+#include "core/ui/screen_registry.h"
 
 #include <QHash>
 
@@ -10,7 +10,9 @@ QHash<QString, ScreenEntry>& registry() {
     return screens;
 }
 
-QString keyOf(const QString& name) { return name.trimmed().toLower(); }
+QString keyOf(const QString& name) {
+    return name.trimmed().toLower();
+}
 
 }  // namespace
 
@@ -18,13 +20,17 @@ void RegisterScreen(const QString& name, ScreenFactory factory, bool newInstance
     registry().insert(keyOf(name), {std::move(factory), newInstanceEachTime});
 }
 
-bool IsScreenRegistered(const QString& name) { return registry().contains(keyOf(name)); }
+bool IsScreenRegistered(const QString& name) {
+    return registry().contains(keyOf(name));
+}
 
 const ScreenEntry* FindScreen(const QString& name) {
     const auto it = registry().constFind(keyOf(name));
     return it == registry().constEnd() ? nullptr : &it.value();
 }
 
-QStringList RegisteredScreens() { return registry().keys(); }
+QStringList RegisteredScreens() {
+    return registry().keys();
+}
 
 }  // namespace core

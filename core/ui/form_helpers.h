@@ -65,4 +65,9 @@ void FillCboUnit(QComboBox* combo, platform::db::Recordset& rs);
 // window sets itself up; nothing is left to do here.
 void SetRptWin(QWidget* reportWindow);
 
+// Gives every date picker (QDateEdit, QDateTimeEdit) of the screen the date
+// of GetDefDate(); other controls are not touched. A picker whose range
+// refuses that date keeps its value, after the library's information box.
+void SetDefDates(QWidget* screen);
+
 }  // namespace core

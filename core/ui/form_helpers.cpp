@@ -1,4 +1,4 @@
-#include "core/form_helpers.h"
+#include "core/ui/form_helpers.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,14 +17,16 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimeEdit>
 #include <QToolBox>
 #include <functional>
 
+#include "core/fin_dates.h"
 #include "core/query_helpers.h"
-#include "platform/enter_tab.h"
-#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
-#include "platform/tags.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/tags.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -232,6 +234,24 @@ void FillCboUnit(QComboBox* combo, platform::db::Recordset& rs) {
 
 void SetRptWin(QWidget* reportWindow) {
     Q_UNUSED(reportWindow);
+}
+
+void SetDefDates(QWidget* screen) {
+    if (!screen) return;
+    const QDate date = GetDefDate();
+    if (!date.isValid()) return;  // no year selected yet
+    for (QDateTimeEdit* picker : screen->findChildren<QDateTimeEdit*>()) {
+        if (qobject_cast<QTimeEdit*>(picker)) continue;  // a time picker shows no date
+        if (date < picker->minimumDate() || date > picker->maximumDate()) {
+            ShowInfoError(QStringLiteral("(Util-01/03) "),
+                          {35775,
+                           QStringLiteral("A date was specified that does not fall within the "
+                                          "MinDate and MaxDate properties."),
+                           picker->objectName()});
+            continue;
+        }
+        picker->setDate(date);
+    }
 }
 
 }  // namespace core

@@ -1,10 +1,10 @@
-#include "platform/flexgrid.h"
+#include "platform/ui/flexgrid.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include "platform/twips.h"
+#include "platform/ui/twips.h"
 
 namespace platform {
 

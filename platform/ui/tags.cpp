@@ -1,4 +1,4 @@
-#include "platform/tags.h"
+#include "platform/ui/tags.h"
 
 #include <QVariant>
 #include <QWidget>

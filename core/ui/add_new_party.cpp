@@ -1,4 +1,4 @@
-#include "core/add_new_party.h"
+#include "core/ui/add_new_party.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -9,7 +9,8 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
-#include "core/screen_registry.h"
+#include "core/ui/main_window.h"
+#include "core/ui/screen_registry.h"
 #include "platform/db.h"
 
 namespace core {
@@ -19,11 +20,10 @@ namespace {
 const QString kScreen = QStringLiteral("frmActMst");
 
 QMdiArea* mdiArea() {
-    QWidget* main = ctx().objMDIForm;
-    if (!main) return nullptr;
-    if (auto* window = qobject_cast<QMainWindow*>(main))
-        if (auto* area = qobject_cast<QMdiArea*>(window->centralWidget())) return area;
-    return main->findChild<QMdiArea*>();
+    QMainWindow* window = MainWindow();
+    if (!window) return nullptr;
+    if (auto* area = qobject_cast<QMdiArea*>(window->centralWidget())) return area;
+    return window->findChild<QMdiArea*>();
 }
 
 // The open account master when it is kept once, else a new one; shown in the

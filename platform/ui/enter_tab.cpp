@@ -1,5 +1,6 @@
-#include "platform/enter_tab.h"
+#include "platform/ui/enter_tab.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -8,7 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "platform/tags.h"
+#include "platform/ui/tags.h"
 
 namespace platform {
 

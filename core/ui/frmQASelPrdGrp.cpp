@@ -1,4 +1,4 @@
-#include "core/frmQASelPrdGrp.h"
+#include "core/ui/frmQASelPrdGrp.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -6,14 +6,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include "core/product_creation.h"
+#include "core/product_groups.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
-#include "platform/enter_tab.h"
-#include "platform/twips.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/twips.h"
 
 namespace core {
 
@@ -64,15 +64,8 @@ void frmQASelPrdGrp::Form_Load(qint16 newId) {
     if (loadedFor_ == newId && newId > 0) return;
     CboGroup->clear();
     loadedFor_ = newId;
-    QSqlQuery query;
-    if (!db::select(db::cnMst,
-                    QStringLiteral("select PrdGrpId, PrdGrpName from PrdGrpMst where NewId = ? "
-                                   "order by PrdGrpName"),
-                    {newId}, &query)) {
-        ShowLibError(QStringLiteral("Vornix internal error"), db::lastError());
-        return;
-    }
-    while (query.next()) CboGroup->addItem(TextVal(query.value(1)), query.value(0).toLongLong());
+    for (const ProductGroup& group : ReadProductGroups(newId))
+        CboGroup->addItem(group.name, group.id);
     // A company without groups has nothing to select; the caller then gets 0.
     CboGroup->setCurrentIndex(CboGroup->count() > 0 ? 0 : -1);
 }

@@ -1,0 +1,10 @@
+#include "core/notifier.h"
+
+namespace core {
+
+MasterNotifier& masterNotifier() {
+    static MasterNotifier notifier;
+    return notifier;
+}
+
+}  // namespace core

@@ -1,0 +1,87 @@
+#include "platform/ui/message_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QList>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon iconFor(int style) {
+    switch (iconOf(style)) {
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonMap {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+QList<ButtonMap> buttonsFor(int style) {
+    switch (buttonsOf(style)) {
+        case vbOKCancel:
+            return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case vbAbortRetryIgnore:
+            return {{QMessageBox::Abort, vbAbort},
+                    {QMessageBox::Retry, vbRetry},
+                    {QMessageBox::Ignore, vbIgnore}};
+        case vbYesNoCancel:
+            return {{QMessageBox::Yes, vbYes},
+                    {QMessageBox::No, vbNo},
+                    {QMessageBox::Cancel, vbCancel}};
+        case vbYesNo:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        case vbRetryCancel:
+            return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        default:
+            return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+// Messages break their lines with carriage returns, alone or before a line
+// feed; the dialog breaks lines at line feeds only.
+QString shownText(QString prompt) {
+    return prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+}  // namespace
+
+BoxAnswer ShowBoxDialog(const BoxRequest& request) {
+    QWidget* parent = QApplication::activeWindow();
+    if (request.kind == BoxRequest::Input) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(
+            parent, request.title, shownText(request.prompt),
+            request.password ? QLineEdit::Password : QLineEdit::Normal, request.defaultText, &ok);
+        return {ok ? vbOK : vbCancel, ok ? text : QString()};
+    }
+    QMessageBox box(iconFor(request.style), request.title, shownText(request.prompt),
+                    QMessageBox::NoButton, parent);
+    const auto buttons = buttonsFor(request.style);
+    for (const auto& b : buttons) box.addButton(b.button);
+    const int defaultIndex = (request.style & vbDefaultButton2) ? 1 : 0;
+    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].button);
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& b : buttons)
+        if (b.button == clicked) return {b.answer, {}};
+    return {buttons.size() > 1 ? vbCancel : vbOK, {}};
+}
+
+void InstallMessageDialogs() {
+    setBoxResponder(ShowBoxDialog);
+}
+
+}  // namespace platform
