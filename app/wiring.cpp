@@ -1,15 +1,31 @@
 #include "app/wiring.h"
 
+#include "core/context.h"
 #include "core/ui/frmQASelPrdGrp.h"
+#include "core/ui/main_window.h"
 #include "login/register_screens.h"
+#include "platform/failure_log.h"
 #include "settings/register_screens.h"
 
 namespace app {
+
+namespace {
+
+// Who worked when something failed, as the failure log names them.
+QString userOfTheLog() {
+    const qint16 userId = core::ctx().intUserId;
+    if (userId == -1) return QStringLiteral("su");
+    return userId == 0 ? QString() : QStringLiteral("user ") + QString::number(userId);
+}
+
+}  // namespace
 
 void WireProgram() {
     login::RegisterScreens();
     settings::RegisterScreens();
     core::InstallProductGroupDialog();
+    platform::failure_log::setUserProvider(userOfTheLog);
+    platform::failure_log::setScreenProvider(core::ActiveScreenName);
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 // The program's main window, for what must act on it or open a window over
 // it (the login's menu rights, dialogs, screens opened from below).
 
+#include <QString>
+
 class QMainWindow;
 
 namespace core {
@@ -10,5 +12,9 @@ namespace core {
 // is gone.
 QMainWindow* MainWindow();
 void SetMainWindow(QMainWindow* window);
+
+// The name of the screen the user works in: the active child window of the
+// main window, else the active window; empty when there is none.
+QString ActiveScreenName();
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "login/SubMainOrvane24.h"
+#include "login/company_creation.h"
 #include "login/frmCompInfo.h"
 #include "login/register_screens.h"
 #include "platform/db.h"
@@ -336,3 +337,32 @@ TEST_F(CompanyCreation, CloseWritesNothing) {
 }
 
 }  // namespace
+
+// The creation's own module, without the window.
+TEST_F(CompanyCreation, ModuleCreatesTheCompanyOrLeavesNothingBehind) {
+    const QString list = platform::files::inProgramFolder("Settings.mdb");
+    login::NewCompany company;
+    company.columns = {{"NewName", "Gamma Mart"}, {"NewCity", "Nashik"}};
+    company.from = QDate(2012, 4, 1);
+    company.to = QDate(2013, 3, 31);
+
+    const login::CompanyCreation made = login::CreateCompany(company, list);
+    ASSERT_EQ(made.outcome, login::CompanyCreation::Created)
+        << made.error.error().description.toStdString();
+    EXPECT_EQ(made.newId, 1);
+    EXPECT_EQ(made.yearFile, "T11.sdb");
+    EXPECT_EQ(count("NewMst"), 1);
+    EXPECT_EQ(existing(companyFiles(1, 1)), companyFiles(1, 1));
+    EXPECT_EQ(core::ctx().intNewId, 0);  // the working context is the screen's affair
+
+    CompanyFixture::exec(platform::files::inProgramFolder("VXDATM1.MDB"), "Drop table MsgMst");
+    const login::CompanyCreation failed = login::CreateCompany(company, list);
+    EXPECT_EQ(failed.outcome, login::CompanyCreation::Failed);
+    EXPECT_TRUE(failed.error.error().description.contains("MsgMst"));
+    EXPECT_EQ(count("NewMst"), 1);
+    EXPECT_EQ(existing(companyFiles(2, 2)), QStringList());
+
+    onSettingsList("Delete from Files where MdlId = 12");
+    EXPECT_EQ(login::CreateCompany(company, list).outcome, login::CompanyCreation::NoTemplates);
+    EXPECT_EQ(count("OldMst"), 1);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -16,7 +17,9 @@
 #include "login/frmLoginRtl.h"
 #include "login/rights.h"
 #include "login/su_password.h"
+#include "login/user_login.h"
 #include "platform/db.h"
+#include "platform/failure_log.h"
 #include "platform/files.h"
 #include "platform/password_hash.h"
 #include "platform/settings.h"
@@ -257,3 +260,34 @@ TEST(PasswordHash, StoresNoClearTextAndVerifiesOnlyTheSamePassword) {
 }
 
 }  // namespace
+
+// The login's own check, without the window.
+TEST_F(Login, ModuleFindsACompanyUserByNameAndPassword) {
+    EXPECT_EQ(login::CheckCompanyUser(newId, "meena", "pw").outcome, login::UserCheck::NoUsers);
+    addUser(3, "meena", "pw");
+    const login::UserCheck found = login::CheckCompanyUser(newId, "meena", "pw");
+    EXPECT_EQ(found.outcome, login::UserCheck::Found);
+    EXPECT_EQ(found.userId, 3);
+    EXPECT_EQ(login::CheckCompanyUser(newId, "meena", "PW").outcome, login::UserCheck::NotFound);
+}
+
+TEST_F(Login, NoPasswordOrHashReachesTheFailureLog) {
+    addUser(3, "meena", "Secret#Pw1");
+    // The rights cannot be read: the login goes on, and the failure is logged.
+    CompanyFixture::exec(CompanyFixture::companyFile("S", newId), "Drop table UserRights");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    attempt("meena", "wrong#Pw2");
+    EXPECT_EQ(boxes.last().prompt, kWrong);
+    delete screen;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    attempt("meena", "Secret#Pw1");
+    EXPECT_TRUE(boxes.boxes()[1].prompt.startsWith("(Setting permissions) "));
+
+    QFile log(platform::failure_log::logPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains("UserRights"));
+    for (const char* secret : {"Secret#Pw1", "wrong#Pw2", "v1$"})
+        EXPECT_FALSE(text.contains(secret)) << secret;
+}

@@ -390,3 +390,31 @@ TEST(PadNewRes1, FillsPositionsUpTo14WithZeros) {
             << t.stored.toString().toStdString();
     }
 }
+
+// The selection's own module, without the window.
+TEST_F(Selection, ModuleListsTheTreeAndOpensAYearWithoutTheWindow) {
+    const auto tree = login::ReadCompanyTree();
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->size(), 2);
+    EXPECT_EQ((*tree)[0].name, "Alpha Traders");
+    ASSERT_EQ((*tree)[0].years.size(), 2);
+    EXPECT_EQ((*tree)[0].years[1].oldId, alphaSecond);
+    EXPECT_EQ((*tree)[0].years[1].from, QDate(2011, 4, 1));
+
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);  // Beta has no location of its own
+    ASSERT_TRUE(login::OpenSelectedYear(beta, betaYear));
+    EXPECT_EQ(boxes.last().prompt, "Your location is not yet registered on web server!");
+    const core::WorkingContext& c = core::ctx();
+    EXPECT_EQ(c.intNewId, beta);
+    EXPECT_EQ(c.dtYrEnd, QDate(2012, 3, 31));
+    EXPECT_EQ(c.strCompName, "Beta Stores");
+    EXPECT_EQ(db::filePath(db::cnYear), folder.file("T23.sdb"));
+    EXPECT_EQ(listColumn(core::lists().rsAct, "ActName"), QStringList({"Cash", "Suresh Books"}));
+
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(login::OpenSelectedYear(9, 9));
+    EXPECT_EQ(boxes.last().prompt, "Some critical error occured while opening the company.");
+    EXPECT_EQ(c.intNewId, 0);
+    EXPECT_EQ(c.intOldId, 0);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace testing_support {
 
 BoxRecorder::BoxRecorder() : previous_(platform::boxResponder()) {
@@ -24,6 +26,11 @@ BoxRecorder& BoxRecorder::type(const QString& text) {
     return *this;
 }
 
+BoxRecorder& BoxRecorder::whileNextBoxIsOpen(std::function<void()> action) {
+    whileOpen_ = std::move(action);
+    return *this;
+}
+
 const platform::BoxRequest& BoxRecorder::last() const {
     static const platform::BoxRequest none;
     EXPECT_FALSE(boxes_.isEmpty()) << "no box was shown";
@@ -37,6 +44,7 @@ void BoxRecorder::clear() {
 
 platform::BoxAnswer BoxRecorder::respond(const platform::BoxRequest& request) {
     boxes_.append(request);
+    if (whileOpen_) std::exchange(whileOpen_, nullptr)();
     if (answers_.isEmpty()) {
         ADD_FAILURE() << "unexpected box \"" << request.prompt.toStdString() << "\" titled \""
                       << request.title.toStdString() << "\"";

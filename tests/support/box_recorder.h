@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "platform/msgbox.h"
 
@@ -21,6 +22,9 @@ class BoxRecorder {
     BoxRecorder& answer(int button);
     // The text typed into the next input box (empty for cancel).
     BoxRecorder& type(const QString& text);
+    // Runs the action while the next box is open, before it is answered, as
+    // a timer of the program would run while the user reads the box.
+    BoxRecorder& whileNextBoxIsOpen(std::function<void()> action);
 
     const QList<platform::BoxRequest>& boxes() const { return boxes_; }
     // The last box shown; fails the test when none was.
@@ -32,6 +36,7 @@ class BoxRecorder {
     platform::BoxAnswer respond(const platform::BoxRequest& request);
     platform::BoxResponder previous_;
     QList<platform::BoxAnswer> answers_;
+    std::function<void()> whileOpen_;
     QList<platform::BoxRequest> boxes_;
 };
 

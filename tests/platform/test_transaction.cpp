@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "platform/db.h"
+#include "platform/failure_log.h"
+#include "platform/files.h"
+#include "support/db_assert.h"
+#include "support/program_folder.h"
+
+namespace {
+
+namespace db = platform::db;
+using testing_support::ProgramFolder;
+using testing_support::Succeeded;
+
+class Transactions : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(Succeeded(db::open(db::cnWork, folder.file("DataWork.mdb"))));
+        ASSERT_TRUE(
+            Succeeded(db::exec(db::cnWork, "Create table Bill (BillId INTEGER, Amt TEXT)")));
+    }
+    int bills() {
+        QSqlQuery q;
+        EXPECT_TRUE(Succeeded(db::select(db::cnWork, "Select count(*) from Bill", {}, &q)));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    QStringList logLines() {
+        QFile log(platform::failure_log::logPath());
+        if (!log.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    ProgramFolder folder;
+};
+
+// A save that meets a failure and returns early, as every save of the
+// program may: its transaction must be undone by leaving the scope.
+db::Result saveWithAFailingLine() {
+    db::Transaction transaction(db::cnWork);
+    if (!transaction.begun()) return transaction.begun();
+    if (db::Result written = db::exec(db::cnWork, "Insert into Bill values (1, '10')"); !written)
+        return written;
+    if (db::Result written = db::exec(db::cnWork, "Insert into NoSuchTable values (?)", {2});
+        !written)
+        return written;
+    return transaction.commit();
+}
+
+TEST_F(Transactions, EarlyReturnAfterAFailureLeavesNoTransactionAndNoRow) {
+    const db::Result saved = saveWithAFailingLine();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().description.contains("no such table"))
+        << saved.error().description.toStdString();
+    EXPECT_EQ(bills(), 0);
+    // Nothing is left open: the next transaction begins and commits.
+    db::Transaction next(db::cnWork);
+    ASSERT_TRUE(Succeeded(next.begun()));
+    ASSERT_TRUE(Succeeded(db::exec(db::cnWork, "Insert into Bill values (3, '30')")));
+    EXPECT_TRUE(Succeeded(next.commit()));
+    EXPECT_EQ(bills(), 1);
+}
+
+TEST_F(Transactions, WritesThatAllSucceedAreCommittedOnce) {
+    EXPECT_TRUE(Succeeded(db::inTransaction(db::cnWork, [] {
+        db::Result written = db::exec(db::cnWork, "Insert into Bill values (1, '10')");
+        if (written) written = db::exec(db::cnWork, "Insert into Bill values (2, '20')");
+        return written;
+    })));
+    EXPECT_EQ(bills(), 2);
+}
+
+TEST_F(Transactions, FailedStatementIsLoggedWithItsConnectionAndWithoutItsValues) {
+    const db::Result failed =
+        db::exec(db::cnWork, "Insert into Bill (BillId, Nope) values (?, ?)", {7, "SECRET-4711"});
+    ASSERT_FALSE(failed);
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("cnWork"));
+    EXPECT_TRUE(lines[0].contains("Nope"));
+    EXPECT_TRUE(lines[0].contains(QString::number(failed.error().number)));
+    EXPECT_FALSE(lines[0].contains("SECRET-4711"));
+}
+
+}  // namespace
