@@ -9,8 +9,8 @@
 // --calls sets the number of random ids and dates per engine (300);
 // --small builds a small year, for a quick run of the program itself;
 // --only runs the measurements whose names match the pattern.
-// The exit status is 0 when every figure agrees, every engine stays within
-// twice its direct query and the valuation within 5 seconds.
+// The exit status is 0 when every figure agrees and every engine, the
+// valuation included, stays within twice its direct query.
 
 #include <QApplication>
 #include <QDir>
@@ -388,32 +388,54 @@ int main(int argc, char** argv) {
         &allAgree, &worst);
 
     // The valuation of every product, once per method, at the year's end.
-    std::printf("\n%-34s %14s %14s %7s %9s\n", "valuation of all products", "engine total",
-                "direct total", "ratio", "agree");
-    bool valuationInTime = true;
+    // One run of either side is a single measurement of under a second, so
+    // each side runs three times, in turns (whichever goes second finds the
+    // pages in the cache), and the medians are compared.
+    std::printf("\n%-34s %14s %14s %7s %9s\n", "valuation of all products", "engine median",
+                "direct median", "ratio", "agree");
+    double worstValuation = 0;
     for (const auto& [method, name, landed] :
          {std::tuple{int(core::StkValLastPurchase), "GetStkValue (last purchase rate)", false},
           std::tuple{int(core::StkValLandedRate), "GetStkValue (landed rate)", true}}) {
         if (!QString::fromLatin1(name).contains(QRegularExpression(onlyName))) continue;
         DirectQuery direct(directValuationSql(landed));
         QElapsedTimer timer;
-        timer.start();
         db::Result ok;
-        const double e =
-            core::GetStkValue(db::cnMst, db::cnYear, year.yearEnd, method, 0, "CL", {}, &ok);
-        const double engineSeconds = timer.nsecsElapsed() / 1e9;
-        timer.start();
-        const double d = direct.value({newId, oldId, from, nextDay(year.yearEnd)});
-        const double directSeconds = timer.nsecsElapsed() / 1e9;
-        const bool agree = ok && sameFigure(e, d);
-        std::printf("%-34s %12.3f s %12.3f s %7.2f %9s\n", name, engineSeconds, directSeconds,
-                    directSeconds > 0 ? engineSeconds / directSeconds : 0.0, agree ? "yes" : "NO");
+        bool agree = true;
+        double e = 0, d = 0;
+        std::vector<double> engineSeconds, directSeconds;
+        auto runEngine = [&] {
+            timer.start();
+            e = core::GetStkValue(db::cnMst, db::cnYear, year.yearEnd, method, 0, "CL", nullptr,
+                                  &ok);
+            engineSeconds.push_back(timer.nsecsElapsed() / 1e9);
+        };
+        auto runDirect = [&] {
+            timer.start();
+            d = direct.value({newId, oldId, from, nextDay(year.yearEnd)});
+            directSeconds.push_back(timer.nsecsElapsed() / 1e9);
+        };
+        for (int round = 0; round < 3; ++round) {
+            if (round % 2 == 0) {
+                runEngine();
+                runDirect();
+            } else {
+                runDirect();
+                runEngine();
+            }
+            agree = agree && ok && sameFigure(e, d);
+        }
+        const double em = median(engineSeconds), dm = median(directSeconds);
+        const double ratio = dm > 0 ? em / dm : 0;
+        std::printf("%-34s %12.3f s %12.3f s %7.2f %9s\n", name, em, dm, ratio,
+                    agree ? "yes" : "NO");
         if (!agree) std::fprintf(stderr, "  %s: engine %.2f, direct %.2f\n", name, e, d);
         allAgree = allAgree && agree;
-        valuationInTime = valuationInTime && engineSeconds < 5.0;
+        worstValuation = std::max(worstValuation, ratio);
     }
 
-    std::printf("\nworst engine/direct ratio %.2f (limit 2.00); valuation %s 5 s; figures %s\n",
-                worst, valuationInTime ? "under" : "OVER", allAgree ? "agree" : "DIFFER");
-    return allAgree && worst <= 2.0 && valuationInTime ? 0 : 1;
+    std::printf(
+        "\nworst engine/direct ratio %.2f, valuation/direct %.2f (limit 2.00 each); figures %s\n",
+        worst, worstValuation, allAgree ? "agree" : "DIFFER");
+    return allAgree && worst <= 2.0 && worstValuation <= 2.0 ? 0 : 1;
 }

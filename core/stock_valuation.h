@@ -1,12 +1,16 @@
 #pragma once
 // The value of the stock of all products of the company, or of one product
-// sub group, at a date: each product's quantity from the stock engine times
-// a rate chosen by a valuation method. The final accounts fill their opening
-// and closing stock with it.
+// sub group, at a date: each product's quantity, as the stock engine counts
+// it, times a rate chosen by a valuation method. The final accounts fill
+// their opening and closing stock with it.
+//
+// A shop has tens of thousands of products, so nothing is looked up product
+// by product: the year's movements are summed per product in one pass, each
+// rate source is read for all products in one pass, and the two are joined
+// in memory.
 
 #include <QDate>
 #include <QString>
-
 #include <functional>
 
 #include "platform/db.h"
@@ -29,20 +33,28 @@ inline constexpr const char* kStkValPurchaseDocIds =
 inline constexpr const char* kStkValSalesDocIds =
     "2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,161,165";
 
+// How far a valuation is, in products: done of total.
+using StkValueProgress = std::function<void(int done, int total)>;
+
 // The stock value at the date. mode "OP" values the stock before the date,
 // "CL" the stock at its end (trimmed, any letter case). subGroupId 0 values
 // all products. "OP" at the year's first date for all products is the
 // opening stock as entered (quantity x rate of its rows), whatever the
 // method. Products whose quantity is not above 0 add nothing unless the
-// working context's blnNegStkVal is set. An unknown method values 0. The
-// progress bar (may be null) is shown while products are valued, advanced
-// once per product and hidden at the end. The total is not rounded.
+// working context's blnNegStkVal is set. An unknown method values 0. Rates
+// are those in force at the end of the date in either mode. The total is
+// summed in product-name order and not rounded.
+//
+// progress (may be empty) hears (0, total) once the products to value are
+// known and (done, total) as each is valued; its last call is always
+// (total, total), also when a failed read ends the run early, so that a
+// screen can show its bar on the first call and hide it on the last. No
+// products to value, no call.
 //
 // The routine handles no error itself: a failed query ends it with 0 and, when
 // `ok` is given, its error.
 double GetStkValue(const QString& cnMst, const QString& cnYear, const QDate& date, int method,
-                   qint32 subGroupId, const QString& mode,
-                   const std::function<void(int, int)>& progress,
+                   qint32 subGroupId, const QString& mode, const StkValueProgress& progress,
                    platform::db::Result* ok = nullptr);
 
 }  // namespace core
