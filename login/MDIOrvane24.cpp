@@ -29,6 +29,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/ui/whole_window.h"
 
 namespace login {
 
@@ -228,6 +229,7 @@ QWidget* MDIOrvane24::ShowScreen(QWidget* screen) {
         sub = mdiArea_->addSubWindow(screen);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->move(place);
+        platform::KeepWhole(sub);
     }
     sub->show();
     mdiArea_->setActiveSubWindow(sub);

@@ -63,7 +63,7 @@ bool Main() {
     ConnectMainWindow(window);
     window->Form_Load();
     if (window->programEnded) return false;
-    window->show();
+    window->showMaximized();
     core::WorkingContext& c = ctx();
     c.intMDIHeight =
         static_cast<qint16>(qMin(platform::PixelsToTwips(window->mdiArea()->height()), 32767));

@@ -12,6 +12,7 @@
 #include "core/ui/main_window.h"
 #include "core/ui/screen_registry.h"
 #include "platform/db.h"
+#include "platform/ui/whole_window.h"
 
 namespace core {
 
@@ -36,7 +37,7 @@ QWidget* openAccountMaster(const ScreenEntry& entry) {
     QWidget* screen = entry.factory(ScreenRequest{});
     if (!screen) return nullptr;
     if (screen->objectName().isEmpty()) screen->setObjectName(kScreen);
-    if (area) area->addSubWindow(screen);
+    if (area) platform::KeepWhole(area->addSubWindow(screen));
     return screen;
 }
 

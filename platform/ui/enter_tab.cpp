@@ -1,13 +1,16 @@
 #include "platform/ui/enter_tab.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 
 #include "platform/ui/tags.h"
 
@@ -37,6 +40,12 @@ QWidget* TabRoot(QWidget* widget) {
 bool TakesTabFocus(QWidget* candidate, QWidget* root) {
     return (candidate->focusPolicy() & Qt::TabFocus) && !candidate->focusProxy() &&
            candidate->isEnabled() && candidate->isVisibleTo(root) && root->isAncestorOf(candidate);
+}
+
+// A button that does its work when pressed; check boxes and option buttons
+// are choices.
+bool isPushButton(const QAbstractButton* button) {
+    return !qobject_cast<const QCheckBox*>(button) && !qobject_cast<const QRadioButton*>(button);
 }
 
 class EnterAsTabFilter : public QObject {
@@ -82,6 +91,14 @@ class EnterAsTabFilter : public QObject {
         }
         QWidget* control = ControlOf(receiver);
         if (KeepsEnter(control)) return false;
+        // Enter on a button presses it, as Space does; only the controls that
+        // take text or a choice pass the focus on.
+        if (auto* button = qobject_cast<QAbstractButton*>(control);
+            button && isPushButton(button)) {
+            button->click();
+            event->accept();
+            return true;
+        }
 
         // The control handles Enter first, as it did in the original, where
         // the Tab key came after the current key handler returned.

@@ -1,10 +1,13 @@
 #include "platform/ui/message_dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace platform {
 namespace {
@@ -59,6 +62,29 @@ QString shownText(QString prompt) {
 
 }  // namespace
 
+int TitleBarAllowance() {
+    return 120;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* parent) {
+    auto box =
+        std::make_unique<QMessageBox>(iconFor(request.style), request.title,
+                                      shownText(request.prompt), QMessageBox::NoButton, parent);
+    const auto buttons = buttonsFor(request.style);
+    for (const auto& b : buttons) box->addButton(b.button);
+    const int defaultIndex = (request.style & vbDefaultButton2) ? 1 : 0;
+    if (defaultIndex < buttons.size()) box->setDefaultButton(buttons[defaultIndex].button);
+    // A message box sizes itself by its text alone; a spacer across its grid
+    // keeps it as wide as its title needs.
+    const int titleWidth =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(request.title) +
+        TitleBarAllowance();
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
 BoxAnswer ShowBoxDialog(const BoxRequest& request) {
     QWidget* parent = QApplication::activeWindow();
     if (request.kind == BoxRequest::Input) {
@@ -68,13 +94,9 @@ BoxAnswer ShowBoxDialog(const BoxRequest& request) {
             request.password ? QLineEdit::Password : QLineEdit::Normal, request.defaultText, &ok);
         return {ok ? vbOK : vbCancel, ok ? text : QString()};
     }
-    QMessageBox box(iconFor(request.style), request.title, shownText(request.prompt),
-                    QMessageBox::NoButton, parent);
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, parent);
     const auto buttons = buttonsFor(request.style);
-    for (const auto& b : buttons) box.addButton(b.button);
-    const int defaultIndex = (request.style & vbDefaultButton2) ? 1 : 0;
-    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].button);
-    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box->exec());
     for (const auto& b : buttons)
         if (b.button == clicked) return {b.answer, {}};
     return {buttons.size() > 1 ? vbCancel : vbOK, {}};

@@ -120,10 +120,10 @@ TEST_F(FormHelpers, EnterMovesToTheNextControlFromEveryKindOfControl) {
         Qt::Key key;
     };
     const std::vector<Case> cases = {
-        {TxtName, TxtCode, Qt::Key_Return}, {TxtCode, CboList, Qt::Key_Enter},
-        {CboList, CboEdit, Qt::Key_Return}, {CboEdit, ChkA, Qt::Key_Return},
-        {ChkA, DtpDate, Qt::Key_Return},    {DtpDate, CmdSave, Qt::Key_Return},
-        {CmdSave, TxtLast, Qt::Key_Return},
+        {TxtName, TxtCode, Qt::Key_Return},  {TxtCode, CboList, Qt::Key_Enter},
+        {CboList, CboEdit, Qt::Key_Return},  {CboEdit, ChkA, Qt::Key_Return},
+        {ChkA, DtpDate, Qt::Key_Return},     {DtpDate, CmdSave, Qt::Key_Return},
+        {LstItems, TxtNote, Qt::Key_Return},
     };
     for (const Case& c : cases) {
         c.from->setFocus();
@@ -131,6 +131,21 @@ TEST_F(FormHelpers, EnterMovesToTheNextControlFromEveryKindOfControl) {
         pressEnter(c.key);
         EXPECT_EQ(focusedControl(), c.to) << "from " << c.from->objectName().toStdString();
     }
+}
+
+TEST_F(FormHelpers, EnterOnAButtonPressesItOnceAndKeepsTheFocus) {
+    platform::InstallEnterAsTab(&screen);
+    showActive();
+    int clicks = 0;
+    QObject::connect(CmdSave, &QPushButton::clicked, [&clicks] { ++clicks; });
+    CmdSave->setFocus();
+    pressEnter();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(focusedControl(), CmdSave);
+    pressEnter(Qt::Key_Enter);
+    EXPECT_EQ(clicks, 2);
+    QTest::keyClick(CmdSave, Qt::Key_Space);  // Space keeps pressing it
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(FormHelpers, EnterStaysOnlyOnAControlTaggedExactlyNoEnter) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
 #include "core/connections.h"
@@ -290,4 +292,19 @@ TEST_F(Login, NoPasswordOrHashReachesTheFailureLog) {
     EXPECT_TRUE(text.contains("UserRights"));
     for (const char* secret : {"Secret#Pw1", "wrong#Pw2", "v1$"})
         EXPECT_FALSE(text.contains(secret)) << secret;
+}
+
+TEST_F(Login, EnterOnTheFocusedOkLogsInAsAClickDoes) {
+    screen = new frmLoginRtl(&window);
+    screen->show();
+    screen->activateWindow();
+    QApplication::processEvents();
+    screen->txtPassword->setText("");
+    screen->cmdOK->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), screen->cmdOK);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(screen->cmdOK, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt, "Welcome su");
+    EXPECT_EQ(core::ctx().intUserId, -1);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
 #include "core/context.h"
@@ -276,3 +278,20 @@ TEST_F(Rights, TheEditDeletePromptMasksThePassword) {
 }
 
 }  // namespace
+
+TEST_F(Rights, EnterOnTheFocusedOkOfThePasswordPromptAcceptsIt) {
+    CompanyFixture::exec(CompanyFixture::systemFile(),
+                         "Update NewMst set NewRes2 = ? where NewId = ?",
+                         {QString("Key#9").leftJustified(15, ' '), newId});
+    login::frmEdtDelPass::setResponder([](login::frmEdtDelPass& prompt) {
+        prompt.show();
+        prompt.activateWindow();
+        QApplication::processEvents();
+        prompt.txtPassword->setText("Key#9");
+        prompt.cmdOK->setFocus();
+        QTest::keyClick(prompt.cmdOK, Qt::Key_Return);
+    });
+    BoxRecorder noBoxes;
+    EXPECT_TRUE(login::ChkEdtDelPass(0));
+    login::frmEdtDelPass::setResponder({});
+}

@@ -418,3 +418,18 @@ TEST_F(Selection, ModuleListsTheTreeAndOpensAYearWithoutTheWindow) {
     EXPECT_EQ(c.intNewId, 0);
     EXPECT_EQ(c.intOldId, 0);
 }
+
+TEST_F(Selection, EnterOnTheFocusedOkSelectsAsAClickDoes) {
+    BoxRecorder noBoxes;
+    QTreeWidgetItem* year = node("O" + QString::number(alphaFirst));
+    click(year);
+    auto* ok = screen()->findChild<QPushButton*>("cmdOk");
+    window->activateWindow();
+    QApplication::processEvents();
+    ok->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(core::ctx().intOldId, alphaFirst);
+    EXPECT_EQ(screen(), nullptr);
+}
