@@ -1,7 +1,9 @@
 #include "login/company_creation.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
@@ -39,6 +41,17 @@ QString targetOf(const QString& frFile, qint16 newId, const QString& yearFile) {
         if (frFile.compare(QLatin1String(file.templateFile), Qt::CaseInsensitive) == 0)
             return CompanyFileName(QLatin1String(file.prefix), newId);
     return {};
+}
+
+// A name that another year's DbName holds, or that a file of the folder
+// bears (names compared without regard to case, as stored names are).
+bool yearFileTaken(const QString& file) {
+    if (QFileInfo::exists(files::resolveCase(files::inProgramFolder(file)))) return true;
+    db::Result read;
+    const bool stored = core::IsRecExist(
+        db::cnSys, QStringLiteral("Select OldId from OldMst where Ucase(DbName) = ?"),
+        {file.toUpper()}, &read);
+    return stored || !read;
 }
 
 db::Result readTemplateList(const QString& settingsList, QStringList* templates) {
@@ -91,8 +104,7 @@ db::Result addCompanyRows(const NewCompany& company, CompanyCreation* made) {
     if (db::Result read = nextId(QStringLiteral("Select Max(OldId) from OldMst"), &made->oldId);
         !read)
         return read;
-    made->yearFile = QStringLiteral("T") + QString::number(made->newId) +
-                     QString::number(made->oldId) + QStringLiteral(".sdb");
+    made->yearFile = FreeYearFileName(made->newId, made->oldId);
     return db::exec(db::cnSys,
                     QStringLiteral("Insert into OldMst (OldId, NewId, OldFrDt, OldToDt, DbName, "
                                    "OldRes1) values (?, ?, ?, ?, ?, '')"),
@@ -117,6 +129,25 @@ db::Result stampSettings(qint16 newId, qint16 oldId) {
 }
 
 }  // namespace
+
+PeriodCheck CheckPeriod(const QDate& from, const QDate& to) {
+    if (to < from) return PeriodCheck::EndsBeforeItBegins;
+    if (to > from.addYears(1).addDays(-1)) return PeriodCheck::LongerThanAYear;
+    return PeriodCheck::Valid;
+}
+
+QString FreeYearFileName(qint16 newId, qint16 oldId) {
+    const QString company = QString::number(newId), year = QString::number(oldId);
+    QStringList names{QStringLiteral("T") + company + year};
+    names << QStringLiteral("T") + company + QLatin1Char('_') + year;
+    for (int n = 2;; ++n) {
+        for (const QString& name : names) {
+            const QString file = name + QStringLiteral(".sdb");
+            if (!yearFileTaken(file)) return file;
+        }
+        names = {QStringLiteral("T%1_%2_%3").arg(company, year).arg(n)};
+    }
+}
 
 QString CompanyFileName(const QString& prefix, qint16 newId) {
     return prefix + QString::number(newId) + QStringLiteral(".sdb");
@@ -162,6 +193,13 @@ void RemoveMadeFiles(const QStringList& made) {
 
 CompanyCreation CreateCompany(const NewCompany& company, const QString& settingsList) {
     CompanyCreation made;
+    const bool named = std::any_of(
+        company.columns.begin(), company.columns.end(),
+        [](const auto& c) { return c.first == QLatin1String("NewName") && !c.second.isEmpty(); });
+    if (!named || CheckPeriod(company.from, company.to) != PeriodCheck::Valid) {
+        made.outcome = CompanyCreation::Refused;
+        return made;
+    }
     QStringList copied;
     auto fail = [&](const db::Result& failure) {
         made.error = failure;

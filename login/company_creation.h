@@ -22,8 +22,19 @@ struct NewCompany {
     QDate to;
 };
 
+// Whether a financial year's period can be taken: at most one year, ending on
+// or after its first date.
+enum class PeriodCheck { Valid, LongerThanAYear, EndsBeforeItBegins };
+PeriodCheck CheckPeriod(const QDate& from, const QDate& to);
+
+// The year's file name: "T", the company id, the year id and ".sdb"; when
+// that name is taken (by another year's DbName or a file of the folder, as
+// "T" 1 234 and "T" 12 34 both give "T1234.sdb"), the first free name of the
+// form "T<company>_<year>.sdb", "T<company>_<year>_2.sdb" ...
+QString FreeYearFileName(qint16 newId, qint16 oldId);
+
 struct CompanyCreation {
-    enum Outcome { Created, Failed, NoTemplates };
+    enum Outcome { Created, Failed, NoTemplates, Refused };
     Outcome outcome = Failed;
     platform::db::Result error;  // why it failed
     qint16 newId = 0;
@@ -33,7 +44,8 @@ struct CompanyCreation {
 
 // Creates the company and its first year on cnSys from the templates listed
 // in the settings list (Files rows of module 12). NoTemplates when the list
-// names none: nothing is written. The first company (blnFirstCompany) keeps
+// names none, Refused for an empty name or a period CheckPeriod refuses:
+// nothing is written. The first company (blnFirstCompany) keeps
 // the ids its settings template came with.
 CompanyCreation CreateCompany(const NewCompany& company, const QString& settingsList);
 

@@ -101,6 +101,8 @@ frmCompInfo::frmCompInfo(QWidget* parent) : QWidget(parent) {
     buildControls();
     platform::InstallEnterAsTab(this);
     DTPToDt->installEventFilter(this);
+    // A company without a name cannot be saved, from the moment the screen opens.
+    CmdSave->setEnabled(false);
     connect(TxtName, &QLineEdit::textChanged, this,
             [this](const QString& text) { CmdSave->setEnabled(!text.isEmpty()); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
@@ -167,10 +169,13 @@ void frmCompInfo::Form_Load() {
 }
 
 bool frmCompInfo::ValidateToDate() {
-    const QDate latest = dtpFinDate->date().addYears(1).addDays(-1);
-    if (DTPToDt->date() <= latest) return true;
-    MsgBox(QStringLiteral("The accounting period is more than one year.\r\nPeriod can be up to "
-                          "maximum of one year."),
+    const PeriodCheck period = CheckPeriod(dtpFinDate->date(), DTPToDt->date());
+    if (period == PeriodCheck::Valid) return true;
+    MsgBox(period == PeriodCheck::LongerThanAYear
+               ? QStringLiteral("The accounting period is more than one year.\r\nPeriod can be "
+                                "up to maximum of one year.")
+               : QStringLiteral("The accounting period ends before it begins.\r\nPeriod must end "
+                                "on or after its first date."),
            platform::vbInformation + platform::vbOKOnly, QStringLiteral("Validation message"));
     return false;
 }
@@ -195,11 +200,18 @@ void frmCompInfo::setEndProgram(std::function<void()> endProgram) {
 void frmCompInfo::CmdSave_Click() {
     // A period longer than a year is refused here too, however the dates
     // were reached.
+    if (TxtName->text().isEmpty()) {
+        MsgBox(QStringLiteral("Please enter the name of the company."),
+               platform::vbInformation + platform::vbOKOnly, QStringLiteral("Validation message"));
+        TxtName->setFocus();
+        return;
+    }
     if (!ValidateToDate()) {
         DTPToDt->setFocus();
         return;
     }
     const CompanyCreation made = CreateCompany(typedCompany(), listPath_);
+    if (made.outcome == CompanyCreation::Refused) return;  // checked above, with its message
     if (made.outcome == CompanyCreation::Created) {
         closeScreen();
         ctx().intNewId = 0;

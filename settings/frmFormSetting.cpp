@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "core/query_helpers.h"
@@ -122,6 +124,9 @@ void frmFormSetting::buildControls() {
     txtPack = named(new QLineEdit(this), "txtPack");
     lblDecRate = named(new QLabel(QStringLiteral("Decimal in rate"), this), "lblDecRate");
     txtDecRate = named(new QLineEdit(this), "txtDecRate");
+    // The number of decimals is a digit: nothing else can be typed.
+    txtDecRate->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDecRate));
 
     Frame2 = named(new QGroupBox(QStringLiteral("Add other col options"), this), "Frame2");
     optOth1 =

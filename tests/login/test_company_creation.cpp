@@ -33,6 +33,9 @@ const QString kSaveError =
     "more.\r\n\r\n";
 const QString kLongPeriod =
     "The accounting period is more than one year.\r\nPeriod can be up to maximum of one year.";
+const QString kBackToFront =
+    "The accounting period ends before it begins.\r\nPeriod must end on or after its first "
+    "date.";
 
 QStringList companyFiles(int newId, int oldId) {
     QStringList names;
@@ -218,7 +221,7 @@ TEST_F(CompanyCreation, ProposesTheFinancialYearOfToday) {
 
 TEST_F(CompanyCreation, SaveNeedsAName) {
     screen = std::make_unique<frmCompInfo>();
-    EXPECT_TRUE(screen->CmdSave->isEnabled());  // as designed, until the name changes
+    EXPECT_FALSE(screen->CmdSave->isEnabled());  // nothing typed yet
     screen->TxtName->setText("A");
     EXPECT_TRUE(screen->CmdSave->isEnabled());
     screen->TxtName->clear();
@@ -231,16 +234,18 @@ TEST_F(CompanyCreation, ThePeriodIsAtMostOneYear) {
     const struct {
         QDate to;
         bool allowed;
-    } cases[] = {{QDate(2011, 12, 31), true},
-                 {QDate(2012, 1, 1), false},
-                 {QDate(2010, 12, 31), true}};  // before the start: not refused
+        const QString& message;
+    } cases[] = {{QDate(2011, 12, 31), true, kLongPeriod},
+                 {QDate(2011, 1, 1), true, kLongPeriod},
+                 {QDate(2012, 1, 1), false, kLongPeriod},
+                 {QDate(2010, 12, 31), false, kBackToFront}};
     for (const auto& c : cases) {
         screen->DTPToDt->setDate(c.to);
         BoxRecorder boxes;
         if (!c.allowed) boxes.answer(platform::vbOK);
         EXPECT_EQ(screen->ValidateToDate(), c.allowed) << c.to.toString().toStdString();
         if (!c.allowed) {
-            EXPECT_EQ(boxes.last().prompt, kLongPeriod);
+            EXPECT_EQ(boxes.last().prompt, c.message);
             EXPECT_EQ(boxes.last().title, "Validation message");
             EXPECT_EQ(boxes.last().style, platform::vbInformation);
         }
@@ -365,4 +370,50 @@ TEST_F(CompanyCreation, ModuleCreatesTheCompanyOrLeavesNothingBehind) {
     onSettingsList("Delete from Files where MdlId = 12");
     EXPECT_EQ(login::CreateCompany(company, list).outcome, login::CompanyCreation::NoTemplates);
     EXPECT_EQ(count("OldMst"), 1);
+}
+
+TEST_F(CompanyCreation, AnEmptyNameOrABackToFrontYearIsRefusedWithNothingWritten) {
+    open("");
+    screen->dtpFinDate->setDate(QDate(2011, 4, 1));
+    screen->DTPToDt->setDate(QDate(2012, 3, 31));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    EXPECT_FALSE(screen->CmdSave->isEnabled());
+    screen->CmdSave->setEnabled(true);  // however it was reached, the save checks again
+    save();
+    EXPECT_EQ(boxes.last().prompt, "Please enter the name of the company.");
+    screen->TxtName->setText("Alpha Traders");
+    screen->DTPToDt->setDate(QDate(2011, 3, 31));
+    save();
+    EXPECT_EQ(boxes.last().prompt, kBackToFront);
+    EXPECT_EQ(count("NewMst"), 0);
+    EXPECT_EQ(count("OldMst"), 0);
+
+    login::NewCompany unnamed{{{"NewName", ""}}, QDate(2011, 4, 1), QDate(2012, 3, 31)};
+    login::NewCompany backwards{{{"NewName", "Beta"}}, QDate(2011, 4, 1), QDate(2011, 3, 1)};
+    for (const auto& company : {unnamed, backwards})
+        EXPECT_EQ(
+            login::CreateCompany(company, platform::files::inProgramFolder("Settings.mdb")).outcome,
+            login::CompanyCreation::Refused);
+    EXPECT_EQ(count("NewMst"), 0);
+}
+
+TEST_F(CompanyCreation, AYearFileNameAlreadyTakenGivesTheYearAFileOfItsOwn) {
+    // Company 1's first year would be T12.sdb: a year of another company
+    // already names that file, and a stray T1_2.sdb lies in the folder.
+    CompanyFixture::exec(CompanyFixture::systemFile(),
+                         "Insert into OldMst (OldId, NewId, DbName) values (1, 9, 't12.SDB')");
+    QFile stray(platform::files::inProgramFolder("T1_2.sdb"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    const login::CompanyCreation made = login::CreateCompany(
+        {{{"NewName", "Alpha Traders"}}, QDate(2011, 4, 1), QDate(2012, 3, 31)},
+        platform::files::inProgramFolder("Settings.mdb"));
+    ASSERT_EQ(made.outcome, login::CompanyCreation::Created);
+    EXPECT_EQ(made.yearFile, "T1_2_2.sdb");
+    EXPECT_EQ(CompanyFixture::scalar(CompanyFixture::systemFile(),
+                                     "Select DbName from OldMst where OldId = 2"),
+              QVariant("T1_2_2.sdb"));
+    EXPECT_TRUE(QFileInfo::exists(platform::files::inProgramFolder("T1_2_2.sdb")));
+    EXPECT_EQ(QFileInfo(platform::files::inProgramFolder("T1_2.sdb")).size(), 0);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -443,3 +445,11 @@ TEST_F(EntryFormSetting, IsRegisteredAsASingleScreen) {
 }
 
 }  // namespace
+
+TEST_F(EntryFormSetting, DecimalInRateTakesDigitsOnly) {
+    work(firstYear);
+    open();
+    auto* decimals = control<QLineEdit>("txtDecRate");
+    QTest::keyClicks(decimals, "abc-9'");
+    EXPECT_EQ(decimals->text(), "9");
+}
