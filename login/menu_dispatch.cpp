@@ -8,11 +8,11 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QProcess>
-#include <QSqlQuery>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "login/MDIOrvane24.h"
+#include "login/entry_form_of_menu.h"
 #include "login/main_menu.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -120,25 +120,17 @@ void MDIOrvane24::RunMenuItem(const MenuItem& item) {
 
 void MDIOrvane24::ShowForm(const QString& conSet, const QString& conSet1, const QString& VX_Menu) {
     Q_UNUSED(conSet1);
-    const core::WorkingContext& c = ctx();
-    QSqlQuery query;
-    if (const db::Result read = db::select(conSet,
-                                           QStringLiteral("Select * from FormDef where NewId = ? "
-                                                          "and OldId = ? and MenuName = ?"),
-                                           {c.intNewId, c.intOldId, VX_Menu}, &query);
-        !read) {
-        core::ShowLibError(QStringLiteral("Vornix internal error"), read.error());
-        return;
-    }
-    if (!query.next()) {
+    bool failed = false;
+    const auto entry = ReadEntryFormOfMenu(conSet, VX_Menu, &failed);
+    if (failed) return;
+    if (!entry) {
         MsgBox(QStringLiteral("You have not defined which entry form you want to work on.Please "
                               "go to menu 'Utilities\\Entry Form Setting' then start working."),
                platform::vbInformation + platform::vbOKOnly, QStringLiteral("Informative message"));
         return;
     }
-    const QString formName = core::TextVal(query.value(QStringLiteral("FormName")));
-    const QString menuName = core::TextVal(query.value(QStringLiteral("MenuName")));
-    query.finish();
+    const QString& formName = entry->formName;
+    const QString& menuName = entry->menuName;
 
     // The delivery challan opens beside the counter screen of its key.
     if (formName == QLatin1String("frmDC")) OpenScreen(QStringLiteral("frmDC"));
