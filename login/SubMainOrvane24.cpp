@@ -1,5 +1,6 @@
 #include "login/SubMainOrvane24.h"
 
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QMdiArea>
@@ -59,6 +60,9 @@ bool Main() {
                platform::vbCritical + platform::vbOKOnly, QStringLiteral("Critical message"));
         return false;
     }
+    // Also a folder made before it was kept to its owner: it holds the
+    // settings with their passwords and every database.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     auto* window = new MDIOrvane24;
     ConnectMainWindow(window);
     window->Form_Load();

@@ -115,6 +115,9 @@ void frmLoginRtl::cmdOK_Click() {
 
 bool frmLoginRtl::LoginSu(const QString& password) {
     if (!IsSuPassword(password)) return false;
+    // A hash of an older form or count is replaced now that the password is
+    // known; should that fail, the older hash still verifies next time.
+    RehashSuPassword(password);
     GrantAllRights(main_);
     core::WorkingContext& c = ctx();
     c.blnLoggedIn = true;
@@ -135,6 +138,8 @@ bool frmLoginRtl::LoginUser(const QString& userName, const QString& password) {
                platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Login Message"));
     if (check.outcome != UserCheck::Found) return false;
     const qint16 userId = check.userId;
+    // As for "su": a failure keeps the older hash, which still verifies.
+    RehashUserPassword(c.intNewId, userId, password);
     c.intUserId = userId;
     ApplyUserRights(userId, familyCode_, db::cnSec, main_, c.intNewId);
     c.blnLoggedIn = true;

@@ -31,6 +31,33 @@ UserCheck CheckCompanyUser(qint16 newId, const QString& userName, const QString&
     return check;
 }
 
+db::Result RehashUserPassword(qint16 newId, qint16 userId, const QString& password) {
+    QString stored;
+    {
+        QSqlQuery user;
+        if (const db::Result read = db::select(
+                db::cnSec,
+                QStringLiteral("select UserPass from UserMst where UserId = ? and NewId = ?"),
+                {userId, newId}, &user);
+            !read)
+            return read;
+        if (!user.next()) return {};
+        stored = core::TextVal(user.value(0));
+    }
+    if (!platform::PasswordHashNeedsRewrite(stored) || !platform::VerifyPassword(password, stored))
+        return {};
+    // Hashed before the transaction, so that the users' file is not held for
+    // the time a hash takes; only the value read is replaced, so that a
+    // password changed meanwhile stays as it is.
+    const QString renewed = platform::HashPassword(password);
+    return db::inTransaction(db::cnSec, [&] {
+        return db::exec(db::cnSec,
+                        QStringLiteral("update UserMst set UserPass = ? where UserId = ? and "
+                                       "NewId = ? and UserPass = ?"),
+                        {renewed, userId, newId, stored});
+    });
+}
+
 void BlankDocPrefs() {
     // A year file that could not be opened has been reported already.
     if (!db::isOpen(db::cnYear)) return;

@@ -86,8 +86,13 @@ db::Result createDatabaseFromScript(const QString& path, const QString& scriptNa
 }
 
 db::Result createMissingDatabases(const QString& folder) {
+    const bool isNew = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         return db::DbError{3, QStringLiteral("Cannot create the folder %1.").arg(folder)};
+    // The folder holds the settings with their passwords and every database:
+    // nobody but its owner reads it.
+    if (isNew)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     for (const ShippedDatabase& shipped : shippedDatabases()) {
         const QString path = resolveCase(QDir(folder).filePath(shipped.fileName));
         if (QFileInfo::exists(path)) continue;

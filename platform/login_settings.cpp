@@ -3,9 +3,18 @@
 #include "platform/settings.h"
 
 namespace platform::settings {
+namespace {
+
+const QString kInitialSuPassword = QStringLiteral("Login/InitialSuPassword");
+
+}  // namespace
 
 QString initialSuPassword() {
-    return value(QStringLiteral("Login/InitialSuPassword"), QString()).toString();
+    return value(kInitialSuPassword, QString()).toString();
+}
+
+void forgetInitialSuPassword() {
+    remove(kInitialSuPassword);
 }
 
 }  // namespace platform::settings

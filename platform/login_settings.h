@@ -10,4 +10,8 @@ namespace platform::settings {
 // Read once: afterwards only the stored hash counts.
 QString initialSuPassword();
 
+// Takes "Login/InitialSuPassword" out of the settings file, so that the
+// password does not stay there in the clear once its hash is stored.
+void forgetInitialSuPassword();
+
 }  // namespace platform::settings

@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include "platform/files.h"
@@ -10,6 +11,12 @@ namespace {
 // The password every shipped database of an installation shares. It stands
 // here only; callers read it through databasePassword().
 const char* const kDefaultDatabasePassword = "qm4718kvp";
+
+// Writes the settings and leaves the file to its owner alone.
+void save(QSettings& settings) {
+    settings.sync();
+    QFile::setPermissions(settings.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+}
 
 }  // namespace
 
@@ -25,7 +32,14 @@ QVariant value(const QString& key, const QVariant& defaultValue) {
 void setValue(const QString& key, const QVariant& value) {
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.setValue(key, value);
-    settings.sync();
+    save(settings);
+}
+
+void remove(const QString& key) {
+    QSettings settings(filePath(), QSettings::IniFormat);
+    if (!settings.contains(key)) return;
+    settings.remove(key);
+    save(settings);
 }
 
 QString databasePassword() {

@@ -1,7 +1,9 @@
 #pragma once
 // Program settings, kept in "orvane24.ini" in the program folder: the common
 // database password (handed to features that need it; never log or show it)
-// and the remote registration server, which has no built-in value.
+// and the remote registration server, which has no built-in value. The file
+// holds passwords, so every write leaves it readable and writable by its
+// owner only.
 
 #include <QString>
 #include <QVariant>
@@ -13,6 +15,8 @@ QString filePath();
 
 QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
 void setValue(const QString& key, const QVariant& value);
+// Takes the key out of the file (nothing is written when it is not there).
+void remove(const QString& key);
 
 // "Database/Password"; the shipped databases' password when not set.
 QString databasePassword();

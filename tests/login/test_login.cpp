@@ -13,8 +13,10 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "app/wiring.h"
 #include "core/connections.h"
 #include "core/context.h"
+#include "login/MDIOrvane24.h"
 #include "login/SubMainOrvane24.h"
 #include "login/frmLoginRtl.h"
 #include "login/rights.h"
@@ -41,6 +43,33 @@ namespace {
 const QString kWrong = "User name or Password is not correct..!";
 const QString kNoUsers = "Not even a single user been defined yet now.!";
 
+// Hashes of the first form (20,000 iterations), made once by another
+// PBKDF2-HMAC-SHA256 implementation.
+const QString kOldSuHash =  // "Old Sesame"
+    "v1$bGVnYWN5LXNhbHQtc3UhIQ==$I2JtMTuKOjYlvNnXd8lkjAVamIsA13t+YRQ6SitwK5Y=";
+const QString kOldUserHash =  // "pw 1"
+    "v1$bGVnYWN5LXNhbHQtdXNyIQ==$LRni1lKfJENOu4gEc73NEsyWFW5TqWNVJJQ1QxZ+/Cc=";
+
+// A hash of the password at a count below the one of new hashes.
+QString hashAtLowerCount(const QString& password) {
+    const int current = platform::SetPasswordIterationsForTests(1);
+    const int lower = current / 2;
+    platform::SetPasswordIterationsForTests(lower);
+    const QString stored = platform::HashPassword(password);
+    platform::SetPasswordIterationsForTests(current);
+    return stored;
+}
+
+int iterationsOf(const QString& stored) {
+    return stored.section('$', 1, 1).toInt();
+}
+
+// The owner, group and other bits of a file's mode (the "user" bits repeat
+// the owner's).
+QFile::Permissions modeOf(const QString& path) {
+    return QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
 // The main window as the login sees it.
 using MainWindow = testing_support::RightsWindow;
 
@@ -61,10 +90,24 @@ class Login : public ::testing::Test {
     }
 
     void addUser(qint16 userId, const QString& name, const QString& password) {
+        addUserWithHash(userId, name, platform::HashPassword(password));
+    }
+    void addUserWithHash(qint16 userId, const QString& name, const QString& stored) {
         CompanyFixture::exec(CompanyFixture::companyFile("S", newId),
                              "Insert into UserMst (UserId, UserCode, NewID, UserName, UserSName, "
                              "UserWinName, UserPass) values (?, '', ?, ?, '', '', ?)",
-                             {userId, newId, name, platform::HashPassword(password)});
+                             {userId, newId, name, stored});
+    }
+    QString userPass(qint16 userId) const {
+        return CompanyFixture::scalar(CompanyFixture::companyFile("S", newId),
+                                      "Select UserPass from UserMst where UserId = ?", {userId})
+            .toString();
+    }
+    void setSuHash(const QString& stored) {
+        CompanyFixture::exec(CompanyFixture::systemFile(), "Delete from VXCompSettings");
+        CompanyFixture::exec(CompanyFixture::systemFile(),
+                             "Insert into VXCompSettings (usPass, HideMenu) values (?, '0')",
+                             {stored});
     }
     void addRight(qint16 userId, const QString& menuName, bool rights) {
         const QString file = CompanyFixture::companyFile("S", newId);
@@ -251,7 +294,7 @@ TEST_F(Login, CloseChangesNothing) {
 
 TEST(PasswordHash, StoresNoClearTextAndVerifiesOnlyTheSamePassword) {
     const QString stored = platform::HashPassword(" Pass word ");
-    EXPECT_TRUE(stored.startsWith("v1$"));
+    EXPECT_TRUE(stored.startsWith("v2$"));
     EXPECT_FALSE(stored.contains("Pass"));
     EXPECT_NE(platform::HashPassword(" Pass word "), stored);  // a fresh salt each time
     EXPECT_TRUE(platform::VerifyPassword(" Pass word ", stored));
@@ -290,7 +333,7 @@ TEST_F(Login, NoPasswordOrHashReachesTheFailureLog) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(text.contains("UserRights"));
-    for (const char* secret : {"Secret#Pw1", "wrong#Pw2", "v1$"})
+    for (const char* secret : {"Secret#Pw1", "wrong#Pw2", "v1$", "v2$"})
         EXPECT_FALSE(text.contains(secret)) << secret;
 }
 
@@ -307,4 +350,146 @@ TEST_F(Login, EnterOnTheFocusedOkLogsInAsAClickDoes) {
     QTest::keyClick(screen->cmdOK, Qt::Key_Return);
     EXPECT_EQ(boxes.last().prompt, "Welcome su");
     EXPECT_EQ(core::ctx().intUserId, -1);
+}
+
+TEST_F(Login, TheInitialSuPasswordLeavesTheSettingsFileOnceItsHashIsStored) {
+    platform::settings::setValue("Login/InitialSuPassword", "Open Sesame");
+    platform::settings::setValue("Database/Password", "ab1234cde");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    attempt("su", "Open Sesame");
+    ASSERT_EQ(boxes.last().title, "Login success.");
+
+    QFile ini(platform::settings::filePath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ini.readAll());
+    EXPECT_FALSE(text.contains("Open Sesame"));
+    EXPECT_FALSE(text.contains("InitialSuPassword"));
+    EXPECT_EQ(platform::settings::databasePassword(), "ab1234cde");
+    EXPECT_EQ(modeOf(ini.fileName()), QFile::ReadOwner | QFile::WriteOwner);
+    delete screen;
+
+    // From now on the stored hash alone lets "su" in.
+    boxes.answer(platform::vbOK);
+    attempt("su", "Open Sesame");
+    EXPECT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.last().title, "Login success.");
+}
+
+TEST_F(Login, AnInitialSuPasswordSetAfterTheFirstLoginIsDroppedUnused) {
+    setSuHash(login::SuPasswordHash("right"));
+    platform::settings::setValue("Login/InitialSuPassword", "Open Sesame");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    attempt("su", "Open Sesame");
+    EXPECT_EQ(boxes.last().prompt, kWrong);
+    EXPECT_EQ(platform::settings::value("Login/InitialSuPassword"), QVariant());
+    delete screen;
+}
+
+TEST_F(Login, AnOlderSuHashVerifiesAndIsRewrittenAtTheLogin) {
+    const struct {
+        const char* what;
+        QString stored;
+    } cases[] = {{"first form", kOldSuHash}, {"lower count", hashAtLowerCount("Old Sesame")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setSuHash(c.stored);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        attempt("su", "Old sesame");
+        EXPECT_EQ(boxes.last().prompt, kWrong);
+        EXPECT_EQ(settingsColumn("usPass").toString(), c.stored);  // only a login rewrites
+        delete screen;
+
+        boxes.answer(platform::vbOK);
+        attempt("su", " Old Sesame ");
+        EXPECT_EQ(boxes.last().title, "Login success.");
+        const QString renewed = settingsColumn("usPass").toString();
+        EXPECT_NE(renewed, c.stored);
+        EXPECT_FALSE(platform::PasswordHashNeedsRewrite(renewed));
+        EXPECT_TRUE(platform::VerifyPassword("Old Sesame", renewed));
+        delete screen;
+
+        boxes.answer(platform::vbOK);
+        attempt("su", "Old Sesame");
+        EXPECT_EQ(boxes.last().title, "Login success.");
+        EXPECT_EQ(settingsColumn("usPass").toString(), renewed);  // once is enough
+        delete screen;
+    }
+}
+
+TEST_F(Login, AnOlderUserHashVerifiesAndOnlyThatUsersIsRewritten) {
+    addUserWithHash(3, "meena", kOldUserHash);
+    addUserWithHash(4, "ravi", kOldUserHash);
+    addUserWithHash(5, "asha", hashAtLowerCount("pw 1"));
+    const QString ashaBefore = userPass(5);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    attempt("ravi", "pw 1");
+    EXPECT_EQ(boxes.last().title, "Login success.");
+    EXPECT_EQ(core::ctx().intUserId, 4);
+    EXPECT_EQ(iterationsOf(userPass(4)), iterationsOf(platform::HashPassword("x")));
+    EXPECT_TRUE(platform::VerifyPassword("pw 1", userPass(4)));
+    EXPECT_EQ(userPass(3), kOldUserHash);
+    delete screen;
+
+    boxes.answer(platform::vbOK);
+    attempt("asha", "pw 1");
+    EXPECT_EQ(core::ctx().intUserId, 5);
+    EXPECT_NE(userPass(5), ashaBefore);
+    EXPECT_FALSE(platform::PasswordHashNeedsRewrite(userPass(5)));
+    delete screen;
+
+    boxes.answer(platform::vbOK);
+    attempt("ravi", "pw 1");
+    EXPECT_EQ(boxes.last().title, "Login success.");
+    EXPECT_EQ(core::ctx().intUserId, 4);
+}
+
+TEST_F(Login, AFailedRewriteKeepsTheOlderHashAndTheLogin) {
+    setSuHash(kOldSuHash);
+    addUserWithHash(4, "ravi", kOldUserHash);
+    CompanyFixture::exec(CompanyFixture::systemFile(),
+                         "Create trigger Frozen before update on VXCompSettings "
+                         "begin select raise(abort, 'frozen'); end");
+    CompanyFixture::exec(CompanyFixture::companyFile("S", newId),
+                         "Create trigger Frozen before update on UserMst "
+                         "begin select raise(abort, 'frozen'); end");
+    const struct {
+        const char* user;
+        const char* password;
+        qint16 userId;
+    } cases[] = {{"su", "Old Sesame", -1}, {"ravi", "pw 1", 4}};
+    BoxRecorder boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        boxes.answer(platform::vbOK);
+        attempt(c.user, c.password);
+        EXPECT_EQ(boxes.last().title, "Login success.");
+        EXPECT_EQ(core::ctx().intUserId, c.userId);
+        delete screen;
+    }
+    EXPECT_EQ(boxes.boxes().size(), 2);  // the welcomes only
+    EXPECT_EQ(settingsColumn("usPass").toString(), kOldSuHash);
+    EXPECT_EQ(userPass(4), kOldUserHash);
+
+    QFile log(platform::failure_log::logPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains("update VXCompSettings")) << text.toStdString();
+    EXPECT_TRUE(text.contains("update UserMst")) << text.toStdString();
+    for (const char* secret : {"Old Sesame", "pw 1", "v1$", "v2$"})
+        EXPECT_FALSE(text.contains(secret)) << secret;
+}
+
+TEST(ProgramStart, LeavesTheProgramFolderToItsOwner) {
+    ProgramFolder folder;
+    ASSERT_TRUE(QFile::setPermissions(
+        folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    app::WireProgram();
+    ASSERT_TRUE(login::Main());
+    std::unique_ptr<login::MDIOrvane24> window(login::MDIOrvane24::instance());
+    EXPECT_EQ(modeOf(folder.path()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

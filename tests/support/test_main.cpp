@@ -8,6 +8,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/password_hash.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     platform::files::setProgramFolder(runFolder.path());
     // The files of a test are thrown away: nothing need wait for the disk.
     platform::db::SetWaitForDisk(false);
+    // Tests hash many passwords: a few iterations keep them quick. The one
+    // test of the real count raises it for itself.
+    platform::SetPasswordIterationsForTests(10);
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         ADD_FAILURE() << "box shown without a recorder: \"" << request.prompt.toStdString()
                       << "\" titled \"" << request.title.toStdString() << "\"";
