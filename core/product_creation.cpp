@@ -26,6 +26,10 @@ constexpr int kNameLength = kPartLength * kPartCount;
 
 using Columns = QList<QPair<QString, QVariant>>;
 
+// The empty text written into a product's descriptive columns. A null
+// QString would be bound as Null, which a search for '' does not find.
+const QString kEmptyText = QString(QLatin1String(""));
+
 ProductGroupPicker& installedPicker() {
     static ProductGroupPicker picker;
     return picker;
@@ -187,14 +191,14 @@ Columns productRow(qint32 prdId, qint16 newId, const QString& name, const QStrin
                    const QVector<qint32>& parts) {
     Columns row{
         {QStringLiteral("PrdId"), prdId},          {QStringLiteral("NewId"), newId},
-        {QStringLiteral("PrdName"), name},         {QStringLiteral("PrdSpec"), QString()},
+        {QStringLiteral("PrdName"), name},         {QStringLiteral("PrdSpec"), kEmptyText},
         {QStringLiteral("PrdCode"), code},         {QStringLiteral("Prdtype"), type},
         {QStringLiteral("PrdGrpId"), groupId},     {QStringLiteral("PrdUnit1Id"), unitId},
         {QStringLiteral("PrdMinLevel"), 0},        {QStringLiteral("PrdMaxLevel"), 0},
-        {QStringLiteral("PrdReOrd"), 0},           {QStringLiteral("PrdTerifCls"), QString()},
-        {QStringLiteral("PrdIdMark"), QString()},  {QStringLiteral("PrdChaptHead"), QString()},
-        {QStringLiteral("PrdNoCtrl"), numberCtrl}, {QStringLiteral("PrdExt1"), QString()},
-        {QStringLiteral("PrdExt2"), QString()}};
+        {QStringLiteral("PrdReOrd"), 0},           {QStringLiteral("PrdTerifCls"), kEmptyText},
+        {QStringLiteral("PrdIdMark"), kEmptyText}, {QStringLiteral("PrdChaptHead"), kEmptyText},
+        {QStringLiteral("PrdNoCtrl"), numberCtrl}, {QStringLiteral("PrdExt1"), kEmptyText},
+        {QStringLiteral("PrdExt2"), kEmptyText}};
     for (int k = 1; k <= kPartCount; ++k)
         row.append({QStringLiteral("PrdId") + QString::number(k), parts.value(k - 1, 0)});
     return row;
@@ -236,7 +240,7 @@ qint32 AddNewPrd(const QString& name, qint16 newId, qint16 /*oldId*/, const QStr
     }
     const qint32 prdId = nextProductId(write);
     const QString stored = name.left(kNameLength);
-    Columns row = productRow(prdId, newId, stored, QString(), QStringLiteral("3"), groupId, 1,
+    Columns row = productRow(prdId, newId, stored, kEmptyText, QStringLiteral("3"), groupId, 1,
                              numberCtrl, parts);
     row += stamps(QStringLiteral("PrdIdOL"));
     write.insert(QStringLiteral("PrdMst"), row);
@@ -254,7 +258,7 @@ qint32 AddPrdQuick(const QString& name, qint16 newId, qint16 /*oldId*/, const QS
     const qint32 part1 = findOrAddPart(write, {1, name.trimmed().toUpper().left(kPartLength),
                                                name.left(kPartLength), newId, false, false});
     const qint32 prdId = nextProductId(write);
-    Columns row = productRow(prdId, newId, name, QString(), QStringLiteral("3"), groupId, 1,
+    Columns row = productRow(prdId, newId, name, kEmptyText, QStringLiteral("3"), groupId, 1,
                              QStringLiteral("0"), {part1});
     row.append({QStringLiteral("UserId"), 0});
     write.insert(QStringLiteral("PrdMst"), row);

@@ -16,6 +16,13 @@ namespace vb = platform::vb;
 
 namespace {
 
+// A document prefix as stored and compared: a document without one (opening
+// stock) has the empty text, never Null, or the tests on DocPref below would
+// neither find its rows nor tell its documents apart.
+QString prefixText(const QString& docPref) {
+    return docPref.isNull() ? QString(QLatin1String("")) : docPref;
+}
+
 // True when another document of the company holds the code. The column
 // compares without case (as codes always did), so the index serves the test.
 // A failed query counts as free (GetScalar has shown its box), so the code is
@@ -25,7 +32,7 @@ bool IsCodeTaken(const QString& cn, qint16 newId, const QString& code, const QSt
     const QString sql = QStringLiteral(
         "Select RetlCode from CDMst where RetlCode = ? and NewId = ? and "
         "((DocPref <> ? and DocNo <> ?) or (DocId <> ?)) limit 1");
-    return !TextVal(GetScalar(cn, sql, {code, newId, docPref, docNo, docId})).isEmpty();
+    return !TextVal(GetScalar(cn, sql, {code, newId, prefixText(docPref), docNo, docId})).isEmpty();
 }
 
 void ShowSaveError(const db::DbError& error) {
@@ -83,11 +90,12 @@ bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qin
     };
     if (!transaction.begun()) return fail(transaction.begun());
     qint32 rowId = 0;
-    if (const db::Result found = FindCodeRow(cdId, newId, retlCode, docPref, docNo, docId, &rowId);
+    const QString prefix = prefixText(docPref);
+    if (const db::Result found = FindCodeRow(cdId, newId, retlCode, prefix, docNo, docId, &rowId);
         !found)
         return fail(found);
     const QVariantList values{newId,           docId,    vb::StoredDate(docDate),
-                              docPref,         docNo,    prdId,
+                              prefix,          docNo,    prdId,
                               prdName,         retlCode, unitId,
                               unitName,        purRate,  mrpRate,
                               salRate,         wsQty,    wsRate,

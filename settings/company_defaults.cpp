@@ -30,6 +30,9 @@ const StdFormDef kFormDefs[] = {
     {8, "mnuPurch1", 24, "FrmPurNew"},
 };
 const QString kFormDefExt1 = QStringLiteral("112221222221000020020");
+// The empty text the template rows hold. A null QString would be bound as
+// Null, which readers comparing with '' do not match.
+const QString kEmptyText = QString(QLatin1String(""));
 // Captions left empty; CapRmk1 and CapRmk2 hold one blank.
 const char* const kEmptyCaptions[] = {
     "CapQty1",   "CapQty2",  "CapQty3",      "CapQty4",     "CapQty5",      "CapUnit",
@@ -96,7 +99,7 @@ RowValues formDefRow(qint16 newId, qint16 oldId, const StdFormDef& std) {
         {kFormDefExt1, 0}};
     for (const char* caption : kEmptyCaptions) {
         row.columns << QLatin1String(caption);
-        row.values << QString();
+        row.values << kEmptyText;
     }
     row.columns << QStringLiteral("CapRmk1") << QStringLiteral("CapRmk2");
     row.values << QStringLiteral(" ") << QStringLiteral(" ");
@@ -126,7 +129,7 @@ RowValues prnFrmtRow(qint16 newId, const StdPrnFrmt& std) {
              QStringLiteral("FrmtName"), QStringLiteral("FrmtListId"), QStringLiteral("FormListId"),
              QStringLiteral("RptHdng")},
             {newId, kWindowPrint, std.docId, QString::fromLatin1(std.frmtName), std.frmtListId,
-             std.formListId, QString()}};
+             std.formListId, kEmptyText}};
 }
 
 // ---- Transactions -----------------------------------------------------------

@@ -33,15 +33,19 @@ bool failAndRollback(db::Transaction& transaction, const QString& tag, const db:
     return false;
 }
 
-// The columns of a FormDef2 row after its two keys, in table order. Texts
-// that are Null are written empty and numbers that are Null as 0, so that a
-// template row with a missing value is still copied.
-const QStringList kTextColumns = {QStringLiteral("CtrlType"),      QStringLiteral("CtrlName"),
-                                  QStringLiteral("CtrlName2"),     QStringLiteral("CtrlLblname"),
-                                  QStringLiteral("FontName"),      QStringLiteral("CtrlCaption"),
-                                  QStringLiteral("CtrlDefault"),   QStringLiteral("CtrlValidation"),
-                                  QStringLiteral("CtrlCompulsory")};
+// A Null font, default, validation or compulsory mark of a template row is
+// written as the empty text (a null QString would be bound as Null again);
+// the other texts are copied as the template holds them, and Null numbers
+// are written as 0, so that a template row with a missing value is still
+// copied.
+const QStringList kEmptiedTexts = {QStringLiteral("FontName"), QStringLiteral("CtrlDefault"),
+                                   QStringLiteral("CtrlValidation"),
+                                   QStringLiteral("CtrlCompulsory")};
+const QStringList kCopiedTexts = {QStringLiteral("CtrlType"), QStringLiteral("CtrlName"),
+                                  QStringLiteral("CtrlName2"), QStringLiteral("CtrlLblname"),
+                                  QStringLiteral("CtrlCaption")};
 
+// The columns of a FormDef2 row after its two keys, in table order.
 const QStringList kRowColumns = {QStringLiteral("CtrlType"),      QStringLiteral("CtrlName"),
                                  QStringLiteral("CtrlName2"),     QStringLiteral("CtrlLblname"),
                                  QStringLiteral("Required"),      QStringLiteral("FontName"),
@@ -54,8 +58,9 @@ const QStringList kRowColumns = {QStringLiteral("CtrlType"),      QStringLiteral
 QVariant valueOrDefault(const QSqlQuery& query, const QString& column) {
     const int index = query.record().indexOf(column);
     const QVariant value = index < 0 ? QVariant() : query.value(index);
-    if (!value.isNull()) return value;
-    return kTextColumns.contains(column) ? QVariant(QString()) : QVariant(0);
+    if (!value.isNull() || kCopiedTexts.contains(column)) return value;
+    if (kEmptiedTexts.contains(column)) return QString(QLatin1String(""));
+    return 0;
 }
 
 // Reads the template rows of a definition, each as its values after the keys.

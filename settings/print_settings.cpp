@@ -105,7 +105,7 @@ db::Result WritePrintSet(qint16 newId, const QString& printName, const QString& 
         return core::WriteRowByKey(
             db::cnSet, key,
             {QStringLiteral("PrintName"), QStringLiteral("LocFldr"), QStringLiteral("PrintExt1")},
-            {printName, locFldr, QString()});
+            {printName, locFldr, QString(QLatin1String(""))});
     });
 }
 

@@ -197,6 +197,33 @@ TEST_F(ProductCreation, QuickProductTakesTheFirstGroupAndOnePart) {
     EXPECT_EQ(GetData(lists().rsPrd, QString("PrdId = %1").arg(prdId), "PrdName"), "GREEN INK");
 }
 
+// The descriptive columns of every product made by name are empty texts, so
+// that a search for '' finds them as it finds products saved by the screens.
+TEST_F(ProductCreation, DescriptiveColumnsAreEmptyTextsNotNull) {
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);
+    bool added = false;
+    const struct {
+        const char* routine;
+        qint32 prdId;
+        const char* code;
+    } cases[] = {
+        {"AddNewPrd", AddNewPrd("Blue Pen", newId, oldId, db::cnMst), ""},
+        {"AddPrdQuick", AddPrdQuick("Green Ink", newId, oldId, db::cnMst), ""},
+        {"AskAddPrd", AskAddPrd(db::cnMst, newId, "C7", "Chalk", &added), "C7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.routine);
+        ASSERT_GT(c.prdId, 0);
+        EXPECT_EQ(mst("Select count(*) from PrdMst where PrdId = ? and PrdSpec = '' and "
+                      "PrdTerifCls = '' and PrdIdMark = '' and PrdChaptHead = '' and "
+                      "PrdExt1 = '' and PrdExt2 = '' and PrdCode = ?",
+                      {c.prdId, QString(c.code)})
+                      .toInt(),
+                  1);
+    }
+}
+
 TEST_F(ProductCreation, AskAddPrdAddsOnlyWhenTheUserAgrees) {
     QComboBox combo;
     BoxRecorder boxes;

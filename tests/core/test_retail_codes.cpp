@@ -119,6 +119,23 @@ TEST_F(RetailCodes, SaveBarCodeAddsThenRewritesTheRowOfTheCodeInTheDocument) {
     EXPECT_EQ(rowCount(), 3);
 }
 
+// Opening stock has no prefix: however the caller hands over "none", it is
+// stored as the empty text, the row is found again on the next save, and the
+// uniqueness test compares it like any other prefix.
+TEST_F(RetailCodes, AMissingPrefixIsTheEmptyText) {
+    const QString codes = CompanyFixture::companyFile("C", newId);
+    ASSERT_TRUE(save("OS1", kOpeningStock, QString(), 0, 10));
+    ASSERT_TRUE(save("OS1", kOpeningStock, QString(), 0, 11));
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(CompanyFixture::scalar(codes, "Select typeof(DocPref) || '|' || PurRate from CDMst")
+                  .toString(),
+              "text|11.0");
+
+    ASSERT_TRUE(save("P1", kPurchase, "A", 5));
+    EXPECT_EQ(IsDuplicateCode(db::cnCD, newId, "P1", QString(), 6, kPurchase), "ZP1");
+    EXPECT_EQ(MakeCodeUnique(db::cnCD, newId, "P1", QString(), 6, kPurchase), "ZP1");
+}
+
 TEST_F(RetailCodes, FailedSaveIsRolledBackReportedAndReturnsFalse) {
     ASSERT_TRUE(db::exec(db::cnCD,
                          "Create trigger refuse_codes before insert on CDMst begin "

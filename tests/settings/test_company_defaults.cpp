@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -114,6 +115,16 @@ class CompanyDefaults : public ::testing::Test {
             all += rows(db::cnSet, QString("Select * from %1 order by 1").arg(table), {});
         return all;
     }
+    // The kinds of value ("integer|text|null|...") each row of the table holds,
+    // column by column; each distinct combination once.
+    static QStringList kindsOfValues(const char* table) {
+        const QSqlRecord record = db::database(db::cnSet).record(table);
+        QStringList kinds;
+        for (int i = 0; i < record.count(); ++i) kinds << "typeof(" + record.fieldName(i) + ")";
+        return rows(db::cnSet,
+                    QString("Select distinct %1 from %2").arg(kinds.join(" || '|' || "), table),
+                    {});
+    }
     QString options(qint16 company) {
         return rows(db::cnSys, "Select NewRes1 from NewMst where NewId = ?", {company}).join(',');
     }
@@ -139,6 +150,29 @@ TEST_F(CompanyDefaults, GivesACompanyWithoutRowsTheStandardRowsAndOptions) {
     const QStringList after = allRows();
     EXPECT_EQ(after.size(), templateRows.size() + 20);
     for (const QString& row : templateRows) EXPECT_TRUE(after.contains(row)) << row.toStdString();
+}
+
+TEST_F(CompanyDefaults, EmptyCaptionsAndHeadingsAreEmptyTextsAsInTheTemplateNotNull) {
+    openSettings(second);
+    const char* const tables[] = {"FormDef", "EntFrmDef", "PrnFrmt"};
+    QMap<QString, QStringList> templateKinds;
+    for (const char* table : tables) {
+        templateKinds[table] = kindsOfValues(table);
+        ASSERT_EQ(templateKinds[table].size(), 1) << table;
+        ASSERT_TRUE(db::exec(db::cnSet, QString("Delete from %1").arg(table)));
+    }
+
+    runDefaults(second, secondYear);
+
+    for (const char* table : tables)
+        EXPECT_EQ(text(kindsOfValues(table)), text(templateKinds[table])) << table;
+    EXPECT_EQ(rows(db::cnSet,
+                   "Select count(*) from FormDef where CapQty1 = '' and CapCol3 = '' and "
+                   "CapTaxVal = ''",
+                   {}),
+              QStringList{"3"});
+    EXPECT_EQ(rows(db::cnSet, "Select count(*) from PrnFrmt where RptHdng = ''", {}),
+              QStringList{"14"});
 }
 
 TEST_F(CompanyDefaults, RunningTwiceLeavesTheSameRows) {

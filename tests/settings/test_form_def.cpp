@@ -271,6 +271,23 @@ TEST_F(EntryFormCustomisation, ResetRebuildsBothDefinitionsFromTheTemplate) {
     EXPECT_EQ(column(grid("FG"), 0).size(), 5);
 }
 
+// Of the template's Null texts, the font, default, validation and compulsory
+// mark are written as empty texts; the others stay Null as the template has them.
+TEST_F(EntryFormCustomisation, ResetWritesTheNullTextsItMustFillAsEmptyTexts) {
+    CompanyFixture::exec(folder.file("VXDATS.MDB"),
+                         "Update FormDef2 set FontName = Null, CtrlDefault = Null, "
+                         "CtrlValidation = Null, CtrlCompulsory = Null, CtrlLblname = Null "
+                         "where FormDef2Id = 38");
+    BoxRecorder noBoxes;
+    ASSERT_TRUE(settings::ResetFormDef2(2));
+    EXPECT_EQ(scalar("Select typeof(FontName) || typeof(CtrlDefault) || typeof(CtrlValidation) || "
+                     "typeof(CtrlCompulsory) || '|' || FontName || CtrlDefault || CtrlValidation "
+                     "|| CtrlCompulsory || '|' || typeof(CtrlLblname) from FormDef2 where "
+                     "FormDef1Id = 2 and CtrlName = 'lblCustSave'")
+                  .toString(),
+              "texttexttexttext||null");
+}
+
 TEST_F(EntryFormCustomisation, FailedResetKeepsTheOldRows) {
     exec("Update FormDef2 set Required = 0 where FormDef2Id = 40");
     const QStringList before = rowsOf(2);

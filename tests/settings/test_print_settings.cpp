@@ -104,6 +104,8 @@ TEST_F(PrintSettings, PrinterAndFolderAreSavedOnceAndChosenAgain) {
     EXPECT_EQ(reopened.folder->text(), "/tmp/print's");
     EXPECT_EQ(reopened.isDefault->isChecked(), platform::DefaultPrinterName() == "LPT3");
     EXPECT_EQ(text(db::cnSet, "Select PrintExt1 from PrintSet where NewId = ?", {newId}), "");
+    EXPECT_EQ(text(db::cnSet, "Select typeof(PrintExt1) from PrintSet where NewId = ?", {newId}),
+              "text");  // the empty text, not Null
 }
 
 TEST_F(PrintSettings, StoredPrinterNoLongerInstalledIsReportedAndNotChosen) {
