@@ -96,10 +96,9 @@ class MDIOrvane24 : public QMainWindow {
     static bool NoCompExist();
     // Unloads every window of the program, then closes every shared connection.
     void CloseAll();
-    // Copies every .mdb and .sdb file of the program folder consistently into
-    // the folder AutoBack-<today as dd-MMM-yyyy> of the program folder,
-    // replacing the files of an earlier backup of the same day. Returns the
-    // backup folder; files that cannot be copied are skipped.
+    // Backs the program folder's databases up into AutoBack-<today as
+    // dd-MMM-yyyy> (login/exit_backup.h): the folder when it is whole, else
+    // an empty text.
     static QString TakeAutoBackup();
 
     QMdiArea* mdiArea() const { return mdiArea_; }
