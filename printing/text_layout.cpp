@@ -80,6 +80,16 @@ QString IntlScaleWord(int group) {
     return group >= 1 && group <= 8 ? QString::fromLatin1(kWords[group - 1]) : QString();
 }
 
+// Above the Kharab there is no scale word: the leading digits count Kharabs
+// (hundreds of crores), so that 10^13 reads "One Hundred Kharab" rather than
+// a bare "One".
+QString IndianRupeeWords(const QString& digits) {
+    constexpr int kBelowKharab = 11;
+    if (digits.size() <= 13) return NumWordsIndian(digits);
+    const QString kharabs = NumWordsIndian(digits.left(digits.size() - kBelowKharab));
+    return kharabs + QStringLiteral(" Kharab ") + NumWordsIndian(digits.right(kBelowKharab));
+}
+
 QString Cut(QString& text, int width) {
     if (text.size() > width) text.truncate(width);
     return text;
@@ -192,20 +202,25 @@ QString NumWordsIntl(const QString& digits) {
 }
 
 QString AmountInWords(double amount, int mode) {
-    // The amount as the currency type holds it: whole ten-thousandths. Beyond
-    // the currency's range (or not a number) there is nothing to convert.
+    // The amount as the currency type holds it, to four decimals. The whole
+    // rupees and the fraction are taken apart first, so that large amounts
+    // keep every rupee digit. Beyond the currency's range (or not a number)
+    // there is nothing to convert.
     constexpr double kCurrencyLimit = 922337203685477.0;
     if (!std::isfinite(amount) || std::fabs(amount) > kCurrencyLimit)
         return QStringLiteral("Conversion Value is incorrect");
-    const qint64 units = std::llround(amount * 10000.0);
-    if (units == 0) return QStringLiteral("Zero Ruppes");
+    const double magnitude = std::fabs(amount);
+    qint64 rupees = static_cast<qint64>(std::floor(magnitude));
+    qint64 fraction = std::llround((magnitude - std::floor(magnitude)) * 10000.0);
+    if (fraction == 10000) {
+        ++rupees;
+        fraction = 0;
+    }
+    if (rupees == 0 && fraction == 0) return QStringLiteral("Zero Ruppes");
     if (mode != 0 && mode != 1) return QStringLiteral("Conversion Value is incorrect");
 
-    const qint64 whole = std::llabs(units);
-    qint64 rupees = whole / 10000;
     // Paise: the fraction to two decimals, halves to the even neighbour. A
     // fraction of .995 or more makes a whole rupee, carried rather than lost.
-    const qint64 fraction = whole % 10000;
     qint64 paise = fraction / 100;
     const qint64 rest = fraction % 100;
     if (rest > 50 || (rest == 50 && paise % 2 == 1)) ++paise;
@@ -221,7 +236,7 @@ QString AmountInWords(double amount, int mode) {
 
     QString result;
     if (mode == 0) {
-        const QString rupeeWords = NumWordsIndian(rupeeDigits).trimmed();
+        const QString rupeeWords = IndianRupeeWords(rupeeDigits).trimmed();
         if (paiseWords.isEmpty())
             result = QStringLiteral("Rupees ") + rupeeWords;
         else if (!rupeeWords.isEmpty())
@@ -238,7 +253,7 @@ QString AmountInWords(double amount, int mode) {
         else
             result = paiseWords;
     }
-    return units < 0 ? QStringLiteral("Negative ") + result : result;
+    return amount < 0 ? QStringLiteral("Negative ") + result : result;
 }
 
 QString FitPrinterText(PrinterPoint& printer, int x, int width, const QString& text, int alignment,

@@ -55,7 +55,9 @@ QString CrLfToSpace(QString& text);
 // negative amount "Negative " in front. The amount is taken to four decimals
 // (currency) and the paise are its fraction rounded to two decimals, halves to
 // the even neighbour; paise that round to 100 carry into the rupees (10.995
-// reads "Rupees Eleven"). Callers append " Only" themselves.
+// reads "Rupees Eleven"). Above the Kharab (10^13 rupees and more) the leading
+// digits count Kharabs. An amount beyond the currency type's range gives
+// "Conversion Value is incorrect". Callers append " Only" themselves.
 QString AmountInWords(double amount, int mode);
 
 // The words of a string of decimal digits in the Indian scale (Hundred,

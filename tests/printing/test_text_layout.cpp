@@ -127,6 +127,16 @@ TEST(AmountInWords, IndianAndInternationalForms) {
         {10.995, 0, "Rupees Eleven"},
         {0.999, 0, "Rupees One"},
         {99999.999, 0, "Rupees One Lakh"},
+        // Large amounts keep every digit and their paise.
+        {123456789012.34, 0,
+         "Rupees One Kharab  Twenty- Three Arab  Fourty- Five Crore  Sixty- Seven Lakh  Eighty- "
+         "Nine Thousand  Twelve And Paise Thirty- Four"},
+        // Above the Kharab the leading digits count Kharabs.
+        {10000000000000.0, 0, "Rupees One Hundred  Kharab"},
+        {12345678901234.0, 0,
+         "Rupees One Hundred  Twenty- Three Kharab  Fourty- Five Arab  Sixty- Seven Crore  "
+         "Eighty- Nine Lakh  One Thousand  Two Hundred  Thirty- Four"},
+        {1e16, 0, "Conversion Value is incorrect"},  // beyond the currency type
     };
     for (const WordsCase& c : cases)
         EXPECT_EQ(AmountInWords(c.amount, c.mode), c.words) << c.amount << " mode " << c.mode;
