@@ -5,6 +5,8 @@
 #include "core/ui/main_window.h"
 #include "login/register_screens.h"
 #include "platform/failure_log.h"
+#include "platform/ui/printers.h"
+#include "printing/print_lookups.h"
 #include "settings/register_screens.h"
 
 namespace app {
@@ -26,6 +28,9 @@ void WireProgram() {
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);
+    // Text prints go to printers the system knows; the list comes from the
+    // printing support of the widget half.
+    printing::SetPrinterListSource(platform::SystemPrinterNames);
 }
 
 }  // namespace app
