@@ -500,4 +500,42 @@ TEST_F(ListViewWindowPrint, LongListsGoOnNewPagesWithTheHeadAgain) {
     EXPECT_EQ(text("Item 150")->page, pages);
 }
 
+TEST_F(ListViewWindowPrint, PrinterThatCannotBeOpenedIsReportedAndNothingIsDrawn) {
+    pdf = folder.file("no/such/folder/window.pdf");
+    auto view = list({{"Product", 300}});
+    addRow(*view, {"Soap"});
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    printing::PrintListView(view.get(), 1, false);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Printing) ")) << boxes.last().prompt.toStdString();
+    EXPECT_EQ(boxes.last().title, "Information Message");
+    EXPECT_EQ(platform::iconOf(boxes.last().style), platform::vbInformation);
+    EXPECT_TRUE(drawn.isEmpty());
+}
+
+TEST_F(ListViewWindowPrint, GroupLinesAreCutToTheFirstColumnAndHiddenColumnsDoNotCount) {
+    auto view = list({{"Product", 300}, {"Code", 0}, {"Amount", 200, Qt::AlignRight}});
+    const QString group(200, 'G');
+    addRow(*view, {group, "hidden text", " "}, true);
+    addRow(*view, {"Soap", "S1", "5"}, true);
+    printing::PrintListView(view.get(), 1, false);
+
+    QStringList texts;
+    for (const auto& item : drawn)
+        if (item.kind == platform::WindowPrintItem::Text) texts << item.text;
+    EXPECT_FALSE(texts.contains("hidden text"));  // a group line draws its first cell only
+    const auto* cut = text(group.left(texts.filter(QRegularExpression("^G+$")).value(0).size()));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_LT(cut->text.size(), group.size());
+    platform::WindowPrinter measure;
+    measure.setFontSize(9);
+    measure.setBold(true);
+    EXPECT_LT(measure.textWidth(cut->text), 4500);
+    EXPECT_GE(measure.textWidth(cut->text + "G"), 4500 - 1);
+    // An ordinary bold row draws every cell; the hidden column takes no room.
+    EXPECT_TRUE(texts.contains("5.00"));
+    EXPECT_EQ(text("5.00")->bold, true);
+}
+
 }  // namespace
