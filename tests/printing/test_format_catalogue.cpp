@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <memory>
 
 #include "core/context.h"
 #include "platform/msgbox.h"
@@ -126,6 +127,9 @@ TEST_F(FormatCatalogue, LayoutNotInTheProgramSaysSoAndPrintsNothing) {
 
 TEST_F(FormatCatalogue, LayoutNeverRunsForAKindItDoesNotPrint) {
     int calls = 0;
+    // Registered for this test only, whatever it finds.
+    const std::unique_ptr<void, void (*)(void*)> unregister(
+        &calls, [](void*) { printing::UnregisterTextLayout("PrintPur6X6"); });
     printing::RegisterTextLayout("PrintPur6X6",
                                  [&](const printing::LayoutCall&) {
                                      ++calls;
@@ -144,7 +148,6 @@ TEST_F(FormatCatalogue, LayoutNeverRunsForAKindItDoesNotPrint) {
     core::ctx().intDocId = 134;
     EXPECT_EQ(printing::PrintTextFormat('H', "24").outcome, PrintOutcome::Printed);
     EXPECT_EQ(calls, 1);
-    printing::UnregisterTextLayout("PrintPur6X6");
     EXPECT_TRUE(handOvers.isEmpty());
 }
 
