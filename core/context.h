@@ -38,6 +38,7 @@ struct WorkingContext {
 
     // Handed from menus to report windows and print routines.
     qint16 intDocId = 0;
+    qint32 lngCurTrnId = 0;  // the SPId of the document a print is for
     qint16 intTaxRegKind = 0;
     bool blnFirstCompany = false;
     QVector<qint32> arrInqFlags = QVector<qint32>(2, 0);

@@ -293,4 +293,17 @@ INSERT INTO FrmtList VALUES (239, 134, '24', 'Text - Purchase 6X6', 'Purchase vo
 INSERT INTO FrmtList VALUES (240, 8, '24', 'Text - Purchase 6X6', 'Purchase voucher on 6X6 stationery.', 'T');
 INSERT INTO FrmtList VALUES (241, 12, '24', 'Text - Purchase 6X6', 'Purchase voucher on 6X6 stationery.', 'T');
 INSERT INTO FrmtList VALUES (242, 143, '23', 'Text - Purchase order 6X6', 'Purchase order on 6X6 stationery.', 'T');
+INSERT INTO FrmtList VALUES (243, 9, '1', 'Text - Standard', 'Standard text layout.', 'T');
+INSERT INTO FrmtList VALUES (244, 9, '5', 'Text - 6X6 bill', 'Bill on 6X6 stationery.', 'T');
+INSERT INTO FrmtList VALUES (245, 9, '7', 'Text - 5X6 bill', 'Bill on 5X6 stationery.', 'T');
+INSERT INTO FrmtList VALUES (246, 9, '14', 'Text - 8X6 bill', 'Bill on 8X6 stationery.', 'T');
+INSERT INTO FrmtList VALUES (247, 9, '16', 'Text - 8X6 bill with discount', 'Bill on 8X6 stationery with a discount column.', 'T');
+INSERT INTO FrmtList VALUES (248, 171, '1', 'Text - Standard', 'Standard text layout.', 'T');
+INSERT INTO FrmtList VALUES (249, 171, '5', 'Text - 6X6 bill', 'Bill on 6X6 stationery.', 'T');
+INSERT INTO FrmtList VALUES (250, 171, '7', 'Text - 5X6 bill', 'Bill on 5X6 stationery.', 'T');
+INSERT INTO FrmtList VALUES (251, 171, '14', 'Text - 8X6 bill', 'Bill on 8X6 stationery.', 'T');
+INSERT INTO FrmtList VALUES (252, 171, '16', 'Text - 8X6 bill with discount', 'Bill on 8X6 stationery with a discount column.', 'T');
+INSERT INTO FrmtList VALUES (253, 12, '1', 'Text - Standard', 'Standard text layout.', 'T');
+INSERT INTO FrmtList VALUES (254, 135, '28', 'Text - Cash memo', 'Cash memo with payment modes and points.', 'T');
+INSERT INTO FrmtList VALUES (255, 7, '22', 'Text - Retail bill', 'Retail bill with a side column.', 'T');
 

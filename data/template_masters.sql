@@ -162,6 +162,53 @@ CREATE INDEX ActMst_ActGrpId ON ActMst (ActGrpId);
 CREATE INDEX ActMst_ActUsrCode1 ON ActMst (ActUsrCode1);
 CREATE INDEX ActMst_CNTId ON ActMst (CNTId);
 CREATE INDEX ActMst_LocId ON ActMst (LocId);
+-- Address and tax registrations of an account: at most one row per account,
+-- and none while every detail of the account is empty.
+CREATE TABLE ActDet (
+    ActId INTEGER,
+    MName VARCHAR(50),
+    MSirName VARCHAR(50),
+    MAdd1 VARCHAR(50),
+    MAdd2 VARCHAR(50),
+    MAdd3 VARCHAR(100),
+    MCity VARCHAR(50),
+    MPin VARCHAR(10),
+    MState VARCHAR(50),
+    MCountry VARCHAR(50),
+    MCityId INTEGER,
+    MStateId INTEGER,
+    MCountryId INTEGER,
+    MPhoneR VARCHAR(30),
+    MPhoneO VARCHAR(30),
+    MPhoneO1 VARCHAR(30),
+    MPhoneO2 VARCHAR(30),
+    MPhoneO3 VARCHAR(30),
+    MPhoneO4 VARCHAR(30),
+    MFax VARCHAR(30),
+    MWLL VARCHAR(30),
+    MMobile VARCHAR(15),
+    MEmail VARCHAR(50),
+    MURL VARCHAR(50),
+    CSTNo VARCHAR(20),
+    BSTNo VARCHAR(20),
+    ExRegNo VARCHAR(20),
+    EccNo VARCHAR(20),
+    ExRng VARCHAR(30),
+    ExCom VARCHAR(30),
+    ExDiv VARCHAR(30),
+    MType SMALLINT,
+    MOut SMALLINT,
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    MDT VARCHAR(19),
+    EDT VARCHAR(19),
+    LocId SMALLINT,
+    WID INTEGER,
+    ActIdOL INTEGER
+);
+CREATE INDEX ActDet_ActId ON ActDet (ActId);
+CREATE INDEX ActDet_LocId ON ActDet (LocId);
+
 -- 1 cash, 2 default sales, 3 default purchase, 23 commission paid,
 -- 26 rounding difference of rounded documents.
 INSERT INTO ActMst VALUES (1, 1, 1, 'Cash', '', 2, 'CASH', 0, 1, 0, 0, 0, 0, 0, NULL, NULL, 0, 0, 0, 0);

@@ -1,0 +1,69 @@
+#include "support/document_fixture.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include "support/company_fixture.h"
+
+namespace testing_support {
+
+qint32 DocumentFixture::addDocument(qint16 docId, const QVariantMap& header,
+                                    const QList<DocumentLine>& lines) {
+    const QString year = CompanyFixture::yearFile(newId_, oldId_);
+    const qint32 spId =
+        CompanyFixture::scalar(year, QStringLiteral("Select coalesce(Max(SPId), 0) from SP"))
+            .toInt() +
+        1;
+    QStringList columns{QStringLiteral("SPId"), QStringLiteral("NewId"), QStringLiteral("OldId"),
+                        QStringLiteral("SttsId"), QStringLiteral("DocId")};
+    QVariantList values{spId, newId_, oldId_, QStringLiteral("1"), docId};
+    for (auto it = header.cbegin(); it != header.cend(); ++it) {
+        columns << it.key();
+        values << it.value();
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+    CompanyFixture::exec(
+        year,
+        QStringLiteral("Insert into SP (%1) values (%2)")
+            .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        values);
+    int srNo = 0;
+    for (const DocumentLine& line : lines) {
+        const qint32 prdId = CompanyFixture().addProduct(
+            newId_, line.product, QStringLiteral("P%1").arg(spId * 100 + srNo));
+        const qint32 detId =
+            CompanyFixture::scalar(year,
+                                   QStringLiteral("Select coalesce(Max(SPDetId), 0) from SPDet"))
+                .toInt() +
+            1;
+        CompanyFixture::exec(year,
+                             QStringLiteral("Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, "
+                                            "Rate, Disc1Val) values (?, ?, ?, ?, ?, ?, ?)"),
+                             {detId, spId, ++srNo, prdId, line.qty, line.rate, line.disc1Val});
+    }
+    return spId;
+}
+
+void DocumentFixture::addAddress(qint32 actId, const QString& add1, const QString& add2,
+                                 const QString& city, const QString& pin) {
+    CompanyFixture::exec(CompanyFixture::companyFile(QStringLiteral("M"), newId_),
+                         QStringLiteral("Insert into ActDet (ActId, MName, MSirName, MAdd1, MAdd2, "
+                                        "MCity, MPin, MType, MOut, LocId) values (?, '', '', ?, ?, "
+                                        "?, ?, 4, 0, 0)"),
+                         {actId, add1, add2, city, pin});
+}
+
+void DocumentFixture::setMargins(qint16 docId, int top, int bottom) {
+    const QString formats = CompanyFixture::companyFile(QStringLiteral("F"), newId_);
+    const qint32 id = CompanyFixture::scalar(
+                          formats, QStringLiteral("Select coalesce(Max(FrmtId), 0) from Frmt1"))
+                          .toInt() +
+                      1;
+    CompanyFixture::exec(formats,
+                         QStringLiteral("Insert into Frmt1 (FrmtId, DocId, FrmtName, TopMargin, "
+                                        "BotMargin, LeftMargin) values (?, ?, 'Test', ?, ?, Null)"),
+                         {id, docId, top, bottom});
+}
+
+}  // namespace testing_support

@@ -1,0 +1,43 @@
+#pragma once
+// Saved documents for tests of the prints: one SP row and its SPDet lines in
+// a year's file, with the products the lines name, and a party's address row,
+// written as the entry screens save them. Make the company and year with
+// CompanyFixture first.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace testing_support {
+
+struct DocumentLine {
+    QString product;  // a product of this name is made for the line
+    double qty = 0;
+    double rate = 0;
+    double disc1Val = 0;
+};
+
+class DocumentFixture {
+  public:
+    DocumentFixture(qint16 newId, qint16 oldId) : newId_(newId), oldId_(oldId) {}
+
+    // Saves a document of the kind with its lines (SrNo 1, 2, ...). header:
+    // further SP columns and their values (DocPref, DocNo, DocDate, Act1Id,
+    // DiscVal ...); columns not given stay Null. Gives the SPId.
+    qint32 addDocument(qint16 docId, const QVariantMap& header, const QList<DocumentLine>& lines);
+
+    // The address row of an account (ActDet).
+    void addAddress(qint32 actId, const QString& add1, const QString& add2, const QString& city,
+                    const QString& pin);
+
+    // The stationery margins of a document kind (Frmt1 of the print-format file).
+    void setMargins(qint16 docId, int top, int bottom);
+
+  private:
+    qint16 newId_;
+    qint16 oldId_;
+};
+
+}  // namespace testing_support
