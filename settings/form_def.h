@@ -84,12 +84,6 @@ std::optional<FormText> ReadFormText(qint16 formListId);
 QString ReadFormName(qint16 formListId);
 QString ReadFormDescription(const QString& caption);
 
-// The menu and the form of a save, by the menu's caption and the form's
-// caption (any case); false when either is not in the catalogue (*choice
-// then holds what was found).
-bool ReadMenuForSave(const QString& menuCaption, struct FormDefChoice* choice);
-bool ReadFormForSave(const QString& formCaption, struct FormDefChoice* choice);
-
 struct FormDefRow {
     bool found = false;
     qint32 FormDefId = 0;
@@ -165,6 +159,12 @@ struct FormDefOptions {
     std::optional<QString> CapQty1;
     std::optional<QString> ColCaption;
 };
+
+// The menu and the form of a save, by the menu's caption and the form's
+// caption (any case); false when either is not in the catalogue (*choice
+// then holds what was found).
+bool ReadMenuForSave(const QString& menuCaption, FormDefChoice* choice);
+bool ReadFormForSave(const QString& formCaption, FormDefChoice* choice);
 
 // Writes the menu's row of the working company and year in one transaction
 // of cnSet: the row is added (key: the maximum over the table plus one) when
