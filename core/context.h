@@ -38,6 +38,9 @@ struct WorkingContext {
 
     // Handed from menus to report windows and print routines.
     qint16 intDocId = 0;
+    // The document a drill-down asks the screen it opens to show (its SPId,
+    // or a voucher's File1Id); read and cleared by that screen's load.
+    qint32 lngShowTrnId = 0;
     qint32 lngCurTrnId = 0;  // the SPId of the document a print is for
     qint16 intTaxRegKind = 0;
     bool blnFirstCompany = false;

@@ -236,7 +236,7 @@ CREATE TABLE MdlsDefM (
 );
 CREATE INDEX MdlsDefM_MdlId_EngnId ON MdlsDefM (MdlId, EngnId);
 CREATE INDEX MdlsDefM_MdlFrTrnId ON MdlsDefM (MdlFrTrnId, MdlId, EngnId);
-CREATE INDEX MdlsDefM_EngnFrTrnId ON MdlsDefM (EngnFrTrnId);
+CREATE INDEX MdlsDefM_EngnFrTrnId ON MdlsDefM (EngnFrTrnId, EngnId);
 
 -- Salesman incentives of document lines.
 CREATE TABLE Incen (

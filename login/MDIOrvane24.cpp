@@ -19,6 +19,7 @@
 #include "core/connections.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/screen_registry.h"
 #include "login/chk_open_forms.h"
 #include "login/exit_backup.h"
 #include "login/frmAbout.h"
@@ -102,10 +103,20 @@ MDIOrvane24::MDIOrvane24(QWidget* parent) : QMainWindow(parent) {
     buildTimers();
     resize(1024, 720);
     g_instance = this;
+    // Screens that open others by name (a drill-down, say) open them here.
+    core::SetScreenOpener(
+        {[this](const QString& name, const core::ScreenRequest& request, bool newInstance) {
+             return OpenScreen(name, request, newInstance);
+         },
+         [this](const QString& menuKey) {
+             ShowForm(QLatin1String(db::cnSet), QLatin1String(db::cnDef), menuKey);
+         }});
 }
 
 MDIOrvane24::~MDIOrvane24() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance != this) return;
+    g_instance = nullptr;
+    core::SetScreenOpener({});
 }
 
 MDIOrvane24* MDIOrvane24::instance() {

@@ -33,4 +33,25 @@ QStringList RegisteredScreens() {
     return registry().keys();
 }
 
+namespace {
+
+ScreenOpener& opener() {
+    static ScreenOpener installed;
+    return installed;
+}
+
+}  // namespace
+
+void SetScreenOpener(ScreenOpener installed) {
+    opener() = std::move(installed);
+}
+
+QWidget* OpenScreenByName(const QString& name, const ScreenRequest& request, bool newInstance) {
+    return opener().open ? opener().open(name, request, newInstance) : nullptr;
+}
+
+void OpenMenuForm(const QString& menuKey) {
+    if (opener().openMenuForm) opener().openMenuForm(menuKey);
+}
+
 }  // namespace core

@@ -34,4 +34,20 @@ bool IsScreenRegistered(const QString& name);
 const ScreenEntry* FindScreen(const QString& name);  // nullptr when none
 QStringList RegisteredScreens();
 
+// How screens open in the program's window. The main window installs its
+// own when it is made; without one nothing opens.
+struct ScreenOpener {
+    // A registered screen by name, shown: the open one raised when it is
+    // kept once, else a new instance.
+    std::function<QWidget*(const QString& name, const ScreenRequest& request, bool newInstance)>
+        open;
+    // The entry screen that the company's entry-form settings name for a
+    // menu key.
+    std::function<void(const QString& menuKey)> openMenuForm;
+};
+void SetScreenOpener(ScreenOpener opener);
+QWidget* OpenScreenByName(const QString& name, const ScreenRequest& request = {},
+                          bool newInstance = false);
+void OpenMenuForm(const QString& menuKey);
+
 }  // namespace core
