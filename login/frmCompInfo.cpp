@@ -49,42 +49,6 @@ void endProgram() {
     QCoreApplication::exit(1);
 }
 
-// The longest text each box may hold: the width of its NewMst column.
-struct Field {
-    QLineEdit* frmCompInfo::*box;
-    const char* name;
-    const char* column;
-    const char* caption;
-    int width;
-};
-
-const Field kFields[] = {
-    {&frmCompInfo::TxtName, "TxtName", "NewName", "Name", 50},
-    {&frmCompInfo::txtSName, "txtSName", "NewSName", "Short Name", 50},
-    {&frmCompInfo::txtaddr, "txtaddr", "NewAdd1", "Address", 100},
-    {&frmCompInfo::txtAddr2, "txtAddr2", "NewAdd2", "", 100},
-    {&frmCompInfo::TxtCity, "TxtCity", "NewCity", "City", 50},
-    {&frmCompInfo::TxtPin, "TxtPin", "NewZip", "Pin Code", 20},
-    {&frmCompInfo::TxtState, "TxtState", "NewState", "State", 50},
-    {&frmCompInfo::TxtPhone, "TxtPhone", "NewPhone", "Phone", 50},
-    {&frmCompInfo::TxtFax, "TxtFax", "NewFax", "Fax", 50},
-    {&frmCompInfo::TxtEmail, "TxtEmail", "NewEmail", "Email", 100},
-    {&frmCompInfo::txturl, "txturl", "NewURL", "URL", 100},
-    {&frmCompInfo::txtregadd, "txtregadd", "NewROAdd1", "Registered Office Address", 100},
-    {&frmCompInfo::txtRegAdd2, "txtRegAdd2", "NewROAdd2", "", 100},
-    {&frmCompInfo::txtregcity, "txtregcity", "NewROCity", "City", 50},
-    {&frmCompInfo::txtregpin, "txtregpin", "NewROZip", "Pin Code", 20},
-    {&frmCompInfo::TxtEccNo, "TxtEccNo", "EccNo", "ECC No.", 50},
-    {&frmCompInfo::txtexrgno, "txtexrgno", "ExRegNo", "Excise Reg No", 50},
-    {&frmCompInfo::txtexrange, "txtexrange", "ExRange", "Excise Range", 50},
-    {&frmCompInfo::TxtExDiv, "TxtExDiv", "ExDiv", "Excise Division", 50},
-    {&frmCompInfo::txtexcomm, "txtexcomm", "ExComm", "Excise Commisionarate", 50},
-    {&frmCompInfo::TxtCSTNo, "TxtCSTNo", "CSTNo", "CST No.", 50},
-    {&frmCompInfo::txtmstno, "txtmstno", "SSTNo", "LST No.", 50},
-};
-constexpr int kFieldCount = int(sizeof kFields / sizeof kFields[0]);
-constexpr int kLeftColumnFields = 11;  // the company's own address and contacts
-
 QDateEdit* makeDatePicker(const QString& name, QWidget* parent) {
     auto* picker = new QDateEdit(parent);
     picker->setObjectName(name);
@@ -117,19 +81,7 @@ frmCompInfo::~frmCompInfo() = default;
 
 void frmCompInfo::buildControls() {
     auto* grid = new QGridLayout;
-    for (int i = 0; i < kFieldCount; ++i) {
-        const Field& field = kFields[i];
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QLatin1String(field.name));
-        box->setMaxLength(field.width);
-        this->*field.box = box;
-        const int column = i < kLeftColumnFields ? 0 : 2;
-        const int row = i < kLeftColumnFields ? i : i - kLeftColumnFields;
-        auto* label = new QLabel(QLatin1String(field.caption), this);
-        label->setBuddy(box);
-        grid->addWidget(label, row, column);
-        grid->addWidget(box, row, column + 1);
-    }
+    buildCompanyBoxes(this, grid);
     dtpFinDate = makeDatePicker(QStringLiteral("dtpFinDate"), this);
     DTPToDt = makeDatePicker(QStringLiteral("DTPToDt"), this);
     auto* period = new QHBoxLayout;
@@ -234,8 +186,7 @@ void frmCompInfo::CmdSave_Click() {
 
 NewCompany frmCompInfo::typedCompany() const {
     NewCompany company;
-    for (const Field& field : kFields)
-        company.columns.append({QLatin1String(field.column), (this->*field.box)->text()});
+    company.columns = companyTexts();
     company.from = dtpFinDate->date();
     company.to = DTPToDt->date();
     return company;

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "login/company_boxes.h"
 #include "login/company_creation.h"
 
 class QDateEdit;
@@ -14,19 +15,13 @@ class QPushButton;
 
 namespace login {
 
-class frmCompInfo : public QWidget {
+class frmCompInfo : public QWidget, public CompanyBoxes {
     Q_OBJECT
 
   public:
     explicit frmCompInfo(QWidget* parent = nullptr);
     ~frmCompInfo() override;
 
-    QLineEdit *TxtName = nullptr, *txtSName = nullptr, *txtaddr = nullptr, *txtAddr2 = nullptr,
-              *TxtCity = nullptr, *TxtPin = nullptr, *TxtState = nullptr, *TxtPhone = nullptr,
-              *TxtFax = nullptr, *TxtEmail = nullptr, *txturl = nullptr, *txtregadd = nullptr,
-              *txtRegAdd2 = nullptr, *txtregcity = nullptr, *txtregpin = nullptr,
-              *TxtEccNo = nullptr, *txtexrgno = nullptr, *txtexrange = nullptr, *TxtExDiv = nullptr,
-              *txtexcomm = nullptr, *TxtCSTNo = nullptr, *txtmstno = nullptr;
     QDateEdit* dtpFinDate = nullptr;
     QDateEdit* DTPToDt = nullptr;
     QPushButton* CmdSave = nullptr;

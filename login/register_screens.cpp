@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/ui/main_window.h"
 #include "core/ui/screen_registry.h"
+#include "login/frmCompEditRtl.h"
 #include "login/frmCompInfo.h"
 #include "login/frmLoginRtl.h"
 
@@ -13,6 +14,11 @@ namespace login {
 void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("frmCompInfo"),
                          [](const core::ScreenRequest&) { return new frmCompInfo; });
+    core::RegisterScreen(QStringLiteral("frmCompEditRtl"), [](const core::ScreenRequest&) {
+        auto* screen = new frmCompEditRtl;
+        screen->Form_Load();
+        return screen;
+    });
     // The login acts on the main window's menus and toolbar.
     core::RegisterScreen(QStringLiteral("frmLoginRtl"), [](const core::ScreenRequest&) {
         return new frmLoginRtl(core::MainWindow());
