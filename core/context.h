@@ -13,6 +13,10 @@ struct WorkingContext {
     // Company, year and the ready-made condition on them.
     qint16 intNewId = 0;
     qint16 intOldId = 0;
+    // A second company and year, chosen for a screen that reads another
+    // company's data (the second picker); 0 until chosen.
+    qint16 intNewId2 = 0;
+    qint16 intOldId2 = 0;
     QString strSttsId = QStringLiteral("1");
     QString strIdCond;
     QDate dtYrStart;

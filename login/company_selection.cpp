@@ -49,11 +49,10 @@ bool writeInTransaction(const QString& cn, const QString& sql, const QVariantLis
     return written;
 }
 
-QList<YearEntry> readYears(const QVariant& newId) {
+QList<YearEntry> readYears(const QString& cn, const QVariant& newId) {
     QList<YearEntry> years;
     QSqlQuery query;
-    if (!db::select(db::cnSys,
-                    QStringLiteral("Select * from OldMst where NewId = ? order by OldFrDt"),
+    if (!db::select(cn, QStringLiteral("Select * from OldMst where NewId = ? order by OldFrDt"),
                     {newId}, &query))
         return years;
     while (query.next())
@@ -65,10 +64,10 @@ QList<YearEntry> readYears(const QVariant& newId) {
 
 }  // namespace
 
-std::optional<QList<CompanyEntry>> ReadCompanyTree() {
+std::optional<QList<CompanyEntry>> ReadCompanyTree(const QString& cn) {
     QSqlQuery query;
-    if (const db::Result read = db::select(
-            db::cnSys, QStringLiteral("Select * from NewMst order by NewName"), {}, &query);
+    if (const db::Result read =
+            db::select(cn, QStringLiteral("Select * from NewMst order by NewName"), {}, &query);
         !read) {
         core::ShowLibError(QStringLiteral("Select Company"), read.error());
         return std::nullopt;
@@ -77,7 +76,7 @@ std::optional<QList<CompanyEntry>> ReadCompanyTree() {
     while (query.next()) {
         const QVariant newId = query.value(QStringLiteral("NewId"));
         companies.append({static_cast<qint16>(core::NumVal(newId)),
-                          TextVal(query.value(QStringLiteral("NewName"))), readYears(newId)});
+                          TextVal(query.value(QStringLiteral("NewName"))), readYears(cn, newId)});
     }
     return companies;
 }

@@ -22,10 +22,11 @@ struct CompanyEntry {
     QList<YearEntry> years;
 };
 
-// Every company by name with its years by start date. Nothing (after the
-// library's box) when the companies cannot be read; a company whose years
-// cannot be read is listed without them.
-std::optional<QList<CompanyEntry>> ReadCompanyTree();
+// Every company by name with its years by start date, from the system
+// database of the connection. Nothing (after the library's box) when the
+// companies cannot be read; a company whose years cannot be read is listed
+// without them.
+std::optional<QList<CompanyEntry>> ReadCompanyTree(const QString& cn = QStringLiteral("cnSys"));
 
 // Makes the year of the company the working one: PadNewRes1, the year's
 // dates, the paths, the ready-made condition, the company record, the

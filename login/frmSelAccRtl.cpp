@@ -12,6 +12,7 @@
 #include "core/ui/main_window.h"
 #include "login/MDIOrvane24.h"
 #include "login/company_selection.h"
+#include "login/company_tree.h"
 #include "login/rights.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -28,19 +29,8 @@ using platform::MsgBox;
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
-
 QString displayDate(const QDate& date) {
     return vb::FormatDate(date, QStringLiteral("dd/MMM/yyyy"));
-}
-
-QString keyOf(const QTreeWidgetItem* node) {
-    return node ? node->data(0, kKeyRole).toString() : QString();
-}
-
-// The number after the first character of a node key ("O12" -> 12).
-qint16 idOfKey(const QString& key) {
-    return static_cast<qint16>(vb::Val(vb::Mid(key, 2)));
 }
 
 }  // namespace
@@ -83,24 +73,11 @@ void frmSelAccRtl::Form_Load() {
     key_.clear();
     TvwNewOld->clear();
     if (!db::isOpen(db::cnSys)) return;  // reported when the main window opened it
-    const auto companies = ReadCompanyTree();
-    if (!companies) return;
-    for (const CompanyEntry& entry : *companies) {
-        auto* company = new QTreeWidgetItem(TvwNewOld);
-        company->setData(0, kKeyRole, QStringLiteral("N") + QString::number(entry.newId));
-        company->setText(
-            0, entry.name + QStringLiteral(" (") + QString::number(entry.newId) + QLatin1Char(')'));
-        for (const YearEntry& entryYear : entry.years) {
-            auto* year = new QTreeWidgetItem(company);
-            year->setData(0, kKeyRole, QStringLiteral("O") + QString::number(entryYear.oldId));
-            year->setText(0, QStringLiteral("From   ") + displayDate(entryYear.from) +
-                                 QStringLiteral("  To  ") + displayDate(entryYear.to));
-        }
-    }
+    if (const auto companies = ReadCompanyTree()) FillCompanyTree(TvwNewOld, *companies, true);
 }
 
 void frmSelAccRtl::rememberKey(QTreeWidgetItem* node) {
-    if (node) key_ = keyOf(node);
+    if (node) key_ = NodeKey(node);
 }
 
 void frmSelAccRtl::cmdOk_Click() {
@@ -111,7 +88,7 @@ void frmSelAccRtl::cmdOk_Click() {
         return;
     }
     const qint16 previousCompany = ctx().intNewId;
-    if (!OpenSelectedYear(idOfKey(keyOf(year->parent())), idOfKey(keyOf(year)))) return;
+    if (!OpenSelectedYear(IdOfNodeKey(NodeKey(year->parent())), IdOfNodeKey(NodeKey(year)))) return;
     // The rights of one company's user never carry over to another company.
     if (previousCompany != 0 && previousCompany != ctx().intNewId)
         if (QMainWindow* main = core::MainWindow()) ResetRightsForNewCompany(main);
