@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,10 +15,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/printers.h"
@@ -87,6 +90,8 @@ frmPrdSet::frmPrdSet(QWidget* parent) : QWidget(parent) {
     connect(ChkPrn, &QCheckBox::clicked, this, [this] { ChkPrn_Click(); });
     connect(CboPrinter, &QComboBox::activated, this, [this] { CboPrinter_Validate(); });
     connect(CboDoc, &QComboBox::activated, this, [this] { CboDoc_Validate(); });
+    for (QLineEdit* line : TxtLine) line->installEventFilter(this);
+    SSTab1->tabBar()->installEventFilter(this);
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
     connect(Dir1, &QListWidget::itemActivated, this, [this] { Dir1_Change(); });
     Form_Load();
@@ -768,6 +773,18 @@ void frmPrdSet::showFolder(const QString& path) {
     QDir dir(path);
     if (!dir.isRoot()) Dir1->addItem(QStringLiteral(".."));
     Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+}
+
+bool frmPrdSet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn) return QWidget::eventFilter(watched, event);
+    if (auto* line = qobject_cast<QLineEdit*>(watched); line && TxtLine.contains(line))
+        core::SelAllText(line);
+    if (watched == SSTab1->tabBar()) {
+        QWidget* first[] = {ChPrdCode, ChkPrn, CboDoc};
+        const int tab = SSTab1->currentIndex();
+        if (tab >= 0 && tab < 3) first[tab]->setFocus();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmPrdSet::closeScreen() {

@@ -113,6 +113,12 @@ class frmPrdSet : public QWidget {
     // True when every part of the settings was stored.
     bool SaveSettings();
 
+  protected:
+    // Focus arriving on a heading line selects its text; on the tab bar it
+    // goes on to the first control of the General, Printer and Fixed
+    // Heading tabs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // How a check box reads its stored character.
     enum class LoadRule {

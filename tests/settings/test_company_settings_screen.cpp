@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "settings/company_settings.h"
 #include "settings/frmPrdSet.h"
+#include "settings/print_settings.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
@@ -337,6 +339,43 @@ TEST_F(CompanySettingsScreen, FailedSaveSaysSoAndKeepsTheScreenOpen) {
     EXPECT_TRUE(screen->isVisible());
     // What could be saved is kept.
     EXPECT_EQ(core::CommonWindowOption(stored("NewRes1")), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompanySettingsScreen, CompanyWithoutItsRowStillSavesTheOtherSettings) {
+    auto screen = open();
+    ASSERT_TRUE(CompanyFixture::exec(CompanyFixture::systemFile(),
+                                     "Delete from NewMst where NewId = ?", {newId}));
+    screen->CboPrinter->setCurrentText("LPT4");
+    save(*screen);
+    settings::PrintSetRow row;
+    ASSERT_TRUE(settings::ReadPrintSet(newId, &row));
+    EXPECT_EQ(row.printName, "LPT4");
+    EXPECT_EQ(
+        CompanyFixture::scalar(CompanyFixture::systemFile(), "Select count(*) from NewMst").toInt(),
+        0);
+}
+
+TEST_F(CompanySettingsScreen, FolderChosenInTheListBecomesThePrintFolder) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath("prints"));
+    auto screen = open();
+    screen->Drive1->setCurrentIndex(0);
+    screen->Drive1_Change();
+    ASSERT_GT(screen->Dir1->count(), 0);
+    // Walk down from the drive to the program folder, then into "prints".
+    const QStringList parts =
+        QDir::cleanPath(folder.path() + "/prints").split('/', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const auto found = screen->Dir1->findItems(part, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << part.toStdString();
+        screen->Dir1->setCurrentItem(found.first());
+        screen->Dir1_Change();
+    }
+    EXPECT_EQ(QDir::cleanPath(screen->TxtFldr->text()), QDir::cleanPath(folder.path() + "/prints"));
+    EXPECT_EQ(screen->Dir1->item(0)->text(), "..");
 }
 
 }  // namespace
