@@ -3,6 +3,7 @@
 #include "core/ui/screen_registry.h"
 #include "settings/frmFormDef.h"
 #include "settings/frmFormSetting.h"
+#include "settings/frmPrdSet.h"
 
 namespace settings {
 
@@ -11,6 +12,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmFormSetting; });
     core::RegisterScreen(QStringLiteral("frmFormDef"),
                          [](const core::ScreenRequest&) { return new frmFormDef; });
+    core::RegisterScreen(QStringLiteral("frmPrdSet"),
+                         [](const core::ScreenRequest&) { return new frmPrdSet; });
 }
 
 }  // namespace settings
