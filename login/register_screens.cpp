@@ -7,6 +7,7 @@
 #include "core/ui/screen_registry.h"
 #include "login/frmCompInfo.h"
 #include "login/frmLoginRtl.h"
+#include "login/frmUserMaster.h"
 
 namespace login {
 
@@ -17,6 +18,8 @@ void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("frmLoginRtl"), [](const core::ScreenRequest&) {
         return new frmLoginRtl(core::MainWindow());
     });
+    core::RegisterScreen(QStringLiteral("frmUserMaster"),
+                         [](const core::ScreenRequest&) { return new frmUserMaster; });
 }
 
 }  // namespace login
