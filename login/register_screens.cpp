@@ -5,6 +5,8 @@
 #include "core/context.h"
 #include "core/ui/main_window.h"
 #include "core/ui/screen_registry.h"
+#include "login/frmChangePwd.h"
+#include "login/frmChnPwdEdt.h"
 #include "login/frmCompInfo.h"
 #include "login/frmLoginRtl.h"
 #include "login/frmUserMaster.h"
@@ -20,6 +22,10 @@ void RegisterScreens() {
     });
     core::RegisterScreen(QStringLiteral("frmUserMaster"),
                          [](const core::ScreenRequest&) { return new frmUserMaster; });
+    core::RegisterScreen(QStringLiteral("frmChangePwd"),
+                         [](const core::ScreenRequest&) { return new frmChangePwd; });
+    core::RegisterScreen(QStringLiteral("frmChnPwdEdt"),
+                         [](const core::ScreenRequest&) { return new frmChnPwdEdt; });
 }
 
 }  // namespace login
