@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/ui/main_window.h"
 #include "core/ui/screen_registry.h"
+#include "login/UserMngRetl.h"
 #include "login/frmChangePwd.h"
 #include "login/frmChnPwdEdt.h"
 #include "login/frmCompInfo.h"
@@ -22,6 +23,8 @@ void RegisterScreens() {
     });
     core::RegisterScreen(QStringLiteral("frmUserMaster"),
                          [](const core::ScreenRequest&) { return new frmUserMaster; });
+    core::RegisterScreen(QStringLiteral("UserMngRetl"),
+                         [](const core::ScreenRequest&) { return new UserMngRetl; });
     core::RegisterScreen(QStringLiteral("frmChangePwd"),
                          [](const core::ScreenRequest&) { return new frmChangePwd; });
     core::RegisterScreen(QStringLiteral("frmChnPwdEdt"),
