@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "core/context.h"
@@ -201,6 +202,16 @@ TEST_F(Users, DeletingAUserTakesItsRightsWithIt) {
     EXPECT_EQ(CompanyFixture::scalar(secFile(), "select count(*) from UserRights").toInt(), 0);
     EXPECT_EQ(boxes.last().prompt, "There is no record in the User master");
     EXPECT_FALSE(list->Command1[2]->isEnabled());
+}
+
+TEST_F(Users, ApostrophesAreKeptOutOfTheNameOnly) {
+    frmUserEntry entry(QString{});
+    QTest::keyClicks(entry.txtName, "O'Neil");
+    QTest::keyClicks(entry.txtCode, "O'N");
+    EXPECT_EQ(entry.txtName->text(), "ONeil");
+    EXPECT_EQ(entry.txtCode->text(), "O'N");
+    EXPECT_EQ(entry.txtPass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(entry.txtName->maxLength(), 50);
 }
 
 TEST_F(Users, PrintWithoutTheReportScreenDoesNothing) {
