@@ -32,7 +32,10 @@ CREATE TABLE NewMst (
     CSTNo VARCHAR(50),
     SSTNo VARCHAR(50),
     NewRes1 VARCHAR(50),
-    NewRes2 VARCHAR(50)
+    NewRes2 VARCHAR(50),
+    -- The edit/delete password of the company, as a hash (characters 1 to
+    -- 15 of NewRes2 stay blank).
+    EdtDelPass VARCHAR(255)
 );
 
 -- One row per financial year of a company; DbName is the year's own file.

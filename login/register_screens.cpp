@@ -5,9 +5,13 @@
 #include "core/context.h"
 #include "core/ui/main_window.h"
 #include "core/ui/screen_registry.h"
+#include "login/UserMngRetl.h"
+#include "login/frmChangePwd.h"
+#include "login/frmChnPwdEdt.h"
 #include "login/frmCompEditRtl.h"
 #include "login/frmCompInfo.h"
 #include "login/frmLoginRtl.h"
+#include "login/frmUserMaster.h"
 
 namespace login {
 
@@ -23,6 +27,14 @@ void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("frmLoginRtl"), [](const core::ScreenRequest&) {
         return new frmLoginRtl(core::MainWindow());
     });
+    core::RegisterScreen(QStringLiteral("frmUserMaster"),
+                         [](const core::ScreenRequest&) { return new frmUserMaster; });
+    core::RegisterScreen(QStringLiteral("UserMngRetl"),
+                         [](const core::ScreenRequest&) { return new UserMngRetl; });
+    core::RegisterScreen(QStringLiteral("frmChangePwd"),
+                         [](const core::ScreenRequest&) { return new frmChangePwd; });
+    core::RegisterScreen(QStringLiteral("frmChnPwdEdt"),
+                         [](const core::ScreenRequest&) { return new frmChnPwdEdt; });
 }
 
 }  // namespace login

@@ -223,7 +223,10 @@ void ResetRightsForNewCompany(QMainWindow* window) {
 
 bool ChkEdtDelPass(qint16 /*userId*/) {
     frmEdtDelPass prompt(core::MainWindow());
-    if (IsEditDeletePassword(prompt.AskPassword())) return true;
+    const QString typed = prompt.AskPassword();
+    // A prompt closed without OK never passes, not even when the company has
+    // no password.
+    if (prompt.result() == QDialog::Accepted && IsEditDeletePassword(typed)) return true;
     MsgBox(QStringLiteral("Sorry your passward for Edit / Delete is not correct!"),
            platform::vbCritical + platform::vbOKOnly, QStringLiteral("Pass ward not correct."));
     return false;

@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "core/context.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "login/rights.h"
 #include "platform/db.h"
@@ -234,10 +235,9 @@ class PromptAnswer {
 };
 
 TEST_F(Rights, EditDeletePasswordIsComparedExactly) {
-    // Characters 1 to 15 hold the password filled with blanks; options follow.
-    CompanyFixture::exec(CompanyFixture::systemFile(),
-                         "Update NewMst set NewRes2 = ? where NewId = ?",
-                         {QString("Key#9").leftJustified(15, ' ') + "0110", newId});
+    bool found = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "Key#9", &found));
+    ASSERT_TRUE(found);
     const struct {
         const char* typed;
         bool pressOk;
@@ -262,12 +262,18 @@ TEST_F(Rights, EditDeletePasswordIsComparedExactly) {
     }
 }
 
-TEST_F(Rights, AnEmptyEditDeletePasswordAcceptsNothingTypedAndAClosedPrompt) {
-    for (const bool pressOk : {true, false}) {
-        PromptAnswer answer("", pressOk);
+TEST_F(Rights, WithoutAPasswordOnlyOkWithNothingTypedPasses) {
+    {
+        PromptAnswer answer("", true);
         BoxRecorder noBoxes;
         EXPECT_TRUE(login::ChkEdtDelPass(0));
     }
+    // Closing the prompt is no answer, whatever the password.
+    PromptAnswer answer("", false);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(login::ChkEdtDelPass(0));
+    EXPECT_EQ(boxes.last().prompt, "Sorry your passward for Edit / Delete is not correct!");
 }
 
 TEST_F(Rights, TheEditDeletePromptMasksThePassword) {
@@ -280,9 +286,8 @@ TEST_F(Rights, TheEditDeletePromptMasksThePassword) {
 }  // namespace
 
 TEST_F(Rights, EnterOnTheFocusedOkOfThePasswordPromptAcceptsIt) {
-    CompanyFixture::exec(CompanyFixture::systemFile(),
-                         "Update NewMst set NewRes2 = ? where NewId = ?",
-                         {QString("Key#9").leftJustified(15, ' '), newId});
+    bool found = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "Key#9", &found));
     login::frmEdtDelPass::setResponder([](login::frmEdtDelPass& prompt) {
         prompt.show();
         prompt.activateWindow();
