@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/ui/main_window.h"
 #include "core/ui/screen_registry.h"
+#include "login/RptActivityLog.h"
 #include "login/frmCompInfo.h"
 #include "login/frmLoginRtl.h"
 
@@ -17,6 +18,8 @@ void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("frmLoginRtl"), [](const core::ScreenRequest&) {
         return new frmLoginRtl(core::MainWindow());
     });
+    core::RegisterScreen(QStringLiteral("RptActivityLog"),
+                         [](const core::ScreenRequest&) { return new RptActivityLog; });
 }
 
 }  // namespace login
