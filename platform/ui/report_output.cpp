@@ -1,8 +1,6 @@
 #include "platform/ui/report_output.h"
 
 #include <QFile>
-#include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -64,6 +62,8 @@ ReportError RunReport(const reports::ReportRun& run) {
         case Destination::Printer:
             if (!reports::isWatched()) {
                 QPrinter printer(QPrinter::HighResolution);
+                if (!printer.isValid())
+                    return {reports::kErrOutput, QStringLiteral("No printer is available.")};
                 document.print(&printer);
             }
             return {};

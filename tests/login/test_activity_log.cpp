@@ -83,10 +83,11 @@ TEST_F(ActivityLog, EachCallerAppendsOneRowWithThePartsColumns) {
         {"", "Deleted data from 01-04-2010 to 31-03-2011", "", 0, "", core::Today(), 0, 0,
          "03-02-2011"},
     };
+    const QString start = QTime::currentTime().toString("HH:mm");
     for (const Case& c : cases)
         login::SaveActivityLog(c.type, c.action, c.prefix, c.no, c.party, c.date, c.before,
                                c.after);
-    const QString before = QTime::currentTime().addSecs(-60).toString("HH:mm");
+    const QStringList now{start, QTime::currentTime().toString("HH:mm")};
     const QList<QVariantList> written = rows();
     ASSERT_EQ(written.size(), cases.size());
     for (int i = 0; i < cases.size(); ++i) {
@@ -102,8 +103,7 @@ TEST_F(ActivityLog, EachCallerAppendsOneRowWithThePartsColumns) {
         EXPECT_EQ(row[7].toString(), c.docDate);
         EXPECT_EQ(row[8].toString(), c.party);
         EXPECT_EQ(row[9].toString(), "03-02-2011");
-        EXPECT_TRUE(QTime::fromString(row[10].toString(), "HH:mm").isValid()) << i;
-        EXPECT_GE(row[10].toString(), before) << i;
+        EXPECT_TRUE(now.contains(row[10].toString())) << row[10].toString().toStdString();
         EXPECT_EQ(row[11].toString(), "Meena");
         EXPECT_DOUBLE_EQ(row[12].toDouble(), c.before);
         EXPECT_DOUBLE_EQ(row[13].toDouble(), c.after);
