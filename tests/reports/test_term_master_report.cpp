@@ -80,6 +80,11 @@ TEST_F(TermMasterReport, PreviewListsTheCompanysTerms) {
     EXPECT_FALSE(run.rendered.html.contains("Other"));
     // Ok stays enabled: the list can go again, to another destination.
     EXPECT_TRUE(screen->cmdOk->isEnabled());
+    screen->optPrinter->setChecked(true);
+    screen->cmdOk->click();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[1].run.destination, rpt::Destination::Printer);
+    EXPECT_EQ(runs[1].rendered.rows.size(), 2);
 }
 
 TEST_F(TermMasterReport, OpenedByTheUserMasterUnderItsCaption) {
