@@ -7,6 +7,7 @@
 #include "platform/failure_log.h"
 #include "platform/ui/printers.h"
 #include "printing/print_lookups.h"
+#include "reports/register_screens.h"
 #include "settings/register_screens.h"
 
 namespace app {
@@ -25,6 +26,7 @@ QString userOfTheLog() {
 void WireProgram() {
     login::RegisterScreens();
     settings::RegisterScreens();
+    reports::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

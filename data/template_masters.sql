@@ -487,6 +487,21 @@ CREATE TABLE TblNo (
 );
 CREATE INDEX TblNo_TrnCode ON TblNo (TrnCode, StDate);
 
+-- The company's terms, quoted on quotations with a value of their own.
+CREATE TABLE TermMst (
+    TermId INTEGER PRIMARY KEY,
+    TermName VARCHAR(255),
+    LocId SMALLINT,
+    MOut SMALLINT,
+    MDT VARCHAR(19),
+    EDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    WID INTEGER,
+    TermIdOL SMALLINT
+);
+CREATE INDEX TermMst_TermName ON TermMst (TermName);
+
 -- Planner statistics. A file holds one company (and a year file one year):
 -- the company, year, status, location and user columns match nearly every
 -- row, so their indexes never narrow a search. Without statistics SQLite

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/ui/main_window.h"
 #include "core/ui/screen_registry.h"
+#include "login/RptActivityLog.h"
 #include "login/UserMngRetl.h"
 #include "login/frmChangePwd.h"
 #include "login/frmChnPwdEdt.h"
@@ -35,6 +36,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmChangePwd; });
     core::RegisterScreen(QStringLiteral("frmChnPwdEdt"),
                          [](const core::ScreenRequest&) { return new frmChnPwdEdt; });
+    core::RegisterScreen(QStringLiteral("RptActivityLog"),
+                         [](const core::ScreenRequest&) { return new RptActivityLog; });
 }
 
 }  // namespace login

@@ -98,6 +98,24 @@ db::Result createMissingDatabases(const QString& folder) {
         if (QFileInfo::exists(path)) continue;
         if (db::Result made = createDatabaseFromScript(path, shipped.script); !made) return made;
     }
+    return installMissingReportTemplates(folder);
+}
+
+db::Result installMissingReportTemplates(const QString& folder) {
+    const QDir shipped(QStringLiteral(":/data/reports"));
+    for (const QString& name : shipped.entryList(QDir::Files)) {
+        const QString path = resolveCase(QDir(folder).filePath(name));
+        if (QFileInfo::exists(path)) continue;
+        const QString partial = path + QStringLiteral(".new");
+        QFile::remove(partial);
+        if (!QFile::copy(shipped.filePath(name), partial) ||
+            !QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner) ||
+            !QFile::rename(partial, path)) {
+            QFile::remove(partial);
+            return db::DbError{3,
+                               QStringLiteral("Cannot install the report template %1.").arg(name)};
+        }
+    }
     return {};
 }
 

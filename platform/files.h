@@ -25,6 +25,10 @@ QString resolveCase(const QString& path);
 // reason when one cannot be made.
 db::Result createMissingDatabases(const QString& folder);
 
+// Copies every report template compiled into the program (data/reports/)
+// that the folder lacks; templates already there are kept as they are.
+db::Result installMissingReportTemplates(const QString& folder);
+
 // Makes one database file from one compiled script (replacing nothing: the
 // file must not exist yet).
 db::Result createDatabaseFromScript(const QString& path, const QString& scriptName);

@@ -30,6 +30,12 @@ QString shippedSet() {
             hash.addData(shipped.fileName.toUtf8());
             hash.addData(platform::files::dataText(shipped.script).toUtf8());
         }
+        // The report templates are installed with the databases.
+        const QDir templates(QStringLiteral(":/data/reports"));
+        for (const QString& name : templates.entryList(QDir::Files)) {
+            hash.addData(name.toUtf8());
+            hash.addData(platform::files::dataText(QStringLiteral("reports/") + name).toUtf8());
+        }
         const QString done = QDir::temp().filePath(QStringLiteral("orvane24-shipped-") +
                                                    QString::fromLatin1(hash.result().toHex()));
         if (QFileInfo::exists(done)) return done;

@@ -1,0 +1,40 @@
+#pragma once
+// What a screen hands the report engine for one run, and what the run made.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace platform::reports {
+
+// Where the report goes: the preview window, the printer or a file.
+enum class Destination { Window = 0, Printer = 1, File = 2 };
+
+struct ReportRun {
+    QString templatePath;          // the template file in the program folder
+    QMap<int, QString> dataFiles;  // data file paths by their index
+    QStringList formulas;          // "Name= 'value'" or "Name= 12"
+    QString selectionFormula;      // "{Table.Column} = 3 and ..."; empty for all rows
+    Destination destination = Destination::Window;
+    QString printFileName;  // the file of Destination::File
+    QString windowTitle;
+};
+
+// The failure of a run, with a number and a description as the screens show
+// them; number 0 is success.
+struct ReportError {
+    int number = 0;
+    QString description;
+    QString source = QStringLiteral("Report");
+    bool ok() const { return number == 0; }
+};
+
+// Error numbers of the engine.
+inline constexpr int kErrTemplateMissing = 20504;
+inline constexpr int kErrTemplateFormat = 20510;
+inline constexpr int kErrSelection = 20515;
+inline constexpr int kErrDataFile = 20520;
+inline constexpr int kErrQuery = 20525;
+inline constexpr int kErrOutput = 20530;
+
+}  // namespace platform::reports

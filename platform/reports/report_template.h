@@ -1,0 +1,30 @@
+#pragma once
+// A report template: a text file of ours. Sections start with a line
+// "[data]", "[sql]" or "[body]":
+//   [data]  the indexes of the data files the SQL reads, one a line; index 0
+//           is the main file, every other index n is attached as "dn";
+//   [sql]   one SELECT; the token {selection} stands where the selection
+//           formula's condition goes (1=1 when there is none);
+//   [body]  the HTML body in Mustache: formulas by name, the rows as
+//           {{#rows}}...{{/rows}} with the columns by name, {{rowCount}}.
+// Lines starting with "#" before the first section are comments.
+
+#include <QList>
+#include <QString>
+
+#include "platform/reports/report_run.h"
+
+namespace platform::reports {
+
+struct ReportTemplate {
+    QList<int> dataIndexes;
+    QString sql;
+    QString body;
+};
+
+// Reads and parses a template file; a missing file or a template without
+// SQL or body is an error that a caller can show.
+ReportError LoadTemplate(const QString& path, ReportTemplate* out);
+ReportError ParseTemplate(const QString& text, ReportTemplate* out);
+
+}  // namespace platform::reports

@@ -1,0 +1,77 @@
+#include "platform/ui/report_output.h"
+
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "platform/reports/report_engine.h"
+
+namespace platform::ui {
+
+namespace {
+
+using reports::Destination;
+using reports::ReportError;
+
+ReportError writeText(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return {reports::kErrOutput, QStringLiteral("Cannot write the file %1.").arg(path)};
+    return {};
+}
+
+ReportError writeFile(const QString& path, QTextDocument& document) {
+    const QString lower = path.toLower();
+    if (lower.endsWith(QLatin1String(".pdf"))) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        document.print(&printer);
+        if (!QFile::exists(path))
+            return {reports::kErrOutput, QStringLiteral("Cannot write the file %1.").arg(path)};
+        return {};
+    }
+    if (lower.endsWith(QLatin1String(".htm")) || lower.endsWith(QLatin1String(".html")))
+        return writeText(path, document.toHtml().toUtf8());
+    return writeText(path, document.toPlainText().toUtf8());
+}
+
+void preview(QTextDocument& document, const QString& title) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer);
+    dialog.setWindowTitle(title);
+    dialog.setWindowState(Qt::WindowMaximized);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&document](QPrinter* target) { document.print(target); });
+    dialog.exec();
+}
+
+}  // namespace
+
+ReportError RunReport(const reports::ReportRun& run) {
+    reports::ReportRecord record{run, {}, {}};
+    record.error = reports::Render(run, &record.rendered);
+    reports::notifyWatcher(record);
+    if (!record.error.ok()) return record.error;
+    QTextDocument document;
+    document.setHtml(record.rendered.html);
+    switch (run.destination) {
+        case Destination::File:
+            return writeFile(run.printFileName, document);
+        case Destination::Printer:
+            if (!reports::isWatched()) {
+                QPrinter printer(QPrinter::HighResolution);
+                if (!printer.isValid())
+                    return {reports::kErrOutput, QStringLiteral("No printer is available.")};
+                document.print(&printer);
+            }
+            return {};
+        case Destination::Window:
+            if (!reports::isWatched()) preview(document, run.windowTitle);
+            return {};
+    }
+    return {};
+}
+
+}  // namespace platform::ui

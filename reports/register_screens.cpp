@@ -1,0 +1,17 @@
+#include "reports/register_screens.h"
+
+#include "core/ui/screen_registry.h"
+#include "reports/RptTermMst.h"
+
+namespace reports {
+
+void RegisterScreens() {
+    // The user master opens the term list under its own caption.
+    core::RegisterScreen(QStringLiteral("RptTermMst"), [](const core::ScreenRequest& request) {
+        auto* screen = new RptTermMst;
+        if (!request.caption.isEmpty()) screen->setWindowTitle(request.caption);
+        return screen;
+    });
+}
+
+}  // namespace reports

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include "platform/db.h"
+#include "platform/reports/report_engine.h"
+#include "platform/reports/report_template.h"
+#include "platform/reports/selection_formula.h"
+#include "platform/ui/report_output.h"
+#include "support/db_assert.h"
+
+using testing_support::Succeeded;
+namespace db = platform::db;
+namespace rpt = platform::reports;
+
+namespace {
+
+// A sales file (index 0) and a parties file (index 1) joined through the
+// attached name d1.
+const char* kTemplate = R"([data]
+0
+1
+[sql]
+SELECT Sale.BillNo AS BillNo, Party.PartyName AS PartyName, Sale.Amt AS Amt
+FROM Sale JOIN d1.Party AS Party ON Party.PartyId = Sale.PartyId
+WHERE {selection} ORDER BY Sale.BillNo
+[body]
+<h1>{{CompName}}</h1><p>{{Pages}}</p>
+{{#rows}}<p>{{BillNo}} {{PartyName}} {{Amt}}</p>
+{{/rows}}<p>{{rowCount}} bills</p>
+)";
+
+class ReportEngine : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        makeFile(sales(), {"CREATE TABLE Sale (BillNo INTEGER, PartyId INTEGER, Amt DOUBLE "
+                           "PRECISION, BillDate VARCHAR(10))",
+                           "INSERT INTO Sale VALUES (1, 1, 100.5, '2010-04-01')",
+                           "INSERT INTO Sale VALUES (2, 2, 200, '2010-05-01')",
+                           "INSERT INTO Sale VALUES (3, 1, 300, '2010-06-01')"});
+        makeFile(parties(), {"CREATE TABLE Party (PartyId INTEGER, PartyName VARCHAR(50))",
+                             "INSERT INTO Party VALUES (1, 'Ram''s Store')",
+                             "INSERT INTO Party VALUES (2, 'Shyam')"});
+        QFile file(templatePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kTemplate);
+        rpt::setReportWatcher([this](const rpt::ReportRecord& record) { records.append(record); });
+    }
+    void TearDown() override { rpt::setReportWatcher({}); }
+
+    void makeFile(const QString& path, const QStringList& statements) {
+        QFile(path).open(QIODevice::WriteOnly);
+        db::PrivateConnection connection(path);
+        ASSERT_TRUE(connection.isOpen());
+        for (const QString& sql : statements)
+            ASSERT_TRUE(Succeeded(db::exec(connection.name(), sql)));
+    }
+    QString sales() const { return dir.filePath("Sales.db"); }
+    QString parties() const { return dir.filePath("Parties.db"); }
+    QString templatePath() const { return dir.filePath("RptTest.rpt"); }
+
+    rpt::ReportRun run(const QString& selection = {}) const {
+        rpt::ReportRun r;
+        r.templatePath = templatePath();
+        r.dataFiles = {{0, sales()}, {1, parties()}};
+        r.formulas = {"CompName= 'Ram's <Traders>'", "Pages= 3"};
+        r.selectionFormula = selection;
+        return r;
+    }
+
+    QTemporaryDir dir;
+    QList<rpt::ReportRecord> records;
+};
+
+TEST(SelectionFormula, ParsedIntoBoundCondition) {
+    struct Case {
+        QString formula;
+        QString where;
+        QVariantList values;
+    };
+    const QList<Case> cases{
+        {"", "1=1", {}},
+        {"{ActivityLog.NewId} = 3", "\"ActivityLog\".\"NewId\" = ?", {3}},
+        {"{A.Party} = 'Ram''s' and {A.Amt} >= 10.5",
+         "\"A\".\"Party\" = ? AND \"A\".\"Amt\" >= ?",
+         {"Ram's", 10.5}},
+        {"{A.Party} = \"x' OR 1=1 --\"", "\"A\".\"Party\" = ?", {"x' OR 1=1 --"}},
+        {"({A.D} >= date(2010,4,1) or {A.D} < Date(2010, 3, 2)) AND not {A.K} In [1, 'b']",
+         "(\"A\".\"D\" >= ? OR \"A\".\"D\" < ?) AND NOT \"A\".\"K\" IN (?, ?)",
+         {"2010-04-01", "2010-03-02", 1, "b"}},
+    };
+    for (const Case& c : cases) {
+        rpt::Selection selection;
+        const rpt::ReportError error = rpt::ParseSelection(c.formula, &selection);
+        ASSERT_TRUE(error.ok()) << c.formula.toStdString() << ": "
+                                << error.description.toStdString();
+        EXPECT_EQ(selection.where, c.where) << c.formula.toStdString();
+        ASSERT_EQ(selection.values.size(), c.values.size()) << c.formula.toStdString();
+        for (int i = 0; i < c.values.size(); ++i)
+            EXPECT_EQ(selection.values[i].toString(), c.values[i].toString())
+                << c.formula.toStdString();
+    }
+}
+
+TEST(SelectionFormula, RejectsWhatIsNotAFormula) {
+    const QStringList bad{
+        "{A.B} = 1; DROP TABLE A", "{A.B C} = 1",   "{A.B} = 'open", "{A.B} = 1 or", "1 = 1",
+        "{A.B} = date(2010,2,30)", "{A.B} In [1, 2"};
+    for (const QString& formula : bad) {
+        rpt::Selection selection;
+        const rpt::ReportError error = rpt::ParseSelection(formula, &selection);
+        EXPECT_EQ(error.number, rpt::kErrSelection) << formula.toStdString();
+    }
+}
+
+TEST_F(ReportEngine, JoinsDataFilesSelectsRowsAndShowsFormulas) {
+    rpt::RenderedReport out;
+    const rpt::ReportError error = rpt::Render(run("{Sale.PartyId} = 1"), &out);
+    ASSERT_TRUE(error.ok()) << error.description.toStdString();
+    ASSERT_EQ(out.rows.size(), 2);
+    EXPECT_EQ(out.rows[0].value("PartyName").toString(), "Ram's Store");
+    EXPECT_EQ(out.rows[1].value("BillNo").toInt(), 3);
+    // Formulas and columns are escaped in the HTML and read back whole.
+    EXPECT_TRUE(out.html.contains("<h1>Ram&apos;s &lt;Traders&gt;</h1>")) << out.html.toStdString();
+    QTextDocument document;
+    document.setHtml(out.html);
+    EXPECT_TRUE(document.toPlainText().startsWith("Ram's <Traders>\n"));
+    EXPECT_TRUE(out.html.contains("<p>3</p>"));
+    EXPECT_TRUE(out.html.contains("100.50"));
+    EXPECT_TRUE(out.html.contains("2 bills"));
+}
+
+TEST_F(ReportEngine, ApostropheInSelectionValueStaysData) {
+    rpt::RenderedReport out;
+    ASSERT_TRUE(rpt::Render(run("{Party.PartyName} = 'Ram''s Store'"), &out).ok());
+    EXPECT_EQ(out.rows.size(), 2);
+    ASSERT_TRUE(rpt::Render(run("{Party.PartyName} = 'x'' or ''1''=''1'"), &out).ok());
+    EXPECT_EQ(out.rows.size(), 0);
+}
+
+TEST_F(ReportEngine, DateSelection) {
+    rpt::RenderedReport out;
+    ASSERT_TRUE(rpt::Render(run("{Sale.BillDate} >= date(2010,5,1)"), &out).ok());
+    EXPECT_EQ(out.rows.size(), 2);
+}
+
+TEST_F(ReportEngine, MissingTemplateOrDataFileIsAnError) {
+    rpt::ReportRun missing = run();
+    missing.templatePath = dir.filePath("RptNone.rpt");
+    rpt::RenderedReport out;
+    rpt::ReportError error = rpt::Render(missing, &out);
+    EXPECT_EQ(error.number, rpt::kErrTemplateMissing);
+    EXPECT_TRUE(error.description.contains("RptNone.rpt"));
+
+    rpt::ReportRun noData = run();
+    noData.dataFiles.remove(1);
+    error = platform::ui::RunReport(noData);
+    EXPECT_EQ(error.number, rpt::kErrDataFile);
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].error.number, rpt::kErrDataFile);
+}
+
+TEST_F(ReportEngine, SeamRecordsWhatTheRunWasHanded) {
+    rpt::ReportRun preview = run("{Sale.PartyId} = 2");
+    ASSERT_TRUE(platform::ui::RunReport(preview).ok());
+    ASSERT_EQ(records.size(), 1);
+    const rpt::ReportRecord& seen = records[0];
+    EXPECT_EQ(seen.run.templatePath, templatePath());
+    EXPECT_EQ(seen.run.dataFiles.value(1), parties());
+    EXPECT_EQ(seen.run.formulas, preview.formulas);
+    EXPECT_EQ(seen.run.selectionFormula, "{Sale.PartyId} = 2");
+    EXPECT_EQ(seen.run.destination, rpt::Destination::Window);
+    EXPECT_EQ(seen.rendered.rows.size(), 1);
+}
+
+TEST_F(ReportEngine, WritesFiles) {
+    for (const QString& name : {"out.pdf", "out.html", "out.txt"}) {
+        rpt::ReportRun toFile = run();
+        toFile.destination = rpt::Destination::File;
+        toFile.printFileName = dir.filePath(name);
+        ASSERT_TRUE(platform::ui::RunReport(toFile).ok()) << name.toStdString();
+        QFile file(toFile.printFileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        if (name.endsWith(".pdf"))
+            EXPECT_TRUE(bytes.startsWith("%PDF"));
+        else
+            EXPECT_TRUE(bytes.contains("Shyam")) << name.toStdString();
+    }
+    rpt::ReportRun bad = run();
+    bad.destination = rpt::Destination::File;
+    bad.printFileName = dir.filePath("no/such/folder/out.txt");
+    EXPECT_EQ(platform::ui::RunReport(bad).number, rpt::kErrOutput);
+}
+
+TEST(ReportTemplate, NeedsSqlAndBody) {
+    rpt::ReportTemplate tpl;
+    EXPECT_EQ(rpt::ParseTemplate("[data]\n0\n[body]\n<p/>", &tpl).number, rpt::kErrTemplateFormat);
+    EXPECT_EQ(rpt::ParseTemplate("[sql]\nSELECT 1\n", &tpl).number, rpt::kErrTemplateFormat);
+    EXPECT_EQ(rpt::ParseTemplate("[data]\nx\n[sql]\nSELECT 1\n[body]\nb", &tpl).number,
+              rpt::kErrTemplateFormat);
+    ASSERT_TRUE(rpt::ParseTemplate("[sql]\nSELECT 1\n[body]\nb", &tpl).ok());
+    EXPECT_EQ(tpl.dataIndexes, QList<int>{0});
+}
+
+}  // namespace
