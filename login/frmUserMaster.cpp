@@ -35,9 +35,7 @@ enum Button { kNew, kEdit, kDelete, kPrint, kClose };
 
 frmUserMaster::frmUserMaster(QWidget* parent) : QWidget(parent) {
     buildControls();
-    // Opened on an empty register the list simply stays empty; the message
-    // is for a refill that finds no user left.
-    FillList(false);
+    FillList(true);
 }
 
 void frmUserMaster::setEntryResponder(EntryResponder responder) {

@@ -1,5 +1,7 @@
 #include "login/password_change_screen.h"
 
+#include <QTimer>
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -64,6 +66,8 @@ PasswordChangeScreen::PasswordChangeScreen(const QString& name, const QString& c
     platform::InstallEnterAsTab(this);
     connect(cmdSave, &QPushButton::clicked, this, &PasswordChangeScreen::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    // Nobody logged in: nothing to change; the screen says so and closes.
+    if (!SomeoneLoggedIn()) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void PasswordChangeScreen::RefuseOldPassword(int style, const QString& title) {

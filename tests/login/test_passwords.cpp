@@ -69,9 +69,11 @@ class Passwords : public ::testing::Test {
 
 TEST_F(Passwords, NothingChangesWithoutALoggedInUser) {
     core::ctx().intUserId = 0;
-    login::frmChnPwdEdt screen;
     BoxRecorder boxes;
-    change(screen, "", "new", "new", boxes);
+    boxes.answer(platform::vbOK);
+    login::frmChnPwdEdt screen;  // its load says so, and the screen closes
+    EXPECT_EQ(boxes.last().prompt, "No user has been log on currently.");
+    change(screen, "", "new", "new", boxes);  // a save all the same changes nothing
     EXPECT_EQ(boxes.last().prompt, "No user has been log on currently.");
     EXPECT_EQ(boxes.last().title, "Informative message");
     bool matches = false;

@@ -10,6 +10,7 @@
 
 #include "app/wiring.h"
 #include "core/connections.h"
+#include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "login/MDIOrvane24.h"
 #include "login/SubMainOrvane24.h"
@@ -65,6 +66,12 @@ class ScreensWhole : public ::testing::Test {
         login::InitGlobals();
         app::WireProgram();
         ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
+        // A user is logged in and one stands in the register, as when the
+        // menus that open these screens are usable.
+        CompanyFixture::exec(CompanyFixture::companyFile("S", newId),
+                             "Insert into UserMst (UserId, NewID, UserName) values (1, ?, 'Ravi')",
+                             {newId});
+        core::ctx().intUserId = -1;
         BoxRecorder noBoxes;
         window = new MDIOrvane24;
         window->Form_Load();

@@ -70,10 +70,14 @@ class Users : public ::testing::Test {
     int userCount() const {
         return CompanyFixture::scalar(secFile(), "select count(*) from UserMst").toInt();
     }
-    // The list screen; opened on an empty register it shows no box.
+    // The list screen; opened on an empty register it says so.
     std::unique_ptr<frmUserMaster> openList() {
-        BoxRecorder noBoxes;
-        return std::make_unique<frmUserMaster>();
+        const bool empty = userCount() == 0;
+        BoxRecorder boxes;
+        if (empty) boxes.answer(platform::vbOK);
+        auto list = std::make_unique<frmUserMaster>();
+        if (empty) EXPECT_EQ(boxes.last().prompt, "There is no record in the User master");
+        return list;
     }
     void addUser(frmUserMaster& list, const Typed& typed) {
         EntryAnswer answer(typed);
