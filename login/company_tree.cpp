@@ -1,7 +1,11 @@
 #include "login/company_tree.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
+#include "platform/msgbox.h"
 #include "platform/vb_format.h"
 
 namespace login {
@@ -33,6 +37,43 @@ void FillCompanyTree(QTreeWidget* tree, const QList<CompanyEntry>& companies, bo
                                  QStringLiteral("  To  ") + displayDate(entryYear.to));
         }
     }
+}
+
+CompanyPickerControls BuildCompanyPicker(QWidget* screen,
+                                         const std::function<void(const QString&)>& remember) {
+    CompanyPickerControls controls;
+    controls.tree = new QTreeWidget(screen);
+    controls.tree->setObjectName(QStringLiteral("TvwNewOld"));
+    controls.tree->setHeaderHidden(true);
+    controls.ok = new QPushButton(QStringLiteral("OK"), screen);
+    controls.ok->setObjectName(QStringLiteral("cmdOk"));
+    controls.cancel = new QPushButton(QStringLiteral("Cancel"), screen);
+    controls.cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(controls.ok);
+    buttons->addWidget(controls.cancel);
+    auto* layout = new QVBoxLayout(screen);
+    layout->addWidget(controls.tree);
+    layout->addLayout(buttons);
+    auto rememberNode = [remember](QTreeWidgetItem* node) {
+        if (node) remember(NodeKey(node));
+    };
+    QObject::connect(controls.tree, &QTreeWidget::itemClicked, screen, rememberNode);
+    QObject::connect(controls.tree, &QTreeWidget::currentItemChanged, screen, rememberNode);
+    QObject::connect(controls.tree, &QTreeWidget::itemCollapsed, screen, rememberNode);
+    return controls;
+}
+
+QTreeWidgetItem* ChosenYearNode(const QString& rememberedKey, QTreeWidget* tree) {
+    QTreeWidgetItem* year = tree->currentItem();
+    if (!rememberedKey.isEmpty() && !rememberedKey.startsWith(QLatin1Char('N')) && year &&
+        year->parent())
+        return year;
+    platform::MsgBox(QStringLiteral("Please select year."),
+                     platform::vbInformation + platform::vbOKOnly,
+                     QStringLiteral("Validation Message"));
+    return nullptr;
 }
 
 QString NodeKey(const QTreeWidgetItem* node) {

@@ -5,10 +5,13 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "login/company_selection.h"
 
+class QPushButton;
 class QTreeWidget;
+class QWidget;
 class QTreeWidgetItem;
 
 namespace login {
@@ -16,6 +19,21 @@ namespace login {
 // Fills the tree anew (nothing kept from before); with withIds each company
 // shows its id after its name, "Alpha Traders (1)".
 void FillCompanyTree(QTreeWidget* tree, const QList<CompanyEntry>& companies, bool withIds);
+
+// The controls of a company and year picker, laid out on the screen: the
+// tree, and OK and Cancel under it. The key of the node last clicked, made
+// current or collapsed goes to remember.
+struct CompanyPickerControls {
+    QTreeWidget* tree = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+};
+CompanyPickerControls BuildCompanyPicker(QWidget* screen,
+                                         const std::function<void(const QString&)>& remember);
+
+// The year node OK takes: the current node when the key last remembered is
+// a year's; otherwise "Please select year." and null.
+QTreeWidgetItem* ChosenYearNode(const QString& rememberedKey, QTreeWidget* tree);
 
 // A node's key ("N1", "O12"), empty for none.
 QString NodeKey(const QTreeWidgetItem* node);

@@ -1,12 +1,10 @@
 #include "login/frmSelAccRtl.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "core/context.h"
 #include "core/ui/main_window.h"
@@ -38,29 +36,11 @@ QString displayDate(const QDate& date) {
 frmSelAccRtl::frmSelAccRtl(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmSelAccRtl"));
     setWindowTitle(QStringLiteral("Select Company"));
-    TvwNewOld = new QTreeWidget(this);
-    TvwNewOld->setObjectName(QStringLiteral("TvwNewOld"));
-    TvwNewOld->setHeaderHidden(true);
-    TvwNewOld->setColumnCount(1);
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TvwNewOld);
-    layout->addLayout(buttons);
-
-    connect(TvwNewOld, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { rememberKey(node); });
-    connect(TvwNewOld, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* node) { rememberKey(node); });
-    connect(TvwNewOld, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* node) { rememberKey(node); });
+    const CompanyPickerControls picker =
+        BuildCompanyPicker(this, [this](const QString& key) { key_ = key; });
+    TvwNewOld = picker.tree;
+    cmdOk = picker.ok;
+    cmdCancel = picker.cancel;
     platform::InstallEnterAsTab(this);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { closeScreen(); });
@@ -76,17 +56,9 @@ void frmSelAccRtl::Form_Load() {
     if (const auto companies = ReadCompanyTree()) FillCompanyTree(TvwNewOld, *companies, true);
 }
 
-void frmSelAccRtl::rememberKey(QTreeWidgetItem* node) {
-    if (node) key_ = NodeKey(node);
-}
-
 void frmSelAccRtl::cmdOk_Click() {
-    QTreeWidgetItem* year = TvwNewOld->currentItem();
-    if (key_.isEmpty() || key_.startsWith(QLatin1Char('N')) || !year || !year->parent()) {
-        MsgBox(QStringLiteral("Please select year."), platform::vbInformation + platform::vbOKOnly,
-               QStringLiteral("Validation Message"));
-        return;
-    }
+    QTreeWidgetItem* year = ChosenYearNode(key_, TvwNewOld);
+    if (!year) return;
     const qint16 previousCompany = ctx().intNewId;
     if (!OpenSelectedYear(IdOfNodeKey(NodeKey(year->parent())), IdOfNodeKey(NodeKey(year)))) return;
     // The rights of one company's user never carry over to another company.

@@ -23,7 +23,6 @@ class frmSelAccRtl : public QWidget {
 
   private:
     void Form_Load();
-    void rememberKey(QTreeWidgetItem* node);
     void cmdOk_Click();
     void showYearInStatusBar(QTreeWidgetItem* yearNode);
     void closeScreen();

@@ -1,11 +1,9 @@
 #include "login/frmSelCompFur.h"
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "core/context.h"
 #include "login/company_selection.h"
@@ -21,29 +19,14 @@ namespace login {
 frmSelCompFur::frmSelCompFur(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSelCompFur"));
     setWindowTitle(QStringLiteral("Select Company"));
-    TvwNewOld = new QTreeWidget(this);
-    TvwNewOld->setObjectName(QStringLiteral("TvwNewOld"));
-    TvwNewOld->setHeaderHidden(true);
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    const CompanyPickerControls picker =
+        BuildCompanyPicker(this, [this](const QString& key) { key_ = key; });
+    TvwNewOld = picker.tree;
+    cmdOk = picker.ok;
+    cmdCancel = picker.cancel;
+    // In a dialog Enter would press OK from anywhere; here it moves on.
     cmdOk->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TvwNewOld);
-    layout->addLayout(buttons);
-
-    connect(TvwNewOld, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* n) { rememberKey(n); });
-    connect(TvwNewOld, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* n) { rememberKey(n); });
-    connect(TvwNewOld, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* n) { rememberKey(n); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     platform::InstallEnterAsTab(this);
@@ -72,18 +55,9 @@ void frmSelCompFur::Form_Activate() {
     FillCompanyTree(TvwNewOld, companies.value_or(QList<CompanyEntry>{}), false);
 }
 
-void frmSelCompFur::rememberKey(QTreeWidgetItem* node) {
-    if (node) key_ = NodeKey(node);
-}
-
 void frmSelCompFur::cmdOk_Click() {
-    QTreeWidgetItem* year = TvwNewOld->currentItem();
-    if (key_.isEmpty() || key_.startsWith(QLatin1Char('N')) || !year || !year->parent()) {
-        platform::MsgBox(QStringLiteral("Please select year."),
-                         platform::vbInformation + platform::vbOKOnly,
-                         QStringLiteral("Validation Message"));
-        return;
-    }
+    QTreeWidgetItem* year = ChosenYearNode(key_, TvwNewOld);
+    if (!year) return;
     core::ctx().intNewId2 = IdOfNodeKey(NodeKey(year->parent()));
     core::ctx().intOldId2 = IdOfNodeKey(NodeKey(year));
     accept();

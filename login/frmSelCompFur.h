@@ -34,7 +34,6 @@ class frmSelCompFur : public QDialog {
 
   private:
     void cmdOk_Click();
-    void rememberKey(QTreeWidgetItem* node);
 
     QString key_;  // the node last clicked or collapsed
 };
