@@ -1,8 +1,12 @@
 #include "login/company_boxes.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace login {
 namespace {
@@ -59,6 +63,24 @@ void CompanyBoxes::buildCompanyBoxes(QWidget* screen, QGridLayout* grid) {
         grid->addWidget(box, row, column + 1);
         ++i;
     }
+}
+
+QHBoxLayout* CompanyBoxes::buildSaveAndClose(QWidget* screen) {
+    CmdSave = new QPushButton(QStringLiteral("&Save"), screen);
+    CmdSave->setObjectName(QStringLiteral("CmdSave"));
+    CmdSave->setEnabled(!TxtName->text().isEmpty());
+    CmdClose = new QPushButton(QStringLiteral("C&lose"), screen);
+    CmdClose->setObjectName(QStringLiteral("CmdClose"));
+    QObject::connect(TxtName, &QLineEdit::textChanged, CmdSave,
+                     [save = CmdSave](const QString& text) { save->setEnabled(!text.isEmpty()); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, CmdClose, &QPushButton::click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CmdSave);
+    buttons->addWidget(CmdClose);
+    return buttons;
 }
 
 CompanyTexts CompanyBoxes::companyTexts() const {

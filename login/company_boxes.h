@@ -8,6 +8,8 @@
 #include <QString>
 
 class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
 class QLineEdit;
 class QWidget;
 
@@ -23,10 +25,15 @@ struct CompanyBoxes {
               *txtRegAdd2 = nullptr, *txtregcity = nullptr, *txtregpin = nullptr,
               *TxtEccNo = nullptr, *txtexrgno = nullptr, *txtexrange = nullptr, *TxtExDiv = nullptr,
               *txtexcomm = nullptr, *TxtCSTNo = nullptr, *txtmstno = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdClose = nullptr;
 
     // Makes the boxes on the screen, each with its label, the company's own
     // address and contacts in the left columns of the grid, the rest right.
     void buildCompanyBoxes(QWidget* screen, QGridLayout* grid);
+    // Makes "&Save" and "C&lose" in a row of their own: Save is enabled
+    // exactly while the name box is not empty, Esc presses Close.
+    QHBoxLayout* buildSaveAndClose(QWidget* screen);
     // The texts as typed.
     CompanyTexts companyTexts() const;
     // Fills each box from its column's text (a column not given: empty).

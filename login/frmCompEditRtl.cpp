@@ -1,13 +1,10 @@
 #include "login/frmCompEditRtl.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,30 +27,17 @@ frmCompEditRtl::frmCompEditRtl(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Company Information"));
     buildControls();
     platform::InstallEnterAsTab(this);
-    connect(TxtName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { CmdSave->setEnabled(!text.isEmpty()); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { closeScreen(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, CmdClose, &QPushButton::click);
     platform::SetTwipsGeometry(this, 1000, 0, 9375, 6870);
 }
 
 void frmCompEditRtl::buildControls() {
     auto* grid = new QGridLayout;
     buildCompanyBoxes(this, grid);
-    CmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    CmdSave->setObjectName(QStringLiteral("CmdSave"));
-    CmdClose = new QPushButton(QStringLiteral("C&lose"), this);
-    CmdClose->setObjectName(QStringLiteral("CmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CmdSave);
-    buttons->addWidget(CmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buildSaveAndClose(this));
 }
 
 bool frmCompEditRtl::Form_Load() {

@@ -17,9 +17,6 @@ class frmCompEditRtl : public QWidget, public CompanyBoxes {
   public:
     explicit frmCompEditRtl(QWidget* parent = nullptr);
 
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdClose = nullptr;
-
     // Loads the selected company; false (after its message, the screen
     // closing) when no company is selected or it has no row.
     bool Form_Load();

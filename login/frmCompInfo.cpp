@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,15 +64,8 @@ frmCompInfo::frmCompInfo(QWidget* parent) : QWidget(parent) {
     buildControls();
     platform::InstallEnterAsTab(this);
     DTPToDt->installEventFilter(this);
-    // A company without a name cannot be saved, from the moment the screen opens.
-    CmdSave->setEnabled(false);
-    connect(TxtName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { CmdSave->setEnabled(!text.isEmpty()); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { closeScreen(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, CmdClose, &QPushButton::click);
     Form_Load();
 }
 
@@ -91,19 +83,11 @@ void frmCompInfo::buildControls() {
     period->addWidget(DTPToDt);
     period->addStretch();
 
-    CmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    CmdSave->setObjectName(QStringLiteral("CmdSave"));
-    CmdClose = new QPushButton(QStringLiteral("C&lose"), this);
-    CmdClose->setObjectName(QStringLiteral("CmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CmdSave);
-    buttons->addWidget(CmdClose);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(period);
-    layout->addLayout(buttons);
+    // A company without a name cannot be saved, from the moment the screen opens.
+    layout->addLayout(buildSaveAndClose(this));
 }
 
 void frmCompInfo::Form_Load() {

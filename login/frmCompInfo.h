@@ -24,8 +24,6 @@ class frmCompInfo : public QWidget, public CompanyBoxes {
 
     QDateEdit* dtpFinDate = nullptr;
     QDateEdit* DTPToDt = nullptr;
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdClose = nullptr;
 
     // The check made on leaving the "To" picker: false, after its message,
     // when the period is longer than one year.
