@@ -11,6 +11,7 @@
 #include "login/frmChnPwdEdt.h"
 #include "login/frmCompEditRtl.h"
 #include "login/frmCompInfo.h"
+#include "login/frmDelCmpYr.h"
 #include "login/frmLoginRtl.h"
 #include "login/frmUserMaster.h"
 
@@ -38,6 +39,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmChnPwdEdt; });
     core::RegisterScreen(QStringLiteral("RptActivityLog"),
                          [](const core::ScreenRequest&) { return new RptActivityLog; });
+    core::RegisterScreen(QStringLiteral("frmDelCmpYr"),
+                         [](const core::ScreenRequest&) { return new frmDelCmpYr; });
 }
 
 }  // namespace login
