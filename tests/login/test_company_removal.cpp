@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <memory>
 
 #include "core/context.h"
+#include "login/MDIOrvane24.h"
+#include "login/SubMainOrvane24.h"
 #include "login/frmDelCmpYr.h"
+#include "login/register_screens.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "support/box_recorder.h"
@@ -179,6 +186,40 @@ TEST_F(CompanyRemovalTest, ShowingAgainDoesNotListTheCompaniesTwice) {
     screen->hide();
     screen->show();
     EXPECT_EQ(screen->TvwNewOld->topLevelItemCount(), 2);
+}
+
+// Opened from the main window's menu with nobody else open: afterwards the
+// status bar shows no company and no period, and nobody is logged in.
+TEST_F(CompanyRemovalTest, FromTheMenuTheRemovalLogsOutAndEmptiesTheStatusBar) {
+    ASSERT_TRUE(CompanyFixture::openWorkingYear(beta, betaYear));
+    login::RegisterScreens();
+    QPointer<login::MDIOrvane24> window = new login::MDIOrvane24;
+    login::ConnectMainWindow(window);
+    window->show();
+    core::ctx().intUserId = 5;
+    core::ctx().blnLoggedIn = true;
+    window->StatusPanel1()->setText("Beta Stores");
+    window->StatusPanel2()->setText("01/Apr/2012 - 31/Mar/2013");
+    auto* opened = qobject_cast<frmDelCmpYr*>(window->OpenScreen("frmDelCmpYr"));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->windowTitle(), "Delete Company / Year");
+    QTreeWidgetItem* year = nullptr;
+    for (QTreeWidgetItemIterator it(opened->TvwNewOld); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == "O" + QString::number(years[2])) year = *it;
+    ASSERT_NE(year, nullptr);
+    opened->TvwNewOld->setCurrentItem(year);
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbYes).answer(platform::vbOK);
+        opened->cmdDelete->click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(core::ctx().intUserId, 0);
+    EXPECT_EQ(core::ctx().intNewId, 0);
+    EXPECT_TRUE(window->StatusPanel1()->text().isEmpty());
+    EXPECT_TRUE(window->StatusPanel2()->text().isEmpty());
+    delete window.data();
 }
 
 }  // namespace
