@@ -11,6 +11,7 @@
 #include "login/frmChnPwdEdt.h"
 #include "login/frmCompEditRtl.h"
 #include "login/frmCompInfo.h"
+#include "login/frmDelCmpYr.h"
 #include "login/frmGenYear.h"
 #include "login/frmLoginRtl.h"
 #include "login/frmUserMaster.h"
@@ -41,6 +42,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new RptActivityLog; });
     core::RegisterScreen(QStringLiteral("frmGenYear"),
                          [](const core::ScreenRequest&) { return new frmGenYear; });
+    core::RegisterScreen(QStringLiteral("frmDelCmpYr"),
+                         [](const core::ScreenRequest&) { return new frmDelCmpYr; });
 }
 
 }  // namespace login
