@@ -428,6 +428,43 @@ TEST_F(YearCarry, EachRateOptionWithItsFallBack) {
     }
 }
 
+TEST_F(YearCarry, ProductsKeptOutOfStockAreLeftOut) {
+    const qint32 service = addProduct("SERVICE");
+    ASSERT_TRUE(Succeeded(
+        db::exec(db::cnMst, "Update PrdMst set Prdtype = '4' where PrdId = ?", {service})));
+    const qint32 uncontrolled = addProduct("UNCONTROLLED");
+    ASSERT_TRUE(Succeeded(
+        db::exec(db::cnMst, "Update PrdMst set PrdNoCtrl = '1' where PrdId = ?", {uncontrolled})));
+    for (const qint32 prdId : {service, uncontrolled}) move(kPurchase, prdId, 5);
+    makeNextYear();
+    const char* count = "Select count(*) from OpStk where PrdId = ?";
+    BoxRecorder noBoxes;
+    ASSERT_TRUE(Succeeded(
+        login::CarryProductStock(CarryForm::Update, CarryRate::LastPurchase, nextYear())));
+    EXPECT_EQ(next(count, {service}).toInt(), 0);
+    EXPECT_EQ(next(count, {uncontrolled}).toInt(), 0);
+    EXPECT_GT(rows("OpStk"), 0);
+    // Generation carries a product without stock control, never a service.
+    ASSERT_TRUE(Succeeded(
+        login::CarryProductStock(CarryForm::Generation, CarryRate::LastPurchase, nextYear())));
+    EXPECT_EQ(next(count, {service}).toInt(), 0);
+    EXPECT_EQ(next(count, {uncontrolled}).toInt(), 1);
+}
+
+TEST_F(YearCarry, OfTwoNextYearsTheOneAddedLastIsCarriedInto) {
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(login::GenerateYear(year.newId, login::NextYearPeriod(year.yearEnd), true,
+                                      [] { return login::ExistingFile::KeepIt; })
+                      .outcome,
+                  login::YearGeneration::Generated);
+    const int newest =
+        CompanyFixture::scalar(CompanyFixture::systemFile(), "Select max(OldId) from OldMst")
+            .toInt();
+    EXPECT_EQ(nextYear().oldId, newest);
+    ASSERT_TRUE(Succeeded(login::CarryAccountBalances(CarryForm::Generation, nextYear())));
+    EXPECT_GT(next("Select count(*) from OpBal where OldId = ?", {newest}).toInt(), 0);
+}
+
 TEST(CarriedRates, AreShortAndFilledToTwelveCharacters) {
     EXPECT_EQ(login::CarriedRatesText(12.5, 15, "XXXXXXXXXXXXXXXXXXXXXXXXTAIL"),
               "0000000012.5000000000015TAIL");
