@@ -1,6 +1,5 @@
 #include "login/frmGenYear.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -17,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "login/carry_boxes.h"
+#include "login/year_carry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
@@ -59,7 +60,7 @@ frmGenYear::frmGenYear(QWidget* parent) : QWidget(parent) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, cmdClose, &QPushButton::click);
-    platform::SetTwipsGeometry(this, 1000, 2000, 7395, 5745);
+    platform::SetTwipsGeometry(this, 2000, 1000, 7395, 5745);
     Form_Load();
 }
 
@@ -128,19 +129,7 @@ QWidget* frmGenYear::buildCarry() {
                      QStringLiteral("chPrdStk"));
     carryLayout->addWidget(chActBal);
     carryLayout->addWidget(chPrdStk);
-    auto* rates = new QGroupBox(QStringLiteral("Get Rate by"), box);
-    auto* ratesLayout = new QVBoxLayout(rates);
-    const char* const captions[] = {"Last Purchase Rate", "Last Sales Rate",
-                                    "As Per Master Purchase Rate", "As Per Master Sales Rate",
-                                    "Last Revised Purchase Rate"};
-    auto* group = new QButtonGroup(rates);
-    for (int i = 0; i < 5; ++i) {
-        OptVal[i] = named(new QRadioButton(QLatin1String(captions[i]), rates),
-                          QStringLiteral("OptVal(%1)").arg(i));
-        group->addButton(OptVal[i], i);
-        ratesLayout->addWidget(OptVal[i]);
-    }
-    OptVal[0]->setChecked(true);
+    QGroupBox* rates = BuildCarryRateOptions(box, OptVal);
     row->addWidget(carry);
     row->addWidget(rates);
     return box;
@@ -215,8 +204,39 @@ void frmGenYear::cmdGenerate_Click() {
         reportFailure(made.error);
         return;
     }
+    if (optYear[0]->isChecked() && !carryIntoNextYear()) return;
     MsgBox(QStringLiteral("Completed Process."), platform::vbInformation + platform::vbOKOnly);
     clearProgress();
+}
+
+// The closing figures go into the year just made, by the boxes checked. A
+// carry that fails changes nothing of the next year and ends the process.
+bool frmGenYear::carryIntoNextYear() {
+    const NextYear next = FindNextYear(ctx().intNewId, ctx().dtYrEnd);
+    if (!NextYearFoundOrSaid(next)) return false;
+    if (chActBal->isChecked()) {
+        PicPrg->appendPlainText(QStringLiteral("Updating Account Balances ..."));
+        const platform::db::Result carried =
+            CarryAccountBalances(CarryForm::Generation, next, ShowCarryProgress(PrgBar));
+        PrgBar->hide();
+        if (!carried) return carryFailed(QStringLiteral("account balances"), carried);
+        PicPrg->appendPlainText(QStringLiteral("Account Balance Updated."));
+    }
+    if (chPrdStk->isChecked()) {
+        PicPrg->appendPlainText(QStringLiteral("Updating Product Balances ..."));
+        const platform::db::Result carried = CarryProductStock(
+            CarryForm::Generation, ChosenCarryRate(OptVal), next, ShowCarryProgress(PrgBar));
+        PrgBar->hide();
+        if (!carried) return carryFailed(QStringLiteral("product stock"), carried);
+        PicPrg->appendPlainText(QStringLiteral("Product Stock Updated."));
+    }
+    return true;
+}
+
+bool frmGenYear::carryFailed(const QString& what, const platform::db::Result& failure) {
+    ShowCarryFailure(what, failure);
+    clearProgress();
+    return false;
 }
 
 bool frmGenYear::periodAccepted(const YearPeriod& period) {

@@ -52,6 +52,8 @@ class frmGenYear : public QWidget {
     void ChOvrWrt_Click(bool checked);
     void cmdGenerate_Click();
     bool periodAccepted(const YearPeriod& period);
+    bool carryIntoNextYear();
+    bool carryFailed(const QString& what, const platform::db::Result& failure);
     void reportFailure(const platform::db::Result& failure);
     void showPeriod();
     void clearProgress();

@@ -14,6 +14,7 @@
 #include "login/frmDelCmpYr.h"
 #include "login/frmGenYear.h"
 #include "login/frmLoginRtl.h"
+#include "login/frmUpBalStk.h"
 #include "login/frmUserMaster.h"
 
 namespace login {
@@ -44,6 +45,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmGenYear; });
     core::RegisterScreen(QStringLiteral("frmDelCmpYr"),
                          [](const core::ScreenRequest&) { return new frmDelCmpYr; });
+    core::RegisterScreen(QStringLiteral("frmUpBalStk"),
+                         [](const core::ScreenRequest&) { return new frmUpBalStk; });
 }
 
 }  // namespace login
