@@ -166,7 +166,8 @@ class DataChecks : public ::testing::Test {
 
     // The damage: two bills deleted (their postings and their link rows
     // stay), a posting and a movement without link rows, a movement whose
-    // document is gone, and repeated link rows of a bill that exists.
+    // document is gone, a posting of an existing bill also named by a gone
+    // document, and repeated link rows of a bill that exists.
     void breakYear() {
         orphanPostings = Union(Linked(goneA, 1), Linked(goneB, 1));
         orphanPostingLinks = Union(LinksOf(goneA, 1), LinksOf(goneB, 1));
@@ -181,6 +182,7 @@ class DataChecks : public ::testing::Test {
         keptMovementLink = AddLink(2, kept, 2, keptMovement);  // the kept bill's second
 
         keptPosting = *Linked(kept, 1).begin();
+        AddLink(2, 999998, 1, keptPosting);  // also named by a gone document
         repeatPostingA = AddPosting("135", 1);
         repeatPostingB = AddPosting("135", 2);
         repeatLinks.insert(AddLink(2, kept, 1, repeatPostingA));
@@ -216,6 +218,7 @@ TEST_F(DataChecks, PostingCheckRemovesThePostingsOfDeletedDocumentsOnly) {
     EXPECT_EQ(before.sf2, after.sf2);
     EXPECT_EQ(removed, static_cast<int>(before.size() - after.size()));
     EXPECT_EQ(after.file1.count(unlinkedPosting), 1u);  // only the "All" check takes it
+    EXPECT_EQ(after.file1.count(keptPosting), 1u);      // its bill still exists
 }
 
 TEST_F(DataChecks, PostingCheckOfAllAlsoRemovesPostingsWithoutLinkRows) {
