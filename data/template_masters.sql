@@ -532,3 +532,29 @@ INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdGrpMst', 'PrdGrpMst_LocId'
 INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrtyWRate', 'PrtyWRate_NewId', '1000000 1000000');
 INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrtyWRate', 'PrtyWRate_UserId', '1000000 1000000');
 INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrtyWRate', 'PrtyWRate_LocId', '1000000 1000000');
+
+-- Extra header fields that a company defines per document type (SPFldMst)
+-- and per voucher type (File1FldMst); the entry grids of extra fields list
+-- them by name.
+CREATE TABLE SPFldMst (
+    SPFldId INTEGER PRIMARY KEY,
+    SPFldNewId SMALLINT,
+    SPFldDocType VARCHAR(2),
+    SPFldDocId SMALLINT,
+    SPFldName VARCHAR(20),
+    SPFldValid VARCHAR(2)
+);
+CREATE INDEX SPFldMst_SPFldNewId ON SPFldMst (SPFldNewId);
+CREATE INDEX SPFldMst_SPFldDocId ON SPFldMst (SPFldDocId);
+CREATE INDEX SPFldMst_SPFldValid ON SPFldMst (SPFldValid);
+
+CREATE TABLE File1FldMst (
+    File1FldId INTEGER PRIMARY KEY,
+    File1FldNewId SMALLINT,
+    File1FldDocType VARCHAR(2),
+    File1FldDocId SMALLINT,
+    File1FldName VARCHAR(20),
+    File1FldValid VARCHAR(2)
+);
+CREATE INDEX File1FldMst_File1FldNewId ON File1FldMst (File1FldNewId);
+CREATE INDEX File1FldMst_File1FldDocId ON File1FldMst (File1FldDocId);

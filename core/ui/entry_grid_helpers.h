@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers of the entry grids: whether a column is the last one shown
+// (Enter there moves to the next row), and the grids of extra document and
+// voucher header fields (name in column 0, value typed in column 1, the
+// field's id in the hidden column 2).
+
+#include <QString>
+
+#include "platform/db.h"
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace core {
+
+// True when no column to the right of the given one has a width above 0,
+// also when the given column is the last.
+bool IsLastVisCol(const platform::FlexGrid* grid, int col);
+
+// Sets the grid up for the header fields of a document type of the company
+// (SPFldMst on the connection) and lists them, one row each from row 0; no
+// field, or a failed read (returned), leaves the grid without rows.
+platform::db::Result LoadSPFldGrid(platform::FlexGrid* grid, qint32 docId, qint16 newId,
+                                   const QString& cn);
+// The same for the fields of a voucher type (File1FldMst), with wider
+// columns.
+platform::db::Result LoadFile1FldGrid(platform::FlexGrid* grid, qint32 docId, qint16 newId,
+                                      const QString& cn);
+
+// Empties column 1 of every row, row 0 included.
+void ClearGridCol1(platform::FlexGrid* grid);
+
+}  // namespace core
