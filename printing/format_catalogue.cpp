@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
+#include "printing/bill_8x6.h"
 #include "printing/document_text.h"
 #include "printing/print_frame.h"
 #include "printing/print_lookups.h"
@@ -81,6 +82,8 @@ QHash<QString, Registered>& Registry() {
     static QHash<QString, Registered> registry = {
         {QStringLiteral("PrintDocumentText"),
          {[](const LayoutCall&) { return PrintDocumentText(); }, {}}},
+        {QStringLiteral("PrintBill8X6"),
+         {[](const LayoutCall&) { return PrintBill8X6(); }, Bill8X6Kinds()}},
     };
     return registry;
 }
