@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "platform/text_print.h"
+#include "printing/bill_8x6_lines.h"
 #include "printing/print_frame.h"
 #include "printing/standard_bill.h"
 #include "printing/text_layout.h"
@@ -12,7 +13,7 @@
 namespace printing {
 
 namespace db = platform::db;
-using core::FmtAmt;
+using namespace bill8x6;  // NOLINT: the shared lines of the 8X6 bills
 using core::SpcStr;
 using platform::C14;
 using platform::C15;
@@ -20,26 +21,8 @@ using platform::C18;
 
 namespace {
 
-constexpr int kWidth = 78;      // the columns the lines are laid out on
-constexpr int kRuleWidth = 80;  // a rule runs the whole paper
-
-QString Left(const QString& text, int width) {
-    return PadText(width, text, AlignLeft);
-}
-QString Right(const QString& text, int width) {
-    return PadText(width, text, AlignRight);
-}
-QString Centred(const QString& text, int width) {
-    return PadText(width, text, AlignCenter);
-}
-
 // Which heading and closing a kind of document gets.
 enum class Group { Sales, Document, Challan };
-
-// The fixed text that opens the last line of the short closing, 45 columns.
-QString ClosingNote() {
-    return Left(QStringLiteral("Goods once sold will not be taken back."), 45);
-}
 
 class Bill8X6 {
   public:
@@ -50,11 +33,6 @@ class Bill8X6 {
     int headAndFootLines() const;
     db::Result readParty();
 
-    QString addressLine() const;
-    QString columnHead(const QString& unitCaption) const;
-    QString amountLine(const QString& label, double qty, double amount) const;
-    QString totalLine() const;
-    void salesNumberLines();
     void salesHead();
     void documentHead();
     void challanHead();
@@ -97,67 +75,26 @@ db::Result Bill8X6::readParty() {
     return AccountName(bill_.header.value(QStringLiteral("Act1Id")), &party_);
 }
 
-QString Bill8X6::addressLine() const {
-    const core::WorkingContext& c = core::ctx();
-    return C18 + Centred(c.strCompCity + QStringLiteral("  Ph : ") + c.strCompPhone +
-                             QStringLiteral(", ") + c.strCompBlank2,
-                         kWidth);
-}
-
-QString Bill8X6::columnHead(const QString& unitCaption) const {
-    return C18 + QStringLiteral("  Sr ") + Left(QStringLiteral("PARTICULARS"), 35) +
-           QLatin1Char(' ') + Right(QStringLiteral("QTY"), 6) + QLatin1Char(' ') +
-           Left(unitCaption, 5) + QLatin1Char(' ') + Right(QStringLiteral("RATE"), 10) +
-           QLatin1Char(' ') + Right(QStringLiteral("AMOUNT"), 12);
-}
-
-QString Bill8X6::amountLine(const QString& label, double qty, double amount) const {
-    return Right(label, 40) + NumberField(qty, 7, AlignRight) + SpcStr(18) +
-           NumberField(amount, 12, AlignRight);
-}
-
-QString Bill8X6::totalLine() const {
-    QString label = QStringLiteral(" Total: ");
-    if (totals_.discount > 0)
-        label =
-            QStringLiteral("Discount: ") + FmtAmt(totals_.discount, 0) + QLatin1Char(' ') + label;
-    return amountLine(label, totals_.qty, totals_.net);
-}
-
-// Lines 4 and 5 of the sales heading: number and date, delivery note and
-// the customer with the order.
-void Bill8X6::salesNumberLines() {
-    const QString dcNo = bill_.text("DcNo");
-    const QString poNo = bill_.text("PONo");
-    const QString pattern = QStringLiteral("dd/MM/yyyy");
-    line(QStringLiteral(" Bill No.: ") + Left(bill_.number(), 15) + QStringLiteral(" Date: ") +
-         bill_.date("DocDate", pattern) + QStringLiteral("   ") + C15 +
-         QStringLiteral("DC No   : ") + Left(dcNo, 15) + QStringLiteral(" Date: ") +
-         (dcNo.trimmed().isEmpty() ? QString() : bill_.date("DcDate", pattern)));
-    line(C18 + QStringLiteral(" Customer: ") + Left(party_.left(35), 35) + C15 +
-         QStringLiteral("Order No: ") + Left(poNo, 15) + QStringLiteral(" Date: ") +
-         (poNo.trimmed().isEmpty() ? QString() : bill_.date("PODate", pattern)) + C18);
-}
-
 void Bill8X6::salesHead() {
     line(Centred(title_, kWidth));
     line(CompanyNameLine(kWidth));
-    line(addressLine());
-    salesNumberLines();
+    line(AddressLine());
+    line(BillNumberLine(bill_, QStringLiteral(" Bill No.: ")));
+    line(CustomerOrderLine(bill_, party_));
     line(Rule(kRuleWidth));
-    line(columnHead(QStringLiteral("UNIT")));
+    line(ColumnHead(QStringLiteral("UNIT")));
     line(C18 + Rule(kRuleWidth));
 }
 
 void Bill8X6::documentHead() {
     line(SpcStr((kWidth - 2 * static_cast<int>(title_.size())) / 2) + C14 + title_ + C18);
     line(CompanyNameLine(kWidth));
-    line(addressLine());
+    line(AddressLine());
     line(QStringLiteral("  No.            : ") + Left(bill_.number(), 20) + SpcStr(20) +
          QStringLiteral("Date: ") + bill_.date("DocDate", QStringLiteral("dd/MM/yyyy")));
     line(QStringLiteral("  Customer/Party : ") + party_);
     line(Rule(kRuleWidth));
-    line(columnHead(QStringLiteral("Unit")));
+    line(ColumnHead(QStringLiteral("Unit")));
     line(C18 + Rule(kRuleWidth));
 }
 
@@ -167,7 +104,7 @@ void Bill8X6::challanHead() {
     line(QStringLiteral("  Customer/Party : ") + party_);
     line(SpcStr(23) + C14 + QStringLiteral("DELIVERY CHALLAN") + C18);
     line(Rule(kRuleWidth));
-    line(columnHead(QStringLiteral("UNIT")));
+    line(ColumnHead(QStringLiteral("UNIT")));
     line(C18 + Rule(kRuleWidth));
 }
 
@@ -193,7 +130,7 @@ void Bill8X6::firstHead() {
 // The lines that close a full page in place of the closing block.
 void Bill8X6::closePage() {
     line(C18 + Rule(kRuleWidth));
-    line(amountLine(QStringLiteral(" C/F "), totals_.qty, totals_.lineAmount));
+    line(AmountLine(QStringLiteral(" C/F "), totals_.qty, totals_.lineAmount));
     line(Rule(kRuleWidth));
     const int page = frame_.page();
     switch (group_) {
@@ -217,21 +154,22 @@ void Bill8X6::nextPageHead() {
         line(QStringLiteral("  Customer/Party : ") + party_);
         line(SpcStr(23) + C14 + QStringLiteral("DELIVERY CHALLAN") + C18);
         line(Rule(kRuleWidth));
-        line(columnHead(QStringLiteral("UNIT")));
+        line(ColumnHead(QStringLiteral("UNIT")));
         line(C18 + Rule(kRuleWidth));
         return;
     }
     line(C18 + Centred(title_, kWidth));
     line(CompanyNameLine(kWidth));
-    line(addressLine());
+    line(AddressLine());
     if (docId_ == 7) {
-        salesNumberLines();
+        line(BillNumberLine(bill_, QStringLiteral(" Bill No.: ")));
+        line(CustomerOrderLine(bill_, party_));
     } else {
         line(QStringLiteral("  Doc No.  : ") + docNo);
         line(QStringLiteral("  Customer : ") + party_);
     }
     line(Rule(kRuleWidth));
-    line(columnHead(group_ == Group::Sales ? QStringLiteral("Unit") : QStringLiteral("UNIT")));
+    line(ColumnHead(group_ == Group::Sales ? QStringLiteral("Unit") : QStringLiteral("UNIT")));
     line(C18 + Rule(kRuleWidth));
 }
 
@@ -239,18 +177,12 @@ void Bill8X6::itemBlock() {
     ItemBlock block;
     block.nameWidth = 35;
     block.rule = BreakRule::WhenRowFollows;
-    block.itemLine = [](int serial, const BillLine& item, const QString& name) {
-        return QLatin1Char(' ') + Right(QString::number(serial), 3) + QLatin1Char(' ') +
-               Left(name, 35) + QLatin1Char(' ') + NumberField(item.qty, 6, AlignRight) +
-               QLatin1Char(' ') + Left(item.unit, 5) + QLatin1Char(' ') +
-               NumberField(item.rate, 10, AlignRight) + QLatin1Char(' ') +
-               NumberField(item.amount(), 12, AlignRight);
-    };
-    block.nameLine = [](const QString& piece) { return SpcStr(5) + Left(piece, 35); };
+    block.itemLine = ItemLine;
+    block.nameLine = NameLine;
     block.pageBreak.carriedForward = [this] { closePage(); };
     block.pageBreak.head = [this] { nextPageHead(); };
     block.pageBreak.broughtForward = [this] {
-        line(amountLine(QStringLiteral(" B/F "), totals_.qty, totals_.lineAmount));
+        line(AmountLine(QStringLiteral(" B/F "), totals_.qty, totals_.lineAmount));
     };
     WriteItemBlock(frame_, bill_.lines, totals_, block);
 }
@@ -259,7 +191,7 @@ void Bill8X6::salesClosing() {
     const core::WorkingContext& c = core::ctx();
     const QString words = BillWords(totals_.net);
     line(C18 + Rule(kRuleWidth));
-    line(totalLine());
+    line(AmountLine(TotalLabel(totals_.discount), totals_.qty, totals_.net));
     line(Rule(kRuleWidth));
     line(QStringLiteral("  Amount In Words : ") +
          (frame_.page() > 1 ? Right(PageNo(frame_.page()), 57) : QString()));
@@ -290,7 +222,7 @@ void Bill8X6::salesClosing() {
 void Bill8X6::shortClosing() {
     const QString words = BillWords(totals_.net);
     line(C18 + Rule(kRuleWidth));
-    line(totalLine());
+    line(AmountLine(TotalLabel(totals_.discount), totals_.qty, totals_.net));
     line(Rule(kRuleWidth));
     line(QStringLiteral("  ") + C15 + WordsPiece(words, 0, 100, true));
     line(QStringLiteral("  ") + C15 + WordsPiece(words, 100, 100, false));

@@ -9,6 +9,7 @@
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "printing/bill_8x6.h"
+#include "printing/bill_8x6_disc.h"
 #include "printing/document_text.h"
 #include "printing/print_frame.h"
 #include "printing/print_lookups.h"
@@ -84,6 +85,8 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintDocumentText(); }, {}}},
         {QStringLiteral("PrintBill8X6"),
          {[](const LayoutCall&) { return PrintBill8X6(); }, Bill8X6Kinds()}},
+        {QStringLiteral("PrintBill8X6Disc"),
+         {[](const LayoutCall&) { return PrintBill8X6Disc(); }, Bill8X6DiscKinds()}},
     };
     return registry;
 }
