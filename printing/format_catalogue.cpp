@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
+#include "printing/bill_5x6.h"
 #include "printing/bill_8x6.h"
 #include "printing/bill_8x6_disc.h"
 #include "printing/document_text.h"
@@ -87,6 +88,7 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBill8X6(); }, Bill8X6Kinds()}},
         {QStringLiteral("PrintBill8X6Disc"),
          {[](const LayoutCall&) { return PrintBill8X6Disc(); }, Bill8X6DiscKinds()}},
+        {QStringLiteral("PrintBill5X6"), {[](const LayoutCall&) { return PrintBill5X6(); }, {}}},
     };
     return registry;
 }
