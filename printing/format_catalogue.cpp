@@ -9,6 +9,7 @@
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "printing/bill_5x6.h"
+#include "printing/bill_6x6.h"
 #include "printing/bill_8x6.h"
 #include "printing/bill_8x6_disc.h"
 #include "printing/document_text.h"
@@ -89,6 +90,8 @@ QHash<QString, Registered>& Registry() {
         {QStringLiteral("PrintBill8X6Disc"),
          {[](const LayoutCall&) { return PrintBill8X6Disc(); }, Bill8X6DiscKinds()}},
         {QStringLiteral("PrintBill5X6"), {[](const LayoutCall&) { return PrintBill5X6(); }, {}}},
+        {QStringLiteral("PrintBill6X6"),
+         {[](const LayoutCall&) { return PrintBill6X6(); }, Bill6X6Kinds()}},
     };
     return registry;
 }
