@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
