@@ -303,3 +303,14 @@ CREATE INDEX EntFrmDef_NewId_DocId ON EntFrmDef (NewId, DocId);
 INSERT INTO EntFrmDef VALUES (1, 1, 10, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 0);
 INSERT INTO EntFrmDef VALUES (2, 1, 7, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 0);
 INSERT INTO EntFrmDef VALUES (3, 1, 8, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 0);
+
+-- The company's captions of document fields per document kind; FldCap2 is
+-- the caption of the sales-tax amount that the bills print beside it. The
+-- shipped row is the first company's (NewId 1).
+CREATE TABLE CapSet (
+    NewId SMALLINT,
+    DocId SMALLINT,
+    FldCap2 VARCHAR(50)
+);
+CREATE INDEX CapSet_NewId_DocId ON CapSet (NewId, DocId);
+INSERT INTO CapSet VALUES (1, 7, 'VAT');

@@ -8,6 +8,10 @@
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
+#include "printing/bill_5x6.h"
+#include "printing/bill_6x6.h"
+#include "printing/bill_8x6.h"
+#include "printing/bill_8x6_disc.h"
 #include "printing/document_text.h"
 #include "printing/print_frame.h"
 #include "printing/print_lookups.h"
@@ -81,6 +85,13 @@ QHash<QString, Registered>& Registry() {
     static QHash<QString, Registered> registry = {
         {QStringLiteral("PrintDocumentText"),
          {[](const LayoutCall&) { return PrintDocumentText(); }, {}}},
+        {QStringLiteral("PrintBill8X6"),
+         {[](const LayoutCall&) { return PrintBill8X6(); }, Bill8X6Kinds()}},
+        {QStringLiteral("PrintBill8X6Disc"),
+         {[](const LayoutCall&) { return PrintBill8X6Disc(); }, Bill8X6DiscKinds()}},
+        {QStringLiteral("PrintBill5X6"), {[](const LayoutCall&) { return PrintBill5X6(); }, {}}},
+        {QStringLiteral("PrintBill6X6"),
+         {[](const LayoutCall&) { return PrintBill6X6(); }, Bill6X6Kinds()}},
     };
     return registry;
 }

@@ -24,7 +24,7 @@ constexpr int kHeadLines = 19;  // of an invoice, with one line of delivery term
 const QString kDashes = QString(80, '-');
 
 QString GoldenPath(const QString& name) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/golden/") + name;
+    return QStringLiteral(ORVANE_TESTS_DIR "/printing/golden/") + name;
 }
 
 QStringList ReadGolden(const QString& name) {

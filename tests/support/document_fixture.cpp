@@ -66,4 +66,54 @@ void DocumentFixture::setMargins(qint16 docId, int top, int bottom) {
                          {id, docId, top, bottom});
 }
 
+void DocumentFixture::setLineColumns(qint32 spId, int srNo, const QVariantMap& columns) {
+    QStringList sets;
+    QVariantList values;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        sets << it.key() + QStringLiteral(" = ?");
+        values << it.value();
+    }
+    values << spId << srNo;
+    CompanyFixture::exec(CompanyFixture::yearFile(newId_, oldId_),
+                         QStringLiteral("Update SPDet set %1 where SPId = ? And SrNo = ?")
+                             .arg(sets.join(QStringLiteral(", "))),
+                         values);
+}
+
+void DocumentFixture::setMessage(qint16 docId, const QString& message) {
+    const QString masters = CompanyFixture::companyFile(QStringLiteral("M"), newId_);
+    const bool shipped =
+        CompanyFixture::scalar(masters,
+                               QStringLiteral("Select count(*) from MsgMst where NewId = ? And "
+                                              "DocId = ?"),
+                               {newId_, docId})
+            .toInt() > 0;
+    if (shipped) {
+        CompanyFixture::exec(masters,
+                             QStringLiteral("Update MsgMst set Msg = ? where NewId = ? And DocId "
+                                            "= ?"),
+                             {message, newId_, docId});
+        return;
+    }
+    const qint32 id = CompanyFixture::scalar(
+                          masters, QStringLiteral("Select coalesce(Max(MsgMstId), 0) from MsgMst"))
+                          .toInt() +
+                      1;
+    CompanyFixture::exec(masters,
+                         QStringLiteral("Insert into MsgMst (MsgMstId, NewId, DocId, Msg) values "
+                                        "(?, ?, ?, ?)"),
+                         {id, newId_, docId, message});
+}
+
+void DocumentFixture::setTaxCaption(qint16 docId, const QString& caption) {
+    const QString settings = CompanyFixture::companyFile(QStringLiteral("X"), newId_);
+    CompanyFixture::exec(settings,
+                         QStringLiteral("Delete from CapSet where NewId = ? And DocId = ?"),
+                         {newId_, docId});
+    CompanyFixture::exec(settings,
+                         QStringLiteral("Insert into CapSet (NewId, DocId, FldCap2) values (?, ?, "
+                                        "?)"),
+                         {newId_, docId, caption});
+}
+
 }  // namespace testing_support

@@ -35,6 +35,19 @@ class DocumentFixture {
     // The stationery margins of a document kind (Frmt1 of the print-format file).
     void setMargins(qint16 docId, int top, int bottom);
 
+    // Further columns of a saved line (UnitId, MRPRate, Disc1Rate ...), the
+    // line found by its serial number (1, 2, ...).
+    void setLineColumns(qint32 spId, int srNo, const QVariantMap& columns);
+
+    // The company's message printed at the foot of documents of a kind
+    // (MsgMst): the shipped row of the kind gets the text, a kind without
+    // one gets a new row.
+    void setMessage(qint16 docId, const QString& message);
+
+    // The company's caption of a field of a document kind (CapSet.FldCap2,
+    // the sales-tax amount's caption).
+    void setTaxCaption(qint16 docId, const QString& caption);
+
   private:
     qint16 newId_;
     qint16 oldId_;

@@ -1,0 +1,198 @@
+#include "printing/standard_bill.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
+
+#include "core/context.h"
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "platform/msgbox.h"
+#include "platform/text_print.h"
+#include "printing/text_layout.h"
+
+namespace printing {
+
+namespace db = platform::db;
+using core::NumVal;
+using core::TextVal;
+
+namespace {
+
+// A name or short name from the masters; empty when the row is gone.
+db::Result MasterText(const QString& sql, const QVariant& id, QString* text) {
+    db::Result read;
+    *text = TextVal(core::GetScalar(db::cnMst, sql, {id}, &read));
+    return read;
+}
+
+db::Result ReadLines(qint32 spId, QList<BillLine>* lines) {
+    QSqlQuery rows;
+    if (db::Result r = db::select(db::cnYear,
+                                  QStringLiteral("Select PrdId, Qty, UnitId, Rate, MRPRate, "
+                                                 "Disc1Rate, Disc1Val from SPDet where SPId = ? "
+                                                 "Order By SPDetId"),
+                                  {spId}, &rows);
+        !r)
+        return r;
+    while (rows.next()) {
+        BillLine line;
+        if (db::Result r = MasterText(QStringLiteral("Select PrdName from PrdMst where PrdId = ?"),
+                                      rows.value(0), &line.name);
+            !r)
+            return r;
+        if (db::Result r =
+                MasterText(QStringLiteral("Select UnitSName from UnitMst where UnitId = ?"),
+                           rows.value(2), &line.unit);
+            !r)
+            return r;
+        line.qty = NumVal(rows.value(1));
+        line.rate = NumVal(rows.value(3));
+        line.mrpRate = NumVal(rows.value(4));
+        line.disc1Rate = NumVal(rows.value(5));
+        line.disc1Val = NumVal(rows.value(6));
+        lines->append(line);
+    }
+    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    return {};
+}
+
+}  // namespace
+
+QString SavedBill::text(const char* column) const {
+    return TextVal(header.value(QLatin1String(column)));
+}
+
+double SavedBill::amount(const char* column) const {
+    return NumVal(header.value(QLatin1String(column)));
+}
+
+QString SavedBill::number() const {
+    return text("DocPref") + text("DocNo");
+}
+
+QString SavedBill::date(const char* column, const QString& pattern) const {
+    const QDate stored = QDate::fromString(text(column).left(10), Qt::ISODate);
+    return stored.isValid() ? stored.toString(pattern) : QString();
+}
+
+double SavedBill::billLevelNet() const {
+    return amount("TOTVal") - amount("DiscVal") + amount("STaxVal") + amount("AddOthVal") -
+           amount("LessOthVal") + amount("SurVal") + amount("RoundUp");
+}
+
+db::Result ReadSavedBill(qint32 spId, SavedBill* bill, bool* found) {
+    *found = false;
+    QSqlQuery row;
+    if (db::Result r =
+            db::select(db::cnYear, QStringLiteral("Select * from SP where SPId = ?"), {spId}, &row);
+        !r)
+        return r;
+    if (!row.next()) {
+        if (row.lastError().isValid()) return db::toDbError(row.lastError());
+        return {};
+    }
+    *found = true;
+    bill->header = row.record();
+    bill->lines.clear();
+    return ReadLines(spId, &bill->lines);
+}
+
+void SayBillNotFound() {
+    platform::MsgBox(QStringLiteral("Bill not found."), platform::vbCritical,
+                     QStringLiteral("Message"));
+}
+
+db::Result AccountName(const QVariant& actId, QString* name) {
+    return MasterText(QStringLiteral("Select ActName from ActMst where ActId = ?"), actId, name);
+}
+
+db::Result SalesTitle(const QVariant& act1Id, QString* title) {
+    QString type;
+    const db::Result read =
+        MasterText(QStringLiteral("Select ActGrpType from ActGrpMst, ActMst where ActId = ? And "
+                                  "ActGrpMst.ActGrpId = ActMst.ActGrpId"),
+                   act1Id, &type);
+    *title = type.trimmed().toUpper() == QLatin1String("CASH") ? QStringLiteral("CASH MEMO")
+                                                               : QStringLiteral("CREDIT MEMO");
+    return read;
+}
+
+QString NumberField(double value, const QString& after, int width, int alignment) {
+    const QString figure = core::FmtAmt(value, 0);
+    const qsizetype point = figure.indexOf(QLatin1Char('.'));
+    const qsizetype wholePart = point < 0 ? figure.size() : point;
+    if (wholePart > width) return core::RepStr(QStringLiteral("*"), width);
+    return PadText(width, figure + after, alignment);
+}
+
+QString NumberField(double value, int width, int alignment) {
+    return NumberField(value, QString(), width, alignment);
+}
+
+QString Rule(int width) {
+    return core::RepStr(QStringLiteral("-"), width);
+}
+
+QString CompanyNameLine(int width) {
+    const QString& name = core::ctx().strCompName;
+    // The name prints expanded and condensed: about six fifths of its length
+    // in normal columns.
+    const int normalColumns = static_cast<int>(std::lround(name.size() * 6.0 / 5.0));
+    const int blanks = std::max(0, (width - normalColumns) / 2);
+    return platform::C18 + core::SpcStr(blanks) + platform::C14 + platform::C15 + name +
+           platform::C18;
+}
+
+QString BillWords(double net) {
+    return AmountInWords(net, 0) + QStringLiteral(" Only");
+}
+
+QString WordsPiece(const QString& words, int from, int width, bool markCut) {
+    QString piece = words.mid(from, width);
+    if (markCut && words.size() > from + width) piece += QLatin1Char('_');
+    return piece;
+}
+
+QString PageNo(int page) {
+    return QStringLiteral("Page No ") + QString::number(page);
+}
+
+void BillTotals::add(const BillLine& line) {
+    qty += line.qty;
+    lineAmount += line.amount();
+    net += line.amount();
+    discount += line.disc1Val;
+}
+
+void WriteItemBlock(TextPrintFrame& frame, const QList<BillLine>& lines, BillTotals& totals,
+                    const ItemBlock& block) {
+    const auto checkPage = [&](bool rowFollows, bool nameGoesOn) {
+        const bool more =
+            rowFollows || (block.rule == BreakRule::UnlessNothingRemains && nameGoesOn);
+        // Only an exactly full body breaks: a body of no lines never does.
+        if (frame.bodyCount() == frame.bodyLinesPerPage() && more) frame.breakPage(block.pageBreak);
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const BillLine& line = lines[i];
+        const bool rowFollows = i + 1 < lines.size();
+        totals.add(line);
+        frame.writeLine(
+            block.itemLine(static_cast<int>(i + 1), line, line.name.left(block.nameWidth)));
+        frame.countBodyLines();
+        QString rest = line.name.mid(block.nameWidth);
+        checkPage(rowFollows, !rest.isEmpty());
+        while (!rest.isEmpty()) {
+            const QString piece = rest.left(block.nameWidth);
+            rest = rest.mid(block.nameWidth);
+            frame.writeLine(block.nameLine(piece));
+            frame.countBodyLines();
+            checkPage(rowFollows, !rest.isEmpty());
+        }
+    }
+    frame.fillBody();
+}
+
+}  // namespace printing
