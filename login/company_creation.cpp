@@ -124,6 +124,7 @@ db::Result stampSettings(qint16 newId, qint16 oldId) {
             stamped = db::exec(cn, QStringLiteral("Update PrnFrmt set NewId = ?"), {newId});
         if (stamped)
             stamped = db::exec(cn, QStringLiteral("Update EntFrmDef set NewId = ?"), {newId});
+        if (stamped) stamped = db::exec(cn, QStringLiteral("Update CapSet set NewId = ?"), {newId});
         return stamped;
     });
 }

@@ -181,6 +181,9 @@ TEST_F(CompanyCreation, NextCompanyTakesTheNextIdsAndStampsItsCopies) {
               QVariant(0));
     EXPECT_EQ(CompanyFixture::scalar(settings, "Select count(*) from PrnFrmt where NewId <> 3"),
               QVariant(0));
+    // The tax caption of the bills is found by company.
+    EXPECT_EQ(CompanyFixture::scalar(settings, "Select NewId from CapSet where DocId = 7"),
+              QVariant(3));
     // PrnFrmt.OldId tells window from text printing and keeps its value.
     EXPECT_EQ(CompanyFixture::scalar(settings, "Select OldId from PrnFrmt where PrnFrmtId = 1"),
               QVariant(1));
