@@ -207,4 +207,16 @@ TEST_F(CodeStyle, FailedSaveOfLengthsIsToldAndNotCalledSaved) {
     EXPECT_TRUE(boxes.last().prompt.startsWith("Not saved: "));
 }
 
+TEST_F(CodeStyle, FailedSaveOfTheStyleIsToldAndNotCalledSaved) {
+    open(QString("001622"));
+    auto screen = std::make_unique<settings::FrmPrdCdStyle>();
+    ASSERT_TRUE(db::exec(db::cnSys, "Delete from NewMst where NewId = ?", {newId}));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen->opt7->setChecked(true);
+    screen->CmdOk->click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Not saved: "));
+}
+
 }  // namespace

@@ -71,4 +71,16 @@ TEST_F(ResendMarking, NothingTickedIsRefused) {
     EXPECT_EQ(boxes.last().title, "Information message");
 }
 
+TEST_F(ResendMarking, GroupThatCannotBeMarkedIsToldAndLeftAsItWas) {
+    ASSERT_TRUE(db::exec(db::cnMst, "Drop table PrdMst5"));
+    auto screen = std::make_unique<settings::frmDatERP>();
+    screen->chkPrd->setChecked(true);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes).answer(platform::vbOK);
+    screen->cmdMark->click();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Not saved: "));
+    EXPECT_EQ(unsent("PrdMst"), 0);  // one transaction for the whole group
+    EXPECT_TRUE(screen->chkPrd->isChecked());
+}
+
 }  // namespace
