@@ -4,6 +4,7 @@
 
 #include "app/wiring.h"
 #include "login/SubMainOrvane24.h"
+#include "platform/ui/font_dialog.h"
 #include "platform/ui/message_dialogs.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orvane24"));
     QApplication::setOrganizationName(QStringLiteral("Orvane24"));
     platform::InstallMessageDialogs();
+    platform::InstallFontDialog();
     app::WireProgram();
     if (!login::Main()) return 1;
     return QApplication::exec();

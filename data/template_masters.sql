@@ -558,3 +558,86 @@ CREATE TABLE File1FldMst (
 );
 CREATE INDEX File1FldMst_File1FldNewId ON File1FldMst (File1FldNewId);
 CREATE INDEX File1FldMst_File1FldDocId ON File1FldMst (File1FldDocId);
+
+-- The bank accounts that take card and cheque payments, per company and the
+-- date from which they apply.
+CREATE TABLE ActDef2 (
+    ActDef2Id INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    CrdDate VARCHAR(10),
+    CrdActId1 INTEGER,
+    CrdActId2 INTEGER
+);
+CREATE INDEX ActDef2_NewId_CrdDate ON ActDef2 (NewId, CrdDate);
+
+-- Account pairs by kind; kind 1 is the account for gift-voucher, CLP and
+-- other payments.
+CREATE TABLE ActDef3 (
+    ActDef3Id INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    TypeId SMALLINT,
+    ActId1 INTEGER,
+    ActId2 INTEGER,
+    ActDef3Ext VARCHAR(50)
+);
+CREATE INDEX ActDef3_NewId_TypeId ON ActDef3 (NewId, TypeId);
+
+-- Address look-up lists; no company column. Cities are added by the account
+-- masters; states and countries come with the template.
+CREATE TABLE CityMst (
+    CityId INTEGER PRIMARY KEY,
+    CityCode VARCHAR(4),
+    CityName VARCHAR(50),
+    StateId INTEGER
+);
+CREATE INDEX CityMst_CityName ON CityMst (CityName);
+CREATE TABLE StateMst (
+    StateId INTEGER PRIMARY KEY,
+    StateCode VARCHAR(4),
+    StateName VARCHAR(50),
+    CountryId SMALLINT
+);
+CREATE INDEX StateMst_StateName ON StateMst (StateName);
+CREATE TABLE CountryMst (
+    CountryId SMALLINT PRIMARY KEY,
+    CountryCode VARCHAR(4),
+    CountryName VARCHAR(50)
+);
+CREATE INDEX CountryMst_CountryName ON CountryMst (CountryName);
+INSERT INTO CountryMst VALUES (1, 'IN', 'India');
+INSERT INTO StateMst VALUES (1, 'AP', 'Andhra Pradesh', 1);
+INSERT INTO StateMst VALUES (2, 'AR', 'Arunachal Pradesh', 1);
+INSERT INTO StateMst VALUES (3, 'AS', 'Assam', 1);
+INSERT INTO StateMst VALUES (4, 'BR', 'Bihar', 1);
+INSERT INTO StateMst VALUES (5, 'CG', 'Chhattisgarh', 1);
+INSERT INTO StateMst VALUES (6, 'GA', 'Goa', 1);
+INSERT INTO StateMst VALUES (7, 'GJ', 'Gujarat', 1);
+INSERT INTO StateMst VALUES (8, 'HR', 'Haryana', 1);
+INSERT INTO StateMst VALUES (9, 'HP', 'Himachal Pradesh', 1);
+INSERT INTO StateMst VALUES (10, 'JH', 'Jharkhand', 1);
+INSERT INTO StateMst VALUES (11, 'KA', 'Karnataka', 1);
+INSERT INTO StateMst VALUES (12, 'KL', 'Kerala', 1);
+INSERT INTO StateMst VALUES (13, 'MP', 'Madhya Pradesh', 1);
+INSERT INTO StateMst VALUES (14, 'MH', 'Maharashtra', 1);
+INSERT INTO StateMst VALUES (15, 'MN', 'Manipur', 1);
+INSERT INTO StateMst VALUES (16, 'ML', 'Meghalaya', 1);
+INSERT INTO StateMst VALUES (17, 'MZ', 'Mizoram', 1);
+INSERT INTO StateMst VALUES (18, 'NL', 'Nagaland', 1);
+INSERT INTO StateMst VALUES (19, 'OD', 'Odisha', 1);
+INSERT INTO StateMst VALUES (20, 'PB', 'Punjab', 1);
+INSERT INTO StateMst VALUES (21, 'RJ', 'Rajasthan', 1);
+INSERT INTO StateMst VALUES (22, 'SK', 'Sikkim', 1);
+INSERT INTO StateMst VALUES (23, 'TN', 'Tamil Nadu', 1);
+INSERT INTO StateMst VALUES (24, 'TS', 'Telangana', 1);
+INSERT INTO StateMst VALUES (25, 'TR', 'Tripura', 1);
+INSERT INTO StateMst VALUES (26, 'UP', 'Uttar Pradesh', 1);
+INSERT INTO StateMst VALUES (27, 'UK', 'Uttarakhand', 1);
+INSERT INTO StateMst VALUES (28, 'WB', 'West Bengal', 1);
+INSERT INTO StateMst VALUES (29, 'AN', 'Andaman and Nicobar Islands', 1);
+INSERT INTO StateMst VALUES (30, 'CH', 'Chandigarh', 1);
+INSERT INTO StateMst VALUES (31, 'DD', 'Dadra and Nagar Haveli and Daman and Diu', 1);
+INSERT INTO StateMst VALUES (32, 'DL', 'Delhi', 1);
+INSERT INTO StateMst VALUES (33, 'JK', 'Jammu and Kashmir', 1);
+INSERT INTO StateMst VALUES (34, 'LA', 'Ladakh', 1);
+INSERT INTO StateMst VALUES (35, 'LD', 'Lakshadweep', 1);
+INSERT INTO StateMst VALUES (36, 'PY', 'Puducherry', 1);

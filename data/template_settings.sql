@@ -314,3 +314,35 @@ CREATE TABLE CapSet (
 );
 CREATE INDEX CapSet_NewId_DocId ON CapSet (NewId, DocId);
 INSERT INTO CapSet VALUES (1, 7, 'VAT');
+
+-- The lengths of the party, product and rate parts of a generated product
+-- code (code style 2); one row per company.
+CREATE TABLE CodeSet (
+    CodeSetId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrtyCdLen SMALLINT,
+    PrdCdLen SMALLINT,
+    RateCdLen SMALLINT
+);
+CREATE INDEX CodeSet_NewId ON CodeSet (NewId);
+
+-- Per company and document type: may a line's quantity, rate, discounts and
+-- tax be changed ("0"), not at all ("1"), or with a password ("3"), from the
+-- date H1.
+CREATE TABLE DocSec (
+    DocSecId INTEGER PRIMARY KEY,
+    NewID SMALLINT,
+    DocId INTEGER,
+    H1 VARCHAR(10),
+    H2 VARCHAR(50), H3 VARCHAR(50), H4 VARCHAR(50), H5 VARCHAR(50), H6 VARCHAR(50),
+    H7 VARCHAR(50), H8 VARCHAR(50), H9 VARCHAR(50), H10 VARCHAR(50),
+    P1 VARCHAR(1), P2 VARCHAR(1), P3 VARCHAR(1), P4 VARCHAR(1), P5 VARCHAR(50),
+    P6 VARCHAR(50), P7 VARCHAR(1), P8 VARCHAR(50), P9 VARCHAR(50), P10 VARCHAR(50),
+    P11 VARCHAR(50), P12 VARCHAR(50), P13 VARCHAR(50), P14 VARCHAR(50), P15 VARCHAR(50),
+    P16 VARCHAR(50), P17 VARCHAR(50), P18 VARCHAR(50), P19 VARCHAR(50), P20 VARCHAR(50),
+    F1 VARCHAR(50), F2 VARCHAR(50), F3 VARCHAR(50), F4 VARCHAR(50), F5 VARCHAR(50),
+    F6 VARCHAR(50), F7 VARCHAR(50), F8 VARCHAR(50), F9 VARCHAR(50), F10 VARCHAR(50),
+    F11 VARCHAR(50), F12 VARCHAR(50), F13 VARCHAR(50), F14 VARCHAR(50), F15 VARCHAR(50),
+    F16 VARCHAR(50), F17 VARCHAR(50), F18 VARCHAR(50), F19 VARCHAR(50), F20 VARCHAR(50)
+);
+CREATE INDEX DocSec_NewID_DocId ON DocSec (NewID, DocId);

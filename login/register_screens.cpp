@@ -12,6 +12,7 @@
 #include "login/frmCompEditRtl.h"
 #include "login/frmCompInfo.h"
 #include "login/frmDelCmpYr.h"
+#include "login/frmDocSec.h"
 #include "login/frmGenYear.h"
 #include "login/frmLoginRtl.h"
 #include "login/frmUpBalStk.h"
@@ -47,6 +48,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmDelCmpYr; });
     core::RegisterScreen(QStringLiteral("frmUpBalStk"),
                          [](const core::ScreenRequest&) { return new frmUpBalStk; });
+    core::RegisterScreen(QStringLiteral("frmDocSec"),
+                         [](const core::ScreenRequest&) { return new frmDocSec; });
 }
 
 }  // namespace login

@@ -38,6 +38,30 @@ QString connectionOf(const QSqlQuery& query) {
     return {};
 }
 
+bool isSqlite(const QString& name) {
+    return database(name).driverName() == QLatin1String("QSQLITE");
+}
+
+// The Jet-style SQL of the program reaches SQLite translated; a server of
+// another engine gets the text as written.
+QString sqlFor(const QString& name, const QString& sql) {
+    return isSqlite(name) ? translateJetSql(sql) : sql;
+}
+
+// A server's error: its SQL state as the number where it is one, the
+// driver as the source; class 23 states are constraint violations.
+DbError serverError(const QString& name, const QSqlError& error) {
+    const QString state = error.nativeErrorCode();
+    DbError e;
+    bool numeric = false;
+    e.number = state.toInt(&numeric);
+    if (!numeric || e.number == 0) e.number = 1;
+    e.description = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    e.source = database(name).driverName();
+    e.constraint = state.startsWith(QLatin1String("23"));
+    return e;
+}
+
 // Every failed statement goes to the failure log (never its bound values).
 Result failed(const QString& name, const QString& sql, const DbError& error) {
     failure_log::logStatement(name, sql, error.number, error.description);
@@ -45,6 +69,8 @@ Result failed(const QString& name, const QString& sql, const DbError& error) {
 }
 
 Result failed(const QString& name, const QString& sql, const QSqlError& error) {
+    if (QSqlDatabase::contains(name) && !isSqlite(name))
+        return failed(name, sql, serverError(name, error));
     return failed(name, sql, toDbError(error));
 }
 
@@ -121,6 +147,58 @@ Result open(const QString& name, const QString& path, OpenMode mode) {
     return {};
 }
 
+Result openServer(const QString& name, const ServerAddress& address) {
+    close(name);
+    const QString opening = QStringLiteral("open server ") + address.host;
+    DbError error;
+    error.number = 1;
+    error.source = address.driver;
+    if (address.driver.isEmpty() || address.host.isEmpty()) {
+        error.description = QStringLiteral("The server is not set up (no driver or host).");
+        return failed(name, opening, error);
+    }
+    if (!QSqlDatabase::isDriverAvailable(address.driver)) {
+        error.description =
+            QStringLiteral("The database driver %1 is not installed.").arg(address.driver);
+        return failed(name, opening, error);
+    }
+    QSqlDatabase server = QSqlDatabase::addDatabase(address.driver, name);
+    server.setHostName(address.host);
+    if (address.port > 0) server.setPort(address.port);
+    server.setDatabaseName(address.database);
+    // ODBC takes a connection string (or a data source name) instead of a
+    // host: SQL Server's own, unless the catalog is a whole string already.
+    if (address.driver == QLatin1String("QODBC") && !address.database.contains(QLatin1Char('='))) {
+        QString target = address.host;
+        if (address.port > 0) target += QLatin1Char(',') + QString::number(address.port);
+        server.setDatabaseName(
+            QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER=%1;DATABASE=%2")
+                .arg(target, address.database));
+    }
+    server.setUserName(address.user);
+    server.setPassword(address.password);
+    // An unreachable server fails within seconds instead of hanging the screen.
+    if (address.driver == QLatin1String("QPSQL"))
+        server.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!server.open()) {
+        const QSqlError openError = server.lastError();
+        error.description =
+            openError.databaseText().isEmpty() ? openError.text() : openError.databaseText();
+        server = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return failed(name, opening, error);
+    }
+    return {};
+}
+
+bool hasTable(const QString& name, const QString& table) {
+    if (!isOpen(name)) return false;
+    const QStringList tables = database(name).tables();
+    for (const QString& t : tables)
+        if (t.compare(table, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 void close(const QString& name) {
     if (!QSqlDatabase::contains(name)) return;
     dropCachedStatements(name);
@@ -157,7 +235,13 @@ Result exec(QSqlQuery& query, const QVariantList& values) {
 Result exec(const QString& name, const QString& sql, const QVariantList& values) {
     if (!isOpen(name)) return failed(name, sql, closedError());
     QSqlQuery query(database(name));
-    if (!query.prepare(translateJetSql(sql))) return failed(name, sql, query.lastError());
+    // A server prepares only queries and row changes; a statement without
+    // values (a table made, a database created) runs as it is.
+    if (!isSqlite(name) && values.isEmpty()) {
+        if (!query.exec(sql)) return failed(name, sql, query.lastError());
+        return {};
+    }
+    if (!query.prepare(sqlFor(name, sql))) return failed(name, sql, query.lastError());
     return exec(query, values);
 }
 
@@ -167,7 +251,7 @@ QSqlQuery prepare(const QString& name, const QString& sql) {
         failed(name, sql, closedError());
         return query;
     }
-    if (!query.prepare(translateJetSql(sql))) failed(name, sql, query.lastError());
+    if (!query.prepare(sqlFor(name, sql))) failed(name, sql, query.lastError());
     return query;
 }
 
@@ -182,7 +266,7 @@ Result select(const QString& name, const QString& sql, const QVariantList& value
     if (!isOpen(name)) return failed(name, sql, closedError());
     *query = QSqlQuery(database(name));
     query->setForwardOnly(true);
-    if (!query->prepare(translateJetSql(sql))) return failed(name, sql, query->lastError());
+    if (!query->prepare(sqlFor(name, sql))) return failed(name, sql, query->lastError());
     return exec(*query, values);
 }
 
@@ -197,8 +281,15 @@ Result execScript(const QString& name, const QString& script) {
     return failed(name, QStringLiteral("script"), errorOf(rc, text));
 }
 
+// A server of another engine takes its transactions through the driver.
 Transaction::Transaction(const QString& name) : name_(name) {
-    begun_ = exec(name_, QStringLiteral("BEGIN IMMEDIATE"));
+    if (isOpen(name_) && !isSqlite(name_)) {
+        QSqlDatabase server = database(name_);
+        begun_ = server.transaction() ? Result()
+                                      : failed(name_, QStringLiteral("begin"), server.lastError());
+    } else {
+        begun_ = exec(name_, QStringLiteral("BEGIN IMMEDIATE"));
+    }
     open_ = begun_.ok();
 }
 
@@ -208,7 +299,14 @@ Transaction::~Transaction() {
 
 Result Transaction::commit() {
     if (!open_) return begun_.ok() ? Result(closedError()) : begun_;
-    const Result committed = exec(name_, QStringLiteral("COMMIT"));
+    Result committed;
+    if (isOpen(name_) && !isSqlite(name_)) {
+        QSqlDatabase server = database(name_);
+        if (!server.commit())
+            committed = failed(name_, QStringLiteral("commit"), server.lastError());
+    } else {
+        committed = exec(name_, QStringLiteral("COMMIT"));
+    }
     if (committed)
         open_ = false;
     else
@@ -219,6 +317,10 @@ Result Transaction::commit() {
 void Transaction::rollback() {
     if (!open_) return;
     open_ = false;
+    if (isOpen(name_) && !isSqlite(name_)) {
+        database(name_).rollback();
+        return;
+    }
     sqlite3* handle = isOpen(name_) ? nativeHandle(database(name_)) : nullptr;
     if (handle && !sqlite3_get_autocommit(handle)) exec(name_, QStringLiteral("ROLLBACK"));
 }

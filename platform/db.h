@@ -72,6 +72,25 @@ void SetWaitForDisk(bool wait);
 // Opens (or reopens) the named connection on an SQLite file, with a busy
 // timeout and the Jet-style SQL functions registered.
 Result open(const QString& name, const QString& path, OpenMode mode = OpenMode::Shared);
+
+// A database server of another engine, reached through a Qt SQL driver
+// ("QPSQL", "QODBC" ...): the central server that locations register on.
+// A port of 0 leaves the driver's own.
+struct ServerAddress {
+    QString driver;
+    QString host;
+    int port = 0;
+    QString database;
+    QString user;
+    QString password;
+};
+// Opens (or reopens) the named connection on the server; an address without
+// driver or host, a driver that is not installed and a refused login are
+// failures. The password is handed to the driver only, never logged.
+Result openServer(const QString& name, const ServerAddress& address);
+
+// Whether the connection's database has the table (any case).
+bool hasTable(const QString& name, const QString& table);
 void close(const QString& name);
 bool isOpen(const QString& name);
 QString filePath(const QString& name);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStringList>
 
 #include "platform/files.h"
 
@@ -48,13 +49,37 @@ QString databasePassword() {
 }
 
 QString webServer() {
-    return value(QStringLiteral("Web/Server")).toString();
+    // A hand-written "host,port" without quotes reads as a list of two.
+    const QVariant server = value(QStringLiteral("Web/Server"));
+    if (server.typeId() == QMetaType::QStringList)
+        return server.toStringList().join(QLatin1Char(','));
+    return server.toString();
 }
 QString webCatalog() {
     return value(QStringLiteral("Web/Catalog")).toString();
 }
 QString webPassword() {
     return value(QStringLiteral("Web/Password")).toString();
+}
+QString webDriver() {
+    return value(QStringLiteral("Web/Driver")).toString();
+}
+QString webUser() {
+    return value(QStringLiteral("Web/User")).toString();
+}
+
+db::ServerAddress registrationServer() {
+    db::ServerAddress address;
+    address.driver = webDriver().trimmed();
+    // "host,port", as the server's address is written for SQL Server.
+    const QString server = webServer().trimmed();
+    const qsizetype comma = server.lastIndexOf(QLatin1Char(','));
+    address.host = (comma < 0 ? server : server.left(comma)).trimmed();
+    if (comma >= 0) address.port = server.mid(comma + 1).trimmed().toInt();
+    address.database = webCatalog();
+    address.user = webUser();
+    address.password = webPassword();
+    return address;
 }
 
 }  // namespace platform::settings

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/db.h"
+
 namespace platform::settings {
 
 // The settings file of the program folder of the moment.
@@ -26,5 +28,12 @@ QString databasePassword();
 QString webServer();
 QString webCatalog();
 QString webPassword();
+// "Web/Driver" (the Qt SQL driver: QODBC for SQL Server, QPSQL for
+// PostgreSQL) and "Web/User" (the login name); empty until set.
+QString webDriver();
+QString webUser();
+
+// The central server that locations register on, from the five "Web/" keys.
+platform::db::ServerAddress registrationServer();
 
 }  // namespace platform::settings

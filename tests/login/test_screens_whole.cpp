@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "app/wiring.h"
+#include "core/company_options.h"
 #include "core/connections.h"
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
@@ -60,7 +61,9 @@ QStringList brokenControls(QWidget* screen) {
 class ScreensWhole : public ::testing::Test {
   protected:
     void SetUp() override {
-        const qint16 newId = companies.addCompany("Alpha Traders");
+        // The company has its default settings, as after the company default
+        // settings: a code style is chosen, so no screen opens on a box.
+        const qint16 newId = companies.addCompany("Alpha Traders", core::CompanyDefaultsNewRes1());
         const qint16 oldId = companies.addYear(newId, QDate(2010, 4, 1), QDate(2011, 3, 31));
         companies.addLocation(newId, 1);
         login::InitGlobals();

@@ -1,0 +1,112 @@
+#include "settings/account_picker.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/context.h"
+#include "core/ui/form_helpers.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/tags.h"
+#include "settings/screen_support.h"
+
+namespace settings {
+
+using platform::MsgBox;
+
+AccountPicker::AccountPicker(QLineEdit* code, QComboBox* names, AccountKind kind,
+                             AccountFieldTexts texts, QObject* parent)
+    : QObject(parent), code_(code), names_(names), kind_(kind), texts_(std::move(texts)) {
+    names_->setEditable(true);
+    names_->setInsertPolicy(QComboBox::NoInsert);
+    DropApostrophes(names_);
+    DropApostrophes(code_);
+    platform::DropDownOnFocus(names_);
+    ValidateOnLeave(names_, [this] { return ValidateName(); });
+    ValidateOnLeave(code_, [this] { return ValidateCode(); });
+}
+
+void AccountPicker::fill(const QList<AccountItem>& accounts) {
+    names_->clear();
+    for (const AccountItem& account : accounts)
+        core::AddCboItem(names_, account.name, account.actId);
+    names_->setCurrentIndex(-1);
+    names_->clearEditText();
+}
+
+void AccountPicker::showAccount(qint32 actId) {
+    if (actId <= 0) {
+        platform::SetTag(code_, QStringLiteral("0"));
+        code_->clear();
+        names_->setCurrentIndex(-1);
+        names_->clearEditText();
+        return;
+    }
+    hold(actId);
+    code_->setText(AccountCode(actId));
+    names_->setEditText(AccountName(actId));
+}
+
+qint32 AccountPicker::actId() const {
+    return platform::Tag(code_).toInt();
+}
+
+void AccountPicker::hold(qint32 actId) {
+    platform::SetTag(code_, actId > 0 ? QString::number(actId) : QString());
+}
+
+bool AccountPicker::ValidateName() {
+    const QString name = names_->currentText();
+    if (name.trimmed().isEmpty()) {
+        code_->clear();
+        hold(0);
+        return true;
+    }
+    const qint32 id = AccountIdByName(core::ctx().intNewId, name);
+    if (id <= 0) {
+        MsgBox(texts_.nameNotFound, platform::vbExclamation + platform::vbOKOnly,
+               QStringLiteral("Search message"));
+        return false;
+    }
+    if (!IsAccountOfKind(id, kind_)) {
+        MsgBox(texts_.nameOfWrongKind, platform::vbOKOnly);
+        code_->clear();
+        hold(0);
+        return false;
+    }
+    code_->setText(AccountCode(id));
+    hold(id);
+    return true;
+}
+
+bool AccountPicker::confirm() {
+    const qint32 held = actId();
+    const QString name = held > 0 ? AccountName(held) : QString();
+    if (name.trimmed().compare(names_->currentText().trimmed(), Qt::CaseInsensitive) == 0)
+        return true;
+    if (ValidateName()) return true;
+    names_->setFocus();
+    return false;
+}
+
+bool AccountPicker::ValidateCode() {
+    const QString code = code_->text();
+    if (code.trimmed().isEmpty()) return true;
+    const qint32 id = AccountIdByCode(core::ctx().intNewId, code);
+    if (id <= 0) {
+        MsgBox(texts_.codeRefused, platform::vbOKOnly);
+        return false;
+    }
+    if (!IsAccountOfKind(id, kind_)) {
+        MsgBox(texts_.codeRefused, platform::vbOKOnly);
+        hold(0);
+        names_->setCurrentIndex(-1);
+        names_->clearEditText();
+        return false;
+    }
+    hold(id);
+    names_->setEditText(AccountName(id));
+    return true;
+}
+
+}  // namespace settings

@@ -1,0 +1,98 @@
+#include "settings/screen_support.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QObject>
+#include <QTimer>
+
+#include "platform/msgbox.h"
+
+namespace settings {
+
+namespace {
+
+// Swallows the typed characters that the filter refuses.
+class KeyFilter : public QObject {
+  public:
+    KeyFilter(QObject* parent, bool digitsOnly) : QObject(parent), digitsOnly_(digitsOnly) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() != 1 || !text[0].isPrint()) return false;
+        return digitsOnly_ ? !(text[0] >= u'0' && text[0] <= u'9') : text[0] == u'\'';
+    }
+
+  private:
+    bool digitsOnly_;
+};
+
+bool reportFailure(const QString& heading, const platform::db::Result& failed) {
+    const platform::db::DbError& error = failed.error();
+    platform::ErrorBox(
+        heading + QString::number(error.number) + QLatin1Char(' ') + error.description,
+        platform::vbInformation + platform::vbOKOnly, QStringLiteral("Notable message"));
+    return false;
+}
+
+class LeaveCheck : public QObject {
+  public:
+    LeaveCheck(QWidget* control, std::function<bool()> check)
+        : QObject(control), control_(control), check_(std::move(check)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut || checking_) return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        checking_ = true;
+        const bool valid = check_();
+        checking_ = false;
+        if (!valid) QTimer::singleShot(0, control_, [control = control_] { control->setFocus(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget* control_;
+    std::function<bool()> check_;
+    bool checking_ = false;
+};
+
+}  // namespace
+
+void ValidateOnLeave(QWidget* control, std::function<bool()> check) {
+    control->installEventFilter(new LeaveCheck(control, std::move(check)));
+}
+
+void CloseScreen(QWidget* screen) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        sub->close();
+    else
+        screen->close();
+}
+
+bool ReportSaveFailure(const platform::db::Result& failed) {
+    return reportFailure(QStringLiteral("Not saved: "), failed);
+}
+
+bool ReportReadFailure(const platform::db::Result& failed) {
+    return reportFailure(QStringLiteral("The stored setting could not be read: "), failed);
+}
+
+void DropApostrophes(QWidget* control) {
+    QWidget* target = control;
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        target = combo->lineEdit();
+    target->installEventFilter(new KeyFilter(target, false));
+}
+
+void DigitsOnly(QLineEdit* box) {
+    box->installEventFilter(new KeyFilter(box, true));
+}
+
+}  // namespace settings

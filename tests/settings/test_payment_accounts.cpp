@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "core/clock.h"
+#include "core/connections.h"
+#include "core/context.h"
+#include "core/payment_accounts.h"
+#include "core/query_helpers.h"
+#include "platform/db.h"
+#include "platform/ui/tags.h"
+#include "settings/account_picker.h"
+#include "settings/frmActDef2.h"
+#include "settings/frmActDef3.h"
+#include "support/box_recorder.h"
+#include "support/company_fixture.h"
+#include "support/db_assert.h"
+#include "support/program_folder.h"
+
+using testing_support::BoxRecorder;
+using testing_support::CompanyFixture;
+using testing_support::Succeeded;
+namespace db = platform::db;
+
+namespace {
+
+constexpr qint32 kCashGroup = 2;
+constexpr qint32 kBankGroup = 3;
+
+class PaymentAccounts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        newId = companies.addCompany("Alpha Traders");
+        const qint16 oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
+        cash = account("Counter Cash", kCashGroup, "CSH");
+        stateBank = account("State Bank", kBankGroup, "SBI");
+        raviBank = account("Ravi's Bank", kBankGroup, "RB'1");
+        core::SetTodayForTests(QDate(2024, 4, 1));
+        ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
+    }
+    void TearDown() override {
+        core::SetTodayForTests(QDate());
+        core::lists().closeAll();
+    }
+    qint32 account(const QString& name, qint32 group, const QString& code) {
+        const qint32 id = companies.addAccount(newId, name, group);
+        CompanyFixture::exec(CompanyFixture::companyFile("M", newId),
+                             "Update ActMst set ActUsrCode1 = ? where ActId = ?", {code, id});
+        return id;
+    }
+    static int rows(const QString& table) {
+        return static_cast<int>(
+            core::NumVal(core::GetScalar(db::cnMst, "Select count(*) from " + table)));
+    }
+    // Types a name into a list and leaves it.
+    static bool chooseName(QComboBox* names, settings::AccountPicker* picker, const QString& name) {
+        names->setEditText(name);
+        return picker->ValidateName();
+    }
+    void saveCard(const QDate& date, qint32 card, qint32 cheque) {
+        auto screen = std::make_unique<settings::frmActDef2>();
+        screen->DTPDate->setDate(date);
+        ASSERT_TRUE(
+            chooseName(screen->cmbBnkName, screen->cardAccount(), settings::AccountName(card)));
+        ASSERT_TRUE(
+            chooseName(screen->CboActName, screen->chequeAccount(), settings::AccountName(cheque)));
+        screen->cmdOk->click();
+    }
+
+    testing_support::ProgramFolder folder;
+    CompanyFixture companies;
+    qint16 newId = 0;
+    qint32 cash = 0, stateBank = 0, raviBank = 0;
+};
+
+TEST_F(PaymentAccounts, CardAndChequeAccountsAreKeptPerDateAndFoundByDate) {
+    BoxRecorder noBoxes;
+    saveCard(QDate(2024, 4, 1), stateBank, raviBank);
+    saveCard(QDate(2024, 10, 1), raviBank, stateBank);
+    saveCard(QDate(2024, 10, 1), raviBank, raviBank);  // the same date again: overwritten
+    EXPECT_EQ(rows("ActDef2"), 2);
+    struct Case {
+        QDate bill;
+        qint32 card, cheque;
+    };
+    const Case cases[] = {{QDate(2024, 7, 15), stateBank, raviBank},
+                          {QDate(2024, 10, 20), raviBank, raviBank},
+                          {QDate(2024, 10, 1), raviBank, raviBank},
+                          {QDate(2024, 3, 31), 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(core::CardBankAccountAt(newId, c.bill), c.card)
+            << c.bill.toString().toStdString();
+        EXPECT_EQ(core::ChequeBankAccountAt(newId, c.bill), c.cheque);
+    }
+}
+
+TEST_F(PaymentAccounts, CardScreenOpensOnTheLatestSettingAndShowsEachDatesOwn) {
+    BoxRecorder noBoxes;
+    saveCard(QDate(2024, 4, 1), stateBank, raviBank);
+    saveCard(QDate(2024, 10, 1), raviBank, stateBank);
+    auto screen = std::make_unique<settings::frmActDef2>();
+    EXPECT_EQ(screen->DTPDate->date(), QDate(2024, 10, 1));
+    EXPECT_EQ(screen->cmbBnkName->currentText(), "Ravi's Bank");
+    EXPECT_EQ(screen->txtBnkCode->text(), "RB'1");
+    EXPECT_EQ(screen->CboActName->currentText(), "State Bank");
+    screen->DTPDate->setDate(QDate(2024, 4, 1));
+    EXPECT_EQ(screen->cmbBnkName->currentText(), "State Bank");
+    EXPECT_EQ(screen->cardAccount()->actId(), stateBank);
+    screen->DTPDate->setDate(QDate(2024, 5, 1));
+    EXPECT_EQ(screen->cmbBnkName->currentText(), "");
+    EXPECT_EQ(screen->cardAccount()->actId(), 0);
+}
+
+TEST_F(PaymentAccounts, CashAccountIsRefusedForCardsAndTakenForVouchers) {
+    auto card = std::make_unique<settings::frmActDef2>();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(chooseName(card->cmbBnkName, card->cardAccount(), "  counter cash "));
+    EXPECT_EQ(boxes.last().prompt, "There is no bank with this name.");
+    EXPECT_EQ(card->txtBnkCode->text(), "");
+    EXPECT_EQ(card->cardAccount()->actId(), 0);
+
+    auto voucher = std::make_unique<settings::frmActDef3>();
+    EXPECT_TRUE(chooseName(voucher->cmbBnkName, voucher->account(), "COUNTER CASH"));
+    EXPECT_EQ(voucher->txtBnkCode->text(), "CSH");
+    voucher->cmdOk->click();
+    EXPECT_EQ(core::OtherPayAccount(newId), cash);
+    EXPECT_EQ(core::NumVal(core::GetScalar(
+                  db::cnMst, "Select ActId2 from ActDef3 where NewId = ? and TypeId = 1", {newId})),
+              0);
+
+    auto again = std::make_unique<settings::frmActDef3>();
+    EXPECT_TRUE(chooseName(again->cmbBnkName, again->account(), "State Bank"));
+    again->cmdOk->click();
+    EXPECT_EQ(core::OtherPayAccount(newId), stateBank);
+    EXPECT_EQ(rows("ActDef3"), 1);
+}
+
+TEST_F(PaymentAccounts, NamesAndCodesAreCheckedAsTheyAreLeft) {
+    auto screen = std::make_unique<settings::frmActDef2>();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(chooseName(screen->CboActName, screen->chequeAccount(), "Nobody's Bank"));
+    EXPECT_EQ(boxes.last().prompt, "There is no bank with this name in the master!");
+    EXPECT_EQ(boxes.last().title, "Search message");
+    EXPECT_EQ(platform::iconOf(boxes.last().style), platform::vbExclamation);
+
+    // A code finds the account and its name; a code of a cash account is refused.
+    screen->txtBnkCode->setText("rb'1");
+    EXPECT_TRUE(screen->cardAccount()->ValidateCode());
+    EXPECT_EQ(screen->cmbBnkName->currentText(), "Ravi's Bank");
+    EXPECT_EQ(screen->cardAccount()->actId(), raviBank);
+    boxes.answer(platform::vbOK);
+    screen->txtBnkCode->setText("CSH");
+    EXPECT_FALSE(screen->cardAccount()->ValidateCode());
+    EXPECT_EQ(boxes.last().prompt, "There is no bank with this code in the master.");
+    EXPECT_EQ(screen->cardAccount()->actId(), 0);
+    EXPECT_EQ(screen->cmbBnkName->currentText(), "");
+
+    // Emptying the code keeps the account; emptying the name lets it go.
+    screen->txtBnkCode->setText("SBI");
+    EXPECT_TRUE(screen->cardAccount()->ValidateCode());
+    screen->txtBnkCode->clear();
+    EXPECT_TRUE(screen->cardAccount()->ValidateCode());
+    EXPECT_EQ(screen->cardAccount()->actId(), stateBank);
+    EXPECT_TRUE(chooseName(screen->cmbBnkName, screen->cardAccount(), ""));
+    EXPECT_EQ(screen->cardAccount()->actId(), 0);
+}
+
+TEST_F(PaymentAccounts, SaveWithoutBothAccountsIsRefused) {
+    auto screen = std::make_unique<settings::frmActDef2>();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen->cmdOk->click();
+    EXPECT_EQ(boxes.last().prompt, "Please select Bank account for Credit card.");
+    EXPECT_EQ(boxes.last().title, "Message");
+    ASSERT_TRUE(chooseName(screen->cmbBnkName, screen->cardAccount(), "State Bank"));
+    screen->cmdOk->click();
+    EXPECT_EQ(boxes.last().prompt, "Please select Bank account for Cheque.");
+    EXPECT_EQ(rows("ActDef2"), 0);
+
+    auto voucher = std::make_unique<settings::frmActDef3>();
+    boxes.answer(platform::vbOK);
+    voucher->cmdOk->click();
+    EXPECT_EQ(boxes.last().prompt, "Please select Account for GV, CLP & Other Pay.");
+    EXPECT_EQ(rows("ActDef3"), 0);
+}
+
+TEST_F(PaymentAccounts, NameTypedOverTheHeldAccountIsCheckedBeforeTheSave) {
+    BoxRecorder boxes;
+    auto screen = std::make_unique<settings::frmActDef3>();
+    ASSERT_TRUE(chooseName(screen->cmbBnkName, screen->account(), "State Bank"));
+    screen->cmbBnkName->setEditText("Unknown");
+    boxes.answer(platform::vbOK);
+    screen->cmdOk->click();
+    EXPECT_EQ(boxes.last().prompt, "There is no account with this name!");
+    EXPECT_EQ(rows("ActDef3"), 0);
+}
+
+TEST_F(PaymentAccounts, FailedSaveIsToldAndTheWindowStays) {
+    auto screen = std::make_unique<settings::frmActDef3>();
+    screen->show();
+    ASSERT_TRUE(chooseName(screen->cmbBnkName, screen->account(), "Counter Cash"));
+    ASSERT_TRUE(Succeeded(db::exec(db::cnMst, "Drop table ActDef3")));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen->cmdOk->click();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Not saved: "));
+    EXPECT_TRUE(screen->isVisible());
+}
+
+}  // namespace
