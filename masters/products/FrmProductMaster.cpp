@@ -23,8 +23,10 @@
 #include "core/stock_engine.h"
 #include "core/ui/screen_registry.h"
 #include "login/rights.h"
+#include "masters/products/FrmMGroupAddMaster.h"
 #include "masters/products/catalogue.h"
 #include "masters/products/catalogue_moves.h"
+#include "masters/products/frmAddPrdGrp.h"
 #include "masters/products/group_records.h"
 #include "masters/products/product_removal.h"
 #include "masters/products/search/frmSrchPrd.h"
@@ -732,12 +734,14 @@ void FrmProductMaster::deselect_Click() {
 // ---- Group dialogs ------------------------------------------------------------------
 
 bool FrmProductMaster::openMainGroupDialog() {
-    blnAddOk = false;
+    FrmMGroupAddMaster dialog(blnAdd, intId, this);
+    blnAddOk = dialog.ShowModal();
     return blnAddOk;
 }
 
-bool FrmProductMaster::openSubGroupDialog(qint32 /*mainGroupId*/) {
-    blnAddOk = false;
+bool FrmProductMaster::openSubGroupDialog(qint32 mainGroupId) {
+    frmAddPrdGrp dialog(blnAdd, intId, mainGroupId, this);
+    blnAddOk = dialog.ShowModal();
     return blnAddOk;
 }
 
