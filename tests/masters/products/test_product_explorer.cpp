@@ -141,6 +141,19 @@ TEST_F(Explorer, ButtonsFollowTheKindOfTheClickedNode) {
     }
 }
 
+TEST_F(Explorer, MainGroupNamedGroupWithALargeIdIsAMainGroup) {
+    addMain(40000, "Group", "05");
+    auto screen = open();
+    click(*screen, "'G40000'");
+    EXPECT_EQ(screen->strNodeVal, "G");
+    EXPECT_TRUE(screen->CmdMDelete->isEnabled());
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);
+    screen->CmdMDelete->click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure you want to delete?");
+    EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdGrpMn where PrdGrpMnId = 40000"), 0);
+}
+
 TEST(ExplorerButtons, TableOfTheNodeKinds) {
     using products::ButtonsFor;
     const auto product = ButtonsFor(NodeKind::Product);
