@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
-#include "masters/products/apostrophe_key.h"
 #include "masters/products/group_codes.h"
 #include "masters/products/group_dialog_boxes.h"
 #include "masters/products/group_records.h"
+#include "masters/products/text_boxes.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
 
@@ -65,6 +65,7 @@ void FrmMGroupAddMaster::buildControls() {
     CmdCancel->setAutoDefault(false);
     RefuseApostrophe(TxtName);
     RefuseApostrophe(txtCode);
+    SelectAllOnEntry(TxtRemark);
 
     auto* fields = new QGridLayout;
     fields->addWidget(lblName, 0, 0);

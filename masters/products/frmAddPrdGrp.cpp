@@ -11,10 +11,10 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
-#include "masters/products/apostrophe_key.h"
 #include "masters/products/group_codes.h"
 #include "masters/products/group_dialog_boxes.h"
 #include "masters/products/group_records.h"
+#include "masters/products/text_boxes.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,16 @@ TEST_F(GroupDialogs, NewMainGroupIsProposedACodeAndSaved) {
                     "Select count(*) from PrdGrpMn where PrdGrpMnCode = '02' and "
                     "PrdGrpMnRmk = 'line 1\nline 2'"),
               1);
+}
+
+TEST_F(GroupDialogs, EnteringTheRemarksSelectsThem) {
+    FrmMGroupAddMaster dialog(true, 0);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.TxtRemark->setPlainText("old remark");
+    dialog.TxtRemark->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.TxtRemark->textCursor().selectedText(), "old remark");
 }
 
 TEST_F(GroupDialogs, MainGroupNameIsAtMost100Characters) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +112,18 @@ TEST_F(ProductSearch, EnterInTheListTakesTheFirstRow) {
     QTest::keyClick(dialog.txtPrdName, Qt::Key_Return);
     QTest::keyClick(dialog.lvwPrd, Qt::Key_Return);
     EXPECT_EQ(core::ctx().lngSrchPrdId, 1);
+}
+
+TEST_F(ProductSearch, LeavingTheNameBoxForTheCodeOptionSearchesFirst) {
+    frmSrchPrd dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.txtPrdName->setFocus();
+    QTest::keyClicks(dialog.txtPrdName, "SHO");
+    QTest::mouseClick(dialog.optPrdSel[1], Qt::LeftButton);
+    EXPECT_EQ(listed(dialog), QStringList({"SHOE"}));
+    EXPECT_TRUE(dialog.txtPrdCode->isEnabled());
+    EXPECT_EQ(dialog.txtPrdName->text(), "SHO");
 }
 
 TEST_F(ProductSearch, NoHitDisablesOkAndTheList) {

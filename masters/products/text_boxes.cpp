@@ -1,9 +1,11 @@
-#include "masters/products/apostrophe_key.h"
+#include "masters/products/text_boxes.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
-#include <QWidget>
+#include <QPlainTextEdit>
+
+#include "core/ui/form_helpers.h"
 
 namespace products {
 
@@ -22,10 +24,28 @@ class ApostropheFilter : public QObject {
     }
 };
 
+class SelectAllFilter : public QObject {
+  public:
+    explicit SelectAllFilter(QPlainTextEdit* box) : QObject(box), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) core::SelAllText(box_);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QPlainTextEdit* box_;
+};
+
 }  // namespace
 
 void RefuseApostrophe(QWidget* box) {
     if (box) box->installEventFilter(new ApostropheFilter(box));
+}
+
+void SelectAllOnEntry(QPlainTextEdit* box) {
+    if (box) box->installEventFilter(new SelectAllFilter(box));
 }
 
 }  // namespace products
