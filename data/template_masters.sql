@@ -502,6 +502,27 @@ CREATE TABLE TermMst (
 );
 CREATE INDEX TermMst_TermName ON TermMst (TermName);
 
+-- A product's name and specification in the second language, at most one
+-- row per product.
+CREATE TABLE PrdMstOL (
+    PrdMstOLID INTEGER PRIMARY KEY,
+    PrdId INTEGER,
+    PrdName VARCHAR(200),
+    PrdSpec VARCHAR(200)
+);
+CREATE INDEX PrdMstOL_PrdId ON PrdMstOL (PrdId);
+
+-- The suppliers of a product, from a date, with the supplier's own code.
+CREATE TABLE PrdSource (
+    PrdSourceId INTEGER PRIMARY KEY,
+    PrdId INTEGER,
+    PrdSourceDt VARCHAR(19),
+    ActId INTEGER,
+    SupplCode VARCHAR(50)
+);
+CREATE INDEX PrdSource_PrdId ON PrdSource (PrdId);
+CREATE INDEX PrdSource_ActId ON PrdSource (ActId);
+
 -- Planner statistics. A file holds one company (and a year file one year):
 -- the company, year, status, location and user columns match nearly every
 -- row, so their indexes never narrow a search. Without statistics SQLite
@@ -532,24 +553,3 @@ INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdGrpMst', 'PrdGrpMst_LocId'
 INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrtyWRate', 'PrtyWRate_NewId', '1000000 1000000');
 INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrtyWRate', 'PrtyWRate_UserId', '1000000 1000000');
 INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrtyWRate', 'PrtyWRate_LocId', '1000000 1000000');
-
--- A product's name and specification in the second language, at most one
--- row per product.
-CREATE TABLE PrdMstOL (
-    PrdMstOLID INTEGER PRIMARY KEY,
-    PrdId INTEGER,
-    PrdName VARCHAR(200),
-    PrdSpec VARCHAR(200)
-);
-CREATE INDEX PrdMstOL_PrdId ON PrdMstOL (PrdId);
-
--- The suppliers of a product, from a date, with the supplier's own code.
-CREATE TABLE PrdSource (
-    PrdSourceId INTEGER PRIMARY KEY,
-    PrdId INTEGER,
-    PrdSourceDt VARCHAR(19),
-    ActId INTEGER,
-    SupplCode VARCHAR(50)
-);
-CREATE INDEX PrdSource_PrdId ON PrdSource (PrdId);
-CREATE INDEX PrdSource_ActId ON PrdSource (ActId);
