@@ -70,6 +70,10 @@ struct WorkingContext {
 
     // The date last saved by a billing screen; invalid until then.
     QDate dtLastEnt;
+
+    // The product chosen in a product search dialog; 0 when it was left
+    // without a choice.
+    qint32 lngSrchPrdId = 0;
 };
 
 WorkingContext& ctx();

@@ -406,7 +406,7 @@ CREATE TABLE PrtyWRate (
     DiscRateB DOUBLE PRECISION,
     DiscRateC DOUBLE PRECISION,
     DiscRateD DOUBLE PRECISION,
-    DefType VARCHAR(2),
+    DefType VARCHAR(2) DEFAULT '1',
     WSQty DOUBLE PRECISION,
     WSMethod VARCHAR(50),
     WSRate DOUBLE PRECISION,
@@ -501,6 +501,27 @@ CREATE TABLE TermMst (
     TermIdOL SMALLINT
 );
 CREATE INDEX TermMst_TermName ON TermMst (TermName);
+
+-- A product's name and specification in the second language, at most one
+-- row per product.
+CREATE TABLE PrdMstOL (
+    PrdMstOLID INTEGER PRIMARY KEY,
+    PrdId INTEGER,
+    PrdName VARCHAR(200),
+    PrdSpec VARCHAR(200)
+);
+CREATE INDEX PrdMstOL_PrdId ON PrdMstOL (PrdId);
+
+-- The suppliers of a product, from a date, with the supplier's own code.
+CREATE TABLE PrdSource (
+    PrdSourceId INTEGER PRIMARY KEY,
+    PrdId INTEGER,
+    PrdSourceDt VARCHAR(19),
+    ActId INTEGER,
+    SupplCode VARCHAR(50)
+);
+CREATE INDEX PrdSource_PrdId ON PrdSource (PrdId);
+CREATE INDEX PrdSource_ActId ON PrdSource (ActId);
 
 -- Planner statistics. A file holds one company (and a year file one year):
 -- the company, year, status, location and user columns match nearly every

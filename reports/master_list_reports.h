@@ -9,4 +9,9 @@ namespace reports {
 // The term master list ("RptTermMst.rpt"), every term of the company.
 platform::reports::ReportRun TermMasterReport();
 
+// The account list ("RptActMst.rpt", intDocId 1) or the product list
+// ("RptPrdMst.rpt", any other intDocId) of the working company, as the
+// working context's intDocId asks at the moment.
+platform::reports::ReportRun ProductMasterReport();
+
 }  // namespace reports

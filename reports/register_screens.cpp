@@ -1,6 +1,7 @@
 #include "reports/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "reports/RptPrdMst.h"
 #include "reports/RptTermMst.h"
 
 namespace reports {
@@ -12,6 +13,9 @@ void RegisterScreens() {
         if (!request.caption.isEmpty()) screen->setWindowTitle(request.caption);
         return screen;
     });
+    // The product explorer and the master-list menus set intDocId first.
+    core::RegisterScreen(QStringLiteral("RptPrdMst"),
+                         [](const core::ScreenRequest&) { return new RptPrdMst; });
 }
 
 }  // namespace reports

@@ -1,0 +1,52 @@
+#pragma once
+// "Add/Edit Main Group Master": adds a main group with a proposed code, or
+// changes the main group the explorer names.
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace products {
+
+class FrmMGroupAddMaster : public QDialog {
+    Q_OBJECT
+
+  public:
+    // blnAdd: a new main group; otherwise the one of intId is changed.
+    FrmMGroupAddMaster(bool blnAdd, qint32 intId, QWidget* parent = nullptr);
+
+    QLabel* lblName = nullptr;
+    QLineEdit* TxtName = nullptr;
+    QLabel* lblCode = nullptr;
+    QLineEdit* txtCode = nullptr;
+    QLabel* lblRmk = nullptr;
+    QPlainTextEdit* TxtRemark = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
+    // True once the main group was saved.
+    bool blnAddOk = false;
+
+    // Fills the fields with the stored main group being changed.
+    void TxtNameChange();
+
+    // Whoever answers the dialog instead of the user (tests): it gets the
+    // dialog, may type and press its buttons; the dialog is then not shown.
+    using Responder = std::function<void(FrmMGroupAddMaster&)>;
+    static void setResponder(Responder responder);
+    // Shows the dialog modally (or hands it to the responder); returns
+    // blnAddOk.
+    bool ShowModal();
+
+  private:
+    void buildControls();
+    void Save_Click();
+    bool blnAdd_;
+    qint32 intId_;
+};
+
+}  // namespace products
