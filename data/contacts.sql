@@ -1,3 +1,36 @@
 -- The contacts database shared by every company: customers and their
 -- addresses, kinds and loyalty points. Its tables are added here together
 -- with the customer screens that write them.
+
+-- The points each bill earned, one row per company, year and bill (Part
+-- 7.101): written by the points recalculation and the MRP billing screen.
+CREATE TABLE SchmPnt (
+    SchmPntId INTEGER PRIMARY KEY,
+    CNTId INTEGER,
+    SchmMstId SMALLINT,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    SPId INTEGER,
+    BillNo VARCHAR(20),
+    BillDate VARCHAR(19),
+    BillAmt DOUBLE PRECISION,
+    PntsEarned DOUBLE PRECISION,
+    PntsRedeem DOUBLE PRECISION,
+    PntsExt1 DOUBLE PRECISION,
+    PntsExt2 VARCHAR(20)
+);
+CREATE INDEX SchmPnt_NewId_OldId_SPId ON SchmPnt (NewId, OldId, SPId);
+CREATE INDEX SchmPnt_CNTId_NewId ON SchmPnt (CNTId, NewId);
+
+-- Customer categories by total purchase amount: a customer belongs to the
+-- category with the highest CNTCatAmt not above his purchases. The program
+-- never writes them; these come with the contacts database.
+CREATE TABLE CNTCat (
+    CNTCatId SMALLINT PRIMARY KEY,
+    CNTCatName VARCHAR(30),
+    CNTCatAmt DOUBLE PRECISION,
+    CNTCatExt VARCHAR(50)
+);
+INSERT INTO CNTCat VALUES (1, 'SILVER', 5000, '');
+INSERT INTO CNTCat VALUES (2, 'GOLD', 25000, '');
+INSERT INTO CNTCat VALUES (3, 'PLATINUM', 100000, '');

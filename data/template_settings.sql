@@ -346,3 +346,54 @@ CREATE TABLE DocSec (
     F16 VARCHAR(50), F17 VARCHAR(50), F18 VARCHAR(50), F19 VARCHAR(50), F20 VARCHAR(50)
 );
 CREATE INDEX DocSec_NewID_DocId ON DocSec (NewID, DocId);
+
+-- Promotional schemes of the company, per financial year:
+-- kind "1" discount, "2" free quantity, "3" points, "4" gift voucher, each
+-- with its sub kind; status "1" active, "2" deactivated, "3" neither. A
+-- scheme applies from its first to its last day, both inclusive.
+CREATE TABLE SchmMst (
+    SchmId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    SchmName VARCHAR(30),
+    SchmType VARCHAR(1),
+    SchmSubType VARCHAR(1),
+    SchmFrDt VARCHAR(19),
+    SchmToDt VARCHAR(19),
+    SchmRmk VARCHAR(50),
+    SchmExt VARCHAR(50),
+    SchmAmt DOUBLE PRECISION,
+    RedeemAmt DOUBLE PRECISION,
+    SchmStts VARCHAR(1),
+    SchmActDt VARCHAR(19),
+    SchmDActDt VARCHAR(19)
+);
+CREATE INDEX SchmMst_NewId_OldId_SchmType ON SchmMst (NewId, OldId, SchmType, SchmSubType);
+
+-- The items of a discount or points scheme: level "1" main group, "2" sub
+-- group, "3" product, with the item's id at that level.
+CREATE TABLE SchmDisc (
+    SchmDiscId INTEGER PRIMARY KEY,
+    SchmId INTEGER,
+    PrdType VARCHAR(1),
+    TypeId INTEGER,
+    DiscRate DOUBLE PRECISION,
+    DiscVal DOUBLE PRECISION,
+    PurQty DOUBLE PRECISION,
+    SchmDiscExt VARCHAR(50)
+);
+CREATE INDEX SchmDisc_SchmId ON SchmDisc (SchmId);
+CREATE INDEX SchmDisc_PrdType_TypeId ON SchmDisc (PrdType, TypeId);
+
+-- The bill-amount slabs of a slab discount scheme, in the order written;
+-- ToVal 0 = no upper bound.
+CREATE TABLE SchmSlab (
+    SchmSlabId INTEGER PRIMARY KEY,
+    SchmId INTEGER,
+    FrVal DOUBLE PRECISION,
+    ToVal DOUBLE PRECISION,
+    DiscRate DOUBLE PRECISION,
+    DiscVal DOUBLE PRECISION,
+    SchmSlabExt VARCHAR(50)
+);
+CREATE INDEX SchmSlab_SchmId ON SchmSlab (SchmId);

@@ -966,3 +966,32 @@ bool YearFixture::select(const BuiltYear& year) {
 }
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+int GiveBillsCustomers(const BuiltYear& year, int customers) {
+    if (customers <= 0) return 0;
+    db::PrivateConnection yearFile(CompanyFixture::yearFile(year.newId, year.oldId));
+    if (!yearFile.isOpen()) return -1;
+    QSqlQuery bills(db::database(yearFile.name()));
+    if (!bills.exec(QStringLiteral("SELECT SPId FROM SP WHERE NewId = %1 AND OldId = %2 AND DocId "
+                                   "IN (135, 141) ORDER BY SPId")
+                        .arg(year.newId)
+                        .arg(year.oldId)))
+        return -1;
+    QList<qint32> ids;
+    while (bills.next()) ids << bills.value(0).toInt();
+    bills.finish();
+    const db::Result written = db::inTransaction(yearFile.name(), [&]() -> db::Result {
+        for (int i = 0; i < ids.size(); ++i) {
+            const db::Result r =
+                db::exec(yearFile.name(), QStringLiteral("UPDATE SP SET CNTId = ? WHERE SPId = ?"),
+                         {i % customers + 1, ids[i]});
+            if (!r) return r;
+        }
+        return {};
+    });
+    return written ? static_cast<int>(ids.size()) : -1;
+}
+
+}  // namespace testing_support

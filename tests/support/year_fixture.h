@@ -76,3 +76,15 @@ class YearFixture {
 };
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+// Gives the counter cash bills (135) and credit invoices (141) of a built
+// year customers of the contacts database, as the MRP billing screen records
+// them in SP.CNTId: customers 1 to `customers` in turn, in SPId order. Other
+// documents keep CNTId 0, and so does everything when customers is 0 or less.
+// The number of bills given a customer; -1 when the year file cannot be
+// written.
+int GiveBillsCustomers(const BuiltYear& year, int customers);
+
+}  // namespace testing_support
