@@ -44,14 +44,13 @@ QString StripQuote(const QString& text);
 // Turns Null into '' in one column of every row of a table, in a transaction.
 void BlankNullFld(const QString& table, const QString& field, const QString& cn);
 
-// The critical box of the library for a failed query (routine titles as the
-// original's), and the information box of the other routines, whose message
-// begins with the routine's tag.
+// The critical box of the library for a failed query (with the routine's title), and the
+// information box of the other routines, whose message begins with the routine's tag.
 void ShowLibError(const QString& title, const platform::db::DbError& error,
                   bool withHeading = true);
 void ShowInfoError(const QString& tag, const platform::db::DbError& error);
 
-// Reads a value as the original callers do: its number (the empty text is 0)
+// Reads a value as the callers expect: its number (the empty text is 0)
 // and its text (an empty value is the empty text).
 double NumVal(const QVariant& v);
 QString TextVal(const QVariant& v);

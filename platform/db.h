@@ -12,8 +12,8 @@
 
 namespace platform::db {
 
-// Names of the shared connections; the second variables of the original
-// (cnSys2, cnMst2, ...) are the very same connections.
+// Names of the shared connections; the second names
+// (cnSys2, cnMst2, ...) stand for the very same connections.
 inline constexpr const char* cnSys = "cnSys";
 inline constexpr const char* cnDef = "cnDef";
 inline constexpr const char* cnMst = "cnMst";
@@ -27,7 +27,7 @@ inline constexpr const char* cnCD = "cnCD";
 inline constexpr const char* cnChg = "cnChg";
 
 // What a failed statement reports: a number and a description, as the
-// original error boxes show them. Busy/locked and constraint conditions are
+// error boxes show them. Busy/locked and constraint conditions are
 // told apart so that screens can show their own messages for them.
 struct DbError {
     int number = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The Jet/VBA functions that the program's SQL uses (Ucase, Val, Mid, Format,
-// IIf ...), registered on every SQLite connection so that queries read as the
-// original ones do.
+// IIf ...), registered on every SQLite connection so that queries can use them as
+// the shop's report and screen queries are written.
 
 #include <QString>
 

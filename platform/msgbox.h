@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Buttons and icons, combined by adding them, as in the original.
+// Buttons and icons, combined by adding them.
 enum MsgBoxStyle : int {
     vbOKOnly = 0,
     vbOKCancel = 1,

@@ -1,5 +1,5 @@
 #pragma once
-// The string, number and date conversions of the original runtime that the
+// The string, number and date conversions of the classic runtime that the
 // program's texts depend on: Mid, InStr, Val, Str and Format with its date and
 // number patterns. Used by the SQL functions and by the formatting routines.
 

@@ -100,8 +100,8 @@ class EnterAsTabFilter : public QObject {
             return true;
         }
 
-        // The control handles Enter first, as it did in the original, where
-        // the Tab key came after the current key handler returned.
+        // The control handles Enter first; the Tab key comes after the
+        // current key handler has returned.
         QPointer<EnterAsTabFilter> self(this);
         resent_ = event;
         resentReceiver_ = receiver;
@@ -150,7 +150,7 @@ class DropDownFilter : public QObject {
         if (watched != combo_ || event->type() != QEvent::FocusIn) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-        // After the focus change has finished, as the original's F4 key did.
+        // After the focus change has finished, as an F4 key press expects.
         QMetaObject::invokeMethod(
             combo_,
             [combo = combo_] {

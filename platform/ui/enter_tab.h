@@ -1,6 +1,6 @@
 #pragma once
 // Enter as Tab: on a screen, Enter moves the focus to the next control in tab
-// order, as users of the original expect when they type fast, except on a
+// order, as counter staff expect when they type fast, except on a
 // control tagged exactly "NOENTER", which handles Enter itself, and on a
 // button, which Enter presses. Entering a text box selects its whole text, so
 // that typing replaces the old value.

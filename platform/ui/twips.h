@@ -1,5 +1,5 @@
 #pragma once
-// Sizes and positions of the original are in twips; the screen counts 15
+// Sizes and positions of the screens are given in twips; the screen counts 15
 // twips to a pixel.
 
 #include <QRect>
