@@ -558,3 +558,28 @@ CREATE TABLE File1FldMst (
 );
 CREATE INDEX File1FldMst_File1FldNewId ON File1FldMst (File1FldNewId);
 CREATE INDEX File1FldMst_File1FldDocId ON File1FldMst (File1FldDocId);
+
+-- Credit terms of an account: the highest debit balance allowed and the
+-- credit days that entry screens copy into a bill's due days. Kept when the
+-- account is deleted; a missing row reads as amount 0 and days 0.
+CREATE TABLE ActLimit (
+    ActLimitId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    ActLimitDr DOUBLE PRECISION,
+    ActLimitDays SMALLINT,
+    ActLimitExt1 DOUBLE PRECISION,
+    ActLimitExt2 VARCHAR(50),
+    ActId INTEGER
+);
+CREATE INDEX ActLimit_NewId ON ActLimit (NewId);
+CREATE INDEX ActLimit_ActId ON ActLimit (ActId);
+
+-- Cities typed into addresses; the list only grows. A city is found by its
+-- name trimmed and in upper case.
+CREATE TABLE CityMst (
+    CityId INTEGER PRIMARY KEY,
+    CityCode VARCHAR(4),
+    CityName VARCHAR(50),
+    StateId INTEGER
+);
+CREATE INDEX CityMst_CityName ON CityMst (CityName);
