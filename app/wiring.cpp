@@ -4,6 +4,7 @@
 #include "core/ui/frmQASelPrdGrp.h"
 #include "core/ui/main_window.h"
 #include "login/register_screens.h"
+#include "masters/accounts/register_screens.h"
 #include "platform/failure_log.h"
 #include "platform/ui/printers.h"
 #include "printing/print_lookups.h"
@@ -26,6 +27,7 @@ QString userOfTheLog() {
 void WireProgram() {
     login::RegisterScreens();
     settings::RegisterScreens();
+    account_masters::RegisterScreens();
     reports::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);

@@ -43,8 +43,14 @@ QString docNoText(const QSqlQuery& item) {
            item.value(QStringLiteral("DocNo")).toString();
 }
 
+// A text bound as a value: never Null, so that an empty prefix is stored
+// and matched as the empty text.
+QString text(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 QString prefixKey(const QString& prefix) {
-    return prefix.trimmed().toUpper();
+    return text(prefix.trimmed().toUpper());
 }
 
 // The conditions that find a document's rows, and their values: company,
@@ -69,7 +75,7 @@ DocMatch matchOf(qint16 newId, const QVariant& oldId, qint16 locId, qint16 docId
     m.values << locId << docId << prefixKey(prefix) << docNo << actId;
     if (!side.isNull()) {
         m.where += QStringLiteral(" And Trim(ActEffect) = ?");
-        m.values << side.trimmed();
+        m.values << text(side.trimmed());
     }
     return m;
 }
@@ -204,14 +210,14 @@ AdjRow rowOfItem(const QSqlQuery& item, double pending, bool shortDate) {
 QVariantList docColumns(const BillAdjDocument& doc, qint32 grpId) {
     return {doc.LocId,
             doc.VXDocId,
-            doc.VXDocPref,
+            text(doc.VXDocPref),
             doc.VXDocNo,
             isoDate(doc.VXDocDate),
             isoDate(doc.VXDueDate),
             doc.VXFile1Id,
             grpId,
             doc.VXActId,
-            doc.SvActEff};
+            text(doc.SvActEff)};
 }
 
 const QString kDocColumnsSet = QStringLiteral(
@@ -387,7 +393,7 @@ db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, b
         db::select(doc.VXCon,
                    QStringLiteral("Select * from AgA1 where ActId = ? And ActEffect = ? And "
                                   "NewId = ? order by DocDate, AgA1Id"),
-                   {doc.VXActId, doc.VXActEff, doc.VXNewId}, &items);
+                   {doc.VXActId, text(doc.VXActEff), doc.VXNewId}, &items);
     if (!run) return run;
     while (items.next()) {
         const qint64 id = items.value(QStringLiteral("AgA1Id")).toLongLong();
