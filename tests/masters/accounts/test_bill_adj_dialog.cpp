@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -195,6 +196,29 @@ TEST_F(BillAdjDialog, EditGivesBackAnAdjustmentSetToZeroAndKeepsTheNewAmountOnAc
     EXPECT_EQ(count("AgA2", "AgA1Id = ?", {may02}), 0);
     EXPECT_DOUBLE_EQ(pending(may02), 300);
     EXPECT_DOUBLE_EQ(ownItemAmt(kSale, "S", 1).toDouble(), 400);
+}
+
+TEST_F(BillAdjDialog, EverythingOnAccountInAnEditKeepsWhatOthersAdjusted) {
+    whenShown([](FrmBilAdjDoc& d) { d.CmdSaveClose->click(); });
+    ASSERT_TRUE(Succeeded(caller.NewDocument(sale(1, 1000))));  // 850 adjusted, 150 own
+    const qint64 own =
+        scalar("Select AgA1Id from AgA1 where DocId = ? And DocNo = 1", {kSale}).toLongLong();
+    addAdj(own, kPayment, "P", 5, QDate(2024, 6, 5), customer, "2", 100);
+    addItem(kReceipt, "R", 4, QDate(2024, 5, 25), customer, "2", 40);
+    whenShown([](FrmBilAdjDoc& d) {
+        EXPECT_EQ(d.lblAdjBy->text(), "100.00");
+        EXPECT_EQ(d.lblUnAdjust->text(), "50.00");
+        EXPECT_EQ(column(d, 1).last(),
+                  QLocale::system().toString(QDate(2024, 5, 25), QLocale::ShortFormat));
+        d.ChZero->setChecked(true);
+        EXPECT_EQ(column(d, 6), QStringList({"0.00", "0.00", "0.00", "0.00"}));
+        EXPECT_EQ(d.lblUnAdjust->text(), "900.00");
+        d.CmdSaveClose->click();
+    });
+    ASSERT_TRUE(Succeeded(caller.EditedDocument(sale(1, 1000), sale(1, 1000))));
+    EXPECT_EQ(count("AgA2", "DocId = ? And DocNo = 1", {kSale}), 0);
+    EXPECT_DOUBLE_EQ(itemAmt(own).toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(pending(own), 900);
 }
 
 TEST_F(BillAdjDialog, EditToAnotherPartyRemovesTheOldPartysRecords) {
