@@ -5,6 +5,7 @@
 #include "core/ui/main_window.h"
 #include "login/register_screens.h"
 #include "masters/products/register_screens.h"
+#include "masters/accounts/register_screens.h"
 #include "platform/failure_log.h"
 #include "platform/ui/printers.h"
 #include "printing/print_lookups.h"
@@ -28,6 +29,7 @@ void WireProgram() {
     login::RegisterScreens();
     settings::RegisterScreens();
     products::RegisterScreens();
+    account_masters::RegisterScreens();
     reports::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);

@@ -603,6 +603,21 @@ CREATE TABLE ActDef3 (
 );
 CREATE INDEX ActDef3_NewId_TypeId ON ActDef3 (NewId, TypeId);
 
+-- Credit terms of an account: the highest debit balance allowed and the
+-- credit days that entry screens copy into a bill's due days. Kept when the
+-- account is deleted; a missing row reads as amount 0 and days 0.
+CREATE TABLE ActLimit (
+    ActLimitId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    ActLimitDr DOUBLE PRECISION,
+    ActLimitDays SMALLINT,
+    ActLimitExt1 DOUBLE PRECISION,
+    ActLimitExt2 VARCHAR(50),
+    ActId INTEGER
+);
+CREATE INDEX ActLimit_NewId ON ActLimit (NewId);
+CREATE INDEX ActLimit_ActId ON ActLimit (ActId);
+
 -- Address look-up lists; no company column. Cities are added by the account
 -- masters; states and countries come with the template.
 CREATE TABLE CityMst (

@@ -332,6 +332,54 @@ Result inTransaction(const QString& name, const std::function<Result()>& writes)
     return transaction.commit();
 }
 
+Savepoint::Savepoint(const QString& name) : name_(name) {
+    static int counter = 0;
+    sqlite3* handle = isOpen(name_) ? nativeHandle(database(name_)) : nullptr;
+    if (handle && !sqlite3_get_autocommit(handle))
+        savepoint_ = QStringLiteral("nested_") + QString::number(++counter);
+    begun_ = exec(name_, savepoint_.isEmpty() ? QStringLiteral("BEGIN IMMEDIATE")
+                                              : QStringLiteral("SAVEPOINT ") + savepoint_);
+    open_ = begun_.ok();
+}
+
+Savepoint::~Savepoint() {
+    rollback();
+}
+
+Result Savepoint::commit() {
+    if (!open_) return begun_.ok() ? Result(closedError()) : begun_;
+    const Result committed =
+        exec(name_, savepoint_.isEmpty() ? QStringLiteral("COMMIT")
+                                         : QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+    if (committed)
+        open_ = false;
+    else
+        rollback();
+    return committed;
+}
+
+void Savepoint::rollback() {
+    if (!open_) return;
+    open_ = false;
+    sqlite3* handle = isOpen(name_) ? nativeHandle(database(name_)) : nullptr;
+    // A statement that failed badly may already have ended the whole
+    // transaction; then there is nothing left to undo here.
+    if (!handle || sqlite3_get_autocommit(handle)) return;
+    if (savepoint_.isEmpty()) {
+        exec(name_, QStringLiteral("ROLLBACK"));
+        return;
+    }
+    exec(name_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint_);
+    exec(name_, QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+}
+
+Result inSavepoint(const QString& name, const std::function<Result()>& writes) {
+    Savepoint savepoint(name);
+    if (!savepoint.begun()) return savepoint.begun();
+    if (Result written = writes(); !written) return written;
+    return savepoint.commit();
+}
+
 PrivateConnection::PrivateConnection(const QString& path, OpenMode mode)
     : name_(QStringLiteral("private-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     opened_ = open(name_, path, mode);

@@ -149,6 +149,33 @@ class Transaction {
 // failure to begin, when nothing is undone).
 Result inTransaction(const QString& name, const std::function<Result()>& writes);
 
+// A transaction nested in the one the connection has open: a savepoint, so
+// that a part of a save (the bill-wise rows of a document) can be undone on
+// its own while the caller's commit or rollback still decides the whole.
+// Without an open transaction it is one of its own, begun IMMEDIATE.
+// Committing releases the savepoint; rolling back, or leaving the scope
+// uncommitted, undoes only the writes made since it began.
+class Savepoint {
+  public:
+    explicit Savepoint(const QString& name);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    const Result& begun() const { return begun_; }
+    Result commit();
+    void rollback();
+
+  private:
+    QString name_;
+    QString savepoint_;  // empty when it is the outermost transaction
+    Result begun_;
+    bool open_ = false;
+};
+
+// As inTransaction, nested in the connection's open transaction.
+Result inSavepoint(const QString& name, const std::function<Result()>& writes);
+
 // A private connection to another file (merge, import, company creation):
 // opened under a unique name and closed when the object goes away.
 class PrivateConnection {

@@ -85,4 +85,44 @@ TEST_F(Transactions, FailedStatementIsLoggedWithItsConnectionAndWithoutItsValues
     EXPECT_FALSE(lines[0].contains("SECRET-4711"));
 }
 
+// A part of a save nested in the caller's transaction: undoing it keeps what
+// the caller wrote before, and the caller's rollback undoes a released part.
+TEST_F(Transactions, NestedPartIsUndoneAloneAndStandsOrFallsWithTheCaller) {
+    {
+        db::Transaction caller(db::cnWork);
+        ASSERT_TRUE(Succeeded(caller.begun()));
+        ASSERT_TRUE(Succeeded(db::exec(db::cnWork, "Insert into Bill values (1, '10')")));
+        const db::Result part = db::inSavepoint(db::cnWork, [] {
+            db::Result written = db::exec(db::cnWork, "Insert into Bill values (2, '20')");
+            if (written) written = db::exec(db::cnWork, "Insert into NoSuchTable values (1)");
+            return written;
+        });
+        EXPECT_FALSE(part);
+        EXPECT_EQ(bills(), 1);
+        EXPECT_TRUE(Succeeded(db::inSavepoint(
+            db::cnWork, [] { return db::exec(db::cnWork, "Insert into Bill values (3, '30')"); })));
+        ASSERT_TRUE(Succeeded(caller.commit()));
+    }
+    EXPECT_EQ(bills(), 2);
+    {
+        db::Transaction caller(db::cnWork);
+        ASSERT_TRUE(Succeeded(caller.begun()));
+        db::Savepoint part(db::cnWork);
+        ASSERT_TRUE(Succeeded(part.begun()));
+        ASSERT_TRUE(Succeeded(db::exec(db::cnWork, "Insert into Bill values (4, '40')")));
+        ASSERT_TRUE(Succeeded(part.commit()));
+    }  // the caller leaves uncommitted
+    EXPECT_EQ(bills(), 2);
+}
+
+// Without a transaction of the caller the nested part is a transaction of
+// its own.
+TEST_F(Transactions, NestedPartWithoutACallerCommitsOnItsOwn) {
+    EXPECT_TRUE(Succeeded(db::inSavepoint(
+        db::cnWork, [] { return db::exec(db::cnWork, "Insert into Bill values (1, '10')"); })));
+    EXPECT_EQ(bills(), 1);
+    db::Transaction next(db::cnWork);
+    EXPECT_TRUE(Succeeded(next.begun()));
+}
+
 }  // namespace

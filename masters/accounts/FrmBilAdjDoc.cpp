@@ -1,0 +1,445 @@
+#include "masters/accounts/FrmBilAdjDoc.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "core/formatting.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
+#include "platform/ui/twips.h"
+#include "platform/vb_format.h"
+
+namespace account_masters {
+
+namespace db = platform::db;
+using platform::SetTwipsGeometry;
+
+namespace {
+
+// Grid columns.
+enum Col : int {
+    kSrNo = 0,
+    kDate = 1,
+    kDocNo = 2,
+    kType = 3,
+    kAmount = 4,
+    kDrCr = 5,
+    kAdjusted = 6,
+    kAgA1Id = 7,
+    kAgA2Id = 8,
+    kLastSaved = 9,
+};
+
+const char* const kFormat =
+    "SrNo |Date            |Doc No           |Type            |>Amount            |Dr/Cr    "
+    "|>Amt. Adjusted    |   |   |   ";
+
+const QString kInformative = QStringLiteral("Informative message");
+const QString kValidation = QStringLiteral("Validation Message");
+const QColor kLightYellow{255, 255, 192};
+
+QPointer<FrmBilAdjDoc> g_instance;
+FrmBilAdjDoc::Responder g_responder;
+
+double num(const QString& text) {
+    return platform::vb::Val(text);
+}
+
+double num(const QLabel* label) {
+    return num(label->text());
+}
+
+QString errorText(const db::DbError& e) {
+    return e.description + QLatin1Char(' ') + QString::number(e.number) + QLatin1Char(' ') +
+           e.source;
+}
+
+// The fonts here are wider than the original's: a caption keeps its place
+// and grows to its text, and the control to its right gives way, keeping
+// its right edge.
+void widenToText(QWidget* control) {
+    const int need = control->minimumSizeHint().width();
+    if (control->width() < need) control->resize(need, control->height());
+}
+
+void keepRightOf(const QWidget* left, QWidget* right) {
+    const int least = left->geometry().right() + 5;
+    if (right->x() >= least) return;
+    const int rightEdge = right->geometry().right();
+    right->setGeometry(least, right->y(), rightEdge - least + 1, right->height());
+}
+
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmBilAdjDoc"));
+    setWindowTitle(QStringLiteral("Bill Wise Adjustment"));
+    buildControls();
+    Form_Load();
+    platform::InstallEnterAsTab(this);
+}
+
+FrmBilAdjDoc* FrmBilAdjDoc::Instance() {
+    if (!g_instance) g_instance = new FrmBilAdjDoc;
+    return g_instance;
+}
+
+void FrmBilAdjDoc::Unload() {
+    if (!g_instance) return;
+    FrmBilAdjDoc* dialog = g_instance;
+    g_instance = nullptr;
+    if (dialog->isVisible()) dialog->done(QDialog::Rejected);
+    dialog->hide();
+    dialog->deleteLater();
+}
+
+bool FrmBilAdjDoc::IsLoaded() {
+    return !g_instance.isNull();
+}
+
+void FrmBilAdjDoc::setResponder(Responder responder) {
+    g_responder = std::move(responder);
+}
+
+void FrmBilAdjDoc::buildControls() {
+    lblAcc = new QLabel(QStringLiteral("Account"), this);
+    lblAccount = new QLabel(this);
+    Fg = new platform::FlexGrid(this);
+    ChZero = new QCheckBox(QStringLiteral("Accept &Total Amount On Account"), this);
+    buildFrame();
+    CmdAdjust = new QPushButton(QStringLiteral("&Auto Adjust"), this);
+    CmdSaveClose = new QPushButton(QStringLiteral("&Save && Close"), this);
+    txtGrid = new platform::GridCellEditor(Fg, this);
+    const QList<std::pair<QWidget*, const char*>> names{
+        {lblAcc, "lblAcc"},  {lblAccount, "lblAccount"}, {Fg, "Fg"},
+        {ChZero, "ChZero"},  {CmdAdjust, "CmdAdjust"},   {CmdSaveClose, "CmdSaveClose"},
+        {txtGrid, "txtGrid"}};
+    for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
+
+    SetTwipsGeometry(lblAcc, 300, 300, 660, 255);
+    SetTwipsGeometry(lblAccount, 990, 240, 6900, 315);
+    SetTwipsGeometry(Fg, 270, 630, 8625, 3465);
+    SetTwipsGeometry(ChZero, 330, 4200, 4500, 315);
+    SetTwipsGeometry(CmdAdjust, 6450, 4920, 1275, 405);
+    SetTwipsGeometry(CmdSaveClose, 6450, 5400, 1275, 405);
+    for (QPushButton* button : {CmdAdjust, CmdSaveClose}) {
+        button->setAutoDefault(false);
+        widenToText(button);
+    }
+    widenToText(lblAcc);
+    keepRightOf(lblAcc, lblAccount);
+
+    platform::SetTag(Fg, QStringLiteral("NOENTER"));
+    platform::MarkCurrentCell(Fg);
+    Fg->installEventFilter(this);
+    txtGrid->setAmountOnly(true);
+    connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
+    connect(Fg, &QTableWidget::currentCellChanged, txtGrid, [this] { txtGrid->hide(); });
+    connect(CmdAdjust, &QPushButton::clicked, this, [this] { CmdAdjust_Click(); });
+    connect(CmdSaveClose, &QPushButton::clicked, this, [this] { CmdSaveClose_Click(); });
+    connect(ChZero, &QCheckBox::toggled, this, [this] { ChZero_Click(); });
+}
+
+void FrmBilAdjDoc::buildFrame() {
+    Frame1 = new QGroupBox(QStringLiteral("Current Document Amount"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    SetTwipsGeometry(Frame1, 330, 4620, 5985, 1635);
+    struct Line {
+        QLabel** caption;
+        const char* captionName;
+        const char* text;
+        QLabel** value;
+        const char* valueName;
+        int top;
+    };
+    const Line lines[] = {
+        {&Label1, "Label1", "Total Document Amount :", &lblTotal, "lblTotal", 240},
+        {&Label5, "Label5", "Adjusted By Other Document :", &lblAdjBy, "lblAdjBy", 570},
+        {&Label2, "Label2", "Adjusted Against Other Document :", &lblAdjust, "lblAdjust", 900},
+        {&Label3, "Label3", "Avialable for Adjustment :", &lblUnAdjust, "lblUnAdjust", 1230},
+    };
+    for (const Line& line : lines) {
+        *line.caption = new QLabel(QLatin1String(line.text), Frame1);
+        (*line.caption)->setObjectName(QLatin1String(line.captionName));
+        SetTwipsGeometry(*line.caption, 240, line.top, 2700, 300);
+        *line.value = new QLabel(Frame1);
+        (*line.value)->setObjectName(QLatin1String(line.valueName));
+        (*line.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*line.value)->setAutoFillBackground(true);
+        QPalette palette = (*line.value)->palette();
+        palette.setColor(QPalette::Window, kLightYellow);
+        (*line.value)->setPalette(palette);
+        SetTwipsGeometry(*line.value, 3000, line.top, 2295, 300);
+    }
+    for (const Line& line : lines) widenToText(*line.caption);
+    for (const Line& line : lines)
+        for (const Line& other : lines) keepRightOf(*other.caption, *line.value);
+    lblPreAmt = new QLabel(Frame1);
+    lblPreAmt->setObjectName(QStringLiteral("lblPreAmt"));
+    SetTwipsGeometry(lblPreAmt, 5370, 270, 540, 255);
+}
+
+void FrmBilAdjDoc::Form_Load() {
+    SetTwipsGeometry(this, 1500, 1200, 9165, 6495);
+    setFixedSize(size());
+    lblTotal->setText(QStringLiteral("0.00"));
+    lblAdjust->setText(QStringLiteral("0.00"));
+    lblUnAdjust->setText(QStringLiteral("0.00"));
+    txtGrid->hide();
+    ChZero->setChecked(false);
+    Fg->setRowHeightMin(platform::PixelsToTwips(txtGrid->sizeHint().height()));
+    Fg->setFormatString(QLatin1String(kFormat));
+    Fg->setRows(2);
+    Fg->setCols(10);
+    Fg->setTextMatrix(1, kSrNo, QStringLiteral("1"));
+    for (int col : {kAgA1Id, kAgA2Id, kLastSaved}) Fg->setColWidth(col, 0);
+}
+
+db::Result FrmBilAdjDoc::PopGrid(const QString& VXMst, const BillAdjDocument& doc,
+                                 const QString& Stts) {
+    Q_UNUSED(VXMst);
+    doc_ = doc;
+    switch (Stts.trimmed().toInt()) {
+        case 1:
+            return LoadNewDocAdj();
+        case 2:
+            LoadEditDocAdj();
+            return {};
+        case 3:
+            return RemoveDocAdj(doc_);
+        default:
+            return {};
+    }
+}
+
+db::Result FrmBilAdjDoc::LoadNewDocAdj() {
+    editMode_ = false;
+    db::Result read;
+    lblAccount->setText(PartyName(doc_.VXActId, &read));
+    if (!read) return read;
+    cutGridToHeader();
+    lblPreAmt->setText(QString::number(doc_.VXAmt, 'g', 15));
+    lblAdjBy->clear();  // nothing stands against a new document
+    QList<AdjRow> rows;
+    if (const db::Result loaded = LoadOpenItems(doc_, {}, false, &rows); !loaded) return loaded;
+    lblTotal->setText(core::FmtAmt(doc_.VXAmt));
+    SpreadAmount(doc_.VXAmt, rows);
+    showRows(rows);
+    CalcAdjTotals();
+    return {};
+}
+
+void FrmBilAdjDoc::LoadEditDocAdj() {
+    editMode_ = true;
+    db::Result read;
+    lblAccount->setText(PartyName(doc_.VXActId, &read));
+    EditLoad load;
+    if (read) read = account_masters::LoadEditDocAdj(doc_, &load);
+    cutGridToHeader();
+    showRows(load.rows);
+    if (!read) {
+        const QString message =
+            IsMissingTable(read.error())
+                ? QStringLiteral("This is new release of software. You need to update databsae.")
+                : QStringLiteral("(Updating bill wise) ") + errorText(read.error());
+        platform::ErrorBox(message, platform::vbInformation, kInformative);
+        return;
+    }
+    lblPreAmt->setText(core::FmtAmt(load.preAmt));
+    lblAdjBy->setText(load.hasOwnItem ? core::FmtAmt(load.adjBy) : QString());
+    lblTotal->setText(core::FmtAmt(doc_.VXAmt));
+    CalcAdjTotals();
+}
+
+db::Result FrmBilAdjDoc::SaveNegative() {
+    return account_masters::SaveNegative(doc_);
+}
+
+void FrmBilAdjDoc::cutGridToHeader() {
+    Fg->setRows(1);
+}
+
+void FrmBilAdjDoc::showRows(const QList<AdjRow>& rows) {
+    Fg->setRows(1 + rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const AdjRow& r = rows[i];
+        const int row = i + 1;
+        Fg->setTextMatrix(row, kSrNo, QString::number(row));
+        Fg->setTextMatrix(row, kDate, r.date);
+        Fg->setTextMatrix(row, kDocNo, r.docNo);
+        Fg->setTextMatrix(row, kType, r.type);
+        Fg->setTextMatrix(row, kAmount, core::FmtAmt(r.amount));
+        Fg->setTextMatrix(row, kDrCr, r.side);
+        Fg->setTextMatrix(row, kAdjusted, core::FmtAmt(r.adjusted));
+        Fg->setTextMatrix(row, kAgA1Id, QString::number(r.aga1Id));
+        Fg->setTextMatrix(row, kAgA2Id, QString::number(r.aga2Id));
+        Fg->setTextMatrix(row, kLastSaved, r.lastSaved);
+    }
+}
+
+QList<AdjRow> FrmBilAdjDoc::rowsOfGrid() const {
+    QList<AdjRow> rows;
+    for (int row = 1; row < Fg->Rows(); ++row) {
+        AdjRow r;
+        r.amount = num(Fg->TextMatrix(row, kAmount));
+        r.adjusted = num(Fg->TextMatrix(row, kAdjusted));
+        r.aga1Id = Fg->TextMatrix(row, kAgA1Id).toLongLong();
+        r.aga2Id = Fg->TextMatrix(row, kAgA2Id).toLongLong();
+        r.lastSaved = Fg->TextMatrix(row, kLastSaved);
+        rows.append(r);
+    }
+    return rows;
+}
+
+AdjTotals FrmBilAdjDoc::totals() const {
+    AdjTotals t;
+    t.total = num(lblTotal);
+    t.adjBy = num(lblAdjBy);
+    t.adjust = num(lblAdjust);
+    t.unAdjust = num(lblUnAdjust);
+    return t;
+}
+
+void FrmBilAdjDoc::showTotals(const AdjTotals& t) {
+    lblAdjust->setText(core::FmtAmt(t.adjust));
+    lblUnAdjust->setText(core::FmtAmt(t.unAdjust));
+}
+
+void FrmBilAdjDoc::CalcAdjTotals() {
+    showTotals(account_masters::CalcAdjTotals(num(lblTotal), num(lblAdjBy), rowsOfGrid()));
+}
+
+void FrmBilAdjDoc::CmdAdjust_Click() {
+    QList<AdjRow> rows = rowsOfGrid();
+    SpreadAmount(num(lblTotal) - num(lblAdjBy), rows);
+    for (int i = 0; i < rows.size(); ++i)
+        Fg->setTextMatrix(i + 1, kAdjusted, core::FmtAmt(rows[i].adjusted));
+    CalcAdjTotals();
+}
+
+void FrmBilAdjDoc::ChZero_Click() {
+    CmdAdjust->setEnabled(!ChZero->isChecked());
+    if (!ChZero->isChecked()) return;
+    for (int row = 1; row < Fg->Rows(); ++row)
+        Fg->setTextMatrix(row, kAdjusted, QStringLiteral("0.00"));
+    CalcAdjTotals();
+}
+
+void FrmBilAdjDoc::focusGridRow(int row) {
+    Fg->setRow(row + 1);
+    if (Fg->isEnabled()) Fg->setFocus(Qt::OtherFocusReason);
+}
+
+bool FrmBilAdjDoc::ValidateAdj() {
+    const AdjRefusal refusal = account_masters::ValidateAdj(rowsOfGrid(), totals());
+    if (!refusal.refused()) return true;
+    platform::MsgBox(refusal.message, platform::vbInformation, kValidation);
+    if (refusal.row >= 0) focusGridRow(refusal.row);
+    return false;
+}
+
+void FrmBilAdjDoc::CmdSaveClose_Click() {
+    SaveDocAdj();
+}
+
+void FrmBilAdjDoc::SaveDocAdj() {
+    if (!ValidateAdj()) return;
+    AdjRefusal refusal;
+    const db::Result saved = account_masters::SaveDocAdj(doc_, editMode_, rowsOfGrid(), totals(),
+                                                         num(lblPreAmt), &refusal);
+    if (saved && refusal.refused()) {
+        platform::MsgBox(refusal.message, platform::vbInformation, kValidation);
+        focusGridRow(refusal.row);
+        return;
+    }
+    if (saved) {
+        closeAfterSave();
+        return;
+    }
+    // The save undid its own writes before this box, so the caller's commit
+    // keeps none of them.
+    if (IsMissingTable(saved.error())) {
+        platform::ErrorBox(QStringLiteral("This is new release of software, please update "
+                                          "database from menu 'Utilities\\Update database'"),
+                           platform::vbInformation, kInformative);
+        return;
+    }
+    platform::ErrorBox(
+        QStringLiteral("(Saving bill wise) Not saving in bill wise") + errorText(saved.error()),
+        platform::vbInformation, kInformative);
+    closeAfterSave();
+}
+
+void FrmBilAdjDoc::closeAfterSave() {
+    if (g_instance == this) {
+        Unload();
+        return;
+    }
+    done(QDialog::Accepted);
+}
+
+int FrmBilAdjDoc::ShowModal() {
+    if (g_responder) {
+        QPointer<FrmBilAdjDoc> self(this);
+        g_responder(*this);
+        return self && self->result() == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected;
+    }
+    return exec();
+}
+
+// Closing the window writes nothing and unloads the dialog.
+void FrmBilAdjDoc::reject() {
+    QDialog::reject();
+    if (g_instance == this) Unload();
+}
+
+void FrmBilAdjDoc::txtGrid_Enter() {
+    const int row = Fg->Row() - 1;
+    const double typed = num(txtGrid->text());
+    const QString refusal =
+        CheckTypedAmount(rowsOfGrid(), row, typed, num(lblTotal), num(lblAdjBy));
+    if (!refusal.isEmpty()) {
+        platform::MsgBox(refusal, platform::vbInformation, kValidation);
+        return;
+    }
+    Fg->setTextMatrix(Fg->Row(), kAdjusted, core::FmtAmt(typed));
+    txtGrid->Close();
+    CalcAdjTotals();
+}
+
+bool FrmBilAdjDoc::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Fg && event->type() == QEvent::KeyPress)
+        return Fg_KeyPress(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+// Enter moves one cell right (and back to the first column from the
+// adjusted amount); while everything stays on account nothing else edits;
+// a typed key on the adjusted amount opens the editor.
+bool FrmBilAdjDoc::Fg_KeyPress(QKeyEvent* key) {
+    if (isEnter(key)) {
+        const bool fromAdjusted = Fg->Col() == kAdjusted;
+        if (Fg->Col() + 1 < Fg->Cols()) Fg->setCol(Fg->Col() + 1);
+        if (fromAdjusted) Fg->setCol(Fg->FixedCols());
+        return true;
+    }
+    const bool typed =
+        !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
+    if (!typed) return false;  // the keys that move the current cell
+    if (ChZero->isChecked() || key->text() == QLatin1String("'")) return true;
+    if (Fg->Col() == kAdjusted && Fg->Row() >= 1) txtGrid->OpenFor(key);
+    return true;
+}
+
+}  // namespace account_masters

@@ -1,0 +1,104 @@
+// The text box laid over an entry grid's current cell, and the colour of
+// the current cell.
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
+
+using platform::FlexGrid;
+using platform::GridCellEditor;
+
+namespace {
+
+class CellEditor : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        screen.resize(400, 300);
+        grid = new FlexGrid(&screen);
+        grid->setGeometry(20, 30, 300, 200);
+        grid->setCols(3);
+        grid->setRows(3);
+        grid->setTextMatrix(1, 2, "125.50");
+        grid->setRow(1);
+        grid->setCol(2);
+        editor = new GridCellEditor(grid, &screen);
+        screen.show();
+    }
+    bool open(int key, const QString& text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        return editor->OpenFor(&event);
+    }
+
+    QWidget screen;
+    FlexGrid* grid = nullptr;
+    GridCellEditor* editor = nullptr;
+};
+
+TEST_F(CellEditor, IsAHiddenChildOfTheScreenThatKeepsEnter) {
+    EXPECT_EQ(editor->parentWidget(), &screen);
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(platform::Tag(editor), "NOENTER");
+}
+
+TEST_F(CellEditor, OpensOverTheCurrentCellWithTheTextTheKeyGives) {
+    ASSERT_TRUE(open(Qt::Key_Space, " "));
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_EQ(editor->text(), "125.50");
+    EXPECT_EQ(editor->selectedText(), "125.50");
+    const QRect cell = grid->visualRect(grid->model()->index(0, 2));
+    EXPECT_EQ(editor->geometry().topLeft(), grid->viewport()->mapTo(&screen, cell.topLeft()));
+    EXPECT_EQ(editor->size(), cell.size());
+
+    ASSERT_TRUE(open(Qt::Key_Backspace, "\b"));
+    EXPECT_EQ(editor->text(), "125.5");
+    EXPECT_EQ(editor->cursorPosition(), 5);
+    ASSERT_TRUE(open(Qt::Key_A, "a"));
+    EXPECT_EQ(editor->text(), "a");
+    editor->setAmountOnly(true);
+    ASSERT_TRUE(open(Qt::Key_A, "a"));
+    EXPECT_EQ(editor->text(), "");
+    ASSERT_TRUE(open(Qt::Key_Slash, "/"));
+    EXPECT_EQ(editor->text(), "/");
+}
+
+TEST_F(CellEditor, BackspaceOnAnEmptyCellOpensNothing) {
+    grid->setTextMatrix(1, 2, "");
+    EXPECT_FALSE(open(Qt::Key_Backspace, "\b"));
+    EXPECT_TRUE(editor->isHidden());
+}
+
+TEST_F(CellEditor, TakesOnlyItsKeysAndHandsEnterToTheScreen) {
+    QSignalSpy enter(editor, &GridCellEditor::enterPressed);
+    open(Qt::Key_1, "1");
+    QTest::keyClicks(editor, "a'2");
+    EXPECT_EQ(editor->text(), "1a2");
+    editor->setAmountOnly(true);
+    QTest::keyClicks(editor, "x-.5");
+    EXPECT_EQ(editor->text(), "1a2.5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_FALSE(editor->isHidden());  // the screen decides
+    editor->Close();
+    EXPECT_TRUE(editor->isHidden());
+}
+
+TEST(CurrentCell, IsMarkedAndTheCellLeftIsWhite) {
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    platform::MarkCurrentCell(&grid);
+    grid.setRow(2);
+    EXPECT_EQ(grid.CellBackColor(2, 1), QColor(192, 255, 255));
+    grid.setCol(2);
+    EXPECT_EQ(grid.CellBackColor(2, 1), QColor(Qt::white));
+    EXPECT_EQ(grid.CellBackColor(2, 2), platform::kCurrentCellColor);
+}
+
+}  // namespace
