@@ -61,7 +61,7 @@ QString errorText(const db::DbError& e) {
            e.source;
 }
 
-// The fonts here are wider than the original's: a caption keeps its place
+// The fonts can be wider than the layout allows for: a caption keeps its place
 // and grows to its text, and the control to its right gives way, keeping
 // its right edge.
 void widenToText(QWidget* control) {

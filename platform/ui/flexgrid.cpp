@@ -40,7 +40,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    // Tab leaves the grid for the next control, as in the original.
+    // Tab leaves the grid for the next control, so that typing runs on.
     setTabKeyNavigation(false);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
@@ -284,7 +284,7 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
         item->setData(Qt::ForegroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
 }
 
-// A click on a fixed cell does not make it current, as in the original.
+// A click on a fixed cell does not make it current: headings are not data.
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && isFixedCell(index.row() + headerRows(), index.column())) {

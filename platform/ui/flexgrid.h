@@ -7,7 +7,7 @@
 // edited in place; screens lay their own editors over the current cell.
 //
 // Rows and columns out of the grid are ignored on writing and read as the
-// empty text (the original raised an error there).
+// empty text, so a screen's loop past the last row cannot fail.
 
 #include <QColor>
 #include <QString>
@@ -19,7 +19,7 @@ namespace platform {
 class FlexGrid : public QTableWidget {
     Q_OBJECT
   public:
-    // Two rows and two columns, one of each fixed, as the original began.
+    // Two rows and two columns, one of each fixed, as a new grid begins.
     explicit FlexGrid(QWidget* parent = nullptr);
 
     // Setting fewer rows drops the last ones; more adds empty rows. Fixed
