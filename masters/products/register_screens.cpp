@@ -2,12 +2,15 @@
 
 #include "core/ui/screen_registry.h"
 #include "masters/products/FrmProductMaster.h"
+#include "masters/products/frmUnitMaster.h"
 
 namespace products {
 
 void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("FrmProductMaster"),
                          [](const core::ScreenRequest&) { return new FrmProductMaster; });
+    core::RegisterScreen(QStringLiteral("frmUnitMaster"),
+                         [](const core::ScreenRequest&) { return new frmUnitMaster; });
 }
 
 }  // namespace products
