@@ -2,6 +2,8 @@
 
 #include "core/ui/screen_registry.h"
 #include "masters/products/FrmProductMaster.h"
+#include "masters/products/frmPrdCap.h"
+#include "masters/products/frmPrdMst.h"
 #include "masters/products/frmUnitMaster.h"
 
 namespace products {
@@ -11,6 +13,10 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new FrmProductMaster; });
     core::RegisterScreen(QStringLiteral("frmUnitMaster"),
                          [](const core::ScreenRequest&) { return new frmUnitMaster; });
+    core::RegisterScreen(QStringLiteral("frmPrdMst"),
+                         [](const core::ScreenRequest&) { return new frmPrdMst; });
+    core::RegisterScreen(QStringLiteral("frmPrdCap"),
+                         [](const core::ScreenRequest&) { return new frmPrdCap; });
 }
 
 }  // namespace products
