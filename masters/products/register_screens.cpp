@@ -3,6 +3,7 @@
 #include "core/ui/screen_registry.h"
 #include "masters/products/FrmProductMaster.h"
 #include "masters/products/frmPrdCap.h"
+#include "masters/products/frmPrdExtFldMst.h"
 #include "masters/products/frmPrdMst.h"
 #include "masters/products/frmUnitMaster.h"
 
@@ -17,6 +18,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmPrdMst; });
     core::RegisterScreen(QStringLiteral("frmPrdCap"),
                          [](const core::ScreenRequest&) { return new frmPrdCap; });
+    core::RegisterScreen(QStringLiteral("frmPrdExtFldMst"),
+                         [](const core::ScreenRequest&) { return new frmPrdExtFldMst; });
 }
 
 }  // namespace products
