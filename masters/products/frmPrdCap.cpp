@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,6 +57,14 @@ void frmPrdCap::buildControls() {
 void frmPrdCap::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+// Inside the main window the screen is active when its child window is.
+void frmPrdCap::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        connect(sub, &QMdiSubWindow::aboutToActivate, this, &frmPrdCap::Form_Activate,
+                Qt::UniqueConnection);
 }
 
 void frmPrdCap::Form_Activate() {

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <memory>
@@ -194,6 +196,25 @@ TEST_F(PartLists, CaptionScreenKeepsOneRowAndSavesOnce) {
                     "'Fit' and NewId = ?",
                     {newId}),
               1);
+}
+
+TEST_F(PartLists, CaptionScreenShowsTheStoredCaptionsWhenActivatedAgain) {
+    QMdiArea area;
+    auto* screen = new frmPrdCap;
+    QMdiSubWindow* own = area.addSubWindow(screen);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    area.show();
+    own->show();
+    other->show();
+    area.setActiveSubWindow(own);
+    screen->txtCap[0]->setText("typed, not saved");
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into PrdCaption (PrdCapId, NewId, Cap1) values (2, ?, 'Other')",
+                         {newId}));
+    area.setActiveSubWindow(other);
+    area.setActiveSubWindow(own);
+    EXPECT_EQ(screen->txtCap[0]->text(), "Brand");
+    EXPECT_EQ(count(db::cnMst, "select count(*) from PrdCaption"), 1);
 }
 
 TEST_F(PartLists, CaptionsOfACompanyWithProductsAreChangedOnlyOnYes) {
