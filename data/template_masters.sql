@@ -677,3 +677,12 @@ INSERT INTO StateMst VALUES (33, 'JK', 'Jammu and Kashmir', 1);
 INSERT INTO StateMst VALUES (34, 'LA', 'Ladakh', 1);
 INSERT INTO StateMst VALUES (35, 'LD', 'Lakshadweep', 1);
 INSERT INTO StateMst VALUES (36, 'PY', 'Puducherry', 1);
+
+-- The values already used for each extra product field, offered as its
+-- pick list.
+CREATE TABLE PrdFldValMst (
+    PrdFldValId INTEGER PRIMARY KEY,
+    PrdFldId INTEGER,
+    PrdFldVal VARCHAR(255)
+);
+CREATE INDEX PrdFldValMst_PrdFldId ON PrdFldValMst (PrdFldId);

@@ -3,6 +3,7 @@
 #include "core/ui/screen_registry.h"
 #include "reports/RptPrdMst.h"
 #include "reports/RptTermMst.h"
+#include "reports/RptUnitMst.h"
 
 namespace reports {
 
@@ -16,6 +17,8 @@ void RegisterScreens() {
     // The product explorer and the master-list menus set intDocId first.
     core::RegisterScreen(QStringLiteral("RptPrdMst"),
                          [](const core::ScreenRequest&) { return new RptPrdMst; });
+    core::RegisterScreen(QStringLiteral("RptUnitMst"),
+                         [](const core::ScreenRequest&) { return new RptUnitMst; });
 }
 
 }  // namespace reports

@@ -4,89 +4,43 @@
 #include <QSqlQuery>
 
 #include "core/query_helpers.h"
-#include "platform/files.h"
-#include "platform/vb_format.h"
+#include "masters/products/company_years.h"
 
 namespace products {
 
 namespace db = platform::db;
-namespace files = platform::files;
 
 namespace {
-
-struct Year {
-    qint16 oldId = 0;
-    QDate from, to;
-    QString dbName;
-};
-
-db::Result readYears(qint16 newId, QList<Year>* years) {
-    QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnSys,
-            QStringLiteral("select OldId, OldFrDt, OldToDt, DbName from OldMst where NewId = ?"),
-            {newId}, &query);
-        !read)
-        return read;
-    while (query.next())
-        years->append({static_cast<qint16>(query.value(0).toInt()),
-                       platform::vb::ParseStoredDate(query.value(1).toString()).date(),
-                       platform::vb::ParseStoredDate(query.value(2).toString()).date(),
-                       query.value(3).toString()});
-    return {};
-}
-
-// A year's file lies in the program folder: only the name that DbName gives
-// counts, so that a stored row can never point the check elsewhere.
-QString yearFilePath(const QString& dbName) {
-    return files::resolveCase(files::inProgramFolder(QFileInfo(dbName).fileName()));
-}
-
-bool missingTable(const db::Result& result) {
-    return result.error().description.contains(QLatin1String("no such table"), Qt::CaseInsensitive);
-}
-
-// Whether the query finds a row; a table the year does not have finds none.
-// False with *failed set when the year cannot be read.
-bool findsRow(const QString& cn, const QString& sql, const QVariantList& values, bool* failed) {
-    QSqlQuery query;
-    const db::Result read = db::select(cn, sql, values, &query);
-    if (!read) {
-        if (!missingTable(read)) *failed = true;
-        return false;
-    }
-    return query.next();
-}
 
 // The stock rows of the year that name the product, besides document lines.
 bool namedByStockRows(const QString& cn, qint32 prdId, qint16 newId, qint16 oldId, bool* failed) {
     const QVariantList byYear{newId, oldId, prdId};
     const QVariantList byProduct{prdId};
-    return findsRow(cn,
+    return FindsRow(cn,
                     QStringLiteral("select SF2.PrdId from SF2, SF1 where SF1.SF1Id = SF2.SF1Id And "
                                    "SF1.NewId = ? And SF1.OldId = ? And SF2.PrdId = ?"),
                     byYear, failed) ||
-           findsRow(cn,
+           FindsRow(cn,
                     QStringLiteral("Select OpStkId from OpStk where NewId = ? And OldId = ? And "
                                    "PrdId = ?"),
                     byYear, failed) ||
-           findsRow(cn, QStringLiteral("Select PrdEntId from PrdEnt where PrdId = ?"), byProduct,
+           FindsRow(cn, QStringLiteral("Select PrdEntId from PrdEnt where PrdId = ?"), byProduct,
                     failed) ||
-           findsRow(cn,
+           FindsRow(cn,
                     QStringLiteral("select Book2.PrdId from Book2, Book1 where Book1.Book1Id = "
                                    "Book2.Book1Id And Book1.NewId = ? And Book1.OldId = ? And "
                                    "Book2.PrdId = ?"),
                     byYear, failed) ||
-           findsRow(cn, QStringLiteral("Select PhysStkId from PhysStk where PrdId = ?"), byProduct,
+           FindsRow(cn, QStringLiteral("Select PhysStkId from PhysStk where PrdId = ?"), byProduct,
                     failed);
 }
 
-ProductUsage usageInYear(const Year& year, qint32 prdId, qint16 newId) {
+ProductUsage usageInYear(const CompanyYear& year, qint32 prdId, qint16 newId) {
     ProductUsage usage;
     usage.yearFrom = year.from;
     usage.yearTo = year.to;
     usage.dbName = year.dbName;
-    const QString path = yearFilePath(year.dbName);
+    const QString path = YearFilePath(year.dbName);
     if (year.dbName.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
         usage.verdict = ProductUsage::YearFileMissing;
         return usage;
@@ -133,13 +87,13 @@ db::Result deletePartOneEntry(qint32 prdId) {
 }  // namespace
 
 ProductUsage CheckProductUsage(qint32 prdId, qint16 newId) {
-    QList<Year> years;
-    if (!readYears(newId, &years)) {
+    QList<CompanyYear> years;
+    if (!ReadCompanyYears(newId, &years)) {
         ProductUsage unread;
         unread.verdict = ProductUsage::YearFileMissing;
         return unread;
     }
-    for (const Year& year : years) {
+    for (const CompanyYear& year : years) {
         const ProductUsage usage = usageInYear(year, prdId, newId);
         if (usage.verdict != ProductUsage::Free) return usage;
     }

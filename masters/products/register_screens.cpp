@@ -2,12 +2,24 @@
 
 #include "core/ui/screen_registry.h"
 #include "masters/products/FrmProductMaster.h"
+#include "masters/products/frmPrdCap.h"
+#include "masters/products/frmPrdExtFldMst.h"
+#include "masters/products/frmPrdMst.h"
+#include "masters/products/frmUnitMaster.h"
 
 namespace products {
 
 void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("FrmProductMaster"),
                          [](const core::ScreenRequest&) { return new FrmProductMaster; });
+    core::RegisterScreen(QStringLiteral("frmUnitMaster"),
+                         [](const core::ScreenRequest&) { return new frmUnitMaster; });
+    core::RegisterScreen(QStringLiteral("frmPrdMst"),
+                         [](const core::ScreenRequest&) { return new frmPrdMst; });
+    core::RegisterScreen(QStringLiteral("frmPrdCap"),
+                         [](const core::ScreenRequest&) { return new frmPrdCap; });
+    core::RegisterScreen(QStringLiteral("frmPrdExtFldMst"),
+                         [](const core::ScreenRequest&) { return new frmPrdExtFldMst; });
 }
 
 }  // namespace products

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QPlainTextEdit>
 
@@ -24,9 +25,10 @@ class ApostropheFilter : public QObject {
     }
 };
 
+template <class Box>
 class SelectAllFilter : public QObject {
   public:
-    explicit SelectAllFilter(QPlainTextEdit* box) : QObject(box), box_(box) {}
+    explicit SelectAllFilter(Box* box) : QObject(box), box_(box) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -35,7 +37,7 @@ class SelectAllFilter : public QObject {
     }
 
   private:
-    QPlainTextEdit* box_;
+    Box* box_;
 };
 
 }  // namespace
@@ -45,7 +47,11 @@ void RefuseApostrophe(QWidget* box) {
 }
 
 void SelectAllOnEntry(QPlainTextEdit* box) {
-    if (box) box->installEventFilter(new SelectAllFilter(box));
+    if (box) box->installEventFilter(new SelectAllFilter<QPlainTextEdit>(box));
+}
+
+void SelectAllOnEntry(QLineEdit* box) {
+    if (box) box->installEventFilter(new SelectAllFilter<QLineEdit>(box));
 }
 
 }  // namespace products

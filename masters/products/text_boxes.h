@@ -1,9 +1,9 @@
 #pragma once
-// What the text boxes of the group dialogs do besides Enter as Tab: the boxes
+// What the text boxes of the product masters' dialogs do besides Enter as Tab: the boxes
 // whose text is looked up in the masters refuse the apostrophe key, and a
-// box of several lines selects its whole text when it is entered, as the
-// one-line boxes do.
+// box selects its whole text when it is entered.
 
+class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
@@ -11,5 +11,6 @@ namespace products {
 
 void RefuseApostrophe(QWidget* box);
 void SelectAllOnEntry(QPlainTextEdit* box);
+void SelectAllOnEntry(QLineEdit* box);
 
 }  // namespace products
