@@ -8,6 +8,12 @@
 //   [body]  the HTML body in Mustache: formulas by name, the rows as
 //           {{#rows}}...{{/rows}} with the columns by name, {{rowCount}}.
 // Lines starting with "#" before the first section are comments.
+//
+// A line "[subreport NAME]" starts a subreport: the [data], [sql] and [body]
+// sections after it are its own, and its optional [link] section ties it to
+// the main report with one line "{Table.Column} = MainColumn": only its rows
+// whose column equals MainColumn of the main report's first row are read.
+// The main body shows the subreport's rendered body as {{{NAME}}}.
 
 #include <QList>
 #include <QString>
@@ -16,10 +22,20 @@
 
 namespace platform::reports {
 
+struct SubreportTemplate {
+    QString name;
+    QList<int> dataIndexes;
+    QString sql;
+    QString body;
+    QString linkField;   // "{Table.Column}" of the subreport; empty: no link
+    QString linkColumn;  // the main report's column it equals
+};
+
 struct ReportTemplate {
     QList<int> dataIndexes;
     QString sql;
     QString body;
+    QList<SubreportTemplate> subreports;
 };
 
 // Reads and parses a template file; a missing file or a template without
