@@ -1,8 +1,13 @@
 #include "reports/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "reports/RptBill.h"
 #include "reports/RptPrdMst.h"
+#include "reports/RptQuotBill.h"
+#include "reports/RptSales.h"
+#include "reports/RptStock.h"
 #include "reports/RptTermMst.h"
+#include "reports/RptsalesBill.h"
 
 namespace reports {
 
@@ -16,6 +21,20 @@ void RegisterScreens() {
     // The product explorer and the master-list menus set intDocId first.
     core::RegisterScreen(QStringLiteral("RptPrdMst"),
                          [](const core::ScreenRequest&) { return new RptPrdMst; });
+    // The single-document print dialogs: their openers set intDocId and
+    // lngCurTrnId, make one through the registry and run it modally.
+    core::RegisterScreen(
+        QStringLiteral("RptBill"), [](const core::ScreenRequest&) { return new RptBill; }, true);
+    core::RegisterScreen(
+        QStringLiteral("RptSales"), [](const core::ScreenRequest&) { return new RptSales; }, true);
+    core::RegisterScreen(
+        QStringLiteral("RptsalesBill"), [](const core::ScreenRequest&) { return new RptsalesBill; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("RptQuotBill"), [](const core::ScreenRequest&) { return new RptQuotBill; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("RptStock"), [](const core::ScreenRequest&) { return new RptStock; }, true);
 }
 
 }  // namespace reports

@@ -102,7 +102,10 @@ ReportError renderBody(const QString& body, const QMap<QString, QString>& formul
         data.set(it.key().toStdString(), it.value().toStdString());
     for (auto it = parts.cbegin(); it != parts.cend(); ++it)
         data.set(it.key().toStdString(), it.value().toStdString());
-    data.set("rows", rowList(rows));
+    const mustache::data list = rowList(rows);
+    data.set("rows", list);
+    // A document's header fields stand in every row; {{#first}} shows them once.
+    if (!rows.isEmpty()) data.set("first", list.list_value().front());
     data.set("rowCount", std::to_string(rows.size()));
     mustache::mustache tmpl(body.toStdString());
     if (!tmpl.is_valid()) return {kErrTemplateFormat, QString::fromStdString(tmpl.error_message())};

@@ -6,7 +6,8 @@
 //   [sql]   one SELECT; the token {selection} stands where the selection
 //           formula's condition goes (1=1 when there is none);
 //   [body]  the HTML body in Mustache: formulas by name, the rows as
-//           {{#rows}}...{{/rows}} with the columns by name, {{rowCount}}.
+//           {{#rows}}...{{/rows}} with the columns by name, {{rowCount}},
+//           and the first row's columns once as {{#first}}...{{/first}}.
 // Lines starting with "#" before the first section are comments.
 //
 // A line "[subreport NAME]" starts a subreport: the [data], [sql] and [body]

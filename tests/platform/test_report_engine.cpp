@@ -222,7 +222,7 @@ SELECT Sale.BillNo AS BillNo, Sale.PartyId AS PartyId, Party.PartyName AS PartyN
 FROM Sale JOIN d1.Party AS Party ON Party.PartyId = Sale.PartyId
 WHERE {selection} ORDER BY Sale.BillNo
 [body]
-<h1>{{CompName}}</h1>{{#rows}}<p>Bill {{BillNo}}</p>{{/rows}}<div>{{{subBills}}}</div>
+<h1>{{CompName}}</h1>{{#first}}<h2>{{PartyName}}</h2>{{/first}}{{#rows}}<p>Bill {{BillNo}}</p>{{/rows}}<div>{{{subBills}}}</div>
 [subreport subBills]
 [data]
 0
@@ -252,6 +252,7 @@ TEST_F(ReportSubreport, LinkedToTheMainReportsFirstRow) {
     EXPECT_EQ(out.subreports.value("subBills").trimmed().toStdString(),
               "<i>1:100.50</i><i>3:300.00</i><b>Ram&apos;s &lt;Traders&gt;</b>");
     EXPECT_TRUE(out.html.contains("<div><i>1:100.50</i><i>3:300.00</i>")) << out.html.toStdString();
+    EXPECT_TRUE(out.html.contains("<h2>Ram&apos;s Store</h2><p>Bill 3</p>"));
 }
 
 TEST_F(ReportSubreport, ChangedSubreportKeepsItsLinkAndTakesItsOwnSelectionAndFiles) {
