@@ -146,6 +146,34 @@ TEST_F(DocumentPrintDialogs, PurchaseToScreenRunsThePurchaseTemplate) {
         << run.rendered.html.toStdString();
 }
 
+TEST_F(DocumentPrintDialogs, PrintModeFrameAndFileNameFollowTheOutput) {
+    auto dialog = open<reports::RptBill>("RptBill", 134, purchase);
+    const struct {
+        QRadioButton* output;
+        bool frame, fileName;
+    } cases[] = {{dialog->optPrinter, true, false},
+                 {dialog->optFile, false, true},
+                 {dialog->optScreen, false, false}};
+    for (const auto& c : cases) {
+        c.output->setChecked(true);
+        EXPECT_EQ(dialog->frPrMode->isEnabled(), c.frame) << c.output->objectName().toStdString();
+        EXPECT_EQ(dialog->txtFileName->isEnabled(), c.fileName)
+            << c.output->objectName().toStdString();
+    }
+}
+
+TEST_F(DocumentPrintDialogs, ReceivedNotesAndChallansWithoutPricesShowTheirHeadingAndCaption) {
+    const qint32 note = docs->addDocument(132, {{"DocNo", 2}}, {{"Gear Box", 1, 900, 0}});
+    auto dialog = open<reports::RptBill>("RptBill", 132, note);
+    EXPECT_EQ(dialog->windowTitle(), "Report of MRN");
+    dialog->cmdOk->click();
+    const rpt::ReportRecord& run = onlyRun();
+    EXPECT_EQ(run.run.templatePath, folder.file("RptDCWP.rpt"));
+    EXPECT_EQ(run.run.formulas.value(10), "RptHdng='MRN'");
+    EXPECT_TRUE(run.rendered.html.contains("Gear Box"));
+    EXPECT_FALSE(run.rendered.html.contains("900.00"));
+}
+
 TEST_F(DocumentPrintDialogs, MaterialReceivedForServiceHasFiveDataFiles) {
     const qint32 received = docs->addDocument(258, {{"DocNo", 1}}, {{"Gear Box", 1, 900, 0}});
     auto dialog = open<reports::RptBill>("RptBill", 258, received);
