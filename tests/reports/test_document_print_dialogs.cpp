@@ -531,4 +531,42 @@ TEST_F(DocumentPrintDialogs, PhysicalStockReadsTheYearAndTheMasters) {
     EXPECT_EQ(run.rendered.rows.size(), 1);
 }
 
+// A data file that cannot be opened: each dialog tells the engine's failure
+// in its own words, and none claims success.
+TEST_F(DocumentPrintDialogs, EngineFailuresAreToldInEachDialogsWords) {
+    choose(7, 1, "RptSALStdVatPrd.rpt");
+    choose(77, 1, "RptQuatationSR.rpt");
+    core::SetLastDocument("frmDC", challan);
+    const QString missing = folder.file("NoSuchYear.mdb");
+    const struct {
+        QString dialog;
+        qint16 kind;
+        QString prefix, title;
+    } cases[] = {
+        {"RptBill", 134, "(Printing) Cannot open the data file NoSuchYear.mdb",
+         "Informative message"},
+        {"RptSales", 7, "Cannot open the data file NoSuchYear.mdb", "Informative message"},
+        {"RptsalesBill", 10, "Cannot open the data file NoSuchYear.mdb", "Informative message"},
+        {"RptQuotBill", 77,
+         "Following internal error has occured\n\nCannot open the data file NoSuchYear.mdb",
+         "Internal error occured"},
+        {"RptStock", 82, "Cannot open the data file NoSuchYear.mdb", "Informative message"},
+    };
+    for (const auto& c : cases) {
+        core::ctx().intDocId = c.kind;
+        core::ctx().lngCurTrnId = purchase;
+        std::unique_ptr<QWidget> dialog(core::FindScreen(c.dialog)->factory({}));
+        const QString year = core::ctx().strYrDb;
+        core::ctx().strYrDb = missing;
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        dialog->findChild<QPushButton*>("cmdOk")->click();
+        core::ctx().strYrDb = year;
+        ASSERT_EQ(boxes.boxes().size(), 1) << c.dialog.toStdString();
+        EXPECT_TRUE(boxes.last().prompt.startsWith(c.prefix))
+            << c.dialog.toStdString() << ": " << boxes.last().prompt.toStdString();
+        EXPECT_EQ(boxes.last().title, c.title) << c.dialog.toStdString();
+    }
+}
+
 }  // namespace
