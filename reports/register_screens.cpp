@@ -1,9 +1,14 @@
 #include "reports/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "reports/RptBill.h"
 #include "reports/RptPrdMst.h"
+#include "reports/RptQuotBill.h"
+#include "reports/RptSales.h"
+#include "reports/RptStock.h"
 #include "reports/RptTermMst.h"
 #include "reports/RptUnitMst.h"
+#include "reports/RptsalesBill.h"
 
 namespace reports {
 
@@ -19,6 +24,20 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new RptPrdMst; });
     core::RegisterScreen(QStringLiteral("RptUnitMst"),
                          [](const core::ScreenRequest&) { return new RptUnitMst; });
+    // The single-document print dialogs: their openers set intDocId and
+    // lngCurTrnId, make one through the registry and run it modally.
+    core::RegisterScreen(
+        QStringLiteral("RptBill"), [](const core::ScreenRequest&) { return new RptBill; }, true);
+    core::RegisterScreen(
+        QStringLiteral("RptSales"), [](const core::ScreenRequest&) { return new RptSales; }, true);
+    core::RegisterScreen(
+        QStringLiteral("RptsalesBill"), [](const core::ScreenRequest&) { return new RptsalesBill; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("RptQuotBill"), [](const core::ScreenRequest&) { return new RptQuotBill; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("RptStock"), [](const core::ScreenRequest&) { return new RptStock; }, true);
 }
 
 }  // namespace reports

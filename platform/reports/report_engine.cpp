@@ -1,8 +1,11 @@
 #include "platform/reports/report_engine.h"
 
 #include <QFileInfo>
+#include <QList>
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <kainjow/mustache.hpp>
 
 #include "platform/db.h"
@@ -24,9 +27,18 @@ ReportError fromDb(int number, const db::Result& result) {
     return {number, result.error().description, QStringLiteral("Report")};
 }
 
-ReportError checkDataFiles(const ReportRun& run, const ReportTemplate& tpl) {
-    for (int index : tpl.dataIndexes) {
-        const QString path = run.dataFiles.value(index);
+// What one report or subreport reads: its data files, the indexes its
+// template names, its SQL and its condition.
+struct DataRequest {
+    QMap<int, QString> dataFiles;
+    QList<int> dataIndexes;
+    QString sql;
+    Selection selection;
+};
+
+ReportError checkDataFiles(const DataRequest& request) {
+    for (int index : request.dataIndexes) {
+        const QString path = request.dataFiles.value(index);
         if (path.isEmpty() || !QFileInfo::exists(path))
             return {kErrDataFile,
                     QStringLiteral("Cannot open the data file %1 of the report.")
@@ -37,12 +49,12 @@ ReportError checkDataFiles(const ReportRun& run, const ReportTemplate& tpl) {
 
 // The other data files join the main one under the names d1, d2 ...; their
 // paths are bound, never written into the statement.
-ReportError attachDataFiles(const QString& cn, const ReportRun& run, const ReportTemplate& tpl) {
-    for (int index : tpl.dataIndexes) {
+ReportError attachDataFiles(const QString& cn, const DataRequest& request) {
+    for (int index : request.dataIndexes) {
         if (index == 0) continue;
         const db::Result attached =
             db::exec(cn, QStringLiteral("ATTACH DATABASE ? AS d%1").arg(index),
-                     {run.dataFiles.value(index)});
+                     {request.dataFiles.value(index)});
         if (!attached) return fromDb(kErrDataFile, attached);
     }
     return {};
@@ -69,37 +81,93 @@ std::string text(const QVariant& value) {
     return value.toString().toStdString();
 }
 
-ReportError renderBody(const QString& body, RenderedReport* out) {
-    mustache::data data;
-    for (auto it = out->formulas.cbegin(); it != out->formulas.cend(); ++it)
-        data.set(it.key().toStdString(), it.value().toStdString());
-    mustache::data rows{mustache::data::type::list};
-    for (const QVariantMap& row : out->rows) {
+mustache::data rowList(const QList<QVariantMap>& rows) {
+    mustache::data list{mustache::data::type::list};
+    for (const QVariantMap& row : rows) {
         mustache::data item;
         for (auto it = row.cbegin(); it != row.cend(); ++it)
             item.set(it.key().toStdString(), text(it.value()));
-        rows.push_back(item);
+        list.push_back(item);
     }
-    data.set("rows", rows);
-    data.set("rowCount", std::to_string(out->rows.size()));
+    return list;
+}
+
+// The body with the formulas, the rows and, by their names, the rendered
+// subreports.
+ReportError renderBody(const QString& body, const QMap<QString, QString>& formulas,
+                       const QList<QVariantMap>& rows, const QMap<QString, QString>& parts,
+                       QString* html) {
+    mustache::data data;
+    for (auto it = formulas.cbegin(); it != formulas.cend(); ++it)
+        data.set(it.key().toStdString(), it.value().toStdString());
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it)
+        data.set(it.key().toStdString(), it.value().toStdString());
+    const mustache::data list = rowList(rows);
+    data.set("rows", list);
+    // A document's header fields stand in every row; {{#first}} shows them once.
+    if (!rows.isEmpty()) data.set("first", list.list_value().front());
+    data.set("rowCount", std::to_string(rows.size()));
     mustache::mustache tmpl(body.toStdString());
     if (!tmpl.is_valid()) return {kErrTemplateFormat, QString::fromStdString(tmpl.error_message())};
-    out->html = QString::fromStdString(tmpl.render(data));
+    *html = QString::fromStdString(tmpl.render(data));
     return {};
 }
 
-ReportError readData(const ReportRun& run, const ReportTemplate& tpl, RenderedReport* out) {
-    Selection selection;
-    if (ReportError error = ParseSelection(run.selectionFormula, &selection); !error.ok())
-        return error;
-    if (ReportError error = checkDataFiles(run, tpl); !error.ok()) return error;
-    db::PrivateConnection connection(run.dataFiles.value(0));
+ReportError readData(const DataRequest& request, QList<QVariantMap>* rows) {
+    if (ReportError error = checkDataFiles(request); !error.ok()) return error;
+    db::PrivateConnection connection(request.dataFiles.value(0));
     if (!connection.isOpen()) return fromDb(kErrDataFile, connection.opened());
-    if (ReportError error = attachDataFiles(connection.name(), run, tpl); !error.ok()) return error;
-    QString sql = tpl.sql;
+    if (ReportError error = attachDataFiles(connection.name(), request); !error.ok()) return error;
+    QString sql = request.sql;
     sql.replace(QStringLiteral("{selection}"),
-                QLatin1Char('(') + selection.where + QLatin1Char(')'));
-    return readRows(connection.name(), sql, selection.values, &out->rows);
+                QLatin1Char('(') + request.selection.where + QLatin1Char(')'));
+    return readRows(connection.name(), sql, request.selection.values, rows);
+}
+
+// Adds the link of a subreport to its condition: its field equals the main
+// report's column in the first row (no row: nothing matches).
+ReportError addLink(const SubreportTemplate& sub, const QList<QVariantMap>& mainRows,
+                    Selection* selection) {
+    if (sub.linkField.isEmpty()) return {};
+    Selection link;
+    if (ReportError error = ParseSelection(sub.linkField + QStringLiteral(" = 0"), &link);
+        !error.ok())
+        return error;
+    link.values[0] = mainRows.isEmpty() ? QVariant() : mainRows[0].value(sub.linkColumn);
+    selection->where = QLatin1Char('(') + selection->where + QStringLiteral(") AND ") + link.where;
+    selection->values += link.values;
+    return {};
+}
+
+const SubreportRun* changedSubreport(const ReportRun& run, const QString& name) {
+    for (const SubreportRun& sub : run.subreports)
+        if (sub.name.compare(name, Qt::CaseInsensitive) == 0) return &sub;
+    return nullptr;
+}
+
+ReportError renderSubreport(const ReportRun& run, const SubreportTemplate& sub,
+                            const RenderedReport& main, QString* html) {
+    const SubreportRun* changed = changedSubreport(run, sub.name);
+    DataRequest request{changed ? changed->dataFiles : run.dataFiles, sub.dataIndexes, sub.sql, {}};
+    const QString formula = changed ? changed->selectionFormula : QString();
+    if (ReportError error = ParseSelection(formula, &request.selection); !error.ok()) return error;
+    if (ReportError error = addLink(sub, main.rows, &request.selection); !error.ok()) return error;
+    QList<QVariantMap> rows;
+    if (ReportError error = readData(request, &rows); !error.ok()) return error;
+    return renderBody(sub.body, main.formulas, rows, {}, html);
+}
+
+ReportError checkSubreportNames(const ReportRun& run, const ReportTemplate& tpl) {
+    for (const SubreportRun& changed : run.subreports) {
+        const bool known = std::any_of(
+            tpl.subreports.cbegin(), tpl.subreports.cend(), [&](const SubreportTemplate& sub) {
+                return sub.name.compare(changed.name, Qt::CaseInsensitive) == 0;
+            });
+        if (!known)
+            return {kErrTemplateFormat,
+                    QStringLiteral("The report has no subreport %1.").arg(changed.name)};
+    }
+    return {};
 }
 
 }  // namespace
@@ -121,14 +189,26 @@ ReportError Render(const ReportRun& run, RenderedReport* out) {
     *out = {};
     ReportTemplate tpl;
     if (ReportError error = LoadTemplate(run.templatePath, &tpl); !error.ok()) return error;
+    if (ReportError error = checkSubreportNames(run, tpl); !error.ok()) return error;
     for (const QString& formula : run.formulas) {
+        if (formula.isEmpty()) continue;  // a slot left unset
         QString name, value;
         if (!ParseFormula(formula, &name, &value))
             return {kErrTemplateFormat, QStringLiteral("Not a formula: %1").arg(formula)};
         out->formulas.insert(name, value);
     }
-    if (ReportError error = readData(run, tpl, out); !error.ok()) return error;
-    return renderBody(tpl.body, out);
+    DataRequest request{run.dataFiles, tpl.dataIndexes, tpl.sql, {}};
+    if (ReportError error = ParseSelection(run.selectionFormula, &request.selection); !error.ok())
+        return error;
+    if (ReportError error = readData(request, &out->rows); !error.ok()) return error;
+    QMap<QString, QString> parts;
+    for (const SubreportTemplate& sub : tpl.subreports) {
+        QString html;
+        if (ReportError error = renderSubreport(run, sub, *out, &html); !error.ok()) return error;
+        parts.insert(sub.name, html);
+    }
+    out->subreports = parts;
+    return renderBody(tpl.body, out->formulas, out->rows, parts, &out->html);
 }
 
 void setReportWatcher(ReportWatcher w) {

@@ -18,6 +18,7 @@ struct RenderedReport {
     QString html;
     QList<QVariantMap> rows;
     QMap<QString, QString> formulas;
+    QMap<QString, QString> subreports;  // each subreport's rendered body by name
 };
 
 // A named formula "Name= 'value'" or "Name= 12" as name and value; false

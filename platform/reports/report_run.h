@@ -1,6 +1,7 @@
 #pragma once
 // What a screen hands the report engine for one run, and what the run made.
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -10,14 +11,27 @@ namespace platform::reports {
 // Where the report goes: the preview window, the printer or a file.
 enum class Destination { Window = 0, Printer = 1, File = 2 };
 
+// A subreport of the template, changed by name: its own selection formula
+// and data files (by the indexes of its own [data] section). A subreport
+// the run does not change reads the main report's data files and only its
+// link.
+struct SubreportRun {
+    QString name;
+    QString selectionFormula;
+    QMap<int, QString> dataFiles;
+};
+
 struct ReportRun {
     QString templatePath;          // the template file in the program folder
     QMap<int, QString> dataFiles;  // data file paths by their index
-    QStringList formulas;          // "Name= 'value'" or "Name= 12"
-    QString selectionFormula;      // "{Table.Column} = 3 and ..."; empty for all rows
+    // "Name= 'value'" or "Name= 12"; a formula's index is its slot, and an
+    // empty entry is a slot left unset.
+    QStringList formulas;
+    QString selectionFormula;  // "{Table.Column} = 3 and ..."; empty for all rows
     Destination destination = Destination::Window;
     QString printFileName;  // the file of Destination::File
     QString windowTitle;
+    QList<SubreportRun> subreports;
 };
 
 // The failure of a run, with a number and a description as the screens show

@@ -6,8 +6,15 @@
 //   [sql]   one SELECT; the token {selection} stands where the selection
 //           formula's condition goes (1=1 when there is none);
 //   [body]  the HTML body in Mustache: formulas by name, the rows as
-//           {{#rows}}...{{/rows}} with the columns by name, {{rowCount}}.
+//           {{#rows}}...{{/rows}} with the columns by name, {{rowCount}},
+//           and the first row's columns once as {{#first}}...{{/first}}.
 // Lines starting with "#" before the first section are comments.
+//
+// A line "[subreport NAME]" starts a subreport: the [data], [sql] and [body]
+// sections after it are its own, and its optional [link] section ties it to
+// the main report with one line "{Table.Column} = MainColumn": only its rows
+// whose column equals MainColumn of the main report's first row are read.
+// The main body shows the subreport's rendered body as {{{NAME}}}.
 
 #include <QList>
 #include <QString>
@@ -16,10 +23,20 @@
 
 namespace platform::reports {
 
+struct SubreportTemplate {
+    QString name;
+    QList<int> dataIndexes;
+    QString sql;
+    QString body;
+    QString linkField;   // "{Table.Column}" of the subreport; empty: no link
+    QString linkColumn;  // the main report's column it equals
+};
+
 struct ReportTemplate {
     QList<int> dataIndexes;
     QString sql;
     QString body;
+    QList<SubreportTemplate> subreports;
 };
 
 // Reads and parses a template file; a missing file or a template without

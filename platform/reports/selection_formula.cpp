@@ -112,6 +112,13 @@ class Parser {
         static const QStringList ops{"<=", ">=", "<>", "=", "<", ">"};
         for (const QString& op : ops) {
             if (!symbol(op)) continue;
+            // A field on the right joins two tables ({SP.SPId} = {SPDet.SPId}).
+            if (peek() == '{') {
+                QString other;
+                if (!field(&other)) return false;
+                *out = column + QLatin1Char(' ') + op + QLatin1Char(' ') + other;
+                return true;
+            }
             QVariant value;
             if (!literal(&value)) return false;
             values_.append(value);

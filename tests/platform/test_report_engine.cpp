@@ -93,6 +93,9 @@ TEST(SelectionFormula, ParsedIntoBoundCondition) {
         {"({A.D} >= date(2010,4,1) or {A.D} < Date(2010, 3, 2)) AND not {A.K} In [1, 'b']",
          "(\"A\".\"D\" >= ? OR \"A\".\"D\" < ?) AND NOT \"A\".\"K\" IN (?, ?)",
          {"2010-04-01", "2010-03-02", 1, "b"}},
+        {"{Sp.SPId} = 5 and {SP.SPId} = {SPDet.SPId}",
+         "\"Sp\".\"SPId\" = ? AND \"SP\".\"SPId\" = \"SPDet\".\"SPId\"",
+         {5}},
     };
     for (const Case& c : cases) {
         rpt::Selection selection;
@@ -109,8 +112,8 @@ TEST(SelectionFormula, ParsedIntoBoundCondition) {
 
 TEST(SelectionFormula, RejectsWhatIsNotAFormula) {
     const QStringList bad{
-        "{A.B} = 1; DROP TABLE A", "{A.B C} = 1",   "{A.B} = 'open", "{A.B} = 1 or", "1 = 1",
-        "{A.B} = date(2010,2,30)", "{A.B} In [1, 2"};
+        "{A.B} = 1; DROP TABLE A", "{A.B C} = 1",    "{A.B} = 'open",      "{A.B} = 1 or", "1 = 1",
+        "{A.B} = date(2010,2,30)", "{A.B} In [1, 2", "{A.B} = {A.C; DROP}"};
     for (const QString& formula : bad) {
         rpt::Selection selection;
         const rpt::ReportError error = rpt::ParseSelection(formula, &selection);
@@ -206,6 +209,110 @@ TEST(ReportTemplate, NeedsSqlAndBody) {
               rpt::kErrTemplateFormat);
     ASSERT_TRUE(rpt::ParseTemplate("[sql]\nSELECT 1\n[body]\nb", &tpl).ok());
     EXPECT_EQ(tpl.dataIndexes, QList<int>{0});
+}
+
+// The bills of a party with the party's other bills as a subreport, linked
+// to the main report's party; a run may change the subreport's selection and
+// data files.
+const char* kWithSubreport = R"([data]
+0
+1
+[sql]
+SELECT Sale.BillNo AS BillNo, Sale.PartyId AS PartyId, Party.PartyName AS PartyName
+FROM Sale JOIN d1.Party AS Party ON Party.PartyId = Sale.PartyId
+WHERE {selection} ORDER BY Sale.BillNo
+[body]
+<h1>{{CompName}}</h1>{{#first}}<h2>{{PartyName}}</h2>{{/first}}{{#rows}}<p>Bill {{BillNo}}</p>{{/rows}}<div>{{{subBills}}}</div>
+[subreport subBills]
+[data]
+0
+[sql]
+SELECT BillNo, Amt FROM Sale WHERE {selection} ORDER BY BillNo
+[link]
+{Sale.PartyId} = PartyId
+[body]
+{{#rows}}<i>{{BillNo}}:{{Amt}}</i>{{/rows}}<b>{{CompName}}</b>
+)";
+
+class ReportSubreport : public ReportEngine {
+  protected:
+    void SetUp() override {
+        ReportEngine::SetUp();
+        QFile file(templatePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kWithSubreport);
+    }
+};
+
+TEST_F(ReportSubreport, LinkedToTheMainReportsFirstRow) {
+    rpt::RenderedReport out;
+    const rpt::ReportError error = rpt::Render(run("{Sale.BillNo} = 3"), &out);
+    ASSERT_TRUE(error.ok()) << error.description.toStdString();
+    // Bill 3 is party 1's: the subreport lists party 1's bills only.
+    EXPECT_EQ(out.subreports.value("subBills").trimmed().toStdString(),
+              "<i>1:100.50</i><i>3:300.00</i><b>Ram&apos;s &lt;Traders&gt;</b>");
+    EXPECT_TRUE(out.html.contains("<div><i>1:100.50</i><i>3:300.00</i>")) << out.html.toStdString();
+    EXPECT_TRUE(out.html.contains("<h2>Ram&apos;s Store</h2><p>Bill 3</p>"));
+}
+
+TEST_F(ReportSubreport, ChangedSubreportKeepsItsLinkAndTakesItsOwnSelectionAndFiles) {
+    // The subreport reads a copy of the sales file in which bill 3 is gone.
+    const QString copy = dir.filePath("Copy.db");
+    ASSERT_TRUE(QFile::copy(sales(), copy));
+    {
+        db::PrivateConnection connection(copy);
+        ASSERT_TRUE(Succeeded(db::exec(connection.name(), "DELETE FROM Sale WHERE BillNo = 3")));
+    }
+    rpt::ReportRun changed = run("{Sale.BillNo} = 1");
+    changed.subreports = {{"SUBBILLS", "{Sale.Amt} > 50", {{0, copy}}}};
+    rpt::RenderedReport out;
+    ASSERT_TRUE(rpt::Render(changed, &out).ok());
+    EXPECT_TRUE(out.subreports.value("subBills").startsWith("<i>1:100.50</i><b>"));
+
+    // No main row: the link matches nothing.
+    ASSERT_TRUE(rpt::Render(run("{Sale.BillNo} = 9"), &out).ok());
+    EXPECT_TRUE(out.subreports.value("subBills").startsWith("<b>"));
+}
+
+TEST_F(ReportSubreport, UnknownSubreportOrBadSubreportSelectionIsAnError) {
+    rpt::ReportRun unknown = run();
+    unknown.subreports = {{"subRptTerm", "", {}}};
+    rpt::RenderedReport out;
+    rpt::ReportError error = rpt::Render(unknown, &out);
+    EXPECT_EQ(error.number, rpt::kErrTemplateFormat);
+    EXPECT_TRUE(error.description.contains("subRptTerm"));
+
+    rpt::ReportRun bad = run();
+    bad.subreports = {{"subBills", "{Sale.Amt} = 1 or", {}}};
+    EXPECT_EQ(rpt::Render(bad, &out).number, rpt::kErrSelection);
+}
+
+TEST_F(ReportEngine, FormulaSlotsLeftEmptyAreSkipped) {
+    rpt::ReportRun slotted = run();
+    slotted.formulas = {"", "CompName= 'A'", "", "Pages= 2"};
+    rpt::RenderedReport out;
+    ASSERT_TRUE(rpt::Render(slotted, &out).ok());
+    EXPECT_EQ(out.formulas.size(), 2);
+    EXPECT_EQ(out.formulas.value("Pages"), "2");
+}
+
+TEST(ReportTemplate, SubreportNeedsItsOwnSqlAndBodyAndAWellFormedLink) {
+    rpt::ReportTemplate tpl;
+    const QString main = "[sql]\nSELECT 1\n[body]\nb\n";
+    EXPECT_EQ(rpt::ParseTemplate(main + "[subreport s]\n[body]\nx", &tpl).number,
+              rpt::kErrTemplateFormat);
+    EXPECT_EQ(rpt::ParseTemplate(main + "[subreport s]\n[sql]\nSELECT 2\n[body]\nx\n[link]\n"
+                                        "Sale.PartyId = PartyId",
+                                 &tpl)
+                  .number,
+              rpt::kErrTemplateFormat);
+    EXPECT_EQ(rpt::ParseTemplate(main + "[link]\n{A.B} = C", &tpl).number, rpt::kErrTemplateFormat);
+    ASSERT_TRUE(
+        rpt::ParseTemplate(main + "[subreport s]\n[data]\n2\n[sql]\nSELECT 2\n[body]\nx", &tpl)
+            .ok());
+    ASSERT_EQ(tpl.subreports.size(), 1);
+    EXPECT_EQ(tpl.subreports[0].dataIndexes, (QList<int>{0, 2}));
+    EXPECT_EQ(tpl.body.trimmed(), "b");
 }
 
 }  // namespace
