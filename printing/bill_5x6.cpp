@@ -196,11 +196,7 @@ db::Result Bill5X6::print() {
     const std::optional<PrintMargins> margins = ReadPrintMargins(core::ctx().intDocId);
     if (!margins) return {};
     bool found = false;
-    if (db::Result r = ReadSavedBill(core::ctx().lngCurTrnId, &bill_, &found); !r) return r;
-    if (!found) {
-        SayBillNotFound();
-        return {};
-    }
+    if (db::Result r = ReadBillToPrint(&bill_, &found); !r || !found) return r;
     if (db::Result r = readParty(); !r) return r;
     if (db::Result r = readMessage(); !r) return r;
     if (!frame_.open(QStringLiteral("BillQYT.txt"))) return {};
@@ -208,8 +204,7 @@ db::Result Bill5X6::print() {
     frame_.beginPage([this] { firstHead(); });
     itemBlock();
     closing();
-    for (int i = 0; i < margins->bottom; ++i) line();
-    frame_.finish();
+    EndBill(frame_, margins->bottom);
     return {};
 }
 

@@ -35,8 +35,6 @@ QString Centred(const QString& text, int width) {
 }
 
 // Which heading and closing a kind of document gets.
-enum class Group { Sales, Document, Challan };
-
 // The fixed text of the short closing's last line, 45 columns.
 QString ClosingNote() {
     return Left(QStringLiteral("Goods once sold will not be taken back."), 45);
@@ -73,18 +71,18 @@ class Bill6X6 {
     SavedBill bill_;
     BillTotals totals_;
     qint16 docId_ = 0;
-    Group group_ = Group::Sales;
+    BillGroup group_ = BillGroup::Sales;
     QString title_;
     QString party_;
 };
 
 int Bill6X6::headAndFootLines() const {
     switch (group_) {
-        case Group::Sales:
+        case BillGroup::Sales:
             return 19;
-        case Group::Document:
+        case BillGroup::Document:
             return 16;
-        case Group::Challan:
+        case BillGroup::Challan:
             return 15;
     }
     return 0;
@@ -172,16 +170,16 @@ void Bill6X6::challanHead(const QString& numberLabel, int titleIndent) {
 
 void Bill6X6::firstHead() {
     switch (group_) {
-        case Group::Sales:
+        case BillGroup::Sales:
             if (docId_ == 7)
                 salesHead();
             else
                 documentHead();
             break;
-        case Group::Document:
+        case BillGroup::Document:
             documentHead();
             break;
-        case Group::Challan:
+        case BillGroup::Challan:
             challanHead(QStringLiteral("  Bill No.:"), 9);
             break;
     }
@@ -195,12 +193,12 @@ void Bill6X6::closePage() {
     line(amountLine(QStringLiteral(" C/F "), totals_.qty, totals_.lineAmount));
     line(Rule(kRuleWidth));
     line(Right(PageNo(frame_.page()), 48));
-    const int blanks = group_ == Group::Sales ? 7 : group_ == Group::Document ? 4 : 5;
+    const int blanks = group_ == BillGroup::Sales ? 7 : group_ == BillGroup::Document ? 4 : 5;
     for (int i = 0; i < blanks; ++i) line();
 }
 
 void Bill6X6::nextPageHead() {
-    if (group_ == Group::Challan) {
+    if (group_ == BillGroup::Challan) {
         challanHead(QStringLiteral("  Doc No.:"), 12);
         return;
     }
@@ -208,7 +206,7 @@ void Bill6X6::nextPageHead() {
     line(C18 + Centred(title_, kWidth));
     line(CompanyNameLine(kWidth));
     // The sales pages set the pitch again before the city; the others do not.
-    line((group_ == Group::Sales ? C18 : QString()) + Centred(c.strCompCity, kWidth));
+    line((group_ == BillGroup::Sales ? C18 : QString()) + Centred(c.strCompCity, kWidth));
     line(numberLine(QStringLiteral("  Doc No.:")));
     line(QStringLiteral("  Customer : ") + party_);
     headFoot();
@@ -264,7 +262,7 @@ void Bill6X6::shortClosing() {
     line(wordsLabelLine());
     line(QStringLiteral("  ") + C15 + WordsPiece(words, 0, 80, true));
     line(QStringLiteral("  ") + C15 + WordsPiece(words, 80, 80, false));
-    if (group_ == Group::Challan) line(destinationLine());
+    if (group_ == BillGroup::Challan) line(destinationLine());
     line(C18 + Rule(kRuleWidth));
     line(C15 + ClosingNote() + C18);
 }
@@ -275,35 +273,25 @@ db::Result Bill6X6::print() {
         RefuseDocumentKind(QStringLiteral("5"));
         return {};
     }
-    group_ = docId_ == 7 || docId_ == 11   ? Group::Sales
-             : docId_ == 77 || docId_ == 9 ? Group::Document
-                                           : Group::Challan;
-    title_ = docId_ == 11   ? QStringLiteral("SALES RETURN")
-             : docId_ == 77 ? QStringLiteral("QUOTATION")
-             : docId_ == 9  ? QStringLiteral("GRN")
-                            : QString();
+    group_ = GroupOfKind(docId_);
+    title_ = TitleOfKind(docId_);
     std::optional<PrintMargins> margins = ReadPrintMargins(docId_);
     if (!margins) return {};
     // Margins below 0 count as none.
     margins->top = std::max(0, margins->top);
     margins->bottom = std::max(0, margins->bottom);
     bool found = false;
-    if (db::Result r = ReadSavedBill(core::ctx().lngCurTrnId, &bill_, &found); !r) return r;
-    if (!found) {
-        SayBillNotFound();
-        return {};
-    }
+    if (db::Result r = ReadBillToPrint(&bill_, &found); !r || !found) return r;
     if (db::Result r = readParty(); !r) return r;
     if (!frame_.open(QStringLiteral("Bill6X6.txt"))) return {};
     frame_.setBudget(*margins, headAndFootLines());
     frame_.beginPage([this] { firstHead(); });
     itemBlock();
-    if (group_ == Group::Sales)
+    if (group_ == BillGroup::Sales)
         salesClosing();
     else
         shortClosing();
-    for (int i = 0; i < margins->bottom; ++i) line();
-    frame_.finish();
+    EndBill(frame_, margins->bottom);
     return {};
 }
 

@@ -22,8 +22,6 @@ using platform::C18;
 namespace {
 
 // Which heading and closing a kind of document gets.
-enum class Group { Sales, Document, Challan };
-
 class Bill8X6 {
   public:
     db::Result print();
@@ -47,18 +45,18 @@ class Bill8X6 {
     SavedBill bill_;
     BillTotals totals_;
     qint16 docId_ = 0;
-    Group group_ = Group::Sales;
+    BillGroup group_ = BillGroup::Sales;
     QString title_;
     QString party_;
 };
 
 int Bill8X6::headAndFootLines() const {
     switch (group_) {
-        case Group::Sales:
+        case BillGroup::Sales:
             return 19;
-        case Group::Document:
+        case BillGroup::Document:
             return 15;
-        case Group::Challan:
+        case BillGroup::Challan:
             return 14;
     }
     return 0;
@@ -110,16 +108,16 @@ void Bill8X6::challanHead() {
 
 void Bill8X6::firstHead() {
     switch (group_) {
-        case Group::Sales:
+        case BillGroup::Sales:
             if (docId_ == 7)
                 salesHead();
             else
                 documentHead();
             break;
-        case Group::Document:
+        case BillGroup::Document:
             documentHead();
             break;
-        case Group::Challan:
+        case BillGroup::Challan:
             challanHead();
             break;
     }
@@ -134,13 +132,13 @@ void Bill8X6::closePage() {
     line(Rule(kRuleWidth));
     const int page = frame_.page();
     switch (group_) {
-        case Group::Sales:
+        case BillGroup::Sales:
             line(Right(PageNo(page), kWidth));
             for (int i = 0; i < 7; ++i) line();
             break;
-        case Group::Document:
-        case Group::Challan:
-            for (int i = 0; i < (group_ == Group::Document ? 3 : 4); ++i) line();
+        case BillGroup::Document:
+        case BillGroup::Challan:
+            for (int i = 0; i < (group_ == BillGroup::Document ? 3 : 4); ++i) line();
             line(C15 + SpcStr(45) + Right(PageNo(page), 57) + C18);
             break;
     }
@@ -149,7 +147,7 @@ void Bill8X6::closePage() {
 void Bill8X6::nextPageHead() {
     const QString date = bill_.date("DocDate", QStringLiteral("dd/MM/yyyy"));
     const QString docNo = Left(bill_.number(), 20) + SpcStr(20) + QStringLiteral("Date: ") + date;
-    if (group_ == Group::Challan) {
+    if (group_ == BillGroup::Challan) {
         line(QStringLiteral("  Doc No.        : ") + docNo);
         line(QStringLiteral("  Customer/Party : ") + party_);
         line(SpcStr(23) + C14 + QStringLiteral("DELIVERY CHALLAN") + C18);
@@ -169,7 +167,7 @@ void Bill8X6::nextPageHead() {
         line(QStringLiteral("  Customer : ") + party_);
     }
     line(Rule(kRuleWidth));
-    line(ColumnHead(group_ == Group::Sales ? QStringLiteral("Unit") : QStringLiteral("UNIT")));
+    line(ColumnHead(group_ == BillGroup::Sales ? QStringLiteral("Unit") : QStringLiteral("UNIT")));
     line(C18 + Rule(kRuleWidth));
 }
 
@@ -226,7 +224,7 @@ void Bill8X6::shortClosing() {
     line(Rule(kRuleWidth));
     line(QStringLiteral("  ") + C15 + WordsPiece(words, 0, 100, true));
     line(QStringLiteral("  ") + C15 + WordsPiece(words, 100, 100, false));
-    if (group_ == Group::Challan)
+    if (group_ == BillGroup::Challan)
         line(QStringLiteral("  ") + C15 +
              Left(QStringLiteral("Destination : ") + bill_.text("Destination"), 48) +
              QStringLiteral("  ") +
@@ -242,32 +240,22 @@ db::Result Bill8X6::print() {
         RefuseDocumentKind(QStringLiteral("14"));
         return {};
     }
-    group_ = docId_ == 7 || docId_ == 11   ? Group::Sales
-             : docId_ == 77 || docId_ == 9 ? Group::Document
-                                           : Group::Challan;
-    title_ = docId_ == 11   ? QStringLiteral("SALES RETURN")
-             : docId_ == 77 ? QStringLiteral("QUOTATION")
-             : docId_ == 9  ? QStringLiteral("GRN")
-                            : QString();
+    group_ = GroupOfKind(docId_);
+    title_ = TitleOfKind(docId_);
     const std::optional<PrintMargins> margins = ReadPrintMargins(docId_);
     if (!margins) return {};
     bool found = false;
-    if (db::Result r = ReadSavedBill(core::ctx().lngCurTrnId, &bill_, &found); !r) return r;
-    if (!found) {
-        SayBillNotFound();
-        return {};
-    }
+    if (db::Result r = ReadBillToPrint(&bill_, &found); !r || !found) return r;
     if (db::Result r = readParty(); !r) return r;
     if (!frame_.open(QStringLiteral("Bill8X6.txt"))) return {};
     frame_.setBudget(*margins, headAndFootLines());
     frame_.beginPage([this] { firstHead(); });
     itemBlock();
-    if (group_ == Group::Sales)
+    if (group_ == BillGroup::Sales)
         salesClosing();
     else
         shortClosing();
-    for (int i = 0; i < margins->bottom; ++i) line();
-    frame_.finish();
+    EndBill(frame_, margins->bottom);
     return {};
 }
 

@@ -205,11 +205,7 @@ db::Result Bill8X6Disc::print() {
     const std::optional<PrintMargins> margins = ReadPrintMargins(docId_);
     if (!margins) return {};
     bool found = false;
-    if (db::Result r = ReadSavedBill(core::ctx().lngCurTrnId, &bill_, &found); !r) return r;
-    if (!found) {
-        SayBillNotFound();
-        return {};
-    }
+    if (db::Result r = ReadBillToPrint(&bill_, &found); !r || !found) return r;
     if (db::Result r = readParty(); !r) return r;
     if (!frame_.open(QStringLiteral("BillDisc8X6.txt"))) return {};
     frame_.setBudget(*margins, invoice() ? 21 : 18);
@@ -229,8 +225,7 @@ db::Result Bill8X6Disc::print() {
         invoiceClosing();
     else
         challanClosing();
-    for (int i = 0; i < margins->bottom; ++i) line();
-    frame_.finish();
+    EndBill(frame_, margins->bottom);
     return {};
 }
 

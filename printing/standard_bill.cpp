@@ -105,6 +105,36 @@ void SayBillNotFound() {
                      QStringLiteral("Message"));
 }
 
+db::Result ReadBillToPrint(SavedBill* bill, bool* found) {
+    if (db::Result r = ReadSavedBill(core::ctx().lngCurTrnId, bill, found); !r) return r;
+    if (!*found) SayBillNotFound();
+    return {};
+}
+
+void EndBill(TextPrintFrame& frame, int bottomMargin) {
+    for (int i = 0; i < bottomMargin; ++i) frame.writeLine(QString());
+    frame.finish();
+}
+
+BillGroup GroupOfKind(qint16 docId) {
+    if (docId == 7 || docId == 11) return BillGroup::Sales;
+    if (docId == 77 || docId == 9) return BillGroup::Document;
+    return BillGroup::Challan;
+}
+
+QString TitleOfKind(qint16 docId) {
+    switch (docId) {
+        case 11:
+            return QStringLiteral("SALES RETURN");
+        case 77:
+            return QStringLiteral("QUOTATION");
+        case 9:
+            return QStringLiteral("GRN");
+        default:
+            return QString();
+    }
+}
+
 db::Result AccountName(const QVariant& actId, QString* name) {
     return MasterText(QStringLiteral("Select ActName from ActMst where ActId = ?"), actId, name);
 }

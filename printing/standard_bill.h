@@ -52,6 +52,20 @@ platform::db::Result ReadSavedBill(qint32 spId, SavedBill* bill, bool* found);
 // "Bill not found." in a stop box titled "Message".
 void SayBillNotFound();
 
+// Reads the working context's document (lngCurTrnId) to print it; found is
+// false, after "Bill not found." was said, when it is not there.
+platform::db::Result ReadBillToPrint(SavedBill* bill, bool* found);
+
+// The bottom margin's empty lines, then the file goes to the printer.
+void EndBill(TextPrintFrame& frame, int bottomMargin);
+
+// The three groups of kinds the 8X6 and 6X6 bills lay out differently: sales
+// invoices and returns, quotations and goods received, challans.
+enum class BillGroup { Sales, Document, Challan };
+BillGroup GroupOfKind(qint16 docId);
+// The heading of a kind that prints one; empty for the others.
+QString TitleOfKind(qint16 docId);
+
 // The name of an account (empty when there is none).
 platform::db::Result AccountName(const QVariant& actId, QString* name);
 // The title of a sales invoice: "CASH MEMO" when the account's group is of
