@@ -1,6 +1,7 @@
 #include "reports/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "reports/RptGenPO.h"
 #include "reports/RptPrdMst.h"
 #include "reports/RptTermMst.h"
 
@@ -16,6 +17,8 @@ void RegisterScreens() {
     // The product explorer and the master-list menus set intDocId first.
     core::RegisterScreen(QStringLiteral("RptPrdMst"),
                          [](const core::ScreenRequest&) { return new RptPrdMst; });
+    core::RegisterScreen(QStringLiteral("RptGenPO"),
+                         [](const core::ScreenRequest&) { return new RptGenPO; });
 }
 
 }  // namespace reports
