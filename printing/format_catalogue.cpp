@@ -17,6 +17,7 @@
 #include "printing/print_frame.h"
 #include "printing/print_lookups.h"
 #include "printing/purchase_6x6.h"
+#include "printing/retail_bill_22.h"
 
 namespace printing {
 
@@ -96,6 +97,8 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBill6X6(); }, Bill6X6Kinds()}},
         {QStringLiteral("PrintPur6X6"), {[](const LayoutCall&) { return PrintPur6X6(); }, {134}}},
         {QStringLiteral("PrintPO6X6"), {[](const LayoutCall&) { return PrintPO6X6(); }, {143}}},
+        {QStringLiteral("PrintBillRetlJXV"),
+         {[](const LayoutCall&) { return PrintBillRetlJXV(); }, {}}},
     };
     return registry;
 }
