@@ -12,6 +12,7 @@
 #include "printing/bill_6x6.h"
 #include "printing/bill_8x6.h"
 #include "printing/bill_8x6_disc.h"
+#include "printing/cash_memo.h"
 #include "printing/document_text.h"
 #include "printing/order_6x6.h"
 #include "printing/print_frame.h"
@@ -99,6 +100,8 @@ QHash<QString, Registered>& Registry() {
         {QStringLiteral("PrintPO6X6"), {[](const LayoutCall&) { return PrintPO6X6(); }, {143}}},
         {QStringLiteral("PrintBillRetlJXV"),
          {[](const LayoutCall&) { return PrintBillRetlJXV(); }, {}}},
+        {QStringLiteral("PrintBillCnts"),
+         {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };
     return registry;
 }

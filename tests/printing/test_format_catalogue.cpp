@@ -174,7 +174,11 @@ TEST_F(FormatCatalogue, CompanysTextFormatOfTheKindIsPrinted) {
     EXPECT_EQ(boxes.last().prompt, "Select printing format of Bill");
     addTextFormat(135, "28");
     boxes.answer(platform::vbOK);
-    EXPECT_EQ(printing::PrintDocumentInTextMode('L').outcome, PrintOutcome::NotAvailable);
+    // The cash memo of format 28 runs for the counter cash bill and finds
+    // no margins for it.
+    core::ctx().intDocId = 135;
+    EXPECT_EQ(printing::PrintDocumentInTextMode('L').outcome, PrintOutcome::Printed);
+    EXPECT_EQ(boxes.last().prompt, "Printing format margin is not defined.");
 }
 
 TEST_F(FormatCatalogue, ScreensOwnBillRunsForFormatFour) {
