@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 #include "printing/format_catalogue.h"
 #include "printing/retail_bill_22.h"
+#include "printing/text_layout.h"
 #include "support/box_recorder.h"
 
 using print_tests::BillItem;
@@ -96,6 +97,26 @@ TEST_F(RetailBill22, SalesPrintDialogReachesTheLayoutThroughTheCatalogue) {
     core::ctx().lngCurTrnId = save(11, header(0), plainItems(2));
     EXPECT_EQ(printing::PrintTextFormat('F', "22").outcome, printing::PrintOutcome::Printed);
     EXPECT_EQ(handOvers.size(), 1);
+}
+
+TEST_F(RetailBill22, WordsBeyondSixtyGoOnTheSecondClosingLineBesideTheDiscount) {
+    const struct {
+        double discount;
+        int width;  // of the words on the second closing line
+    } cases[] = {{0, 72}, {25, 57}};
+    docs->setMargins(7, 0, 0);
+    for (const auto& c : cases) {
+        const QStringList out =
+            print(7, save(7, header(c.discount), {{"Gold Coin", 1, 777777777.77 + c.discount}}));
+        ASSERT_EQ(out.size(), 36);
+        const QString words = printing::AmountInWords(777777786.77, 0) + " Only";
+        ASSERT_GT(words.size(), 60 + 57);
+        EXPECT_EQ(out[27].mid(4, 67), QString(6, ' ') + words.left(60) + "_");
+        EXPECT_EQ(out[28].mid(4, 5 + c.width),
+                  QString(5, ' ') + words.mid(60, c.width).leftJustified(c.width));
+        if (c.discount > 0)
+            EXPECT_EQ(out[28].mid(4 + 5 + 57), "   Disc : " + QString("25.00").rightJustified(18));
+    }
 }
 
 }  // namespace
