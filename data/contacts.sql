@@ -34,3 +34,36 @@ CREATE TABLE CNTCat (
 INSERT INTO CNTCat VALUES (1, 'SILVER', 5000, '');
 INSERT INTO CNTCat VALUES (2, 'GOLD', 25000, '');
 INSERT INTO CNTCat VALUES (3, 'PLATINUM', 100000, '');
+
+-- Contacts: one row per customer of any company, its columns in this order
+-- (the account master inserts all 25 by position). The prints read the
+-- code and the three parts of the name.
+CREATE TABLE CNTMst (
+    CNTId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    CNTCode VARCHAR(20),
+    FName VARCHAR(50),
+    MName VARCHAR(50),
+    LName VARCHAR(50),
+    NickName VARCHAR(50),
+    CNTTypeId SMALLINT,
+    PrdCatId SMALLINT,
+    ProfnId INTEGER,
+    DateBirth VARCHAR(19),
+    DateMarriage VARCHAR(19),
+    CreditCrdId SMALLINT,
+    CreditCrdNo VARCHAR(50),
+    DebitCrdId SMALLINT,
+    DebitCrdNo VARCHAR(50),
+    PetroCrdId SMALLINT,
+    PetroCrdNo VARCHAR(50),
+    ITNo VARCHAR(50),
+    ActId INTEGER,
+    STRegNo VARCHAR(50),
+    CNTExt1 VARCHAR(50),
+    CNTExt2 VARCHAR(50),
+    JoinDate VARCHAR(19),
+    Stts VARCHAR(2)
+);
+CREATE INDEX CNTMst_NewId ON CNTMst (NewId);
+CREATE INDEX CNTMst_ActId ON CNTMst (ActId);

@@ -12,9 +12,13 @@
 #include "printing/bill_6x6.h"
 #include "printing/bill_8x6.h"
 #include "printing/bill_8x6_disc.h"
+#include "printing/cash_memo.h"
 #include "printing/document_text.h"
+#include "printing/order_6x6.h"
 #include "printing/print_frame.h"
 #include "printing/print_lookups.h"
+#include "printing/purchase_6x6.h"
+#include "printing/retail_bill_22.h"
 
 namespace printing {
 
@@ -92,6 +96,12 @@ QHash<QString, Registered>& Registry() {
         {QStringLiteral("PrintBill5X6"), {[](const LayoutCall&) { return PrintBill5X6(); }, {}}},
         {QStringLiteral("PrintBill6X6"),
          {[](const LayoutCall&) { return PrintBill6X6(); }, Bill6X6Kinds()}},
+        {QStringLiteral("PrintPur6X6"), {[](const LayoutCall&) { return PrintPur6X6(); }, {134}}},
+        {QStringLiteral("PrintPO6X6"), {[](const LayoutCall&) { return PrintPO6X6(); }, {143}}},
+        {QStringLiteral("PrintBillRetlJXV"),
+         {[](const LayoutCall&) { return PrintBillRetlJXV(); }, {}}},
+        {QStringLiteral("PrintBillCnts"),
+         {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };
     return registry;
 }

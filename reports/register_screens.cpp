@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "reports/RptBill.h"
+#include "reports/RptGenPO.h"
 #include "reports/RptPrdMst.h"
 #include "reports/RptQuotBill.h"
 #include "reports/RptSales.h"
@@ -38,6 +39,8 @@ void RegisterScreens() {
         true);
     core::RegisterScreen(
         QStringLiteral("RptStock"), [](const core::ScreenRequest&) { return new RptStock; }, true);
+    core::RegisterScreen(QStringLiteral("RptGenPO"),
+                         [](const core::ScreenRequest&) { return new RptGenPO; });
 }
 
 }  // namespace reports

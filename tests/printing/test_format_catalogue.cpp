@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "print_test_support.h"
 #include "printing/format_catalogue.h"
+#include "printing/purchase_6x6.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/document_fixture.h"
@@ -127,9 +128,13 @@ TEST_F(FormatCatalogue, LayoutNotInTheProgramSaysSoAndPrintsNothing) {
 
 TEST_F(FormatCatalogue, LayoutNeverRunsForAKindItDoesNotPrint) {
     int calls = 0;
-    // Registered for this test only, whatever it finds.
-    const std::unique_ptr<void, void (*)(void*)> unregister(
-        &calls, [](void*) { printing::UnregisterTextLayout("PrintPur6X6"); });
+    // Stands in for the purchase voucher for this test only; the voucher is
+    // registered again afterwards.
+    const std::unique_ptr<void, void (*)(void*)> unregister(&calls, [](void*) {
+        printing::RegisterTextLayout(
+            "PrintPur6X6", [](const printing::LayoutCall&) { return printing::PrintPur6X6(); },
+            {134});
+    });
     printing::RegisterTextLayout("PrintPur6X6",
                                  [&](const printing::LayoutCall&) {
                                      ++calls;
@@ -169,7 +174,11 @@ TEST_F(FormatCatalogue, CompanysTextFormatOfTheKindIsPrinted) {
     EXPECT_EQ(boxes.last().prompt, "Select printing format of Bill");
     addTextFormat(135, "28");
     boxes.answer(platform::vbOK);
-    EXPECT_EQ(printing::PrintDocumentInTextMode('L').outcome, PrintOutcome::NotAvailable);
+    // The cash memo of format 28 runs for the counter cash bill and finds
+    // no margins for it.
+    core::ctx().intDocId = 135;
+    EXPECT_EQ(printing::PrintDocumentInTextMode('L').outcome, PrintOutcome::Printed);
+    EXPECT_EQ(boxes.last().prompt, "Printing format margin is not defined.");
 }
 
 TEST_F(FormatCatalogue, ScreensOwnBillRunsForFormatFour) {

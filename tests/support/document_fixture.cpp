@@ -1,7 +1,11 @@
 #include "support/document_fixture.h"
 
+#include <gtest/gtest.h>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
+
+#include "platform/db.h"
 
 #include "support/company_fixture.h"
 
@@ -114,6 +118,32 @@ void DocumentFixture::setTaxCaption(qint16 docId, const QString& caption) {
                          QStringLiteral("Insert into CapSet (NewId, DocId, FldCap2) values (?, ?, "
                                         "?)"),
                          {newId_, docId, caption});
+}
+
+qint32 DocumentFixture::addContact(const QString& code, const QString& first, const QString& middle,
+                                   const QString& last) {
+    QSqlQuery next;
+    platform::db::select(platform::db::cnCnt,
+                         QStringLiteral("Select coalesce(Max(CNTId), 0) + 1 from CNTMst"), {},
+                         &next);
+    const qint32 cntId = next.next() ? next.value(0).toInt() : 1;
+    const platform::db::Result added = platform::db::exec(
+        platform::db::cnCnt,
+        QStringLiteral("Insert into CNTMst (CNTId, NewId, CNTCode, FName, MName, LName) values "
+                       "(?, ?, ?, ?, ?, ?)"),
+        {cntId, newId_, code, first, middle, last});
+    EXPECT_TRUE(added.ok()) << added.error().description.toStdString();
+    return cntId;
+}
+
+void DocumentFixture::setPointsEarned(qint32 spId, double points) {
+    const platform::db::Result added = platform::db::exec(
+        platform::db::cnCnt,
+        QStringLiteral("Insert into SchmPnt (SchmPntId, CNTId, SchmMstId, NewId, OldId, SPId, "
+                       "PntsEarned) values ((Select coalesce(Max(SchmPntId), 0) + 1 from SchmPnt), "
+                       "0, 1, ?, ?, ?, ?)"),
+        {newId_, oldId_, spId, points});
+    EXPECT_TRUE(added.ok()) << added.error().description.toStdString();
 }
 
 }  // namespace testing_support

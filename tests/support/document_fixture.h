@@ -48,6 +48,14 @@ class DocumentFixture {
     // the sales-tax amount's caption).
     void setTaxCaption(qint16 docId, const QString& caption);
 
+    // A customer of the contacts database (CNTMst, on the open cnCnt
+    // connection); gives its CNTId.
+    qint32 addContact(const QString& code, const QString& first, const QString& middle,
+                      const QString& last);
+
+    // The loyalty points a bill of the year earned (SchmPnt, on cnCnt).
+    void setPointsEarned(qint32 spId, double points);
+
   private:
     qint16 newId_;
     qint16 oldId_;

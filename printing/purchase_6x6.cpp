@@ -1,0 +1,161 @@
+#include "printing/purchase_6x6.h"
+
+#include <QString>
+#include <QStringList>
+
+#include "core/context.h"
+#include "core/formatting.h"
+#include "platform/text_print.h"
+#include "printing/print_frame.h"
+#include "printing/standard_bill.h"
+#include "printing/text_layout.h"
+#include "printing/voucher_6x6.h"
+
+namespace printing {
+
+namespace db = platform::db;
+using core::SpcStr;
+using platform::C15;
+using platform::C18;
+
+namespace {
+
+constexpr qint16 kPurchase = 134;
+
+QString Left(const QString& text, int width) {
+    return PadText(width, text, AlignLeft);
+}
+QString Right(const QString& text, int width) {
+    return PadText(width, text, AlignRight);
+}
+QString Figure(double value, int width) {
+    return NumberField(value, width, AlignRight);
+}
+
+class PurchaseVoucher {
+  public:
+    db::Result print();
+
+  private:
+    void line(const QString& text = QString()) { frame_.writeLine(text); }
+    QString date(const char* column) const {
+        return bill_.date(column, QStringLiteral("dd-MMM-yyyy"));
+    }
+    void heading();
+    void items();
+    void closing();
+
+    TextPrintFrame frame_;
+    SavedBill bill_;
+    QList<VoucherLine> lines_;
+    QStringList supplier_;
+    double qty_ = 0;
+    double lineAmount_ = 0;
+};
+
+void PurchaseVoucher::heading() {
+    line(C18);
+    line(BlessingLine());
+    for (const QString& each : CompanyBlock()) line(each);
+    line(Rule(kVoucherWidth));
+    line(PadText(kVoucherWidth, QStringLiteral("PURCHASE VOUCHER"), AlignCenter));
+    line();
+    line(QStringLiteral("  To, ") + Right((QStringLiteral("No.:") + bill_.number()).left(22), 22) +
+         QStringLiteral(" Date: ") + date("DocDate"));
+    for (const QString& each : supplier_) line(each);
+    line();
+    line(C18 + QStringLiteral("  Order No. ") + Left(bill_.text("PONo"), 15) +
+         QStringLiteral("  Date: ") + Left(date("PODate"), 12));
+    const QString billNo = bill_.text("BillNo");
+    line(C18 + QStringLiteral("  Bill No.  ") + Left(billNo, 15) + QStringLiteral("  Date: ") +
+         (billNo.isEmpty() ? SpcStr(12) : Left(date("BillDate"), 12)));
+    line(C18 + Rule(kVoucherWidth));
+    line(C15 + QStringLiteral("  Sr ") + Left(QStringLiteral("Code"), 8) + QLatin1Char(' ') +
+         Left(QStringLiteral("Product Name"), 20) + QLatin1Char(' ') +
+         Right(QStringLiteral("Qty"), 4) + QLatin1Char(' ') + Right(QStringLiteral("Rate"), 8) +
+         QLatin1Char(' ') + Right(QStringLiteral("Amount"), 8) + QLatin1Char(' ') +
+         Right(QStringLiteral("Sal Rt"), 8) + QLatin1Char(' ') +
+         Left(QStringLiteral("Remark"), 10));
+    line(C18 + Rule(kVoucherWidth));
+}
+
+void PurchaseVoucher::items() {
+    VoucherItems layout;
+    layout.nameWidth = 20;
+    layout.firstLine = [](int serial, const VoucherLine& item, const QString& piece) {
+        return C15 + QLatin1Char(' ') + Right(QString::number(serial), 3) + QLatin1Char(' ') +
+               Left(item.code.left(8), 8) + QLatin1Char(' ') + Left(piece, 20) + QLatin1Char(' ') +
+               Figure(item.qty, 4) + QLatin1Char(' ') + Figure(item.rate, 8) + QLatin1Char(' ') +
+               Figure(item.amount(), 8) + QLatin1Char(' ') + Figure(item.exRate, 8) +
+               QLatin1Char(' ') + Left(item.prdExt5.mid(1, 10), 10);
+    };
+    layout.firstContinuation = [](const VoucherLine& item, const QString& piece) {
+        return C15 + SpcStr(5) + Left(item.code.mid(8, 8), 8) + QLatin1Char(' ') + Left(piece, 20) +
+               SpcStr(33) + Left(item.prdExt5.mid(11, 10), 10);
+    };
+    layout.furtherContinuation = [](const QString& piece) {
+        return C15 + SpcStr(14) + Left(piece, 20);
+    };
+    for (const VoucherLine& item : lines_) {
+        qty_ += item.qty;
+        lineAmount_ += item.amount();
+    }
+    for (const QString& each : VoucherItemLines(lines_, layout)) line(each);
+}
+
+void PurchaseVoucher::closing() {
+    // The bill-level amounts come on top of the lines; surcharge, other
+    // charges and rounding have no line of their own.
+    const double net = lineAmount_ + bill_.billLevelNet();
+    const QString words = AmountInWords(net, 0);
+    const auto amountLine = [&](const QString& label, double value) {
+        return Left(label, 10) + QStringLiteral(": ") + Figure(value, 10);
+    };
+    line(C18 + Rule(kVoucherWidth));
+    line(C15 + Right(QStringLiteral("Total : "), 33) + Figure(qty_, 6) + Figure(lineAmount_, 18));
+    line(C18 + Rule(kVoucherWidth));
+    line(C15 + QStringLiteral("  In Words: ") + Left(words.mid(0, 22), 22) + QLatin1Char(' ') +
+         amountLine(QStringLiteral("Discount"), bill_.amount("DiscVal")));
+    line(C15 + QStringLiteral("  ") + Left(words.mid(22, 32), 32) + QLatin1Char(' ') +
+         amountLine(QStringLiteral("Sales Tax"), bill_.amount("STaxVal")));
+    line(C15 + QStringLiteral("  ") + Left(words.mid(54, 32), 32) + QLatin1Char(' ') +
+         amountLine(QStringLiteral("Add Other"), bill_.amount("AddOthVal")));
+    line(C15 + QStringLiteral("  ") + Left(words.mid(86, 32), 32) + QLatin1Char(' ') +
+         amountLine(QStringLiteral("Less Other"), bill_.amount("LessOthVal")));
+    line(C15 + QStringLiteral("  ") + Left(words.mid(118, 32), 32) + QLatin1Char(' ') +
+         amountLine(QStringLiteral("Net Amount"), net));
+    line(C18);
+    line(C18 + QStringLiteral("  Auhorised Signatory"));
+    line(C18 + QStringLiteral("  ") + core::ctx().strCompName.left(48));
+}
+
+db::Result PurchaseVoucher::print() {
+    const core::WorkingContext& c = core::ctx();
+    bool found = false;
+    if (db::Result r = ReadVoucher(c.lngCurTrnId, &bill_, &lines_, &found); !r) return r;
+    if (!found) {
+        SayRecordDeleted();
+        return {};
+    }
+    if (c.intDocId != kPurchase) {
+        RefuseDocumentKind(QStringLiteral("24"));
+        return {};
+    }
+    if (db::Result r = SupplierBlock(bill_.header.value(QStringLiteral("Act1Id")), &supplier_); !r)
+        return r;
+    if (!frame_.open(QStringLiteral("Pur6X6.txt"))) return {};
+    heading();
+    items();
+    closing();
+    frame_.finish();
+    return {};
+}
+
+}  // namespace
+
+db::Result PrintPur6X6() {
+    PurchaseVoucher voucher;
+    return voucher.print();
+}
+
+}  // namespace printing

@@ -1,0 +1,139 @@
+#include "printing/voucher_6x6.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "core/context.h"
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "platform/msgbox.h"
+#include "platform/text_print.h"
+#include "printing/text_layout.h"
+
+namespace printing {
+
+namespace db = platform::db;
+using core::NumVal;
+using core::TextVal;
+
+namespace {
+
+db::Result ProductCodeAndName(const QVariant& prdId, VoucherLine* line) {
+    QSqlQuery row;
+    if (db::Result r = db::select(
+            db::cnMst, QStringLiteral("Select PrdCode, PrdName from PrdMst where PrdId = ?"),
+            {prdId}, &row);
+        !r)
+        return r;
+    // A product gone from the masters prints an empty code and name.
+    if (row.next()) {
+        line->code = TextVal(row.value(0));
+        line->name = TextVal(row.value(1));
+    }
+    if (row.lastError().isValid()) return db::toDbError(row.lastError());
+    return {};
+}
+
+db::Result ReadLines(qint32 spId, QList<VoucherLine>* lines) {
+    lines->clear();
+    QSqlQuery rows;
+    if (db::Result r = db::select(db::cnYear,
+                                  QStringLiteral("Select PrdId, Qty, Rate, Disc1Val, ExRate, "
+                                                 "PrdExt4, PrdExt5 from SPDet where SPId = ? "
+                                                 "Order By SPDetId"),
+                                  {spId}, &rows);
+        !r)
+        return r;
+    while (rows.next()) {
+        VoucherLine line;
+        if (db::Result r = ProductCodeAndName(rows.value(0), &line); !r) return r;
+        line.qty = NumVal(rows.value(1));
+        line.rate = NumVal(rows.value(2));
+        line.disc1Val = NumVal(rows.value(3));
+        line.exRate = NumVal(rows.value(4));
+        line.prdExt4 = TextVal(rows.value(5));
+        line.prdExt5 = TextVal(rows.value(6));
+        lines->append(line);
+    }
+    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    return {};
+}
+
+QString AddressLine(const QString& text) {
+    return platform::C18 + core::SpcStr(5) + text.left(45);
+}
+
+}  // namespace
+
+db::Result ReadVoucher(qint32 spId, SavedBill* header, QList<VoucherLine>* lines, bool* found) {
+    if (db::Result r = ReadSavedBill(spId, header, found); !r || !*found) return r;
+    return ReadLines(spId, lines);
+}
+
+void SayRecordDeleted() {
+    platform::MsgBox(QStringLiteral("Record is deleted by somebody."), platform::vbCritical,
+                     QStringLiteral("Message"));
+}
+
+QString BlessingLine() {
+    return platform::C15 + QStringLiteral("  SHREE GANESHAYA NAMH") + core::SpcStr(31) +
+           QStringLiteral("SHREE HINGRAJMATA NAMAH");
+}
+
+QStringList CompanyBlock() {
+    const core::WorkingContext& c = core::ctx();
+    return {CompanyNameLine(kVoucherWidth),
+            platform::C18 +
+                PadText(kVoucherWidth,
+                        (c.strCompAdd1 + QStringLiteral(", ") + c.strCompAdd2).left(kVoucherWidth),
+                        AlignCenter),
+            platform::C18 + PadText(kVoucherWidth,
+                                    c.strCompCity + QStringLiteral(". Ph. ") + c.strCompPhone +
+                                        QStringLiteral(", ") + c.strCompBlank2,
+                                    AlignCenter)};
+}
+
+db::Result SupplierBlock(const QVariant& actId, QStringList* lines) {
+    QString name;
+    if (db::Result r = AccountName(actId, &name); !r) return r;
+    *lines = {core::SpcStr(5) + PadText(45, name, AlignLeft)};
+    QSqlQuery address;
+    if (db::Result r = db::select(db::cnMst,
+                                  QStringLiteral("Select MAdd1, MAdd2, MAdd3, MCity, MPin from "
+                                                 "ActDet where ActId = ?"),
+                                  {actId}, &address);
+        !r)
+        return r;
+    if (!address.next()) {
+        if (address.lastError().isValid()) return db::toDbError(address.lastError());
+        return {};
+    }
+    for (int i = 0; i < 3; ++i)
+        if (!TextVal(address.value(i)).isEmpty())
+            lines->append(AddressLine(TextVal(address.value(i))));
+    const QString city = TextVal(address.value(3));
+    if (!city.isEmpty())
+        lines->append(AddressLine(city + QLatin1Char('-') + TextVal(address.value(4))));
+    return {};
+}
+
+QStringList VoucherItemLines(const QList<VoucherLine>& lines, const VoucherItems& layout) {
+    QStringList out;
+    int serial = 0;
+    for (const VoucherLine& line : lines) {
+        out << layout.firstLine(++serial, line, line.name.left(layout.nameWidth));
+        QString rest = line.name.mid(layout.nameWidth);
+        bool first = true;
+        while (!rest.isEmpty()) {
+            const QString piece = rest.left(layout.nameWidth);
+            rest = rest.mid(layout.nameWidth);
+            out << (first ? layout.firstContinuation(line, piece)
+                          : layout.furtherContinuation(piece));
+            first = false;
+        }
+    }
+    return out;
+}
+
+}  // namespace printing

@@ -1,0 +1,64 @@
+#pragma once
+// What the purchase voucher and the purchase order on 6X6 stationery share:
+// one continuous run of lines without pages or margins, the company block
+// under the blessing line, the supplier with his address, and item lines
+// whose long names continue on further lines that also carry the rest of
+// the code and the remark.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/db.h"
+#include "printing/standard_bill.h"
+
+namespace printing {
+
+// The columns of normal pitch the voucher's headings are centred on.
+inline constexpr int kVoucherWidth = 48;
+
+// A line of a purchase or an order, with the product's code and name.
+struct VoucherLine {
+    QString code;
+    QString name;
+    double qty = 0;
+    double rate = 0;
+    double disc1Val = 0;
+    double exRate = 0;  // the sale rate set on a purchase line
+    QString prdExt4;    // an order line's remark
+    QString prdExt5;    // a purchase line's coded remark
+    double amount() const { return qty * rate - disc1Val; }
+};
+
+// The document's header and its lines in the order they were saved. found
+// is false when the document is gone. A failed read comes back.
+platform::db::Result ReadVoucher(qint32 spId, SavedBill* header, QList<VoucherLine>* lines,
+                                 bool* found);
+
+// "Record is deleted by somebody." in a stop box titled "Message".
+void SayRecordDeleted();
+
+// The blessing line, printed condensed.
+QString BlessingLine();
+// The company's name, its address and its city with the telephone numbers:
+// three lines on 48 columns.
+QStringList CompanyBlock();
+// The supplier's name and, when his address row is there, each address
+// line that is not empty and the city with the pin code.
+platform::db::Result SupplierBlock(const QVariant& actId, QStringList* lines);
+
+// How an item is laid out: its first line, the first continuation of a long
+// name (with the rest of the code and of the remark), every further
+// continuation, and the width of a piece of the name.
+struct VoucherItems {
+    int nameWidth = 20;
+    std::function<QString(int serial, const VoucherLine& line, const QString& piece)> firstLine;
+    std::function<QString(const VoucherLine& line, const QString& piece)> firstContinuation;
+    std::function<QString(const QString& piece)> furtherContinuation;
+};
+
+// The item lines, each followed by the continuations its name needs.
+QStringList VoucherItemLines(const QList<VoucherLine>& lines, const VoucherItems& layout);
+
+}  // namespace printing
