@@ -133,6 +133,25 @@ void UnregisterTextLayout(const QString& layoutName) {
     Registry().remove(layoutName);
 }
 
+ScopedTextLayout::ScopedTextLayout(const QString& layoutName, TextLayout layout,
+                                   const QList<qint16>& kinds)
+    : name_(layoutName) {
+    const auto found = Registry().constFind(layoutName);
+    if (found != Registry().constEnd()) {
+        hadOne_ = true;
+        previous_ = found->layout;
+        previousKinds_ = found->kinds;
+    }
+    RegisterTextLayout(layoutName, std::move(layout), kinds);
+}
+
+ScopedTextLayout::~ScopedTextLayout() {
+    if (hadOne_)
+        RegisterTextLayout(name_, previous_, previousKinds_);
+    else
+        UnregisterTextLayout(name_);
+}
+
 LayoutChoice ChooseLayout(QChar dispatcher, const QString& formatNumber,
                           const PrintRequest& request) {
     for (const CatalogueRow& row : Catalogue()) {

@@ -55,6 +55,22 @@ void RegisterTextLayout(const QString& layoutName, TextLayout layout,
 // Removes a registration (tests).
 void UnregisterTextLayout(const QString& layoutName);
 
+// Stands in for a layout while it lives, then puts back what was registered
+// under that name before (tests).
+class ScopedTextLayout {
+  public:
+    ScopedTextLayout(const QString& layoutName, TextLayout layout, const QList<qint16>& kinds = {});
+    ~ScopedTextLayout();
+    ScopedTextLayout(const ScopedTextLayout&) = delete;
+    ScopedTextLayout& operator=(const ScopedTextLayout&) = delete;
+
+  private:
+    QString name_;
+    bool hadOne_ = false;
+    TextLayout previous_;
+    QList<qint16> previousKinds_;
+};
+
 // How a request ended.
 enum class PrintOutcome {
     Printed,         // the layout ran

@@ -128,19 +128,13 @@ TEST_F(FormatCatalogue, LayoutNotInTheProgramSaysSoAndPrintsNothing) {
 
 TEST_F(FormatCatalogue, LayoutNeverRunsForAKindItDoesNotPrint) {
     int calls = 0;
-    // Stands in for the purchase voucher for this test only; the voucher is
-    // registered again afterwards.
-    const std::unique_ptr<void, void (*)(void*)> unregister(&calls, [](void*) {
-        printing::RegisterTextLayout(
-            "PrintPur6X6", [](const printing::LayoutCall&) { return printing::PrintPur6X6(); },
-            {134});
-    });
-    printing::RegisterTextLayout("PrintPur6X6",
-                                 [&](const printing::LayoutCall&) {
-                                     ++calls;
-                                     return platform::db::Result();
-                                 },
-                                 {134});
+    // Stands in for the purchase voucher for this test only.
+    const printing::ScopedTextLayout standIn("PrintPur6X6",
+                                             [&](const printing::LayoutCall&) {
+                                                 ++calls;
+                                                 return platform::db::Result();
+                                             },
+                                             {134});
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     core::ctx().intDocId = 143;

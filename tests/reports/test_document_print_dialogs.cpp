@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/context.h"
 #include "core/last_document.h"
@@ -81,11 +82,11 @@ class DocumentPrintDialogs : public print_tests::PrintTest {
     }
     // The text layout of a number is replaced by one that only counts its calls.
     void countLayout(const QString& layoutName) {
-        printing::RegisterTextLayout(layoutName, [this, layoutName](const printing::LayoutCall&) {
-            printed << layoutName + " " + QString::number(core::ctx().lngCurTrnId);
-            return platform::db::Result();
-        });
-        stubbed << layoutName;
+        stubbed.push_back(std::make_unique<printing::ScopedTextLayout>(
+            layoutName, [this, layoutName](const printing::LayoutCall&) {
+                printed << layoutName + " " + QString::number(core::ctx().lngCurTrnId);
+                return platform::db::Result();
+            }));
     }
     const rpt::ReportRecord& onlyRun() {
         EXPECT_EQ(runs.size(), 1);
@@ -109,12 +110,8 @@ class DocumentPrintDialogs : public print_tests::PrintTest {
     qint32 party = 0, purchase = 0, challan = 0, purReturn = 0, quotation = 0;
     QList<rpt::ReportRecord> runs;
     QStringList printed;
-    QStringList stubbed;
-
-  public:
-    ~DocumentPrintDialogs() override {
-        for (const QString& name : stubbed) printing::UnregisterTextLayout(name);
-    }
+    // The layouts come back as they were when the test ends.
+    std::vector<std::unique_ptr<printing::ScopedTextLayout>> stubbed;
 };
 
 TEST_F(DocumentPrintDialogs, PurchaseToScreenRunsThePurchaseTemplate) {
