@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QLocale>
 #include <QTest>
@@ -56,6 +57,7 @@ class Grids : public products_testing::CatalogueTest {
         grids->LoadExtraFields();
         grids->PrepareNewProduct();
         form->show();
+        QApplication::setActiveWindow(form.get());  // so that leaving an editor is seen
     }
     void typeValue(int row, const QString& text) {
         grids->Fg->setFocus();
@@ -286,6 +288,18 @@ TEST_F(Grids, ClearingAMiddleDateRemovesThatRowOnlyAndTheLastRowOnlyEmpties) {
     EXPECT_TRUE(grids->dtpDate->isHidden());
 }
 
+TEST_F(Grids, LeavingThePickerWritesItsDateOnce) {
+    open();
+    at(1, 1);
+    QTest::keyClick(grids->fgSource, Qt::Key_Space);
+    grids->dtpDate->setDate(QDate(2024, 7, 8));
+    grids->Fg->setFocus();
+    EXPECT_EQ(src(1, 1), shown(QDate(2024, 7, 8)));
+    EXPECT_EQ(grids->fgSource->Rows(), 3);
+    EXPECT_TRUE(grids->dtpDate->isHidden());
+    EXPECT_TRUE(grids->fgSource->hasFocus());  // the supplier grid takes the focus back
+}
+
 TEST_F(Grids, ARowWithADateAndNoAccountIsIncomplete) {
     open();
     enterDate(1, QDate(2024, 5, 6));
@@ -294,6 +308,10 @@ TEST_F(Grids, ARowWithADateAndNoAccountIsIncomplete) {
     grids->fgSource->setRow(2);
     EXPECT_EQ(boxes.last().prompt, "Enter Account Name.");
     EXPECT_EQ(grids->fgSource->Row(), 1);
+    boxes.answer(platform::vbOK);
+    grids->Fg->setFocus();  // leaving the grid
+    EXPECT_EQ(boxes.boxes().size(), 2);
+    EXPECT_TRUE(grids->fgSource->hasFocus());
     boxes.answer(platform::vbOK);
     EXPECT_FALSE(grids->ValidatePrdGrids());
     EXPECT_EQ(boxes.last().title, "validation Message");
