@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
 
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
@@ -14,8 +16,33 @@ bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-bool isAmountCharacter(QChar c) {
-    return c.unicode() >= 46 && c.unicode() <= 57;
+bool isKeyCharacter(QChar c, CellKeys keys) {
+    switch (keys) {
+        case CellKeys::Any:
+            return true;
+        case CellKeys::Amount:
+            return c.unicode() >= 46 && c.unicode() <= 57;
+        case CellKeys::Signed:
+            return c.unicode() >= 43 && c.unicode() <= 57;
+    }
+    return false;
+}
+
+// A box shown over the screen or a list dropped from the editor takes the
+// window's focus, not the editor's: the editor stays open behind it.
+bool focusStaysNear(const QFocusEvent* event) {
+    return event->reason() == Qt::ActiveWindowFocusReason ||
+           event->reason() == Qt::PopupFocusReason;
+}
+
+void giveGridFocus(FlexGrid* grid) {
+    if (grid->isEnabled() && !grid->hasFocus()) grid->setFocus(Qt::OtherFocusReason);
+}
+
+void showFocused(QWidget* editor) {
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
 }
 
 // The grid's row of a row index of the table (row 0 is the heading when the
@@ -43,22 +70,40 @@ GridCellEditor::GridCellEditor(FlexGrid* grid, QWidget* screen) : QLineEdit(scre
     hide();
 }
 
-bool GridCellEditor::OpenFor(const QKeyEvent* key) {
-    const QString cell = grid_->Text();
+bool OpeningText(const QString& cell, const QKeyEvent* key, CellKeys keys, QString* text) {
     const bool backspace = key->key() == Qt::Key_Backspace;
     if (backspace && cell.isEmpty()) return false;
-    QString text;
+    text->clear();
     if (key->key() == Qt::Key_Space)
-        text = cell;
+        *text = cell;
     else if (backspace)
-        text = cell.left(cell.size() - 1);
-    else if (key->text().size() == 1 && (!amountOnly_ || isAmountCharacter(key->text()[0])))
-        text = key->text();
-    placeOverCurrentCell();
+        *text = cell.left(cell.size() - 1);
+    else if (key->text().size() == 1 && isKeyCharacter(key->text()[0], keys))
+        *text = key->text();
+    return true;
+}
+
+bool TakesTyped(const QString& typed, CellKeys keys) {
+    if (typed.isEmpty()) return true;
+    if (typed == QLatin1String("'")) return false;
+    if (keys == CellKeys::Any) return true;
+    return typed.size() == 1 && (isKeyCharacter(typed[0], keys) || typed[0] == QChar(8));
+}
+
+void PlaceOverCurrentCell(QWidget* editor, const FlexGrid* grid, bool withHeight) {
+    const int tableRow = grid->Row() - (grid->FixedRows() > 0 ? 1 : 0);
+    const QRect cell = grid->visualRect(grid->model()->index(tableRow, grid->Col()));
+    const QPoint topLeft = grid->viewport()->mapTo(editor->parentWidget(), cell.topLeft());
+    const int height = withHeight ? cell.height() : editor->sizeHint().height();
+    editor->setGeometry(QRect(topLeft, QSize(cell.width(), height)));
+}
+
+bool GridCellEditor::OpenFor(const QKeyEvent* key) {
+    QString text;
+    if (!OpeningText(grid_->Text(), key, keys_, &text)) return false;
+    PlaceOverCurrentCell(this, grid_);
     setText(text);
-    show();
-    raise();
-    setFocus(Qt::OtherFocusReason);
+    showFocused(this);
     if (key->key() == Qt::Key_Space)
         selectAll();  // the caret stays at the end of the selection
     else
@@ -72,41 +117,118 @@ void GridCellEditor::Close() {
     if (hadFocus && grid_->isEnabled()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void GridCellEditor::placeOverCurrentCell() {
-    const int tableRow = grid_->Row() - (grid_->FixedRows() > 0 ? 1 : 0);
-    const QRect cell = grid_->visualRect(grid_->model()->index(tableRow, grid_->Col()));
-    const QPoint topLeft = grid_->viewport()->mapTo(parentWidget(), cell.topLeft());
-    setGeometry(QRect(topLeft, cell.size()));
-}
-
-bool GridCellEditor::takes(const QString& typed) const {
-    if (typed.isEmpty()) return true;  // keys that move the caret
-    if (typed == QLatin1String("'")) return false;
-    if (!amountOnly_) return true;
-    return typed.size() == 1 && (isAmountCharacter(typed[0]) || typed[0] == QChar(8));
-}
-
 void GridCellEditor::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event)) {
         event->accept();
         emit enterPressed();
         return;
     }
-    if (event->key() == Qt::Key_Backspace || takes(event->text())) {
+    if (event->key() == Qt::Key_Backspace || TakesTyped(event->text(), keys_)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     event->accept();  // dropped
 }
 
-// A box shown over the screen takes the window's focus, not the editor's:
-// the editor stays open behind it.
 void GridCellEditor::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
+    if (focusStaysNear(event)) return;
     hide();
-    if (grid_->isEnabled() && !grid_->hasFocus()) grid_->setFocus(Qt::OtherFocusReason);
+    giveGridFocus(grid_);
+}
+
+GridComboEditor::GridComboEditor(FlexGrid* grid, QWidget* screen) : QComboBox(screen), grid_(grid) {
+    SetTag(this, QStringLiteral("NOENTER"));
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);  // the typed text stays as typed
+    hide();
+}
+
+bool GridComboEditor::OpenFor(const QKeyEvent* key, CellKeys opening) {
+    QString text;
+    if (!OpeningText(grid_->Text(), key, opening, &text)) return false;
+    PlaceOverCurrentCell(this, grid_, false);
+    showFocused(this);
+    setEditText(text);
+    lineEdit()->end(false);
+    return true;
+}
+
+void GridComboEditor::Close() {
+    const bool hadFocus = hasFocus();
+    hidePopup();
+    hide();
+    if (hadFocus && grid_->isEnabled()) grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void GridComboEditor::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(event)) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace || TakesTyped(event->text(), keys_)) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void GridComboEditor::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (focusStaysNear(event)) return;
+    hide();
+    giveGridFocus(grid_);
+}
+
+GridDateEditor::GridDateEditor(FlexGrid* grid, QWidget* screen) : QDateEdit(screen), grid_(grid) {
+    SetTag(this, QStringLiteral("NOENTER"));
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
+    // The least date stands for no date and shows blank.
+    setMinimumDate(QDate(1900, 1, 1));
+    setSpecialValueText(QStringLiteral(" "));
+    setDate(QDate::currentDate());
+    hide();
+}
+
+bool GridDateEditor::OpenFor(const QKeyEvent* key, const QString& format) {
+    const QString cell = grid_->Text();
+    if (key->key() == Qt::Key_Backspace && cell.isEmpty()) return false;
+    if (key->key() == Qt::Key_Space) {
+        const QDate held = QLocale::c().toDate(cell, format);
+        if (held.isValid()) setDate(held);
+    }
+    PlaceOverCurrentCell(this, grid_, false);
+    showFocused(this);
+    return true;
+}
+
+void GridDateEditor::Close() {
+    const bool hadFocus = hasFocus();
+    hide();
+    if (hadFocus && grid_->isEnabled()) grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void GridDateEditor::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(event)) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        event->accept();
+        ClearDate();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void GridDateEditor::focusOutEvent(QFocusEvent* event) {
+    QDateEdit::focusOutEvent(event);
+    if (focusStaysNear(event) || isHidden()) return;
+    emit left();
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 // "NOENTER" so that Enter-as-Tab leaves it alone.
 
 #include <QColor>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 
 class QKeyEvent;
@@ -24,6 +26,25 @@ inline const QColor kCurrentCellColor{192, 255, 255};
 // becomes current, and the cell left in white.
 void MarkCurrentCell(FlexGrid* grid);
 
+// The characters a cell editor takes: any; the amount characters (codes 46
+// to 57: point, slash, digits); or those and the sign characters (codes 43
+// to 57: "+" "," "-" "." "/" and the digits). The apostrophe never.
+enum class CellKeys { Any, Amount, Signed };
+
+// The text an editor opens with for the key typed on a cell: Space the
+// cell's text, Backspace the text less its last character, a key among
+// `keys` that character, another key the empty text. False when nothing
+// opens (Backspace on an empty cell).
+bool OpeningText(const QString& cell, const QKeyEvent* key, CellKeys keys, QString* text);
+
+// Whether an editor taking `keys` lets the typed text through (keys that
+// move the caret have no text and always pass).
+bool TakesTyped(const QString& typed, CellKeys keys);
+
+// Lays the editor over the grid's current cell: its left, top and width,
+// and its height too when withHeight.
+void PlaceOverCurrentCell(QWidget* editor, const FlexGrid* grid, bool withHeight = true);
+
 class GridCellEditor : public QLineEdit {
     Q_OBJECT
   public:
@@ -32,7 +53,8 @@ class GridCellEditor : public QLineEdit {
 
     // Amount cells take only the characters with codes 46 to 57 (point,
     // slash, digits) and Backspace; another key opens them empty.
-    void setAmountOnly(bool amountOnly) { amountOnly_ = amountOnly; }
+    void setAmountOnly(bool amountOnly) { keys_ = amountOnly ? CellKeys::Amount : CellKeys::Any; }
+    void setKeys(CellKeys keys) { keys_ = keys; }
 
     // Opens the editor over the grid's current cell for the key typed on
     // the grid. False when nothing opens (Backspace on an empty cell).
@@ -52,11 +74,69 @@ class GridCellEditor : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    bool takes(const QString& typed) const;
-    void placeOverCurrentCell();
-
     FlexGrid* grid_;
-    bool amountOnly_ = false;
+    CellKeys keys_ = CellKeys::Any;
+};
+
+// The list a grid lays over its current cell where a value is picked from a
+// list or typed: an editable combo box, hidden until a key opens it, a child
+// of the screen tagged "NOENTER". The screen fills the list before opening
+// it; Enter hands the text to the screen as in GridCellEditor.
+class GridComboEditor : public QComboBox {
+    Q_OBJECT
+  public:
+    GridComboEditor(FlexGrid* grid, QWidget* screen);
+
+    // The characters typed into the open list.
+    void setKeys(CellKeys keys) { keys_ = keys; }
+
+    // Opens the list over the current cell with the text the key gives
+    // (`opening`: the characters a key may bring), caret at the end. False
+    // when nothing opens.
+    bool OpenFor(const QKeyEvent* key, CellKeys opening = CellKeys::Any);
+    void Close();
+
+  signals:
+    void enterPressed();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    FlexGrid* grid_;
+    CellKeys keys_ = CellKeys::Any;
+};
+
+// The date picker a grid lays over its current date cell, shown as
+// "dd/MMM/yyyy" with a calendar. It may hold no date: Delete or Backspace
+// empties it, and it then shows blank. Enter and leaving it are both handed
+// to the screen, which stores or clears the cell.
+class GridDateEditor : public QDateEdit {
+    Q_OBJECT
+  public:
+    GridDateEditor(FlexGrid* grid, QWidget* screen);
+
+    bool HoldsDate() const { return date() != minimumDate(); }
+    void ClearDate() { setDate(minimumDate()); }
+
+    // Opens the picker over the current cell. Backspace on an empty cell
+    // opens nothing (false); Space on a cell holding a date loads that date
+    // (read with `format`); any other key keeps the date the picker holds.
+    bool OpenFor(const QKeyEvent* key, const QString& format);
+    void Close();
+
+  signals:
+    void enterPressed();
+    // The picker lost the focus to another control of the screen.
+    void left();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    FlexGrid* grid_;
 };
 
 }  // namespace platform

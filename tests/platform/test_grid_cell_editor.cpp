@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,8 +14,11 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 
+using platform::CellKeys;
 using platform::FlexGrid;
 using platform::GridCellEditor;
+using platform::GridComboEditor;
+using platform::GridDateEditor;
 
 namespace {
 
@@ -30,6 +35,7 @@ class CellEditor : public ::testing::Test {
         grid->setCol(2);
         editor = new GridCellEditor(grid, &screen);
         screen.show();
+        QApplication::setActiveWindow(&screen);  // so that focus moves deliver their events
     }
     bool open(int key, const QString& text = QString()) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -87,6 +93,65 @@ TEST_F(CellEditor, TakesOnlyItsKeysAndHandsEnterToTheScreen) {
     EXPECT_FALSE(editor->isHidden());  // the screen decides
     editor->Close();
     EXPECT_TRUE(editor->isHidden());
+}
+
+TEST_F(CellEditor, ComboListOpensOverTheCellWithTheKeysItIsGiven) {
+    auto* list = new GridComboEditor(grid, &screen);
+    list->addItems({"Red", "Blue"});
+    EXPECT_EQ(list->parentWidget(), &screen);
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_EQ(platform::Tag(list), "NOENTER");
+    EXPECT_TRUE(list->isEditable());
+
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    ASSERT_TRUE(list->OpenFor(&letter, CellKeys::Signed));
+    EXPECT_EQ(list->currentText(), "");
+    QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, "-");
+    ASSERT_TRUE(list->OpenFor(&minus, CellKeys::Signed));
+    EXPECT_EQ(list->currentText(), "-");
+    const QRect cell = grid->visualRect(grid->model()->index(0, 2));
+    EXPECT_EQ(list->geometry().topLeft(), grid->viewport()->mapTo(&screen, cell.topLeft()));
+    EXPECT_EQ(list->width(), cell.width());
+
+    list->setKeys(CellKeys::Amount);
+    QTest::keyClicks(list, "4+'x.5");
+    EXPECT_EQ(list->currentText(), "-4.5");
+    QSignalSpy enter(list, &GridComboEditor::enterPressed);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_EQ(list->count(), 2);  // the typed text is not added to the list
+    grid->setFocus();
+    EXPECT_TRUE(list->isHidden());  // leaving it closes it
+    grid->setTextMatrix(1, 2, "");
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_FALSE(list->OpenFor(&backspace));
+}
+
+TEST_F(CellEditor, DatePickerLoadsTheCellsDateOnSpaceAndMayHoldNoDate) {
+    auto* picker = new GridDateEditor(grid, &screen);
+    EXPECT_EQ(platform::Tag(picker), "NOENTER");
+    EXPECT_TRUE(picker->isHidden());
+    EXPECT_EQ(picker->date(), QDate::currentDate());
+    grid->setTextMatrix(1, 2, "05/Apr/2024");
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    ASSERT_TRUE(picker->OpenFor(&space, "dd/MMM/yyyy"));
+    EXPECT_FALSE(picker->isHidden());
+    EXPECT_EQ(picker->date(), QDate(2024, 4, 5));
+    picker->setDate(QDate(2024, 6, 1));
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    ASSERT_TRUE(picker->OpenFor(&letter, "dd/MMM/yyyy"));
+    EXPECT_EQ(picker->date(), QDate(2024, 6, 1));  // another key keeps the date it holds
+
+    QSignalSpy enter(picker, &GridDateEditor::enterPressed);
+    QSignalSpy left(picker, &GridDateEditor::left);
+    QTest::keyClick(picker, Qt::Key_Delete);
+    EXPECT_FALSE(picker->HoldsDate());
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_EQ(enter.count(), 1);
+    grid->setFocus();
+    EXPECT_EQ(left.count(), 1);
+    picker->Close();
+    EXPECT_TRUE(picker->isHidden());
 }
 
 TEST(CurrentCell, IsMarkedAndTheCellLeftIsWhite) {

@@ -1,0 +1,244 @@
+#include "masters/products/product_entry.h"
+
+#include <QSqlQuery>
+
+#include "core/clock.h"
+#include "core/query_helpers.h"
+#include "masters/products/product_record.h"
+#include "platform/vb_format.h"
+
+namespace products {
+
+namespace db = platform::db;
+
+namespace {
+
+const QString kValidation = QStringLiteral("Validation message");
+
+double num(const QString& text) {
+    return platform::vb::Val(text);
+}
+
+bool isNumeric(const QString& text) {
+    bool ok = false;
+    platform::vb::Trim(text).toDouble(&ok);
+    return ok;
+}
+
+QString listTable(int n) {
+    return QStringLiteral("PrdMst") + QString::number(n);
+}
+
+db::Result writeMasterRow(const ProductEntry& entry, qint16 newId, qint16 locId) {
+    const QString today = platform::vb::StoredDate(core::Today());
+    QVariantList values{newId,
+                        entry.name,
+                        entry.spec.left(250),
+                        entry.code,
+                        entry.prdGrpId,
+                        entry.unit1Id,
+                        num(entry.minLevel),
+                        num(entry.maxLevel),
+                        num(entry.reorder),
+                        entry.numberControl ? QStringLiteral("1") : QStringLiteral("0")};
+    for (qint32 part : entry.partIds) values << part;
+    values << entry.unit2Id << num(entry.conversion) << locId << today << today;
+    QString sql = QStringLiteral(
+        "update PrdMst set NewID = ?, PrdName = ?, PrdSpec = ?, PrdCode = ?, PrdGrpId = ?, "
+        "PrdUnit1Id = ?, PrdMinLevel = ?, PrdMaxLevel = ?, PrdReOrd = ?, PrdNoCtrl = ?, "
+        "PrdId1 = ?, PrdId2 = ?, PrdId3 = ?, PrdId4 = ?, PrdId5 = ?, Unit2Id = ?, UnitConv = ?, "
+        "LocId = ?, MDT = ?, EDT = ?, PrdTerifCls = '', PrdIdMark = '', PrdChaptHead = '', "
+        "PrdExt1 = '', PrdExt2 = '', MOut = 0, LocIdD = 0, LocIdS = 0");
+    // An unknown type caption leaves the stored type as it was.
+    const QString type = ProductTypeOf(entry.typeCaption);
+    if (!type.isEmpty()) {
+        sql += QStringLiteral(", Prdtype = ?");
+        values << type;
+    }
+    values << entry.prdId;
+    return db::exec(db::cnMst, sql + QStringLiteral(" where PrdId = ?"), values);
+}
+
+// The number the query's one value holds, 0 for none; reads without the
+// library's box, so that the save's caller reports the failure once.
+db::Result readNumber(const QString& sql, const QVariantList& values, qint64* number) {
+    QSqlQuery query;
+    if (db::Result read = db::select(db::cnMst, sql, values, &query); !read) return read;
+    *number = query.next() ? static_cast<qint64>(core::NumVal(query.value(0))) : 0;
+    return {};
+}
+
+db::Result writeSecondLanguage(const ProductEntry& entry) {
+    qint64 rowId = 0;
+    if (db::Result read =
+            readNumber(QStringLiteral("Select PrdMstOLID from PrdMstOL where PrdId = ?"),
+                       {entry.prdId}, &rowId);
+        !read)
+        return read;
+    if (rowId == 0) {
+        if (db::Result read =
+                readNumber(QStringLiteral("Select max(PrdMstOLID) from PrdMstOL"), {}, &rowId);
+            !read)
+            return read;
+        if (db::Result added = db::exec(
+                db::cnMst, QStringLiteral("insert into PrdMstOL (PrdMstOLID, PrdId) values (?, ?)"),
+                {rowId + 1, entry.prdId});
+            !added)
+            return added;
+    }
+    return db::exec(db::cnMst,
+                    QStringLiteral("update PrdMstOL set PrdName = ?, PrdSpec = ? where PrdId = ?"),
+                    {entry.nameOL, entry.specOL, entry.prdId});
+}
+
+db::Result writeMasters(ProductEntry& entry, qint16 newId, qint16 locId) {
+    db::Transaction save(db::cnMst);
+    if (!save.begun()) return save.begun();
+    qint32 id = entry.prdId;
+    if (id <= 0) {
+        qint64 last = 0;
+        if (db::Result read =
+                readNumber(QStringLiteral("select max(PrdId) from PrdMst"), {}, &last);
+            !read)
+            return read;
+        id = static_cast<qint32>(last + 1);
+        if (db::Result added =
+                db::exec(db::cnMst, QStringLiteral("insert into PrdMst (PrdId) values (?)"), {id});
+            !added)
+            return added;
+    }
+    ProductEntry saved = entry;
+    saved.prdId = id;
+    if (db::Result row = writeMasterRow(saved, newId, locId); !row) return row;
+    if (db::Result grids = WriteProductGridRows(id, saved.fields, saved.suppliers); !grids)
+        return grids;
+    if (db::Result ol = writeSecondLanguage(saved); !ol) return ol;
+    if (db::Result done = save.commit(); !done) return done;
+    entry.prdId = id;
+    return {};
+}
+
+}  // namespace
+
+QString ProductTypeOf(const QString& caption) {
+    const QString wanted = platform::vb::Trim(caption).toUpper();
+    for (const ProductType& type : ProductTypes())
+        if (type.caption.toUpper() == wanted) return type.value;
+    return {};
+}
+
+EntryRefusal CheckProductEntry(const ProductEntry& entry, qint16 newId) {
+    if (entry.name.isEmpty())
+        return {QStringLiteral("Please enter Product name"), kValidation,
+                QStringLiteral("TxtName")};
+    if (PrdNameExists(entry.name, newId, entry.prdId))
+        return {QStringLiteral("This name already exists."), kValidation,
+                QStringLiteral("TxtName")};
+    if (!entry.code.isEmpty() && PrdCodeExists(entry.code, newId, entry.prdId))
+        return {QStringLiteral("This code already exists."), kValidation,
+                QStringLiteral("txtCode")};
+    if (num(entry.minLevel) > num(entry.maxLevel))
+        return {QStringLiteral("Maximum level can not be less than minimum level."),
+                QStringLiteral("Validation Message"), QStringLiteral("txtMaxLvl")};
+    if (entry.prdGrpId <= 0)
+        return {QStringLiteral("Please select group."), kValidation, QStringLiteral("CboGroup")};
+    if (entry.unit1Id <= 0)
+        return {QStringLiteral("Please select Unit."), kValidation, QStringLiteral("CboUnit")};
+    return {};
+}
+
+EntryRefusal CheckConversionAndControl(const ProductEntry& entry, bool wasNumberControlled,
+                                       qint16 newId, qint16 oldId) {
+    if (!entry.conversion.isEmpty() && !isNumeric(entry.conversion))
+        return {QStringLiteral("Please enter numeric value for conversion."), kValidation,
+                QStringLiteral("txtConv")};
+    if (num(entry.conversion) < 0)
+        return {QStringLiteral("Please enter conversion value either greater than or equal to "
+                               "zero."),
+                kValidation, QStringLiteral("txtConv"), 32};
+    if (entry.prdId <= 0 || entry.numberControl == wasNumberControlled) return {};
+    const QVariantList ids{newId, oldId, entry.prdId};
+    bool used = false;
+    if (entry.numberControl) {
+        used = core::NumVal(core::GetScalar(
+                   db::cnYear,
+                   QStringLiteral("Select SpDetId from SpDet, Sp where Sp.SpId = SpDet.SpId And "
+                                  "NewId = ? And OldId = ? And PrdId = ?"),
+                   ids)) > 0 ||
+               core::NumVal(core::GetScalar(db::cnYear,
+                                            QStringLiteral("Select OpStkId from OpStk where NewId "
+                                                           "= ? And OldId = ? And PrdId = ?"),
+                                            ids)) > 0;
+        if (used)
+            return {QStringLiteral("Transactions found for product. Can not enable Product "
+                                   "Control."),
+                    QStringLiteral("Validation Message"), QStringLiteral("ChEnbCtrl")};
+        return {};
+    }
+    used = core::NumVal(core::GetScalar(
+               db::cnYear,
+               QStringLiteral("Select PrdEntDetId from PrdEntDet, PrdEnt where PrdEnt.PrdEntId = "
+                              "PrdEntDet.PrdEntId And PrdEnt.PrdId = ?"),
+               {entry.prdId})) > 0;
+    if (used)
+        return {QStringLiteral("Transactions found for product. Can not remove Product Control."),
+                QStringLiteral("Validation Message"), QStringLiteral("ChEnbCtrl")};
+    return {};
+}
+
+db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId) {
+    if (db::Result masters = writeMasters(entry, newId, locId); !masters) return masters;
+    // The bar-code entries carry the product's name; they follow the
+    // committed product only.
+    return db::inTransaction(db::cnCD, [&]() -> db::Result {
+        return db::exec(
+            db::cnCD, QStringLiteral("Update CDMst set PrdName = ? where NewId = ? and PrdId = ?"),
+            {entry.name, newId, entry.prdId});
+    });
+}
+
+db::Result FindPart(int n, qint16 newId, const QString& typed, qint32* partId, QString* stored) {
+    *partId = 0;
+    stored->clear();
+    QSqlQuery query;
+    // n is a list number 1 to 5, never typed text.
+    if (db::Result read = db::select(
+            db::cnMst,
+            QStringLiteral("Select PrdId%1, PrdName%1 from %2 where Trim(Ucase(PrdName%1)) = ? "
+                           "And NewId = ? order by PrdId%1")
+                .arg(n)
+                .arg(listTable(n)),
+            {platform::vb::Trim(typed).toUpper(), newId}, &query);
+        !read)
+        return read;
+    if (query.next()) {
+        *partId = static_cast<qint32>(core::NumVal(query.value(0)));
+        *stored = core::TextVal(query.value(1));
+    }
+    return {};
+}
+
+db::Result AddPart(int n, qint16 newId, qint16 locId, const QString& typed, qint32* partId) {
+    const QString today = platform::vb::StoredDate(core::Today());
+    return db::inTransaction(db::cnMst, [&]() -> db::Result {
+        qint64 id = 0;
+        if (db::Result read = readNumber(
+                QStringLiteral("Select max(PrdId%1) from %2").arg(n).arg(listTable(n)), {}, &id);
+            !read)
+            return read;
+        ++id;
+        if (db::Result added = db::exec(
+                db::cnMst,
+                QStringLiteral("Insert into %2 (PrdId%1, NewID, PrdName%1, LocId, MOut, MDT, EDT, "
+                               "LocIdD, LocIdS) values (?, ?, ?, ?, 0, ?, ?, 0, 0)")
+                    .arg(n)
+                    .arg(listTable(n)),
+                {id, newId, typed.left(40), locId, today, today});
+            !added)
+            return added;
+        *partId = static_cast<qint32>(id);
+        return {};
+    });
+}
+
+}  // namespace products
