@@ -2,12 +2,15 @@
 
 #include "core/ui/screen_registry.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
+#include "masters/accounts/FrmOpenBal.h"
 
 namespace account_masters {
 
 void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("FrmBilAdjDoc"),
                          [](const core::ScreenRequest&) { return new FrmBilAdjDoc; });
+    core::RegisterScreen(QStringLiteral("FrmOpenBal"),
+                         [](const core::ScreenRequest&) { return new FrmOpenBal; });
 }
 
 }  // namespace account_masters
