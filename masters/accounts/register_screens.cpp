@@ -3,6 +3,7 @@
 #include "core/ui/screen_registry.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "masters/accounts/FrmOpenBal.h"
+#include "masters/accounts/RptOpBal.h"
 
 namespace account_masters {
 
@@ -11,6 +12,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new FrmBilAdjDoc; });
     core::RegisterScreen(QStringLiteral("FrmOpenBal"),
                          [](const core::ScreenRequest&) { return new FrmOpenBal; });
+    core::RegisterScreen(QStringLiteral("RptOpBal"),
+                         [](const core::ScreenRequest&) { return new RptOpBal; });
 }
 
 }  // namespace account_masters
