@@ -195,6 +195,17 @@ TEST_F(OpenBalScreen, ClosingWithChangesAsksAndCancelKeepsTheScreen) {
     EXPECT_EQ(opBalRows().size(), 2);
 }
 
+TEST_F(OpenBalScreen, TheOpeningStockValueEntersTheDifferenceButIsNoChangeToSave) {
+    addOpStk(3, 12.5);
+    FrmOpenBal& s = open();
+    s.cmdGetStkVal->click();
+    EXPECT_EQ(s.txtOpStkVal->text(), "37.5");
+    EXPECT_EQ(s.lblOpDiff->text(), "37.50 Cr");
+    s.CmdClose->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_FALSE(s.isVisible());
+}
+
 TEST_F(OpenBalScreen, AFailedSaveRollsBackAndSaysSo) {
     FrmOpenBal& s = open();
     ASSERT_TRUE(Succeeded(account_masters::SaveOpBal(scope, {line(kiran, 5, false)}, 0)));
