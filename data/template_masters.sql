@@ -686,3 +686,17 @@ CREATE TABLE PrdFldValMst (
     PrdFldVal VARCHAR(255)
 );
 CREATE INDEX PrdFldValMst_PrdFldId ON PrdFldValMst (PrdFldId);
+
+-- Partners' shares of the profit in percent, one row per capital account
+-- that has a share; the balance sheet divides the profit by them.
+CREATE TABLE ActExt (
+    ActExtId INTEGER PRIMARY KEY,
+    ActId INTEGER,
+    CapShare REAL,
+    Message VARCHAR(100),
+    ActExtExt1 DOUBLE PRECISION,
+    ActExtExt2 DOUBLE PRECISION,
+    ActExtExt3 VARCHAR(50),
+    ActExtExt4 VARCHAR(50)
+);
+CREATE INDEX ActExt_ActId ON ActExt (ActId);

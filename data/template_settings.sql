@@ -397,3 +397,18 @@ CREATE TABLE SchmSlab (
     SchmSlabExt VARCHAR(50)
 );
 CREATE INDEX SchmSlab_SchmId ON SchmSlab (SchmId);
+
+-- Stock values of a company's year for the final accounts: the opening and
+-- closing values the final-accounts screens store, the opening stock at its
+-- entry rates (written by the opening-balance save) and the profit figure of
+-- the balance sheet.
+CREATE TABLE StkSet (
+    StkSetId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    OpStkVal DOUBLE PRECISION,
+    ClStkVal DOUBLE PRECISION,
+    OpStkValBS DOUBLE PRECISION,
+    Prof DOUBLE PRECISION
+);
+CREATE INDEX StkSet_NewId_OldId ON StkSet (NewId, OldId);
