@@ -34,7 +34,9 @@ db::Result ReadMarginSetting(qint16 docId, MarginSetting* setting) {
     return read;
 }
 
-db::Result WriteMarginSetting(qint16 docId, const QString& name, int top, int bottom, double left) {
+db::Result WriteMarginSetting(qint16 docId, const QString& name, int top, int bottom,
+                              std::optional<double> left) {
+    const QVariant leftValue = left ? QVariant(*left) : QVariant();
     return db::inTransaction(db::cnFrmt, [&]() -> db::Result {
         QSqlQuery found;
         const db::Result read = db::select(
@@ -44,13 +46,13 @@ db::Result WriteMarginSetting(qint16 docId, const QString& name, int top, int bo
             return db::exec(
                 db::cnFrmt,
                 QStringLiteral("Update Frmt1 set FrmtName = ?, TopMargin = ?, BotMargin = ?, "
-                               "LeftMargin = ? where DocId = ?"),
-                {name, top, bottom, left, docId});
+                               "LeftMargin = Coalesce(?, LeftMargin) where DocId = ?"),
+                {name, top, bottom, leftValue, docId});
         return db::exec(db::cnFrmt,
                         QStringLiteral("Insert into Frmt1 (FrmtId, DocId, FrmtName, TopMargin, "
                                        "BotMargin, LeftMargin) values ((Select "
                                        "Coalesce(Max(FrmtId), 0) + 1 from Frmt1), ?, ?, ?, ?, ?)"),
-                        {docId, name, top, bottom, left});
+                        {docId, name, top, bottom, leftValue});
     });
 }
 

@@ -4,6 +4,7 @@
 // rewritten whole. Plain values in and out.
 
 #include <QString>
+#include <optional>
 
 #include "platform/db.h"
 
@@ -20,8 +21,9 @@ struct MarginSetting {
 platform::db::Result ReadMarginSetting(qint16 docId, MarginSetting* setting);
 
 // Rewrites the kind's one row, or adds it with the next FrmtId when the kind
-// has none; both in one transaction.
+// has none; both in one transaction. Without a left margin the row keeps the
+// one it has (a new row gets none).
 platform::db::Result WriteMarginSetting(qint16 docId, const QString& name, int top, int bottom,
-                                        double left);
+                                        std::optional<double> left);
 
 }  // namespace printing
