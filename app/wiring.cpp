@@ -4,11 +4,12 @@
 #include "core/ui/frmQASelPrdGrp.h"
 #include "core/ui/main_window.h"
 #include "login/register_screens.h"
-#include "masters/products/register_screens.h"
 #include "masters/accounts/register_screens.h"
+#include "masters/products/register_screens.h"
 #include "platform/failure_log.h"
 #include "platform/ui/printers.h"
 #include "printing/print_lookups.h"
+#include "printing/ui/register_screens.h"
 #include "reports/register_screens.h"
 #include "settings/register_screens.h"
 
@@ -31,6 +32,7 @@ void WireProgram() {
     products::RegisterScreens();
     account_masters::RegisterScreens();
     reports::RegisterScreens();
+    printing::ui::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

@@ -1,0 +1,209 @@
+#include "printing/ui/frmPrnFrmt.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "core/query_helpers.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/twips.h"
+#include "platform/vb_format.h"
+#include "printing/margin_setting.h"
+
+namespace printing::ui {
+
+using platform::MsgBox;
+
+namespace {
+
+constexpr int kNameLength = 10;
+
+// The document kinds whose stationery margins are set here, in the order
+// offered.
+const std::pair<const char*, int> kDocumentKinds[] = {
+    {"Vusk - Sales Invoice - Cash(Retail)", 135},
+    {"Vusk - Sales Invoice - Credit(Retail)", 141},
+    {"Vusk - Sales Return (Retail)", 142},
+    {"Cash Deposit", 62},
+    {"Cash Withdrawal", 63},
+    {"Rceipt Voucher", 67},
+    {"Payment Voucher", 68},
+    {"JV", 69},
+    {"Debit Note", 70},
+    {"Credit Note", 71},
+    {"Sales Invoice (Appliances)", 87},
+    {"JV - Mfg Buy Down", 138},
+    {"JV - Dealer Buy Down", 139},
+    {"Sales Invoice (Manufacturing)", 146},
+    {"Sales Invoice (Cash/Card/Credit)", 148},
+    {"Sales Invoice - Standard", 7},
+    {"Goods Received Note Standard (6x6 Text)", 9},
+    {"Delivery Challan Standard ", 10},
+    {"Sales Return (6x6 Text)", 11},
+    {"Sales Invoice Excise(Verlon) ", 165},
+    {"Sales Invoice Excise(Pindrell) 2", 161},
+    {"Quotation 6X6 Text mode", 77},
+    {"Delivery Challan Prd Disc ", 171},
+    {"Sales Invoice excise(Dealers)", 2},
+    {"Sales Invoice Pharma", 93},
+    {"Delivery challan Pharma", 95},
+};
+
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// Margins count whole lines and blanks: digits only, anything else is
+// ignored as it is typed.
+void DigitsOnly(QLineEdit* box) {
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+}
+
+int MarginOf(const QLineEdit* box) {
+    return static_cast<int>(platform::vb::Val(box->text()));
+}
+
+}  // namespace
+
+frmPrnFrmt::frmPrnFrmt(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmPrnFrmt"));
+    setWindowTitle(QStringLiteral("Document Print Margin Setting"));
+    buildControls();
+    fillDocumentList();
+    platform::InstallEnterAsTab(this);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    platform::SetTwipsGeometry(this, 3000, 2000, 4800, 3510);
+}
+
+void frmPrnFrmt::buildControls() {
+    Label1 = Named(new QLabel(QStringLiteral("Document :"), this), "Label1");
+    Label2 = Named(new QLabel(QStringLiteral("Format Name :"), this), "Label2");
+    Label3 = Named(new QLabel(QStringLiteral("Top Margin :"), this), "Label3");
+    Label4 = Named(new QLabel(QStringLiteral("Bottom Margin :"), this), "Label4");
+    Label5 = Named(new QLabel(QStringLiteral("Left Margin :"), this), "Label5");
+    cmbDocName = Named(new QComboBox(this), "cmbDocName");
+    txtFrmtName = Named(new QLineEdit(this), "txtFrmtName");
+    txtFrmtName->setMaxLength(kNameLength);
+    txtTop = Named(new QLineEdit(this), "txtTop");
+    txtBottom = Named(new QLineEdit(this), "txtBottom");
+    txtLeft = Named(new QLineEdit(this), "txtLeft");
+    auto* grid = new QGridLayout;
+    int row = 0;
+    grid->addWidget(Label1, row, 0);
+    grid->addWidget(cmbDocName, row++, 1);
+    for (auto [label, box] : {std::pair{Label2, txtFrmtName},
+                              {Label3, txtTop},
+                              {Label4, txtBottom},
+                              {Label5, txtLeft}}) {
+        if (box != txtFrmtName) DigitsOnly(box);
+        box->installEventFilter(this);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row++, 1);
+    }
+    cmbDocName->installEventFilter(this);
+    cmdSave = Named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
+    cmdClose = Named(new QPushButton(QStringLiteral("C&lose"), this), "cmdClose");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
+
+void frmPrnFrmt::fillDocumentList() {
+    for (const auto& [entry, docId] : kDocumentKinds)
+        cmbDocName->addItem(QString::fromLatin1(entry), docId);
+    cmbDocName->setCurrentIndex(-1);
+    // Saving needs a chosen document kind.
+    cmdSave->setEnabled(false);
+}
+
+void frmPrnFrmt::clearBoxes() {
+    for (QLineEdit* box : {txtFrmtName, txtTop, txtBottom, txtLeft}) box->clear();
+}
+
+void frmPrnFrmt::cmbDocName_LostFocus() {
+    if (cmbDocName->currentIndex() < 0) {
+        clearBoxes();
+        cmdSave->setEnabled(false);
+        return;
+    }
+    MarginSetting setting;
+    const platform::db::Result read =
+        ReadMarginSetting(static_cast<qint16>(cmbDocName->currentData().toInt()), &setting);
+    clearBoxes();
+    if (!read) core::ShowInfoError(QStringLiteral("(Margin) "), read.error());
+    if (setting.exists) {
+        txtFrmtName->setText(setting.name);
+        txtTop->setText(setting.top);
+        txtBottom->setText(setting.bottom);
+        txtLeft->setText(QString::number(setting.left));
+    }
+    cmdSave->setEnabled(true);
+}
+
+void frmPrnFrmt::cmdSave_Click() {
+    if (cmbDocName->currentIndex() < 0) return;
+    if (txtFrmtName->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter format name."), platform::vbInformation,
+               QStringLiteral("validation Message"));
+        txtFrmtName->setFocus();
+        return;
+    }
+    const platform::db::Result saved = WriteMarginSetting(
+        static_cast<qint16>(cmbDocName->currentData().toInt()), txtFrmtName->text(),
+        MarginOf(txtTop), MarginOf(txtBottom), platform::vb::Val(txtLeft->text()));
+    if (!saved) {
+        core::ShowInfoError(QStringLiteral("(Margin) "), saved.error());
+        return;
+    }
+    MsgBox(QStringLiteral("Print Format Setting for selected doument saved."),
+           platform::vbInformation, QStringLiteral("Validation Message"));
+    cmbDocName->setFocus();
+}
+
+void frmPrnFrmt::cmdClose_Click() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+bool frmPrnFrmt::eventFilter(QObject* watched, QEvent* event) {
+    const bool focusIn = event->type() == QEvent::FocusIn;
+    if (watched == cmbDocName && (focusIn || event->type() == QEvent::FocusOut)) {
+        // The list's own popup takes and gives back the focus: that is
+        // neither entering nor leaving the list.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            if (!focusIn)
+                cmbDocName_LostFocus();
+            else if (cmbDocName->isVisible())
+                cmbDocName->showPopup();
+        }
+    } else if (focusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace printing::ui

@@ -1,0 +1,45 @@
+#pragma once
+// "Document Print Margin Setting": the blank lines above and below each page,
+// the blanks in front of each line and a short name, per document kind, for
+// the text prints on pre-printed stationery (printing/margin_setting.h).
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace printing::ui {
+
+class frmPrnFrmt : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit frmPrnFrmt(QWidget* parent = nullptr);
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr;
+    QComboBox* cmbDocName = nullptr;
+    QLineEdit* txtFrmtName = nullptr;
+    QLineEdit* txtTop = nullptr;
+    QLineEdit* txtBottom = nullptr;
+    QLineEdit* txtLeft = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    // Shows the chosen kind's row (leaving the document list).
+    void cmbDocName_LostFocus();
+    void cmdSave_Click();
+    void cmdClose_Click();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void fillDocumentList();
+    void clearBoxes();
+};
+
+}  // namespace printing::ui

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTest>
+
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "print_test_support.h"
+#include "printing/ui/frmPrnFrmt.h"
+#include "support/box_recorder.h"
+
+namespace db = platform::db;
+using printing::ui::frmPrnFrmt;
+using testing_support::BoxRecorder;
+
+namespace {
+
+class MarginSetting : public print_tests::PrintTest {
+  protected:
+    void setMargins(qint16 docId, int top, int bottom) {
+        testing_support::DocumentFixture(newId, oldId).setMargins(docId, top, bottom);
+    }
+    // The Frmt1 rows as "DocId|FrmtName|Top|Bottom|Left", by FrmtId.
+    static QStringList rows() {
+        QStringList all;
+        QSqlQuery query;
+        db::select(db::cnFrmt,
+                   "Select DocId, FrmtName, TopMargin, BotMargin, LeftMargin from Frmt1 order by "
+                   "FrmtId",
+                   {}, &query);
+        while (query.next())
+            all << QStringList{query.value(0).toString(), query.value(1).toString(),
+                               query.value(2).toString(), query.value(3).toString(),
+                               query.value(4).toString()}
+                       .join('|');
+        return all;
+    }
+    static void choose(frmPrnFrmt& screen, const QString& entry) {
+        screen.cmbDocName->setCurrentIndex(screen.cmbDocName->findText(entry));
+        screen.cmbDocName_LostFocus();
+    }
+    static void fill(frmPrnFrmt& screen, const QString& name, const QString& top,
+                     const QString& bottom, const QString& left) {
+        screen.txtFrmtName->setText(name);
+        screen.txtTop->setText(top);
+        screen.txtBottom->setText(bottom);
+        screen.txtLeft->setText(left);
+    }
+};
+
+TEST_F(MarginSetting, ANewKindStartsEmptyAndSavesItsRowWithAnEmptyLeftMarginAsZero) {
+    frmPrnFrmt screen;
+    EXPECT_FALSE(screen.cmdSave->isEnabled());
+    choose(screen, "Vusk - Sales Return (Retail)");
+    ASSERT_TRUE(screen.cmdSave->isEnabled());
+    for (QLineEdit* box : {screen.txtFrmtName, screen.txtTop, screen.txtBottom, screen.txtLeft})
+        EXPECT_TRUE(box->text().isEmpty());
+    fill(screen, "Return", "2", "3", "");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen.cmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Print Format Setting for selected doument saved.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_EQ(rows(), QStringList{"142|Return|2|3|0"});
+}
+
+TEST_F(MarginSetting, SavingAKindAgainRewritesItsOneRowAndLeavesOtherKindsAlone) {
+    setMargins(135, 4, 5);
+    frmPrnFrmt screen;
+    choose(screen, "Vusk - Sales Invoice - Cash(Retail)");
+    EXPECT_EQ(screen.txtFrmtName->text(), "Test");
+    EXPECT_EQ(screen.txtTop->text(), "4");
+    EXPECT_EQ(screen.txtBottom->text(), "5");
+    EXPECT_EQ(screen.txtLeft->text(), "0");  // a Null left margin shows as 0
+    fill(screen, "Cash", "6", "7", "8");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen.cmdSave->click();
+    choose(screen, "Cash Deposit");
+    fill(screen, "Dep", "1", "1", "1");
+    screen.cmdSave->click();
+    EXPECT_EQ(rows(), (QStringList{"135|Cash|6|7|8", "62|Dep|1|1|1"}));
+}
+
+TEST_F(MarginSetting, AnEmptyNameIsRefusedAndNothingIsSaved) {
+    frmPrnFrmt screen;
+    choose(screen, "JV");
+    fill(screen, "", "1", "2", "3");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen.cmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Enter format name.");
+    EXPECT_EQ(boxes.last().title, "validation Message");
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(MarginSetting, MarginBoxesTakeDigitsOnly) {
+    frmPrnFrmt screen;
+    choose(screen, "JV");
+    for (QLineEdit* box : {screen.txtTop, screen.txtBottom, screen.txtLeft}) {
+        QTest::keyClicks(box, "a-1'2");
+        EXPECT_EQ(box->text(), "12") << box->objectName().toStdString();
+    }
+}
+
+TEST_F(MarginSetting, LeavingTheListWithoutAChoiceEmptiesTheBoxesAndDisablesSave) {
+    setMargins(69, 4, 5);
+    frmPrnFrmt screen;
+    choose(screen, "JV");
+    ASSERT_EQ(screen.txtTop->text(), "4");
+    screen.cmbDocName->setCurrentIndex(-1);
+    screen.cmbDocName_LostFocus();
+    EXPECT_TRUE(screen.txtFrmtName->text().isEmpty());
+    EXPECT_TRUE(screen.txtTop->text().isEmpty());
+    EXPECT_FALSE(screen.cmdSave->isEnabled());
+}
+
+TEST_F(MarginSetting, TabbingOutOfTheListShowsTheChosenKindsRow) {
+    setMargins(67, 9, 1);
+    frmPrnFrmt screen;
+    screen.cmbDocName->setCurrentIndex(screen.cmbDocName->findText("Rceipt Voucher"));
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(screen.cmbDocName, &left);
+    EXPECT_EQ(screen.txtTop->text(), "9");
+    EXPECT_EQ(screen.txtBottom->text(), "1");
+    EXPECT_TRUE(screen.cmdSave->isEnabled());
+}
+
+}  // namespace
