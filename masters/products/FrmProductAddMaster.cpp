@@ -141,8 +141,10 @@ QWidget* FrmProductAddMaster::buildFields() {
         cmbPrd[n]->lineEdit()->setMaxLength(40);
         RefuseApostrophe(cmbPrd[n]->lineEdit());
         platform::DropDownOnFocus(cmbPrd[n]);
-        connect(cmbPrd[n]->lineEdit(), &QLineEdit::editingFinished, this,
-                [this, n] { ValidatePart(n + 1); });
+        // A box that loses its focus because the dialog closes is not checked.
+        connect(cmbPrd[n]->lineEdit(), &QLineEdit::editingFinished, this, [this, n] {
+            if (!closing_) ValidatePart(n + 1);
+        });
         g->addWidget(lbl[n], 0, n);
         g->addWidget(cmbPrd[n], 1, n);
     }
@@ -406,6 +408,11 @@ void FrmProductAddMaster::ValidateSubGroup() {
         subGroupName_ = CboGroup->currentText();
         proposeCode();
     }
+}
+
+void FrmProductAddMaster::done(int result) {
+    closing_ = true;
+    QDialog::done(result);
 }
 
 void FrmProductAddMaster::keyPressEvent(QKeyEvent* event) {

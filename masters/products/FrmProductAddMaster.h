@@ -67,6 +67,7 @@ class FrmProductAddMaster : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
 
   private:
     void buildControls();
@@ -91,6 +92,7 @@ class FrmProductAddMaster : public QDialog {
     QString codeGeneration_;  // company option of code generation
     bool wasNumberControlled_ = false;
     qint32 partId_[5] = {0, 0, 0, 0, 0};
+    bool closing_ = false;
 };
 
 }  // namespace products

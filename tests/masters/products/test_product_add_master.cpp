@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "catalogue_fixture.h"
@@ -197,7 +198,8 @@ TEST_F(ProductForm, EditShowsTheProductInTheWorkingFontAndRefusesNumberControlWi
               "Transactions found for product. Can not enable Product Control.");
     form.ChEnbCtrl->setChecked(false);
     form.TxtName->setText("CAP OLD");
-    form.CmdSave->click();
+    // F12 in any box saves.
+    QTest::keyClick(form.txtSpec, Qt::Key_F12);
     EXPECT_TRUE(form.blnAddOk);
     EXPECT_TRUE(form.blnAdd);
     EXPECT_EQ(count(db::cnMst,
