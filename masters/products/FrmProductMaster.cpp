@@ -24,6 +24,7 @@
 #include "core/ui/screen_registry.h"
 #include "login/rights.h"
 #include "masters/products/FrmMGroupAddMaster.h"
+#include "masters/products/FrmProductAddMaster.h"
 #include "masters/products/catalogue.h"
 #include "masters/products/catalogue_moves.h"
 #include "masters/products/frmAddPrdGrp.h"
@@ -199,6 +200,8 @@ void FrmProductMaster::connectActions() {
     connect(CmdAdd, &QPushButton::clicked, this, &FrmProductMaster::Add_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmProductMaster::Edit_Click);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmProductMaster::Delete_Click);
+    connect(CmdPAdd, &QPushButton::clicked, this, &FrmProductMaster::pAdd_Click);
+    connect(CmdpEdit, &QPushButton::clicked, this, &FrmProductMaster::pEdit_Click);
     connect(CmdpDelete, &QPushButton::clicked, this, &FrmProductMaster::pDelete_Click);
     connect(cmdSearch, &QPushButton::clicked, this, &FrmProductMaster::Search_Click);
     connect(CmdPrint, &QPushButton::clicked, this, &FrmProductMaster::Print_Click);
@@ -226,9 +229,9 @@ void FrmProductMaster::connectActions() {
     });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, CmdClose, &QPushButton::click);
-    // The product form, the rate windows and the clean-up are not part of
-    // the program yet: their buttons stay disabled until they are.
-    disableButtons({CmdPAdd, CmdpEdit, CmdRate, cmdChngRage, cmdClean});
+    // The rate windows and the clean-up are not part of the program yet:
+    // their buttons stay disabled until they are.
+    disableButtons({CmdRate, cmdChngRage, cmdClean});
 }
 
 void FrmProductMaster::applyButtons(const NodeButtons& b) {
@@ -238,6 +241,8 @@ void FrmProductMaster::applyButtons(const NodeButtons& b) {
     CmdAdd->setEnabled(b.addSub);
     CmdEdit->setEnabled(b.editSub);
     CmdDelete->setEnabled(b.deleteSub);
+    CmdPAdd->setEnabled(b.newProduct);
+    CmdpEdit->setEnabled(b.editProduct);
     CmdpDelete->setEnabled(b.deleteProduct);
 }
 
@@ -546,6 +551,50 @@ void FrmProductMaster::Delete_Click() {
 
 // ---- Products ------------------------------------------------------------------
 
+// ---- Products ---------------------------------------------------------------------
+
+void FrmProductMaster::pAdd_Click() {
+    const NodeKind kind = selectedKind();
+    if (strNodeVal.isEmpty() || (kind != NodeKind::SubGroup && kind != NodeKind::Product)) {
+        tellInvalid(QStringLiteral("Select Sub Group to add Product."),
+                    QStringLiteral("validation message"));
+        focusTree();
+        return;
+    }
+    QTreeWidgetItem* node = selectedNode();
+    const int remembered = indexOf(node);
+    QTreeWidgetItem* sub = kind == NodeKind::SubGroup ? node : node->parent();
+    blnAdd = true;
+    if (!openProductDialog(idOf(sub))) {
+        focusTree();
+        return;
+    }
+    rebuild();
+    focusTree();
+    QTreeWidgetItem* at = NodeAt(remembered);
+    if (at && kind == NodeKind::Product) at = at->parent();
+    if (at) {
+        if (at->parent()) at->parent()->setExpanded(true);
+        at->setExpanded(true);
+        TView1->setCurrentItem(at);
+    }
+}
+
+void FrmProductMaster::pEdit_Click() {
+    if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
+    const int remembered = indexOf(selectedNode());
+    if (refuseSelection(NodeKind::Product, QStringLiteral("Select Product For Edit"),
+                        QStringLiteral("Select Product First")))
+        return;
+    blnAdd = false;
+    intId = idOf(selectedNode());
+    if (openProductDialog(idOf(selectedNode()->parent()))) {
+        rebuild();
+        selectIndex(remembered, true);
+    }
+    focusTree();
+}
+
 void FrmProductMaster::pDelete_Click() {
     if (refuseSelection(NodeKind::Product, QStringLiteral("Select Product For Delete"),
                         QStringLiteral("Select Product First")))
@@ -736,6 +785,14 @@ void FrmProductMaster::deselect_Click() {
 bool FrmProductMaster::openMainGroupDialog() {
     FrmMGroupAddMaster dialog(blnAdd, intId, this);
     blnAddOk = dialog.ShowModal();
+    return blnAddOk;
+}
+
+bool FrmProductMaster::openProductDialog(qint32 subGroupId) {
+    FrmProductAddMaster dialog(blnAdd, intId, subGroupId, this);
+    blnAddOk = dialog.ShowModal();
+    // Every save leaves the dialog adding further products.
+    blnAdd = dialog.blnAdd;
     return blnAddOk;
 }
 

@@ -111,6 +111,8 @@ class FrmProductMaster : public QWidget {
     void Add_Click();
     void Edit_Click();
     void Delete_Click();
+    void pAdd_Click();
+    void pEdit_Click();
     void pDelete_Click();
     void Search_Click();
     void Print_Click();
@@ -124,6 +126,7 @@ class FrmProductMaster : public QWidget {
     // returns blnAddOk.
     bool openMainGroupDialog();
     bool openSubGroupDialog(qint32 mainGroupId);
+    bool openProductDialog(qint32 subGroupId);
 
     QList<QTreeWidgetItem*> nodes_;  // in fill order
     MoveKind moveKind_ = MoveKind::None;

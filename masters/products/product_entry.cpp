@@ -91,9 +91,12 @@ db::Result writeSecondLanguage(const ProductEntry& entry) {
                     {entry.nameOL, entry.specOL, entry.prdId});
 }
 
-db::Result writeMasters(ProductEntry& entry, qint16 newId, qint16 locId) {
+db::Result writeMasters(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun) {
     db::Transaction save(db::cnMst);
-    if (!save.begun()) return save.begun();
+    if (!save.begun()) {
+        if (notBegun) *notBegun = true;
+        return save.begun();
+    }
     qint32 id = entry.prdId;
     if (id <= 0) {
         qint64 last = 0;
@@ -186,8 +189,9 @@ EntryRefusal CheckConversionAndControl(const ProductEntry& entry, bool wasNumber
     return {};
 }
 
-db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId) {
-    if (db::Result masters = writeMasters(entry, newId, locId); !masters) return masters;
+db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun) {
+    if (notBegun) *notBegun = false;
+    if (db::Result masters = writeMasters(entry, newId, locId, notBegun); !masters) return masters;
     // The bar-code entries carry the product's name; they follow the
     // committed product only.
     return db::inTransaction(db::cnCD, [&]() -> db::Result {
@@ -239,6 +243,61 @@ db::Result AddPart(int n, qint16 newId, qint16 locId, const QString& typed, qint
         *partId = static_cast<qint32>(id);
         return {};
     });
+}
+
+QString ProductTypeCaption(const QString& value) {
+    for (const ProductType& type : ProductTypes())
+        if (type.value == platform::vb::Trim(value)) return type.caption;
+    return value;
+}
+
+db::Result ReadProductEntry(qint32 prdId, ProductEntry* entry, bool* found) {
+    *found = false;
+    QSqlQuery row;
+    if (db::Result read = db::select(
+            db::cnMst,
+            QStringLiteral("select PrdName, PrdSpec, PrdCode, Prdtype, PrdGrpId, PrdUnit1Id, "
+                           "Unit2Id, UnitConv, PrdMinLevel, PrdMaxLevel, PrdReOrd, PrdNoCtrl, "
+                           "PrdId1, PrdId2, PrdId3, PrdId4, PrdId5 From PrdMst where PrdId = ?"),
+            {prdId}, &row);
+        !read)
+        return read;
+    if (!row.next()) return {};
+    *found = true;
+    entry->prdId = prdId;
+    entry->name = core::TextVal(row.value(0));
+    entry->spec = core::TextVal(row.value(1));
+    entry->code = core::TextVal(row.value(2));
+    entry->typeCaption = ProductTypeCaption(core::TextVal(row.value(3)));
+    entry->prdGrpId = static_cast<qint32>(core::NumVal(row.value(4)));
+    entry->unit1Id = static_cast<qint32>(core::NumVal(row.value(5)));
+    entry->unit2Id = static_cast<qint32>(core::NumVal(row.value(6)));
+    entry->conversion = core::TextVal(row.value(7));
+    entry->minLevel = core::TextVal(row.value(8));
+    entry->maxLevel = core::TextVal(row.value(9));
+    entry->reorder = core::TextVal(row.value(10));
+    entry->numberControl = core::TextVal(row.value(11)) == QStringLiteral("1");
+    // A null part id counts as none.
+    for (int n = 0; n < 5; ++n)
+        entry->partIds[n] = static_cast<qint32>(core::NumVal(row.value(12 + n)));
+    QSqlQuery ol;
+    if (db::Result read = db::select(
+            db::cnMst, QStringLiteral("Select PrdName, PrdSpec from PrdMstOL where PrdId = ?"),
+            {prdId}, &ol);
+        !read)
+        return read;
+    if (ol.next()) {
+        entry->nameOL = core::TextVal(ol.value(0));
+        entry->specOL = core::TextVal(ol.value(1));
+    }
+    return {};
+}
+
+QString PartNameOf(int n, qint32 partId) {
+    return core::TextVal(core::GetScalar(
+        db::cnMst,
+        QStringLiteral("Select PrdName%1 from %2 where PrdId%1 = ?").arg(n).arg(listTable(n)),
+        {partId}));
 }
 
 }  // namespace products

@@ -58,8 +58,10 @@ QString ProductTypeOf(const QString& caption);
 // Saves the product in one transaction of the masters connection (a new
 // product takes the maximum id plus one into entry.prdId), then renames its
 // bar-code entries. Nothing is renamed unless the masters commit succeeded;
-// a failure rolls back everything begun.
-platform::db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId);
+// a failure rolls back everything begun. *notBegun (may be null) tells
+// that the masters transaction could not even begin.
+platform::db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId,
+                                      bool* notBegun = nullptr);
 
 // Looks up a part text in list n (1 to 5) of the company, compared trimmed
 // and upper-cased: *partId its id (0 when absent) and *stored its name.
@@ -69,5 +71,17 @@ platform::db::Result FindPart(int n, qint16 newId, const QString& typed, qint32*
 // new id.
 platform::db::Result AddPart(int n, qint16 newId, qint16 locId, const QString& typed,
                              qint32* partId);
+
+// Reads a stored product into *entry (its PrdMst columns, part ids and
+// second-language name; the grids read their own rows). *found false when
+// there is no such product.
+platform::db::Result ReadProductEntry(qint32 prdId, ProductEntry* entry, bool* found);
+
+// The type caption of a stored Prdtype ("3": "Finished"); another value as
+// stored.
+QString ProductTypeCaption(const QString& value);
+
+// The stored name of entry partId of list n (1 to 5); "" when none.
+QString PartNameOf(int n, qint32 partId);
 
 }  // namespace products

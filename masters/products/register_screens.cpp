@@ -1,6 +1,7 @@
 #include "masters/products/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "masters/products/FrmProductAddMaster.h"
 #include "masters/products/FrmProductMaster.h"
 #include "masters/products/frmPrdCap.h"
 #include "masters/products/frmPrdExtFldMst.h"
@@ -20,6 +21,10 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmPrdCap; });
     core::RegisterScreen(QStringLiteral("frmPrdExtFldMst"),
                          [](const core::ScreenRequest&) { return new frmPrdExtFldMst; });
+    // Opened by name it adds a product for a sub group chosen in its boxes.
+    core::RegisterScreen(
+        QStringLiteral("FrmProductAddMaster"),
+        [](const core::ScreenRequest&) { return new FrmProductAddMaster(true, 0, 0); }, true);
 }
 
 }  // namespace products

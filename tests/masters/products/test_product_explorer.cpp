@@ -116,12 +116,14 @@ TEST_F(Explorer, ButtonsFollowTheKindOfTheClickedNode) {
         QString key;
         bool editMain, deleteMain, addSub, editSub, deleteSub, deleteProduct;
         QString nodeVal;
+        bool newProduct, editProduct;
     };
     const Case cases[] = {
-        {"'G1'", true, true, true, false, false, false, "G"},
-        {"'S10'", false, false, true, true, true, false, "S"},
-        {"'P100'", false, false, true, false, false, true, "P"},
-        {"G", false, false, false, false, false, false, "P"},  // the root keeps strNodeVal
+        {"'G1'", true, true, true, false, false, false, "G", false, false},
+        {"'S10'", false, false, true, true, true, false, "S", true, false},
+        {"'P100'", false, false, true, false, false, true, "P", true, true},
+        // the root keeps strNodeVal
+        {"G", false, false, false, false, false, false, "P", false, false},
     };
     for (const Case& c : cases) {
         click(*screen, c.key);
@@ -134,9 +136,10 @@ TEST_F(Explorer, ButtonsFollowTheKindOfTheClickedNode) {
         EXPECT_EQ(screen->CmdDelete->isEnabled(), c.deleteSub);
         EXPECT_EQ(screen->CmdpDelete->isEnabled(), c.deleteProduct);
         EXPECT_EQ(screen->strNodeVal, c.nodeVal);
+        EXPECT_EQ(screen->CmdPAdd->isEnabled(), c.newProduct);
+        EXPECT_EQ(screen->CmdpEdit->isEnabled(), c.editProduct);
         // Their screens are not part of the program yet.
-        for (QPushButton* b : {screen->CmdPAdd, screen->CmdpEdit, screen->CmdRate,
-                               screen->cmdChngRage, screen->cmdClean})
+        for (QPushButton* b : {screen->CmdRate, screen->cmdChngRage, screen->cmdClean})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
 }

@@ -1,0 +1,512 @@
+#include "masters/products/FrmProductAddMaster.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "core/company_options.h"
+#include "core/connections.h"
+#include "core/context.h"
+#include "core/product_creation.h"
+#include "core/ui/form_helpers.h"
+#include "masters/products/ProductGrids.h"
+#include "masters/products/catalogue.h"
+#include "masters/products/part_lists.h"
+#include "masters/products/product_entry.h"
+#include "masters/products/product_record.h"
+#include "masters/products/text_boxes.h"
+#include "masters/products/unit_records.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/twips.h"
+#include "platform/vb_format.h"
+
+namespace products {
+
+using platform::MsgBox;
+
+namespace {
+
+const QString kValidation = QStringLiteral("Validation Message");
+
+FrmProductAddMaster::Responder& heldResponder() {
+    static FrmProductAddMaster::Responder answer;
+    return answer;
+}
+
+template <typename T>
+T* named(T* control, const QString& name) {
+    control->setObjectName(name);
+    return control;
+}
+
+qint32 selectedId(const QComboBox* box) {
+    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+
+}  // namespace
+
+FrmProductAddMaster::FrmProductAddMaster(bool add, qint32 intId, qint32 subGroupId, QWidget* parent)
+    : QDialog(parent), blnAdd(add), intId_(intId), subGroupId_(subGroupId) {
+    buildControls();
+    if (!blnAdd) {
+        // The product's own sub group, whatever node the caller named.
+        ProductEntry stored;
+        bool found = false;
+        if (ReadProductEntry(intId_, &stored, &found) && found) subGroupId_ = stored.prdGrpId;
+    }
+    FillPrdLists();
+    SetupPrdControls();
+    ApplyPrdDefaults();
+    blnAddOk = false;
+    if (blnAdd) {
+        ClearPrdFields();
+        if (CboUnit->count() > 0) CboUnit->setCurrentIndex(0);
+        CboType->setCurrentText(QStringLiteral("Finished"));
+        proposeCode();
+        grids->LoadExtraFields();
+        grids->PrepareNewProduct();
+    } else {
+        const bool locked = txtCode->isReadOnly();
+        CboGroup->setEnabled(!locked);
+        cboMGroup->setEnabled(!locked);
+        TxtDisplay();
+    }
+}
+
+void FrmProductAddMaster::setResponder(Responder answer) {
+    heldResponder() = std::move(answer);
+}
+
+bool FrmProductAddMaster::ShowModal() {
+    if (heldResponder())
+        heldResponder()(*this);
+    else
+        exec();
+    return blnAddOk;
+}
+
+void FrmProductAddMaster::buildControls() {
+    setObjectName(QStringLiteral("FrmProductAddMaster"));
+    setWindowTitle(QStringLiteral("Add/Edit Product Add Master"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildFields());
+    grids = new ProductGrids(this);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addWidget(grids->Fg, 1);
+    auto* sourceColumn = new QVBoxLayout;
+    sourceColumn->addWidget(
+        named(new QLabel(QStringLiteral("Source/Supplier Of Product :"), this), "lblSource"));
+    sourceColumn->addWidget(grids->fgSource, 1);
+    gridRow->addLayout(sourceColumn, 1);
+    layout->addLayout(gridRow, 1);
+    CmdSave = named(new QPushButton(QStringLiteral("&Save (F12)"), this), "CmdSave");
+    CmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "CmdCancel");
+    CmdSave->setAutoDefault(false);
+    CmdCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CmdSave);
+    buttons->addWidget(CmdCancel);
+    layout->addLayout(buttons);
+    connect(CmdSave, &QPushButton::clicked, this, &FrmProductAddMaster::Save_Click);
+    // Cancel closes at once, whatever a box being left holds.
+    CmdCancel->setFocusPolicy(Qt::NoFocus);
+    connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    platform::InstallEnterAsTab(this);
+    platform::SetTwipsGeometry(this, 500, 500, 11370, 7830);
+}
+
+QWidget* FrmProductAddMaster::buildFields() {
+    auto* box = new QWidget(this);
+    auto* g = new QGridLayout(box);
+    for (int n = 0; n < 5; ++n) {
+        lbl[n] = named(new QLabel(QStringLiteral("Part%1").arg(n + 1), box),
+                       QStringLiteral("lbl%1").arg(n + 1));
+        cmbPrd[n] = named(new QComboBox(box), QStringLiteral("cmbPrd%1").arg(n + 1));
+        cmbPrd[n]->setEditable(true);
+        cmbPrd[n]->setInsertPolicy(QComboBox::NoInsert);
+        cmbPrd[n]->lineEdit()->setMaxLength(40);
+        RefuseApostrophe(cmbPrd[n]->lineEdit());
+        platform::DropDownOnFocus(cmbPrd[n]);
+        // A box that loses its focus because the dialog closes is not checked.
+        connect(cmbPrd[n]->lineEdit(), &QLineEdit::editingFinished, this, [this, n] {
+            if (!closing_) ValidatePart(n + 1);
+        });
+        g->addWidget(lbl[n], 0, n);
+        g->addWidget(cmbPrd[n], 1, n);
+    }
+    auto line = [&](const char* name) { return named(new QLineEdit(box), name); };
+    auto combo = [&](const char* name) { return named(new QComboBox(box), name); };
+    TxtName = line("TxtName");
+    txtCode = line("txtCode");
+    cboMGroup = combo("cboMGroup");
+    CboGroup = combo("CboGroup");
+    CboType = combo("CboType");
+    CboUnit = combo("CboUnit");
+    cboUnit2 = combo("cboUnit2");
+    txtConv = line("txtConv");
+    TxtMinLvl = line("TxtMinLvl");
+    txtMaxLvl = line("txtMaxLvl");
+    TxtRecord = line("TxtRecord");
+    txtSpec = line("txtSpec");
+    txtNameOL = line("txtNameOL");
+    txtSpecOL = line("txtSpecOL");
+    ChEnbCtrl = named(new QCheckBox(QStringLiteral("Enable &Number Control"), box), "ChEnbCtrl");
+    const QList<std::pair<const char*, std::pair<const char*, QWidget*>>> rows{
+        {"lblName", {"Name", TxtName}},
+        {"lblCode", {"Code", txtCode}},
+        {"lblMnGr", {"Main Group", cboMGroup}},
+        {"lblSubGr", {"Sub Group", CboGroup}},
+        {"lblType", {"Type", CboType}},
+        {"lblUnit", {"Unit-1", CboUnit}},
+        {"Label1", {"Unit-2", cboUnit2}},
+        {"Label2", {"Conversion", txtConv}},
+        {"lblMinLvl", {"Min Level", TxtMinLvl}},
+        {"lblMaxLvl", {"Max Level", txtMaxLvl}},
+        {"lblOrdLvl", {"Reorder Qty", TxtRecord}},
+        {"lblSpec", {"Specifications", txtSpec}},
+        {"Label4", {"Name second lang", txtNameOL}},
+        {"Label3", {"Spec second lang", txtSpecOL}}};
+    int at = 0;
+    for (const auto& [label, field] : rows) {
+        const int row = 2 + at / 2;
+        const int column = (at % 2) * 2;
+        g->addWidget(named(new QLabel(QString::fromLatin1(field.first), box), label), row, column);
+        g->addWidget(field.second, row, column + 1, 1, column == 0 ? 1 : 4);
+        ++at;
+    }
+    g->addWidget(ChEnbCtrl, 2 + (at + 1) / 2, 1);
+    for (QComboBox* list : {cboMGroup, CboGroup, CboType, CboUnit, cboUnit2})
+        platform::DropDownOnFocus(list);
+    RefuseApostrophe(TxtName);
+    RefuseApostrophe(txtCode);
+    for (QLineEdit* text :
+         {txtCode, TxtName, TxtMinLvl, txtMaxLvl, TxtRecord, txtConv, txtNameOL, txtSpecOL})
+        SelectAllOnEntry(text);
+    const QRegularExpression levelKeys(QStringLiteral("[./0-9]*"));
+    for (QLineEdit* level : {TxtMinLvl, txtMaxLvl, TxtRecord})
+        level->setValidator(new QRegularExpressionValidator(levelKeys, level));
+    connect(cboMGroup, qOverload<int>(&QComboBox::activated), this,
+            [this] { ValidateMainGroup(); });
+    connect(CboGroup, qOverload<int>(&QComboBox::activated), this, [this] { ValidateSubGroup(); });
+    connect(txtMaxLvl, &QLineEdit::editingFinished, this, [this] {
+        if (platform::vb::Val(TxtMinLvl->text()) > platform::vb::Val(txtMaxLvl->text())) {
+            MsgBox(QStringLiteral("Maximum level can not be less than minimum level."),
+                   platform::vbInformation, kValidation);
+            txtMaxLvl->setFocus();
+        }
+    });
+    return box;
+}
+
+void FrmProductAddMaster::FillPrdLists() {
+    for (const ProductType& type : ProductTypes()) CboType->addItem(type.caption);
+    CboType->setCurrentText(QStringLiteral("Finished"));
+    QList<CatalogueMainGroup> catalogue;
+    ReadCatalogue(core::ctx().intNewId, &catalogue);
+    qint32 mainGroupId = 0;
+    for (const CatalogueMainGroup& main : catalogue) {
+        cboMGroup->addItem(main.name, main.id);
+        for (const CatalogueSubGroup& sub : main.subGroups)
+            if (sub.id == subGroupId_) {
+                mainGroupId = main.id;
+                mainGroupName_ = main.name;
+                subGroupName_ = sub.name;
+            }
+    }
+    cboMGroup->setCurrentIndex(cboMGroup->findData(mainGroupId));
+    fillSubGroups(mainGroupId);
+    CboGroup->setCurrentIndex(CboGroup->findData(subGroupId_));
+    QList<UnitRow> units;
+    ListUnits(&units);
+    for (const UnitRow& unit : units) {
+        CboUnit->addItem(unit.unitName, unit.unitId);
+        cboUnit2->addItem(unit.unitName, unit.unitId);
+    }
+    if (units.isEmpty())
+        MsgBox(QStringLiteral("Please enter at least one unit in unit master then proceed"),
+               platform::vbExclamation, QStringLiteral("Help message"));
+    else
+        CboUnit->setCurrentIndex(0);
+    PartCaptions captions;
+    if (ReadPartCaptions(core::ctx().intNewId, &captions) && captions.found)
+        for (int n = 0; n < 5; ++n) lbl[n]->setText(captions.caption[n]);
+    for (int n = 0; n < 5; ++n) {
+        QList<PartName> names;
+        ListPartNames(n + 1, core::ctx().intNewId, &names);
+        for (const PartName& part : names) cmbPrd[n]->addItem(part.name);
+    }
+}
+
+void FrmProductAddMaster::fillSubGroups(qint32 mainGroupId) {
+    CboGroup->clear();
+    QList<CatalogueMainGroup> catalogue;
+    ReadCatalogue(core::ctx().intNewId, &catalogue);
+    for (const CatalogueMainGroup& main : catalogue)
+        if (main.id == mainGroupId)
+            for (const CatalogueSubGroup& sub : main.subGroups) CboGroup->addItem(sub.name, sub.id);
+}
+
+void FrmProductAddMaster::SetupPrdControls() {
+    // The second-language boxes write in the company's working font.
+    const core::WorkingContext& c = core::ctx();
+    for (QLineEdit* text : {txtNameOL, txtSpecOL}) {
+        QFont font = text->font();
+        if (!c.strFontName.isEmpty()) font.setFamily(c.strFontName);
+        if (c.intFontSize > 0) font.setPointSize(c.intFontSize);
+        font.setBold(c.intFontBold != 0);
+        font.setItalic(c.intFontItalic != 0);
+        text->setFont(font);
+        text->setAlignment(platform::vb::Val(c.strRightToLeft.trimmed()) == 1 ? Qt::AlignRight
+                                                                              : Qt::AlignLeft);
+    }
+    TxtName->setMaxLength(200);
+    for (QLineEdit* text : {txtCode, txtMaxLvl, TxtMinLvl, TxtRecord}) text->setMaxLength(20);
+}
+
+void FrmProductAddMaster::ApplyPrdDefaults() {
+    const QString options = core::CompanyNewRes1();
+    if (!options.isEmpty()) {
+        codeGeneration_ = core::ProductCodeGenerationOption(options);
+        const QString editable = core::ProductCodeEditableOption(options);
+        txtCode->setReadOnly(codeGeneration_ != QLatin1String("2") &&
+                             editable != QLatin1String("0"));
+        wasNumberControlled_ =
+            core::OptionNumber(core::ProductNumberControlDefaultOption(options)) == 1;
+        ChEnbCtrl->setChecked(wasNumberControlled_);
+    }
+    CboType->setCurrentText(QStringLiteral("Finished"));
+    if (CboUnit->count() > 0) CboUnit->setCurrentIndex(0);
+}
+
+void FrmProductAddMaster::ClearPrdFields() {
+    for (QLineEdit* text : {TxtName, txtSpec, txtCode, txtMaxLvl, TxtMinLvl, TxtRecord, txtConv})
+        text->clear();
+    CboUnit->setCurrentIndex(-1);
+    cboUnit2->setCurrentIndex(-1);
+    CboType->setCurrentIndex(-1);
+    for (int n = 0; n < 5; ++n) {
+        cmbPrd[n]->setCurrentIndex(-1);
+        cmbPrd[n]->setEditText(QString());
+        partId_[n] = 0;
+    }
+}
+
+void FrmProductAddMaster::TxtDisplay() {
+    ProductEntry stored;
+    bool found = false;
+    ReadProductEntry(intId_, &stored, &found);
+    if (!found) return;
+    core::SelCboItem(CboUnit, stored.unit1Id, QString());
+    core::SelCboItem(cboUnit2, stored.unit2Id, QString());
+    TxtName->setText(stored.name);
+    txtSpec->setText(stored.spec);
+    txtCode->setText(stored.code);
+    txtMaxLvl->setText(stored.maxLevel);
+    TxtMinLvl->setText(stored.minLevel);
+    TxtRecord->setText(stored.reorder);
+    txtConv->setText(stored.conversion);
+    CboType->setCurrentText(stored.typeCaption);
+    ChEnbCtrl->setChecked(stored.numberControl);
+    wasNumberControlled_ = stored.numberControl;
+    for (int n = 0; n < 5; ++n) {
+        partId_[n] = stored.partIds[n];
+        cmbPrd[n]->setEditText(stored.partIds[n] ? PartNameOf(n + 1, stored.partIds[n])
+                                                 : QString());
+    }
+    txtNameOL->setText(stored.nameOL);
+    txtSpecOL->setText(stored.specOL);
+    grids->LoadProduct(intId_);
+}
+
+void FrmProductAddMaster::proposeCode() {
+    txtCode->setText(NextPrdCode(subGroupId_));
+}
+
+void FrmProductAddMaster::composeName() {
+    QStringList parts;
+    for (QComboBox* part : cmbPrd) parts << part->currentText();
+    TxtName->setText(PrdNameFromParts(parts));
+}
+
+bool FrmProductAddMaster::ValidatePart(int n) {
+    QComboBox* box = cmbPrd[n - 1];
+    const qint16 newId = core::ctx().intNewId;
+    bool keep = false;
+    if (!box->currentText().isEmpty()) {
+        qint32 id = 0;
+        QString stored;
+        FindPart(n, newId, box->currentText(), &id, &stored);
+        if (id > 0) {
+            box->setEditText(stored);
+            partId_[n - 1] = id;
+        } else if (MsgBox(lbl[n - 1]->text() + QStringLiteral(" not found in the master.\n"
+                                                              "Do you want to add new one?"),
+                          platform::vbYesNo | platform::vbQuestion) == platform::vbYes) {
+            const QString cut = box->currentText().left(40);
+            if (AddPart(n, newId, core::ctx().intLocId, cut, &id)) {
+                partId_[n - 1] = id;
+                box->addItem(cut);
+                box->setEditText(cut);
+            }
+        } else {
+            box->setEditText(QString());
+            partId_[n - 1] = 0;
+            keep = n == 1;
+        }
+    } else {
+        partId_[n - 1] = 0;
+        if (n == 1) {
+            MsgBox(QStringLiteral("Enter ") + lbl[0]->text() + QStringLiteral(" of the product."),
+                   platform::vbInformation, kValidation);
+            keep = true;
+        }
+    }
+    composeName();
+    if (keep) box->setFocus();
+    return !keep;
+}
+
+bool FrmProductAddMaster::ValidateMainGroup() {
+    if (cboMGroup->currentIndex() < 0) return true;
+    if (cboMGroup->currentText() != mainGroupName_) {
+        fillSubGroups(selectedId(cboMGroup));
+        if (CboGroup->count() == 0) {
+            MsgBox(QStringLiteral("There are no SubGroups under this group."),
+                   platform::vbInformation, kValidation);
+            cboMGroup->setFocus();
+            return false;
+        }
+        mainGroupName_ = cboMGroup->currentText();
+        CboGroup->setCurrentIndex(0);
+        subGroupName_ = CboGroup->currentText();
+    }
+    if (CboGroup->currentIndex() >= 0) {
+        subGroupId_ = selectedId(CboGroup);
+        proposeCode();
+    }
+    return true;
+}
+
+void FrmProductAddMaster::ValidateSubGroup() {
+    if (CboGroup->currentIndex() < 0) return;
+    subGroupId_ = selectedId(CboGroup);
+    if (CboGroup->currentText() != subGroupName_) {
+        subGroupName_ = CboGroup->currentText();
+        proposeCode();
+    }
+}
+
+void FrmProductAddMaster::done(int result) {
+    closing_ = true;
+    QDialog::done(result);
+}
+
+void FrmProductAddMaster::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F12) {
+        CmdSave->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FrmProductAddMaster::Save_Click() {
+    if (!SavePrd()) return;
+    core::SharedLists& shared = core::lists();
+    for (platform::db::Recordset* rs : {&shared.rsPrd, &shared.rsPrd2, &shared.rsPrdTrim})
+        if (rs->isOpen()) rs->requery();
+    AfterPrdSave();
+}
+
+bool FrmProductAddMaster::SavePrd() {
+    const core::WorkingContext& c = core::ctx();
+    ProductEntry entry;
+    entry.prdId = blnAdd ? 0 : intId_;
+    entry.name = TxtName->text();
+    entry.spec = txtSpec->text();
+    entry.typeCaption = CboType->currentText();
+    entry.code = txtCode->text();
+    entry.prdGrpId = selectedId(CboGroup);
+    entry.unit1Id = selectedId(CboUnit);
+    entry.unit2Id = selectedId(cboUnit2);
+    entry.conversion = txtConv->text();
+    entry.minLevel = TxtMinLvl->text();
+    entry.maxLevel = txtMaxLvl->text();
+    entry.reorder = TxtRecord->text();
+    entry.numberControl = ChEnbCtrl->isChecked();
+    for (int n = 0; n < 5; ++n) entry.partIds[n] = partId_[n];
+    entry.nameOL = txtNameOL->text();
+    entry.specOL = txtSpecOL->text();
+    auto refuse = [this](const EntryRefusal& refusal) {
+        MsgBox(refusal.message, refusal.icon, refusal.title);
+        if (QWidget* control = findChild<QWidget*>(refusal.control)) control->setFocus();
+    };
+    if (const EntryRefusal first = CheckProductEntry(entry, c.intNewId); first.refused()) {
+        refuse(first);
+        return false;
+    }
+    if (const EntryRefusal more =
+            CheckConversionAndControl(entry, wasNumberControlled_, c.intNewId, c.intOldId);
+        more.refused()) {
+        refuse(more);
+        return false;
+    }
+    if (!grids->ValidatePrdGrids()) return false;
+    entry.fields = grids->ExtraRows();
+    entry.suppliers = grids->SupplierRows();
+    bool notBegun = false;
+    if (const platform::db::Result saved =
+            SaveProductEntry(entry, c.intNewId, c.intLocId, &notBegun);
+        !saved) {
+        tellSaveFailure(saved.error(), notBegun);
+        return false;
+    }
+    blnAddOk = true;
+    core::AddPrdToCbo(entry.prdId, entry.name);
+    return true;
+}
+
+void FrmProductAddMaster::tellSaveFailure(const platform::db::DbError& error, bool notBegun) {
+    const QString retry = QStringLiteral("Help message - Save bill after some time");
+    if (error.busy)
+        platform::ErrorBox(QStringLiteral("\r\nSomeone else on network is working on same bill "
+                                          "OR same data. Please save this bill after some time. "),
+                           platform::vbInformation, retry);
+    else if (notBegun)
+        platform::ErrorBox(QStringLiteral("\r\nData not saved, try saving later on"),
+                           platform::vbInformation, retry);
+    else
+        platform::ErrorBox(QStringLiteral("(Saving): ") + error.description + QLatin1Char(' ') +
+                               QString::number(error.number) + QLatin1Char(' ') + error.source +
+                               QStringLiteral("\r\n\r\nPlease save this bill after some time."),
+                           platform::vbExclamation, QStringLiteral("Informative message"));
+}
+
+void FrmProductAddMaster::AfterPrdSave() {
+    blnAdd = true;
+    CboGroup->setEnabled(true);
+    cboMGroup->setEnabled(true);
+    ClearPrdFields();
+    ApplyPrdDefaults();
+    // The next product starts without the last one's second-language texts.
+    txtNameOL->clear();
+    txtSpecOL->clear();
+    grids->PrepareNewProduct();
+    proposeCode();
+    cmbPrd[0]->setFocus();
+}
+
+}  // namespace products
