@@ -502,7 +502,7 @@ CREATE TABLE TermMst (
 );
 CREATE INDEX TermMst_TermName ON TermMst (TermName);
 
--- A product's name and specification in the second language, at most one
+-- A product's name and description in the second language, at most one
 -- row per product.
 CREATE TABLE PrdMstOL (
     PrdMstOLID INTEGER PRIMARY KEY,

@@ -313,7 +313,7 @@ void FrmProductAddMaster::TxtDisplay() {
     core::SelCboItem(CboUnit, stored.unit1Id, QString());
     core::SelCboItem(cboUnit2, stored.unit2Id, QString());
     TxtName->setText(stored.name);
-    txtSpec->setText(stored.spec);
+    txtSpec->setText(stored.description);
     txtCode->setText(stored.code);
     txtMaxLvl->setText(stored.maxLevel);
     TxtMinLvl->setText(stored.minLevel);
@@ -436,7 +436,7 @@ bool FrmProductAddMaster::SavePrd() {
     ProductEntry entry;
     entry.prdId = blnAdd ? 0 : intId_;
     entry.name = TxtName->text();
-    entry.spec = txtSpec->text();
+    entry.description = txtSpec->text();
     entry.typeCaption = CboType->currentText();
     entry.code = txtCode->text();
     entry.prdGrpId = selectedId(CboGroup);

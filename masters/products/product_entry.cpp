@@ -33,7 +33,7 @@ db::Result writeMasterRow(const ProductEntry& entry, qint16 newId, qint16 locId)
     const QString today = platform::vb::StoredDate(core::Today());
     QVariantList values{newId,
                         entry.name,
-                        entry.spec.left(250),
+                        entry.description.left(250),
                         entry.code,
                         entry.prdGrpId,
                         entry.unit1Id,
@@ -266,7 +266,7 @@ db::Result ReadProductEntry(qint32 prdId, ProductEntry* entry, bool* found) {
     *found = true;
     entry->prdId = prdId;
     entry->name = core::TextVal(row.value(0));
-    entry->spec = core::TextVal(row.value(1));
+    entry->description = core::TextVal(row.value(1));
     entry->code = core::TextVal(row.value(2));
     entry->typeCaption = ProductTypeCaption(core::TextVal(row.value(3)));
     entry->prdGrpId = static_cast<qint32>(core::NumVal(row.value(4)));

@@ -15,7 +15,7 @@ namespace products {
 struct ProductEntry {
     qint32 prdId = 0;  // 0: a new product
     QString name;
-    QString spec;
+    QString description;
     QString typeCaption;  // "Raw" ... "Special"
     QString code;
     qint32 prdGrpId = 0;  // 0: no sub group chosen
