@@ -98,20 +98,10 @@ void PurchaseOrder::closing() {
 }
 
 db::Result PurchaseOrder::print() {
-    const core::WorkingContext& c = core::ctx();
-    bool found = false;
-    if (db::Result r = ReadVoucher(c.lngCurTrnId, &bill_, &lines_, &found); !r) return r;
-    // An order deleted meanwhile is said, as the purchase voucher says it,
-    // rather than printed as an empty letter.
-    if (!found) {
-        SayRecordDeleted();
-        return {};
-    }
-    if (c.intDocId != kPurchaseOrder) {
-        RefuseDocumentKind(QStringLiteral("23"));
-        return {};
-    }
-    if (db::Result r = SupplierBlock(bill_.header.value(QStringLiteral("Act1Id")), &supplier_); !r)
+    bool ready = false;
+    if (db::Result r = ReadVoucherToPrint(kPurchaseOrder, QStringLiteral("23"), &bill_, &lines_,
+                                          &supplier_, &ready);
+        !r || !ready)
         return r;
     if (!frame_.open(QStringLiteral("PO6X6.txt"))) return {};
     heading();

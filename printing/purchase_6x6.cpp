@@ -130,18 +130,10 @@ void PurchaseVoucher::closing() {
 }
 
 db::Result PurchaseVoucher::print() {
-    const core::WorkingContext& c = core::ctx();
-    bool found = false;
-    if (db::Result r = ReadVoucher(c.lngCurTrnId, &bill_, &lines_, &found); !r) return r;
-    if (!found) {
-        SayRecordDeleted();
-        return {};
-    }
-    if (c.intDocId != kPurchase) {
-        RefuseDocumentKind(QStringLiteral("24"));
-        return {};
-    }
-    if (db::Result r = SupplierBlock(bill_.header.value(QStringLiteral("Act1Id")), &supplier_); !r)
+    bool ready = false;
+    if (db::Result r = ReadVoucherToPrint(kPurchase, QStringLiteral("24"), &bill_, &lines_,
+                                          &supplier_, &ready);
+        !r || !ready)
         return r;
     if (!frame_.open(QStringLiteral("Pur6X6.txt"))) return {};
     heading();

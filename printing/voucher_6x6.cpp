@@ -9,6 +9,7 @@
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
+#include "printing/print_frame.h"
 #include "printing/text_layout.h"
 
 namespace printing {
@@ -74,6 +75,27 @@ db::Result ReadVoucher(qint32 spId, SavedBill* header, QList<VoucherLine>* lines
 void SayRecordDeleted() {
     platform::MsgBox(QStringLiteral("Record is deleted by somebody."), platform::vbCritical,
                      QStringLiteral("Message"));
+}
+
+db::Result ReadVoucherToPrint(qint16 kind, const QString& formatNumber, SavedBill* header,
+                              QList<VoucherLine>* lines, QStringList* supplier, bool* ready) {
+    *ready = false;
+    const core::WorkingContext& c = core::ctx();
+    bool found = false;
+    if (db::Result r = ReadVoucher(c.lngCurTrnId, header, lines, &found); !r) return r;
+    // A document deleted meanwhile is said rather than printed empty.
+    if (!found) {
+        SayRecordDeleted();
+        return {};
+    }
+    if (c.intDocId != kind) {
+        RefuseDocumentKind(formatNumber);
+        return {};
+    }
+    if (db::Result r = SupplierBlock(header->header.value(QStringLiteral("Act1Id")), supplier); !r)
+        return r;
+    *ready = true;
+    return {};
 }
 
 QString BlessingLine() {

@@ -39,6 +39,13 @@ platform::db::Result ReadVoucher(qint32 spId, SavedBill* header, QList<VoucherLi
 // "Record is deleted by somebody." in a stop box titled "Message".
 void SayRecordDeleted();
 
+// Reads the working context's document for a 6X6 letter of the given kind,
+// with its supplier's block. ready is false, after its box, when the
+// document is gone or is of another kind than the format prints.
+platform::db::Result ReadVoucherToPrint(qint16 kind, const QString& formatNumber, SavedBill* header,
+                                        QList<VoucherLine>* lines, QStringList* supplier,
+                                        bool* ready);
+
 // The blessing line, printed condensed.
 QString BlessingLine();
 // The company's name, its address and its city with the telephone numbers:
