@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "reports/RptBill.h"
+#include "reports/RptConBillPrn.h"
 #include "reports/RptGenPO.h"
 #include "reports/RptPrdMst.h"
 #include "reports/RptQuotBill.h"
@@ -41,6 +42,8 @@ void RegisterScreens() {
         QStringLiteral("RptStock"), [](const core::ScreenRequest&) { return new RptStock; }, true);
     core::RegisterScreen(QStringLiteral("RptGenPO"),
                          [](const core::ScreenRequest&) { return new RptGenPO; });
+    core::RegisterScreen(QStringLiteral("RptConBillPrn"),
+                         [](const core::ScreenRequest&) { return new RptConBillPrn; });
 }
 
 }  // namespace reports

@@ -139,6 +139,18 @@ ReportError addLink(const SubreportTemplate& sub, const QList<QVariantMap>& main
     return {};
 }
 
+// Adds the formulas of a list by name; an empty entry is a slot left unset.
+ReportError readFormulas(const QStringList& formulas, QMap<QString, QString>* out) {
+    for (const QString& formula : formulas) {
+        if (formula.isEmpty()) continue;
+        QString name, value;
+        if (!ParseFormula(formula, &name, &value))
+            return {kErrTemplateFormat, QStringLiteral("Not a formula: %1").arg(formula)};
+        out->insert(name, value);
+    }
+    return {};
+}
+
 const SubreportRun* changedSubreport(const ReportRun& run, const QString& name) {
     for (const SubreportRun& sub : run.subreports)
         if (sub.name.compare(name, Qt::CaseInsensitive) == 0) return &sub;
@@ -152,9 +164,13 @@ ReportError renderSubreport(const ReportRun& run, const SubreportTemplate& sub,
     const QString formula = changed ? changed->selectionFormula : QString();
     if (ReportError error = ParseSelection(formula, &request.selection); !error.ok()) return error;
     if (ReportError error = addLink(sub, main.rows, &request.selection); !error.ok()) return error;
+    QMap<QString, QString> formulas = main.formulas;
+    if (changed)
+        if (ReportError error = readFormulas(changed->formulas, &formulas); !error.ok())
+            return error;
     QList<QVariantMap> rows;
     if (ReportError error = readData(request, &rows); !error.ok()) return error;
-    return renderBody(sub.body, main.formulas, rows, {}, html);
+    return renderBody(sub.body, formulas, rows, {}, html);
 }
 
 ReportError checkSubreportNames(const ReportRun& run, const ReportTemplate& tpl) {
@@ -190,13 +206,7 @@ ReportError Render(const ReportRun& run, RenderedReport* out) {
     ReportTemplate tpl;
     if (ReportError error = LoadTemplate(run.templatePath, &tpl); !error.ok()) return error;
     if (ReportError error = checkSubreportNames(run, tpl); !error.ok()) return error;
-    for (const QString& formula : run.formulas) {
-        if (formula.isEmpty()) continue;  // a slot left unset
-        QString name, value;
-        if (!ParseFormula(formula, &name, &value))
-            return {kErrTemplateFormat, QStringLiteral("Not a formula: %1").arg(formula)};
-        out->formulas.insert(name, value);
-    }
+    if (ReportError error = readFormulas(run.formulas, &out->formulas); !error.ok()) return error;
     DataRequest request{run.dataFiles, tpl.dataIndexes, tpl.sql, {}};
     if (ReportError error = ParseSelection(run.selectionFormula, &request.selection); !error.ok())
         return error;

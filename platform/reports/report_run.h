@@ -12,13 +12,15 @@ namespace platform::reports {
 enum class Destination { Window = 0, Printer = 1, File = 2 };
 
 // A subreport of the template, changed by name: its own selection formula
-// and data files (by the indexes of its own [data] section). A subreport
-// the run does not change reads the main report's data files and only its
-// link.
+// and data files (by the indexes of its own [data] section), and named
+// formulas of its own that its body shows beside the main report's (a name
+// in both shows the subreport's value). A subreport the run does not change
+// reads the main report's data files and only its link.
 struct SubreportRun {
     QString name;
     QString selectionFormula;
     QMap<int, QString> dataFiles;
+    QStringList formulas;
 };
 
 struct ReportRun {
@@ -32,6 +34,7 @@ struct ReportRun {
     QString printFileName;  // the file of Destination::File
     QString windowTitle;
     QList<SubreportRun> subreports;
+    int copies = 1;  // sent to the printer; below 1 counts as 1
 };
 
 // The failure of a run, with a number and a description as the screens show

@@ -4,6 +4,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "platform/reports/report_engine.h"
 
@@ -64,6 +65,7 @@ ReportError RunReport(const reports::ReportRun& run) {
                 QPrinter printer(QPrinter::HighResolution);
                 if (!printer.isValid())
                     return {reports::kErrOutput, QStringLiteral("No printer is available.")};
+                printer.setCopyCount(std::max(run.copies, 1));
                 document.print(&printer);
             }
             return {};

@@ -274,6 +274,20 @@ TEST_F(ReportSubreport, ChangedSubreportKeepsItsLinkAndTakesItsOwnSelectionAndFi
     EXPECT_TRUE(out.subreports.value("subBills").startsWith("<b>"));
 }
 
+TEST_F(ReportSubreport, ChangedSubreportShowsItsOwnFormulasOverTheMainOnes) {
+    rpt::ReportRun changed = run("{Sale.BillNo} = 2");
+    changed.subreports = {{"subBills", "", {}, {"CompName= 'Return goods'"}}};
+    rpt::RenderedReport out;
+    ASSERT_TRUE(rpt::Render(changed, &out).ok());
+    EXPECT_EQ(out.subreports.value("subBills").trimmed().toStdString(),
+              "<i>2:200.00</i><b>Return goods</b>");
+    // The main body keeps its own value.
+    EXPECT_TRUE(out.html.startsWith("<h1>Ram&apos;s &lt;Traders&gt;</h1>"));
+
+    changed.subreports[0].formulas = {"not a formula"};
+    EXPECT_EQ(rpt::Render(changed, &out).number, rpt::kErrTemplateFormat);
+}
+
 TEST_F(ReportSubreport, UnknownSubreportOrBadSubreportSelectionIsAnError) {
     rpt::ReportRun unknown = run();
     unknown.subreports = {{"subRptTerm", "", {}}};
