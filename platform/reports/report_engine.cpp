@@ -160,7 +160,10 @@ const SubreportRun* changedSubreport(const ReportRun& run, const QString& name) 
 ReportError renderSubreport(const ReportRun& run, const SubreportTemplate& sub,
                             const RenderedReport& main, QString* html) {
     const SubreportRun* changed = changedSubreport(run, sub.name);
-    DataRequest request{changed ? changed->dataFiles : run.dataFiles, sub.dataIndexes, sub.sql, {}};
+    // A subreport changed without data files of its own reads the main ones.
+    const bool ownFiles = changed && !changed->dataFiles.isEmpty();
+    DataRequest request{
+        ownFiles ? changed->dataFiles : run.dataFiles, sub.dataIndexes, sub.sql, {}};
     const QString formula = changed ? changed->selectionFormula : QString();
     if (ReportError error = ParseSelection(formula, &request.selection); !error.ok()) return error;
     if (ReportError error = addLink(sub, main.rows, &request.selection); !error.ok()) return error;

@@ -14,8 +14,8 @@ enum class Destination { Window = 0, Printer = 1, File = 2 };
 // A subreport of the template, changed by name: its own selection formula
 // and data files (by the indexes of its own [data] section), and named
 // formulas of its own that its body shows beside the main report's (a name
-// in both shows the subreport's value). A subreport the run does not change
-// reads the main report's data files and only its link.
+// in both shows the subreport's value). A subreport the run does not change,
+// or changes without data files, reads the main report's data files.
 struct SubreportRun {
     QString name;
     QString selectionFormula;
