@@ -1,5 +1,6 @@
 #include "masters/accounts/frmActMst.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -511,6 +512,15 @@ void frmActMst::closeScreen() {
     else
         QDialog::reject();
     closing_ = false;
+}
+
+// The child window closes as a window; the counter variant as a dialog
+// that its caller waits on.
+void frmActMst::closeEvent(QCloseEvent* event) {
+    if (variant_ == ActMstVariant::Child)
+        event->accept();
+    else
+        QDialog::closeEvent(event);
 }
 
 bool frmActMst::eventFilter(QObject* watched, QEvent* event) {

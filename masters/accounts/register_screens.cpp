@@ -6,6 +6,7 @@
 #include "masters/accounts/RptOpBal.h"
 #include "masters/accounts/frmActGrpMst.h"
 #include "masters/accounts/frmActMst.h"
+#include "masters/accounts/frmActMstRp.h"
 
 namespace account_masters {
 
@@ -24,6 +25,8 @@ void RegisterScreens() {
     });
     core::RegisterScreen(QStringLiteral("frmActGrpMst"),
                          [](const core::ScreenRequest&) { return new frmActGrpMst; });
+    core::RegisterScreen(QStringLiteral("frmActMstRp"),
+                         [](const core::ScreenRequest&) { return new frmActMstRp; });
 }
 
 }  // namespace account_masters

@@ -8,12 +8,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
 
 #include "account_master_fixture.h"
 #include "core/ui/add_new_party.h"
+#include "core/ui/main_window.h"
 #include "masters/accounts/FrmProfitShrDist.h"
 #include "masters/accounts/account_postings.h"
 #include "masters/accounts/account_records.h"
@@ -97,6 +102,31 @@ TEST_F(AccountMaster, AnEntryScreenOpensItForANewParty) {
         EXPECT_FALSE(master->isModal());
         delete master;
     }
+}
+
+TEST_F(AccountMaster, InTheMainWindowItIsAChildWindowThatCloseCloses) {
+    BoxRecorder noBoxes;
+    account_masters::RegisterScreens();
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    core::SetMainWindow(&main);
+    main.show();
+    for (const bool byCloseBox : {false, true}) {
+        ASSERT_TRUE(core::AddNewParty("Kiran", 4));
+        ASSERT_EQ(area->subWindowList().size(), 1);
+        QPointer<QMdiSubWindow> sub = area->subWindowList().first();
+        auto* master = qobject_cast<frmActMst*>(sub->widget());
+        ASSERT_TRUE(master);
+        if (byCloseBox)
+            sub->close();
+        else
+            master->cmdClose->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!sub || !sub->isVisible());
+        EXPECT_TRUE(area->subWindowList().isEmpty());
+    }
+    core::SetMainWindow(nullptr);
 }
 
 TEST_F(AccountMaster, TheChecksRefuseWithTheirMessages) {
