@@ -243,7 +243,7 @@ db::Result writeContact(AccountRecord& a, qint16 newId, bool withTime) {
 // Writes everything of the save into the open transactions; the check is
 // set when a renumbered new account no longer passes.
 db::Result writeAll(AccountRecord& a, const SaveSettings& settings, const AccountScope& scope,
-                    AccountCheck* check) {
+                    bool moveGroup, AccountCheck* check) {
     if (settings.isNew) {
         if (db::Result settled = settleNewId(a, scope.newId, check);
             !settled || *check != AccountCheck::Ok)
@@ -251,6 +251,7 @@ db::Result writeAll(AccountRecord& a, const SaveSettings& settings, const Accoun
     }
     if (db::Result r = writeContact(a, scope.newId, settings.contactDatesWithTime); !r) return r;
     if (db::Result r = writeAccount(a, settings.isNew, scope); !r) return r;
+    if (moveGroup) MoveAccountGroup(db::cnYear, a.actId, a.grpId);
     if (db::Result r = writeCreditTerms(a, scope.newId); !r) return r;
     if (a.grpId == kCapitalGroupId && settings.withinSave) settings.withinSave();
     return writeDetails(a, scope.locId);
@@ -368,33 +369,29 @@ SaveOutcome SaveAccount(AccountRecord& account, const SaveSettings& settings,
                         const AccountScope& scope) {
     SaveOutcome outcome;
     AccountRecord draft = account;
-    db::Transaction masters(db::cnMst);
-    db::Transaction contacts(db::cnCnt);
     // The group copies of the year move in a transaction of their own that
     // commits only after the account, so a failed save leaves them unmoved.
+    // It is begun first, as the documents' saves take the year before the
+    // masters.
     const bool moveGroup = !settings.isNew && draft.grpId != settings.groupAtEdit;
     std::optional<db::Transaction> year;
     if (moveGroup) year.emplace(db::cnYear);
-    for (const db::Transaction* t : {&masters, &contacts}) {
-        if (!t->begun()) {
+    db::Transaction masters(db::cnMst);
+    db::Transaction contacts(db::cnCnt);
+    for (const db::Transaction* t : {year ? &*year : nullptr, &masters, &contacts}) {
+        if (t && !t->begun()) {
             outcome.result = t->begun();
             outcome.notBegun = true;
             return outcome;
         }
     }
-    if (year && !year->begun()) {
-        outcome.result = year->begun();
-        outcome.notBegun = true;
-        return outcome;
-    }
-    outcome.result = writeAll(draft, settings, scope, &outcome.check);
+    outcome.result = writeAll(draft, settings, scope, moveGroup, &outcome.check);
     if (outcome.check != AccountCheck::Ok) account.actId = draft.actId;
     if (!outcome.saved()) return outcome;
-    if (moveGroup) MoveAccountGroup(db::cnYear, draft.actId, draft.grpId);
     if (outcome.result = contacts.commit(); !outcome.result) return outcome;
     if (outcome.result = masters.commit(); !outcome.result) return outcome;
-    if (year) outcome.result = year->commit();
     account = draft;
+    if (year) outcome.result = year->commit();
     return outcome;
 }
 

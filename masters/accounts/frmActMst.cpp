@@ -414,6 +414,7 @@ void frmActMst::cmdSave_Click() {
     const SaveOutcome outcome =
         SaveAccount(account, settings, {c.intNewId, c.intOldId, c.intLocId});
     lblId->setText(QString::number(account.actId));
+    lngCNTId = account.cntId;  // changed only when the save went through
     if (outcome.check != AccountCheck::Ok) {
         refuse(outcome.check);
         return;
