@@ -253,6 +253,7 @@ void frmActMst::ResetForm() {
     blnNew = false;
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (box != CboMType->lineEdit()) box->clear();
+    txtActName->setReadOnly(false);  // a caller may have locked the name
     lblId->clear();
     setAccountInputs(false);
     FrameActMst->setEnabled(false);

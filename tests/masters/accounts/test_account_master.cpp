@@ -129,6 +129,33 @@ TEST_F(AccountMaster, InTheMainWindowItIsAChildWindowThatCloseCloses) {
     core::SetMainWindow(nullptr);
 }
 
+TEST_F(AccountMaster, APartyAddedWhileAnAccountIsEditedLeavesThatAccountAlone) {
+    BoxRecorder noBoxes;
+    account_masters::RegisterScreens();
+    const qint32 kiran = companies.addAccount(newId, "Kiran Stores", 4);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    core::SetMainWindow(&main);
+    ASSERT_TRUE(core::AddNewParty("first", 4));
+    auto* master = qobject_cast<frmActMst*>(area->subWindowList().first()->widget());
+    master->cmdCancel->click();
+    searchPicks("Kiran Stores");
+    master->cmdSrch->click();
+    master->cmdEdit->click();
+    master->TxtAdd1->setText("typed for Kiran");
+    ASSERT_TRUE(core::AddNewParty("Mehta Agencies", 5));
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(master->txtActName->text(), "MEHTA AGENCIES");
+    EXPECT_EQ(master->lblId->text(), QString::number(kiran + 1));
+    EXPECT_EQ(master->TxtAdd1->text(), "");
+    master->cmdSave->click();
+    EXPECT_EQ(rows(db::cnMst,
+                   "Select ActName, ActGrpId from ActMst where ActId >= ? order by ActId", {kiran}),
+              QStringList({"Kiran Stores:4", "MEHTA AGENCIES:5"}));
+    core::SetMainWindow(nullptr);
+}
+
 TEST_F(AccountMaster, TheChecksRefuseWithTheirMessages) {
     companies.addAccount(newId, "Kiran Stores", 4);
     exec(db::cnMst, "Update ActMst set ActUsrCode1 = 'KIR' where ActName = 'Kiran Stores'");
