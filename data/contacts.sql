@@ -67,3 +67,27 @@ CREATE TABLE CNTMst (
 );
 CREATE INDEX CNTMst_NewId ON CNTMst (NewId);
 CREATE INDEX CNTMst_ActId ON CNTMst (ActId);
+
+-- Addresses and phones of a contact, its 17 columns in this order (the
+-- account master inserts them by position). CityId names a CityMst row of
+-- the company's masters; 0 when none.
+CREATE TABLE CNTAdd (
+    CNTAddId INTEGER PRIMARY KEY,
+    CNTId INTEGER,
+    AddId SMALLINT,
+    Add1 VARCHAR(100),
+    Add2 VARCHAR(100),
+    Add3 VARCHAR(100),
+    CityId INTEGER,
+    PhoneO1 VARCHAR(30),
+    PhoneO2 VARCHAR(30),
+    PhoneO3 VARCHAR(30),
+    PhoneO4 VARCHAR(30),
+    PhoneO5 VARCHAR(30),
+    PhoneOD VARCHAR(30),
+    Mobile1 VARCHAR(15),
+    Mobile2 VARCHAR(15),
+    Fax VARCHAR(30),
+    Email VARCHAR(50)
+);
+CREATE INDEX CNTAdd_CNTId ON CNTAdd (CNTId);

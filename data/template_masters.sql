@@ -700,3 +700,13 @@ CREATE TABLE ActExt (
     ActExtExt4 VARCHAR(50)
 );
 CREATE INDEX ActExt_ActId ON ActExt (ActId);
+
+-- Default accounts of the company that other screens read (SupActId,
+-- ByDnActId). An account named here is not deleted.
+CREATE TABLE ActDef1 (
+    ActDef1Id INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    SupActId INTEGER,
+    ByDnActId INTEGER
+);
+CREATE INDEX ActDef1_NewId ON ActDef1 (NewId);

@@ -65,6 +65,13 @@ bool AddNewParty(const QString& name, qint32 actGrpId) {
     if (!entry || !entry->factory) return false;
     QWidget* screen = openAccountMaster(*entry);
     if (!screen) return false;
+    // A master already busy with another account (shown or being edited)
+    // is cancelled first, so that the party's name and group never land in
+    // that account.
+    auto* newButton = screen->findChild<QAbstractButton*>(QStringLiteral("cmdNew"));
+    if (newButton && !newButton->isEnabled())
+        if (auto* cancel = screen->findChild<QAbstractButton*>(QStringLiteral("cmdCancel")))
+            cancel->click();
 
     if (auto* nameBox = screen->findChild<QLineEdit*>(QStringLiteral("txtActName"))) {
         nameBox->setText(name.toUpper());
@@ -75,8 +82,7 @@ bool AddNewParty(const QString& name, qint32 actGrpId) {
         {actGrpId}));
     chooseGroup(screen->findChild<QComboBox*>(QStringLiteral("cmbGrp")), groupName);
     // The master's own "&New" puts it in new-record mode with the next id.
-    if (auto* newButton = screen->findChild<QAbstractButton*>(QStringLiteral("cmdNew")))
-        newButton->click();
+    if (newButton) newButton->click();
     showNonModal(screen);
     return true;
 }
