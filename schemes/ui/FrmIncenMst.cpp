@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,7 @@ void FrmIncenMst::buildControls() {
     LvwInc->setColumnWidth(kAmount, platform::TwipsToPixels(3000));
     LvwInc->setColumnWidth(kCode, platform::TwipsToPixels(2600));
     LvwInc->setColumnHidden(kId, true);
+    LvwInc->header()->setStretchLastSection(false);
     txtAmount = new QLineEdit(this);
     txtAmount->setObjectName(QStringLiteral("txtAmount"));
     txtCode = new QLineEdit(this);

@@ -127,9 +127,9 @@ TEST_F(PointsScreenTest, PointsOfANewSchemeCreateItsRowForTheExplorer) {
     }
     EXPECT_EQ(rows(db::cnSet, "Select SchmId, SchmName, SchmType, RedeemAmt from SchmMst"),
               QStringList({"1|LOYALTY|3|0.25"}));
-    EXPECT_EQ(rows(db::cnSet,
-                   "Select SchmId, PrdType, TypeId, DiscRate, PurQty, DiscVal from SchmDisc"),
-              QStringList({QString("1|3|%1|5|2|0").arg(year.firstPrdId)}));
+    EXPECT_EQ(
+        rows(db::cnSet, "Select SchmId, PrdType, TypeId, DiscRate, PurQty, DiscVal from SchmDisc"),
+        QStringList({QString("1|3|%1|5|2|0").arg(year.firstPrdId)}));
 }
 
 TEST_F(PointsScreenTest, RefusedEntryIsNotAcceptedAndAShownSchemeIsReadOnly) {

@@ -68,10 +68,10 @@ class ExplorerTest : public SchemeScreenTest {
 
 TEST_F(ExplorerTest, ListsSchemesByFirstDateLastDateAndIdWithTheirStatus) {
     const qint32 late = addScheme({.from = QDate(2024, 8, 1), .to = QDate(2024, 9, 30)});
-    const qint32 longer = addScheme({.from = QDate(2024, 5, 1), .to = QDate(2024, 12, 31),
-                                     .stts = "2"});
-    const qint32 early = addScheme({.from = QDate(2024, 5, 1), .to = QDate(2024, 6, 30),
-                                    .stts = "3"});
+    const qint32 longer =
+        addScheme({.from = QDate(2024, 5, 1), .to = QDate(2024, 12, 31), .stts = "2"});
+    const qint32 early =
+        addScheme({.from = QDate(2024, 5, 1), .to = QDate(2024, 6, 30), .stts = "3"});
     const qint32 twin = addScheme({.from = QDate(2024, 5, 1), .to = QDate(2024, 6, 30)});
     addScheme({.oldId = static_cast<qint16>(year.oldId + 1)});  // another year
     auto s = open();
