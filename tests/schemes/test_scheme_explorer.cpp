@@ -12,10 +12,14 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include <QProgressBar>
+#include "core/ui/screen_registry.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
 #include "scheme_screen_fixture.h"
 #include "schemes/product_lists.h"
 #include "schemes/ui/FrmSchExplNew.h"
+#include "schemes/ui/register_screens.h"
 #include "support/box_recorder.h"
 
 namespace {
@@ -203,6 +207,75 @@ TEST_F(ExplorerTest, FailedSaveRollsBackAndKeepsTheEntry) {
     EXPECT_EQ(number(db::cnSet, "Select count(*) from SchmMst"), 0);
     EXPECT_EQ(s->TxtName->text(), "SLABS");
     EXPECT_TRUE(s->CmdSave->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExplorerTest, RecalculationCountsTheCashBillsOfTheShownSchemesDates) {
+    const qint32 schm = addScheme({.type = 3,
+                                   .from = QDate(2024, 6, 1),
+                                   .to = QDate(2024, 9, 30),
+                                   .schmAmt = 100,
+                                   .redeemAmt = 1});
+    const double bills = number(db::cnYear,
+                                "Select count(*) from SP where DocId = 135 And DocDate >= "
+                                "'2024-06-01' And DocDate < '2024-10-01'");
+    ASSERT_GT(bills, 0);
+    auto s = open();
+    pick(*s, schm);
+    ASSERT_TRUE(s->CmdReCalPnts->isEnabled());
+    s->CmdReCalPnts->click();
+    EXPECT_EQ(s->pg->maximum(), static_cast<int>(bills));
+    EXPECT_EQ(s->pg->value(), static_cast<int>(bills));
+    EXPECT_GT(number(db::cnCnt, "Select count(*) from SchmPnt"), 0);
+}
+
+TEST_F(ExplorerTest, TheMenuOpensTheExplorerAndTheIncentiveMasterByName) {
+    schemes::ui::RegisterScreens();
+    for (const char* name : {"FrmSchExplNew", "FrmIncenMst"}) {
+        const core::ScreenEntry* entry = core::FindScreen(name);
+        ASSERT_NE(entry, nullptr) << name;
+        std::unique_ptr<QWidget> screen(entry->factory({}));
+        EXPECT_EQ(screen->objectName(), name);
+    }
+    EXPECT_FALSE(core::IsScreenRegistered("frmPrdIncen"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExplorerTest, GroupBoxesFindTypedNamesAndRefuseUnknownOnes) {
+    const auto p = product(year.firstPrdId);
+    auto s = open();
+    s->CmdNew->click();
+    s->CboMnGr->setEditText("NO SUCH GROUP");
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        EXPECT_FALSE(s->CboMnGr_Validate());
+        EXPECT_EQ(boxes.last().prompt, "Main group not found in the master.");
+    }
+    s->CboMnGr->setEditText("  " + schemes::MainGroupName(p.mainGroupId).toLower());
+    EXPECT_TRUE(s->CboMnGr_Validate());
+    EXPECT_EQ(platform::Tag(s->CboMnGr), QString::number(p.mainGroupId));
+    EXPECT_GT(s->CboSubGr->count(), 0);
+    s->CboSubGr->setEditText("x");
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        EXPECT_FALSE(s->CboSubGr_Validate());
+        EXPECT_EQ(boxes.last().prompt, "product group not found in ther master.");
+    }
+    s->CboSubGr->setEditText(schemes::SubGroupName(p.subGroupId));
+    EXPECT_TRUE(s->CboSubGr_Validate());
+    // With a sub group chosen, a rate of the group saves one sub-group row.
+    s->TxtName->setText("GROUP OFF");
+    s->TxtDiscRate->setText("10");
+    saveExpecting(*s, "Record Saved.", "Message");
+    EXPECT_EQ(items(1), QStringList({QString("2|%1|10|0|0").arg(p.subGroupId)}));
 }
 
 }  // namespace
