@@ -22,6 +22,7 @@
 #include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/product_combos.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -277,6 +278,7 @@ void FrmSchExplNew::FillSchemeLists() {
     CboPrd->clear();
     for (const NamedId& p : products) CboPrd->addItem(p.name, p.id);
     filling_ = false;
+    core::OfferNewProductsIn(this);
 }
 
 void FrmSchExplNew::ResetSchemeForm() {
