@@ -25,7 +25,6 @@
 namespace {
 
 using scheme_tests::SchemeScreenTest;
-using scheme_tests::SchemeSpec;
 using schemes::ui::FrmSchExplNew;
 using testing_support::BoxRecorder;
 using testing_support::Succeeded;
