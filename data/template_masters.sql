@@ -710,3 +710,26 @@ CREATE TABLE ActDef1 (
     ByDnActId INTEGER
 );
 CREATE INDEX ActDef1_NewId ON ActDef1 (NewId);
+
+-- Salesman incentive codes: a short code (stored trimmed) and its amount.
+-- The counter finds a bill line's code back by the amount.
+CREATE TABLE ComMst (
+    CommId INTEGER PRIMARY KEY,
+    CommCode VARCHAR(20),
+    CommAmt DOUBLE PRECISION
+);
+CREATE INDEX ComMst_CommAmt ON ComMst (CommAmt);
+
+-- The incentive rate of each product of a sub group, with the effective date
+-- of the sub group's last save. Rows exist only for rates above 0.
+CREATE TABLE PrdIncen (
+    PrdIncenId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdGrpMnId INTEGER,
+    PrdGrpId INTEGER,
+    PrdId INTEGER,
+    IncenEffDt VARCHAR(19),
+    IncenRate DOUBLE PRECISION
+);
+CREATE INDEX PrdIncen_NewId_Groups ON PrdIncen (NewId, PrdGrpMnId, PrdGrpId);
+CREATE INDEX PrdIncen_PrdId ON PrdIncen (PrdId);

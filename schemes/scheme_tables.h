@@ -2,8 +2,8 @@
 // The scheme tables of the company settings database (SchmMst, SchmDisc,
 // SchmSlab) and the points table of the contacts database (SchmPnt): the
 // vocabulary of scheme kinds, levels and status that every reader and writer
-// uses, and the rule that decides whether a scheme applies on a day (Part
-// 7.101). The tables themselves are made by the scripts of data/.
+// uses, and the rule that decides whether a scheme applies on a day. The
+// tables themselves are made by the scripts of data/.
 
 #include <QDate>
 #include <QList>
