@@ -16,6 +16,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/named.h"
 #include "platform/ui/report_output.h"
 #include "platform/ui/twips.h"
 #include "platform/vb_format.h"
@@ -23,15 +24,7 @@
 
 namespace reports {
 
-namespace {
-
-template <typename Control>
-Control* Named(const QString& name, Control* control) {
-    control->setObjectName(name);
-    return control;
-}
-
-}  // namespace
+using platform::Named;
 
 RptConBillPrn::RptConBillPrn(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RptConBillPrn"));

@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/named.h"
 #include "platform/ui/report_output.h"
 #include "platform/ui/twips.h"
 #include "printing/format_catalogue.h"
@@ -19,15 +20,11 @@
 
 namespace reports {
 
+using platform::Named;
+
 namespace {
 
 constexpr qint16 kPurchaseOrder = 143;
-
-template <typename Control>
-Control* Named(const QString& name, Control* control) {
-    control->setObjectName(name);
-    return control;
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/query_helpers.h"
+#include "schemes/scheme_records.h"
 #include "schemes/scheme_tables.h"
 
 namespace schemes {
@@ -30,16 +31,13 @@ const char* PrdTypeOf(PointsLevel level) {
 }
 
 db::Result InsertEntry(qint32 schmId, const PointsEntry& e) {
-    db::Result r;
-    const qint64 id =
-        core::GetNextId(db::cnSet, QStringLiteral("Select max(SchmDiscId) from SchmDisc"), {}, &r);
-    if (!r) return r;
-    return db::exec(
-        db::cnSet,
-        QStringLiteral("Insert into SchmDisc (SchmDiscId, SchmId, PrdType, TypeId, "
-                       "DiscRate, DiscVal, PurQty, SchmDiscExt) values (?, ?, ?, ?, "
-                       "?, ?, ?, '')"),
-        {id, schmId, QLatin1String(PrdTypeOf(e.level)), e.id, e.points, e.value, e.qty});
+    SchemeItem item;
+    item.level = QLatin1String(PrdTypeOf(e.level));
+    item.typeId = e.id;
+    item.discRate = e.points;
+    item.discVal = e.value;
+    item.purQty = e.qty;
+    return InsertSchemeItem(schmId, item);
 }
 
 }  // namespace

@@ -57,31 +57,20 @@ db::Result StoredKind(qint32 schmId, QString* kind, bool* exists) {
     return r;
 }
 
-db::Result InsertItem(qint32 schmId, const SchemeItem& item) {
-    db::Result r;
-    const qint64 id =
-        core::GetNextId(db::cnSet, QStringLiteral("Select max(SchmDiscId) from SchmDisc"), {}, &r);
-    if (!r) return r;
-    return db::exec(
-        db::cnSet,
-        QStringLiteral("Insert into SchmDisc (SchmDiscId, SchmId, PrdType, TypeId, "
-                       "DiscRate, DiscVal, PurQty, SchmDiscExt) values (?, ?, ?, ?, "
-                       "?, ?, ?, '')"),
-        {id, schmId, item.level, item.typeId, item.discRate, item.discVal, item.purQty});
-}
-
 db::Result SaveDiscountRows(qint32 schmId, const DiscountDetail& d) {
     db::Result r = DeleteDetail(QStringLiteral("SchmDisc"), schmId);
     if (!r) return r;
     if ((d.groupRate > 0 || d.groupValue > 0) && d.mainGroupId > 0) {
         const bool sub = d.subGroupId > 0;
-        r = InsertItem(schmId, {QLatin1String(sub ? kLevelSubGroup : kLevelMainGroup),
-                                sub ? d.subGroupId : d.mainGroupId, d.groupRate, d.groupValue, 0});
+        r = InsertSchemeItem(schmId,
+                             {QLatin1String(sub ? kLevelSubGroup : kLevelMainGroup),
+                              sub ? d.subGroupId : d.mainGroupId, d.groupRate, d.groupValue, 0});
         if (!r) return r;
     }
     for (const SchemeItem& p : d.products) {
         if (p.discRate <= 0 && p.discVal <= 0) continue;
-        r = InsertItem(schmId, {QLatin1String(kLevelProduct), p.typeId, p.discRate, p.discVal, 0});
+        r = InsertSchemeItem(schmId,
+                             {QLatin1String(kLevelProduct), p.typeId, p.discRate, p.discVal, 0});
         if (!r) return r;
     }
     return {};
@@ -104,6 +93,19 @@ db::Result SaveSlabRows(qint32 schmId, const QList<SchemeSlab>& slabs) {
 }
 
 }  // namespace
+
+db::Result InsertSchemeItem(qint32 schmId, const SchemeItem& item) {
+    db::Result r;
+    const qint64 id =
+        core::GetNextId(db::cnSet, QStringLiteral("Select max(SchmDiscId) from SchmDisc"), {}, &r);
+    if (!r) return r;
+    return db::exec(
+        db::cnSet,
+        QStringLiteral("Insert into SchmDisc (SchmDiscId, SchmId, PrdType, TypeId, "
+                       "DiscRate, DiscVal, PurQty, SchmDiscExt) values (?, ?, ?, ?, "
+                       "?, ?, ?, '')"),
+        {id, schmId, item.level, item.typeId, item.discRate, item.discVal, item.purQty});
+}
 
 db::Result ListSchemes(QList<SchemeListRow>* rows) {
     rows->clear();

@@ -102,4 +102,7 @@ platform::db::Result SaveScheme(SchemeHeader& header, const DiscountDetail& disc
 // of bills stay.
 platform::db::Result DeleteScheme(qint32 schmId);
 
+// Adds one SchmDisc row of the scheme under the next key.
+platform::db::Result InsertSchemeItem(qint32 schmId, const SchemeItem& item);
+
 }  // namespace schemes

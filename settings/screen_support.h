@@ -8,16 +8,13 @@
 #include <functional>
 
 #include "platform/db.h"
+#include "platform/ui/named.h"
 
 class QLineEdit;
 
 namespace settings {
 
-template <typename Control>
-Control* Named(Control* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
+using platform::Named;
 
 // Closes the screen's child window of the main window, or the screen itself.
 void CloseScreen(QWidget* screen);

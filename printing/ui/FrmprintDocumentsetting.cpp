@@ -13,10 +13,13 @@
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/named.h"
 #include "platform/ui/twips.h"
 #include "printing/margin_setting.h"
 
 namespace printing::ui {
+
+using platform::Named;
 
 using platform::MsgBox;
 
@@ -24,12 +27,6 @@ namespace {
 
 constexpr qint16 kCashBill = 135;
 constexpr int kMaxMargin = 20;
-
-template <typename Control>
-Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 bool Reported(const platform::db::Result& result) {
     if (!result) core::ShowInfoError(QStringLiteral("(Print Document Setting) "), result.error());

@@ -18,11 +18,14 @@
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/named.h"
 #include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 #include "printing/margin_setting.h"
 
 namespace printing::ui {
+
+using platform::Named;
 
 using platform::MsgBox;
 
@@ -60,12 +63,6 @@ const std::pair<const char*, int> kDocumentKinds[] = {
     {"Sales Invoice Pharma", 93},
     {"Delivery challan Pharma", 95},
 };
-
-template <typename Control>
-Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 // Margins count whole lines and blanks: digits only, anything else is
 // ignored as it is typed.

@@ -14,20 +14,17 @@
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/named.h"
 #include "platform/ui/twips.h"
 #include "printing/format_definition.h"
 
 namespace printing::ui {
 
+using platform::Named;
+
 using platform::MsgBox;
 
 namespace {
-
-template <typename Control>
-Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 // The list entries carry their document kind and FormList row.
 constexpr int kDocIdRole = Qt::UserRole;
