@@ -6,6 +6,7 @@
 #include "login/register_screens.h"
 #include "masters/accounts/register_screens.h"
 #include "masters/products/register_screens.h"
+#include "masters/products/stock_info/register_screens.h"
 #include "platform/failure_log.h"
 #include "platform/ui/printers.h"
 #include "printing/print_lookups.h"
@@ -35,6 +36,7 @@ void WireProgram() {
     reports::RegisterScreens();
     printing::ui::RegisterScreens();
     schemes::ui::RegisterScreens();
+    stock_info::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

@@ -49,6 +49,11 @@ struct WorkingContext {
     qint16 intTaxRegKind = 0;
     bool blnFirstCompany = false;
     QVector<qint32> arrInqFlags = QVector<qint32>(2, 0);
+    // The quoted document-type codes ("'MRNS','PURC'") that the stock
+    // inquiries count as receipts and as issues; empty until a screen sets
+    // them, then kept until the program ends.
+    QString strRecTypes;
+    QString strIssTypes;
     qint16 intMDIHeight = 0;
 
     // Paths of the database set.

@@ -204,6 +204,8 @@ void FrmProductMaster::connectActions() {
     connect(CmdpEdit, &QPushButton::clicked, this, &FrmProductMaster::pEdit_Click);
     connect(CmdpDelete, &QPushButton::clicked, this, &FrmProductMaster::pDelete_Click);
     connect(cmdSearch, &QPushButton::clicked, this, &FrmProductMaster::Search_Click);
+    connect(cmdChngRage, &QPushButton::clicked, this,
+            [] { core::OpenScreenByName(QStringLiteral("frmChngRate")); });
     connect(CmdPrint, &QPushButton::clicked, this, &FrmProductMaster::Print_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmProductMaster::Close_Click);
     connect(mnu2, &QAction::triggered, this, &FrmProductMaster::mnu2_Click);
@@ -231,7 +233,7 @@ void FrmProductMaster::connectActions() {
     connect(esc, &QShortcut::activated, CmdClose, &QPushButton::click);
     // The rate windows and the clean-up are not part of the program yet:
     // their buttons stay disabled until they are.
-    disableButtons({CmdRate, cmdChngRage, cmdClean});
+    disableButtons({CmdRate, cmdClean});
 }
 
 void FrmProductMaster::applyButtons(const NodeButtons& b) {

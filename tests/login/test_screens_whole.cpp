@@ -66,6 +66,8 @@ class ScreensWhole : public ::testing::Test {
         const qint16 newId = companies.addCompany("Alpha Traders", core::CompanyDefaultsNewRes1());
         const qint16 oldId = companies.addYear(newId, QDate(2010, 4, 1), QDate(2011, 3, 31));
         companies.addLocation(newId, 1);
+        // A product stands in the master: the quick stock opens on none.
+        companies.addProduct(newId, "Rice", "R01");
         login::InitGlobals();
         app::WireProgram();
         ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));

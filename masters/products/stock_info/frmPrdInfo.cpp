@@ -1,0 +1,597 @@
+#include "masters/products/stock_info/frmPrdInfo.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "core/context.h"
+#include "core/fin_dates.h"
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "core/ui/drill_down.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/tags.h"
+#include "platform/ui/twips.h"
+#include "platform/vb_format.h"
+#include "printing/ui/list_view_print.h"
+
+namespace stock_info {
+
+namespace db = platform::db;
+using core::ctx;
+using platform::MsgBox;
+
+namespace {
+
+struct Column {
+    const char* caption;
+    int twips;  // 0: a hidden column holding an id
+    bool right;
+};
+
+using Columns = QList<Column>;
+
+const QString kInformative = QStringLiteral("Informative message");
+
+// A level's name column, the four figure columns, then its hidden ids.
+Columns figureColumns(const char* caption, int twips, std::initializer_list<const char*> ids) {
+    Columns columns{{caption, twips, false},
+                    {"Op. Qty", 1500, true},
+                    {"Receive Qty", 1500, true},
+                    {"Issue Qty", 1800, true},
+                    {"Closing Qty", 1800, true}};
+    for (const char* id : ids) columns.append({id, 0, false});
+    return columns;
+}
+
+// The heading of the group levels: the whole financial year.
+QString yearHeading() {
+    return QStringLiteral("Products groups wise summary report. ") + HeadingDate(ctx().dtYrStart) +
+           QStringLiteral(" to ") + HeadingDate(ctx().dtYrEnd) + QStringLiteral("~");
+}
+
+QTreeWidget* makeList(QWidget* parent, const char* name, const Columns& columns) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setRootIsDecorated(false);
+    list->setAllColumnsShowFocus(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->header()->setMinimumSectionSize(0);
+    list->header()->setStretchLastSection(false);
+    list->setColumnCount(int(columns.size()));
+    int i = 0;
+    for (const Column& column : columns) {
+        list->headerItem()->setText(i, QLatin1String(column.caption));
+        if (column.right) list->headerItem()->setTextAlignment(i, Qt::AlignRight);
+        if (column.twips == 0)
+            list->setColumnHidden(i, true);
+        else
+            list->header()->resizeSection(i, platform::TwipsToPixels(column.twips));
+        ++i;
+    }
+    // The lists take Enter themselves: it drills down.
+    platform::SetTag(list, QStringLiteral("NOENTER"));
+    list->hide();
+    return list;
+}
+
+QTreeWidgetItem* addRow(QTreeWidget* list, const QStringList& cells) {
+    auto* item = new QTreeWidgetItem(list, cells);
+    for (int i = 1; i < cells.size(); ++i)
+        if (list->headerItem()->textAlignment(i) & Qt::AlignRight)
+            item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QLineEdit* hiddenBox(QWidget* parent, const QString& name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->hide();
+    return box;
+}
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// The row a drill acts on: the selected one, else the first.
+QTreeWidgetItem* chosenRow(QTreeWidget* list) {
+    if (list->topLevelItemCount() == 0) return nullptr;
+    return list->currentItem() ? list->currentItem() : list->topLevelItem(0);
+}
+
+qint32 idOf(const QLineEdit* box) {
+    return box->text().trimmed().toInt();
+}
+
+}  // namespace
+
+frmPrdInfo::frmPrdInfo(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmPrdInfo"));
+    setWindowTitle(QStringLiteral("Products Drill Down"));
+    buildControls();
+    connectLists();
+    platform::InstallEnterAsTab(this);
+    yearCn_ = std::make_unique<db::PrivateConnection>(ctx().strYrDb);
+    ApplyDefaultTypeLists();
+    platform::SetTwipsGeometry(this, 0, 0, 11930, 7290);
+}
+
+frmPrdInfo::~frmPrdInfo() = default;
+
+void frmPrdInfo::buildControls() {
+    txtAct[0] = hiddenBox(this, QStringLiteral("txtAct(0)"));
+    txtAct[1] = hiddenBox(this, QStringLiteral("txtAct(1)"));
+    txtPrdGrpMn = hiddenBox(this, QStringLiteral("txtPrdGrpMn"));
+    txtActGrp = hiddenBox(this, QStringLiteral("txtActGrp"));
+    txtMonthName = hiddenBox(this, QStringLiteral("txtMonthName"));
+    txtMonth = hiddenBox(this, QStringLiteral("txtMonth"));
+    txtYear = hiddenBox(this, QStringLiteral("txtYear"));
+    txtDay = hiddenBox(this, QStringLiteral("txtDay"));
+    buildLists();
+
+    pg = new QProgressBar(this);
+    pg->setObjectName(QStringLiteral("pg"));
+    PicMsg = namedLabel(this, QStringLiteral("PicMsg"));
+    chrt = new QChartView(this);
+    chrt->setObjectName(QStringLiteral("chrt"));
+    chrt->chart()->legend()->hide();
+    chrt->hide();
+
+    framePrintMode = new QGroupBox(QStringLiteral("Printing mode"), this);
+    framePrintMode->setObjectName(QStringLiteral("framePrintMode"));
+    optWin =
+        new QRadioButton(QStringLiteral("Graphics mode (Lasor, Inkjet printer)"), framePrintMode);
+    optWin->setObjectName(QStringLiteral("optWin"));
+    optText = new QRadioButton(QStringLiteral("Text mode (Dot matrix printer)"), framePrintMode);
+    optText->setObjectName(QStringLiteral("optText"));
+    optText->setChecked(true);
+    auto* modes = new QHBoxLayout(framePrintMode);
+    modes->addWidget(optWin);
+    modes->addWidget(optText);
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdClose = new QPushButton(QStringLiteral("C&lose"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { closeScreen(); });
+
+    auto* lists = new QVBoxLayout;
+    for (QTreeWidget* list : {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay})
+        lists->addWidget(list, 1);
+    lists->addWidget(chrt, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(framePrintMode);
+    bottom->addStretch();
+    bottom->addWidget(cmdPrint);
+    bottom->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildPathLabels());
+    layout->addLayout(lists, 1);
+    layout->addWidget(PicMsg);
+    layout->addWidget(pg);
+    layout->addLayout(bottom);
+}
+
+void frmPrdInfo::buildLists() {
+    lwPrdGrpMn = makeList(this, "lwPrdGrpMn", figureColumns("Main Groups", 4000, {"GrpMnId"}));
+    lwPrdGrp = makeList(this, "lwPrdGrp", figureColumns("Sub Groups", 4000, {"GrpId", "GrpMnId"}));
+    lwPrd = makeList(this, "lwPrd", figureColumns("Products", 4000, {"PrdId", "GrpId", "GrpMnId"}));
+    lwYear = makeList(this, "lwYear", figureColumns("Months", 2300, {"Month", "Year"}));
+    lwMonth = makeList(this, "lwMonth", figureColumns("Date", 2000, {"Date"}));
+    lwDay = makeList(this, "lwDay",
+                     {{"Date", 1200, false},
+                      {"Doc No.", 1000, true},
+                      {"Type", 800, true},
+                      {"Particulars", 2800, true},
+                      {"Receive Qty", 1500, true},
+                      {"Issue Qty", 1500, true},
+                      {"SF1Id", 0, false},
+                      {"SF2Id", 0, false},
+                      {"DocId", 0, false}});
+}
+
+QLayout* frmPrdInfo::buildPathLabels() {
+    lblGrpMn = namedLabel(this, QStringLiteral("lblGrpMn"));
+    lblGrp = namedLabel(this, QStringLiteral("lblGrp"));
+    lblPrd = namedLabel(this, QStringLiteral("lblPrd"));
+    lblMonth = namedLabel(this, QStringLiteral("lblMonth"));
+    lblDay = namedLabel(this, QStringLiteral("lblDay"));
+    const struct {
+        const char* name;
+        const char* caption;
+        QLabel* path;
+    } paths[] = {{"Label4", "Main groups", lblGrpMn},
+                 {"Label1(0)", "Sub Group", lblGrp},
+                 {"Label2", "Products", lblPrd},
+                 {"Label1(1)", "Month", lblMonth},
+                 {"Label1(2)", "Day", lblDay}};
+    auto* grid = new QGridLayout;
+    int column = 0;
+    for (const auto& path : paths) {
+        grid->addWidget(namedLabel(this, QLatin1String(path.name), QLatin1String(path.caption)), 0,
+                        column);
+        grid->addWidget(path.path, 1, column++);
+    }
+    return grid;
+}
+
+void frmPrdInfo::connectLists() {
+    for (QTreeWidget* list : {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay})
+        list->installEventFilter(this);
+    for (QTreeWidget* list : {lwPrdGrpMn, lwPrdGrp})
+        connect(list, &QTreeWidget::itemDoubleClicked, this, [this, list] { onEnter(list); });
+    for (QTreeWidget* list : {lwPrd, lwYear, lwMonth, lwDay})
+        connect(list, &QTreeWidget::itemClicked, this, [this, list] { onClick(list); });
+}
+
+// ---- Levels -------------------------------------------------------------------
+
+void frmPrdInfo::DecideDisp() {
+    const QString level = txtAct[0]->text().trimmed().toUpper();
+    if (level == QLatin1String("MGRP"))
+        ShowMainGroups();
+    else if (level == QLatin1String("YER"))
+        ShowMonths();
+    else if (!QStringList{"GRP", "PRD", "MON", "DAY", "TRN"}.contains(level))
+        closeScreen();
+}
+
+void frmPrdInfo::showOnly(QTreeWidget* shown) {
+    for (QTreeWidget* list : {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay})
+        list->setVisible(list == shown);
+}
+
+void frmPrdInfo::startProgress(int maximum) {
+    pg->setRange(0, qMax(maximum, 1));
+    pg->setValue(0);
+}
+
+// The name being computed is painted at once, so that a long level shows
+// how far it has come.
+void frmPrdInfo::tellProgress(const QString& text) {
+    PicMsg->setText(text);
+    PicMsg->repaint();
+}
+
+void frmPrdInfo::addFiguresRow(QTreeWidget* list, const QString& name, const Figures& f,
+                               const QStringList& hidden) {
+    addRow(list, QStringList{name, core::FmtAmt(f.opening, 0), core::FmtAmt(f.receipts, 0),
+                             core::FmtAmt(f.issues, 0), core::FmtAmt(f.closing, 0)} +
+                     hidden);
+}
+
+void frmPrdInfo::ShowMainGroups() {
+    showOnly(lwPrdGrpMn);
+    for (QLabel* label : {lblGrpMn, lblGrp, lblPrd, lblMonth, lblDay}) label->clear();
+    platform::SetTag(lwPrdGrpMn, yearHeading());
+    const QList<MasterRow> groups = ReadMainGroups(ctx().intNewId);
+    if (groups.isEmpty())
+        MsgBox(QStringLiteral("There are no products main groups."), platform::vbInformation,
+               kInformative);
+    startProgress(int(groups.size()));
+    lwPrdGrpMn->hide();
+    lwPrdGrpMn->clear();
+    for (int i = 0; i < groups.size(); ++i) {
+        tellProgress(MainGroupName(groups[i].id));
+        const Figures f = Rounded(MainGroupFigures(groups[i].id));
+        if (f.receipts == 0 && f.issues == 0 && f.closing == 0) continue;
+        pg->setValue(i + 1);
+        addFiguresRow(lwPrdGrpMn, groups[i].name, f, {QString::number(groups[i].id)});
+    }
+    PicMsg->setText(QStringLiteral("Completed %1 product main groups").arg(groups.size()));
+    lwPrdGrpMn->show();
+}
+
+void frmPrdInfo::ShowSubGroups() {
+    lblGrpMn->setText(MainGroupName(idOf(txtPrdGrpMn)));
+    for (QLabel* label : {lblGrp, lblPrd, lblMonth, lblDay}) label->clear();
+    platform::SetTag(lwPrdGrp, yearHeading());
+    const QList<MasterRow> groups = ReadSubGroups(ctx().intNewId, idOf(txtPrdGrpMn));
+    if (groups.isEmpty())
+        MsgBox(QStringLiteral("There are no products groups."), platform::vbInformation,
+               kInformative);
+    startProgress(int(groups.size()));
+    lwPrdGrp->hide();
+    lwPrdGrp->clear();
+    for (int i = 0; i < groups.size(); ++i) {
+        tellProgress(SubGroupName(groups[i].id));
+        const Figures f = Rounded(SubGroupFigures(groups[i].id));
+        if (f.allZero()) continue;
+        pg->setValue(i + 1);
+        addFiguresRow(lwPrdGrp, groups[i].name, f, {QString::number(groups[i].id), QString()});
+    }
+    PicMsg->setText(QStringLiteral("Completed %1 prod groups").arg(groups.size()));
+    showOnly(lwPrdGrp);
+}
+
+void frmPrdInfo::ShowProducts() {
+    chrt->hide();
+    lblGrp->setText(SubGroupName(idOf(txtActGrp)));
+    for (QLabel* label : {lblPrd, lblMonth, lblDay}) label->clear();
+    platform::SetTag(
+        lwPrd, QStringLiteral("Products summary for ") + lblGrp->text() + QStringLiteral("~"));
+    const QList<MasterRow> products = ReadProducts(ctx().intNewId, idOf(txtActGrp));
+    if (products.isEmpty())
+        MsgBox(QStringLiteral("There are no products under this gruop."), platform::vbInformation,
+               kInformative);
+    else
+        startProgress(int(products.size()));
+    lwPrd->hide();
+    lwPrd->clear();
+    for (int i = 0; i < products.size(); ++i) {
+        tellProgress(ProductName(products[i].id));
+        const Figures f = Rounded(ProductFigures(products[i].id, ctx().dtYrStart, ctx().dtYrEnd));
+        if (f.allZero()) continue;
+        pg->setValue(i + 1);
+        addFiguresRow(lwPrd, products[i].name, f,
+                      {QString::number(products[i].id), QStringLiteral("0"), QString()});
+    }
+    PicMsg->setText(QStringLiteral("Completed %1 products").arg(products.size()));
+    showOnly(lwPrd);
+}
+
+void frmPrdInfo::ShowMonths() {
+    chrt->show();
+    lblGrpMn->setText(MainGroupName(idOf(txtPrdGrpMn)));
+    lblGrp->setText(SubGroupName(idOf(txtActGrp)));
+    lblPrd->setText(ProductName(idOf(txtAct[1])));
+    lblMonth->clear();
+    lblDay->clear();
+    platform::SetTag(lwYear, QStringLiteral("Monthly accounts summary of ") + lblPrd->text() +
+                                 QStringLiteral("~"));
+    const qint32 prdId = idOf(txtAct[1]);
+    startProgress(12);
+    lwYear->hide();
+    lwYear->clear();
+    QList<double> closings;
+    for (const MonthRef& month : YearMonths()) {
+        tellProgress(month.name);
+        const QDate first(month.year, month.month, 1);
+        const QDate last(month.year, month.month, core::DaysInMonth(month.month, month.year));
+        const Figures f = ProductFigures(prdId, first, last);
+        addFiguresRow(lwYear, month.name, Rounded(f),
+                      {QString::number(month.month), QString::number(month.year)});
+        closings << f.closing;
+        pg->setValue(int(closings.size()));
+    }
+    setMonthChart(closings);
+    PicMsg->setText(QStringLiteral("Completed 12 months"));
+    lwYear->setCurrentItem(lwYear->topLevelItem(0));
+    showOnly(lwYear);
+}
+
+void frmPrdInfo::setMonthChart(const QList<double>& closings) {
+    QChart* chart = chrt->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
+    auto* values = new QBarSet(lblPrd->text());
+    QStringList months;
+    for (int i = 0; i < closings.size(); ++i) {
+        *values << closings[i];
+        months << lwYear->topLevelItem(i)->text(0).left(3);
+    }
+    auto* series = new QBarSeries;
+    series->append(values);
+    chart->addSeries(series);
+    auto* axisX = new QBarCategoryAxis;
+    axisX->append(months);
+    axisX->setTitleText(QStringLiteral("Months"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    series->attachAxis(axisX);
+    auto* axisY = new QValueAxis;
+    chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisY);
+}
+
+void frmPrdInfo::ShowDays() {
+    if (ctx().arrInqFlags.value(1) == 0) {
+        showOnly(lwMonth);
+        return;
+    }
+    const QTreeWidgetItem* month = chosenRow(lwYear);
+    if (!month) return;
+    txtMonthName->setText(month->text(0));
+    txtMonth->setText(month->text(5));
+    txtYear->setText(month->text(6));
+    lblMonth->setText(txtMonthName->text());
+    lblDay->clear();
+    platform::SetTag(lwMonth, QStringLiteral("Daily products summary of ") + lblMonth->text() +
+                                  QStringLiteral(" for ") + lblPrd->text() + QStringLiteral("~"));
+    const int m = idOf(txtMonth), y = idOf(txtYear);
+    const int days = core::DaysInMonth(m, y);
+    const qint32 prdId = idOf(txtAct[1]);
+    startProgress(days);
+    lwMonth->hide();
+    lwMonth->clear();
+    dayListEmpty_ = true;
+    for (int d = 1; d <= days; ++d) {
+        const QDate day(y, m, d);
+        tellProgress(DayText(day));
+        pg->setValue(d);
+        Figures f = ProductMovements(prdId, day, day);
+        if (!DayMoved(Rounded(f))) continue;
+        dayListEmpty_ = false;
+        AddProductStock(prdId, day, day, &f);
+        addFiguresRow(lwMonth, DayText(day), Rounded(f), {platform::vb::StoredDate(day)});
+    }
+    if (lwMonth->topLevelItemCount() > 0) lwMonth->setCurrentItem(lwMonth->topLevelItem(0));
+    showOnly(lwMonth);
+}
+
+void frmPrdInfo::ShowDocuments() {
+    if (dayListEmpty_) return;
+    const QTreeWidgetItem* dayRow = chosenRow(lwMonth);
+    if (!dayRow) return;
+    txtDay->setText(dayRow->text(0));
+    lblDay->setText(txtDay->text());
+    platform::SetTag(lwDay, QStringLiteral("Transactions of ") + lblDay->text() +
+                                QStringLiteral(" for ") + lblPrd->text() + QStringLiteral("~"));
+    const QDate day = QDate::fromString(dayRow->text(5), Qt::ISODate);
+    QList<DayDocument> rows;
+    const auto read = ReadDayDocuments(yearCn_->name(), idOf(txtAct[1]), day, &rows);
+    if (!read) core::ShowInfoError(QStringLiteral("(Day transactions) "), read.error());
+    lwDay->hide();
+    lwDay->clear();
+    startProgress(int(rows.size()));
+    for (const DayDocument& row : rows) {
+        addRow(lwDay, {txtDay->text(), row.docNo, row.type, row.particulars, row.receipt, row.issue,
+                       QString::number(row.sf1Id), QString::number(row.sf2Id),
+                       QString::number(row.docId)});
+        pg->setValue(lwDay->topLevelItemCount());
+    }
+    if (lwDay->topLevelItemCount() > 0) lwDay->setCurrentItem(lwDay->topLevelItem(0));
+    showOnly(lwDay);
+}
+
+// ---- Navigation ---------------------------------------------------------------
+
+bool frmPrdInfo::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QTreeWidget*>(watched);
+    if (list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            onEnter(list);
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            onEscape(list);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPrdInfo::onEnter(QTreeWidget* list) {
+    QTreeWidgetItem* row = chosenRow(list);
+    if (!row) return;
+    QTreeWidget* shown = nullptr;
+    if (list == lwPrdGrpMn) {
+        txtPrdGrpMn->setText(row->text(5));
+        txtAct[0]->setText(QStringLiteral("GRP"));
+        ShowSubGroups();
+        shown = lwPrdGrp;
+    } else if (list == lwPrdGrp) {
+        txtActGrp->setText(row->text(5));
+        txtAct[0]->setText(QStringLiteral("PRD"));
+        ShowProducts();
+        shown = lwPrd;
+    } else if (list == lwPrd) {
+        txtAct[0]->setText(QStringLiteral("ACT"));
+        txtAct[1]->setText(row->text(5));
+        ShowMonths();
+        shown = lwYear;
+    } else if (list == lwYear) {
+        onClick(list);
+        return;
+    } else if (list == lwMonth) {
+        if (dayListEmpty_) return;
+        ShowDocuments();
+        shown = lwDay;
+    } else if (list == lwDay) {
+        openSelectedDocument();
+        return;
+    }
+    if (shown) shown->setFocus();
+}
+
+void frmPrdInfo::onClick(QTreeWidget* list) {
+    QTreeWidgetItem* row = chosenRow(list);
+    if (!row) return;
+    if (list == lwPrd) {
+        txtAct[0]->setText(QStringLiteral("PRD"));
+        txtAct[1]->setText(row->text(5));
+        ShowMonths();
+        lwYear->setFocus();
+    } else if (list == lwYear) {
+        chrt->hide();
+        ctx().arrInqFlags[1] = 1;
+        ShowDays();
+        lwMonth->setFocus();
+    } else if (list == lwMonth) {
+        ShowDocuments();
+        lwDay->setFocus();
+    } else if (list == lwDay) {
+        openSelectedDocument();
+    }
+}
+
+void frmPrdInfo::onEscape(QTreeWidget* list) {
+    if (list == lwPrdGrpMn) {
+        closeScreen();
+        return;
+    }
+    if (list == lwPrdGrp) {
+        txtAct[0]->setText(QStringLiteral("MGRP"));
+        DecideDisp();
+    } else if (list == lwPrd) {
+        txtAct[0]->setText(QStringLiteral("GRP"));
+        ShowSubGroups();
+    } else if (list == lwYear) {
+        if (txtAct[0]->text().trimmed().toUpper() == QLatin1String("YER")) {
+            closeScreen();
+            return;
+        }
+        chrt->hide();
+        ShowProducts();
+    } else if (list == lwMonth) {
+        ShowMonths();
+    } else if (list == lwDay) {
+        ctx().arrInqFlags[1] = 0;
+        ShowDays();
+    }
+    if (QTreeWidget* shown = visibleList()) shown->setFocus();
+}
+
+void frmPrdInfo::openSelectedDocument() {
+    const QTreeWidgetItem* row = chosenRow(lwDay);
+    if (!row) return;
+    core::ShowStkSrcDoc(row->text(6).toInt(), row->text(8).toInt(), QLatin1String(db::cnYear),
+                        QLatin1String(db::cnMst));
+}
+
+// ---- Print and close ------------------------------------------------------------
+
+QTreeWidget* frmPrdInfo::visibleList() const {
+    for (QTreeWidget* list : {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay})
+        if (!list->isHidden()) return list;
+    return nullptr;
+}
+
+void frmPrdInfo::cmdPrint_Click() {
+    QTreeWidget* list = visibleList();
+    if (!list) return;
+    if (optText->isChecked())
+        printing::PrintListView(list, 0, false);
+    else if (optWin->isChecked())
+        printing::PrintListView(list, 1, false);
+}
+
+void frmPrdInfo::closeScreen() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+}  // namespace stock_info
