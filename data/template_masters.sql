@@ -700,3 +700,12 @@ CREATE TABLE ActExt (
     ActExtExt4 VARCHAR(50)
 );
 CREATE INDEX ActExt_ActId ON ActExt (ActId);
+
+-- Salesman incentive codes: the code shown on a bill line and the amount
+-- per unit it earns the salesman.
+CREATE TABLE ComMst (
+    CommId INTEGER PRIMARY KEY,
+    CommCode VARCHAR(20),
+    CommAmt DOUBLE PRECISION
+);
+CREATE INDEX ComMst_CommAmt ON ComMst (CommAmt);
