@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -49,7 +51,6 @@ using platform::SetTwipsGeometry;
 
 namespace {
 
-constexpr int kBoxHeight = 300;
 constexpr int kWalkInId = 9;
 constexpr int kCounterFormDocId = 135;
 constexpr int kCreditInvoice = 141;
@@ -107,38 +108,48 @@ FrmSalCounterTP::~FrmSalCounterTP() {
     Form_Unload();
 }
 
+// A control of the window, at least as wide as its place in twips.
 template <typename T>
-static T* makeControl(QWidget* parent, const char* name, int left, int top, int width,
-                      int height = kBoxHeight) {
+static T* makeControl(QWidget* parent, const char* name, int widthTwips = 0) {
     auto* w = new T(parent);
     w->setObjectName(QLatin1String(name));
-    SetTwipsGeometry(w, left, top, width, height);
+    if (widthTwips > 0) w->setMinimumWidth(platform::TwipsToPixels(widthTwips));
     return w;
 }
 
-static QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left,
-                         int top, int width = 900) {
-    auto* label = makeControl<QLabel>(parent, name, left, top, width);
+static QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
+                         int widthTwips = 0) {
+    auto* label = makeControl<QLabel>(parent, name, widthTwips);
     label->setText(caption);
     return label;
 }
 
-static QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                               int top, int width = 1100) {
-    auto* button = makeControl<QPushButton>(parent, name, left, top, width, 360);
+static QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = makeControl<QPushButton>(parent, name);
     button->setText(caption);
     return button;
 }
 
-static QDateEdit* makeDate(QWidget* parent, const char* name, int left, int top) {
-    auto* date = makeControl<QDateEdit>(parent, name, left, top, 1400);
+static QDateEdit* makeDate(QWidget* parent, const char* name) {
+    auto* date = makeControl<QDateEdit>(parent, name, 1400);
     date->setCalendarPopup(true);
     date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return date;
 }
 
+// One row of controls, left to right, the rest of the row empty.
+static QHBoxLayout* addRow(QVBoxLayout* rows, std::initializer_list<QWidget*> controls) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* control : controls) row->addWidget(control);
+    row->addStretch();
+    rows->addLayout(row);
+    return row;
+}
+
 void FrmSalCounterTP::buildControls() {
     SetTwipsGeometry(this, 0, 0, 11990, 9060);
+    auto* rows = new QVBoxLayout(this);
+    rows->setSpacing(3);
     buildDocumentArea();
     buildPartyArea();
     buildTermsArea();
@@ -148,100 +159,120 @@ void FrmSalCounterTP::buildControls() {
     buildTotals();
     buildPayment();
     buildButtons();
+    addRow(rows, {lblDoc, lblPrefix, TxtDocPrefix, TxtDocNo, cmdUp, cmdDown, lblDate, DTPDate,
+                  Label9, lblActName, CmbParty, cmbAct, TxtParty, cmdNewCust, cmdNewAct});
+    addRow(rows, {lblSman, txtSalCode, cmbSalMan, txtActname, lblAct});
+    addRow(rows, {lblDueDays, txtDueDays, lblDueDate, DTPDueDate, lblDocName, txtDocName,
+                  lblDelDate, DTPDelivary, chkTaxInvoice, lblRateType, cmbRateType, cmdOptiInfo});
+    addRow(rows,
+           {lblDCNo, txtNewDocNo, lblDCDate, DTPDocDate, lblPONo, txtPONo, lblPODate, DTPPODate});
+    addRow(rows,
+           {lblDisthrgh, txtDisThrgh, lblDisDocNo, txtDisDocNo, lblDisDocDate, DTPDisDocDate});
+    addRow(rows, {lblBarCode, txtBarCode, lblPrdNameCaption, lblPrdName, lblQuantity, lblPrdQty,
+                  lblMRPCaption, lblMRP, lblRateCaption, lblRate, LabTemp});
+    rows->addWidget(Fg, 1);
+    salesmanLowRow_ = addRow(rows, {});
+    addRow(rows, {lblGrossCaption, LblGross, lblTotQty, lblQty, lblDiscount, TxtDiscRate,
+                  TxtDiscVal, cmbDiscAct, lblSTax, TxtSTaxRate, TxtSTaxVal});
+    addRow(rows, {lblAddOth, TxtAORate, TxtAOVal, cmbAddOthAct, lblLessOth, TxtLORate, TxtLOVal,
+                  lblAORmk, TxtAORmk});
+    addRow(rows, {lblSaleAmount, lblNetCaption, LblNet, lblRoundNet, lblNarration, txtRmk});
+    addRow(rows, {txtAmtRec, lblAmtRet, lblBalance, txtBalance, optCash, optCard, optCredit,
+                  txtTenderAmt, txtChange, txtBankId, txtCash, txtCard, txtCheque});
+    addRow(rows, {txtGiftVoucher, txtCardNo, txtChNo, txtGiftRef, txtCardName, lblCustSav0,
+                  labReturn, lblCustSav8, lblCustSave, labDiffName, labDiff});
+    addRow(rows, {Shape1, pg, cmdEditPreBill, cmdPrintPreBill});
+    addRow(rows, {CmdSave, CmdSaveNext, CmdsavePrint, CmdPrint, CmdNew, CmdEdit, CmdDelete});
+    addRow(rows, {CmdSearch, CmdCancel, CmdClose, cmdNewBill, cmdSReturn, cmdExport});
 }
 
 void FrmSalCounterTP::buildDocumentArea() {
-    lblDoc = makeLabel(this, "lblDoc", QStringLiteral("Doc"), 120, 120, 400);
-    lblPrefix = makeLabel(this, "lblPrefix", QStringLiteral("Prefix"), 520, 120, 500);
-    TxtDocPrefix = makeControl<QLineEdit>(this, "TxtDocPrefix", 1020, 120, 800);
+    lblDoc = makeLabel(this, "lblDoc", QStringLiteral("Doc"));
+    lblPrefix = makeLabel(this, "lblPrefix", QStringLiteral("Prefix"));
+    TxtDocPrefix = makeControl<QLineEdit>(this, "TxtDocPrefix", 800);
     TxtDocPrefix->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), TxtDocPrefix));
-    TxtDocNo = makeControl<QLineEdit>(this, "TxtDocNo", 1860, 120, 1000);
+    TxtDocNo = makeControl<QLineEdit>(this, "TxtDocNo", 1000);
     TxtDocNo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtDocNo));
-    cmdUp = makeButton(this, "cmdUp", QStringLiteral("\u2191"), 2900, 100, 330);
-    cmdDown = makeButton(this, "cmdDown", QStringLiteral("\u2193"), 3250, 100, 330);
-    lblDate = makeLabel(this, "lblDate", QStringLiteral("Date"), 3650, 120, 450);
-    DTPDate = makeDate(this, "DTPDate", 4100, 120);
+    cmdUp = makeButton(this, "cmdUp", QStringLiteral("\u2191"));
+    cmdDown = makeButton(this, "cmdDown", QStringLiteral("\u2193"));
+    lblDate = makeLabel(this, "lblDate", QStringLiteral("Date"));
+    DTPDate = makeDate(this, "DTPDate");
 }
 
 void FrmSalCounterTP::buildPartyArea() {
-    Label9 = makeLabel(this, "Label9", QStringLiteral("Customer"), 5600, 120, 900);
-    CmbParty = makeControl<QComboBox>(this, "CmbParty", 6500, 120, 2600);
+    Label9 = makeLabel(this, "Label9", QStringLiteral("Customer"));
+    CmbParty = makeControl<QComboBox>(this, "CmbParty", 2600);
     CmbParty->setEditable(true);
-    TxtParty = makeControl<QLineEdit>(this, "TxtParty", 9150, 120, 1000);
+    TxtParty = makeControl<QLineEdit>(this, "TxtParty", 800);
     TxtParty->setMaxLength(20);
-    cmdNewCust = makeButton(this, "cmdNewCust", QStringLiteral("Ne&w"), 10200, 100, 700);
-    lblActName = makeLabel(this, "lblActName", QStringLiteral("Account"), 5600, 120, 900);
-    cmbAct = makeControl<QComboBox>(this, "cmbAct", 6500, 120, 3600);
-    cmdNewAct = makeButton(this, "cmdNewAct", QStringLiteral("Ne&w"), 10200, 100, 700);
-    txtActname = makeControl<QLineEdit>(this, "txtActname", 6500, 480, 3600);
-    lblAct = makeLabel(this, "lblAct", QString(), 10200, 480, 1700);
-    lblSman = makeLabel(this, "lblSman", QStringLiteral("Sales &Man"), 120, 480, 900);
-    txtSalCode = makeControl<QLineEdit>(this, "txtSalCode", 1020, 480, 800);
-    cmbSalMan = makeControl<QComboBox>(this, "cmbSalMan", 1860, 480, 2600);
+    cmdNewCust = makeButton(this, "cmdNewCust", QStringLiteral("Ne&w"));
+    lblActName = makeLabel(this, "lblActName", QStringLiteral("Account"));
+    cmbAct = makeControl<QComboBox>(this, "cmbAct", 3400);
+    cmdNewAct = makeButton(this, "cmdNewAct", QStringLiteral("Ne&w"));
+    txtActname = makeControl<QLineEdit>(this, "txtActname", 3000);
+    lblAct = makeLabel(this, "lblAct", QString());
+    lblSman = makeLabel(this, "lblSman", QStringLiteral("Sales &Man"));
+    txtSalCode = makeControl<QLineEdit>(this, "txtSalCode", 800);
+    cmbSalMan = makeControl<QComboBox>(this, "cmbSalMan", 2600);
     cmbSalMan->setEditable(true);
     lblSman->setBuddy(txtSalCode);
 }
 
 void FrmSalCounterTP::buildTermsArea() {
-    lblDueDays = makeLabel(this, "lblDueDays", QStringLiteral("Due Days"), 120, 840, 800);
-    txtDueDays = makeControl<QLineEdit>(this, "txtDueDays", 920, 840, 500);
+    lblDueDays = makeLabel(this, "lblDueDays", QStringLiteral("Due Days"));
+    txtDueDays = makeControl<QLineEdit>(this, "txtDueDays", 500);
     txtDueDays->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDueDays));
-    lblDueDate = makeLabel(this, "lblDueDate", QStringLiteral("Due Date"), 1500, 840, 800);
-    DTPDueDate = makeDate(this, "DTPDueDate", 2300, 840);
-    lblDocName = makeLabel(this, "lblDocName", QStringLiteral("Doctors Name"), 3800, 840, 1100);
-    txtDocName = makeControl<QLineEdit>(this, "txtDocName", 4900, 840, 1500);
-    lblDelDate = makeLabel(this, "lblDelDate", QStringLiteral("Delivary Date"), 6500, 840, 1100);
-    DTPDelivary = makeDate(this, "DTPDelivary", 7600, 840);
-    chkTaxInvoice = makeControl<QCheckBox>(this, "chkTaxInvoice", 9100, 840, 1200);
+    lblDueDate = makeLabel(this, "lblDueDate", QStringLiteral("Due Date"));
+    DTPDueDate = makeDate(this, "DTPDueDate");
+    lblDocName = makeLabel(this, "lblDocName", QStringLiteral("Doctors Name"));
+    txtDocName = makeControl<QLineEdit>(this, "txtDocName", 1500);
+    lblDelDate = makeLabel(this, "lblDelDate", QStringLiteral("Delivary Date"));
+    DTPDelivary = makeDate(this, "DTPDelivary");
+    chkTaxInvoice = makeControl<QCheckBox>(this, "chkTaxInvoice");
     chkTaxInvoice->setText(QStringLiteral("Tax Invoice"));
-    lblRateType = makeLabel(this, "lblRateType", QStringLiteral("Rate Type"), 10300, 840, 800);
-    cmbRateType = makeControl<QComboBox>(this, "cmbRateType", 11100, 840, 600);
-    cmdOptiInfo = makeButton(this, "cmdOptiInfo", QStringLiteral("&Otical Info"), 10300, 1180);
+    lblRateType = makeLabel(this, "lblRateType", QStringLiteral("Rate Type"));
+    cmbRateType = makeControl<QComboBox>(this, "cmbRateType");
+    cmdOptiInfo = makeButton(this, "cmdOptiInfo", QStringLiteral("&Otical Info"));
 }
 
 void FrmSalCounterTP::buildTradeArea() {
-    lblDCNo = makeLabel(this, "lblDCNo", QStringLiteral("DC No"), 120, 1200, 500);
-    txtNewDocNo = makeControl<QLineEdit>(this, "txtNewDocNo", 620, 1200, 800);
-    lblDCDate = makeLabel(this, "lblDCDate", QStringLiteral("DC Date"), 1450, 1200, 600);
-    DTPDocDate = makeDate(this, "DTPDocDate", 2050, 1200);
-    lblPONo = makeLabel(this, "lblPONo", QStringLiteral("PO No"), 3500, 1200, 500);
-    txtPONo = makeControl<QLineEdit>(this, "txtPONo", 4000, 1200, 800);
-    lblPODate = makeLabel(this, "lblPODate", QStringLiteral("PO Date"), 4850, 1200, 600);
-    DTPPODate = makeDate(this, "DTPPODate", 5450, 1200);
-    lblDisthrgh =
-        makeLabel(this, "lblDisthrgh", QStringLiteral("Dispatch Through"), 6900, 1200, 1300);
-    txtDisThrgh = makeControl<QLineEdit>(this, "txtDisThrgh", 8200, 1200, 1900);
-    lblDisDocNo =
-        makeLabel(this, "lblDisDocNo", QStringLiteral("Dispatch DOC No"), 120, 1560, 1300);
-    txtDisDocNo = makeControl<QLineEdit>(this, "txtDisDocNo", 1450, 1560, 1000);
-    lblDisDocDate =
-        makeLabel(this, "lblDisDocDate", QStringLiteral("Dispatch DOC Date"), 2500, 1560, 1400);
-    DTPDisDocDate = makeDate(this, "DTPDisDocDate", 3900, 1560);
+    lblDCNo = makeLabel(this, "lblDCNo", QStringLiteral("DC No"));
+    txtNewDocNo = makeControl<QLineEdit>(this, "txtNewDocNo", 800);
+    lblDCDate = makeLabel(this, "lblDCDate", QStringLiteral("DC Date"));
+    DTPDocDate = makeDate(this, "DTPDocDate");
+    lblPONo = makeLabel(this, "lblPONo", QStringLiteral("PO No"));
+    txtPONo = makeControl<QLineEdit>(this, "txtPONo", 800);
+    lblPODate = makeLabel(this, "lblPODate", QStringLiteral("PO Date"));
+    DTPPODate = makeDate(this, "DTPPODate");
+    lblDisthrgh = makeLabel(this, "lblDisthrgh", QStringLiteral("Dispatch Through"));
+    txtDisThrgh = makeControl<QLineEdit>(this, "txtDisThrgh", 1900);
+    lblDisDocNo = makeLabel(this, "lblDisDocNo", QStringLiteral("Dispatch DOC No"));
+    txtDisDocNo = makeControl<QLineEdit>(this, "txtDisDocNo", 1000);
+    lblDisDocDate = makeLabel(this, "lblDisDocDate", QStringLiteral("Dispatch DOC Date"));
+    DTPDisDocDate = makeDate(this, "DTPDisDocDate");
 }
 
 void FrmSalCounterTP::buildBarCodeStrip() {
-    const int top = 1920;
-    lblBarCode = makeLabel(this, "lblBarCode", QStringLiteral("Bar code"), 120, top, 700);
-    txtBarCode = makeControl<QLineEdit>(this, "txtBarCode", 820, top, 1800);
-    lblPrdNameCaption =
-        makeLabel(this, "lblPrdNameCaption", QStringLiteral("Product name"), 2700, top, 1000);
-    lblPrdName = makeLabel(this, "lblPrdName", QString(), 3700, top, 3000);
-    lblQuantity = makeLabel(this, "lblQuantity", QStringLiteral("Quantity"), 6800, top, 700);
-    lblPrdQty = makeLabel(this, "lblPrdQty", QString(), 7500, top, 800);
-    lblMRPCaption = makeLabel(this, "lblMRPCaption", QStringLiteral("MRP"), 8400, top, 400);
-    lblMRP = makeLabel(this, "lblMRP", QString(), 8800, top, 900);
-    lblRateCaption = makeLabel(this, "lblRateCaption", QStringLiteral("Rate"), 9800, top, 400);
-    lblRate = makeLabel(this, "lblRate", QString(), 10200, top, 900);
-    LabTemp = makeLabel(this, "LabTemp", QString(), 11100, top, 800);
+    lblBarCode = makeLabel(this, "lblBarCode", QStringLiteral("Bar code"));
+    txtBarCode = makeControl<QLineEdit>(this, "txtBarCode", 1800);
+    lblPrdNameCaption = makeLabel(this, "lblPrdNameCaption", QStringLiteral("Product name"));
+    lblPrdName = makeLabel(this, "lblPrdName", QString(), 3000);
+    lblQuantity = makeLabel(this, "lblQuantity", QStringLiteral("Quantity"));
+    lblPrdQty = makeLabel(this, "lblPrdQty", QString(), 800);
+    lblMRPCaption = makeLabel(this, "lblMRPCaption", QStringLiteral("MRP"));
+    lblMRP = makeLabel(this, "lblMRP", QString(), 900);
+    lblRateCaption = makeLabel(this, "lblRateCaption", QStringLiteral("Rate"));
+    lblRate = makeLabel(this, "lblRate", QString(), 900);
+    LabTemp = makeLabel(this, "LabTemp", QString());
 }
 
 void FrmSalCounterTP::buildGrid() {
     Fg = new platform::FlexGrid(this);
     Fg->setObjectName(QStringLiteral("Fg"));
-    SetTwipsGeometry(Fg, 120, 2280, 11700, 3000);
+    Fg->setMinimumHeight(platform::TwipsToPixels(3000));
     txtGrid = new platform::GridCellEditor(Fg, this);
     txtGrid->setObjectName(QStringLiteral("txtGrid"));
     cmbPrd = new platform::GridComboEditor(Fg, this);
@@ -256,109 +287,94 @@ void FrmSalCounterTP::buildGrid() {
 }
 
 void FrmSalCounterTP::buildTotals() {
-    int top = 5700;
-    lblGrossCaption = makeLabel(this, "lblGrossCaption", QStringLiteral("Gross"), 120, top, 500);
-    LblGross = makeLabel(this, "LblGross", QString(), 620, top, 1100);
-    lblTotQty = makeLabel(this, "lblTotQty", QStringLiteral("Tot Qty"), 1800, top, 600);
-    lblQty = makeLabel(this, "lblQty", QString(), 2400, top, 900);
-    lblDiscount = makeLabel(this, "lblDiscount", QStringLiteral(" Discount "), 3400, top, 800);
-    TxtDiscRate = makeControl<QLineEdit>(this, "TxtDiscRate", 4200, top, 600);
-    TxtDiscVal = makeControl<QLineEdit>(this, "TxtDiscVal", 4850, top, 900);
-    cmbDiscAct = makeControl<QComboBox>(this, "cmbDiscAct", 5800, top, 1800);
-    lblSTax = makeLabel(this, "lblSTax", QStringLiteral("S.Tax "), 7700, top, 500);
-    TxtSTaxRate = makeControl<QLineEdit>(this, "TxtSTaxRate", 8200, top, 600);
-    TxtSTaxVal = makeControl<QLineEdit>(this, "TxtSTaxVal", 8850, top, 900);
-    top += 360;
-    lblAddOth = makeLabel(this, "lblAddOth", QStringLiteral("Add other"), 3400, top, 800);
-    TxtAORate = makeControl<QLineEdit>(this, "TxtAORate", 4200, top, 600);
-    TxtAOVal = makeControl<QLineEdit>(this, "TxtAOVal", 4850, top, 900);
-    cmbAddOthAct = makeControl<QComboBox>(this, "cmbAddOthAct", 5800, top, 1800);
-    lblLessOth = makeLabel(this, "lblLessOth", QStringLiteral("Less Other "), 7700, top, 900);
-    TxtLORate = makeControl<QLineEdit>(this, "TxtLORate", 8600, top, 600);
-    TxtLOVal = makeControl<QLineEdit>(this, "TxtLOVal", 9250, top, 900);
-    top += 360;
-    lblAORmk = makeLabel(this, "lblAORmk", QStringLiteral("Add Other Remark"), 3400, top, 1400);
-    TxtAORmk = makeControl<QLineEdit>(this, "TxtAORmk", 4850, top, 2750);
-    lblSaleAmount =
-        makeLabel(this, "lblSaleAmount", QStringLiteral("Sale Amount"), 7700, top, 1000);
-    lblNetCaption = makeLabel(this, "lblNetCaption", QStringLiteral("Net"), 8700, top, 400);
-    LblNet = makeLabel(this, "LblNet", QString(), 9100, top, 1000);
-    lblRoundNet = makeLabel(this, "lblRoundNet", QString(), 10200, top, 1200);
-    top += 360;
-    lblNarration = makeLabel(this, "lblNarration", QStringLiteral("Narration :"), 120, top, 900);
-    txtRmk = makeControl<QLineEdit>(this, "txtRmk", 1020, top, 6580);
+    lblGrossCaption = makeLabel(this, "lblGrossCaption", QStringLiteral("Gross"));
+    LblGross = makeLabel(this, "LblGross", QString(), 1100);
+    lblTotQty = makeLabel(this, "lblTotQty", QStringLiteral("Tot Qty"));
+    lblQty = makeLabel(this, "lblQty", QString(), 900);
+    lblDiscount = makeLabel(this, "lblDiscount", QStringLiteral(" Discount "));
+    TxtDiscRate = makeControl<QLineEdit>(this, "TxtDiscRate", 600);
+    TxtDiscVal = makeControl<QLineEdit>(this, "TxtDiscVal", 900);
+    cmbDiscAct = makeControl<QComboBox>(this, "cmbDiscAct", 1800);
+    lblSTax = makeLabel(this, "lblSTax", QStringLiteral("S.Tax "));
+    TxtSTaxRate = makeControl<QLineEdit>(this, "TxtSTaxRate", 600);
+    TxtSTaxVal = makeControl<QLineEdit>(this, "TxtSTaxVal", 900);
+    lblAddOth = makeLabel(this, "lblAddOth", QStringLiteral("Add other"));
+    TxtAORate = makeControl<QLineEdit>(this, "TxtAORate", 600);
+    TxtAOVal = makeControl<QLineEdit>(this, "TxtAOVal", 900);
+    cmbAddOthAct = makeControl<QComboBox>(this, "cmbAddOthAct", 1800);
+    lblLessOth = makeLabel(this, "lblLessOth", QStringLiteral("Less Other "));
+    TxtLORate = makeControl<QLineEdit>(this, "TxtLORate", 600);
+    TxtLOVal = makeControl<QLineEdit>(this, "TxtLOVal", 900);
+    lblAORmk = makeLabel(this, "lblAORmk", QStringLiteral("Add Other Remark"));
+    TxtAORmk = makeControl<QLineEdit>(this, "TxtAORmk", 2000);
+    lblSaleAmount = makeLabel(this, "lblSaleAmount", QStringLiteral("Sale Amount"));
+    lblNetCaption = makeLabel(this, "lblNetCaption", QStringLiteral("Net"));
+    LblNet = makeLabel(this, "LblNet", QString(), 1000);
+    lblRoundNet = makeLabel(this, "lblRoundNet", QString(), 1200);
+    lblNarration = makeLabel(this, "lblNarration", QStringLiteral("Narration :"));
+    txtRmk = makeControl<QLineEdit>(this, "txtRmk", 5000);
 }
 
 void FrmSalCounterTP::buildPayment() {
-    const int top = 7220;
-    txtAmtRec = makeControl<QLineEdit>(this, "txtAmtRec", 120, top, 1000);
-    lblAmtRet = makeLabel(this, "lblAmtRet", QString(), 1200, top, 1000);
-    lblBalance = makeLabel(this, "lblBalance", QString(), 2300, top, 1000);
-    txtBalance = makeControl<QLineEdit>(this, "txtBalance", 3400, top, 900);
-    optCash = makeControl<QRadioButton>(this, "optCash", 4400, top, 800);
+    txtAmtRec = makeControl<QLineEdit>(this, "txtAmtRec", 900);
+    lblAmtRet = makeLabel(this, "lblAmtRet", QString(), 900);
+    lblBalance = makeLabel(this, "lblBalance", QString(), 900);
+    txtBalance = makeControl<QLineEdit>(this, "txtBalance", 900);
+    optCash = makeControl<QRadioButton>(this, "optCash");
     optCash->setText(QStringLiteral("Cash"));
-    optCard = makeControl<QRadioButton>(this, "optCard", 5200, top, 800);
+    optCard = makeControl<QRadioButton>(this, "optCard");
     optCard->setText(QStringLiteral("Card"));
-    optCredit = makeControl<QRadioButton>(this, "optCredit", 6000, top, 900);
+    optCredit = makeControl<QRadioButton>(this, "optCredit");
     optCredit->setText(QStringLiteral("Credit"));
-    int left = 7000;
     for (auto [box, name] : {std::pair{&txtTenderAmt, "txtTenderAmt"},
                              {&txtChange, "txtChange"},
                              {&txtBankId, "txtBankId"},
                              {&txtCash, "txtCash"},
                              {&txtCard, "txtCard"},
                              {&txtCheque, "txtCheque"},
-                             {&txtGiftVoucher, "txtGiftVoucher"}}) {
-        *box = makeControl<QLineEdit>(this, name, left, top, 600);
-        left += 640;
-    }
-    left = 7000;
-    for (auto [box, name] : {std::pair{&txtCardNo, "txtCardNo"},
+                             {&txtGiftVoucher, "txtGiftVoucher"},
+                             {&txtCardNo, "txtCardNo"},
                              {&txtChNo, "txtChNo"},
                              {&txtGiftRef, "txtGiftRef"},
-                             {&txtCardName, "txtCardName"}}) {
-        *box = makeControl<QLineEdit>(this, name, left, top + 340, 1100);
-        left += 1150;
-    }
-    lblCustSav0 =
-        makeLabel(this, "lblCustSav0", QStringLiteral("Customer's Return"), 120, 7600, 1400);
-    labReturn = makeLabel(this, "labReturn", QString(), 1520, 7600, 900);
-    lblCustSav8 =
-        makeLabel(this, "lblCustSav8", QStringLiteral("Customer's saving"), 2500, 7600, 1400);
-    lblCustSave = makeLabel(this, "lblCustSave", QString(), 3900, 7600, 900);
-    labDiffName = makeLabel(this, "labDiffName", QStringLiteral("Customer"), 4900, 7600, 1500);
-    labDiff = makeLabel(this, "labDiff", QString(), 6400, 7600, 900);
-    Shape1 = makeControl<QFrame>(this, "Shape1", 120, 7950, 3000, 700);
+                             {&txtCardName, "txtCardName"}})
+        *box = makeControl<QLineEdit>(this, name, 700);
+    lblCustSav0 = makeLabel(this, "lblCustSav0", QStringLiteral("Customer's Return"));
+    labReturn = makeLabel(this, "labReturn", QString(), 800);
+    lblCustSav8 = makeLabel(this, "lblCustSav8", QStringLiteral("Customer's saving"));
+    lblCustSave = makeLabel(this, "lblCustSave", QString(), 800);
+    labDiffName = makeLabel(this, "labDiffName", QStringLiteral("Customer"));
+    labDiff = makeLabel(this, "labDiff", QString(), 800);
+    // The last-bill box holds its caption and the last bill's number and amount.
+    Shape1 = makeControl<QFrame>(this, "Shape1");
     Shape1->setFrameShape(QFrame::Box);
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Last bill information"), 180, 7960, 2000);
-    lblLstBillNo = makeLabel(this, "lblLstBillNo", QStringLiteral("No."), 180, 8300, 1400);
-    lblLstBillAmt = makeLabel(this, "lblLstBillAmt", QStringLiteral("Rs."), 1600, 8300, 1400);
-    pg = makeControl<QProgressBar>(this, "pg", 3300, 7960, 3000, 200);
+    Label6 = makeLabel(Shape1, "Label6", QStringLiteral("Last bill information"));
+    lblLstBillNo = makeLabel(Shape1, "lblLstBillNo", QStringLiteral("No."), 1400);
+    lblLstBillAmt = makeLabel(Shape1, "lblLstBillAmt", QStringLiteral("Rs."), 1400);
+    auto* box = new QHBoxLayout(Shape1);
+    box->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label6, lblLstBillNo, lblLstBillAmt})
+        box->addWidget(w);
+    pg = makeControl<QProgressBar>(this, "pg", 2000);
 }
 
 void FrmSalCounterTP::buildButtons() {
-    int left = 3300;
-    const int top1 = 8250, top2 = 8630;
-    CmdSave = makeButton(this, "CmdSave", QStringLiteral("&Save"), left, top1, 800);
-    CmdSaveNext =
-        makeButton(this, "CmdSaveNext", QStringLiteral("Save, &Next (F11)"), 4150, top1, 1500);
-    CmdsavePrint = makeButton(this, "CmdsavePrint", QStringLiteral("S&ave, Print, Next (F12)"),
-                              5700, top1, 2000);
-    CmdPrint = makeButton(this, "CmdPrint", QStringLiteral("&Print"), 7750, top1, 800);
-    CmdNew = makeButton(this, "CmdNew", QStringLiteral("&New"), 8600, top1, 700);
-    CmdEdit = makeButton(this, "CmdEdit", QStringLiteral("&Edit (F2)"), 9350, top1, 900);
-    CmdDelete = makeButton(this, "CmdDelete", QStringLiteral("&Delete"), 10300, top1, 800);
-    CmdSearch = makeButton(this, "CmdSearch", QStringLiteral("Sea&rch (F9)"), left, top2, 1100);
-    CmdCancel = makeButton(this, "CmdCancel", QStringLiteral("&Cancel (F7)"), 4450, top2, 1100);
-    CmdClose = makeButton(this, "CmdClose", QStringLiteral("C&lose"), 5600, top2, 800);
-    cmdNewBill = makeButton(this, "cmdNewBill", QStringLiteral("New &Bill"), 6450, top2, 900);
-    cmdSReturn = makeButton(this, "cmdSReturn", QStringLiteral("Sales Ret&urn"), 7400, top2, 1100);
-    cmdExport = makeButton(this, "cmdExport", QStringLiteral("E&xport"), 8550, top2, 800);
-    cmdEditPreBill = makeButton(this, "cmdEditPreBill",
-                                QStringLiteral("Edit Previous Bill (Alt + F2)"), 120, 8700, 1550);
+    CmdSave = makeButton(this, "CmdSave", QStringLiteral("&Save"));
+    CmdSaveNext = makeButton(this, "CmdSaveNext", QStringLiteral("Save, &Next (F11)"));
+    CmdsavePrint = makeButton(this, "CmdsavePrint", QStringLiteral("S&ave, Print, Next (F12)"));
+    CmdPrint = makeButton(this, "CmdPrint", QStringLiteral("&Print"));
+    CmdNew = makeButton(this, "CmdNew", QStringLiteral("&New"));
+    CmdEdit = makeButton(this, "CmdEdit", QStringLiteral("&Edit (F2)"));
+    CmdDelete = makeButton(this, "CmdDelete", QStringLiteral("&Delete"));
+    CmdSearch = makeButton(this, "CmdSearch", QStringLiteral("Sea&rch (F9)"));
+    CmdCancel = makeButton(this, "CmdCancel", QStringLiteral("&Cancel (F7)"));
+    CmdClose = makeButton(this, "CmdClose", QStringLiteral("C&lose"));
+    cmdNewBill = makeButton(this, "cmdNewBill", QStringLiteral("New &Bill"));
+    cmdSReturn = makeButton(this, "cmdSReturn", QStringLiteral("Sales Ret&urn"));
+    cmdExport = makeButton(this, "cmdExport", QStringLiteral("E&xport"));
+    cmdEditPreBill =
+        makeButton(this, "cmdEditPreBill", QStringLiteral("Edit Previous Bill (Alt + F2)"));
     cmdPrintPreBill =
-        makeButton(this, "cmdPrintPreBill", QStringLiteral("Print Previous Bill (Alt + F5)"), 1700,
-                   8700, 1550);
+        makeButton(this, "cmdPrintPreBill", QStringLiteral("Print Previous Bill (Alt + F5)"));
 }
 
 void FrmSalCounterTP::connectHandlers() {
@@ -447,8 +463,10 @@ void FrmSalCounterTP::DesignTable() {
 void FrmSalCounterTP::SetScrMode() {
     if (intDecide != 3) cmdExport->hide();
     if (intDecide == 1 && settings_.intSManTop == 1) {
+        // The salesman row stands under the lines in the cash bill.
+        int at = 0;
         for (QWidget* w : std::initializer_list<QWidget*>{lblSman, txtSalCode, cmbSalMan})
-            w->move(w->x(), platform::TwipsToPixels(5350));
+            salesmanLowRow_->insertWidget(at++, w);
     }
     if (intDecide == 3) SetTfrLayout();
     ApplyAccountSwitch();
@@ -459,7 +477,7 @@ void FrmSalCounterTP::SetTfrLayout() {
              chkTaxInvoice, Shape1, Label6, lblLstBillAmt, lblLstBillNo, CmdsavePrint, CmdSaveNext},
             false);
     cmdExport->show();
-    Fg->resize(Fg->width(), platform::TwipsToPixels(5700));
+    Fg->setMinimumHeight(platform::TwipsToPixels(5700));
 }
 
 void FrmSalCounterTP::ApplyAccountSwitch() {
@@ -590,7 +608,7 @@ void FrmSalCounterTP::SetDefault() {
     if (lblCustSave->isHidden()) lblCustSav8->hide();
 
     platform::SetTag(TxtParty, QString());
-    core::SelCboItem(CmbParty, 0, walkInName());
+    SelectItemByText(CmbParty, walkInName());
     core::SelCboItem(cmbRateType, 1, QString());
     TxtParty->setText(QStringLiteral("WI"));
     platform::SetTag(TxtParty, QString::number(kWalkInId));

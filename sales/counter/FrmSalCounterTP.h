@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -282,6 +283,7 @@ class FrmSalCounterTP : public QWidget {
     void closeWindow();
     bool validationSkipped() const;
 
+    QHBoxLayout* salesmanLowRow_ = nullptr;
     qint16 intCurDocId_ = 0;
     qint16 intTempLanId_ = 0;
     CounterSettings settings_;

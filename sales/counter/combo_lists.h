@@ -11,4 +11,10 @@ namespace sales::counter {
 // Replaces the combo box's items; nothing is selected afterwards.
 void FillCombo(QComboBox* combo, const ItemList& items);
 
+// Selects the first item whose text equals the text (blanks around and
+// letter case aside) in one selection change, so that a list of thousands of
+// customers does not pass through every item before it; without such an
+// item, the library's selection by text (the text itself in an editable box).
+void SelectItemByText(QComboBox* combo, const QString& text);
+
 }  // namespace sales::counter
