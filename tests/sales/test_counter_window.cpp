@@ -9,6 +9,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +18,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "counter_fixture.h"
+#include "login/MDIOrvane24.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -94,6 +97,27 @@ TEST_F(CounterWindow, EachMenuKeyOpensItsModeWithTheOpenersCaptionUntilCancel) {
         EXPECT_EQ(w.windowTitle(), key.newBill);
     }
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(CounterWindow, TheMenuKeysOpenANewWindowEachThroughTheEntryFormDispatch) {
+    // The company's entry-form rows name the counter window for its keys.
+    QPointer<login::MDIOrvane24> main = new login::MDIOrvane24;
+    main->ShowForm(db::cnSet, db::cnDef, "mnuSal2Inv2");
+    main->ShowForm(db::cnSet, db::cnDef, "mnuSal2Inv2");
+    main->ShowForm(db::cnSet, db::cnDef, "mnuStkTrO2");
+    QList<FrmSalCounterTP*> opened;
+    for (QMdiSubWindow* sub : main->mdiArea()->subWindowList(QMdiArea::CreationOrder))
+        opened << qobject_cast<FrmSalCounterTP*>(sub->widget());
+    ASSERT_EQ(opened.size(), 3);
+    ASSERT_TRUE(opened[0] && opened[1] && opened[2]);
+    EXPECT_NE(opened[0], opened[1]);
+    EXPECT_EQ(opened[1]->intCurDocId(), 141);
+    EXPECT_EQ(opened[1]->windowTitle(), "Sales Invoice (POS) - Credit");
+    EXPECT_EQ(opened[2]->intCurDocId(), 196);
+    EXPECT_EQ(opened[2]->windowTitle(), "Stock Transfer - Out");
+    EXPECT_NE(opened[0]->intTempLanId(), opened[1]->intTempLanId());
+    delete main.data();
+    EXPECT_EQ(scalar(db::cnWork, "SELECT count(*) FROM TempLanRes").toInt(), 0);
 }
 
 TEST_F(CounterWindow, TheTransferLayoutAndTheCreditInvoiceFields) {
