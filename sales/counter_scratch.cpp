@@ -17,7 +17,7 @@ qint16 TakeTempLanId(db::Result* result) {
         if (db::Result read = db::select(
                 db::cnWork,
                 QStringLiteral("Select max(n) from (Select max(TempLanId) as n from SpDetQty union "
-                               "all Select max(TempLanId) from TempLanRes)"),
+                               "all Select max(TempLanId) from TempLanRes) as taken"),
                 {}, &query);
             !read)
             return read;

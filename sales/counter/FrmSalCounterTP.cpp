@@ -795,13 +795,15 @@ void FrmSalCounterTP::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     closeBrowse();
-    if (intTempLanId_ > 0) {
+    LabTemp->clear();
+    // A window still open when the program has closed its databases has
+    // nothing left to remove there.
+    if (intTempLanId_ > 0 && db::isOpen(db::cnWork)) {
         const db::Result cleared = ClearPackRows(intTempLanId_);
         if (!cleared) infoBox(QStringLiteral("UnLoad "), cleared.error());
         ReleaseTempLanId(intTempLanId_);
     }
-    LabTemp->clear();
-    if (lngPubOptiId > 0) {
+    if (lngPubOptiId > 0 && db::isOpen(db::cnCnt)) {
         const db::Result removed = DeletePrescription(lngPubOptiId);
         if (!removed) infoBox(QStringLiteral("UnLoad "), removed.error());
     }

@@ -195,9 +195,13 @@ TEST_F(CounterWindow, CloseAsksAndTheSystemBoxDoesNot) {
     FrmSalCounterTP& other = open(1);
     other.lngRFSId = 6;
     db::exec(db::cnWork, "INSERT INTO SPT (SPId, UpInd) VALUES (6, 1)");
+    // A prescription entered for the bill that was not saved goes with it.
+    db::exec(db::cnCnt, "INSERT INTO CNTOpti (CNTOptiId, CNTId, SPId) VALUES (3, 9, 0), (4, 9, 0)");
+    other.lngPubOptiId = 3;
     other.close();  // the window's system box
     EXPECT_EQ(boxes.boxes().size(), 2);
     EXPECT_EQ(scalar(db::cnWork, "SELECT count(*) FROM SPT").toInt(), 1);
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT group_concat(CNTOptiId) FROM CNTOpti").toInt(), 4);
 }
 
 TEST_F(CounterWindow, TwoWindowsKeepTheirOwnRows) {
