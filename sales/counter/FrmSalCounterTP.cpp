@@ -93,7 +93,7 @@ QString daysText(qint64 days) {
 // ---- Building ---------------------------------------------------------------
 
 FrmSalCounterTP::FrmSalCounterTP(int decide, QWidget* parent) : QWidget(parent) {
-    intDecide = decide;
+    intDecide = ModeOfDecide(decide).intDecide;
     intCurDocId_ = ModeOfDecide(decide).docId;
     setObjectName(QStringLiteral("FrmSalCounterTP"));
     setWindowTitle(QStringLiteral("Brevant Retail - Billing"));
