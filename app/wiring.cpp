@@ -13,6 +13,7 @@
 #include "printing/ui/register_screens.h"
 #include "reports/register_screens.h"
 #include "schemes/ui/register_screens.h"
+#include "sales/counter/register_screens.h"
 #include "settings/register_screens.h"
 
 namespace app {
@@ -37,6 +38,7 @@ void WireProgram() {
     printing::ui::RegisterScreens();
     schemes::ui::RegisterScreens();
     stock_info::RegisterScreens();
+    sales::counter::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

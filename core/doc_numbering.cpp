@@ -1,6 +1,7 @@
 #include "core/doc_numbering.h"
 
 #include <QSqlQuery>
+#include <QVariantList>
 
 #include "core/query_helpers.h"
 #include "platform/db.h"
@@ -110,6 +111,42 @@ bool IsTrnDocNoUsed(int trnCode, qint64 docNo, const QString& cn, db::Result* ok
         return false;
     }
     return query.next();
+}
+
+namespace {
+
+// The series condition as the number index reads it.
+const char* const kSeriesCondition =
+    " from SP where NewId = ? and OldId = ? and DocId = ? and upper(trim(DocPref)) = "
+    "upper(trim(?))";
+
+QVariantList seriesValues(const DocSeries& series) {
+    return {series.newId, series.oldId, series.docId, series.prefix};
+}
+
+}  // namespace
+
+SeriesNumber NextDocNo(const DocSeries& series, qint64 number, const QString& cn) {
+    SeriesNumber out;
+    QSqlQuery query;
+    out.result =
+        db::select(cn, QStringLiteral("select max(DocNo)") + QLatin1String(kSeriesCondition),
+                   seriesValues(series), &query);
+    if (!out.result) return out;
+    out.next = (query.next() ? static_cast<qint64>(NumVal(query.value(0))) : 0) + 1;
+    if (number <= 0) return out;
+    QVariantList values = seriesValues(series);
+    values << number;
+    out.result = db::select(cn,
+                            QStringLiteral("select SPId") + QLatin1String(kSeriesCondition) +
+                                QStringLiteral(" and DocNo = ? limit 1"),
+                            values, &query);
+    if (!out.result) {
+        out.next = 0;
+        return out;
+    }
+    out.taken = query.next();
+    return out;
 }
 
 }  // namespace core

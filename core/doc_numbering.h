@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QtGlobal>
 
 #include "platform/db.h"
 
@@ -52,5 +53,31 @@ qint64 GetNextBillNo(int trnCode, const QDate& date);
 // transaction code (in any run). A failed read gives false and *ok false.
 bool IsTrnDocNoUsed(int trnCode, qint64 docNo, const QString& cn,
                     platform::db::Result* ok = nullptr);
+
+// ---- Numbers of a document series -------------------------------------------
+//
+// Goods documents (SP) are numbered per company, year, document kind and
+// prefix; prefixes compare without the blanks around them and without regard
+// to letter case, so "a" and " A" number one series with "A".
+
+struct DocSeries {
+    qint16 newId = 0;
+    qint16 oldId = 0;
+    qint16 docId = 0;
+    QString prefix;
+};
+
+struct SeriesNumber {
+    qint64 next = 0;     // the highest number of the series plus 1; 1 for none
+    bool taken = false;  // the number asked about is already a document's
+    platform::db::Result result;
+};
+
+// The next number of the series and whether `number` (when above 0) is
+// already taken in it, read on the connection (inside a save's transaction,
+// so that it sees the transaction's own rows). Every value is bound. A failed
+// read gives next 0 and the error in result, without a box.
+SeriesNumber NextDocNo(const DocSeries& series, qint64 number = 0,
+                       const QString& cn = QLatin1String(platform::db::cnYear));
 
 }  // namespace core

@@ -91,3 +91,33 @@ CREATE TABLE CNTAdd (
     Email VARCHAR(50)
 );
 CREATE INDEX CNTAdd_CNTId ON CNTAdd (CNTId);
+-- The walk-in customer, the party of every bill made for no customer in
+-- particular; its ledger is the cash account.
+INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, NickName, CNTTypeId, PrdCatId,
+    ProfnId, CreditCrdId, CreditCrdNo, DebitCrdId, DebitCrdNo, PetroCrdId, PetroCrdNo, ITNo, ActId,
+    STRegNo, CNTExt1, CNTExt2, Stts)
+VALUES (9, 0, 'WI', 'Walk In', '', '', '', 1, 1, 0, 0, '', 0, '', 0, '', '', 1, '', '', '', '');
+
+-- Eye prescriptions of customers, each tied to the bill it was made for
+-- (SPId, 0 until that bill is saved).
+CREATE TABLE CNTOpti (
+    CNTOptiId INTEGER PRIMARY KEY,
+    OptiDate VARCHAR(19),
+    REDSph DOUBLE PRECISION,
+    REDCyl DOUBLE PRECISION,
+    REDAxis DOUBLE PRECISION,
+    REDvision DOUBLE PRECISION,
+    REN DOUBLE PRECISION,
+    RENvision DOUBLE PRECISION,
+    LESph DOUBLE PRECISION,
+    LECyl DOUBLE PRECISION,
+    LEAxix DOUBLE PRECISION,
+    LEVision DOUBLE PRECISION,
+    LEN DOUBLE PRECISION,
+    LENvision DOUBLE PRECISION,
+    IPD VARCHAR(200),
+    Remarks VARCHAR(200),
+    FUDate VARCHAR(19),
+    SPId INTEGER
+CREATE INDEX CNTOpti_CNTId ON CNTOpti (CNTId);
+CREATE INDEX CNTOpti_SPId ON CNTOpti (SPId);

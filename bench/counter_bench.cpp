@@ -1,0 +1,188 @@
+// Times the counter billing window from its opening to its first new bill on
+// a shop-sized year: the customers of the year are also contacts (with the
+// walk-in customer), the company has salesmen, and the window fills its
+// customer, salesman, product and account lists, reads its settings, the
+// next bill number and the last bill.
+//
+//   counter_bench [FOLDER] [--runs N] [--small]
+//
+// FOLDER is a program folder: the year found there is reused, or built there
+// when the folder has none (a temporary folder when no FOLDER is given).
+// --runs sets how many windows are opened (15); --small builds a small year.
+// The exit status is 0 when the median opening stays under 300 ms.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/context.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "support/company_fixture.h"
+#include "support/year_fixture.h"
+
+namespace db = platform::db;
+using testing_support::BuiltYear;
+using testing_support::CompanyFixture;
+using testing_support::YearFixture;
+using testing_support::YearSizes;
+
+namespace {
+
+constexpr double kLimitMs = 300.0;
+constexpr int kSalesmen = 25;
+constexpr int kSalesmanGroup = 23;
+
+struct Options {
+    QString folder;
+    int runs = 15;
+    bool small = false;
+};
+
+Options parse(const QStringList& args) {
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            o.runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--small"))
+            o.small = true;
+        else
+            o.folder = args[i];
+    }
+    return o;
+}
+
+YearSizes smallYear() {
+    YearSizes s;
+    s.products = 2000;
+    s.subGroups = 40;
+    s.mainGroups = 8;
+    s.customers = 150;
+    s.cashBills = 8000;
+    s.creditInvoices = 1200;
+    s.salesReturns = 300;
+    s.purchases = 500;
+    return s;
+}
+
+BuiltYear yearOf(const Options& options) {
+    if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
+        BuiltYear year = YearFixture::find();
+        if (year.ok) return year;
+    }
+    const YearSizes sizes = options.small ? smallYear() : YearSizes::shop();
+    std::printf("building a year of %d products and %d customers ...\n", sizes.products,
+                sizes.customers);
+    std::fflush(stdout);
+    return YearFixture::build(sizes);
+}
+
+// Every party account of the customers' group becomes a contact linked to
+// it, and the company gets its salesmen; done once per folder.
+db::Result addContactsAndSalesmen(const BuiltYear& year) {
+    QSqlQuery q(db::database(db::cnCnt));
+    if (q.exec(QStringLiteral("SELECT count(*) FROM CNTMst WHERE CNTId <> 9")) && q.next() &&
+        q.value(0).toInt() > 0)
+        return {};
+    QSqlQuery customers(db::database(db::cnMst));
+    if (!customers.exec(QStringLiteral("SELECT ActId, ActName, ActUsrCode1 FROM ActMst WHERE "
+                                       "ActGrpId = 4 ORDER BY ActId")))
+        return db::toDbError(customers.lastError());
+    db::Result written = db::inTransaction(db::cnCnt, [&]() -> db::Result {
+        qint32 cntId = 100;
+        while (customers.next()) {
+            const QStringList name = customers.value(1).toString().split(QLatin1Char(' '));
+            if (db::Result r = db::exec(
+                    db::cnCnt,
+                    QStringLiteral("INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, "
+                                   "LName, ActId) VALUES (?, ?, ?, ?, '', ?, ?)"),
+                    {cntId++, year.newId, customers.value(2), name.value(0),
+                     name.mid(1).join(QLatin1Char(' ')), customers.value(0)});
+                !r)
+                return r;
+        }
+        return {};
+    });
+    if (!written) return written;
+    return db::inTransaction(db::cnMst, [&]() -> db::Result {
+        for (int i = 1; i <= kSalesmen; ++i)
+            if (db::Result r = db::exec(
+                    db::cnMst,
+                    QStringLiteral("INSERT INTO ActMst (ActId, NewId, OldId, ActName, ActGrpId, "
+                                   "ActUsrCode1) VALUES ((SELECT max(ActId) + 1 FROM ActMst), ?, "
+                                   "?, ?, ?, ?)"),
+                    {year.newId, year.oldId, QStringLiteral("SALESMAN %1").arg(i), kSalesmanGroup,
+                     QStringLiteral("S%1").arg(i)});
+                !r)
+                return r;
+        return {};
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Options options = parse(app.arguments());
+    platform::setBoxResponder([](const platform::BoxRequest& request) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
+        return platform::BoxAnswer{platform::vbOK, {}};
+    });
+    QTemporaryDir temporary;
+    if (options.folder.isEmpty()) options.folder = temporary.path();
+    QDir().mkpath(options.folder);
+    options.folder = QDir(options.folder).absolutePath();
+    platform::files::setProgramFolder(options.folder);
+    if (const db::Result made = platform::files::createMissingDatabases(options.folder); !made) {
+        std::fprintf(stderr, "cannot make the databases: %s\n",
+                     qPrintable(made.error().description));
+        return 2;
+    }
+    const BuiltYear year = yearOf(options);
+    if (!year.ok || !CompanyFixture::openWorkingYear(year.newId, year.oldId)) {
+        std::fprintf(stderr, "no year to measure: %s\n", qPrintable(year.error));
+        return 2;
+    }
+    core::ctx().dtYrStart = year.yearStart;
+    core::ctx().dtYrEnd = year.yearEnd;
+    core::SetTodayForTests(year.yearEnd);
+    if (const db::Result added = addContactsAndSalesmen(year); !added) {
+        std::fprintf(stderr, "cannot add the contacts: %s\n",
+                     qPrintable(added.error().description));
+        return 2;
+    }
+
+    std::vector<double> times;
+    int products = 0, customers = 0;
+    for (int run = 0; run < options.runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        auto* window = new sales::counter::FrmSalCounterTP(1);
+        window->show();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        products = window->cmbPrd->count();
+        customers = window->CmbParty->count();
+        delete window;
+        app.processEvents();
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    std::printf("%d products, %d customers listed\n", products, customers);
+    std::printf(
+        "open to first new bill: median %.1f ms, best %.1f ms, worst %.1f ms over %d "
+        "windows (limit %.0f ms)\n",
+        median, times.front(), times.back(), options.runs, kLimitMs);
+    return median < kLimitMs ? 0 : 1;
+}

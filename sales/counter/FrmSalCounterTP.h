@@ -1,0 +1,309 @@
+#pragma once
+// The counter billing window: one window class for six point-of-sale
+// documents (cash bill, credit invoice, counter sales return, delivery
+// challan, stock transfer out, stock shortage), chosen by intDecide when it is
+// made. Several may be open side by side. It holds one bill document that its
+// line grid shows; the SQL it needs lives in the sales library.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "sales/bill_document.h"
+#include "sales/bill_store.h"
+#include "sales/counter_settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class FlexGrid;
+class GridCellEditor;
+class GridComboEditor;
+}  // namespace platform
+
+namespace sales::counter {
+
+class FrmSalCounterTP : public QWidget {
+    Q_OBJECT
+  public:
+    // Made for a mode; the opener sets its caption afterwards.
+    explicit FrmSalCounterTP(int intDecide, QWidget* parent = nullptr);
+    ~FrmSalCounterTP() override;
+
+    // ---- The window's contract with other windows ----
+    int intDecide = 0;
+    bool blnNew = false;
+    bool blnEdit = false;
+    bool blnDisplayed = false;
+    qint32 lngTrnId = 0;
+    qint32 lngCNTId = 0;
+    qint16 intNewCust = 0;
+    QString strNewCust;
+    qint32 lngActIdPub = 0;
+    bool bPayOk = false;
+    qint32 lngRFSId = 0;
+    bool IsVisitedChild = false;
+    qint32 lngPubOptiId = 0;
+    qint32 tmpSPDetId = 0;
+    double lngTotQty1Pub = 0, lngTotQty2Pub = 0;
+    qint16 intPubPrnMod = 0;
+    QString strPubFrmtId = QStringLiteral("0");
+    qint16 intPubNoCopies = 0;
+    qint16 intPubCopyType = 0;
+    qint64 curMdlDefM1IdT = 0, curMdlDefM2IdT = 0;
+    qint32 lngFile1IdT = 0, lngSF1IdT = 0;
+
+    // The document kind of the mode, this window's number in the pack rows,
+    // the settings read at load and the bill on the screen.
+    qint16 intCurDocId() const { return intCurDocId_; }
+    qint16 intTempLanId() const { return intTempLanId_; }
+    const CounterSettings& settings() const { return settings_; }
+    const BillDocument& document() const { return doc_; }
+
+    // ---- Handlers ----
+    void Form_Activate();
+    void CmdCancel_Click();
+    void CmdClose_Click();
+    void CmdNew_Click();
+    void CmdEdit_Click();
+    void CmdSearch_Click();
+    void cmdNewBill_Click();
+    void cmdEditPreBill_Click();
+    void cmdPrintPreBill_Click();
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void TxtDocPrefix_Validate();
+    void TxtDocNo_Validate();
+    void DTPDate_Validate();
+    void txtRmk_Validate();
+    // The new-bill set-up.
+    void SetDefault();
+
+    // ---- Controls ----
+    // document
+    QLabel* lblDoc = nullptr;
+    QLabel* lblPrefix = nullptr;
+    QLineEdit* TxtDocPrefix = nullptr;
+    QLineEdit* TxtDocNo = nullptr;
+    QPushButton* cmdUp = nullptr;
+    QPushButton* cmdDown = nullptr;
+    QLabel* lblDate = nullptr;
+    QDateEdit* DTPDate = nullptr;
+    // party
+    QLabel* Label9 = nullptr;
+    QComboBox* CmbParty = nullptr;
+    QLineEdit* TxtParty = nullptr;
+    QPushButton* cmdNewCust = nullptr;
+    QLabel* lblActName = nullptr;
+    QComboBox* cmbAct = nullptr;
+    QPushButton* cmdNewAct = nullptr;
+    QLineEdit* txtActname = nullptr;
+    QLabel* lblAct = nullptr;
+    // salesman
+    QLabel* lblSman = nullptr;
+    QLineEdit* txtSalCode = nullptr;
+    QComboBox* cmbSalMan = nullptr;
+    // terms
+    QLabel* lblDueDays = nullptr;
+    QLineEdit* txtDueDays = nullptr;
+    QLabel* lblDueDate = nullptr;
+    QDateEdit* DTPDueDate = nullptr;
+    QLabel* lblDocName = nullptr;
+    QLineEdit* txtDocName = nullptr;
+    QLabel* lblDelDate = nullptr;
+    QDateEdit* DTPDelivary = nullptr;
+    QCheckBox* chkTaxInvoice = nullptr;
+    QLabel* lblRateType = nullptr;
+    QComboBox* cmbRateType = nullptr;
+    QPushButton* cmdOptiInfo = nullptr;
+    // trade-document fields
+    QLabel* lblDCNo = nullptr;
+    QLineEdit* txtNewDocNo = nullptr;
+    QLabel* lblDCDate = nullptr;
+    QDateEdit* DTPDocDate = nullptr;
+    QLabel* lblPONo = nullptr;
+    QLineEdit* txtPONo = nullptr;
+    QLabel* lblPODate = nullptr;
+    QDateEdit* DTPPODate = nullptr;
+    QLabel* lblDisthrgh = nullptr;
+    QLineEdit* txtDisThrgh = nullptr;
+    QLabel* lblDisDocNo = nullptr;
+    QLineEdit* txtDisDocNo = nullptr;
+    QLabel* lblDisDocDate = nullptr;
+    QDateEdit* DTPDisDocDate = nullptr;
+    // bar-code strip
+    QLabel* lblBarCode = nullptr;
+    QLineEdit* txtBarCode = nullptr;
+    QLabel* lblPrdNameCaption = nullptr;
+    QLabel* lblPrdName = nullptr;
+    QLabel* lblQuantity = nullptr;
+    QLabel* lblPrdQty = nullptr;
+    QLabel* lblMRPCaption = nullptr;
+    QLabel* lblMRP = nullptr;
+    QLabel* lblRateCaption = nullptr;
+    QLabel* lblRate = nullptr;
+    QLabel* LabTemp = nullptr;
+    // lines
+    platform::FlexGrid* Fg = nullptr;
+    platform::GridCellEditor* txtGrid = nullptr;
+    platform::GridComboEditor* cmbPrd = nullptr;
+    platform::GridComboEditor* cmbUnit = nullptr;
+    platform::GridComboEditor* cmbPrdTax = nullptr;
+    platform::GridComboEditor* cmbComm = nullptr;
+    // totals
+    QLabel* lblGrossCaption = nullptr;
+    QLabel* LblGross = nullptr;
+    QLabel* lblTotQty = nullptr;
+    QLabel* lblQty = nullptr;
+    QLabel* lblDiscount = nullptr;
+    QLineEdit* TxtDiscRate = nullptr;
+    QLineEdit* TxtDiscVal = nullptr;
+    QComboBox* cmbDiscAct = nullptr;
+    QLabel* lblSTax = nullptr;
+    QLineEdit* TxtSTaxRate = nullptr;
+    QLineEdit* TxtSTaxVal = nullptr;
+    QLabel* lblAddOth = nullptr;
+    QLineEdit* TxtAORate = nullptr;
+    QLineEdit* TxtAOVal = nullptr;
+    QComboBox* cmbAddOthAct = nullptr;
+    QLabel* lblAORmk = nullptr;
+    QLineEdit* TxtAORmk = nullptr;
+    QLabel* lblLessOth = nullptr;
+    QLineEdit* TxtLORate = nullptr;
+    QLineEdit* TxtLOVal = nullptr;
+    QLabel* lblSaleAmount = nullptr;
+    QLabel* lblNetCaption = nullptr;
+    QLabel* LblNet = nullptr;
+    QLabel* lblRoundNet = nullptr;
+    QLabel* lblNarration = nullptr;
+    QLineEdit* txtRmk = nullptr;
+    // payment and change
+    QLineEdit* txtAmtRec = nullptr;
+    QLabel* lblAmtRet = nullptr;
+    QLabel* lblBalance = nullptr;
+    QLineEdit* txtBalance = nullptr;
+    QRadioButton* optCash = nullptr;
+    QRadioButton* optCard = nullptr;
+    QRadioButton* optCredit = nullptr;
+    QLineEdit* txtTenderAmt = nullptr;
+    QLineEdit* txtChange = nullptr;
+    QLineEdit* txtBankId = nullptr;
+    QLineEdit* txtCash = nullptr;
+    QLineEdit* txtCard = nullptr;
+    QLineEdit* txtCheque = nullptr;
+    QLineEdit* txtGiftVoucher = nullptr;
+    QLineEdit* txtCardNo = nullptr;
+    QLineEdit* txtChNo = nullptr;
+    QLineEdit* txtGiftRef = nullptr;
+    QLineEdit* txtCardName = nullptr;
+    // customer's return and saving
+    QLabel* lblCustSav0 = nullptr;
+    QLabel* labReturn = nullptr;
+    QLabel* lblCustSav8 = nullptr;
+    QLabel* lblCustSave = nullptr;
+    QLabel* labDiffName = nullptr;
+    QLabel* labDiff = nullptr;
+    // last bill
+    QFrame* Shape1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* lblLstBillNo = nullptr;
+    QLabel* lblLstBillAmt = nullptr;
+    // buttons
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdSaveNext = nullptr;
+    QPushButton* CmdsavePrint = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* CmdNew = nullptr;
+    QPushButton* CmdEdit = nullptr;
+    QPushButton* CmdDelete = nullptr;
+    QPushButton* CmdSearch = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdClose = nullptr;
+    QPushButton* cmdNewBill = nullptr;
+    QPushButton* cmdSReturn = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdEditPreBill = nullptr;
+    QPushButton* cmdPrintPreBill = nullptr;
+    // other
+    QProgressBar* pg = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    // Building
+    void buildControls();
+    void buildDocumentArea();
+    void buildPartyArea();
+    void buildTermsArea();
+    void buildTradeArea();
+    void buildBarCodeStrip();
+    void buildGrid();
+    void buildTotals();
+    void buildPayment();
+    void buildButtons();
+    void connectHandlers();
+
+    // Load and its steps
+    void Form_Load();
+    void GetSettings();
+    void DesignTable();
+    void SetScrMode();
+    void SetTfrLayout();
+    void ApplyAccountSwitch();
+    void PopCombo();
+    void PopCustCombo();
+    void PopActCombo();
+    void ShowLastBill();
+    void SetVoucherLayout();
+    void Form_Unload();
+
+    // New bill and numbering
+    void showNextDocNo();
+    void putMyProductLine();
+    void hideByDocId();
+    void DispDocByNo();
+    void showSavedBill(qint32 spId);
+    void walk(bool up);
+    void closeBrowse();
+    void showDocument();
+    bool handleFunctionKey(QKeyEvent* key);
+    void dueDaysChanged();
+    void dueDateChanged();
+    void closeWindow();
+    bool validationSkipped() const;
+
+    QHBoxLayout* salesmanLowRow_ = nullptr;
+    qint16 intCurDocId_ = 0;
+    qint16 intTempLanId_ = 0;
+    CounterSettings settings_;
+    BillDocument doc_;
+    // The bills the arrows walk (rsBrowse) and where the walk stands.
+    QList<BillRef> rsBrowse_;
+    bool blnBrowseOpen_ = false;
+    int browseIndex_ = 0;
+    // The last bill found at load.
+    QString strLastPref_;
+    qint64 lngLastNo_ = 0;
+    qint32 lngLastSPId_ = 0;
+    bool blnPrnPrev_ = false;
+    double dblOldNet_ = 0;
+    bool blnNoActivate_ = false;
+    qint32 lngMyPrdId_ = 0;
+    QDate dtDocDate_;
+    qint16 intNewTempId_ = 1;
+    bool syncingDue_ = false;
+    bool unloaded_ = false;
+};
+
+}  // namespace sales::counter

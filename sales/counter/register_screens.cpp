@@ -1,0 +1,16 @@
+#include "sales/counter/register_screens.h"
+
+#include "core/ui/screen_registry.h"
+#include "sales/counter/FrmSalCounterTP.h"
+
+namespace sales::counter {
+
+void RegisterScreens() {
+    // A new window each time: several counters may stand side by side.
+    core::RegisterScreen(
+        QStringLiteral("FrmSalCounterTP"),
+        [](const core::ScreenRequest& request) { return new FrmSalCounterTP(request.intDecide); },
+        true);
+}
+
+}  // namespace sales::counter
