@@ -91,6 +91,7 @@ CREATE TABLE CNTAdd (
     Email VARCHAR(50)
 );
 CREATE INDEX CNTAdd_CNTId ON CNTAdd (CNTId);
+
 -- The walk-in customer, the party of every bill made for no customer in
 -- particular; its ledger is the cash account.
 INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, NickName, CNTTypeId, PrdCatId,
@@ -102,6 +103,7 @@ VALUES (9, 0, 'WI', 'Walk In', '', '', '', 1, 1, 0, 0, '', 0, '', 0, '', '', 1, 
 -- (SPId, 0 until that bill is saved).
 CREATE TABLE CNTOpti (
     CNTOptiId INTEGER PRIMARY KEY,
+    CNTId INTEGER,
     OptiDate VARCHAR(19),
     REDSph DOUBLE PRECISION,
     REDCyl DOUBLE PRECISION,
@@ -119,5 +121,6 @@ CREATE TABLE CNTOpti (
     Remarks VARCHAR(200),
     FUDate VARCHAR(19),
     SPId INTEGER
+);
 CREATE INDEX CNTOpti_CNTId ON CNTOpti (CNTId);
 CREATE INDEX CNTOpti_SPId ON CNTOpti (SPId);

@@ -26,6 +26,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 
+// Counts of contacts leave out the shipped walk-in contact (CNTId 9).
 namespace {
 
 using namespace account_master_testing;
@@ -233,7 +234,7 @@ TEST_F(AccountMaster, ASaveWritesTheAccountItsTermsContactDetailsAndCity) {
     const QString cntId = one(db::cnMst, "Select CNTId from ActMst where ActId = 31");
     EXPECT_EQ(rows(db::cnCnt,
                    "Select CNTId, NewId, CNTCode, FName, CNTTypeId, PrdCatId, DateBirth, ActId, "
-                   "JoinDate from CNTMst"),
+                   "JoinDate from CNTMst where CNTId <> 9"),
               QStringList{cntId +
                           QString(":%1:KIR:Kiran Stores:1:1:2024-06-15:31:2024-06-15").arg(newId)});
     EXPECT_EQ(rows(db::cnCnt, "Select CNTId, AddId, Add1, CityId, PhoneO1, Email from CNTAdd"),
@@ -380,7 +381,7 @@ TEST_F(GroupMove, ASaveThatFailsLeavesTheCopiesUnmoved) {
         EXPECT_EQ(boxes.last().title, "Informative message");
         EXPECT_EQ(copies(db::cnYear), "44444464");
         EXPECT_EQ(one(db::cnMst, "Select ActGrpId from ActMst where ActId = ?", {kiran}), "4");
-        EXPECT_EQ(one(db::cnCnt, "Select count(*) from CNTMst"), "0");
+        EXPECT_EQ(one(db::cnCnt, "Select count(*) from CNTMst where CNTId <> 9"), "0");
         // The typed values stay for another try.
         EXPECT_EQ(s.TxtAdd1->text(), "12 M.G. Road");
         EXPECT_EQ(s.cmbGrp->currentText(), "Sundry Creditors");
@@ -532,7 +533,7 @@ TEST_F(AccountDelete, DeleteRemovesTheAccountItsTermsAndContactButKeepsOpeningBa
             one(db::cnMst, QString("Select count(*) from %1 where ActId = ?").arg(table), {kiran}),
             "0")
             << table;
-    EXPECT_EQ(one(db::cnCnt, "Select count(*) from CNTMst"), "0");
+    EXPECT_EQ(one(db::cnCnt, "Select count(*) from CNTMst where CNTId <> 9"), "0");
     EXPECT_EQ(one(db::cnCnt, "Select count(*) from CNTAdd"), "0");
     EXPECT_EQ(one(db::cnYear, "Select count(*) from OpBal"), "1");
     EXPECT_TRUE(s.cmdNew->isEnabled());
@@ -556,7 +557,8 @@ TEST_F(AccountMaster, TheCounterVariantStampsContactTimesAndAddsNoEmptyCity) {
     }
     EXPECT_EQ(one(db::cnMst, "Select count(*) from CityMst"), "0");
     EXPECT_EQ(rows(db::cnCnt, "Select CityId from CNTAdd"), QStringList({"0", "0"}));
-    EXPECT_TRUE(one(db::cnCnt, "Select DateBirth from CNTMst").startsWith("2024-06-15 "));
+    EXPECT_TRUE(
+        one(db::cnCnt, "Select DateBirth from CNTMst where CNTId <> 9").startsWith("2024-06-15 "));
     // Its search fills this window.
     searchPicks("Walk In Two");
     s.cmdSrch->click();
