@@ -470,11 +470,9 @@ bool ProductSelectionDialog::eventFilter(QObject* watched, QEvent* event) {
         if (isApostrophe(key)) return true;
     }
     if (event->type() == QEvent::FocusOut) {
-        // An editable combo box is left through its own text box.
+        // The text box of an editable combo box hands its focus to the box.
         auto* control = qobject_cast<QWidget*>(watched);
-        if (qobject_cast<QComboBox*>(control)) control = nullptr;
-        if (control && control->parentWidget()->inherits("QComboBox"))
-            control = control->parentWidget();
+        if (control && control->parentWidget()->inherits("QComboBox")) control = nullptr;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool leaving = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                              reason == Qt::MouseFocusReason;
