@@ -231,6 +231,7 @@ void frmPrdRate::buildGrid() {
     Fg->setRowHeightMin(platform::PixelsToTwips(cmbAct->sizeHint().height()));
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbAct, &platform::GridComboEditor::enterPressed, this, [this] { cmbAct_Enter(); });
+    cmbAct->installEventFilter(this);
     clearGrid();
 }
 
@@ -389,6 +390,10 @@ bool frmPrdRate::eventFilter(QObject* watched, QEvent* event) {
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 DTPDate_Validate();
         }
+    }
+    if (watched == cmbAct && event->type() == QEvent::FocusOut && cmbAct->isVisible()) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) cmbAct_Leave();
     }
     if (watched == Fg && event->type() == QEvent::KeyPress)
         return Fg_KeyPress(static_cast<QKeyEvent*>(event));
@@ -566,8 +571,27 @@ void frmPrdRate::cmbAct_Enter() {
         moveRight();
         addRowWhenLastHasParty();
     }
+    cmbAct->hide();  // hidden first, so that losing the focus writes nothing more
     cmbAct->Close();
     Fg->setFocus();
+}
+
+// The account list left without Enter: an empty text takes the party off
+// the row, a known name puts it there; another text is dropped.
+void frmPrdRate::cmbAct_Leave() {
+    const int row = Fg->Row();
+    const QString typed = cmbAct->currentText();
+    if (typed.isEmpty()) {
+        clearParty(row);
+        removeRowIfNotLast(row);
+        return;
+    }
+    const PartyRate party = FindPartyByName(typed, core::ctx().intNewId);
+    if (party.actId <= 0) return;
+    Fg->setTextMatrix(row, kActId, QString::number(party.actId));
+    Fg->setTextMatrix(row, kCode, party.code);
+    Fg->setTextMatrix(row, kName, typed);
+    addRowWhenLastHasParty();
 }
 
 void frmPrdRate::clearParty(int row) {

@@ -90,6 +90,7 @@ class frmPrdRate : public QDialog {
     void moveRight();
     void txtGrid_Enter();
     void cmbAct_Enter();
+    void cmbAct_Leave();
     bool checkPartyCode(int row, const QString& typed);
     void clearParty(int row);
     void removeRowIfNotLast(int row);

@@ -243,6 +243,23 @@ TEST_F(ProductRates, ClearingAPartyInTheMiddleRemovesItsRowAndKeepsTheNumbers) {
     EXPECT_EQ(s->Fg->TextMatrix(2, 2), "");
 }
 
+TEST_F(ProductRates, LeavingTheAccountListWithAKnownNameTakesTheParty) {
+    auto s = open(100);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);
+    s->DTPDate_Validate();
+    s->Fg->setFocus();
+    s->Fg->setRow(1);
+    s->Fg->setCol(2);
+    QTest::keyClicks(s->Fg, "s");
+    QTest::keyClicks(s->cmbAct, "hah dealers");
+    s->txtPurRate->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(s->cmbAct->isVisible());
+    EXPECT_EQ(s->Fg->TextMatrix(1, 10), QString::number(dealer));
+    EXPECT_EQ(s->Fg->TextMatrix(1, 1), "SD01");
+    EXPECT_EQ(s->Fg->Rows(), 3);
+}
+
 TEST_F(ProductRates, DeleteRemovesOnlyThatDateOfTheProductAndNeverGroupRows) {
     addRate(100, "2024-05-01", "1", 0, 80);
     addRate(100, "2024-06-01", "1", 0, 90);
