@@ -65,19 +65,44 @@ PartyRate findParty(const char* column, const QString& typed, qint16 newId) {
     return actId > 0 ? partyOf(actId) : PartyRate{};
 }
 
-db::Result insertRow(qint64 id, qint32 prdId, qint16 newId, const QDate& date,
-                     const QString& rateType, qint32 actId, const RateValues& rate) {
+// A party row leaves the wholesale and tax columns to the table's
+// defaults; the general row carries them.
+db::Result insertRow(qint64 id, qint32 prdId, qint16 newId, const QDate& date, qint32 actId,
+                     const RateValues& rate, const GeneralRate* general) {
     const QString today = platform::vb::StoredDate(core::Today());
-    return db::exec(
-        db::cnMst,
-        QStringLiteral("Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, "
-                       "ActId, PurRate, SalRate, MRP, MarkRate, MarkVal, DiscRate, DiscVal, "
-                       "DefType, UserId, MOut, WID, EDT, MDT, LocIdD, LocIdS, LocId) "
-                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '1', ?, 0, 0, ?, ?, 0, 0, "
-                       "?)"),
-        {id, newId, prdId, rateType, platform::vb::StoredDate(date), actId, rate.purRate,
-         rate.salRate, rate.mrp, rate.markRate, rate.markVal, rate.discRate, rate.discVal,
-         core::ctx().intUserId, today, today, core::ctx().intLocId});
+    QVariantList values{id,
+                        newId,
+                        prdId,
+                        general ? QStringLiteral("1") : QStringLiteral("2"),
+                        platform::vb::StoredDate(date),
+                        actId,
+                        rate.purRate,
+                        rate.salRate,
+                        rate.mrp,
+                        rate.markRate,
+                        rate.markVal,
+                        rate.discRate,
+                        rate.discVal,
+                        core::ctx().intUserId,
+                        today,
+                        today,
+                        core::ctx().intLocId};
+    QString columns;
+    QString marks;
+    if (general) {
+        columns = QStringLiteral(", WSRate, WSQty, WSMethod, TaxType, TaxRate");
+        marks = QStringLiteral(", ?, ?, ?, ?, ?");
+        values << general->wsRate << general->wsQty << general->wsMethod << general->taxType
+               << general->taxRate;
+    }
+    return db::exec(db::cnMst,
+                    QStringLiteral("Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, "
+                                   "RateDate, ActId, PurRate, SalRate, MRP, MarkRate, MarkVal, "
+                                   "DiscRate, DiscVal, UserId, EDT, MDT, LocId, DefType, MOut, "
+                                   "WID, LocIdD, LocIdS%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                   "?, ?, ?, ?, ?, ?, ?, '1', 0, 0, 0, 0%2)")
+                        .arg(columns, marks),
+                    values);
 }
 
 db::Result writeSheet(qint32 prdId, qint16 newId, const RateSheet& sheet) {
@@ -94,20 +119,12 @@ db::Result writeSheet(qint32 prdId, qint16 newId, const RateSheet& sheet) {
         return read;
     qint64 id = last.next() ? static_cast<qint64>(core::NumVal(last.value(0))) : 0;
     last.finish();
-    const GeneralRate& g = sheet.general;
-    if (db::Result general = insertRow(++id, prdId, newId, sheet.date, QStringLiteral("1"), 0, g);
+    if (db::Result general =
+            insertRow(++id, prdId, newId, sheet.date, 0, sheet.general, &sheet.general);
         !general)
         return general;
-    if (db::Result rest = db::exec(
-            db::cnMst,
-            QStringLiteral("Update PrtyWRate set WSRate = ?, WSQty = ?, WSMethod = ?, TaxType = ?, "
-                           "TaxRate = ? where PrtyWRateId = ?"),
-            {g.wsRate, g.wsQty, g.wsMethod, g.taxType, g.taxRate, id});
-        !rest)
-        return rest;
     for (const PartyRate& party : sheet.parties)
-        if (db::Result row =
-                insertRow(++id, prdId, newId, sheet.date, QStringLiteral("2"), party.actId, party);
+        if (db::Result row = insertRow(++id, prdId, newId, sheet.date, party.actId, party, nullptr);
             !row)
             return row;
     return {};

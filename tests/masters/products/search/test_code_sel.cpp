@@ -69,10 +69,11 @@ TEST_F(CodeChooser, EntriesOfOneProductAndPricesShowOnceNewestFirst) {
     addEntry(2, "AB100", 134, "2024-05-05", 7, 50, 45);
     addEntry(3, "AB100", 134, "2024-06-05", 7, 50, 48);  // a sale-rate change
     addEntry(4, "AB100", 258, "2024-07-05", 7, 50, 40);  // job work: not admitted
+    addEntry(9, "AB100", 98, "2024-03-05", 7, 50, 48);   // the older price again
     QStringList shown;
     const Bill bill = ask(
         "  ab100 ", [](frmCodeSel& d) { d.cmdSelect->click(); }, &shown);
-    EXPECT_EQ(shown, (QStringList{"3:50/48", "2:50/45"}));
+    EXPECT_EQ(shown, (QStringList{"3:50/48", "2:50/45", "9:50/48"}));
     EXPECT_EQ(bill.tmpSPDetId, 3);  // the first row is highlighted
 }
 
