@@ -79,6 +79,9 @@ struct WorkingContext {
     // The product chosen in a product search dialog; 0 when it was left
     // without a choice.
     qint32 lngSrchPrdId = 0;
+    // The products ticked in the multiple product selection, their ids
+    // joined by ","; empty when none was chosen.
+    QString strSelPrdIds;
 };
 
 WorkingContext& ctx();

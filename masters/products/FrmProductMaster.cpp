@@ -28,6 +28,7 @@
 #include "masters/products/catalogue.h"
 #include "masters/products/catalogue_moves.h"
 #include "masters/products/frmAddPrdGrp.h"
+#include "masters/products/frmPrdRate.h"
 #include "masters/products/group_records.h"
 #include "masters/products/product_removal.h"
 #include "masters/products/search/frmSrchPrd.h"
@@ -206,6 +207,7 @@ void FrmProductMaster::connectActions() {
     connect(cmdSearch, &QPushButton::clicked, this, &FrmProductMaster::Search_Click);
     connect(cmdChngRage, &QPushButton::clicked, this,
             [] { core::OpenScreenByName(QStringLiteral("frmChngRate")); });
+    connect(CmdRate, &QPushButton::clicked, this, [this] { ShowProductRates(*this); });
     connect(CmdPrint, &QPushButton::clicked, this, &FrmProductMaster::Print_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmProductMaster::Close_Click);
     connect(mnu2, &QAction::triggered, this, &FrmProductMaster::mnu2_Click);
@@ -246,6 +248,7 @@ void FrmProductMaster::applyButtons(const NodeButtons& b) {
     CmdPAdd->setEnabled(b.newProduct);
     CmdpEdit->setEnabled(b.editProduct);
     CmdpDelete->setEnabled(b.deleteProduct);
+    CmdRate->setEnabled(b.productRate);
 }
 
 void FrmProductMaster::disableButtons(std::initializer_list<QPushButton*> buttons) {

@@ -3,6 +3,7 @@
 #include "core/ui/screen_registry.h"
 #include "masters/products/FrmProductAddMaster.h"
 #include "masters/products/FrmProductMaster.h"
+#include "masters/products/frmFullPrdMst.h"
 #include "masters/products/frmPrdCap.h"
 #include "masters/products/frmPrdExtFldMst.h"
 #include "masters/products/frmPrdMst.h"
@@ -25,6 +26,8 @@ void RegisterScreens() {
     core::RegisterScreen(
         QStringLiteral("FrmProductAddMaster"),
         [](const core::ScreenRequest&) { return new FrmProductAddMaster(true, 0, 0); }, true);
+    core::RegisterScreen(QStringLiteral("frmFullPrdMst"),
+                         [](const core::ScreenRequest&) { return new frmFullPrdMst; });
 }
 
 }  // namespace products

@@ -138,8 +138,10 @@ TEST_F(Explorer, ButtonsFollowTheKindOfTheClickedNode) {
         EXPECT_EQ(screen->strNodeVal, c.nodeVal);
         EXPECT_EQ(screen->CmdPAdd->isEnabled(), c.newProduct);
         EXPECT_EQ(screen->CmdpEdit->isEnabled(), c.editProduct);
+        // Only a product has rates.
+        EXPECT_EQ(screen->CmdRate->isEnabled(), c.editProduct);
         // Their screens are not part of the program yet.
-        for (QPushButton* b : {screen->CmdRate, screen->cmdClean})
+        for (QPushButton* b : {screen->cmdClean})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(screen->cmdChngRage->isEnabled());  // whatever node is chosen
     }
