@@ -229,9 +229,10 @@ void FrmProductMaster::connectActions() {
     });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, CmdClose, &QPushButton::click);
-    // The rate windows and the clean-up are not part of the program yet:
+    // The rate windows are not part of the program yet:
     // their buttons stay disabled until they are.
-    disableButtons({CmdRate, cmdChngRage, cmdClean});
+    disableButtons({CmdRate, cmdChngRage});
+    connect(cmdClean, &QPushButton::clicked, this, [] { core::OpenScreenByName("frmPrdClean"); });
 }
 
 void FrmProductMaster::applyButtons(const NodeButtons& b) {

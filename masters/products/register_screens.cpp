@@ -1,9 +1,12 @@
 #include "masters/products/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "masters/products/FrmImpPrd.h"
+#include "masters/products/FrmPrdSelect.h"
 #include "masters/products/FrmProductAddMaster.h"
 #include "masters/products/FrmProductMaster.h"
 #include "masters/products/frmPrdCap.h"
+#include "masters/products/frmPrdClean.h"
 #include "masters/products/frmPrdExtFldMst.h"
 #include "masters/products/frmPrdMst.h"
 #include "masters/products/frmUnitMaster.h"
@@ -25,6 +28,14 @@ void RegisterScreens() {
     core::RegisterScreen(
         QStringLiteral("FrmProductAddMaster"),
         [](const core::ScreenRequest&) { return new FrmProductAddMaster(true, 0, 0); }, true);
+    core::RegisterScreen(QStringLiteral("FrmImpPrd"),
+                         [](const core::ScreenRequest&) { return new FrmImpPrd; });
+    core::RegisterScreen(QStringLiteral("frmPrdClean"),
+                         [](const core::ScreenRequest&) { return new frmPrdClean; });
+    // The one popup of the bill grids, loaded hidden with its lists read
+    // afresh (after each login).
+    core::RegisterScreen(QStringLiteral("FrmPrdSelect"),
+                         [](const core::ScreenRequest&) { return FrmPrdSelect::Load(); });
 }
 
 }  // namespace products
