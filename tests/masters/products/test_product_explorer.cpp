@@ -139,8 +139,9 @@ TEST_F(Explorer, ButtonsFollowTheKindOfTheClickedNode) {
         EXPECT_EQ(screen->CmdPAdd->isEnabled(), c.newProduct);
         EXPECT_EQ(screen->CmdpEdit->isEnabled(), c.editProduct);
         // Their screens are not part of the program yet.
-        for (QPushButton* b : {screen->CmdRate, screen->cmdChngRage, screen->cmdClean})
+        for (QPushButton* b : {screen->CmdRate, screen->cmdChngRage})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(screen->cmdClean->isEnabled());
     }
 }
 
