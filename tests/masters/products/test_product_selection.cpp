@@ -13,8 +13,10 @@
 
 #include "catalogue_fixture.h"
 #include "core/ui/screen_registry.h"
+#include "login/frmLoginRtl.h"
 #include "masters/products/FrmPrdSelect.h"
 #include "masters/products/register_screens.h"
+#include "platform/settings.h"
 #include "platform/ui/twips.h"
 #include "support/box_recorder.h"
 
@@ -180,6 +182,21 @@ TEST_F(Popup, AfterACompanyChangeOnlyThatCompanysProductsAreOffered) {
         EXPECT_EQ(boxes.last().prompt, "Product Not Found ?");
         shown.CmdClose->click();
     });
+}
+
+TEST_F(Popup, EachLoginReadsThePopupsListsAgain) {
+    addProduct(104, 20, "KITE", "0201002");
+    EXPECT_FALSE(items(popup->CmbPrd).contains("KITE"));
+    platform::settings::setValue("Login/InitialSuPassword", "Open Sesame");
+    login::frmLoginRtl login(nullptr);
+    login.txtPassword->setText("Open Sesame");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    login.cmdOK->click();
+    EXPECT_EQ(boxes.last().title, "Login success.");
+    EXPECT_EQ(FrmPrdSelect::Instance(), popup);
+    EXPECT_TRUE(popup->isHidden());
+    EXPECT_TRUE(items(popup->CmbPrd).contains("KITE"));
 }
 
 }  // namespace
