@@ -7,7 +7,6 @@
 // shows it, and reads txtPrdId, txtPrd and TxtUnit1 when it is hidden.
 
 #include <QDialog>
-#include <QPointer>
 #include <functional>
 
 #include "masters/products/product_selection.h"

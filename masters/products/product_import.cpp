@@ -202,6 +202,7 @@ class ProductImport {
         return addProduct(row, productName, groupId, unitId, partIds);
     }
 
+  private:
     // A main group by name, added when missing.
     db::Result FindOrAddMainGroup(const QString& text, qint32* id) {
         qint64 found = 0;
@@ -233,7 +234,6 @@ class ProductImport {
         return result;
     }
 
-  private:
     QList<NameIndex*> allIndexes() {
         QList<NameIndex*> all{&units_, &mainGroups_, &subGroups_, &products_};
         for (NameIndex& part : parts_) all << &part;
@@ -266,7 +266,6 @@ class ProductImport {
             {cut(name, 10), 0, 0}, name, id);
     }
 
-  private:
     db::Result addProduct(const SourceTable& row, const QString& name, qint32 groupId,
                           qint64 unitId, const qint32 partIds[5]) {
         qint64 id = 0;
