@@ -12,6 +12,7 @@
 #include "core/connections.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/screen_registry.h"
 #include "login/rights.h"
 #include "login/su_password.h"
 #include "login/user_login.h"
@@ -167,7 +168,10 @@ void frmLoginRtl::FinishLogin(const QString& userName) {
     pic->setText(QStringLiteral("Please wait loading..."));
     BlankDocPrefs();
     core::OpenSharedLists();
-    // The product picker is preloaded here once it exists.
+    // The product popup of the bill grids is made once and kept hidden; each
+    // login reads its lists for the company now open.
+    if (const core::ScreenEntry* popup = core::FindScreen(QStringLiteral("FrmPrdSelect")))
+        popup->factory({});
     closeScreen();
     if (main_) {
         main_->raise();

@@ -121,7 +121,10 @@ Result open(const QString& name, const QString& path, OpenMode mode) {
             errorOf(SQLITE_CANTOPEN, QStringLiteral("Could not find file '%1'.").arg(path)));
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     database.setDatabaseName(path);
-    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    database.setConnectOptions(
+        mode == OpenMode::ReadOnly
+            ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+            : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!database.open()) {
         const QSqlError error = database.lastError();
         database = QSqlDatabase();
@@ -135,6 +138,7 @@ Result open(const QString& name, const QString& path, OpenMode mode) {
             errorOf(SQLITE_ERROR, QStringLiteral("SQL functions could not be registered.")));
     // A larger page cache and memory-mapped reads: the engines read the same
     // year file thousands of times per report.
+    if (mode == OpenMode::ReadOnly) return {};
     sqlite3_exec(handle,
                  mode == OpenMode::NewFile
                      ? "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = OFF; "

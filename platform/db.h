@@ -55,9 +55,10 @@ class Result {
 };
 
 // How a connection is opened: a shared database (write-ahead log, a busy
-// timeout), or a file being made from nothing, written without a journal and
-// without waiting on the disk (made again if the run is interrupted).
-enum class OpenMode { Shared, NewFile };
+// timeout), a file being made from nothing, written without a journal and
+// without waiting on the disk (made again if the run is interrupted), or a
+// file that is only read (a source the user prepared), left as it is.
+enum class OpenMode { Shared, NewFile, ReadOnly };
 
 // Hands a call's result to a caller that asked for it (to may be null).
 inline void passOn(Result* to, const Result& result) {

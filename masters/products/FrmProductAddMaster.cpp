@@ -58,8 +58,17 @@ qint32 selectedId(const QComboBox* box) {
 }  // namespace
 
 FrmProductAddMaster::FrmProductAddMaster(bool add, qint32 intId, qint32 subGroupId, QWidget* parent)
-    : QDialog(parent), blnAdd(add), intId_(intId), subGroupId_(subGroupId) {
+    : FrmProductAddMaster(Layout::Full, add, intId, subGroupId, parent) {}
+
+FrmProductAddMaster::FrmProductAddMaster(Layout layout, bool add, qint32 intId, qint32 subGroupId,
+                                         QWidget* parent)
+    : QDialog(parent), blnAdd(add), layout_(layout), intId_(intId), subGroupId_(subGroupId) {
     buildControls();
+    if (isSmall()) hideMissingControls();
+    load();
+}
+
+void FrmProductAddMaster::load() {
     if (!blnAdd) {
         // The product's own sub group, whatever node the caller named.
         ProductEntry stored;
@@ -75,7 +84,7 @@ FrmProductAddMaster::FrmProductAddMaster(bool add, qint32 intId, qint32 subGroup
         if (CboUnit->count() > 0) CboUnit->setCurrentIndex(0);
         CboType->setCurrentText(QStringLiteral("Finished"));
         proposeCode();
-        grids->LoadExtraFields();
+        if (!isSmall()) grids->LoadExtraFields();
         grids->PrepareNewProduct();
     } else {
         const bool locked = txtCode->isReadOnly();
@@ -112,7 +121,9 @@ void FrmProductAddMaster::buildControls() {
     sourceColumn->addWidget(grids->fgSource, 1);
     gridRow->addLayout(sourceColumn, 1);
     layout->addLayout(gridRow, 1);
-    CmdSave = named(new QPushButton(QStringLiteral("&Save (F12)"), this), "CmdSave");
+    CmdSave = named(
+        new QPushButton(isSmall() ? QStringLiteral("&Save") : QStringLiteral("&Save (F12)"), this),
+        "CmdSave");
     CmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "CmdCancel");
     CmdSave->setAutoDefault(false);
     CmdCancel->setAutoDefault(false);
@@ -126,7 +137,22 @@ void FrmProductAddMaster::buildControls() {
     CmdCancel->setFocusPolicy(Qt::NoFocus);
     connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     platform::InstallEnterAsTab(this);
-    platform::SetTwipsGeometry(this, 500, 500, 11370, 7830);
+    platform::SetTwipsGeometry(this, 500, 500, 11370, isSmall() ? 5745 : 7830);
+}
+
+// The small form keeps the controls it shares with the full one and hides
+// the others, whose values it neither shows nor writes.
+void FrmProductAddMaster::hideMissingControls() {
+    setObjectName(QStringLiteral("FrmPrdAddSmall"));
+    QList<QWidget*> missing{TxtName, cboUnit2, txtConv, txtNameOL, txtSpecOL, grids->Fg};
+    for (int n = 1; n < 5; ++n) missing << cmbPrd[n] << lbl[n];
+    for (const char* label : {"lblName", "Label1", "Label2", "Label3", "Label4"})
+        missing << findChild<QWidget*>(QLatin1String(label));
+    for (QWidget* control : missing)
+        if (control) control->hide();
+    if (auto* unit = findChild<QLabel*>(QStringLiteral("lblUnit")))
+        unit->setText(QStringLiteral("Unit"));
+    txtCode->setReadOnly(true);
 }
 
 QWidget* FrmProductAddMaster::buildFields() {
@@ -143,7 +169,7 @@ QWidget* FrmProductAddMaster::buildFields() {
         platform::DropDownOnFocus(cmbPrd[n]);
         // A box that loses its focus because the dialog closes is not checked.
         connect(cmbPrd[n]->lineEdit(), &QLineEdit::editingFinished, this, [this, n] {
-            if (!closing_) ValidatePart(n + 1);
+            if (!closing_ && !isSmall()) ValidatePart(n + 1);
         });
         g->addWidget(lbl[n], 0, n);
         g->addWidget(cmbPrd[n], 1, n);
@@ -236,15 +262,16 @@ void FrmProductAddMaster::FillPrdLists() {
         CboUnit->addItem(unit.unitName, unit.unitId);
         cboUnit2->addItem(unit.unitName, unit.unitId);
     }
-    if (units.isEmpty())
+    if (units.isEmpty() && !isSmall())
         MsgBox(QStringLiteral("Please enter at least one unit in unit master then proceed"),
                platform::vbExclamation, QStringLiteral("Help message"));
     else
         CboUnit->setCurrentIndex(0);
     PartCaptions captions;
+    const int lists = isSmall() ? 1 : 5;
     if (ReadPartCaptions(core::ctx().intNewId, &captions) && captions.found)
-        for (int n = 0; n < 5; ++n) lbl[n]->setText(captions.caption[n]);
-    for (int n = 0; n < 5; ++n) {
+        for (int n = 0; n < lists; ++n) lbl[n]->setText(captions.caption[n]);
+    for (int n = 0; n < lists; ++n) {
         QList<PartName> names;
         ListPartNames(n + 1, core::ctx().intNewId, &names);
         for (const PartName& part : names) cmbPrd[n]->addItem(part.name);
@@ -282,7 +309,8 @@ void FrmProductAddMaster::ApplyPrdDefaults() {
     if (!options.isEmpty()) {
         codeGeneration_ = core::ProductCodeGenerationOption(options);
         const QString editable = core::ProductCodeEditableOption(options);
-        txtCode->setReadOnly(codeGeneration_ != QLatin1String("2") &&
+        // The small form locks the code by the code option alone.
+        txtCode->setReadOnly((isSmall() || codeGeneration_ != QLatin1String("2")) &&
                              editable != QLatin1String("0"));
         wasNumberControlled_ =
             core::OptionNumber(core::ProductNumberControlDefaultOption(options)) == 1;
@@ -404,7 +432,7 @@ bool FrmProductAddMaster::ValidateMainGroup() {
 void FrmProductAddMaster::ValidateSubGroup() {
     if (CboGroup->currentIndex() < 0) return;
     subGroupId_ = selectedId(CboGroup);
-    if (CboGroup->currentText() != subGroupName_) {
+    if (isSmall() || CboGroup->currentText() != subGroupName_) {
         subGroupName_ = CboGroup->currentText();
         proposeCode();
     }
@@ -416,7 +444,7 @@ void FrmProductAddMaster::done(int result) {
 }
 
 void FrmProductAddMaster::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F12) {
+    if (event->key() == Qt::Key_F12 && !isSmall()) {
         CmdSave->click();
         return;
     }
@@ -424,7 +452,7 @@ void FrmProductAddMaster::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmProductAddMaster::Save_Click() {
-    if (!SavePrd()) return;
+    if (!(isSmall() ? SaveSmallPrd() : SavePrd())) return;
     core::SharedLists& shared = core::lists();
     for (platform::db::Recordset* rs : {&shared.rsPrd, &shared.rsPrd2, &shared.rsPrdTrim})
         if (rs->isOpen()) rs->requery();
@@ -475,6 +503,48 @@ bool FrmProductAddMaster::SavePrd() {
         return false;
     }
     blnAddOk = true;
+    core::AddPrdToCbo(entry.prdId, entry.name);
+    return true;
+}
+
+bool FrmProductAddMaster::SaveSmallPrd() {
+    const core::WorkingContext& c = core::ctx();
+    ProductEntry entry;
+    entry.prdId = blnAdd ? 0 : intId_;
+    entry.name = platform::vb::Trim(cmbPrd[0]->currentText());
+    entry.description = txtSpec->text();
+    entry.typeCaption = CboType->currentText();
+    entry.code = txtCode->text();
+    entry.prdGrpId = selectedId(CboGroup);
+    entry.unit1Id = selectedId(CboUnit);
+    entry.minLevel = TxtMinLvl->text();
+    entry.maxLevel = txtMaxLvl->text();
+    entry.reorder = TxtRecord->text();
+    entry.numberControl = ChEnbCtrl->isChecked();
+    auto refuse = [this](const EntryRefusal& refusal) {
+        MsgBox(refusal.message, refusal.icon, refusal.title);
+        if (QWidget* control = findChild<QWidget*>(refusal.control)) control->setFocus();
+        return false;
+    };
+    if (const EntryRefusal first = CheckSmallProductEntry(entry, c.intNewId); first.refused())
+        return refuse(first);
+    // Only taking number control away is checked here.
+    if (!entry.numberControl)
+        if (const EntryRefusal more =
+                CheckConversionAndControl(entry, wasNumberControlled_, c.intNewId, c.intOldId);
+            more.refused())
+            return refuse(more);
+    if (!grids->ValidatePrdGrids()) return false;
+    entry.suppliers = grids->SupplierRows();
+    bool notBegun = false;
+    if (const platform::db::Result saved =
+            SaveSmallProductEntry(entry, c.intNewId, c.intLocId, &notBegun);
+        !saved) {
+        tellSaveFailure(saved.error(), notBegun);
+        return false;
+    }
+    blnAddOk = true;
+    cmbPrd[0]->addItem(entry.name.left(40));
     core::AddPrdToCbo(entry.prdId, entry.name);
     return true;
 }

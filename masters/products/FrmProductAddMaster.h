@@ -66,12 +66,22 @@ class FrmProductAddMaster : public QDialog {
     bool ShowModal();
 
   protected:
+    // The small form (FrmPrdAddSmall): one part box that is also the
+    // product's name, one unit, no second-language texts, no extra fields.
+    enum class Layout { Full, Small };
+    FrmProductAddMaster(Layout layout, bool blnAdd, qint32 intId, qint32 subGroupId,
+                        QWidget* parent);
+    bool isSmall() const { return layout_ == Layout::Small; }
+
     void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
   private:
+    void load();
     void buildControls();
     QWidget* buildFields();
+    void hideMissingControls();
+    bool SaveSmallPrd();
     void FillPrdLists();
     void fillSubGroups(qint32 mainGroupId);
     void SetupPrdControls();
@@ -85,6 +95,7 @@ class FrmProductAddMaster : public QDialog {
     void AfterPrdSave();
     void tellSaveFailure(const platform::db::DbError& error, bool notBegun);
 
+    Layout layout_ = Layout::Full;
     qint32 intId_ = 0;
     qint32 subGroupId_ = 0;
     QString mainGroupName_;

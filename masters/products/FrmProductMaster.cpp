@@ -233,9 +233,9 @@ void FrmProductMaster::connectActions() {
     });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, CmdClose, &QPushButton::click);
-    // The rate windows and the clean-up are not part of the program yet:
-    // their buttons stay disabled until they are.
-    disableButtons({CmdRate, cmdClean});
+    // Rates belong to a product: the button waits for a product node.
+    disableButtons({CmdRate});
+    connect(cmdClean, &QPushButton::clicked, this, [] { core::OpenScreenByName("frmPrdClean"); });
 }
 
 void FrmProductMaster::applyButtons(const NodeButtons& b) {

@@ -121,6 +121,107 @@ db::Result writeMasters(ProductEntry& entry, qint16 newId, qint16 locId, bool* n
     return {};
 }
 
+// Whether the part-1 entry can carry the product's new name: it exists and
+// no other product names it.
+db::Result partEntryOwnedBy(qint32 prdId, qint32 partId, bool* owned) {
+    *owned = false;
+    if (partId <= 0) return {};
+    qint64 exists = 0;
+    if (db::Result read = readNumber(
+            QStringLiteral("Select count(*) from PrdMst1 where PrdId1 = ?"), {partId}, &exists);
+        !read)
+        return read;
+    qint64 others = 0;
+    if (db::Result read = readNumber(
+            QStringLiteral("Select count(*) from PrdMst where PrdId1 = ? And PrdId <> ?"),
+            {partId, prdId}, &others);
+        !read)
+        return read;
+    *owned = exists > 0 && others == 0;
+    return {};
+}
+
+db::Result addPartOneEntry(const QString& name, qint16 newId, qint16 locId, qint32* partId) {
+    qint64 last = 0;
+    if (db::Result read = readNumber(QStringLiteral("select max(PrdId1) from PrdMst1"), {}, &last);
+        !read)
+        return read;
+    const QString today = platform::vb::StoredDate(core::Today());
+    *partId = static_cast<qint32>(last + 1);
+    return db::exec(db::cnMst,
+                    QStringLiteral("Insert into PrdMst1 (PrdId1, NewId, PrdName1, LocId, MOut, "
+                                   "MDT, EDT, LocIdD, LocIdS) values (?, ?, ?, ?, 0, ?, ?, 0, 0)"),
+                    {*partId, newId, name.left(40), locId, today, today});
+}
+
+// The product's part-1 entry named as the product.
+db::Result writePartOne(ProductEntry& entry, qint16 newId, qint16 locId) {
+    qint32 partId = 0;
+    if (entry.prdId > 0) {
+        qint64 stored = 0;
+        if (db::Result read =
+                readNumber(QStringLiteral("Select PrdId1 From PrdMst Where PrdId = ?"),
+                           {entry.prdId}, &stored);
+            !read)
+            return read;
+        partId = static_cast<qint32>(stored);
+    }
+    bool owned = false;
+    if (db::Result read = partEntryOwnedBy(entry.prdId, partId, &owned); !read) return read;
+    if (!owned) return addPartOneEntry(entry.name, newId, locId, &entry.partIds[0]);
+    entry.partIds[0] = partId;
+    return db::exec(db::cnMst,
+                    QStringLiteral("Update PrdMst1 set NewId = ?, PrdName1 = ? where PrdId1 = ?"),
+                    {newId, entry.name.left(40), partId});
+}
+
+// The columns the small form has; a new row starts without other parts and
+// without a second unit.
+db::Result writeSmallMasterRow(ProductEntry& entry, qint16 newId, qint16 locId) {
+    if (entry.prdId <= 0) {
+        qint64 last = 0;
+        if (db::Result read =
+                readNumber(QStringLiteral("select max(PrdId) from PrdMst"), {}, &last);
+            !read)
+            return read;
+        const QString today = platform::vb::StoredDate(core::Today());
+        if (db::Result added =
+                db::exec(db::cnMst,
+                         QStringLiteral(
+                             "insert into PrdMst (PrdId, PrdId2, PrdId3, PrdId4, PrdId5, Unit2Id, "
+                             "UnitConv, LocId, MDT, EDT, MOut, LocIdD, LocIdS) values (?, 0, 0, "
+                             "0, 0, 0, 0, ?, ?, ?, 0, 0, 0)"),
+                         {last + 1, locId, today, today});
+            !added)
+            return added;
+        entry.prdId = static_cast<qint32>(last + 1);
+    }
+    if (db::Result part = writePartOne(entry, newId, locId); !part) return part;
+    QVariantList values{newId,
+                        entry.name,
+                        entry.description.left(250),
+                        entry.code,
+                        entry.prdGrpId,
+                        entry.unit1Id,
+                        num(entry.minLevel),
+                        num(entry.maxLevel),
+                        num(entry.reorder),
+                        entry.numberControl ? QStringLiteral("1") : QStringLiteral("0"),
+                        entry.partIds[0]};
+    QString sql = QStringLiteral(
+        "update PrdMst set NewID = ?, PrdName = ?, PrdSpec = ?, PrdCode = ?, PrdGrpId = ?, "
+        "PrdUnit1Id = ?, PrdMinLevel = ?, PrdMaxLevel = ?, PrdReOrd = ?, PrdNoCtrl = ?, "
+        "PrdId1 = ?, PrdTerifCls = '', PrdIdMark = '', PrdChaptHead = '', PrdExt1 = '', "
+        "PrdExt2 = ''");
+    const QString type = ProductTypeOf(entry.typeCaption);
+    if (!type.isEmpty()) {
+        sql += QStringLiteral(", Prdtype = ?");
+        values << type;
+    }
+    values << entry.prdId;
+    return db::exec(db::cnMst, sql + QStringLiteral(" where PrdId = ?"), values);
+}
+
 }  // namespace
 
 QString ProductTypeOf(const QString& caption) {
@@ -189,16 +290,54 @@ EntryRefusal CheckConversionAndControl(const ProductEntry& entry, bool wasNumber
     return {};
 }
 
-db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun) {
-    if (notBegun) *notBegun = false;
-    if (db::Result masters = writeMasters(entry, newId, locId, notBegun); !masters) return masters;
-    // The bar-code entries carry the product's name; they follow the
-    // committed product only.
+// The bar-code entries carry the product's name; they follow the committed
+// product only.
+db::Result renameBarCodes(const ProductEntry& entry, qint16 newId) {
     return db::inTransaction(db::cnCD, [&]() -> db::Result {
         return db::exec(
             db::cnCD, QStringLiteral("Update CDMst set PrdName = ? where NewId = ? and PrdId = ?"),
             {entry.name, newId, entry.prdId});
     });
+}
+
+db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun) {
+    if (notBegun) *notBegun = false;
+    if (db::Result masters = writeMasters(entry, newId, locId, notBegun); !masters) return masters;
+    return renameBarCodes(entry, newId);
+}
+
+EntryRefusal CheckSmallProductEntry(const ProductEntry& entry, qint16 newId) {
+    const QString part1 = QStringLiteral("cmbPrd1");
+    if (entry.name.isEmpty())
+        return {QStringLiteral("Please enter Product name"), kValidation, part1};
+    const bool partTaken =
+        entry.prdId <= 0 &&
+        core::IsRecExist(db::cnMst,
+                         QStringLiteral("select PrdName1 from PrdMst1 where Trim(Ucase(PrdName1)) "
+                                        "= ? And NewId = ?"),
+                         {platform::vb::Trim(entry.name).toUpper(), newId});
+    if (partTaken || PrdNameExists(entry.name, newId, entry.prdId))
+        return {QStringLiteral("This name already exists."), kValidation, part1};
+    // The name passed; the common checks go on with the code, the levels,
+    // the sub group and the unit.
+    return CheckProductEntry(entry, newId);
+}
+
+db::Result SaveSmallProductEntry(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun) {
+    if (notBegun) *notBegun = false;
+    db::Transaction save(db::cnMst);
+    if (!save.begun()) {
+        if (notBegun) *notBegun = true;
+        return save.begun();
+    }
+    ProductEntry saved = entry;
+    if (db::Result row = writeSmallMasterRow(saved, newId, locId); !row) return row;
+    if (db::Result sources = WriteProductSuppliers(saved.prdId, saved.suppliers); !sources)
+        return sources;
+    if (db::Result done = save.commit(); !done) return done;
+    entry.prdId = saved.prdId;
+    entry.partIds[0] = saved.partIds[0];
+    return renameBarCodes(entry, newId);
 }
 
 db::Result FindPart(int n, qint16 newId, const QString& typed, qint32* partId, QString* stored) {

@@ -63,6 +63,20 @@ QString ProductTypeOf(const QString& caption);
 platform::db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId,
                                       bool* notBegun = nullptr);
 
+// The small form, where the product's name is also its part-1 entry.
+// Its first checks: the name, its uniqueness among the other products and,
+// for a new product, among the part-1 entries; the code, the levels, the
+// sub group and the unit.
+EntryRefusal CheckSmallProductEntry(const ProductEntry& entry, qint16 newId);
+// Saves the product and its suppliers in one transaction of the masters
+// connection (its extra-field values, second unit and second-language name
+// are left as they are). A new product gets a part-1 entry of its name; a
+// changed one renames its entry, or gets an entry of its own when it had
+// none or shares it with another product. entry.prdId and entry.partIds[0]
+// take the ids written.
+platform::db::Result SaveSmallProductEntry(ProductEntry& entry, qint16 newId, qint16 locId,
+                                           bool* notBegun = nullptr);
+
 // Looks up a part text in list n (1 to 5) of the company, compared trimmed
 // and upper-cased: *partId its id (0 when absent) and *stored its name.
 platform::db::Result FindPart(int n, qint16 newId, const QString& typed, qint32* partId,

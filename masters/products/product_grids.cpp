@@ -212,4 +212,14 @@ db::Result WriteProductGridRows(qint32 prdId, const QList<ExtraFieldRow>& fields
     });
 }
 
+db::Result WriteProductSuppliers(qint32 prdId, const QList<SupplierRow>& suppliers) {
+    return db::inSavepoint(db::cnMst, [&]() -> db::Result {
+        if (db::Result gone = db::exec(
+                db::cnMst, QStringLiteral("Delete from PrdSource where PrdId = ?"), {prdId});
+            !gone)
+            return gone;
+        return writeSuppliers(prdId, suppliers);
+    });
+}
+
 }  // namespace products

@@ -73,5 +73,8 @@ int FirstSupplierWithoutAccount(const QList<SupplierRow>& rows);
 // the masters connection, as a savepoint of it.
 platform::db::Result WriteProductGridRows(qint32 prdId, const QList<ExtraFieldRow>& fields,
                                           const QList<SupplierRow>& suppliers);
+// Replaces the product's suppliers only, leaving its extra-field values as
+// they are; as a savepoint of the caller's transaction.
+platform::db::Result WriteProductSuppliers(qint32 prdId, const QList<SupplierRow>& suppliers);
 
 }  // namespace products

@@ -1,10 +1,13 @@
 #include "masters/products/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "masters/products/FrmImpPrd.h"
+#include "masters/products/FrmPrdSelect.h"
 #include "masters/products/FrmProductAddMaster.h"
 #include "masters/products/FrmProductMaster.h"
 #include "masters/products/frmFullPrdMst.h"
 #include "masters/products/frmPrdCap.h"
+#include "masters/products/frmPrdClean.h"
 #include "masters/products/frmPrdExtFldMst.h"
 #include "masters/products/frmPrdMst.h"
 #include "masters/products/frmUnitMaster.h"
@@ -28,6 +31,14 @@ void RegisterScreens() {
         [](const core::ScreenRequest&) { return new FrmProductAddMaster(true, 0, 0); }, true);
     core::RegisterScreen(QStringLiteral("frmFullPrdMst"),
                          [](const core::ScreenRequest&) { return new frmFullPrdMst; });
+    core::RegisterScreen(QStringLiteral("FrmImpPrd"),
+                         [](const core::ScreenRequest&) { return new FrmImpPrd; });
+    core::RegisterScreen(QStringLiteral("frmPrdClean"),
+                         [](const core::ScreenRequest&) { return new frmPrdClean; });
+    // The one popup of the bill grids, loaded hidden with its lists read
+    // afresh (after each login).
+    core::RegisterScreen(QStringLiteral("FrmPrdSelect"),
+                         [](const core::ScreenRequest&) { return FrmPrdSelect::Load(); });
 }
 
 }  // namespace products

@@ -140,10 +140,8 @@ TEST_F(Explorer, ButtonsFollowTheKindOfTheClickedNode) {
         EXPECT_EQ(screen->CmdpEdit->isEnabled(), c.editProduct);
         // Only a product has rates.
         EXPECT_EQ(screen->CmdRate->isEnabled(), c.editProduct);
-        // Their screens are not part of the program yet.
-        for (QPushButton* b : {screen->cmdClean})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(screen->cmdChngRage->isEnabled());  // whatever node is chosen
+        EXPECT_TRUE(screen->cmdClean->isEnabled());
     }
 }
 
