@@ -56,7 +56,7 @@ class ProductImport : public products_testing::CatalogueTest {
         ASSERT_TRUE(Succeeded(db::exec(
             made.name(),
             "Insert into Products (Part1, Part2, Part3, Part4, Part5, Unit, Specification, "
-            "ProductCode, SubGroup, MainGroup, BarCode) values (?, ?, ?, NULL, '', ?, 'spec', ?, "
+            "ProductCode, SubGroup, MainGroup, BarCode) values (?, ?, ?, NULL, '', ?, 'cotton', ?, "
             "?, ?, '8901234567890')",
             {row.part1, row.part2, row.part3, row.unit, row.code, row.subGroup, row.mainGroup})));
     }
@@ -144,7 +144,7 @@ TEST_F(ProductImport, ProductsComeWithTheirPartsUnitsAndGroupsOnce) {
                     "Select count(*) from PrdMst where PrdName = 'SHIRT-XL' and NewID = ? and "
                     "PrdId1 = ? and PrdId2 = 0 and PrdId3 = ? and PrdId4 = 0 and PrdId5 = 0 and "
                     "PrdGrpId = ? and PrdUnit1Id = ? and PrdCode = 'C-1' and Prdtype = '3' and "
-                    "PrdNoCtrl = '0' and PrdSpec = 'spec' and UPCBar = '8901234567890'",
+                    "PrdNoCtrl = '0' and PrdSpec = 'cotton' and UPCBar = '8901234567890'",
                     {newId, shirtPart, xlPart, shirts, pcs}),
               1);
     EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst where Ucase(PrdName) = 'SHIRT-XL'"), 1);
