@@ -10,6 +10,7 @@
 #include "platform/ui/printers.h"
 #include "printing/print_lookups.h"
 #include "printing/ui/register_screens.h"
+#include "purchase/entry/register_screens.h"
 #include "reports/register_screens.h"
 #include "settings/register_screens.h"
 
@@ -33,6 +34,7 @@ void WireProgram() {
     account_masters::RegisterScreens();
     reports::RegisterScreens();
     printing::ui::RegisterScreens();
+    purchase::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);
