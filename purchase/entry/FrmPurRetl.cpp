@@ -291,11 +291,11 @@ void FrmPurRetl::nameControls() {
                                                         {CboRateType, "CboRateType"},
                                                         {CboTaxType, "CboTaxType"},
                                                         {DTPFgDate, "DTPFgDate"},
-                                                        {lblTotQty_5, "lblTotQty(5)"},
+                                                        {lblTotQty_5, "lblTotQty"},
                                                         {lblQty, "lblQty"},
-                                                        {lbltotfree_4, "lbltotfree(4)"},
+                                                        {lbltotfree_4, "lbltotfree"},
                                                         {lblFrQty, "lblFrQty"},
-                                                        {lbltotwstqty_6, "lbltotwstqty(6)"},
+                                                        {lbltotwstqty_6, "lbltotwstqty"},
                                                         {lblWstQty, "lblWstQty"},
                                                         {lblPrdAmtCap, "lblPrdAmtCap"},
                                                         {lblPrdAmt, "lblPrdAmt"},
@@ -310,15 +310,15 @@ void FrmPurRetl::nameControls() {
                                                         {lblDisc, "lblDisc"},
                                                         {TxtDiscRate, "TxtDiscRate"},
                                                         {TxtDiscVal, "TxtDiscVal"},
-                                                        {lblTax_0, "lblTax(0)"},
+                                                        {lblTax_0, "lblTax"},
                                                         {TxtSTaxRate, "TxtSTaxRate"},
                                                         {TxtSTaxVal, "TxtSTaxVal"},
-                                                        {Label12_2, "Label12(2)"},
+                                                        {Label12_2, "Label12"},
                                                         {TxtAORate, "TxtAORate"},
                                                         {TxtAOVal, "TxtAOVal"},
                                                         {lblAddOthAct, "lblAddOthAct"},
                                                         {cmbAddOthAct, "cmbAddOthAct"},
-                                                        {lblLessOth_3, "lblLessOth(3)"},
+                                                        {lblLessOth_3, "lblLessOth"},
                                                         {TxtLORate, "TxtLORate"},
                                                         {TxtLOVal, "TxtLOVal"},
                                                         {lblDiscAct, "lblDiscAct"},
@@ -327,7 +327,7 @@ void FrmPurRetl::nameControls() {
                                                         {TxtRound, "TxtRound"},
                                                         {Label13, "Label13"},
                                                         {LblNet, "LblNet"},
-                                                        {lblRmk_1, "lblRmk(1)"},
+                                                        {lblRmk_1, "lblRmk"},
                                                         {txtRmk, "txtRmk"},
                                                         {CmdNew, "CmdNew"},
                                                         {CmdEdit, "CmdEdit"},
@@ -535,8 +535,11 @@ void FrmPurRetl::SetMaxLengths() {
 void FrmPurRetl::SetModeLayout() {
     intCurDocId = DocIdOfMode(intDecide);
     doc_.header.docId = intCurDocId;
+    // A mode only hides groups (so the customisation's hidden fields stay
+    // hidden), except the input product, which only the conversion shows.
     for (const FieldGroup& group : FieldGroups()) {
         const bool shown = GroupShown(group, intDecide);
+        if (shown && group.shownOutsideModes) continue;
         for (const QString& name : group.controls)
             if (auto* control = findChild<QWidget*>(name)) control->setVisible(shown);
     }
