@@ -24,6 +24,9 @@ void PurDocument::AddEntryLine() {
 }
 
 void PurDocument::Reset() {
+    const qint16 docId = header.docId;
+    header = PurHeader();
+    header.docId = docId;
     lines_.clear();
     AddEntryLine();
     footer = PurFooter();

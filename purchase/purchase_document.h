@@ -29,8 +29,6 @@ struct PurLine {
     double num(int col) const { return CellNum(cells[col]); }
     void set(int col, const QString& text) { cells[col] = text; }
     void setAmt(int col, double value) { cells[col] = Amt(value); }
-    // A line without product: the empty entry line at the bottom.
-    bool hasProduct() const { return !cells[kPrdId].trimmed().isEmpty(); }
 };
 
 // The paired percentage and value fields of the footer, by the code of the
@@ -103,8 +101,8 @@ class PurDocument {
     int FilledRows() const { return lines_.size() - 1; }
     // Adds a new entry line under the last one (the last becomes a line).
     void AddEntryLine();
-    // Empties the document for a new one: one entry line numbered 1, the
-    // footer and totals as at a new document.
+    // Empties the document for a new one of the same type: one entry line
+    // numbered 1, the footer and totals as at a new document.
     void Reset();
 
   private:

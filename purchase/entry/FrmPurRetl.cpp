@@ -32,7 +32,6 @@
 namespace purchase {
 
 namespace db = platform::db;
-using platform::SetTwipsGeometry;
 
 namespace {
 
@@ -348,74 +347,164 @@ void FrmPurRetl::nameControls() {
     for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 }
 
-// Positions in twips; the window is 11910 x 7250.
-void FrmPurRetl::placeControls() {
-    struct Place {
-        QWidget* w;
-        int left, top, width, height;
-    };
-    const int h = 315;
-    const QList<Place> places{
-        {lblDocNo, 120, 120, 850, h},         {TxtDocPrefix, 1020, 120, 600, h},
-        {TxtDocNo, 1650, 120, 1000, h},       {cmdUp, 2680, 120, 300, h},
-        {cmdDown, 3000, 120, 300, h},         {lblDate, 3400, 120, 450, h},
-        {DTPDate, 3900, 120, 1500, h},        {lblDueDt, 5500, 120, 750, h},
-        {txtDueDays, 6300, 120, 500, h},      {lblDueDate, 6900, 120, 750, h},
-        {DTPDueDate, 7700, 120, 1500, h},     {lblGRNNo, 9300, 120, 650, h},
-        {txtGRNNo, 9950, 120, 1750, h},       {lblParty, 120, 500, 850, h},
-        {TxtParty, 1020, 500, 1200, h},       {CmbParty, 2250, 500, 3000, h},
-        {lblOrdNo, 5400, 500, 750, h},        {TxtOrderNo, 6200, 500, 900, h},
-        {CmdOrd, 7150, 500, 950, h},          {lblOrdDt, 8150, 500, 800, h},
-        {DTPOrderDate, 9000, 500, 1500, h},   {lblPrtyBillNo, 120, 880, 850, h},
-        {TxtBillNo, 1020, 880, 1200, h},      {lblBillDt, 2300, 880, 750, h},
-        {DTPBillDate, 3100, 880, 1500, h},    {lblGRNDt, 4700, 880, 800, h},
-        {DTPGRNDate, 5500, 880, 1500, h},     {ChkUpStk, 7100, 880, 2000, h},
-        {Frame1, 9200, 800, 2500, 420},       {optCash, 100, 60, 1000, h},
-        {optCr, 1200, 60, 1100, h},           {lblPrdName, 180, 870, 800, h},
-        {txtPrdCode, 1020, 840, 1200, h},     {cmbPrdIN, 2250, 810, 3000, h},
-        {lblQtyIn, 5400, 840, 800, h},        {txtQtyIn, 6250, 840, 900, h},
-        {lblUnit, 7200, 840, 800, h},         {lblTfrto, 120, 1260, 1250, h},
-        {cmbToLoc, 1400, 1260, 2300, h},      {lblMsg, 3750, 1260, 1800, h},
-        {lblServiceType, 5600, 1260, 650, h}, {cmbServiceType, 6300, 1260, 1100, h},
-        {lblEngineer, 7500, 1260, 750, h},    {txtEngineer, 8250, 1260, 1200, h},
-        {lblDeliveryDt, 9500, 1260, 850, h},  {DTPDispDt, 10350, 1260, 1400, h},
-        {Fg, 120, 1650, 11600, 3200},         {lblTotQty_5, 120, 4950, 750, h},
-        {lblQty, 900, 4950, 900, h},          {lbltotfree_4, 1850, 4950, 750, h},
-        {lblFrQty, 2650, 4950, 900, h},       {lbltotwstqty_6, 3600, 4950, 820, h},
-        {lblWstQty, 4450, 4950, 900, h},      {lblPrdAmtCap, 5400, 4950, 650, h},
-        {lblPrdAmt, 6100, 4950, 1000, h},     {lblPrdDisc1Cap, 7150, 4950, 520, h},
-        {lblPrdDisc1, 7700, 4950, 900, h},    {lblPrdDisc2Cap, 8650, 4950, 520, h},
-        {lblPrdDisc2, 9200, 4950, 900, h},    {lblPrdTaxCap, 10150, 4950, 420, h},
-        {lblPrdTax, 10600, 4950, 1100, h},    {lblDisc, 120, 5300, 850, h},
-        {TxtDiscRate, 1020, 5300, 700, h},    {TxtDiscVal, 1750, 5300, 1000, h},
-        {lblTax_0, 2850, 5300, 550, h},       {TxtSTaxRate, 3450, 5300, 700, h},
-        {TxtSTaxVal, 4180, 5300, 1000, h},    {lblGrCap, 8500, 5300, 750, h},
-        {LblGross, 9300, 5300, 1500, h},      {Label12_2, 120, 5650, 850, h},
-        {TxtAORate, 1020, 5650, 700, h},      {TxtAOVal, 1750, 5650, 1000, h},
-        {lblAddOthAct, 2850, 5650, 800, h},   {cmbAddOthAct, 3700, 5650, 2200, h},
-        {lblRound, 8500, 5650, 750, h},       {TxtRound, 9300, 5650, 1500, h},
-        {lblLessOth_3, 120, 6000, 850, h},    {TxtLORate, 1020, 6000, 700, h},
-        {TxtLOVal, 1750, 6000, 1000, h},      {lblDiscAct, 2850, 6000, 800, h},
-        {cmbDiscAct, 3700, 6000, 2200, h},    {Label13, 8500, 6000, 750, h},
-        {LblNet, 9300, 6000, 1500, h},        {lblRmk_1, 120, 6350, 850, h},
-        {txtRmk, 1020, 6350, 6000, h},        {Line4, 120, 6700, 11600, 30},
-        {Line1, 60, 100, 30, 6600},           {Line2, 11800, 100, 30, 6600},
-    };
-    for (const Place& p : places) SetTwipsGeometry(p.w, p.left, p.top, p.width, p.height);
-    int left = 120;
-    for (QPushButton* b : {CmdNew, CmdEdit, CmdSave, CmdsavePrint, CmdCancel, CmdDelete, CmdSearch,
-                           CmdPrint, CmdPrintLbl, CmdUnDo, CmdClose, cmdExport, cmdImport}) {
-        const int width = b == CmdSave ? 2150 : 730;
-        SetTwipsGeometry(b, left, 6750, width, 375);
-        left += width + 30;
+// The controls stand in rows, each as wide as the twips it is given or as
+// its text needs, whichever is more; the window grows to hold the widest row.
+namespace {
+
+constexpr int kSpacing = 6;  // pixels between controls and rows
+constexpr int kEdge = 8;     // pixels from the window's edge
+
+struct Cell {
+    QWidget* w;
+    int twips;  // the width it is given
+};
+
+int rowHeight(const QList<Cell>& row) {
+    int height = 0;
+    for (const Cell& c : row) height = qMax(height, c.w->minimumSizeHint().height());
+    return height;
+}
+
+// Places a row at the top given; returns its right edge.
+int placeRow(const QList<Cell>& row, int top, int height) {
+    int left = kEdge;
+    for (const Cell& c : row) {
+        const int width = qMax(platform::TwipsToPixels(c.twips), c.w->minimumSizeHint().width());
+        c.w->setGeometry(left, top, width, height);
+        left += width + kSpacing;
     }
+    return left;
+}
+
+}  // namespace
+
+void FrmPurRetl::placeControls() {
+    const QList<QList<Cell>> header{
+        {{lblDocNo, 850},
+         {TxtDocPrefix, 600},
+         {TxtDocNo, 1000},
+         {cmdUp, 300},
+         {cmdDown, 300},
+         {lblDate, 450},
+         {DTPDate, 1500},
+         {lblTfrto, 1250},
+         {cmbToLoc, 2300},
+         {lblMsg, 2400}},
+        {{lblParty, 850},
+         {TxtParty, 1200},
+         {CmbParty, 3000},
+         {lblDueDt, 750},
+         {txtDueDays, 500},
+         {lblDueDate, 750},
+         {DTPDueDate, 1500}},
+        {{lblOrdNo, 850},
+         {TxtOrderNo, 900},
+         {CmdOrd, 950},
+         {lblOrdDt, 800},
+         {DTPOrderDate, 1500},
+         {lblPrtyBillNo, 650},
+         {TxtBillNo, 1200},
+         {lblBillDt, 750},
+         {DTPBillDate, 1500}},
+        {{lblGRNNo, 850},
+         {txtGRNNo, 1200},
+         {lblGRNDt, 800},
+         {DTPGRNDate, 1500},
+         {ChkUpStk, 2000},
+         {Frame1, 2500}},
+        {{lblServiceType, 850},
+         {cmbServiceType, 1100},
+         {lblEngineer, 750},
+         {txtEngineer, 1200},
+         {lblDeliveryDt, 850},
+         {DTPDispDt, 1400}},
+    };
+    const QList<QList<Cell>> footer{
+        {{lblTotQty_5, 750},
+         {lblQty, 900},
+         {lbltotfree_4, 750},
+         {lblFrQty, 900},
+         {lbltotwstqty_6, 820},
+         {lblWstQty, 900},
+         {lblPrdAmtCap, 650},
+         {lblPrdAmt, 1000},
+         {lblPrdDisc1Cap, 520},
+         {lblPrdDisc1, 900},
+         {lblPrdDisc2Cap, 520},
+         {lblPrdDisc2, 900},
+         {lblPrdTaxCap, 420},
+         {lblPrdTax, 1000}},
+        {{lblDisc, 850},
+         {TxtDiscRate, 700},
+         {TxtDiscVal, 1000},
+         {lblTax_0, 550},
+         {TxtSTaxRate, 700},
+         {TxtSTaxVal, 1000},
+         {lblGrCap, 750},
+         {LblGross, 1500}},
+        {{Label12_2, 850},
+         {TxtAORate, 700},
+         {TxtAOVal, 1000},
+         {lblAddOthAct, 800},
+         {cmbAddOthAct, 2200},
+         {lblRound, 750},
+         {TxtRound, 1500}},
+        {{lblLessOth_3, 850},
+         {TxtLORate, 700},
+         {TxtLOVal, 1000},
+         {lblDiscAct, 800},
+         {cmbDiscAct, 2200},
+         {Label13, 750},
+         {LblNet, 1500}},
+        {{lblRmk_1, 850}, {txtRmk, 6000}},
+    };
+    // The cash and credit options inside their frame.
+    const int optionHeight = optCash->minimumSizeHint().height();
+    optCash->setGeometry(kSpacing, kSpacing, optCash->minimumSizeHint().width(), optionHeight);
+    optCr->setGeometry(optCash->geometry().right() + kSpacing, kSpacing,
+                       optCr->minimumSizeHint().width(), optionHeight);
+    Frame1->setMinimumSize(optCr->geometry().right() + kSpacing, optionHeight + 2 * kSpacing);
+
+    int top = kEdge;
+    int right = platform::TwipsToPixels(11910) - kEdge;
+    for (const QList<Cell>& row : header) {
+        const int height = rowHeight(row);
+        right = qMax(right, placeRow(row, top, height));
+        top += height + kSpacing;
+    }
+    // The conversion's input product stands where the trade fields of the
+    // third row stand in the other modes.
+    const QList<Cell> input{{lblPrdName, 850}, {txtPrdCode, 1200}, {cmbPrdIN, 3000},
+                            {lblQtyIn, 800},   {txtQtyIn, 900},    {lblUnit, 800}};
+    placeRow(input, lblOrdNo->y(), rowHeight(input));
+    const int gridTop = top;
+    top += platform::TwipsToPixels(3200) + kSpacing;
+    for (const QList<Cell>& row : footer) {
+        const int height = rowHeight(row);
+        right = qMax(right, placeRow(row, top, height));
+        top += height + kSpacing;
+    }
+    const int lineTop = top;
+    top += kSpacing;
+    const QList<QPushButton*> buttons{CmdNew,    CmdEdit,   CmdSave,  CmdsavePrint, CmdCancel,
+                                      CmdDelete, CmdSearch, CmdPrint, CmdPrintLbl,  CmdUnDo,
+                                      CmdClose,  cmdExport, cmdImport};
+    QList<Cell> buttonRow;
+    for (QPushButton* b : buttons) buttonRow << Cell{b, b == CmdSave ? 2150 : 730};
+    const int buttonHeight = rowHeight(buttonRow);
+    right = qMax(right, placeRow(buttonRow, top, buttonHeight));
+    top += buttonHeight + kEdge;
+    Fg->setGeometry(kEdge, gridTop, right - kEdge, platform::TwipsToPixels(3200));
+    Line4->setGeometry(kEdge, lineTop, right - kEdge, 2);
+    Line1->setGeometry(1, kEdge, 2, lineTop - kEdge);
+    Line2->setGeometry(right + 2, kEdge, 2, lineTop - kEdge);
+    resize(right + kEdge, top);
 }
 
 // ---- Load -------------------------------------------------------------------
 
 void FrmPurRetl::Form_Load() {
-    SetTwipsGeometry(this, 20, 0, 11910, 7250);
-    installEventFilter(this);  // the window sees keys before its controls
+    move(platform::TwipsToPixels(20), 0);
     GetSettings();
     Fg->Clear();
     Fg->setRows(2);
@@ -437,6 +526,7 @@ void FrmPurRetl::Form_Load() {
     SetMaxLengths();
     SetModeLayout();
     OpenLastYear();
+    setMinimumSize(size());  // the main window's child window keeps it whole
     calcOptions_.mrpShown = Fg->ColWidth(kMRP) > 0;
     calcOptions_.landingShown = Fg->ColWidth(kLanding) > 0;
 }
@@ -551,20 +641,24 @@ void FrmPurRetl::SetModeLayout() {
 // Bar-code printing needs no party or footer: the grid moves up under the
 // first header line and the window is shorter and lower.
 void FrmPurRetl::ShortenForBarCodePrinting() {
-    using platform::PixelsToTwips;
-    const int gridTop = PixelsToTwips(lblParty->y()) + 50;
-    SetTwipsGeometry(Fg, PixelsToTwips(Fg->x()), gridTop, PixelsToTwips(Fg->width()),
-                     PixelsToTwips(Fg->height()));
-    const int buttonsTop = gridTop + PixelsToTwips(Fg->height()) + 75;
-    for (QPushButton* b : {CmdNew, CmdEdit, CmdPrint, CmdSave, CmdsavePrint, CmdCancel, CmdClose,
-                           CmdDelete, CmdPrintLbl, CmdSearch})
-        b->move(b->x(), platform::TwipsToPixels(buttonsTop));
-    const int bottom = buttonsTop + PixelsToTwips(CmdNew->height());
-    SetTwipsGeometry(Line4, PixelsToTwips(Line4->x()), bottom + 100, PixelsToTwips(Line4->width()),
-                     30);
-    for (QFrame* line : {Line1, Line2})
-        line->resize(line->width(), platform::TwipsToPixels(bottom + 100) - line->y());
-    resize(width(), platform::TwipsToPixels(bottom + 625));
+    const int gridTop = lblParty->y() + platform::TwipsToPixels(50);
+    const int gridBottom = gridTop + Fg->height();
+    const int buttonsTop = gridBottom + platform::TwipsToPixels(75);
+    // What stood between the grid and the buttons is left out of the window.
+    const int oldGridBottom = Fg->geometry().bottom();
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->y() > oldGridBottom && !qobject_cast<QPushButton*>(control) &&
+            control != Line4)
+            control->hide();
+    Fg->move(Fg->x(), gridTop);
+    const int buttonRowTop = CmdNew->y();
+    const int shift = buttonsTop - buttonRowTop;
+    for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        if (b->y() >= buttonRowTop) b->move(b->x(), b->y() + shift);
+    const int bottom = CmdNew->geometry().bottom() + platform::TwipsToPixels(100);
+    Line4->move(Line4->x(), bottom);
+    for (QFrame* line : {Line1, Line2}) line->resize(line->width(), gridBottom - line->y());
+    resize(width(), bottom + platform::TwipsToPixels(625) - platform::TwipsToPixels(100));
     move(x(), y() + platform::TwipsToPixels(1200));
 }
 

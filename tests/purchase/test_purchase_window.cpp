@@ -44,6 +44,27 @@ bool shown(const QWidget* screen, const char* name) {
     return control && !control->isHidden();
 }
 
+// Every visible control that stands outside its parent or over a visible
+// sibling, as "name: what".
+QStringList misplacedControls(QWidget* screen) {
+    QStringList wrong;
+    for (QWidget* control : screen->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+            !control->isVisible())
+            continue;
+        if (!control->parentWidget()->rect().contains(control->geometry()))
+            wrong << control->objectName() + ": cut off";
+        for (QObject* other : control->parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(other);
+            if (sibling && sibling != control && !sibling->objectName().isEmpty() &&
+                !sibling->objectName().startsWith("qt_") && sibling->isVisible() &&
+                control < sibling && control->geometry().intersects(sibling->geometry()))
+                wrong << control->objectName() + ": over " + sibling->objectName();
+        }
+    }
+    return wrong;
+}
+
 class PurchaseWindow : public PurchaseTest {
   protected:
     void TearDown() override {
@@ -201,6 +222,18 @@ TEST_F(PurchaseWindow, OptionsAndThePurchaseCodeAreReadAtLoad) {
     EXPECT_EQ(windows[0]->calcOptions().intNoSalRateChk, 1);
 }
 
+TEST_F(PurchaseWindow, AnUnreadableSettingIsSaidAndTheWindowOpensAllTheSame) {
+    openCompany();
+    ASSERT_TRUE(db::exec(db::cnSet, "Drop table PurCode"));
+    boxes.answer(platform::vbOK);
+    FrmPurRetl* window = open(5);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(GetSettings) "));
+    EXPECT_EQ(boxes.last().title, "Information Message");
+    EXPECT_EQ(window->CurDocId(), 196);
+    EXPECT_EQ(window->settings().intSuppDigit, 0);
+}
+
 TEST_F(PurchaseWindow, TheListsOfTheWindow) {
     openCompany();
     companies.addLocation(newId, 1);
@@ -330,6 +363,16 @@ TEST_F(PurchaseWindow, FooterFieldsTypedOnTheWindowFollowEachOther) {
     QFocusEvent leave(QEvent::FocusOut);  // leaving writes the value with two decimals
     QApplication::sendEvent(window->TxtDiscVal, &leave);
     EXPECT_EQ(window->TxtDiscVal->text(), "25.00");
+}
+
+TEST_F(PurchaseWindow, EveryModeShowsItsControlsWhole) {
+    openCompany();
+    for (int mode = 1; mode <= 6; ++mode) {
+        FrmPurRetl* window = open(mode);
+        window->show();
+        window->Form_Activate();
+        EXPECT_EQ(misplacedControls(window), QStringList()) << "mode " << mode;
+    }
 }
 
 }  // namespace
