@@ -236,6 +236,9 @@ void FrmPurRetl::buildButtons() {
     Line4 = rule(QFrame::HLine, this);
 }
 
+// Captions that come as a family (lblTax, Label12, lblLessOth, lblRmk and the
+// quantity-total captions) carry the family's name, the name under which the
+// company's customisation shows or hides them.
 void FrmPurRetl::nameControls() {
     const QList<std::pair<QWidget*, const char*>> names{{lblDocNo, "lblDocNo"},
                                                         {TxtDocPrefix, "TxtDocPrefix"},
