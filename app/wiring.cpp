@@ -11,6 +11,7 @@
 #include "platform/ui/printers.h"
 #include "printing/print_lookups.h"
 #include "printing/ui/register_screens.h"
+#include "purchase/entry/register_screens.h"
 #include "reports/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "sales/counter/register_screens.h"
@@ -39,6 +40,7 @@ void WireProgram() {
     schemes::ui::RegisterScreens();
     stock_info::RegisterScreens();
     sales::counter::RegisterScreens();
+    purchase::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

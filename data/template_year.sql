@@ -739,3 +739,18 @@ INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdEnt', 'PrdEnt_LocId', '100
 INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdEntDet', 'PrdEntDet_NewId_OldId', '1000000 1000000 1000000');
 INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdEntDet', 'PrdEntDet_LocId', '1000000 1000000');
 INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('PrdEntDet', 'PrdEntDet_UserId', '1000000 1000000');
+
+-- Extra field values of saved purchase lines: SPDetId holds the line's SrNo.
+CREATE TABLE SPDetExt (
+    SPDetExtId INTEGER PRIMARY KEY,
+    SPId INTEGER,
+    SPDetId INTEGER,
+    SPDetFldDocType VARCHAR(2),
+    SPDetFldId INTEGER,
+    SPDetFldName VARCHAR(50),
+    SPDetFldVal VARCHAR(100),
+    TempId INTEGER
+);
+CREATE INDEX SPDetExt_SPId ON SPDetExt (SPId);
+CREATE INDEX SPDetExt_SPDetId ON SPDetExt (SPDetId);
+CREATE INDEX SPDetExt_SPDetFldId ON SPDetExt (SPDetFldId);

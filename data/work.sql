@@ -33,14 +33,6 @@ CREATE TABLE SpDetQty (
 CREATE INDEX SpDetQty_TempLanId ON SpDetQty (TempLanId, SrNo);
 CREATE INDEX SpDetQty_SPId ON SpDetQty (SPId);
 
--- The window numbers (TempLanId) taken by the open counter windows of every
--- program on this folder: a number is reserved here when a window opens and
--- released when it closes, so that no two windows share one.
-CREATE TABLE TempLanRes (
-    TempLanId SMALLINT PRIMARY KEY,
-    TakenAt VARCHAR(19)
-);
-
 -- Goods brought back with a bill under way: the scratch return header (the
 -- layout of SP; UpInd 1 when the row was added, 2 when rewritten) and its
 -- lines (the layout of SPDet), posted with the bill when it is saved.
@@ -189,3 +181,31 @@ CREATE TABLE SPDetT (
     QtyLbl DOUBLE PRECISION
 );
 CREATE INDEX SPDetT_SPId ON SPDetT (SPId);
+
+-- Scratch keys of the open entry windows (core/temp_lane): one row per key
+-- held, with the computer and process of the window that holds it, so that
+-- keys of programs that ended without giving them back can be taken again.
+CREATE TABLE TempLanRes (
+    TempLanId SMALLINT PRIMARY KEY,
+    WindowName VARCHAR(50),
+    HostName VARCHAR(100),
+    ProcessId BIGINT,
+    TakenAt VARCHAR(19)
+);
+CREATE INDEX TempLanRes_HostName ON TempLanRes (HostName);
+
+-- Extra field values of the lines of a purchase being typed, by the
+-- window's scratch key (TempLanId); the columns of SPDetExt of the year.
+CREATE TABLE SPDetExt (
+    SPDetExtId INTEGER PRIMARY KEY,
+    SPId INTEGER,
+    SPDetId INTEGER,
+    SPDetFldDocType VARCHAR(2),
+    SPDetFldId INTEGER,
+    SPDetFldName VARCHAR(50),
+    SPDetFldVal VARCHAR(100),
+    TempId INTEGER,
+    TempLanId SMALLINT
+);
+CREATE INDEX SPDetExt_TempLanId ON SPDetExt (TempLanId, SPDetId);
+CREATE INDEX SPDetExt_SPId ON SPDetExt (SPId);

@@ -23,6 +23,7 @@
 #include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/temp_lane.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/product_combos.h"
@@ -426,9 +427,7 @@ void FrmSalCounterTP::Form_Load() {
     PopCombo();
     core::ApplyFormDef(this, kCounterFormDocId);
     ctx().dtLastEnt = core::Today();
-    db::Result taken;
-    intTempLanId_ = TakeTempLanId(&taken);
-    if (!taken) infoBox(QStringLiteral("Loading "), taken.error());
+    intTempLanId_ = core::ReserveTempLanId(QLatin1String(db::cnWork), objectName());
     SetDefault();
     TxtDocNo->setEnabled(false);
     TxtDocPrefix->setEnabled(false);
@@ -801,7 +800,7 @@ void FrmSalCounterTP::Form_Unload() {
     if (intTempLanId_ > 0 && db::isOpen(db::cnWork)) {
         const db::Result cleared = ClearPackRows(intTempLanId_);
         if (!cleared) infoBox(QStringLiteral("UnLoad "), cleared.error());
-        ReleaseTempLanId(intTempLanId_);
+        core::ReleaseTempLanId(QLatin1String(db::cnWork), intTempLanId_);
     }
     if (lngPubOptiId > 0 && db::isOpen(db::cnCnt)) {
         const db::Result removed = DeletePrescription(lngPubOptiId);

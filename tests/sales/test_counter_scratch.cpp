@@ -21,21 +21,6 @@ class CounterScratch : public CounterTest {
     int count(const QString& cn, const QString& sql) { return scalar(cn, sql).toInt(); }
 };
 
-TEST_F(CounterScratch, EveryWindowTakesANumberOfItsOwn) {
-    const qint16 first = TakeTempLanId();
-    const qint16 second = TakeTempLanId();
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 2);
-    // Rows left by a window of another program count too.
-    addPackRow(7);
-    EXPECT_EQ(TakeTempLanId(), 8);
-    // A number given back while another window keeps a higher one is not
-    // taken again by the next window.
-    ASSERT_TRUE(ReleaseTempLanId(first));
-    db::exec(db::cnWork, "DELETE FROM SpDetQty");
-    EXPECT_EQ(TakeTempLanId(), 9);
-}
-
 TEST_F(CounterScratch, ClearingRemovesOnlyTheWindowsOwnRows) {
     addPackRow(1);
     addPackRow(1);

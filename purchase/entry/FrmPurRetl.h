@@ -1,0 +1,241 @@
+#pragma once
+// The purchase window: one window class for the six kinds of document that
+// bring stock in or move it (purchase, conversion, bar-code printing, stock
+// transfer in and out, material received for job work), chosen by the mode
+// its opener gives. Several can be open at once, in the same or other modes.
+//
+// The window keeps one purchase document (purchase/purchase_document.h):
+// the grid Fg and the total labels show it; the line rules and totals work
+// on it.
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "purchase/entry/purchase_load.h"
+#include "purchase/purchase_document.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class FlexGrid;
+class GridCellEditor;
+class GridComboEditor;
+class GridDateEditor;
+namespace db {
+class PrivateConnection;
+}
+}  // namespace platform
+
+namespace purchase {
+
+class ListItemModel;
+
+class FrmPurRetl : public QWidget {
+    Q_OBJECT
+  public:
+    // The opener's mode; a take-over of a document in transit also gives
+    // intFromWorld 1 and the document's SPId.
+    explicit FrmPurRetl(int intDecide, int intFromWorld = 0, qint32 lngSpId = 0,
+                        QWidget* parent = nullptr);
+    ~FrmPurRetl() override;
+
+    // Public members of the openers.
+    qint16 intDecide = 0;
+    qint16 intFromWorld = 0;
+    qint32 lngSpId = 0;
+    qint32 lngTrnId = 0;
+    qint32 lngTemp = 0;
+
+    // The document the window shows, and what its rules follow.
+    PurDocument& document() { return doc_; }
+    const PurOptions& calcOptions() const { return calcOptions_; }
+    const PurSettings& settings() const { return settings_; }
+    qint16 CurDocId() const { return intCurDocId; }
+    qint16 TempLanId() const { return intTempLanId; }
+    bool LastYearOpen() const { return blnLastYr; }
+    const QString& LastYearDb() const { return strLastYrDb; }
+    qint16 LastYearOldId() const { return intLastOldId; }
+    // The previous year's connection while it is open (else empty).
+    QString LastYearConnection() const;
+
+    // Shows the document's lines in the grid and its totals and footer in
+    // their labels and boxes.
+    void ShowLines();
+    void ShowTotals();
+
+    // The account combos beside the add-other and less-other fields follow
+    // those fields' visibility each time the window becomes active.
+    void Form_Activate();
+
+    // Controls, named as the shop's staff and the customisation know them.
+    QLabel* lblDocNo = nullptr;
+    QLineEdit* TxtDocPrefix = nullptr;
+    QLineEdit* TxtDocNo = nullptr;
+    QPushButton* cmdUp = nullptr;
+    QPushButton* cmdDown = nullptr;
+    QLabel* lblDate = nullptr;
+    QDateEdit* DTPDate = nullptr;
+    QLabel* lblDueDt = nullptr;
+    QLineEdit* txtDueDays = nullptr;
+    QLabel* lblDueDate = nullptr;
+    QDateEdit* DTPDueDate = nullptr;
+    QLabel* lblGRNNo = nullptr;
+    QLineEdit* txtGRNNo = nullptr;
+    QLabel* lblGRNDt = nullptr;
+    QDateEdit* DTPGRNDate = nullptr;
+    QLabel* lblParty = nullptr;
+    QLineEdit* TxtParty = nullptr;
+    QComboBox* CmbParty = nullptr;
+    QLabel* lblOrdNo = nullptr;
+    QLineEdit* TxtOrderNo = nullptr;
+    QPushButton* CmdOrd = nullptr;
+    QLabel* lblOrdDt = nullptr;
+    QDateEdit* DTPOrderDate = nullptr;
+    QLabel* lblPrtyBillNo = nullptr;
+    QLineEdit* TxtBillNo = nullptr;
+    QLabel* lblBillDt = nullptr;
+    QDateEdit* DTPBillDate = nullptr;
+    QLabel* lblPrdName = nullptr;
+    QLineEdit* txtPrdCode = nullptr;
+    QComboBox* cmbPrdIN = nullptr;
+    QLabel* lblQtyIn = nullptr;
+    QLineEdit* txtQtyIn = nullptr;
+    QLabel* lblUnit = nullptr;
+    QCheckBox* ChkUpStk = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optCash = nullptr;
+    QRadioButton* optCr = nullptr;
+    QLabel* lblTfrto = nullptr;
+    QComboBox* cmbToLoc = nullptr;
+    QLabel* lblMsg = nullptr;
+    QLabel* lblServiceType = nullptr;
+    QComboBox* cmbServiceType = nullptr;
+    QLabel* lblEngineer = nullptr;
+    QLineEdit* txtEngineer = nullptr;
+    QLabel* lblDeliveryDt = nullptr;
+    QDateEdit* DTPDispDt = nullptr;
+
+    platform::FlexGrid* Fg = nullptr;
+    platform::GridCellEditor* txtGrid = nullptr;
+    platform::GridComboEditor* cmbPrd = nullptr;
+    platform::GridComboEditor* cmbUnit = nullptr;
+    platform::GridComboEditor* CboRateType = nullptr;
+    platform::GridComboEditor* CboTaxType = nullptr;
+    platform::GridDateEditor* DTPFgDate = nullptr;
+
+    QLabel* lblTotQty_5 = nullptr;
+    QLabel* lblQty = nullptr;
+    QLabel* lbltotfree_4 = nullptr;
+    QLabel* lblFrQty = nullptr;
+    QLabel* lbltotwstqty_6 = nullptr;
+    QLabel* lblWstQty = nullptr;
+    QLabel* lblPrdAmtCap = nullptr;
+    QLabel* lblPrdAmt = nullptr;
+    QLabel* lblPrdDisc1Cap = nullptr;
+    QLabel* lblPrdDisc1 = nullptr;
+    QLabel* lblPrdDisc2Cap = nullptr;
+    QLabel* lblPrdDisc2 = nullptr;
+    QLabel* lblPrdTaxCap = nullptr;
+    QLabel* lblPrdTax = nullptr;
+    QLabel* lblGrCap = nullptr;
+    QLabel* LblGross = nullptr;
+    QLabel* lblDisc = nullptr;
+    QLineEdit* TxtDiscRate = nullptr;
+    QLineEdit* TxtDiscVal = nullptr;
+    QLabel* lblTax_0 = nullptr;
+    QLineEdit* TxtSTaxRate = nullptr;
+    QLineEdit* TxtSTaxVal = nullptr;
+    QLabel* Label12_2 = nullptr;
+    QLineEdit* TxtAORate = nullptr;
+    QLineEdit* TxtAOVal = nullptr;
+    QLabel* lblAddOthAct = nullptr;
+    QComboBox* cmbAddOthAct = nullptr;
+    QLabel* lblLessOth_3 = nullptr;
+    QLineEdit* TxtLORate = nullptr;
+    QLineEdit* TxtLOVal = nullptr;
+    QLabel* lblDiscAct = nullptr;
+    QComboBox* cmbDiscAct = nullptr;
+    QLabel* lblRound = nullptr;
+    QLineEdit* TxtRound = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* LblNet = nullptr;
+    QLabel* lblRmk_1 = nullptr;
+    QLineEdit* txtRmk = nullptr;
+
+    QPushButton* CmdNew = nullptr;
+    QPushButton* CmdEdit = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdsavePrint = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdDelete = nullptr;
+    QPushButton* CmdSearch = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* CmdPrintLbl = nullptr;
+    QPushButton* CmdUnDo = nullptr;
+    QPushButton* CmdClose = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QFrame* Line1 = nullptr;
+    QFrame* Line2 = nullptr;
+    QFrame* Line4 = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildHeader();
+    void buildGrid();
+    void buildFooter();
+    void buildButtons();
+    void nameControls();
+    void placeControls();
+    void connectFooterFields();
+
+    void Form_Load();
+    void GetSettings();
+    void SetGridLayout();
+    void FillLists();
+    void NewDocDefaults();
+    void SetMaxLengths();
+    void SetModeLayout();
+    void ShortenForBarCodePrinting();
+    void OpenLastYear();
+
+    QLineEdit* footerField(int field) const;
+    void showFooter();
+    void footerTextChanged(int field);
+    void footerLeft(int field);
+
+    qint16 intCurDocId = 0;
+    PurSettings settings_;
+    PurOptions calcOptions_;
+    PurDocument doc_;
+    qint16 intTempLanId = 0;
+    bool blnNewDoc = false;
+    bool blnEditDoc = false;
+    bool blnBrowsing = false;
+    qint16 intServiceType = 3;
+    qint16 intLocTempId = 1;
+    std::array<std::array<int, kColCount>, 2> arrColKind{};
+
+    std::unique_ptr<platform::db::PrivateConnection> cnLastYr;
+    bool blnLastYr = false;
+    QString strLastYrDb;
+    qint16 intLastOldId = 0;
+
+    ListItemModel* productModel_ = nullptr;
+    bool showingFooter_ = false;  // the window itself writes the footer boxes
+};
+
+}  // namespace purchase

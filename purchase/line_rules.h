@@ -1,0 +1,42 @@
+#pragma once
+// The check of a value typed into a cell of a purchase line and what it sets
+// off: the value is refused (the editor stays open) or written, and the
+// line's amounts, landing rate, margin and selling prices are recomputed in
+// the order the shop's figures depend on, then the totals.
+
+#include <QDate>
+#include <QString>
+
+#include "purchase/purchase_document.h"
+
+namespace purchase {
+
+// Confirms `typed` in column `col` of line `row`. True: the value is in the
+// cell (numbers with two decimals) and the line and totals follow it.
+// False: refused, after its message where the rule has one; the line is as
+// it was. Columns without a rule take the text as typed.
+bool ChkGridCell(PurDocument& doc, const PurOptions& options, int row, int col,
+                 const QString& typed);
+
+// The pack date (31) or expiry date (32) chosen in the date picker; an
+// invalid date is no date. Dates are kept as "MMM-yyyy".
+bool ChkGridDate(PurDocument& doc, int row, int col, const QDate& date);
+
+// The text of a date cell, and the first day of the month a cell names
+// (invalid when it names none).
+QString MonthText(const QDate& date);
+QDate MonthOfCell(const QString& text);
+
+// The selling-price method chosen from its list for column 22 or 27: the
+// price follows from its percentage by that method.
+void RateMethodChosen(PurDocument& doc, int row, int col, const QString& method);
+
+// The tax type chosen from its list for column 15. The empty text empties
+// the type and its code; a text that is not a tax type changes nothing
+// (false). The net follows the line's tax value, then the totals.
+bool TaxTypeChosen(PurDocument& doc, const PurOptions& options, int row, const QString& text);
+
+// The label-quantity check of the grid editor.
+bool ChkLabelQty(const QString& typed);
+
+}  // namespace purchase
