@@ -2,14 +2,16 @@
 // a shop-sized year: the customers of the year are also contacts (with the
 // walk-in customer), the company has salesmen, and the window fills its
 // customer, salesman, product and account lists, reads its settings, the
-// next bill number and the last bill.
+// next bill number and the last bill. The purchase window is timed the same
+// way, from its opening to its first new document.
 //
 //   counter_bench [FOLDER] [--runs N] [--small]
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --runs sets how many windows are opened (15); --small builds a small year.
-// The exit status is 0 when the median opening stays under 300 ms.
+// The exit status is 0 when the median opening of each window stays under
+// 300 ms.
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +30,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "purchase/entry/FrmPurRetl.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "support/company_fixture.h"
 #include "support/year_fixture.h"
@@ -130,6 +133,27 @@ db::Result addContactsAndSalesmen(const BuiltYear& year) {
     });
 }
 
+// The median time of opening a window `runs` times; each window is deleted
+// after it was timed.
+template <typename Open>
+double medianOpening(QApplication& app, int runs, Open open) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        QWidget* window = open();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        delete window;
+        app.processEvents();
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+QString report(double median) {
+    return QStringLiteral("median %1 ms (limit %2 ms)").arg(median, 0, 'f', 1).arg(kLimitMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,25 +188,23 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<double> times;
     int products = 0, customers = 0;
-    for (int run = 0; run < options.runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+    const double counter = medianOpening(app, options.runs, [&] {
         auto* window = new sales::counter::FrmSalCounterTP(1);
         window->show();
-        times.push_back(timer.nsecsElapsed() / 1e6);
         products = window->cmbPrd->count();
         customers = window->CmbParty->count();
-        delete window;
-        app.processEvents();
-    }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
+        return window;
+    });
     std::printf("%d products, %d customers listed\n", products, customers);
-    std::printf(
-        "open to first new bill: median %.1f ms, best %.1f ms, worst %.1f ms over %d "
-        "windows (limit %.0f ms)\n",
-        median, times.front(), times.back(), options.runs, kLimitMs);
-    return median < kLimitMs ? 0 : 1;
+    std::printf("counter window, open to first new bill: %s\n", qPrintable(report(counter)));
+    purchase::FrmPurRetl(1).show();  // the first purchase window loads its fonts and styles
+    const double purchase = medianOpening(app, options.runs, [] {
+        auto* window = new purchase::FrmPurRetl(1);
+        window->setWindowTitle(QStringLiteral("Purchase"));
+        window->show();
+        return window;
+    });
+    std::printf("purchase window, open to first new document: %s\n", qPrintable(report(purchase)));
+    return counter < kLimitMs && purchase < kLimitMs ? 0 : 1;
 }
