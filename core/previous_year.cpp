@@ -1,5 +1,7 @@
 #include "core/previous_year.h"
 
+#include "core/company_years.h"
+
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
@@ -33,13 +35,6 @@ db::Result PrevYearDbName(const QDate& date, qint16 newId, const QString& cn, bo
         *dbName = query.value(0).toString().trimmed();
     }
     return {};
-}
-
-// A year file lies in the program folder: only the name part of DbName
-// counts, so that a stored row cannot point the connection elsewhere.
-QString YearFilePath(const QString& dbName) {
-    return platform::files::resolveCase(
-        platform::files::inProgramFolder(QFileInfo(dbName).fileName()));
 }
 
 db::Result ClearRates(const QString& cn, qint16 newId, int kind) {

@@ -4,14 +4,14 @@
 #include <QList>
 #include <QVariantList>
 
-#include "masters/products/company_years.h"
+#include "core/company_years.h"
 #include "platform/db.h"
 
 namespace account_masters {
 
 namespace db = platform::db;
-using products::CompanyYear;
-using products::FindsRow;
+using core::CompanyYear;
+using core::FindsRow;
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 constexpr int kSalesInvoice = 7;
 
 PostingCheck::Verdict postedInYear(const CompanyYear& year, qint32 actId, qint16 newId) {
-    const QString path = products::YearFilePath(year.dbName);
+    const QString path = core::YearFilePath(year.dbName);
     if (year.dbName.trimmed().isEmpty() || !QFileInfo(path).isFile())
         return PostingCheck::YearMissing;
     db::PrivateConnection connection(path);
@@ -85,7 +85,7 @@ PostingCheck::Verdict namedInMasters(qint32 actId, qint16 newId) {
 
 PostingCheck CheckAccountPostings(qint32 actId, qint16 newId) {
     QList<CompanyYear> years;
-    if (!products::ReadCompanyYears(newId, &years)) return {PostingCheck::Unreadable, {}};
+    if (!core::ReadCompanyYears(newId, &years)) return {PostingCheck::Unreadable, {}};
     for (const CompanyYear& year : years) {
         const PostingCheck::Verdict verdict = postedInYear(year, actId, newId);
         if (verdict != PostingCheck::Free) return {verdict, year.dbName};

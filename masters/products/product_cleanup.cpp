@@ -4,11 +4,16 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include "core/company_years.h"
 #include "core/query_helpers.h"
-#include "masters/products/company_years.h"
 #include "masters/products/product_removal.h"
 
 namespace products {
+
+using core::CompanyYear;
+using core::FindsRow;
+using core::ReadCompanyYears;
+using core::YearFilePath;
 
 namespace db = platform::db;
 

@@ -3,10 +3,15 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include "core/company_years.h"
 #include "core/query_helpers.h"
-#include "masters/products/company_years.h"
 
 namespace products {
+
+using core::CompanyYear;
+using core::FindsRow;
+using core::ReadCompanyYears;
+using core::YearFilePath;
 
 namespace db = platform::db;
 

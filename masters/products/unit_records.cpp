@@ -4,11 +4,16 @@
 #include <QSqlQuery>
 
 #include "core/clock.h"
+#include "core/company_years.h"
 #include "core/query_helpers.h"
-#include "masters/products/company_years.h"
 #include "platform/vb_format.h"
 
 namespace products {
+
+using core::CompanyYear;
+using core::FindsRow;
+using core::ReadCompanyYears;
+using core::YearFilePath;
 
 namespace db = platform::db;
 

@@ -10,7 +10,7 @@
 
 #include "platform/db.h"
 
-namespace products {
+namespace core {
 
 struct CompanyYear {
     qint16 oldId = 0;
@@ -29,4 +29,4 @@ QString YearFilePath(const QString& dbName);
 // False with *failed set when the year cannot be read.
 bool FindsRow(const QString& cn, const QString& sql, const QVariantList& values, bool* failed);
 
-}  // namespace products
+}  // namespace core

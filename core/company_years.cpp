@@ -1,4 +1,4 @@
-#include "masters/products/company_years.h"
+#include "core/company_years.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/vb_format.h"
 
-namespace products {
+namespace core {
 
 namespace db = platform::db;
 namespace files = platform::files;
@@ -49,4 +49,4 @@ bool FindsRow(const QString& cn, const QString& sql, const QVariantList& values,
     return query.next();
 }
 
-}  // namespace products
+}  // namespace core
