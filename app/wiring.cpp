@@ -11,6 +11,7 @@
 #include "printing/print_lookups.h"
 #include "printing/ui/register_screens.h"
 #include "reports/register_screens.h"
+#include "sales/trade/register_screens.h"
 #include "settings/register_screens.h"
 
 namespace app {
@@ -33,6 +34,7 @@ void WireProgram() {
     account_masters::RegisterScreens();
     reports::RegisterScreens();
     printing::ui::RegisterScreens();
+    sales_trade::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);
