@@ -32,8 +32,7 @@ bool isEnter(const QKeyEvent* key) {
 }
 
 bool isTyped(const QKeyEvent* key) {
-    return !key->text().isEmpty() &&
-           (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
+    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
 }
 
 // A box or a dropped list takes the window's focus, not the control's.

@@ -92,9 +92,9 @@ void frmMsgMaster::PopMsgList() {
         MsgBox(QStringLiteral("There is no record in the Card Master"), platform::vbInformation);
     int serial = 0;
     for (const MessageRow& row : rows)
-        new QTreeWidgetItem(lvwCrdMst, {QString::number(++serial), row.msg,
-                                        MessageDocumentName(row.docId),
-                                        QString::number(row.msgMstId)});
+        new QTreeWidgetItem(lvwCrdMst,
+                            {QString::number(++serial), row.msg, MessageDocumentName(row.docId),
+                             QString::number(row.msgMstId)});
     const bool any = lvwCrdMst->topLevelItemCount() > 0;
     if (any) lvwCrdMst->setCurrentItem(lvwCrdMst->topLevelItem(0));
     Command1[kEdit]->setEnabled(any);
@@ -132,8 +132,8 @@ void frmMsgMaster::DelMsg() {
     if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
     const qint32 msgId = id.toInt();
     if (IsReservedMessage(msgId)) {
-        MsgBox(QStringLiteral("Can't delete. First 10 messages are reserved."), platform::vbCritical,
-               QStringLiteral("Message"));
+        MsgBox(QStringLiteral("Can't delete. First 10 messages are reserved."),
+               platform::vbCritical, QStringLiteral("Message"));
         return;
     }
     if (MsgBox(QStringLiteral("Are you sure to delete the entry?"),

@@ -100,8 +100,8 @@ void frmTermMaster::PopTermList() {
         MsgBox(QStringLiteral("There is no record in the Term master"), platform::vbInformation);
     int serial = 0;
     for (const TermRow& row : rows)
-        new QTreeWidgetItem(lvwTermMst, {QString::number(++serial), row.termName,
-                                         QString::number(row.termId)});
+        new QTreeWidgetItem(lvwTermMst,
+                            {QString::number(++serial), row.termName, QString::number(row.termId)});
     const bool any = lvwTermMst->topLevelItemCount() > 0;
     if (any) lvwTermMst->setCurrentItem(lvwTermMst->topLevelItem(0));
     Command1[kEdit]->setEnabled(any);

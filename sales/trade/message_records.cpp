@@ -24,7 +24,8 @@ db::Result ListMessages(qint16 newId, QList<MessageRow>* rows) {
     QSqlQuery query;
     if (db::Result read = db::select(
             db::cnMst,
-            QStringLiteral("select MsgMstId, DocId, Msg from MsgMst where NewId = ? order by MsgMstId"),
+            QStringLiteral(
+                "select MsgMstId, DocId, Msg from MsgMst where NewId = ? order by MsgMstId"),
             {newId}, &query);
         !read)
         return read;
@@ -63,12 +64,13 @@ db::Result SaveMessage(MessageRow& row, qint16 newId) {
     qint32 id = row.msgMstId;
     const db::Result saved = db::inTransaction(db::cnMst, [&]() -> db::Result {
         if (id > 0)
-            return db::exec(db::cnMst,
-                            QStringLiteral("update MsgMst set Msg = ?, NewId = ? where MsgMstId = ?"),
-                            {row.msg, newId, id});
+            return db::exec(
+                db::cnMst,
+                QStringLiteral("update MsgMst set Msg = ?, NewId = ? where MsgMstId = ?"),
+                {row.msg, newId, id});
         db::Result read;
-        const QVariant highest =
-            core::GetScalar(db::cnMst, QStringLiteral("select max(MsgMstId) from MsgMst"), {}, &read);
+        const QVariant highest = core::GetScalar(
+            db::cnMst, QStringLiteral("select max(MsgMstId) from MsgMst"), {}, &read);
         if (!read) return read;
         id = NextMessageIdAfter(static_cast<qint32>(core::NumVal(highest)));
         return db::exec(db::cnMst,

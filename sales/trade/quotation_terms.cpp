@@ -23,7 +23,8 @@ db::Result LoadQuotationTerms(qint32 spId, QList<QuotationTerm>* terms) {
             {spId}, &query);
         !read)
         return read;
-    QSqlQuery name = db::prepare(db::cnMst, QStringLiteral("select TermName from TermMst where TermId = ?"));
+    QSqlQuery name =
+        db::prepare(db::cnMst, QStringLiteral("select TermName from TermMst where TermId = ?"));
     if (db::Result ready = db::preparedResult(db::cnMst, name); !ready) return ready;
     while (query.next()) {
         QuotationTerm term;
@@ -42,12 +43,13 @@ db::Result SaveQuotationTerms(qint32 spId, bool newDoc, const QList<QuotationTer
         if (db::Result removed = DeleteQuotationTerms(spId); !removed) return removed;
     for (const QuotationTerm& term : terms) {
         db::Result read;
-        const qint64 id = core::GetNextId(db::cnYear, QStringLiteral("select max(SPTermId) from SPTerm"),
-                                          {}, &read);
+        const qint64 id = core::GetNextId(
+            db::cnYear, QStringLiteral("select max(SPTermId) from SPTerm"), {}, &read);
         if (!read) return read;
         if (db::Result added = db::exec(
                 db::cnYear,
-                QStringLiteral("insert into SPTerm (SPTermId, SPId, TermId, TermVal) values (?, ?, ?, ?)"),
+                QStringLiteral(
+                    "insert into SPTerm (SPTermId, SPId, TermId, TermVal) values (?, ?, ?, ?)"),
                 {id, spId, term.termId, term.value});
             !added)
             return added;

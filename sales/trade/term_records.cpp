@@ -24,8 +24,8 @@ db::Result listTerms(const QString& order, QList<TermRow>* rows) {
         !read)
         return read;
     while (query.next())
-        rows->append({static_cast<qint32>(core::NumVal(query.value(0))),
-                      core::TextVal(query.value(1))});
+        rows->append(
+            {static_cast<qint32>(core::NumVal(query.value(0))), core::TextVal(query.value(1))});
     return {};
 }
 
@@ -46,8 +46,8 @@ TermUsage::Verdict usageInYear(const products::CompanyYear& year, qint32 termId)
     if (!connection.isOpen()) return TermUsage::YearUnreadable;
     bool failed = false;
     const bool used = products::FindsRow(
-        connection.name(), QStringLiteral("select SPTermId from SPTerm where TermId = ?"),
-        {termId}, &failed);
+        connection.name(), QStringLiteral("select SPTermId from SPTerm where TermId = ?"), {termId},
+        &failed);
     if (failed) return TermUsage::YearUnreadable;
     return used ? TermUsage::Used : TermUsage::Free;
 }
@@ -64,9 +64,9 @@ db::Result ListTermsByName(QList<TermRow>* rows) {
 
 db::Result ReadTerm(qint32 termId, TermRow* row, bool* found) {
     QSqlQuery query;
-    if (db::Result read =
-            db::select(db::cnMst, QStringLiteral("select TermId, TermName from TermMst where TermId = ?"),
-                       {termId}, &query);
+    if (db::Result read = db::select(
+            db::cnMst, QStringLiteral("select TermId, TermName from TermMst where TermId = ?"),
+            {termId}, &query);
         !read)
         return read;
     *found = query.next();
@@ -89,14 +89,16 @@ db::Result IsTermNameTaken(const QString& typed, qint32 exceptId, bool* taken) {
     db::Result read;
     *taken = core::IsRecExist(
         db::cnMst,
-        QStringLiteral("Select TermName from TermMst where Ucase(Trim(TermName)) = ? and TermId <> ?"),
+        QStringLiteral(
+            "Select TermName from TermMst where Ucase(Trim(TermName)) = ? and TermId <> ?"),
         {wanted, exceptId}, &read);
     return read;
 }
 
 db::Result SaveTerm(TermRow& row, qint32 locId) {
     qint32 id = row.termId;
-    const QString now = platform::vb::StoredDateTime(QDateTime(core::Today(), QTime::currentTime()));
+    const QString now =
+        platform::vb::StoredDateTime(QDateTime(core::Today(), QTime::currentTime()));
     const db::Result saved = db::inTransaction(db::cnMst, [&]() -> db::Result {
         if (id <= 0) {
             if (db::Result key = nextTermId(&id); !key) return key;
@@ -126,7 +128,8 @@ TermUsage CheckTermUsage(qint32 termId, qint16 newId) {
 
 db::Result DeleteTerm(qint32 termId) {
     return db::inTransaction(db::cnMst, [&] {
-        return db::exec(db::cnMst, QStringLiteral("Delete from TermMst where TermId = ?"), {termId});
+        return db::exec(db::cnMst, QStringLiteral("Delete from TermMst where TermId = ?"),
+                        {termId});
     });
 }
 
