@@ -210,6 +210,26 @@ TEST_F(Commission, ASaveWritesEntryVoucherAndLinkAndAClearedBillRemovesThem) {
     EXPECT_EQ(count(db::cnYear, "select DocNo from File1"), 2);  // kept its number
 }
 
+TEST_F(Commission, ASavedEntryTakesItsOwnBillAgainAndAChangeOfDateDropsEdits) {
+    ASSERT_TRUE(db::exec(db::cnYear, "insert into CommEnt values (1, ?, ?, 1, '2024-06-08', 5, '')",
+                         {newId, oldId}));
+    open();
+    EXPECT_EQ(window->dtpDate->date(), QDate(2024, 6, 8));
+    {
+        BoxRecorder noBox;
+        type(1, 1, "AB12");
+        EXPECT_EQ(cell(1, 6), "1");
+    }
+    type(1, 1, "");
+    EXPECT_EQ(window->RemovedIds(), QList<qint32>{1});
+    EXPECT_EQ(window->lblTotComm->text(), "0");
+    window->dtpDate->setDate(QDate(2024, 6, 9));
+    window->dtpDate->setDate(QDate(2024, 6, 8));
+    EXPECT_TRUE(window->RemovedIds().isEmpty());
+    EXPECT_EQ(cell(1, 1), "AB12");
+    EXPECT_EQ(window->lblTotComm->text(), "5.00");
+}
+
 // Removals and new entries are one transaction: a failure halfway keeps
 // the removed entry and writes no new one.
 TEST_F(Commission, ASaveKilledMidwayLeavesEverythingAsItWas) {

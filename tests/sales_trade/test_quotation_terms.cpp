@@ -123,6 +123,25 @@ TEST_F(QuotationTerms, EmptyingAMiddleTermRemovesItsRowAndTheSerialsStay) {
     EXPECT_EQ(grid->fgTerm->Rows(), 4);
 }
 
+TEST_F(QuotationTerms, LeavingTheListTakesWhatItHolds) {
+    enterTerms();
+    at(2, 1);
+    QTest::keyClick(grid->fgTerm, Qt::Key_Space);
+    grid->cmbTerm->setEditText("");
+    grid->fgTerm->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(grid->cmbTerm->isVisible());
+    ASSERT_EQ(grid->fgTerm->Rows(), 4);
+    EXPECT_EQ(cell(2, 1), "VALIDITY");
+
+    at(3, 1);
+    QTest::keyClick(grid->fgTerm, Qt::Key_Space);
+    grid->cmbTerm->setEditText("delivery");
+    grid->fgTerm->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(cell(3, 1), "delivery");
+    EXPECT_EQ(cell(3, 3), "2");
+    EXPECT_EQ(grid->fgTerm->Rows(), 5);
+}
+
 TEST_F(QuotationTerms, ALockedGridTakesNoKeys) {
     grid->setLocked(true);
     at(1, 1);
