@@ -15,6 +15,7 @@
 #include "reports/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "sales/counter/register_screens.h"
+#include "sales/trade/register_screens.h"
 #include "settings/register_screens.h"
 
 namespace app {
@@ -41,6 +42,7 @@ void WireProgram() {
     stock_info::RegisterScreens();
     sales::counter::RegisterScreens();
     purchase::RegisterScreens();
+    sales_trade::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

@@ -46,6 +46,7 @@ struct WorkingContext {
     // or a voucher's File1Id); read and cleared by that screen's load.
     qint32 lngShowTrnId = 0;
     qint32 lngCurTrnId = 0;  // the SPId of the document a print is for
+    QString strAmtWords;     // the amount in words of the voucher being printed
     qint16 intTaxRegKind = 0;
     bool blnFirstCompany = false;
     QVector<qint32> arrInqFlags = QVector<qint32>(2, 0);

@@ -754,3 +754,28 @@ CREATE TABLE SPDetExt (
 CREATE INDEX SPDetExt_SPId ON SPDetExt (SPId);
 CREATE INDEX SPDetExt_SPDetId ON SPDetExt (SPDetId);
 CREATE INDEX SPDetExt_SPDetFldId ON SPDetExt (SPDetFldId);
+-- Terms attached to a quotation, one row per line of its terms grid, with
+-- the value typed for the term on this quotation.
+CREATE TABLE SPTerm (
+    SPTermId INTEGER PRIMARY KEY,
+    SPId INTEGER,
+    TermId INTEGER,
+    TermVal VARCHAR(255)
+);
+CREATE INDEX SPTerm_SPId ON SPTerm (SPId);
+CREATE INDEX SPTerm_TermId ON SPTerm (TermId);
+
+-- Commission paid on a counter cash bill, one row per bill; its cash
+-- payment voucher (File1, DocId 68) is tied to it by a MdlsDefM row of
+-- MdlId 17.
+CREATE TABLE CommEnt (
+    CommEntId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    SpId INTEGER,
+    CommDate VARCHAR(19),
+    Commission DOUBLE PRECISION,
+    Remark VARCHAR(255)
+);
+CREATE INDEX CommEnt_NewId_OldId_CommDate ON CommEnt (NewId, OldId, CommDate);
+CREATE INDEX CommEnt_SpId ON CommEnt (SpId);

@@ -97,6 +97,10 @@ class ScreensWhole : public ::testing::Test {
 
 TEST_F(ScreensWhole, EveryScreenShowsItsControlsWholeAtItsOpeningSize) {
     QList<QWidget*> screens;
+    // A new company has no terms, and the bill search finds no document of
+    // type 0: those two screens tell so as they open.
+    BoxRecorder openingBoxes;
+    openingBoxes.answer(platform::vbOK).answer(platform::vbOK);
     for (const QString& name : core::RegisteredScreens()) screens << window->OpenScreen(name);
     screens << window->ShowForm<login::frmSelAccRtl>() << window->ShowForm<login::frmAbout>();
     settle();

@@ -1,0 +1,102 @@
+#include "sales/trade/frmSearchBillDoc.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include "core/context.h"
+#include "core/query_helpers.h"
+#include "core/ui/screen_registry.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/twips.h"
+#include "sales/trade/bill_search.h"
+
+namespace sales_trade {
+
+namespace {
+constexpr int kIdColumn = 2;
+}  // namespace
+
+frmSearchBillDoc::frmSearchBillDoc(QWidget* parent) : QDialog(parent) {
+    buildControls();
+}
+
+void frmSearchBillDoc::buildControls() {
+    setObjectName(QStringLiteral("frmSearchBillDoc"));
+    setWindowTitle(QStringLiteral("Search for Voucher"));
+    setModal(true);
+    lvwDoc = new QTreeWidget(this);
+    lvwDoc->setObjectName(QStringLiteral("lvwDoc"));
+    lvwDoc->setRootIsDecorated(false);
+    lvwDoc->setAllColumnsShowFocus(true);
+    lvwDoc->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwDoc->setHeaderLabels(
+        {QStringLiteral("Doc No"), QStringLiteral("Doc Date"), QStringLiteral("Doc Id")});
+    lvwDoc->setColumnWidth(0, platform::TwipsToPixels(2500));
+    lvwDoc->setColumnWidth(1, platform::TwipsToPixels(1500));
+    lvwDoc->setColumnHidden(kIdColumn, true);
+    lvwDoc->header()->setSectionsClickable(true);
+    connect(lvwDoc->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { lvwDoc->sortItems(column, Qt::AscendingOrder); });
+    connect(lvwDoc, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item) currentId_ = item->text(kIdColumn).toInt();
+    });
+    const char* captions[] = {"&Ok", "&Cancel"};
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (int i = 0; i < 2; ++i) {
+        cmdDoc[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdDoc[i]->setObjectName(QStringLiteral("cmdDoc(%1)").arg(i));
+        cmdDoc[i]->setAutoDefault(false);
+        buttons->addWidget(cmdDoc[i]);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lvwDoc, 1);
+    layout->addLayout(buttons);
+    connect(cmdDoc[0], &QPushButton::clicked, this, &frmSearchBillDoc::Ok_Click);
+    connect(cmdDoc[1], &QPushButton::clicked, this, &QDialog::reject);
+    platform::InstallEnterAsTab(this);
+    platform::SetTwipsGeometry(this, 3000, 2000, 4800, 4500);
+}
+
+void frmSearchBillDoc::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!activated_) Form_Activate();
+}
+
+void frmSearchBillDoc::Form_Activate() {
+    activated_ = true;
+    const core::WorkingContext& c = core::ctx();
+    lvwDoc->clear();
+    currentId_ = 0;
+    QList<BillDocRow> rows;
+    if (const auto read = ListBillDocuments(c.intDocId, c.intNewId, c.intOldId, &rows); !read)
+        core::ShowInfoError(QStringLiteral("(Listing) "), read.error());
+    if (rows.isEmpty()) {
+        platform::MsgBox(QStringLiteral("There is no Voucher."), platform::vbInformation,
+                         QStringLiteral("Search for Voucher"));
+        lvwDoc->setEnabled(false);
+        cmdDoc[0]->setEnabled(false);
+        return;
+    }
+    for (const BillDocRow& row : rows)
+        new QTreeWidgetItem(lvwDoc, {row.docNo, row.docDate, QString::number(row.spId)});
+    lvwDoc->sortItems(0, Qt::AscendingOrder);
+    lvwDoc->setCurrentItem(lvwDoc->topLevelItem(0));
+    currentId_ = lvwDoc->topLevelItem(0)->text(kIdColumn).toInt();
+}
+
+// The screen of the document type gets the choice as its lngTrnId.
+void frmSearchBillDoc::Ok_Click() {
+    const QString target = BillSearchTarget(core::ctx().intDocId);
+    if (!target.isEmpty())
+        if (QWidget* screen = core::OpenScreenByName(target))
+            screen->setProperty("lngTrnId", currentId_);
+    accept();
+}
+
+}  // namespace sales_trade
