@@ -13,9 +13,9 @@
 #include "printing/ui/register_screens.h"
 #include "purchase/entry/register_screens.h"
 #include "reports/register_screens.h"
-#include "schemes/ui/register_screens.h"
 #include "sales/counter/register_screens.h"
 #include "sales/trade/register_screens.h"
+#include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
 
 namespace app {
@@ -42,7 +42,7 @@ void WireProgram() {
     stock_info::RegisterScreens();
     sales::counter::RegisterScreens();
     purchase::RegisterScreens();
-    sales_trade::RegisterScreens();
+    sales::trade::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

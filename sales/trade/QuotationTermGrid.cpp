@@ -15,7 +15,7 @@
 #include "platform/ui/twips.h"
 #include "sales/trade/term_records.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 using platform::MsgBox;
 
@@ -300,4 +300,4 @@ void QuotationTermGrid::RemoveRow(int row) {
     emit rowRemoved();
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

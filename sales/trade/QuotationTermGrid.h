@@ -21,7 +21,7 @@ class GridCellEditor;
 class GridComboEditor;
 }  // namespace platform
 
-namespace sales_trade {
+namespace sales::trade {
 
 class QuotationTermGrid : public QWidget {
     Q_OBJECT
@@ -80,4 +80,4 @@ class QuotationTermGrid : public QWidget {
     int editRow_ = 0;          // the row the open editor belongs to
 };
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -20,7 +20,7 @@
 #include "platform/ui/twips.h"
 #include "sales/trade/commission_report.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 using platform::MsgBox;
 namespace rpt = platform::reports;
@@ -142,4 +142,4 @@ void RptCommReport::cmdOk_Click() {
                        platform::vbInformation, QStringLiteral("Informative message"));
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

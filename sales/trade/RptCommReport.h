@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace sales_trade {
+namespace sales::trade {
 
 class RptCommReport : public QDialog {
     Q_OBJECT
@@ -38,4 +38,4 @@ class RptCommReport : public QDialog {
     bool DatesAreRight();
 };
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -5,7 +5,7 @@
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 namespace db = platform::db;
 
@@ -42,4 +42,4 @@ QString BillSearchTarget(qint16 docId) {
     }
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

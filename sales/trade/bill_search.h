@@ -7,7 +7,7 @@
 
 #include "platform/db.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 struct BillDocRow {
     QString docNo;    // the prefix, two blanks, the number
@@ -22,4 +22,4 @@ platform::db::Result ListBillDocuments(qint16 docId, qint16 newId, qint16 oldId,
 // type: the empty text for a type that hands it to none.
 QString BillSearchTarget(qint16 docId);
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -6,7 +6,7 @@
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 namespace db = platform::db;
 
@@ -288,4 +288,4 @@ db::Result SaveCommission(const CommissionSave& save) {
     });
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

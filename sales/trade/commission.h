@@ -10,7 +10,7 @@
 
 #include "platform/db.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 // One entry as the grid shows it; the ids are 0 for an entry not saved.
 struct CommissionRow {
@@ -70,4 +70,4 @@ struct CommissionSave {
 // transaction of the year connection: everything is stored, or nothing.
 platform::db::Result SaveCommission(const CommissionSave& save);
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -3,7 +3,7 @@
 #include "core/context.h"
 #include "platform/files.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 namespace {
 
@@ -40,4 +40,4 @@ platform::reports::ReportRun CommissionReportRun(const QDate& from, const QDate&
     return run;
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

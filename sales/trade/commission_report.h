@@ -7,8 +7,8 @@
 
 #include "platform/reports/report_run.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 platform::reports::ReportRun CommissionReportRun(const QDate& from, const QDate& to);
 
-}  // namespace sales_trade
+}  // namespace sales::trade

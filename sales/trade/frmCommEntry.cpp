@@ -25,7 +25,7 @@
 #include "printing/text_layout.h"
 #include "sales/trade/modal_screen.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 using platform::MsgBox;
 
@@ -425,4 +425,4 @@ void frmCommEntry::cmdClose_Click() {
         close();
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

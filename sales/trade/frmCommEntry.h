@@ -19,7 +19,7 @@ class FlexGrid;
 class GridCellEditor;
 }  // namespace platform
 
-namespace sales_trade {
+namespace sales::trade {
 
 class frmCommEntry : public QWidget {
     Q_OBJECT
@@ -71,4 +71,4 @@ class frmCommEntry : public QWidget {
     bool showing_ = false;     // the date is set by ShowCommDate
 };
 
-}  // namespace sales_trade
+}  // namespace sales::trade

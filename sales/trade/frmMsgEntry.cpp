@@ -13,7 +13,7 @@
 #include "platform/ui/twips.h"
 #include "sales/trade/message_records.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 using platform::MsgBox;
 
@@ -88,4 +88,4 @@ void frmMsgEntry::SaveMsg() {
     accept();
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

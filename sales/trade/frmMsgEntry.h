@@ -8,7 +8,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace sales_trade {
+namespace sales::trade {
 
 class frmMsgEntry : public QDialog {
     Q_OBJECT
@@ -31,4 +31,4 @@ class frmMsgEntry : public QDialog {
     void Form_Load(const QString& msgId);
 };
 
-}  // namespace sales_trade
+}  // namespace sales::trade

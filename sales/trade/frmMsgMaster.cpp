@@ -17,7 +17,7 @@
 #include "sales/trade/frmMsgEntry.h"
 #include "sales/trade/message_records.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 using platform::MsgBox;
 
@@ -155,4 +155,4 @@ bool frmMsgMaster::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-namespace sales_trade {
+namespace sales::trade {
 
 class frmMsgEntry;
 
@@ -41,4 +41,4 @@ class frmMsgMaster : public QWidget {
     QString SelectedMsgId() const;
 };
 
-}  // namespace sales_trade
+}  // namespace sales::trade

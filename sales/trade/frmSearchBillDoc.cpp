@@ -15,7 +15,7 @@
 #include "platform/ui/twips.h"
 #include "sales/trade/bill_search.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 namespace {
 constexpr int kIdColumn = 2;
@@ -99,4 +99,4 @@ void frmSearchBillDoc::Ok_Click() {
     accept();
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

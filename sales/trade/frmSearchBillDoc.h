@@ -8,7 +8,7 @@
 class QPushButton;
 class QTreeWidget;
 
-namespace sales_trade {
+namespace sales::trade {
 
 class frmSearchBillDoc : public QDialog {
     Q_OBJECT
@@ -32,4 +32,4 @@ class frmSearchBillDoc : public QDialog {
     bool activated_ = false;
 };
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -16,7 +16,7 @@
 #include "platform/ui/twips.h"
 #include "sales/trade/term_records.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 using platform::MsgBox;
 
@@ -115,7 +115,7 @@ void frmTermEntry::SaveTerm() {
     }
     if (!CheckTaken()) return;
     TermRow row{lblTerm1Id->text().toInt(), txtTerm->text()};
-    if (const auto saved = sales_trade::SaveTerm(row, core::ctx().intLocId); !saved) {
+    if (const auto saved = sales::trade::SaveTerm(row, core::ctx().intLocId); !saved) {
         // Rolled back: nothing of the term is stored.
         core::ShowInfoError(QStringLiteral("(Saving) "), saved.error());
         return;
@@ -127,4 +127,4 @@ void frmTermEntry::SaveTerm() {
     accept();
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace sales_trade {
+namespace sales::trade {
 
 class frmTermEntry : public QDialog {
     Q_OBJECT
@@ -33,4 +33,4 @@ class frmTermEntry : public QDialog {
     bool checking_ = false;
 };
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -18,7 +18,7 @@
 #include "sales/trade/frmTermEntry.h"
 #include "sales/trade/term_records.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 using platform::MsgBox;
 
@@ -177,4 +177,4 @@ bool frmTermMaster::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-namespace sales_trade {
+namespace sales::trade {
 
 class frmTermEntry;
 
@@ -48,4 +48,4 @@ class frmTermMaster : public QWidget {
     QPointer<QWidget> report_;  // the term report this window opened
 };
 
-}  // namespace sales_trade
+}  // namespace sales::trade

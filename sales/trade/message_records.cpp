@@ -4,7 +4,7 @@
 
 #include "core/query_helpers.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 namespace db = platform::db;
 
@@ -86,4 +86,4 @@ db::Result DeleteMessage(qint32 msgMstId) {
     return db::exec(db::cnMst, QStringLiteral("delete from MsgMst where MsgMstId = ?"), {msgMstId});
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -9,7 +9,7 @@
 
 #include "platform/db.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 struct MessageRow {
     qint32 msgMstId = 0;
@@ -41,4 +41,4 @@ platform::db::Result SaveMessage(MessageRow& row, qint16 newId);
 
 platform::db::Result DeleteMessage(qint32 msgMstId);
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -7,7 +7,7 @@
 
 #include "core/ui/screen_registry.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 bool ShowScreenModal(const QString& name, QWidget* owner) {
     const core::ScreenEntry* entry = core::FindScreen(name);
@@ -33,4 +33,4 @@ bool ShowScreenModal(const QString& name, QWidget* owner) {
     return true;
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

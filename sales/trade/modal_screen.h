@@ -6,9 +6,9 @@
 
 class QWidget;
 
-namespace sales_trade {
+namespace sales::trade {
 
 // False when no screen of that name is registered.
 bool ShowScreenModal(const QString& name, QWidget* owner);
 
-}  // namespace sales_trade
+}  // namespace sales::trade

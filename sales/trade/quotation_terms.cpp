@@ -4,7 +4,7 @@
 
 #include "core/query_helpers.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 namespace db = platform::db;
 
@@ -61,4 +61,4 @@ db::Result DeleteQuotationTerms(qint32 spId) {
     return db::exec(db::cnYear, QStringLiteral("Delete from SPTerm where SPId = ?"), {spId});
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

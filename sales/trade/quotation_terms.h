@@ -8,7 +8,7 @@
 
 #include "platform/db.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 struct QuotationTerm {
     qint32 termId = 0;
@@ -34,4 +34,4 @@ platform::db::Result SaveQuotationTerms(qint32 spId, bool newDoc,
 // Removes the terms of a quotation that is deleted (inside its transaction).
 platform::db::Result DeleteQuotationTerms(qint32 spId);
 
-}  // namespace sales_trade
+}  // namespace sales::trade

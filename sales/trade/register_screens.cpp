@@ -7,7 +7,7 @@
 #include "sales/trade/frmSearchBillDoc.h"
 #include "sales/trade/frmTermMaster.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("frmTermMaster"),
@@ -22,4 +22,4 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmSearchBillDoc; });
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -1,8 +1,8 @@
 #pragma once
 // Registers the screens of the trade sales folder with the screen registry.
 
-namespace sales_trade {
+namespace sales::trade {
 
 void RegisterScreens();
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -5,11 +5,11 @@
 #include <QSqlQuery>
 
 #include "core/clock.h"
+#include "core/company_years.h"
 #include "core/query_helpers.h"
-#include "masters/products/company_years.h"
 #include "platform/vb_format.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 namespace db = platform::db;
 
@@ -38,16 +38,16 @@ db::Result nextTermId(qint32* id) {
 
 // Whether a quotation of the year lists the term; Unreadable when the year's
 // file cannot be opened or read.
-TermUsage::Verdict usageInYear(const products::CompanyYear& year, qint32 termId) {
-    const QString path = products::YearFilePath(year.dbName);
+TermUsage::Verdict usageInYear(const core::CompanyYear& year, qint32 termId) {
+    const QString path = core::YearFilePath(year.dbName);
     if (year.dbName.trimmed().isEmpty() || !QFileInfo(path).isFile())
         return TermUsage::YearUnreadable;
     db::PrivateConnection connection(path);
     if (!connection.isOpen()) return TermUsage::YearUnreadable;
     bool failed = false;
-    const bool used = products::FindsRow(
-        connection.name(), QStringLiteral("select SPTermId from SPTerm where TermId = ?"), {termId},
-        &failed);
+    const bool used = core::FindsRow(connection.name(),
+                                     QStringLiteral("select SPTermId from SPTerm where TermId = ?"),
+                                     {termId}, &failed);
     if (failed) return TermUsage::YearUnreadable;
     return used ? TermUsage::Used : TermUsage::Free;
 }
@@ -117,9 +117,9 @@ db::Result SaveTerm(TermRow& row, qint32 locId) {
 }
 
 TermUsage CheckTermUsage(qint32 termId, qint16 newId) {
-    QList<products::CompanyYear> years;
-    if (!products::ReadCompanyYears(newId, &years)) return {TermUsage::YearUnreadable, {}};
-    for (const products::CompanyYear& year : years) {
+    QList<core::CompanyYear> years;
+    if (!core::ReadCompanyYears(newId, &years)) return {TermUsage::YearUnreadable, {}};
+    for (const core::CompanyYear& year : years) {
         const TermUsage::Verdict verdict = usageInYear(year, termId);
         if (verdict != TermUsage::Free) return {verdict, year.dbName};
     }
@@ -133,4 +133,4 @@ db::Result DeleteTerm(qint32 termId) {
     });
 }
 
-}  // namespace sales_trade
+}  // namespace sales::trade

@@ -8,7 +8,7 @@
 
 #include "platform/db.h"
 
-namespace sales_trade {
+namespace sales::trade {
 
 struct TermRow {
     qint32 termId = 0;
@@ -50,4 +50,4 @@ TermUsage CheckTermUsage(qint32 termId, qint16 newId);
 // Deletes the term in one transaction of the masters connection.
 platform::db::Result DeleteTerm(qint32 termId);
 
-}  // namespace sales_trade
+}  // namespace sales::trade

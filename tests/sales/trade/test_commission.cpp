@@ -15,7 +15,7 @@
 #include "support/box_recorder.h"
 #include "trade_fixture.h"
 
-using sales_trade::frmCommEntry;
+using sales::trade::frmCommEntry;
 using testing_support::BoxRecorder;
 namespace db = platform::db;
 

@@ -11,7 +11,7 @@
 #include "support/box_recorder.h"
 #include "trade_fixture.h"
 
-using sales_trade::QuotationTermGrid;
+using sales::trade::QuotationTermGrid;
 using testing_support::BoxRecorder;
 namespace db = platform::db;
 
@@ -153,13 +153,13 @@ TEST_F(QuotationTerms, SavingWritesOneRowPerTermAndShowingNamesThemAsTheMasterDo
     enterTerms();
     {
         db::Transaction save(db::cnYear);
-        ASSERT_TRUE(sales_trade::SaveQuotationTerms(7, true, grid->Terms()));
+        ASSERT_TRUE(sales::trade::SaveQuotationTerms(7, true, grid->Terms()));
         ASSERT_TRUE(save.commit());
     }
     EXPECT_EQ(count(db::cnYear, "select count(*) from SPTerm where SPId = 7"), 3);
     EXPECT_EQ(count(db::cnYear, "select max(SPTermId) from SPTerm"), 3);
-    QList<sales_trade::QuotationTerm> shown;
-    ASSERT_TRUE(sales_trade::LoadQuotationTerms(7, &shown));
+    QList<sales::trade::QuotationTerm> shown;
+    ASSERT_TRUE(sales::trade::LoadQuotationTerms(7, &shown));
     grid->ShowTerms(shown);
     EXPECT_EQ(cell(1, 1), "Payment");
     EXPECT_EQ(cell(1, 2), "30 days");
@@ -170,7 +170,7 @@ TEST_F(QuotationTerms, SavingWritesOneRowPerTermAndShowingNamesThemAsTheMasterDo
     typeTerm(1, "");
     {
         db::Transaction save(db::cnYear);
-        ASSERT_TRUE(sales_trade::SaveQuotationTerms(7, false, grid->Terms()));
+        ASSERT_TRUE(sales::trade::SaveQuotationTerms(7, false, grid->Terms()));
         ASSERT_TRUE(save.commit());
     }
     EXPECT_EQ(count(db::cnYear, "select count(*) from SPTerm where SPId = 7"), 2);

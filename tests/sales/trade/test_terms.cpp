@@ -10,8 +10,8 @@
 #include "support/box_recorder.h"
 #include "trade_fixture.h"
 
-using sales_trade::frmTermEntry;
-using sales_trade::frmTermMaster;
+using sales::trade::frmTermEntry;
+using sales::trade::frmTermMaster;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 namespace db = platform::db;

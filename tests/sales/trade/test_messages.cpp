@@ -12,8 +12,8 @@
 #include "support/box_recorder.h"
 #include "trade_fixture.h"
 
-using sales_trade::frmMsgEntry;
-using sales_trade::frmMsgMaster;
+using sales::trade::frmMsgEntry;
+using sales::trade::frmMsgMaster;
 using testing_support::BoxRecorder;
 namespace db = platform::db;
 
@@ -55,7 +55,7 @@ class Messages : public trade_testing::TradeTest {
 TEST_F(Messages, NewIdsSkipTheReservedTen) {
     const struct { qint32 highest, next; } cases[] = {{10, 11}, {9, 11}, {12, 13}, {0, 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(sales_trade::NextMessageIdAfter(c.highest), c.next) << c.highest;
+        EXPECT_EQ(sales::trade::NextMessageIdAfter(c.highest), c.next) << c.highest;
 
     // The company's masters come with ids 1 to 10.
     frmMsgMaster master;

@@ -9,7 +9,7 @@
 #include "support/box_recorder.h"
 #include "trade_fixture.h"
 
-using sales_trade::frmSearchBillDoc;
+using sales::trade::frmSearchBillDoc;
 using testing_support::BoxRecorder;
 namespace db = platform::db;
 

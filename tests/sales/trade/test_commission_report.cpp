@@ -9,7 +9,7 @@
 #include "support/box_recorder.h"
 #include "trade_fixture.h"
 
-using sales_trade::RptCommReport;
+using sales::trade::RptCommReport;
 using testing_support::BoxRecorder;
 namespace db = platform::db;
 namespace rpt = platform::reports;
