@@ -1,4 +1,5 @@
 #include "masters/products/FrmProductAddMaster.h"
+#include "masters/products/part_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -371,41 +372,10 @@ void FrmProductAddMaster::composeName() {
 }
 
 bool FrmProductAddMaster::ValidatePart(int n) {
-    QComboBox* box = cmbPrd[n - 1];
-    const qint16 newId = core::ctx().intNewId;
-    bool keep = false;
-    if (!box->currentText().isEmpty()) {
-        qint32 id = 0;
-        QString stored;
-        FindPart(n, newId, box->currentText(), &id, &stored);
-        if (id > 0) {
-            box->setEditText(stored);
-            partId_[n - 1] = id;
-        } else if (MsgBox(lbl[n - 1]->text() + QStringLiteral(" not found in the master.\n"
-                                                              "Do you want to add new one?"),
-                          platform::vbYesNo | platform::vbQuestion) == platform::vbYes) {
-            const QString cut = box->currentText().left(40);
-            if (AddPart(n, newId, core::ctx().intLocId, cut, &id)) {
-                partId_[n - 1] = id;
-                box->addItem(cut);
-                box->setEditText(cut);
-            }
-        } else {
-            box->setEditText(QString());
-            partId_[n - 1] = 0;
-            keep = n == 1;
-        }
-    } else {
-        partId_[n - 1] = 0;
-        if (n == 1) {
-            MsgBox(QStringLiteral("Enter ") + lbl[0]->text() + QStringLiteral(" of the product."),
-                   platform::vbInformation, kValidation);
-            keep = true;
-        }
-    }
+    const bool leave = CheckPartBox(n, cmbPrd[n - 1], lbl[n - 1]->text(), &partId_[n - 1]);
     composeName();
-    if (keep) box->setFocus();
-    return !keep;
+    if (!leave) cmbPrd[n - 1]->setFocus();
+    return leave;
 }
 
 bool FrmProductAddMaster::ValidateMainGroup() {

@@ -1,0 +1,18 @@
+#pragma once
+// The product forms' part boxes (the five pieces a product's name is made
+// of): what leaving one does, shared by the product entry form and the
+// product master.
+
+#include <QString>
+
+class QComboBox;
+
+namespace products {
+
+// Checks part box n (1 to 5) as it is left: a typed part is found in its
+// master (its stored spelling shown) or, when the user agrees, added to it;
+// an empty first part is refused. *partId gets the part's id, 0 for none.
+// False when the focus must stay in the box.
+bool CheckPartBox(int n, QComboBox* box, const QString& caption, qint32* partId);
+
+}  // namespace products
