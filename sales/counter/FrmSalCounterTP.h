@@ -92,6 +92,13 @@ class FrmSalCounterTP : public QWidget {
     void CalTotal();
     // A line was added, changed or removed: every value follows its rate.
     void LineChanged();
+    // Party, account and salesman (their own file).
+    bool CmbParty_Validate();
+    bool TxtParty_Validate();
+    void cmbAct_Validate();
+    void cmdNewAct_Click();
+    bool txtSalCode_Validate();
+    bool cmbSalMan_Validate();
     // The box being typed in (a box code, or a line changed, or a shown bill).
     int intEditBox() const { return footer_.editBox; }
 
@@ -300,6 +307,10 @@ class FrmSalCounterTP : public QWidget {
     void footerLeft(int box);
     void txtAmtRec_Change();
     void writeFooterBoxes();
+    void connectParty();
+    void showCustomer(qint32 cntId);
+    void useCustomerAccount(qint32 cntId, const QString& name);
+    void restoreWalkIn();
 
     QHBoxLayout* salesmanLowRow_ = nullptr;
     qint16 intCurDocId_ = 0;
@@ -323,6 +334,9 @@ class FrmSalCounterTP : public QWidget {
     bool syncingDue_ = false;
     bool unloaded_ = false;
     core::FooterBoxes footer_;
+    // A salesman or customer code was accepted: the salesman combo passes
+    // the focus on.
+    bool blnSkipSalMan_ = false;
 };
 
 }  // namespace sales::counter
