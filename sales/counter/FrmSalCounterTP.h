@@ -99,6 +99,8 @@ class FrmSalCounterTP : public QWidget {
     void cmdNewAct_Click();
     bool txtSalCode_Validate();
     bool cmbSalMan_Validate();
+    // Removes a grid line with its pack rows; the lines below move up.
+    void DelGridRow(int row, int lastRow, int lastCol);
     // The box being typed in (a box code, or a line changed, or a shown bill).
     int intEditBox() const { return footer_.editBox; }
 

@@ -10,12 +10,17 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "sales/bill_totals.h"
 #include "sales/counter/FrmSalCounterTP.h"
+#include "sales/pack_rows.h"
 #include "settings/field_validation.h"
 
 namespace sales::counter {
+
+namespace db = platform::db;
+using platform::MsgBox;
 
 namespace {
 
@@ -99,6 +104,25 @@ void FrmSalCounterTP::txtAmtRec_Change() {
         ChangeFor(core::NumVal(lblRoundNet->text()), core::NumVal(txtAmtRec->text()));
     lblAmtRet->setText(change.amtRet);
     lblBalance->setText(change.balance);
+}
+
+// The serial (column 0) of each row stays; the texts of the rows below move
+// up one row, and so do their pack rows in the work database.
+void FrmSalCounterTP::DelGridRow(int row, int lastRow, int lastCol) {
+    const db::Result removed = RemovePackLine(intTempLanId_, lngTrnId, row, lastRow);
+    if (!removed)
+        MsgBox("Validating " + QString::number(removed.error().number) + " " +
+                   removed.error().description,
+               platform::vbInformation, QStringLiteral("Information Message"));
+    for (int r = row; r <= lastRow; ++r)
+        for (int col = 1; col <= lastCol; ++col)
+            Fg->setTextMatrix(r, col, Fg->TextMatrix(r + 1, col));
+    Fg->setRows(Fg->Rows() - 1);
+    if (row - 1 < doc_.lines.size()) {
+        doc_.lines.removeAt(row - 1);
+        doc_.renumber();
+    }
+    CalTotal();
 }
 
 void FrmSalCounterTP::LineChanged() {
