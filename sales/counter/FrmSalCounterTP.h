@@ -101,6 +101,8 @@ class FrmSalCounterTP : public QWidget {
     bool cmbSalMan_Validate();
     // Removes a grid line with its pack rows; the lines below move up.
     void DelGridRow(int row, int lastRow, int lastCol);
+    // A key on the line grid; true when the grid handled it.
+    bool gridKeyPress(QKeyEvent* key);
     // The box being typed in (a box code, or a line changed, or a shown bill).
     int intEditBox() const { return footer_.editBox; }
 
@@ -310,6 +312,11 @@ class FrmSalCounterTP : public QWidget {
     void txtAmtRec_Change();
     void writeFooterBoxes();
     void connectParty();
+    bool billLocked() const;
+    void gridEnter();
+    void gridDelete();
+    void gridTyped(QKeyEvent* key);
+    void openPackDialog();
     void showCustomer(qint32 cntId);
     void useCustomerAccount(qint32 cntId, const QString& name);
     void restoreWalkIn();
