@@ -317,6 +317,8 @@ class FrmSalCounterTP : public QWidget {
     void gridDelete();
     void gridTyped(QKeyEvent* key);
     void openPackDialog();
+    void Fg_EnterCell(int row, int previousRow);
+    bool ChkRowAmt(int row);
     void showCustomer(qint32 cntId);
     void useCustomerAccount(qint32 cntId, const QString& name);
     void restoreWalkIn();

@@ -3,6 +3,7 @@
 // directly on the grid, never by sending keys.
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,6 +26,33 @@ namespace {
 constexpr int kCashBill = 135;
 
 }  // namespace
+
+// A line whose amount is not above 0 cannot be left for another row: the
+// cursor goes back to its Rate.
+void FrmSalCounterTP::Fg_EnterCell(int row, int previousRow) {
+    if (txtGrid->isVisible()) txtGrid->hide();
+    if (row == previousRow || previousRow < Fg->FixedRows() || previousRow >= Fg->Rows()) return;
+    if (!ChkRowAmt(previousRow)) {
+        Fg->setRow(previousRow);
+        Fg->setCol(colRate);
+        Fg->setFocus();
+        return;
+    }
+    if (Fg->TextMatrix(row, colPrdName).isEmpty()) return;
+    txtBarCode->setText(Fg->TextMatrix(row, colRetlCode));
+    lblPrdQty->setText(Fg->TextMatrix(row, colQty));
+    lblRate->setText(Fg->TextMatrix(row, colRate));
+    lblMRP->setText(Fg->TextMatrix(row, colMRP));
+    lblPrdName->setText(Fg->TextMatrix(row, colPrdName));
+}
+
+bool FrmSalCounterTP::ChkRowAmt(int row) {
+    const bool hasProduct = !Fg->TextMatrix(row, colPrdId).trimmed().isEmpty();
+    if (RowAmountOk(hasProduct, core::NumVal(Fg->TextMatrix(row, colAmount)))) return true;
+    MsgBox(QStringLiteral("Amount should not be less than or zero."), platform::vbInformation,
+           QStringLiteral("Validation message"));
+    return false;
+}
 
 // A saved bill shown and not under edit takes no key on its lines.
 bool FrmSalCounterTP::billLocked() const {

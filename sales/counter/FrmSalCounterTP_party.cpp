@@ -15,6 +15,7 @@
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/combo_lists.h"
@@ -73,6 +74,12 @@ void FrmSalCounterTP::connectParty() {
             validated(cmbSalMan, &FrmSalCounterTP::cmbSalMan_Validate));
     connect(cmbAct, &QComboBox::activated, this, &FrmSalCounterTP::cmbAct_Validate);
     connect(cmdNewAct, &QPushButton::clicked, this, &FrmSalCounterTP::cmdNewAct_Click);
+    // The grid's rows are those of its table below the heading row.
+    connect(Fg, &QTableWidget::currentCellChanged, this,
+            [this](int tableRow, int, int previousTableRow, int) {
+                if (tableRow < 0 || previousTableRow < 0) return;
+                Fg_EnterCell(tableRow + Fg->FixedRows(), previousTableRow + Fg->FixedRows());
+            });
 }
 
 bool FrmSalCounterTP::CmbParty_Validate() {

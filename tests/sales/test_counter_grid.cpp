@@ -163,4 +163,18 @@ TEST_F(CounterGrid, EnterMovesRightAndF5InACreditInvoiceDoesNothing) {
     EXPECT_EQ(w.Fg->TextMatrix(1, colPack), "");
 }
 
+TEST_F(CounterGrid, ALineOfAmountZeroCannotBeLeft) {
+    FrmSalCounterTP& w = open();
+    fill(w);
+    w.Fg->setRow(1);
+    w.Fg->setCol(colQty);
+    w.Fg->setTextMatrix(1, colAmount, "0.00");
+    boxes.answer(platform::vbOK);
+    w.Fg->setFocus();
+    QTest::keyClick(w.Fg, Qt::Key_Down);
+    EXPECT_EQ(boxes.last().prompt, "Amount should not be less than or zero.");
+    EXPECT_EQ(w.Fg->Row(), 1);
+    EXPECT_EQ(w.Fg->Col(), colRate);
+}
+
 }  // namespace
