@@ -379,6 +379,8 @@ void FrmSalCounterTP::buildButtons() {
 }
 
 void FrmSalCounterTP::connectHandlers() {
+    connectFooter();
+    connectParty();
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalCounterTP::CmdCancel_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalCounterTP::CmdClose_Click);
     connect(CmdNew, &QPushButton::clicked, this, &FrmSalCounterTP::CmdNew_Click);
@@ -591,6 +593,7 @@ void FrmSalCounterTP::SetDefault() {
     showAll({cmdEditPreBill, cmdPrintPreBill}, HasPreviousBill(intCurDocId_));
     ApplyAccountSwitch();
     doc_ = NewBillDocument(intCurDocId_);
+    footer_ = core::FooterBoxes{};
     DTPDate->setDate(ctx().dtLastEnt);
     DTPDelivary->setDate(ctx().dtLastEnt);
     DTPDueDate->setDate(core::Today());
@@ -678,6 +681,7 @@ void FrmSalCounterTP::showDocument() {
     for (int i = 0; i < doc_.lines.size(); ++i)
         for (int col = 0; col < kGridCols; ++col)
             Fg->setTextMatrix(i + 1, col, doc_.lines[i].text(col));
+    CalTotal();
 }
 
 // ---- Activate, keys, cancel, close --------------------------------------------
@@ -709,10 +713,21 @@ void FrmSalCounterTP::Form_Activate() {
 }
 
 bool FrmSalCounterTP::eventFilter(QObject* watched, QEvent* e) {
+    const int footerCode = footerCodeOf(watched);
+    if (e->type() == QEvent::FocusIn && (footerCode >= 0 || watched == txtAmtRec)) {
+        QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
+                                  Qt::QueuedConnection);
+        return false;
+    }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget))) return false;
+    if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
+    if (watched == Fg && gridKeyPress(key)) return true;
+    if (watched == txtAmtRec && !key->text().isEmpty() && key->key() != Qt::Key_Backspace &&
+        !core::FooterTakesKey(key->text().at(0)))
+        return true;
     if (watched == TxtDocPrefix &&
         (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
         walk(key->key() == Qt::Key_PageUp);
@@ -927,6 +942,7 @@ void FrmSalCounterTP::showSavedBill(qint32 spId) {
     DTPDate->setDate(doc_.header.docDate);
     txtDueDays->setText(doc_.header.dueDays);
     txtRmk->setText(doc_.header.docRmk);
+    footer_.editBox = core::kDocumentShown;
     showDocument();
     if (doc_.header.linkId > 0) {
         const double diff = core::NumVal(lblRoundNet->text()) - doc_.header.returnAmt;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/footer_boxes.h"
 #include "sales/bill_document.h"
 #include "sales/bill_store.h"
 #include "sales/counter_settings.h"
@@ -86,6 +87,24 @@ class FrmSalCounterTP : public QWidget {
     void txtRmk_Validate();
     // The new-bill set-up.
     void SetDefault();
+    // Totals, bill-level boxes, net, rounded net and change, from the grid and
+    // the boxes by the box being typed in.
+    void CalTotal();
+    // A line was added, changed or removed: every value follows its rate.
+    void LineChanged();
+    // Party, account and salesman (their own file).
+    bool CmbParty_Validate();
+    bool TxtParty_Validate();
+    void cmbAct_Validate();
+    void cmdNewAct_Click();
+    bool txtSalCode_Validate();
+    bool cmbSalMan_Validate();
+    // Removes a grid line with its pack rows; the lines below move up.
+    void DelGridRow(int row, int lastRow, int lastCol);
+    // A key on the line grid; true when the grid handled it.
+    bool gridKeyPress(QKeyEvent* key);
+    // The box being typed in (a box code, or a line changed, or a shown bill).
+    int intEditBox() const { return footer_.editBox; }
 
     // ---- Controls ----
     // document
@@ -283,6 +302,27 @@ class FrmSalCounterTP : public QWidget {
     void closeWindow();
     bool validationSkipped() const;
 
+    // The eight bill-level boxes and the amount received (their own file).
+    void connectFooter();
+    QLineEdit* footerBox(int box) const;
+    int footerCodeOf(QObject* watched) const;
+    bool footerKeyPress(int box, QKeyEvent* key);
+    void footerChanged(int box);
+    void footerLeft(int box);
+    void txtAmtRec_Change();
+    void writeFooterBoxes();
+    void connectParty();
+    bool billLocked() const;
+    void gridEnter();
+    void gridDelete();
+    void gridTyped(QKeyEvent* key);
+    void openPackDialog();
+    void Fg_EnterCell(int row, int previousRow);
+    bool ChkRowAmt(int row);
+    void showCustomer(qint32 cntId);
+    void useCustomerAccount(qint32 cntId, const QString& name);
+    void restoreWalkIn();
+
     QHBoxLayout* salesmanLowRow_ = nullptr;
     qint16 intCurDocId_ = 0;
     qint16 intTempLanId_ = 0;
@@ -304,6 +344,10 @@ class FrmSalCounterTP : public QWidget {
     qint16 intNewTempId_ = 1;
     bool syncingDue_ = false;
     bool unloaded_ = false;
+    core::FooterBoxes footer_;
+    // A salesman or customer code was accepted: the salesman combo passes
+    // the focus on.
+    bool blnSkipSalMan_ = false;
 };
 
 }  // namespace sales::counter

@@ -1,0 +1,70 @@
+#include "core/footer_boxes.h"
+
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+
+namespace core {
+
+namespace {
+
+void writeBox(FooterBoxes& b, int box, double value) {
+    b.text[box] = FmtAmt(value, 2);
+    b.last[box] = b.num(box);
+}
+
+void valueFromRate(FooterBoxes& b, int rateBox, double base) {
+    writeBox(b, rateBox + 1, base * b.num(rateBox) / 100);
+}
+
+void rateFromValue(FooterBoxes& b, int valueBox, double base) {
+    if (base != 0) writeBox(b, valueBox - 1, b.num(valueBox) * 100 / base);
+}
+
+void valuesAfterDiscount(FooterBoxes& b, double gross) {
+    const double base = gross - b.num(fbDiscVal);
+    for (int rateBox : {fbSTaxRate, fbAORate, fbLORate}) valueFromRate(b, rateBox, base);
+}
+
+}  // namespace
+
+double FooterBoxes::num(int box) const {
+    return NumVal(text[box]);
+}
+
+void CoupleFooter(FooterBoxes& b, double gross) {
+    const double afterDiscount = gross - b.num(fbDiscVal);
+    switch (b.editBox) {
+        case kLineChanged:
+        case fbDiscRate:
+            valueFromRate(b, fbDiscRate, gross);
+            valuesAfterDiscount(b, gross);
+            return;
+        case fbDiscVal:
+            if (gross <= 0) return;
+            rateFromValue(b, fbDiscVal, gross);
+            valuesAfterDiscount(b, gross);
+            return;
+        case fbSTaxRate:
+        case fbAORate:
+        case fbLORate:
+            valueFromRate(b, b.editBox, afterDiscount);
+            return;
+        case fbSTaxVal:
+        case fbAOVal:
+        case fbLOVal:
+            if (gross > 0) rateFromValue(b, b.editBox, afterDiscount);
+            return;
+        default:
+            return;
+    }
+}
+
+double FooterNet(const FooterBoxes& b, double gross) {
+    return gross - b.num(fbDiscVal) + b.num(fbSTaxVal) + b.num(fbAOVal) - b.num(fbLOVal);
+}
+
+bool FooterTakesKey(QChar key) {
+    return (key >= u'.' && key <= u'9') || key == u'\b' || key == u'\r';
+}
+
+}  // namespace core

@@ -1,0 +1,55 @@
+#pragma once
+// The eight paired boxes under a document's lines: discount, sales tax, add
+// other and less other, each as a rate (per cent) and a value. The box being
+// typed in decides which of the pair drives the other; a changed line makes
+// every value follow its rate again. The billing and purchase screens keep
+// their texts here and recompute them the same way.
+
+#include <QChar>
+#include <QString>
+#include <array>
+
+namespace core {
+
+// The boxes by their codes, rate before value.
+enum FooterBox : int {
+    fbDiscRate = 0,
+    fbDiscVal = 1,
+    fbSTaxRate = 2,
+    fbSTaxVal = 3,
+    fbAORate = 4,
+    fbAOVal = 5,
+    fbLORate = 6,
+    fbLOVal = 7
+};
+inline constexpr int kFooterBoxes = 8;
+// Codes of the box being typed in that are not a box: a line changed (every
+// value from its rate), and a saved document shown (the boxes as loaded).
+inline constexpr int kLineChanged = -1;
+inline constexpr int kDocumentShown = -2;
+
+struct FooterBoxes {
+    std::array<QString, kFooterBoxes> text;  // as the boxes show them
+    // The number each box last applied; -1 at a new document, so the first
+    // entry always counts as a change.
+    std::array<double, kFooterBoxes> last{-1, -1, -1, -1, -1, -1, -1, -1};
+    int editBox = kLineChanged;
+
+    double num(int box) const;
+};
+
+// Recomputes the boxes on the gross by the box being typed in: a value from
+// its rate takes the gross (discount) or the gross less the discount value
+// (the others) as its base; a rate from its value is left as it is on a base
+// of 0, and a typed value drives nothing while the gross is 0.
+void CoupleFooter(FooterBoxes& boxes, double gross);
+
+// Gross less discount plus sales tax plus add other less less other, by the
+// numbers the boxes show.
+double FooterNet(const FooterBoxes& boxes, double gross);
+
+// Whether a typed character may reach a box: the digits, "." and "/",
+// Backspace and Enter.
+bool FooterTakesKey(QChar key);
+
+}  // namespace core

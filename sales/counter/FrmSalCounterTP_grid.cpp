@@ -1,0 +1,189 @@
+// The counter window's line grid: keys on a cell act on the line (delete,
+// pack quantities) or open the cell's editor over it; moves are made
+// directly on the grid, never by sending keys.
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "core/ui/entry_grid_helpers.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "sales/counter/FrmPackQty.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/grid_keys.h"
+
+namespace sales::counter {
+
+using platform::MsgBox;
+
+namespace {
+
+constexpr int kCashBill = 135;
+
+}  // namespace
+
+// A line whose amount is not above 0 cannot be left for another row: the
+// cursor goes back to its Rate.
+void FrmSalCounterTP::Fg_EnterCell(int row, int previousRow) {
+    if (txtGrid->isVisible()) txtGrid->hide();
+    if (row == previousRow || previousRow < Fg->FixedRows() || previousRow >= Fg->Rows()) return;
+    if (!ChkRowAmt(previousRow)) {
+        Fg->setRow(previousRow);
+        Fg->setCol(colRate);
+        Fg->setFocus();
+        return;
+    }
+    if (Fg->TextMatrix(row, colPrdName).isEmpty()) return;
+    txtBarCode->setText(Fg->TextMatrix(row, colRetlCode));
+    lblPrdQty->setText(Fg->TextMatrix(row, colQty));
+    lblRate->setText(Fg->TextMatrix(row, colRate));
+    lblMRP->setText(Fg->TextMatrix(row, colMRP));
+    lblPrdName->setText(Fg->TextMatrix(row, colPrdName));
+}
+
+bool FrmSalCounterTP::ChkRowAmt(int row) {
+    const bool hasProduct = !Fg->TextMatrix(row, colPrdId).trimmed().isEmpty();
+    if (RowAmountOk(hasProduct, core::NumVal(Fg->TextMatrix(row, colAmount)))) return true;
+    MsgBox(QStringLiteral("Amount should not be less than or zero."), platform::vbInformation,
+           QStringLiteral("Validation message"));
+    return false;
+}
+
+// A saved bill shown and not under edit takes no key on its lines.
+bool FrmSalCounterTP::billLocked() const {
+    return !blnNew && CmdEdit->isEnabled();
+}
+
+bool FrmSalCounterTP::gridKeyPress(QKeyEvent* key) {
+    if (key->modifiers() & Qt::AltModifier) return false;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool typed = !key->text().isEmpty() && !enter;
+    const bool acts = enter || typed || key->key() == Qt::Key_Delete || key->key() == Qt::Key_F5;
+    if (!acts) return false;
+    if (billLocked()) return true;
+    blnNoActivate_ = false;
+    const int row = Fg->Row();
+    const bool hasProduct = core::NumVal(Fg->TextMatrix(row, colPrdId)) > 0;
+    switch (key->key()) {
+        case Qt::Key_Delete:
+            if ((Fg->Col() == colRetlCode || Fg->Col() == colPrdName) && hasProduct) gridDelete();
+            Fg->setFocus();
+            return true;
+        case Qt::Key_F5:
+            if ((Fg->Col() == colPack || Fg->Col() == colQty) && hasProduct &&
+                settings_.intPackEntry == 1 && intCurDocId_ == kCashBill)
+                openPackDialog();
+            return true;
+        default:
+            break;
+    }
+    if (enter)
+        gridEnter();
+    else
+        gridTyped(key);
+    return true;
+}
+
+void FrmSalCounterTP::gridDelete() {
+    if (MsgBox(QStringLiteral("Are you sure to delete the product?"),
+               platform::vbQuestion + platform::vbYesNo) != platform::vbYes)
+        return;
+    DelGridRow(Fg->Row(), Fg->Rows() - 2, Fg->Cols() - 1);
+}
+
+void FrmSalCounterTP::gridEnter() {
+    const int row = Fg->Row();
+    const int col = Fg->Col();
+    if (col == colPrdName && core::NumVal(Fg->TextMatrix(row, colPrdId)) == 0) {
+        if (txtSalCode->isVisible() && txtSalCode->isEnabled())
+            txtSalCode->setFocus();
+        else if (TxtDiscRate->isVisible())
+            TxtDiscRate->setFocus();
+        return;
+    }
+    if (core::IsLastVisCol(Fg, col)) {
+        if (row + 1 < Fg->Rows()) Fg->setRow(row + 1);
+        Fg->setCol(colRetlCode);
+    } else {
+        Fg->setCol(col + 1);
+    }
+}
+
+void FrmSalCounterTP::gridTyped(QKeyEvent* key) {
+    const int row = Fg->Row();
+    CellContext cell;
+    cell.col = Fg->Col();
+    cell.hasProduct = core::NumVal(Fg->TextMatrix(row, colPrdId)) > 0;
+    cell.qty = core::NumVal(Fg->TextMatrix(row, colQty));
+    cell.amount = core::NumVal(Fg->TextMatrix(row, colAmount));
+    cell.taxSys = settings_.intTaxSys;
+    cell.packEntry = settings_.intPackEntry == 1;
+    cell.docId = intCurDocId_;
+    cell.ratePass = settings_.intRatePass == 1;
+    const CellVerdict verdict = TypedOnCell(cell);
+    switch (verdict.action) {
+        case CellAction::Nothing:
+            return;
+        case CellAction::Refuse:
+            MsgBox(verdict.prompt, verdict.style, verdict.title);
+            Fg->setFocus();
+            return;
+        case CellAction::OpenPacks:
+            openPackDialog();
+            Fg->setFocus();
+            return;
+        case CellAction::AskPassword:
+        case CellAction::OpenEditor:
+            break;
+    }
+    footer_.editBox = core::kLineChanged;
+    switch (cell.col) {
+        case colPrdName:
+            cmbPrd->OpenFor(key);
+            return;
+        case colTaxName:
+            if (cmbPrdTax->OpenFor(key)) cmbPrdTax->setCurrentIndex(cmbPrdTax->findData(1));
+            return;
+        case colCommCode:
+            cmbComm->OpenFor(key);
+            return;
+        default:
+            txtGrid->OpenFor(key);
+    }
+}
+
+// The packs go into the Pack column, the quantity into Qty with the amount
+// that follows from it.
+void FrmSalCounterTP::openPackDialog() {
+    const int row = Fg->Row();
+    FrmPackQty dialog(this);
+    dialog.lngPrdIdPub = core::NumVal(Fg->TextMatrix(row, colPrdId));
+    dialog.lngSpIdPub = lngTrnId;
+    dialog.intSrNo = static_cast<qint16>(core::NumVal(Fg->TextMatrix(row, 0)));
+    dialog.frmParent = this;
+    dialog.intLocTempId = blnNew ? intNewTempId_ : 0;
+    dialog.intLocTempLanId = intTempLanId_;
+    dialog.strFrmCap = Fg->TextMatrix(row, colPrdName);
+    dialog.Load();
+    dialog.exec();
+    if (lngTotQty1Pub > 0) {
+        Fg->setTextMatrix(row, colPack, core::FmtAmt(lngTotQty1Pub, 2));
+        lngTotQty1Pub = 0;
+    }
+    if (lngTotQty2Pub > 0) {
+        const double qty = lngTotQty2Pub;
+        lngTotQty2Pub = 0;
+        Fg->setTextMatrix(row, colQty, core::FmtAmt(qty, 2));
+        const double amount = core::NumVal(Fg->TextMatrix(row, colRate)) * qty -
+                              core::NumVal(Fg->TextMatrix(row, colDiscVal));
+        Fg->setTextMatrix(row, colAmount, core::FmtAmt(amount, 2));
+        LineChanged();
+    }
+}
+
+}  // namespace sales::counter

@@ -1,0 +1,240 @@
+// The counter window's party, account and salesman: the customer by name or
+// code with the account the bill posts to, the account of a credit document
+// with its credit days and balance, and the salesman by code or name. A
+// refused entry keeps the focus in its box.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <memory>
+
+#include "core/context.h"
+#include "core/ui/screen_registry.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/tags.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/counter/combo_lists.h"
+#include "sales/counter_lists.h"
+#include "sales/counter_modes.h"
+#include "sales/party_lookup.h"
+#include "settings/field_validation.h"
+
+namespace sales::counter {
+
+namespace db = platform::db;
+using core::ctx;
+using platform::MsgBox;
+
+namespace {
+
+constexpr int kCashBill = 135;
+constexpr qint32 kWalkIn = 9;
+
+// Whether the combo's text is that of its selected item.
+bool itemSelected(const QComboBox* combo) {
+    return combo->currentIndex() >= 0 &&
+           combo->itemText(combo->currentIndex()) == combo->currentText();
+}
+
+qint32 selectedId(const QComboBox* combo) {
+    return combo->currentData().toInt();
+}
+
+// Keeps the focus in a box whose entry was refused, once the move is over.
+void holdFocus(QWidget* box) {
+    QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+void infoBox(const QString& tag, const db::DbError& error) {
+    MsgBox(tag + QString::number(error.number) + " " + error.description, platform::vbInformation,
+           QStringLiteral("Information Message"));
+}
+
+}  // namespace
+
+void FrmSalCounterTP::connectParty() {
+    auto validated = [this](QWidget* box, auto handler) {
+        return [this, box, handler] {
+            if (validationSkipped() || !box->isVisible()) return;
+            if (!(this->*handler)()) holdFocus(box);
+        };
+    };
+    connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this,
+            validated(CmbParty, &FrmSalCounterTP::CmbParty_Validate));
+    connect(TxtParty, &QLineEdit::editingFinished, this,
+            validated(TxtParty, &FrmSalCounterTP::TxtParty_Validate));
+    connect(txtSalCode, &QLineEdit::editingFinished, this,
+            validated(txtSalCode, &FrmSalCounterTP::txtSalCode_Validate));
+    connect(cmbSalMan->lineEdit(), &QLineEdit::editingFinished, this,
+            validated(cmbSalMan, &FrmSalCounterTP::cmbSalMan_Validate));
+    connect(cmbAct, &QComboBox::activated, this, &FrmSalCounterTP::cmbAct_Validate);
+    connect(cmdNewAct, &QPushButton::clicked, this, &FrmSalCounterTP::cmdNewAct_Click);
+    // The grid's rows are those of its table below the heading row.
+    connect(Fg, &QTableWidget::currentCellChanged, this,
+            [this](int tableRow, int, int previousTableRow, int) {
+                if (tableRow < 0 || previousTableRow < 0) return;
+                Fg_EnterCell(tableRow + Fg->FixedRows(), previousTableRow + Fg->FixedRows());
+            });
+}
+
+bool FrmSalCounterTP::CmbParty_Validate() {
+    const QString text = CmbParty->currentText();
+    if (!settings::VXGetValid(CmbParty->objectName(), intCurDocId_, text,
+                              QStringLiteral("Coustomer")))
+        return true;
+    if (text.isEmpty()) {
+        TxtParty->clear();
+        platform::SetTag(TxtParty, QString());
+        return true;
+    }
+    db::Result result;
+    const qint32 cntId =
+        itemSelected(CmbParty) ? selectedId(CmbParty) : FindCustomerByName(text, &result);
+    if (!result) {
+        infoBox(QStringLiteral("(Party validate) "), result.error());
+        return true;
+    }
+    if (cntId > 0) {
+        showCustomer(cntId);
+        return true;
+    }
+    if (MsgBox(QStringLiteral("Name not found!\nDo you want to add this entry?"),
+               platform::vbQuestion + platform::vbYesNo) != platform::vbYes)
+        return false;
+    // The customer master is not there yet: the entry acts as a master closed
+    // without saving.
+    intNewCust = 0;
+    restoreWalkIn();
+    return false;
+}
+
+void FrmSalCounterTP::showCustomer(qint32 cntId) {
+    const CustomerRow customer = ReadCustomer(cntId);
+    doc_.header.partyId = cntId;
+    doc_.header.cntId = cntId;
+    lngCNTId = cntId;
+    TxtParty->setText(customer.code);
+    platform::SetTag(TxtParty, QString::number(cntId));
+    if (intCurDocId_ == kCashBill) setWindowTitle("Bill of " + CmbParty->currentText());
+    lblAct->setText(AccountWithBalance(customer.actId, DTPDate->date()));
+}
+
+void FrmSalCounterTP::restoreWalkIn() {
+    const int walkIn = CmbParty->findData(kWalkIn);
+    if (walkIn >= 0) CmbParty->setCurrentIndex(walkIn);
+    CmbParty->setEditText(CmbParty->itemText(walkIn));
+}
+
+bool FrmSalCounterTP::TxtParty_Validate() {
+    blnSkipSalMan_ = false;
+    if (TxtParty->text().isEmpty()) {
+        CmbParty->setFocusPolicy(Qt::StrongFocus);
+        return true;
+    }
+    db::Result result;
+    const CustomerRow customer = FindCustomerByCode(TxtParty->text(), &result);
+    if (!result) {
+        infoBox(QStringLiteral("Validating "), result.error());
+        return true;
+    }
+    if (customer.cntId == 0) {
+        MsgBox(QStringLiteral("Code not found"), platform::vbInformation,
+               QStringLiteral("Validation Message"));
+        return false;
+    }
+    platform::SetTag(TxtParty, QString::number(customer.cntId));
+    const QString name = customer.fName + " " + customer.mName + " " + customer.lName;
+    CmbParty->setEditText(name);
+    CmbParty->setFocusPolicy(Qt::ClickFocus);
+    lngCNTId = customer.cntId;
+    doc_.header.cntId = customer.cntId;
+    useCustomerAccount(customer.cntId, name);
+    blnSkipSalMan_ = true;
+    return true;
+}
+
+// The account the bill posts to; a failed write leaves the account as it was.
+void FrmSalCounterTP::useCustomerAccount(qint32 cntId, const QString& name) {
+    db::Result result;
+    const qint32 actId = SrchAddAct(cntId, name, ctx().intNewId, ctx().intOldId, &result);
+    if (!result || actId == 0) {
+        MsgBox("Search Add Act " + result.error().description, platform::vbExclamation,
+               QStringLiteral("Infrmative message"));
+        return;
+    }
+    if (!ShowsAccount(intCurDocId_)) doc_.header.actId = actId;
+    doc_.header.partyId = actId;
+}
+
+void FrmSalCounterTP::cmbAct_Validate() {
+    if (cmbAct->currentIndex() < 0) return;
+    const qint32 actId = selectedId(cmbAct);
+    doc_.header.actId = actId;
+    if (actId == 0) {
+        txtDueDays->setText(QStringLiteral("0"));
+    } else {
+        db::Result result;
+        txtDueDays->setText(CreditDays(actId, &result));
+        if (!result) infoBox(QStringLiteral("cmbAct Validate "), result.error());
+    }
+    lblAct->setText(AccountBalanceText(actId, DTPDate->date()));
+}
+
+void FrmSalCounterTP::cmdNewAct_Click() {
+    const core::ScreenEntry* entry = core::FindScreen(QStringLiteral("frmActMstNM"));
+    if (entry) {
+        std::unique_ptr<QWidget> master(entry->factory({}));
+        hide();
+        if (auto* dialog = qobject_cast<QDialog*>(master.get())) dialog->exec();
+        show();
+    }
+    db::Result result;
+    FillCombo(cmbAct, ReadPartyAccounts(&result));
+    cmbAct->setCurrentIndex(-1);
+}
+
+bool FrmSalCounterTP::txtSalCode_Validate() {
+    blnSkipSalMan_ = false;
+    if (txtSalCode->text().isEmpty()) return true;
+    const qint32 sman = FindSalesmanByCode(txtSalCode->text(), ctx().intNewId);
+    platform::SetTag(txtSalCode, sman > 0 ? QString::number(sman) : QString());
+    if (sman == 0) {
+        MsgBox(QStringLiteral("There is no SalesMan with this code."));
+        return false;
+    }
+    const int item = cmbSalMan->findData(sman);
+    cmbSalMan->setCurrentIndex(item);
+    doc_.header.sManId = sman;
+    blnSkipSalMan_ = true;
+    return true;
+}
+
+bool FrmSalCounterTP::cmbSalMan_Validate() {
+    const QString text = cmbSalMan->currentText();
+    if (!settings::VXGetValid(cmbSalMan->objectName(), intCurDocId_, text,
+                              QStringLiteral("Sales Man")))
+        return true;
+    if (text.isEmpty()) {
+        txtSalCode->clear();
+        platform::SetTag(txtSalCode, QString());
+        return true;
+    }
+    const qint32 sman =
+        itemSelected(cmbSalMan) ? selectedId(cmbSalMan) : FindSalesmanByName(text, ctx().intNewId);
+    doc_.header.sManId = sman;
+    if (sman > 0) {
+        txtSalCode->setText(SalesmanCode(sman));
+        platform::SetTag(txtSalCode, QString::number(sman));
+        return true;
+    }
+    MsgBox(QStringLiteral("There is no SalesMan with this name!"), platform::vbExclamation,
+           QStringLiteral("Search message"));
+    return false;
+}
+
+}  // namespace sales::counter

@@ -1,0 +1,142 @@
+#include "sales/pack_rows.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace sales {
+
+namespace db = platform::db;
+
+namespace {
+
+// The condition that picks one line's working rows, with its values.
+QString lineWhere(const PackLine& line, QVariantList* values) {
+    if (line.tempId > 0) {
+        *values = {line.tempId, line.srNo, line.tempLanId};
+        return QStringLiteral("TempId = ? AND SrNo = ? AND TempLanId = ?");
+    }
+    *values = {line.spId, line.srNo, line.tempLanId};
+    return QStringLiteral("SPId = ? AND SrNo = ? AND TempLanId = ?");
+}
+
+db::Result nextKey(const QString& cn, qint32* key) {
+    QSqlQuery q;
+    const db::Result r =
+        db::select(cn, "SELECT coalesce(max(SPDetQtyId), 0) + 1 FROM SpDetQty", {}, &q);
+    if (r && q.next()) *key = q.value(0).toInt();
+    return r;
+}
+
+}  // namespace
+
+PackTotals TotalsOf(const QList<PackRow>& rows) {
+    PackTotals t;
+    for (const PackRow& r : rows) {
+        t.packs += r.packs;
+        t.quantity += r.packs * r.perPack;
+    }
+    return t;
+}
+
+QList<PackRow> ReadPackRows(const PackLine& line, db::Result* result) {
+    QVariantList values;
+    const QString where = lineWhere(line, &values);
+    QSqlQuery q;
+    const db::Result r = db::select(
+        db::cnWork, "SELECT Qty1, Qty2 FROM SpDetQty WHERE " + where + " ORDER BY SPDetQtyId",
+        values, &q);
+    db::passOn(result, r);
+    QList<PackRow> rows;
+    while (r && q.next()) rows.append({q.value(0).toDouble(), q.value(1).toDouble()});
+    return rows;
+}
+
+db::Result ReplacePackRows(const PackLine& line, qint32 prdId, const QList<PackRow>& rows) {
+    return db::inTransaction(db::cnWork, [&]() -> db::Result {
+        QVariantList values;
+        const QString where = lineWhere(line, &values);
+        db::Result r = db::exec(db::cnWork, "DELETE FROM SpDetQty WHERE " + where, values);
+        for (const PackRow& row : rows) {
+            if (!r) return r;
+            qint32 key = 0;
+            r = nextKey(db::cnWork, &key);
+            if (!r) return r;
+            r = db::exec(db::cnWork,
+                         "INSERT INTO SpDetQty (SPDetQtyId, SPDetId, Qty1, Qty2, Qty3, Qty4, Qty5, "
+                         "PrdId, Extra, SPId, SrNo, TempId, TempLanId) "
+                         "VALUES (?, 0, ?, ?, 0, 0, 0, ?, 1, ?, ?, ?, ?)",
+                         {key, row.packs, row.perPack, prdId, line.spId, line.srNo, line.tempId,
+                          line.tempLanId});
+        }
+        return r;
+    });
+}
+
+db::Result RemovePackLine(qint16 tempLanId, qint32 spId, int row, int lastRow) {
+    return db::inTransaction(db::cnWork, [&]() -> db::Result {
+        db::Result r = db::exec(
+            db::cnWork, "DELETE FROM SpDetQty WHERE SPId = ? AND SrNo = ? AND TempLanId = ?",
+            {spId, row, tempLanId});
+        for (int line = row + 1; r && line <= lastRow; ++line)
+            r = db::exec(db::cnWork,
+                         "UPDATE SpDetQty SET SrNo = ? WHERE SPId = ? AND SrNo = ? AND "
+                         "TempLanId = ?",
+                         {line - 1, spId, line, tempLanId});
+        return r;
+    });
+}
+
+db::Result PopTempQty(qint16 tempLanId, qint32 spId) {
+    return db::inTransaction(db::cnWork, [&]() -> db::Result {
+        db::Result r = db::exec(db::cnWork, "DELETE FROM SpDetQty WHERE SPId = ? AND TempLanId = ?",
+                                {spId, tempLanId});
+        if (!r) return r;
+        QSqlQuery saved;
+        r = db::select(db::cnYear,
+                       "SELECT SPDetId, Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, Extra, SPId, SrNo, "
+                       "TempId FROM SpDetQty WHERE SPId = ? ORDER BY SPDetQtyId",
+                       {spId}, &saved);
+        while (r && saved.next()) {
+            qint32 key = 0;
+            r = nextKey(db::cnWork, &key);
+            if (!r) break;
+            QVariantList values{key};
+            for (int col = 0; col < 11; ++col) values << saved.value(col);
+            values << tempLanId;
+            r = db::exec(db::cnWork,
+                         "INSERT INTO SpDetQty (SPDetQtyId, SPDetId, Qty1, Qty2, Qty3, Qty4, Qty5, "
+                         "PrdId, Extra, SPId, SrNo, TempId, TempLanId) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                         values);
+        }
+        return r;
+    });
+}
+
+db::Result SaveDetQty(qint16 tempLanId, bool newBill, qint32 spId, qint32 spDetId, qint16 srNo) {
+    const PackLine line{tempLanId, srNo, static_cast<qint16>(newBill ? 1 : 0), spId};
+    QVariantList values;
+    const QString where = lineWhere(line, &values);
+    QSqlQuery work;
+    db::Result r =
+        db::select(db::cnWork,
+                   "SELECT Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, Extra FROM SpDetQty WHERE " +
+                       where + " ORDER BY SPDetQtyId",
+                   values, &work);
+    while (r && work.next()) {
+        qint32 key = 0;
+        r = nextKey(db::cnYear, &key);
+        if (!r) break;
+        QVariantList row{key, spDetId};
+        for (int col = 0; col < 7; ++col) row << work.value(col);
+        row << spId << srNo;
+        r = db::exec(
+            db::cnYear,
+            "INSERT INTO SpDetQty (SPDetQtyId, SPDetId, Qty1, Qty2, Qty3, Qty4, Qty5, "
+            "PrdId, Extra, SPId, SrNo, TempId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+            row);
+    }
+    return r;
+}
+
+}  // namespace sales

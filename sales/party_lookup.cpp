@@ -1,0 +1,153 @@
+#include "sales/party_lookup.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "core/balance_engine.h"
+#include "core/context.h"
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+
+namespace sales {
+
+namespace db = platform::db;
+
+namespace {
+
+constexpr int kSalesmenGroup = 23;
+constexpr int kCustomersGroup = 4;
+constexpr qint32 kFirstOwnAccount = 31;
+
+qint32 scalarId(const QString& cn, const QString& sql, const QVariantList& values,
+                db::Result* result) {
+    QSqlQuery q;
+    const db::Result r = db::select(cn, sql, values, &q);
+    db::passOn(result, r);
+    if (!r || !q.next()) return 0;
+    return q.value(0).toInt();
+}
+
+CustomerRow readCustomerWhere(const QString& where, const QVariantList& values,
+                              db::Result* result) {
+    QSqlQuery q;
+    const db::Result r = db::select(
+        db::cnCnt, "SELECT CNTId, CNTCode, FName, MName, LName, ActId FROM CNTMst WHERE " + where,
+        values, &q);
+    db::passOn(result, r);
+    CustomerRow row;
+    if (!r || !q.next()) return row;
+    row.cntId = q.value(0).toInt();
+    row.code = q.value(1).toString();
+    row.fName = q.value(2).toString();
+    row.mName = q.value(3).toString();
+    row.lName = q.value(4).toString();
+    row.actId = q.value(5).toInt();
+    return row;
+}
+
+qint32 addCustomerAccount(const QString& name, qint16 newId, qint16 oldId, db::Result* result) {
+    qint32 actId = 0;
+    const db::Result r = db::inTransaction(db::cnMst, [&]() -> db::Result {
+        QSqlQuery q;
+        db::Result got =
+            db::select(db::cnMst, "SELECT coalesce(max(ActId), 0) + 1 FROM ActMst", {}, &q);
+        if (!got) return got;
+        q.next();
+        actId = std::max<qint32>(q.value(0).toInt(), kFirstOwnAccount);
+        return db::exec(db::cnMst,
+                        "INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, "
+                        "ActUsrCode1, ActUsrCode2, ActType, Mstts) "
+                        "VALUES (?, ?, ?, ?, ?, '', 0, '', 0)",
+                        {actId, name, kCustomersGroup, newId, oldId});
+    });
+    db::passOn(result, r);
+    return r ? actId : 0;
+}
+
+}  // namespace
+
+qint32 FindCustomerByName(const QString& text, db::Result* result) {
+    return scalarId(db::cnCnt,
+                    "SELECT CNTId FROM CNTMst WHERE upper(trim(coalesce(FName, '') || "
+                    "trim(coalesce(MName, '')) || trim(coalesce(LName, '')))) = upper(trim(?))",
+                    {text}, result);
+}
+
+CustomerRow FindCustomerByCode(const QString& code, db::Result* result) {
+    return readCustomerWhere("ActId > 0 AND upper(trim(CNTCode)) = upper(trim(?))", {code}, result);
+}
+
+CustomerRow ReadCustomer(qint32 cntId, db::Result* result) {
+    return readCustomerWhere("CNTId = ?", {cntId}, result);
+}
+
+qint32 SrchAddAct(qint32 cntId, const QString& name, qint16 newId, qint16 oldId,
+                  db::Result* result) {
+    db::passOn(result, {});
+    const CustomerRow customer = ReadCustomer(cntId, result);
+    if (result && !*result) return 0;
+    if (customer.actId != 0) {
+        if (scalarId(db::cnMst, "SELECT ActId FROM ActMst WHERE ActId = ?", {customer.actId},
+                     result) == customer.actId)
+            return customer.actId;
+        const qint32 byName = scalarId(
+            db::cnMst, "SELECT ActId FROM ActMst WHERE upper(trim(ActName)) = upper(trim(?))",
+            {name}, result);
+        if (byName > 0) {
+            const db::Result linked = db::inTransaction(db::cnCnt, [&] {
+                return db::exec(db::cnCnt, "UPDATE CNTMst SET ActId = ? WHERE CNTId = ?",
+                                {byName, cntId});
+            });
+            db::passOn(result, linked);
+            return linked ? byName : 0;
+        }
+    }
+    return addCustomerAccount(name, newId, oldId, result);
+}
+
+QString CreditDays(qint32 actId, db::Result* result) {
+    QSqlQuery q;
+    const db::Result r =
+        db::select(db::cnMst, "SELECT ActLimitDays FROM ActLimit WHERE ActId = ?", {actId}, &q);
+    db::passOn(result, r);
+    if (!r || !q.next()) return {};
+    return core::TextVal(q.value(0));
+}
+
+static double closingBalance(qint32 actId, const QDate& date) {
+    const core::WorkingContext& c = core::ctx();
+    return core::GetActBal(actId, date, QStringLiteral("CL"), QLatin1String(db::cnYear),
+                           QLatin1String(db::cnMst), c.intNewId, c.intOldId, c.strSttsId);
+}
+
+QString AccountWithBalance(qint32 actId, const QDate& date) {
+    const QString name = core::TextVal(
+        core::GetScalar(db::cnMst, "SELECT ActName FROM ActMst WHERE ActId = ?", {actId}));
+    return name + " (" + core::FmtDrCr(closingBalance(actId, date)) + ")";
+}
+
+QString AccountBalanceText(qint32 actId, const QDate& date) {
+    if (actId == 0) return QStringLiteral("Account Balance : 0");
+    return "Account Balance : " + core::FmtAmt(closingBalance(actId, date), 2);
+}
+
+qint32 FindSalesmanByCode(const QString& code, qint16 newId, db::Result* result) {
+    return scalarId(db::cnMst,
+                    "SELECT ActId FROM ActMst WHERE ActGrpId = ? AND NewId = ? AND "
+                    "upper(trim(ActUsrCode1)) = upper(trim(?))",
+                    {kSalesmenGroup, newId, code}, result);
+}
+
+qint32 FindSalesmanByName(const QString& name, qint16 newId, db::Result* result) {
+    return scalarId(db::cnMst,
+                    "SELECT ActId FROM ActMst WHERE ActGrpId = ? AND NewId = ? AND "
+                    "upper(trim(ActName)) = upper(trim(?))",
+                    {kSalesmenGroup, newId, name}, result);
+}
+
+QString SalesmanCode(qint32 actId) {
+    return core::TextVal(
+        core::GetScalar(db::cnMst, "SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?", {actId}));
+}
+
+}  // namespace sales

@@ -1,0 +1,111 @@
+// The "Quantity break up" dialog driven through its grid and editor, and a
+// counter line removed with its pack rows.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/ui/screen_registry.h"
+#include "counter_fixture.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "sales/bill_document.h"
+#include "sales/counter/FrmPackQty.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/counter/register_screens.h"
+#include "sales/pack_rows.h"
+#include "support/box_recorder.h"
+
+namespace {
+
+using namespace counter_testing;
+using sales::counter::FrmPackQty;
+using sales::counter::FrmSalCounterTP;
+
+class PackQty : public CounterTest {
+  protected:
+    void SetUp() override {
+        CounterTest::SetUp();
+        sales::counter::RegisterScreens();
+        const core::ScreenEntry* entry = core::FindScreen("FrmSalCounterTP");
+        window.reset(static_cast<FrmSalCounterTP*>(entry->factory({1, QString(), {}})));
+        window->show();
+    }
+    void TearDown() override {
+        window.reset();
+        CounterTest::TearDown();
+    }
+    std::unique_ptr<FrmPackQty> openDialog(qint16 srNo) {
+        auto dialog = std::make_unique<FrmPackQty>(window.get());
+        dialog->lngPrdIdPub = 5;
+        dialog->intSrNo = srNo;
+        dialog->intLocTempId = 1;
+        dialog->intLocTempLanId = window->intTempLanId();
+        dialog->strFrmCap = "Soap";
+        dialog->frmParent = window.get();
+        dialog->Load();
+        dialog->show();
+        return dialog;
+    }
+    // Types a value on the grid's current cell and stores it with Enter.
+    static void enter(FrmPackQty& d, const QString& value) {
+        d.fg->setFocus();
+        QTest::keyClicks(d.fg, value.left(1));
+        QTest::keyClicks(d.txtGrid, value.mid(1));
+        QTest::keyClick(d.txtGrid, Qt::Key_Return);
+    }
+    sales::PackLine line(qint16 srNo) const { return {window->intTempLanId(), srNo, 1, 0}; }
+
+    testing_support::BoxRecorder boxes;
+    std::unique_ptr<FrmSalCounterTP> window;
+};
+
+TEST_F(PackQty, PacksTypedAreSavedAndTotalledForTheOpener) {
+    auto d = openDialog(1);
+    for (const char* value : {"3", "12", "1", "6"}) enter(*d, value);
+    EXPECT_EQ(d->fg->Rows(), 4);  // two rows and the entry row
+    boxes.answer(platform::vbOK);
+    d->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Record saved.");
+    EXPECT_EQ(window->lngTotQty1Pub, 4);
+    EXPECT_EQ(window->lngTotQty2Pub, 42);
+    EXPECT_EQ(sales::ReadPackRows(line(1)).size(), 2);
+
+    auto again = openDialog(1);  // the rows are read back
+    EXPECT_EQ(again->fg->TextMatrix(2, 2), "6");
+    EXPECT_EQ(again->lngTotQty2Pub, 42);
+}
+
+TEST_F(PackQty, CancelWritesNothing) {
+    auto d = openDialog(1);
+    enter(*d, "3");
+    enter(*d, "12");
+    d->CmdClose->click();
+    EXPECT_TRUE(sales::ReadPackRows(line(1)).isEmpty());
+    EXPECT_EQ(window->lngTotQty1Pub, 0);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(PackQty, RemovingLineTwoOfFourRenumbersTheRowsAsTheGrid) {
+    FrmSalCounterTP& w = *window;
+    w.Fg->setRows(6);
+    for (int row = 1; row <= 4; ++row) {
+        w.Fg->setTextMatrix(row, sales::colPrdName, QString("P%1").arg(row));
+        w.Fg->setTextMatrix(row, sales::colAmount, "10.00");
+        ASSERT_TRUE(sales::ReplacePackRows(line(row), 5, {{double(row), 1}}));
+    }
+    w.DelGridRow(2, w.Fg->Rows() - 2, w.Fg->Cols() - 1);
+    EXPECT_EQ(w.Fg->Rows(), 5);
+    EXPECT_EQ(w.Fg->TextMatrix(2, sales::colPrdName), "P3");
+    EXPECT_EQ(w.Fg->TextMatrix(3, sales::colPrdName), "P4");
+    EXPECT_EQ(sales::ReadPackRows(line(2)).value(0).packs, 3);
+    EXPECT_EQ(sales::ReadPackRows(line(3)).value(0).packs, 4);
+    EXPECT_TRUE(sales::ReadPackRows(line(4)).isEmpty());
+    EXPECT_EQ(w.LblGross->text(), "30.00");
+}
+
+}  // namespace
