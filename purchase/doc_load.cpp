@@ -175,6 +175,33 @@ SavedDoc LoadSavedDoc(qint32 spId, int codeStyle, db::Result* result) {
     return doc;
 }
 
+PurTotals ShownTotals(const QList<PurLine>& lines, const PurFooter& footer) {
+    double qty = 0, free = 0, waste = 0, amount = 0, disc1 = 0, disc2 = 0, tax = 0, gross = 0;
+    for (const PurLine& l : lines) {
+        qty += l.num(kQty);
+        free += l.num(kFreeQty);
+        waste += l.num(kWasteQty);
+        amount += l.num(kAmount);
+        disc1 += l.num(kDiscVal);
+        disc2 += l.num(kCashVal);
+        tax += l.num(kTaxVal);
+        gross += l.num(kNet);
+    }
+    PurTotals t;
+    t.qty = Amt(qty);
+    t.freeQty = Amt(free);
+    t.wasteQty = Amt(waste);
+    t.amount = Amt(amount);
+    t.disc1 = Amt(disc1);
+    t.disc2 = Amt(disc2);
+    t.tax = Amt(tax);
+    t.gross = Amt(gross);
+    t.dblNetBefore = CellNum(Amt(CellNum(t.gross) - footer.num(ffDiscVal) + footer.num(ffTaxVal) +
+                                 footer.num(ffAOVal) - footer.num(ffLOVal)));
+    t.net = QString::number(t.dblNetBefore + CellNum(footer.rounding));
+    return t;
+}
+
 OtherAccounts OtherAccountsOf(const QString& tptName) {
     if (tptName.size() < 10) return {};
     return {true, tptName.left(tptName.size() - 5).toInt(), tptName.right(5).toInt()};

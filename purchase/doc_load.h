@@ -43,6 +43,10 @@ PurLine LineOfSavedRow(const QSqlRecord& det, int codeStyle, const QString& prdC
 // window's join of header and lines finds nothing).
 SavedDoc LoadSavedDoc(qint32 spId, int codeStyle, platform::db::Result* result = nullptr);
 
+// The totals of a shown document: its lines' sums, and the net from the
+// gross and the saved footer and rounding (not recomputed).
+PurTotals ShownTotals(const QList<PurLine>& lines, const PurFooter& footer);
+
 // The less-other and add-other accounts kept in TPTName (five digits each);
 // both 0 when the text is shorter than ten characters.
 struct OtherAccounts {

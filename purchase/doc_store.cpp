@@ -41,6 +41,13 @@ void readLink(qint32 spId, int engineId, qint32* linkId, qint32* engineRowId, db
 
 }  // namespace
 
+QString LatestPrefix(qint16 newId, qint16 oldId, qint16 docId) {
+    return firstValue(QStringLiteral("Select DocPref from SP where DocId = ? and NewId = ? and "
+                                     "OldId = ? order by DocDate desc limit 1"),
+                      {docId, newId, oldId}, nullptr)
+        .toString();
+}
+
 DocLinks ReadDocLinks(qint32 spId, db::Result* result) {
     DocLinks links;
     links.trnId = spId;

@@ -28,6 +28,9 @@ struct DocLinks {
 inline constexpr int kConversionOutDocId = 200;
 inline constexpr int kConversionInDocId = 201;
 
+// The prefix of the latest-dated document of the kind; "" when none.
+QString LatestPrefix(qint16 newId, qint16 oldId, qint16 docId);
+
 // The links of a document; for a conversion (docId 200) also those of its
 // consumed-input document of the same prefix and number.
 DocLinks ReadDocLinks(qint32 spId, platform::db::Result* result = nullptr);
