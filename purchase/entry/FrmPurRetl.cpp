@@ -99,6 +99,7 @@ FrmPurRetl::FrmPurRetl(int mode, int fromWorld, qint32 spId, QWidget* parent)
     placeControls();
     connectFooterFields();
     connectLifeCycle();
+    connectHeaderFields();
     Form_Load();
     platform::InstallEnterAsTab(this);
 }
@@ -132,6 +133,8 @@ void FrmPurRetl::buildHeader() {
     lblParty = caption(QStringLiteral("Party"), this);
     TxtParty = new QLineEdit(this);
     CmbParty = new QComboBox(this);
+    CmbParty->setEditable(true);
+    CmbParty->setInsertPolicy(QComboBox::NoInsert);
     lblOrdNo = caption(QStringLiteral("Order No"), this);
     TxtOrderNo = new QLineEdit(this);
     CmdOrd = button(QStringLiteral("Selec&t ..."), this);
@@ -154,6 +157,8 @@ void FrmPurRetl::buildHeader() {
     optCr = new QRadioButton(QStringLiteral("Credit"), Frame1);
     lblTfrto = caption(QStringLiteral("Location"), this);
     cmbToLoc = new QComboBox(this);
+    cmbToLoc->setEditable(true);
+    cmbToLoc->setInsertPolicy(QComboBox::NoInsert);
     lblMsg = caption(QString(), this);
     lblServiceType = caption(QStringLiteral("Service"), this);
     cmbServiceType = new QComboBox(this);

@@ -94,6 +94,20 @@ class FrmPurRetl : public QWidget {
     bool Browsing() const { return blnBrowsing; }
     const DocLinks& ShownLinks() const { return links_; }
 
+    // The header fields, checked as they are left; a refused value keeps
+    // the focus in its field.
+    bool TxtParty_Validate();
+    bool CmbParty_Validate();
+    void txtDueDays_Change();
+    void DTPDueDate_Change();
+    void DTPDate_Validate();
+    void cmbServiceType_Validate();
+    bool cmbToLoc_Validate();
+    void FillSupplierPrds(qint32 partyId);
+    void AddPartyAccount(const QString& name);
+    qint32 PartyId() const { return lngPartyId; }
+    qint16 ServiceType() const { return intServiceType; }
+
     // The account combos beside the add-other and less-other fields follow
     // those fields' visibility each time the window becomes active.
     void Form_Activate();
@@ -236,6 +250,9 @@ class FrmPurRetl : public QWidget {
     void OpenLastYear();
 
     void connectLifeCycle();
+    void connectHeaderFields();
+    void addPartyToList(const QString& name, qint32 actId);
+    bool narrowsProducts() const;
     bool validationSkipped() const;
     bool prefixKey(QKeyEvent* key);
     void showNextDocNo();
@@ -275,6 +292,9 @@ class FrmPurRetl : public QWidget {
     qint16 intLastOldId = 0;
 
     DocLinks links_;
+    qint32 lngPartyId = 0;
+    bool blnPartyAdded = false;
+    bool followingDue_ = false;  // due days and due date are being kept in step
     QList<sales::BillRef> rsSeries;
     int seriesIndex_ = 0;
 

@@ -391,6 +391,8 @@ void FrmPurRetl::showParty(const QSqlRecord& sp) {
     core::SelCboItem(CmbParty, party, QString());
     TxtParty->setProperty("tag", QString::number(act1));
     (cash ? optCash : optCr)->setChecked(true);
+    if (!cash) lngPartyId = act1;
+    if (narrowsProducts()) FillSupplierPrds(party);
 }
 
 void FrmPurRetl::showSavedLines(const SavedDoc& saved) {
