@@ -85,6 +85,7 @@ class FrmPurRetl : public QWidget {
     void CmdCancel_Click();
     void CmdClose_Click();
     void CmdPrint_Click();
+    void CmdSearch_Click();
     void cmdUp_Click();
     void cmdDown_Click();
     // Shows a saved document of the window; false when it has no row.

@@ -19,6 +19,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/frmSearchDoc.h"
 #include "core/ui/screen_registry.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -60,6 +61,7 @@ void FrmPurRetl::connectLifeCycle() {
     connect(CmdDelete, &QPushButton::clicked, this, &FrmPurRetl::CmdDelete_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmPurRetl::CmdCancel_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmPurRetl::CmdClose_Click);
+    connect(CmdSearch, &QPushButton::clicked, this, &FrmPurRetl::CmdSearch_Click);
     connect(CmdPrint, &QPushButton::clicked, this, &FrmPurRetl::CmdPrint_Click);
     connect(cmdUp, &QPushButton::clicked, this, &FrmPurRetl::cmdUp_Click);
     connect(cmdDown, &QPushButton::clicked, this, &FrmPurRetl::cmdDown_Click);
@@ -273,6 +275,25 @@ void FrmPurRetl::CmdPrint_Click() {
     core::OpenScreenByName(QStringLiteral("RptBill"));
 }
 
+void FrmPurRetl::CmdSearch_Click() {
+    if (!CmdSearch->isEnabled()) return;
+    if (lngTrnId > 0) setNumberFromSaved();
+    blnNewDoc = false;
+    core::ctx().intDocId = intCurDocId;
+    {
+        core::frmSearchDoc search(this);
+        search.ShowModal();
+    }
+    if (core::ctx().lngSrchDocId > 0) lngTrnId = core::ctx().lngSrchDocId;
+    if (lngTrnId <= 0 || !ShowDoc(lngTrnId)) {
+        TxtDocNo->clear();
+        TxtDocPrefix->setFocus();
+        return;
+    }
+    closeBrowse();
+    enableShown();
+}
+
 // ---- The series -------------------------------------------------------------------
 
 void FrmPurRetl::cmdUp_Click() {
@@ -426,6 +447,7 @@ void FrmPurRetl::showInput(const SavedDoc& saved) {
 void FrmPurRetl::ShowDrillDoc() {
     const qint32 spId = core::ctx().lngShowTrnId;
     if (spId <= 0) return;
+    core::ctx().lngShowTrnId = 0;
     if (ShowDoc(spId)) enableAll({CmdEdit, CmdDelete, CmdSearch}, true);
 }
 

@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
+#include "core/clock.h"
 #include "core/context.h"
+#include "core/ui/frmSearchDoc.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -195,6 +198,27 @@ TEST_F(PurchaseCycle, AFailedDeleteIsSaidAndTheDocumentStaysShown) {
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Deleting) "));
     EXPECT_EQ(spRows(p.spId), 1);
     EXPECT_EQ(w.lngTrnId, p.spId);
+}
+
+TEST_F(PurchaseCycle, SearchShowsTheChosenDocumentAndCancelKeepsTheShownOne) {
+    const SavedPurchase a = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
+    const SavedPurchase b = AddSavedPurchase(newId, oldId, "A", 2, 1, {"C2"});
+    core::SetTodayForTests(QDate(2024, 4, 10));
+    FrmPurRetl& w = open();
+    core::frmSearchDoc::setResponder([](core::frmSearchDoc& search) {
+        search.lvwDoc->setCurrentItem(search.lvwDoc->topLevelItem(1));
+        search.cmdOk->click();
+    });
+    w.CmdSearch_Click();
+    EXPECT_EQ(w.lngTrnId, b.spId);
+    EXPECT_EQ(w.TxtDocNo->text(), "2");
+    EXPECT_TRUE(w.CmdEdit->isEnabled());
+    core::frmSearchDoc::setResponder([](core::frmSearchDoc& search) { search.cmdCancel->click(); });
+    w.CmdSearch_Click();
+    EXPECT_EQ(w.lngTrnId, b.spId);
+    core::frmSearchDoc::setResponder({});
+    core::SetTodayForTests({});
+    (void)a;
 }
 
 TEST_F(PurchaseCycle, CloseAsksWithNoPreselected) {
