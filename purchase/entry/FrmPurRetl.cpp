@@ -98,6 +98,8 @@ FrmPurRetl::FrmPurRetl(int mode, int fromWorld, qint32 spId, QWidget* parent)
     nameControls();
     placeControls();
     connectFooterFields();
+    connectLifeCycle();
+    connectHeaderFields();
     Form_Load();
     platform::InstallEnterAsTab(this);
 }
@@ -131,6 +133,8 @@ void FrmPurRetl::buildHeader() {
     lblParty = caption(QStringLiteral("Party"), this);
     TxtParty = new QLineEdit(this);
     CmbParty = new QComboBox(this);
+    CmbParty->setEditable(true);
+    CmbParty->setInsertPolicy(QComboBox::NoInsert);
     lblOrdNo = caption(QStringLiteral("Order No"), this);
     TxtOrderNo = new QLineEdit(this);
     CmdOrd = button(QStringLiteral("Selec&t ..."), this);
@@ -153,6 +157,8 @@ void FrmPurRetl::buildHeader() {
     optCr = new QRadioButton(QStringLiteral("Credit"), Frame1);
     lblTfrto = caption(QStringLiteral("Location"), this);
     cmbToLoc = new QComboBox(this);
+    cmbToLoc->setEditable(true);
+    cmbToLoc->setInsertPolicy(QComboBox::NoInsert);
     lblMsg = caption(QString(), this);
     lblServiceType = caption(QStringLiteral("Service"), this);
     cmbServiceType = new QComboBox(this);
@@ -532,6 +538,7 @@ void FrmPurRetl::Form_Load() {
     setMinimumSize(size());  // the main window's child window keeps it whole
     calcOptions_.mrpShown = Fg->ColWidth(kMRP) > 0;
     calcOptions_.landingShown = Fg->ColWidth(kLanding) > 0;
+    ShowDrillDoc();
 }
 
 void FrmPurRetl::GetSettings() {
@@ -610,6 +617,7 @@ void FrmPurRetl::NewDocDefaults() {
     ClearScratchRows(intTempLanId);
     intLocTempId = 1;
     lngTrnId = 0;
+    links_ = DocLinks();
     intServiceType = 3;
     doc_.Reset();
     doc_.header.docId = intCurDocId;
@@ -618,6 +626,9 @@ void FrmPurRetl::NewDocDefaults() {
     settings_.strCodeStyle = core::ProductCodeStyleOption();
     ShowLines();
     ShowTotals();
+    if (intCurDocId > 0)
+        TxtDocPrefix->setText(
+            LatestPrefix(core::ctx().intNewId, core::ctx().intOldId, intCurDocId));
 }
 
 void FrmPurRetl::SetMaxLengths() {
@@ -766,6 +777,8 @@ void FrmPurRetl::footerLeft(int field) {
 }
 
 bool FrmPurRetl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TxtDocPrefix && event->type() == QEvent::KeyPress)
+        return prefixKey(static_cast<QKeyEvent*>(event));
     for (int field = 0; field < kFooterFields; ++field) {
         if (watched != footerField(field)) continue;
         if (event->type() == QEvent::KeyPress) {

@@ -12,8 +12,11 @@
 #include <array>
 #include <memory>
 
+#include "purchase/doc_load.h"
+#include "purchase/doc_store.h"
 #include "purchase/entry/purchase_load.h"
 #include "purchase/purchase_document.h"
+#include "sales/bill_store.h"
 
 class QCheckBox;
 class QComboBox;
@@ -71,6 +74,40 @@ class FrmPurRetl : public QWidget {
     // their labels and boxes.
     void ShowLines();
     void ShowTotals();
+
+    // The life cycle of a document: its commands and the leaving of the
+    // prefix and number boxes.
+    void TxtDocPrefix_Validate();
+    void TxtDocNo_Validate();
+    void CmdNew_Click();
+    void CmdEdit_Click();
+    void CmdDelete_Click();
+    void CmdCancel_Click();
+    void CmdClose_Click();
+    void CmdPrint_Click();
+    void CmdSearch_Click();
+    void cmdUp_Click();
+    void cmdDown_Click();
+    // Shows a saved document of the window; false when it has no row.
+    bool ShowDoc(qint32 spId);
+    bool NewDoc() const { return blnNewDoc; }
+    bool EditDoc() const { return blnEditDoc; }
+    bool Browsing() const { return blnBrowsing; }
+    const DocLinks& ShownLinks() const { return links_; }
+
+    // The header fields, checked as they are left; a refused value keeps
+    // the focus in its field.
+    bool TxtParty_Validate();
+    bool CmbParty_Validate();
+    void txtDueDays_Change();
+    void DTPDueDate_Change();
+    void DTPDate_Validate();
+    void cmbServiceType_Validate();
+    bool cmbToLoc_Validate();
+    void FillSupplierPrds(qint32 partyId);
+    void AddPartyAccount(const QString& name);
+    qint32 PartyId() const { return lngPartyId; }
+    qint16 ServiceType() const { return intServiceType; }
 
     // The account combos beside the add-other and less-other fields follow
     // those fields' visibility each time the window becomes active.
@@ -189,6 +226,7 @@ class FrmPurRetl : public QWidget {
     QFrame* Line4 = nullptr;
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -212,6 +250,26 @@ class FrmPurRetl : public QWidget {
     void ShortenForBarCodePrinting();
     void OpenLastYear();
 
+    void connectLifeCycle();
+    void connectHeaderFields();
+    void addPartyToList(const QString& name, qint32 actId);
+    bool narrowsProducts() const;
+    bool validationSkipped() const;
+    bool prefixKey(QKeyEvent* key);
+    void showNextDocNo();
+    void startNewDoc(const QString& prefix, const QString& number);
+    void resetToReady();
+    void showSavedHeader(const SavedDoc& saved);
+    void showParty(const QSqlRecord& sp);
+    void showSavedLines(const SavedDoc& saved);
+    void showInput(const SavedDoc& saved);
+    void enableShown();
+    void setNumberFromSaved();
+    void walk(bool up);
+    void closeBrowse();
+    void ShowDrillDoc();
+    core::DocSeries series() const;
+
     QLineEdit* footerField(int field) const;
     void showFooter();
     void footerTextChanged(int field);
@@ -233,6 +291,13 @@ class FrmPurRetl : public QWidget {
     bool blnLastYr = false;
     QString strLastYrDb;
     qint16 intLastOldId = 0;
+
+    DocLinks links_;
+    qint32 lngPartyId = 0;
+    bool blnPartyAdded = false;
+    bool followingDue_ = false;  // due days and due date are being kept in step
+    QList<sales::BillRef> rsSeries;
+    int seriesIndex_ = 0;
 
     ListItemModel* productModel_ = nullptr;
     bool showingFooter_ = false;  // the window itself writes the footer boxes

@@ -16,6 +16,7 @@ class ListItemModel : public QAbstractListModel {
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    const QList<ListItem>& items() const { return items_; }
 
   private:
     QList<ListItem> items_;

@@ -1,0 +1,43 @@
+#pragma once
+// The document search ("Search for Voucher"): the saved documents of the
+// kind in ctx().intDocId between two dates; "&Ok" puts the chosen
+// document's SPId in ctx().lngSrchDocId, "&Cancel" puts 0 there.
+
+#include <QDialog>
+#include <functional>
+
+class QDateEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace core {
+
+class frmSearchDoc : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmSearchDoc(QWidget* parent = nullptr);
+
+    // The caller's tax method: 3 when line rates include tax.
+    qint16 intTaxSysPub = 0;
+
+    // Lists today's documents, then runs modally (or hands the dialog to the
+    // installed responder); the choice is in ctx().lngSrchDocId.
+    int ShowModal();
+    // Lists the documents of the chosen dates.
+    void PopDocList();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
+    // Whoever plays the user instead of the modal window (tests).
+    using Responder = std::function<void(frmSearchDoc&)>;
+    static void setResponder(Responder responder);
+
+    QDateEdit* DTPFrDt = nullptr;
+    QDateEdit* DTPToDt = nullptr;
+    QPushButton* cmdShow = nullptr;
+    QTreeWidget* lvwDoc = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+};
+
+}  // namespace core

@@ -1,0 +1,454 @@
+// The life cycle of a purchase-window document: new, shown, edited,
+// deleted, walked and closed, and the showing of a saved document.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+
+#include "core/context.h"
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "core/ui/form_helpers.h"
+#include "core/ui/frmSearchDoc.h"
+#include "core/ui/screen_registry.h"
+#include "login/rights.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "purchase/entry/FrmPurRetl.h"
+#include "purchase/entry/purchase_delete.h"
+#include "purchase/scratch_rows.h"
+
+namespace purchase {
+
+namespace db = platform::db;
+using platform::MsgBox;
+
+namespace {
+
+const QString kInformative = QStringLiteral("Informative message");
+
+// A step that failed: the tag, the error's description, number and source.
+void warn(const QString& tag, const db::Result& failure) {
+    const db::DbError& e = failure.error();
+    platform::ErrorBox(tag + e.description + ' ' + QString::number(e.number) + ' ' + e.source,
+                       platform::vbExclamation, kInformative);
+}
+
+void enableAll(std::initializer_list<QWidget*> widgets, bool on) {
+    for (QWidget* w : widgets) w->setEnabled(on);
+}
+
+QDate dateOf(const QVariant& stored) {
+    return QDate::fromString(stored.toString().left(10), Qt::ISODate);
+}
+
+}  // namespace
+
+void FrmPurRetl::connectLifeCycle() {
+    connect(CmdNew, &QPushButton::clicked, this, &FrmPurRetl::CmdNew_Click);
+    connect(CmdEdit, &QPushButton::clicked, this, &FrmPurRetl::CmdEdit_Click);
+    connect(CmdDelete, &QPushButton::clicked, this, &FrmPurRetl::CmdDelete_Click);
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmPurRetl::CmdCancel_Click);
+    connect(CmdClose, &QPushButton::clicked, this, &FrmPurRetl::CmdClose_Click);
+    connect(CmdSearch, &QPushButton::clicked, this, &FrmPurRetl::CmdSearch_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmPurRetl::CmdPrint_Click);
+    connect(cmdUp, &QPushButton::clicked, this, &FrmPurRetl::cmdUp_Click);
+    connect(cmdDown, &QPushButton::clicked, this, &FrmPurRetl::cmdDown_Click);
+    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, [this] {
+        if (!validationSkipped()) TxtDocPrefix_Validate();
+    });
+    connect(TxtDocNo, &QLineEdit::editingFinished, this, [this] {
+        if (!validationSkipped()) TxtDocNo_Validate();
+    });
+    TxtDocNo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), TxtDocNo));
+    TxtDocPrefix->installEventFilter(this);
+    // The window sees these keys before its controls; each acts only when
+    // its button is enabled.
+    const auto key = [this](Qt::Key k, QPushButton* b) {
+        auto* shortcut = new QShortcut(QKeySequence(k), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, b, [b] {
+            if (b->isEnabled() && !b->isHidden()) b->click();
+        });
+    };
+    key(Qt::Key_F8, CmdNew);
+    key(Qt::Key_F2, CmdEdit);
+}
+
+// Cancel and Close act whatever a box holds: leaving a box for them checks
+// nothing.
+bool FrmPurRetl::validationSkipped() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == CmdCancel || focus == CmdClose;
+}
+
+// Page Up and Page Down in the prefix box walk the series.
+bool FrmPurRetl::prefixKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_PageUp)
+        cmdUp_Click();
+    else if (key->key() == Qt::Key_PageDown)
+        cmdDown_Click();
+    else
+        return false;
+    return true;
+}
+
+core::DocSeries FrmPurRetl::series() const {
+    const core::WorkingContext& c = core::ctx();
+    return {c.intNewId, c.intOldId, intCurDocId, TxtDocPrefix->text().trimmed().toUpper()};
+}
+
+// ---- Numbers ------------------------------------------------------------------
+
+void FrmPurRetl::showNextDocNo() {
+    const core::SeriesNumber number = core::NextDocNo(series());
+    if (!number.result) {
+        warn(QString(), number.result);
+        return;
+    }
+    TxtDocNo->setText(QString::number(number.next));
+}
+
+void FrmPurRetl::TxtDocPrefix_Validate() {
+    closeBrowse();
+    showNextDocNo();
+}
+
+void FrmPurRetl::TxtDocNo_Validate() {
+    const QString number = TxtDocNo->text().trimmed();
+    if (number.isEmpty()) {
+        TxtDocPrefix->clear();
+        resetToReady();
+        return;
+    }
+    db::Result read;
+    const auto found = sales::FindBillByNumber(series(), number.toLongLong(), &read);
+    if (!read) {
+        warn(QString(), read);
+        return;
+    }
+    if (found) {
+        if (ShowDoc(found->spId)) enableAll({CmdEdit, CmdDelete, CmdSearch}, true);
+        return;
+    }
+    closeBrowse();
+    startNewDoc(TxtDocPrefix->text(), number);
+}
+
+// A new document under the typed prefix and number.
+void FrmPurRetl::startNewDoc(const QString& prefix, const QString& number) {
+    core::UnlockForm(this);
+    core::ClearForm(this);
+    NewDocDefaults();
+    TxtDocPrefix->setText(prefix);
+    TxtDocNo->setText(number);
+    enableAll({cmdUp, cmdDown, TxtDocPrefix, TxtDocNo, CmdNew, CmdEdit, CmdDelete, CmdSearch,
+               CmdPrint, CmdPrintLbl, CmdUnDo},
+              false);
+    CmdSave->setEnabled(true);
+    DTPDate->setFocus();
+    intLocTempId = 1;
+    blnNewDoc = true;
+}
+
+// Cleared, locked and reset: the Ready state.
+void FrmPurRetl::resetToReady() {
+    core::ClearForm(this);
+    core::LockForm(this);
+    NewDocDefaults();
+}
+
+void FrmPurRetl::CmdNew_Click() {
+    if (!CmdNew->isEnabled()) return;
+    TxtDocPrefix_Validate();
+    TxtDocNo_Validate();
+    blnNewDoc = true;
+    blnEditDoc = false;
+}
+
+// ---- Edit, delete, cancel, close ------------------------------------------------
+
+void FrmPurRetl::setNumberFromSaved() {
+    const sales::BillRef saved = sales::ReadBillRef(lngTrnId);
+    TxtDocNo->setText(QString::number(saved.docNo));
+    TxtDocPrefix->setText(saved.docPref);
+}
+
+void FrmPurRetl::CmdEdit_Click() {
+    if (!CmdEdit->isEnabled() || lngTrnId <= 0) return;
+    db::Result read;
+    const bool unused = BatchesUnused(lngTrnId, &read);
+    if (!read) return warn(QStringLiteral("(Editing) "), read);
+    if (!unused) {
+        MsgBox(QStringLiteral("Edit is not allowd. Transactions found using this entry."),
+               platform::vbCritical, QStringLiteral("Message"));
+        return;
+    }
+    if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
+    blnEditDoc = true;
+    closeBrowse();
+    core::UnlockForm(this);
+    enableAll({cmdUp, cmdDown, CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdPrintLbl,
+               CmdUnDo, TxtDocPrefix, TxtDocNo},
+              false);
+    for (QWidget* editor : std::initializer_list<QWidget*>{txtGrid, cmbPrd}) editor->hide();
+    DTPDate->setFocus();
+    blnNewDoc = false;
+    setNumberFromSaved();
+}
+
+void FrmPurRetl::CmdDelete_Click() {
+    if (!CmdDelete->isEnabled() || lngTrnId <= 0) return;
+    db::Result read;
+    const bool unused = BatchesUnused(lngTrnId, &read);
+    if (!read) return warn(QStringLiteral("(Deleting) "), read);
+    if (!unused) {
+        MsgBox(QStringLiteral("Delete is not allowd. Transactions found using this entry."),
+               platform::vbCritical, QStringLiteral("Message"));
+        return;
+    }
+    if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
+    setNumberFromSaved();
+    const bool sold = BarCodeSold(lngTrnId, &read);
+    if (!read) return warn(QStringLiteral("(Validating) "), read);
+    if (sold &&
+        MsgBox(QStringLiteral("Bar code of products from this entry found in sales / "
+                              "sales return.\r\rDo you want to delete this?"),
+               platform::vbYesNo, QStringLiteral("Confirmation question")) != platform::vbYes)
+        return;
+    if (MsgBox(QStringLiteral("Are you sure to delete the bill?"), platform::vbYesNo) !=
+        platform::vbYes)
+        return;
+    if (const db::Result deleted = DeletePurchaseDoc(intDecide, links_); !deleted)
+        return warn(QStringLiteral("(Deleting) "), deleted);
+    resetToReady();
+    TxtDocPrefix->setFocus();
+    if (!blnBrowsing) return;
+    rsSeries = sales::ReadSeriesBills(series());
+    seriesIndex_ = 0;
+    blnBrowsing = !rsSeries.isEmpty();
+}
+
+void FrmPurRetl::CmdCancel_Click() {
+    closeBrowse();
+    lngTrnId = 0;
+    resetToReady();
+    Fg->setTextMatrix(1, kSr, QStringLiteral("1"));
+    TxtDocPrefix->setFocus();
+    blnNewDoc = false;
+}
+
+void FrmPurRetl::CmdClose_Click() {
+    if (MsgBox(QStringLiteral("Are you sure to Quit?"),
+               platform::vbQuestion + platform::vbYesNo + platform::vbDefaultButton2) !=
+        platform::vbYes)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void FrmPurRetl::closeEvent(QCloseEvent* event) {
+    closeBrowse();
+    ClearScratchRows(intTempLanId);
+    event->accept();
+}
+
+void FrmPurRetl::CmdPrint_Click() {
+    if (!CmdPrint->isEnabled() || lngTrnId <= 0) return;
+    setNumberFromSaved();
+    core::ctx().intDocId = intCurDocId;
+    core::ctx().lngCurTrnId = lngTrnId;
+    core::OpenScreenByName(QStringLiteral("RptBill"));
+}
+
+void FrmPurRetl::CmdSearch_Click() {
+    if (!CmdSearch->isEnabled()) return;
+    if (lngTrnId > 0) setNumberFromSaved();
+    blnNewDoc = false;
+    core::ctx().intDocId = intCurDocId;
+    {
+        core::frmSearchDoc search(this);
+        search.ShowModal();
+    }
+    if (core::ctx().lngSrchDocId > 0) lngTrnId = core::ctx().lngSrchDocId;
+    if (lngTrnId <= 0 || !ShowDoc(lngTrnId)) {
+        TxtDocNo->clear();
+        TxtDocPrefix->setFocus();
+        return;
+    }
+    closeBrowse();
+    enableShown();
+}
+
+// ---- The series -------------------------------------------------------------------
+
+void FrmPurRetl::cmdUp_Click() {
+    walk(true);
+}
+
+void FrmPurRetl::cmdDown_Click() {
+    walk(false);
+}
+
+void FrmPurRetl::walk(bool up) {
+    if (!cmdUp->isEnabled()) return;
+    if (blnBrowsing) {
+        const sales::WalkStep step =
+            sales::StepOfWalk(seriesIndex_, static_cast<int>(rsSeries.size()), up);
+        if (!step.message.isEmpty()) MsgBox(step.message, platform::vbInformation);
+        seriesIndex_ = step.index;
+    } else {
+        db::Result read;
+        rsSeries = sales::ReadSeriesBills(series(), &read);
+        if (!read) return warn(QString(), read);
+        if (rsSeries.isEmpty()) {
+            MsgBox(QStringLiteral("No records"), platform::vbInformation,
+                   QStringLiteral("Search Bill"));
+            core::ClearForm(this);
+            if (!up) NewDocDefaults();
+            return;
+        }
+        blnBrowsing = true;
+        seriesIndex_ = sales::StartOfWalk(rsSeries, TxtDocNo->text(), up);
+    }
+    if (ShowDoc(rsSeries[seriesIndex_].spId)) enableShown();
+}
+
+void FrmPurRetl::closeBrowse() {
+    rsSeries.clear();
+    seriesIndex_ = 0;
+    blnBrowsing = false;
+}
+
+// ---- Showing a saved document ---------------------------------------------------
+
+void FrmPurRetl::enableShown() {
+    enableAll({CmdEdit, CmdDelete, CmdPrint, CmdPrintLbl}, true);
+}
+
+bool FrmPurRetl::ShowDoc(qint32 spId) {
+    db::Result read;
+    const SavedDoc saved = LoadSavedDoc(spId, settings_.intCodeStyle, &read);
+    if (!read) warn(QString(), read);
+    if (!saved.found) return false;
+    doc_.totals = PurTotals();
+    lngTrnId = spId;
+    links_ = saved.links;
+    showSavedHeader(saved);
+    if (intDecide == 2) showInput(saved);
+    showSavedLines(saved);
+    lngTemp = lngTrnId;
+    enableAll({CmdPrint, CmdPrintLbl, Fg}, true);
+    return true;
+}
+
+void FrmPurRetl::showSavedHeader(const SavedDoc& saved) {
+    const QSqlRecord& sp = saved.sp;
+    const auto text = [&sp](const char* column) {
+        return sp.value(QLatin1String(column)).toString();
+    };
+    const QDate docDate = dateOf(sp.value(QStringLiteral("DocDate")));
+    TxtDocPrefix->setText(text("DocPref"));
+    TxtDocNo->setText(text("DocNo"));
+    DTPDate->setDate(docDate);
+    txtDueDays->setText(text("DueDays"));
+    DTPDueDate->setDate(docDate.addDays(text("DueDays").toInt()));
+    showParty(sp);
+    txtGRNNo->setText(text("DcNo"));
+    DTPGRNDate->setDate(dateOf(sp.value(QStringLiteral("DcDate"))));
+    TxtOrderNo->setText(text("PONo"));
+    TxtOrderNo->setProperty("tag", text("DCGRN"));
+    DTPOrderDate->setDate(dateOf(sp.value(QStringLiteral("PODate"))));
+    txtEngineer->setText(text("DispThrough"));
+    DTPDispDt->setDate(dateOf(sp.value(QStringLiteral("DispDocDate"))));
+    TxtBillNo->setText(text("BillNo"));
+    DTPBillDate->setDate(dateOf(sp.value(QStringLiteral("BillDate"))));
+    const char* footer[kFooterFields] = {"DiscRate",   "DiscVal",   "STaxRate",    "STaxVal",
+                                         "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal"};
+    for (int f = 0; f < kFooterFields; ++f)
+        doc_.footer.text[f] = Amt(sp.value(QLatin1String(footer[f])).toDouble());
+    doc_.footer.rounding = Amt(sp.value(QStringLiteral("RoundUp")).toDouble());
+    txtRmk->setText(text("DocRmk"));
+    intServiceType = static_cast<qint16>(text("FreightType").toInt());
+    cmbServiceType->setCurrentIndex(cmbServiceType->findData(intServiceType));
+    ChkUpStk->setChecked(text("UpStk") == QLatin1String("2"));
+    const OtherAccounts accounts = OtherAccountsOf(text("TPTName"));
+    if (accounts.present) {
+        core::SelCboItem(cmbDiscAct, accounts.lessOther, QString());
+        core::SelCboItem(cmbAddOthAct, accounts.addOther, QString());
+    }
+    const int docId = sp.value(QStringLiteral("DocId")).toInt();
+    const int locD = sp.value(QStringLiteral("LocIdD")).toInt();
+    const int locS = sp.value(QStringLiteral("LocIdS")).toInt();
+    cmbToLoc->setCurrentIndex(-1);
+    if (docId == 196 && locD > 0) core::SelCboItem(cmbToLoc, locD, QString());
+    if (docId == 197 && locS > 0) core::SelCboItem(cmbToLoc, locS, QString());
+    lblMsg->setText(TransferStatusText(sp.value(QStringLiteral("MOut")).toInt(), text("MDT")));
+}
+
+void FrmPurRetl::showParty(const QSqlRecord& sp) {
+    const qint32 act1 = sp.value(QStringLiteral("Act1Id")).toInt();
+    const qint32 cnt = sp.value(QStringLiteral("CNTId")).toInt();
+    const bool cash = act1 == 1;
+    const qint32 party = cash ? cnt : act1;
+    TxtParty->setText(
+        core::GetScalar(QLatin1String(db::cnMst),
+                        QStringLiteral("Select ActUsrCode1 from ActMst where ActId = ?"), {party})
+            .toString());
+    core::SelCboItem(CmbParty, party, QString());
+    TxtParty->setProperty("tag", QString::number(act1));
+    (cash ? optCash : optCr)->setChecked(true);
+    if (!cash) lngPartyId = act1;
+    if (narrowsProducts()) FillSupplierPrds(party);
+}
+
+void FrmPurRetl::showSavedLines(const SavedDoc& saved) {
+    const PurFooter footer = doc_.footer;
+    doc_.Reset();
+    doc_.header.docId = intCurDocId;
+    doc_.footer = footer;
+    for (const PurLine& line : saved.lines) {
+        doc_.line(doc_.LineCount()) = line;
+        doc_.AddEntryLine();
+    }
+    doc_.totals = ShownTotals(saved.lines, doc_.footer);
+    ShowLines();
+    ShowTotals();
+}
+
+void FrmPurRetl::showInput(const SavedDoc& saved) {
+    if (!saved.input.found) {
+        MsgBox(QStringLiteral("Input product information not found!"), platform::vbInformation,
+               QStringLiteral("Informative message"));
+        return;
+    }
+    txtPrdCode->setText(saved.input.prdCode);
+    txtPrdCode->setProperty("tag", QString::number(saved.input.prdId));
+    core::SelCboItem(cmbPrdIN, saved.input.prdId, QString());
+    txtQtyIn->setText(saved.input.quantity);
+    lblUnit->setText(saved.input.unitName);
+    lblUnit->setProperty("tag", QString::number(saved.input.unitId));
+}
+
+void FrmPurRetl::ShowDrillDoc() {
+    const qint32 spId = core::ctx().lngShowTrnId;
+    if (spId <= 0) return;
+    core::ctx().lngShowTrnId = 0;
+    if (ShowDoc(spId)) enableAll({CmdEdit, CmdDelete, CmdSearch}, true);
+}
+
+}  // namespace purchase

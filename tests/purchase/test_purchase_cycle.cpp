@@ -1,0 +1,260 @@
+// The life cycle of a purchase-window document: numbers, states, the walk
+// through a series, the guards on a purchase whose goods were sold, and the
+// showing of a saved document.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "core/clock.h"
+#include "core/context.h"
+#include "core/ui/frmSearchDoc.h"
+#include "login/frmEdtDelPass.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "purchase/entry/FrmPurRetl.h"
+#include "purchase_fixture.h"
+#include "saved_purchase_fixture.h"
+#include "support/box_recorder.h"
+
+namespace {
+
+using namespace purchase;
+using namespace purchase_testing;
+using testing_support::BoxRecorder;
+using testing_support::CompanyFixture;
+namespace db = platform::db;
+
+class PurchaseCycle : public PurchaseTest {
+  protected:
+    void SetUp() override {
+        openCompany();
+        login::frmEdtDelPass::setResponder([this](login::frmEdtDelPass& prompt) {
+            ++passwordAsked;
+            prompt.cmdOK->click();
+        });
+    }
+    void TearDown() override {
+        login::frmEdtDelPass::setResponder({});
+        core::ctx().lngShowTrnId = 0;
+        window.reset();
+    }
+    FrmPurRetl& open() {
+        window = std::make_unique<FrmPurRetl>(1);
+        return *window;
+    }
+    void typeNumber(const QString& prefix, const QString& number) {
+        window->TxtDocPrefix->setText(prefix);
+        window->TxtDocNo->setText(number);
+        window->TxtDocNo_Validate();
+    }
+    static QStringList enabled(const FrmPurRetl& w) {
+        QStringList names;
+        for (QWidget* c : {static_cast<QWidget*>(w.cmdUp), static_cast<QWidget*>(w.cmdDown),
+                           static_cast<QWidget*>(w.TxtDocPrefix), static_cast<QWidget*>(w.TxtDocNo),
+                           static_cast<QWidget*>(w.CmdNew), static_cast<QWidget*>(w.CmdEdit),
+                           static_cast<QWidget*>(w.CmdDelete), static_cast<QWidget*>(w.CmdSearch),
+                           static_cast<QWidget*>(w.CmdPrint), static_cast<QWidget*>(w.CmdPrintLbl),
+                           static_cast<QWidget*>(w.CmdCancel), static_cast<QWidget*>(w.CmdClose),
+                           static_cast<QWidget*>(w.CmdSave), static_cast<QWidget*>(w.TxtParty)})
+            if (c->isEnabled()) names << c->objectName();
+        return names;
+    }
+    qint64 spRows(qint32 spId) {
+        return CountRows(db::cnYear, "Select Count(*) from SP where SPId = ?", {spId});
+    }
+
+    BoxRecorder boxes;
+    int passwordAsked = 0;
+    std::unique_ptr<FrmPurRetl> window;
+};
+
+TEST_F(PurchaseCycle, ReadyThenShowingEnableTheirCommands) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
+    FrmPurRetl& w = open();
+    const QStringList ready{"cmdUp",  "cmdDown",   "TxtDocPrefix", "TxtDocNo",
+                            "CmdNew", "CmdSearch", "CmdCancel",    "CmdClose"};
+    EXPECT_EQ(enabled(w), ready);
+    typeNumber("a ", "1");
+    EXPECT_EQ(w.lngTrnId, p.spId);
+    QStringList showing = ready;
+    showing << "CmdEdit"
+            << "CmdDelete"
+            << "CmdPrint"
+            << "CmdPrintLbl";
+    QStringList shown = enabled(w);
+    shown.sort();
+    showing.sort();
+    EXPECT_EQ(shown, showing);
+    EXPECT_FALSE(w.NewDoc());
+}
+
+TEST_F(PurchaseCycle, PrefixGivesTheNextNumberAndAFreeNumberStartsANewDocument) {
+    AddSavedPurchase(newId, oldId, "A", 4, 1, {"C1"});
+    AddSavedPurchase(newId, oldId, "B", 9, 1, {"C2"});
+    FrmPurRetl& w = open();
+    w.TxtDocPrefix->setText(" a");
+    w.TxtDocPrefix_Validate();
+    EXPECT_EQ(w.TxtDocNo->text(), "5");
+    typeNumber("A", "7");
+    EXPECT_TRUE(w.NewDoc());
+    EXPECT_EQ(w.lngTrnId, 0);
+    EXPECT_EQ(w.TxtDocNo->text(), "7");
+    EXPECT_EQ(w.TxtDocPrefix->text(), "A");
+    EXPECT_FALSE(w.TxtDocNo->isEnabled());
+    EXPECT_TRUE(w.CmdSave->isEnabled());
+    EXPECT_TRUE(w.TxtParty->isEnabled());
+    w.CmdCancel_Click();  // a half-typed document goes without a question
+    EXPECT_FALSE(w.NewDoc());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(PurchaseCycle, UpWalksEveryPrefixAndStopsAtTheEnd) {
+    const SavedPurchase a = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
+    const SavedPurchase b = AddSavedPurchase(newId, oldId, "B", 1, 1, {"C2"});
+    FrmPurRetl& w = open();
+    w.TxtDocPrefix->clear();
+    w.cmdUp_Click();
+    EXPECT_EQ(w.lngTrnId, a.spId);
+    w.cmdUp_Click();
+    EXPECT_EQ(w.lngTrnId, b.spId);
+    boxes.answer(platform::vbOK);
+    w.cmdUp_Click();
+    EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
+    EXPECT_EQ(w.lngTrnId, b.spId);
+}
+
+TEST_F(PurchaseCycle, AnEmptySeriesSaysNoRecords) {
+    FrmPurRetl& w = open();
+    w.TxtDocPrefix->setText("Z");
+    boxes.answer(platform::vbOK);
+    w.cmdDown_Click();
+    EXPECT_EQ(boxes.last().prompt, "No records");
+    EXPECT_EQ(boxes.last().title, "Search Bill");
+    EXPECT_EQ(w.lngTrnId, 0);
+}
+
+TEST_F(PurchaseCycle, ABatchSoldAtTheCounterBlocksEditAndDeleteBeforeThePassword) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
+    SellBatchOf(p.spId, 141);
+    FrmPurRetl& w = open();
+    typeNumber("A", "1");
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    w.CmdEdit_Click();
+    EXPECT_EQ(boxes.boxes().value(0).prompt,
+              "Edit is not allowd. Transactions found using this entry.");
+    w.CmdDelete_Click();
+    EXPECT_EQ(boxes.last().prompt, "Delete is not allowd. Transactions found using this entry.");
+    EXPECT_EQ(passwordAsked, 0);
+    EXPECT_FALSE(w.EditDoc());
+    EXPECT_EQ(spRows(p.spId), 1);
+}
+
+TEST_F(PurchaseCycle, EditAsksThePasswordAndOpensTheDocument) {
+    AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
+    FrmPurRetl& w = open();
+    typeNumber("A", "1");
+    w.CmdEdit_Click();
+    EXPECT_EQ(passwordAsked, 1);
+    EXPECT_TRUE(w.EditDoc());
+    EXPECT_FALSE(w.CmdNew->isEnabled());
+    EXPECT_TRUE(w.TxtParty->isEnabled());
+}
+
+TEST_F(PurchaseCycle, ASoldBarCodeAsksTwiceAndNoToEitherKeepsIt) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 1, {"R1"});
+    AddSavedPurchase(newId, oldId, "", 1, 1, {"R1"}, 142);
+    FrmPurRetl& w = open();
+    typeNumber("A", "1");
+    boxes.answer(platform::vbNo);
+    w.CmdDelete_Click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Bar code of products from this entry found in sales / sales return.\r\rDo you "
+              "want to delete this?");
+    boxes.answer(platform::vbYes).answer(platform::vbNo);
+    w.CmdDelete_Click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
+    EXPECT_EQ(spRows(p.spId), 1);
+    boxes.answer(platform::vbYes).answer(platform::vbYes);
+    w.CmdDelete_Click();
+    EXPECT_EQ(spRows(p.spId), 0);
+    EXPECT_EQ(w.lngTrnId, 0);
+    EXPECT_FALSE(w.CmdEdit->isEnabled());
+}
+
+TEST_F(PurchaseCycle, AFailedDeleteIsSaidAndTheDocumentStaysShown) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 7, {"C1"});
+    FrmPurRetl& w = open();
+    typeNumber("A", "1");
+    ASSERT_TRUE(db::exec(db::cnYear, "Drop table SF2").ok());
+    boxes.answer(platform::vbYes).answer(platform::vbOK);
+    w.CmdDelete_Click();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Deleting) "));
+    EXPECT_EQ(spRows(p.spId), 1);
+    EXPECT_EQ(w.lngTrnId, p.spId);
+}
+
+TEST_F(PurchaseCycle, SearchShowsTheChosenDocumentAndCancelKeepsTheShownOne) {
+    const SavedPurchase a = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
+    const SavedPurchase b = AddSavedPurchase(newId, oldId, "A", 2, 1, {"C2"});
+    core::SetTodayForTests(QDate(2024, 4, 10));
+    FrmPurRetl& w = open();
+    core::frmSearchDoc::setResponder([](core::frmSearchDoc& search) {
+        search.lvwDoc->setCurrentItem(search.lvwDoc->topLevelItem(1));
+        search.cmdOk->click();
+    });
+    w.CmdSearch_Click();
+    EXPECT_EQ(w.lngTrnId, b.spId);
+    EXPECT_EQ(w.TxtDocNo->text(), "2");
+    EXPECT_TRUE(w.CmdEdit->isEnabled());
+    core::frmSearchDoc::setResponder([](core::frmSearchDoc& search) { search.cmdCancel->click(); });
+    w.CmdSearch_Click();
+    EXPECT_EQ(w.lngTrnId, b.spId);
+    core::frmSearchDoc::setResponder({});
+    core::SetTodayForTests({});
+    (void)a;
+}
+
+TEST_F(PurchaseCycle, CloseAsksWithNoPreselected) {
+    FrmPurRetl& w = open();
+    w.show();
+    boxes.answer(platform::vbNo);
+    w.CmdClose_Click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    EXPECT_TRUE(boxes.last().style & platform::vbDefaultButton2);
+    EXPECT_TRUE(w.isVisible());
+    boxes.answer(platform::vbYes);
+    w.CmdClose_Click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PurchaseCycle, ACashPurchaseShowsItsSupplierAccountsAndStatus) {
+    const qint32 supplier = companies.addAccount(newId, "Gupta Traders", 5);
+    CompanyFixture::exec(CompanyFixture::companyFile("M", newId),
+                         "Update ActMst set ActUsrCode1 = 'GT1' where ActId = ?", {supplier});
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Update SP set CNTId = ?, TPTName = '0001200000', MOut = 1, "
+                         "MDT = '2011-03-05 00:00:00' where SPId = ?",
+                         {supplier, p.spId})
+                    .ok());
+    core::ctx().lngShowTrnId = p.spId;  // a drill-down opens the purchase shown
+    FrmPurRetl& w = open();
+    EXPECT_EQ(w.lngTrnId, p.spId);
+    EXPECT_EQ(w.TxtParty->text(), "GT1");
+    EXPECT_EQ(w.CmbParty->currentData().toInt(), supplier);
+    EXPECT_TRUE(w.optCash->isChecked());
+    EXPECT_EQ(w.cmbAddOthAct->currentText(), "");
+    EXPECT_EQ(w.lblMsg->text(), "Transfered to server on 05-03-2011");
+    EXPECT_EQ(w.Fg->TextMatrix(1, kCode), "");  // the product code of product 1 (none)
+    EXPECT_EQ(w.Fg->Rows(), 3);
+    EXPECT_EQ(w.Fg->TextMatrix(2, kSr), "2");
+}
+
+}  // namespace

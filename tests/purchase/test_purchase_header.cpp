@@ -1,0 +1,142 @@
+// The header of the purchase window: the party by code or name (a new one
+// added through the account master), the supplier's products, due days and
+// due date, the document date, the service type and the location.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "core/context.h"
+#include "core/ui/screen_registry.h"
+#include "masters/accounts/frmActMst.h"
+#include "masters/accounts/register_screens.h"
+#include "platform/msgbox.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "purchase/entry/FrmPurRetl.h"
+#include "purchase/party_lookup.h"
+#include "purchase_fixture.h"
+#include "saved_purchase_fixture.h"
+#include "support/box_recorder.h"
+
+namespace {
+
+using namespace purchase;
+using namespace purchase_testing;
+using testing_support::BoxRecorder;
+using testing_support::CompanyFixture;
+
+class PurchaseHeader : public PurchaseTest {
+  protected:
+    void TearDown() override {
+        window.reset();
+        QList<QPointer<QWidget>> masters;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmActMst") masters << w;
+        for (const QPointer<QWidget>& w : masters) delete w.data();
+    }
+    FrmPurRetl& open(const QString& newRes1 = QString(50, '0')) {
+        openCompany(newRes1);
+        window = std::make_unique<FrmPurRetl>(1);
+        return *window;
+    }
+    qint32 account(const QString& name, qint32 group, const QString& code) {
+        const qint32 id = companies.addAccount(newId, name, group);
+        CompanyFixture::exec(CompanyFixture::companyFile("M", newId),
+                             "Update ActMst set ActUsrCode1 = ? where ActId = ?", {code, id});
+        return id;
+    }
+
+    BoxRecorder boxes;
+    std::unique_ptr<FrmPurRetl> window;
+};
+
+TEST_F(PurchaseHeader, PartyCodeMatchesLooselyAndRefusesASalesAccount) {
+    FrmPurRetl& w = open();
+    const qint32 supplier = account("Gupta Traders", 5, "GT1");
+    account("Sales", 6, "SL1");
+    w.TxtParty->setText(" gt1 ");
+    EXPECT_TRUE(w.TxtParty_Validate());
+    EXPECT_EQ(w.TxtParty->property("tag").toString(), QString::number(supplier));
+    boxes.answer(platform::vbOK);
+    w.TxtParty->setText("SL1");
+    EXPECT_FALSE(w.TxtParty_Validate());
+    EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
+    EXPECT_EQ(w.TxtParty->property("tag").toString(), "");
+}
+
+TEST_F(PurchaseHeader, ANewNameIsAddedThroughTheAccountMasterAndListedInCapitals) {
+    account_masters::RegisterScreens();
+    // Option 29 at 2: the product list becomes the party's products.
+    QString options(50, '0');
+    options[28] = '2';
+    FrmPurRetl& w = open(options);
+    w.CmbParty->setEditText("Mehta Suppliers");
+    boxes.answer(platform::vbYes);
+    EXPECT_FALSE(w.CmbParty_Validate());
+    EXPECT_EQ(boxes.last().prompt,
+              "There is no party with this name.\n Do you want to add new one?");
+    QWidget* master = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmActMst") master = top;
+    ASSERT_NE(master, nullptr);
+    auto* form = static_cast<account_masters::frmActMst*>(master);
+    EXPECT_EQ(form->txtActName->text(), "MEHTA SUPPLIERS");
+    EXPECT_EQ(form->cmbGrp->currentText(), "Sundry Creditors");
+    // Saved in the master (as its save writes it), the name is found.
+    const qint32 id = account("MEHTA SUPPLIERS", 5, "MS1");
+    EXPECT_TRUE(w.CmbParty_Validate());
+    EXPECT_EQ(w.TxtParty->text(), "MS1");
+    EXPECT_EQ(w.CmbParty->currentData().toInt(), id);
+    EXPECT_EQ(w.CmbParty->currentText(), "MEHTA SUPPLIERS");
+    EXPECT_EQ(w.cmbPrd->count(), 0) << "no product has the party as source yet";
+    const qint32 soap =
+        AddRow(platform::db::cnMst, "PrdMst", "PrdId", {{"NewID", newId}, {"PrdName", "Soap"}});
+    AddRow(platform::db::cnMst, "PrdMst", "PrdId", {{"NewID", newId}, {"PrdName", "Oil"}});
+    AddRow(platform::db::cnMst, "PrdSource", "PrdSourceId", {{"PrdId", soap}, {"ActId", id}});
+    EXPECT_TRUE(w.CmbParty_Validate());
+    ASSERT_EQ(w.cmbPrd->count(), 1);
+    EXPECT_EQ(w.cmbPrd->itemText(0), "Soap");
+}
+
+TEST_F(PurchaseHeader, ANameAnsweredNoStaysRefused) {
+    FrmPurRetl& w = open();
+    w.CmbParty->setEditText("Nobody");
+    boxes.answer(platform::vbNo);
+    EXPECT_FALSE(w.CmbParty_Validate());
+}
+
+TEST_F(PurchaseHeader, DueDaysAndDueDateFollowEachOther) {
+    FrmPurRetl& w = open();
+    w.DTPDate->setDate(QDate(2024, 4, 1));
+    w.txtDueDays->setText("15");
+    EXPECT_EQ(w.DTPDueDate->date(), QDate(2024, 4, 16));
+    w.DTPDueDate->setDate(QDate(2024, 4, 1));
+    EXPECT_EQ(w.txtDueDays->text(), "0");
+}
+
+TEST_F(PurchaseHeader, ADatePastTheYearTakesItsLastDay) {
+    FrmPurRetl& w = open();
+    w.DTPDate->setDate(QDate(2025, 5, 10));
+    boxes.answer(platform::vbOK);
+    w.DTPDate_Validate();
+    EXPECT_EQ(w.DTPDate->date(), QDate(2025, 3, 31));
+    EXPECT_EQ(boxes.boxes().size(), 1);
+}
+
+TEST_F(PurchaseHeader, ServiceTypeAndUnknownLocation) {
+    FrmPurRetl& w = open();
+    w.cmbServiceType->setCurrentText("AMC");
+    EXPECT_EQ(w.ServiceType(), 2);
+    w.cmbToLoc->setEditText("Nowhere");
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(w.cmbToLoc_Validate());
+    EXPECT_EQ(boxes.last().prompt, "There is no Location with this name?");
+    w.cmbToLoc->setEditText("");
+    EXPECT_TRUE(w.cmbToLoc_Validate());
+}
+
+}  // namespace
