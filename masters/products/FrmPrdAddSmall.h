@@ -1,7 +1,7 @@
 #pragma once
 // "Add/Edit Product Add Master" in its small form: the product entry form
 // with a single part box that is also the product's name, one unit, the
-// levels, the specification, number control and the suppliers. A new
+// levels, the description, number control and the suppliers. A new
 // product gets a part-1 entry of its name; renaming a product renames it.
 
 #include "masters/products/FrmProductAddMaster.h"

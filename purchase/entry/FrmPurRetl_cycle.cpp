@@ -27,6 +27,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/entry/purchase_delete.h"
+#include "purchase/party_lookup.h"
 #include "purchase/scratch_rows.h"
 
 namespace purchase {
@@ -405,10 +406,7 @@ void FrmPurRetl::showParty(const QSqlRecord& sp) {
     const qint32 cnt = sp.value(QStringLiteral("CNTId")).toInt();
     const bool cash = act1 == 1;
     const qint32 party = cash ? cnt : act1;
-    TxtParty->setText(
-        core::GetScalar(QLatin1String(db::cnMst),
-                        QStringLiteral("Select ActUsrCode1 from ActMst where ActId = ?"), {party})
-            .toString());
+    TxtParty->setText(AccountCode(party));
     core::SelCboItem(CmbParty, party, QString());
     TxtParty->setProperty("tag", QString::number(act1));
     (cash ? optCash : optCr)->setChecked(true);
