@@ -8,11 +8,15 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <QVariant>
+#include <memory>
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/vb_format.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/counter/register_screens.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
 
@@ -66,6 +70,29 @@ class CounterTest : public ::testing::Test {
     CompanyFixture companies;
     qint16 newId = 0;
     qint16 oldId = 0;
+};
+
+// The fixture with one counter window, opened through the screen registry as
+// the menu opens it.
+class OneCounterWindow : public CounterTest {
+  protected:
+    void SetUp() override {
+        CounterTest::SetUp();
+        sales::counter::RegisterScreens();
+    }
+    void TearDown() override {
+        window.reset();
+        CounterTest::TearDown();
+    }
+    sales::counter::FrmSalCounterTP& open(int intDecide = 1) {
+        const core::ScreenEntry* entry = core::FindScreen("FrmSalCounterTP");
+        window.reset(static_cast<sales::counter::FrmSalCounterTP*>(
+            entry->factory({intDecide, QString(), {}})));
+        window->show();
+        return *window;
+    }
+
+    std::unique_ptr<sales::counter::FrmSalCounterTP> window;
 };
 
 }  // namespace counter_testing

@@ -70,22 +70,8 @@ TEST(GridKeys, EachRefusalOnItsCell) {
     EXPECT_TRUE(RowAmountOk(false, 0));
 }
 
-class CounterGrid : public CounterTest {
+class CounterGrid : public OneCounterWindow {
   protected:
-    void SetUp() override {
-        CounterTest::SetUp();
-        sales::counter::RegisterScreens();
-    }
-    void TearDown() override {
-        window.reset();
-        CounterTest::TearDown();
-    }
-    FrmSalCounterTP& open(int intDecide = 1) {
-        const core::ScreenEntry* entry = core::FindScreen("FrmSalCounterTP");
-        window.reset(static_cast<FrmSalCounterTP*>(entry->factory({intDecide, QString(), {}})));
-        window->show();
-        return *window;
-    }
     // Two filled lines and the entry line.
     static void fill(FrmSalCounterTP& w) {
         w.Fg->setRows(4);
@@ -107,7 +93,6 @@ class CounterGrid : public CounterTest {
     }
 
     testing_support::BoxRecorder boxes;
-    std::unique_ptr<FrmSalCounterTP> window;
 };
 
 TEST_F(CounterGrid, DeleteAsksAndRemovesTheLine) {

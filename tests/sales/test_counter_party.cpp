@@ -23,11 +23,10 @@ namespace {
 using namespace counter_testing;
 using sales::counter::FrmSalCounterTP;
 
-class CounterParty : public CounterTest {
+class CounterParty : public OneCounterWindow {
   protected:
     void SetUp() override {
-        CounterTest::SetUp();
-        sales::counter::RegisterScreens();
+        OneCounterWindow::SetUp();
         sman = companies.addAccount(newId, "Mohan Lal", 23);
         db::exec(db::cnMst, "UPDATE ActMst SET ActUsrCode1 = 'S1' WHERE ActId = ?", {sman});
         ramAct = companies.addAccount(newId, "Ram K Das", 4);
@@ -36,19 +35,8 @@ class CounterParty : public CounterTest {
                  "(20, 1, 'RK1', 'Ram', 'K', 'Das', ?), (21, 1, 'NA', 'No', '', 'Account', 0)",
                  {ramAct});
     }
-    void TearDown() override {
-        window.reset();
-        CounterTest::TearDown();
-    }
-    FrmSalCounterTP& open(int intDecide) {
-        const core::ScreenEntry* entry = core::FindScreen("FrmSalCounterTP");
-        window.reset(static_cast<FrmSalCounterTP*>(entry->factory({intDecide, QString(), {}})));
-        window->show();
-        return *window;
-    }
 
     testing_support::BoxRecorder boxes;
-    std::unique_ptr<FrmSalCounterTP> window;
     qint32 sman = 0, ramAct = 0;
 };
 

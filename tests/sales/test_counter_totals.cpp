@@ -22,22 +22,8 @@ namespace {
 using namespace counter_testing;
 using sales::counter::FrmSalCounterTP;
 
-class CounterTotals : public CounterTest {
+class CounterTotals : public OneCounterWindow {
   protected:
-    void SetUp() override {
-        CounterTest::SetUp();
-        sales::counter::RegisterScreens();
-    }
-    void TearDown() override {
-        window.reset();
-        CounterTest::TearDown();
-    }
-    FrmSalCounterTP& open(int intDecide = 1) {
-        const core::ScreenEntry* entry = core::FindScreen("FrmSalCounterTP");
-        window.reset(static_cast<FrmSalCounterTP*>(entry->factory({intDecide, QString(), {}})));
-        window->show();
-        return *window;
-    }
     // A line of the given quantity and amount, then the totals as after a
     // line change.
     static void putLine(FrmSalCounterTP& w, int row, const QString& qty, const QString& amount) {
@@ -53,7 +39,6 @@ class CounterTotals : public CounterTest {
     }
 
     testing_support::BoxRecorder boxes;
-    std::unique_ptr<FrmSalCounterTP> window;
 };
 
 TEST_F(CounterTotals, TypedRatesDriveTheValuesAndTheNet) {

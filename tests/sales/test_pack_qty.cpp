@@ -26,18 +26,11 @@ using namespace counter_testing;
 using sales::counter::FrmPackQty;
 using sales::counter::FrmSalCounterTP;
 
-class PackQty : public CounterTest {
+class PackQty : public OneCounterWindow {
   protected:
     void SetUp() override {
-        CounterTest::SetUp();
-        sales::counter::RegisterScreens();
-        const core::ScreenEntry* entry = core::FindScreen("FrmSalCounterTP");
-        window.reset(static_cast<FrmSalCounterTP*>(entry->factory({1, QString(), {}})));
-        window->show();
-    }
-    void TearDown() override {
-        window.reset();
-        CounterTest::TearDown();
+        OneCounterWindow::SetUp();
+        open();
     }
     std::unique_ptr<FrmPackQty> openDialog(qint16 srNo) {
         auto dialog = std::make_unique<FrmPackQty>(window.get());
@@ -61,7 +54,6 @@ class PackQty : public CounterTest {
     sales::PackLine line(qint16 srNo) const { return {window->intTempLanId(), srNo, 1, 0}; }
 
     testing_support::BoxRecorder boxes;
-    std::unique_ptr<FrmSalCounterTP> window;
 };
 
 TEST_F(PackQty, PacksTypedAreSavedAndTotalledForTheOpener) {
