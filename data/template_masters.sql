@@ -733,3 +733,8 @@ CREATE TABLE PrdIncen (
 );
 CREATE INDEX PrdIncen_NewId_Groups ON PrdIncen (NewId, PrdGrpMnId, PrdGrpId);
 CREATE INDEX PrdIncen_PrdId ON PrdIncen (PrdId);
+
+-- The look-ups of a product by name or code typed on an entry line, with
+-- blanks around and letter case aside.
+CREATE INDEX PrdMst_NameKey ON PrdMst (upper(trim(PrdName)));
+CREATE INDEX PrdMst_CodeKey ON PrdMst (upper(trim(PrdCode)));

@@ -779,3 +779,7 @@ CREATE TABLE CommEnt (
 );
 CREATE INDEX CommEnt_NewId_OldId_CommDate ON CommEnt (NewId, OldId, CommDate);
 CREATE INDEX CommEnt_SpId ON CommEnt (SpId);
+
+-- The bar-code look-up of a purchase line: codes compared with blanks
+-- around and letter case aside.
+CREATE INDEX SPDet_RetlCodeKey ON SPDet (upper(trim(RetlCode)));

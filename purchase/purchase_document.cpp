@@ -31,6 +31,29 @@ void PurDocument::Reset() {
     AddEntryLine();
     footer = PurFooter();
     totals = PurTotals();
+    arrDelDetIds.clear();
+    arrUndoRow.reset();
+}
+
+void PurDocument::RemoveLine(int row) {
+    if (row < 1 || row >= lines_.size()) return;
+    arrUndoRow = lines_[row - 1];
+    for (int r = row; r < lines_.size(); ++r)
+        for (int col = 1; col < kColCount; ++col)
+            lines_[r - 1].cells[col] = lines_[r].cells[col];
+    lines_.removeLast();
+}
+
+bool PurDocument::UndoRemove() {
+    if (!arrUndoRow) return false;
+    const int row = qBound(1, static_cast<int>(CellNum(arrUndoRow->cell(kSr))),
+                           static_cast<int>(lines_.size()));
+    lines_.insert(row - 1, *arrUndoRow);
+    lines_[row - 1].set(kSr, QString::number(row));
+    for (int r = row + 1; r <= lines_.size(); ++r) lines_[r - 1].set(kSr, QString::number(r));
+    arrDelDetIds.removeAll(static_cast<qint32>(arrUndoRow->num(kDetId)));
+    arrUndoRow.reset();
+    return true;
 }
 
 }  // namespace purchase

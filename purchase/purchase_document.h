@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "purchase/purchase_columns.h"
 
@@ -104,6 +105,19 @@ class PurDocument {
     // Empties the document for a new one of the same type: one entry line
     // numbered 1, the footer and totals as at a new document.
     void Reset();
+
+    // ---- removed lines ----
+    // Saved lines (their SPDetIds) taken off the grid; the save deletes them.
+    QList<qint32> arrDelDetIds;
+    // The line removed last, with its serial, as Undo puts it back.
+    std::optional<PurLine> arrUndoRow;
+    // Takes line `row` off (never the entry line): the lines below move up a
+    // place while every row keeps its serial, and the line is kept for Undo.
+    void RemoveLine(int row);
+    // Puts the line removed last back at the row its serial names and numbers
+    // the lines after it again; false when there is none. Its saved line is
+    // no longer deleted by the save.
+    bool UndoRemove();
 
   private:
     QList<PurLine> lines_;
