@@ -129,7 +129,7 @@ EditorResult PurLineEntry::ProductEnter(int row, const QString& text) {
         if (added <= 0) return EditorResult::Refused;
         fillProduct(row, added);
         AppendLastRow(doc_);
-        return EditorResult::Filled;
+        return EditorResult::Added;
     }
     state.lngBatchDetId = LastBatchOfProduct(kYear, prdId, &ok);
     warn(QString(), ok);

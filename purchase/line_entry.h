@@ -50,6 +50,7 @@ enum class EditorResult {
     Cleared,  // empty text: the cell was emptied (a middle line removed)
     Refused,  // the editor keeps its text (and the focus)
     Filled,   // the line took the product or unit
+    Added,    // a product was added to the master and the line took it
 };
 
 // The answer of the row check.

@@ -11,6 +11,7 @@
 #include "masters/products/frmPrdExtFldMst.h"
 #include "masters/products/frmPrdMst.h"
 #include "masters/products/frmUnitMaster.h"
+#include "masters/products/search/frmSrchPrd.h"
 
 namespace products {
 
@@ -39,6 +40,9 @@ void RegisterScreens() {
     // afresh (after each login).
     core::RegisterScreen(QStringLiteral("FrmPrdSelect"),
                          [](const core::ScreenRequest&) { return FrmPrdSelect::Load(); });
+    // The product search of the entry grids, run modally by its caller.
+    core::RegisterScreen(QStringLiteral("frmSrchPrd"),
+                         [](const core::ScreenRequest&) { return new search::frmSrchPrd; });
 }
 
 }  // namespace products

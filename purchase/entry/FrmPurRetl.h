@@ -15,6 +15,7 @@
 #include "purchase/doc_load.h"
 #include "purchase/doc_store.h"
 #include "purchase/entry/purchase_load.h"
+#include "purchase/line_entry.h"
 #include "purchase/purchase_document.h"
 #include "sales/bill_store.h"
 
@@ -301,6 +302,47 @@ class FrmPurRetl : public QWidget {
 
     ListItemModel* productModel_ = nullptr;
     bool showingFooter_ = false;  // the window itself writes the footer boxes
+
+    // ---- lines ----
+  public:
+    // The rules of the lines, with the flags the grid's editors share.
+    PurLineEntry& lineEntry() { return *lines_; }
+    // The row checks of a line the cursor leaves; false keeps it there.
+    bool ChkRow(int row);
+    void CmdUnDo_Click();
+
+  private:
+    void connectLines();
+    void refreshLines(int row, int col);
+    void syncLineContext();
+    bool gridLocked() const;
+    bool gridKey(QKeyEvent* key);
+    bool gridFocusLeaving(QFocusEvent* event);
+    void Fg_EnterCell(int row, int previousRow);
+    void gridEnter();
+    void gridTyped(QKeyEvent* key);
+    void gridDelete();
+    void gridSearch();
+    void moveRight();
+    void moveHomeDown();
+    void ShowTxtGrid(QKeyEvent* key, bool numeric);
+    void ShowCboGrid(QKeyEvent* key);
+    void ShowDTPGrid();
+    void txtGrid_Enter();
+    void cmbPrd_Enter();
+    bool cmbPrd_Leave();
+    void cmbUnit_Enter();
+    bool cmbUnit_Leave();
+    void CboRateType_Enter();
+    void CboTaxType_Enter();
+    void DTPFgDate_Enter();
+    bool editorFocusLeaving(QWidget* editor, QFocusEvent* event);
+    bool removeLine(int row);
+    void connectProductList();
+
+    std::unique_ptr<PurLineEntry> lines_;
+    bool movingCursor_ = false;   // the window moves the cursor: no row check
+    bool closingEditor_ = false;  // the window runs the editor's leave step itself
 };
 
 }  // namespace purchase

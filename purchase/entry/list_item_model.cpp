@@ -17,4 +17,11 @@ QVariant ListItemModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+void ListItemModel::append(const ListItem& item) {
+    const int row = static_cast<int>(items_.size());
+    beginInsertRows(QModelIndex(), row, row);
+    items_.append(item);
+    endInsertRows();
+}
+
 }  // namespace purchase

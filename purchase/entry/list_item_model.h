@@ -17,6 +17,8 @@ class ListItemModel : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     const QList<ListItem>& items() const { return items_; }
+    // One more item at the end (a product added during entry).
+    void append(const ListItem& item);
 
   private:
     QList<ListItem> items_;

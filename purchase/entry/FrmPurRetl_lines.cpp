@@ -1,0 +1,130 @@
+// The purchase window's product and unit lists over the grid, the product
+// search on the product column, and the product lists that take a product
+// added by name in any window.
+
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <memory>
+
+#include "core/context.h"
+#include "core/notifier.h"
+#include "core/ui/screen_registry.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "purchase/entry/FrmPurRetl.h"
+#include "purchase/entry/list_item_model.h"
+
+namespace purchase {
+
+namespace {
+
+// The product search dialog, opened modally by its registered name; the
+// product chosen, 0 when it was left without a choice.
+qint32 searchProduct(QWidget* owner) {
+    const core::ScreenEntry* entry = core::FindScreen(QStringLiteral("frmSrchPrd"));
+    if (!entry || !entry->factory) return 0;
+    std::unique_ptr<QWidget> screen(entry->factory({}));
+    auto* dialog = qobject_cast<QDialog*>(screen.get());
+    if (!dialog) return 0;
+    core::ctx().lngSrchPrdId = 0;
+    dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
+    if (dialog->exec() != QDialog::Accepted) return 0;
+    return core::ctx().lngSrchPrdId;
+}
+
+}  // namespace
+
+// A product added by name in any window is offered at once by this
+// window's product lists.
+void FrmPurRetl::connectProductList() {
+    connect(&core::masterNotifier(), &core::MasterNotifier::productOffered, this,
+            [this](qint32 prdId, const QString& name) {
+                auto* supplierList = dynamic_cast<ListItemModel*>(cmbPrd->model());
+                if (supplierList && supplierList != productModel_)
+                    supplierList->append({name, prdId});
+                if (productModel_) productModel_->append({name, prdId});
+            });
+}
+
+// ---- Product list ------------------------------------------------------------------
+
+void FrmPurRetl::cmbPrd_Enter() {
+    const int row = Fg->Row();
+    const int col = Fg->Col();
+    syncLineContext();
+    const EditorResult entered = lines_->ProductEnter(row, cmbPrd->currentText());
+    refreshLines(row, col);
+    if (entered == EditorResult::Refused) {
+        cmbPrd->setFocus();
+        return;
+    }
+    if (entered == EditorResult::Filled) moveRight();
+    closingEditor_ = true;
+    cmbPrd->Close();
+    closingEditor_ = false;
+    Fg->setFocus();
+    cmbPrd_Leave();
+}
+
+bool FrmPurRetl::cmbPrd_Leave() {
+    const int row = Fg->Row();
+    syncLineContext();
+    const EditorResult left = lines_->ProductLeave(row, cmbPrd->currentText());
+    refreshLines(row, Fg->Col());
+    return left != EditorResult::Refused;
+}
+
+// ---- Unit list ---------------------------------------------------------------------
+
+void FrmPurRetl::cmbUnit_Enter() {
+    const int row = Fg->Row();
+    const int col = Fg->Col();
+    const EditorResult entered = lines_->UnitEnter(row, cmbUnit->currentText());
+    refreshLines(row, col);
+    if (entered == EditorResult::Refused) {
+        cmbUnit->setFocus();
+        return;
+    }
+    if (entered == EditorResult::Filled) moveRight();
+    closingEditor_ = true;
+    cmbUnit->Close();
+    closingEditor_ = false;
+    Fg->setFocus();
+    cmbUnit_Leave();
+}
+
+bool FrmPurRetl::cmbUnit_Leave() {
+    const int row = Fg->Row();
+    const EditorResult left = lines_->UnitLeave(row, cmbUnit->currentText());
+    refreshLines(row, Fg->Col());
+    return left != EditorResult::Refused;
+}
+
+// Leaving a list for another control runs its leave step; a value it
+// refuses keeps the list open with the focus.
+bool FrmPurRetl::editorFocusLeaving(QWidget* editor, QFocusEvent* event) {
+    if (closingEditor_ || event->reason() == Qt::ActiveWindowFocusReason ||
+        event->reason() == Qt::PopupFocusReason || !(blnNewDoc || blnEditDoc) ||
+        validationSkipped() || editor->isHidden())
+        return false;
+    const bool left = editor == cmbPrd ? cmbPrd_Leave() : cmbUnit_Leave();
+    if (left) return false;
+    editor->setFocus();
+    return true;
+}
+
+// ---- Product search ------------------------------------------------------------------
+
+void FrmPurRetl::gridSearch() {
+    const int row = Fg->Row();
+    if (!lines_->ChkBatchUsed(static_cast<qint32>(doc_.line(row).num(kDetId)))) return;
+    const qint32 prdId = searchProduct(this);
+    if (prdId < 1) return;
+    syncLineContext();
+    lines_->SearchFill(row, prdId);
+    refreshLines(row, Fg->Col());
+    moveRight();
+}
+
+}  // namespace purchase
