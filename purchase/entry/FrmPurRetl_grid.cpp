@@ -31,9 +31,7 @@ class EventHook : public QObject {
   public:
     using Handler = std::function<bool(QObject*, QEvent*)>;
     EventHook(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return handler_(watched, event);
-    }
+    bool eventFilter(QObject* watched, QEvent* event) override { return handler_(watched, event); }
 
   private:
     Handler handler_;
@@ -87,8 +85,7 @@ void FrmPurRetl::connectLines() {
             &FrmPurRetl::CboRateType_Enter);
     connect(CboTaxType, &platform::GridComboEditor::enterPressed, this,
             &FrmPurRetl::CboTaxType_Enter);
-    connect(DTPFgDate, &platform::GridDateEditor::enterPressed, this,
-            &FrmPurRetl::DTPFgDate_Enter);
+    connect(DTPFgDate, &platform::GridDateEditor::enterPressed, this, &FrmPurRetl::DTPFgDate_Enter);
     connect(CmdUnDo, &QPushButton::clicked, this, &FrmPurRetl::CmdUnDo_Click);
     connectProductList();
 }
