@@ -59,6 +59,15 @@ qint32 PrdIdByCode(qint16 newId, const QString& code, Result* ok) {
         {code, newId}, ok));
 }
 
+qint32 PrdIdByCodeInAnyCompany(const QString& code, Result* ok) {
+    db::passOn(ok, {});
+    return static_cast<qint32>(firstId(
+        kMst,
+        QStringLiteral("Select PrdId from PrdMst where upper(trim(PrdCode)) = upper(trim(?)) "
+                       "order by PrdId limit 1"),
+        {code}, ok));
+}
+
 std::optional<ProductRow> ReadProduct(qint32 prdId, Result* ok) {
     db::passOn(ok, {});
     const QVariantList row = firstRow(

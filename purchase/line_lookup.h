@@ -58,6 +58,9 @@ using platform::db::Result;
 
 qint32 PrdIdByName(qint16 newId, const QString& name, Result* ok = nullptr);
 qint32 PrdIdByCode(qint16 newId, const QString& code, Result* ok = nullptr);
+// The product of a code whatever its company (the input product of a
+// conversion).
+qint32 PrdIdByCodeInAnyCompany(const QString& code, Result* ok = nullptr);
 std::optional<ProductRow> ReadProduct(qint32 prdId, Result* ok = nullptr);
 QString PrdNameOf(qint32 prdId, Result* ok = nullptr);
 

@@ -310,9 +310,14 @@ class FrmPurRetl : public QWidget {
     // The row checks of a line the cursor leaves; false keeps it there.
     bool ChkRow(int row);
     void CmdUnDo_Click();
+    // The input product of a conversion, by its code or from its list.
+    bool txtPrdCode_Validate();
+    void cmbPrdIN_Validate();
 
   private:
     void connectLines();
+    void connectInputProduct();
+    void showInputUnit(qint32 prdId);
     void refreshLines(int row, int col);
     void syncLineContext();
     bool gridLocked() const;

@@ -17,6 +17,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/doc_totals.h"
 #include "purchase/entry/FrmPurRetl.h"
+#include "purchase/entry/event_hook.h"
 #include "purchase/line_rules.h"
 
 namespace purchase {
@@ -24,18 +25,6 @@ namespace purchase {
 using platform::MsgBox;
 
 namespace {
-
-// Hands the grid's and the editors' key and focus events to the window
-// before the controls see them.
-class EventHook : public QObject {
-  public:
-    using Handler = std::function<bool(QObject*, QEvent*)>;
-    EventHook(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override { return handler_(watched, event); }
-
-  private:
-    Handler handler_;
-};
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -88,6 +77,7 @@ void FrmPurRetl::connectLines() {
     connect(DTPFgDate, &platform::GridDateEditor::enterPressed, this, &FrmPurRetl::DTPFgDate_Enter);
     connect(CmdUnDo, &QPushButton::clicked, this, &FrmPurRetl::CmdUnDo_Click);
     connectProductList();
+    connectInputProduct();
 }
 
 // ---- The document on the grid ------------------------------------------------

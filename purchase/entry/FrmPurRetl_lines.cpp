@@ -4,15 +4,19 @@
 
 #include <QDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <memory>
 
 #include "core/context.h"
 #include "core/notifier.h"
 #include "core/ui/screen_registry.h"
+#include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
+#include "purchase/entry/event_hook.h"
 #include "purchase/entry/list_item_model.h"
 
 namespace purchase {
@@ -125,6 +129,69 @@ void FrmPurRetl::gridSearch() {
     lines_->SearchFill(row, prdId);
     refreshLines(row, Fg->Col());
     moveRight();
+}
+
+// ---- Input product of a conversion ----------------------------------------------------
+
+void FrmPurRetl::connectInputProduct() {
+    auto* hook = new EventHook(this, [this](QObject* watched, QEvent* event) {
+        if (watched == txtPrdCode && event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(txtPrdCode, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (watched == txtPrdCode && event->type() == QEvent::KeyPress)
+            return static_cast<QKeyEvent*>(event)->text() == QLatin1String("'");
+        if (event->type() != QEvent::FocusOut || validationSkipped() ||
+            static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason ||
+            static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+            return false;
+        if (watched == txtPrdCode && !txtPrdCode_Validate()) {
+            txtPrdCode->setFocus();
+            return true;
+        }
+        if (watched == cmbPrdIN) cmbPrdIN_Validate();
+        return false;
+    });
+    txtPrdCode->installEventFilter(hook);
+    cmbPrdIN->installEventFilter(hook);
+}
+
+bool FrmPurRetl::txtPrdCode_Validate() {
+    const QString code = txtPrdCode->text();
+    if (code.trimmed().isEmpty()) return true;
+    platform::db::Result ok;
+    const qint32 prdId = PrdIdByCodeInAnyCompany(code, &ok);
+    if (!ok)
+        platform::ErrorBox(QStringLiteral("(Validating) ") + ok.error().description + ' ' +
+                               QString::number(ok.error().number) + ' ' + ok.error().source,
+                           platform::vbExclamation, QStringLiteral("Informative message"));
+    txtPrdCode->setProperty("tag", QString::number(prdId));
+    if (prdId <= 0) {
+        platform::MsgBox(QStringLiteral("Not found any product with this code."),
+                         platform::vbInformation, QStringLiteral("Validation message"));
+        return false;
+    }
+    cmbPrdIN->setCurrentIndex(cmbPrdIN->findData(prdId));
+    showInputUnit(prdId);
+    return true;
+}
+
+void FrmPurRetl::cmbPrdIN_Validate() {
+    const int index = cmbPrdIN->currentIndex();
+    if (index < 0 || cmbPrdIN->currentText() != cmbPrdIN->itemText(index)) {
+        txtPrdCode->clear();
+        txtPrdCode->setProperty("tag", QString());
+        return;
+    }
+    const qint32 prdId = cmbPrdIN->itemData(index).toInt();
+    const std::optional<ProductRow> product = ReadProduct(prdId);
+    txtPrdCode->setText(product ? product->code : QString());
+    txtPrdCode->setProperty("tag", QString::number(prdId));
+    showInputUnit(prdId);
+}
+
+void FrmPurRetl::showInputUnit(qint32 prdId) {
+    const std::optional<ProductRow> product = ReadProduct(prdId);
+    lblUnit->setProperty("tag", product ? QString::number(product->unitId) : QString());
+    lblUnit->setText(product ? product->unitName : QString());
 }
 
 }  // namespace purchase

@@ -343,4 +343,28 @@ TEST_F(PurchaseGrid, F3FillsTheLineFromTheSearch) {
     EXPECT_EQ(w.Fg->TextMatrix(2, kName), "") << "left without a choice";
 }
 
+TEST_F(PurchaseGrid, TheInputProductOfAConversionByCodeOrList) {
+    openLines(1);
+    const qint32 flour = product("Flour", "FL1");
+    const qint32 rice = product("Rice", "RC1");
+    FrmPurRetl w(2);
+    w.txtPrdCode->setText(" fl1");
+    EXPECT_TRUE(w.txtPrdCode_Validate());
+    EXPECT_EQ(w.cmbPrdIN->currentData().toInt(), flour);
+    EXPECT_EQ(w.lblUnit->text(), "PCS");
+    EXPECT_EQ(w.lblUnit->property("tag").toString(), QString::number(unitId));
+    w.txtPrdCode->setText("XX");
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(w.txtPrdCode_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Not found any product with this code.");
+    EXPECT_EQ(boxes.last().title, "Validation message");
+    w.cmbPrdIN->setCurrentIndex(w.cmbPrdIN->findData(rice));
+    w.cmbPrdIN_Validate();
+    EXPECT_EQ(w.txtPrdCode->text(), "RC1");
+    EXPECT_EQ(w.txtPrdCode->property("tag").toString(), QString::number(rice));
+    w.cmbPrdIN->setCurrentIndex(-1);
+    w.cmbPrdIN_Validate();
+    EXPECT_EQ(w.txtPrdCode->text(), "");
+}
+
 }  // namespace
