@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -156,6 +158,74 @@ QString report(double median) {
 
 }  // namespace
 
+// ---- purchase line by code ----
+// A code of one of this year's batches typed on the entry line of a new
+// purchase and confirmed with Enter, timed until the line is filled and the
+// cursor waits on the next line; the company's codes are bar codes of
+// batches (code style 6) while it runs.
+namespace {
+
+constexpr double kCodeLimitMs = 10.0;
+
+QStringList batchCodesOfYear(int count) {
+    QStringList codes;
+    QSqlQuery q(db::database(db::cnYear));
+    if (!q.exec(QStringLiteral("SELECT D.RetlCode FROM SPDet D, SP S WHERE S.SPId = D.SPId AND "
+                               "S.DocId = 134 AND D.RetlCode <> '' ORDER BY D.SPDetId")))
+        return codes;
+    for (int row = 0; q.next(); ++row)
+        if (row % 97 == 0 && !codes.contains(q.value(0).toString()))
+            codes << q.value(0).toString();
+    return codes.mid(0, count);
+}
+
+// The code style of the company's option string; the former one is returned.
+QString setCodeStyle(qint16 newId, const QString& style) {
+    QSqlQuery q(db::database(db::cnSys));
+    q.prepare(QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = ?"));
+    q.addBindValue(newId);
+    QString options = q.exec() && q.next() ? q.value(0).toString() : QString();
+    const QString former = options.mid(5, 1);
+    options = options.leftJustified(6, QLatin1Char('0'));
+    options.replace(5, 1, style);
+    db::exec(db::cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = ?"),
+             {options, newId});
+    return former.isEmpty() ? QStringLiteral("0") : former;
+}
+
+double medianCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* filled) {
+    const QString former = setCodeStyle(year.newId, QStringLiteral("6"));
+    const QStringList codes = batchCodesOfYear(runs);
+    std::vector<double> times;
+    {
+        purchase::FrmPurRetl window(1);
+        window.CmdNew_Click();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        app.processEvents();
+        for (const QString& code : codes) {
+            const int row = window.Fg->Rows() - 1;
+            window.Fg->setRow(row);
+            window.Fg->setCol(purchase::kCode);
+            window.Fg->setFocus();
+            QElapsedTimer timer;
+            timer.start();
+            for (QChar c : code)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            times.push_back(timer.nsecsElapsed() / 1e6);
+            if (!window.Fg->TextMatrix(row, purchase::kPrdId).isEmpty()) ++*filled;
+        }
+        window.close();
+    }
+    setCodeStyle(year.newId, former);
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -206,5 +276,10 @@ int main(int argc, char** argv) {
         return window;
     });
     std::printf("purchase window, open to first new document: %s\n", qPrintable(report(purchase)));
+    int filled = 0;
+    const double codeEntry = medianCodeEntry(app, year, 25, &filled);
+    std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
+                filled, codeEntry, kCodeLimitMs);
+    if (filled == 0 || codeEntry >= kCodeLimitMs) return 1;
     return counter < kLimitMs && purchase < kLimitMs ? 0 : 1;
 }
