@@ -174,8 +174,7 @@ QStringList batchCodesOfYear(int count) {
                                "S.DocId = 134 AND D.RetlCode <> '' ORDER BY D.SPDetId")))
         return codes;
     for (int row = 0; q.next(); ++row)
-        if (row % 97 == 0 && !codes.contains(q.value(0).toString()))
-            codes << q.value(0).toString();
+        if (row % 97 == 0 && !codes.contains(q.value(0).toString())) codes << q.value(0).toString();
     return codes.mid(0, count);
 }
 
@@ -210,8 +209,7 @@ double medianCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* 
             window.Fg->setFocus();
             QElapsedTimer timer;
             timer.start();
-            for (QChar c : code)
-                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            for (QChar c : code) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             times.push_back(timer.nsecsElapsed() / 1e6);
             if (!window.Fg->TextMatrix(row, purchase::kPrdId).isEmpty()) ++*filled;
