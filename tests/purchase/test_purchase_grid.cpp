@@ -367,4 +367,57 @@ TEST_F(PurchaseGrid, TheInputProductOfAConversionByCodeOrList) {
     EXPECT_EQ(w.txtPrdCode->text(), "");
 }
 
+TEST_F(PurchaseGrid, ListsAndTheDatePickerWriteTheirCells) {
+    FrmPurRetl& w = open(1);
+    show(w, {{{kQty, "1"},
+              {kRate, "100"},
+              {kAmount, "100.00"},
+              {kMRP, "200.00"},
+              {kSalePct, "20.00"},
+              {kNet, "100.00"}}});
+    at(w, 1, kSaleMethod);
+    w.Fg->setFocus();
+    type(w.Fg, 'd');
+    ASSERT_TRUE(w.CboRateType->isVisible());
+    EXPECT_EQ(w.CboRateType->currentText(), "DOMRP");
+    QTest::keyClick(w.CboRateType, Qt::Key_Return);
+    EXPECT_EQ(w.Fg->TextMatrix(1, kSaleMethod), "DOMRP");
+    EXPECT_EQ(w.Fg->TextMatrix(1, kSaleRate), "160.00");
+    EXPECT_EQ(w.Fg->Col(), kSalePct);
+
+    at(w, 1, kTaxType);
+    w.Fg->setFocus();
+    type(w.Fg, 'v');
+    ASSERT_TRUE(w.CboTaxType->isVisible());
+    w.CboTaxType->setEditText("CST");
+    QTest::keyClick(w.CboTaxType, Qt::Key_Return);
+    EXPECT_EQ(w.Fg->TextMatrix(1, kTaxType), "CST");
+    EXPECT_EQ(w.Fg->TextMatrix(1, kTaxId), "2");
+    EXPECT_FALSE(w.CboTaxType->isVisible());
+
+    at(w, 1, kUnit);
+    w.Fg->setFocus();
+    type(w.Fg, 'B');
+    ASSERT_TRUE(w.cmbUnit->isVisible());
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.cmbUnit, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt, "The following Unit not found in master.\nB");
+    EXPECT_TRUE(w.cmbUnit->isVisible()) << "the list stays open";
+    w.cmbUnit->setEditText("pcs");
+    QTest::keyClick(w.cmbUnit, Qt::Key_Return);
+    EXPECT_EQ(w.Fg->TextMatrix(1, kUnitId), QString::number(unitId));
+    EXPECT_FALSE(w.cmbUnit->isVisible());
+
+    w.Fg->setColWidth(kExpDate, 900);
+    at(w, 1, kPackDate);
+    w.Fg->setFocus();
+    type(w.Fg, '1');
+    ASSERT_TRUE(w.DTPFgDate->isVisible());
+    EXPECT_EQ(w.DTPFgDate->date(), QDate(2024, 6, 1)) << "the first day of this month";
+    w.DTPFgDate->setDate(QDate(2024, 3, 15));
+    QTest::keyClick(w.DTPFgDate, Qt::Key_Return);
+    EXPECT_EQ(w.Fg->TextMatrix(1, kPackDate), "Mar-2024");
+    EXPECT_EQ(w.Fg->Col(), kExpDate);
+}
+
 }  // namespace
