@@ -141,6 +141,26 @@ TEST_F(RetailCode, AFailedReadIsShownAndTold) {
     EXPECT_EQ(platform::iconOf(boxes.last().style), platform::vbExclamation);
 }
 
+TEST_F(RetailCode, FailuresOfSerialsAndUniquenessAreTold) {
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK).answer(platform::vbOK);
+    db::close(db::cnCD);
+    db::Result unique;
+    BatchSerials serials(newId, oldId);
+    addProduct("Soap", "AB12");
+    EXPECT_EQ(MakeLineCode(styleOf("1", 3), serials, lineOf(1, 57, "5", "x"), &unique).code,
+              "000AB123000057");
+    EXPECT_FALSE(unique.ok());
+
+    db::close(db::cnYear);
+    db::Result serial;
+    EXPECT_EQ(GetBatchSerial(styleOf("3"), serials, "12", &serial), "12");
+    EXPECT_FALSE(serial.ok());
+    ASSERT_EQ(boxes.boxes().size(), 3);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Generating product code) "));
+    EXPECT_EQ(platform::iconOf(boxes.last().style), platform::vbInformation);
+}
+
 TEST_F(RetailCode, CodesHeldByAnotherDocumentGetZ) {
     const qint32 product = addProduct("Soap", "AB12");
     holdCode("000AB123000057", "B", 3);
