@@ -78,8 +78,7 @@ QString Style7Serial(BatchSerials& serials, const QString& current, db::Result* 
     if ((!current.isEmpty() && current.size() <= kSerialLength) || hasSeries) return current;
     qint64 serial = SerialNumber(current);
     if (serial <= 0) serial = serials.Next(result);
-    const QString six =
-        PadCodeLeft(kSerialLength, QString::number(serial), QStringLiteral("0"));
+    const QString six = PadCodeLeft(kSerialLength, QString::number(serial), QStringLiteral("0"));
     return six + TakeSeries(result);
 }
 
@@ -114,10 +113,9 @@ bool NeedsSerial(const QString& serial, const QString& codeCell) {
 
 QString NextCodeSeries(const QString& last) {
     QString series = last.trimmed().toUpper();
-    const bool readable =
-        series.size() == kSeriesLength &&
-        std::all_of(series.cbegin(), series.cend(),
-                    [](QChar ch) { return kSeriesDigits.contains(ch); });
+    const bool readable = series.size() == kSeriesLength &&
+                          std::all_of(series.cbegin(), series.cend(),
+                                      [](QChar ch) { return kSeriesDigits.contains(ch); });
     if (!readable) return QStringLiteral("001");
     for (int pos = kSeriesLength - 1; pos >= 0; --pos) {
         const int digit = kSeriesDigits.indexOf(series[pos]);

@@ -48,16 +48,15 @@ db::Result AddRegisterLine(const RegisterLine& line, qint64 prdEntId) {
     const qint64 key = core::GetNextId(
         db::cnYear, QStringLiteral("Select Max(PrdEntDetId) from PrdEntDet"), {}, &keyRead);
     if (!keyRead) return keyRead;
-    return db::exec(db::cnYear,
-                    QStringLiteral("Insert into PrdEntDet (PrdEntDetId, PrdEntId, DocId, SPId, "
-                                   "SPDetId, SF1Id, SF2Id, DocDate, DocPref, DocNo, PrdQty, "
-                                   "UnitId, PrdRate) values (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, "
-                                   "?)"),
-                    {key, prdEntId, line.docId, line.spId, line.spDetId,
-                     platform::vb::StoredDate(line.docDate),
-                     line.docPref.isNull() ? QString(QLatin1String("")) : line.docPref, line.docNo,
-                     line.qty,
-                     line.unitId, line.purRate});
+    return db::exec(
+        db::cnYear,
+        QStringLiteral("Insert into PrdEntDet (PrdEntDetId, PrdEntId, DocId, SPId, "
+                       "SPDetId, SF1Id, SF2Id, DocDate, DocPref, DocNo, PrdQty, "
+                       "UnitId, PrdRate) values (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, "
+                       "?)"),
+        {key, prdEntId, line.docId, line.spId, line.spDetId, platform::vb::StoredDate(line.docDate),
+         line.docPref.isNull() ? QString(QLatin1String("")) : line.docPref, line.docNo, line.qty,
+         line.unitId, line.purRate});
 }
 
 }  // namespace

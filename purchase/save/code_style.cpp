@@ -27,11 +27,13 @@ db::Result ReadCodeStyle(qint16 newId, qint16 oldId, CodeStyle* style) {
     const auto newRes2 = core::ReadOptionString(core::OptionString::NewRes2, newId);
     const QString options1 = newRes1.value_or(QString());
     const QString options2 = newRes2.value_or(QString());
-    style->intCodeStyle = static_cast<qint16>(core::OptionNumberAt(options1, opt::ProductCodeStyle));
+    style->intCodeStyle =
+        static_cast<qint16>(core::OptionNumberAt(options1, opt::ProductCodeStyle));
     style->strCodeStyle = core::OptionChar(options1, opt::ProductCodeStyle);
     style->intCompNoInCode =
         static_cast<qint16>(core::OptionNumberAt(options1, opt::CompanyNoInBarCode));
-    style->intBarPrefixOn = static_cast<qint16>(core::OptionNumberAt(options2, opt::BarCodePrefixOn));
+    style->intBarPrefixOn =
+        static_cast<qint16>(core::OptionNumberAt(options2, opt::BarCodePrefixOn));
     style->strBarPrefix = core::OptionChar(options2, opt::BarCodePrefix);
 
     db::Result read;

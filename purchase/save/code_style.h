@@ -12,14 +12,14 @@ namespace purchase {
 struct CodeStyle {
     qint16 newId = 0;
     qint16 oldId = 0;
-    qint16 intCodeStyle = 0;      // the style as a number: 5, 6 and 7 keep a typed code
-    QString strCodeStyle;         // the style character: chooses the generation rule
-    qint16 intCompNoInCode = 0;   // 1: the company number goes into codes of styles 3, 6, 7
-    qint16 intBarPrefixOn = 0;    // 1: styles 3 and 6 put strBarPrefix in front
-    QString strBarPrefix;         // one character
-    int yearDigit = 0;            // the year's serial digit
-    int prdCdLen = 0;             // style 2: the lengths of the product,
-    int prtyCdLen = 0;            // party and rate-number parts
+    qint16 intCodeStyle = 0;     // the style as a number: 5, 6 and 7 keep a typed code
+    QString strCodeStyle;        // the style character: chooses the generation rule
+    qint16 intCompNoInCode = 0;  // 1: the company number goes into codes of styles 3, 6, 7
+    qint16 intBarPrefixOn = 0;   // 1: styles 3 and 6 put strBarPrefix in front
+    QString strBarPrefix;        // one character
+    int yearDigit = 0;           // the year's serial digit
+    int prdCdLen = 0;            // style 2: the lengths of the product,
+    int prtyCdLen = 0;           // party and rate-number parts
     int rateCdLen = 0;
 };
 

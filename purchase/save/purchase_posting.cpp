@@ -43,11 +43,12 @@ qint64 ReadId(const QString& cn, const QString& sql, const QVariantList& values,
 }
 
 qint32 SettingsAccount(qint32 settingsId, int valType, db::Result* result) {
-    QString sql = QStringLiteral("Select ValActId from TaxSet2 where TaxSet1Id = ? And ValType = ?");
+    QString sql =
+        QStringLiteral("Select ValActId from TaxSet2 where TaxSet1Id = ? And ValType = ?");
     if (valType == kTaxValue) sql += QStringLiteral(" And StaxType = '1'");
-    return static_cast<qint32>(
-        ReadId(db::cnSet, sql + QStringLiteral(" order by TaxSet2Id limit 1"),
-               {settingsId, valType}, result));
+    return static_cast<qint32>(ReadId(db::cnSet,
+                                      sql + QStringLiteral(" order by TaxSet2Id limit 1"),
+                                      {settingsId, valType}, result));
 }
 
 qint32 AccountGroup(qint32 actId, db::Result* result) {
@@ -88,10 +89,11 @@ struct StoredLine {
 
 db::Result ReadStoredLines(qint32 file1Id, QList<StoredLine>* stored) {
     QSqlQuery query;
-    const db::Result read = db::select(
-        db::cnYear, QStringLiteral("Select File2Id, ActId, ChqNo from File2 where File1Id = ? "
-                                   "order by File2Id"),
-        {file1Id}, &query);
+    const db::Result read =
+        db::select(db::cnYear,
+                   QStringLiteral("Select File2Id, ActId, ChqNo from File2 where File1Id = ? "
+                                  "order by File2Id"),
+                   {file1Id}, &query);
     if (!read) return read;
     while (query.next())
         stored->append({static_cast<qint32>(core::NumVal(query.value(0))),
@@ -120,8 +122,8 @@ db::Result AddLine(qint32 file1Id, const TaggedLine& line, qint32 grpId) {
                     QStringLiteral("Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
                                    "Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values (?, ?, ?, ?, "
                                    "?, ?, ?, ?, 0, '')"),
-                    {key, file1Id, grpId, line.actId, QString::fromLatin1(line.effect),
-                     line.amount, line.tag, vb::StoredDate(core::Today())});
+                    {key, file1Id, grpId, line.actId, QString::fromLatin1(line.effect), line.amount,
+                     line.tag, vb::StoredDate(core::Today())});
 }
 
 db::Result GroupOf(const TaggedLine& line, qint32* grpId) {
@@ -173,22 +175,22 @@ db::Result PostRounding(qint32 file1Id, const PurPostingLines& lines,
     const double amount = Cents(std::fabs(lines.rounding));
     const QString today = vb::StoredDate(core::Today());
     if (found > 0)
-        return db::exec(db::cnYear,
-                        QStringLiteral("Update File2 set GrpId = ?, ActId = ?, ActEffect = ?, "
-                                       "Amt = ?, ChqNo = ?, ChqDate = ?, DrawnBank = 0, "
-                                       "DocRmk = '' where File2Id = ?"),
-                        {kRoundingGroup, kRoundingAccount, effect, amount, kRoundingTag, today,
-                         found});
+        return db::exec(
+            db::cnYear,
+            QStringLiteral("Update File2 set GrpId = ?, ActId = ?, ActEffect = ?, "
+                           "Amt = ?, ChqNo = ?, ChqDate = ?, DrawnBank = 0, "
+                           "DocRmk = '' where File2Id = ?"),
+            {kRoundingGroup, kRoundingAccount, effect, amount, kRoundingTag, today, found});
     db::Result step;
     const qint64 key =
         core::GetNextId(db::cnYear, QStringLiteral("Select Max(File2Id) from File2"), {}, &step);
     if (!step) return step;
-    return db::exec(db::cnYear,
-                    QStringLiteral("Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
-                                   "Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values (?, ?, ?, ?, "
-                                   "?, ?, ?, ?, 0, '')"),
-                    {key, file1Id, kRoundingGroup, kRoundingAccount, effect, amount, kRoundingTag,
-                     today});
+    return db::exec(
+        db::cnYear,
+        QStringLiteral("Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
+                       "Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values (?, ?, ?, ?, "
+                       "?, ?, ?, ?, 0, '')"),
+        {key, file1Id, kRoundingGroup, kRoundingAccount, effect, amount, kRoundingTag, today});
 }
 
 // The header's key: the given one when its row exists, else a new row with
@@ -293,10 +295,9 @@ db::Result PostPurchase(const PurPostingInput& input, qint32* file1Id) {
     if (db::Result step = HeaderKey(input, file1Id); !step) return step;
     if (db::Result step = WriteHeader(input, *file1Id); !step) return step;
     if (db::Result step = PostPurFile2(*file1Id, lines); !step) return step;
-    return db::exec(db::cnYear,
-                    QStringLiteral("Update SP set File1Id = ?, TPTName = ? where SPId = ?"),
-                    {*file1Id, ChargeAccountsCode(input.lessOthActId, input.addOthActId),
-                     input.spId});
+    return db::exec(
+        db::cnYear, QStringLiteral("Update SP set File1Id = ?, TPTName = ? where SPId = ?"),
+        {*file1Id, ChargeAccountsCode(input.lessOthActId, input.addOthActId), input.spId});
 }
 
 }  // namespace purchase

@@ -42,8 +42,9 @@ struct PurPostingLines {
     double rounding = 0;  // signed
     qint32 discActId = 0, taxActId = 0, addOthActId = 0, lessOthActId = 0;
 
-    bool anyAccount() const { return discActId > 0 || taxActId > 0 || addOthActId > 0 ||
-                                     lessOthActId > 0; }
+    bool anyAccount() const {
+        return discActId > 0 || taxActId > 0 || addOthActId > 0 || lessOthActId > 0;
+    }
 };
 
 // The tax-account definition of the company, year and document kind in force

@@ -73,7 +73,8 @@ db::Result WritePurchaseRate(const RateDoc& doc, qint32 prdId, double rate, doub
 db::Result AddSource(const RateDoc& doc, qint32 prdId) {
     QSqlQuery existing;
     db::Result read = db::select(
-        db::cnMst, QStringLiteral("Select PrdSourceId from PrdSource where PrdId = ? And ActId = ?"),
+        db::cnMst,
+        QStringLiteral("Select PrdSourceId from PrdSource where PrdId = ? And ActId = ?"),
         {prdId, doc.partyId}, &existing);
     if (!read || existing.next()) return read;
     existing.finish();

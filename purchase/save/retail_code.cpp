@@ -22,9 +22,8 @@ const QString kZero = QStringLiteral("0");
 const QString kBatchDocs = QStringLiteral("SP.DocId IN (134, 147, 200)");
 
 void ShowCodeError(const db::DbError& error) {
-    platform::ErrorBox(QStringLiteral("(Get Retail Code) ") + error.description +
-                           QLatin1Char(' ') + QString::number(error.number) + QLatin1Char(' ') +
-                           error.source,
+    platform::ErrorBox(QStringLiteral("(Get Retail Code) ") + error.description + QLatin1Char(' ') +
+                           QString::number(error.number) + QLatin1Char(' ') + error.source,
                        platform::vbExclamation + platform::vbOKOnly,
                        QStringLiteral("Informative message"));
 }
@@ -73,15 +72,14 @@ QString Style1(const CodeStyle& style, const CodeSource& source, db::Result* res
 // The code of an earlier line of the party with the same product, rate and
 // MRP; empty when there is none.
 QString ReusedCode(const CodeStyle& style, const CodeSource& source, db::Result* result) {
-    return ReadText(db::cnYear,
-                    QStringLiteral("Select SPDet.RetlCode from SP, SPDet where ") + kBatchDocs +
-                        QStringLiteral(" and SP.Act1Id = ? and SPDet.PrdId = ? and SPDet.Rate = ? "
-                                       "and SPDet.MRPRate = ? and SP.NewId = ? and SP.OldId = ? "
-                                       "and SP.SPId = SPDet.SPId and SPDet.RetlCode <> '' "
-                                       "limit 1"),
-                    {source.partyId, source.prdId, source.rate, source.mrp, style.newId,
-                     style.oldId},
-                    result);
+    return ReadText(
+        db::cnYear,
+        QStringLiteral("Select SPDet.RetlCode from SP, SPDet where ") + kBatchDocs +
+            QStringLiteral(" and SP.Act1Id = ? and SPDet.PrdId = ? and SPDet.Rate = ? "
+                           "and SPDet.MRPRate = ? and SP.NewId = ? and SP.OldId = ? "
+                           "and SP.SPId = SPDet.SPId and SPDet.RetlCode <> '' "
+                           "limit 1"),
+        {source.partyId, source.prdId, source.rate, source.mrp, style.newId, style.oldId}, result);
 }
 
 // The lowest rate number that no code of the party's earlier lines of the

@@ -35,28 +35,42 @@ class SaveTest : public PurchaseTest {
 
     // A party of the sundry creditors with its user code.
     qint32 addParty(const QString& name, const QString& code = QString()) {
-        return insert(QStringLiteral("cnMst"), QStringLiteral("ActMst"), QStringLiteral("ActId"),
-                      {{"NewId", newId}, {"ActName", name}, {"ActGrpId", 5},
-                       {"ActUsrCode1", code}});
+        return insert(
+            QStringLiteral("cnMst"), QStringLiteral("ActMst"), QStringLiteral("ActId"),
+            {{"NewId", newId}, {"ActName", name}, {"ActGrpId", 5}, {"ActUsrCode1", code}});
     }
     qint32 addProduct(const QString& name, const QString& code) {
         return insert(QStringLiteral("cnMst"), QStringLiteral("PrdMst"), QStringLiteral("PrdId"),
-                      {{"NewID", newId}, {"PrdName", name}, {"PrdCode", code}, {"Prdtype", "1"},
-                       {"PrdUnit1Id", 1}, {"LocId", 0}});
+                      {{"NewID", newId},
+                       {"PrdName", name},
+                       {"PrdCode", code},
+                       {"Prdtype", "1"},
+                       {"PrdUnit1Id", 1},
+                       {"LocId", 0}});
     }
     // A saved document of the working year; gives its SPId.
     qint32 addDocument(int docId, const QString& pref, int docNo, qint32 partyId,
                        const QString& date = QStringLiteral("2024-06-01")) {
         return insert(QStringLiteral("cnYear"), QStringLiteral("SP"), QStringLiteral("SPId"),
-                      {{"NewId", newId}, {"OldId", oldId}, {"DocId", docId}, {"DocPref", pref},
-                       {"DocNo", docNo}, {"DocDate", date}, {"Act1Id", partyId}});
+                      {{"NewId", newId},
+                       {"OldId", oldId},
+                       {"DocId", docId},
+                       {"DocPref", pref},
+                       {"DocNo", docNo},
+                       {"DocDate", date},
+                       {"Act1Id", partyId}});
     }
     // A saved line with its code and serial; gives its SPDetId.
     qint32 addLine(qint32 spId, qint32 prdId, double rate, double mrp, const QString& code,
                    const QString& serial = QString()) {
         return insert(QStringLiteral("cnYear"), QStringLiteral("SPDet"), QStringLiteral("SPDetId"),
-                      {{"SPId", spId}, {"PrdId", prdId}, {"Qty", 1}, {"Rate", rate},
-                       {"MRPRate", mrp}, {"RetlCode", code}, {"PrdExt4", serial}});
+                      {{"SPId", spId},
+                       {"PrdId", prdId},
+                       {"Qty", 1},
+                       {"Rate", rate},
+                       {"MRPRate", mrp},
+                       {"RetlCode", code},
+                       {"PrdExt4", serial}});
     }
 
     // The first column of the first row on a shared connection.
