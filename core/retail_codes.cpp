@@ -33,7 +33,8 @@ bool IsCodeTaken(const QString& cn, qint16 newId, const QString& code, const QSt
         "Select RetlCode from CDMst where RetlCode = ? and NewId = ? and "
         "((DocPref <> ? and DocNo <> ?) or (DocId <> ?)) limit 1");
     db::Result read;
-    const QVariant held = GetScalar(cn, sql, {code, newId, prefixText(docPref), docNo, docId}, &read);
+    const QVariant held =
+        GetScalar(cn, sql, {code, newId, prefixText(docPref), docNo, docId}, &read);
     if (!read) db::passOn(result, read);
     return !TextVal(held).isEmpty();
 }
