@@ -254,6 +254,13 @@ TEST_F(RetailCode, Style7LinesOfOneSaveGetDifferentFourCharacterCodes) {
     EXPECT_EQ(count("cnYear", "Select count(*) from Series"), 0);
 }
 
+TEST_F(RetailCode, AYearWithoutTheSeriesTableGetsOne) {
+    ASSERT_TRUE(Succeeded(db::exec(db::cnYear, "Drop table Series")));
+    beginSave();
+    BatchSerials serials(newId, oldId);
+    EXPECT_EQ(MakeLineCode(styleOf("7", 3), serials, lineOf(1, 1)).code, "3001");
+}
+
 TEST_F(RetailCode, TheSeriesStepsThroughDigitsThenCapitals) {
     const std::pair<QString, QString> steps[] = {
         {"", "001"},    {"001", "002"}, {"009", "00A"}, {"00Z", "010"},
