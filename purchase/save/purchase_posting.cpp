@@ -249,7 +249,7 @@ db::Result PurPostingLinesOf(const PurPostingInput& input, PurPostingLines* line
     lines->tax = Cents(input.taxVal + input.lineTaxSum);
     lines->addOth = Cents(input.addOthVal);
     lines->lessOth = Cents(input.lessOthVal);
-    lines->rounding = input.rounding;
+    lines->rounding = Cents(input.rounding);
     if (lines->disc > 0 || lines->tax > 0) {
         db::Result read;
         const qint32 settingsId = TaxSettingsId(core::ctx().intNewId, core::ctx().intOldId,
