@@ -92,11 +92,13 @@ db::Result writeRow(const QString& cn, const Recordset& rs, bool add, qint16 new
                     values);
 }
 
-// Runs a row write in a transaction of its own; rolls back and shows the
-// writer's box when anything failed.
+// Runs a row write in a transaction of its own, nested in the caller's when
+// a document's save holds the connection's transaction (the save then
+// commits or undoes it with the document); rolls back and shows the writer's
+// box when anything failed.
 bool inTransaction(const QString& cn, const QString& tag,
                    const std::function<db::Result()>& write) {
-    const db::Result written = db::inTransaction(cn, write);
+    const db::Result written = db::inSavepoint(cn, write);
     if (!written) ShowInfoError(tag, written.error());
     return written;
 }

@@ -2,7 +2,8 @@
 // The dated rate history of products (PrtyWRate) written from documents: each
 // writer looks at the product's latest row and adds a row, rewrites that row
 // or leaves the table alone; the row writers store in a transaction of their
-// own on the masters connection, apart from the document's transaction.
+// own on the masters connection, apart from the document's transaction (nested
+// in the masters transaction of a save that holds one, and undone with it).
 
 #include <QDate>
 #include <QString>

@@ -26,13 +26,17 @@ QString prefixText(const QString& docPref) {
 // True when another document of the company holds the code. The column
 // compares without case (as codes always did), so the index serves the test.
 // A failed query counts as free (GetScalar has shown its box), so the code is
-// kept.
+// kept; the failure is told in *result when given.
 bool IsCodeTaken(const QString& cn, qint16 newId, const QString& code, const QString& docPref,
-                 qint32 docNo, qint16 docId) {
+                 qint32 docNo, qint16 docId, db::Result* result) {
     const QString sql = QStringLiteral(
         "Select RetlCode from CDMst where RetlCode = ? and NewId = ? and "
         "((DocPref <> ? and DocNo <> ?) or (DocId <> ?)) limit 1");
-    return !TextVal(GetScalar(cn, sql, {code, newId, prefixText(docPref), docNo, docId})).isEmpty();
+    db::Result read;
+    const QVariant held =
+        GetScalar(cn, sql, {code, newId, prefixText(docPref), docNo, docId}, &read);
+    if (!read) db::passOn(result, read);
+    return !TextVal(held).isEmpty();
 }
 
 void ShowSaveError(const db::DbError& error) {
@@ -64,16 +68,17 @@ db::Result FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const
 }  // namespace
 
 QString MakeCodeUnique(const QString& cn, qint16 newId, const QString& code, const QString& docPref,
-                       qint32 docNo, qint16 docId) {
-    if (!IsCodeTaken(cn, newId, code, docPref, docNo, docId)) return code;
+                       qint32 docNo, qint16 docId, db::Result* result) {
+    if (!IsCodeTaken(cn, newId, code, docPref, docNo, docId, result)) return code;
     return QLatin1Char('Z') + code;
 }
 
 QString IsDuplicateCode(const QString& cn, qint16 newId, const QString& code,
-                        const QString& docPref, qint32 docNo, qint16 docId) {
-    QString result = code;
-    while (IsCodeTaken(cn, newId, result, docPref, docNo, docId)) result.prepend(QLatin1Char('Z'));
-    return result;
+                        const QString& docPref, qint32 docNo, qint16 docId, db::Result* result) {
+    QString unique = code;
+    while (IsCodeTaken(cn, newId, unique, docPref, docNo, docId, result))
+        unique.prepend(QLatin1Char('Z'));
+    return unique;
 }
 
 bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qint32 docNo,

@@ -11,18 +11,23 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/db.h"
+
 namespace core {
 
 // The code made unique within the company: a code held by another document
 // (another DocId, or both another prefix and another number) gets "Z" in
 // front, as often as needed. A code held only by the document being saved is
-// free, so a re-save keeps its codes.
+// free, so a re-save keeps its codes. A failed test (after the library box)
+// ends the search with the code as far as it got; the failure is told in
+// *result when given.
 QString IsDuplicateCode(const QString& cn, qint16 newId, const QString& code,
-                        const QString& docPref, qint32 docNo, qint16 docId);
+                        const QString& docPref, qint32 docNo, qint16 docId,
+                        platform::db::Result* result = nullptr);
 
 // One step of the above: the code unchanged when free, else "Z" + code.
 QString MakeCodeUnique(const QString& cn, qint16 newId, const QString& code, const QString& docPref,
-                       qint32 docNo, qint16 docId);
+                       qint32 docNo, qint16 docId, platform::db::Result* result = nullptr);
 
 // Writes the CDMst row of one code of one document of the working company in
 // a transaction of its own on cnCD: the row cdId when above 0, else the row

@@ -412,3 +412,30 @@ CREATE TABLE StkSet (
     Prof DOUBLE PRECISION
 );
 CREATE INDEX StkSet_NewId_OldId ON StkSet (NewId, OldId);
+
+-- The accounts that the document-level discount, tax and charges of a
+-- document type post to, from a date: a definition per company, year and
+-- DocId (TaxSet1) and its accounts by value type (TaxSet2: 1 discount, 2 tax
+-- of the tax type StaxType, 5 add-other, 6 less-other).
+CREATE TABLE TaxSet1 (
+    TaxSet1Id INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    TaxDt VARCHAR(19),
+    DocId SMALLINT,
+    TaxRmk VARCHAR(100),
+    TaxExt VARCHAR(50)
+);
+CREATE INDEX TaxSet1_NewId_OldId_DocId ON TaxSet1 (NewId, OldId, DocId, TaxDt);
+
+CREATE TABLE TaxSet2 (
+    TaxSet2Id INTEGER PRIMARY KEY,
+    TaxSet1Id INTEGER,
+    ValType SMALLINT,
+    StaxType VARCHAR(2),
+    ValActId INTEGER,
+    TaxSet2Ext1 INTEGER,
+    TaxSet2Ext2 VARCHAR(20)
+);
+CREATE INDEX TaxSet2_TaxSet1Id ON TaxSet2 (TaxSet1Id, ValType);
+CREATE INDEX TaxSet2_ValActId ON TaxSet2 (ValActId);

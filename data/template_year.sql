@@ -780,6 +780,16 @@ CREATE TABLE CommEnt (
 CREATE INDEX CommEnt_NewId_OldId_CommDate ON CommEnt (NewId, OldId, CommDate);
 CREATE INDEX CommEnt_SpId ON CommEnt (SpId);
 
+-- The last series text issued to the fixed-length four-character bar codes
+-- of code style 7; one row.
+CREATE TABLE Series (
+    LastNo VARCHAR(50)
+);
+
+-- The code register looks a code up by its text without regard to case or
+-- the blanks around it.
+CREATE INDEX PrdEnt_Code ON PrdEnt (upper(trim(RgEntNo)));
+
 -- The bar-code look-up of a purchase line: codes compared with blanks
 -- around and letter case aside.
 CREATE INDEX SPDet_RetlCodeKey ON SPDet (upper(trim(RetlCode)));
