@@ -1006,10 +1006,11 @@ PaymentAccounts SetPaymentAccounts(qint16 newId, const QDate& from) {
     accounts.chequeBank = company.addAccount(newId, QStringLiteral("Cheque Bank"), 3);
     accounts.giftVoucher = company.addAccount(newId, QStringLiteral("Gift Vouchers"), 13);
     const QString masters = CompanyFixture::companyFile(QStringLiteral("M"), newId);
-    CompanyFixture::exec(masters,
-                         QStringLiteral("INSERT INTO ActDef2 (NewId, CrdDate, CrdActId1, "
-                                        "CrdActId2) VALUES (?, ?, ?, ?)"),
-                         {newId, from.toString(Qt::ISODate), accounts.cardBank, accounts.chequeBank});
+    CompanyFixture::exec(
+        masters,
+        QStringLiteral("INSERT INTO ActDef2 (NewId, CrdDate, CrdActId1, "
+                       "CrdActId2) VALUES (?, ?, ?, ?)"),
+        {newId, from.toString(Qt::ISODate), accounts.cardBank, accounts.chequeBank});
     CompanyFixture::exec(masters,
                          QStringLiteral("INSERT INTO ActDef3 (NewId, TypeId, ActId1, ActId2) "
                                         "VALUES (?, 1, ?, 0)"),
