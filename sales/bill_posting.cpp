@@ -260,7 +260,7 @@ db::Result referToPosting(const PostingInput& in, qint32 file1Id, const QString&
     db::Result r =
         Run(kYear, QStringLiteral("Update SP set File1Id = ?, TPTName = ? where SPId = ?"),
             {file1Id, packed, in.spId});
-    if (!r) return r;
+    if (!r || !in.referLinked) return r;
     const qint32 linked =
         save_sql::Scalar(kYear, QStringLiteral("Select LinkId from SP where SPId = ?"), {in.spId},
                          &r)

@@ -68,6 +68,9 @@ struct PostingInput {
     qint32 addOthActId = 0;
     double cash = 0, card = 0, cheque = 0, giftVoucher = 0, balance = 0;
     qint32 cardBankId = 0, giftVoucherActId = 0;
+    // The return linked to the document (SP.LinkId) takes the posting's
+    // references too; not for a return posted with its bill.
+    bool referLinked = true;
 };
 
 struct PostingResult {

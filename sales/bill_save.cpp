@@ -13,9 +13,11 @@
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
+#include "sales/counter_scratch.h"
 #include "sales/pack_rows.h"
 #include "sales/packed_texts.h"
 #include "sales/rate_update.h"
+#include "sales/rfs_posting.h"
 #include "sales/save_sql.h"
 
 namespace sales {
@@ -154,7 +156,12 @@ struct SaveState {
     SavedKeys keys;
     int stage = 1;
     QList<CodeRateChange> codeRates;
+    qint32 linkedReturnId = 0;  // the return the bill had when it was read
 };
+
+bool postsReturn(const BillToSave& bill) {
+    return bill.rfsId > 0 && bill.returnVisited;
+}
 
 struct HeaderAccounts {
     qint32 grp1 = 0, act1 = 0, grp2 = 0, act2 = 0;
@@ -325,47 +332,8 @@ db::Result writeHeaderColumns(SaveState& s) {
          s.keys.spId});
 }
 
-// The link row of the bill to its target of that kind; its key and the
-// target's, 0 when there is none.
-struct Link {
-    qint64 id = 0;
-    qint32 target = 0;
-};
-
-Link findLink(qint32 spId, int engnId, db::Result* r) {
-    QVariantList row;
-    *r =
-        db::selectFirstRow(kYear,
-                           QStringLiteral("Select MdlDefMId, EngnFrTrnId from MdlsDefM where MdlId "
-                                          "= 2 and EngnId = ? and MdlFrTrnId = ? limit 1"),
-                           {engnId, spId}, &row);
-    if (row.isEmpty()) return {};
-    return {row[0].toLongLong(), row[1].toInt()};
-}
-
 db::Result writeLink(SaveState& s, int engnId, qint32 target, qint64* id) {
-    db::Result r;
-    const bool exists =
-        *id > 0 &&
-        Scalar(kYear, QStringLiteral("Select MdlDefMId from MdlsDefM where MdlDefMId = ?"), {*id},
-               &r)
-            .isValid();
-    if (!r) return r;
-    if (!exists) {
-        *id = save_sql::NextKey(kYear, QStringLiteral("Select Max(MdlDefMId) from MdlsDefM"), &r);
-        if (!r) return r;
-        r = Run(kYear, QStringLiteral("Insert into MdlsDefM (MdlDefMId) values (?)"), {*id});
-        if (!r) return r;
-    }
-    const QString date = stored(s.bill.docDate);
-    return Run(
-        kYear,
-        QStringLiteral("Update MdlsDefM set MdlId = 2, MdlEntType = '1', MdlFrDate = ?, "
-                       "MdlToDate = ?, MdlFrTrnId = ?, MdlToTrnId = ?, EngnId = ?, EngnDat = "
-                       "?, EngnEntType = '1', EngnFrTrnId = ?, EngnToTrnId = ? where "
-                       "MdlDefMId = ?"),
-        {date, date, s.keys.spId, s.keys.spId, engnId, core::ctx().strEngnDat, target, target,
-         *id});
+    return save_sql::WriteLink({engnId, s.keys.spId, s.keys.spId, s.bill.docDate, target}, id);
 }
 
 db::Result writeStockHeader(SaveState& s) {
@@ -539,7 +507,7 @@ PostingInput postingInput(const SaveState& s) {
     in.addOthVal = b.addOthVal;
     in.discActId = b.discActId;
     in.addOthActId = b.addOthActId;
-    in.cash = b.pay.cash;
+    in.cash = b.pay.cash + (postsReturn(b) ? b.returnAmt : 0);
     in.card = b.pay.card;
     in.cheque = b.pay.cheque;
     in.giftVoucher = b.pay.giftVoucher;
@@ -553,9 +521,9 @@ PostingInput postingInput(const SaveState& s) {
 db::Result findKeys(SaveState& s) {
     if (s.bill.newBill || s.keys.spId != s.bill.spId) return {};
     db::Result r;
-    const Link stock = findLink(s.keys.spId, 2, &r);
+    const save_sql::Link stock = save_sql::FindLink(s.keys.spId, 2, &r);
     if (!r) return r;
-    const Link accounts = findLink(s.keys.spId, 1, &r);
+    const save_sql::Link accounts = save_sql::FindLink(s.keys.spId, 1, &r);
     if (!r) return r;
     s.keys.sf1Id = stock.target;
     s.keys.mdl2Id = stock.id;
@@ -564,6 +532,27 @@ db::Result findKeys(SaveState& s) {
         Scalar(kYear, QStringLiteral("Select File1Id from SP where SPId = ?"), {s.keys.spId}, &r)
             .toInt();
     if (s.keys.file1Id <= 0) s.keys.file1Id = accounts.target;
+    if (!r) return r;
+    s.linkedReturnId =
+        Scalar(kYear, QStringLiteral("Select LinkId from SP where SPId = ?"), {s.keys.spId}, &r)
+            .toInt();
+    return r;
+}
+
+// The goods brought back with the bill, posted as its linked return.
+db::Result postReturn(SaveState& s, BillWiseStep& billWise) {
+    if (!postsReturn(s.bill)) return {};
+    ReturnToPost in;
+    in.scratchId = s.bill.rfsId;
+    in.billSpId = s.keys.spId;
+    in.billNew = s.bill.newBill;
+    in.linkedReturnId = s.linkedReturnId;
+    in.billDate = s.bill.docDate;
+    in.returnAmt = s.bill.returnAmt;
+    in.codeStyle = s.rules.codeStyle;
+    PostedReturn posted;
+    const db::Result r = PostRFS(in, billWise, &posted, &s.stage);
+    s.keys.returnSpId = posted.spId;
     return r;
 }
 
@@ -595,7 +584,8 @@ db::Result writeDocument(SaveState& s, BillWiseStep& billWise) {
         if (db::Result r = writeLink(s, 1, s.keys.file1Id, &s.keys.mdl1Id); !r) return r;
     }
     s.stage = 9;
-    return writeLink(s, 2, s.keys.sf1Id, &s.keys.mdl2Id);
+    if (db::Result r = writeLink(s, 2, s.keys.sf1Id, &s.keys.mdl2Id); !r) return r;
+    return postReturn(s, billWise);
 }
 
 SaveFailure failureOf(const db::DbError& error, int stage) {
@@ -612,6 +602,13 @@ SaveFailure failureOf(const db::DbError& error, int stage) {
 
 // The rows of the other databases, once the bill stands.
 void writeAfterCommit(const SaveState& s) {
+    if (postsReturn(s.bill)) {
+        const db::Result dropped = DeleteScratchReturn(s.bill.rfsId);
+        if (!dropped)
+            platform::ErrorBox(QStringLiteral("Saving ") + QString::number(dropped.error().number) +
+                                   QLatin1Char(' ') + dropped.error().description,
+                               platform::vbInformation, QStringLiteral("Information Message"));
+    }
     WriteCodeRates(s.codeRates);
     if (s.rules.upGenRate == 1) WriteGeneralRates(s.bill.lines, s.bill.docDate);
     if (s.bill.optiId > 0 && db::isOpen(QLatin1String(db::cnCnt))) {

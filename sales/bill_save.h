@@ -56,10 +56,11 @@ struct BillToSave {
     qint32 discActId = 0;  // 0: no discount account chosen
     qint32 addOthActId = 0;
     BillPayment pay;
-    QList<BillLine> lines;  // the bill's lines, without the empty entry line
-    qint32 rfsId = 0;       // the return posted with the bill
-    qint32 optiId = 0;      // the prescription entered for the bill
-    qint16 tempLanId = 0;   // the window's pack rows
+    QList<BillLine> lines;       // the bill's lines, without the empty entry line
+    qint32 rfsId = 0;            // the scratch return of goods brought back with the bill
+    bool returnVisited = false;  // the return window recorded goods for the bill
+    qint32 optiId = 0;           // the prescription entered for the bill
+    qint16 tempLanId = 0;        // the window's pack rows
 };
 
 // The company's save settings.
@@ -98,8 +99,14 @@ struct SavedKeys {
     qint64 docNo = 0;
     double roundUp = 0;
     QString packedAct;
+    qint32 returnSpId = 0;  // the sales return posted with the bill, 0 for none
 };
 
+// A bill with goods brought back (a scratch return recorded by the return
+// window) posts them as its linked sales return inside the same transaction;
+// the bill's cash line then also carries the returned amount, which the
+// return credits, so that both postings balance.
+//
 // A failed save: the branch of the failure route and the stage reached (1
 // header, 2 stock header, 3 a line, 4 its batch row, 5 its stock line, 6
 // incentives and posting, 7 accounts link, 9 stock link).

@@ -371,6 +371,8 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller {
   private:
     void connectSave();
     bool askPayMode();
+    bool returnCustomerFound();
+    void startNextBill();
     void SaveBill();
     bool billChecked();
     BillToSave billOnScreen() const;

@@ -23,6 +23,7 @@
 #include "platform/ui/tags.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/counter_bill_wise.h"
+#include "sales/rfs_posting.h"
 
 namespace sales::counter {
 
@@ -65,7 +66,7 @@ void FrmSalCounterTP::CmdSave_Click() {
     labDiffName->setText(QStringLiteral("--"));
     labDiff->setText(QStringLiteral("0.0"));
     labReturn->setText(QStringLiteral("0.0"));
-    CmdCancel_Click();
+    startNextBill();
 }
 
 // A failed save leaves the bill as it is, still new or still being changed,
@@ -78,14 +79,31 @@ void FrmSalCounterTP::CmdSaveNext_Click() {
     labDiff->setText(QStringLiteral("0.0"));
     labReturn->setText(QStringLiteral("0.0"));
     ctx().intDocId = intCurDocId_;
-    CmdCancel_Click();
+    startNextBill();
     blnNew = true;
 }
 
 bool FrmSalCounterTP::saveBill() {
     if (intCurDocId_ == kCashBill && !askPayMode()) return false;
+    if (!returnCustomerFound()) return false;
     SaveBill();
     return blnSaved;
+}
+
+// Goods brought back are posted for a customer of the contacts; without one
+// nothing is saved and the bill stays.
+bool FrmSalCounterTP::returnCustomerFound() {
+    if (lngRFSId <= 0 || !IsVisitedChild || IsCustomerName(CmbParty->currentText())) return true;
+    MsgBox(QStringLiteral("The selected party name not found in customer data."),
+           platform::vbInformation, QStringLiteral("INformative message"));
+    return false;
+}
+
+// After a save the scratch return is gone and lngRFSId names the posted
+// return: the new bill must not delete a scratch return of that number.
+void FrmSalCounterTP::startNextBill() {
+    lngRFSId = 0;
+    CmdCancel_Click();
 }
 
 // The cashier's split of a cash bill. An acceptance of an earlier bill does
@@ -163,6 +181,7 @@ BillToSave FrmSalCounterTP::billOnScreen() const {
         b.lines << line;
     }
     b.rfsId = lngRFSId;
+    b.returnVisited = IsVisitedChild;
     b.optiId = lngPubOptiId;
     b.tempLanId = intTempLanId_;
     return b;
@@ -227,6 +246,7 @@ void FrmSalCounterTP::showSaved(const SaveOutcome& outcome) {
     curMdlDefM2Id = k.mdl2Id;
     dblRoundUp = k.roundUp;
     strPackedAct = k.packedAct;
+    if (k.returnSpId > 0) lngRFSId = k.returnSpId;
     doc_.spId = k.spId;
     doc_.header.docPref = k.docPref;
     doc_.header.docNo = k.docNo;

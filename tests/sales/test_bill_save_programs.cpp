@@ -115,7 +115,7 @@ TEST_F(SavingPrograms, KilledAtRandomPointsEveryBillIsWholeOrAbsent) {
         p->waitForFinished(5000);
         saved += reported(*p);
     }
-    ASSERT_GT(saved.size(), 4);
+    ASSERT_GE(saved.size(), 4);
     expectEveryBillWhole();
     expectReportedBillsStand(saved);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +118,28 @@ TEST_F(CounterSave, SaveNextAfterAFailedSaveLeavesTheBillAlone) {
     EXPECT_EQ(w.lngTrnId, 1);
     EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "250.00");
     EXPECT_EQ(scalar(db::cnYear, "SELECT PayCredit FROM SP").toDouble(), 300);
+}
+
+// Goods brought back are posted for a customer only: for anyone else
+// nothing is saved and the bill stays as it is.
+TEST_F(CounterSave, GoodsBroughtBackByANonCustomerSaveNothing) {
+    FrmSalCounterTP& w = open(10);
+    putLine(w, "300.00");
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "INSERT INTO SPT (SPId, DocPref, DocNo, DocDate, ReturnAmt) VALUES (7, "
+                         "'R', 1, '2024-06-15', 50)"));
+    w.lngRFSId = 7;
+    w.IsVisitedChild = true;
+    w.CmbParty->setCurrentIndex(-1);
+    w.CmbParty->setEditText("Nobody Known");
+    boxes.answer(platform::vbOK);
+    w.CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "The selected party name not found in customer data.");
+    EXPECT_EQ(boxes.last().title, "INformative message");
+    EXPECT_EQ(bills(), 0);
+    EXPECT_EQ(w.lngRFSId, 7);
+    EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "300.00");
+    EXPECT_EQ(scalar(db::cnWork, "SELECT count(*) FROM SPT").toInt(), 1);
 }
 
 }  // namespace
