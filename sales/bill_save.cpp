@@ -600,14 +600,19 @@ SaveFailure failureOf(const db::DbError& error, int stage) {
     return f;
 }
 
+// A write after the commit that failed: the bill stands, the box says what
+// did not follow it.
+void savingBox(const db::DbError& e) {
+    platform::ErrorBox(QStringLiteral("Saving ") + QString::number(e.number) + QLatin1Char(' ') +
+                           e.description,
+                       platform::vbInformation, QStringLiteral("Information Message"));
+}
+
 // The rows of the other databases, once the bill stands.
 void writeAfterCommit(const SaveState& s) {
     if (postsReturn(s.bill)) {
         const db::Result dropped = DeleteScratchReturn(s.bill.rfsId);
-        if (!dropped)
-            platform::ErrorBox(QStringLiteral("Saving ") + QString::number(dropped.error().number) +
-                                   QLatin1Char(' ') + dropped.error().description,
-                               platform::vbInformation, QStringLiteral("Information Message"));
+        if (!dropped) savingBox(dropped.error());
     }
     WriteCodeRates(s.codeRates);
     if (s.rules.upGenRate == 1) WriteGeneralRates(s.bill.lines, s.bill.docDate);
@@ -617,10 +622,7 @@ void writeAfterCommit(const SaveState& s) {
                        QStringLiteral("Update CNTOpti set SPId = ? where CNTOptiId = ?"),
                        {s.keys.spId, s.bill.optiId});
         });
-        if (!r)
-            platform::ErrorBox(QStringLiteral("Saving ") + QString::number(r.error().number) +
-                                   QLatin1Char(' ') + r.error().description,
-                               platform::vbInformation, QStringLiteral("Information Message"));
+        if (!r) savingBox(r.error());
     }
 }
 

@@ -7,7 +7,12 @@
 
 #include <QSqlQuery>
 
+#include <QCheckBox>
+#include <QLabel>
+
 #include "bill_save_fixture.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "sales/counter/counter_bill_wise.h"
 #include "support/box_recorder.h"
 
 namespace {
@@ -103,6 +108,29 @@ TEST_F(BillSave, ACreditInvoiceDebitsThePartyAndOpensTheBillWiseAdjustment) {
               (QStringList{QStringLiteral("14 1 500.00 %1").arg(party)}));
     EXPECT_EQ(billWise.calls, (QStringList{QStringLiteral("new %1 500.00").arg(party)}));
     EXPECT_EQ(scalar(db::cnYear, "SELECT Act1Id FROM SP").toInt(), party);
+}
+
+// At the window the bill-wise step is the adjustment dialog: it opens for
+// the new invoice and keeps the amount on the party's account.
+TEST_F(BillSave, TheWindowsBillWiseStepOpensTheAdjustmentDialog) {
+    int shown = 0;
+    account_masters::FrmBilAdjDoc::setResponder([&](account_masters::FrmBilAdjDoc& dialog) {
+        ++shown;
+        EXPECT_EQ(dialog.lblTotal->text(), "500.00");
+        dialog.ChZero->setChecked(true);
+        dialog.CmdSaveClose_Click();
+    });
+    sales::counter::CounterBillWise window;
+    const SaveOutcome out = sales::SaveBill(bill(141, {line(soap, 10, 50)}), {}, window);
+    account_masters::FrmBilAdjDoc::setResponder({});
+    ASSERT_TRUE(out.saved);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT ActId || '/' || ActEffect || '/' || DocAmt FROM AgA1 WHERE "
+                     "File1Id = ?",
+                     {out.keys.file1Id})
+                  .toString(),
+              QStringLiteral("%1/1/500.0").arg(party));
 }
 
 // A return's lines take the side opposite a bill's, its round-off too.
