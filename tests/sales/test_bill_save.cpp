@@ -13,6 +13,7 @@
 #include "bill_save_fixture.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "sales/counter/counter_bill_wise.h"
+#include "sales/pack_rows.h"
 #include "support/box_recorder.h"
 
 namespace {
@@ -312,6 +313,21 @@ TEST_F(BillSave, AnIncentiveRowIsWrittenOnlyWithASalesman) {
                      "|| '/' || Amt || '/' || ERate || '/' || IncAmt FROM Incen")
                   .toString(),
               QStringLiteral("A2/9/9/%1/90.0/45.0/5.0").arg(salesman));
+}
+
+// The window's pack rows of a new cash bill go beside its saved line.
+TEST_F(BillSave, PackRowsAreCopiedBesideTheSavedLine) {
+    ASSERT_TRUE(sales::ReplacePackRows({3, 1, 1, 0}, soap, {{2, 5}, {1, 2}}));
+    BillToSave b = bill(135, {line(soap, 12, 10)});
+    b.tempLanId = 3;
+    const SaveOutcome out = save(b);
+    ASSERT_TRUE(out.saved);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT group_concat(q.Qty1 || 'x' || q.Qty2) FROM SpDetQty q JOIN SPDet d ON "
+                     "d.SPDetId = q.SPDetId WHERE q.SPId = ?",
+                     {out.keys.spId})
+                  .toString(),
+              "2.0x5.0,1.0x2.0");
 }
 
 TEST_F(BillSave, BatchRowsOnlyForCodeStyleTwo) {
