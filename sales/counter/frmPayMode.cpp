@@ -344,7 +344,7 @@ bool frmPayMode::ChkPayMode() {
 
 // Both buttons write the split back; they differ only in how the balance
 // is written (as typed, or as its number).
-void frmPayMode::accept(bool printToo) {
+void frmPayMode::acceptSplit(bool printToo) {
     if (!ChkPayMode()) return;
     *frm_.bPayOk = true;
     const QString change = QString::number(num(txtChange));
@@ -368,11 +368,11 @@ void frmPayMode::accept(bool printToo) {
 }
 
 void frmPayMode::cmdOk_Click() {
-    accept(true);
+    acceptSplit(true);
 }
 
 void frmPayMode::cmdSave_Click() {
-    accept(false);
+    acceptSplit(false);
 }
 
 void frmPayMode::cmdCancel_Click() {

@@ -101,7 +101,7 @@ class frmPayMode : public QDialog {
     void Form_Load();
     void PopBank();
     void PopAct();
-    void accept(bool printToo);
+    void acceptSplit(bool printToo);
     PayAmounts amounts() const;
     double num(const QLineEdit* box) const;
     bool amountKey(QObject* watched, QKeyEvent* key);
