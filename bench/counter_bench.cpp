@@ -36,6 +36,8 @@
 #include "sales/counter/FrmSalCounterTP.h"
 #include "support/company_fixture.h"
 #include "support/year_fixture.h"
+#include "platform/vb_format.h"
+#include "sales/bill_save.h"
 
 namespace db = platform::db;
 using testing_support::BuiltYear;
@@ -218,11 +220,166 @@ double medianCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* 
     }
     setCodeStyle(year.newId, former);
     if (times.empty()) return 0;
+// ---- bill save ----
+// The save of a 20-line cash bill (stock, posting, links, incentive rows)
+// against the same rows inserted in one bare transaction: the save must stay
+// within 3 times of it.
+namespace bill_save_bench {
+
+constexpr int kLines = 20;
+constexpr double kWithin = 3.0;
+
+// The bill-wise step is not reached by a cash bill.
+class NoBillWise : public sales::BillWiseStep {
+  public:
+    db::Result adjustNew(const sales::BillWiseDoc&) override { return {}; }
+    db::Result adjustChanged(const sales::BillWiseDoc&) override { return {}; }
+    db::Result remove(const sales::BillWiseDoc&) override { return {}; }
+};
+
+qint32 firstSalesman() {
+    QSqlQuery q(db::database(db::cnMst));
+    q.exec(QStringLiteral("SELECT min(ActId) FROM ActMst WHERE ActGrpId = 23"));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+sales::BillToSave cashBill(const BuiltYear& year, qint32 salesman) {
+    sales::BillToSave b;
+    b.docId = 135;
+    b.docPref = QStringLiteral("BN");
+    b.docDate = year.yearEnd;
+    b.sManId = salesman;
+    for (int i = 0; i < kLines; ++i) {
+        sales::BillLine l;
+        l.set(sales::colSrNo, QString::number(i + 1));
+        l.set(sales::colPrdId, QString::number(year.firstPrdId + i));
+        l.set(sales::colQty, QStringLiteral("2"));
+        l.set(sales::colRate, QStringLiteral("25.03"));
+        l.set(sales::colMRP, QStringLiteral("26"));
+        l.set(sales::colAmount, QStringLiteral("50.06"));
+        l.set(sales::colUnitId, QStringLiteral("1"));
+        l.set(sales::colTaxType, QStringLiteral("1"));
+        l.set(sales::colCommAmt, QStringLiteral("1"));
+        b.lines << l;
+    }
+    b.gross = 1001.20;
+    b.discVal = 10;
+    b.discActId = 23;
+    b.net = 991.20;
+    b.roundNet = 991.00;
+    b.pay.card = 500;
+    b.pay.cash = 491;
+    b.pay.cardNo = QStringLiteral("4111");
+    b.pay.cardName = QStringLiteral("BENCH");
+    return b;
+}
+
+qint64 nextKey(const QString& table, const QString& key) {
+    QSqlQuery q(db::database(db::cnYear));
+    q.exec(QStringLiteral("SELECT coalesce(max(%1), 0) + 1 FROM %2").arg(key, table));
+    return q.next() ? q.value(0).toLongLong() : 1;
+}
+
+// The rows the save writes for the bill, inserted plainly.
+bool bareInsert(const sales::BillToSave& b) {
+    db::Transaction transaction(db::cnYear);
+    if (!transaction.begun()) return false;
+    const QDate d = b.docDate;
+    const qint64 spId = nextKey(QStringLiteral("SP"), QStringLiteral("SPId"));
+    const qint64 sf1Id = nextKey(QStringLiteral("SF1"), QStringLiteral("SF1Id"));
+    const qint64 file1Id = nextKey(QStringLiteral("File1"), QStringLiteral("File1Id"));
+    qint64 spDetId = nextKey(QStringLiteral("SPDet"), QStringLiteral("SPDetId"));
+    qint64 sf2Id = nextKey(QStringLiteral("SF2"), QStringLiteral("SF2Id"));
+    qint64 file2Id = nextKey(QStringLiteral("File2"), QStringLiteral("File2Id"));
+    qint64 incenId = nextKey(QStringLiteral("Incen"), QStringLiteral("IncenId"));
+    const qint64 mdlId = nextKey(QStringLiteral("MdlsDefM"), QStringLiteral("MdlDefMId"));
+    bool ok = db::exec(db::cnYear,
+                       QStringLiteral("INSERT INTO SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
+                                      "DocDate, PayCash, PayCard, CardName, CardNo, DocRmk, "
+                                      "File1Id) VALUES (?, 'BB', ?, ?, ?, 135, ?, 491, 500, "
+                                      "'BENCH', '4111', '', ?)"),
+                       {spId, spId, core::ctx().intNewId, core::ctx().intOldId,
+                        platform::vb::StoredDate(d), file1Id}) &&
+              db::exec(db::cnYear,
+                       QStringLiteral("INSERT INTO SF1 (SF1Id, DocPrefix, DocNo, DocId, DocDate, "
+                                      "PartyId) VALUES (?, 'BB', ?, 135, ?, 1)"),
+                       {sf1Id, spId, platform::vb::StoredDate(d)}) &&
+              db::exec(db::cnYear,
+                       QStringLiteral("INSERT INTO File1 (File1Id, DocId, DocPref, DocNo, DocDate, "
+                                      "GrpId, ActId, ActEffect, DocAmt) VALUES (?, '135', 'BB', "
+                                      "?, ?, 6, 2, '2', 1000.80)"),
+                       {file1Id, spId, platform::vb::StoredDate(d)});
+    QSqlQuery line = db::prepare(
+        db::cnYear,
+        QStringLiteral("INSERT INTO SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, "
+                       "Rate, MRPRate, ExPUnit) VALUES (?, ?, ?, ?, 2, 1, 25.03, 26, 1)"));
+    QSqlQuery stock = db::prepare(
+        db::cnYear, QStringLiteral("INSERT INTO SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) "
+                                   "VALUES (?, ?, ?, ?, 2, 1, 25.03)"));
+    QSqlQuery incen = db::prepare(
+        db::cnYear, QStringLiteral("INSERT INTO Incen (IncenId, NewId, DocId, DocPref, DocNo, "
+                                   "DocDate, SMANId, PrdId, Qty, ERate, Amt, IncAmt) VALUES (?, ?, "
+                                   "135, 'BB', ?, ?, 1, ?, 2, 25.03, 50.06, 1)"));
+    for (int i = 0; ok && i < b.lines.size(); ++i) {
+        const int prdId = b.lines[i].text(sales::colPrdId).toInt();
+        ok = db::exec(line, {spDetId++, spId, i + 1, prdId}) &&
+             db::exec(stock, {sf2Id++, sf1Id, i + 1, prdId}) &&
+             db::exec(incen,
+                      {incenId++, core::ctx().intNewId, spId, platform::vb::StoredDate(d), prdId});
+    }
+    QSqlQuery posting = db::prepare(
+        db::cnYear, QStringLiteral("INSERT INTO File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
+                                   "Amt, ChqNo) VALUES (?, ?, 2, 1, '1', 100, '12')"));
+    for (int i = 0; ok && i < 4; ++i) ok = db::exec(posting, {file2Id++, file1Id});
+    QSqlQuery link = db::prepare(
+        db::cnYear, QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, "
+                                   "EngnFrTrnId) VALUES (?, 2, ?, ?, ?)"));
+    ok = ok && db::exec(link, {mdlId, spId, 1, file1Id}) &&
+         db::exec(link, {mdlId + 1, spId, 2, sf1Id});
+    return ok && transaction.commit();
+}
+
+template <typename Run>
+double medianMs(int runs, Run run) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!run()) return -1;
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
 
 }  // namespace
+// True when the save stays within 3 times of the bare rows.
+bool run(const BuiltYear& year, int runs) {
+    QSqlQuery set(db::database(db::cnMst));
+    if (set.exec(QStringLiteral("SELECT count(*) FROM ActDef3")) && set.next() &&
+        set.value(0).toInt() == 0)
+        testing_support::SetPaymentAccounts(year.newId, year.yearStart);
+    const sales::BillToSave bill = cashBill(year, firstSalesman());
+    NoBillWise billWise;
+    qint64 docNo = 1;
+    const double save = medianMs(runs, [&] {
+        sales::BillToSave b = bill;
+        b.docNo = docNo++;
+        return sales::SaveBill(b, {}, billWise).saved;
+    });
+    const double bare = medianMs(runs, [&] { return bareInsert(bill); });
+    if (save < 0 || bare < 0) {
+        std::fprintf(stderr, "a bill could not be saved\n");
+        return false;
+    }
+    std::printf(
+        "20-line cash bill: save median %.2f ms, bare rows %.2f ms, %.1f times (limit "
+        "%.0f)\n",
+        save, bare, save / bare, kWithin);
+    return save <= kWithin * bare;
+}
+
+}  // namespace bill_save_bench
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -278,6 +435,8 @@ int main(int argc, char** argv) {
     const double codeEntry = medianCodeEntry(app, year, 25, &filled);
     std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
                 filled, codeEntry, kCodeLimitMs);
-    if (filled == 0 || codeEntry >= kCodeLimitMs) return 1;
-    return counter < kLimitMs && purchase < kLimitMs ? 0 : 1;
+    bool allWithin = counter < kLimitMs && purchase < kLimitMs;
+    allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
+    allWithin = bill_save_bench::run(year, options.runs) && allWithin;
+    return allWithin ? 0 : 1;
 }

@@ -10,8 +10,10 @@
 
 #include "core/footer_boxes.h"
 #include "sales/bill_document.h"
+#include "sales/bill_save.h"
 #include "sales/bill_store.h"
 #include "sales/counter_settings.h"
+#include "sales/counter/frmPayMode.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,7 +34,7 @@ class GridComboEditor;
 
 namespace sales::counter {
 
-class FrmSalCounterTP : public QWidget {
+class FrmSalCounterTP : public QWidget, public PayModeCaller {
     Q_OBJECT
   public:
     // Made for a mode; the opener sets its caption afterwards.
@@ -348,6 +350,33 @@ class FrmSalCounterTP : public QWidget {
     // A salesman or customer code was accepted: the salesman combo passes
     // the focus on.
     bool blnSkipSalMan_ = false;
+
+    // ---- save ----
+  public:
+    // The payment step (cash bills), the save in one transaction and the
+    // goods-returned posting; true once the bill is committed. Save, Print,
+    // Next calls it before printing.
+    bool saveBill();
+    void CmdSave_Click();
+    void CmdSaveNext_Click();
+    PayModeControls payModeControls() override;
+    bool blnSaved = false;
+    // The saved bill's stock header, accounts header and link rows.
+    qint32 lngSF1Id = 0;
+    qint32 lngFile1Id = 0;
+    qint64 curMdlDefM1Id = 0, curMdlDefM2Id = 0;
+    double dblRoundUp = 0;
+    QString strPackedAct;
+
+  private:
+    void connectSave();
+    bool askPayMode();
+    bool returnCustomerFound();
+    void startNextBill();
+    void SaveBill();
+    bool billChecked();
+    BillToSave billOnScreen() const;
+    void showSaved(const SaveOutcome& outcome);
 };
 
 }  // namespace sales::counter

@@ -995,3 +995,27 @@ int GiveBillsCustomers(const BuiltYear& year, int customers) {
 }
 
 }  // namespace testing_support
+
+// ---- payment accounts ----
+namespace testing_support {
+
+PaymentAccounts SetPaymentAccounts(qint16 newId, const QDate& from) {
+    CompanyFixture company;
+    PaymentAccounts accounts;
+    accounts.cardBank = company.addAccount(newId, QStringLiteral("Card Bank"), 3);
+    accounts.chequeBank = company.addAccount(newId, QStringLiteral("Cheque Bank"), 3);
+    accounts.giftVoucher = company.addAccount(newId, QStringLiteral("Gift Vouchers"), 13);
+    const QString masters = CompanyFixture::companyFile(QStringLiteral("M"), newId);
+    CompanyFixture::exec(
+        masters,
+        QStringLiteral("INSERT INTO ActDef2 (NewId, CrdDate, CrdActId1, "
+                       "CrdActId2) VALUES (?, ?, ?, ?)"),
+        {newId, from.toString(Qt::ISODate), accounts.cardBank, accounts.chequeBank});
+    CompanyFixture::exec(masters,
+                         QStringLiteral("INSERT INTO ActDef3 (NewId, TypeId, ActId1, ActId2) "
+                                        "VALUES (?, 1, ?, 0)"),
+                         {newId, accounts.giftVoucher});
+    return accounts;
+}
+
+}  // namespace testing_support

@@ -88,3 +88,21 @@ namespace testing_support {
 int GiveBillsCustomers(const BuiltYear& year, int customers);
 
 }  // namespace testing_support
+
+// ---- payment accounts ----
+namespace testing_support {
+
+// The accounts bills post card, cheque and gift-voucher payments to.
+struct PaymentAccounts {
+    qint32 cardBank = 0;
+    qint32 chequeBank = 0;
+    qint32 giftVoucher = 0;
+};
+
+// Adds a card bank and a cheque bank (bank accounts) and a gift-voucher
+// account to the company's masters and sets them as its card and cheque
+// accounts from the date on (ActDef2) and its gift-voucher account (ActDef3
+// kind 1). Works on the masters file, open or not.
+PaymentAccounts SetPaymentAccounts(qint16 newId, const QDate& from);
+
+}  // namespace testing_support

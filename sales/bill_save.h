@@ -1,0 +1,132 @@
+#pragma once
+// The save of a counter bill: its check, then the document written whole in
+// one IMMEDIATE transaction of the year connection: header, stock header,
+// lines with their pack quantities, batch rows and stock lines, incentive
+// rows, accounts posting with the bill-wise adjustment, and the two link
+// rows. Nothing of it stays when any step fails. The rows of other databases
+// (retail-code rates, general rate rows, the prescription link) are written
+// only after the commit, each in its own transaction.
+//
+// The bill comes as plain values, so that the window, a test or a program
+// without windows saves it the same way.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include "platform/db.h"
+#include "sales/bill_document.h"
+#include "sales/bill_posting.h"
+
+namespace sales {
+
+// The tender split of the payment dialog.
+struct BillPayment {
+    double cash = 0, card = 0, cheque = 0, giftVoucher = 0;
+    double balance = 0;  // left on the party's account (txtBalance)
+    double amtRec = 0;   // txtAmtRec
+    QString cardName, cardNo, chequeNo, giftRef;
+    qint32 bankId = 0;  // txtBankId
+};
+
+struct BillToSave {
+    qint16 docId = 0;
+    bool newBill = true;  // blnNew
+    bool edited = false;  // blnEdit
+    qint32 spId = 0;      // lngTrnId: the saved bill being changed, 0 for a new one
+    QString docPref;
+    qint64 docNo = 0;
+    QDate docDate;
+    qint32 actId = 0;       // lngActId
+    qint32 customerId = 0;  // the chosen customer's item value (CmbParty)
+    qint32 sManId = 0;      // lngSManId
+    QString dueDays;
+    QString dcNo, poNo, dispThrough, dispDocNo;  // typed; stored as their numbers
+    QDate dcDate, poDate, dispDocDate, delivaryDate;
+    QString destination;   // txtDocName
+    QString rateTypeText;  // cmbRateType
+    QString docRmk;        // narration
+    QString aoRmk;         // add-other remark
+    QString partyName;     // as shown
+    bool taxInvoice = false;
+    double discRate = 0, discVal = 0, sTaxRate = 0, sTaxVal = 0;
+    double addOthRate = 0, addOthVal = 0, lessOthRate = 0, lessOthVal = 0;
+    double gross = 0, net = 0, roundNet = 0;
+    double returnAmt = 0;  // labReturn
+    qint32 discActId = 0;  // 0: no discount account chosen
+    qint32 addOthActId = 0;
+    BillPayment pay;
+    QList<BillLine> lines;       // the bill's lines, without the empty entry line
+    qint32 rfsId = 0;            // the scratch return of goods brought back with the bill
+    bool returnVisited = false;  // the return window recorded goods for the bill
+    qint32 optiId = 0;           // the prescription entered for the bill
+    qint16 tempLanId = 0;        // the window's pack rows
+};
+
+// The company's save settings.
+struct SaveRules {
+    int upGenRate = 0;  // 1: a general rate row per line
+    int upRtlRate = 0;  // 1: lines carry MRP and rate back to their codes
+    QString codeStyle;  // "2": batch rows are written
+};
+
+// What the window's check needs beside the bill.
+struct BillChecks {
+    bool creditChosen = false;  // optCredit
+    qint32 partyTagId = 0;      // the chosen customer (TxtParty's tag)
+    bool salesmanChosen = false;
+    QString sManReq;  // "1": a salesman is compulsory
+    int crLimit = 0;  // 1 ask, 2 refuse, other allow
+};
+
+// Where the check wants the cursor.
+enum class BillFocus { None, Party, DocNo, Grid, Salesman };
+struct BillCheck {
+    bool ok = false;
+    BillFocus focus = BillFocus::None;
+    int line = -1;  // the line of a refused row, from 0
+};
+
+// The rules of ValidateBill in order, each refusal with its own box.
+// The bill date is expected already fitted into the financial year.
+BillCheck ValidateBill(const BillToSave& bill, const BillChecks& checks);
+
+// The keys of a saved bill.
+struct SavedKeys {
+    qint32 spId = 0, sf1Id = 0, file1Id = 0;
+    qint64 mdl1Id = 0, mdl2Id = 0;  // accounts and stock link rows
+    QString docPref;
+    qint64 docNo = 0;
+    double roundUp = 0;
+    QString packedAct;
+    qint32 returnSpId = 0;  // the sales return posted with the bill, 0 for none
+};
+
+// A bill with goods brought back (a scratch return recorded by the return
+// window) posts them as its linked sales return inside the same transaction;
+// the bill's cash line then also carries the returned amount, which the
+// return credits, so that both postings balance.
+//
+// A failed save: the branch of the failure route and the stage reached (1
+// header, 2 stock header, 3 a line, 4 its batch row, 5 its stock line, 6
+// incentives and posting, 7 accounts link, 9 stock link).
+struct SaveFailure {
+    enum Branch { Conflict, NoTransaction, Other };
+    Branch branch = Other;
+    int stage = 0;
+    platform::db::DbError error;
+};
+
+struct SaveOutcome {
+    bool saved = false;
+    SavedKeys keys;  // the number is the one now shown, also after a failure
+    SaveFailure failure;
+};
+
+SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseStep& billWise);
+
+// The boxes of a failed save: the branch's message, then "This bill is not
+// saved.". trnId is the bill's key shown beside the stage.
+void TellSaveFailure(const SaveFailure& failure, qint32 trnId);
+
+}  // namespace sales

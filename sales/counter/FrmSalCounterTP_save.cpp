@@ -1,0 +1,268 @@
+// The counter window's save: the two save buttons, the payment dialog of a
+// cash bill, the check and the save of the bill on the screen, and what the
+// screen shows once it is saved. The writing itself is sales::SaveBill's.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/context.h"
+#include "core/doc_types.h"
+#include "core/fin_dates.h"
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "login/activity_log.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/counter/counter_bill_wise.h"
+#include "sales/rfs_posting.h"
+
+namespace sales::counter {
+
+namespace db = platform::db;
+using core::ctx;
+using platform::MsgBox;
+
+namespace {
+
+constexpr qint16 kCashBill = 135;
+
+double valueOf(const QLabel* label) {
+    return core::NumVal(label->text());
+}
+
+double valueOf(const QLineEdit* box) {
+    return core::NumVal(box->text());
+}
+
+qint32 chosenId(const QComboBox* combo) {
+    return combo->currentIndex() > 0 ? static_cast<qint32>(combo->currentData().toLongLong()) : 0;
+}
+
+}  // namespace
+
+void FrmSalCounterTP::connectSave() {
+    connect(CmdSave, &QPushButton::clicked, this, &FrmSalCounterTP::CmdSave_Click);
+    connect(CmdSaveNext, &QPushButton::clicked, this, &FrmSalCounterTP::CmdSaveNext_Click);
+}
+
+PayModeControls FrmSalCounterTP::payModeControls() {
+    return {this,      labDiff,      txtCash,   txtCard,        txtCardNo,    txtCardName,
+            txtCheque, txtChNo,      txtBankId, txtGiftVoucher, txtGiftRef,   txtBalance,
+            txtAmtRec, txtTenderAmt, txtChange, DTPDate,        &lngActIdPub, &bPayOk};
+}
+
+void FrmSalCounterTP::CmdSave_Click() {
+    if (!CmdSave->isEnabled()) return;
+    if (!saveBill()) return;
+    labDiffName->setText(QStringLiteral("--"));
+    labDiff->setText(QStringLiteral("0.0"));
+    labReturn->setText(QStringLiteral("0.0"));
+    startNextBill();
+}
+
+// A failed save leaves the bill as it is, still new or still being changed,
+// so that saving it again neither adds an edited bill twice nor loses it.
+void FrmSalCounterTP::CmdSaveNext_Click() {
+    if (!blnNew && !blnEdit) return;
+    if (!CmdSaveNext->isEnabled()) return;
+    if (!saveBill()) return;
+    labDiffName->setText(QStringLiteral("--"));
+    labDiff->setText(QStringLiteral("0.0"));
+    labReturn->setText(QStringLiteral("0.0"));
+    ctx().intDocId = intCurDocId_;
+    startNextBill();
+    blnNew = true;
+}
+
+bool FrmSalCounterTP::saveBill() {
+    if (intCurDocId_ == kCashBill && !askPayMode()) return false;
+    if (!returnCustomerFound()) return false;
+    SaveBill();
+    return blnSaved;
+}
+
+// Goods brought back are posted for a customer of the contacts; without one
+// nothing is saved and the bill stays.
+bool FrmSalCounterTP::returnCustomerFound() {
+    if (lngRFSId <= 0 || !IsVisitedChild || IsCustomerName(CmbParty->currentText())) return true;
+    MsgBox(QStringLiteral("The selected party name not found in customer data."),
+           platform::vbInformation, QStringLiteral("INformative message"));
+    return false;
+}
+
+// After a save the scratch return is gone and lngRFSId names the posted
+// return: the new bill must not delete a scratch return of that number.
+void FrmSalCounterTP::startNextBill() {
+    lngRFSId = 0;
+    CmdCancel_Click();
+}
+
+// The cashier's split of a cash bill. An acceptance of an earlier bill does
+// not count for this one: only Save or Save & Print of this opening does.
+bool FrmSalCounterTP::askPayMode() {
+    bPayOk = false;
+    const bool cardPreset = optCard->isChecked();
+    if (cardPreset) txtCard->setText(lblRoundNet->text());
+    frmPayMode dialog(*this, this);
+    if (cardPreset) dialog.txtCard->setText(lblRoundNet->text());
+    dialog.ShowModal();
+    if (lngActIdPub > 0) doc_.header.actId = lngActIdPub;
+    if (bPayOk) return true;
+    MsgBox(QStringLiteral("You have not entered Mode of Payment!"), platform::vbInformation,
+           QStringLiteral("Validation Message"));
+    return false;
+}
+
+BillToSave FrmSalCounterTP::billOnScreen() const {
+    BillToSave b;
+    b.docId = intCurDocId_;
+    b.newBill = blnNew;
+    b.edited = blnEdit;
+    b.spId = lngTrnId;
+    b.docPref = TxtDocPrefix->text();
+    b.docNo = static_cast<qint64>(valueOf(TxtDocNo));
+    b.docDate = DTPDate->date();
+    b.actId = doc_.header.actId;
+    b.customerId = CmbParty->currentIndex() >= 0 ? CmbParty->currentData().toInt() : 0;
+    b.sManId = doc_.header.sManId;
+    b.dueDays = txtDueDays->text();
+    b.dcNo = txtNewDocNo->text();
+    b.dcDate = DTPDocDate->date();
+    b.poNo = txtPONo->text();
+    b.poDate = DTPPODate->date();
+    b.dispThrough = txtDisThrgh->text();
+    b.dispDocNo = txtDisDocNo->text();
+    b.dispDocDate = DTPDisDocDate->date();
+    b.delivaryDate = DTPDelivary->date();
+    b.destination = txtDocName->text();
+    b.rateTypeText = cmbRateType->currentText();
+    b.docRmk = txtRmk->text();
+    b.aoRmk = TxtAORmk->text();
+    b.partyName = txtActname->text().trimmed().isEmpty() ? CmbParty->currentText()
+                                                         : txtActname->text().trimmed();
+    b.taxInvoice = chkTaxInvoice->isChecked();
+    b.discRate = valueOf(TxtDiscRate);
+    b.discVal = valueOf(TxtDiscVal);
+    b.sTaxRate = valueOf(TxtSTaxRate);
+    b.sTaxVal = valueOf(TxtSTaxVal);
+    b.addOthRate = valueOf(TxtAORate);
+    b.addOthVal = valueOf(TxtAOVal);
+    b.lessOthRate = valueOf(TxtLORate);
+    b.lessOthVal = valueOf(TxtLOVal);
+    b.gross = valueOf(LblGross);
+    b.net = valueOf(LblNet);
+    b.roundNet = valueOf(lblRoundNet);
+    b.returnAmt = valueOf(labReturn);
+    b.discActId = chosenId(cmbDiscAct);
+    b.addOthActId = chosenId(cmbAddOthAct);
+    b.pay.cash = valueOf(txtCash);
+    b.pay.card = valueOf(txtCard);
+    b.pay.cheque = valueOf(txtCheque);
+    b.pay.giftVoucher = valueOf(txtGiftVoucher);
+    b.pay.balance = valueOf(txtBalance);
+    b.pay.amtRec = valueOf(txtAmtRec);
+    b.pay.cardName = txtCardName->text();
+    b.pay.cardNo = txtCardNo->text();
+    b.pay.chequeNo = txtChNo->text();
+    b.pay.giftRef = txtGiftRef->text();
+    b.pay.bankId = static_cast<qint32>(valueOf(txtBankId));
+    for (int row = 1; row <= Fg->Rows() - 2; ++row) {
+        BillLine line;
+        for (int col = 0; col < kGridCols; ++col) line.set(col, Fg->TextMatrix(row, col));
+        b.lines << line;
+    }
+    b.rfsId = lngRFSId;
+    b.returnVisited = IsVisitedChild;
+    b.optiId = lngPubOptiId;
+    b.tempLanId = intTempLanId_;
+    return b;
+}
+
+// The bill date is pulled into the financial year first; a refusal puts
+// the cursor where the value is typed.
+bool FrmSalCounterTP::billChecked() {
+    DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
+    BillChecks checks;
+    checks.creditChosen = optCredit->isChecked();
+    checks.partyTagId = static_cast<qint32>(core::NumVal(platform::Tag(TxtParty)));
+    checks.salesmanChosen = cmbSalMan->currentIndex() >= 0;
+    checks.sManReq = settings_.strSManReq;
+    checks.crLimit = settings_.intCrLimit;
+    const BillCheck check = ValidateBill(billOnScreen(), checks);
+    switch (check.focus) {
+        case BillFocus::Party:
+            if (TxtParty->isVisible()) TxtParty->setFocus();
+            break;
+        case BillFocus::DocNo:
+            TxtDocNo->setFocus();
+            break;
+        case BillFocus::Grid:
+            Fg->setFocus();
+            if (check.line >= 0) Fg->setRow(check.line + 1);
+            break;
+        case BillFocus::Salesman:
+            cmbSalMan->setFocus();
+            break;
+        case BillFocus::None:
+            break;
+    }
+    return check.ok;
+}
+
+void FrmSalCounterTP::SaveBill() {
+    strPackedAct.clear();
+    blnSaved = false;
+    if (txtGrid && txtGrid->isVisible()) txtGrid->hide();
+    if (!billChecked()) return;
+    SaveRules rules;
+    rules.upGenRate = settings_.intUpGenRate;
+    rules.upRtlRate = settings_.intUpRtlRate;
+    rules.codeStyle = settings_.strCodeStyle;
+    CounterBillWise billWise;
+    const SaveOutcome outcome = sales::SaveBill(billOnScreen(), rules, billWise);
+    TxtDocNo->setText(QString::number(outcome.keys.docNo));
+    if (!outcome.saved) {
+        TellSaveFailure(outcome.failure, outcome.keys.spId > 0 ? outcome.keys.spId : lngTrnId);
+        return;
+    }
+    showSaved(outcome);
+}
+
+void FrmSalCounterTP::showSaved(const SaveOutcome& outcome) {
+    const SavedKeys& k = outcome.keys;
+    lngTrnId = k.spId;
+    lngSF1Id = k.sf1Id;
+    lngFile1Id = k.file1Id;
+    curMdlDefM1Id = k.mdl1Id;
+    curMdlDefM2Id = k.mdl2Id;
+    dblRoundUp = k.roundUp;
+    strPackedAct = k.packedAct;
+    if (k.returnSpId > 0) lngRFSId = k.returnSpId;
+    doc_.spId = k.spId;
+    doc_.header.docPref = k.docPref;
+    doc_.header.docNo = k.docNo;
+    if (blnEdit)
+        login::SaveActivityLog(core::GetDocType(intCurDocId_), QStringLiteral("Edited"),
+                               TxtDocPrefix->text(), static_cast<qint32>(k.docNo),
+                               CmbParty->currentText(), DTPDate->date(), dblOldNet_,
+                               valueOf(lblRoundNet));
+    blnSaved = true;
+    ctx().lngCurTrnId = lngTrnId;
+    ctx().dtLastEnt = DTPDate->date();
+    lblLstBillNo->setText(QStringLiteral("No. ") + k.docPref + QString::number(k.docNo));
+    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(valueOf(LblNet)));
+    if (txtSalCode->isVisible()) txtSalCode->setFocus();
+    TxtDocNo->setEnabled(false);
+    TxtDocPrefix->setEnabled(false);
+}
+
+}  // namespace sales::counter

@@ -1,0 +1,118 @@
+// Saves counter bills in a loop through the save function, as a counter
+// would: a cash bill with a discount, rounding, card and an incentive, then a
+// credit invoice settled bill-wise, and so on. Each bill reported saved is
+// printed as "saved <SPId> <DocId> <DocNo>" once it is committed. The tests
+// kill it at random points or run two at once on one program folder.
+//
+// bill_save_loop <program folder> <company> <year> <bills> <prefix>
+//                <product> <party> <salesman> <discount account>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QStringList>
+#include <cstdio>
+
+#include "core/context.h"
+#include "core/doc_numbering.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "sales/bill_save.h"
+#include "sales/counter/counter_bill_wise.h"
+#include "support/company_fixture.h"
+
+namespace {
+
+struct Masters {
+    qint32 product = 0, party = 0, salesman = 0, discAct = 0;
+};
+
+sales::BillLine lineOf(qint32 prdId, int srNo, double qty, double rate, double incentive) {
+    sales::BillLine l;
+    l.set(sales::colSrNo, QString::number(srNo));
+    l.set(sales::colPrdId, QString::number(prdId));
+    l.set(sales::colQty, QString::number(qty));
+    l.set(sales::colRate, QString::number(rate));
+    l.set(sales::colMRP, QString::number(rate));
+    l.set(sales::colAmount, QString::number(qty * rate, 'f', 2));
+    l.set(sales::colUnitId, QStringLiteral("1"));
+    l.set(sales::colTaxType, QStringLiteral("1"));
+    l.set(sales::colCommAmt, QString::number(incentive));
+    return l;
+}
+
+// Bill i of the run: even ones cash bills of 100.60 less 10 discount
+// rounded to 91.00 and paid by card and cash, odd ones credit invoices.
+sales::BillToSave billOf(int i, const QString& prefix, const Masters& m) {
+    const bool cash = i % 2 == 0;
+    sales::BillToSave b;
+    b.docId = cash ? 135 : 141;
+    b.docPref = prefix;
+    b.docDate = QDate(2024, 6, 15);
+    b.docNo = core::NextDocNo({core::ctx().intNewId, core::ctx().intOldId, b.docId, prefix}).next;
+    b.lines = {lineOf(m.product, 1, 2, 30.30, 2), lineOf(m.product, 2, 1, 40, 0)};
+    b.gross = 100.60;
+    b.sManId = m.salesman;
+    b.docRmk = QStringLiteral("Mr. D'Souza's bill %1").arg(i);
+    if (cash) {
+        b.discVal = 10;
+        b.discActId = m.discAct;
+        b.net = 90.60;
+        b.roundNet = 91.00;
+        b.pay.card = 50;
+        b.pay.cash = 41;
+        b.pay.cardNo = QStringLiteral("4111");
+        b.pay.cardName = QStringLiteral("D'Souza");
+    } else {
+        b.actId = m.party;
+        b.net = b.roundNet = 100.60;
+        b.pay.balance = 100.60;
+    }
+    return b;
+}
+
+void answerEveryBox() {
+    platform::setBoxResponder([](const platform::BoxRequest& request) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
+        return platform::BoxAnswer{platform::vbOK, {}};
+    });
+    // The cashier keeps each credit invoice on account.
+    account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
+        dialog.ChZero->setChecked(true);
+        dialog.CmdSaveClose_Click();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 10) {
+        std::fprintf(stderr,
+                     "usage: bill_save_loop folder company year bills prefix product "
+                     "party salesman discount-account\n");
+        return 2;
+    }
+    platform::files::setProgramFolder(args[1]);
+    const qint16 newId = static_cast<qint16>(args[2].toInt());
+    const qint16 oldId = static_cast<qint16>(args[3].toInt());
+    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
+    core::ctx().dtYrStart = QDate(2024, 4, 1);
+    core::ctx().dtYrEnd = QDate(2025, 3, 31);
+    answerEveryBox();
+    const Masters masters{args[6].toInt(), args[7].toInt(), args[8].toInt(), args[9].toInt()};
+    sales::counter::CounterBillWise billWise;
+    for (int i = 0; i < args[4].toInt(); ++i) {
+        const sales::SaveOutcome out = sales::SaveBill(billOf(i, args[5], masters), {}, billWise);
+        if (out.saved)
+            std::printf("saved %d %d %lld\n", out.keys.spId, i % 2 == 0 ? 135 : 141,
+                        static_cast<long long>(out.keys.docNo));
+        else
+            std::printf("failed %d %s\n", out.failure.stage,
+                        qPrintable(out.failure.error.description));
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,145 @@
+// The counter window's save buttons: the payment dialog of a cash bill, the
+// bill saved from the screen and the screen cleared, and a failed save that
+// leaves the bill as it was.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include "counter_fixture.h"
+#include "platform/ui/flexgrid.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/counter/frmPayMode.h"
+#include "support/box_recorder.h"
+#include "support/year_fixture.h"
+
+namespace {
+
+using namespace counter_testing;
+using sales::counter::frmPayMode;
+using sales::counter::FrmSalCounterTP;
+
+class CounterSave : public OneCounterWindow {
+  protected:
+    void SetUp() override {
+        OneCounterWindow::SetUp();
+        testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+        soap = companies.addProduct(newId, "Soap", "S1");
+    }
+    void TearDown() override {
+        frmPayMode::setResponder({});
+        OneCounterWindow::TearDown();
+    }
+    // One line of soap worth the amount, and the totals after it.
+    void putLine(FrmSalCounterTP& w, const QString& amount) {
+        w.Fg->setRows(3);
+        const QList<QPair<int, QString>> cells = {{sales::colPrdId, QString::number(soap)},
+                                                  {sales::colQty, "1"},
+                                                  {sales::colRate, amount},
+                                                  {sales::colMRP, amount},
+                                                  {sales::colAmount, amount},
+                                                  {sales::colUnitId, "1"},
+                                                  {sales::colTaxType, "1"}};
+        for (const auto& [col, text] : cells) w.Fg->setTextMatrix(1, col, text);
+        w.LineChanged();
+    }
+    qint64 bills() { return scalar(db::cnYear, "SELECT count(*) FROM SP").toLongLong(); }
+
+    qint32 soap = 0;
+    testing_support::BoxRecorder boxes;
+};
+
+TEST_F(CounterSave, ACashBillWithoutItsPaymentIsNotSaved) {
+    FrmSalCounterTP& w = open(1);
+    putLine(w, "120.00");
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdCancel_Click(); });
+    boxes.answer(platform::vbOK);
+    w.CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "You have not entered Mode of Payment!");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_EQ(bills(), 0);
+    EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "120.00");
+}
+
+TEST_F(CounterSave, SaveNextSavesTheSplitAndStartsTheNextBill) {
+    FrmSalCounterTP& w = open(1);
+    putLine(w, "120.00");
+    frmPayMode::setResponder([](frmPayMode& d) {
+        d.txtCard->setText("20.00");
+        d.txtCardNo->setText("4111");
+        d.txtCardName->setText("R. Kumar");
+        d.cmdSave_Click();
+    });
+    w.CmdSaveNext->click();
+    ASSERT_EQ(bills(), 1);
+    EXPECT_EQ(
+        scalar(db::cnYear, "SELECT PayCash || '/' || PayCard || '/' || CardNo FROM SP").toString(),
+        "100.0/20.0/4111");
+    EXPECT_EQ(w.lblLstBillNo->text(), "No. 1");
+    EXPECT_EQ(w.lblLstBillAmt->text(), "Rs. 120.00");
+    EXPECT_EQ(w.TxtDocNo->text(), "2");
+    EXPECT_TRUE(w.blnNew);
+    EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "");
+}
+
+// A credit invoice has no payment step.
+TEST_F(CounterSave, ACreditInvoiceIsSavedWithoutThePaymentDialog) {
+    FrmSalCounterTP& w = open(10);
+    putLine(w, "300.00");
+    frmPayMode::setResponder([](frmPayMode&) { ADD_FAILURE() << "payment dialog opened"; });
+    w.CmdSave->click();
+    EXPECT_EQ(scalar(db::cnYear, "SELECT DocId || '/' || PayCredit FROM SP").toString(),
+              "141/300.0");
+}
+
+// Another counter holds the year file: the bill stays, still being changed.
+TEST_F(CounterSave, SaveNextAfterAFailedSaveLeavesTheBillAlone) {
+    FrmSalCounterTP& w = open(10);
+    putLine(w, "300.00");
+    w.CmdSave->click();
+    ASSERT_EQ(bills(), 1);
+    putLine(w, "250.00");
+    w.blnNew = false;
+    w.blnEdit = true;
+    w.lngTrnId = 1;
+    QSqlQuery(db::database(db::cnYear)).exec("PRAGMA busy_timeout = 100");
+    db::PrivateConnection other(db::filePath(db::cnYear));
+    ASSERT_TRUE(db::exec(other.name(), "BEGIN IMMEDIATE"));
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    w.CmdSaveNext->click();
+    db::exec(other.name(), "ROLLBACK");
+    EXPECT_EQ(boxes.last().prompt, "This bill is not saved.");
+    EXPECT_FALSE(w.blnNew);
+    EXPECT_TRUE(w.blnEdit);
+    EXPECT_EQ(w.lngTrnId, 1);
+    EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "250.00");
+    EXPECT_EQ(scalar(db::cnYear, "SELECT PayCredit FROM SP").toDouble(), 300);
+}
+
+// Goods brought back are posted for a customer only: for anyone else
+// nothing is saved and the bill stays as it is.
+TEST_F(CounterSave, GoodsBroughtBackByANonCustomerSaveNothing) {
+    FrmSalCounterTP& w = open(10);
+    putLine(w, "300.00");
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "INSERT INTO SPT (SPId, DocPref, DocNo, DocDate, ReturnAmt) VALUES (7, "
+                         "'R', 1, '2024-06-15', 50)"));
+    w.lngRFSId = 7;
+    w.IsVisitedChild = true;
+    w.CmbParty->setCurrentIndex(-1);
+    w.CmbParty->setEditText("Nobody Known");
+    boxes.answer(platform::vbOK);
+    w.CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "The selected party name not found in customer data.");
+    EXPECT_EQ(boxes.last().title, "INformative message");
+    EXPECT_EQ(bills(), 0);
+    EXPECT_EQ(w.lngRFSId, 7);
+    EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "300.00");
+    EXPECT_EQ(scalar(db::cnWork, "SELECT count(*) FROM SPT").toInt(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The payment dialog driven through a caller of its own: the opening split,
+// the checks of each box, the rules of acceptance and what it writes back.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "bill_save_fixture.h"
+#include "sales/counter/frmPayMode.h"
+#include "support/box_recorder.h"
+
+namespace {
+
+using namespace counter_testing;
+using sales::counter::frmPayMode;
+using sales::counter::PayModeControls;
+
+// Any billing screen with these boxes can open the dialog.
+struct TestCaller : sales::counter::PayModeCaller {
+    TestCaller() {
+        for (QLineEdit** box :
+             {&txtCash, &txtCard, &txtCardNo, &txtCardName, &txtCheque, &txtChNo, &txtBankId,
+              &txtGiftVoucher, &txtGiftRef, &txtBalance, &txtAmtRec, &txtTenderAmt, &txtChange})
+            *box = new QLineEdit(&form);
+        labDiff = new QLabel(&form);
+        DTPDate = new QDateEdit(QDate(2024, 6, 15), &form);
+    }
+    PayModeControls payModeControls() override {
+        return {&form,     labDiff,      txtCash,   txtCard,        txtCardNo,    txtCardName,
+                txtCheque, txtChNo,      txtBankId, txtGiftVoucher, txtGiftRef,   txtBalance,
+                txtAmtRec, txtTenderAmt, txtChange, DTPDate,        &lngActIdPub, &bPayOk};
+    }
+    QWidget form;
+    QLabel* labDiff;
+    QLineEdit *txtCash, *txtCard, *txtCardNo, *txtCardName, *txtCheque, *txtChNo, *txtBankId,
+        *txtGiftVoucher, *txtGiftRef, *txtBalance, *txtAmtRec, *txtTenderAmt, *txtChange;
+    QDateEdit* DTPDate;
+    qint32 lngActIdPub = 0;
+    bool bPayOk = false;
+};
+
+class PayMode : public BillSaveTest {
+  protected:
+    std::unique_ptr<frmPayMode> open(const QString& net) {
+        caller.labDiff->setText(net);
+        return std::make_unique<frmPayMode>(caller);
+    }
+    static void type(QLineEdit* box, const QString& text) { box->setText(text); }
+    TestCaller caller;
+    testing_support::BoxRecorder boxes;
+};
+
+TEST_F(PayMode, ReopenedWithItsSplitTheSplitStays) {
+    caller.txtCash->setText("200.00");
+    caller.txtCard->setText("150.00");
+    caller.txtAmtRec->setText("200");
+    auto d = open("350.00");
+    EXPECT_EQ(d->txtCash->text(), "200.00");
+    EXPECT_EQ(d->txtCard->text(), "150.00");
+    EXPECT_EQ(d->txtTenderAmt->text(), "200.00");
+}
+
+// The Card option presets the card amount to the whole net: no cash beside it.
+TEST_F(PayMode, TheCardPresetLeavesNoCash) {
+    caller.txtCard->setText("101.00");
+    auto d = open("101.00");
+    d->txtCard->setText("101.00");
+    EXPECT_EQ(d->txtCash->text(), "0.00");
+    EXPECT_EQ(d->txtNetAmount->text(), "101.00");
+}
+
+TEST_F(PayMode, ANegativeNetIsReceivableByTheCustomer) {
+    auto d = open("-40.00");
+    EXPECT_EQ(d->labCash->text(), "Receivable by Customer");
+    EXPECT_EQ(d->txtCash->text(), "-40.00");
+    for (QWidget* w : std::initializer_list<QWidget*>{d->txtCard, d->txtCheque, d->txtGiftVoucher,
+                                                      d->cmbBank, d->txtBalance, d->txtTenderAmt})
+        EXPECT_FALSE(w->isEnabled());
+}
+
+TEST_F(PayMode, ACardAboveTheNetIsRefusedAndTheCashResplit) {
+    auto d = open("100.00");
+    type(d->txtCard, "150");
+    boxes.answer(platform::vbOK);
+    d->txtAmount_Validate(d->txtCard);
+    EXPECT_EQ(boxes.last().prompt, "Amount entered is not correct, it is more than bill amount.");
+    EXPECT_EQ(boxes.last().title, "Amount is not correct");
+    EXPECT_TRUE(d->txtCard->text().isEmpty());
+    EXPECT_EQ(d->txtCash->text(), "100.00");
+}
+
+TEST_F(PayMode, TheBalanceFitsOrNamesTheLargestAllowed) {
+    auto d = open("100.00");
+    type(d->txtCard, "20");
+    type(d->txtBalance, "90");
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(d->txtBalance_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Balance amount can be upto  80.00 only.");
+    EXPECT_EQ(boxes.last().title, "Balance amount is not correct");
+    type(d->txtBalance, "50");
+    EXPECT_TRUE(d->txtBalance_Validate());
+    EXPECT_EQ(d->txtCash->text(), "30.00");
+    EXPECT_EQ(d->txtTenderAmt->text(), "30.00");
+    EXPECT_FALSE(d->cmbAct->isHidden());
+}
+
+TEST_F(PayMode, TheTenderMayNotBeLessThanTheCash) {
+    auto d = open("100.00");
+    type(d->txtTenderAmt, "80");
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(d->txtTenderAmt_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Tender Amount should not be less than Cash!");
+    EXPECT_EQ(d->txtChange->text(), "0.00");
+    type(d->txtTenderAmt, "500");
+    EXPECT_TRUE(d->txtTenderAmt_Validate());
+    EXPECT_EQ(d->txtChange->text(), "400.00");
+}
+
+TEST_F(PayMode, TheSplitIsCheckedBeforeItIsAccepted) {
+    auto d = open("100.00");
+    type(d->txtCard, "60");
+    boxes.answer(platform::vbOK);
+    d->cmdSave_Click();
+    EXPECT_EQ(boxes.last().prompt, "Please, Enter card no!");
+    type(d->txtCardNo, "4111");
+    type(d->txtCardName, "R. Kumar");
+    type(d->txtBalance, "50");
+    boxes.answer(platform::vbOK);
+    d->cmdSave_Click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Bill Amount and Paid Amount are not Matchimg, Please Check them!");
+    EXPECT_FALSE(caller.bPayOk);
+}
+
+TEST_F(PayMode, SaveWritesTheSplitBackAndCancelWritesNothing) {
+    auto d = open("100.00");
+    type(d->txtCard, "60");
+    d->txtAmount_Validate(d->txtCard);
+    type(d->txtCardNo, "4111");
+    type(d->txtCardName, "R. Kumar");
+    type(d->txtTenderAmt, "50");
+    d->txtTenderAmt_Validate();
+    d->cmdSave_Click();
+    EXPECT_TRUE(caller.bPayOk);
+    EXPECT_EQ(caller.txtCash->text(), "40.00");
+    EXPECT_EQ(caller.txtCard->text(), "60.00");
+    EXPECT_EQ(caller.txtCardName->text(), "R. Kumar");
+    EXPECT_EQ(caller.txtAmtRec->text(), "50.00");
+    EXPECT_EQ(caller.txtChange->text(), "10");
+    EXPECT_EQ(caller.txtBalance->text(), "0");
+
+    auto again = open("100.00");
+    type(again->txtCard, "0");
+    again->cmdCancel_Click();
+    EXPECT_FALSE(caller.bPayOk);
+    EXPECT_EQ(caller.txtCard->text(), "60.00");
+}
+
+// A balance left on a party without a limit row raises the question.
+TEST_F(PayMode, TheBalanceOnAnAccountAsksAboutTheCreditLimit) {
+    caller.lngActIdPub = party;
+    auto d = open("100.00");
+    type(d->txtBalance, "100");
+    ASSERT_TRUE(d->txtBalance_Validate());
+    d->cmbAct->setCurrentIndex(d->cmbAct->findData(party));
+    boxes.answer(platform::vbYes);
+    d->cmdSave_Click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Credit limit of Party is 0 and this bill will exceed the limit\rDo you want to "
+              "continue?");
+    EXPECT_EQ(boxes.last().title, "Party Balance");
+    EXPECT_TRUE(caller.bPayOk);
+    EXPECT_EQ(caller.lngActIdPub, party);
+}
+
+TEST_F(PayMode, LettersInTheTenderMoveToTheirBox) {
+    auto d = open("100.00");
+    d->show();
+    d->txtTenderAmt->setFocus();
+    QTest::keyClick(d->txtTenderAmt, Qt::Key_G);
+    EXPECT_EQ(d->focusWidget(), d->txtGiftVoucher);
+    EXPECT_EQ(d->txtTenderAmt->text(), "100.00");
+    QTest::keyClick(d->txtGiftVoucher, Qt::Key_X);
+    EXPECT_TRUE(d->txtGiftVoucher->text().isEmpty() || d->txtGiftVoucher->text() == "0.00");
+}
+
+}  // namespace
