@@ -54,6 +54,10 @@ PostingIds ReadPostingIds(qint32 spId) {
     return ids;
 }
 
+QString AccountNameOf(qint32 actId) {
+    return mstText("Select ActName from ActMst where ActId = ?", actId);
+}
+
 bool ReadSavedBillHead(qint32 spId, SavedBillHead* head, db::Result* result) {
     QSqlQuery q;
     const db::Result read = db::select(

@@ -44,6 +44,9 @@ struct SavedBillHead {
     PostingIds linked;     // of the return; 0 without one
     qint32 chequeAct = 0;  // the account of the posting's cheque line ("14")
 };
+// The name of an account (ActMst); empty when unknown.
+QString AccountNameOf(qint32 actId);
+
 bool ReadSavedBillHead(qint32 spId, SavedBillHead* head, platform::db::Result* result = nullptr);
 
 // The cheque number, bank id, gift voucher reference and tax-invoice mark

@@ -11,9 +11,11 @@
 #include "core/document_rates.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/shared_lookups.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
+#include "platform/vb_format.h"
 #include "printing/print_lookups.h"
 #include "sales/text_bill.h"
 
@@ -278,6 +280,25 @@ void PrintBillRpt(const QString& name, const BillPrintScreen& screen, const Repo
         sayReportFailed({}, {read.error().number, read.error().description, read.error().source});
     const ReportRun run = BillReportRun(name, screen, customer);
     if (const ReportError error = runner(run); !error.ok()) sayReportFailed(run, error);
+}
+
+PrintedBill ReadPrintedBill(qint32 spId) {
+    PrintedBill bill;
+    QSqlQuery q;
+    if (!db::select(db::cnYear,
+                    QStringLiteral("Select DocPref, DocNo, DocDate, CNTId, coalesce(PayCash, 0) + "
+                                   "coalesce(PayCredit, 0) + coalesce(PayCard, 0) + "
+                                   "coalesce(PayGV, 0) + coalesce(PayCheque, 0) from SP where "
+                                   "SPId = ?"),
+                    {spId}, &q) ||
+        !q.next())
+        return bill;
+    bill.docPref = q.value(0).toString();
+    bill.docNo = q.value(1).toLongLong();
+    bill.docDate = platform::vb::ParseStoredDate(q.value(2).toString()).date();
+    bill.party = core::GetCntName(QLatin1String(db::cnCnt), q.value(3).toInt()).trimmed();
+    bill.net = q.value(4).toDouble();
+    return bill;
 }
 
 QString ExtraCopiesFile(const QString& formatNumber, bool saveNext) {

@@ -69,6 +69,17 @@ ReportRun BillReportRun(const QString& name, const BillPrintScreen& screen,
 using ReportRunner = std::function<ReportError(const ReportRun&)>;
 void PrintBillRpt(const QString& name, const BillPrintScreen& screen, const ReportRunner& runner);
 
+// What the log row of a print names of a saved bill: its number, date,
+// customer and amount paid.
+struct PrintedBill {
+    QString docPref;
+    qint64 docNo = 0;
+    QDate docDate;
+    QString party;
+    double net = 0;
+};
+PrintedBill ReadPrintedBill(qint32 spId);
+
 // The file a text format sends again for copies 2 and on: by Print, and by
 // Save, Print, Next; empty when none.
 QString ExtraCopiesFile(const QString& formatNumber, bool saveNext);
