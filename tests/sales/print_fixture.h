@@ -17,16 +17,16 @@
 
 namespace counter_testing {
 
-class CounterPrintTest : public CounterTest {
+class CounterPrintTest : public OneCounterWindow {
   protected:
     void SetUp() override {
-        CounterTest::SetUp();
+        OneCounterWindow::SetUp();
         watchPrinting();
     }
     void TearDown() override {
         platform::setPrinterHandOver({});
         platform::reports::setReportWatcher({});
-        CounterTest::TearDown();
+        OneCounterWindow::TearDown();
     }
 
     void watchPrinting() {
