@@ -22,6 +22,7 @@ db::Result deleteEach(std::initializer_list<std::pair<const char*, QVariant>> st
 
 db::Result deleteDocument(qint32 spId, const PostingIds& ids) {
     return deleteEach({
+        {"Delete from PrdEntDet where SPId = ?", spId},
         {"Delete from SPDetQty where SPId = ?", spId},
         {"Delete from SPDet where SPId = ?", spId},
         {"Delete from SP where SPId = ?", spId},
@@ -83,11 +84,9 @@ db::Result DelDoc(const BillToDelete& bill) {
         db::cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {bill.spId}, &read)));
     if (!read) return read;
     if (const db::Result done = deleteDocument(bill.spId, bill.own); !done) return done;
-    if (const db::Result done = db::exec(
-            db::cnYear, QStringLiteral("Delete from PrdEntDet where SPId = ?"), {bill.spId});
-        !done)
-        return done;
     if (const db::Result done = deleteIncentives(bill); !done) return done;
+    // The return's batch rows go with it, so that no batch keeps an issue
+    // of a document that is gone.
     if (linkId > 0)
         if (const db::Result done = deleteDocument(linkId, ReadPostingIds(linkId)); !done)
             return done;
