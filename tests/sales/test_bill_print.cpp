@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,6 +179,23 @@ TEST_F(BillPrint, PrintPreviousBillLogsTheBillItPrinted) {
     EXPECT_EQ(
         scalar(db::cnChg, "SELECT DocPref || DocNo || '/' || AmtNew FROM ActivityLog").toString(),
         "B41/250.0");
+}
+
+TEST_F(BillPrint, TheWindowsOwnBillIsSentAgainFromTheProgramFolder) {
+    openCompany(options({{48, '2'}}), QString());
+    setMargins(135, 0, 0);
+    setPrnFrmt(135, 2, "4");
+    FrmSalCounterTP& w = showBill();
+    // A print folder of its own: the other layouts write there, this one not.
+    QDir(folder.path()).mkdir("prn");
+    core::ctx().strPrnFldr = folder.path() + "/prn";
+    w.CmdPrint->click();
+    ASSERT_EQ(handOvers.size(), 2);
+    for (const auto& handOver : handOvers)
+        EXPECT_EQ(handOver.filePath, folder.file("SalesBill99.txt"));
+    const QStringList out = readProgramFile("SalesBill99.txt");
+    ASSERT_GT(out.size(), 7);
+    EXPECT_TRUE(out[6].startsWith("{15}1       Soap")) << out[6].toStdString();
 }
 
 }  // namespace
