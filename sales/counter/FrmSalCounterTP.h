@@ -285,7 +285,6 @@ class FrmSalCounterTP : public QWidget {
     void printTemplate(const QString& name);
     void logPrinted();
     void DispBillHead();
-    void showReturnLink();
     void enableShownBill();
     void rereadDocNumber();
 

@@ -108,7 +108,9 @@ void FrmSalCounterTP::CmdPrint_Click() {
     logPrinted();
 }
 
+// Nothing to print when the kind had no bill at load.
 void FrmSalCounterTP::cmdPrintPreBill_Click() {
+    if (lngLastSPId_ <= 0) return;
     blnPrnPrev_ = true;
     CmdPrint_Click();
     blnPrnPrev_ = false;

@@ -167,6 +167,14 @@ TEST_F(BillPrint, SaveAndPrintLooksTheFormatUpForReturnsAndChallansToo) {
     }
 }
 
+TEST_F(BillPrint, PrintPreviousBillWithoutAPreviousBillDoesNothing) {
+    FrmSalCounterTP& w = open(1);
+    setPrnFrmt(135, 2, "2");
+    QTest::keyClick(w.TxtParty, Qt::Key_F5, Qt::AltModifier);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(logRows("Printed"), 0);
+}
+
 TEST_F(BillPrint, PrintPreviousBillLogsTheBillItPrinted) {
     addProduct(501, "Soap");
     const qint32 last = addBill(135, "B", 41, QDate(2024, 6, 14), 250);
