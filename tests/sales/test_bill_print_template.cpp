@@ -160,6 +160,29 @@ TEST_F(TemplatePrint, CustomerAddressFormulasCarryTheAddressOrEmptyTexts) {
     EXPECT_EQ(run.formulas[19], "CustMobile= ''");
 }
 
+TEST_F(TemplatePrint, EveryTemplateTheBillPrintKnowsRendersTheBill) {
+    addProduct(501, "Soap");
+    spId = addBill(135, "A", 7, QDate(2024, 6, 15), 50);
+    addLine(spId, 1, 501, 2, 25);
+    core::ctx().lngCurTrnId = spId;
+    sales::BillPrintScreen screen;
+    screen.docId = 135;
+    screen.trnId = spId;
+    screen.intSepFrmt = 1;
+    for (const char* name :
+         {"rptSalRetlCr.rpt", "RptSalesQYT.rpt", "RPTDCRETL.RPT", "RptSlRtl3In-1.rpt",
+          "RptSalRetl.rpt", "RptSalRetl1.rpt", "RptSalRetl2.rpt", "RptSalRetl3.rpt",
+          "RptSalRetl5.rpt", "RptSalRetl6.rpt", "RptSalRetl7.rpt", "RptSalRetl8.rpt",
+          "RptSalRetl9.rpt", "RptSalRetlCr1.rpt", "RptSalRetlSL.rpt", "RptDCBill.rpt",
+          "RptSalRetlWTax.rpt"}) {
+        const platform::reports::ReportRun run = sales::BillReportRun(name, screen, {});
+        platform::reports::RenderedReport out;
+        const platform::reports::ReportError error = platform::reports::Render(run, &out);
+        EXPECT_TRUE(error.ok()) << name << ": " << error.description.toStdString();
+        EXPECT_TRUE(out.html.contains("Soap")) << name;
+    }
+}
+
 TEST_F(TemplatePrint, ACreditInvoiceFollowsItsOwnModeIntoTheWindow) {
     sales::BillPrintScreen screen;
     screen.docId = 141;
