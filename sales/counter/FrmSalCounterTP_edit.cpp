@@ -132,7 +132,8 @@ void FrmSalCounterTP::DispBillHead() {
                         : QStringLiteral("A/c:") + AccountNameOf(lngActIdPub));
     txtSalCode->setText(SalesmanCode(head.sManId));
     platform::SetTag(txtSalCode, QString::number(head.sManId));
-    core::SelCboItem(cmbSalMan, head.sManId, QString());
+    // A bill without a salesman shows none, not the last bill's.
+    core::SelCboItem(cmbSalMan, head.sManId > 0 ? head.sManId : -1, QString());
     doc_.header.sManId = head.sManId;
     setWindowTitle(CmbParty->currentText());
     DTPDelivary->setDate(orDate(head.remvDate, ctx().dtLastEnt));
