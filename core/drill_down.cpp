@@ -18,6 +18,29 @@ DrillTarget newPurchase() {
     return {DrillTarget::NewScreen, QStringLiteral("FrmPurRetl"), 1, QStringLiteral("Purchase")};
 }
 
+// The counter billing window in the mode that makes the kind, as its menu
+// item opens it; its load shows the document.
+DrillTarget counterWindow(int intDecide, const char* caption) {
+    return {DrillTarget::NewScreen, QStringLiteral("FrmSalCounterTP"), intDecide,
+            QLatin1String(caption)};
+}
+
+// The counter kinds that open no other screen.
+DrillTarget counterKind(int docId) {
+    switch (docId) {
+        case 141:
+            return counterWindow(10, "Sales Invoice (POS) - Credit");
+        case 142:
+            return counterWindow(2, "Sales Retrun (POS)");
+        case 82:
+            return counterWindow(9, "Shortage of stock (POS)");
+        case 196:
+            return counterWindow(3, "Stock Transfer - Out");
+        default:
+            return {};
+    }
+}
+
 int docIdOf(const QString& sql, qint32 id, const QString& cn) {
     return static_cast<int>(NumVal(GetScalar(cn, sql, {id})));
 }
@@ -86,6 +109,11 @@ DrillTarget AccountDocTargetOf(int docId) {
             return newPurchase();
         case 135:
             return menuForm("mnuSalCntrBill2");
+        case 141:
+        case 142:
+        case 82:
+        case 196:
+            return counterKind(docId);
         default:
             return VoucherScreenOf(docId);
     }
@@ -110,7 +138,7 @@ DrillTarget StockDocTargetOf(int docId) {
         case 135:
             return menuForm("mnuSalCntrBill2");
         default:
-            return {};
+            return counterKind(docId);
     }
 }
 

@@ -128,6 +128,26 @@ void frmPrntNewSet::Form_Load() {
     txtNoCopy->setText(intParNoPrn > 0 ? QString::number(intParNoPrn) : QStringLiteral("1"));
 }
 
+namespace {
+
+frmPrntNewSet::Responder& responder() {
+    static frmPrntNewSet::Responder answer;
+    return answer;
+}
+
+}  // namespace
+
+int frmPrntNewSet::ShowModal() {
+    if (!responder()) return exec();
+    if (!loaded_) Form_Load();
+    responder()(*this);
+    return result();
+}
+
+void frmPrntNewSet::setResponder(Responder answer) {
+    responder() = std::move(answer);
+}
+
 int frmPrntNewSet::exec() {
     if (!loaded_) Form_Load();
     return QDialog::exec();

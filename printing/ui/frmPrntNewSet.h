@@ -6,6 +6,7 @@
 // dialog has closed; a mode of 0 means that nothing is to be printed.
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -58,6 +59,11 @@ class frmPrntNewSet : public QDialog {
     // does it when the caller has not.
     void Form_Load();
     int exec() override;
+    // Shows the dialog modally, or hands it, loaded, to the installed
+    // responder, which plays the user (tests); the answer is in frmParent.
+    int ShowModal();
+    using Responder = std::function<void(frmPrntNewSet&)>;
+    static void setResponder(Responder responder);
 
     void cmdPrint_Click();
     void cmdclose_Click();

@@ -382,6 +382,7 @@ void FrmSalCounterTP::connectHandlers() {
     connectFooter();
     connectParty();
     connectSave();
+    connectPrintEdit();
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalCounterTP::CmdCancel_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalCounterTP::CmdClose_Click);
     connect(CmdNew, &QPushButton::clicked, this, &FrmSalCounterTP::CmdNew_Click);
@@ -442,6 +443,7 @@ void FrmSalCounterTP::Form_Load() {
     labDiffName->setText(QStringLiteral("Difference"));
     labDiff->setText(QStringLiteral("0.0"));
     labReturn->setText(QStringLiteral("0.0"));
+    DispShowTrn();
 }
 
 void FrmSalCounterTP::GetSettings() {
@@ -743,7 +745,7 @@ bool FrmSalCounterTP::handleFunctionKey(QKeyEvent* key) {
     const bool alt = key->modifiers() & Qt::AltModifier;
     switch (key->key()) {
         case Qt::Key_F12:
-            if (CmdsavePrint->isEnabled()) CmdsavePrint->click();
+            CmdsavePrint_Key();
             return true;
         case Qt::Key_F2:
             CmdEdit_Click();
@@ -830,24 +832,6 @@ void FrmSalCounterTP::CmdNew_Click() {
     TxtDocNo_Validate();
     blnNew = true;
     blnEdit = false;
-}
-
-// Edit and Search come with the display of saved bills; while their buttons
-// are disabled the keys do what the buttons would: nothing.
-void FrmSalCounterTP::CmdEdit_Click() {
-    if (!CmdEdit->isEnabled() || CmdEdit->isHidden()) return;
-}
-
-void FrmSalCounterTP::CmdSearch_Click() {
-    if (!CmdSearch->isEnabled()) return;
-}
-
-void FrmSalCounterTP::cmdEditPreBill_Click() {}
-
-void FrmSalCounterTP::cmdPrintPreBill_Click() {
-    blnPrnPrev_ = true;
-    if (CmdPrint->isEnabled()) CmdPrint->click();
-    blnPrnPrev_ = false;
 }
 
 void FrmSalCounterTP::cmdNewBill_Click() {
@@ -944,6 +928,7 @@ void FrmSalCounterTP::showSavedBill(qint32 spId) {
     txtDueDays->setText(doc_.header.dueDays);
     txtRmk->setText(doc_.header.docRmk);
     footer_.editBox = core::kDocumentShown;
+    DispBillHead();
     showDocument();
     if (doc_.header.linkId > 0) {
         const double diff = core::NumVal(lblRoundNet->text()) - doc_.header.returnAmt;

@@ -256,6 +256,41 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller {
     // other
     QProgressBar* pg = nullptr;
 
+    // ---- Printing, display, search, edit and delete ----
+    void CmdPrint_Click();
+    void CmdDelete_Click();
+    // Save, Print, Next after the save: prints the saved bill in the
+    // company's format and clears the window for the next bill. The save
+    // calls it once it has saved.
+    void printSavedBill(qint32 spId);
+    // F12 on a bill that is neither new nor being changed: the display-mode
+    // message; true when it was refused.
+    bool refuseSaveAndPrint();
+    // Shows the saved bill with that id locked, or starts a new bill when
+    // there is none.
+    void DispDoc(qint32 spId);
+    // The bill a drill-down asked for at load (lngShowTrnId).
+    void DispShowTrn();
+    QString strPrnFrmtId;
+    bool blnPrnDlgUsed = false;
+    qint32 lngFile1Id = 0, lngSF1Id = 0;
+    qint64 curMdlDefM1Id = 0, curMdlDefM2Id = 0;
+    qint32 intLinkId = 0;
+    qint32 lngPartyActId = 0;
+
+  private:
+    void connectPrintEdit();
+    void CmdsavePrint_Key();
+    void CmdsavePrint_Click();
+    bool AskPrnOpt(bool printButton);
+    void printByFormat(bool saveNext);
+    bool PrintBill99();
+    void printTemplate(const QString& name);
+    void logPrinted();
+    void DispBillHead();
+    void enableShownBill();
+    void rereadDocNumber();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

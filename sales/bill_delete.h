@@ -1,0 +1,35 @@
+#pragma once
+// Deleting a saved counter bill with everything saved with it: its lines,
+// pack quantities, batch entries, stock movement, posting, link rows and
+// salesman incentives, the sales return posted with it (its lines, pack
+// quantities, stock movement, posting and links), and a credit party's
+// bill-wise records, in one transaction of the year database. A failure
+// anywhere leaves every table as it was.
+
+#include <QDate>
+#include <QString>
+
+#include "platform/db.h"
+#include "sales/bill_display.h"
+
+namespace sales {
+
+// The shown bill as the deletion needs it.
+struct BillToDelete {
+    qint32 spId = 0;
+    qint16 docId = 0;
+    QString docPref;
+    qint64 docNo = 0;
+    QDate docDate;
+    QDate dueDate;
+    qint32 partyActId = 0;  // the bill's party account
+    double net = 0;         // the rounded net shown
+    PostingIds own;         // the return's are read from its link
+};
+
+// Whether commission was entered for the bill (it may then not be deleted).
+bool ChkCommGiven(qint32 spId, platform::db::Result* result = nullptr);
+
+platform::db::Result DelDoc(const BillToDelete& bill);
+
+}  // namespace sales

@@ -1,0 +1,48 @@
+#pragma once
+// Print format "4" of the counter window: a plain text bill of what the
+// window shows at the moment (header, lines, totals), written to
+// "SalesBill99.txt" in the program folder and copied to "LPT1". Each page is
+// the kind's top margin, six header lines, up to sixteen item lines, then
+// either three blank lines and the foot (more pages follow) or the block
+// filled to seventeen lines, the add-other line, the net line and the foot.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace sales {
+
+// One grid line as the window shows it.
+struct TextBillLine {
+    QString serial;       // the grid row number
+    QString description;  // column 2
+    QString qty;          // column 5, as shown
+    QString unit;         // column 7
+    double rate = 0;      // column 9
+    double amount = 0;    // column 16
+};
+
+struct TextBill {
+    qint16 docId = 0;
+    QString prefix;
+    QString number;
+    QDate date;
+    QString custCode;  // TxtParty
+    QString custName;  // CmbParty
+    QList<TextBillLine> lines;
+    double addOthVal = 0;
+    QString addOthRmk;
+    double discVal = 0;
+    QString discText;  // TxtDiscVal as typed
+    double roundNet = 0;
+};
+
+// The file name, in the program folder.
+QString TextBillFileName();
+
+// Writes the bill and hands it to "LPT1". A kind without margin settings
+// says "Please define settings of bill printing." and writes nothing; false
+// then, and when the file cannot be written.
+bool PrintBill99(const TextBill& bill);
+
+}  // namespace sales

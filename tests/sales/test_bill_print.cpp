@@ -1,0 +1,209 @@
+// Printing from the counter window: the format dispatch of Print, Print
+// Previous Bill and the print after Save, Print, Next, with the options
+// dialog, extra copies and the log row.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/context.h"
+#include "platform/msgbox.h"
+#include "print_fixture.h"
+#include "printing/format_catalogue.h"
+#include "printing/print_lookups.h"
+#include "printing/ui/frmPrntNewSet.h"
+
+namespace {
+
+namespace db = platform::db;
+using counter_testing::CounterPrintTest;
+using printing::ui::frmPrntNewSet;
+using sales::counter::FrmSalCounterTP;
+
+// A company option string with the given one-based positions set.
+QString options(std::initializer_list<std::pair<int, char>> set) {
+    QString text(50, '0');
+    for (const auto& [position, value] : set) text[position - 1] = QLatin1Char(value);
+    return text;
+}
+
+class BillPrint : public CounterPrintTest {
+  protected:
+    void TearDown() override {
+        frmPrntNewSet::setResponder({});
+        CounterPrintTest::TearDown();
+    }
+    // A saved cash bill of two lines, shown in a new window.
+    FrmSalCounterTP& showBill(int intDecide = 1, qint16 docId = 135) {
+        addProduct(501, "Soap");
+        spId = addBill(docId, "A", 7, QDate(2024, 6, 15), 100);
+        addLine(spId, 1, 501, 2, 25);
+        addLine(spId, 2, 501, 2, 25);
+        FrmSalCounterTP& w = open(intDecide);
+        w.DispDoc(spId);
+        return w;
+    }
+    // The options dialog answers text mode in a format with copies.
+    void answerOptions(qint16 mode, const QString& format, qint16 copies, qint16 copyType = 0) {
+        frmPrntNewSet::setResponder([=](frmPrntNewSet& dialog) {
+            dialog.frmParent->intPubPrnMod = mode;
+            dialog.frmParent->strPubFrmtId = format;
+            dialog.frmParent->intPubNoCopies = copies;
+            if (copyType) dialog.frmParent->intPubCopyType = copyType;
+            mode ? dialog.accept() : dialog.reject();
+        });
+    }
+    int logRows(const QString& action) {
+        return count(db::cnChg, "ActivityLog", "Action = ?", {action});
+    }
+    qint32 spId = 0;
+};
+
+TEST_F(BillPrint, FormatsTheWindowRefusesSayWhyAndStillLogTheRightOnes) {
+    const struct {
+        const char* format;
+        const char* message;
+        int logged;
+    } cases[] = {
+        {"2", "Printing format is not allowd here.", 1},
+        {"3", "Printing format is not allowd here.", 1},
+        {"99", "Either selected printing format is not valid OR format not selected.", 1},
+        {"", "Either selected printing format is not valid OR format not selected.", 1},
+    };
+    FrmSalCounterTP& w = showBill();
+    for (const auto& c : cases) {
+        db::exec(db::cnSet, "DELETE FROM PrnFrmt");
+        db::exec(db::cnChg, "DELETE FROM ActivityLog");
+        if (*c.format) setPrnFrmt(135, 2, c.format);
+        boxes.answer(platform::vbOK);
+        w.CmdPrint->click();
+        EXPECT_EQ(boxes.last().prompt, c.message) << c.format;
+        EXPECT_EQ(logRows("Printed"), c.logged) << c.format;
+    }
+    EXPECT_EQ(
+        scalar(db::cnChg, "SELECT DocPref || DocNo || '/' || AmtNew FROM ActivityLog").toString(),
+        "A7/100.0");
+    EXPECT_TRUE(handOvers.isEmpty());
+}
+
+TEST_F(BillPrint, TaxInvoiceOfFormat65PrintsTheTaxTemplate) {
+    openCompany(options({{47, '1'}}), QString());
+    FrmSalCounterTP& w = showBill();
+    setPrnFrmt(135, 2, "65");
+    w.chkTaxInvoice->setChecked(true);
+    w.CmdPrint->click();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].run.templatePath.endsWith("/RptSalRetlWTax.rpt"))
+        << reports[0].run.templatePath.toStdString();
+    EXPECT_TRUE(reports[0].error.ok()) << reports[0].error.description.toStdString();
+    EXPECT_EQ(logRows("Printed"), 1);
+}
+
+TEST_F(BillPrint, CopiesAskedInTheDialogSendTheLayoutsFileAgainOnPrintOnly) {
+    openCompany(options({{35, '3'}}), QString());
+    printing::ScopedTextLayout layout("PrintBill6X6", [](const printing::LayoutCall&) {
+        QFile file(printing::PrintFilePath("Bill6X6.txt"));
+        file.open(QIODevice::WriteOnly);
+        file.write("bill\r\n");
+        file.close();
+        printing::CopyToCompanyPrinter(file.fileName());
+        return db::Result{};
+    });
+    FrmSalCounterTP& w = showBill();
+    answerOptions(1, "5", 2);
+    w.CmdPrint->click();
+    ASSERT_EQ(handOvers.size(), 2);
+    EXPECT_TRUE(handOvers[1].filePath.endsWith("/Bill6X6.txt"));
+    EXPECT_EQ(logRows("Printed"), 1);
+
+    handOvers.clear();
+    w.printSavedBill(spId);
+    EXPECT_EQ(handOvers.size(), 1);
+    EXPECT_EQ(logRows("Printed"), 2);
+    EXPECT_TRUE(w.blnNew);  // cleared for the next bill
+}
+
+TEST_F(BillPrint, ClosingTheOptionsDialogPrintsNothingAndLogsNothing) {
+    openCompany(options({{35, '3'}}), QString());
+    setPrnFrmt(135, 2, "99");
+    FrmSalCounterTP& w = showBill();
+    answerOptions(0, "0", 0);
+    w.CmdPrint->click();
+    w.printSavedBill(spId);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_EQ(logRows("Printed"), 0);
+    EXPECT_EQ(w.lngTrnId, spId);  // the saved bill stays on the window
+}
+
+TEST_F(BillPrint, SaveAndPrintOnAShownBillOnlySaysItIsInDisplayMode) {
+    FrmSalCounterTP& w = showBill();
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.TxtParty, Qt::Key_F12);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              "Presently this bill is in display mode. To 'Save and print' you have to first "
+              "press button 'Edit'.");
+    EXPECT_EQ(boxes.last().title, "Help message");
+    EXPECT_EQ(logRows("Printed"), 0);
+}
+
+TEST_F(BillPrint, SaveAndPrintLooksTheFormatUpForReturnsAndChallansToo) {
+    for (const auto& [decide, docId] : {std::pair{2, 142}, std::pair{8, 10}}) {
+        db::exec(db::cnSet, "DELETE FROM PrnFrmt");
+        setPrnFrmt(docId, 2, "2");
+        FrmSalCounterTP& w = showBill(decide, static_cast<qint16>(docId));
+        boxes.answer(platform::vbOK);
+        w.printSavedBill(spId);
+        EXPECT_EQ(boxes.last().prompt, "Printing format is not allowd here.") << docId;
+        db::exec(db::cnYear, "DELETE FROM SP");
+        db::exec(db::cnYear, "DELETE FROM SPDet");
+        db::exec(db::cnMst, "DELETE FROM PrdMst WHERE PrdId = 501");
+    }
+}
+
+TEST_F(BillPrint, PrintPreviousBillWithoutAPreviousBillDoesNothing) {
+    FrmSalCounterTP& w = open(1);
+    setPrnFrmt(135, 2, "2");
+    QTest::keyClick(w.TxtParty, Qt::Key_F5, Qt::AltModifier);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(logRows("Printed"), 0);
+}
+
+TEST_F(BillPrint, PrintPreviousBillLogsTheBillItPrinted) {
+    addProduct(501, "Soap");
+    const qint32 last = addBill(135, "B", 41, QDate(2024, 6, 14), 250);
+    addLine(last, 1, 501, 1, 250);
+    FrmSalCounterTP& w = open(1);
+    setPrnFrmt(135, 2, "2");
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.TxtParty, Qt::Key_F5, Qt::AltModifier);
+    EXPECT_EQ(core::ctx().lngCurTrnId, last);
+    EXPECT_EQ(
+        scalar(db::cnChg, "SELECT DocPref || DocNo || '/' || AmtNew FROM ActivityLog").toString(),
+        "B41/250.0");
+}
+
+TEST_F(BillPrint, TheWindowsOwnBillIsSentAgainFromTheProgramFolder) {
+    openCompany(options({{48, '2'}}), QString());
+    setMargins(135, 0, 0);
+    setPrnFrmt(135, 2, "4");
+    FrmSalCounterTP& w = showBill();
+    // A print folder of its own: the other layouts write there, this one not.
+    QDir(folder.path()).mkdir("prn");
+    core::ctx().strPrnFldr = folder.path() + "/prn";
+    w.CmdPrint->click();
+    ASSERT_EQ(handOvers.size(), 2);
+    for (const auto& handOver : handOvers)
+        EXPECT_EQ(handOver.filePath, folder.file("SalesBill99.txt"));
+    const QStringList out = readProgramFile("SalesBill99.txt");
+    ASSERT_GT(out.size(), 7);
+    EXPECT_TRUE(out[6].startsWith("{15}1       Soap")) << out[6].toStdString();
+}
+
+}  // namespace
