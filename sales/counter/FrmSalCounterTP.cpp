@@ -380,6 +380,7 @@ void FrmSalCounterTP::buildButtons() {
 
 void FrmSalCounterTP::connectHandlers() {
     connectFooter();
+    connectReturn();
     connectParty();
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalCounterTP::CmdCancel_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalCounterTP::CmdClose_Click);
@@ -599,7 +600,7 @@ void FrmSalCounterTP::SetDefault() {
     DTPDueDate->setDate(core::Today());
     if (settings_.intNoEdit == 1) CmdEdit->hide();
     if (settings_.intNoDelete == 1) CmdDelete->hide();
-    cmdSReturn->hide();
+    SetReturnButton();
     showNextDocNo();
     enableAll({cmdUp, cmdDown, CmdClose, CmdSearch, CmdCancel, chkTaxInvoice}, true);
     enableAll({CmdNew, CmdEdit, CmdDelete, CmdPrint}, false);
@@ -944,6 +945,7 @@ void FrmSalCounterTP::showSavedBill(qint32 spId) {
     txtRmk->setText(doc_.header.docRmk);
     footer_.editBox = core::kDocumentShown;
     showDocument();
+    SetReturnButton();
     if (doc_.header.linkId > 0) {
         const double diff = core::NumVal(lblRoundNet->text()) - doc_.header.returnAmt;
         labReturn->setText(core::FmtAmt(doc_.header.returnAmt));
