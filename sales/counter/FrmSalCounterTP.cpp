@@ -600,7 +600,6 @@ void FrmSalCounterTP::SetDefault() {
     DTPDueDate->setDate(core::Today());
     if (settings_.intNoEdit == 1) CmdEdit->hide();
     if (settings_.intNoDelete == 1) CmdDelete->hide();
-    SetReturnButton();
     showNextDocNo();
     enableAll({cmdUp, cmdDown, CmdClose, CmdSearch, CmdCancel, chkTaxInvoice}, true);
     enableAll({CmdNew, CmdEdit, CmdDelete, CmdPrint}, false);
@@ -648,6 +647,7 @@ void FrmSalCounterTP::SetDefault() {
     lngCNTId = 0;
     hideByDocId();
     showDocument();
+    SetReturnButton();
 }
 
 void FrmSalCounterTP::showNextDocNo() {

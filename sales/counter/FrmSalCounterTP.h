@@ -111,7 +111,8 @@ class FrmSalCounterTP : public QWidget, public sales::ReturnOpener {
     // Opens the return window for the goods the customer brings back.
     void cmdSReturn_Click();
     // The Sales Return button: offered on the cash bill and the credit
-    // invoice, enabled on a new or edited bill, disabled on a shown one.
+    // invoice (not in the sales-voucher layout), enabled on a new or edited
+    // bill, disabled on a shown one.
     void SetReturnButton();
     QString returnPrefix() const override;
     qint32 returnScratchId() const override;

@@ -26,7 +26,8 @@ void FrmSalCounterTP::connectReturn() {
 }
 
 void FrmSalCounterTP::SetReturnButton() {
-    cmdSReturn->setVisible(intDecide == kCashBillMode || intDecide == kCreditInvoiceMode);
+    cmdSReturn->setVisible((intDecide == kCashBillMode || intDecide == kCreditInvoiceMode) &&
+                           settings_.intSalVoucher != 1);
     cmdSReturn->setEnabled(blnNew || blnEdit);
 }
 

@@ -215,17 +215,12 @@ DocNumber ReadDocNumber(qint32 spId) {
 }
 
 QString ContactCode(qint32 cntId) {
-    return core::TextVal(core::GetScalar(
-        db::cnCnt, QStringLiteral("Select CNTCode from CNTMst where CNTId = ?"), {cntId}));
+    return ReadCustomer(cntId).code;
 }
 
 QString ContactPartyText(qint32 cntId) {
-    const QString name = core::TextVal(core::GetScalar(
-        db::cnCnt,
-        QStringLiteral("Select trim(coalesce(FName, '') || ' ' || coalesce(MName, '') || ' ' || "
-                       "coalesce(LName, '')) from CNTMst where CNTId = ?"),
-        {cntId}));
-    return name + QStringLiteral("(CUST)");
+    const CustomerRow contact = ReadCustomer(cntId);
+    return ContactName(contact.fName, contact.mName, contact.lName) + QStringLiteral("(CUST)");
 }
 
 PickedProduct ReadPickedProduct(qint32 prdId) {

@@ -88,7 +88,8 @@ struct DocNumber {
 };
 DocNumber ReadDocNumber(qint32 spId);
 
-// A contact's code, and its name as a party text ("First Middle Last(CUST)").
+// A contact's code, and its name as the party list shows it
+// ("First Middle Last(CUST)", an empty name left out).
 QString ContactCode(qint32 cntId);
 QString ContactPartyText(qint32 cntId);
 
