@@ -31,17 +31,10 @@ using platform::MsgBox;
 
 namespace {
 
-constexpr int kReverseTax = 3;
 constexpr int kSaleRate = 2;
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-// The cells a rate password guards: MRP, rate, discount, tax and amount.
-bool isGuardedColumn(int col) {
-    return col == rcMRP || col == rcRate || col == rcDiscRate || col == rcDiscVal ||
-           col == rcTaxRate || col == rcTaxVal || col == rcAmount;
 }
 
 // Enter on these columns goes on to the first column of the next line.
@@ -208,19 +201,18 @@ void FrmRFS::moveHomeDown() {
     Fg->setCol(rcRetlCode);
 }
 
-// The checks of the line before a typed key opens its cell: the counter
-// grid's, the columns mapped to the bill line's, then the rate password.
+// The checks of the line before a typed key opens its cell, then the rate
+// password.
 void FrmRFS::gridTyped(QKeyEvent* key) {
     const int row = Fg->Row();
     const int col = Fg->Col();
     CellContext cell;
-    cell.col = LineColumnOf(col);
+    cell.col = col;
     cell.hasProduct = rowHasProduct(row);
     cell.qty = core::NumVal(Fg->TextMatrix(row, rcQty));
     cell.amount = core::NumVal(Fg->TextMatrix(row, rcAmount));
     cell.taxSys = settings_.intTaxSys;
-    cell.docId = kReturnDocId;
-    const CellVerdict verdict = TypedOnCell(cell);
+    const CellVerdict verdict = TypedOnReturnCell(cell);
     if (verdict.action == CellAction::Nothing) return;
     if (verdict.action == CellAction::Refuse) {
         MsgBox(verdict.prompt, verdict.style, verdict.title);
@@ -243,7 +235,7 @@ void FrmRFS::gridTyped(QKeyEvent* key) {
 
 // With the rate password set, a guarded cell opens only for the password.
 bool FrmRFS::rateCellOpens() {
-    if (settings_.intRateChgPwd != 1 || !isGuardedColumn(Fg->Col())) return true;
+    if (settings_.intRateChgPwd != 1 || !IsRatePasswordColumn(Fg->Col())) return true;
     blnNoActivate = true;
     return login::ChkEdtDelPass(ctx().intUserId);
 }

@@ -5,10 +5,13 @@
 
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "platform/msgbox.h"
 
 namespace sales::returns {
 
 namespace {
+
+constexpr int kReverseTax = 3;
 
 constexpr std::array<int, kRfsCols> kLineColumn{
     colSrNo,    colRetlCode, colPrdName,  colBalStk,   colPack,      colQty,
@@ -77,6 +80,31 @@ QString RfsFormatString() {
     QStringList headings;
     for (const char* heading : kHeadings) headings << QLatin1String(heading);
     return headings.join(QLatin1Char('|'));
+}
+
+CellVerdict TypedOnReturnCell(const CellContext& cell) {
+    const auto refuse = [](const char* prompt, const char* title, int style) {
+        return CellVerdict{CellAction::Refuse, QLatin1String(prompt), QLatin1String(title), style};
+    };
+    if (RfsColumnKind(cell.col) == ColKind::NotTyped) return {};
+    if (cell.taxSys == kReverseTax && cell.col == rcTaxVal)
+        return refuse(
+            "You had set tax system to calculate reverse, therefore tax value can not be "
+            "entered directly.",
+            "Informative message", platform::vbInformation);
+    if (cell.col >= rcBalStk && !cell.hasProduct)
+        return refuse("Please select the product first.", "Validation message",
+                      platform::vbInformation);
+    if (cell.col >= rcUnit && cell.qty == 0)
+        return refuse("Quantity can not be zero.", "Validation Message", platform::vbExclamation);
+    if (cell.col >= rcRemark && cell.amount == 0)
+        return refuse("Amount can not be zero.", "Validation Message", platform::vbExclamation);
+    return {CellAction::OpenEditor, {}, {}, 0};
+}
+
+bool IsRatePasswordColumn(int rfsCol) {
+    return rfsCol == rcMRP || rfsCol == rcRate || rfsCol == rcDiscRate || rfsCol == rcDiscVal ||
+           rfsCol == rcTaxRate || rfsCol == rcTaxVal || rfsCol == rcAmount;
 }
 
 LineTax LineTaxAndAmount(double rate, double qty, double discVal, double taxRate, int taxSys) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "sales/bill_document.h"
+#include "sales/grid_keys.h"
 
 namespace sales::returns {
 
@@ -46,6 +47,14 @@ int LineColumnOf(int rfsCol);
 ColKind RfsColumnKind(int rfsCol);
 // The grid's heading row as one format text.
 QString RfsFormatString();
+
+// What a character typed on a cell of the return grid may do (col is the
+// grid's column): nothing on a closed cell, a refusal with its message, or
+// open the cell's editor.
+CellVerdict TypedOnReturnCell(const CellContext& cell);
+// The cells that the rate password guards: MRP, rate, discount, tax and
+// amount.
+bool IsRatePasswordColumn(int rfsCol);
 
 // The tax value and amount of a line by the company's tax picking, on the
 // base rate x quantity - discount value: 1 or 2 add the tax to the base, 3

@@ -2,7 +2,7 @@
 // The return-from-sale window on the counter test company: a bill that opens
 // it (the opener's side of the contract), contacts, saved returns (SP,
 // SPDet) and scratch returns (SPT, SPDetT) written straight into their
-// tables, and the window opened for a bill.
+// tables, and the window opened for a bill and shown (not modally).
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,7 @@ class RfsTest : public CounterTest {
     }
     FrmRFS& open(const sales::ReturnOpening& opening) {
         window = FrmRFS::Open(opening);
+        window->show();
         return *window;
     }
 

@@ -54,6 +54,43 @@ TEST(ReturnLines, TaxTypeAndSalesmanAreTwoFields) {
     EXPECT_EQ(RfsFormatString().split('|').size(), 19);
 }
 
+TEST(ReturnLines, WhatATypedKeyMayOpen) {
+    struct Case {
+        int col;
+        bool hasProduct;
+        double qty, amount;
+        int taxSys;
+        CellAction action;
+        const char* prompt;
+    } cases[] = {
+        {rcRetlCode, false, 0, 0, 0, CellAction::OpenEditor, ""},
+        {rcQty, false, 0, 0, 0, CellAction::Refuse, "Please select the product first."},
+        {rcMRP, true, 0, 0, 0, CellAction::Refuse, "Quantity can not be zero."},
+        {rcAmount, true, 1, 0, 0, CellAction::OpenEditor, ""},
+        {rcRemark, true, 1, 0, 0, CellAction::Refuse, "Amount can not be zero."},
+        {rcTaxVal, true, 1, 10, 3, CellAction::Refuse,
+         "You had set tax system to calculate reverse, therefore tax value can not be entered "
+         "directly."},
+        {rcTaxVal, true, 1, 10, 1, CellAction::OpenEditor, ""},
+        {rcUnit, true, 1, 10, 0, CellAction::Nothing, ""},
+        {rcBalStk, true, 1, 10, 0, CellAction::Nothing, ""},
+    };
+    for (const Case& c : cases) {
+        CellContext cell;
+        cell.col = c.col;
+        cell.hasProduct = c.hasProduct;
+        cell.qty = c.qty;
+        cell.amount = c.amount;
+        cell.taxSys = c.taxSys;
+        const CellVerdict v = TypedOnReturnCell(cell);
+        EXPECT_EQ(v.action, c.action) << c.col;
+        EXPECT_EQ(v.prompt, c.prompt) << c.col;
+    }
+    EXPECT_TRUE(IsRatePasswordColumn(rcMRP));
+    EXPECT_TRUE(IsRatePasswordColumn(rcAmount));
+    EXPECT_FALSE(IsRatePasswordColumn(rcQty));
+}
+
 TEST(ReturnSettings, ShortOptionStringsReadZero) {
     QString full(40, '0');
     for (auto [position, ch] : {std::pair{6, '2'}, {23, '1'}, {25, '3'}, {35, '1'}, {36, '1'}})
