@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -434,8 +435,16 @@ void FrmRFS::takeBillTexts() {
 
 // ---- Activate, keys, close ------------------------------------------------------
 
+// The window becomes active again when a dialog it opened closes, but a
+// message box over it is no other window: closing one must not move the
+// cursor that a refusal put back on its cell.
 bool FrmRFS::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    if (e->type() == QEvent::WindowDeactivate)
+        underMessageBox_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+    if (e->type() == QEvent::WindowActivate) {
+        if (!underMessageBox_) Form_Activate();
+        underMessageBox_ = false;
+    }
     return QDialog::event(e);
 }
 

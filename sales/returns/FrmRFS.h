@@ -273,6 +273,7 @@ class FrmRFS : public QDialog {
     int lngLastRow_ = 0;
     int lngEnterRow_ = 0;
     bool blnEnterDone_ = false;
+    bool underMessageBox_ = false;
 };
 
 }  // namespace sales::returns

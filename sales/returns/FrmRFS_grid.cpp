@@ -100,8 +100,9 @@ bool FrmRFS::gridLocked() const {
 
 bool FrmRFS::gridKeyPress(QKeyEvent* key) {
     if (key->modifiers() & Qt::AltModifier) return false;
-    const bool typed = !key->text().isEmpty() && !isEnter(key) && key->key() != Qt::Key_Delete &&
-                       key->key() != Qt::Key_Escape;
+    // Characters and Backspace; Tab, Esc and Enter are no characters here.
+    const bool typed = !key->text().isEmpty() && key->key() != Qt::Key_Delete &&
+                       (key->text().at(0).unicode() >= 32 || key->key() == Qt::Key_Backspace);
     const bool acts =
         isEnter(key) || typed || key->key() == Qt::Key_Delete || key->key() == Qt::Key_F3;
     if (!acts) return false;
