@@ -256,4 +256,34 @@ TEST_F(RfsTest, ANumberNotOnFileMayStartANewReturn) {
     EXPECT_FALSE(w.TxtDocNo->isEnabled());
 }
 
+TEST_F(RfsTest, ActivationWaitsOnTheFirstEmptyRow) {
+    FrmRFS& w = open(newBill(addScratch({{1, 10}, {2, 10}})));
+    w.Fg->setRow(1);
+    w.Fg->setCol(rcQty);
+    w.DTPDate->setEnabled(true);
+    w.blnNoActivate = true;
+    w.Form_Activate();
+    EXPECT_EQ(w.Fg->Row(), 1);
+    EXPECT_TRUE(w.DTPDate->isEnabled());
+    w.blnNoActivate = false;
+    w.Form_Activate();
+    EXPECT_EQ(w.Fg->Row(), 3);
+    EXPECT_EQ(w.Fg->Col(), rcRetlCode);
+    EXPECT_FALSE(w.DTPDate->isEnabled());
+    EXPECT_TRUE(w.cmbDiscAct->isHidden());
+}
+
+TEST_F(RfsTest, CloseAfterAnOkAsksFirst) {
+    FrmRFS& w = open(newBill());
+    w.flgSave = true;
+    boxes.answer(platform::vbNo);
+    w.CmdClose->click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    EXPECT_TRUE(w.isVisible());
+    boxes.answer(platform::vbYes);
+    w.CmdClose->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.intDecide, 0);
+}
+
 }  // namespace
