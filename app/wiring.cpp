@@ -14,6 +14,7 @@
 #include "purchase/entry/register_screens.h"
 #include "reports/register_screens.h"
 #include "sales/counter/register_screens.h"
+#include "sales/returns/register_screens.h"
 #include "sales/trade/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
@@ -43,6 +44,7 @@ void WireProgram() {
     sales::counter::RegisterScreens();
     purchase::RegisterScreens();
     sales::trade::RegisterScreens();
+    sales::returns::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -34,6 +35,8 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "sales/counter/FrmSalCounterTP.h"
+#include "sales/returns/FrmRFS.h"
+#include "sales/returns/register_screens.h"
 #include "support/company_fixture.h"
 #include "support/year_fixture.h"
 #include "platform/vb_format.h"
@@ -156,6 +159,32 @@ double medianOpening(QApplication& app, int runs, Open open) {
 
 QString report(double median) {
     return QStringLiteral("median %1 ms (limit %2 ms)").arg(median, 0, 'f', 1).arg(kLimitMs);
+}
+
+// ---- Return window ----
+
+// The median time from a new cash bill's Sales Return button to the return
+// window's first new return (loaded, its lists filled and its number
+// proposed); the window is closed at once instead of waiting for the user.
+double medianReturnOpening(QApplication& app, int runs) {
+    sales::returns::RegisterScreens();
+    int products = 0;
+    sales::returns::FrmRFS::setResponder(
+        [&products](sales::returns::FrmRFS& window) { products = window.cmbPrd->count(); });
+    sales::counter::FrmSalCounterTP bill(1);
+    bill.show();
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        bill.cmdSReturn->click();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        app.processEvents();
+    }
+    sales::returns::FrmRFS::setResponder({});
+    std::printf("return window: %d products listed\n", products);
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 }  // namespace
@@ -438,5 +467,9 @@ int main(int argc, char** argv) {
     bool allWithin = counter < kLimitMs && purchase < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
+    const double returns = medianReturnOpening(app, options.runs);
+    std::printf("return window, new cash bill to first new return: %s\n",
+                qPrintable(report(returns)));
+    allWithin = allWithin && returns < kLimitMs;
     return allWithin ? 0 : 1;
 }

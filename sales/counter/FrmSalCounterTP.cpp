@@ -380,6 +380,7 @@ void FrmSalCounterTP::buildButtons() {
 
 void FrmSalCounterTP::connectHandlers() {
     connectFooter();
+    connectReturn();
     connectParty();
     connectSave();
     connectPrintEdit();
@@ -602,7 +603,6 @@ void FrmSalCounterTP::SetDefault() {
     DTPDueDate->setDate(core::Today());
     if (settings_.intNoEdit == 1) CmdEdit->hide();
     if (settings_.intNoDelete == 1) CmdDelete->hide();
-    cmdSReturn->hide();
     showNextDocNo();
     enableAll({cmdUp, cmdDown, CmdClose, CmdSearch, CmdCancel, chkTaxInvoice}, true);
     enableAll({CmdNew, CmdEdit, CmdDelete, CmdPrint}, false);
@@ -650,6 +650,7 @@ void FrmSalCounterTP::SetDefault() {
     lngCNTId = 0;
     hideByDocId();
     showDocument();
+    SetReturnButton();
 }
 
 void FrmSalCounterTP::showNextDocNo() {
@@ -930,6 +931,7 @@ void FrmSalCounterTP::showSavedBill(qint32 spId) {
     footer_.editBox = core::kDocumentShown;
     DispBillHead();
     showDocument();
+    SetReturnButton();
     if (doc_.header.linkId > 0) {
         const double diff = core::NumVal(lblRoundNet->text()) - doc_.header.returnAmt;
         labReturn->setText(core::FmtAmt(doc_.header.returnAmt));

@@ -14,6 +14,7 @@
 #include "sales/bill_store.h"
 #include "sales/counter_settings.h"
 #include "sales/counter/frmPayMode.h"
+#include "sales/return_opener.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,7 +35,7 @@ class GridComboEditor;
 
 namespace sales::counter {
 
-class FrmSalCounterTP : public QWidget, public PayModeCaller {
+class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::ReturnOpener {
     Q_OBJECT
   public:
     // Made for a mode; the opener sets its caption afterwards.
@@ -107,6 +108,21 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller {
     bool gridKeyPress(QKeyEvent* key);
     // The box being typed in (a box code, or a line changed, or a shown bill).
     int intEditBox() const { return footer_.editBox; }
+
+    // ---- Sales return ----
+    // Opens the return window for the goods the customer brings back.
+    void cmdSReturn_Click();
+    // The Sales Return button: offered on the cash bill and the credit
+    // invoice (not in the sales-voucher layout), enabled on a new or edited
+    // bill, disabled on a shown one.
+    void SetReturnButton();
+    QString returnPrefix() const override;
+    qint32 returnScratchId() const override;
+    void setReturnedGoods(qint32 rfsId, const QString& amount) override;
+    void setReturnCustomer(qint32 cntId) override;
+    qint16 newCustomerAdded() const override;
+    QString newCustomerName() const override;
+    void connectReturn();
 
     // ---- Controls ----
     // document

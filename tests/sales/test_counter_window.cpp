@@ -91,7 +91,7 @@ TEST_F(CounterWindow, EachMenuKeyOpensItsModeWithTheOpenersCaptionUntilCancel) {
         EXPECT_EQ(w.cmbAct->isVisible(), key.account) << key.caption;
         EXPECT_EQ(w.CmbParty->isVisible(), !key.account) << key.caption;
         EXPECT_EQ(w.cmdExport->isVisible(), key.decide == 3);
-        EXPECT_FALSE(w.cmdSReturn->isVisible());
+        EXPECT_EQ(w.cmdSReturn->isVisible(), key.decide == 1 || key.decide == 10);
         EXPECT_TRUE(w.blnNew);
         cancel(w);
         EXPECT_EQ(w.windowTitle(), key.newBill);

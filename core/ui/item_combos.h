@@ -1,0 +1,38 @@
+#pragma once
+// Combo boxes filled from a list in one step (each item's data its id), so
+// that a list of twenty thousand products loads at once, and an item chosen
+// by its text in one selection change.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class QComboBox;
+
+namespace core {
+
+// Replaces the items; nothing is selected afterwards.
+void FillComboItems(QComboBox* combo, const QStringList& texts, const QList<qint64>& ids);
+
+// Any list of items with a text and an id.
+template <typename Items>
+void FillComboFrom(QComboBox* combo, const Items& items) {
+    QStringList texts;
+    QList<qint64> ids;
+    for (const auto& item : items) {
+        texts << item.text;
+        ids << item.id;
+    }
+    FillComboItems(combo, texts, ids);
+}
+
+// Selects the first item whose text equals the text, blanks around and
+// letter case aside; without one an editable box shows the text with no item
+// selected.
+void SelectComboText(QComboBox* combo, const QString& text);
+
+// Selects the first item carrying the id; nothing selected when none does.
+void SelectComboId(QComboBox* combo, qint64 id);
+
+}  // namespace core

@@ -1,0 +1,77 @@
+// The counter window's side of the goods returned with a bill: its Sales
+// Return button opens the return window with the bill's texts and state, and
+// the window reports back through the few members it may reach.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/return_opener.h"
+
+namespace sales::counter {
+
+namespace {
+
+constexpr int kCashBillMode = 1;
+constexpr int kCreditInvoiceMode = 10;
+constexpr int kReturnWindowMode = 10;
+
+}  // namespace
+
+void FrmSalCounterTP::connectReturn() {
+    connect(cmdSReturn, &QPushButton::clicked, this, &FrmSalCounterTP::cmdSReturn_Click);
+}
+
+void FrmSalCounterTP::SetReturnButton() {
+    cmdSReturn->setVisible((intDecide == kCashBillMode || intDecide == kCreditInvoiceMode) &&
+                           settings_.intSalVoucher != 1);
+    cmdSReturn->setEnabled(blnNew || blnEdit);
+}
+
+void FrmSalCounterTP::cmdSReturn_Click() {
+    ReturnOpening opening;
+    opening.lngRFSId = lngRFSId;
+    if (!blnNew) opening.lngTrnId = doc_.header.linkId;
+    opening.party = CmbParty->currentText();
+    opening.salesmen = cmbSalMan->currentText();
+    opening.salescode = txtSalCode->text();
+    opening.date1 = DTPDate->date();
+    opening.blnNew = blnNew;
+    opening.blnEdit = blnEdit;
+    opening.blnDisplayed = blnDisplayed;
+    opening.blnNoActivate = blnNoActivate_;
+    opening.intDecide = kReturnWindowMode;
+    opening.frmParant = this;
+    ShowReturnWindow(opening);
+}
+
+QString FrmSalCounterTP::returnPrefix() const {
+    return TxtDocPrefix->text();
+}
+
+qint32 FrmSalCounterTP::returnScratchId() const {
+    return lngRFSId;
+}
+
+void FrmSalCounterTP::setReturnedGoods(qint32 rfsId, const QString& amount) {
+    lngRFSId = rfsId;
+    IsVisitedChild = true;
+    labReturn->setText(amount);
+}
+
+void FrmSalCounterTP::setReturnCustomer(qint32 cntId) {
+    lngCNTId = cntId;
+}
+
+qint16 FrmSalCounterTP::newCustomerAdded() const {
+    return intNewCust;
+}
+
+QString FrmSalCounterTP::newCustomerName() const {
+    return strNewCust;
+}
+
+}  // namespace sales::counter

@@ -1,0 +1,508 @@
+#include "sales/returns/FrmRFS.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "core/clock.h"
+#include "core/context.h"
+#include "core/formatting.h"
+#include "core/ui/form_appliers.h"
+#include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
+#include "platform/ui/twips.h"
+#include "printing/print_lookups.h"
+#include "sales/bill_store.h"
+#include "sales/counter_lists.h"
+#include "sales/returns/return_boxes.h"
+#include "sales/returns/return_lines.h"
+
+namespace sales::returns {
+
+namespace db = platform::db;
+using core::ctx;
+using platform::MsgBox;
+
+namespace {
+
+constexpr int kReturnMode = 10;
+constexpr int kCashBillDocId = 135;
+
+FrmRFS::Responder& responder() {
+    static FrmRFS::Responder installed;
+    return installed;
+}
+
+void showAll(std::initializer_list<QWidget*> controls, bool shown) {
+    for (QWidget* w : controls) w->setVisible(shown);
+}
+
+template <typename T>
+T* makeControl(QWidget* parent, const char* name, int widthTwips = 0) {
+    auto* w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    if (widthTwips > 0) w->setMinimumWidth(platform::TwipsToPixels(widthTwips));
+    return w;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int widthTwips = 0) {
+    auto* label = makeControl<QLabel>(parent, name, widthTwips);
+    label->setText(caption);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = makeControl<QPushButton>(parent, name);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name, int widthTwips) {
+    return makeControl<QLineEdit>(parent, name, widthTwips);
+}
+
+void addRow(QVBoxLayout* rows, std::initializer_list<QWidget*> controls) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* control : controls) row->addWidget(control);
+    row->addStretch();
+    rows->addLayout(row);
+}
+
+}  // namespace
+
+// ---- Opening ----------------------------------------------------------------
+
+FrmRFS::FrmRFS(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmRFS"));
+    setWindowTitle(QStringLiteral("Brevant Retail - Billing"));
+    buildControls();
+    connectHandlers();
+    platform::InstallEnterAsTab(this);
+}
+
+std::unique_ptr<FrmRFS> FrmRFS::Open(const ReturnOpening& opening, QWidget* owner) {
+    auto window = std::make_unique<FrmRFS>(owner);
+    FrmRFS& w = *window;
+    w.lngRFSId = opening.lngRFSId;
+    w.lngTrnId = opening.lngTrnId;
+    w.party = opening.party;
+    w.salesmen = opening.salesmen;
+    w.salescode = opening.salescode;
+    w.date1 = opening.date1;
+    w.blnNew = opening.blnNew;
+    w.blnEdit = opening.blnEdit;
+    w.blnDisplayed = opening.blnDisplayed;
+    w.blnNoActivate = opening.blnNoActivate;
+    w.intDecide = opening.intDecide;
+    w.frmParant = opening.frmParant;
+    w.setWindowTitle(QStringLiteral("Sales Retrun from Sales"));
+    w.Form_Load();
+    return window;
+}
+
+void FrmRFS::ShowModal(const ReturnOpening& opening) {
+    std::unique_ptr<FrmRFS> window = Open(opening, QApplication::activeWindow());
+    if (responder())
+        responder()(*window);
+    else
+        window->exec();
+}
+
+void FrmRFS::setResponder(Responder installed) {
+    responder() = std::move(installed);
+}
+
+// ---- Building ---------------------------------------------------------------
+
+void FrmRFS::buildControls() {
+    buildHeader();
+    buildLines();
+    buildFooter();
+    buildPayment();
+    buildButtons();
+    layOut();
+}
+
+void FrmRFS::buildHeader() {
+    lblPrefix = makeLabel(this, "lblPrefix", QStringLiteral("Prefix"));
+    TxtDocPrefix = makeBox(this, "TxtDocPrefix", 800);
+    TxtDocPrefix->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), TxtDocPrefix));
+    lblDocNo = makeLabel(this, "lblDocNo", QStringLiteral("Doc No"));
+    TxtDocNo = makeBox(this, "TxtDocNo", 1000);
+    TxtDocNo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtDocNo));
+    lblDate = makeLabel(this, "lblDate", QStringLiteral("Date"));
+    DTPDate = makeControl<QDateEdit>(this, "DTPDate", 1400);
+    DTPDate->setCalendarPopup(true);
+    DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    TxtParty = makeBox(this, "TxtParty", 800);
+    Label9 = makeLabel(this, "Label9", QStringLiteral("Customer"));
+    CmbParty = makeControl<QComboBox>(this, "CmbParty", 2600);
+    CmbParty->setEditable(true);
+    lblSman = makeLabel(this, "lblSman", QStringLiteral("Sales &Man"));
+    cmbSalMan = makeControl<QComboBox>(this, "cmbSalMan", 2600);
+    cmbSalMan->setEditable(true);
+    txtSalCode = makeBox(this, "txtSalCode", 800);
+    lblRateType = makeLabel(this, "lblRateType", QStringLiteral("Rate Type"));
+    cmbRateType = makeControl<QComboBox>(this, "cmbRateType");
+    lblBarCode = makeLabel(this, "lblBarCode", QStringLiteral("Bar code"));
+    txtBarCode = makeBox(this, "txtBarCode", 1800);
+    lblPrdName = makeLabel(this, "lblPrdName", QStringLiteral("Product name"), 3000);
+    lblPrdQty = makeLabel(this, "lblPrdQty", QStringLiteral("Quantity"), 800);
+    lblMRP = makeLabel(this, "lblMRP", QStringLiteral("MRP"), 900);
+    lblRate = makeLabel(this, "lblRate", QStringLiteral("Rate"), 900);
+    Shape1 = makeControl<QFrame>(this, "Shape1");
+    Shape1->setFrameShape(QFrame::Box);
+    Label6 = makeLabel(Shape1, "Label6", QStringLiteral("Last bill information"));
+    lblLstBillNo = makeLabel(Shape1, "lblLstBillNo", QStringLiteral("No."), 1400);
+    lblLstBillAmt = makeLabel(Shape1, "lblLstBillAmt", QStringLiteral("Rs."), 1400);
+    auto* box = new QHBoxLayout(Shape1);
+    box->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(lblLstBillNo),
+                       static_cast<QWidget*>(lblLstBillAmt)})
+        box->addWidget(w);
+    lblCustSaveCaption = makeLabel(this, "lblCustSaveCaption", QStringLiteral("Customer's saving"));
+    lblCustSave = makeLabel(this, "lblCustSave", QString(), 900);
+}
+
+void FrmRFS::buildLines() {
+    Fg = new platform::FlexGrid(this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg->setMinimumHeight(platform::TwipsToPixels(2600));
+    txtGrid = new platform::GridCellEditor(Fg, this);
+    txtGrid->setObjectName(QStringLiteral("txtGrid"));
+    cmbPrd = new platform::GridComboEditor(Fg, this);
+    cmbPrd->setObjectName(QStringLiteral("cmbPrd"));
+    cmbUnit = new platform::GridComboEditor(Fg, this);
+    cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
+    cmbPrdTax = new platform::GridComboEditor(Fg, this);
+    cmbPrdTax->setObjectName(QStringLiteral("cmbPrdTax"));
+    platform::MarkCurrentCell(Fg);
+}
+
+void FrmRFS::buildFooter() {
+    lblGrossCaption = makeLabel(this, "lblGrossCaption", QStringLiteral("Gross"));
+    LblGross = makeLabel(this, "LblGross", QString(), 1100);
+    lblTotQty = makeLabel(this, "lblTotQty", QStringLiteral("Total Quantity :"));
+    lblQty = makeLabel(this, "lblQty", QString(), 900);
+    lblDiscount = makeLabel(this, "lblDiscount", QStringLiteral(" Discount "));
+    TxtDiscRate = makeBox(this, "TxtDiscRate", 600);
+    TxtDiscVal = makeBox(this, "TxtDiscVal", 900);
+    cmbDiscAct = makeControl<QComboBox>(this, "cmbDiscAct", 1800);
+    lblSTax = makeLabel(this, "lblSTax", QStringLiteral("S.Tax "));
+    TxtSTaxRate = makeBox(this, "TxtSTaxRate", 600);
+    TxtSTaxVal = makeBox(this, "TxtSTaxVal", 900);
+    lblAddOth = makeLabel(this, "lblAddOth", QStringLiteral("Add other"));
+    TxtAORate = makeBox(this, "TxtAORate", 600);
+    TxtAOVal = makeBox(this, "TxtAOVal", 900);
+    cmbAddOthAct = makeControl<QComboBox>(this, "cmbAddOthAct", 1800);
+    lblAORmk = makeLabel(this, "lblAORmk", QStringLiteral("Add Other Remark"));
+    TxtAORmk = makeBox(this, "TxtAORmk", 2000);
+    lblLessOth = makeLabel(this, "lblLessOth", QStringLiteral("Less Other "));
+    TxtLORate = makeBox(this, "TxtLORate", 600);
+    TxtLOVal = makeBox(this, "TxtLOVal", 900);
+    lblNarration = makeLabel(this, "lblNarration", QStringLiteral("Narration :"));
+    txtRmk = makeBox(this, "txtRmk", 4000);
+    lblNetCaption = makeLabel(this, "lblNetCaption", QStringLiteral("Net"));
+    LblNet = makeLabel(this, "LblNet", QString(), 1000);
+    lblRoundNetCaption = makeLabel(this, "lblRoundNetCaption", QStringLiteral("Net Amount"));
+    lblRoundNet = makeLabel(this, "lblRoundNet", QString(), 1200);
+    txtAmtRec = makeBox(this, "txtAmtRec", 900);
+    lblAmtRet = makeLabel(this, "lblAmtRet", QString(), 900);
+    lblBalance = makeLabel(this, "lblBalance", QString(), 900);
+    chkTaxInvoice = makeControl<QCheckBox>(this, "chkTaxInvoice");
+    chkTaxInvoice->setText(QStringLiteral("Tax Invoice"));
+}
+
+// The payment fields are written by the payment dialog and are not shown.
+void FrmRFS::buildPayment() {
+    optCash = makeControl<QRadioButton>(this, "optCash");
+    optCash->setText(QStringLiteral("Cash"));
+    optCard = makeControl<QRadioButton>(this, "optCard");
+    optCard->setText(QStringLiteral("Card"));
+    optCredit = makeControl<QRadioButton>(this, "optCredit");
+    optCredit->setText(QStringLiteral("Credit"));
+    for (auto [box, name] : {std::pair{&txtCash, "txtCash"},
+                             {&txtCard, "txtCard"},
+                             {&txtCardName, "txtCardName"},
+                             {&txtCardNo, "txtCardNo"},
+                             {&txtCheque, "txtCheque"},
+                             {&txtChNo, "txtChNo"},
+                             {&txtBankId, "txtBankId"},
+                             {&txtGiftVoucher, "txtGiftVoucher"},
+                             {&txtGiftRef, "txtGiftRef"},
+                             {&txtBalance, "txtBalance"},
+                             {&txtTenderAmt, "txtTenderAmt"},
+                             {&txtChange, "txtChange"}}) {
+        *box = makeBox(this, name, 700);
+        (*box)->hide();
+    }
+    showAll({optCash, optCard, optCredit}, false);
+}
+
+void FrmRFS::buildButtons() {
+    CmdNew = makeButton(this, "CmdNew", QStringLiteral("&New"));
+    CmdEdit = makeButton(this, "CmdEdit", QStringLiteral("&Edit (F2)"));
+    CmdDelete = makeButton(this, "CmdDelete", QStringLiteral("&Delete"));
+    CmdSearch = makeButton(this, "CmdSearch", QStringLiteral("Sea&rch (F9)"));
+    cmdUp = makeButton(this, "cmdUp", QStringLiteral("\u2191"));
+    cmdDown = makeButton(this, "cmdDown", QStringLiteral("\u2193"));
+    CmdSave = makeButton(this, "CmdSave", QStringLiteral("&Save"));
+    CmdSaveNext = makeButton(this, "CmdSaveNext", QStringLiteral("Save, &Next (F11)"));
+    CmdsavePrint = makeButton(this, "CmdsavePrint", QStringLiteral("S&ave, Print, Next (F12)"));
+    CmdPrint = makeButton(this, "CmdPrint", QStringLiteral("&Print"));
+    cmdExport = makeButton(this, "cmdExport", QStringLiteral("E&xport"));
+    cmdNewBill = makeButton(this, "cmdNewBill", QStringLiteral("New &Bill"));
+    cmdNewCust = makeButton(this, "cmdNewCust", QStringLiteral("Ne&w"));
+    cmdSReturn = makeButton(this, "cmdSReturn", QStringLiteral("Sales Ret&urn"));
+    CmdCancel = makeButton(this, "CmdCancel", QStringLiteral("&Ok"));
+    CmdClose = makeButton(this, "CmdClose", QStringLiteral("C&lose"));
+    pg = makeControl<QProgressBar>(this, "pg", 2000);
+}
+
+void FrmRFS::layOut() {
+    platform::SetTwipsGeometry(this, 0, 1100, 11985, 6045);
+    auto* rows = new QVBoxLayout(this);
+    rows->setSpacing(3);
+    addRow(rows, {lblPrefix, TxtDocPrefix, lblDocNo, TxtDocNo, cmdUp, cmdDown, lblDate, DTPDate,
+                  TxtParty, Label9, CmbParty, cmdNewCust, lblSman, txtSalCode, cmbSalMan});
+    addRow(rows, {lblRateType, cmbRateType, lblBarCode, txtBarCode, lblPrdName, lblPrdQty, lblMRP,
+                  lblRate, Shape1});
+    rows->addWidget(Fg, 1);
+    addRow(rows,
+           {lblGrossCaption, LblGross, lblTotQty, lblQty, lblCustSaveCaption, lblCustSave,
+            lblDiscount, TxtDiscRate, TxtDiscVal, cmbDiscAct, lblSTax, TxtSTaxRate, TxtSTaxVal});
+    addRow(rows, {lblAddOth, TxtAORate, TxtAOVal, cmbAddOthAct, lblAORmk, TxtAORmk, lblLessOth,
+                  TxtLORate, TxtLOVal});
+    addRow(rows, {lblNarration, txtRmk, lblNetCaption, LblNet, lblRoundNetCaption, lblRoundNet,
+                  txtAmtRec, lblAmtRet, lblBalance, chkTaxInvoice, pg});
+    addRow(rows, {CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdSave, CmdSaveNext, CmdsavePrint,
+                  CmdPrint, cmdExport, cmdNewBill, cmdSReturn, CmdCancel, CmdClose});
+}
+
+void FrmRFS::connectHandlers() {
+    connectFooter();
+    connectGrid();
+    connect(CmdClose, &QPushButton::clicked, this, &FrmRFS::CmdClose_Click);
+    connect(CmdNew, &QPushButton::clicked, this, &FrmRFS::CmdNew_Click);
+    connect(CmdEdit, &QPushButton::clicked, this, &FrmRFS::CmdEdit_Click);
+    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmRFS::TxtDocPrefix_Validate);
+    connect(TxtDocNo, &QLineEdit::editingFinished, this, &FrmRFS::TxtDocNo_Validate);
+    qApp->installEventFilter(this);
+}
+
+// ---- Load ---------------------------------------------------------------------
+
+void FrmRFS::Form_Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    settings_ = ReadRFSSettings();
+    if (!settings_.blnNoAutoDrop) platform::DropDownOnFocus(cmbPrd);
+    DesignGrid();
+    blnNavOpen_ = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{LblGross, LblNet, lblQty, lblRoundNet,
+                                                      lblAmtRet, lblBalance})
+        platform::SetTag(w, QStringLiteral("val"));
+    platform::SetTag(TxtDiscVal, QStringLiteral("N"));
+    platform::SetTag(TxtAOVal, QStringLiteral("N"));
+    PopCombos();
+    core::ApplyFormDef(this, kCashBillDocId);
+    SetDefault();
+    cmbPrdTax->hide();
+    TxtDocPrefix->setMaxLength(20);
+    TxtParty->setMaxLength(20);
+    flgSave = false;
+    ShowLastBill();
+    intKeepOpen_ = 0;
+    printing::SetPrintFolder(ctx().intNewId);
+    SetScreen();
+    showOpening();
+    TxtDocNo->setEnabled(false);
+    TxtDocPrefix->setEnabled(false);
+    takeBillTexts();
+}
+
+void FrmRFS::DesignGrid() {
+    Fg->Clear();
+    Fg->setRows(2);
+    Fg->setFormatString(RfsFormatString());
+    Fg->setCols(kRfsCols);
+    Fg->setTextMatrix(1, rcSrNo, QStringLiteral("1"));
+    for (int col :
+         {rcUnitId, rcPrdId, rcWSQty, rcWSRate, rcLandRate, rcSalRate, rcBalStk, rcUnit, rcTaxType})
+        Fg->setColWidth(col, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtGrid, cmbPrd, cmbUnit, cmbPrdTax, Fg})
+        platform::SetTag(w, QStringLiteral("NOENTER"));
+    Fg->setRowHeightMin(platform::PixelsToTwips(cmbPrd->sizeHint().height()));
+}
+
+void FrmRFS::PopCombos() {
+    db::Result result;
+    core::FillComboFrom(CmbParty, ReadReturnParties(&result));
+    const struct {
+        QComboBox* combo;
+        ItemList items;
+    } lists[] = {
+        {cmbSalMan, result ? ReadSalesmen(ctx().intNewId, &result) : ItemList{}},
+        {cmbPrd, result ? ReadProducts(ctx().intNewId, &result) : ItemList{}},
+        {cmbUnit, result ? ReadUnits(&result) : ItemList{}},
+        {cmbDiscAct, result ? ReadChargeAccounts(&result) : ItemList{}},
+    };
+    for (const auto& list : lists) core::FillComboFrom(list.combo, list.items);
+    core::FillComboFrom(cmbAddOthAct, lists[3].items);
+    if (!result) WarnBox(QStringLiteral("(Populating combo) "), result.error());
+    core::FillComboItems(
+        cmbRateType, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, {1, 2, 3});
+    QStringList taxes;
+    for (int type = 1; type <= 4; ++type) taxes << TaxTypeName(type);
+    core::FillComboItems(cmbPrdTax, taxes, {1, 2, 3, 4});
+    cmbPrdTax->setCurrentIndex(0);
+}
+
+void FrmRFS::ShowLastBill() {
+    db::Result result;
+    const LastBill last =
+        ReadLastBill(ctx().intNewId, ctx().intOldId, kCashBillDocId, core::Today(), &result);
+    if (!result) {
+        WarnBox(QStringLiteral("(Show last bill) "), result.error());
+        return;
+    }
+    if (!last.found) return;
+    lblLstBillNo->setText(QStringLiteral("No. ") + QString::number(last.bill.docNo));
+    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(last.amount, 2));
+}
+
+void FrmRFS::SetScreen() {
+    if (intDecide != kReturnMode) return;
+    intRFSDocId_ = kReturnDocId;
+    setWindowTitle(QStringLiteral("Sales Retrun from Sales"));
+    showAll(
+        {cmdExport, cmdDown,     CmdEdit,      CmdNew,       cmdNewBill,  cmdNewCust,   CmdPrint,
+         CmdSave,   CmdSaveNext, CmdsavePrint, CmdSearch,    cmdSReturn,  cmdUp,        txtSalCode,
+         cmbSalMan, lblSman,     CmbParty,     Label9,       lblRateType, cmbRateType,  Shape1,
+         lblTotQty, lblQty,      txtBarCode,   lblLstBillNo, Label6,      lblLstBillAmt},
+        false);
+    CmdCancel->setText(QStringLiteral("&OK"));
+    lblRoundNet->setText(QStringLiteral("0.0"));
+    CmdDelete->setEnabled(true);
+    TxtDocNo->setEnabled(false);
+    TxtDocPrefix->setEnabled(false);
+}
+
+// What the window shows first: a new return numbered in the bill's series,
+// the return posted with a saved bill (for editing), or the bill's scratch
+// return.
+void FrmRFS::showOpening() {
+    if (intDecide != kReturnMode) return;
+    if (lngRFSId < 1 && lngTrnId < 1) {
+        const QString prefix = frmParant ? frmParant->returnPrefix() : QString();
+        TxtDocPrefix->setText(prefix);
+        showNextNumber(prefix);
+    } else if (lngRFSId < 1) {
+        DispDoc(lngTrnId);
+        CmdEdit_Click();
+    } else {
+        DispDocRFs();
+    }
+}
+
+// Party, salesman and date always come from the bill.
+void FrmRFS::takeBillTexts() {
+    core::SelectComboText(CmbParty, party);
+    core::SelectComboText(cmbSalMan, salesmen);
+    txtSalCode->setText(salescode);
+    if (date1.isValid()) DTPDate->setDate(date1);
+}
+
+// ---- Activate, keys, close ------------------------------------------------------
+
+// The window becomes active again when a dialog it opened closes, but a
+// message box over it is no other window: closing one must not move the
+// cursor that a refusal put back on its cell.
+bool FrmRFS::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate)
+        underMessageBox_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+    if (e->type() == QEvent::WindowActivate) {
+        if (!underMessageBox_) Form_Activate();
+        underMessageBox_ = false;
+    }
+    return QDialog::event(e);
+}
+
+void FrmRFS::Form_Activate() {
+    if (blnNoActivate) return;
+    // With lines, the cursor waits on the first empty row.
+    for (int row = 1; row < Fg->Rows() && rowHasProduct(1); ++row) {
+        if (rowHasProduct(row)) continue;
+        if (Fg->isEnabled()) Fg->setFocus();
+        Fg->setRow(row);
+        Fg->setCol(rcRetlCode);
+        break;
+    }
+    showAll({cmbDiscAct, cmbAddOthAct}, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{CmbParty, cmbSalMan, txtSalCode, DTPDate})
+        w->setEnabled(false);
+}
+
+bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
+    const int footerCode = footerCodeOf(watched);
+    if (e->type() == QEvent::FocusIn &&
+        (footerCode >= 0 || watched == TxtDocPrefix || watched == TxtDocNo)) {
+        QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
+                                  Qt::QueuedConnection);
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget))) return false;
+    if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
+    if (watched == Fg && gridKeyPress(key)) return true;
+    return handleFunctionKey(key);
+}
+
+// The window's own keys, seen before the control that has the focus.
+bool FrmRFS::handleFunctionKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_F2) {
+        CmdEdit_Click();
+        return true;
+    }
+    return false;
+}
+
+// Closing before an OK hands nothing back to the bill; after an OK that
+// kept the window open, it asks first.
+void FrmRFS::CmdClose_Click() {
+    if (flgSave) {
+        if (MsgBox(QStringLiteral("Are you sure to Quit?"),
+                   platform::vbQuestion + platform::vbYesNo + platform::vbDefaultButton2) !=
+            platform::vbYes)
+            return;
+        reject();
+        intDecide = 0;
+        return;
+    }
+    intKeepOpen_ = 1;
+    reject();
+}
+
+}  // namespace sales::returns

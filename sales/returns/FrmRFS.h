@@ -1,0 +1,279 @@
+#pragma once
+// The return-from-sale window: a modal child of a counter bill in which the
+// goods a customer brings back are entered. It is made anew at each opening,
+// numbered in the returns series (DocId 142), and shows the bill's scratch
+// return or the return posted with a saved bill. Its lines are a bill
+// document that the 24-column grid shows; its SQL lives in return_load.
+
+#include <QDate>
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "core/footer_boxes.h"
+#include "sales/bill_document.h"
+#include "sales/return_opener.h"
+#include "sales/returns/return_load.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class FlexGrid;
+class GridCellEditor;
+class GridComboEditor;
+}  // namespace platform
+
+namespace sales::returns {
+
+class FrmRFS : public QDialog {
+    Q_OBJECT
+  public:
+    explicit FrmRFS(QWidget* parent = nullptr);
+
+    // Made, given the opening and loaded (caption "Sales Retrun from Sales"),
+    // not yet shown.
+    static std::unique_ptr<FrmRFS> Open(const ReturnOpening& opening, QWidget* owner = nullptr);
+    // Opens the window and shows it modally; a responder installed by the
+    // tests acts on the loaded window instead of the user.
+    static void ShowModal(const ReturnOpening& opening);
+    using Responder = std::function<void(FrmRFS&)>;
+    static void setResponder(Responder responder);
+
+    // ---- The opening contract and the members other windows read ----
+    int intDecide = 0;
+    qint32 lngRFSId = 0;
+    qint32 lngTrnId = 0;
+    QString party;
+    QString salesmen;
+    QString salescode;
+    QDate date1;
+    bool blnNew = false;
+    bool blnEdit = false;
+    bool blnDisplayed = false;
+    bool blnNoActivate = false;
+    ReturnOpener* frmParant = nullptr;
+    bool flgSave = false;
+    qint32 lngTemp = 0;
+    bool bPayOk = false;
+    qint32 tempTRNId = 0;
+    qint16 intNewCust = 0;
+    QString strNewCust;
+    qint32 lngCNTId = 0;
+    bool BlnIsFromMenu = false;
+
+    const BillDocument& document() const { return doc_; }
+    const RfsSettings& settings() const { return settings_; }
+    int intFooterField() const { return footer_.editBox; }
+    qint16 intRFSDocId() const { return intRFSDocId_; }
+
+    // ---- Handlers and steps ----
+    void Form_Load();
+    void Form_Activate();
+    void CmdClose_Click();
+    void CmdNew_Click();
+    void CmdEdit_Click();
+    void TxtDocPrefix_Validate();
+    void TxtDocNo_Validate();
+    void SetDefault();
+    // Shows a saved return by its id, or the scratch return lngRFSId.
+    void DispDoc(qint32 spId);
+    void DispDocRFs();
+    // The footer from the lines and the box typed in last.
+    void CalcTotalRFs();
+    // Removes grid row `row`; the rows up to lastRow move up.
+    void DelGridRow(int row, int lastRow, int lastCol);
+    // A typed cell handed over by Enter; true when it is taken.
+    bool CommitGridCell(int col);
+    bool ChkRowAmt(int row);
+
+    // ---- Controls ----
+    QLabel* lblPrefix = nullptr;
+    QLineEdit* TxtDocPrefix = nullptr;
+    QLabel* lblDocNo = nullptr;
+    QLineEdit* TxtDocNo = nullptr;
+    QLabel* lblDate = nullptr;
+    QDateEdit* DTPDate = nullptr;
+    QLineEdit* TxtParty = nullptr;
+    QLabel* Label9 = nullptr;
+    QComboBox* CmbParty = nullptr;
+    QLabel* lblSman = nullptr;
+    QComboBox* cmbSalMan = nullptr;
+    QLineEdit* txtSalCode = nullptr;
+    QLabel* lblRateType = nullptr;
+    QComboBox* cmbRateType = nullptr;
+    QLabel* lblBarCode = nullptr;
+    QLineEdit* txtBarCode = nullptr;
+    QLabel* lblPrdName = nullptr;
+    QLabel* lblPrdQty = nullptr;
+    QLabel* lblMRP = nullptr;
+    QLabel* lblRate = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* lblLstBillNo = nullptr;
+    QLabel* lblLstBillAmt = nullptr;
+    QLabel* lblCustSaveCaption = nullptr;
+    QLabel* lblCustSave = nullptr;
+    platform::FlexGrid* Fg = nullptr;
+    platform::GridCellEditor* txtGrid = nullptr;
+    platform::GridComboEditor* cmbPrd = nullptr;
+    platform::GridComboEditor* cmbUnit = nullptr;
+    platform::GridComboEditor* cmbPrdTax = nullptr;
+    QLabel* lblGrossCaption = nullptr;
+    QLabel* LblGross = nullptr;
+    QLabel* lblTotQty = nullptr;
+    QLabel* lblQty = nullptr;
+    QLabel* lblDiscount = nullptr;
+    QLineEdit* TxtDiscRate = nullptr;
+    QLineEdit* TxtDiscVal = nullptr;
+    QComboBox* cmbDiscAct = nullptr;
+    QLabel* lblSTax = nullptr;
+    QLineEdit* TxtSTaxRate = nullptr;
+    QLineEdit* TxtSTaxVal = nullptr;
+    QLabel* lblAddOth = nullptr;
+    QLineEdit* TxtAORate = nullptr;
+    QLineEdit* TxtAOVal = nullptr;
+    QComboBox* cmbAddOthAct = nullptr;
+    QLabel* lblAORmk = nullptr;
+    QLineEdit* TxtAORmk = nullptr;
+    QLabel* lblLessOth = nullptr;
+    QLineEdit* TxtLORate = nullptr;
+    QLineEdit* TxtLOVal = nullptr;
+    QLabel* lblNarration = nullptr;
+    QLineEdit* txtRmk = nullptr;
+    QLabel* lblNetCaption = nullptr;
+    QLabel* LblNet = nullptr;
+    QLabel* lblRoundNetCaption = nullptr;
+    QLabel* lblRoundNet = nullptr;
+    QLineEdit* txtAmtRec = nullptr;
+    QLabel* lblAmtRet = nullptr;
+    QLabel* lblBalance = nullptr;
+    QCheckBox* chkTaxInvoice = nullptr;
+    QRadioButton* optCash = nullptr;
+    QRadioButton* optCard = nullptr;
+    QRadioButton* optCredit = nullptr;
+    QLineEdit* txtCash = nullptr;
+    QLineEdit* txtCard = nullptr;
+    QLineEdit* txtCardName = nullptr;
+    QLineEdit* txtCardNo = nullptr;
+    QLineEdit* txtCheque = nullptr;
+    QLineEdit* txtChNo = nullptr;
+    QLineEdit* txtBankId = nullptr;
+    QLineEdit* txtGiftVoucher = nullptr;
+    QLineEdit* txtGiftRef = nullptr;
+    QLineEdit* txtBalance = nullptr;
+    QLineEdit* txtTenderAmt = nullptr;
+    QLineEdit* txtChange = nullptr;
+    QPushButton* CmdNew = nullptr;
+    QPushButton* CmdEdit = nullptr;
+    QPushButton* CmdDelete = nullptr;
+    QPushButton* CmdSearch = nullptr;
+    QPushButton* cmdUp = nullptr;
+    QPushButton* cmdDown = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdSaveNext = nullptr;
+    QPushButton* CmdsavePrint = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdNewBill = nullptr;
+    QPushButton* cmdNewCust = nullptr;
+    QPushButton* cmdSReturn = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdClose = nullptr;
+    QProgressBar* pg = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    // Building (FrmRFS.cpp)
+    void buildControls();
+    void buildHeader();
+    void buildLines();
+    void buildFooter();
+    void buildPayment();
+    void buildButtons();
+    void layOut();
+    void connectHandlers();
+    bool handleFunctionKey(QKeyEvent* key);
+    // Load steps
+    void DesignGrid();
+    void PopCombos();
+    void ShowLastBill();
+    void SetScreen();
+    void showOpening();
+    void takeBillTexts();
+
+    // The document (FrmRFS_document.cpp)
+    void showNextNumber(const QString& prefix);
+    void numberNotOnFile(qint64 number);
+    void showHeader(const ReturnHeader& head);
+    void showParty(qint32 cntId);
+    void showSalesman(qint32 sManId);
+    void showFooterBoxes(const ReturnHeader& head);
+    void showPayment(const ReturnHeader& head);
+    void showChargeAccounts(const QString& tptName);
+    void showLoadedLines(const QList<BillLine>& lines);
+    void showLines();
+    void closeNav();
+
+    // Totals and footer boxes (FrmRFS_totals.cpp)
+    void connectFooter();
+    QLineEdit* footerBox(int box) const;
+    int footerCodeOf(QObject* watched) const;
+    bool footerKeyPress(int box, QKeyEvent* key);
+    void footerChanged(int box);
+    void footerLeft(int box);
+    void writeFooterBoxes();
+
+    // The grid and its editors (FrmRFS_grid.cpp)
+    void connectGrid();
+    void writeCell(int row, int col, const QString& text);
+    bool rowHasProduct(int row) const;
+    bool gridKeyPress(QKeyEvent* key);
+    bool gridLocked() const;
+    void gridEnter();
+    void gridDelete();
+    void gridSearchProduct();
+    void gridTyped(QKeyEvent* key);
+    bool rateCellOpens();
+    void ShowCellText(const QKeyEvent* key, bool numeric);
+    void ShowCellCombo(const QKeyEvent* key);
+    void txtGrid_Enter();
+    void cmbPrdTax_Enter();
+    void Fg_EnterCell(int row, int previousRow);
+    void moveRight();
+    void moveHomeDown();
+    void appendEntryRowAfterProduct();
+
+    RfsSettings settings_;
+    BillDocument doc_;
+    core::FooterBoxes footer_;
+    qint16 intRFSDocId_ = 0;
+    bool loaded_ = false;
+    bool blnNavOpen_ = false;
+    int intKeepOpen_ = 0;
+    double dblTotal_ = 0;
+    double dblRoundUp_ = 0;
+    QString strDocPrefix_;
+    qint64 lngDocNo_ = 0;
+    qint32 lngPartyId_ = 0;
+    qint32 lngActId_ = 0;
+    qint32 lngSManId_ = 0;
+    ReturnLinks links_;
+    int lngLastRow_ = 0;
+    int lngEnterRow_ = 0;
+    bool blnEnterDone_ = false;
+    bool underMessageBox_ = false;
+};
+
+}  // namespace sales::returns

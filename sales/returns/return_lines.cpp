@@ -1,0 +1,129 @@
+#include "sales/returns/return_lines.h"
+
+#include <QStringList>
+#include <array>
+
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "platform/msgbox.h"
+
+namespace sales::returns {
+
+namespace {
+
+constexpr int kReverseTax = 3;
+
+constexpr std::array<int, kRfsCols> kLineColumn{
+    colSrNo,    colRetlCode, colPrdName,  colBalStk,   colPack,      colQty,
+    colUnit,    colMRP,      colRate,     colDiscRate, colDiscVal,   colTaxName,
+    colTaxRate, colTaxVal,   colSManCode, colAmount,   colRemark,    colUnitId,
+    colPrdId,   colWSQty,    colWSRate,   colLandRate, colFirstRate, colTaxType};
+
+const char* const kHeadings[] = {
+    "Sr.  ",
+    "Prod. Retail Code        ",
+    "Item Description                                                                          ",
+    "Bal.Stk.",
+    ">Pack          ",
+    ">Qty          ",
+    "Unit      ",
+    "MRP         ",
+    ">Rate              ",
+    ">Disc %",
+    ">Disc Val",
+    "> Tax Type",
+    ">  Tax Rate",
+    ">  Tax Val",
+    "    Sales man",
+    ">Amount             ",
+    "Remarks                          ",
+    "   ",
+    "   ",
+};
+
+QString amt(double value) {
+    return core::FmtAmt(value, 2);
+}
+
+}  // namespace
+
+int LineColumnOf(int rfsCol) {
+    return rfsCol >= 0 && rfsCol < kRfsCols ? kLineColumn[rfsCol] : colSrNo;
+}
+
+ColKind RfsColumnKind(int rfsCol) {
+    switch (rfsCol) {
+        case rcRetlCode:
+        case rcRemark:
+            return ColKind::Text;
+        case rcPack:
+        case rcQty:
+        case rcMRP:
+        case rcRate:
+        case rcDiscRate:
+        case rcDiscVal:
+        case rcTaxRate:
+        case rcTaxVal:
+        case rcSManCode:
+        case rcAmount:
+        case rcSalRate:
+            return ColKind::Number;
+        case rcPrdName:
+        case rcTaxName:
+            return ColKind::List;
+        default:
+            return ColKind::NotTyped;
+    }
+}
+
+QString RfsFormatString() {
+    QStringList headings;
+    for (const char* heading : kHeadings) headings << QLatin1String(heading);
+    return headings.join(QLatin1Char('|'));
+}
+
+CellVerdict TypedOnReturnCell(const CellContext& cell) {
+    const auto refuse = [](const char* prompt, const char* title, int style) {
+        return CellVerdict{CellAction::Refuse, QLatin1String(prompt), QLatin1String(title), style};
+    };
+    if (RfsColumnKind(cell.col) == ColKind::NotTyped) return {};
+    if (cell.taxSys == kReverseTax && cell.col == rcTaxVal)
+        return refuse(
+            "You had set tax system to calculate reverse, therefore tax value can not be "
+            "entered directly.",
+            "Informative message", platform::vbInformation);
+    if (cell.col >= rcBalStk && !cell.hasProduct)
+        return refuse("Please select the product first.", "Validation message",
+                      platform::vbInformation);
+    if (cell.col >= rcUnit && cell.qty == 0)
+        return refuse("Quantity can not be zero.", "Validation Message", platform::vbExclamation);
+    if (cell.col >= rcRemark && cell.amount == 0)
+        return refuse("Amount can not be zero.", "Validation Message", platform::vbExclamation);
+    return {CellAction::OpenEditor, {}, {}, 0};
+}
+
+bool IsRatePasswordColumn(int rfsCol) {
+    return rfsCol == rcMRP || rfsCol == rcRate || rfsCol == rcDiscRate || rfsCol == rcDiscVal ||
+           rfsCol == rcTaxRate || rfsCol == rcTaxVal || rfsCol == rcAmount;
+}
+
+LineTax LineTaxAndAmount(double rate, double qty, double discVal, double taxRate, int taxSys) {
+    const double base = rate * qty - discVal;
+    if (taxSys == 1 || taxSys == 2) {
+        const double tax = core::NumVal(amt(base * taxRate / 100));
+        return {amt(tax), amt(base + tax)};
+    }
+    if (taxSys == 3) {
+        const double net = core::NumVal(amt(base / (1 + taxRate / 100)));
+        return {amt(base - net), amt(base)};
+    }
+    return {QString(), amt(base)};
+}
+
+void RemoveLine(QList<BillLine>& lines, int index) {
+    if (index < 0 || index >= lines.size()) return;
+    lines.removeAt(index);
+    for (qsizetype i = 0; i < lines.size(); ++i) lines[i].set(colSrNo, QString::number(i + 1));
+}
+
+}  // namespace sales::returns
