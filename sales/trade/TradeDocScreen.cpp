@@ -82,6 +82,15 @@ TradeDocScreen::TradeDocScreen(TradeKind kind, QWidget* parent) : QWidget(parent
     Form_Load();
 }
 
+// The controls lose the focus while the window goes: none of their handlers
+// may run on a screen half gone.
+TradeDocScreen::~TradeDocScreen() {
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
+}
+
 // ---- Controls ---------------------------------------------------------------------
 
 void TradeDocScreen::buildIdentity() {
@@ -265,6 +274,7 @@ void TradeDocScreen::Form_Load() {
     ResetDoc();
     SetMaxLengths();
     if (profile().kind == TradeKind::Invoice) ReadCaptions();
+    loaded_ = true;
     if (!profile().readsDrillDown) return;
     const qint32 spId = core::ctx().lngShowTrnId;
     core::ctx().lngShowTrnId = 0;
@@ -340,7 +350,7 @@ void TradeDocScreen::ResetDoc() {
         platform::SetTag(txtActCode, QStringLiteral("2"));
     }
     if (TxtDcNo) platform::SetTag(TxtDcNo, QString());
-    if (p.datesOnNew) core::SetDefDates(this);
+    if (p.datesOnNew || !loaded_) core::SetDefDates(this);
     if (CmbFrieghtType) CmbFrieghtType->setCurrentIndex(1);
     if (CboTax) CboTax->setCurrentIndex(0);
     if (optCredit) optCredit->setChecked(true);
@@ -375,17 +385,19 @@ void TradeDocScreen::connectFrame() {
     TxtDocNo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), TxtDocNo));
     TxtDocPrefix->installEventFilter(this);
+    // A box is left by the user, not by being disabled while its own step
+    // runs (a new document disables the identity boxes).
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, [this] {
-        if (!validationSkipped()) TxtDocPrefix_Validate();
+        if (leftByUser(TxtDocPrefix)) TxtDocPrefix_Validate();
     });
     connect(TxtDocNo, &QLineEdit::editingFinished, this, [this] {
-        if (!validationSkipped()) TxtDocNo_Validate();
+        if (leftByUser(TxtDocNo)) TxtDocNo_Validate();
     });
     if (profile().kind == TradeKind::Quotation)
         connect(DTPDate, &QDateEdit::dateChanged, this, [this] { DTPDate_Validate(); });
     else
         connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
-            if (!validationSkipped()) DTPDate_Validate();
+            if (leftByUser(DTPDate)) DTPDate_Validate();
         });
     connect(CmdNew, &QPushButton::clicked, this, &TradeDocScreen::CmdNew_Click);
     connect(cmdUp, &QPushButton::clicked, this, &TradeDocScreen::cmdUp_Click);
@@ -399,6 +411,10 @@ void TradeDocScreen::connectFrame() {
 bool TradeDocScreen::validationSkipped() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus == CmdCancel || focus == CmdClose;
+}
+
+bool TradeDocScreen::leftByUser(const QWidget* box) const {
+    return box->isEnabled() && !identityStep_ && !validationSkipped();
 }
 
 // Page Up and Page Down in the prefix box walk the series; an apostrophe

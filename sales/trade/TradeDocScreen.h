@@ -41,6 +41,7 @@ class TradeDocScreen : public QWidget {
     enum class State { Browse, Shown, New, Edit };
 
     explicit TradeDocScreen(TradeKind kind, QWidget* parent = nullptr);
+    ~TradeDocScreen() override;
 
     // Public members of the print dialogs.
     qint32 lngTrnId = 0;
@@ -162,10 +163,12 @@ class TradeDocScreen : public QWidget {
     void ResetDoc();
     void connectFrame();
     bool validationSkipped() const;
+    bool leftByUser(const QWidget* box) const;
     bool prefixKey(QKeyEvent* key);
 
     // Series (TradeDocScreen_series.cpp).
     void showNextDocNo();
+    void numberLeft();
     void startNewDoc(const QString& prefix, const QString& number);
     void putBackShownNumber();
     void clearToBrowse();
@@ -228,6 +231,8 @@ class TradeDocScreen : public QWidget {
     int lngPrevRow = 0;
     int lngCurRow = 0;
     bool showingFooter_ = false;  // the screen itself writes the footer boxes
+    bool identityStep_ = false;   // a step of the prefix or number box runs
+    bool loaded_ = false;         // the load has run (the return's dates are set once)
 };
 
 }  // namespace sales::trade

@@ -77,6 +77,12 @@ void TradeDocScreen::TxtDocPrefix_Validate() {
 }
 
 void TradeDocScreen::TxtDocNo_Validate() {
+    identityStep_ = true;
+    numberLeft();
+    identityStep_ = false;
+}
+
+void TradeDocScreen::numberLeft() {
     const QString number = TxtDocNo->text().trimmed();
     if (number.isEmpty()) {
         TxtDocPrefix->clear();
