@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "core/clock.h"
+#include "core/query_helpers.h"
 #include "core/ui/frmSearchDoc.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
+#include "sales/trade/QuotationTermGrid.h"
 #include "support/box_recorder.h"
 #include "trade_screen_fixture.h"
 
@@ -389,6 +394,130 @@ TEST_F(TradeScreens, FooterBoxesRecomputeAsTheyAreTyped) {
     EXPECT_EQ(screen->LblNet->text(), "950.00");
     QTest::keyClicks(screen->TxtDiscRate, "x");  // a letter never reaches a box
     EXPECT_EQ(screen->TxtDiscRate->text(), "10");
+}
+
+TEST_F(TradeScreens, AProductNameFillsTheLineAndAnUnknownOneIsRefusedByKind) {
+    addProduct("Blue Pen", "PEN", 15);
+    startNew(TradeKind::Invoice);
+    const auto typeName = [this](int row, const QString& name) {
+        at(row, 2);
+        QTest::keyClick(screen->Fg, Qt::Key_Space);
+        screen->cmbPrd->setEditText(name);
+        QTest::keyClick(screen->cmbPrd, Qt::Key_Return);
+    };
+    typeName(1, " blue pen ");
+    EXPECT_EQ(cell(1, 2), " blue pen ");
+    EXPECT_EQ(cell(1, 1), "PEN");
+    EXPECT_EQ(cell(1, 6), "15.00");
+    EXPECT_EQ(screen->Fg->Rows(), 3);
+    EXPECT_EQ(screen->Fg->Col(), 3);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    typeName(2, "blue");  // the first letters of a name find nothing
+    EXPECT_EQ(boxes.last().prompt, "The following product not found in master.\nblue");
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    EXPECT_TRUE(screen->cmbPrd->isVisible());
+
+    startNew(TradeKind::Challan, "D");
+    boxes.answer(platform::vbNo);
+    typeName(1, "Red Pen");
+    EXPECT_EQ(boxes.last().prompt,
+              "The following product not found in master.\nRed Pen\n\nDo you want to add in "
+              "master?");
+    EXPECT_EQ(boxes.last().title, "Confirmation question");
+    EXPECT_TRUE(cell(1, 14).isEmpty());
+}
+
+TEST_F(TradeScreens, AUnitIsFoundWhateverItsCaseAndShownAsTyped) {
+    addProduct("Rope", "ROPE", 5);
+    const qint32 metre = companies.addUnit(newId, "Metre", "MTR");
+    startNew(TradeKind::Invoice);
+    typeCell(1, 1, "ROPE");
+    at(1, 5);
+    QTest::keyClick(screen->Fg, Qt::Key_Space);
+    screen->cmbUnit->setEditText(" mtr ");
+    QTest::keyClick(screen->cmbUnit, Qt::Key_Return);
+    EXPECT_EQ(cell(1, 5), " mtr ");
+    EXPECT_EQ(cell(1, 12), QString::number(metre));
+    EXPECT_EQ(screen->Fg->Col(), 6);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    at(1, 5);
+    QTest::keyClick(screen->Fg, Qt::Key_Space);
+    screen->cmbUnit->setEditText("Dozen");
+    QTest::keyClick(screen->cmbUnit, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt, "The following Unit not found in master.\nDozen");
+    EXPECT_TRUE(screen->cmbUnit->isVisible());
+}
+
+// With the challan rate method 3 a line takes the party's last quotation:
+// its rate, discount, tax and tax type.
+TEST_F(TradeScreens, TheChallanTakesThePartysLastQuotation) {
+    QString options(50, '0');
+    options[21] = '3';
+    ASSERT_TRUE(db::exec(db::cnSys, "Update NewMst set NewRes1 = ? where NewId = ?",
+                         {options, newId}));
+    const qint32 party = companies.addAccount(newId, "Mehta Stores", 4);
+    const qint32 quotation = testing_support::DocumentFixture(newId, oldId).addDocument(
+        77, {{"DocPref", "Q"}, {"DocNo", 1}, {"DocDate", "2024-05-01"}, {"Act1Id", party}},
+        {{"Nib", 1, 60, 0}});
+    testing_support::DocumentFixture(newId, oldId)
+        .setLineColumns(quotation, 1, {{"Disc1Rate", 10}, {"Disc2Rate", 5}, {"PrdExt5", "2"}});
+    const QString code = db::database(db::cnMst).isOpen()
+                             ? core::GetScalar(QLatin1String(db::cnMst),
+                                               "Select PrdCode from PrdMst where PrdName = 'Nib'")
+                                   .toString()
+                             : QString();
+    startNew(TradeKind::Challan, "D");
+    ASSERT_EQ(screen->DCRateMethod(), 3);
+    platform::SetTag(screen->TxtParty, QString::number(party));
+    typeCell(1, 1, code);
+    EXPECT_EQ(cell(1, 6), "60.00");
+    EXPECT_EQ(cell(1, 8), "10.00");
+    EXPECT_EQ(cell(1, 9), "6.00");
+    EXPECT_EQ(cell(1, 10), "CST");
+    EXPECT_EQ(cell(1, 11), "5.00");
+    EXPECT_EQ(cell(1, 12), "2.70");
+    EXPECT_EQ(cell(1, 13), "56.70");
+    EXPECT_EQ(cell(1, 16), "2");
+}
+
+TEST_F(TradeScreens, AShownQuotationPicksItsPartyAndShowsItsTerms) {
+    const qint32 party = companies.addAccount(newId, "Mehta Stores", 4);
+    addTerm(1, "Payment");
+    const qint32 spId = testing_support::DocumentFixture(newId, oldId).addDocument(
+        77, {{"DocPref", "Q"}, {"DocNo", 1}, {"DocDate", "2024-05-01"}, {"Act1Id", party}},
+        {{"Nib", 2, 50, 10}});
+    testing_support::DocumentFixture(newId, oldId)
+        .setLineColumns(spId, 1, {{"Disc1Rate", 10}, {"Disc2Val", 4.5}});
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Insert into SPTerm (SPTermId, SPId, TermId, TermVal) values (1, ?, 1, "
+                         "'30 days')",
+                         {spId}));
+    open(TradeKind::Quotation);
+    screen->TxtDocPrefix->setText("Q");
+    screen->TxtDocNo->setText("1");
+    screen->TxtDocNo_Validate();
+    EXPECT_EQ(screen->CmbParty->currentData().toInt(), party);
+    EXPECT_EQ(cell(1, 3), "2");
+    EXPECT_EQ(cell(1, 6), "100.00");
+    EXPECT_EQ(cell(1, 12), "94.50");
+    EXPECT_EQ(screen->LblNet->text(), "94.50");
+    EXPECT_EQ(screen->terms->fgTerm->TextMatrix(1, 1), "Payment");
+    EXPECT_EQ(screen->terms->fgTerm->TextMatrix(1, 2), "30 days");
+}
+
+TEST_F(TradeScreens, AnOldInvoiceWithoutCustomerKeepsItsPartyThere) {
+    const qint32 party = companies.addAccount(newId, "Mehta Stores", 4);
+    const qint32 spId = testing_support::DocumentFixture(newId, oldId).addDocument(
+        7, {{"DocPref", "INV"}, {"DocNo", 1}, {"DocDate", "2024-05-01"}, {"Act1Id", party},
+            {"Grp1Id", 2}},
+        {{"Nib", 1, 50, 0}});
+    open(TradeKind::Invoice);
+    ASSERT_TRUE(screen->DispDoc(spId));
+    EXPECT_EQ(screen->CmbParty->currentText(), "Mehta Stores");
+    EXPECT_TRUE(screen->optCash->isChecked());
+    EXPECT_EQ(count(db::cnYear, "Select CNTId from SP where SPId = ?", {spId}), party);
 }
 
 }  // namespace
