@@ -165,9 +165,10 @@ int main(int argc, char** argv) {
     for (const auto& s : screens) {
         int products = 0;
         const double opening = medianOpening(app, options.runs, s.kind, &products);
-        std::printf("%s screen, open to browse state (%d products listed): median %.1f ms "
-                    "(limit %.0f ms)\n",
-                    s.name, products, opening, kOpenLimitMs);
+        std::printf(
+            "%s screen, open to browse state (%d products listed): median %.1f ms "
+            "(limit %.0f ms)\n",
+            s.name, products, opening, kOpenLimitMs);
         fast = fast && opening < kOpenLimitMs;
     }
     const QString code =

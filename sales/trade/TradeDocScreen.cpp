@@ -138,7 +138,7 @@ void TradeDocScreen::buildHeader() {
     }
     if (p.kind != TradeKind::Invoice) {
         const bool quotation = p.kind == TradeKind::Quotation;
-        const char* billCaption = quotation ? "Your Ref No."
+        const char* billCaption = quotation                     ? "Your Ref No."
                                   : p.kind == TradeKind::Return ? "Old Bill No"
                                                                 : "Bill Number";
         LblBillNo = Named(new QLabel(QLatin1String(billCaption)), "LblBillNo");
@@ -317,14 +317,17 @@ void TradeDocScreen::FillLists() {
     setModelOf(CboTax, saleTaxes);
     setModelOf(cmbPrdTax, LineTaxTypes());
     if (cmbPrdTax) cmbPrdTax->setCurrentIndex(0);
-    if (CmbFrieghtType) CmbFrieghtType->addItems({QStringLiteral("To Pay"), QStringLiteral("Paid")});
+    if (CmbFrieghtType)
+        CmbFrieghtType->addItems({QStringLiteral("To Pay"), QStringLiteral("Paid")});
     if (terms) terms->LoadTermList();
 }
 
 void TradeDocScreen::SetMaxLengths() {
     TxtDocPrefix->setMaxLength(20);
-    for (auto [control, length] : {std::pair{TxtOrderNo, 20}, {TxtDispTrue, 50},
-                                   {TxtDispDocNo, 20}, {TxtDestination, 50},
+    for (auto [control, length] : {std::pair{TxtOrderNo, 20},
+                                   {TxtDispTrue, 50},
+                                   {TxtDispDocNo, 20},
+                                   {TxtDestination, 50},
                                    {TxtTermDelevary, 50}})
         if (control) control->setMaxLength(length);
     if (profile().kind == TradeKind::Return) TxtBillNo->setMaxLength(20);
@@ -355,8 +358,8 @@ void TradeDocScreen::ResetDoc() {
     if (CboTax) CboTax->setCurrentIndex(0);
     if (optCredit) optCredit->setChecked(true);
     if (p.kind == TradeKind::Challan)
-        for (QWidget* w : std::initializer_list<QWidget*>{TxtBillNo, DTPBillDate, LblBillNo,
-                                                          LblBillDt})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{TxtBillNo, DTPBillDate, LblBillNo, LblBillDt})
             w->hide();
     if (p.kind != TradeKind::Quotation) {
         lngTrnId = 0;

@@ -95,8 +95,8 @@ class TradeDocScreen : public QWidget {
     platform::FlexGrid* Fg = nullptr;
     platform::GridCellEditor* txtGrid = nullptr;
     platform::GridComboEditor* cmbPrd = nullptr;
-    platform::GridComboEditor* cmbUnit = nullptr;     // not on the return
-    platform::GridComboEditor* cmbPrdTax = nullptr;   // challan and quotation
+    platform::GridComboEditor* cmbUnit = nullptr;    // not on the return
+    platform::GridComboEditor* cmbPrdTax = nullptr;  // challan and quotation
 
     // Header: all screens.
     QLineEdit* TxtParty = nullptr;
@@ -224,9 +224,9 @@ class TradeDocScreen : public QWidget {
     qint16 intRateDec = 0;
     qint16 intDCRateMthd = 0;
 
-    bool blnKeyEnter = false;   // Enter committed the open editor
-    bool restoring_ = false;    // the screen moves the cursor or rewrites the grid
-    int editRow_ = 0;           // the row the open editor belongs to
+    bool blnKeyEnter = false;  // Enter committed the open editor
+    bool restoring_ = false;   // the screen moves the cursor or rewrites the grid
+    int editRow_ = 0;          // the row the open editor belongs to
     int editCol_ = 0;
     int lngPrevRow = 0;
     int lngCurRow = 0;

@@ -89,7 +89,8 @@ void TradeDocScreen::connectGrid() {
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
     if (cmbUnit)
-        connect(cmbUnit, &platform::GridComboEditor::enterPressed, this, [this] { cmbUnit_Enter(); });
+        connect(cmbUnit, &platform::GridComboEditor::enterPressed, this,
+                [this] { cmbUnit_Enter(); });
     if (cmbPrdTax)
         connect(cmbPrdTax, &platform::GridComboEditor::enterPressed, this,
                 [this] { cmbPrdTax_Enter(); });
@@ -138,8 +139,7 @@ LineContext TradeDocScreen::lineContext() const {
     context.newId = c.intNewId;
     context.oldId = c.intOldId;
     context.docDate = DTPDate->date();
-    context.rateDate =
-        profile().kind == TradeKind::Return ? DTPBillDate->date() : DTPDate->date();
+    context.rateDate = profile().kind == TradeKind::Return ? DTPBillDate->date() : DTPDate->date();
     context.partyId = static_cast<qint32>(platform::vb::Val(platform::Tag(TxtParty)));
     context.lastQuotation = profile().kind == TradeKind::Challan && intDCRateMthd == 3;
     return context;
@@ -223,7 +223,7 @@ bool TradeDocScreen::guardsRefuse(int col) {
 }
 
 bool TradeDocScreen::Fg_KeyPress(QKeyEvent* key) {
-    if (!isTyped(key) && !isEnter(key)) return false;  // moves of the cursor
+    if (!isTyped(key) && !isEnter(key)) return false;     // moves of the cursor
     if (!blnNewDoc && CmdEdit->isEnabled()) return true;  // a saved document is only shown
     if (isEnter(key)) {
         moveAfterEnter();
@@ -257,7 +257,7 @@ void TradeDocScreen::EditCellText(QKeyEvent* key) {
     blnKeyEnter = false;
     const bool numeric = editCol_ != colOf(fCode);
     using platform::CellKeys;
-    txtGrid->setKeys(!numeric                   ? CellKeys::Any
+    txtGrid->setKeys(!numeric                  ? CellKeys::Any
                      : profile().signedOpening ? CellKeys::Signed
                                                : CellKeys::Amount);
     txtGrid->OpenFor(key);
@@ -343,11 +343,10 @@ bool TradeDocScreen::commitProductName(const QString& typed, bool writeName) {
     const QString name = profile().kind == TradeKind::Quotation ? typed.left(200) : typed;
     qint32 prdId = FindProductByName(newId, name);
     if (prdId <= 0) {
-        const QString notFound =
-            QStringLiteral("The following product not found in master.") + QLatin1Char('\n') +
-            typed;
-        const bool offersToAdd = profile().kind == TradeKind::Challan ||
-                                 profile().kind == TradeKind::Quotation;
+        const QString notFound = QStringLiteral("The following product not found in master.") +
+                                 QLatin1Char('\n') + typed;
+        const bool offersToAdd =
+            profile().kind == TradeKind::Challan || profile().kind == TradeKind::Quotation;
         if (!offersToAdd) {
             MsgBox(notFound, platform::vbInformation, QStringLiteral("Informative message"));
             return false;
@@ -356,8 +355,8 @@ bool TradeDocScreen::commitProductName(const QString& typed, bool writeName) {
                    platform::vbYesNo + platform::vbQuestion,
                    QStringLiteral("Confirmation question")) != platform::vbYes)
             return false;
-        prdId = core::AddNewPrd(typed, newId, core::ctx().intOldId,
-                                QLatin1String(platform::db::cnMst));
+        prdId =
+            core::AddNewPrd(typed, newId, core::ctx().intOldId, QLatin1String(platform::db::cnMst));
         if (prdId <= 0) return false;
     }
     ProductFacts facts = ReadProductFacts(prdId, lineContext());
@@ -399,8 +398,8 @@ void TradeDocScreen::cmbUnit_Enter() {
     if (!text.isEmpty()) {
         const qint32 unitId = FindUnit(text);
         if (unitId <= 0) {
-            MsgBox(QStringLiteral("The following Unit not found in master.") +
-                       QLatin1Char('\n') + text,
+            MsgBox(QStringLiteral("The following Unit not found in master.") + QLatin1Char('\n') +
+                       text,
                    platform::vbInformation, QStringLiteral("Informative message"));
             return;
         }

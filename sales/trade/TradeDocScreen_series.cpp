@@ -90,16 +90,15 @@ void TradeDocScreen::numberLeft() {
         return;
     }
     const core::WorkingContext& c = core::ctx();
-    const qint32 spId = FindTradeDoc(c.intNewId, c.intOldId, profile().docId,
-                                     TxtDocPrefix->text(), number.toLongLong());
+    const qint32 spId = FindTradeDoc(c.intNewId, c.intOldId, profile().docId, TxtDocPrefix->text(),
+                                     number.toLongLong());
     if (spId > 0 && DispDoc(spId)) {
         enableAll({CmdEdit, CmdDelete, CmdSearch}, true);
         return;
     }
     const QString question = QLatin1String(profile().newQuestion);
-    if (question.isEmpty() ||
-        MsgBox(question, platform::vbQuestion + platform::vbYesNo, QStringLiteral("Question")) ==
-            platform::vbYes) {
+    if (question.isEmpty() || MsgBox(question, platform::vbQuestion + platform::vbYesNo,
+                                     QStringLiteral("Question")) == platform::vbYes) {
         startNewDoc(TxtDocPrefix->text(), number);
         return;
     }
@@ -120,12 +119,15 @@ void TradeDocScreen::startNewDoc(const QString& prefix, const QString& number) {
     doc_.footer.text = {};
     ShowLines();
     ShowTotals();
-    if (terms) terms->ClearTerms();
+    if (terms) {
+        terms->ClearTerms();
+        terms->setLocked(false);
+    }
     TxtDocPrefix->setText(strNewPref);
     TxtDocNo->setText(QString::number(lngNewNo));
-    enableAll({cmdUp, cmdDown, TxtDocPrefix, TxtDocNo, CmdNew, CmdEdit, CmdDelete, CmdSearch,
-               CmdPrint},
-              false);
+    enableAll(
+        {cmdUp, cmdDown, TxtDocPrefix, TxtDocNo, CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint},
+        false);
     enableAll({CmdSave, CmdsavePrint}, true);
     DTPDate->setFocus();
     blnNewDoc = true;
@@ -293,7 +295,10 @@ bool TradeDocScreen::DispDoc(qint32 spId) {
     lngTemp = lngTrnId;
     core::SetLastDocument(QLatin1String(profile().screen), lngTemp);  // what Print prints
     enableAll({CmdPrint, Fg}, true);
-    if (terms) terms->setEnabled(true);
+    if (terms) {
+        terms->setEnabled(true);
+        terms->setLocked(true);  // scrolled, not typed in, until Edit
+    }
     blnNewDoc = false;
     state_ = State::Shown;
     return true;
@@ -354,22 +359,22 @@ void TradeDocScreen::showHeader(const SavedTradeDoc& saved) {
 // The stored footer as it was saved; nothing is recomputed until a line or
 // a box changes.
 void TradeDocScreen::showFooterOf(const SavedTradeDoc& saved) {
-    const char* const columns[core::kFooterBoxes] = {"DiscRate", "DiscVal",    "STaxRate",
-                                                     "STaxVal",  "AddOthRate", "AddOthVal",
+    const char* const columns[core::kFooterBoxes] = {"DiscRate",    "DiscVal",    "STaxRate",
+                                                     "STaxVal",     "AddOthRate", "AddOthVal",
                                                      "LessOthRate", "LessOthVal"};
     core::FooterBoxes& boxes = doc_.footer;
     const FooterKind footer = profile().footer;
     for (int b = 0; b < core::kFooterBoxes; ++b) {
         const bool kept = footer == FooterKind::Charges ||
                           (footer == FooterKind::DiscountOnly && b <= core::fbDiscVal);
-        boxes.text[b] =
-            kept ? core::FmtAmt(saved.sp.value(QLatin1String(columns[b])).toDouble(), 0) : QString();
+        boxes.text[b] = kept ? core::FmtAmt(saved.sp.value(QLatin1String(columns[b])).toDouble(), 0)
+                             : QString();
         boxes.last[b] = boxes.num(b);
     }
     boxes.editBox = core::kDocumentShown;
-    doc_.totals.round =
-        profile().rounds ? core::FmtAmt(saved.sp.value(QStringLiteral("RoundUp")).toDouble(), 0)
-                         : QString();
+    doc_.totals.round = profile().rounds
+                            ? core::FmtAmt(saved.sp.value(QStringLiteral("RoundUp")).toDouble(), 0)
+                            : QString();
 }
 
 }  // namespace sales::trade

@@ -8,7 +8,8 @@ namespace sales::trade {
 class frmQuatation : public TradeDocScreen {
     Q_OBJECT
   public:
-    explicit frmQuatation(QWidget* parent = nullptr) : TradeDocScreen(TradeKind::Quotation, parent) {}
+    explicit frmQuatation(QWidget* parent = nullptr)
+        : TradeDocScreen(TradeKind::Quotation, parent) {}
 };
 
 }  // namespace sales::trade

@@ -18,9 +18,9 @@ struct TradeLine {
 };
 
 struct TradeTotals {
-    QString gross;  // LblGross
-    QString net;    // LblNet
-    QString round;  // TxtRound
+    QString gross;          // LblGross
+    QString net;            // LblNet
+    QString round;          // TxtRound
     double grossValue = 0;  // dblTotal
     double netValue = 0;    // dblNet: the net before rounding
 };

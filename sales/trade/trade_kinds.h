@@ -53,8 +53,8 @@ struct TradeColumn {
 struct TradeProfile {
     TradeKind kind;
     qint16 docId;
-    const char* screen;   // the window's name
-    const char* caption;  // the window's caption
+    const char* screen;        // the window's name
+    const char* caption;       // the window's caption
     std::array<int, 4> twips;  // height, width, top, left
 
     bool applyEntFrmDef;       // the company's entry-field settings shown or hidden at load
@@ -73,16 +73,16 @@ struct TradeProfile {
 
     Fig rowCheckFig;  // the figure that must be above 0 on a row with a product
     const char* rowCheckMessage;
-    int qtyGuardFrom;         // first column the quantity guard covers; 0 none
-    bool qtyGuardExclaim;     // the guard's box: exclamation, "Validation Message"
-    int amountGuardFrom;      // first column the amount guard covers; 0 none
-    bool signedOpening;       // "+" "," "-" may open a number editor
-    bool taxInTotal;          // the line total adds the line tax
-    const char* codeQty;      // the quantity a product brings
+    int qtyGuardFrom;      // first column the quantity guard covers; 0 none
+    bool qtyGuardExclaim;  // the guard's box: exclamation, "Validation Message"
+    int amountGuardFrom;   // first column the amount guard covers; 0 none
+    bool signedOpening;    // "+" "," "-" may open a number editor
+    bool taxInTotal;       // the line total adds the line tax
+    const char* codeQty;   // the quantity a product brings
     FooterKind footer;
-    bool rounds;              // the net is rounded
+    bool rounds;                  // the net is rounded
     bool enterLeavesOnEmptyName;  // Enter on an empty name leaves the grid
-    int enterWrapCol;         // Enter here goes to the code of the next row (return: same row)
+    int enterWrapCol;             // Enter here goes to the code of the next row (return: same row)
     bool wrapToSameRow;
 };
 

@@ -163,8 +163,7 @@ bool CommitTyped(TradeDocument& doc, int row, int col, const QString& typed, int
     return true;
 }
 
-void FillProduct(TradeDocument& doc, int row, const ProductFacts& p, FillBy by,
-                 int rateDecimals) {
+void FillProduct(TradeDocument& doc, int row, const ProductFacts& p, FillBy by, int rateDecimals) {
     const TradeProfile& profile = doc.profile();
     doc.setCell(row, fPrdId, QString::number(p.prdId));
     doc.setCell(row, fCode, p.code);

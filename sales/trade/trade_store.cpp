@@ -192,9 +192,9 @@ ChallanSettings ReadChallanSettings(qint16 newId, qint16 oldId) {
 }
 
 QStringList ChallanSettingMessages(const QString& ext1) {
-    const QString discountMenu =
-        QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select 'Discount "
-                       "options'");
+    const QString discountMenu = QStringLiteral(
+        "Please go the menu 'Utilities\\Entry Form Settings' and select 'Discount "
+        "options'");
     QStringList messages;
     if (core::OptionNumberAt(ext1, 2) <= 0)
         messages << QStringLiteral(
@@ -206,26 +206,31 @@ QStringList ChallanSettingMessages(const QString& ext1) {
                         discountMenu;
     if (core::OptionNumberAt(ext1, 5) == 0)
         messages << QStringLiteral("You have not defined Free Qty should be given or not.") +
-                        QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and "
-                                       "select 'Free Qty Option'");
+                        QStringLiteral(
+                            "Please go the menu 'Utilities\\Entry Form Settings' and "
+                            "select 'Free Qty Option'");
     if (core::OptionNumberAt(ext1, 10) == 0)
         messages << QStringLiteral("You have not defined Exempted Rate should be or not.") +
-                        QStringLiteral("Please go the menu 'Utlities\\Entry Form Settings' and "
-                                       "select 'Exempted Rate Option'");
+                        QStringLiteral(
+                            "Please go the menu 'Utlities\\Entry Form Settings' and "
+                            "select 'Exempted Rate Option'");
     return messages;
 }
 
 FooterCaptions ReadFooterCaptions(qint16 newId, qint16 docId) {
     FooterCaptions captions;
     QSqlQuery q;
-    if (!db::select(db::cnSet,
-                    QStringLiteral("Select * from CapSet where NewId = ? And DocId = ?"),
+    if (!db::select(db::cnSet, QStringLiteral("Select * from CapSet where NewId = ? And DocId = ?"),
                     {newId, docId}, &q) ||
         !q.next())
         return captions;
+    // A settings file without these captions keeps the designed ones.
+    const QSqlRecord row = q.record();
+    if (!row.contains(QStringLiteral("FldCap3")) || !row.contains(QStringLiteral("FldCap4")))
+        return captions;
     captions.found = true;
-    captions.addOther = q.record().value(QStringLiteral("FldCap3")).toString();
-    captions.lessOther = q.record().value(QStringLiteral("FldCap4")).toString();
+    captions.addOther = row.value(QStringLiteral("FldCap3")).toString();
+    captions.lessOther = row.value(QStringLiteral("FldCap4")).toString();
     return captions;
 }
 
@@ -243,8 +248,8 @@ QString LatestPrefix(qint16 newId, qint16 oldId, qint16 docId, db::Result* resul
         .toString();
 }
 
-qint32 FindTradeDoc(qint16 newId, qint16 oldId, qint16 docId, const QString& prefix,
-                    qint64 number, db::Result* result) {
+qint32 FindTradeDoc(qint16 newId, qint16 oldId, qint16 docId, const QString& prefix, qint64 number,
+                    db::Result* result) {
     return firstValue(db::cnYear,
                       QStringLiteral("Select SP.SPId from SP where NewId = ? and OldId = ? and "
                                      "DocId = ? and upper(trim(DocPref)) = upper(trim(?)) and "
@@ -262,9 +267,8 @@ SavedTradeDoc LoadTradeDoc(TradeKind kind, qint32 spId, db::Result* result) {
     db::passOn(result, run);
     if (!run || !q.next()) return saved;
     saved.sp = q.record();
-    run = db::select(db::cnYear,
-                     QStringLiteral("Select * from SPDet where SPId = ? order by SrNo"), {spId},
-                     &q);
+    run = db::select(db::cnYear, QStringLiteral("Select * from SPDet where SPId = ? order by SrNo"),
+                     {spId}, &q);
     db::passOn(result, run);
     if (!run) return saved;
     const QDate date = dateOf(saved.sp.value(QStringLiteral("DocDate")));
@@ -277,8 +281,7 @@ SavedTradeDoc LoadTradeDoc(TradeKind kind, qint32 spId, db::Result* result) {
         line.prdCode = prdCodeOf(prdId);
         line.prdName = prdNameOf(prdId);
         line.unitName = unitNameOf(line.det.value(QStringLiteral("UnitId")).toInt());
-        if (ProfileOf(kind).col[fStock] >= 0)
-            line.stock = closingStock(prdId, date, newId, oldId);
+        if (ProfileOf(kind).col[fStock] >= 0) line.stock = closingStock(prdId, date, newId, oldId);
         saved.lines.append(line);
     }
     saved.found = !saved.lines.isEmpty();
@@ -305,8 +308,8 @@ void ShowSavedLines(TradeDocument& doc, const QList<SavedLine>& lines, int rateD
         doc.setCell(row, fCode, saved.prdCode);
         doc.setCell(row, fName, saved.prdName);
         doc.setCell(row, fStock, amt(saved.stock));
-        doc.setCell(row, fQty, doc.kind() == TradeKind::Quotation ? QString::number(qty)
-                                                                  : amt(qty));
+        doc.setCell(row, fQty,
+                    doc.kind() == TradeKind::Quotation ? QString::number(qty) : amt(qty));
         doc.setCell(row, fUnit, saved.unitName);
         doc.setCell(row, fRate, challan ? RateText(rate, rateDecimals) : amt(rate));
         doc.setCell(row, fAmount, amt(qty * rate));
@@ -314,8 +317,8 @@ void ShowSavedLines(TradeDocument& doc, const QList<SavedLine>& lines, int rateD
         doc.setCell(row, fDiscVal, amt(d.value(QStringLiteral("Disc1Val")).toDouble()));
         doc.setCell(row, fTaxRate, amt(d.value(QStringLiteral("Disc2Rate")).toDouble()));
         doc.setCell(row, fTaxVal, amt(d.value(QStringLiteral("Disc2Val")).toDouble()));
-        const qint32 taxType =
-            static_cast<qint32>(core::NumVal(d.value(QStringLiteral("PrdExt5")).toString().left(2)));
+        const qint32 taxType = static_cast<qint32>(
+            core::NumVal(d.value(QStringLiteral("PrdExt5")).toString().left(2)));
         doc.setCell(row, fTaxTypeId, QString::number(taxType));
         doc.setCell(row, fTaxName, LineTaxName(taxType, LineTaxTypes().first().text));
         double total = doc.num(row, fAmount) - doc.num(row, fDiscVal);
@@ -363,8 +366,8 @@ ProductFacts ReadProductFacts(qint32 prdId, const LineContext& c) {
         return p;
     }
     const auto last = [&](int field) {
-        return core::GetLastDocVal(QLatin1String(db::cnYear), prdId, 77, c.newId, c.oldId, 0,
-                                   field, c.partyId, QString());
+        return core::GetLastDocVal(QLatin1String(db::cnYear), prdId, 77, c.newId, c.oldId, 0, field,
+                                   c.partyId, QString());
     };
     p.fromQuotation = true;
     p.rate = last(2);
@@ -376,13 +379,13 @@ ProductFacts ReadProductFacts(qint32 prdId, const LineContext& c) {
 }
 
 qint32 FindUnit(const QString& name, db::Result* result) {
-    return firstValue(db::cnMst,
-                      QStringLiteral("Select UnitId from UnitMst where upper(trim(UnitSName)) = ? "
-                                     "or upper(trim(UnitName)) = ? order by "
-                                     "upper(trim(UnitSName)) = ? desc limit 1"),
-                      {name.trimmed().toUpper(), name.trimmed().toUpper(),
-                       name.trimmed().toUpper()},
-                      result)
+    return firstValue(
+               db::cnMst,
+               QStringLiteral("Select UnitId from UnitMst where upper(trim(UnitSName)) = ? "
+                              "or upper(trim(UnitName)) = ? order by "
+                              "upper(trim(UnitSName)) = ? desc limit 1"),
+               {name.trimmed().toUpper(), name.trimmed().toUpper(), name.trimmed().toUpper()},
+               result)
         .toInt();
 }
 

@@ -38,7 +38,7 @@ QString LineTaxName(qint32 id, const QString& otherwise);
 // The challan's settings: the option text of its entry form, and the
 // company's challan rate method.
 struct ChallanSettings {
-    QString ext1;      // FormDef.Ext1 of 'frmSalBilNew'; empty when none
+    QString ext1;          // FormDef.Ext1 of 'frmSalBilNew'; empty when none
     int rateDecimals = 0;  // position 17
     int rateMethod = 0;    // NewRes1 position 22; 3 takes the party's last quotation
 };
@@ -68,15 +68,15 @@ QString LatestPrefix(qint16 newId, qint16 oldId, qint16 docId,
                      platform::db::Result* result = nullptr);
 
 // The document of the series with that number that has lines; 0 when none.
-qint32 FindTradeDoc(qint16 newId, qint16 oldId, qint16 docId, const QString& prefix,
-                    qint64 number, platform::db::Result* result = nullptr);
+qint32 FindTradeDoc(qint16 newId, qint16 oldId, qint16 docId, const QString& prefix, qint64 number,
+                    platform::db::Result* result = nullptr);
 
 // The links of a shown document: its stock movement, its postings.
 struct TradeLinks {
-    qint64 stkLinkId = 0;  // curStkLinkId
-    qint32 sf1Id = 0;      // lngSF1Id
-    qint64 actLinkId = 0;  // curActLinkId
-    qint32 file1Id = 0;    // lngFile1Id
+    qint64 stkLinkId = 0;                                                  // curStkLinkId
+    qint32 sf1Id = 0;                                                      // lngSF1Id
+    qint64 actLinkId = 0;                                                  // curActLinkId
+    qint32 file1Id = 0;                                                    // lngFile1Id
     qint32 file1IdDisc = 0, file1IdTax = 0, file1IdAO = 0, file1IdLO = 0;  // the return's
 };
 

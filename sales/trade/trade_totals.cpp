@@ -34,9 +34,8 @@ void coupleDiscount(core::FooterBoxes& boxes, double gross) {
 
 void roundNet(TradeDocument& doc, qint16 newId) {
     TradeTotals& t = doc.totals;
-    const double rounded =
-        core::RoundNet(QLatin1String(platform::db::cnSys), newId, t.netValue,
-                       core::kCompanyRounding);
+    const double rounded = core::RoundNet(QLatin1String(platform::db::cnSys), newId, t.netValue,
+                                          core::kCompanyRounding);
     t.net = amt(rounded);
     t.round = amt(platform::vb::Val(t.net) - t.netValue);
 }

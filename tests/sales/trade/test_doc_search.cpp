@@ -36,15 +36,19 @@ class DocSearch : public trade_testing::TradeTest {
     testing_support::DocumentFixture docs() { return {newId, oldId}; }
     // An invoice of one line: 2 at 50 with 9.00 of line tax, 5.00 discount.
     qint32 addInvoice(int number, const QString& date, const QVariantMap& more = {}) {
-        QVariantMap header{{"DocPref", "INV"}, {"DocNo", number}, {"DocDate", date},
-                           {"Act1Id", 0},      {"DiscVal", 5}};
+        QVariantMap header{{"DocPref", "INV"},
+                           {"DocNo", number},
+                           {"DocDate", date},
+                           {"Act1Id", 0},
+                           {"DiscVal", 5}};
         for (auto it = more.cbegin(); it != more.cend(); ++it) header.insert(it.key(), it.value());
         const qint32 spId = docs().addDocument(7, header, {{"Pen", 2, 50, 0}});
         docs().setLineColumns(spId, 1, {{"STVal", 9}});
         return spId;
     }
     // Opens the dialog with the tax method; the responder reads the list.
-    QList<QStringList> search(int taxSys, const std::function<void(core::frmSearchDoc&)>& act = {}) {
+    QList<QStringList> search(int taxSys,
+                              const std::function<void(core::frmSearchDoc&)>& act = {}) {
         QList<QStringList> rows;
         core::frmSearchDoc::setResponder([&](core::frmSearchDoc& dialog) {
             if (act) act(dialog);
@@ -81,6 +85,8 @@ TEST_F(DocSearch, TheAmountTakesTheLineTaxUnlessRatesIncludeIt) {
     EXPECT_EQ(rows[0][3], "109.5");  // 100 + 9 - 5 + 4 + 1.5
     EXPECT_EQ(core::ctx().lngSrchDocId, spId);
     EXPECT_EQ(search(3)[0][3], "100.5");
+    // Each opening starts with the tax method 0 unless its caller sets one.
+    EXPECT_EQ(core::frmSearchDoc().intTaxSysPub, 0);
 }
 
 TEST_F(DocSearch, ACashBillShowsItsCustomerAndACreditOneItsAccount) {

@@ -53,7 +53,8 @@ TEST_P(LineFigures, EachTypedFigureKeepsTheLineConsistent) {
     const LineCase& c = GetParam();
     TradeDocument doc(c.kind);
     putProduct(doc, 1, c.rate);
-    for (const auto& [fig, text] : c.typed) ASSERT_TRUE(type(doc, 1, fig, text)) << text.toStdString();
+    for (const auto& [fig, text] : c.typed)
+        ASSERT_TRUE(type(doc, 1, fig, text)) << text.toStdString();
     for (const auto& [fig, text] : c.expected)
         EXPECT_EQ(doc.cell(1, fig), text) << c.name << " figure " << fig;
 }
@@ -162,8 +163,8 @@ class TradeTotals : public trade_testing::TradeTest {
         QString options(50, '0');
         options[3] = unit[0];
         options[4] = style[0];
-        ASSERT_TRUE(db::exec(db::cnSys, "Update NewMst set NewRes1 = ? where NewId = ?",
-                             {options, newId}));
+        ASSERT_TRUE(
+            db::exec(db::cnSys, "Update NewMst set NewRes1 = ? where NewId = ?", {options, newId}));
     }
     void typeBox(TradeDocument& doc, int box, const QString& text) {
         doc.footer.editBox = box;

@@ -6,10 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "core/clock.h"
 #include "core/query_helpers.h"
@@ -88,8 +88,9 @@ TEST_F(TradeScreens, CloseAsksByKind) {
         bool asks;
         bool noPreselected;
     };
-    for (const Case& c : {Case{TradeKind::Invoice, true, true}, Case{TradeKind::Challan, true, false},
-                          Case{TradeKind::Quotation, false, false}}) {
+    for (const Case& c :
+         {Case{TradeKind::Invoice, true, true}, Case{TradeKind::Challan, true, false},
+          Case{TradeKind::Quotation, false, false}}) {
         open(c.kind);
         BoxRecorder boxes;
         if (c.asks) boxes.answer(platform::vbNo);
@@ -304,7 +305,8 @@ TEST_F(TradeScreens, ACodeFillsTheLineAndAnUnknownCodeIsRefused) {
 }
 
 TEST_F(TradeScreens, EmptyingTheCodeOfAMiddleLineRemovesItAndLowersTheTotals) {
-    for (int i = 1; i <= 5; ++i) addProduct(QStringLiteral("Item %1").arg(i), QStringLiteral("C%1").arg(i), i * 10);
+    for (int i = 1; i <= 5; ++i)
+        addProduct(QStringLiteral("Item %1").arg(i), QStringLiteral("C%1").arg(i), i * 10);
     startNew(TradeKind::Invoice);
     for (int i = 1; i <= 5; ++i) typeCell(i, 1, QStringLiteral("C%1").arg(i));
     ASSERT_EQ(screen->LblGross->text(), "150.00");
@@ -354,10 +356,13 @@ TEST_F(TradeScreens, AShownInvoiceTakesNoKeys) {
 
 TEST_F(TradeScreens, AReturnLineIsRatedAtTheBillDate) {
     const qint32 prdId = addProduct("Cup", "CUP", 10, "2024-05-01");
-    testing_support::RateFixture::insertRow(
-        db::cnMst, "PrtyWRate", "PrtyWRateId",
-        {{"NewId", newId}, {"PrdId", prdId}, {"RateDate", "2024-08-01"}, {"ActId", 0},
-         {"RateType", "1"}, {"SalRate", 20}});
+    testing_support::RateFixture::insertRow(db::cnMst, "PrtyWRate", "PrtyWRateId",
+                                            {{"NewId", newId},
+                                             {"PrdId", prdId},
+                                             {"RateDate", "2024-08-01"},
+                                             {"ActId", 0},
+                                             {"RateType", "1"},
+                                             {"SalRate", 20}});
     startNew(TradeKind::Return, "R");
     screen->DTPDate->setDate(QDate(2024, 9, 1));
     screen->DTPBillDate->setDate(QDate(2024, 6, 15));
@@ -455,12 +460,14 @@ TEST_F(TradeScreens, AUnitIsFoundWhateverItsCaseAndShownAsTyped) {
 TEST_F(TradeScreens, TheChallanTakesThePartysLastQuotation) {
     QString options(50, '0');
     options[21] = '3';
-    ASSERT_TRUE(db::exec(db::cnSys, "Update NewMst set NewRes1 = ? where NewId = ?",
-                         {options, newId}));
+    ASSERT_TRUE(
+        db::exec(db::cnSys, "Update NewMst set NewRes1 = ? where NewId = ?", {options, newId}));
     const qint32 party = companies.addAccount(newId, "Mehta Stores", 4);
-    const qint32 quotation = testing_support::DocumentFixture(newId, oldId).addDocument(
-        77, {{"DocPref", "Q"}, {"DocNo", 1}, {"DocDate", "2024-05-01"}, {"Act1Id", party}},
-        {{"Nib", 1, 60, 0}});
+    const qint32 quotation =
+        testing_support::DocumentFixture(newId, oldId)
+            .addDocument(
+                77, {{"DocPref", "Q"}, {"DocNo", 1}, {"DocDate", "2024-05-01"}, {"Act1Id", party}},
+                {{"Nib", 1, 60, 0}});
     testing_support::DocumentFixture(newId, oldId)
         .setLineColumns(quotation, 1, {{"Disc1Rate", 10}, {"Disc2Rate", 5}, {"PrdExt5", "2"}});
     const QString code = db::database(db::cnMst).isOpen()
@@ -485,9 +492,11 @@ TEST_F(TradeScreens, TheChallanTakesThePartysLastQuotation) {
 TEST_F(TradeScreens, AShownQuotationPicksItsPartyAndShowsItsTerms) {
     const qint32 party = companies.addAccount(newId, "Mehta Stores", 4);
     addTerm(1, "Payment");
-    const qint32 spId = testing_support::DocumentFixture(newId, oldId).addDocument(
-        77, {{"DocPref", "Q"}, {"DocNo", 1}, {"DocDate", "2024-05-01"}, {"Act1Id", party}},
-        {{"Nib", 2, 50, 10}});
+    const qint32 spId =
+        testing_support::DocumentFixture(newId, oldId)
+            .addDocument(
+                77, {{"DocPref", "Q"}, {"DocNo", 1}, {"DocDate", "2024-05-01"}, {"Act1Id", party}},
+                {{"Nib", 2, 50, 10}});
     testing_support::DocumentFixture(newId, oldId)
         .setLineColumns(spId, 1, {{"Disc1Rate", 10}, {"Disc2Val", 4.5}});
     ASSERT_TRUE(db::exec(db::cnYear,
@@ -509,10 +518,14 @@ TEST_F(TradeScreens, AShownQuotationPicksItsPartyAndShowsItsTerms) {
 
 TEST_F(TradeScreens, AnOldInvoiceWithoutCustomerKeepsItsPartyThere) {
     const qint32 party = companies.addAccount(newId, "Mehta Stores", 4);
-    const qint32 spId = testing_support::DocumentFixture(newId, oldId).addDocument(
-        7, {{"DocPref", "INV"}, {"DocNo", 1}, {"DocDate", "2024-05-01"}, {"Act1Id", party},
-            {"Grp1Id", 2}},
-        {{"Nib", 1, 50, 0}});
+    const qint32 spId = testing_support::DocumentFixture(newId, oldId)
+                            .addDocument(7,
+                                         {{"DocPref", "INV"},
+                                          {"DocNo", 1},
+                                          {"DocDate", "2024-05-01"},
+                                          {"Act1Id", party},
+                                          {"Grp1Id", 2}},
+                                         {{"Nib", 1, 50, 0}});
     open(TradeKind::Invoice);
     ASSERT_TRUE(screen->DispDoc(spId));
     EXPECT_EQ(screen->CmbParty->currentText(), "Mehta Stores");

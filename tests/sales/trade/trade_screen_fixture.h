@@ -48,18 +48,23 @@ class TradeScreenTest : public TradeTest {
     qint32 addDoc(qint16 docId, const QString& prefix, int number, const QString& date,
                   const QList<double>& rates = {100}) {
         QList<testing_support::DocumentLine> lines;
-        for (double rate : rates) lines.append({QStringLiteral("Item %1").arg(++items_), 1, rate, 0});
-        return testing_support::DocumentFixture(newId, oldId).addDocument(
-            docId, {{"DocPref", prefix}, {"DocNo", number}, {"DocDate", date}, {"Act1Id", 0}},
-            lines);
+        for (double rate : rates)
+            lines.append({QStringLiteral("Item %1").arg(++items_), 1, rate, 0});
+        return testing_support::DocumentFixture(newId, oldId)
+            .addDocument(docId,
+                         {{"DocPref", prefix}, {"DocNo", number}, {"DocDate", date}, {"Act1Id", 0}},
+                         lines);
     }
     qint32 addProduct(const QString& name, const QString& code, double saleRate,
                       const QString& rateDate = "2024-04-01") {
         const qint32 prdId = companies.addProduct(newId, name, code);
-        testing_support::RateFixture::insertRow(
-            platform::db::cnMst, "PrtyWRate", "PrtyWRateId",
-            {{"NewId", newId}, {"PrdId", prdId}, {"RateDate", rateDate}, {"ActId", 0},
-             {"RateType", "1"}, {"SalRate", saleRate}});
+        testing_support::RateFixture::insertRow(platform::db::cnMst, "PrtyWRate", "PrtyWRateId",
+                                                {{"NewId", newId},
+                                                 {"PrdId", prdId},
+                                                 {"RateDate", rateDate},
+                                                 {"ActId", 0},
+                                                 {"RateType", "1"},
+                                                 {"SalRate", saleRate}});
         return prdId;
     }
 
