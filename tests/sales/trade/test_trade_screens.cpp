@@ -516,6 +516,44 @@ TEST_F(TradeScreens, AShownQuotationPicksItsPartyAndShowsItsTerms) {
     EXPECT_EQ(screen->terms->fgTerm->TextMatrix(1, 2), "30 days");
 }
 
+// The challan's line total is closed, and a tax type it does not know is
+// refused with the list open.
+TEST_F(TradeScreens, TheChallanLineTotalIsClosedAndAnUnknownTaxTypeRefused) {
+    addProduct("Nib", "NIB", 10);
+    startNew(TradeKind::Challan, "D");
+    typeCell(1, 1, "NIB");
+    at(1, 13);
+    QTest::keyClick(screen->Fg, Qt::Key_5);
+    EXPECT_FALSE(screen->txtGrid->isVisible());
+    at(1, 10);
+    QTest::keyClick(screen->Fg, Qt::Key_Space);
+    ASSERT_TRUE(screen->cmbPrdTax->isVisible());
+    EXPECT_EQ(screen->cmbPrdTax->currentText(), "VAT");
+    screen->cmbPrdTax->setEditText("GST");
+    QTest::keyClick(screen->cmbPrdTax, Qt::Key_Return);
+    EXPECT_TRUE(screen->cmbPrdTax->isVisible());
+    EXPECT_TRUE(cell(1, 16).isEmpty());
+    screen->cmbPrdTax->setEditText("lst");
+    QTest::keyClick(screen->cmbPrdTax, Qt::Key_Return);
+    EXPECT_EQ(cell(1, 10), "LST");
+    EXPECT_EQ(cell(1, 16), "3");
+    EXPECT_EQ(screen->Fg->Col(), 11);
+}
+
+TEST_F(TradeScreens, AFailingDisplayIsToldAndLeavesTheScreenInBrowseState) {
+    const qint32 spId = addDoc(7, "INV", 1, "2024-05-01");
+    open(TradeKind::Invoice);
+    ASSERT_TRUE(db::exec(db::cnYear, "Alter table SPDet rename to SPDetGone"));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(screen->DispDoc(spId));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Display "));
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    EXPECT_EQ(screen->state(), State::Browse);
+    EXPECT_EQ(screen->lngTrnId, 0);
+    ASSERT_TRUE(db::exec(db::cnYear, "Alter table SPDetGone rename to SPDet"));
+}
+
 TEST_F(TradeScreens, AnOldInvoiceWithoutCustomerKeepsItsPartyThere) {
     const qint32 party = companies.addAccount(newId, "Mehta Stores", 4);
     const qint32 spId = testing_support::DocumentFixture(newId, oldId)
