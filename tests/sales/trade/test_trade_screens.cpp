@@ -8,6 +8,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -251,6 +253,24 @@ TEST_F(TradeScreens, ADrillDownToAnOpenScreenShowsTheDocumentUnlessOneIsTyped) {
     screen->Form_Activate();
     EXPECT_EQ(screen->state(), State::New);
     EXPECT_EQ(screen->lngTrnId, 0);
+    EXPECT_EQ(core::ctx().lngShowTrnId, 0);
+}
+
+// In the main window the open screen learns of the request when its child
+// window is brought forward.
+TEST_F(TradeScreens, ADrillDownReachesTheOpenScreenWhenItsWindowComesForward) {
+    const qint32 spId = addDoc(10, "D", 2, "2024-05-01");
+    QMdiArea area;
+    area.show();
+    auto* challan = new TradeDocScreen(TradeKind::Challan);
+    QMdiSubWindow* challanWindow = area.addSubWindow(challan);
+    challanWindow->show();
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    other->show();
+    area.setActiveSubWindow(other);
+    core::ctx().lngShowTrnId = spId;
+    area.setActiveSubWindow(challanWindow);
+    EXPECT_EQ(challan->lngTrnId, spId);
     EXPECT_EQ(core::ctx().lngShowTrnId, 0);
 }
 
