@@ -17,7 +17,8 @@ class frmSearchDoc : public QDialog {
   public:
     explicit frmSearchDoc(QWidget* parent = nullptr);
 
-    // The caller's tax method: 3 when line rates include tax.
+    // The caller's tax method: 3 when line rates include tax. Every opening
+    // starts with 0; only a caller that has its own method sets it.
     qint16 intTaxSysPub = 0;
 
     // Lists today's documents, then runs modally (or hands the dialog to the

@@ -1,0 +1,437 @@
+// The line grid of the trade document screens: its columns, the editors a
+// key lays over a cell, their commits, the cursor moves, the row check and
+// the removal of a line. What a commit computes is trade_lines.h's.
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/context.h"
+#include "core/product_creation.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
+#include "platform/ui/twips.h"
+#include "platform/vb_format.h"
+#include "sales/trade/TradeDocScreen.h"
+#include "sales/trade/trade_totals.h"
+
+namespace sales::trade {
+
+using platform::MsgBox;
+
+namespace {
+
+const QString kValidation = QStringLiteral("Validation message");
+
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool isTyped(const QKeyEvent* key) {
+    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
+}
+
+// A box or a dropped list takes the window's focus, not the control's.
+bool focusGoesAway(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+void TradeDocScreen::buildGrid() {
+    const TradeProfile& p = profile();
+    Fg = new platform::FlexGrid(this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    txtGrid = new platform::GridCellEditor(Fg, this);
+    txtGrid->setObjectName(QStringLiteral("txtGrid"));
+    cmbPrd = new platform::GridComboEditor(Fg, this);
+    cmbPrd->setObjectName(QStringLiteral("cmbPrd"));
+    if (p.col[fUnit] >= 0) {
+        cmbUnit = new platform::GridComboEditor(Fg, this);
+        cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
+    }
+    if (p.col[fTaxName] >= 0) {
+        cmbPrdTax = new platform::GridComboEditor(Fg, this);
+        cmbPrdTax->setObjectName(QStringLiteral("cmbPrdTax"));
+    }
+    Fg->setFormatString(GridFormat(p));
+    Fg->setCols(p.cols);
+    for (int c = 0; c < p.cols; ++c)
+        if (p.columns[c].width == 0) Fg->setColWidth(c, 0);
+    if (p.kind != TradeKind::Quotation) {
+        const QFont verdana(QStringLiteral("Verdana"));
+        Fg->setFont(verdana);
+        txtGrid->setFont(verdana);
+    }
+    Fg->setRowHeightMin(platform::PixelsToTwips(cmbPrd->sizeHint().height()));
+    for (QWidget* w : std::initializer_list<QWidget*>{Fg, txtGrid, cmbPrd, cmbUnit, cmbPrdTax})
+        if (w) platform::SetTag(w, QStringLiteral("NOENTER"));
+    platform::MarkCurrentCell(Fg);
+    doc_.clearLines();
+    ShowLines();
+}
+
+void TradeDocScreen::connectGrid() {
+    Fg->installEventFilter(this);
+    cmbPrd->installEventFilter(this);
+    connect(Fg, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow, int) {
+                const int heading = Fg->FixedRows() > 0 ? 1 : 0;
+                Fg_EnterCell(row + heading, previousRow + heading);
+            });
+    connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
+    connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
+    if (cmbUnit)
+        connect(cmbUnit, &platform::GridComboEditor::enterPressed, this,
+                [this] { cmbUnit_Enter(); });
+    if (cmbPrdTax)
+        connect(cmbPrdTax, &platform::GridComboEditor::enterPressed, this,
+                [this] { cmbPrdTax_Enter(); });
+}
+
+bool TradeDocScreen::gridEvent(QObject* watched, QEvent* event) {
+    if (watched == Fg && event->type() == QEvent::KeyPress)
+        return Fg_KeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == Fg && event->type() == QEvent::FocusOut &&
+        focusGoesAway(static_cast<QFocusEvent*>(event)))
+        Fg_Leave();
+    if (watched == cmbPrd && event->type() == QEvent::FocusOut && cmbPrd->isVisible() &&
+        focusGoesAway(static_cast<QFocusEvent*>(event)) && !blnKeyEnter)
+        cmbPrd_Validate();
+    return false;
+}
+
+// ---- Showing the lines ------------------------------------------------------------
+
+void TradeDocScreen::ShowLines() {
+    restoring_ = true;
+    const int row = Fg->Row();
+    const int col = Fg->Col();
+    Fg->setRows(doc_.rowCount() + 1);
+    for (int r = 1; r <= doc_.rowCount(); ++r)
+        for (int c = 0; c < profile().cols; ++c) Fg->setTextMatrix(r, c, doc_.cellAt(r, c));
+    Fg->setRow(qBound(1, row, doc_.rowCount()));
+    Fg->setCol(qBound(1, col, profile().cols - 1));
+    restoring_ = false;
+}
+
+void TradeDocScreen::CalcTotals() {
+    sales::trade::CalcTotals(doc_, core::ctx().intNewId);
+    ShowTotals();
+}
+
+void TradeDocScreen::afterLineChange(int row) {
+    Q_UNUSED(row);
+    CalcTotals();
+    ShowLines();
+}
+
+LineContext TradeDocScreen::lineContext() const {
+    const core::WorkingContext& c = core::ctx();
+    LineContext context;
+    context.newId = c.intNewId;
+    context.oldId = c.intOldId;
+    context.docDate = DTPDate->date();
+    context.rateDate = profile().kind == TradeKind::Return ? DTPBillDate->date() : DTPDate->date();
+    context.partyId = static_cast<qint32>(platform::vb::Val(platform::Tag(TxtParty)));
+    context.lastQuotation = profile().kind == TradeKind::Challan && intDCRateMthd == 3;
+    return context;
+}
+
+// ---- Cursor and row check --------------------------------------------------------------
+
+void TradeDocScreen::moveTo(int row, int col) {
+    Fg->setRow(qBound(1, row, Fg->Rows() - 1));
+    Fg->setCol(qBound(1, col, profile().cols - 1));
+}
+
+void TradeDocScreen::Fg_EnterCell(int row, int previousRow) {
+    if (restoring_) return;
+    txtGrid->hide();
+    lngPrevRow = previousRow;
+    lngCurRow = row;
+    if (row == previousRow || previousRow < 1 || previousRow >= Fg->Rows()) return;
+    if (ChkGridRow(previousRow)) return;
+    restoring_ = true;
+    Fg->setRow(previousRow);
+    restoring_ = false;
+    Fg->setFocus(Qt::OtherFocusReason);
+}
+
+void TradeDocScreen::Fg_Leave() {
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next == CmdCancel || next == CmdClose) return;
+    for (QWidget* editor : std::initializer_list<QWidget*>{txtGrid, cmbPrd, cmbUnit, cmbPrdTax})
+        if (editor && (next == editor || editor->isAncestorOf(next))) return;
+    lngPrevRow = Fg->Row();
+    if (!ChkGridRow(lngPrevRow)) Fg->setFocus(Qt::OtherFocusReason);
+}
+
+bool TradeDocScreen::ChkGridRow(int row) {
+    if (!doc_.hasProduct(row) || doc_.num(row, profile().rowCheckFig) > 0) return true;
+    MsgBox(QLatin1String(profile().rowCheckMessage), platform::vbInformation, kValidation);
+    return false;
+}
+
+void TradeDocScreen::moveAfterEnter() {
+    const TradeProfile& p = profile();
+    const int row = Fg->Row();
+    const int col = Fg->Col();
+    if (col == p.enterWrapCol) {
+        moveTo(p.wrapToSameRow ? row : row + 1, colOf(fCode));
+    } else if (col == colOf(fName) && !doc_.hasProduct(row) && p.enterLeavesOnEmptyName) {
+        platform::FocusNextControl(Fg);
+    } else {
+        moveTo(row, col + 1);
+    }
+}
+
+void TradeDocScreen::moveAfterCommit(int col) {
+    if (profile().kind == TradeKind::Challan && col == colOf(fAmount))
+        moveTo(editRow_ + 1, colOf(fCode));
+    else if (profile().kind == TradeKind::Challan && col == colOf(fQty))
+        moveTo(editRow_, colOf(fRate));
+    else
+        moveTo(editRow_, col + 1);
+}
+
+// ---- Keys on the grid ----------------------------------------------------------------------
+
+bool TradeDocScreen::guardsRefuse(int col) {
+    const TradeProfile& p = profile();
+    const int row = Fg->Row();
+    const double qty = doc_.num(row, fQty);
+    if (p.qtyGuardFrom > 0 && col >= p.qtyGuardFrom && (p.qtyGuardExclaim ? qty == 0 : qty <= 0)) {
+        MsgBox(QStringLiteral("Quantity can not be zero."),
+               p.qtyGuardExclaim ? platform::vbExclamation : platform::vbInformation,
+               p.qtyGuardExclaim ? QStringLiteral("Validation Message") : kValidation);
+        return true;
+    }
+    if (p.amountGuardFrom > 0 && col >= p.amountGuardFrom && doc_.num(row, fAmount) == 0) {
+        MsgBox(QStringLiteral("Amount can not be zero."), platform::vbExclamation,
+               QStringLiteral("Validation Message"));
+        return true;
+    }
+    return false;
+}
+
+bool TradeDocScreen::Fg_KeyPress(QKeyEvent* key) {
+    if (!isTyped(key) && !isEnter(key)) return false;     // moves of the cursor
+    if (!blnNewDoc && CmdEdit->isEnabled()) return true;  // a saved document is only shown
+    if (isEnter(key)) {
+        moveAfterEnter();
+        return true;
+    }
+    const int row = Fg->Row();
+    const int col = Fg->Col();
+    if (col < 1 || profile().columns[col].kind == ckClosed) return true;
+    if (col > colOf(fName) && !doc_.hasProduct(row)) {
+        MsgBox(QStringLiteral("Please select the product first."), platform::vbInformation,
+               kValidation);
+        Fg->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (guardsRefuse(col)) {
+        Fg->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (key->text() == QLatin1String("'")) return true;
+    if (profile().footer != FooterKind::NetOnly) doc_.footer.editBox = core::kLineChanged;
+    editRow_ = row;
+    editCol_ = col;
+    if (profile().columns[col].kind == ckList)
+        EditCellList(key);
+    else
+        EditCellText(key);
+    return true;
+}
+
+void TradeDocScreen::EditCellText(QKeyEvent* key) {
+    blnKeyEnter = false;
+    const bool numeric = editCol_ != colOf(fCode);
+    using platform::CellKeys;
+    txtGrid->setKeys(!numeric                  ? CellKeys::Any
+                     : profile().signedOpening ? CellKeys::Signed
+                                               : CellKeys::Amount);
+    txtGrid->OpenFor(key);
+    if (numeric) txtGrid->setKeys(CellKeys::Amount);  // inside: digits, "." and "/"
+}
+
+void TradeDocScreen::EditCellList(QKeyEvent* key) {
+    blnKeyEnter = false;
+    if (editCol_ == colOf(fTaxName)) {
+        if (key->key() == Qt::Key_Backspace && Fg->Text().isEmpty()) return;
+        const qint32 taxType = doc_.cell(editRow_, fTaxTypeId).toInt();
+        const int item = taxType > 0 ? cmbPrdTax->findData(taxType) : 0;
+        cmbPrdTax->setCurrentIndex(item >= 0 ? item : 0);
+        platform::PlaceOverCurrentCell(cmbPrdTax, Fg, false);
+        cmbPrdTax->show();
+        cmbPrdTax->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    platform::GridComboEditor* combo = editCol_ == colOf(fName) ? cmbPrd : cmbUnit;
+    if (!combo->OpenFor(key)) return;
+    // The list shows the row's product (unit) chosen when it has one.
+    const Fig idFig = combo == cmbPrd ? fPrdId : fUnitId;
+    const qint64 id = doc_.cell(editRow_, idFig).toLongLong();
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(id > 0 ? combo->findData(id) : -1);
+    combo->setEditText(text);
+    combo->lineEdit()->end(false);
+}
+
+// ---- Commits ------------------------------------------------------------------------------
+
+void TradeDocScreen::txtGrid_Enter() {
+    blnKeyEnter = true;
+    const QString text = txtGrid->text();
+    const int col = editCol_;
+    if (!text.isEmpty() && profile().footer == FooterKind::Charges)
+        doc_.footer.editBox = core::kLineChanged;
+    bool taken = false;
+    if (col != colOf(fCode)) {
+        taken = CommitTyped(doc_, editRow_, col, text, intRateDec);
+    } else {
+        taken = ChkPrdCode(text);
+        if (taken && !text.isEmpty()) doc_.setCellAt(editRow_, col, text);  // as typed
+    }
+    if (!taken && !text.isEmpty()) return;  // the editor keeps its text
+    txtGrid->clear();
+    txtGrid->Close();
+    afterLineChange(editRow_);
+    if (taken && !text.isEmpty()) moveAfterCommit(col);
+}
+
+// The product of the typed code fills the line; an emptied code takes the
+// product away.
+bool TradeDocScreen::ChkPrdCode(const QString& text) {
+    const int row = editRow_;
+    if (text.isEmpty()) {
+        ClearProduct(doc_, row);
+        blnKeyEnter = false;
+        return true;
+    }
+    const qint32 prdId = FindProductByCode(core::ctx().intNewId, text);
+    if (prdId < 1) {
+        MsgBox(QStringLiteral("There is no product with this code!"), platform::vbInformation,
+               kValidation);
+        blnKeyEnter = false;
+        return false;
+    }
+    FillProduct(doc_, row, ReadProductFacts(prdId, lineContext()), FillBy::Code, intRateDec);
+    doc_.appendRowIfLastHasProduct();
+    blnKeyEnter = false;
+    return true;
+}
+
+// The product chosen or typed by name; a name not in the master is
+// refused (the challan and the quotation offer to add it).
+bool TradeDocScreen::commitProductName(const QString& typed, bool writeName) {
+    const int row = editRow_;
+    if (typed.isEmpty()) {
+        ClearProduct(doc_, row);
+        return true;
+    }
+    const qint16 newId = core::ctx().intNewId;
+    const QString name = profile().kind == TradeKind::Quotation ? typed.left(200) : typed;
+    qint32 prdId = FindProductByName(newId, name);
+    if (prdId <= 0) {
+        const QString notFound = QStringLiteral("The following product not found in master.") +
+                                 QLatin1Char('\n') + typed;
+        const bool offersToAdd =
+            profile().kind == TradeKind::Challan || profile().kind == TradeKind::Quotation;
+        if (!offersToAdd) {
+            MsgBox(notFound, platform::vbInformation, QStringLiteral("Informative message"));
+            return false;
+        }
+        if (MsgBox(notFound + QStringLiteral("\n\nDo you want to add in master?"),
+                   platform::vbYesNo + platform::vbQuestion,
+                   QStringLiteral("Confirmation question")) != platform::vbYes)
+            return false;
+        prdId =
+            core::AddNewPrd(typed, newId, core::ctx().intOldId, QLatin1String(platform::db::cnMst));
+        if (prdId <= 0) return false;
+    }
+    ProductFacts facts = ReadProductFacts(prdId, lineContext());
+    const QString shownName = writeName ? typed : doc_.cell(row, fName);
+    facts.name = shownName;
+    FillProduct(doc_, row, facts, FillBy::Name, intRateDec);
+    doc_.appendRowIfLastHasProduct();
+    return true;
+}
+
+void TradeDocScreen::cmbPrd_Enter() {
+    blnKeyEnter = true;
+    if (!commitProductName(cmbPrd->currentText(), true)) return;  // the list stays open
+    const bool filled = doc_.hasProduct(editRow_);
+    cmbPrd->Close();
+    afterLineChange(editRow_);
+    if (!filled) return;
+    if (profile().kind == TradeKind::Challan)
+        moveTo(editRow_, colOf(fQty));
+    else
+        moveTo(editRow_, colOf(fName) + 1);
+}
+
+// The list left without Enter takes what it holds, as Enter would; a name
+// not in the master keeps the list open.
+void TradeDocScreen::cmbPrd_Validate() {
+    if (!commitProductName(cmbPrd->currentText(), true)) {
+        cmbPrd->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cmbPrd->hide();
+    afterLineChange(editRow_);
+    if (profile().kind != TradeKind::Invoice) Fg->setFocus(Qt::OtherFocusReason);
+}
+
+void TradeDocScreen::cmbUnit_Enter() {
+    blnKeyEnter = true;
+    const QString text = cmbUnit->currentText();
+    if (!text.isEmpty()) {
+        const qint32 unitId = FindUnit(text);
+        if (unitId <= 0) {
+            MsgBox(QStringLiteral("The following Unit not found in master.") + QLatin1Char('\n') +
+                       text,
+                   platform::vbInformation, QStringLiteral("Informative message"));
+            return;
+        }
+        doc_.setCell(editRow_, fUnit, text);
+        doc_.setCell(editRow_, fUnitId, QString::number(unitId));
+    } else {
+        doc_.setCell(editRow_, fUnit, QString());
+        doc_.setCell(editRow_, fUnitId, QString());
+    }
+    cmbUnit->Close();
+    ShowLines();
+    if (!text.isEmpty()) moveTo(editRow_, editCol_ + 1);
+}
+
+// A tax type by its name; a text that names none is refused, so that no
+// line keeps a tax name without its id.
+void TradeDocScreen::cmbPrdTax_Enter() {
+    blnKeyEnter = true;
+    const QString text = cmbPrdTax->currentText().trimmed();
+    if (text.isEmpty()) {
+        doc_.setCell(editRow_, fTaxName, QString());
+    } else {
+        const int item = cmbPrdTax->findText(text, Qt::MatchFixedString);
+        if (item < 0) return;  // the list stays open
+        doc_.setCell(editRow_, fTaxName, cmbPrdTax->itemText(item));
+        doc_.setCell(editRow_, fTaxTypeId, cmbPrdTax->itemData(item).toString());
+        doc_.appendRowIfLastHasProduct();
+    }
+    cmbPrdTax->hide();
+    ShowLines();
+    Fg->setFocus(Qt::OtherFocusReason);
+    if (!text.isEmpty()) moveTo(editRow_, editCol_ + 1);
+}
+
+}  // namespace sales::trade
