@@ -249,6 +249,12 @@ double medianCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* 
     }
     setCodeStyle(year.newId, former);
     if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
 // ---- bill save ----
 // The save of a 20-line cash bill (stock, posting, links, incentive rows)
 // against the same rows inserted in one bare transaction: the save must stay
@@ -381,7 +387,6 @@ double medianMs(int runs, Run run) {
     return times[times.size() / 2];
 }
 
-}  // namespace
 // True when the save stays within 3 times of the bare rows.
 bool run(const BuiltYear& year, int runs) {
     QSqlQuery set(db::database(db::cnMst));

@@ -412,10 +412,6 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     void CmdSaveNext_Click();
     PayModeControls payModeControls() override;
     bool blnSaved = false;
-    // The saved bill's stock header, accounts header and link rows.
-    qint32 lngSF1Id = 0;
-    qint32 lngFile1Id = 0;
-    qint64 curMdlDefM1Id = 0, curMdlDefM2Id = 0;
     double dblRoundUp = 0;
     QString strPackedAct;
 
