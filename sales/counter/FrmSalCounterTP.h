@@ -106,6 +106,24 @@ class FrmSalCounterTP : public QWidget {
     // The box being typed in (a box code, or a line changed, or a shown bill).
     int intEditBox() const { return footer_.editBox; }
 
+    // ---- customer ----
+    // The customer master from the New button and from a name typed, the
+    // prescription of the bill's customer, and the export of a transfer.
+    void cmdNewCust_Click();
+    // Opens the customer master with the name as its locked first name;
+    // true when a customer was saved there.
+    bool AddCnt(const QString& name);
+    // Whether a customer of that whole name exists or was just added (sets
+    // lngCNTId).
+    bool FoundInCust(const QString& name);
+    void takeNewCustomer();
+    void cmdOptiInfo_Click();
+    void cmdExport_Click();
+    // Writes the grid's lines into strTfrFile; false after a failure.
+    bool ExportTfr();
+    void connectCustomer();
+    QString strTfrFile;
+
     // ---- Controls ----
     // document
     QLabel* lblDoc = nullptr;
