@@ -14,6 +14,7 @@
 
 #include "counter_fixture.h"
 #include "platform/msgbox.h"
+#include "platform/reports/report_engine.h"
 #include "sales/counter/FrmCNTOpti.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/frmSrchCustOpti.h"
@@ -278,6 +279,27 @@ TEST_F(Optical, SearchListsTheCustomersPrescriptionsOnly) {
     EXPECT_EQ(dates, QStringList({"01/06/2024", "05/06/2024"}));
     EXPECT_EQ(screen.lngOptiId, 5);
     EXPECT_EQ(screen.DTPDate->date(), QDate(2024, 6, 5));
+}
+
+TEST_F(Optical, PrintShowsTheOnePrescription) {
+    db::exec(db::cnCnt,
+             "INSERT INTO CNTOpti (CNTOptiId, CNTId, OptiDate, REDSph, SPId) VALUES "
+             "(5, 20, '2011-01-01', 2, 0), (6, 21, '2011-01-02', 3, 0)");
+    QList<platform::reports::ReportRecord> runs;
+    platform::reports::setReportWatcher(
+        [&](const platform::reports::ReportRecord& r) { runs.append(r); });
+    FrmCNTOpti screen;
+    screen.Form_Load();
+    screen.lngOptiId = 5;
+    screen.cmdPrnt->setEnabled(true);
+    screen.cmdPrnt_Click();
+    platform::reports::setReportWatcher({});
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
+    EXPECT_TRUE(runs[0].run.templatePath.endsWith("rptCNTOpti.rpt"));
+    ASSERT_EQ(runs[0].rendered.rows.size(), 1);
+    EXPECT_EQ(runs[0].rendered.rows[0].value("CustName").toString(), "Ram K Das");
+    EXPECT_TRUE(runs[0].rendered.html.contains("2.00"));
 }
 
 }  // namespace
