@@ -302,4 +302,20 @@ TEST_F(Optical, PrintShowsTheOnePrescription) {
     EXPECT_TRUE(runs[0].rendered.html.contains("2.00"));
 }
 
+TEST_F(Optical, AWindowClosedWithItsUnsavedBillsPrescriptionDeletesIt) {
+    FrmSalCounterTP& w = open(1);
+    chooseCustomer(w, 20);
+    FrmCNTOpti::setResponder([this](FrmCNTOpti& s) {
+        s.cmdNew_Click();
+        fillEyes(s, "1");
+        boxes.answer(platform::vbOK);
+        s.cmdSave_Click();
+        s.cmdClose_Click();
+    });
+    w.cmdOptiInfo->click();
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTOpti").toInt(), 1);
+    w.close();
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTOpti").toInt(), 0);
+}
+
 }  // namespace
