@@ -84,6 +84,10 @@ struct WorkingContext {
     // The products ticked in the multiple product selection, their ids
     // joined by ","; empty when none was chosen.
     QString strSelPrdIds;
+
+    // The customer the customer master saved last (any screen); 0 until one
+    // is saved.
+    qint32 lngNewCntId = 0;
 };
 
 WorkingContext& ctx();

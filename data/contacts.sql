@@ -124,3 +124,72 @@ CREATE TABLE CNTOpti (
 );
 CREATE INDEX CNTOpti_CNTId ON CNTOpti (CNTId);
 CREATE INDEX CNTOpti_SPId ON CNTOpti (SPId);
+
+-- The kinds of a contact, one row per kind it has (CNTTypeId names a
+-- CNTType row). The customer master writes them anew at every save.
+CREATE TABLE CNTTypeDet (
+    CNTTypeDetId INTEGER PRIMARY KEY,
+    CNTId INTEGER,
+    CNTTypeId SMALLINT
+);
+CREATE INDEX CNTTypeDet_CNTId ON CNTTypeDet (CNTId);
+
+-- Extra values of a contact, by extra field (ExtId); the product extra-field
+-- master refuses to delete a field a contact still uses. Nothing in the
+-- program reads more of a contact's details than these side tables name; the
+-- customer master clears a contact's rows at every save.
+CREATE TABLE CNTExt (
+    CNTId INTEGER,
+    ExtId INTEGER
+);
+CREATE INDEX CNTExt_CNTId ON CNTExt (CNTId);
+CREATE INDEX CNTExt_ExtId ON CNTExt (ExtId);
+
+-- Business details of a contact.
+CREATE TABLE CNTBiz (
+    CNTId INTEGER,
+    BizDesig VARCHAR(50)
+);
+CREATE INDEX CNTBiz_CNTId ON CNTBiz (CNTId);
+
+-- Family members of a contact.
+CREATE TABLE CNTFmly (
+    CNTId INTEGER
+);
+CREATE INDEX CNTFmly_CNTId ON CNTFmly (CNTId);
+
+-- Contacts related to a contact (CNTId1).
+CREATE TABLE CNTRelCNT (
+    CNTId1 INTEGER
+);
+CREATE INDEX CNTRelCNT_CNTId1 ON CNTRelCNT (CNTId1);
+
+-- The kinds of contact, the professions and the kinds of address that the
+-- customer master offers. The program never writes them; these come with
+-- the contacts database.
+CREATE TABLE CNTType (
+    CNTTypeId SMALLINT PRIMARY KEY,
+    CNTName VARCHAR(50)
+);
+INSERT INTO CNTType VALUES (1, 'Customer');
+INSERT INTO CNTType VALUES (2, 'Supplier');
+INSERT INTO CNTType VALUES (3, 'Employee');
+INSERT INTO CNTType VALUES (4, 'Friend');
+
+CREATE TABLE ProfnMst (
+    ProfnId INTEGER PRIMARY KEY,
+    ProfnName VARCHAR(50)
+);
+INSERT INTO ProfnMst VALUES (1, 'Business');
+INSERT INTO ProfnMst VALUES (2, 'Service');
+INSERT INTO ProfnMst VALUES (3, 'Doctor');
+INSERT INTO ProfnMst VALUES (4, 'Teacher');
+INSERT INTO ProfnMst VALUES (5, 'Student');
+
+CREATE TABLE AddMst (
+    AddId SMALLINT PRIMARY KEY,
+    AddName VARCHAR(50)
+);
+INSERT INTO AddMst VALUES (1, 'Residence');
+INSERT INTO AddMst VALUES (2, 'Office');
+INSERT INTO AddMst VALUES (3, 'Shop');

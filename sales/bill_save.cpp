@@ -1,4 +1,5 @@
 #include "sales/bill_save.h"
+#include "sales/optical_records.h"
 
 #include <QTime>
 #include <QVariant>
@@ -617,11 +618,7 @@ void writeAfterCommit(const SaveState& s) {
     WriteCodeRates(s.codeRates);
     if (s.rules.upGenRate == 1) WriteGeneralRates(s.bill.lines, s.bill.docDate);
     if (s.bill.optiId > 0 && db::isOpen(QLatin1String(db::cnCnt))) {
-        const db::Result r = db::inTransaction(QLatin1String(db::cnCnt), [&] {
-            return Run(QLatin1String(db::cnCnt),
-                       QStringLiteral("Update CNTOpti set SPId = ? where CNTOptiId = ?"),
-                       {s.keys.spId, s.bill.optiId});
-        });
+        const db::Result r = StampPrescription(s.bill.optiId, s.keys.spId);
         if (!r) savingBox(r.error());
     }
 }

@@ -324,13 +324,5 @@ db::Result PostRFS(const ReturnToPost& in, BillWiseStep& billWise, PostedReturn*
     return linkBothWays(in, *out);
 }
 
-bool IsCustomerName(const QString& name) {
-    return core::NumVal(core::GetScalar(
-               QLatin1String(db::cnCnt),
-               QStringLiteral("Select count(*) from CNTMst where upper(trim(replace(trim(coalesce("
-                              "FName, '')) || ' ' || trim(coalesce(MName, '')) || ' ' || "
-                              "trim(coalesce(LName, '')), '  ', ' '))) = ?"),
-               {name.trimmed().toUpper()})) > 0;
-}
 
 }  // namespace sales

@@ -38,8 +38,4 @@ struct PostedReturn {
 platform::db::Result PostRFS(const ReturnToPost& in, BillWiseStep& billWise, PostedReturn* out,
                              int* stage);
 
-// Whether a customer of the contacts bears the name, its first, middle and
-// last names joined by single blanks (any case, blanks around aside).
-bool IsCustomerName(const QString& name);
-
 }  // namespace sales

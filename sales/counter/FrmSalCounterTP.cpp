@@ -384,6 +384,7 @@ void FrmSalCounterTP::connectHandlers() {
     connectParty();
     connectSave();
     connectPrintEdit();
+    connectCustomer();
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalCounterTP::CmdCancel_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalCounterTP::CmdClose_Click);
     connect(CmdNew, &QPushButton::clicked, this, &FrmSalCounterTP::CmdNew_Click);

@@ -123,6 +123,23 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     qint16 newCustomerAdded() const override;
     QString newCustomerName() const override;
     void connectReturn();
+    // ---- customer ----
+    // The customer master from the New button and from a name typed, the
+    // prescription of the bill's customer, and the export of a transfer.
+    void cmdNewCust_Click();
+    // Opens the customer master with the name as its locked first name;
+    // true when a customer was saved there.
+    bool AddCnt(const QString& name);
+    // Whether a customer of that whole name exists or was just added (sets
+    // lngCNTId).
+    bool FoundInCust(const QString& name);
+    void takeNewCustomer();
+    void cmdOptiInfo_Click();
+    void cmdExport_Click();
+    // Writes the grid's lines into strTfrFile; false after a failure.
+    bool ExportTfr();
+    void connectCustomer();
+    QString strTfrFile;
 
     // ---- Controls ----
     // document

@@ -106,9 +106,7 @@ bool FrmSalCounterTP::CmbParty_Validate() {
     if (MsgBox(QStringLiteral("Name not found!\nDo you want to add this entry?"),
                platform::vbQuestion + platform::vbYesNo) != platform::vbYes)
         return false;
-    // The customer master is not there yet: the entry acts as a master closed
-    // without saving.
-    intNewCust = 0;
+    if (AddCnt(text.trimmed().toUpper())) return true;
     restoreWalkIn();
     return false;
 }

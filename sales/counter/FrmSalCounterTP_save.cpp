@@ -90,10 +90,11 @@ bool FrmSalCounterTP::saveBill() {
     return blnSaved;
 }
 
-// Goods brought back are posted for a customer of the contacts; without one
-// nothing is saved and the bill stays.
+// Goods brought back are posted for a customer of the contacts (the master
+// is offered for a name not found); without one nothing is saved and the
+// bill stays.
 bool FrmSalCounterTP::returnCustomerFound() {
-    if (lngRFSId <= 0 || !IsVisitedChild || IsCustomerName(CmbParty->currentText())) return true;
+    if (lngRFSId <= 0 || !IsVisitedChild || FoundInCust(CmbParty->currentText())) return true;
     MsgBox(QStringLiteral("The selected party name not found in customer data."),
            platform::vbInformation, QStringLiteral("INformative message"));
     return false;

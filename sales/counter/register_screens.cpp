@@ -1,6 +1,7 @@
 #include "sales/counter/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmSalCounterTP.h"
 
 namespace sales::counter {
@@ -11,6 +12,10 @@ void RegisterScreens() {
         QStringLiteral("FrmSalCounterTP"),
         [](const core::ScreenRequest& request) { return new FrmSalCounterTP(request.intDecide); },
         true);
+    // The customer master opened alone (without a counter window): it stays
+    // open for the next customer after each save.
+    core::RegisterScreen(QStringLiteral("FrmCNTMst"),
+                         [](const core::ScreenRequest&) { return new FrmCNTMst; });
 }
 
 }  // namespace sales::counter

@@ -110,7 +110,7 @@ class DataScripts : public ::testing::Test {
 
 TEST_F(DataScripts, EveryShippedDatabaseIsMade) {
     const auto shipped = files::shippedDatabases();
-    ASSERT_EQ(shipped.size(), 14);
+    ASSERT_EQ(shipped.size(), 15);
     for (const auto& database : shipped)
         EXPECT_TRUE(QFileInfo::exists(folder.file(database.fileName)))
             << database.fileName.toStdString();

@@ -14,6 +14,7 @@
 #include "counter_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
+#include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/register_screens.h"
 #include "support/box_recorder.h"
@@ -65,9 +66,13 @@ TEST_F(CounterParty, ATypedNameIsFoundWithoutBlanksOnly) {
     EXPECT_EQ(boxes.last().prompt, "Name not found!\nDo you want to add this entry?");
     EXPECT_EQ(w.CmbParty->currentText(), "Ram K  Das");  // No keeps the text and the focus
 
+    // Yes opens the customer master, closed here without saving.
+    sales::counter::FrmCNTMst::setResponder(
+        [](sales::counter::FrmCNTMst& master) { master.cmdClose_Click(); });
     boxes.answer(platform::vbYes);
     EXPECT_FALSE(w.CmbParty_Validate());
-    EXPECT_EQ(w.CmbParty->currentText(), "Walk In");  // no customer saved yet
+    sales::counter::FrmCNTMst::setResponder({});
+    EXPECT_EQ(w.CmbParty->currentText(), "Walk In");  // no customer saved
 }
 
 TEST_F(CounterParty, CustomerCodeNeedsAnAccountAndAddsAMissingOne) {

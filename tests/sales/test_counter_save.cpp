@@ -12,6 +12,7 @@
 
 #include "counter_fixture.h"
 #include "platform/ui/flexgrid.h"
+#include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/frmPayMode.h"
 #include "support/box_recorder.h"
@@ -132,8 +133,15 @@ TEST_F(CounterSave, GoodsBroughtBackByANonCustomerSaveNothing) {
     w.IsVisitedChild = true;
     w.CmbParty->setCurrentIndex(-1);
     w.CmbParty->setEditText("Nobody Known");
+    bool masterOffered = false;
+    sales::counter::FrmCNTMst::setResponder([&](sales::counter::FrmCNTMst& m) {
+        masterOffered = true;
+        m.cmdClose_Click();
+    });
     boxes.answer(platform::vbOK);
     w.CmdSave->click();
+    sales::counter::FrmCNTMst::setResponder({});
+    EXPECT_TRUE(masterOffered);
     EXPECT_EQ(boxes.last().prompt, "The selected party name not found in customer data.");
     EXPECT_EQ(boxes.last().title, "INformative message");
     EXPECT_EQ(bills(), 0);

@@ -1,0 +1,120 @@
+// The customer master opened from a counter window: the New button, a typed
+// name that is not found, and a customer found by whole name.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "counter_fixture.h"
+#include "platform/msgbox.h"
+#include "platform/ui/tags.h"
+#include "sales/counter/FrmCNTMst.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "support/box_recorder.h"
+
+namespace {
+
+using namespace counter_testing;
+using sales::counter::FrmCNTMst;
+using sales::counter::FrmSalCounterTP;
+
+class CounterCustomer : public OneCounterWindow {
+  protected:
+    void TearDown() override {
+        FrmCNTMst::setResponder({});
+        OneCounterWindow::TearDown();
+    }
+
+    // The user fills the master and saves, answering "Record Saved.".
+    void saveInMaster(const QString& first, const QString& middle, const QString& last) {
+        FrmCNTMst::setResponder([=, this](FrmCNTMst& m) {
+            m.cmdNew_Click();
+            if (!m.txtFName->isReadOnly()) m.txtFName->setText(first);
+            m.txtMName->setText(middle);
+            m.txtLName->setText(last);
+            m.lstCNTType->item(0)->setSelected(true);
+            boxes.answer(platform::vbOK);
+            m.cmdSave_Click();
+        });
+    }
+
+    testing_support::BoxRecorder boxes;
+};
+
+TEST_F(CounterCustomer, NewButtonSavesTheCustomerForThisWindow) {
+    FrmSalCounterTP& w = open(1);
+    saveInMaster("Ram", "K", "Das");
+    w.cmdNewCust->click();
+    EXPECT_EQ(boxes.last().prompt, "Record Saved.");
+    EXPECT_EQ(w.intNewCust, 1);
+    EXPECT_EQ(w.strNewCust, "RamKDas");
+    EXPECT_EQ(w.lngCNTId, 10);
+    EXPECT_EQ(core::ctx().lngNewCntId, 10);
+    EXPECT_EQ(platform::Tag(w.TxtParty), "10");
+    EXPECT_GE(w.CmbParty->findData(10), 0);  // the list was filled again
+    EXPECT_EQ(w.CmbParty->currentText(), "Ram K Das");
+    EXPECT_EQ(w.windowTitle(), "Bill of Ram K Das");
+}
+
+TEST_F(CounterCustomer, ClosingTheMasterChangesNothing) {
+    FrmSalCounterTP& w = open(1);
+    FrmCNTMst::setResponder([](FrmCNTMst& m) { m.cmdClose_Click(); });
+    w.cmdNewCust->click();
+    EXPECT_EQ(w.intNewCust, 0);
+    EXPECT_EQ(platform::Tag(w.TxtParty), "9");
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTMst").toInt(), 1);
+}
+
+TEST_F(CounterCustomer, ANameNotFoundIsAddedWithTheNameLocked) {
+    FrmSalCounterTP& w = open(1);
+    QString offered;
+    bool locked = false;
+    FrmCNTMst::setResponder([&](FrmCNTMst& m) {
+        offered = m.txtFName->text();
+        locked = m.txtFName->isReadOnly() && m.txtLName->isReadOnly();
+        m.cmdNew_Click();
+        m.lstCNTType->item(0)->setSelected(true);
+        boxes.answer(platform::vbOK);
+        m.cmdSave_Click();
+    });
+    w.CmbParty->setCurrentIndex(-1);
+    w.CmbParty->setEditText(" Hari Om ");
+    boxes.answer(platform::vbYes);
+    EXPECT_TRUE(w.CmbParty_Validate());
+    EXPECT_EQ(boxes.boxes().first().prompt, "Name not found!\nDo you want to add this entry?");
+    EXPECT_EQ(offered, "HARI OM");
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(w.CmbParty->currentText(), "HARI OM");
+    EXPECT_EQ(w.windowTitle(), "Bill of HARI OM");
+    EXPECT_EQ(w.document().header.cntId, 10);
+
+    // Typed again as it was entered, the customer is found.
+    w.CmbParty->setCurrentIndex(-1);
+    w.CmbParty->setEditText("hari om");
+    EXPECT_TRUE(w.CmbParty_Validate());
+    EXPECT_EQ(platform::Tag(w.TxtParty), "10");
+}
+
+TEST_F(CounterCustomer, FoundInCustMatchesTheWholeNameStoredInTheFirstName) {
+    db::exec(db::cnCnt,
+             "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName) VALUES "
+             "(20, 1, 'A', 'RAM K DAS', '', ''), (21, 1, 'B', 'Ram', 'K', 'Das')");
+    FrmSalCounterTP& w = open(1);
+    EXPECT_TRUE(w.FoundInCust("Ram K Das"));
+    EXPECT_EQ(w.lngCNTId, 20);
+
+    db::exec(db::cnCnt, "DELETE FROM CNTMst WHERE CNTId = 20");
+    QString offered;
+    FrmCNTMst::setResponder([&](FrmCNTMst& m) {
+        offered = m.txtFName->text();
+        m.cmdClose_Click();
+    });
+    EXPECT_FALSE(w.FoundInCust("Ram K Das"));  // not the one split over three names
+    EXPECT_EQ(offered, "Ram K Das");
+    EXPECT_EQ(w.lngCNTId, 0);
+}
+
+}  // namespace
