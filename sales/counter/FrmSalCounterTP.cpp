@@ -381,6 +381,7 @@ void FrmSalCounterTP::buildButtons() {
 void FrmSalCounterTP::connectHandlers() {
     connectFooter();
     connectParty();
+    connectScan();
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalCounterTP::CmdCancel_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalCounterTP::CmdClose_Click);
     connect(CmdNew, &QPushButton::clicked, this, &FrmSalCounterTP::CmdNew_Click);
