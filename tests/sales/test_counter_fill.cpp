@@ -234,4 +234,39 @@ TEST_F(CounterFill, AQuotationRateOfThePartyOnACreditInvoice) {
     EXPECT_EQ(cell(w, 1, colAmount), "7.60");
 }
 
+TEST_F(CounterFill, LeavingTheEditorChecksTheName) {
+    const qint32 tea = product("TEA");
+    batch("TEA1", tea, "TEA", {.salRate = 20});
+    FrmSalCounterTP& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Fg->setRow(1);
+    w.Fg->setCol(colPrdName);
+    w.Fg->setFocus();
+    QTest::keyClicks(w.Fg, "t");
+    w.cmbPrd->setEditText("tea");
+    w.txtRmk->setFocus();  // not confirmed with Enter: leaving fills the line
+    EXPECT_EQ(cell(w, 1, colPrdId), QString::number(tea));
+    EXPECT_TRUE(w.cmbPrd->isHidden());
+
+    boxes.answer(platform::vbNo);
+    w.Fg->setRow(2);
+    w.Fg->setCol(colPrdName);
+    w.Fg->setFocus();
+    QTest::keyClicks(w.Fg, "x");
+    w.cmbPrd->setEditText("NOSUCH");
+    w.txtRmk->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.last().title, "Confirmation question");
+    EXPECT_TRUE(w.cmbPrd->hasFocus());
+    EXPECT_EQ(w.cmbPrd->currentText(), "NOSUCH");
+
+    // An empty name left on a line that is not the last removes the line.
+    w.cmbPrd->setEditText("");
+    w.Fg->setRow(1);
+    w.txtRmk->setFocus();
+    EXPECT_EQ(w.Fg->Rows(), 2);
+    EXPECT_EQ(cell(w, 1, colPrdId), "");
+}
+
 }  // namespace
