@@ -60,6 +60,15 @@ void validatingBox(const db::Result& result) {
     if (!result) validatingBox(result.error().number, result.error().description);
 }
 
+// The box of a failed step of the fill and of the product editor: the
+// step's tag, the description, number and source; the routine goes on.
+void stepBox(const QString& tag, const db::Result& result) {
+    if (result) return;
+    MsgBox(tag + result.error().description + QLatin1Char(' ') +
+               QString::number(result.error().number) + QLatin1Char(' ') + result.error().source,
+           platform::vbExclamation, QStringLiteral("Informative message"));
+}
+
 void divisionByZeroBox(const Divided& divided) {
     if (divided.byZero) validatingBox(11, QStringLiteral("Division by zero"));
 }
@@ -110,7 +119,9 @@ void FrmSalCounterTP::connectScan() {
             refocusPrd_ = false;
             return false;
         }
-        if (e->type() != QEvent::FocusOut || closingPrd_ || cmbPrd->isHidden()) return false;
+        if (e->type() != QEvent::FocusOut || closingPrd_ || cmbPrd->isHidden() ||
+            validationSkipped())
+            return false;
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         if (cmbPrd_Validate()) return false;
@@ -561,11 +572,11 @@ void FrmSalCounterTP::DispPrdInfo() {
     const LineRequest request = lineRequest();
     db::Result read;
     const std::optional<CodeBatch> batch = LatestBatchOfProduct(lngPrdId, ctx().intNewId, &read);
-    validatingBox(read);
+    stepBox(QStringLiteral("(Display product info) "), read);
     BillLine line = gridLine(row);
     if (batch) {
         const BatchFill fill = LookUpBatchFill(*batch, request, &read);
-        validatingBox(read);
+        stepBox(QStringLiteral("(Display product info) "), read);
         WriteBatchIdentity(line, *batch, batch->retlCode, fill.stock);
         WriteBatchRates(line, fill, settings_.intTaxSys);
         putGridLine(row, line);
@@ -579,7 +590,7 @@ void FrmSalCounterTP::DispPrdInfo() {
         return;
     }
     const MasterFill fill = LookUpMasterFill(lngPrdId, request, &read);
-    validatingBox(read);
+    stepBox(QStringLiteral("(Display product info) "), read);
     line.set(Fg->Col(), cmbPrd->currentText());
     line.set(colPrdId, QString::number(lngPrdId));
     WriteMasterFill(line, fill, settings_.intTaxSys);
@@ -668,7 +679,10 @@ void FrmSalCounterTP::cmbPrd_Enter() {
     }
     db::Result read;
     lngPrdId = FindProductNamed(name, ctx().intNewId, &read);
-    validatingBox(read);
+    if (!read) {
+        stepBox(QStringLiteral("(Prod 1) "), read);
+        return;
+    }
     if (lngPrdId == 0 && !addNamedProduct(name)) return;
     if (!ChkPrdStock()) return;
     DispPrdInfo();
@@ -689,7 +703,7 @@ bool FrmSalCounterTP::cmbPrd_Validate() {
     }
     db::Result read;
     lngPrdId = FindProductNamed(name, ctx().intNewId, &read);
-    validatingBox(read);
+    stepBox(QStringLiteral("(Prod Val-1) "), read);
     if (lngPrdId == 0) {
         if (!addNamedProduct(name)) return false;
         if (!ChkPrdStock()) return true;
