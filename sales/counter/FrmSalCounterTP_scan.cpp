@@ -77,6 +77,15 @@ double typedValue(const QLineEdit* editor) {
     return platform::vb::Val(editor->text());
 }
 
+// The Right key on the grid: the next column shown, if any.
+void moveToNextShownCol(platform::FlexGrid* grid) {
+    for (int next = grid->Col() + 1; next < grid->Cols(); ++next)
+        if (grid->ColWidth(next) > 0) {
+            grid->setCol(next);
+            return;
+        }
+}
+
 // The batch chooser reads the typed code and answers with the chosen CDId.
 class CodeSelAnswer : public products::search::CodeSelCaller {
   public:
@@ -162,6 +171,7 @@ void FrmSalCounterTP::txtGrid_Enter() {
         Fg->setTextMatrix(row, col, PlainNumber(value));
     else if (col != colRate || rateType() == 1)  // other rate types keep their own rate
         Fg->setTextMatrix(row, col, core::FmtAmt(value, 2));
+    putGridLine(row, gridLine(row));
     txtGrid->clear();
     txtGrid->Close();
     moveAfterEntry(col);
@@ -171,16 +181,9 @@ void FrmSalCounterTP::txtGrid_Enter() {
 // column when the company asks so and there is no commission to enter;
 // otherwise it moves right.
 void FrmSalCounterTP::moveAfterEntry(int col) {
-    auto moveRight = [this] {
-        for (int next = Fg->Col() + 1; next < Fg->Cols(); ++next)
-            if (Fg->ColWidth(next) > 0) {
-                Fg->setCol(next);
-                return;
-            }
-    };
     const bool lineEnd = col == colRetlCode || col == colRate || col == colAmount;
     if (!lineEnd || Fg->ColWidth(colCommCode) > 0) {
-        moveRight();
+        moveToNextShownCol(Fg);
         return;
     }
     if (settings_.strCurMove == QLatin1String("0")) {
@@ -193,7 +196,7 @@ void FrmSalCounterTP::moveAfterEntry(int col) {
         return;
     }
     Fg->setCol(col + 1);
-    moveRight();
+    moveToNextShownCol(Fg);
 }
 
 bool FrmSalCounterTP::ChkGridCell(int col) {
@@ -659,11 +662,7 @@ void FrmSalCounterTP::closeProductEditor() {
     cmbPrd->Close();
     closingPrd_ = false;
     Fg->setFocus();
-    for (int next = Fg->Col() + 1; next < Fg->Cols(); ++next)
-        if (Fg->ColWidth(next) > 0) {
-            Fg->setCol(next);
-            break;
-        }
+    moveToNextShownCol(Fg);
 }
 
 void FrmSalCounterTP::cmbPrd_Enter() {
