@@ -128,7 +128,8 @@ void FrmSalCounterTP::connectScan() {
             refocusPrd_ = false;
             return false;
         }
-        if (e->type() != QEvent::FocusOut || closingPrd_ || cmbPrd->isHidden() ||
+        // Nothing is checked while the window closes or for Cancel and Close.
+        if (e->type() != QEvent::FocusOut || closingPrd_ || unloaded_ || cmbPrd->isHidden() ||
             validationSkipped())
             return false;
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
