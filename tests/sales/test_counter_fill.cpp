@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "core/product_creation.h"
 #include "sales/product_fill.h"
@@ -267,6 +268,21 @@ TEST_F(CounterFill, LeavingTheEditorChecksTheName) {
     w.txtRmk->setFocus();
     EXPECT_EQ(w.Fg->Rows(), 2);
     EXPECT_EQ(cell(w, 1, colPrdId), "");
+}
+
+TEST_F(CounterFill, CancelOverAnUnknownNameAsksNothing) {
+    FrmSalCounterTP& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Fg->setRow(1);
+    w.Fg->setCol(colPrdName);
+    w.Fg->setFocus();
+    QTest::keyClicks(w.Fg, "n");
+    w.cmbPrd->setEditText("NOSUCH");
+    ASSERT_TRUE(w.cmbPrd->hasFocus());
+    w.CmdCancel->setFocus();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(w.cmbPrd->isHidden());
 }
 
 }  // namespace
