@@ -733,3 +733,7 @@ CREATE TABLE PrdIncen (
 );
 CREATE INDEX PrdIncen_NewId_Groups ON PrdIncen (NewId, PrdGrpMnId, PrdGrpId);
 CREATE INDEX PrdIncen_PrdId ON PrdIncen (PrdId);
+
+-- Products are found by their name as typed at the counter: letter case and
+-- blanks around it aside.
+CREATE INDEX PrdMst_NameKey ON PrdMst (upper(trim(PrdName)));

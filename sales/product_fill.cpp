@@ -137,11 +137,13 @@ std::optional<QuotationRate> FindQuotationRate(qint32 prdId, qint32 actId, const
 }
 
 qint32 FindProductNamed(const QString& name, qint16 newId, db::Result* result) {
+    // The name's own index serves the look-up, not the company's: a masters
+    // file holds one company.
     db::Result ok;
     const QVariantList row = firstRow(
         db::cnMst,
         QStringLiteral(
-            "SELECT PrdId FROM PrdMst WHERE NewId = ? AND Trim(Ucase(PrdName)) = Trim(Ucase(?))"),
+            "SELECT PrdId FROM PrdMst WHERE +NewId = ? AND upper(trim(PrdName)) = upper(trim(?))"),
         {newId, name}, &ok);
     db::passOn(result, ok);
     return static_cast<qint32>(core::NumVal(row.value(0)));
