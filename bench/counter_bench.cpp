@@ -12,6 +12,11 @@
 // --runs sets how many windows are opened (15); --small builds a small year.
 // The exit status is 0 when the median opening of each window stays under
 // 300 ms.
+//
+// Then the scan: the year's purchases leave their codes (and a few schemes),
+// and codes are typed into a cash bill's code column with Enter until each
+// line shows its product, rate, scheme discount, tax and stock. The exit
+// status also needs the median scan under 10 ms.
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +29,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "core/clock.h"
@@ -34,6 +40,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
+#include "sales/bill_document.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/returns/FrmRFS.h"
 #include "sales/returns/register_screens.h"
@@ -185,6 +192,73 @@ double medianReturnOpening(QApplication& app, int runs) {
     std::printf("return window: %d products listed\n", products);
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// ---- scan ----
+
+constexpr double kScanLimitMs = 10.0;
+constexpr int kScansPerBill = 10;
+
+// Tax from the rate master (NewRes1 25), the latest batch of a code without
+// asking (NewRes2 29), a line per scan (35) and the cursor on the next
+// line's code after each (36).
+db::Result setScanOptions(const BuiltYear& year) {
+    QString newRes1(60, QLatin1Char('0')), newRes2(60, QLatin1Char('0'));
+    newRes1[24] = QLatin1Char('1');
+    newRes2[28] = newRes2[34] = QLatin1Char('1');
+    return db::exec(db::cnSys,
+                    QStringLiteral("UPDATE NewMst SET NewRes1 = ?, NewRes2 = ? WHERE NewId = ?"),
+                    {newRes1, newRes2, year.newId});
+}
+
+// Codes spread over the year's batches, the scheme product's first.
+QStringList codesToScan(const BuiltYear& year, int count) {
+    QStringList codes;
+    QSqlQuery q(db::database(db::cnCD));
+    q.prepare(QStringLiteral("SELECT RetlCode FROM CDMst WHERE PrdId = ? LIMIT 1"));
+    q.addBindValue(year.firstPrdId);
+    if (q.exec() && q.next()) codes << q.value(0).toString();
+    const int rows =
+        q.exec(QStringLiteral("SELECT count(*) FROM CDMst")) && q.next() ? q.value(0).toInt() : 0;
+    const int step = std::max(1, rows / std::max(1, count));
+    q.prepare(QStringLiteral("SELECT RetlCode FROM CDMst WHERE CDId % ? = 0 LIMIT ?"));
+    q.addBindValue(step);
+    q.addBindValue(count);
+    if (q.exec())
+        while (q.next() && codes.size() < count) codes << q.value(0).toString();
+    return codes;
+}
+
+// The median time from the first key of a code to its filled line.
+double medianScan(QApplication& app, const QStringList& codes, int* filled) {
+    using sales::counter::FrmSalCounterTP;
+    std::vector<double> times;
+    *filled = 0;
+    std::unique_ptr<FrmSalCounterTP> window;
+    for (int i = 0; i < codes.size(); ++i) {
+        if (i % kScansPerBill == 0) {
+            window = std::make_unique<FrmSalCounterTP>(1);
+            window->Fg->setColWidth(sales::colCommCode, 0);
+            window->show();
+            app.processEvents();
+        }
+        FrmSalCounterTP& w = *window;
+        const int row = w.Fg->Rows() - 1;
+        w.Fg->setRow(row);
+        w.Fg->setCol(sales::colRetlCode);
+        w.Fg->setFocus();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClicks(w.Fg, codes[i].left(1));
+        QTest::keyClicks(w.txtGrid, codes[i].mid(1));
+        QTest::keyClick(w.txtGrid, Qt::Key_Return);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        if (!w.Fg->TextMatrix(row, sales::colPrdId).isEmpty() &&
+            !w.Fg->TextMatrix(row, sales::colAmount).isEmpty())
+            ++*filled;
+    }
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
 }
 
 }  // namespace
@@ -476,5 +550,18 @@ int main(int argc, char** argv) {
     std::printf("return window, new cash bill to first new return: %s\n",
                 qPrintable(report(returns)));
     allWithin = allWithin && returns < kLimitMs;
+    if (testing_support::GiveYearRetailCodes(year) < 0 ||
+        testing_support::GiveYearSchemes(year) < 0 || !setScanOptions(year)) {
+        std::fprintf(stderr, "cannot give the year its codes and schemes\n");
+        return 2;
+    }
+    const QStringList codes = codesToScan(year, std::max(40, options.runs * 4));
+    int scanFilled = 0;
+    const double scan = medianScan(app, codes, &scanFilled);
+    std::printf(
+        "scan, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
+        "(limit %.0f ms)\n",
+        scanFilled, static_cast<int>(codes.size()), scan, kScanLimitMs);
+    allWithin = allWithin && scan < kScanLimitMs && scanFilled == codes.size();
     return allWithin ? 0 : 1;
 }

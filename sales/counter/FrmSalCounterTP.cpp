@@ -385,6 +385,7 @@ void FrmSalCounterTP::connectHandlers() {
     connectSave();
     connectPrintEdit();
     connectCustomer();
+    connectScan();
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalCounterTP::CmdCancel_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalCounterTP::CmdClose_Click);
     connect(CmdNew, &QPushButton::clicked, this, &FrmSalCounterTP::CmdNew_Click);

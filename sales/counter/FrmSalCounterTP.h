@@ -15,6 +15,7 @@
 #include "sales/counter_settings.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/return_opener.h"
+#include "sales/product_fill.h"
 
 class QCheckBox;
 class QComboBox;
@@ -441,6 +442,54 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     bool billChecked();
     BillToSave billOnScreen() const;
     void showSaved(const SaveOutcome& outcome);
+    // ---- scan ----
+  public:
+    // The check of a typed value for its grid column before the cell takes
+    // it; true when accepted (and for columns without a check).
+    bool ChkGridCell(int col);
+    // A code typed or scanned into the code column: fills a line from its
+    // batch or adds one to the earlier line that holds it.
+    bool ChkBarCode();
+    // Fills the current line for the product lngPrdId (chosen by name).
+    void DispPrdInfo();
+    qint32 lngPrdId = 0;
+    bool blnCommitted = false;
+    bool blnSkipEntry = false;
+
+  private:
+    void connectScan();
+    void txtGrid_Enter();
+    void moveAfterEntry(int col);
+    bool ChkQty();
+    bool ChkMRP();
+    bool ChkRate();
+    bool ChkDiscRate();
+    bool ChkDiscVal();
+    bool ChkTaxRate();
+    bool ChkTaxVal();
+    bool ChkSalMan();
+    bool ChkAmount();
+    bool addOneToScanned(int matched, int row);
+    int earlierLineOfCode(int row, const QString& code) const;
+    bool chooseBatch(const QString& code, CodeBatch* batch);
+    bool checksStock() const;
+    bool stockAllows(double qty, double stock, const QString& title);
+    BillLine gridLine(int row) const;
+    void putGridLine(int row, const BillLine& line);
+    LineRequest lineRequest() const;
+    int rateType() const;
+    void showLastItem(int row);
+    void warnRateAboveMRP(int row);
+    void keepEmptyLastLine();
+    void GetInfoFromSetting();
+    void cmbPrd_Enter();
+    bool cmbPrd_Validate();
+    void cmbPrd_GotFocus();
+    bool ChkPrdStock();
+    bool addNamedProduct(const QString& name);
+    void closeProductEditor();
+    bool closingPrd_ = false;
+    bool refocusPrd_ = false;
 };
 
 }  // namespace sales::counter

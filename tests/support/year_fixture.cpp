@@ -1019,3 +1019,104 @@ PaymentAccounts SetPaymentAccounts(qint16 newId, const QDate& from) {
 }
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+// ---- retail codes and schemes ----
+
+namespace {
+
+int countRows(const QString& cn, const QString& sql) {
+    QSqlQuery q(db::database(cn));
+    return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+}
+
+}  // namespace
+
+int GiveYearRetailCodes(const BuiltYear& year) {
+    db::PrivateConnection codes(CompanyFixture::companyFile(QStringLiteral("C"), year.newId));
+    db::PrivateConnection masters(CompanyFixture::companyFile(QStringLiteral("M"), year.newId));
+    db::PrivateConnection yearFile(CompanyFixture::yearFile(year.newId, year.oldId));
+    if (!codes.isOpen() || !masters.isOpen() || !yearFile.isOpen()) return -1;
+    const int held = countRows(codes.name(), QStringLiteral("SELECT count(*) FROM CDMst"));
+    if (held != 0) return held < 0 ? -1 : 0;
+
+    std::map<qint32, QString> names;
+    QSqlQuery products(db::database(masters.name()));
+    if (!products.exec(QStringLiteral("SELECT PrdId, PrdName FROM PrdMst"))) return -1;
+    while (products.next()) names[products.value(0).toInt()] = products.value(1).toString();
+
+    QSqlQuery lines(db::database(yearFile.name()));
+    if (!lines.exec(QStringLiteral(
+            "SELECT SP.DocDate, SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.RetlCode, SPDet.Rate, "
+            "SPDet.MRPRate, SPDet.SalesRate, SPDet.TaxType, SPDet.STRate FROM SP INNER JOIN SPDet "
+            "ON SP.SPId = SPDet.SPId WHERE SP.DocId = 134 ORDER BY SP.DocDate, SP.SPId, "
+            "SPDet.SrNo")))
+        return -1;
+    Inserter cd(codes.name(), QStringLiteral("CDMst"),
+                {"CDId", "NewId", "DocDate", "DocPref", "DocNo", "PrdId", "PrdName", "RetlCode",
+                 "PurRate", "MRPRate", "SalRate", "TaxType", "TaxRate"},
+                {{"DocId", "134"},
+                 {"UnitId", "1"},
+                 {"UnitName", "'PCS'"},
+                 {"WSQty", "0"},
+                 {"WSRate", "0"},
+                 {"TaxId", "0"}});
+    std::map<qint32, int> bought;
+    int written = 0;
+    const db::Result stored = db::inTransaction(codes.name(), [&]() -> db::Result {
+        while (lines.next()) {
+            const qint32 prdId = lines.value(3).toInt();
+            const int n = ++bought[prdId];
+            const QString code = n <= 2 ? lines.value(4).toString()
+                                        : lines.value(4).toString() + QStringLiteral("/%1").arg(n);
+            if (!cd.add({++written, year.newId, lines.value(0), lines.value(1), lines.value(2),
+                         prdId, names[prdId], code, lines.value(5), lines.value(6), lines.value(7),
+                         lines.value(8), lines.value(9)}))
+                return db::DbError{1, cd.error()};
+        }
+        return {};
+    });
+    return stored ? written : -1;
+}
+
+int GiveYearSchemes(const BuiltYear& year) {
+    db::PrivateConnection settings(CompanyFixture::companyFile(QStringLiteral("X"), year.newId));
+    if (!settings.isOpen()) return -1;
+    const int held = countRows(settings.name(), QStringLiteral("SELECT count(*) FROM SchmMst"));
+    if (held != 0) return held < 0 ? -1 : 0;
+    const struct {
+        const char* level;  // SchmDisc.PrdType: 3 product, 2 sub group, 1 main group
+        qint32 typeId;
+        double discRate;
+    } schemes[] = {{"3", year.firstPrdId, 10},
+                   {"2", year.firstSubGroupId, 5},
+                   {"1", year.firstMainGroupId, 2.5}};
+    int written = 0;
+    const db::Result stored = db::inTransaction(settings.name(), [&]() -> db::Result {
+        for (const auto& s : schemes) {
+            ++written;
+            if (db::Result r = db::exec(
+                    settings.name(),
+                    QStringLiteral("INSERT INTO SchmMst (SchmId, NewId, OldId, SchmName, SchmType, "
+                                   "SchmSubType, SchmFrDt, SchmToDt, SchmStts) VALUES (?, ?, ?, "
+                                   "?, '1', '1', ?, ?, '1')"),
+                    {written, year.newId, year.oldId, QStringLiteral("SCHEME %1").arg(written),
+                     platform::vb::StoredDate(year.yearStart),
+                     platform::vb::StoredDate(year.yearEnd)});
+                !r)
+                return r;
+            if (db::Result r = db::exec(
+                    settings.name(),
+                    QStringLiteral("INSERT INTO SchmDisc (SchmDiscId, SchmId, PrdType, TypeId, "
+                                   "DiscRate, DiscVal, PurQty) VALUES (?, ?, ?, ?, ?, 0, 0)"),
+                    {written, written, QLatin1String(s.level), s.typeId, s.discRate});
+                !r)
+                return r;
+        }
+        return {};
+    });
+    return stored ? written : -1;
+}
+
+}  // namespace testing_support

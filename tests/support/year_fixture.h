@@ -106,3 +106,23 @@ struct PaymentAccounts {
 PaymentAccounts SetPaymentAccounts(qint16 newId, const QDate& from);
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+// ---- retail codes and schemes ----
+// Gives a built year what bar-code entry reads: each purchase line (134)
+// leaves its code in CDMst of the company's code file, as the purchase save
+// does, with the product's name, unit, purchase, sale and MRP rates. A
+// product's first two purchases share the product's code (so a code bought
+// twice stands in two batches), later ones get the code with "/" and their
+// number. Nothing is written when the file holds codes already. The rows
+// written (0 then), or -1 when a file cannot be read or written.
+int GiveYearRetailCodes(const BuiltYear& year);
+
+// A few active discount schemes of the whole year: 10 % on the first
+// product, 5 % on the first sub group and 2.5 % on the first main group.
+// Nothing is written when the company has schemes already. The schemes
+// written, or -1 on a failure.
+int GiveYearSchemes(const BuiltYear& year);
+
+}  // namespace testing_support
