@@ -81,12 +81,49 @@ QString IsDuplicateCode(const QString& cn, qint16 newId, const QString& code,
     return unique;
 }
 
+db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
+    qint32 rowId = 0;
+    const QString prefix = prefixText(row.docPref);
+    if (const db::Result found =
+            FindCodeRow(row.cdId, newId, row.retlCode, prefix, row.docNo, row.docId, &rowId);
+        !found)
+        return found;
+    const QVariantList values{newId,           row.docId,    vb::StoredDate(row.docDate),
+                              prefix,          row.docNo,    row.prdId,
+                              row.prdName,     row.retlCode, row.unitId,
+                              row.unitName,    row.purRate,  row.mrpRate,
+                              row.salRate,     row.wsQty,    row.wsRate,
+                              row.taxType.left(2), row.taxRate, row.taxId};
+    if (rowId > 0)
+        return db::exec(db::cnCD,
+                        QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
+                                       "DocPref = ?, DocNo = ?, PrdId = ?, PrdName = ?, "
+                                       "RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
+                                       "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
+                                       "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
+                        values + QVariantList{rowId});
+    db::Result keyRead;
+    const qint64 newKey =
+        GetNextId(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &keyRead);
+    if (newKey <= 0) return keyRead;
+    return db::exec(db::cnCD,
+                    QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
+                                   "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
+                                   "UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, "
+                                   "TaxType, TaxRate, TaxId) values (?, ?, ?, ?, ?, ?, ?, "
+                                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    QVariantList{newKey} + values);
+}
+
+void ShowBarCodeError(const db::DbError& error) {
+    ShowSaveError(error);
+}
+
 bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qint32 docNo,
                  qint32 prdId, const QString& prdName, const QString& retlCode, qint16 unitId,
                  const QString& unitName, double purRate, double mrpRate, double salRate,
                  double wsQty, double wsRate, const QString& taxType, double taxRate, qint32 taxId,
                  qint32 cdId) {
-    const qint16 newId = ctx().intNewId;
     db::Transaction transaction(db::cnCD);
     auto fail = [&transaction](const db::Result& step) {
         transaction.rollback();
@@ -94,40 +131,11 @@ bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qin
         return false;
     };
     if (!transaction.begun()) return fail(transaction.begun());
-    qint32 rowId = 0;
-    const QString prefix = prefixText(docPref);
-    if (const db::Result found = FindCodeRow(cdId, newId, retlCode, prefix, docNo, docId, &rowId);
-        !found)
-        return fail(found);
-    const QVariantList values{newId,           docId,    vb::StoredDate(docDate),
-                              prefix,          docNo,    prdId,
-                              prdName,         retlCode, unitId,
-                              unitName,        purRate,  mrpRate,
-                              salRate,         wsQty,    wsRate,
-                              taxType.left(2), taxRate,  taxId};
-    db::Result written;
-    if (rowId > 0) {
-        written = db::exec(db::cnCD,
-                           QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
-                                          "DocPref = ?, DocNo = ?, PrdId = ?, PrdName = ?, "
-                                          "RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
-                                          "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
-                                          "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
-                           values + QVariantList{rowId});
-    } else {
-        db::Result keyRead;
-        const qint64 newKey =
-            GetNextId(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &keyRead);
-        if (newKey <= 0) return fail(keyRead);
-        written = db::exec(db::cnCD,
-                           QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
-                                          "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
-                                          "UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, "
-                                          "TaxType, TaxRate, TaxId) values (?, ?, ?, ?, ?, ?, ?, "
-                                          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           QVariantList{newKey} + values);
-    }
-    if (!written) return fail(written);
+    const BarCodeRow row{docId,   docDate, docPref,  docNo,   prdId,    prdName,
+                         retlCode, unitId, unitName, purRate, mrpRate,  salRate,
+                         wsQty,   wsRate,  taxType,  taxRate, taxId,    cdId};
+    if (const db::Result written = WriteBarCodeRow(ctx().intNewId, row); !written)
+        return fail(written);
     if (const db::Result committed = transaction.commit(); !committed) return fail(committed);
     return true;
 }

@@ -100,6 +100,7 @@ FrmPurRetl::FrmPurRetl(int mode, int fromWorld, qint32 spId, QWidget* parent)
     connectFooterFields();
     connectLifeCycle();
     connectHeaderFields();
+    connectSave();
     Form_Load();
     platform::InstallEnterAsTab(this);
 }

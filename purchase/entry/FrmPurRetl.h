@@ -16,6 +16,8 @@
 #include "purchase/doc_store.h"
 #include "purchase/entry/purchase_load.h"
 #include "purchase/purchase_document.h"
+#include "purchase/save/purchase_checks.h"
+#include "purchase/save/purchase_save.h"
 #include "sales/bill_store.h"
 
 class QCheckBox;
@@ -301,6 +303,34 @@ class FrmPurRetl : public QWidget {
 
     ListItemModel* productModel_ = nullptr;
     bool showingFooter_ = false;  // the window itself writes the footer boxes
+
+    // ---- save ----
+  public:
+    // "S&ave && Print Label (F12)": save, then the labels of the saved
+    // document; "&Save": save only.
+    void CmdSave_Click();
+    void CmdsavePrint_Click();
+    // Saves the shown document of mode 1, 4, 5 or 6; blnSaved tells.
+    bool SavePurDoc();
+    // The purchase order typed, or chosen through "Selec&t ...", and its copy.
+    bool TxtOrderNo_Validate();
+    void CmdOrd_Click();
+    void FillFromOrder();
+    bool blnSaved = false;
+    // SPDetIds of saved lines given up while editing (removed lines, and the
+    // lines an order copy replaced).
+    QList<qint32> arrDelDetIds;
+
+  private:
+    void connectSave();
+    bool saveByMode();
+    PurSaveHeader saveHeader() const;
+    PurSaveState saveState() const;
+    bool refused(const PurRefusal& refusal);
+    void afterSaved(const PurSaveResult& saved);
+    void printLabels(qint32 spId);
+    void closeTakenOver();
+    void enableOrderButton();
 };
 
 }  // namespace purchase
