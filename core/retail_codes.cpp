@@ -47,7 +47,8 @@ void ShowSaveError(const db::DbError& error) {
 }
 
 // The key of the row to rewrite: the given one when it exists, else the row
-// of the code in the document; 0 when there is none. False on failure.
+// of the code in the document; 0 when there is none. False on failure. The
+// column compares without case, so the code's index finds the row.
 db::Result FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const QString& docPref,
                        qint32 docNo, qint16 docId, qint32* found) {
     QSqlQuery query;
@@ -58,9 +59,9 @@ db::Result FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const
     else
         ran = db::select(db::cnCD,
                          QStringLiteral("Select CDId from CDMst where NewId = ? and "
-                                        "Trim(Ucase(RetlCode)) = ? and DocPref = ? and "
-                                        "DocNo = ? and DocId = ?"),
-                         {newId, vb::Trim(retlCode).toUpper(), docPref, docNo, docId}, &query);
+                                        "RetlCode = ? and DocPref = ? and DocNo = ? and "
+                                        "DocId = ?"),
+                         {newId, vb::Trim(retlCode), docPref, docNo, docId}, &query);
     if (ran) *found = query.next() ? static_cast<qint32>(NumVal(query.value(0))) : 0;
     return ran;
 }
@@ -88,12 +89,24 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
             FindCodeRow(row.cdId, newId, row.retlCode, prefix, row.docNo, row.docId, &rowId);
         !found)
         return found;
-    const QVariantList values{newId,           row.docId,    vb::StoredDate(row.docDate),
-                              prefix,          row.docNo,    row.prdId,
-                              row.prdName,     row.retlCode, row.unitId,
-                              row.unitName,    row.purRate,  row.mrpRate,
-                              row.salRate,     row.wsQty,    row.wsRate,
-                              row.taxType.left(2), row.taxRate, row.taxId};
+    const QVariantList values{newId,
+                              row.docId,
+                              vb::StoredDate(row.docDate),
+                              prefix,
+                              row.docNo,
+                              row.prdId,
+                              row.prdName,
+                              row.retlCode,
+                              row.unitId,
+                              row.unitName,
+                              row.purRate,
+                              row.mrpRate,
+                              row.salRate,
+                              row.wsQty,
+                              row.wsRate,
+                              row.taxType.left(2),
+                              row.taxRate,
+                              row.taxId};
     if (rowId > 0)
         return db::exec(db::cnCD,
                         QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
@@ -131,9 +144,9 @@ bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qin
         return false;
     };
     if (!transaction.begun()) return fail(transaction.begun());
-    const BarCodeRow row{docId,   docDate, docPref,  docNo,   prdId,    prdName,
-                         retlCode, unitId, unitName, purRate, mrpRate,  salRate,
-                         wsQty,   wsRate,  taxType,  taxRate, taxId,    cdId};
+    const BarCodeRow row{docId,    docDate, docPref,  docNo,   prdId,   prdName,
+                         retlCode, unitId,  unitName, purRate, mrpRate, salRate,
+                         wsQty,    wsRate,  taxType,  taxRate, taxId,   cdId};
     if (const db::Result written = WriteBarCodeRow(ctx().intNewId, row); !written)
         return fail(written);
     if (const db::Result committed = transaction.commit(); !committed) return fail(committed);

@@ -1,6 +1,7 @@
 #include "purchase/save/purchase_save.h"
 
 #include <QSqlQuery>
+#include <tuple>
 
 #include "core/context.h"
 #include "core/doc_numbering.h"
@@ -30,6 +31,14 @@ constexpr qint32 kCashAccount = 1;
 constexpr qint32 kCashGroup = 2;
 const QString kEngnDat = QStringLiteral("FY042003.MDB");
 const QString kYear = QLatin1String(db::cnYear);
+
+const QString kWriteLineSql = QStringLiteral(
+    "Update SPDet set SrNo = ?, PrdId = ?, Qty = ?, Qty3 = ?, Qty2 = ?, Qty4 = ?, Qty1 = 0, "
+    "UnitId = ?, Rate = ?, MRPRate = ?, PrdExt4 = ?, RetlCode = ?, Disc1Rate = ?, Disc1Val = ?, "
+    "Disc2Rate = ?, Disc2Val = ?, ExRate = ?, SalesRate = ?, ExPUnit = 0, AddRate1 = 0, "
+    "AddVal1 = 0, RgEntNo = ?, RgPgNo = '', PrdExt3 = '', PrdExt5 = ?, TaxType = ?, STRate = ?, "
+    "STVal = ?, LessRate1 = ?, LessVal1 = ?, DRemark = ?, WSRate = ?, LandRate = ?, "
+    "PackDate = ?, ExpDate = ?, QtyLbl = ? where SPDetId = ?");
 
 // A step's failure at its stage.
 struct StepFailure {
@@ -103,6 +112,13 @@ class PurSaver {
     double lineDiscSum_ = 0;
     double lineTaxSum_ = 0;
     QList<SavedLine> saved_;
+    // The line statements, prepared once per save, and the next keys: read
+    // once inside the transaction, which no other station writes meanwhile.
+    QSqlQuery oldLine_, addLine_, writeLine_, addStock_, scratch_, addExt_, codeRow_;
+    qint64 nextDetId_ = 0, nextSF2Id_ = 0, nextExtId_ = 0;
+    db::Result prepareLines();
+    db::Result nextKey(const QString& sql, qint64* key);
+    static db::Result runPrepared(QSqlQuery& query, const QVariantList& values);
 };
 
 // ---- The year transaction ----------------------------------------------------
@@ -142,6 +158,7 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
         return {PurSaveStage::Line, r};
     serials_ = std::make_unique<BatchSerials>(ctx_.intNewId, ctx_.intOldId);
     core::ReadPurCodeSetting(ctx_.intNewId, &purCode_);
+    if (db::Result r = prepareLines(); !r) return {PurSaveStage::Line, r};
     for (int row = 1; row <= doc_.FilledRows(); ++row)
         if (StepFailure f = writeLine(row); !f.failure) return f;
     if (purchase()) {
@@ -372,43 +389,32 @@ StepFailure PurSaver::writeLine(int row) {
     const auto fail = [](PurSaveStage stage, const db::Result& r) { return StepFailure{stage, r}; };
     qint32 detId = static_cast<qint32>(line.num(kDetId));
     QString serial, code, ext5;
-    QSqlQuery old =
-        db::prepare(kYear, QStringLiteral("Select PrdExt4, RetlCode, PrdExt5 from SPDet "
-                                          "where SPDetId = ? and SPId = ?"));
     bool found = false;
     if (detId > 0) {
-        if (db::Result r = db::exec(old, {detId, out_.spId}); !r)
+        if (db::Result r = runPrepared(oldLine_, {detId, out_.spId}); !r)
             return fail(PurSaveStage::Line, r);
-        found = old.next();
-        if (found)
-            serial = old.value(0).toString(), code = old.value(1).toString(),
-            ext5 = old.value(2).toString();
-        old.finish();
+        found = oldLine_.next();
+        if (found) {
+            serial = oldLine_.value(0).toString();
+            code = oldLine_.value(1).toString();
+            ext5 = oldLine_.value(2).toString();
+        }
+        oldLine_.finish();
     }
     if (!found) {
-        db::Result read;
-        detId = static_cast<qint32>(
-            core::GetNextId(kYear, QStringLiteral("Select Max(SPDetId) from SPDet"), {}, &read));
-        if (!read) return fail(PurSaveStage::Line, read);
-        if (db::Result r =
-                db::exec(kYear, QStringLiteral("Insert into SPDet (SPDetId, SPId) values (?, ?)"),
-                         {detId, out_.spId});
-            !r)
+        detId = static_cast<qint32>(nextDetId_++);
+        if (db::Result r = runPrepared(addLine_, {detId, out_.spId}); !r)
             return fail(PurSaveStage::Line, r);
     }
     SavedLine saved{row, QString(), 0};
     if (!code.isEmpty()) {
-        QSqlQuery cd;
-        if (db::Result r = db::select(
-                QLatin1String(db::cnCD),
-                QStringLiteral("Select CDId from CDMst where Ucase(RetlCode) = ? and NewId = ? and "
-                               "Trim(Ucase(DocPref)) = ? and DocNo = ? and DocId = ?"),
-                {code.toUpper(), ctx_.intNewId, out_.docPref.trimmed().toUpper(), out_.docNo,
-                 doc_.header.docId},
-                &cd);
+        if (db::Result r = runPrepared(
+                codeRow_, {code.trimmed(), ctx_.intNewId, out_.docPref.trimmed().toUpper(),
+                           out_.docNo, doc_.header.docId});
             !r)
             return fail(PurSaveStage::Line, r);
-        if (cd.next()) saved.cdId = cd.value(0).toInt();
+        if (codeRow_.next()) saved.cdId = codeRow_.value(0).toInt();
+        codeRow_.finish();
     }
     LineCodeInput input;
     input.source = {party(),         static_cast<qint32>(line.num(kPrdId)),
@@ -422,16 +428,8 @@ StepFailure PurSaver::writeLine(int row) {
     const LineCode made = MakeLineCode(style_, *serials_, input, &codeRead);
     if (!codeRead) return fail(PurSaveStage::Line, codeRead);
     saved.code = made.code;
-    const db::Result written = db::exec(
-        kYear,
-        QStringLiteral(
-            "Update SPDet set SrNo = ?, PrdId = ?, Qty = ?, Qty3 = ?, Qty2 = ?, Qty4 = ?, "
-            "Qty1 = 0, UnitId = ?, Rate = ?, MRPRate = ?, PrdExt4 = ?, RetlCode = ?, "
-            "Disc1Rate = ?, Disc1Val = ?, Disc2Rate = ?, Disc2Val = ?, ExRate = ?, SalesRate = ?, "
-            "ExPUnit = 0, AddRate1 = 0, AddVal1 = 0, RgEntNo = ?, RgPgNo = '', PrdExt3 = '', "
-            "PrdExt5 = ?, TaxType = ?, STRate = ?, STVal = ?, LessRate1 = ?, LessVal1 = ?, "
-            "DRemark = ?, WSRate = ?, LandRate = ?, PackDate = ?, ExpDate = ?, QtyLbl = ? "
-            "where SPDetId = ?"),
+    const db::Result written = runPrepared(
+        writeLine_,
         {line.num(kSr),
          line.num(kPrdId),
          line.num(kQty),
@@ -477,20 +475,13 @@ StepFailure PurSaver::writeLine(int row) {
                                out_.docNo};
         if (db::Result r = SaveCodeRegister(reg); !r) return fail(PurSaveStage::CodeRegister, r);
     }
-    if (!head_.noStock) {
-        db::Result read;
-        const qint64 sf2Id =
-            core::GetNextId(kYear, QStringLiteral("Select Max(SF2Id) from SF2"), {}, &read);
-        if (!read) return fail(PurSaveStage::StockLine, read);
+    if (!head_.noStock)
         if (db::Result r =
-                db::exec(kYear,
-                         QStringLiteral("Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, "
-                                        "UnitId, Rate) values (?, ?, ?, ?, ?, ?, ?)"),
-                         {sf2Id, out_.links.sf1Id, line.num(kSr), line.num(kPrdId),
-                          line.num(kQty) + line.num(kFreeQty), line.num(kUnitId), line.num(kRate)});
+                runPrepared(addStock_, {nextSF2Id_++, out_.links.sf1Id, line.num(kSr),
+                                        line.num(kPrdId), line.num(kQty) + line.num(kFreeQty),
+                                        line.num(kUnitId), line.num(kRate)});
             !r)
             return fail(PurSaveStage::StockLine, r);
-    }
     lineDiscSum_ += line.num(kDiscVal);
     lineTaxSum_ += line.num(kTaxVal);
     saved_ << saved;
@@ -500,37 +491,68 @@ StepFailure PurSaver::writeLine(int row) {
 // The line's extra-field values from the window's scratch rows, keyed by the
 // document and the line's serial number.
 db::Result PurSaver::copyLineExtFields(int srNo) {
-    QSqlQuery scratch;
-    const db::Result read =
-        state_.newDoc
-            ? db::select(
-                  QLatin1String(db::cnWork),
-                  QStringLiteral("Select SPDetFldId, SPDetFldName, SPDetFldVal from SPDetExt "
-                                 "where TempId = 1 and SPDetId = ? and TempLanId = ? "
-                                 "order by SPDetExtId"),
-                  {srNo, state_.tempLanId}, &scratch)
-            : db::select(
-                  QLatin1String(db::cnWork),
-                  QStringLiteral("Select SPDetFldId, SPDetFldName, SPDetFldVal from SPDetExt "
-                                 "where SPId = ? and SPDetId = ? and TempLanId = ? "
-                                 "order by SPDetExtId"),
-                  {out_.spId, srNo, state_.tempLanId}, &scratch);
+    const db::Result read = state_.newDoc
+                                ? runPrepared(scratch_, {srNo, state_.tempLanId})
+                                : runPrepared(scratch_, {out_.spId, srNo, state_.tempLanId});
     if (!read) return read;
-    while (scratch.next()) {
-        db::Result keyRead;
-        const qint64 key = core::GetNextId(
-            kYear, QStringLiteral("Select Max(SPDetExtId) from SPDetExt"), {}, &keyRead);
-        if (!keyRead) return keyRead;
-        if (db::Result r = db::exec(
-                kYear,
-                QStringLiteral("Insert into SPDetExt (SPDetExtId, SPId, SPDetId, SPDetFldDocType, "
-                               "SPDetFldId, SPDetFldName, SPDetFldVal, TempId) "
-                               "values (?, ?, ?, '1', ?, ?, ?, 0)"),
-                {key, out_.spId, srNo, scratch.value(0), scratch.value(1), scratch.value(2)});
+    QList<QVariantList> fields;
+    while (scratch_.next())
+        fields << QVariantList{scratch_.value(0), scratch_.value(1), scratch_.value(2)};
+    scratch_.finish();
+    for (const QVariantList& field : fields)
+        if (db::Result r =
+                runPrepared(addExt_, QVariantList{nextExtId_++, out_.spId, srNo} + field);
             !r)
             return r;
-    }
     return {};
+}
+
+// The statements every line runs, and the keys the lines count on from.
+db::Result PurSaver::prepareLines() {
+    const QString work = QLatin1String(db::cnWork);
+    const QString scratchWhere =
+        state_.newDoc ? QStringLiteral("TempId = 1 and SPDetId = ? and TempLanId = ?")
+                      : QStringLiteral("SPId = ? and SPDetId = ? and TempLanId = ?");
+    const QList<std::tuple<QString, QSqlQuery*, QString>> statements{
+        {kYear, &oldLine_,
+         QStringLiteral("Select PrdExt4, RetlCode, PrdExt5 from SPDet where SPDetId = ? and "
+                        "SPId = ?")},
+        {kYear, &addLine_, QStringLiteral("Insert into SPDet (SPDetId, SPId) values (?, ?)")},
+        {kYear, &writeLine_, kWriteLineSql},
+        {kYear, &addStock_,
+         QStringLiteral("Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) values "
+                        "(?, ?, ?, ?, ?, ?, ?)")},
+        {work, &scratch_,
+         QStringLiteral("Select SPDetFldId, SPDetFldName, SPDetFldVal from SPDetExt where ") +
+             scratchWhere + QStringLiteral(" order by SPDetExtId")},
+        {kYear, &addExt_,
+         QStringLiteral("Insert into SPDetExt (SPDetExtId, SPId, SPDetId, SPDetFldDocType, "
+                        "SPDetFldId, SPDetFldName, SPDetFldVal, TempId) values (?, ?, ?, '1', ?, "
+                        "?, ?, 0)")},
+        // The code column compares without case, so its index serves.
+        {QLatin1String(db::cnCD), &codeRow_,
+         QStringLiteral("Select CDId from CDMst where RetlCode = ? and NewId = ? and "
+                        "Trim(Ucase(DocPref)) = ? and DocNo = ? and DocId = ?")},
+    };
+    for (const auto& [cn, query, sql] : statements) {
+        *query = db::prepare(cn, sql);
+        if (db::Result r = db::preparedResult(cn, *query); !r) return r;
+    }
+    if (db::Result r = nextKey(QStringLiteral("Select Max(SPDetId) from SPDet"), &nextDetId_); !r)
+        return r;
+    if (db::Result r = nextKey(QStringLiteral("Select Max(SF2Id) from SF2"), &nextSF2Id_); !r)
+        return r;
+    return nextKey(QStringLiteral("Select Max(SPDetExtId) from SPDetExt"), &nextExtId_);
+}
+
+db::Result PurSaver::nextKey(const QString& sql, qint64* key) {
+    db::Result read;
+    *key = core::GetNextId(kYear, sql, {}, &read);
+    return read;
+}
+
+db::Result PurSaver::runPrepared(QSqlQuery& query, const QVariantList& values) {
+    return db::exec(query, values);
 }
 
 // ---- Bill-wise record and links -----------------------------------------------------
