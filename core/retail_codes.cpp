@@ -7,6 +7,7 @@
 #include "core/query_helpers.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -51,18 +52,27 @@ void ShowSaveError(const db::DbError& error) {
 // column compares without case, so the code's index finds the row.
 db::Result FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const QString& docPref,
                        qint32 docNo, qint16 docId, qint32* found) {
-    QSqlQuery query;
-    db::Result ran;
-    if (cdId > 0)
-        ran = db::select(db::cnCD, QStringLiteral("Select CDId from CDMst where CDId = ?"), {cdId},
-                         &query);
-    else
-        ran = db::select(db::cnCD,
-                         QStringLiteral("Select CDId from CDMst where NewId = ? and "
-                                        "RetlCode = ? and DocPref = ? and DocNo = ? and "
-                                        "DocId = ?"),
-                         {newId, vb::Trim(retlCode), docPref, docNo, docId}, &query);
-    if (ran) *found = query.next() ? static_cast<qint32>(NumVal(query.value(0))) : 0;
+    QVariantList row;
+    const db::Result ran =
+        cdId > 0
+            ? db::selectFirstRow(db::cnCD, QStringLiteral("Select CDId from CDMst where CDId = ?"),
+                                 {cdId}, &row)
+            : db::selectFirstRow(db::cnCD,
+                                 QStringLiteral("Select CDId from CDMst where NewId = ? and "
+                                                "RetlCode = ? and DocPref = ? and "
+                                                "DocNo = ? and DocId = ?"),
+                                 {newId, vb::Trim(retlCode), docPref, docNo, docId}, &row);
+    if (ran) *found = row.isEmpty() ? 0 : static_cast<qint32>(NumVal(row.value(0)));
+    return ran;
+}
+
+// A write of a save's code rows, its statement prepared once.
+db::Result execCached(const QString& sql, const QVariantList& values) {
+    db::Result prepared;
+    QSqlQuery* query = db::cachedStatement(db::cnCD, sql, &prepared);
+    if (!query) return prepared;
+    const db::Result ran = db::exec(*query, values);
+    query->finish();
     return ran;
 }
 
@@ -108,24 +118,24 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
                               row.taxRate,
                               row.taxId};
     if (rowId > 0)
-        return db::exec(db::cnCD,
-                        QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
-                                       "DocPref = ?, DocNo = ?, PrdId = ?, PrdName = ?, "
-                                       "RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
-                                       "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
-                                       "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
-                        values + QVariantList{rowId});
-    db::Result keyRead;
-    const qint64 newKey =
-        GetNextId(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &keyRead);
-    if (newKey <= 0) return keyRead;
-    return db::exec(db::cnCD,
-                    QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
-                                   "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
-                                   "UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, "
-                                   "TaxType, TaxRate, TaxId) values (?, ?, ?, ?, ?, ?, ?, "
-                                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    QVariantList{newKey} + values);
+        return execCached(QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
+                                         "DocPref = ?, DocNo = ?, PrdId = ?, PrdName = ?, "
+                                         "RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
+                                         "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
+                                         "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
+                          values + QVariantList{rowId});
+    QVariantList largest;
+    if (const db::Result keyRead = db::selectFirstRow(
+            db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &largest);
+        !keyRead)
+        return keyRead;
+    const qint64 newKey = static_cast<qint64>(NumVal(largest.value(0))) + 1;
+    return execCached(QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
+                                     "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
+                                     "UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, "
+                                     "TaxType, TaxRate, TaxId) values (?, ?, ?, ?, ?, ?, ?, "
+                                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      QVariantList{newKey} + values);
 }
 
 void ShowBarCodeError(const db::DbError& error) {

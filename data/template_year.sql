@@ -789,3 +789,7 @@ CREATE TABLE Series (
 -- The code register looks a code up by its text without regard to case or
 -- the blanks around it.
 CREATE INDEX PrdEnt_Code ON PrdEnt (upper(trim(RgEntNo)));
+
+-- The serial of a batch (the number in the first six characters of
+-- SPDet.PrdExt4): a purchase's save takes one more than the year's largest.
+CREATE INDEX SPDet_Serial ON SPDet (CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER));
