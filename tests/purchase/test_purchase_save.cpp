@@ -230,6 +230,29 @@ TEST_F(PurchaseSave, YearHeldByAnotherStationKeepsThePurchaseForLater) {
     EXPECT_TRUE(save(doc, creditHeader()).saved);
 }
 
+TEST_F(PurchaseSave, CodesThatCouldNotBeWrittenAreWrittenByTheNextSave) {
+    ASSERT_TRUE(Succeeded(db::exec(db::cnCD, "PRAGMA busy_timeout = 50")));
+    db::PrivateConnection other(db::filePath(db::cnCD));
+    ASSERT_TRUE(Succeeded(db::exec(other.name(), "BEGIN IMMEDIATE")));
+    PurDocument doc = purchaseOf();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    const PurSaveResult first = save(doc, creditHeader());
+    ASSERT_TRUE(first.saved);
+    EXPECT_FALSE(first.laterFailure.ok());
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Saving bar code: "));
+    EXPECT_EQ(count("cnCD", "Select count(*) from CDMst"), 0);
+    ASSERT_TRUE(Succeeded(db::exec(other.name(), "ROLLBACK")));
+    takeSavedIds(doc, first.spId);
+    const PurSaveResult again = save(doc, creditHeader(), editOf(first));
+    ASSERT_TRUE(again.saved);
+    EXPECT_TRUE(again.laterFailure.ok());
+    EXPECT_EQ(count("cnCD",
+                    "Select count(*) from CDMst where DocNo = 1 and RetlCode in (Select "
+                    "RetlCode from CDMst)"),
+              2);
+}
+
 TEST_F(PurchaseSave, ExtraFieldsOfTheLinesComeFromTheScratchRows) {
     const qint16 lane = 7;
     ASSERT_TRUE(Succeeded(
