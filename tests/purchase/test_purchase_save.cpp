@@ -247,10 +247,7 @@ TEST_F(PurchaseSave, CodesThatCouldNotBeWrittenAreWrittenByTheNextSave) {
     const PurSaveResult again = save(doc, creditHeader(), editOf(first));
     ASSERT_TRUE(again.saved);
     EXPECT_TRUE(again.laterFailure.ok());
-    EXPECT_EQ(count("cnCD",
-                    "Select count(*) from CDMst where DocNo = 1 and RetlCode in (Select "
-                    "RetlCode from CDMst)"),
-              2);
+    EXPECT_EQ(count("cnCD", "Select count(*) from CDMst where DocNo = 1"), 2);
 }
 
 TEST_F(PurchaseSave, ExtraFieldsOfTheLinesComeFromTheScratchRows) {
