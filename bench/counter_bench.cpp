@@ -46,6 +46,13 @@
 #include "sales/returns/register_screens.h"
 #include "support/company_fixture.h"
 #include "support/year_fixture.h"
+#include <functional>
+#include "core/company_options.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "masters/accounts/bill_wise_step.h"
+#include "purchase/doc_totals.h"
+#include "purchase/save/purchase_save.h"
+#include "support/rate_fixture.h"
 #include "platform/vb_format.h"
 #include "sales/bill_save.h"
 
@@ -489,6 +496,223 @@ bool run(const BuiltYear& year, int runs) {
 
 }  // namespace bill_save_bench
 
+namespace {
+
+// ---- purchase save ----
+//
+// The save of a 100-line purchase (codes, stock, a posting with discount,
+// tax, add-other and less-other accounts and rounding, the bill-wise step,
+// links, rates and sources) beside the same rows written in bare
+// transactions (year, masters, codes); within 3 times.
+
+constexpr int kSaveLines = 100;
+constexpr double kSaveLimit = 3.0;
+
+struct SaveBench {
+    qint32 party = 0, discAct = 0, taxAct = 0, addAct = 0, lessAct = 0;
+    qint32 firstPrd = 0;
+};
+
+qint32 benchRow(const char* cn, const char* table, const char* key, const QVariantMap& columns) {
+    return testing_support::RateFixture::insertRow(QLatin1String(cn), QLatin1String(table),
+                                                   QLatin1String(key), columns);
+}
+
+SaveBench prepareSaveBench(const BuiltYear& year) {
+    const auto account = [&](const char* name, int group) {
+        return benchRow(db::cnMst, "ActMst", "ActId",
+                        {{"NewId", year.newId}, {"ActName", name}, {"ActGrpId", group}});
+    };
+    SaveBench b;
+    b.party = account("Bench Supplier", 5);
+    b.discAct = account("Bench Discount", 11);
+    b.taxAct = account("Bench VAT Input", 12);
+    b.addAct = account("Bench Freight", 9);
+    b.lessAct = account("Bench Rebate", 10);
+    b.firstPrd = year.firstPrdId;
+    const qint32 set = benchRow(db::cnSet, "TaxSet1", "TaxSet1Id",
+                                {{"NewId", year.newId},
+                                 {"OldId", year.oldId},
+                                 {"TaxDt", year.yearStart.toString(Qt::ISODate)},
+                                 {"DocId", 134}});
+    benchRow(db::cnSet, "TaxSet2", "TaxSet2Id",
+             {{"TaxSet1Id", set}, {"ValType", 1}, {"StaxType", ""}, {"ValActId", b.discAct}});
+    benchRow(db::cnSet, "TaxSet2", "TaxSet2Id",
+             {{"TaxSet1Id", set}, {"ValType", 2}, {"StaxType", "1"}, {"ValActId", b.taxAct}});
+    // Code style 3, purchase rates and sources kept.
+    core::WriteOptionChars(core::OptionString::NewRes1, {{3, u'1'}, {6, u'3'}});
+    account_masters::FrmBilAdjDoc::setResponder(
+        [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose_Click(); });
+    return b;
+}
+
+purchase::PurDocument benchPurchase(const BuiltYear& year, const SaveBench& b) {
+    using namespace purchase;
+    PurDocument doc;
+    doc.header.docId = 134;
+    doc.header.docPref = QStringLiteral("BN");
+    doc.header.docDate = year.yearEnd;
+    for (int i = 0; i < kSaveLines; ++i) {
+        PurLine& line = doc.line(doc.LineCount());
+        line.set(kSr, QString::number(i + 1));
+        line.set(kName, QStringLiteral("ITEM"));
+        line.setAmt(kQty, 3);
+        line.setAmt(kFreeQty, 1);
+        line.set(kUnitId, QStringLiteral("1"));
+        line.setAmt(kRate, 40 + i);
+        line.setAmt(kAmount, 3 * (40 + i));
+        line.setAmt(kNet, 3 * (40 + i));
+        line.setAmt(kMRP, 80 + i);
+        line.set(kTaxId, QStringLiteral("1"));
+        line.set(kPrdId, QString::number(b.firstPrd + i));
+        doc.AddEntryLine();
+    }
+    doc.footer.text[ffDiscVal] = QStringLiteral("25.00");
+    doc.footer.text[ffTaxVal] = QStringLiteral("60.00");
+    doc.footer.text[ffAOVal] = QStringLiteral("15.00");
+    doc.footer.text[ffLOVal] = QStringLiteral("5.00");
+    PurOptions options;
+    options.newId = year.newId;
+    CalTotal(doc, options, 1);
+    doc.footer.rounding = QStringLiteral("0.40");
+    doc.totals.net = Amt(CellNum(doc.totals.net) + 0.40);
+    return doc;
+}
+
+// The same rows with keys read once, in one transaction per database.
+db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, const SaveBench& b) {
+    const auto next = [](const char* cn, const char* sql) {
+        QSqlQuery q(db::database(QLatin1String(cn)));
+        q.exec(QLatin1String(sql));
+        return q.next() ? q.value(0).toLongLong() + 1 : 1;
+    };
+    const QString date = doc.header.docDate.toString(Qt::ISODate);
+    db::Result r = db::inTransaction(db::cnYear, [&]() -> db::Result {
+        const qint64 sp = next(db::cnYear, "Select Max(SPId) from SP");
+        const qint64 sf1 = next(db::cnYear, "Select Max(SF1Id) from SF1");
+        const qint64 file1 = next(db::cnYear, "Select Max(File1Id) from File1");
+        qint64 det = next(db::cnYear, "Select Max(SPDetId) from SPDet");
+        qint64 sf2 = next(db::cnYear, "Select Max(SF2Id) from SF2");
+        qint64 file2 = next(db::cnYear, "Select Max(File2Id) from File2");
+        qint64 link = next(db::cnYear, "Select Max(MdlDefMId) from MdlsDefM");
+        const qint64 item = next(db::cnYear, "Select Max(AgA1Id) from AgA1");
+        db::Result w = db::exec(db::cnYear,
+                                "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
+                                "DocDate, Act1Id, File1Id) values (?, 'BARE', ?, ?, ?, 134, ?, ?, ?)",
+                                {sp, sp, year.newId, year.oldId, date, b.party, file1});
+        if (w) w = db::exec(db::cnYear,
+                            "Insert into SF1 (SF1Id, DocNo, NewId, DocId, DocDate, PartyId) "
+                            "values (?, ?, ?, 134, ?, ?)",
+                            {sf1, sp, year.newId, date, b.party});
+        QSqlQuery line = db::prepare(db::cnYear,
+                                     "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, Rate, "
+                                     "MRPRate, RetlCode, PrdExt4) values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        QSqlQuery stock = db::prepare(db::cnYear,
+                                      "Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, Rate) "
+                                      "values (?, ?, ?, ?, ?, ?)");
+        for (int row = 1; w && row <= doc.FilledRows(); ++row) {
+            const purchase::PurLine& l = doc.line(row);
+            w = db::exec(line, {det++, sp, row, l.num(purchase::kPrdId), l.num(purchase::kQty),
+                                l.num(purchase::kRate), l.num(purchase::kMRP),
+                                QStringLiteral("B%1").arg(det), QString::number(det)});
+            if (w) w = db::exec(stock, {sf2++, sf1, row, l.num(purchase::kPrdId), 4,
+                                        l.num(purchase::kRate)});
+        }
+        if (w) w = db::exec(db::cnYear,
+                            "Insert into File1 (File1Id, DocNo, NewId, DocId, DocAmt, ActId) "
+                            "values (?, ?, ?, '134', ?, ?)",
+                            {file1, sp, year.newId, purchase::CellNum(doc.totals.net), b.party});
+        for (qint32 act : {3, b.discAct, b.taxAct, b.addAct, b.lessAct, 3})
+            if (w) w = db::exec(db::cnYear,
+                                "Insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) "
+                                "values (?, ?, ?, '1', 1)",
+                                {file2++, file1, act});
+        for (const qint64 target : {file1, sf1})
+            if (w) w = db::exec(db::cnYear,
+                                "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnFrTrnId) "
+                                "values (?, 2, ?, ?)",
+                                {link++, sp, target});
+        if (w) w = db::exec(db::cnYear,
+                            "Insert into AgA1 (AgA1Id, NewId, OldId, DocId, DocNo, ActId, "
+                            "ActEffect, DocAmt) values (?, ?, ?, 134, ?, ?, '2', 1)",
+                            {item, year.newId, year.oldId, sp, b.party});
+        return w;
+    });
+    if (r) r = db::inTransaction(db::cnMst, [&]() -> db::Result {
+        qint64 rate = next(db::cnMst, "Select Max(PrtyWRateId) from PrtyWRate");
+        qint64 source = next(db::cnMst, "Select Max(PrdSourceId) from PrdSource");
+        db::Result w;
+        for (int row = 1; w && row <= doc.FilledRows(); ++row) {
+            const double prd = doc.line(row).num(purchase::kPrdId);
+            w = db::exec(db::cnMst,
+                         "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, ActId, "
+                         "PurRate, RateDate) values (?, ?, ?, '2', ?, 1, ?)",
+                         {rate++, year.newId, prd, b.party, date});
+            if (w) w = db::exec(db::cnMst,
+                                "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (?, ?, ?)",
+                                {source++, prd, b.party});
+        }
+        return w;
+    });
+    if (r) r = db::inTransaction(db::cnCD, [&]() -> db::Result {
+        qint64 cd = next(db::cnCD, "Select Max(CDId) from CDMst");
+        db::Result w;
+        for (int row = 1; w && row <= doc.FilledRows(); ++row)
+            w = db::exec(db::cnCD,
+                         "Insert into CDMst (CDId, NewId, DocId, DocNo, PrdId, RetlCode) "
+                         "values (?, ?, 134, 0, ?, ?)",
+                         {cd++, year.newId, doc.line(row).num(purchase::kPrdId),
+                          QStringLiteral("BARE%1").arg(cd)});
+        return w;
+    });
+    return r;
+}
+
+double medianMs(int runs, const std::function<bool()>& step) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!step()) return -1;
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// True when the save stays within 3 times the bare rows.
+bool benchPurchaseSave(int runs, const BuiltYear& year) {
+    const SaveBench b = prepareSaveBench(year);
+    const purchase::PurDocument doc = benchPurchase(year, b);
+    purchase::PurSaveHeader head;
+    head.docNoText = QStringLiteral("1");
+    head.dueDate = doc.header.docDate;
+    head.partyId = b.party;
+    head.cntId = b.party;
+    head.addOthActId = b.addAct;
+    head.lessOthActId = b.lessAct;
+    const double save = medianMs(runs, [&] {
+        const purchase::PurSaveResult r =
+            purchase::SavePurDoc(doc, head, {}, account_masters::SaveBillWiseStep);
+        if (!r.saved) std::fprintf(stderr, "save failed: %s\n",
+                                   qPrintable(r.failure.error().description));
+        return r.saved;
+    });
+    const double bare = medianMs(runs, [&] {
+        const db::Result r = bareSave(doc, year, b);
+        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double ratio = bare > 0 ? save / bare : 0;
+    std::printf("purchase save of %d lines: median %.1f ms, bare rows %.1f ms, %.2f times "
+                "(limit %.0f)\n",
+                kSaveLines, save, bare, ratio, kSaveLimit);
+    return save > 0 && bare > 0 && ratio <= kSaveLimit;
+}
+
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -563,5 +787,6 @@ int main(int argc, char** argv) {
         "(limit %.0f ms)\n",
         scanFilled, static_cast<int>(codes.size()), scan, kScanLimitMs);
     allWithin = allWithin && scan < kScanLimitMs && scanFilled == codes.size();
+    allWithin = benchPurchaseSave(options.runs, year) && allWithin;
     return allWithin ? 0 : 1;
 }

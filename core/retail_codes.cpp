@@ -7,6 +7,7 @@
 #include "core/query_helpers.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -47,21 +48,31 @@ void ShowSaveError(const db::DbError& error) {
 }
 
 // The key of the row to rewrite: the given one when it exists, else the row
-// of the code in the document; 0 when there is none. False on failure.
+// of the code in the document; 0 when there is none. False on failure. The
+// column compares without case, so the code's index finds the row.
 db::Result FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const QString& docPref,
                        qint32 docNo, qint16 docId, qint32* found) {
-    QSqlQuery query;
-    db::Result ran;
-    if (cdId > 0)
-        ran = db::select(db::cnCD, QStringLiteral("Select CDId from CDMst where CDId = ?"), {cdId},
-                         &query);
-    else
-        ran = db::select(db::cnCD,
-                         QStringLiteral("Select CDId from CDMst where NewId = ? and "
-                                        "Trim(Ucase(RetlCode)) = ? and DocPref = ? and "
-                                        "DocNo = ? and DocId = ?"),
-                         {newId, vb::Trim(retlCode).toUpper(), docPref, docNo, docId}, &query);
-    if (ran) *found = query.next() ? static_cast<qint32>(NumVal(query.value(0))) : 0;
+    QVariantList row;
+    const db::Result ran =
+        cdId > 0
+            ? db::selectFirstRow(db::cnCD, QStringLiteral("Select CDId from CDMst where CDId = ?"),
+                                 {cdId}, &row)
+            : db::selectFirstRow(db::cnCD,
+                                 QStringLiteral("Select CDId from CDMst where NewId = ? and "
+                                                "RetlCode = ? and DocPref = ? and "
+                                                "DocNo = ? and DocId = ?"),
+                                 {newId, vb::Trim(retlCode), docPref, docNo, docId}, &row);
+    if (ran) *found = row.isEmpty() ? 0 : static_cast<qint32>(NumVal(row.value(0)));
+    return ran;
+}
+
+// A write of a save's code rows, its statement prepared once.
+db::Result execCached(const QString& sql, const QVariantList& values) {
+    db::Result prepared;
+    QSqlQuery* query = db::cachedStatement(db::cnCD, sql, &prepared);
+    if (!query) return prepared;
+    const db::Result ran = db::exec(*query, values);
+    query->finish();
     return ran;
 }
 
@@ -81,12 +92,61 @@ QString IsDuplicateCode(const QString& cn, qint16 newId, const QString& code,
     return unique;
 }
 
+db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
+    qint32 rowId = 0;
+    const QString prefix = prefixText(row.docPref);
+    if (const db::Result found =
+            FindCodeRow(row.cdId, newId, row.retlCode, prefix, row.docNo, row.docId, &rowId);
+        !found)
+        return found;
+    const QVariantList values{newId,
+                              row.docId,
+                              vb::StoredDate(row.docDate),
+                              prefix,
+                              row.docNo,
+                              row.prdId,
+                              row.prdName,
+                              row.retlCode,
+                              row.unitId,
+                              row.unitName,
+                              row.purRate,
+                              row.mrpRate,
+                              row.salRate,
+                              row.wsQty,
+                              row.wsRate,
+                              row.taxType.left(2),
+                              row.taxRate,
+                              row.taxId};
+    if (rowId > 0)
+        return execCached(QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
+                                         "DocPref = ?, DocNo = ?, PrdId = ?, PrdName = ?, "
+                                         "RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
+                                         "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
+                                         "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
+                          values + QVariantList{rowId});
+    QVariantList largest;
+    if (const db::Result keyRead = db::selectFirstRow(
+            db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &largest);
+        !keyRead)
+        return keyRead;
+    const qint64 newKey = static_cast<qint64>(NumVal(largest.value(0))) + 1;
+    return execCached(QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
+                                     "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
+                                     "UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, "
+                                     "TaxType, TaxRate, TaxId) values (?, ?, ?, ?, ?, ?, ?, "
+                                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      QVariantList{newKey} + values);
+}
+
+void ShowBarCodeError(const db::DbError& error) {
+    ShowSaveError(error);
+}
+
 bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qint32 docNo,
                  qint32 prdId, const QString& prdName, const QString& retlCode, qint16 unitId,
                  const QString& unitName, double purRate, double mrpRate, double salRate,
                  double wsQty, double wsRate, const QString& taxType, double taxRate, qint32 taxId,
                  qint32 cdId) {
-    const qint16 newId = ctx().intNewId;
     db::Transaction transaction(db::cnCD);
     auto fail = [&transaction](const db::Result& step) {
         transaction.rollback();
@@ -94,40 +154,11 @@ bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qin
         return false;
     };
     if (!transaction.begun()) return fail(transaction.begun());
-    qint32 rowId = 0;
-    const QString prefix = prefixText(docPref);
-    if (const db::Result found = FindCodeRow(cdId, newId, retlCode, prefix, docNo, docId, &rowId);
-        !found)
-        return fail(found);
-    const QVariantList values{newId,           docId,    vb::StoredDate(docDate),
-                              prefix,          docNo,    prdId,
-                              prdName,         retlCode, unitId,
-                              unitName,        purRate,  mrpRate,
-                              salRate,         wsQty,    wsRate,
-                              taxType.left(2), taxRate,  taxId};
-    db::Result written;
-    if (rowId > 0) {
-        written = db::exec(db::cnCD,
-                           QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
-                                          "DocPref = ?, DocNo = ?, PrdId = ?, PrdName = ?, "
-                                          "RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
-                                          "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
-                                          "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
-                           values + QVariantList{rowId});
-    } else {
-        db::Result keyRead;
-        const qint64 newKey =
-            GetNextId(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &keyRead);
-        if (newKey <= 0) return fail(keyRead);
-        written = db::exec(db::cnCD,
-                           QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
-                                          "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
-                                          "UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, "
-                                          "TaxType, TaxRate, TaxId) values (?, ?, ?, ?, ?, ?, ?, "
-                                          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           QVariantList{newKey} + values);
-    }
-    if (!written) return fail(written);
+    const BarCodeRow row{docId,    docDate, docPref,  docNo,   prdId,   prdName,
+                         retlCode, unitId,  unitName, purRate, mrpRate, salRate,
+                         wsQty,    wsRate,  taxType,  taxRate, taxId,   cdId};
+    if (const db::Result written = WriteBarCodeRow(ctx().intNewId, row); !written)
+        return fail(written);
     if (const db::Result committed = transaction.commit(); !committed) return fail(committed);
     return true;
 }

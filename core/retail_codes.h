@@ -41,6 +41,31 @@ bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qin
                  double wsQty, double wsRate, const QString& taxType, double taxRate, qint32 taxId,
                  qint32 cdId);
 
+// One code of one document, as its CDMst row holds it. cdId: the row to
+// rewrite when above 0, else the row of this code in this document.
+struct BarCodeRow {
+    qint16 docId = 0;
+    QDate docDate;
+    QString docPref;
+    qint32 docNo = 0;
+    qint32 prdId = 0;
+    QString prdName;
+    QString retlCode;
+    qint16 unitId = 0;
+    QString unitName;
+    double purRate = 0, mrpRate = 0, salRate = 0, wsQty = 0, wsRate = 0;
+    QString taxType;
+    double taxRate = 0;
+    qint32 taxId = 0;
+    qint32 cdId = 0;
+};
+
+// Writes the row as SaveBarCode does, but inside the caller's open
+// transaction of cnCD, so that a save commits all its codes at once. A
+// failure is returned without a box; ShowBarCodeError shows SaveBarCode's.
+platform::db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row);
+void ShowBarCodeError(const platform::db::DbError& error);
+
 // The purchase code of a line: the initials of the supplier's name words
 // fitted to `width` characters (cut, or filled with "0"), then one letter of
 // `rateCode` per digit of the purchase rate rounded half to even (the first

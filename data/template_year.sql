@@ -793,3 +793,6 @@ CREATE INDEX PrdEnt_Code ON PrdEnt (upper(trim(RgEntNo)));
 -- The bar-code look-up of a purchase line: codes compared with blanks
 -- around and letter case aside.
 CREATE INDEX SPDet_RetlCodeKey ON SPDet (upper(trim(RetlCode)));
+-- The serial of a batch (the number in the first six characters of
+-- SPDet.PrdExt4): a purchase's save takes one more than the year's largest.
+CREATE INDEX SPDet_Serial ON SPDet (CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER));

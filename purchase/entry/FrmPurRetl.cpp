@@ -101,6 +101,7 @@ FrmPurRetl::FrmPurRetl(int mode, int fromWorld, qint32 spId, QWidget* parent)
     connectLifeCycle();
     connectHeaderFields();
     connectLines();
+    connectSave();
     Form_Load();
     platform::InstallEnterAsTab(this);
 }

@@ -17,6 +17,8 @@
 #include "purchase/entry/purchase_load.h"
 #include "purchase/line_entry.h"
 #include "purchase/purchase_document.h"
+#include "purchase/save/purchase_checks.h"
+#include "purchase/save/purchase_save.h"
 #include "sales/bill_store.h"
 
 class QCheckBox;
@@ -348,6 +350,30 @@ class FrmPurRetl : public QWidget {
     std::unique_ptr<PurLineEntry> lines_;
     bool movingCursor_ = false;   // the window moves the cursor: no row check
     bool closingEditor_ = false;  // the window runs the editor's leave step itself
+    // ---- save ----
+  public:
+    // "S&ave && Print Label (F12)": save, then the labels of the saved
+    // document; "&Save": save only.
+    void CmdSave_Click();
+    void CmdsavePrint_Click();
+    // Saves the shown document of mode 1, 4, 5 or 6; blnSaved tells.
+    bool SavePurDoc();
+    // The purchase order typed, or chosen through "Selec&t ...", and its copy.
+    bool TxtOrderNo_Validate();
+    void CmdOrd_Click();
+    void FillFromOrder();
+    bool blnSaved = false;
+
+  private:
+    void connectSave();
+    bool saveByMode();
+    PurSaveHeader saveHeader() const;
+    PurSaveState saveState() const;
+    bool refused(const PurRefusal& refusal);
+    void afterSaved(const PurSaveResult& saved);
+    void printLabels(qint32 spId);
+    void closeTakenOver();
+    void enableOrderButton();
 };
 
 }  // namespace purchase

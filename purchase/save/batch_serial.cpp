@@ -90,9 +90,12 @@ qint64 BatchSerials::readLargest(db::Result* result) {
         LargestSerial(QStringLiteral("Select Max(Val(Left(coalesce(PrdExt4, '0'), 6))) from "
                                      "OpStk where OldId = ? and NewId = ?"),
                       {oldId_, newId_}, &opening, result);
+    // The lines are walked down their serial index (the year's file holds
+    // half a million of them) until one of the company and year is met.
     const bool linesRead = LargestSerial(
-        QStringLiteral("Select Max(Val(Left(coalesce(SPDet.PrdExt4, '0'), 6))) from SP, SPDet "
-                       "where SP.SPId = SPDet.SPId and SP.NewId = ? and SP.OldId = ?"),
+        QStringLiteral("Select CAST(substr(coalesce(SPDet.PrdExt4, '0'), 1, 6) AS INTEGER) as "
+                       "Serial from SPDet cross join SP on SP.SPId = SPDet.SPId where "
+                       "SP.NewId = ? and SP.OldId = ? order by Serial desc limit 1"),
         {newId_, oldId_}, &lines, result);
     if (!openingRead && !linesRead) return -1;
     return std::max(opening, lines);

@@ -6,6 +6,7 @@
 #include "core/query_helpers.h"
 #include "core/rate_history.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace purchase {
@@ -30,18 +31,37 @@ bool Report(const db::Result& step, db::Result* first) {
     return false;
 }
 
+// The look-ups and writes below run once per line of a purchase: their
+// statements are prepared once and kept.
+db::Result cachedExec(const QString& cn, const QString& sql, const QVariantList& values) {
+    db::Result prepared;
+    QSqlQuery* query = db::cachedStatement(cn, sql, &prepared);
+    if (!query) return prepared;
+    const db::Result ran = db::exec(*query, values);
+    query->finish();
+    return ran;
+}
+
+// The next key of a table: its largest plus 1.
+db::Result nextKey(const QString& sql, qint64* key) {
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(db::cnMst, sql, {}, &row);
+    *key = row.isEmpty() ? 1 : static_cast<qint64>(core::NumVal(row.value(0))) + 1;
+    return read;
+}
+
 bool UpdatesPurchaseRates(qint16 newId, db::Result* first) {
-    QSqlQuery query;
-    const db::Result read = db::select(
-        db::cnSys, QStringLiteral("Select NewRes1 from NewMst where NewId = ?"), {newId}, &query);
-    if (!Report(read, first) || !query.next()) return false;
-    return core::UpdatePurchaseRateOption(core::TextVal(query.value(0))) == QLatin1String("1");
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        db::cnSys, QStringLiteral("Select NewRes1 from NewMst where NewId = ?"), {newId}, &row);
+    if (!Report(read, first) || row.isEmpty()) return false;
+    return core::UpdatePurchaseRateOption(core::TextVal(row.value(0))) == QLatin1String("1");
 }
 
 db::Result WritePurchaseRate(const RateDoc& doc, qint32 prdId, double rate, double mrp) {
-    QSqlQuery latest;
     const QString date = vb::StoredDate(doc.docDate);
-    if (db::Result read = db::select(
+    QVariantList latest;
+    if (db::Result read = db::selectFirstRow(
             db::cnMst,
             QStringLiteral("Select PrtyWRateId from PrtyWRate where RateType = '2' and PrdId = ? "
                            "and NewId = ? and ActId = ? and substr(RateDate, 1, 10) <= ? "
@@ -49,14 +69,13 @@ db::Result WritePurchaseRate(const RateDoc& doc, qint32 prdId, double rate, doub
             {prdId, doc.newId, doc.partyId, date.left(10)}, &latest);
         !read)
         return read;
-    qint64 rowId = latest.next() ? static_cast<qint64>(core::NumVal(latest.value(0))) : 0;
-    latest.finish();
+    qint64 rowId = latest.isEmpty() ? 0 : static_cast<qint64>(core::NumVal(latest.value(0)));
     if (rowId <= 0) {
-        db::Result keyRead;
-        rowId = core::GetNextId(db::cnMst, QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"),
-                                {}, &keyRead);
-        if (!keyRead) return keyRead;
-        if (db::Result added = db::exec(
+        if (db::Result keyRead =
+                nextKey(QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"), &rowId);
+            !keyRead)
+            return keyRead;
+        if (db::Result added = cachedExec(
                 db::cnMst,
                 QStringLiteral("Insert into PrtyWRate (PrtyWRateId, PrdId, RateType, SalRate, "
                                "RateDate) values (?, ?, '2', 0, ?)"),
@@ -64,27 +83,26 @@ db::Result WritePurchaseRate(const RateDoc& doc, qint32 prdId, double rate, doub
             !added)
             return added;
     }
-    return db::exec(db::cnMst,
-                    QStringLiteral("Update PrtyWRate set NewId = ?, PurRate = ?, ActId = ?, "
-                                   "MRP = ? where PrtyWRateId = ?"),
-                    {doc.newId, rate, doc.partyId, mrp, rowId});
+    return cachedExec(db::cnMst,
+                      QStringLiteral("Update PrtyWRate set NewId = ?, PurRate = ?, ActId = ?, "
+                                     "MRP = ? where PrtyWRateId = ?"),
+                      {doc.newId, rate, doc.partyId, mrp, rowId});
 }
 
 db::Result AddSource(const RateDoc& doc, qint32 prdId) {
-    QSqlQuery existing;
-    db::Result read = db::select(
+    QVariantList existing;
+    db::Result read = db::selectFirstRow(
         db::cnMst,
         QStringLiteral("Select PrdSourceId from PrdSource where PrdId = ? And ActId = ?"),
         {prdId, doc.partyId}, &existing);
-    if (!read || existing.next()) return read;
-    existing.finish();
-    const qint64 key = core::GetNextId(
-        db::cnMst, QStringLiteral("Select Max(PrdSourceId) from PrdSource"), {}, &read);
-    if (!read) return read;
-    return db::exec(db::cnMst,
-                    QStringLiteral("Insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, ActId, "
-                                   "SupplCode) values (?, ?, ?, ?, '')"),
-                    {key, vb::StoredDate(doc.docDate), prdId, doc.partyId});
+    if (!read || !existing.isEmpty()) return read;
+    qint64 key = 0;
+    if (read = nextKey(QStringLiteral("Select Max(PrdSourceId) from PrdSource"), &key); !read)
+        return read;
+    return cachedExec(db::cnMst,
+                      QStringLiteral("Insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, "
+                                     "ActId, SupplCode) values (?, ?, ?, ?, '')"),
+                      {key, vb::StoredDate(doc.docDate), prdId, doc.partyId});
 }
 
 // The method code of a selling-price method cell: 1 "MU", 2 "DOMRP", else 0.

@@ -1,0 +1,70 @@
+#include "masters/accounts/bill_wise_step.h"
+
+#include <QLabel>
+
+#include "core/shared_lookups.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "platform/vb_format.h"
+
+namespace account_masters {
+
+namespace db = platform::db;
+
+namespace {
+
+constexpr qint32 kCashAccount = 1;
+
+// Whatever happens, the next document starts with a fresh dialog.
+struct UnloadAfter {
+    ~UnloadAfter() { FrmBilAdjDoc::Unload(); }
+};
+
+db::Result removeEarlierParty(const BillWiseStep& step) {
+    BillAdjDocument earlier = step.doc;
+    earlier.VXActId = step.earlierPartyId;
+    const db::Result removed =
+        FrmBilAdjDoc::Instance()->PopGrid(QLatin1String(db::cnMst), earlier, QStringLiteral("3"));
+    FrmBilAdjDoc::Unload();
+    return removed;
+}
+
+db::Result newDocument(const BillAdjDocument& doc) {
+    FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
+    if (db::Result loaded = dialog->PopGrid(QLatin1String(db::cnMst), doc, QStringLiteral("1"));
+        !loaded)
+        return loaded;
+    dialog->ShowModal();
+    return {};
+}
+
+db::Result editedDocument(const BillAdjDocument& doc) {
+    FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
+    if (db::Result loaded = dialog->PopGrid(QLatin1String(db::cnMst), doc, QStringLiteral("2"));
+        !loaded)
+        return loaded;
+    const double total = platform::vb::Val(dialog->lblTotal->text());
+    const double adjustedBy = platform::vb::Val(dialog->lblAdjBy->text());
+    if (total < adjustedBy) {
+        dialog->hide();
+        return dialog->SaveNegative();
+    }
+    dialog->ShowModal();
+    return {};
+}
+
+}  // namespace
+
+bool TakesBillWise(qint32 actId) {
+    if (actId <= 0 || actId == kCashAccount) return false;
+    return !core::IsActGrpType(QLatin1String(db::cnMst), actId, QLatin1String(kNotAdjustableTypes));
+}
+
+db::Result SaveBillWiseStep(const BillWiseStep& step) {
+    const UnloadAfter unload;
+    if (step.newDoc) return TakesBillWise(step.doc.VXActId) ? newDocument(step.doc) : db::Result();
+    if (step.earlierPartyId != step.doc.VXActId && TakesBillWise(step.earlierPartyId))
+        if (db::Result removed = removeEarlierParty(step); !removed) return removed;
+    return TakesBillWise(step.doc.VXActId) ? editedDocument(step.doc) : db::Result();
+}
+
+}  // namespace account_masters

@@ -1,0 +1,31 @@
+#pragma once
+// The bill-wise step of a document's save, shared by the purchase and the
+// trade invoice saves: inside the save's open year transaction, the party's
+// bill-wise record of the document is made through the adjustment dialog
+// (new document), or carried over to the edited document: the records kept
+// under a party it no longer has are removed first, and a net now below
+// what other documents adjusted against it is cut down without the dialog.
+
+#include "masters/accounts/bill_wise.h"
+#include "platform/db.h"
+
+namespace account_masters {
+
+struct BillWiseStep {
+    // The document as saved now: its party, its own side (SvActEff), the
+    // side of the items it settles (VXActEff), its amount and posting.
+    BillAdjDocument doc;
+    bool newDoc = true;
+    // An edited document: the party it had when it was shown (0 for none).
+    qint32 earlierPartyId = 0;
+};
+
+// Whether a party takes bill-wise records: an account above 0 whose group
+// type is none of kNotAdjustableTypes (the cash account never does).
+bool TakesBillWise(qint32 actId);
+
+// Runs the step; the dialog's writes nest in the caller's transaction, so
+// the caller's rollback undoes them. The dialog is unloaded afterwards.
+platform::db::Result SaveBillWiseStep(const BillWiseStep& step);
+
+}  // namespace account_masters

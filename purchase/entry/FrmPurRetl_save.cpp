@@ -1,0 +1,363 @@
+// The save of the purchase window: its two buttons and F12, the checks and
+// their boxes, the labels after "S&ave && Print Label (F12)", the take-over
+// of a document in transit, and a purchase made from a purchase order.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <memory>
+
+#include "core/company_options.h"
+#include "core/context.h"
+#include "core/ui/form_helpers.h"
+#include "core/ui/screen_registry.h"
+#include "masters/accounts/bill_wise_step.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "purchase/entry/FrmPurRetl.h"
+#include "purchase/order_copy.h"
+#include "sales/bill_store.h"
+
+namespace purchase {
+
+namespace db = platform::db;
+using platform::MsgBox;
+
+namespace {
+
+const QString kOrderSearch = QStringLiteral("FrmSrchOrd");
+const QString kLabelWindow = QStringLiteral("frmLabel");
+const QString kInformative = QStringLiteral("Informative message");
+
+void warn(const QString& tag, const db::Result& failure) {
+    const db::DbError& e = failure.error();
+    platform::ErrorBox(tag + e.description + ' ' + QString::number(e.number) + ' ' + e.source,
+                       platform::vbExclamation, kInformative);
+}
+
+qint32 itemId(const QComboBox* combo) {
+    const int index = combo->currentIndex();
+    return index < 0 ? 0 : combo->itemData(index).toInt();
+}
+
+// A registered dialog opened by name, modally; false when none is registered.
+bool execByName(const QString& name, QWidget* owner,
+                const std::function<void(QWidget*)>& prepare = {}) {
+    const core::ScreenEntry* entry = core::FindScreen(name);
+    if (!entry || !entry->factory) return false;
+    std::unique_ptr<QWidget> screen(entry->factory({}));
+    auto* dialog = qobject_cast<QDialog*>(screen.get());
+    if (!dialog) return false;
+    dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
+    if (prepare) prepare(dialog);
+    dialog->exec();
+    return true;
+}
+
+// Keeps a button disabled while the screen it opens is not registered.
+class ScreenGuard : public QObject {
+  public:
+    ScreenGuard(QString screen, QWidget* button) : QObject(button), screen_(std::move(screen)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::EnabledChange && button->isEnabled() &&
+            !core::IsScreenRegistered(screen_))
+            button->setEnabled(false);
+        return false;
+    }
+
+  private:
+    QString screen_;
+};
+
+}  // namespace
+
+void FrmPurRetl::connectSave() {
+    connect(CmdSave, &QPushButton::clicked, this, &FrmPurRetl::CmdSave_Click);
+    connect(CmdsavePrint, &QPushButton::clicked, this, &FrmPurRetl::CmdsavePrint_Click);
+    connect(CmdOrd, &QPushButton::clicked, this, &FrmPurRetl::CmdOrd_Click);
+    connect(TxtOrderNo, &QLineEdit::editingFinished, this, [this] {
+        if (!validationSkipped() && !TxtOrderNo_Validate()) TxtOrderNo->setFocus();
+    });
+    auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
+    f12->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f12, &QShortcut::activated, this, [this] {
+        if (!CmdSave->isHidden()) CmdSave_Click();
+    });
+    TxtOrderNo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), TxtOrderNo));
+    enableOrderButton();
+}
+
+// The order search is another screen's: the button stays disabled until it
+// is registered, whatever enables the window's controls.
+void FrmPurRetl::enableOrderButton() {
+    auto* guard = new ScreenGuard(kOrderSearch, CmdOrd);
+    CmdOrd->installEventFilter(guard);
+    if (!core::IsScreenRegistered(kOrderSearch)) CmdOrd->setEnabled(false);
+}
+
+// ---- The buttons ------------------------------------------------------------------
+
+void FrmPurRetl::CmdSave_Click() {
+    // A shown document is told even though its save button rests: F12 is
+    // how the user asks for it.
+    if (!blnNewDoc && !blnEditDoc) {
+        if (lngTrnId > 0 || CmdSave->isEnabled())
+            MsgBox(QStringLiteral("Presently this bill is in display mode. To 'Save and print' "
+                                  "you have to first press button 'Edit'."),
+                   platform::vbInformation, QStringLiteral("Help message"));
+        return;
+    }
+    if (!CmdSave->isEnabled()) return;
+    if (saveByMode()) {
+        printLabels(core::ctx().lngCurTrnId);
+        blnNewDoc = false;
+        blnEditDoc = false;
+    }
+    closeTakenOver();
+}
+
+void FrmPurRetl::CmdsavePrint_Click() {
+    if (!CmdsavePrint->isEnabled()) return;
+    if (saveByMode()) {
+        core::ctx().intDocId = intCurDocId;
+        blnEditDoc = false;
+    } else {
+        MsgBox(QStringLiteral("This voucher not saved"), platform::vbExclamation,
+               QStringLiteral("Not saved"));
+    }
+    closeTakenOver();
+}
+
+// The modes that save here; conversion and bar-code printing have saves of
+// their own.
+bool FrmPurRetl::saveByMode() {
+    if (intDecide == 1 || (intDecide >= 4 && intDecide <= 6)) return SavePurDoc();
+    return false;
+}
+
+void FrmPurRetl::closeTakenOver() {
+    if (intFromWorld == 0 || !blnSaved) return;
+    MsgBox(QStringLiteral("Stock transfer-In from transition has been saved successfully."),
+           platform::vbInformation, QStringLiteral("Information message"));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+// ---- The save -----------------------------------------------------------------------
+
+PurSaveHeader FrmPurRetl::saveHeader() const {
+    PurSaveHeader head;
+    head.docNoText = TxtDocNo->text();
+    head.dueDays = txtDueDays->text();
+    head.dueDate = DTPDueDate->date();
+    head.payment = optCash->isChecked() ? PurSaveHeader::Cash
+                   : optCr->isChecked() ? PurSaveHeader::Credit
+                                        : PurSaveHeader::NoChoice;
+    head.partyId = TxtParty->property("tag").toString().toInt();
+    head.cntId = CmbParty->currentIndex() >= 0 ? itemId(CmbParty) : 9;
+    head.partyName = CmbParty->currentText();
+    head.grnNo = txtGRNNo->text();
+    head.grnDate = DTPGRNDate->date();
+    head.orderNo = TxtOrderNo->text();
+    head.orderDate = DTPOrderDate->date();
+    head.orderSpId = TxtOrderNo->property("tag").toString().toInt();
+    head.billNo = TxtBillNo->text();
+    head.billDate = DTPBillDate->date();
+    head.engineer = txtEngineer->text();
+    head.deliveryDate = DTPDispDt->date();
+    head.serviceType = intServiceType;
+    head.narration = txtRmk->text();
+    head.noStock = ChkUpStk->isChecked();
+    head.toLocId = static_cast<qint16>(itemId(cmbToLoc));
+    head.addOthActId = itemId(cmbAddOthAct);
+    head.lessOthActId = itemId(cmbDiscAct);
+    return head;
+}
+
+PurSaveState FrmPurRetl::saveState() const {
+    PurSaveState state;
+    state.newDoc = blnNewDoc;
+    state.transit = intFromWorld != 0 && blnNewDoc && lngTrnId > 0;
+    state.trnId = lngTrnId;
+    state.links = links_;
+    state.delDetIds = doc_.arrDelDetIds;
+    state.tempLanId = intTempLanId;
+    return state;
+}
+
+bool FrmPurRetl::refused(const PurRefusal& refusal) {
+    if (!refusal.refused()) return false;
+    MsgBox(refusal.message, platform::vbInformation, refusal.title);
+    if (refusal.row > 0) Fg->setRow(refusal.row);
+    if (auto* control = findChild<QWidget*>(refusal.focus)) control->setFocus();
+    return true;
+}
+
+bool FrmPurRetl::SavePurDoc() {
+    blnSaved = false;
+    txtGrid->hide();
+    DTPDate_Validate();
+    doc_.header.docId = intCurDocId;
+    doc_.header.docPref = TxtDocPrefix->text();
+    doc_.header.docNo = TxtDocNo->text().toInt();
+    doc_.header.docDate = DTPDate->date();
+    const PurSaveHeader head = saveHeader();
+    if (refused(ValidatePurDoc(doc_, head, core::ctx().intLocId))) return false;
+    const PurSaveResult saved =
+        purchase::SavePurDoc(doc_, head, saveState(), account_masters::SaveBillWiseStep);
+    lngTemp = saved.spId;
+    if (!saved.saved) {
+        ReportSaveFailure(saved);
+        return false;
+    }
+    afterSaved(saved);
+    return true;
+}
+
+void FrmPurRetl::afterSaved(const PurSaveResult& saved) {
+    TxtDocNo->setText(QString::number(saved.docNo));
+    blnSaved = true;
+    core::ctx().lngCurTrnId = saved.spId;
+    doc_.arrDelDetIds.clear();
+    core::LockForm(this);
+    core::ClearForm(this);
+    NewDocDefaults();
+    TxtDocPrefix->setFocus();
+}
+
+// ---- Labels ----------------------------------------------------------------------------
+
+// The label window gets the saved document: "0" shows it, "1" prints at
+// once, any other choice prints no labels. Without a label window there are
+// no labels to print.
+void FrmPurRetl::printLabels(qint32 spId) {
+    core::WorkingContext& c = core::ctx();
+    c.intDocId = intCurDocId;
+    c.lngCurTrnId = spId;
+    const QString option = core::SkipLabelWindowOption();
+    const int choice = option.size() == 1 && option.front().isDigit() ? option.toInt() : 0;
+    if (choice != 0 && choice != 1) return;
+    const sales::BillRef saved = sales::ReadBillRef(spId);
+    const QString billNo = (saved.docPref + QString::number(saved.docNo)).trimmed();
+    const QDate date = DTPDate->date();
+    execByName(kLabelWindow, this, [&](QWidget* labels) {
+        labels->setProperty("lngSpId", spId);
+        labels->setProperty("strBillNo", billNo);
+        if (auto* picker = labels->findChild<QDateEdit*>(QStringLiteral("DTPDate")))
+            picker->setDate(date);
+        if (choice != 1) return;
+        // Printed at once: the window's Print runs and it closes unseen.
+        if (auto* print = labels->findChild<QPushButton*>(QStringLiteral("CmdPrint")))
+            print->click();
+        labels->setProperty("printOnly", true);
+    });
+}
+
+// ---- A purchase from an order -----------------------------------------------------------
+
+bool FrmPurRetl::TxtOrderNo_Validate() {
+    const QString text = TxtOrderNo->text().trimmed();
+    if (text.isEmpty()) {
+        TxtOrderNo->setProperty("tag", QString());
+        return true;
+    }
+    const core::WorkingContext& c = core::ctx();
+    db::Result read;
+    const qint32 order = FindOrderByText(c.intNewId, c.intOldId, text, &read);
+    if (!read) {
+        warn(QString(), read);
+        return true;
+    }
+    TxtOrderNo->setProperty("tag", QString::number(order));
+    if (order == 0) return true;
+    if (OrderAlreadyUsed(c.intNewId, c.intOldId, intCurDocId, order, lngTrnId, &read)) {
+        MsgBox(QStringLiteral("Purchase Voucher of selected order already made."),
+               platform::vbInformation, QStringLiteral("Message"));
+        return false;
+    }
+    if (!read) warn(QString(), read);
+    FillFromOrder();
+    return true;
+}
+
+void FrmPurRetl::CmdOrd_Click() {
+    core::WorkingContext& c = core::ctx();
+    c.lngSrchDocId = 0;
+    if (!execByName(kOrderSearch, this)) return;
+    const qint32 order = c.lngSrchDocId;
+    if (order <= 0) return;
+    TxtOrderNo->setProperty("tag", QString::number(order));
+    db::Result read;
+    if (OrderAlreadyUsed(c.intNewId, c.intOldId, intCurDocId, order, 0, &read)) {
+        MsgBox(QStringLiteral("Purchase Voucher of selected order already made."),
+               platform::vbInformation, QStringLiteral("Message"));
+        TxtOrderNo->setFocus();
+        return;
+    }
+    if (!read) warn(QStringLiteral("(Displaying Order) "), read);
+    FillFromOrder();
+}
+
+void FrmPurRetl::FillFromOrder() {
+    const qint32 orderId = TxtOrderNo->property("tag").toString().toInt();
+    doc_.totals = PurTotals();
+    ShowTotals();
+    db::Result read;
+    const OrderCopy order = ReadOrderHeader(orderId, &read);
+    if (!read) warn(QStringLiteral("(Show Order) "), read);
+    if (!order.found) return;
+    qint32 party = TxtParty->property("tag").toString().toInt();
+    if (party > 0 && party != order.act1Id &&
+        MsgBox(QStringLiteral("Selected party not matches with Party of the Purchase Order.\n"
+                              "Do you want to change the party name."),
+               platform::vbYesNo + platform::vbQuestion,
+               QStringLiteral("Message")) == platform::vbYes)
+        party = 0;
+    if (party <= 0) {
+        party = order.act1Id;
+        TxtParty->setProperty("tag", QString::number(party));
+        TxtParty->setText(order.partyCode);
+        core::SelCboItem(CmbParty, party, QString());
+        lngPartyId = party;
+    }
+    const QList<PurLine> lines =
+        ReadOrderLines(orderId, intCurDocId, DTPDate->date(), party, &read);
+    if (!read) warn(QStringLiteral("(Show Order) "), read);
+    DTPOrderDate->setDate(order.docDate);
+    TxtOrderNo->setText(order.orderText);
+    // Saved lines the copy replaces are given up at the next save.
+    for (int row = 1; row <= doc_.FilledRows(); ++row)
+        if (const qint32 detId = doc_.line(row).cell(kDetId).toInt(); detId > 0)
+            doc_.arrDelDetIds << detId;
+    PurFooter footer = doc_.footer;
+    footer.text[ffAORate] = order.aoRate;
+    footer.text[ffAOVal] = order.aoVal;
+    footer.text[ffLORate] = order.loRate;
+    footer.text[ffLOVal] = order.loVal;
+    doc_.Reset();
+    doc_.header.docId = intCurDocId;
+    doc_.footer = footer;
+    for (const PurLine& line : lines) {
+        doc_.line(doc_.LineCount()) = line;
+        doc_.AddEntryLine();
+    }
+    doc_.totals = ShownTotals(lines, doc_.footer);
+    ShowLines();
+    ShowTotals();
+}
+
+}  // namespace purchase

@@ -1,0 +1,26 @@
+#pragma once
+// The checks a purchase-window document passes before it is saved; the
+// first that fails is told with its message, its box's title and where the
+// focus goes. Nothing is shown or written here.
+
+#include <QString>
+
+#include "purchase/purchase_document.h"
+#include "purchase/save/purchase_save.h"
+
+namespace purchase {
+
+struct PurRefusal {
+    QString message;
+    QString title;
+    QString focus;  // the control's name
+    int row = 0;    // the grid row for a refusal of a line
+    bool refused() const { return !message.isEmpty(); }
+};
+
+// The checks in their order, for the document kind of the header (the date
+// is fitted into the year by the caller first). A failed read of the order's
+// party is a refusal in the "(Validating) " form.
+PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId);
+
+}  // namespace purchase

@@ -1,0 +1,303 @@
+// The purchase window's save: its buttons and F12, the boxes of a refusal,
+// the labels after "S&ave && Print Label (F12)", and a purchase made from a
+// purchase order typed or chosen.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/context.h"
+#include "core/ui/screen_registry.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "purchase/entry/FrmPurRetl.h"
+#include "purchase_save_fixture.h"
+#include "support/box_recorder.h"
+#include "support/company_fixture.h"
+
+namespace {
+
+using namespace purchase;
+using namespace purchase_testing;
+using testing_support::BoxRecorder;
+using testing_support::CompanyFixture;
+namespace db = platform::db;
+
+// Stand-ins of the label window and the order search: they record what the
+// purchase window handed them and play the user's part.
+struct StandIns {
+    static inline int labelsShown = 0;
+    static inline int labelsPrinted = 0;
+    static inline qint32 labelSpId = 0;
+    static inline qint32 chosenOrder = 0;
+};
+
+class LabelStandIn : public QDialog {
+  public:
+    LabelStandIn() {
+        auto* print = new QPushButton(this);
+        print->setObjectName("CmdPrint");
+        connect(print, &QPushButton::clicked, [] { ++StandIns::labelsPrinted; });
+    }
+    int exec() override {
+        if (property("printOnly").toBool()) return 0;
+        ++StandIns::labelsShown;
+        StandIns::labelSpId = property("lngSpId").toInt();
+        return 0;
+    }
+};
+
+class OrderSearchStandIn : public QDialog {
+  public:
+    int exec() override {
+        core::ctx().lngSrchDocId = StandIns::chosenOrder;
+        return 0;
+    }
+};
+
+class PurchaseSaveWindow : public PurSaveTest {
+  protected:
+    void SetUp() override {
+        openStyled();
+        StandIns::labelsShown = StandIns::labelsPrinted = StandIns::labelSpId = 0;
+    }
+    void TearDown() override {
+        window.reset();
+        PurSaveTest::TearDown();
+    }
+    FrmPurRetl& open() {
+        window = std::make_unique<FrmPurRetl>(1);
+        return *window;
+    }
+    void labelChoice(QChar choice) {
+        QString newRes2(37, QLatin1Char('0'));
+        newRes2[18] = choice;
+        CompanyFixture::exec(CompanyFixture::systemFile(),
+                             "Update NewMst set NewRes2 = ? where NewId = ?", {newRes2, newId});
+    }
+    static void registerLabels() {
+        core::RegisterScreen("frmLabel",
+                             [](const core::ScreenRequest&) { return new LabelStandIn; });
+    }
+    // A new purchase P/1 with two lines on the supplier.
+    void typeNewPurchase(bool withParty = true, const QString& number = "1") {
+        FrmPurRetl& w = *window;
+        w.TxtDocPrefix->setText("P");
+        w.TxtDocNo->setText(number);
+        w.TxtDocNo_Validate();
+        w.DTPDate->setDate(QDate(2024, 6, 1));
+        w.DTPDueDate->setDate(QDate(2024, 6, 1));
+        if (withParty) {
+            w.TxtParty->setText("MEH");
+            ASSERT_TRUE(w.TxtParty_Validate());
+        }
+        PurDocument lines = purchaseOf();
+        w.document().Reset();
+        w.document().header = lines.header;
+        for (int row = 1; row <= lines.FilledRows(); ++row) {
+            w.document().line(row) = lines.line(row);
+            w.document().AddEntryLine();
+        }
+        total(w.document());
+        w.ShowLines();
+        w.ShowTotals();
+    }
+
+    std::unique_ptr<FrmPurRetl> window;
+};
+
+TEST_F(PurchaseSaveWindow, SaveWritesThePurchaseAndReadiesTheNext) {
+    open();
+    typeNewPurchase();
+    window->CmdsavePrint->click();
+    EXPECT_TRUE(window->blnSaved);
+    EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 134 and DocNo = 1 and Act1Id = ?",
+                        {supplier}),
+              1);
+    EXPECT_EQ(yearCount("Select count(*) from SPDet"), 2);
+    EXPECT_EQ(core::ctx().intDocId, 134);
+    EXPECT_EQ(window->lngTrnId, 0);
+    EXPECT_FALSE(window->EditDoc());
+    EXPECT_EQ(window->Fg->Rows(), 2);
+}
+
+TEST_F(PurchaseSaveWindow, RefusedSaveTellsWhyAndThatNothingWasSaved) {
+    open();
+    typeNewPurchase(false);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    window->CmdsavePrint->click();
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes()[0].prompt, "Please select the party.");
+    EXPECT_EQ(boxes.boxes()[0].title, "Validation message");
+    EXPECT_EQ(boxes.boxes()[1].prompt, "This voucher not saved");
+    EXPECT_EQ(boxes.boxes()[1].title, "Not saved");
+    EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+    EXPECT_TRUE(window->NewDoc());
+}
+
+TEST_F(PurchaseSaveWindow, F12OnAShownPurchaseAsksForEditFirst) {
+    open();
+    typeNewPurchase();
+    window->CmdsavePrint->click();
+    const qint32 spId = yearValue("Select SPId from SP").toInt();
+    ASSERT_TRUE(window->ShowDoc(spId));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    window->CmdSave_Click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Presently this bill is in display mode. To 'Save and print' you have to first "
+              "press button 'Edit'.");
+    EXPECT_EQ(boxes.last().title, "Help message");
+}
+
+TEST_F(PurchaseSaveWindow, LabelsAfterTheSaveFollowTheCompanysChoice) {
+    registerLabels();
+    struct Case {
+        QChar choice;
+        int shown, printed;
+    };
+    for (const Case c : {Case{u'0', 1, 0}, Case{u'1', 0, 1}, Case{u'2', 0, 0}}) {
+        labelChoice(c.choice);
+        StandIns::labelsShown = StandIns::labelsPrinted = 0;
+        open();
+        typeNewPurchase(true, QString::number(c.choice.digitValue() + 1));
+        window->CmdSave->click();
+        ASSERT_TRUE(window->blnSaved) << c.choice.toLatin1();
+        EXPECT_EQ(StandIns::labelsShown, c.shown) << c.choice.toLatin1();
+        EXPECT_EQ(StandIns::labelsPrinted, c.printed) << c.choice.toLatin1();
+        if (c.shown) EXPECT_EQ(StandIns::labelSpId, core::ctx().lngCurTrnId);
+    }
+}
+
+TEST_F(PurchaseSaveWindow, NoLabelWindowSavesWithoutLabels) {
+    labelChoice(u'0');
+    open();
+    typeNewPurchase();
+    window->CmdSave->click();
+    EXPECT_TRUE(window->blnSaved);
+    EXPECT_EQ(yearCount("Select count(*) from SP"), 1);
+}
+
+// ---- A purchase from an order ---------------------------------------------------------
+
+class PurchaseFromOrder : public PurchaseSaveWindow {
+  protected:
+    void SetUp() override {
+        PurchaseSaveWindow::SetUp();
+        order = addDocument(143, "PO", 12, supplier, "2024-05-20");
+        db::exec(db::cnYear,
+                 "Update SP set AddOthRate = 2, AddOthVal = 10, LessOthRate = 1, LessOthVal = 5 "
+                 "where SPId = ?",
+                 {order});
+        insert("cnYear", "SPDet", "SPDetId",
+               {{"SPId", order},
+                {"PrdId", shirt},
+                {"Qty", 4},
+                {"UnitId", 1},
+                {"Rate", 75},
+                {"MRPRate", 120},
+                {"PrdExt5", "1"}});
+        insert("cnYear", "SPDet", "SPDetId",
+               {{"SPId", order},
+                {"PrdId", soap},
+                {"Qty", 2},
+                {"UnitId", 1},
+                {"Rate", 0},
+                {"MRPRate", 25}});
+    }
+    void typeOrder(const QString& text) {
+        window->TxtOrderNo->setText(text);
+        window->TxtOrderNo_Validate();
+    }
+    qint32 order = 0;
+};
+
+TEST_F(PurchaseFromOrder, TypedOrderCopiesPartyDateChargesAndLines) {
+    open();
+    typeNewPurchase(false);
+    typeOrder(" po12 ");
+    FrmPurRetl& w = *window;
+    EXPECT_EQ(w.TxtOrderNo->property("tag").toString().toInt(), order);
+    EXPECT_EQ(w.TxtOrderNo->text(), "PO12");
+    EXPECT_EQ(w.TxtParty->property("tag").toString().toInt(), supplier);
+    EXPECT_EQ(w.DTPOrderDate->date(), QDate(2024, 5, 20));
+    EXPECT_EQ(w.TxtAOVal->text(), "10.00");
+    EXPECT_EQ(w.TxtLOVal->text(), "5.00");
+    ASSERT_EQ(w.document().FilledRows(), 2);
+    EXPECT_EQ(w.document().line(1).cell(kRate), "75.00");
+    EXPECT_EQ(w.document().line(1).cell(kSaleMethod), "MU");
+    EXPECT_EQ(w.document().line(2).cell(kRate), "1.00");  // no history of soap anywhere
+    EXPECT_EQ(w.document().line(2).cell(kName), "SOAP");
+    // Saved: the purchase carries the order.
+    w.DTPDueDate->setDate(QDate(2024, 6, 1));
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(yearValue("Select DCGRN from SP where DocId = 134").toInt(), order);
+}
+
+TEST_F(PurchaseFromOrder, NoToThePartyQuestionKeepsThePartyAndCopiesTheLines) {
+    open();
+    typeNewPurchase(false);
+    const qint32 other = addParty("Jain Traders", "JAIN");
+    window->TxtParty->setProperty("tag", QString::number(other));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbNo);
+    typeOrder("PO12");
+    EXPECT_EQ(boxes.last().prompt,
+              "Selected party not matches with Party of the Purchase Order.\nDo you want to "
+              "change the party name.");
+    EXPECT_EQ(window->TxtParty->property("tag").toString().toInt(), other);
+    EXPECT_EQ(window->document().FilledRows(), 2);
+}
+
+TEST_F(PurchaseFromOrder, AnOrderAlreadyBoughtIsRefusedButItsPurchaseSavesAgain) {
+    addDocument(258, "J", 1, supplier);  // another kind made from it does not count
+    db::exec(db::cnYear, "Update SP set DCGRN = ? where DocId = 258", {order});
+    const qint32 bought = addDocument(134, "P", 7, supplier);
+    db::exec(db::cnYear, "Update SP set DCGRN = ? where SPId = ?", {order, bought});
+    open();
+    typeNewPurchase(false);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE((window->TxtOrderNo->setText("PO12"), window->TxtOrderNo_Validate()));
+    EXPECT_EQ(boxes.last().prompt, "Purchase Voucher of selected order already made.");
+    EXPECT_EQ(boxes.last().title, "Message");
+    window->lngTrnId = bought;  // the purchase made from it, being edited
+    EXPECT_TRUE(window->TxtOrderNo_Validate());
+}
+
+TEST_F(PurchaseFromOrder, SelectWaitsForTheOrderSearchThenCopiesTheChosenOrder) {
+    open();
+    typeNewPurchase(false);
+    EXPECT_FALSE(window->CmdOrd->isEnabled());
+    core::RegisterScreen("FrmSrchOrd",
+                         [](const core::ScreenRequest&) { return new OrderSearchStandIn; });
+    window->CmdOrd->setEnabled(true);
+    EXPECT_TRUE(window->CmdOrd->isEnabled());
+    StandIns::chosenOrder = order;
+    window->CmdOrd->click();
+    EXPECT_EQ(window->TxtOrderNo->text(), "PO12");
+    EXPECT_EQ(window->document().FilledRows(), 2);
+}
+
+TEST_F(PurchaseFromOrder, CopyingAgainWhileEditingGivesUpTheSavedLines) {
+    open();
+    typeNewPurchase();
+    window->CmdsavePrint->click();
+    const qint32 spId = yearValue("Select SPId from SP where DocId = 134").toInt();
+    ASSERT_TRUE(window->ShowDoc(spId));
+    const QList<qint32> savedIds{window->document().line(1).cell(kDetId).toInt(),
+                                 window->document().line(2).cell(kDetId).toInt()};
+    typeOrder("PO12");
+    EXPECT_EQ(window->document().arrDelDetIds, savedIds);
+}
+
+}  // namespace
