@@ -32,29 +32,29 @@
 #include <memory>
 #include <vector>
 
+#include <functional>
 #include "core/clock.h"
+#include "core/company_options.h"
 #include "core/context.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "masters/accounts/bill_wise_step.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/vb_format.h"
+#include "purchase/doc_totals.h"
 #include "purchase/entry/FrmPurRetl.h"
+#include "purchase/save/purchase_save.h"
 #include "sales/bill_document.h"
+#include "sales/bill_save.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/returns/FrmRFS.h"
 #include "sales/returns/register_screens.h"
 #include "support/company_fixture.h"
-#include "support/year_fixture.h"
-#include <functional>
-#include "core/company_options.h"
-#include "masters/accounts/FrmBilAdjDoc.h"
-#include "masters/accounts/bill_wise_step.h"
-#include "purchase/doc_totals.h"
-#include "purchase/save/purchase_save.h"
 #include "support/rate_fixture.h"
-#include "platform/vb_format.h"
-#include "sales/bill_save.h"
+#include "support/year_fixture.h"
 
 namespace db = platform::db;
 using testing_support::BuiltYear;
@@ -596,17 +596,20 @@ db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, con
         qint64 file2 = next(db::cnYear, "Select Max(File2Id) from File2");
         qint64 link = next(db::cnYear, "Select Max(MdlDefMId) from MdlsDefM");
         const qint64 item = next(db::cnYear, "Select Max(AgA1Id) from AgA1");
-        db::Result w = db::exec(db::cnYear,
-                                "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
-                                "DocDate, Act1Id, File1Id) values (?, 'BARE', ?, ?, ?, 134, ?, ?, ?)",
-                                {sp, sp, year.newId, year.oldId, date, b.party, file1});
-        if (w) w = db::exec(db::cnYear,
-                            "Insert into SF1 (SF1Id, DocNo, NewId, DocId, DocDate, PartyId) "
-                            "values (?, ?, ?, 134, ?, ?)",
-                            {sf1, sp, year.newId, date, b.party});
-        QSqlQuery line = db::prepare(db::cnYear,
-                                     "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, Rate, "
-                                     "MRPRate, RetlCode, PrdExt4) values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        db::Result w =
+            db::exec(db::cnYear,
+                     "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
+                     "DocDate, Act1Id, File1Id) values (?, 'BARE', ?, ?, ?, 134, ?, ?, ?)",
+                     {sp, sp, year.newId, year.oldId, date, b.party, file1});
+        if (w)
+            w = db::exec(db::cnYear,
+                         "Insert into SF1 (SF1Id, DocNo, NewId, DocId, DocDate, PartyId) "
+                         "values (?, ?, ?, 134, ?, ?)",
+                         {sf1, sp, year.newId, date, b.party});
+        QSqlQuery line =
+            db::prepare(db::cnYear,
+                        "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, Rate, "
+                        "MRPRate, RetlCode, PrdExt4) values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         QSqlQuery stock = db::prepare(db::cnYear,
                                       "Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, Rate) "
                                       "values (?, ?, ?, ?, ?, ?)");
@@ -615,56 +618,65 @@ db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, con
             w = db::exec(line, {det++, sp, row, l.num(purchase::kPrdId), l.num(purchase::kQty),
                                 l.num(purchase::kRate), l.num(purchase::kMRP),
                                 QStringLiteral("B%1").arg(det), QString::number(det)});
-            if (w) w = db::exec(stock, {sf2++, sf1, row, l.num(purchase::kPrdId), 4,
-                                        l.num(purchase::kRate)});
+            if (w)
+                w = db::exec(stock,
+                             {sf2++, sf1, row, l.num(purchase::kPrdId), 4, l.num(purchase::kRate)});
         }
-        if (w) w = db::exec(db::cnYear,
-                            "Insert into File1 (File1Id, DocNo, NewId, DocId, DocAmt, ActId) "
-                            "values (?, ?, ?, '134', ?, ?)",
-                            {file1, sp, year.newId, purchase::CellNum(doc.totals.net), b.party});
+        if (w)
+            w = db::exec(db::cnYear,
+                         "Insert into File1 (File1Id, DocNo, NewId, DocId, DocAmt, ActId) "
+                         "values (?, ?, ?, '134', ?, ?)",
+                         {file1, sp, year.newId, purchase::CellNum(doc.totals.net), b.party});
         for (qint32 act : {3, b.discAct, b.taxAct, b.addAct, b.lessAct, 3})
-            if (w) w = db::exec(db::cnYear,
-                                "Insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) "
-                                "values (?, ?, ?, '1', 1)",
-                                {file2++, file1, act});
+            if (w)
+                w = db::exec(db::cnYear,
+                             "Insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) "
+                             "values (?, ?, ?, '1', 1)",
+                             {file2++, file1, act});
         for (const qint64 target : {file1, sf1})
-            if (w) w = db::exec(db::cnYear,
-                                "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnFrTrnId) "
-                                "values (?, 2, ?, ?)",
-                                {link++, sp, target});
-        if (w) w = db::exec(db::cnYear,
-                            "Insert into AgA1 (AgA1Id, NewId, OldId, DocId, DocNo, ActId, "
-                            "ActEffect, DocAmt) values (?, ?, ?, 134, ?, ?, '2', 1)",
-                            {item, year.newId, year.oldId, sp, b.party});
+            if (w)
+                w = db::exec(db::cnYear,
+                             "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnFrTrnId) "
+                             "values (?, 2, ?, ?)",
+                             {link++, sp, target});
+        if (w)
+            w = db::exec(db::cnYear,
+                         "Insert into AgA1 (AgA1Id, NewId, OldId, DocId, DocNo, ActId, "
+                         "ActEffect, DocAmt) values (?, ?, ?, 134, ?, ?, '2', 1)",
+                         {item, year.newId, year.oldId, sp, b.party});
         return w;
     });
-    if (r) r = db::inTransaction(db::cnMst, [&]() -> db::Result {
-        qint64 rate = next(db::cnMst, "Select Max(PrtyWRateId) from PrtyWRate");
-        qint64 source = next(db::cnMst, "Select Max(PrdSourceId) from PrdSource");
-        db::Result w;
-        for (int row = 1; w && row <= doc.FilledRows(); ++row) {
-            const double prd = doc.line(row).num(purchase::kPrdId);
-            w = db::exec(db::cnMst,
-                         "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, ActId, "
-                         "PurRate, RateDate) values (?, ?, ?, '2', ?, 1, ?)",
-                         {rate++, year.newId, prd, b.party, date});
-            if (w) w = db::exec(db::cnMst,
-                                "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (?, ?, ?)",
-                                {source++, prd, b.party});
-        }
-        return w;
-    });
-    if (r) r = db::inTransaction(db::cnCD, [&]() -> db::Result {
-        qint64 cd = next(db::cnCD, "Select Max(CDId) from CDMst");
-        db::Result w;
-        for (int row = 1; w && row <= doc.FilledRows(); ++row)
-            w = db::exec(db::cnCD,
-                         "Insert into CDMst (CDId, NewId, DocId, DocNo, PrdId, RetlCode) "
-                         "values (?, ?, 134, 0, ?, ?)",
-                         {cd++, year.newId, doc.line(row).num(purchase::kPrdId),
-                          QStringLiteral("BARE%1").arg(cd)});
-        return w;
-    });
+    if (r)
+        r = db::inTransaction(db::cnMst, [&]() -> db::Result {
+            qint64 rate = next(db::cnMst, "Select Max(PrtyWRateId) from PrtyWRate");
+            qint64 source = next(db::cnMst, "Select Max(PrdSourceId) from PrdSource");
+            db::Result w;
+            for (int row = 1; w && row <= doc.FilledRows(); ++row) {
+                const double prd = doc.line(row).num(purchase::kPrdId);
+                w = db::exec(db::cnMst,
+                             "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, ActId, "
+                             "PurRate, RateDate) values (?, ?, ?, '2', ?, 1, ?)",
+                             {rate++, year.newId, prd, b.party, date});
+                if (w)
+                    w = db::exec(
+                        db::cnMst,
+                        "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (?, ?, ?)",
+                        {source++, prd, b.party});
+            }
+            return w;
+        });
+    if (r)
+        r = db::inTransaction(db::cnCD, [&]() -> db::Result {
+            qint64 cd = next(db::cnCD, "Select Max(CDId) from CDMst");
+            db::Result w;
+            for (int row = 1; w && row <= doc.FilledRows(); ++row)
+                w = db::exec(db::cnCD,
+                             "Insert into CDMst (CDId, NewId, DocId, DocNo, PrdId, RetlCode) "
+                             "values (?, ?, 134, 0, ?, ?)",
+                             {cd++, year.newId, doc.line(row).num(purchase::kPrdId),
+                              QStringLiteral("BARE%1").arg(cd)});
+            return w;
+        });
     return r;
 }
 
@@ -694,8 +706,8 @@ bool benchPurchaseSave(int runs, const BuiltYear& year) {
     const double save = medianMs(runs, [&] {
         const purchase::PurSaveResult r =
             purchase::SavePurDoc(doc, head, {}, account_masters::SaveBillWiseStep);
-        if (!r.saved) std::fprintf(stderr, "save failed: %s\n",
-                                   qPrintable(r.failure.error().description));
+        if (!r.saved)
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(r.failure.error().description));
         return r.saved;
     });
     const double bare = medianMs(runs, [&] {
@@ -704,12 +716,12 @@ bool benchPurchaseSave(int runs, const BuiltYear& year) {
         return r.ok();
     });
     const double ratio = bare > 0 ? save / bare : 0;
-    std::printf("purchase save of %d lines: median %.1f ms, bare rows %.1f ms, %.2f times "
-                "(limit %.0f)\n",
-                kSaveLines, save, bare, ratio, kSaveLimit);
+    std::printf(
+        "purchase save of %d lines: median %.1f ms, bare rows %.1f ms, %.2f times "
+        "(limit %.0f)\n",
+        kSaveLines, save, bare, ratio, kSaveLimit);
     return save > 0 && bare > 0 && ratio <= kSaveLimit;
 }
-
 
 }  // namespace
 

@@ -604,9 +604,9 @@ SaveFailure failureOf(const db::DbError& error, int stage) {
 // A write after the commit that failed: the bill stands, the box says what
 // did not follow it.
 void savingBox(const db::DbError& e) {
-    platform::ErrorBox(QStringLiteral("Saving ") + QString::number(e.number) + QLatin1Char(' ') +
-                           e.description,
-                       platform::vbInformation, QStringLiteral("Information Message"));
+    platform::ErrorBox(
+        QStringLiteral("Saving ") + QString::number(e.number) + QLatin1Char(' ') + e.description,
+        platform::vbInformation, QStringLiteral("Information Message"));
 }
 
 // The rows of the other databases, once the bill stands.

@@ -324,5 +324,4 @@ db::Result PostRFS(const ReturnToPost& in, BillWiseStep& billWise, PostedReturn*
     return linkBothWays(in, *out);
 }
 
-
 }  // namespace sales

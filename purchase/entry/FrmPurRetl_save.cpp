@@ -339,10 +339,11 @@ void FrmPurRetl::FillFromOrder() {
     if (!read) warn(QStringLiteral("(Show Order) "), read);
     DTPOrderDate->setDate(order.docDate);
     TxtOrderNo->setText(order.orderText);
-    // Saved lines the copy replaces are given up at the next save.
+    // Saved lines the copy replaces are given up at the next save, with
+    // those removed before it.
+    QList<qint32> givenUp = doc_.arrDelDetIds;
     for (int row = 1; row <= doc_.FilledRows(); ++row)
-        if (const qint32 detId = doc_.line(row).cell(kDetId).toInt(); detId > 0)
-            doc_.arrDelDetIds << detId;
+        if (const qint32 detId = doc_.line(row).cell(kDetId).toInt(); detId > 0) givenUp << detId;
     PurFooter footer = doc_.footer;
     footer.text[ffAORate] = order.aoRate;
     footer.text[ffAOVal] = order.aoVal;
@@ -351,6 +352,7 @@ void FrmPurRetl::FillFromOrder() {
     doc_.Reset();
     doc_.header.docId = intCurDocId;
     doc_.footer = footer;
+    doc_.arrDelDetIds = givenUp;
     for (const PurLine& line : lines) {
         doc_.line(doc_.LineCount()) = line;
         doc_.AddEntryLine();
