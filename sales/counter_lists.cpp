@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <cmath>
 
+#include "platform/statement_cache.h"
+
 namespace sales {
 
 namespace db = platform::db;
@@ -76,6 +78,17 @@ ItemList ReadCommissionCodes(db::Result* result) {
         items.append({query.value(0).toString(),
                       static_cast<qint64>(std::trunc(query.value(1).toDouble()))});
     return items;
+}
+
+double CommissionAmount(const QString& code, db::Result* result) {
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        QLatin1String(db::cnMst),
+        QStringLiteral("SELECT CommAmt FROM ComMst WHERE UPPER(TRIM(CommCode)) = ?"),
+        {code.trimmed().toUpper()}, &row);
+    db::passOn(result, read);
+    if (!read || row.isEmpty()) return 0;
+    return row.value(0).toDouble();
 }
 
 ItemList ReadUnits(db::Result* result) {

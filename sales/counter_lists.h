@@ -29,6 +29,9 @@ ItemList ReadSalesmen(qint16 newId, platform::db::Result* result);
 ItemList ReadProducts(qint16 newId, platform::db::Result* result);
 // The incentive codes, each standing for its amount as a whole number.
 ItemList ReadCommissionCodes(platform::db::Result* result);
+// The amount of the incentive code, compared trimmed and in capitals; 0 when
+// there is no such code.
+double CommissionAmount(const QString& code, platform::db::Result* result = nullptr);
 // The units by short name.
 ItemList ReadUnits(platform::db::Result* result);
 // The income and expense accounts of the discount and add-other lists, after

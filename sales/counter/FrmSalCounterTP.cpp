@@ -386,6 +386,7 @@ void FrmSalCounterTP::connectHandlers() {
     connectPrintEdit();
     connectCustomer();
     connectScan();
+    connectKeys();
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalCounterTP::CmdCancel_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalCounterTP::CmdClose_Click);
     connect(CmdNew, &QPushButton::clicked, this, &FrmSalCounterTP::CmdNew_Click);
@@ -417,7 +418,7 @@ void FrmSalCounterTP::connectHandlers() {
 // leaving a box for them checks nothing.
 bool FrmSalCounterTP::validationSkipped() const {
     const QWidget* focus = QApplication::focusWidget();
-    return focus == CmdCancel || focus == CmdClose;
+    return droppingDown_ || focus == CmdCancel || focus == CmdClose;
 }
 
 // ---- Load ---------------------------------------------------------------------

@@ -490,6 +490,19 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     void closeProductEditor();
     bool closingPrd_ = false;
     bool refocusPrd_ = false;
+    // ---- grid keys ----
+    void connectKeys();
+    void setLineCell(int row, int col, const QString& text);
+    void gridSearchProduct();
+    bool ratePasswordGiven();
+    bool writeTaxType();
+    void cmbPrdTax_Enter();
+    void cmbPrdTax_Validate();
+    void cmbComm_GotFocus();
+    void cmbComm_Enter();
+    bool cmbComm_Validate();
+    void comboGotFocus(QComboBox* combo);
+    bool droppingDown_ = false;
 };
 
 }  // namespace sales::counter

@@ -63,7 +63,8 @@ bool FrmSalCounterTP::gridKeyPress(QKeyEvent* key) {
     if (key->modifiers() & Qt::AltModifier) return false;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool typed = !key->text().isEmpty() && !enter;
-    const bool acts = enter || typed || key->key() == Qt::Key_Delete || key->key() == Qt::Key_F5;
+    const bool acts = enter || typed || key->key() == Qt::Key_Delete || key->key() == Qt::Key_F5 ||
+                      key->key() == Qt::Key_F3;
     if (!acts) return false;
     if (billLocked()) return true;
     blnNoActivate_ = false;
@@ -78,6 +79,9 @@ bool FrmSalCounterTP::gridKeyPress(QKeyEvent* key) {
             if ((Fg->Col() == colPack || Fg->Col() == colQty) && hasProduct &&
                 settings_.intPackEntry == 1 && intCurDocId_ == kCashBill)
                 openPackDialog();
+            return true;
+        case Qt::Key_F3:
+            if (Fg->Col() == colPrdName) gridSearchProduct();
             return true;
         default:
             break;
@@ -138,6 +142,8 @@ void FrmSalCounterTP::gridTyped(QKeyEvent* key) {
             Fg->setFocus();
             return;
         case CellAction::AskPassword:
+            if (!ratePasswordGiven()) return;
+            break;
         case CellAction::OpenEditor:
             break;
     }
@@ -150,7 +156,7 @@ void FrmSalCounterTP::gridTyped(QKeyEvent* key) {
             if (cmbPrdTax->OpenFor(key)) cmbPrdTax->setCurrentIndex(cmbPrdTax->findData(1));
             return;
         case colCommCode:
-            cmbComm->OpenFor(key);
+            if (cmbComm->OpenFor(key)) cmbComm_GotFocus();
             return;
         default:
             txtGrid->OpenFor(key);
