@@ -12,6 +12,7 @@
 #include "printing/print_lookups.h"
 #include "printing/ui/register_screens.h"
 #include "purchase/entry/register_screens.h"
+#include "purchase/labels/register_screens.h"
 #include "reports/register_screens.h"
 #include "sales/counter/register_screens.h"
 #include "sales/returns/register_screens.h"
@@ -43,6 +44,7 @@ void WireProgram() {
     stock_info::RegisterScreens();
     sales::counter::RegisterScreens();
     purchase::RegisterScreens();
+    purchase::RegisterLabelScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
     core::InstallProductGroupDialog();

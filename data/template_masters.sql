@@ -738,3 +738,16 @@ CREATE INDEX PrdIncen_PrdId ON PrdIncen (PrdId);
 -- blanks around and letter case aside.
 CREATE INDEX PrdMst_NameKey ON PrdMst (upper(trim(PrdName)));
 CREATE INDEX PrdMst_CodeKey ON PrdMst (upper(trim(PrdCode)));
+
+-- The extra fields that document lines may carry, per company and document
+-- type (134 purchase invoice, 135 sales invoice).
+CREATE TABLE SPDetFldMst (
+    SPDetFldId SMALLINT PRIMARY KEY,
+    SPDetFldNewId SMALLINT,
+    SPDetFldDocType VARCHAR(2),
+    SPDetFldDocId SMALLINT,
+    SPDetFldName VARCHAR(20),
+    SPDetFldValid VARCHAR(2)
+);
+CREATE INDEX SPDetFldMst_NewId_DocId ON SPDetFldMst (SPDetFldNewId, SPDetFldDocId);
+CREATE INDEX SPDetFldMst_Valid ON SPDetFldMst (SPDetFldValid);

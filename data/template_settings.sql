@@ -439,3 +439,10 @@ CREATE TABLE TaxSet2 (
 );
 CREATE INDEX TaxSet2_TaxSet1Id ON TaxSet2 (TaxSet1Id, ValType);
 CREATE INDEX TaxSet2_ValActId ON TaxSet2 (ValActId);
+
+-- The label layout a company printed last ("1" to "8"), one row per company.
+CREATE TABLE LabelSet (
+    NewId SMALLINT,
+    PrintSet VARCHAR(50)
+);
+CREATE INDEX LabelSet_NewId ON LabelSet (NewId);

@@ -209,3 +209,66 @@ CREATE TABLE SPDetExt (
 );
 CREATE INDEX SPDetExt_TempLanId ON SPDetExt (TempLanId, SPDetId);
 CREATE INDEX SPDetExt_SPId ON SPDetExt (SPId);
+
+-- One row per bar-code label to print, emptied and refilled at every print.
+CREATE TABLE TblPrintLbl (
+    PrintId INTEGER PRIMARY KEY,
+    PrdId INTEGER,
+    RetlCode VARCHAR(20),
+    MRPRate DOUBLE PRECISION,
+    DiscRate DOUBLE PRECISION,
+    WSQty DOUBLE PRECISION,
+    WSRate DOUBLE PRECISION,
+    DatePack VARCHAR(19),
+    DateExp VARCHAR(19),
+    Remarks VARCHAR(50),
+    CompName VARCHAR(100),
+    CompAdd VARCHAR(100),
+    CompPhone VARCHAR(50),
+    Tax VARCHAR(15),
+    PrdExt1 VARCHAR(50),
+    PrdExt2 VARCHAR(50),
+    PrdExt3 VARCHAR(50),
+    PrdExt4 VARCHAR(50),
+    PrdExt5 VARCHAR(50),
+    PrdExt1Val VARCHAR(100),
+    PrdExt2Val VARCHAR(100),
+    PrdExt3Val VARCHAR(100),
+    PrdExt4Val VARCHAR(100),
+    PrdExt5Val VARCHAR(100),
+    SrNo INTEGER,
+    RgEntNo VARCHAR(50),
+    BillNo VARCHAR(50),
+    ProdCode VARCHAR(50)
+);
+-- Emptied with TblPrintLbl before every fill; its columns are those of TblPrintLbl.
+CREATE TABLE TblPrintLblExt (
+    PrintId INTEGER PRIMARY KEY,
+    PrdId INTEGER,
+    RetlCode VARCHAR(20),
+    MRPRate DOUBLE PRECISION,
+    DiscRate DOUBLE PRECISION,
+    WSQty DOUBLE PRECISION,
+    WSRate DOUBLE PRECISION,
+    DatePack VARCHAR(19),
+    DateExp VARCHAR(19),
+    Remarks VARCHAR(50),
+    CompName VARCHAR(100),
+    CompAdd VARCHAR(100),
+    CompPhone VARCHAR(50),
+    Tax VARCHAR(15),
+    PrdExt1 VARCHAR(50),
+    PrdExt2 VARCHAR(50),
+    PrdExt3 VARCHAR(50),
+    PrdExt4 VARCHAR(50),
+    PrdExt5 VARCHAR(50),
+    PrdExt1Val VARCHAR(100),
+    PrdExt2Val VARCHAR(100),
+    PrdExt3Val VARCHAR(100),
+    PrdExt4Val VARCHAR(100),
+    PrdExt5Val VARCHAR(100),
+    SrNo INTEGER,
+    RgEntNo VARCHAR(50),
+    BillNo VARCHAR(50),
+    ProdCode VARCHAR(50)
+);

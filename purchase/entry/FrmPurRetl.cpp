@@ -102,6 +102,7 @@ FrmPurRetl::FrmPurRetl(int mode, int fromWorld, qint32 spId, QWidget* parent)
     connectHeaderFields();
     connectLines();
     connectSave();
+    connectExtraFields();
     Form_Load();
     platform::InstallEnterAsTab(this);
 }

@@ -374,6 +374,16 @@ class FrmPurRetl : public QWidget {
     void printLabels(qint32 spId);
     void closeTakenOver();
     void enableOrderButton();
+    // ---- extra fields ----
+  public:
+    // Copies the extra-field values of the shown document into the
+    // window's scratch rows.
+    void PopTempSPDetFld();
+
+  private:
+    void connectExtraFields();
+    // F5 on a line's product name: the line's extra-field dialog.
+    void openLineFields(int row);
 };
 
 }  // namespace purchase

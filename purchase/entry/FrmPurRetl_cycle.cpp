@@ -352,6 +352,7 @@ bool FrmPurRetl::ShowDoc(qint32 spId) {
     showSavedHeader(saved);
     if (intDecide == 2) showInput(saved);
     showSavedLines(saved);
+    PopTempSPDetFld();
     lngTemp = lngTrnId;
     enableAll({CmdPrint, CmdPrintLbl, Fg}, true);
     return true;
