@@ -303,6 +303,7 @@ void FrmRFS::connectHandlers() {
     connectFooter();
     connectGrid();
     connect(CmdClose, &QPushButton::clicked, this, &FrmRFS::CmdClose_Click);
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmRFS::CmdCancel_Click);
     connect(CmdNew, &QPushButton::clicked, this, &FrmRFS::CmdNew_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmRFS::CmdEdit_Click);
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmRFS::TxtDocPrefix_Validate);
@@ -484,6 +485,10 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
 bool FrmRFS::handleFunctionKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_F2) {
         CmdEdit_Click();
+        return true;
+    }
+    if (key->key() == Qt::Key_F7) {
+        CmdCancel_Click();
         return true;
     }
     return false;

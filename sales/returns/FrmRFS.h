@@ -14,6 +14,7 @@
 #include "sales/bill_document.h"
 #include "sales/return_opener.h"
 #include "sales/returns/return_load.h"
+#include "sales/returns/return_scratch.h"
 
 class QCheckBox;
 class QComboBox;
@@ -94,6 +95,10 @@ class FrmRFS : public QDialog {
     // A typed cell handed over by Enter; true when it is taken.
     bool CommitGridCell(int col);
     bool ChkRowAmt(int row);
+    // OK (F7): keeps the return with the bill and hands it back.
+    void CmdCancel_Click();
+    // True when the scratch return was written and handed back.
+    bool SaveReturnScratch();
 
     // ---- Controls ----
     QLabel* lblPrefix = nullptr;
@@ -225,6 +230,9 @@ class FrmRFS : public QDialog {
     void showLoadedLines(const QList<BillLine>& lines);
     void showLines();
     void closeNav();
+
+    // OK and the scratch return (FrmRFS_ok.cpp)
+    ScratchReturn scratchOfWindow() const;
 
     // Totals and footer boxes (FrmRFS_totals.cpp)
     void connectFooter();
