@@ -231,6 +231,12 @@ class FrmRFS : public QDialog {
     void showLines();
     void closeNav();
 
+    // The line commits (FrmRFS_lines.cpp)
+    bool commitLineValue(int row, int col);
+    bool commitSalesman(int row);
+    void showLineCells(int row);
+    void showLineLabels(int row);
+
     // OK and the scratch return (FrmRFS_ok.cpp)
     ScratchReturn scratchOfWindow() const;
 
