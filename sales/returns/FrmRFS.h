@@ -12,6 +12,7 @@
 
 #include "core/footer_boxes.h"
 #include "sales/bill_document.h"
+#include "sales/product_fill.h"
 #include "sales/return_opener.h"
 #include "sales/returns/return_load.h"
 #include "sales/returns/return_scratch.h"
@@ -234,6 +235,10 @@ class FrmRFS : public QDialog {
     // The line commits (FrmRFS_lines.cpp)
     bool commitLineValue(int row, int col);
     bool commitSalesman(int row);
+    bool CommitRetailCode(int row);
+    bool addOneToEarlierLine(int row, int earlier);
+    void fillFromCode(int row, const BatchFill& fill, const QString& code);
+    void warnRateAboveMrp(int row);
     void showLineCells(int row);
     void showLineLabels(int row);
 

@@ -22,6 +22,7 @@ using platform::MsgBox;
 bool FrmRFS::CommitGridCell(int col) {
     const int row = Fg->Row();
     if (row < 1 || row - 1 >= doc_.lines.size()) return true;
+    if (col == rcRetlCode) return CommitRetailCode(row);
     if (col == rcSManCode) return commitSalesman(row);
     if (!HasCommitStep(col)) return true;
     return commitLineValue(row, col);
