@@ -304,6 +304,7 @@ void FrmRFS::connectHandlers() {
     connectGrid();
     connect(CmdClose, &QPushButton::clicked, this, &FrmRFS::CmdClose_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmRFS::CmdCancel_Click);
+    connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, &FrmRFS::cmbPrd_Enter);
     connect(CmdNew, &QPushButton::clicked, this, &FrmRFS::CmdNew_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmRFS::CmdEdit_Click);
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmRFS::TxtDocPrefix_Validate);
@@ -470,6 +471,16 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
         (footerCode >= 0 || watched == TxtDocPrefix || watched == TxtDocNo)) {
         QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
                                   Qt::QueuedConnection);
+        return false;
+    }
+    if (e->type() == QEvent::FocusOut && watched == cmbPrd && !cmbPrd->isHidden() &&
+        !closingPrd_) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            !cmbPrd_Validate())
+            QMetaObject::invokeMethod(
+                cmbPrd, [this] { cmbPrd->setFocus(Qt::OtherFocusReason); },
+                Qt::QueuedConnection);
         return false;
     }
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);

@@ -239,6 +239,15 @@ class FrmRFS : public QDialog {
     bool addOneToEarlierLine(int row, int earlier);
     void fillFromCode(int row, const BatchFill& fill, const QString& code);
     void warnRateAboveMrp(int row);
+
+    // Products by name (FrmRFS_products.cpp)
+    void cmbPrd_Enter();
+    bool cmbPrd_Validate();
+    void DispPrdInfo(qint32 prdId);
+    void fillFromMasters(int row, qint32 prdId);
+    qint32 addNamedProduct(const QString& name, bool askGroup);
+    void closeProductEditor();
+    LineRequest lineRequest() const;
     void showLineCells(int row);
     void showLineLabels(int row);
 
@@ -293,6 +302,7 @@ class FrmRFS : public QDialog {
     int lngEnterRow_ = 0;
     bool blnEnterDone_ = false;
     bool underMessageBox_ = false;
+    bool closingPrd_ = false;
 };
 
 }  // namespace sales::returns

@@ -36,15 +36,8 @@ bool FrmRFS::CommitRetailCode(int row) {
     const int earlier = EarlierLineWithCode(doc_.lines, row - 1, typed);
     if (earlier >= 0) return addOneToEarlierLine(row, earlier + 1);
 
-    LineRequest request;
-    request.date = DTPDate->date();
-    request.docId = kReturnDocId;
-    request.actId = lngActId_;
-    request.taxSys = settings_.intTaxSys;
-    request.newId = core::ctx().intNewId;
-    request.oldId = core::ctx().intOldId;
     platform::db::Result read;
-    const CodeLookUp found = LookUpReturnCode(typed, request, &read);
+    const CodeLookUp found = LookUpReturnCode(typed, lineRequest(), &read);
     if (!read) {
         InfoBox(QStringLiteral("Validating"), read.error());
         return false;

@@ -27,6 +27,15 @@ void repickRate(BillLine& line) {
     if (CellNumber(line, colRate) <= 0) line.set(colRate, amountText(CellNumber(line, colMRP)));
 }
 
+// Tax added on top of a fresh line is on its value before the discount.
+void taxBeforeDiscount(BillLine& line, int taxSys) {
+    if (taxSys != 1 && taxSys != 2) return;
+    const double gross = CellNumber(line, colRate) * CellNumber(line, colQty);
+    const double tax = Round2(gross * CellNumber(line, colTaxRate) / 100.0);
+    line.set(colTaxVal, amountText(tax));
+    line.set(colAmount, amountText(gross - CellNumber(line, colDiscVal) + tax));
+}
+
 }  // namespace
 
 Refusal CodeLengthRefusal(const QString& typed, const QString& codeStyle) {
@@ -76,11 +85,12 @@ CodeLookUp LookUpReturnCode(const QString& code, const LineRequest& request,
 void WriteReturnFill(BillLine& line, const BatchFill& fill, const QString& code, int taxSys) {
     WriteBatchIdentity(line, fill.batch, code, fill.stock);
     WriteBatchRates(line, fill, taxSys);
-    if (!fill.tax || (taxSys != 1 && taxSys != 2)) return;
-    const double gross = CellNumber(line, colRate) * CellNumber(line, colQty);
-    const double tax = Round2(gross * CellNumber(line, colTaxRate) / 100.0);
-    line.set(colTaxVal, amountText(tax));
-    line.set(colAmount, amountText(gross - CellNumber(line, colDiscVal) + tax));
+    if (fill.tax) taxBeforeDiscount(line, taxSys);
+}
+
+void WriteReturnMasterFill(BillLine& line, const MasterFill& fill, int taxSys) {
+    WriteMasterFill(line, fill, taxSys);
+    if (fill.tax) taxBeforeDiscount(line, taxSys);
 }
 
 }  // namespace sales::returns

@@ -38,5 +38,8 @@ CodeLookUp LookUpReturnCode(const QString& code, const LineRequest& request,
 // tax picking 1 or 2 is on the value before its scheme discount; the next
 // commit of a cell recomputes it on the value after.
 void WriteReturnFill(BillLine& line, const BatchFill& fill, const QString& code, int taxSys);
+// The same for a product without a batch: from the masters (the name and
+// product id are the caller's).
+void WriteReturnMasterFill(BillLine& line, const MasterFill& fill, int taxSys);
 
 }  // namespace sales::returns

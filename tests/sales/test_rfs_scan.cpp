@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/product_creation.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "rfs_fixture.h"
@@ -54,6 +55,15 @@ class ReturnScan : public RfsTest {
     static void at(FrmRFS& w, int row) {
         w.Fg->setRow(row);
         w.Fg->setCol(rcRetlCode);
+    }
+    // Names a product in the list over the description cell and presses Enter.
+    static void name(FrmRFS& w, int row, const QString& text) {
+        w.Fg->setRow(row);
+        w.Fg->setCol(rcPrdName);
+        w.Fg->setFocus();
+        QTest::keyClicks(w.Fg, text.left(1));
+        w.cmbPrd->setEditText(text);
+        QTest::keyClick(w.cmbPrd, Qt::Key_Return);
     }
     int filledLines() const { return window->document().filledLines().size(); }
 };
@@ -157,6 +167,41 @@ TEST_F(ReturnScan, SchemeDiscountAndTaxOfAFreshLine) {
     ASSERT_TRUE(w.CommitGridCell(rcQty));
     EXPECT_EQ(w.Fg->TextMatrix(1, rcTaxVal), "4.50");
     EXPECT_EQ(w.Fg->TextMatrix(1, rcAmount), "94.50");
+}
+
+TEST_F(ReturnScan, AMissingNameIsAddedOnYes) {
+    FrmRFS& w = open(newBill());
+    int groupAsked = 0;
+    core::SetProductGroupPicker([&groupAsked](qint16, const QString&) {
+        ++groupAsked;
+        return 0;
+    });
+    boxes.answer(platform::vbNo);
+    name(w, 1, "Kite");
+    EXPECT_EQ(boxes.last().prompt,
+              "The following product not found in master.\nKite\n\nDo you want to add in master?");
+    EXPECT_TRUE(w.cmbPrd->isVisible());
+    EXPECT_EQ(filledLines(), 0);
+    boxes.answer(platform::vbYes);
+    QTest::keyClick(w.cmbPrd, Qt::Key_Return);
+    core::SetProductGroupPicker({});
+    EXPECT_EQ(groupAsked, 1);
+    ASSERT_EQ(filledLines(), 1);
+    EXPECT_EQ(w.Fg->TextMatrix(1, rcPrdName), "Kite");
+    EXPECT_EQ(w.Fg->TextMatrix(1, rcQty), "1.00");
+    // Rate 0: the cursor stays on the row for the rate to be typed.
+    EXPECT_EQ(w.Fg->Row(), 1);
+}
+
+TEST_F(ReturnScan, AKnownNameFillsFromItsLatestCode) {
+    batch("SOAP1", product("Soap"), "Soap", 40);
+    FrmRFS& w = open(newBill());
+    name(w, 1, "soap");
+    ASSERT_EQ(filledLines(), 1);
+    EXPECT_EQ(w.Fg->TextMatrix(1, rcRetlCode), "SOAP1");
+    EXPECT_EQ(w.Fg->TextMatrix(1, rcRate), "40.00");
+    EXPECT_EQ(w.LblGross->text(), "40.00");
+    EXPECT_EQ(w.Fg->Rows(), 3);
 }
 
 }  // namespace
