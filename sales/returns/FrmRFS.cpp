@@ -304,6 +304,7 @@ void FrmRFS::connectHandlers() {
     connectGrid();
     connect(CmdClose, &QPushButton::clicked, this, &FrmRFS::CmdClose_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmRFS::CmdCancel_Click);
+    connect(CmdDelete, &QPushButton::clicked, this, &FrmRFS::CmdDelete_Click);
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, &FrmRFS::cmbPrd_Enter);
     connect(CmdNew, &QPushButton::clicked, this, &FrmRFS::CmdNew_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmRFS::CmdEdit_Click);

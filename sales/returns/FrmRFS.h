@@ -98,6 +98,8 @@ class FrmRFS : public QDialog {
     bool ChkRowAmt(int row);
     // OK (F7): keeps the return with the bill and hands it back.
     void CmdCancel_Click();
+    // Deletes the saved return shown, after asking.
+    void CmdDelete_Click();
     // True when the scratch return was written and handed back.
     bool SaveReturnScratch();
 

@@ -7,11 +7,15 @@
 #include <QRadioButton>
 
 #include "core/query_helpers.h"
+#include "platform/msgbox.h"
 #include "platform/ui/tags.h"
 #include "sales/returns/FrmRFS.h"
 #include "sales/returns/return_boxes.h"
+#include "sales/returns/return_delete.h"
 
 namespace sales::returns {
+
+using platform::MsgBox;
 
 namespace {
 
@@ -41,6 +45,19 @@ bool FrmRFS::SaveReturnScratch() {
     lngRFSId = saved.rfsId;
     if (frmParant) frmParant->setReturnedGoods(lngRFSId, lblRoundNet->text());
     return true;
+}
+
+void FrmRFS::CmdDelete_Click() {
+    if (lngTrnId <= 0) return;
+    if (MsgBox(QStringLiteral("Are you sure to delete the Return Bill?"),
+               platform::vbYesNo + platform::vbQuestion) != platform::vbYes)
+        return;
+    const platform::db::Result r = DeleteSavedReturn(lngTrnId, links_);
+    if (!r) {
+        InfoBox(QStringLiteral("Deleting "), r.error());
+        return;
+    }
+    reject();
 }
 
 ScratchReturn FrmRFS::scratchOfWindow() const {
