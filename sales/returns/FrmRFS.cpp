@@ -305,6 +305,11 @@ void FrmRFS::connectHandlers() {
     connect(CmdClose, &QPushButton::clicked, this, &FrmRFS::CmdClose_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmRFS::CmdCancel_Click);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmRFS::CmdDelete_Click);
+    connect(TxtParty, &QLineEdit::editingFinished, this, [this] {
+        if (!TxtParty_Validate())
+            QMetaObject::invokeMethod(
+                TxtParty, [this] { TxtParty->setFocus(); }, Qt::QueuedConnection);
+    });
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, &FrmRFS::cmbPrd_Enter);
     connect(CmdNew, &QPushButton::clicked, this, &FrmRFS::CmdNew_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmRFS::CmdEdit_Click);

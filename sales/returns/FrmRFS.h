@@ -100,6 +100,10 @@ class FrmRFS : public QDialog {
     void CmdCancel_Click();
     // Deletes the saved return shown, after asking.
     void CmdDelete_Click();
+    // The customer code: false when no customer with an account has it.
+    bool TxtParty_Validate();
+    // The party's account, made when its own is gone.
+    void EnsurePartyAct(qint32 cntId, const QString& name);
     // True when the scratch return was written and handed back.
     bool SaveReturnScratch();
 
