@@ -20,7 +20,9 @@ db::Result deleteEach(std::initializer_list<std::pair<const char*, QVariant>> st
     return {};
 }
 
-db::Result deleteDocument(qint32 spId, const PostingIds& ids) {
+}  // namespace
+
+db::Result DeleteDocumentRows(qint32 spId, const PostingIds& ids) {
     return deleteEach({
         {"Delete from PrdEntDet where SPId = ?", spId},
         {"Delete from SPDetQty where SPId = ?", spId},
@@ -34,6 +36,8 @@ db::Result deleteDocument(qint32 spId, const PostingIds& ids) {
         {"Delete from MdlsDefM where MdlDefMId = ?", ids.mdlDefM2Id},
     });
 }
+
+namespace {
 
 // The incentive rows of the bill, whatever date they carry: the save writes
 // them under the bill's number, and a changed date must not leave them.
@@ -83,12 +87,12 @@ db::Result DelDoc(const BillToDelete& bill) {
     const qint32 linkId = static_cast<qint32>(core::NumVal(core::GetScalar(
         db::cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {bill.spId}, &read)));
     if (!read) return read;
-    if (const db::Result done = deleteDocument(bill.spId, bill.own); !done) return done;
+    if (const db::Result done = DeleteDocumentRows(bill.spId, bill.own); !done) return done;
     if (const db::Result done = deleteIncentives(bill); !done) return done;
     // The return's batch rows go with it, so that no batch keeps an issue
     // of a document that is gone.
     if (linkId > 0)
-        if (const db::Result done = deleteDocument(linkId, ReadPostingIds(linkId)); !done)
+        if (const db::Result done = DeleteDocumentRows(linkId, ReadPostingIds(linkId)); !done)
             return done;
     if (const db::Result done = removeBillWise(bill); !done) return done;
     return year.commit();

@@ -32,4 +32,9 @@ bool ChkCommGiven(qint32 spId, platform::db::Result* result = nullptr);
 
 platform::db::Result DelDoc(const BillToDelete& bill);
 
+// One saved document's rows: its lines, pack quantities, batch entries,
+// stock movement, posting and link rows, inside the caller's transaction of
+// the year database.
+platform::db::Result DeleteDocumentRows(qint32 spId, const PostingIds& ids);
+
 }  // namespace sales

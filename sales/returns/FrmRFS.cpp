@@ -303,6 +303,14 @@ void FrmRFS::connectHandlers() {
     connectFooter();
     connectGrid();
     connect(CmdClose, &QPushButton::clicked, this, &FrmRFS::CmdClose_Click);
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmRFS::CmdCancel_Click);
+    connect(CmdDelete, &QPushButton::clicked, this, &FrmRFS::CmdDelete_Click);
+    connect(TxtParty, &QLineEdit::editingFinished, this, [this] {
+        if (!TxtParty_Validate())
+            QMetaObject::invokeMethod(
+                TxtParty, [this] { TxtParty->setFocus(); }, Qt::QueuedConnection);
+    });
+    connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, &FrmRFS::cmbPrd_Enter);
     connect(CmdNew, &QPushButton::clicked, this, &FrmRFS::CmdNew_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmRFS::CmdEdit_Click);
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmRFS::TxtDocPrefix_Validate);
@@ -471,6 +479,16 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
                                   Qt::QueuedConnection);
         return false;
     }
+    if (e->type() == QEvent::FocusOut && watched == cmbPrd && !cmbPrd->isHidden() &&
+        !closingPrd_) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            !cmbPrd_Validate())
+            QMetaObject::invokeMethod(
+                cmbPrd, [this] { cmbPrd->setFocus(Qt::OtherFocusReason); },
+                Qt::QueuedConnection);
+        return false;
+    }
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -484,6 +502,10 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
 bool FrmRFS::handleFunctionKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_F2) {
         CmdEdit_Click();
+        return true;
+    }
+    if (key->key() == Qt::Key_F7) {
+        CmdCancel_Click();
         return true;
     }
     return false;

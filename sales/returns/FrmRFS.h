@@ -12,8 +12,10 @@
 
 #include "core/footer_boxes.h"
 #include "sales/bill_document.h"
+#include "sales/product_fill.h"
 #include "sales/return_opener.h"
 #include "sales/returns/return_load.h"
+#include "sales/returns/return_scratch.h"
 
 class QCheckBox;
 class QComboBox;
@@ -94,6 +96,16 @@ class FrmRFS : public QDialog {
     // A typed cell handed over by Enter; true when it is taken.
     bool CommitGridCell(int col);
     bool ChkRowAmt(int row);
+    // OK (F7): keeps the return with the bill and hands it back.
+    void CmdCancel_Click();
+    // Deletes the saved return shown, after asking.
+    void CmdDelete_Click();
+    // The customer code: false when no customer with an account has it.
+    bool TxtParty_Validate();
+    // The party's account, made when its own is gone.
+    void EnsurePartyAct(qint32 cntId, const QString& name);
+    // True when the scratch return was written and handed back.
+    bool SaveReturnScratch();
 
     // ---- Controls ----
     QLabel* lblPrefix = nullptr;
@@ -226,6 +238,28 @@ class FrmRFS : public QDialog {
     void showLines();
     void closeNav();
 
+    // The line commits (FrmRFS_lines.cpp)
+    bool commitLineValue(int row, int col);
+    bool commitSalesman(int row);
+    bool CommitRetailCode(int row);
+    bool addOneToEarlierLine(int row, int earlier);
+    void fillFromCode(int row, const BatchFill& fill, const QString& code);
+    void warnRateAboveMrp(int row);
+
+    // Products by name (FrmRFS_products.cpp)
+    void cmbPrd_Enter();
+    bool cmbPrd_Validate();
+    void DispPrdInfo(qint32 prdId);
+    void fillFromMasters(int row, qint32 prdId);
+    qint32 addNamedProduct(const QString& name, bool askGroup);
+    void closeProductEditor();
+    LineRequest lineRequest() const;
+    void showLineCells(int row);
+    void showLineLabels(int row);
+
+    // OK and the scratch return (FrmRFS_ok.cpp)
+    ScratchReturn scratchOfWindow() const;
+
     // Totals and footer boxes (FrmRFS_totals.cpp)
     void connectFooter();
     QLineEdit* footerBox(int box) const;
@@ -274,6 +308,7 @@ class FrmRFS : public QDialog {
     int lngEnterRow_ = 0;
     bool blnEnterDone_ = false;
     bool underMessageBox_ = false;
+    bool closingPrd_ = false;
 };
 
 }  // namespace sales::returns

@@ -305,11 +305,6 @@ void FrmRFS::txtGrid_Enter() {
         moveRight();
 }
 
-// Each column's own checks and the line computation come with the line
-// commits; until then a cell is taken as typed.
-bool FrmRFS::CommitGridCell(int /*col*/) {
-    return true;
-}
 
 // The tax type picked goes into the line; a text that names no tax type is
 // refused and the list stays open.

@@ -17,4 +17,10 @@ void WarnBox(const QString& step, const platform::db::DbError& error) {
                        QStringLiteral("Informative message"));
 }
 
+void SavingBox(const QString& step, const platform::db::DbError& error) {
+    platform::ErrorBox(step + QString::number(error.number) + QLatin1Char(' ') + error.description,
+                       platform::vbInformation + platform::vbOKOnly,
+                       QStringLiteral("Informative message"));
+}
+
 }  // namespace sales::returns

@@ -11,5 +11,7 @@ namespace sales::returns {
 
 void InfoBox(const QString& step, const platform::db::DbError& error);
 void WarnBox(const QString& step, const platform::db::DbError& error);
+// Titled "Informative message": the step, the error number and its text.
+void SavingBox(const QString& step, const platform::db::DbError& error);
 
 }  // namespace sales::returns
