@@ -217,6 +217,7 @@ void FrmSalCounterTP::CmdEdit_Click() {
         editor->hide();
     if (!txtSalCode->isHidden()) txtSalCode->setFocus();
     rereadDocNumber();
+    SetReturnButton();
 }
 
 // Nothing to edit when the kind had no bill at load.

@@ -129,6 +129,17 @@ TEST_F(CounterDisplay, HeaderPaymentAndPackedTextsComeBack) {
     EXPECT_TRUE(w.CmdPrint->isEnabled());
 }
 
+// A shown bill takes no goods back; once it is being changed it does.
+TEST_F(CounterDisplay, EditOffersTheSalesReturnAgain) {
+    const qint32 bill = billOf(1, 100);
+    FrmSalCounterTP& w = open(1);
+    w.DispDoc(bill);
+    EXPECT_FALSE(w.cmdSReturn->isEnabled());
+    w.CmdEdit_Click();
+    ASSERT_TRUE(w.blnEdit);
+    EXPECT_TRUE(w.cmdSReturn->isEnabled());
+}
+
 TEST_F(CounterDisplay, SearchCancelledShowsTheSameBillOrStartsANewOne) {
     const qint32 bill = billOf(1, 100);
     FrmSalCounterTP& w = open(1);
