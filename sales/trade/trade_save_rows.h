@@ -1,0 +1,48 @@
+#pragma once
+// The rows a trade document's save writes beside its posting: the header
+// columns of each kind (SP), the stock header (SF1), the lines (SPDet) with
+// their stock lines (SF2), and a quotation's terms (SPTerm). Every value is
+// bound; the calls run inside the save's year transaction and return their
+// failure.
+
+#include <QDate>
+#include <QString>
+
+#include "platform/db.h"
+#include "sales/trade/trade_save.h"
+
+namespace sales::trade {
+
+inline constexpr qint32 kTradeCashAccount = 1, kTradeCashGroup = 2;
+
+// The number of rows of the grid that are lines: all but the empty entry
+// row at the bottom (a last row that holds a product is a line too).
+int TradeLineCount(const TradeDocument& doc);
+
+// The header columns of the request's kind on the SP row.
+platform::db::Result WriteTradeHeader(const TradeSaveRequest& request, qint32 spId);
+
+// The stock header of *sf1Id, added under the next key (with the document's
+// prefix and number) when it is missing.
+struct StockHeader {
+    qint16 docId = 0;
+    QString docPref;
+    qint64 docNo = 0;
+    QDate docDate;
+    qint32 partyId = 0;
+    bool writesStatus = false;  // SttsId is written (the invoice)
+};
+platform::db::Result WriteStockHeader(const StockHeader& header, qint32* sf1Id);
+
+// The stock header and its lines removed (a document that no longer moves
+// stock); *sf1Id becomes 0.
+platform::db::Result DeleteStock(qint32* sf1Id);
+
+// Each line as an SPDet row of the document and, when sf1Id is above 0, an
+// SF2 row of that stock header.
+platform::db::Result WriteTradeLines(const TradeDocument& doc, qint32 spId, qint32 sf1Id);
+
+// The quotation's terms, after those of an earlier save are removed.
+platform::db::Result WriteQuotationTerms(qint32 spId, const QList<TradeTerm>& terms);
+
+}  // namespace sales::trade
