@@ -1,9 +1,9 @@
 #include "sales/trade/trade_posting.h"
 
-#include <algorithm>
 #include <QList>
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 #include "core/clock.h"
@@ -85,7 +85,8 @@ struct StoredLine {
 db::Result readLines(qint32 file1Id, QList<StoredLine>* lines) {
     QSqlQuery query;
     const db::Result read = db::select(
-        kYear, QStringLiteral("Select File2Id, ChqNo from File2 where File1Id = ? order by File2Id"),
+        kYear,
+        QStringLiteral("Select File2Id, ChqNo from File2 where File1Id = ? order by File2Id"),
         {file1Id}, &query);
     if (!read) return read;
     while (query.next())
@@ -111,7 +112,8 @@ db::Result addLine(qint32 file1Id, qint32 actId, const char* side, double amount
     db::Result r;
     const qint32 group = save_sql::GroupOfAccount(actId, &r);
     if (!r) return r;
-    const qint64 key = save_sql::NextKey(kYear, QStringLiteral("Select max(File2Id) from File2"), &r);
+    const qint64 key =
+        save_sql::NextKey(kYear, QStringLiteral("Select max(File2Id) from File2"), &r);
     if (!r) return r;
     if (file2Id) *file2Id = static_cast<qint32>(key);
     return Run(kYear,
@@ -171,8 +173,8 @@ db::Result voucherHeader(const ReturnVoucherDoc& doc, const Component& part, qin
                               "DocDate = ?, DocTime = '00:00', DocId = '69', GrpId = ?, ActId = ?, "
                               "ActEffect = ?, DocAmt = ?, DocRmk = ?, ChqNo = '', ChqDate = ?, "
                               "DrawnBank = 0, LnId = 0, LinkId = ? where File1Id = ?"),
-               {c.intNewId, c.intOldId, c.strSttsId, vb::StoredDate(doc.docDate), group,
-                part.actId, QLatin1String(otherSide(part.invoiceSide)), cents(part.value),
+               {c.intNewId, c.intOldId, c.strSttsId, vb::StoredDate(doc.docDate), group, part.actId,
+                QLatin1String(otherSide(part.invoiceSide)), cents(part.value),
                 ReturnVoucherNarration(doc), today(), part.tag, *file1Id});
 }
 
@@ -195,10 +197,12 @@ db::Result voucherLink(const ReturnVoucherDoc& doc, qint32 file1Id) {
 
 db::Result removeVoucher(const ReturnVoucherDoc& doc, qint32* file1Id) {
     if (*file1Id <= 0) return {};
-    if (db::Result r = Run(kYear, QStringLiteral("Delete from File1 where File1Id = ?"), {*file1Id});
+    if (db::Result r =
+            Run(kYear, QStringLiteral("Delete from File1 where File1Id = ?"), {*file1Id});
         !r)
         return r;
-    if (db::Result r = Run(kYear, QStringLiteral("Delete from File2 where File1Id = ?"), {*file1Id});
+    if (db::Result r =
+            Run(kYear, QStringLiteral("Delete from File2 where File1Id = ?"), {*file1Id});
         !r)
         return r;
     if (db::Result r = Run(kYear,
@@ -223,8 +227,7 @@ qint32 TradeTaxSetAt(qint16 docId, const QDate& date, db::Result* result) {
         .toInt();
 }
 
-db::Result FindComponentAccounts(qint16 docId, const QDate& date, int taxType,
-                                 TradeComponents* c) {
+db::Result FindComponentAccounts(qint16 docId, const QDate& date, int taxType, TradeComponents* c) {
     c->discActId = c->taxActId = c->addOthActId = c->lessOthActId = 0;
     c->taxSet1Id = 0;
     if (c->disc <= 0 && c->tax <= 0 && c->addOth <= 0 && c->lessOth <= 0) return {};
@@ -255,19 +258,20 @@ db::Result WritePostingHeader(const PostingHeader& h, qint32* file1Id) {
         *file1Id = static_cast<qint32>(
             save_sql::NextKey(kYear, QStringLiteral("Select max(File1Id) from File1"), &r));
         if (!r) return r;
-        r = Run(kYear, QStringLiteral("Insert into File1 (File1Id, DocPref, DocNo) values (?, ?, ?)"),
+        r = Run(kYear,
+                QStringLiteral("Insert into File1 (File1Id, DocPref, DocNo) values (?, ?, ?)"),
                 {*file1Id, h.docPref, h.docNo});
         if (!r) return r;
     }
     const core::WorkingContext& c = core::ctx();
-    return Run(kYear,
-               QStringLiteral("Update File1 set NewId = ?, OldId = ?, SttsId = ?, SManId = 0, "
-                              "DocDate = ?, DocTime = '00:00', DocId = ?, GrpId = ?, ActId = ?, "
-                              "ActEffect = ?, DocAmt = ?, DocRmk = '', ChqNo = '', ChqDate = ?, "
-                              "DrawnBank = 0, LnId = 0, LinkId = 0 where File1Id = ?"),
-               {c.intNewId, c.intOldId, c.strSttsId, vb::StoredDate(h.docDate),
-                QString::number(h.docId), h.grpId, h.actId, h.side, cents(h.net), today(),
-                *file1Id});
+    return Run(
+        kYear,
+        QStringLiteral("Update File1 set NewId = ?, OldId = ?, SttsId = ?, SManId = 0, "
+                       "DocDate = ?, DocTime = '00:00', DocId = ?, GrpId = ?, ActId = ?, "
+                       "ActEffect = ?, DocAmt = ?, DocRmk = '', ChqNo = '', ChqDate = ?, "
+                       "DrawnBank = 0, LnId = 0, LinkId = 0 where File1Id = ?"),
+        {c.intNewId, c.intOldId, c.strSttsId, vb::StoredDate(h.docDate), QString::number(h.docId),
+         h.grpId, h.actId, h.side, cents(h.net), today(), *file1Id});
 }
 
 db::Result PostReturnLine(qint32 file1Id, qint32 partyId, double net) {
@@ -328,8 +332,7 @@ QString ReturnVoucherNarration(const ReturnVoucherDoc& doc) {
 
 db::Result PostReturnJV(const ReturnVoucherDoc& doc, const TradeComponents& components,
                         TradeLinks* links) {
-    qint32* ids[] = {&links->file1IdDisc, &links->file1IdTax, &links->file1IdAO,
-                     &links->file1IdLO};
+    qint32* ids[] = {&links->file1IdDisc, &links->file1IdTax, &links->file1IdAO, &links->file1IdLO};
     const QList<Component> parts = componentsOf(components);
     for (int i = 0; i < parts.size(); ++i) {
         const Component& part = parts[i];

@@ -115,8 +115,8 @@ db::Result TradeSaver::openHeader() {
 
 db::Result TradeSaver::addHeader() {
     db::Result r;
-    out_.spId =
-        static_cast<qint32>(save_sql::NextKey(kYear, QStringLiteral("Select Max(SPId) from SP"), &r));
+    out_.spId = static_cast<qint32>(
+        save_sql::NextKey(kYear, QStringLiteral("Select Max(SPId) from SP"), &r));
     if (!r) return r;
     const core::WorkingContext& c = core::ctx();
     docPref_ = head_.docPrefix.isNull() ? QString("") : head_.docPrefix;
@@ -167,8 +167,8 @@ db::Result TradeSaver::postInvoice() {
     TradeComponents parts = components();
     if (db::Result r = FindComponentAccounts(docId(), head_.docDate, head_.taxType, &parts); !r)
         return r;
-    PostingHeader header{docId(), docPref_, out_.docNo, head_.docDate, kTradeCashGroup,
-                         kTradeCashAccount, QStringLiteral("1"), net()};
+    PostingHeader header{docId(),         docPref_,          out_.docNo,          head_.docDate,
+                         kTradeCashGroup, kTradeCashAccount, QStringLiteral("1"), net()};
     if (!head_.cash) {
         db::Result r;
         header.grpId = save_sql::GroupOfAccount(head_.partyId, &r);

@@ -72,12 +72,18 @@ Columns commonColumns(const TradeSaveRequest& request) {
 Columns footerColumns(const TradeDocument& doc, bool charges) {
     const core::FooterBoxes& f = doc.footer;
     const auto value = [&](int box) { return charges ? f.num(box) : 0.0; };
-    return {{"DiscRate", f.num(core::fbDiscRate)}, {"DiscVal", f.num(core::fbDiscVal)},
-            {"STaxRate", value(core::fbSTaxRate)}, {"STaxVal", value(core::fbSTaxVal)},
-            {"SurRate", 0},                        {"SurVal", 0},
-            {"TOTRate", 0},                        {"TOTVal", 0},
-            {"AddOthRate", value(core::fbAORate)}, {"AddOthVal", value(core::fbAOVal)},
-            {"LessOthRate", value(core::fbLORate)}, {"LessOthVal", value(core::fbLOVal)},
+    return {{"DiscRate", f.num(core::fbDiscRate)},
+            {"DiscVal", f.num(core::fbDiscVal)},
+            {"STaxRate", value(core::fbSTaxRate)},
+            {"STaxVal", value(core::fbSTaxVal)},
+            {"SurRate", 0},
+            {"SurVal", 0},
+            {"TOTRate", 0},
+            {"TOTVal", 0},
+            {"AddOthRate", value(core::fbAORate)},
+            {"AddOthVal", value(core::fbAOVal)},
+            {"LessOthRate", value(core::fbLORate)},
+            {"LessOthVal", value(core::fbLOVal)},
             {"AmtRct", 0}};
 }
 
@@ -205,9 +211,9 @@ Columns quotationColumns(const TradeSaveRequest& request, db::Result* r) {
                        {"FreightVal", 0},
                        {"TPTName", ""},
                        {"LocId", core::ctx().intLocId}};
-    for (const char* amount : {"DiscRate", "DiscVal", "STaxRate", "STaxVal", "SurRate", "SurVal",
-                               "TOTRate", "TOTVal", "AddOthRate", "AddOthVal", "LessOthRate",
-                               "LessOthVal"})
+    for (const char* amount :
+         {"DiscRate", "DiscVal", "STaxRate", "STaxVal", "SurRate", "SurVal", "TOTRate", "TOTVal",
+          "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal"})
         columns << qMakePair(QString::fromLatin1(amount), QVariant(0));
     return columns;
 }
