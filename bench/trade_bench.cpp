@@ -18,21 +18,26 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/footer_boxes.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "sales/trade/TradeDocScreen.h"
+#include "sales/trade/trade_save.h"
 #include "support/company_fixture.h"
+#include "support/rate_fixture.h"
 #include "support/year_fixture.h"
 
 namespace db = platform::db;
@@ -125,6 +130,186 @@ double medianLine(int runs, const QString& code) {
 
 }  // namespace
 
+// ---- trade invoice save ----
+// The save of a 100-line cash invoice (stock, the sales line and the four
+// component lines, both links) beside the same rows inserted in one bare
+// transaction: the save must stay within 3 times of it.
+namespace trade_save_bench {
+
+constexpr int kLines = 100;
+constexpr double kWithin = 3.0;
+
+struct Accounts {
+    qint32 disc = 0, tax = 0, addOth = 0, lessOth = 0;
+};
+
+qint32 benchAccount(const BuiltYear& year, const char* name, int group) {
+    return testing_support::RateFixture::insertRow(
+        QLatin1String(db::cnMst), QStringLiteral("ActMst"), QStringLiteral("ActId"),
+        {{"NewId", year.newId}, {"ActName", name}, {"ActGrpId", group}});
+}
+
+// Every component on an account of its own from the year's start.
+Accounts defineInvoiceAccounts(const BuiltYear& year) {
+    const Accounts a{benchAccount(year, "Bench Discount", 8), benchAccount(year, "Bench VAT", 12),
+                     benchAccount(year, "Bench Packing", 11), benchAccount(year, "Bench Rebate", 8)};
+    const qint32 set = testing_support::RateFixture::insertRow(
+        QLatin1String(db::cnSet), QStringLiteral("TaxSet1"), QStringLiteral("TaxSet1Id"),
+        {{"NewId", year.newId},
+         {"OldId", year.oldId},
+         {"TaxDt", year.yearStart.toString(Qt::ISODate)},
+         {"DocId", 7}});
+    const struct {
+        int valType;
+        const char* taxType;
+        qint32 actId;
+    } rows[] = {{1, "", a.disc}, {2, "1", a.tax}, {5, "", a.addOth}, {6, "", a.lessOth}};
+    for (const auto& row : rows)
+        testing_support::RateFixture::insertRow(QLatin1String(db::cnSet), QStringLiteral("TaxSet2"),
+                                                QStringLiteral("TaxSet2Id"),
+                                                {{"TaxSet1Id", set},
+                                                 {"ValType", row.valType},
+                                                 {"StaxType", row.taxType},
+                                                 {"ValActId", row.actId}});
+    return a;
+}
+
+// 100 lines of 2 at 25.03 less 0.06: gross 5000.00, net 5207.60 rounded
+// to 5208.
+sales::trade::TradeDocument cashInvoice(const BuiltYear& year) {
+    using namespace sales::trade;
+    TradeDocument doc(TradeKind::Invoice);
+    for (int i = 0; i < kLines; ++i) {
+        const int row = doc.rowCount();
+        doc.setCell(row, fQty, QStringLiteral("2.00"));
+        doc.setCell(row, fUnitId, QStringLiteral("1"));
+        doc.setCell(row, fRate, QStringLiteral("25.03"));
+        doc.setCell(row, fAmount, QStringLiteral("50.06"));
+        doc.setCell(row, fDiscVal, QStringLiteral("0.06"));
+        doc.setCell(row, fTotal, QStringLiteral("50.00"));
+        doc.setCell(row, fPrdId, QString::number(year.firstPrdId + i));
+        doc.appendRow();
+    }
+    doc.footer.text[core::fbDiscVal] = QStringLiteral("100.00");
+    doc.footer.text[core::fbSTaxVal] = QStringLiteral("245.00");
+    doc.footer.text[core::fbAOVal] = QStringLiteral("70.60");
+    doc.footer.text[core::fbLOVal] = QStringLiteral("8.00");
+    doc.totals.gross = QStringLiteral("5000.00");
+    doc.totals.net = QStringLiteral("5208.00");
+    doc.totals.round = QStringLiteral("0.40");
+    return doc;
+}
+
+sales::trade::TradeSaveRequest cashRequest(const sales::trade::TradeDocument& doc,
+                                           const BuiltYear& year) {
+    sales::trade::TradeSaveRequest request;
+    request.doc = &doc;
+    request.header.docPrefix = QStringLiteral("BENCHINV");
+    request.header.docNo = 1;
+    request.header.docDate = year.yearEnd;
+    request.header.dueDate = year.yearEnd;
+    request.header.cash = true;
+    request.header.partyId = year.firstPartyId;
+    request.header.freightType = QStringLiteral("Paid");
+    return request;
+}
+
+qint64 nextKey(const char* table, const char* key) {
+    QSqlQuery q(db::database(db::cnYear));
+    q.exec(QStringLiteral("Select coalesce(max(%1), 0) + 1 from %2")
+               .arg(QLatin1String(key), QLatin1String(table)));
+    return q.next() ? q.value(0).toLongLong() : 1;
+}
+
+// The same rows, keys read once, in one transaction.
+db::Result bareInvoice(const sales::trade::TradeDocument& doc, const BuiltYear& year,
+                       const Accounts& a) {
+    return db::inTransaction(db::cnYear, [&]() -> db::Result {
+        const QString date = year.yearEnd.toString(Qt::ISODate);
+        const qint64 sp = nextKey("SP", "SPId"), sf1 = nextKey("SF1", "SF1Id");
+        const qint64 file1 = nextKey("File1", "File1Id");
+        qint64 det = nextKey("SPDet", "SPDetId"), sf2 = nextKey("SF2", "SF2Id");
+        qint64 file2 = nextKey("File2", "File2Id"), link = nextKey("MdlsDefM", "MdlDefMId");
+        db::Result w = db::exec(db::cnYear,
+                                "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
+                                "DocDate, Act1Id, CNTId) values (?, 'BARE', ?, ?, ?, 7, ?, 1, ?)",
+                                {sp, sp, year.newId, year.oldId, date, year.firstPartyId});
+        if (w)
+            w = db::exec(db::cnYear,
+                         "Insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, "
+                         "PartyId) values (?, 'BARE', ?, ?, ?, 7, ?, ?)",
+                         {sf1, sp, year.newId, year.oldId, date, year.firstPartyId});
+        QSqlQuery line = db::prepare(db::cnYear,
+                                     "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, "
+                                     "Rate, Disc1Val) values (?, ?, ?, ?, 2, 1, 25.03, 0.06)");
+        QSqlQuery stock = db::prepare(db::cnYear,
+                                      "Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, "
+                                      "Rate) values (?, ?, ?, ?, 2, 1, 25.03)");
+        for (int row = 1; w && row <= kLines; ++row) {
+            const qint64 prd = static_cast<qint64>(doc.num(row, sales::trade::fPrdId));
+            w = db::exec(line, {det++, sp, row, prd});
+            if (w) w = db::exec(stock, {sf2++, sf1, row, prd});
+        }
+        if (w)
+            w = db::exec(db::cnYear,
+                         "Insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, "
+                         "DocDate, GrpId, ActId, ActEffect, DocAmt) values (?, 'BARE', ?, ?, ?, "
+                         "'7', ?, 2, 1, '1', 5208)",
+                         {file1, sp, year.newId, year.oldId, date});
+        for (qint32 act : {2, a.disc, a.tax, a.addOth, a.lessOth})
+            if (w)
+                w = db::exec(db::cnYear,
+                             "Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, "
+                             "ChqNo) values (?, ?, 6, ?, '2', 1, '')",
+                             {file2++, file1, act});
+        for (const qint64 target : {file1, sf1})
+            if (w)
+                w = db::exec(db::cnYear,
+                             "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, MdlToTrnId, "
+                             "EngnFrTrnId, EngnToTrnId) values (?, 2, ?, ?, ?, ?)",
+                             {link++, sp, sp, target, target});
+        return w;
+    });
+}
+
+double medianMs(int runs, const std::function<bool()>& step) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!step()) return -1;
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// True when the save stays within 3 times of the bare rows.
+bool run(const BuiltYear& year, int runs) {
+    core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
+    const Accounts accounts = defineInvoiceAccounts(year);
+    const sales::trade::TradeDocument doc = cashInvoice(year);
+    const sales::trade::TradeSaveRequest request = cashRequest(doc, year);
+    const double save = medianMs(runs, [&] {
+        const sales::trade::TradeSaveOutcome out = sales::trade::SaveTradeDoc(request);
+        if (!out.result)
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
+        return out.result.ok();
+    });
+    const double bare = medianMs(runs, [&] {
+        const db::Result r = bareInvoice(doc, year, accounts);
+        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double ratio = bare > 0 ? save / bare : 0;
+    std::printf("%d-line cash invoice save: median %.1f ms, bare rows %.1f ms, %.2f times (limit "
+                "%.0f)\n",
+                kLines, save, bare, ratio, kWithin);
+    return save > 0 && bare > 0 && ratio <= kWithin;
+}
+
+}  // namespace trade_save_bench
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -179,5 +364,6 @@ int main(int argc, char** argv) {
     const double line = medianLine(options.runs, code);
     std::printf("invoice line by code %s: median %.1f ms (limit %.0f ms)\n", qPrintable(code), line,
                 kLineLimitMs);
-    return fast && line < kLineLimitMs ? 0 : 1;
+    const bool saveFast = trade_save_bench::run(year, options.runs);
+    return fast && line < kLineLimitMs && saveFast ? 0 : 1;
 }
