@@ -152,7 +152,8 @@ qint32 benchAccount(const BuiltYear& year, const char* name, int group) {
 // Every component on an account of its own from the year's start.
 Accounts defineInvoiceAccounts(const BuiltYear& year) {
     const Accounts a{benchAccount(year, "Bench Discount", 8), benchAccount(year, "Bench VAT", 12),
-                     benchAccount(year, "Bench Packing", 11), benchAccount(year, "Bench Rebate", 8)};
+                     benchAccount(year, "Bench Packing", 11),
+                     benchAccount(year, "Bench Rebate", 8)};
     const qint32 set = testing_support::RateFixture::insertRow(
         QLatin1String(db::cnSet), QStringLiteral("TaxSet1"), QStringLiteral("TaxSet1Id"),
         {{"NewId", year.newId},
@@ -302,9 +303,10 @@ bool run(const BuiltYear& year, int runs) {
         return r.ok();
     });
     const double ratio = bare > 0 ? save / bare : 0;
-    std::printf("%d-line cash invoice save: median %.1f ms, bare rows %.1f ms, %.2f times (limit "
-                "%.0f)\n",
-                kLines, save, bare, ratio, kWithin);
+    std::printf(
+        "%d-line cash invoice save: median %.1f ms, bare rows %.1f ms, %.2f times (limit "
+        "%.0f)\n",
+        kLines, save, bare, ratio, kWithin);
     return save > 0 && bare > 0 && ratio <= kWithin;
 }
 
