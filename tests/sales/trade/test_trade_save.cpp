@@ -95,6 +95,23 @@ TEST_F(InvoiceSave, CashInvoicePostsOnCashAndSkipsTheBillWiseStep) {
     EXPECT_EQ(billWiseShown, 0);
 }
 
+// The bill-wise item follows the invoice to its new party.
+TEST_F(InvoiceSave, AnotherPartyTakesOverTheBillWiseItem) {
+    const TradeDocument doc = twoLines(TradeKind::Invoice);
+    const TradeSaveRequest request = requestOf(doc);
+    const TradeSaveOutcome first = save(request);
+    ASSERT_EQ(yearCount("Select count(*) from AgA1 where ActId = ?", {party}), 1);
+    TradeSaveRequest edit = editOf(request, first);
+    edit.header.partyId = otherParty;
+    save(edit);
+    EXPECT_EQ(yearCount("Select count(*) from AgA1 where ActId = ?", {party}), 0);
+    EXPECT_EQ(yearCount("Select count(*) from AgA1 where ActId = ? And File1Id = ? And DocAmt = "
+                        "300.3",
+                        {otherParty, first.links.file1Id}),
+              1);
+    EXPECT_EQ(yearCount("Select count(*) from File1 where ActId = ?", {otherParty}), 1);
+}
+
 TEST_F(InvoiceSave, ATakenNumberSavesUnderTheNextOfItsSeries) {
     const TradeDocument doc = twoLines(TradeKind::Invoice);
     save(requestOf(doc, 12, QStringLiteral("INV")));
