@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/doc_search.h"
 #include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
 
 namespace core {
@@ -71,6 +72,7 @@ frmSearchDoc::frmSearchDoc(QWidget* parent) : QDialog(parent) {
     grid->addWidget(lvwDoc, 1, 0, 1, 5);
     grid->addWidget(cmdOk, 2, 3);
     grid->addWidget(cmdCancel, 2, 4);
+    platform::InstallEnterAsTab(this);
     connect(cmdShow, &QPushButton::clicked, this, &frmSearchDoc::PopDocList);
     connect(cmdOk, &QPushButton::clicked, this, &frmSearchDoc::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSearchDoc::cmdCancel_Click);

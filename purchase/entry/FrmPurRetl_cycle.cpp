@@ -224,8 +224,15 @@ void FrmPurRetl::CmdDelete_Click() {
     if (MsgBox(QStringLiteral("Are you sure to delete the bill?"), platform::vbYesNo) !=
         platform::vbYes)
         return;
-    if (const db::Result deleted = DeletePurchaseDoc(intDecide, links_); !deleted)
+    db::Result codes;
+    if (const db::Result deleted = DeletePurchaseDoc(intDecide, links_, &codes); !deleted)
         return warn(QStringLiteral("(Deleting) "), deleted);
+    if (!codes) {
+        const db::DbError& e = codes.error();
+        platform::ErrorBox(
+            QStringLiteral("Deleting From CD ") + QString::number(e.number) + ' ' + e.description,
+            platform::vbInformation, QStringLiteral("Information Message"));
+    }
     resetToReady();
     TxtDocPrefix->setFocus();
     if (!blnBrowsing) return;

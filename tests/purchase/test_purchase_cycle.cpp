@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +208,20 @@ TEST_F(PurchaseCycle, AFailedDeleteIsSaidAndTheDocumentStaysShown) {
     EXPECT_EQ(w.lngTrnId, p.spId);
 }
 
+TEST_F(PurchaseCycle, CodesThatCannotBeRemovedAreSaidOnceTheDocumentIsGone) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 7, {"C1"});
+    FrmPurRetl& w = open();
+    typeNumber("A", "1");
+    ASSERT_TRUE(db::exec(db::cnCD, "Drop table CDMst").ok());
+    boxes.answer(platform::vbYes).answer(platform::vbOK);
+    w.CmdDelete_Click();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Deleting From CD "));
+    EXPECT_EQ(boxes.last().title, "Information Message");
+    EXPECT_EQ(spRows(p.spId), 0);
+    EXPECT_EQ(w.lngTrnId, 0) << "the deleted document is no longer shown";
+    EXPECT_FALSE(w.CmdEdit->isEnabled());
+}
+
 TEST_F(PurchaseCycle, SearchShowsTheChosenDocumentAndCancelKeepsTheShownOne) {
     const SavedPurchase a = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
     const SavedPurchase b = AddSavedPurchase(newId, oldId, "A", 2, 1, {"C2"});
@@ -374,11 +389,21 @@ TEST_F(PurchaseCycle, TheSearchListsPurchasesWithTheirPartyAndAmount) {
     FrmPurRetl& w = open();
     QStringList row;
     QList<int> widths;
+    bool enterClosed = true, enterMoved = false;
     core::frmSearchDoc::setResponder([&](core::frmSearchDoc& search) {
         for (int col = 0; col < 5; ++col) {
             row << search.lvwDoc->topLevelItem(0)->text(col);
             widths << (search.lvwDoc->isColumnHidden(col) ? 0 : search.lvwDoc->columnWidth(col));
         }
+        search.show();
+        search.activateWindow();
+        QApplication::processEvents();
+        search.lvwDoc->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), search.lvwDoc);
+        // Enter moves on, as Tab does, and does not close the dialog.
+        QTest::keyClick(search.lvwDoc, Qt::Key_Return);
+        enterClosed = !search.isVisible();
+        enterMoved = QApplication::focusWidget() != search.lvwDoc;
         search.cmdOk->click();
     });
     w.CmdSearch_Click();
@@ -387,6 +412,8 @@ TEST_F(PurchaseCycle, TheSearchListsPurchasesWithTheirPartyAndAmount) {
     EXPECT_EQ(row,
               QStringList({"A5", "10/Apr/2024", "Gupta Traders", QString::number(p.spId), "17"}));
     EXPECT_EQ(widths, QList<int>({93, 87, 147, 0, 87}));
+    EXPECT_FALSE(enterClosed);
+    EXPECT_TRUE(enterMoved);
     EXPECT_EQ(w.lngTrnId, p.spId);
 }
 
