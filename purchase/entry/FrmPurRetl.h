@@ -388,6 +388,8 @@ class FrmPurRetl : public QWidget {
   private:
     // The header fields' keys: lists drop down, no apostrophes, digits only.
     void connectFieldKeys();
+    // Selects the party in its list, adding an account the list lacks.
+    void selectParty(qint32 actId);
 };
 
 }  // namespace purchase

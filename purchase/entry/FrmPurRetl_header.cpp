@@ -85,8 +85,18 @@ bool FrmPurRetl::TxtParty_Validate() {
         return false;
     }
     TxtParty->setProperty("tag", QString::number(lngPartyId));
-    core::SelCboItem(CmbParty, lngPartyId, QString());
+    selectParty(lngPartyId);
     return true;
+}
+
+// An account made since the list was filled joins the list.
+void FrmPurRetl::selectParty(qint32 actId) {
+    core::SelCboItem(CmbParty, actId, QString());
+    if (actId <= 0 || CmbParty->currentData().toLongLong() == actId) return;
+    const QString name = AccountName(actId);
+    if (name.isEmpty()) return;
+    addPartyToList(name, actId);
+    core::SelCboItem(CmbParty, actId, QString());
 }
 
 bool FrmPurRetl::CmbParty_Validate() {

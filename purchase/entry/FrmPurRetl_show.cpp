@@ -101,7 +101,7 @@ void FrmPurRetl::showParty(const QSqlRecord& sp) {
     const bool cash = act1 == 1;
     const qint32 party = cash ? cnt : act1;
     TxtParty->setText(AccountCode(party));
-    core::SelCboItem(CmbParty, party, QString());
+    selectParty(party);
     TxtParty->setProperty("tag", QString::number(act1));
     (cash ? optCash : optCr)->setChecked(true);
     if (!cash) lngPartyId = act1;

@@ -63,6 +63,8 @@ TEST_F(PurchaseHeader, PartyCodeMatchesLooselyAndRefusesASalesAccount) {
     w.TxtParty->setText(" gt1 ");
     EXPECT_TRUE(w.TxtParty_Validate());
     EXPECT_EQ(w.TxtParty->property("tag").toString(), QString::number(supplier));
+    EXPECT_EQ(w.CmbParty->currentText(), "Gupta Traders");
+    EXPECT_EQ(w.CmbParty->currentData().toInt(), supplier);
     boxes.answer(platform::vbOK);
     w.TxtParty->setText("SL1");
     EXPECT_FALSE(w.TxtParty_Validate());
