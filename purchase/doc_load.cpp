@@ -122,6 +122,28 @@ void keepFailure(db::Result* to, const db::Result& run) {
     if (to && to->ok() && !run) *to = run;
 }
 
+// Keeps a failed step on the document and the first one for the caller.
+class Steps {
+  public:
+    Steps(SavedDoc* doc, db::Result* first) : doc_(doc), first_(first) {}
+    void keep(const db::Result& run) {
+        if (run) return;
+        doc_->failures << run;
+        keepFailure(first_, run);
+    }
+    // For the readers that keep their first failure in a result.
+    db::Result* step() { return &step_; }
+    void endStep() {
+        keep(step_);
+        step_ = db::Result();
+    }
+
+  private:
+    SavedDoc* doc_;
+    db::Result* first_;
+    db::Result step_;
+};
+
 ConversionInput readInput(qint32 inSpId, db::Result* result) {
     ConversionInput in;
     QSqlQuery q;
@@ -147,31 +169,36 @@ ConversionInput readInput(qint32 inSpId, db::Result* result) {
 
 SavedDoc LoadSavedDoc(qint32 spId, int codeStyle, db::Result* result) {
     SavedDoc doc;
+    Steps steps(&doc, result);
     const QString year = QLatin1String(db::cnYear);
     QSqlQuery head;
     const db::Result readHead =
         db::select(year, QStringLiteral("Select * from SP where SPId = ?"), {spId}, &head);
-    keepFailure(result, readHead);
+    steps.keep(readHead);
     if (!readHead || !head.next()) return doc;
     doc.sp = head.record();
     QSqlQuery lines;
     const db::Result readLines = db::select(
         year, QStringLiteral("Select * from SPDet where SPId = ? order by SrNo"), {spId}, &lines);
-    keepFailure(result, readLines);
+    steps.keep(readLines);
     MasterNames names;
     while (readLines && lines.next()) {
         const QSqlRecord det = lines.record();
         QString code, name, unit;
-        keepFailure(result, names.product(det.value(QStringLiteral("PrdId")), &code, &name));
-        keepFailure(result, names.unit(det.value(QStringLiteral("UnitId")), &unit));
+        keepFailure(steps.step(), names.product(det.value(QStringLiteral("PrdId")), &code, &name));
+        keepFailure(steps.step(), names.unit(det.value(QStringLiteral("UnitId")), &unit));
         doc.lines << LineOfSavedRow(det, codeStyle, code, name, unit);
     }
+    steps.endStep();  // the masters' names: one report for all lines
     if (doc.lines.isEmpty()) return doc;
     doc.found = true;
-    doc.links = ReadDocLinks(spId, result);
+    doc.links = ReadDocLinks(spId, steps.step());
+    steps.endStep();
     if (doc.sp.value(QStringLiteral("DocId")).toInt() == kConversionOutDocId &&
-        doc.links.inSpId > 0)
-        doc.input = readInput(doc.links.inSpId, result);
+        doc.links.inSpId > 0) {
+        doc.input = readInput(doc.links.inSpId, steps.step());
+        steps.endStep();
+    }
     return doc;
 }
 

@@ -32,6 +32,9 @@ struct SavedDoc {
     QList<PurLine> lines;  // the saved lines, without the entry line
     DocLinks links;
     ConversionInput input;  // read for a conversion only
+    // Every step that failed, in order: the window reports each and shows
+    // what the other steps read.
+    QList<platform::db::Result> failures;
 };
 
 // One saved SPDet row as a grid line. prdCode, prdName and unitName are the
@@ -40,7 +43,8 @@ PurLine LineOfSavedRow(const QSqlRecord& det, int codeStyle, const QString& prdC
                        const QString& prdName, const QString& unitName);
 
 // Reads the document; found false when it has no header or no line (as the
-// window's join of header and lines finds nothing).
+// window's join of header and lines finds nothing). `result` gets the first
+// failure; the document's `failures` holds them all.
 SavedDoc LoadSavedDoc(qint32 spId, int codeStyle, platform::db::Result* result = nullptr);
 
 // The totals of a shown document: its lines' sums, and the net from the

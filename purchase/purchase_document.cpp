@@ -2,6 +2,7 @@
 
 #include "core/formatting.h"
 #include "platform/vb_format.h"
+#include "purchase/line_numbers.h"
 
 namespace purchase {
 
@@ -49,8 +50,7 @@ bool PurDocument::UndoRemove() {
     const int row = qBound(1, static_cast<int>(CellNum(arrUndoRow->cell(kSr))),
                            static_cast<int>(lines_.size()));
     lines_.insert(row - 1, *arrUndoRow);
-    lines_[row - 1].set(kSr, QString::number(row));
-    for (int r = row + 1; r <= lines_.size(); ++r) lines_[r - 1].set(kSr, QString::number(r));
+    RenumberRows(*this, row, row);
     arrDelDetIds.removeAll(static_cast<qint32>(arrUndoRow->num(kDetId)));
     arrUndoRow.reset();
     return true;

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <iterator>
 
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/doc_search.h"
 #include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/twips.h"
 
 namespace core {
 
@@ -19,6 +22,8 @@ namespace db = platform::db;
 namespace {
 
 constexpr int kDocIdColumn = 3;
+// The widths of the list's columns in twips; the document's id is hidden.
+constexpr int kColumnTwips[] = {1400, 1300, 2200, 0, 1300};
 
 frmSearchDoc::Responder& responder() {
     static frmSearchDoc::Responder answer;
@@ -48,8 +53,12 @@ frmSearchDoc::frmSearchDoc(QWidget* parent) : QDialog(parent) {
     lvwDoc->setHeaderLabels({QStringLiteral("Doc No"), QStringLiteral("Doc Date"),
                              QStringLiteral("Party Name"), QStringLiteral("Doc Id"),
                              QStringLiteral("Bill Amount")});
+    for (int col = 0; col < static_cast<int>(std::size(kColumnTwips)); ++col)
+        lvwDoc->setColumnWidth(col, platform::TwipsToPixels(kColumnTwips[col]));
+    lvwDoc->header()->setStretchLastSection(false);
     lvwDoc->setColumnHidden(kDocIdColumn, true);
     lvwDoc->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwDoc->setSelectionBehavior(QAbstractItemView::SelectRows);
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdDoc_0"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -63,6 +72,7 @@ frmSearchDoc::frmSearchDoc(QWidget* parent) : QDialog(parent) {
     grid->addWidget(lvwDoc, 1, 0, 1, 5);
     grid->addWidget(cmdOk, 2, 3);
     grid->addWidget(cmdCancel, 2, 4);
+    platform::InstallEnterAsTab(this);
     connect(cmdShow, &QPushButton::clicked, this, &frmSearchDoc::PopDocList);
     connect(cmdOk, &QPushButton::clicked, this, &frmSearchDoc::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSearchDoc::cmdCancel_Click);

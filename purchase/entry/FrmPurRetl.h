@@ -384,6 +384,12 @@ class FrmPurRetl : public QWidget {
     void connectExtraFields();
     // F5 on a line's product name: the line's extra-field dialog.
     void openLineFields(int row);
+    // ---- shown documents and header keys ----
+  private:
+    // The header fields' keys: lists drop down, no apostrophes, digits only.
+    void connectFieldKeys();
+    // Selects the party in its list, adding an account the list lacks.
+    void selectParty(qint32 actId);
 };
 
 }  // namespace purchase

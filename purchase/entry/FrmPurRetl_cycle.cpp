@@ -1,5 +1,5 @@
 // The life cycle of a purchase-window document: new, shown, edited,
-// deleted, walked and closed, and the showing of a saved document.
+// deleted, walked and closed.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +27,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/entry/purchase_delete.h"
+#include "purchase/entry/step_warning.h"
 #include "purchase/party_lookup.h"
 #include "purchase/scratch_rows.h"
 
@@ -37,21 +38,12 @@ using platform::MsgBox;
 
 namespace {
 
-const QString kInformative = QStringLiteral("Informative message");
-
-// A step that failed: the tag, the error's description, number and source.
 void warn(const QString& tag, const db::Result& failure) {
-    const db::DbError& e = failure.error();
-    platform::ErrorBox(tag + e.description + ' ' + QString::number(e.number) + ' ' + e.source,
-                       platform::vbExclamation, kInformative);
+    WarnStep(tag, failure);
 }
 
 void enableAll(std::initializer_list<QWidget*> widgets, bool on) {
     for (QWidget* w : widgets) w->setEnabled(on);
-}
-
-QDate dateOf(const QVariant& stored) {
-    return QDate::fromString(stored.toString().left(10), Qt::ISODate);
 }
 
 }  // namespace
@@ -232,8 +224,15 @@ void FrmPurRetl::CmdDelete_Click() {
     if (MsgBox(QStringLiteral("Are you sure to delete the bill?"), platform::vbYesNo) !=
         platform::vbYes)
         return;
-    if (const db::Result deleted = DeletePurchaseDoc(intDecide, links_); !deleted)
+    db::Result codes;
+    if (const db::Result deleted = DeletePurchaseDoc(intDecide, links_, &codes); !deleted)
         return warn(QStringLiteral("(Deleting) "), deleted);
+    if (!codes) {
+        const db::DbError& e = codes.error();
+        platform::ErrorBox(
+            QStringLiteral("Deleting From CD ") + QString::number(e.number) + ' ' + e.description,
+            platform::vbInformation, QStringLiteral("Information Message"));
+    }
     resetToReady();
     TxtDocPrefix->setFocus();
     if (!blnBrowsing) return;
@@ -339,115 +338,6 @@ void FrmPurRetl::closeBrowse() {
 
 void FrmPurRetl::enableShown() {
     enableAll({CmdEdit, CmdDelete, CmdPrint, CmdPrintLbl}, true);
-}
-
-bool FrmPurRetl::ShowDoc(qint32 spId) {
-    db::Result read;
-    const SavedDoc saved = LoadSavedDoc(spId, settings_.intCodeStyle, &read);
-    if (!read) warn(QString(), read);
-    if (!saved.found) return false;
-    doc_.totals = PurTotals();
-    lngTrnId = spId;
-    links_ = saved.links;
-    showSavedHeader(saved);
-    if (intDecide == 2) showInput(saved);
-    showSavedLines(saved);
-    PopTempSPDetFld();
-    lngTemp = lngTrnId;
-    enableAll({CmdPrint, CmdPrintLbl, Fg}, true);
-    return true;
-}
-
-void FrmPurRetl::showSavedHeader(const SavedDoc& saved) {
-    const QSqlRecord& sp = saved.sp;
-    const auto text = [&sp](const char* column) {
-        return sp.value(QLatin1String(column)).toString();
-    };
-    const QDate docDate = dateOf(sp.value(QStringLiteral("DocDate")));
-    TxtDocPrefix->setText(text("DocPref"));
-    TxtDocNo->setText(text("DocNo"));
-    DTPDate->setDate(docDate);
-    txtDueDays->setText(text("DueDays"));
-    DTPDueDate->setDate(docDate.addDays(text("DueDays").toInt()));
-    showParty(sp);
-    txtGRNNo->setText(text("DcNo"));
-    DTPGRNDate->setDate(dateOf(sp.value(QStringLiteral("DcDate"))));
-    TxtOrderNo->setText(text("PONo"));
-    TxtOrderNo->setProperty("tag", text("DCGRN"));
-    DTPOrderDate->setDate(dateOf(sp.value(QStringLiteral("PODate"))));
-    txtEngineer->setText(text("DispThrough"));
-    DTPDispDt->setDate(dateOf(sp.value(QStringLiteral("DispDocDate"))));
-    TxtBillNo->setText(text("BillNo"));
-    DTPBillDate->setDate(dateOf(sp.value(QStringLiteral("BillDate"))));
-    const char* footer[kFooterFields] = {"DiscRate",   "DiscVal",   "STaxRate",    "STaxVal",
-                                         "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal"};
-    for (int f = 0; f < kFooterFields; ++f)
-        doc_.footer.text[f] = Amt(sp.value(QLatin1String(footer[f])).toDouble());
-    doc_.footer.rounding = Amt(sp.value(QStringLiteral("RoundUp")).toDouble());
-    txtRmk->setText(text("DocRmk"));
-    intServiceType = static_cast<qint16>(text("FreightType").toInt());
-    cmbServiceType->setCurrentIndex(cmbServiceType->findData(intServiceType));
-    ChkUpStk->setChecked(text("UpStk") == QLatin1String("2"));
-    const OtherAccounts accounts = OtherAccountsOf(text("TPTName"));
-    if (accounts.present) {
-        core::SelCboItem(cmbDiscAct, accounts.lessOther, QString());
-        core::SelCboItem(cmbAddOthAct, accounts.addOther, QString());
-    }
-    const int docId = sp.value(QStringLiteral("DocId")).toInt();
-    const int locD = sp.value(QStringLiteral("LocIdD")).toInt();
-    const int locS = sp.value(QStringLiteral("LocIdS")).toInt();
-    cmbToLoc->setCurrentIndex(-1);
-    if (docId == 196 && locD > 0) core::SelCboItem(cmbToLoc, locD, QString());
-    if (docId == 197 && locS > 0) core::SelCboItem(cmbToLoc, locS, QString());
-    lblMsg->setText(TransferStatusText(sp.value(QStringLiteral("MOut")).toInt(), text("MDT")));
-}
-
-void FrmPurRetl::showParty(const QSqlRecord& sp) {
-    const qint32 act1 = sp.value(QStringLiteral("Act1Id")).toInt();
-    const qint32 cnt = sp.value(QStringLiteral("CNTId")).toInt();
-    const bool cash = act1 == 1;
-    const qint32 party = cash ? cnt : act1;
-    TxtParty->setText(AccountCode(party));
-    core::SelCboItem(CmbParty, party, QString());
-    TxtParty->setProperty("tag", QString::number(act1));
-    (cash ? optCash : optCr)->setChecked(true);
-    if (!cash) lngPartyId = act1;
-    if (narrowsProducts()) FillSupplierPrds(party);
-}
-
-void FrmPurRetl::showSavedLines(const SavedDoc& saved) {
-    const PurFooter footer = doc_.footer;
-    doc_.Reset();
-    doc_.header.docId = intCurDocId;
-    doc_.footer = footer;
-    for (const PurLine& line : saved.lines) {
-        doc_.line(doc_.LineCount()) = line;
-        doc_.AddEntryLine();
-    }
-    doc_.totals = ShownTotals(saved.lines, doc_.footer);
-    ShowLines();
-    ShowTotals();
-}
-
-void FrmPurRetl::showInput(const SavedDoc& saved) {
-    if (!saved.input.found) {
-        MsgBox(QStringLiteral("Input product information not found!"), platform::vbInformation,
-               QStringLiteral("Informative message"));
-        return;
-    }
-    txtPrdCode->setText(saved.input.prdCode);
-    txtPrdCode->setProperty("tag", QString::number(saved.input.prdId));
-    core::SelCboItem(cmbPrdIN, saved.input.prdId, QString());
-    txtQtyIn->setText(saved.input.quantity);
-    lblUnit->setText(saved.input.unitName);
-    lblUnit->setProperty("tag", QString::number(saved.input.unitId));
-}
-
-void FrmPurRetl::ShowDrillDoc() {
-    const qint32 spId = core::ctx().lngShowTrnId;
-    if (spId <= 0) return;
-    core::ctx().lngShowTrnId = 0;
-    if (ShowDoc(spId)) enableAll({CmdEdit, CmdDelete, CmdSearch}, true);
 }
 
 }  // namespace purchase

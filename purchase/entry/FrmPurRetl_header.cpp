@@ -14,6 +14,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/entry/list_item_model.h"
+#include "purchase/entry/step_warning.h"
 #include "purchase/party_lookup.h"
 
 namespace purchase {
@@ -27,9 +28,7 @@ const QString kNoPartyCode = QStringLiteral("There is no party with this code.")
 const QString kNoPartyName = QStringLiteral("There is no party with this name.");
 
 void warnParty(const db::Result& failure) {
-    const db::DbError& e = failure.error();
-    platform::ErrorBox(e.description + ' ' + QString::number(e.number) + ' ' + e.source,
-                       platform::vbExclamation, QStringLiteral("Informative message"));
+    WarnStep(QString(), failure);
 }
 
 // Leaving a field runs its check; a refused value takes the focus back.
@@ -57,6 +56,7 @@ void FrmPurRetl::connectHeaderFields() {
     });
     connect(cmbServiceType, &QComboBox::currentTextChanged, this,
             &FrmPurRetl::cmbServiceType_Validate);
+    connectFieldKeys();
 }
 
 // In bar-code printing the product list is never narrowed.
@@ -85,8 +85,18 @@ bool FrmPurRetl::TxtParty_Validate() {
         return false;
     }
     TxtParty->setProperty("tag", QString::number(lngPartyId));
-    core::SelCboItem(CmbParty, lngPartyId, QString());
+    selectParty(lngPartyId);
     return true;
+}
+
+// An account made since the list was filled joins the list.
+void FrmPurRetl::selectParty(qint32 actId) {
+    core::SelCboItem(CmbParty, actId, QString());
+    if (actId <= 0 || CmbParty->currentData().toLongLong() == actId) return;
+    const QString name = AccountName(actId);
+    if (name.isEmpty()) return;
+    addPartyToList(name, actId);
+    core::SelCboItem(CmbParty, actId, QString());
 }
 
 bool FrmPurRetl::CmbParty_Validate() {

@@ -40,7 +40,7 @@ db::Result removeBillWise(qint32 spId) {
 
 }  // namespace
 
-db::Result DeletePurchaseDoc(int mode, const DocLinks& links) {
+db::Result DeletePurchaseDoc(int mode, const DocLinks& links, db::Result* codesRemoved) {
     QStringList codes;
     if (mode == kPurchaseMode)
         if (const db::Result read =
@@ -58,7 +58,9 @@ db::Result DeletePurchaseDoc(int mode, const DocLinks& links) {
     if (const db::Result rows = DeleteDocRows(mode, links); !rows) return rows;
     if (const db::Result committed = year.commit(); !committed) return committed;
     if (codes.isEmpty()) return {};
-    return DeleteDocCodes(codes, core::ctx().intNewId);
+    const db::Result removed = DeleteDocCodes(codes, core::ctx().intNewId);
+    if (codesRemoved) *codesRemoved = removed;
+    return {};
 }
 
 }  // namespace purchase

@@ -9,7 +9,10 @@
 
 namespace purchase {
 
-// The window's mode (1 to 6) and the shown document's links.
-platform::db::Result DeletePurchaseDoc(int mode, const DocLinks& links);
+// The window's mode (1 to 6) and the shown document's links. The result is
+// that of the document's own rows: when it is a success the document is
+// gone, and a failure to remove its codes afterwards comes in `codes`.
+platform::db::Result DeletePurchaseDoc(int mode, const DocLinks& links,
+                                       platform::db::Result* codes = nullptr);
 
 }  // namespace purchase

@@ -4,21 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/drill_down.h"
+#include "core/ui/drill_down.h"
 #include "core/ui/frmSearchDoc.h"
+#include "core/ui/screen_registry.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
+#include "purchase/entry/register_screens.h"
+#include "purchase/line_numbers.h"
 #include "purchase_fixture.h"
 #include "saved_purchase_fixture.h"
 #include "support/box_recorder.h"
@@ -200,6 +208,20 @@ TEST_F(PurchaseCycle, AFailedDeleteIsSaidAndTheDocumentStaysShown) {
     EXPECT_EQ(w.lngTrnId, p.spId);
 }
 
+TEST_F(PurchaseCycle, CodesThatCannotBeRemovedAreSaidOnceTheDocumentIsGone) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 7, {"C1"});
+    FrmPurRetl& w = open();
+    typeNumber("A", "1");
+    ASSERT_TRUE(db::exec(db::cnCD, "Drop table CDMst").ok());
+    boxes.answer(platform::vbYes).answer(platform::vbOK);
+    w.CmdDelete_Click();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Deleting From CD "));
+    EXPECT_EQ(boxes.last().title, "Information Message");
+    EXPECT_EQ(spRows(p.spId), 0);
+    EXPECT_EQ(w.lngTrnId, 0) << "the deleted document is no longer shown";
+    EXPECT_FALSE(w.CmdEdit->isEnabled());
+}
+
 TEST_F(PurchaseCycle, SearchShowsTheChosenDocumentAndCancelKeepsTheShownOne) {
     const SavedPurchase a = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
     const SavedPurchase b = AddSavedPurchase(newId, oldId, "A", 2, 1, {"C2"});
@@ -255,6 +277,154 @@ TEST_F(PurchaseCycle, ACashPurchaseShowsItsSupplierAccountsAndStatus) {
     EXPECT_EQ(w.Fg->TextMatrix(1, kCode), "");  // the product code of product 1 (none)
     EXPECT_EQ(w.Fg->Rows(), 3);
     EXPECT_EQ(w.Fg->TextMatrix(2, kSr), "2");
+}
+
+TEST_F(PurchaseCycle, AShownDocumentsGridTakesNoEditingKey) {
+    AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1", "C2"});
+    FrmPurRetl& w = open();
+    w.show();
+    typeNumber("A", "1");
+    w.Fg->setFocus();
+    w.Fg->setRow(1);
+    w.Fg->setCol(kQty);
+    QTest::keyClick(w.Fg, Qt::Key_5);
+    EXPECT_TRUE(w.txtGrid->isHidden());
+    w.Fg->setCol(kName);
+    QTest::keyClick(w.Fg, Qt::Key_Delete);
+    EXPECT_EQ(w.Fg->Rows(), 4);
+    EXPECT_EQ(w.document().FilledRows(), 2);
+}
+
+TEST_F(PurchaseCycle, AShownDocumentsLinesGetTheirLandingRateAndMargin) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1", "C2"});
+    // The add-other value 4 is spread over the two units: 10 + 2 = 12; the
+    // sale rate 15 over 12 is a margin of 25 %.
+    ASSERT_TRUE(db::exec(db::cnYear, "Update SP set AddOthVal = 4 where SPId = ?", {p.spId}).ok());
+    ASSERT_TRUE(
+        db::exec(db::cnYear, "Update SPDet set MRPRate = 20, ExRate = 15 where SPId = ?", {p.spId})
+            .ok());
+    FrmPurRetl& w = open();
+    typeNumber("A", "1");
+    for (int row : {1, 2}) {
+        EXPECT_EQ(w.Fg->TextMatrix(row, kLanding), "12.00") << row;
+        EXPECT_EQ(w.Fg->TextMatrix(row, kMargin), "25.00") << row;
+    }
+}
+
+TEST_F(PurchaseCycle, AFailedStepOfTheDisplayIsSaidAndTheRestIsShown) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1", "C2"});
+    FrmPurRetl& w = open();
+    ASSERT_TRUE(db::exec(db::cnYear, "Drop table MdlsDefM").ok());
+    ASSERT_TRUE(db::exec(db::cnMst, "Drop table UnitMst").ok());
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    typeNumber("A", "1");
+    ASSERT_EQ(boxes.boxes().size(), 2) << "one box for each step that failed";
+    EXPECT_EQ(boxes.boxes()[0].title, "Informative message");
+    EXPECT_EQ(boxes.boxes()[1].title, "Informative message");
+    EXPECT_EQ(w.lngTrnId, p.spId);
+    EXPECT_EQ(w.ShownLinks().sf1Id, 0);
+    EXPECT_EQ(w.Fg->Rows(), 4);
+    EXPECT_TRUE(w.CmdEdit->isEnabled());
+}
+
+TEST_F(PurchaseCycle, AConversionWithoutItsInputSaysSo) {
+    AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"}, 200);
+    window = std::make_unique<FrmPurRetl>(2);
+    boxes.answer(platform::vbOK);
+    typeNumber("A", "1");
+    EXPECT_EQ(boxes.last().prompt, "Input product information not found!");
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    EXPECT_EQ(window->txtPrdCode->text(), "");
+    EXPECT_EQ(window->Fg->TextMatrix(1, kSr), "1");
+}
+
+TEST_F(PurchaseCycle, PrintOpensTheBillPrintForTheShownPurchase) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
+    FrmPurRetl& w = open();
+    typeNumber("A", "1");
+    QStringList opened;
+    core::SetScreenOpener({[&](const QString& name, const core::ScreenRequest&, bool) {
+                               opened << name;
+                               EXPECT_EQ(core::ctx().intDocId, 134);
+                               EXPECT_EQ(core::ctx().lngCurTrnId, p.spId);
+                               return nullptr;
+                           },
+                           {}});
+    w.CmdPrint->click();
+    core::SetScreenOpener({});
+    EXPECT_EQ(opened, QStringList{"RptBill"});
+}
+
+TEST_F(PurchaseCycle, ADrillDownFromItsStockMovementOpensThePurchaseShown) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 3, 7, {"C1"});
+    ASSERT_TRUE(
+        db::exec(db::cnYear, "Update SF1 set DocId = 134 where SF1Id = ?", {p.links.sf1Id}).ok());
+    purchase::RegisterScreens();
+    std::unique_ptr<QWidget> shown;
+    core::SetScreenOpener({[&](const QString& name, const core::ScreenRequest& request, bool) {
+                               EXPECT_EQ(request.intDecide, 1);
+                               EXPECT_EQ(request.caption, "Purchase");
+                               shown.reset(core::FindScreen(name)->factory(request));
+                               return shown.get();
+                           },
+                           {}});
+    core::ShowStkSrcDoc(p.links.sf1Id, 134, db::cnYear, db::cnMst);
+    core::SetScreenOpener({});
+    auto* purchase = qobject_cast<FrmPurRetl*>(shown.get());
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_EQ(purchase->lngTrnId, p.spId);
+    EXPECT_EQ(purchase->TxtDocNo->text(), "3");
+    EXPECT_TRUE(purchase->CmdEdit->isEnabled());
+    EXPECT_FALSE(purchase->NewDoc());
+}
+
+TEST_F(PurchaseCycle, TheSearchListsPurchasesWithTheirPartyAndAmount) {
+    const qint32 supplier = companies.addAccount(newId, "Gupta Traders", 5);
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 5, supplier, {"C1", "C2"});
+    ASSERT_TRUE(db::exec(db::cnYear, "Update SP set DiscVal = 3 where SPId = ?", {p.spId}).ok());
+    ASSERT_TRUE(
+        db::exec(db::cnYear, "Update SPDet set Disc1Val = 0, STVal = 0 where SPId = ?", {p.spId})
+            .ok());
+    core::SetTodayForTests(QDate(2024, 4, 10));
+    FrmPurRetl& w = open();
+    QStringList row;
+    QList<int> widths;
+    bool enterClosed = true, enterMoved = false;
+    core::frmSearchDoc::setResponder([&](core::frmSearchDoc& search) {
+        for (int col = 0; col < 5; ++col) {
+            row << search.lvwDoc->topLevelItem(0)->text(col);
+            widths << (search.lvwDoc->isColumnHidden(col) ? 0 : search.lvwDoc->columnWidth(col));
+        }
+        search.show();
+        search.activateWindow();
+        QApplication::processEvents();
+        search.lvwDoc->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), search.lvwDoc);
+        // Enter moves on, as Tab does, and does not close the dialog.
+        QTest::keyClick(search.lvwDoc, Qt::Key_Return);
+        enterClosed = !search.isVisible();
+        enterMoved = QApplication::focusWidget() != search.lvwDoc;
+        search.cmdOk->click();
+    });
+    w.CmdSearch_Click();
+    core::frmSearchDoc::setResponder({});
+    core::SetTodayForTests({});
+    EXPECT_EQ(row,
+              QStringList({"A5", "10/Apr/2024", "Gupta Traders", QString::number(p.spId), "17"}));
+    EXPECT_EQ(widths, QList<int>({93, 87, 147, 0, 87}));
+    EXPECT_FALSE(enterClosed);
+    EXPECT_TRUE(enterMoved);
+    EXPECT_EQ(w.lngTrnId, p.spId);
+}
+
+TEST(PurchaseRows, RenumberRowsNumbersFromTheRowGivenToTheEntryLine) {
+    PurDocument doc = DocumentWithLines({{{kName, "A"}}, {{kName, "B"}}, {{kName, "C"}}});
+    RenumberRows(doc, 2, 7);
+    QStringList serials;
+    for (int row = 1; row <= doc.LineCount(); ++row) serials << doc.line(row).cell(kSr);
+    EXPECT_EQ(serials, QStringList({"1", "7", "8", "9"}));
+    RenumberRows(doc, 9, 1);  // past the last line: nothing
+    EXPECT_EQ(doc.line(4).cell(kSr), "9");
 }
 
 }  // namespace

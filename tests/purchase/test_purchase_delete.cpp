@@ -55,6 +55,30 @@ TEST_F(PurchaseDeleteTest, CreditPurchaseGoesWithItsRowsBillWiseItemAndCodes) {
     EXPECT_EQ(CountRows(db::cnYear, "Select Count(*) from AgA1 where DocNo = 2"), 1);
 }
 
+TEST_F(PurchaseDeleteTest, APaymentAdjustedAgainstTheDeletedPurchaseGoesBackOnAccount) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 7, {"C1"});
+    const qint64 item = CountRows(db::cnYear, "Select AgA1Id from AgA1 where DocNo = 1");
+    AddRow(db::cnYear, "AgA2", "AgA2Id",
+           {{"AgA1Id", item},
+            {"NewId", newId},
+            {"OldId", oldId},
+            {"LocId", 0},
+            {"DocId", 68},
+            {"DocPref", ""},
+            {"DocNo", 9},
+            {"DocDate", "2024-04-12 00:00:00"},
+            {"ActId", 7},
+            {"ActEffect", "1"},
+            {"DocAmt", 40},
+            {"AdjAmt", 40}});
+    ASSERT_TRUE(purchase::DeletePurchaseDoc(1, p.links).ok());
+    EXPECT_EQ(CountRows(db::cnYear, "Select Count(*) from AgA2"), 0);
+    EXPECT_EQ(CountRows(db::cnYear, "Select Count(*) from AgA1 where DocNo = 1"), 0);
+    EXPECT_EQ(CountRows(db::cnYear, "Select Sum(DocAmt) from AgA1 where DocId = 68 and DocNo = 9"),
+              40)
+        << "the payment stands on account again";
+}
+
 TEST_F(PurchaseDeleteTest, AFailingStatementLeavesEverything) {
     const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 7, {"C1"});
     ASSERT_TRUE(db::exec(db::cnYear, "Drop table File2").ok());

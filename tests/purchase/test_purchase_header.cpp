@@ -9,6 +9,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
@@ -61,6 +63,8 @@ TEST_F(PurchaseHeader, PartyCodeMatchesLooselyAndRefusesASalesAccount) {
     w.TxtParty->setText(" gt1 ");
     EXPECT_TRUE(w.TxtParty_Validate());
     EXPECT_EQ(w.TxtParty->property("tag").toString(), QString::number(supplier));
+    EXPECT_EQ(w.CmbParty->currentText(), "Gupta Traders");
+    EXPECT_EQ(w.CmbParty->currentData().toInt(), supplier);
     boxes.answer(platform::vbOK);
     w.TxtParty->setText("SL1");
     EXPECT_FALSE(w.TxtParty_Validate());
@@ -137,6 +141,58 @@ TEST_F(PurchaseHeader, ServiceTypeAndUnknownLocation) {
     EXPECT_EQ(boxes.last().prompt, "There is no Location with this name?");
     w.cmbToLoc->setEditText("");
     EXPECT_TRUE(w.cmbToLoc_Validate());
+}
+
+TEST_F(PurchaseHeader, BarCodePrintingNeverNarrowsTheProductList) {
+    QString options(50, '0');
+    options[28] = '2';
+    openCompany(options);
+    AddRow(platform::db::cnMst, "PrdMst", "PrdId", {{"NewID", newId}, {"PrdName", "Soap"}});
+    window = std::make_unique<FrmPurRetl>(3);
+    const qint32 supplier = account("Gupta Traders", 5, "GT1");
+    const int products = window->cmbPrd->count();
+    ASSERT_GT(products, 0);
+    window->CmbParty->setEditText("Gupta Traders");
+    EXPECT_TRUE(window->CmbParty_Validate());
+    EXPECT_EQ(window->PartyId(), supplier);
+    EXPECT_EQ(window->cmbPrd->count(), products);
+}
+
+TEST_F(PurchaseHeader, JobWorkTakesTheServiceTypeByItsText) {
+    openCompany();
+    window = std::make_unique<FrmPurRetl>(6);
+    struct Case {
+        const char* text;
+        qint16 type;
+    };
+    for (const Case c : {Case{"Warranty", 1}, Case{"AMC", 2}, Case{"Other", 3}}) {
+        window->cmbServiceType->setCurrentText(c.text);
+        window->cmbServiceType_Validate();
+        EXPECT_EQ(window->ServiceType(), c.type) << c.text;
+    }
+    window->cmbServiceType->setCurrentText("Warranty");
+    window->CmdNew_Click();
+    window->CmdCancel_Click();  // a reset shows "Other" again
+    EXPECT_EQ(window->cmbServiceType->currentText(), "Other");
+    EXPECT_EQ(window->ServiceType(), 3);
+}
+
+TEST_F(PurchaseHeader, HeaderFieldsRefuseApostrophesAndDueDaysTakeDigits) {
+    FrmPurRetl& w = open();
+    w.CmdNew_Click();
+    w.show();
+    const QList<QWidget*> fields{w.TxtParty, w.CmbParty->lineEdit(), w.TxtDocPrefix,
+                                 w.cmbToLoc->lineEdit()};
+    for (QWidget* field : fields) {
+        field->setEnabled(true);
+        auto* box = qobject_cast<QLineEdit*>(field);
+        box->clear();
+        QTest::keyClicks(box, "D'Souza");
+        EXPECT_EQ(box->text(), "DSouza") << qPrintable(field->objectName());
+    }
+    w.txtDueDays->clear();
+    QTest::keyClicks(w.txtDueDays, "1a5-");
+    EXPECT_EQ(w.txtDueDays->text(), "15");
 }
 
 }  // namespace

@@ -110,4 +110,18 @@ TEST_F(SavedDocTest, ConversionWithoutItsInputFindsNone) {
     EXPECT_EQ(LoadSavedDoc(p.spId, 5).links.inSpId, in.spId);
 }
 
+TEST_F(SavedDocTest, AFailedStepIsKeptAndTheOtherStepsStillRead) {
+    const SavedPurchase p = AddSavedPurchase(newId, oldId, "A", 1, 7, {"C1", "C2"});
+    ASSERT_TRUE(platform::db::exec(platform::db::cnMst, "Drop table UnitMst").ok());
+    ASSERT_TRUE(platform::db::exec(platform::db::cnYear, "Drop table MdlsDefM").ok());
+    platform::db::Result first;
+    const SavedDoc doc = LoadSavedDoc(p.spId, 5, &first);
+    EXPECT_FALSE(first.ok());
+    EXPECT_EQ(doc.failures.size(), 2) << "one for the units of all lines, one for the links";
+    ASSERT_TRUE(doc.found);
+    EXPECT_EQ(doc.lines.size(), 2);
+    EXPECT_EQ(doc.lines[1].cell(kCode), "C2");
+    EXPECT_EQ(doc.links.sf1Id, 0);
+}
+
 }  // namespace
