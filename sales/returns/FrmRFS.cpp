@@ -302,6 +302,8 @@ void FrmRFS::layOut() {
 void FrmRFS::connectHandlers() {
     connectFooter();
     connectGrid();
+    connectCustomer();
+    connectExport();
     connect(CmdClose, &QPushButton::clicked, this, &FrmRFS::CmdClose_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmRFS::CmdCancel_Click);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmRFS::CmdDelete_Click);
