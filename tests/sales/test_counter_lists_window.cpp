@@ -78,6 +78,22 @@ TEST_F(CounterListsWindow, TheLineListsDropOpenAsTheyGetTheFocus) {
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
+// Opening the product list on a typed letter is not leaving the name.
+TEST_F(CounterListsWindow, TheNameListDropsOpenWithoutCheckingTheName) {
+    product("Soap");
+    product("Sugar");
+    FrmSalCounterTP& w = openWithLine();
+    w.Fg->setRow(2);
+    w.Fg->setCol(colPrdName);
+    w.Fg->setFocus();
+    QTest::keyClick(w.Fg, Qt::Key_S, Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.cmbPrd->isVisible());
+    EXPECT_TRUE(w.cmbPrd->view()->isVisible());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    w.cmbPrd->hidePopup();
+}
+
 TEST_F(CounterListsWindow, TheAccountListDropsOpenAsItGetsTheFocus) {
     companies.addAccount(newId, "Ramesh Traders", 4);
     FrmSalCounterTP& w = openWithLine(10);
