@@ -30,6 +30,10 @@ class ReturnOpener {
     // strNewCust, its name.
     virtual qint16 newCustomerAdded() const = 0;
     virtual QString newCustomerName() const = 0;
+    // Opens the customer master for the bill, the name given as its first
+    // name and the name boxes locked; a customer saved there is reported
+    // through newCustomerAdded(). A bill without a master adds nothing.
+    virtual void showCustomerMaster(const QString& name) { Q_UNUSED(name); }
 };
 
 // What the bill sets before the window loads.

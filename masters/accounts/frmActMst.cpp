@@ -39,6 +39,11 @@ frmActMst::ProfitShareResponder& profitShareResponder() {
     return answer;
 }
 
+frmActMst::Responder& responder() {
+    static frmActMst::Responder answer;
+    return answer;
+}
+
 template <typename Control>
 Control* named(Control* control, const char* name) {
     control->setObjectName(QLatin1String(name));
@@ -82,6 +87,17 @@ frmActMst::frmActMst(ActMstVariant variant, QWidget* parent) : QDialog(parent), 
 
 void frmActMst::setProfitShareResponder(ProfitShareResponder responder) {
     profitShareResponder() = std::move(responder);
+}
+
+void frmActMst::setResponder(Responder answer) {
+    responder() = std::move(answer);
+}
+
+int frmActMst::exec() {
+    if (!responder()) return QDialog::exec();
+    setResult(QDialog::Rejected);
+    responder()(*this);
+    return result();
 }
 
 void frmActMst::buildControls() {

@@ -45,6 +45,12 @@ class frmActMst : public QDialog {
     using ProfitShareResponder = std::function<void(FrmProfitShrDist&)>;
     static void setProfitShareResponder(ProfitShareResponder responder);
 
+    // Whoever plays the user instead of the modal window (tests): exec()
+    // hands the dialog to it and returns the dialog's result.
+    using Responder = std::function<void(frmActMst&)>;
+    static void setResponder(Responder responder);
+    int exec() override;
+
     QLabel* lblId = nullptr;
     QLineEdit* txtActName = nullptr;
     QLineEdit* txtActCode = nullptr;

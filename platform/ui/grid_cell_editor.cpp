@@ -1,5 +1,6 @@
 #include "platform/ui/grid_cell_editor.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,9 +31,10 @@ bool isKeyCharacter(QChar c, CellKeys keys) {
 
 // A box shown over the screen or a list dropped from the editor takes the
 // window's focus, not the editor's: the editor stays open behind it.
+// Opening a list moves the focus into its drop-down, which is not leaving.
 bool focusStaysNear(const QFocusEvent* event) {
     return event->reason() == Qt::ActiveWindowFocusReason ||
-           event->reason() == Qt::PopupFocusReason;
+           event->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget();
 }
 
 void giveGridFocus(FlexGrid* grid) {

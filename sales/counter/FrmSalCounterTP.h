@@ -123,6 +123,7 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     void setReturnCustomer(qint32 cntId) override;
     qint16 newCustomerAdded() const override;
     QString newCustomerName() const override;
+    void showCustomerMaster(const QString& name) override;
     void connectReturn();
     // ---- customer ----
     // The customer master from the New button and from a name typed, the

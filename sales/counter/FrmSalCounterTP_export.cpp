@@ -3,16 +3,15 @@
 // receiving location.
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 
-#include "core/query_helpers.h"
 #include "core/transfer_export.h"
-#include "core/ui/FrmStkTfrOExt.h"
+#include "core/ui/transfer_file_export.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/vb_format.h"
 #include "sales/counter/FrmSalCounterTP.h"
+#include "sales/transfer_lines.h"
 
 namespace sales::counter {
 
@@ -20,28 +19,13 @@ namespace db = platform::db;
 using platform::vb::Val;
 
 void FrmSalCounterTP::cmdExport_Click() {
-    QString folder, name;
-    {
-        core::FrmStkTfrOExt dialog(this);
-        dialog.ShowModal();
-        folder = dialog.TxtPatName->text();
-        name = dialog.txtFileName->text();
-        if (dialog.blnExpCancel) return;
-    }
-    const QString path = core::TransferFilePath(folder, name);
-    if (const db::Result copied = core::CopyTransferTemplate(path); !copied) {
-        core::ShowLibError(QStringLiteral("Vornix internal error(Expot To File)"), copied.error());
-        return;
-    }
-    strTfrFile = path;
-    if (!ExportTfr()) return;
-    platform::MsgBox(QStringLiteral("Record Exported in ") + QStringLiteral("' ") + folder +
-                         QLatin1Char('/') + name + QStringLiteral(".Mdb ' File Successfully "),
-                     platform::vbInformation, QStringLiteral("Export To File"));
+    core::ExportToTransferFile(this, [this](const QString& path) {
+        strTfrFile = path;
+        return ExportTfr();
+    });
 }
 
-// A failure leaves no rows; the empty copy is removed so that no file that
-// looks like a transfer is sent.
+// A failure leaves no rows (the caller removes the empty copy).
 bool FrmSalCounterTP::ExportTfr() {
     db::Result result;
     const qint32 actId = core::TransferPartyAccount(TxtParty->text(), &result);
@@ -51,27 +35,15 @@ bool FrmSalCounterTP::ExportTfr() {
     document.partyCode = TxtParty->text();
     document.partyName = CmbParty->currentText();
     document.remarks = txtRmk->text();
-    for (int row = 1; row <= Fg->Rows() - 2; ++row) {
-        core::TransferLine line;
-        line.prodNo = Val(Fg->TextMatrix(row, colPrdId));
-        line.prodCode = Fg->TextMatrix(row, colRetlCode);
-        line.prodName = Fg->TextMatrix(row, colPrdName);
-        line.qty = Val(Fg->TextMatrix(row, colQty));
-        line.unitNo = Val(Fg->TextMatrix(row, colUnitId));
-        line.unitName = Fg->TextMatrix(row, colUnit);
-        line.mrp = Val(Fg->TextMatrix(row, colMRP));
-        line.rate = Val(Fg->TextMatrix(row, colRate));
-        line.wsQty = Val(Fg->TextMatrix(row, colWSQty));
-        line.wsRate = Val(Fg->TextMatrix(row, colWSRate));
-        document.lines.append(line);
-    }
+    QList<BillLine> lines;
+    for (int row = 1; row <= Fg->Rows() - 2; ++row) lines.append(gridLine(row));
+    document.lines = TransferLinesOf(lines);
     if (result) result = core::ExportTfr(strTfrFile, document, actId);
     if (result) return true;
     const db::DbError& e = result.error();
     platform::ErrorBox(QStringLiteral("Export Data ") + e.description + QLatin1Char(' ') +
                            QString::number(e.number) + QLatin1Char(' ') + e.source,
                        platform::vbExclamation, QStringLiteral("Infrmative message"));
-    QFile::remove(strTfrFile);
     return false;
 }
 

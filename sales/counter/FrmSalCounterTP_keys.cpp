@@ -3,6 +3,7 @@
 // company wants it, and the tax-type and incentive lists over their columns
 // write the line when they are answered or left.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -16,6 +17,7 @@
 #include "login/rights.h"
 #include "masters/products/search/frmSrchPrd.h"
 #include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -54,7 +56,7 @@ class FocusHook : public QObject {
 // nor is coming back from them arriving.
 bool leavesForGood(const QFocusEvent* event) {
     return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
+           event->reason() != Qt::PopupFocusReason && !QApplication::activePopupWidget();
 }
 
 void moveRight(platform::FlexGrid* grid) {
@@ -71,6 +73,22 @@ void commissionNotFound(const QString& code) {
            platform::vbInformation, QStringLiteral("Informative message"));
 }
 
+// The code's amount, 0 after its box when the masters have no such code or
+// a zero amount; nothing after the box of a failed look-up (tagged `step`),
+// which is no verdict on the code.
+std::optional<double> commissionOf(const QString& code, const QString& step) {
+    db::Result result;
+    const double amount = CommissionAmount(code, &result);
+    if (!result) {
+        const db::DbError& e = result.error();
+        platform::ErrorBox(step + QString::number(e.number) + QLatin1Char(' ') + e.description,
+                           platform::vbInformation, QStringLiteral("Information Message"));
+        return std::nullopt;
+    }
+    if (amount == 0) commissionNotFound(code);
+    return amount;
+}
+
 }  // namespace
 
 void FrmSalCounterTP::connectKeys() {
@@ -78,6 +96,8 @@ void FrmSalCounterTP::connectKeys() {
             &FrmSalCounterTP::cmbPrdTax_Enter);
     connect(cmbComm, &platform::GridComboEditor::enterPressed, this,
             &FrmSalCounterTP::cmbComm_Enter);
+    platform::DropDownOnFocus(cmbPrdTax);
+    platform::DropDownOnFocus(cmbComm);
     new FocusHook(cmbPrdTax, QEvent::FocusOut, [this](QFocusEvent* e) {
         if (!cmbPrdTax->isHidden() && leavesForGood(e) && !unloaded_) cmbPrdTax_Validate();
         return false;
@@ -209,13 +229,10 @@ void FrmSalCounterTP::cmbComm_Enter() {
         Fg->setFocus();
         return;
     }
-    const double amount = CommissionAmount(code);
-    if (amount == 0) {
-        commissionNotFound(code);
-        return;
-    }
+    const std::optional<double> amount = commissionOf(code, QStringLiteral("Key Press "));
+    if (!amount || *amount == 0) return;
     setLineCell(row, colCommCode, code);
-    setLineCell(row, colCommAmt, QString::number(amount));
+    setLineCell(row, colCommAmt, QString::number(*amount));
     moveRight(Fg);
     cmbComm->Close();
     Fg->setFocus();
@@ -230,13 +247,10 @@ bool FrmSalCounterTP::cmbComm_Validate() {
         setLineCell(row, colCommCode, QString());
         return true;
     }
-    const double amount = CommissionAmount(code);
-    if (amount == 0) {
-        commissionNotFound(code);
-        return false;
-    }
+    const std::optional<double> amount = commissionOf(code, QStringLiteral("Validating "));
+    if (!amount || *amount == 0) return false;
     if (!blnCommitted) setLineCell(row, colCommCode, code);
-    setLineCell(row, colCommAmt, QString::number(amount));
+    setLineCell(row, colCommAmt, QString::number(*amount));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/return_opener.h"
 
@@ -72,6 +73,15 @@ qint16 FrmSalCounterTP::newCustomerAdded() const {
 
 QString FrmSalCounterTP::newCustomerName() const {
     return strNewCust;
+}
+
+// Only a customer saved in this master counts: an earlier one is forgotten.
+void FrmSalCounterTP::showCustomerMaster(const QString& name) {
+    intNewCust = 0;
+    FrmCNTMst master(this);
+    master.frmParent = this;
+    master.PresetName(name);
+    master.ShowModal();
 }
 
 }  // namespace sales::counter

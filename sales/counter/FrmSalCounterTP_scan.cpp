@@ -133,7 +133,10 @@ void FrmSalCounterTP::connectScan() {
             validationSkipped())
             return false;
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        // The list's own drop-down taking the focus is not leaving the name.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            QApplication::activePopupWidget())
+            return false;
         if (cmbPrd_Validate()) return false;
         // The name stays to be answered: the focus comes back to the editor.
         refocusPrd_ = true;

@@ -302,6 +302,8 @@ void FrmRFS::layOut() {
 void FrmRFS::connectHandlers() {
     connectFooter();
     connectGrid();
+    connectCustomer();
+    connectExport();
     connect(CmdClose, &QPushButton::clicked, this, &FrmRFS::CmdClose_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmRFS::CmdCancel_Click);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmRFS::CmdDelete_Click);
@@ -482,8 +484,9 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusOut && watched == cmbPrd && !cmbPrd->isHidden() &&
         !closingPrd_) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        // The list's own drop-down taking the focus is not leaving the name.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            !cmbPrd_Validate())
+            !QApplication::activePopupWidget() && !cmbPrd_Validate())
             QMetaObject::invokeMethod(
                 cmbPrd, [this] { cmbPrd->setFocus(Qt::OtherFocusReason); },
                 Qt::QueuedConnection);

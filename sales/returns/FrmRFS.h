@@ -77,6 +77,26 @@ class FrmRFS : public QDialog {
     int intFooterField() const { return footer_.editBox; }
     qint16 intRFSDocId() const { return intRFSDocId_; }
 
+    // ---- Customer, amount received and date ----
+    // Adds the customer of that name through the bill's customer master; a
+    // customer saved there becomes a party item "<name>(CUST)" and the
+    // code box's tag.
+    void AddCNT(const QString& name);
+    // The change to give or the balance still due, from the amount received.
+    void txtAmtRec_Change();
+    // Holds the date inside the financial year.
+    void DTPDate_Validate();
+    void connectCustomer();
+
+    // ---- Export ----
+    // Writes the window's lines into a fresh stock-transfer file chosen in
+    // the export dialog.
+    void cmdExport_Click();
+    // The lines into the exchange file at the path; false after a failure,
+    // which leaves the file without rows.
+    bool ExportRFsToFile(const QString& path);
+    void connectExport();
+
     // ---- Handlers and steps ----
     void Form_Load();
     void Form_Activate();

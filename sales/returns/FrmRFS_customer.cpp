@@ -1,0 +1,53 @@
+// The return's customer added through the bill's customer master, the
+// amount received with the change it leaves, and the date held inside the
+// financial year.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include "core/context.h"
+#include "core/fin_dates.h"
+#include "core/query_helpers.h"
+#include "platform/ui/tags.h"
+#include "sales/bill_totals.h"
+#include "sales/return_opener.h"
+#include "sales/returns/FrmRFS.h"
+
+namespace sales::returns {
+
+void FrmRFS::connectCustomer() {
+    // The amount characters only: the digits, "." and "/".
+    txtAmtRec->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), txtAmtRec));
+    connect(txtAmtRec, &QLineEdit::textChanged, this, &FrmRFS::txtAmtRec_Change);
+    connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
+        if (DTPDate->isEnabled()) DTPDate_Validate();
+    });
+}
+
+void FrmRFS::AddCNT(const QString& name) {
+    if (!frmParant) return;
+    frmParant->showCustomerMaster(name.trimmed());
+    if (frmParant->newCustomerAdded() != 1) return;
+    const qint32 cntId = core::ctx().lngNewCntId;
+    CmbParty->addItem(name + QStringLiteral("(CUST)"), cntId);
+    platform::SetTag(TxtParty, QString::number(cntId));
+}
+
+void FrmRFS::txtAmtRec_Change() {
+    const ChangeDue change =
+        ChangeFor(core::NumVal(lblRoundNet->text()), core::NumVal(txtAmtRec->text()));
+    lblAmtRet->setText(change.amtRet);
+    lblBalance->setText(change.balance);
+}
+
+void FrmRFS::DTPDate_Validate() {
+    const core::WorkingContext& c = core::ctx();
+    const QDate fitted = core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date());
+    if (fitted.isValid() && fitted != DTPDate->date()) DTPDate->setDate(fitted);
+}
+
+}  // namespace sales::returns
