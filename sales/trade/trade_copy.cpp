@@ -129,9 +129,7 @@ void CopyLines(TradeDocument& doc, const SourceDoc& source, const CopyContext& c
         doc.setCell(row, fTotal, amt(bill ? doc.num(row, fAmount) - line.discVal : amount));
         doc.setCell(row, fPrdId, QString::number(line.prdId));
     }
-    doc.appendRow();
-    // The entry row's serial is its row number.
-    doc.setCellAt(doc.rowCount(), 0, QString::number(doc.rowCount()));
+    doc.appendRow();  // the entry row, its serial its row number
 }
 
 }  // namespace sales::trade

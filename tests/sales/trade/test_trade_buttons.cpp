@@ -12,6 +12,7 @@
 
 #include "core/last_document.h"
 #include "core/ui/screen_registry.h"
+#include "reports/RptQuotBill.h"
 #include "sales/trade/trade_delete.h"
 #include "trade_entry_fixture.h"
 
@@ -154,19 +155,27 @@ TEST_F(TradeButtons, AChallanMadeIntoAnInvoiceIsNeitherChangedNorDeleted) {
 
 // ---- Delete -----------------------------------------------------------------------------
 
+// The invoice's bill-wise item of 100, of which a receipt (R5) of the same
+// party adjusted 60; the receipt keeps 40 unadjusted.
+void addBillWise(qint16 newId, qint16 oldId, qint32 party) {
+    const QString item =
+        "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, ActId, "
+        "ActEffect, DocAmt) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?)";
+    ASSERT_TRUE(db::exec(db::cnYear, item, {1, newId, oldId, 7, "A", 1, party, "1", 100}));
+    ASSERT_TRUE(db::exec(db::cnYear, item, {2, newId, oldId, 2, "R", 5, party, "2", 40}));
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, "
+                         "DocNo, ActId, ActEffect, AdjAmt) values (1, 1, ?, ?, 1, 2, 'R', 5, ?, "
+                         "'2', 60)",
+                         {newId, oldId, party}));
+}
+
 TEST_F(TradeButtons, DeletingAnInvoiceRemovesAllItWroteAndACustomersBillWiseRows) {
-    struct Case {
-        qint32 party;
-        qint64 billWiseLeft;
-    };
-    for (const Case& c : {Case{ram, 0}, Case{1, 1}}) {
+    for (const qint32 party : {ram, 1}) {
         db::exec(db::cnYear, "delete from AgA1");
-        writeDocument(7, "A", 1, c.party, 1);
-        ASSERT_TRUE(db::exec(db::cnYear,
-                             "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, "
-                             "DocNo, ActId, ActEffect, DocAmt) values (1, ?, ?, 1, 7, 'A', 1, ?, "
-                             "'1', 100)",
-                             {newId, oldId, c.party}));
+        db::exec(db::cnYear, "delete from AgA2");
+        writeDocument(7, "A", 1, party, 1);
+        addBillWise(newId, oldId, party);
         show(TradeKind::Invoice, "A", 1);
         BoxRecorder boxes;
         boxes.answer(platform::vbYes);
@@ -175,8 +184,17 @@ TEST_F(TradeButtons, DeletingAnInvoiceRemovesAllItWroteAndACustomersBillWiseRows
         EXPECT_EQ(boxes.last().style, platform::vbQuestion + platform::vbYesNo);
         for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
             EXPECT_EQ(rows(table), 0) << table;
-        EXPECT_EQ(rows("AgA1"), c.billWiseLeft);
         EXPECT_EQ(screen->state(), State::Browse);
+        if (party == 1) {
+            // The cash account takes no bill-wise step: nothing is touched.
+            EXPECT_EQ(rows("AgA1"), 2);
+            EXPECT_EQ(rows("AgA2"), 1);
+            continue;
+        }
+        // The customer's item goes; the receipt gets back what it adjusted.
+        EXPECT_EQ(rows("AgA2"), 0);
+        EXPECT_EQ(count(db::cnYear, "select count(*) from AgA1 where DocId = 7"), 0);
+        EXPECT_EQ(count(db::cnYear, "select DocAmt from AgA1 where DocId = 2"), 100);
     }
 }
 
@@ -355,6 +373,14 @@ TEST_F(TradeButtons, AQuotationShownAndSavedAndPrintedIsSavedOverItselfWithItsNe
     EXPECT_EQ(printsSeen()[0].name, "RptQuotBill");
     EXPECT_EQ(printsSeen()[0].docId, 77);
     EXPECT_DOUBLE_EQ(printsSeen()[0].net.toDouble(), 150.5);
+}
+
+TEST_F(TradeButtons, TheQuotationPrintTakesTheNetHandedToItByName) {
+    reports::RptQuotBill dialog;
+    EXPECT_FALSE(dialog.dblQtnNet.has_value());
+    dialog.setProperty("dblQtnNet", 150.5);
+    ASSERT_TRUE(dialog.dblQtnNet.has_value());
+    EXPECT_DOUBLE_EQ(*dialog.dblQtnNet, 150.5);
 }
 
 // ---- Print ---------------------------------------------------------------------------------

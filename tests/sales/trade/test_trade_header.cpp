@@ -41,6 +41,17 @@ TEST_F(TradeHeader, APartyIsFoundByNameWhateverItsBlanksAndCase) {
     EXPECT_EQ(tag(screen->TxtParty), "");
 }
 
+TEST_F(TradeHeader, AnApostropheInAMastersNameIsOnlyAValue) {
+    const qint32 id = account("D'SOUZA & SONS", 4, "D'S");
+    startNew(TradeKind::Quotation);
+    screen->CmbParty->setEditText("d'souza & sons");
+    EXPECT_TRUE(screen->CmbParty_Validate());
+    EXPECT_EQ(tag(screen->TxtParty), QString::number(id));
+    screen->TxtParty->setText("d's");
+    EXPECT_TRUE(screen->TxtParty_Validate());
+    EXPECT_EQ(tag(screen->TxtParty), QString::number(id));
+}
+
 TEST_F(TradeHeader, ACashAccountIsAPartyOfACashInvoiceOnly) {
     account("COUNTER CASH", 2, "CC");
     startNew(TradeKind::Invoice);
