@@ -253,6 +253,7 @@ class TradeDocScreen : public QWidget {
 
   private:
     void connectHeader();
+    QList<QWidget*> headerBoxes() const;
     bool headerEvent(QObject* watched, QEvent* event);
     bool headerKeyDropped(QObject* watched, const QString& typed) const;
     void headerLeft(QObject* watched);

@@ -62,14 +62,19 @@ bool focusGoesAway(const QFocusEvent* event) {
 
 }  // namespace
 
+// The header's boxes this file handles the keys, entry and leaving of.
+QList<QWidget*> TradeDocScreen::headerBoxes() const {
+    QList<QWidget*> boxes;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TxtParty, CmbParty, txtActCode, cmbActName, TxtDcNo, TxtBillNo, TxtDueDays,
+             TxtFrieghtValue, CmbFrieghtType, CboTax, TxtOrderNo, TxtDispDocNo, TxtDispTrue,
+             TxtDestination, TxtTermDelevary, txtRmk})
+        if (w) boxes << w;
+    return boxes;
+}
+
 void TradeDocScreen::connectHeader() {
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtParty, CmbParty, txtActCode, cmbActName,
-                                                      TxtDcNo, TxtBillNo, TxtDueDays,
-                                                      TxtFrieghtValue, CmbFrieghtType, CboTax})
-        if (w) w->installEventFilter(this);
-    for (QLineEdit* box :
-         {TxtOrderNo, TxtDispDocNo, TxtDispTrue, TxtDestination, TxtTermDelevary, txtRmk})
-        if (box) box->installEventFilter(this);
+    for (QWidget* w : headerBoxes()) w->installEventFilter(this);
     if (optCash) {
         connect(optCash, &QRadioButton::clicked, this, &TradeDocScreen::optCash_Click);
         connect(optCredit, &QRadioButton::clicked, this, &TradeDocScreen::optCredit_Click);
@@ -84,9 +89,12 @@ void TradeDocScreen::connectHeader() {
 // list dropped when a list is entered from the keyboard, and the check run
 // when a box is left.
 bool TradeDocScreen::headerEvent(QObject* watched, QEvent* event) {
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window()) return false;
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !headerBoxes().contains(widget)) return false;
+    switch (type) {
         case QEvent::KeyPress: {
             const QString typed = static_cast<QKeyEvent*>(event)->text();
             return !typed.isEmpty() && headerKeyDropped(watched, typed);
