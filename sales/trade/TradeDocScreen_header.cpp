@@ -141,7 +141,10 @@ void TradeDocScreen::headerLeft(QObject* watched) {
         accepted = TxtDcNo_Validate();
     else if (watched == TxtBillNo)
         accepted = TxtBillNo_Validate();
-    if (!accepted) box->setFocus();
+    // The account master opened for a new party keeps the focus; the name
+    // box, focused before it opened, is checked again when it is left.
+    const bool masterOpened = watched == CmbParty && blnPartyAdded;
+    if (!accepted && !masterOpened) box->setFocus();
 }
 
 // ---- Party --------------------------------------------------------------------------
@@ -172,6 +175,7 @@ bool TradeDocScreen::CmbParty_Validate() {
     if (MsgBox(kNoPartyName + QStringLiteral("\n Do you want to add new one?"),
                platform::vbYesNo + platform::vbQuestion) == platform::vbYes) {
         blnPartyAdded = true;
+        CmbParty->setFocus();  // where the screen waits while the master is open
         AddNewParty(name);
         return false;
     }
