@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -107,6 +108,23 @@ TEST_F(TradeLinks, AChallanAlreadyInvoicedIsRefused) {
     screen->TxtDcNo->setText("D1");
     EXPECT_TRUE(screen->TxtDcNo_Validate());
     EXPECT_EQ(tag(screen->TxtDcNo), QString::number(challan));
+}
+
+TEST_F(TradeLinks, LeavingTheBoxRunsTheLinkAndARefusalKeepsTheFocus) {
+    const qint32 challan = challanOf(sita);
+    const qint32 other = addDoc(7, "A", 9, "2024-05-03");
+    db::exec(db::cnYear, "update SP set DCGRN = ? where SPId = ?", {challan, other});
+    startNew(TradeKind::Invoice);
+    QApplication::setActiveWindow(screen.get());
+    screen->TxtDcNo->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), screen->TxtDcNo);
+    screen->TxtDcNo->setText("D1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    ASSERT_TRUE(screen->TxtParty->isVisible());
+    screen->TxtParty->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(boxes.last().prompt, "Invoice is already prepared from this DC.");
+    EXPECT_EQ(QApplication::focusWidget(), screen->TxtDcNo);
 }
 
 TEST_F(TradeLinks, AnotherPartysChallanAsksFirst) {
