@@ -79,6 +79,8 @@ TradeDocScreen::TradeDocScreen(TradeKind kind, QWidget* parent) : QWidget(parent
     connectFrame();
     connectGrid();
     connectFooter();
+    connectHeader();
+    connectButtons();
     Form_Load();
 }
 
@@ -123,9 +125,11 @@ void TradeDocScreen::buildHeader() {
         cmbActName->setEditable(true);
         CboTax = Named(new QComboBox, "CboTax");
     }
-    if (dispatch) {
+    if (dispatch || p.kind == TradeKind::Return) {
         TxtDueDays = box("TxtDueDays");
         DTPDueDate = picker("DTPDueDate");
+    }
+    if (dispatch) {
         TxtOrderNo = box("TxtOrderNo");
         DTPOrderDate = picker("DTPOrderDate");
         TxtDispDocNo = box("TxtDispDocNo");
@@ -378,6 +382,7 @@ void TradeDocScreen::ResetDoc() {
     }
     const core::WorkingContext& c = core::ctx();
     TxtDocPrefix->setText(LatestPrefix(c.intNewId, c.intOldId, p.docId));
+    resetHeader();
     state_ = State::Browse;
 }
 
@@ -458,7 +463,7 @@ bool TradeDocScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TxtDocPrefix && event->type() == QEvent::KeyPress)
         return prefixKey(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event) || gridEvent(watched, event) ||
-           footerEvent(watched, event);
+           footerEvent(watched, event) || headerEvent(watched, event);
 }
 
 // Inside the main window the screen learns here that it was brought forward.

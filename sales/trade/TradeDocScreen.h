@@ -10,8 +10,11 @@
 // it.
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "sales/trade/trade_document.h"
+#include "sales/trade/trade_save.h"
 #include "sales/trade/trade_store.h"
 
 class QCheckBox;
@@ -233,6 +236,77 @@ class TradeDocScreen : public QWidget {
     bool showingFooter_ = false;  // the screen itself writes the footer boxes
     bool identityStep_ = false;   // a step of the prefix or number box runs
     bool loaded_ = false;         // the load has run (the return's dates are set once)
+
+    // ---- Header ----
+  public:
+    // Leaving a header box; false refuses the value and keeps the focus.
+    bool CmbParty_Validate();
+    bool TxtParty_Validate();
+    bool cmbActName_Validate();
+    bool txtActCode_Validate();
+    void optCash_Click();
+    void optCredit_Click();
+    void TxtDueDays_Change();
+    void DTPDueDate_Change();
+    // What the header controls hold, as the save takes them.
+    TradeHeader collectHeader() const;
+
+  private:
+    void connectHeader();
+    QList<QWidget*> headerBoxes() const;
+    bool headerEvent(QObject* watched, QEvent* event);
+    bool headerKeyDropped(QObject* watched, const QString& typed) const;
+    void headerLeft(QObject* watched);
+    QString partyTypes() const;
+    void AddNewParty(const QString& name);
+    void refillPartyList(bool withCash);
+    void addPartyToList(const QString& name, qint32 actId);
+    void resetHeader();
+    qint32 lngActId = 0;
+    bool blnPartyAdded = false;
+    bool dueStep_ = false;  // due days and due date follow each other
+
+    // ---- Checks ----
+  public:
+    // The checks before a save: the date brought into the year and the due
+    // date set again, then the first failing check told and focused.
+    bool ChkBeforeSave();
+
+    // ---- Buttons ----
+  public:
+    void CmdEdit_Click();
+    void CmdDelete_Click();
+    void CmdCancel_Click();
+    void CmdSave_Click();
+    void CmdsavePrint_Click();
+    void CmdPrint_Click();
+    bool Saved() const { return blnSaved; }
+    // The save the buttons run; tests hand in their own.
+    std::function<TradeSaveOutcome(const TradeSaveRequest&)> saveTradeDoc = SaveTradeDoc;
+
+  private:
+    void connectButtons();
+    bool SaveDoc();
+    TradeSaveRequest saveRequest() const;
+    void afterSave(const TradeSaveOutcome& outcome);
+    void DeleteDoc();
+    bool challanRefused(const QString& action);
+    void reopenSeries(const QString& prefix);
+    void showPrintDialog(const char* name, std::optional<double> quotationNet = {});
+    bool blnSaved = false;
+    bool blnPrintAfterSave = false;
+
+    // ---- Links ----
+  public:
+    // Leaving the invoice's challan number or the return's old bill number:
+    // the document found is copied in.
+    bool TxtDcNo_Validate();
+    bool TxtBillNo_Validate();
+
+  private:
+    void copyChallanHeader(const QSqlRecord& challan);
+    void copyBillHeader(const QSqlRecord& bill);
+    void showParty(qint32 actId);
 };
 
 }  // namespace sales::trade

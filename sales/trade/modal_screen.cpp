@@ -9,11 +9,13 @@
 
 namespace sales::trade {
 
-bool ShowScreenModal(const QString& name, QWidget* owner) {
+bool ShowScreenModal(const QString& name, QWidget* owner,
+                     const std::function<void(QWidget*)>& prepare) {
     const core::ScreenEntry* entry = core::FindScreen(name);
     if (!entry || !entry->factory) return false;
     QWidget* screen = entry->factory({});
     if (!screen) return false;
+    if (prepare) prepare(screen);
     if (auto* dialog = qobject_cast<QDialog*>(screen)) {
         std::unique_ptr<QDialog> owned(dialog);
         dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);

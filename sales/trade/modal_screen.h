@@ -3,12 +3,15 @@
 // shown over the screen that asked for it.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
 namespace sales::trade {
 
-// False when no screen of that name is registered.
-bool ShowScreenModal(const QString& name, QWidget* owner);
+// False when no screen of that name is registered. `prepare`, when given,
+// sets the screen's public members before it is shown.
+bool ShowScreenModal(const QString& name, QWidget* owner,
+                     const std::function<void(QWidget*)>& prepare = {});
 
 }  // namespace sales::trade

@@ -1,0 +1,85 @@
+// The checks of the trade document screens before a save: the date held in
+// the financial year, the due date set again from the days, then the
+// document's checks in their order; the first that fails is told and its
+// control (or line) takes the focus.
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
+#include "platform/vb_format.h"
+#include "sales/trade/TradeDocScreen.h"
+#include "sales/trade/trade_checks.h"
+
+namespace sales::trade {
+
+using platform::vb::Val;
+
+bool TradeDocScreen::ChkBeforeSave() {
+    if (profile().kind == TradeKind::Quotation) {
+        txtGrid->hide();
+    } else {
+        DTPDate_Validate();
+        if (DTPDueDate)
+            DTPDueDate->setDate(
+                DTPDate->date().addDays(static_cast<qint64>(Val(TxtDueDays->text()))));
+    }
+    TradeCheckInput in;
+    in.doc = &doc_;
+    in.partyTag = platform::Tag(TxtParty);
+    in.docNo = TxtDocNo->text();
+    if (txtActCode) {
+        in.salesActTag = platform::Tag(txtActCode);
+        in.salesActVisible = !txtActCode->isHidden();
+    }
+    in.cash = optCash && optCash->isChecked();
+    if (TxtDcNo) in.dcTag = platform::Tag(TxtDcNo);
+    in.gross = LblGross ? Val(LblGross->text()) : 0;
+    in.net = Val(LblNet->text());
+    in.docDate = DTPDate->date();
+    in.dueDate = DTPDueDate ? DTPDueDate->date() : DTPDate->date();
+    in.dueDateVisible = DTPDueDate && !DTPDueDate->isHidden();
+
+    const TradeCheckResult check = CheckTradeDoc(in);
+    if (check.salesActDefaulted) platform::SetTag(txtActCode, QStringLiteral("2"));
+    if (check.ok) return true;
+    platform::MsgBox(check.message, platform::vbInformation + platform::vbOKOnly, check.title);
+    switch (check.focus) {
+        case CheckFocus::Party:
+            TxtParty->setFocus();
+            break;
+        case CheckFocus::DocNo:
+            TxtDocNo->setFocus();
+            break;
+        case CheckFocus::SalesAccount:
+            txtActCode->setFocus();
+            break;
+        case CheckFocus::PartyList:
+            CmbParty->setFocus();
+            break;
+        case CheckFocus::DueDate:
+            DTPDueDate->setFocus();
+            break;
+        case CheckFocus::Grid:
+            // The failing line becomes current without the row check of a move.
+            if (check.row > 0) {
+                restoring_ = true;
+                Fg->setRow(check.row);
+                restoring_ = false;
+                lngCurRow = check.row;
+            }
+            Fg->setFocus();
+            break;
+        case CheckFocus::None:
+            break;
+    }
+    return false;
+}
+
+}  // namespace sales::trade

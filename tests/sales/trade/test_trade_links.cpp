@@ -1,0 +1,196 @@
+// The links of the trade documents: an invoice made from a delivery challan
+// and a sales return made from a bill, each copying the source's party,
+// header entries and lines.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "trade_entry_fixture.h"
+
+using namespace sales::trade;
+using testing_support::BoxRecorder;
+namespace db = platform::db;
+
+namespace {
+
+class TradeLinks : public trade_testing::TradeEntryTest {
+  protected:
+    void SetUp() override {
+        TradeEntryTest::SetUp();
+        ram = account("RAM DAS", 4, "RD1");
+        sita = account("SITA RAM", 4, "SR1");
+    }
+    qint32 challanOf(qint32 party, const QList<double>& rates = {100, 0}) {
+        const qint32 id = addDoc(10, "D", 1, "2024-05-01", rates);
+        db::exec(db::cnYear,
+                 "update SP set Act1Id = ?, Grp1Id = 4, Destination = 'Pune', PONo = 'PO7', "
+                 "FreightType = '1', FreightVal = 40, DispThrough = 'Truck' where SPId = ?",
+                 {party, id});
+        return id;
+    }
+    qint32 billOf(qint32 party) {
+        const qint32 id = addDoc(7, "A", 12, "2024-05-20", {100, 50});
+        db::exec(db::cnYear,
+                 "update SP set CNTId = ?, Act1Id = ?, DiscRate = 10, DiscVal = 15, STaxRate = "
+                 "4, STaxVal = 5.4, AddOthVal = 2, LessOthVal = 1 where SPId = ?",
+                 {party, party, id});
+        db::exec(db::cnYear,
+                 "update SPDet set Disc1Rate = 10, Disc1Val = 10 where SPId = ? and "
+                 "SrNo = 1",
+                 {id});
+        return id;
+    }
+    QString tag(QWidget* box) const { return platform::Tag(box); }
+    qint32 ram = 0;
+    qint32 sita = 0;
+};
+
+TEST_F(TradeLinks, AChallanIsCopiedIntoTheInvoiceAndLocksItsStock) {
+    const qint32 challan = challanOf(sita);
+    startNew(TradeKind::Invoice);
+    screen->TxtDcNo->setText("1");
+    EXPECT_TRUE(screen->TxtDcNo_Validate());
+    EXPECT_EQ(tag(screen->TxtDcNo), "0") << "the number without its prefix finds nothing";
+    EXPECT_TRUE(screen->ChkUpStk->isEnabled());
+    screen->TxtDcNo->setText(" d1");
+    EXPECT_TRUE(screen->TxtDcNo_Validate());
+    EXPECT_EQ(tag(screen->TxtDcNo), QString::number(challan));
+    EXPECT_EQ(tag(screen->TxtParty), QString::number(sita));
+    EXPECT_EQ(screen->TxtParty->text(), "SR1");
+    EXPECT_EQ(screen->CmbParty->currentText(), "SITA RAM");
+    EXPECT_EQ(screen->TxtDestination->text(), "Pune");
+    EXPECT_EQ(screen->TxtOrderNo->text(), "PO7");
+    EXPECT_EQ(screen->TxtDispTrue->text(), "Truck");
+    EXPECT_EQ(screen->CmbFrieghtType->currentText(), "To Pay");
+    EXPECT_EQ(screen->DTPDCDate->date(), QDate(2024, 5, 1));
+    EXPECT_TRUE(screen->ChkUpStk->isChecked());
+    EXPECT_FALSE(screen->ChkUpStk->isEnabled());
+    // Two lines and the entry row; a rate of 0 with no default rate is 1.
+    const TradeDocument& doc = screen->document();
+    ASSERT_EQ(doc.rowCount(), 3);
+    EXPECT_EQ(doc.cell(1, fRate), "100.00");
+    EXPECT_EQ(doc.cell(2, fRate), "1");
+    EXPECT_EQ(doc.cell(2, fTotal), "1.00");
+    EXPECT_EQ(doc.cellAt(3, 0), "3");
+    EXPECT_EQ(screen->LblGross->text(), "101.00");
+    // Emptied, the link goes and the stock box may be ticked again.
+    screen->TxtDcNo->clear();
+    EXPECT_TRUE(screen->TxtDcNo_Validate());
+    EXPECT_EQ(tag(screen->TxtDcNo), "");
+    EXPECT_TRUE(screen->ChkUpStk->isEnabled());
+}
+
+TEST_F(TradeLinks, AChallanAlreadyInvoicedIsRefused) {
+    const qint32 challan = challanOf(sita);
+    const qint32 other = addDoc(7, "A", 9, "2024-05-03");
+    db::exec(db::cnYear, "update SP set DCGRN = ? where SPId = ?", {challan, other});
+    startNew(TradeKind::Invoice);
+    screen->TxtDcNo->setText("D1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(screen->TxtDcNo_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Invoice is already prepared from this DC.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_EQ(screen->document().rowCount(), 1);
+    // That very invoice, edited, takes its own challan again.
+    open(TradeKind::Invoice);
+    screen->TxtDocPrefix->setText("A");
+    screen->TxtDocNo->setText("9");
+    screen->TxtDocNo_Validate();
+    screen->CmdEdit->click();
+    ASSERT_EQ(screen->state(), TradeDocScreen::State::Edit);
+    screen->TxtDcNo->setText("D1");
+    EXPECT_TRUE(screen->TxtDcNo_Validate());
+    EXPECT_EQ(tag(screen->TxtDcNo), QString::number(challan));
+}
+
+TEST_F(TradeLinks, LeavingTheBoxRunsTheLinkAndARefusalKeepsTheFocus) {
+    const qint32 challan = challanOf(sita);
+    const qint32 other = addDoc(7, "A", 9, "2024-05-03");
+    db::exec(db::cnYear, "update SP set DCGRN = ? where SPId = ?", {challan, other});
+    startNew(TradeKind::Invoice);
+    QApplication::setActiveWindow(screen.get());
+    screen->TxtDcNo->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), screen->TxtDcNo);
+    screen->TxtDcNo->setText("D1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    ASSERT_TRUE(screen->TxtParty->isVisible());
+    screen->TxtParty->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(boxes.last().prompt, "Invoice is already prepared from this DC.");
+    EXPECT_EQ(QApplication::focusWidget(), screen->TxtDcNo);
+}
+
+TEST_F(TradeLinks, AnotherPartysChallanAsksFirst) {
+    challanOf(sita);
+    startNew(TradeKind::Invoice);
+    choose(ram);
+    putLines({{1, 10}});
+    screen->TxtDcNo->setText("D1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbNo);
+    EXPECT_TRUE(screen->TxtDcNo_Validate());
+    EXPECT_EQ(boxes.last().prompt,
+              "This DC no. is not of selected party. Do you want to copy and change the party "
+              "name.");
+    EXPECT_EQ(boxes.last().style, platform::vbYesNo + platform::vbQuestion);
+    EXPECT_EQ(tag(screen->TxtDcNo), "");
+    EXPECT_EQ(tag(screen->TxtParty), QString::number(ram));
+    EXPECT_EQ(screen->document().rowCount(), 2);
+    boxes.answer(platform::vbYes);
+    EXPECT_TRUE(screen->TxtDcNo_Validate());
+    EXPECT_EQ(tag(screen->TxtParty), QString::number(sita));
+    EXPECT_EQ(screen->document().rowCount(), 3);
+}
+
+TEST_F(TradeLinks, ABillIsCopiedIntoTheReturnWhenAsked) {
+    billOf(ram);
+    startNew(TradeKind::Return);
+    screen->TxtBillNo->setText("12");
+    EXPECT_TRUE(screen->TxtBillNo_Validate());  // no bill, no question
+    EXPECT_EQ(tag(screen->TxtBillNo), "0");
+    screen->TxtBillNo->setText("a12");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbNo);
+    EXPECT_TRUE(screen->TxtBillNo_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Do you want to copy the contents of the bill?");
+    EXPECT_EQ(tag(screen->TxtBillNo), "");
+    EXPECT_EQ(screen->document().rowCount(), 1);
+    boxes.answer(platform::vbYes);
+    EXPECT_TRUE(screen->TxtBillNo_Validate());
+    EXPECT_EQ(tag(screen->TxtParty), QString::number(ram));
+    EXPECT_EQ(screen->DTPBillDate->date(), QDate(2024, 5, 20));
+    const TradeDocument& doc = screen->document();
+    ASSERT_EQ(doc.rowCount(), 3);
+    EXPECT_EQ(doc.cell(1, fDiscVal), "10.00");
+    EXPECT_EQ(doc.cell(1, fTotal), "90.00");
+    EXPECT_EQ(screen->TxtDiscVal->text(), "15.00");
+    // The bill's net before rounding: 140 - 15 + 5.40 + 2 - 1.
+    EXPECT_EQ(screen->LblGross->text(), "140.00");
+    EXPECT_EQ(screen->LblNet->text(), "131.40");
+}
+
+TEST_F(TradeLinks, AnotherCustomersBillAnsweredNoChangesNothing) {
+    billOf(sita);
+    startNew(TradeKind::Return);
+    choose(ram);
+    putLines({{1, 10}});
+    screen->TxtBillNo->setText("A12");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes).answer(platform::vbNo);
+    EXPECT_TRUE(screen->TxtBillNo_Validate());
+    EXPECT_EQ(boxes.last().prompt,
+              "This Bill no. is not of selected party. Do you want to copy and change the party "
+              "name.");
+    EXPECT_EQ(tag(screen->TxtBillNo), "");
+    EXPECT_EQ(tag(screen->TxtParty), QString::number(ram));
+    EXPECT_EQ(screen->document().rowCount(), 2);
+}
+
+}  // namespace
