@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -50,6 +51,7 @@ frmDocTransit::frmDocTransit(QWidget* parent) : QDialog(parent) {
     connect(cmdClose, &QPushButton::clicked, this, &frmDocTransit::cmdClose_Click);
     connect(lvwMaterial, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem*, int) { ChooseSelected(); });
+    setMinimumSize(size());  // the main window's child window keeps it whole
     lvwMaterial->installEventFilter(this);
     platform::InstallEnterAsTab(this);
     SetTransitCols();
@@ -103,7 +105,7 @@ void frmDocTransit::cmdShow_Click() {
 void frmDocTransit::cmdClose_Click() {
     transitChoice().lngTransitSPId = 0;
     transitChoice().intTransitDocId = 0;
-    accept();
+    closeList();
 }
 
 // Nothing selected chooses nothing.
@@ -117,7 +119,13 @@ void frmDocTransit::ChooseSelected() {
         c.intTransitDocId = TransitDocId(c.lngTransitSPId, &read);
         if (!read) report(QStringLiteral("(Key Press) "), read);
     }
+    closeList();
+}
+
+// Ends the list, also where it stands as a child window of the main window.
+void frmDocTransit::closeList() {
     accept();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
 }
 
 bool frmDocTransit::eventFilter(QObject* watched, QEvent* event) {

@@ -36,6 +36,9 @@ class frmDocTransit : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+  private:
+    void closeList();
 };
 
 }  // namespace purchase

@@ -16,8 +16,6 @@ constexpr int kTransferInMode = 4;
 
 }  // namespace
 
-// The purchase window reads the chosen document from the transit choice
-// when it loads; the choice is cleared once the window is shown.
 void ShowTransit() {
     TransitChoice& c = transitChoice();
     c.lngTransitSPId = 0;
@@ -26,6 +24,13 @@ void ShowTransit() {
         frmDocTransit dialog(core::MainWindow());
         dialog.ShowModal();
     }
+    OpenChosenTransit();
+}
+
+// The purchase window reads the chosen document from the transit choice
+// when it loads; the choice is cleared once the window is shown.
+void OpenChosenTransit() {
+    TransitChoice& c = transitChoice();
     if (c.intTransitDocId == kTransitDocId)
         core::OpenScreenByName(QStringLiteral("FrmPurRetl"),
                                {kTransferInMode, QString(), QString()}, true);

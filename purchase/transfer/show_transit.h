@@ -7,4 +7,8 @@ namespace purchase {
 
 void ShowTransit();
 
+// Opens the purchase window on the document chosen in the list, when one
+// was, and clears the choice.
+void OpenChosenTransit();
+
 }  // namespace purchase

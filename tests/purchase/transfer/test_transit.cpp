@@ -21,7 +21,9 @@
 #include "purchase/entry/register_screens.h"
 #include "purchase/save/purchase_save.h"
 #include "purchase/transfer/frmDocTransit.h"
+#include "purchase/transfer/register_screens.h"
 #include "purchase/transfer/show_transit.h"
+#include "purchase/transfer/transfer_file_dialog.h"
 #include "purchase/transfer/transit_choice.h"
 #include "purchase/transfer/world_mapping.h"
 #include "support/box_recorder.h"
@@ -54,6 +56,7 @@ class Transit : public TransferTest {
     void TearDown() override {
         frmDocTransit::setResponder({});
         core::SetScreenOpener({});
+        SetTransferFileChooser({});
         transitChoice().lngTransitSPId = 0;
         transitChoice().intTransitDocId = 0;
         TransferTest::TearDown();
@@ -93,6 +96,28 @@ TEST_F(Transit, TheListShowsWhereWhenAndWhatAndEnterChooses) {
     EXPECT_EQ(transitChoice().intTransitDocId, 230);
 
     dialog.cmdClose->click();
+    EXPECT_EQ(transitChoice().lngTransitSPId, 0);
+}
+
+TEST_F(Transit, OpenedByNameTheListOpensThePurchaseWindowWhenItCloses) {
+    const qint32 spId = addTransit({{11, 3}});
+    RegisterTransferScreens();
+    QList<int> modes;
+    core::SetScreenOpener({[&](const QString& name, const core::ScreenRequest& request, bool) {
+                               EXPECT_EQ(name, "FrmPurRetl");
+                               EXPECT_EQ(transitChoice().lngTransitSPId, spId);
+                               modes << request.intDecide;
+                               return static_cast<QWidget*>(nullptr);
+                           },
+                           {}});
+    std::unique_ptr<QWidget> screen(core::FindScreen("frmDocTransit")->factory({}));
+    auto* list = qobject_cast<frmDocTransit*>(screen.get());
+    ASSERT_NE(list, nullptr);
+    list->cmdClose->click();  // nothing chosen: nothing opens
+    EXPECT_TRUE(modes.isEmpty());
+    list->lvwMaterial->setCurrentItem(list->lvwMaterial->topLevelItem(0));
+    list->ChooseSelected();
+    EXPECT_EQ(modes, QList<int>{4});
     EXPECT_EQ(transitChoice().lngTransitSPId, 0);
 }
 
