@@ -13,6 +13,7 @@
 #include "printing/ui/register_screens.h"
 #include "purchase/entry/register_screens.h"
 #include "purchase/labels/register_screens.h"
+#include "purchase/transfer/register_screens.h"
 #include "reports/register_screens.h"
 #include "sales/counter/register_screens.h"
 #include "sales/returns/register_screens.h"
@@ -45,6 +46,7 @@ void WireProgram() {
     sales::counter::RegisterScreens();
     purchase::RegisterScreens();
     purchase::RegisterLabelScreens();
+    purchase::RegisterTransferScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
     core::InstallProductGroupDialog();

@@ -751,3 +751,155 @@ CREATE TABLE SPDetFldMst (
 );
 CREATE INDEX SPDetFldMst_NewId_DocId ON SPDetFldMst (SPDetFldNewId, SPDetFldDocId);
 CREATE INDEX SPDetFldMst_Valid ON SPDetFldMst (SPDetFldValid);
+
+-- Copies of other locations' product masters, put here by the component
+-- that delivers documents in transit; one set of rows per location, told
+-- apart by LocId. The ids they carry are those of that location: the
+-- product, its group and main group, its name parts and its units are
+-- matched here by name or copied into this location's masters.
+CREATE TABLE PrdMstOL1 (
+    PrdIdOL INTEGER,
+    LocId SMALLINT,
+    NewID SMALLINT,
+    PrdName VARCHAR(200),
+    PrdSpec VARCHAR(250),
+    PrdCode VARCHAR(20),
+    Prdtype VARCHAR(1),
+    PrdGrpId INTEGER,
+    PrdUnit1Id INTEGER,
+    PrdMinLevel DOUBLE PRECISION,
+    PrdMaxLevel DOUBLE PRECISION,
+    PrdReOrd DOUBLE PRECISION,
+    PrdTerifCls VARCHAR(50),
+    PrdIdMark VARCHAR(50),
+    PrdChaptHead VARCHAR(50),
+    PrdNoCtrl VARCHAR(1),
+    PrdExt1 VARCHAR(50),
+    PrdExt2 VARCHAR(50),
+    PrdId1 INTEGER,
+    PrdId2 INTEGER,
+    PrdId3 INTEGER,
+    PrdId4 INTEGER,
+    PrdId5 INTEGER,
+    UserId SMALLINT,
+    UPC VARCHAR(30),
+    UPCBar VARCHAR(30),
+    Unit2Id SMALLINT,
+    UnitConv DOUBLE PRECISION,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    PRIMARY KEY (PrdIdOL, LocId)
+);
+CREATE TABLE PrdGrpMstOL (
+    PrdGrpId INTEGER PRIMARY KEY,
+    PrdGrpIdOL INTEGER,
+    LocId SMALLINT,
+    NewId SMALLINT,
+    PrdGrpMnId INTEGER,
+    PrdGrpName VARCHAR(100),
+    PrdGrpCode VARCHAR(10),
+    PrdGrpRmk TEXT,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT
+);
+CREATE INDEX PrdGrpMstOL_PrdGrpIdOL_LocId ON PrdGrpMstOL (PrdGrpIdOL, LocId);
+CREATE TABLE PrdGrpMnOL (
+    PrdGrpMnId INTEGER PRIMARY KEY,
+    PrdGrpMnIdOL INTEGER,
+    LocId SMALLINT,
+    NewId SMALLINT,
+    PrdGrpMnName VARCHAR(100),
+    PrdGrpMnCode VARCHAR(10),
+    PrdGrpMnRmk TEXT,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT
+);
+CREATE INDEX PrdGrpMnOL_PrdGrpMnIdOL_LocId ON PrdGrpMnOL (PrdGrpMnIdOL, LocId);
+CREATE TABLE PrdMst1OL (
+    PrdId1 INTEGER,
+    NewId SMALLINT,
+    PrdName1 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId1OL INTEGER,
+    PRIMARY KEY (PrdId1, LocId)
+);
+CREATE TABLE PrdMst2OL (
+    PrdId2 INTEGER,
+    NewId SMALLINT,
+    PrdName2 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId2OL INTEGER,
+    PRIMARY KEY (PrdId2, LocId)
+);
+CREATE TABLE PrdMst3OL (
+    PrdId3 INTEGER,
+    NewId SMALLINT,
+    PrdName3 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId3OL INTEGER,
+    PRIMARY KEY (PrdId3, LocId)
+);
+CREATE TABLE PrdMst4OL (
+    PrdId4 INTEGER,
+    NewId SMALLINT,
+    PrdName4 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId4OL INTEGER,
+    PRIMARY KEY (PrdId4, LocId)
+);
+CREATE TABLE PrdMst5OL (
+    PrdId5 INTEGER,
+    NewId SMALLINT,
+    PrdName5 VARCHAR(40),
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdId5OL INTEGER,
+    PRIMARY KEY (PrdId5, LocId)
+);
+CREATE TABLE UnitMstOL (
+    UnitIdOL INTEGER,
+    LocId SMALLINT,
+    UnitName VARCHAR(50),
+    PRIMARY KEY (UnitIdOL, LocId)
+);

@@ -103,6 +103,7 @@ FrmPurRetl::FrmPurRetl(int mode, int fromWorld, qint32 spId, QWidget* parent)
     connectLines();
     connectSave();
     connectExtraFields();
+    connectTransfer();
     Form_Load();
     platform::InstallEnterAsTab(this);
 }
@@ -542,6 +543,7 @@ void FrmPurRetl::Form_Load() {
     calcOptions_.mrpShown = Fg->ColWidth(kMRP) > 0;
     calcOptions_.landingShown = Fg->ColWidth(kLanding) > 0;
     ShowDrillDoc();
+    ShowTransferInData();
 }
 
 void FrmPurRetl::GetSettings() {

@@ -44,6 +44,7 @@ class PrivateConnection;
 namespace purchase {
 
 class ListItemModel;
+struct TransferImport;
 
 class FrmPurRetl : public QWidget {
     Q_OBJECT
@@ -390,6 +391,26 @@ class FrmPurRetl : public QWidget {
     void connectFieldKeys();
     // Selects the party in its list, adding an account the list lacks.
     void selectParty(qint32 actId);
+    // ---- stock transfer ----
+  public:
+    // "E&xport": the grid's lines written into an exchange file, saved or
+    // not; FillTransfer writes them into the copy strTfrFile.
+    void cmdExport_Click();
+    bool FillTransfer();
+    // "&Import": an exchange file read into the document.
+    void cmdImport_Click();
+    void ImportTransfer();
+    // The take-over at load of a document in transit (lngSpId), as a new
+    // stock transfer-in.
+    void ShowTransferInData();
+    qint16 intTransitDoc = 0;
+    qint32 lngSpIdOL = 0;
+    QString strTfrFile;
+
+  private:
+    void connectTransfer();
+    void showImported(const TransferImport& imported, const QString& path);
+    void showTakenOver(const SavedDoc& saved);
 };
 
 }  // namespace purchase

@@ -193,6 +193,7 @@ PurSaveState FrmPurRetl::saveState() const {
     state.newDoc = blnNewDoc;
     state.transit = intFromWorld != 0 && blnNewDoc && lngTrnId > 0;
     state.trnId = lngTrnId;
+    state.spIdOL = intTransitDoc != 0 ? lngSpIdOL : 0;
     state.links = links_;
     state.delDetIds = doc_.arrDelDetIds;
     state.tempLanId = intTempLanId;

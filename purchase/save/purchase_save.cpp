@@ -16,6 +16,7 @@
 #include "purchase/save/purchase_posting.h"
 #include "purchase/save/rate_source.h"
 #include "purchase/save/retail_code.h"
+#include "purchase/save/transfer_take_over.h"
 
 namespace purchase {
 
@@ -221,6 +222,11 @@ StepFailure PurSaver::openHeader() {
         return {};
     }
     q.finish();
+    bool waiting = false;
+    if (db::Result r = TakeOverTransit(out_.spId, doc_, &waiting); !r || !waiting) {
+        out_.deletedElsewhere = r.ok();  // received by another station meanwhile
+        return {PurSaveStage::Header, r};
+    }
     if (db::Result r = numberNewDoc(); !r) return {PurSaveStage::Header, r};
     return {PurSaveStage::Header,
             db::exec(kYear, QStringLiteral("Update SP set DocPref = ?, DocNo = ? where SPId = ?"),
