@@ -39,7 +39,7 @@ db::Result copyHeader(const ConsumedInput& in, qint32 inSpId) {
         {QStringLiteral("act1id"), 0},          {QStringLiteral("grp2id"), 0},
         {QStringLiteral("act2id"), 0},          {QStringLiteral("cntid"), 0},
         {QStringLiteral("discrate"), in.qty},   {QStringLiteral("discval"), in.unitId},
-        {QStringLiteral("tptname"), QString()},
+        {QStringLiteral("tptname"), QString(QLatin1String(""))},
     };
     const QStringList kept{QStringLiteral("spid"), QStringLiteral("docpref"),
                            QStringLiteral("docno")};

@@ -486,7 +486,7 @@ StepFailure PurSaver::writeLine(int row) {
          line.num(kSaleRate),
          rules_.purchaseCode ? core::GetPurCode(head_.partyName, line.num(kRate),
                                                 purCode_.suppDigit, purCode_.rateCode)
-                             : QString(),
+                             : QString(QLatin1String("")),
          methodText(line, ext5),
          QString::number(static_cast<int>(line.num(kTaxId))),
          line.num(kTaxRate),
