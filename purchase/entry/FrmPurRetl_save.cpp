@@ -210,10 +210,10 @@ bool FrmPurRetl::refused(const PurRefusal& refusal) {
 }
 
 bool FrmPurRetl::SavePurDoc() {
-    return saveWith([](const PurDocument& doc, const PurSaveHeader& head,
-                       const PurSaveState& state) {
-        return purchase::SavePurDoc(doc, head, state, account_masters::SaveBillWiseStep);
-    });
+    return saveWith(
+        [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
+            return purchase::SavePurDoc(doc, head, state, account_masters::SaveBillWiseStep);
+        });
 }
 
 bool FrmPurRetl::SaveBarPrnDoc() {

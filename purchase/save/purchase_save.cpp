@@ -103,7 +103,7 @@ class PurSaver {
     bool purchase() const { return doc_.header.docId == kPurchase; }
     qint32 party() const {
         return rules_.cashChoice && head_.payment == PurSaveHeader::Cash ? kCashAccount
-                                                                          : head_.partyId;
+                                                                         : head_.partyId;
     }
     StepFailure writeAll(const BillWiseHook& billWise);
     StepFailure openHeader();
@@ -398,8 +398,8 @@ db::Result PurSaver::removeOldRows() {
             return r;
     if (state_.newDoc) return {};
     if (rules_.clearsExtraFields)
-        if (db::Result r = db::exec(kYear, QStringLiteral("Delete from SPDetExt where SPId = ?"),
-                                    {out_.spId});
+        if (db::Result r =
+                db::exec(kYear, QStringLiteral("Delete from SPDetExt where SPId = ?"), {out_.spId});
             !r)
             return r;
     if (db::Result r = db::exec(kYear, QStringLiteral("Delete from SF2 where SF1Id = ?"),
@@ -465,6 +465,10 @@ StepFailure PurSaver::writeLine(int row) {
     if (!codeRead) return fail(PurSaveStage::Line, codeRead);
     if (made.code.size() > kRetlCodeWidth) return fail(PurSaveStage::Line, codeTooLong(made.code));
     saved.code = made.code;
+    const QString purchaseCode = rules_.purchaseCode
+                                     ? core::GetPurCode(head_.partyName, line.num(kRate),
+                                                        purCode_.suppDigit, purCode_.rateCode)
+                                     : QString(QLatin1String(""));
     const db::Result written = runPrepared(
         writeLine_,
         {line.num(kSr),
@@ -484,9 +488,7 @@ StepFailure PurSaver::writeLine(int row) {
          line.num(kCashVal),
          line.num(kSaleRate),
          line.num(kSaleRate),
-         rules_.purchaseCode ? core::GetPurCode(head_.partyName, line.num(kRate),
-                                                purCode_.suppDigit, purCode_.rateCode)
-                             : QString(QLatin1String("")),
+         purchaseCode,
          methodText(line, ext5),
          QString::number(static_cast<int>(line.num(kTaxId))),
          line.num(kTaxRate),
@@ -505,14 +507,13 @@ StepFailure PurSaver::writeLine(int row) {
         if (db::Result r = copyLineExtFields(static_cast<int>(line.num(kSr))); !r)
             return fail(PurSaveStage::Line, r);
     if (style_.strCodeStyle == QLatin1String("2")) {
-        RegisterLine reg{made.code,           static_cast<qint32>(line.num(kPrdId)),
+        const RegisterLine reg{made.code,           static_cast<qint32>(line.num(kPrdId)),
                                line.num(kRate),     line.num(kMRP),
                                line.num(kQty),      static_cast<qint16>(line.num(kUnitId)),
                                ctx_.intLocId,       doc_.header.docId,
                                out_.spId,           detId,
                                doc_.header.docDate, out_.docPref,
-                               out_.docNo};
-        reg.writesLocation = rules_.registerLocation;
+                               out_.docNo,          rules_.registerLocation};
         if (db::Result r = SaveCodeRegister(reg); !r) return fail(PurSaveStage::CodeRegister, r);
     }
     const double wastage = rules_.wastageMoves ? line.num(kWasteQty) : 0;
@@ -646,8 +647,8 @@ db::Result PurSaver::writeLink(qint32* linkId, int engnId, qint32 target, qint32
                        "MdlToDate = ?, MdlFrTrnId = ?, MdlToTrnId = ?, EngnId = ?, "
                        "EngnDat = ?, EngnEntType = '1', EngnFrTrnId = ?, "
                        "EngnToTrnId = ? where MdlDefMId = ?"),
-        {date, date, docSpId ? docSpId : out_.spId, docSpId ? docSpId : out_.spId, engnId,
-         kEngnDat, target, target, *linkId});
+        {date, date, docSpId ? docSpId : out_.spId, docSpId ? docSpId : out_.spId, engnId, kEngnDat,
+         target, target, *linkId});
 }
 
 // ---- After the commit ------------------------------------------------------------
@@ -662,8 +663,8 @@ void PurSaver::writeAfterCommit() {
                 const PurLine& line = doc_.line(s.row);
                 db::Result step;
                 if (rules_.purchaseRates)
-                    UpPurRateSource(rateDoc, static_cast<qint32>(line.num(kPrdId)),
-                                    line.num(kRate), line.num(kMRP), &step);
+                    UpPurRateSource(rateDoc, static_cast<qint32>(line.num(kPrdId)), line.num(kRate),
+                                    line.num(kMRP), &step);
                 if (first && !step) first = step;
                 if (rules_.saleRateHistory) UpLinePrtyWRate(rateDoc, line);
             }
