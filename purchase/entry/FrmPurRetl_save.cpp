@@ -237,9 +237,13 @@ bool FrmPurRetl::saveWith(SaveRoutine routine) {
     doc_.header.docDate = DTPDate->date();
     PurSaveHeader head = saveHeader();
     if (SaveRulesOf(intCurDocId).consumedInput) {
-        head.inPrdId = txtPrdCode->property("tag").toString().toInt();
+        // The boxes keep the tags of the conversion saved before: an empty
+        // code box is no input product.
+        const bool named = !txtPrdCode->text().trimmed().isEmpty();
+        head.inPrdId = named ? txtPrdCode->property("tag").toString().toInt() : 0;
         head.inQty = CellNum(txtQtyIn->text());
-        head.inUnitId = static_cast<qint16>(lblUnit->property("tag").toString().toInt());
+        head.inUnitId =
+            named ? static_cast<qint16>(lblUnit->property("tag").toString().toInt()) : 0;
     }
     if (checked && refused(ValidatePurDoc(doc_, head, core::ctx().intLocId))) return false;
     const PurSaveResult saved = routine(doc_, head, saveState());

@@ -83,6 +83,23 @@ TEST_F(ConversionWindow, BothButtonsSaveTheOutputAndTheInputOfTheBoxes) {
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
 }
 
+TEST_F(ConversionWindow, AnEmptyCodeBoxSavesNoInputProduct) {
+    typeConversion("1");
+    window->CmdsavePrint->click();
+    ASSERT_TRUE(window->blnSaved);
+    // The next conversion leaves the cleared code box empty.
+    window->TxtDocNo->setText("2");
+    window->TxtDocNo_Validate();
+    window->txtQtyIn->setText("1");
+    window->document() = {};
+    window->document().header.docId = 200;
+    window->CmdsavePrint->click();
+    ASSERT_TRUE(window->blnSaved);
+    EXPECT_EQ(yearValue("Select PrdId || '/' || UnitId from SPDet where SPId = ?", {spOf(201, 2)})
+                  .toString(),
+              "0/0");
+}
+
 TEST_F(ConversionWindow, AShownConversionGivesTheInputBoxesBack) {
     typeConversion("1");
     window->CmdsavePrint->click();
