@@ -106,10 +106,11 @@ PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
 PurSaveResult SaveBarPrnDoc(const PurDocument& doc, const PurSaveHeader& head,
                             const PurSaveState& state);
 
-// The save of a conversion (200): the lines produced, as a bar-code printing
-// document with its stock movement and stock link, and in the same
-// transaction the consumed-input document (201) of the header's input
-// product under the output's prefix and number. No checks run.
+// The save of a conversion (200): the lines produced with their codes (as
+// made or typed, never made unique), stock movement and stock link, and in
+// the same transaction the consumed-input document (201) of the header's
+// input product under the output's prefix and number. No checks run; after
+// the commit only the purchase rates and sources are written.
 PurSaveResult SaveConvDoc(const PurDocument& doc, const PurSaveHeader& head,
                           const PurSaveState& state);
 
