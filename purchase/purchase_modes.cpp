@@ -71,3 +71,64 @@ QString LocationCaption(int intDecide) {
 }
 
 }  // namespace purchase
+
+namespace purchase {
+
+const PurSaveRules& SaveRulesOf(qint16 docId) {
+    static const PurSaveRules transfer = [] {
+        PurSaveRules r;
+        r.purchaseRates = false;
+        r.saleRateHistory = false;
+        return r;
+    }();
+    static const PurSaveRules purchase = [] {
+        PurSaveRules r;
+        r.postsAccounts = true;
+        r.copiesExtraFields = true;
+        return r;
+    }();
+    // Codes and labels of goods already on the shelf: no stock, no
+    // accounts, no extra fields; every code, typed or made, kept unique.
+    static const PurSaveRules barCodePrinting = [] {
+        PurSaveRules r;
+        r.cashChoice = false;
+        r.cntFromList = false;
+        r.movesStock = false;
+        r.clearsExtraFields = false;
+        r.purchaseCode = false;
+        r.typedCodeWhole = true;
+        r.typedCodeUnique = true;
+        r.codeRowByFormerCode = false;
+        r.registerLocation = false;
+        return r;
+    }();
+    // One product consumed, the lines produced: no checks, codes as made.
+    static const PurSaveRules conversion = [] {
+        PurSaveRules r;
+        r.checks = false;
+        r.cashChoice = false;
+        r.cntFromList = false;
+        r.wastageMoves = true;
+        r.clearsExtraFields = false;
+        r.purchaseCode = false;
+        r.typedCodeWhole = true;
+        r.generatedCodeUnique = false;
+        r.yearSerial = true;
+        r.codeRows = false;
+        r.saleRateHistory = false;
+        r.consumedInput = true;
+        return r;
+    }();
+    switch (docId) {
+        case 134:
+            return purchase;
+        case 200:
+            return conversion;
+        case 203:
+            return barCodePrinting;
+        default:
+            return transfer;
+    }
+}
+
+}  // namespace purchase

@@ -27,3 +27,35 @@ bool GroupShown(const FieldGroup& group, int intDecide);
 QString LocationCaption(int intDecide);
 
 }  // namespace purchase
+
+namespace purchase {
+
+// What the save of a document type writes, which checks it runs and how it
+// codes its lines. One save serves every mode; its differences are these.
+struct PurSaveRules {
+    bool checks = true;          // the checks run before the save
+    bool cashChoice = true;      // cash puts the cash account in the party's place
+    bool cntFromList = true;     // CNTId is the party chosen in the list (else 0)
+    bool movesStock = true;      // stock header, stock lines and the stock link
+    bool wastageMoves = false;   // the stock line counts the wastage as well
+    bool postsAccounts = false;  // accounts posting, bill-wise record, accounts link
+    bool copiesExtraFields = false;
+    bool clearsExtraFields = true;  // an edit removes the document's extra fields
+    bool purchaseCode = true;       // RgEntNo: the party's letters and the rate
+    bool typedCodeWhole = false;    // a typed code is kept whole, not cut to 20
+    bool typedCodeUnique = false;   // a typed code gets "Z" while another document holds it
+    bool generatedCodeUnique = true;
+    bool yearSerial = false;          // serials: the year's largest plus 1, six digits
+    bool codeRows = true;             // the codes' master rows in the code database
+    bool codeRowByFormerCode = true;  // an edited line's code row is the one of its former code
+    bool registerLocation = true;     // the code register row takes this location
+    bool purchaseRates = true;        // the party's purchase rate and the product's source
+    bool saleRateHistory = true;      // the party's sale-rate settings
+    bool consumedInput = false;       // a second document of the product consumed
+};
+
+// The rules of a document type: 203 bar-code printing, 200 conversion, any
+// other the purchase and its kin (whose own rules follow the type).
+const PurSaveRules& SaveRulesOf(qint16 docId);
+
+}  // namespace purchase

@@ -375,6 +375,16 @@ class FrmPurRetl : public QWidget {
     void printLabels(qint32 spId);
     void closeTakenOver();
     void enableOrderButton();
+    // ---- conversion and bar-code printing saves ----
+  public:
+    // The saves of modes 3 and 2; blnSaved tells.
+    bool SaveBarPrnDoc();
+    bool SaveConvDoc();
+
+  private:
+    using SaveRoutine = PurSaveResult (*)(const PurDocument&, const PurSaveHeader&,
+                                          const PurSaveState&);
+    bool saveWith(SaveRoutine routine);
     // ---- extra fields ----
   public:
     // Copies the extra-field values of the shown document into the

@@ -26,6 +26,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/order_copy.h"
+#include "purchase/purchase_modes.h"
 #include "sales/bill_store.h"
 
 namespace purchase {
@@ -140,10 +141,11 @@ void FrmPurRetl::CmdsavePrint_Click() {
     closeTakenOver();
 }
 
-// The modes that save here; conversion and bar-code printing have saves of
-// their own.
+// The save of each mode; any other mode saves nothing.
 bool FrmPurRetl::saveByMode() {
     if (intDecide == 1 || (intDecide >= 4 && intDecide <= 6)) return SavePurDoc();
+    if (intDecide == 3) return SaveBarPrnDoc();
+    if (intDecide == 2) return SaveConvDoc();
     return false;
 }
 
@@ -209,17 +211,43 @@ bool FrmPurRetl::refused(const PurRefusal& refusal) {
 }
 
 bool FrmPurRetl::SavePurDoc() {
+    return saveWith(
+        [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
+            return purchase::SavePurDoc(doc, head, state, account_masters::SaveBillWiseStep);
+        });
+}
+
+bool FrmPurRetl::SaveBarPrnDoc() {
+    return saveWith(purchase::SaveBarPrnDoc);
+}
+
+bool FrmPurRetl::SaveConvDoc() {
+    return saveWith(purchase::SaveConvDoc);
+}
+
+// The save of the window's document by its mode's routine, after the
+// checks its mode runs.
+bool FrmPurRetl::saveWith(SaveRoutine routine) {
     blnSaved = false;
     txtGrid->hide();
-    DTPDate_Validate();
+    const bool checked = SaveRulesOf(intCurDocId).checks;
+    if (checked) DTPDate_Validate();
     doc_.header.docId = intCurDocId;
     doc_.header.docPref = TxtDocPrefix->text();
     doc_.header.docNo = TxtDocNo->text().toInt();
     doc_.header.docDate = DTPDate->date();
-    const PurSaveHeader head = saveHeader();
-    if (refused(ValidatePurDoc(doc_, head, core::ctx().intLocId))) return false;
-    const PurSaveResult saved =
-        purchase::SavePurDoc(doc_, head, saveState(), account_masters::SaveBillWiseStep);
+    PurSaveHeader head = saveHeader();
+    if (SaveRulesOf(intCurDocId).consumedInput) {
+        // The boxes keep the tags of the conversion saved before: an empty
+        // code box is no input product.
+        const bool named = !txtPrdCode->text().trimmed().isEmpty();
+        head.inPrdId = named ? txtPrdCode->property("tag").toString().toInt() : 0;
+        head.inQty = CellNum(txtQtyIn->text());
+        head.inUnitId =
+            named ? static_cast<qint16>(lblUnit->property("tag").toString().toInt()) : 0;
+    }
+    if (checked && refused(ValidatePurDoc(doc_, head, core::ctx().intLocId))) return false;
+    const PurSaveResult saved = routine(doc_, head, saveState());
     lngTemp = saved.spId;
     if (!saved.saved) {
         ReportSaveFailure(saved);

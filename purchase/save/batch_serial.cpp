@@ -139,3 +139,28 @@ QString GetBatchSerial(const CodeStyle& style, BatchSerials& serials, const QStr
 }
 
 }  // namespace purchase
+
+namespace purchase {
+
+QString YearSerials::Give(const QString& current, bool added, db::Result* result) {
+    if (!added && SerialNumber(current) > 0) return current;
+    if (last_ < 0) {
+        QSqlQuery query;
+        const db::Result read = db::select(
+            db::cnYear,
+            QStringLiteral("Select CAST(substr(coalesce(SPDet.PrdExt4, '0'), 1, 6) AS INTEGER) "
+                           "as Serial from SPDet cross join SP on SP.SPId = SPDet.SPId where "
+                           "SP.OldId = ? order by Serial desc limit 1"),
+            {oldId_}, &query);
+        if (!read) {
+            db::passOn(result, read);
+            return current;
+        }
+        last_ = query.next() ? static_cast<qint64>(core::NumVal(query.value(0))) : 0;
+    }
+    ++last_;
+    return PadCodeLeft(kSerialLength, QString::number(last_), QStringLiteral("0")) +
+           current.mid(kSerialLength);
+}
+
+}  // namespace purchase

@@ -51,3 +51,23 @@ QString GetBatchSerial(const CodeStyle& style, BatchSerials& serials, const QStr
                        platform::db::Result* result = nullptr);
 
 }  // namespace purchase
+
+namespace purchase {
+
+// The serials of a conversion's lines: one more than the largest serial of
+// the year's document lines, as six digits with "0" in front, followed by
+// what the line's serial held after its sixth character. Read once per
+// save and counted on, as BatchSerials. Make one per save.
+class YearSerials {
+  public:
+    explicit YearSerials(qint16 oldId) : oldId_(oldId) {}
+    // The serial of a line: the current one unless the line was just added
+    // or its serial reads 0 or less. A failed read is told in *result.
+    QString Give(const QString& current, bool added, platform::db::Result* result);
+
+  private:
+    qint16 oldId_;
+    qint64 last_ = -1;
+};
+
+}  // namespace purchase

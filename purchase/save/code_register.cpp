@@ -36,6 +36,11 @@ db::Result WriteRegisterRow(const RegisterLine& line, qint64* prdEntId) {
                             {*prdEntId});
             !step)
             return step;
+    if (!line.writesLocation)
+        return db::exec(db::cnYear,
+                        QStringLiteral("Update PrdEnt set PrdId = ?, RgEntNo = ?, RgPgNo = '', "
+                                       "PrdExt3 = '', PrdExt4 = ?, PrdExt5 = ? where PrdEntId = ?"),
+                        {line.prdId, line.code, line.purRate, line.mrp, *prdEntId});
     return db::exec(db::cnYear,
                     QStringLiteral("Update PrdEnt set PrdId = ?, RgEntNo = ?, RgPgNo = '', "
                                    "PrdExt3 = '', PrdExt4 = ?, PrdExt5 = ?, LocId = ? "

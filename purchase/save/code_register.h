@@ -26,6 +26,7 @@ struct RegisterLine {
     QDate docDate;
     QString docPref;
     qint32 docNo = 0;
+    bool writesLocation = true;  // the code's row takes the line's location
 };
 
 // Finds the code's PrdEnt row (its text compared trimmed, without case) or

@@ -10,9 +10,11 @@
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
 #include "purchase/line_rules.h"
+#include "purchase/purchase_modes.h"
 #include "purchase/save/batch_serial.h"
 #include "purchase/save/code_register.h"
 #include "purchase/save/code_style.h"
+#include "purchase/save/conversion_input.h"
 #include "purchase/save/purchase_posting.h"
 #include "purchase/save/rate_source.h"
 #include "purchase/save/retail_code.h"
@@ -28,6 +30,9 @@ namespace {
 constexpr qint16 kPurchase = 134;
 constexpr qint16 kTransferIn = 197;
 constexpr qint16 kTransferOut = 196;
+constexpr qint16 kBarCodePrinting = 203;
+// The width of a retail code: a longer one is refused whole, on every engine.
+constexpr int kRetlCodeWidth = 20;
 constexpr qint32 kCashAccount = 1;
 constexpr qint32 kCashGroup = 2;
 const QString kEngnDat = QStringLiteral("FY042003.MDB");
@@ -40,6 +45,16 @@ const QString kWriteLineSql = QStringLiteral(
     "AddVal1 = 0, RgEntNo = ?, RgPgNo = '', PrdExt3 = '', PrdExt5 = ?, TaxType = ?, STRate = ?, "
     "STVal = ?, LessRate1 = ?, LessVal1 = ?, DRemark = ?, WSRate = ?, LandRate = ?, "
     "PackDate = ?, ExpDate = ?, QtyLbl = ? where SPDetId = ?");
+
+// A code wider than its column: refused as the database refuses too long a text.
+db::Result codeTooLong(const QString& code) {
+    db::DbError e;
+    e.description = QStringLiteral("The code ") + code +
+                    QStringLiteral(" is longer than %1 characters").arg(kRetlCodeWidth);
+    e.source = QStringLiteral("RetlCode");
+    e.constraint = true;
+    return e;
+}
 
 // A step's failure at its stage.
 struct StepFailure {
@@ -79,15 +94,17 @@ QString methodText(const PurLine& line, const QString& before) {
 
 class PurSaver {
   public:
-    PurSaver(const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state)
-        : doc_(doc), head_(head), state_(state), ctx_(core::ctx()) {}
+    PurSaver(const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state,
+             const PurSaveRules& rules)
+        : doc_(doc), head_(head), state_(state), rules_(rules), ctx_(core::ctx()) {}
 
     PurSaveResult run(const BillWiseHook& billWise);
 
   private:
     bool purchase() const { return doc_.header.docId == kPurchase; }
     qint32 party() const {
-        return head_.payment == PurSaveHeader::Cash ? kCashAccount : head_.partyId;
+        return rules_.cashChoice && head_.payment == PurSaveHeader::Cash ? kCashAccount
+                                                                         : head_.partyId;
     }
     StepFailure writeAll(const BillWiseHook& billWise);
     StepFailure openHeader();
@@ -97,13 +114,14 @@ class PurSaver {
     db::Result removeOldRows();
     StepFailure writeLine(int row);
     db::Result copyLineExtFields(int srNo);
-    db::Result writeLink(qint32* linkId, int engnId, qint32 target);
+    db::Result writeLink(qint32* linkId, int engnId, qint32 target, qint32 docSpId = 0);
     db::Result runBillWise(const BillWiseHook& billWise);
     void writeAfterCommit();
 
     const PurDocument& doc_;
     const PurSaveHeader& head_;
     const PurSaveState& state_;
+    const PurSaveRules& rules_;
     const core::WorkingContext& ctx_;
     PurSaveResult out_;
     qint32 earlierParty_ = 0;
@@ -120,6 +138,9 @@ class PurSaver {
     db::Result prepareLines();
     db::Result nextKey(const QString& sql, qint64* key);
     static db::Result runPrepared(QSqlQuery& query, const QVariantList& values);
+    // ---- a conversion's consumed input ----
+    std::unique_ptr<YearSerials> yearSerials_;
+    StepFailure writeConsumedInput();
 };
 
 // ---- The year transaction ----------------------------------------------------
@@ -158,11 +179,12 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
     if (db::Result r = ReadCodeStyle(ctx_.intNewId, ctx_.intOldId, &style_); !r)
         return {PurSaveStage::Line, r};
     serials_ = std::make_unique<BatchSerials>(ctx_.intNewId, ctx_.intOldId);
+    if (rules_.yearSerial) yearSerials_ = std::make_unique<YearSerials>(ctx_.intOldId);
     core::ReadPurCodeSetting(ctx_.intNewId, &purCode_);
     if (db::Result r = prepareLines(); !r) return {PurSaveStage::Line, r};
     for (int row = 1; row <= doc_.FilledRows(); ++row)
         if (StepFailure f = writeLine(row); !f.failure) return f;
-    if (purchase()) {
+    if (rules_.postsAccounts) {
         PurPostingInput posting;
         posting.spId = out_.spId;
         posting.docPref = out_.docPref;
@@ -185,8 +207,10 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
         if (db::Result r = writeLink(&out_.links.linkAccId, 1, out_.links.file1Id); !r)
             return {PurSaveStage::AccountsLink, r};
     }
-    if (db::Result r = writeLink(&out_.links.linkStkId, 2, out_.links.sf1Id); !r)
-        return {PurSaveStage::StockLink, r};
+    if (rules_.movesStock)
+        if (db::Result r = writeLink(&out_.links.linkStkId, 2, out_.links.sf1Id); !r)
+            return {PurSaveStage::StockLink, r};
+    if (rules_.consumedInput) return writeConsumedInput();
     return {};
 }
 
@@ -247,16 +271,17 @@ db::Result PurSaver::numberNewDoc() {
 
 db::Result PurSaver::writeHeader() {
     qint32 group = 0;
-    if (head_.payment == PurSaveHeader::Cash) {
+    const bool partyOnly = !rules_.cashChoice;  // the party whatever the cash choice
+    if (head_.payment == PurSaveHeader::Cash && !partyOnly) {
         group = kCashGroup;
-    } else if (head_.payment == PurSaveHeader::Credit && head_.partyId > 0) {
+    } else if ((head_.payment == PurSaveHeader::Credit || partyOnly) && head_.partyId > 0) {
         db::Result read;
         group = core::NumVal(core::GetScalar(
             QLatin1String(db::cnMst), QStringLiteral("Select ActGrpId from ActMst where ActId = ?"),
             {head_.partyId}, &read));
         if (!read) return read;
     }
-    if (head_.payment != PurSaveHeader::NoChoice)
+    if (head_.payment != PurSaveHeader::NoChoice || partyOnly)
         if (db::Result r = db::exec(
                 kYear, QStringLiteral("Update SP set Grp1Id = ?, Act1Id = ? where SPId = ?"),
                 {group, party(), out_.spId});
@@ -290,7 +315,7 @@ db::Result PurSaver::writeHeader() {
          ctx_.intOldId,
          doc_.header.docId,
          storedDate(doc_.header.docDate),
-         head_.cntId,
+         rules_.cntFromList ? head_.cntId : 0,
          head_.dueDays,
          head_.grnNo,
          storedDate(head_.grnDate),
@@ -328,6 +353,7 @@ db::Result PurSaver::writeHeader() {
 // The stock header, unless the document moves no stock: then any movement
 // an earlier save wrote goes.
 db::Result PurSaver::writeStockHeader() {
+    if (!rules_.movesStock) return {};
     qint32& sf1Id = out_.links.sf1Id;
     if (head_.noStock) {
         if (sf1Id > 0) {
@@ -377,10 +403,11 @@ db::Result PurSaver::removeOldRows() {
             !r)
             return r;
     if (state_.newDoc) return {};
-    if (db::Result r =
-            db::exec(kYear, QStringLiteral("Delete from SPDetExt where SPId = ?"), {out_.spId});
-        !r)
-        return r;
+    if (rules_.clearsExtraFields)
+        if (db::Result r =
+                db::exec(kYear, QStringLiteral("Delete from SPDetExt where SPId = ?"), {out_.spId});
+            !r)
+            return r;
     if (db::Result r = db::exec(kYear, QStringLiteral("Delete from SF2 where SF1Id = ?"),
                                 {state_.links.sf1Id});
         !r)
@@ -412,6 +439,11 @@ StepFailure PurSaver::writeLine(int row) {
         if (db::Result r = runPrepared(addLine_, {detId, out_.spId}); !r)
             return fail(PurSaveStage::Line, r);
     }
+    if (rules_.yearSerial) {
+        db::Result given;
+        serial = yearSerials_->Give(serial, !found, &given);
+        if (!given) return fail(PurSaveStage::Line, given);
+    }
     SavedLine saved{row, QString(), 0};
     if (!code.isEmpty()) {
         if (db::Result r = runPrepared(
@@ -430,10 +462,19 @@ StepFailure PurSaver::writeLine(int row) {
     input.docPref = out_.docPref;
     input.docNo = out_.docNo;
     input.docId = doc_.header.docId;
+    input.serialGiven = rules_.yearSerial;
+    input.typedWhole = rules_.typedCodeWhole;
+    input.typedUnique = rules_.typedCodeUnique;
+    input.generatedUnique = rules_.generatedCodeUnique;
     db::Result codeRead;
     const LineCode made = MakeLineCode(style_, *serials_, input, &codeRead);
     if (!codeRead) return fail(PurSaveStage::Line, codeRead);
+    if (made.code.size() > kRetlCodeWidth) return fail(PurSaveStage::Line, codeTooLong(made.code));
     saved.code = made.code;
+    const QString purchaseCode = rules_.purchaseCode
+                                     ? core::GetPurCode(head_.partyName, line.num(kRate),
+                                                        purCode_.suppDigit, purCode_.rateCode)
+                                     : QString(QLatin1String(""));
     const db::Result written = runPrepared(
         writeLine_,
         {line.num(kSr),
@@ -453,7 +494,7 @@ StepFailure PurSaver::writeLine(int row) {
          line.num(kCashVal),
          line.num(kSaleRate),
          line.num(kSaleRate),
-         core::GetPurCode(head_.partyName, line.num(kRate), purCode_.suppDigit, purCode_.rateCode),
+         purchaseCode,
          methodText(line, ext5),
          QString::number(static_cast<int>(line.num(kTaxId))),
          line.num(kTaxRate),
@@ -468,7 +509,7 @@ StepFailure PurSaver::writeLine(int row) {
          line.num(kLabel),
          detId});
     if (!written) return fail(PurSaveStage::Line, written);
-    if (purchase())
+    if (rules_.copiesExtraFields)
         if (db::Result r = copyLineExtFields(static_cast<int>(line.num(kSr))); !r)
             return fail(PurSaveStage::Line, r);
     if (style_.strCodeStyle == QLatin1String("2")) {
@@ -478,14 +519,15 @@ StepFailure PurSaver::writeLine(int row) {
                                ctx_.intLocId,       doc_.header.docId,
                                out_.spId,           detId,
                                doc_.header.docDate, out_.docPref,
-                               out_.docNo};
+                               out_.docNo,          rules_.registerLocation};
         if (db::Result r = SaveCodeRegister(reg); !r) return fail(PurSaveStage::CodeRegister, r);
     }
-    if (!head_.noStock)
-        if (db::Result r =
-                runPrepared(addStock_, {nextSF2Id_++, out_.links.sf1Id, line.num(kSr),
-                                        line.num(kPrdId), line.num(kQty) + line.num(kFreeQty),
-                                        line.num(kUnitId), line.num(kRate)});
+    const double wastage = rules_.wastageMoves ? line.num(kWasteQty) : 0;
+    if (rules_.movesStock && !head_.noStock)
+        if (db::Result r = runPrepared(
+                addStock_, {nextSF2Id_++, out_.links.sf1Id, line.num(kSr), line.num(kPrdId),
+                            line.num(kQty) + line.num(kFreeQty) + wastage, line.num(kUnitId),
+                            line.num(kRate)});
             !r)
             return fail(PurSaveStage::StockLine, r);
     lineDiscSum_ += line.num(kDiscVal);
@@ -587,7 +629,7 @@ db::Result PurSaver::runBillWise(const BillWiseHook& billWise) {
 }
 
 // A link row found by its remembered id, or added.
-db::Result PurSaver::writeLink(qint32* linkId, int engnId, qint32 target) {
+db::Result PurSaver::writeLink(qint32* linkId, int engnId, qint32 target, qint32 docSpId) {
     db::Result read;
     const bool exists =
         *linkId > 0 && core::IsRecExist(kYear,
@@ -611,13 +653,14 @@ db::Result PurSaver::writeLink(qint32* linkId, int engnId, qint32 target) {
                        "MdlToDate = ?, MdlFrTrnId = ?, MdlToTrnId = ?, EngnId = ?, "
                        "EngnDat = ?, EngnEntType = '1', EngnFrTrnId = ?, "
                        "EngnToTrnId = ? where MdlDefMId = ?"),
-        {date, date, out_.spId, out_.spId, engnId, kEngnDat, target, target, *linkId});
+        {date, date, docSpId ? docSpId : out_.spId, docSpId ? docSpId : out_.spId, engnId, kEngnDat,
+         target, target, *linkId});
 }
 
 // ---- After the commit ------------------------------------------------------------
 
 void PurSaver::writeAfterCommit() {
-    if (purchase()) {
+    if (rules_.purchaseRates || rules_.saleRateHistory) {
         const RateDoc rateDoc{ctx_.intNewId, doc_.header.docId, party(), doc_.header.docDate};
         db::Transaction masters(QLatin1String(db::cnMst));
         db::Result first = masters.begun();
@@ -625,10 +668,11 @@ void PurSaver::writeAfterCommit() {
             for (const SavedLine& s : saved_) {
                 const PurLine& line = doc_.line(s.row);
                 db::Result step;
-                UpPurRateSource(rateDoc, static_cast<qint32>(line.num(kPrdId)), line.num(kRate),
-                                line.num(kMRP), &step);
+                if (rules_.purchaseRates)
+                    UpPurRateSource(rateDoc, static_cast<qint32>(line.num(kPrdId)), line.num(kRate),
+                                    line.num(kMRP), &step);
                 if (first && !step) first = step;
-                UpLinePrtyWRate(rateDoc, line);
+                if (rules_.saleRateHistory) UpLinePrtyWRate(rateDoc, line);
             }
             if (const db::Result committed = masters.commit(); first && !committed)
                 first = committed;
@@ -638,6 +682,7 @@ void PurSaver::writeAfterCommit() {
             if (!masters.begun()) core::ShowInfoError(QStringLiteral("(Saving) "), first.error());
         }
     }
+    if (!rules_.codeRows) return;
     db::Transaction codes(QLatin1String(db::cnCD));
     db::Result written = codes.begun();
     for (const SavedLine& s : saved_) {
@@ -661,7 +706,7 @@ void PurSaver::writeAfterCommit() {
         row.wsRate = line.num(kWsRate);
         row.taxType = line.cell(kTaxType);
         row.taxRate = line.num(kTaxRate);
-        row.cdId = s.cdId;
+        row.cdId = rules_.codeRowByFormerCode ? s.cdId : 0;
         written = core::WriteBarCodeRow(ctx_.intNewId, row);
     }
     if (written) written = codes.commit();
@@ -672,12 +717,47 @@ void PurSaver::writeAfterCommit() {
     }
 }
 
+// ---- A conversion's consumed input ---------------------------------------------------
+
+StepFailure PurSaver::writeConsumedInput() {
+    ConsumedInput in;
+    in.newDoc = state_.newDoc;
+    in.outSpId = out_.spId;
+    in.docPref = out_.docPref;
+    in.docNo = out_.docNo;
+    in.docDate = doc_.header.docDate;
+    in.partyId = party();
+    in.noStock = head_.noStock;
+    in.prdId = head_.inPrdId;
+    in.qty = head_.inQty;
+    in.unitId = head_.inUnitId;
+    DocLinks& links = out_.links;
+    bool gone = false;
+    const db::Result written = WriteConsumedInput(in, *yearSerials_, &links, &gone);
+    if (gone) out_.deletedElsewhere = true;
+    if (!written || gone) return {PurSaveStage::ConsumedInput, written};
+    return {PurSaveStage::ConsumedInput,
+            writeLink(&links.inLinkStkId, 2, links.inSF1Id, links.inSpId)};
+}
+
 }  // namespace
 
 PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
                          const PurSaveState& state, const BillWiseHook& billWise) {
-    PurSaver saver(doc, head, state);
+    PurSaver saver(doc, head, state, SaveRulesOf(doc.header.docId));
     return saver.run(billWise);
+}
+
+PurSaveResult SaveBarPrnDoc(const PurDocument& doc, const PurSaveHeader& head,
+                            const PurSaveState& state) {
+    PurSaver saver(doc, head, state, SaveRulesOf(kBarCodePrinting));
+    return saver.run({});
+}
+
+PurSaveResult SaveConvDoc(const PurDocument& doc, const PurSaveHeader& head,
+                          const PurSaveState& state) {
+    PurSaver saver(doc, head, state, SaveRulesOf(kConversionOutDocId));
+    return saver.run({});
 }
 
 void ReportSaveFailure(const PurSaveResult& result) {

@@ -47,6 +47,10 @@ struct PurSaveHeader {
     qint16 toLocId = 0;    // the other location of a transfer; 0 none
     qint32 addOthActId = 0;
     qint32 lessOthActId = 0;
+    // ---- a conversion's consumed input ----
+    qint32 inPrdId = 0;  // the input product (tag of its code box)
+    double inQty = 0;    // the quantity consumed
+    qint16 inUnitId = 0;
 };
 
 // Where the save starts from.
@@ -73,6 +77,7 @@ enum class PurSaveStage : int {
     BillWise = 8,
     StockLink = 9,
     Commit = 10,
+    ConsumedInput = 11,  // a conversion's input document
 };
 
 struct PurSaveResult {
@@ -93,6 +98,21 @@ using BillWiseHook = std::function<platform::db::Result(const account_masters::B
 // Saves the document. The checks (ValidatePurDoc) are the caller's.
 PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
                          const PurSaveState& state, const BillWiseHook& billWise);
+
+// The save of a bar-code printing document (203): its header, lines, codes,
+// code register and, after the commit, rate history and code rows; no
+// stock, posting, bill-wise record, links or extra fields. The checks are
+// the caller's.
+PurSaveResult SaveBarPrnDoc(const PurDocument& doc, const PurSaveHeader& head,
+                            const PurSaveState& state);
+
+// The save of a conversion (200): the lines produced with their codes (as
+// made or typed, never made unique), stock movement and stock link, and in
+// the same transaction the consumed-input document (201) of the header's
+// input product under the output's prefix and number. No checks run; after
+// the commit only the purchase rates and sources are written.
+PurSaveResult SaveConvDoc(const PurDocument& doc, const PurSaveHeader& head,
+                          const PurSaveState& state);
 
 // The boxes of a failed save: the edited document deleted elsewhere, the
 // database held by another station, or any other failure. No box for a

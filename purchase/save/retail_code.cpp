@@ -162,20 +162,23 @@ LineCode MakeLineCode(const CodeStyle& style, BatchSerials& serials, const LineC
                       db::Result* result) {
     LineCode made;
     made.serial = line.source.serial;
-    if (NeedsSerial(made.serial, line.codeCell))
+    if (!line.serialGiven && NeedsSerial(made.serial, line.codeCell))
         made.serial = GetBatchSerial(style, serials, made.serial, result);
+    const auto unique = [&](const QString& code) {
+        return core::IsDuplicateCode(db::cnCD, style.newId, code, line.docPref, line.docNo,
+                                     line.docId, result);
+    };
     const bool keepsTyped = style.intCodeStyle >= 5 && style.intCodeStyle <= 7;
     if (keepsTyped && !line.codeCell.isEmpty()) {
-        made.code = line.codeCell.left(kTypedCodeLength);
+        made.code = line.typedWhole ? line.codeCell : line.codeCell.left(kTypedCodeLength);
+        if (line.typedUnique) made.code = unique(made.code);
         return made;
     }
     CodeSource source = line.source;
     source.serial = made.serial;
     const QString generated = GetRetailCode(style, source, result);
     // An empty code is no code: it is never made unique into "Z".
-    if (!generated.isEmpty())
-        made.code = core::IsDuplicateCode(db::cnCD, style.newId, generated, line.docPref,
-                                          line.docNo, line.docId, result);
+    made.code = generated.isEmpty() || !line.generatedUnique ? generated : unique(generated);
     return made;
 }
 

@@ -40,6 +40,11 @@ struct LineCodeInput {
     QString docPref;    // the document's prefix as typed
     qint32 docNo = 0;
     qint16 docId = 0;
+    // The code rule of the document's mode.
+    bool serialGiven = false;     // the caller has given the serial already
+    bool typedWhole = false;      // a typed code is kept whole, not cut to 20
+    bool typedUnique = false;     // a typed code is made unique as well
+    bool generatedUnique = true;  // a generated code is made unique
 };
 
 struct LineCode {
@@ -51,7 +56,8 @@ struct LineCode {
 // a code typed into the line under styles 5, 6 and 7 stays (its first 20
 // characters), any other line gets the generated code with "Z" in front as
 // often as another document holds it. A line without a generated code (style
-// 5 without a typed one) keeps the empty code.
+// 5 without a typed one) keeps the empty code. The line's rule can keep a
+// typed code whole, make it unique too, or leave a generated code as made.
 LineCode MakeLineCode(const CodeStyle& style, BatchSerials& serials, const LineCodeInput& line,
                       platform::db::Result* result = nullptr);
 
