@@ -65,6 +65,7 @@ QString chargeSide(const PostingInput& in) {
 }
 
 qint32 cashLineAccount(const PostingInput& in) {
+    if (in.cashFromCashAccount) return kCashAccount;
     if (in.docId == 135) return kCashAccount;
     if (in.docId == 142 && in.actId < 1) return kCashAccount;
     return in.actId;

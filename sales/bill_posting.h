@@ -71,6 +71,9 @@ struct PostingInput {
     // The return linked to the document (SP.LinkId) takes the posting's
     // references too; not for a return posted with its bill.
     bool referLinked = true;
+    // The cash line on the cash account whatever the party (a return the
+    // return window saves on its own).
+    bool cashFromCashAccount = false;
 };
 
 struct PostingResult {

@@ -14,6 +14,7 @@
 #include "core/shared_lookups.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/text_print.h"
 #include "platform/vb_format.h"
 #include "printing/print_lookups.h"
@@ -230,8 +231,21 @@ db::Result FillTempTax(const QList<qint32>& products, const QDate& billDate, qin
     });
 }
 
+bool PaidByCredit(qint32 spId) {
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        db::cnYear,
+        QStringLiteral("Select coalesce(PayCredit, 0) + coalesce(PayCheque, 0) from SP, SPDet "
+                       "where SP.SPId = SPDet.SPId and SP.SPId = ?"),
+        {spId}, &row);
+    if (!read) return true;
+    return !row.isEmpty() && row[0].toDouble() > 0;
+}
+
 QString BillTemplatePath(const QString& name, const BillPrintScreen& screen) {
-    const QString chosen = screen.intSepFrmt != 0 || screen.blnPrnDlgUsed ? name : kDefaultTemplate;
+    QString chosen = screen.intSepFrmt != 0 || screen.blnPrnDlgUsed ? name : kDefaultTemplate;
+    if (screen.templateByCredit)
+        chosen = PaidByCredit(core::ctx().lngCurTrnId) ? kDefaultTemplate : name;
     return platform::files::resolveCase(reportFolder() + QLatin1Char('/') + chosen);
 }
 

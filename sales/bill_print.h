@@ -39,6 +39,9 @@ struct BillPrintScreen {
     QString amtRec;         // txtAmtRec
     QString change;         // txtChange
     QString returnCaption;  // labReturn
+    // The return window's rule for the template: the credit template for a
+    // document paid back by credit or cheque, else the name asked for.
+    bool templateByCredit = false;
 };
 
 struct CustomerAddress {
@@ -55,8 +58,14 @@ platform::db::Result FillTempTax(const QList<qint32>& products, const QDate& bil
 
 // The template file a print uses: in the print folder (the program folder
 // when none is set), the name asked for only with separate formats or the
-// printing-options dialog, else "rptSalRetlCr.rpt".
+// printing-options dialog, else "rptSalRetlCr.rpt". By the return window's
+// rule, "rptSalRetlCr.rpt" for the printed document (lngCurTrnId) when
+// PaidByCredit, else the name.
 QString BillTemplatePath(const QString& name, const BillPrintScreen& screen);
+
+// Whether a saved document is paid back by credit or cheque (its lines'
+// PayCredit + PayCheque above 0); a failed read counts as credit.
+bool PaidByCredit(qint32 spId);
 
 // The run of the bill lngCurTrnId through a template: destination, selection,
 // the company, return, payment and customer formulas, the data files by

@@ -169,6 +169,7 @@ struct HeaderAccounts {
 };
 
 HeaderAccounts accountsOf(const BillToSave& bill, db::Result* r) {
+    if (bill.ownReturn) return {bill.grp1Id, bill.act1Id, kSalesGroup, kSalesAccount};
     switch (bill.docId) {
         case 135:
         case 82:
@@ -187,7 +188,8 @@ HeaderAccounts accountsOf(const BillToSave& bill, db::Result* r) {
 // The customer of a credit document is its account's; of the others the one
 // chosen.
 qint32 customerOf(const BillToSave& bill, db::Result* r) {
-    if (bill.docId != 10 && bill.docId != 141 && bill.docId != 142) return bill.customerId;
+    if (bill.ownReturn || (bill.docId != 10 && bill.docId != 141 && bill.docId != 142))
+        return bill.customerId;
     return Scalar(QLatin1String(db::cnMst),
                   QStringLiteral("Select CNTId from ActMst where ActId = ?"), {bill.actId}, r)
         .toInt();
@@ -357,8 +359,8 @@ db::Result writeStockHeader(SaveState& s) {
                QStringLiteral("Update SF1 set NewId = ?, OldId = ?, DocId = ?, DocDate = ?, "
                               "PartyId = ?, LinkId = ?, SttsId = ?, LocId = ? where SF1Id = ?"),
                {c.intNewId, c.intOldId, s.bill.docId, stored(s.bill.docDate),
-                s.bill.actId < 1 ? kCashAccount : s.bill.actId, s.bill.rfsId, c.strSttsId.toInt(),
-                c.intLocId, s.keys.sf1Id});
+                s.bill.ownReturn || s.bill.actId < 1 ? kCashAccount : s.bill.actId, s.bill.rfsId,
+                c.strSttsId.toInt(), c.intLocId, s.keys.sf1Id});
 }
 
 db::Result deleteOldLines(const SaveState& s) {
@@ -513,6 +515,7 @@ PostingInput postingInput(const SaveState& s) {
     in.cheque = b.pay.cheque;
     in.giftVoucher = b.pay.giftVoucher;
     in.balance = b.pay.balance;
+    in.cashFromCashAccount = b.ownReturn;
     in.cardBankId = core::CardBankAccountAt(newId, b.docDate);
     in.giftVoucherActId = core::OtherPayAccount(newId);
     return in;

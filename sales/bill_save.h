@@ -61,6 +61,12 @@ struct BillToSave {
     bool returnVisited = false;  // the return window recorded goods for the bill
     qint32 optiId = 0;           // the prescription entered for the bill
     qint16 tempLanId = 0;        // the window's pack rows
+    // A return the return window saves on its own: its party side (Grp1Id,
+    // Act1Id) as the refund gives it, against the sales account; its customer
+    // the one found by name; its stock from the cash party; and its cash
+    // refunded from the cash account whatever the party.
+    bool ownReturn = false;
+    qint32 grp1Id = 0, act1Id = 0;
 };
 
 // The company's save settings.

@@ -24,6 +24,9 @@ class ReturnOpener {
     // The goods returned were recorded: lngRFSId, IsVisitedChild and the
     // caption of labReturn (the returned amount).
     virtual void setReturnedGoods(qint32 rfsId, const QString& amount) = 0;
+    // The goods were saved as a return of their own: the bill keeps no
+    // returned goods (lngRFSId 0, IsVisitedChild False, labReturn "0.0").
+    virtual void clearReturnedGoods() = 0;
     // The customer the window found or added (lngCNTId).
     virtual void setReturnCustomer(qint32 cntId) = 0;
     // After the customer master closed: intNewCust (1 when one was added) and

@@ -120,6 +120,7 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     QString returnPrefix() const override;
     qint32 returnScratchId() const override;
     void setReturnedGoods(qint32 rfsId, const QString& amount) override;
+    void clearReturnedGoods() override;
     void setReturnCustomer(qint32 cntId) override;
     qint16 newCustomerAdded() const override;
     QString newCustomerName() const override;

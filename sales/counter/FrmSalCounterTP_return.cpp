@@ -63,6 +63,12 @@ void FrmSalCounterTP::setReturnedGoods(qint32 rfsId, const QString& amount) {
     labReturn->setText(amount);
 }
 
+void FrmSalCounterTP::clearReturnedGoods() {
+    lngRFSId = 0;
+    IsVisitedChild = false;
+    labReturn->setText(QStringLiteral("0.0"));
+}
+
 void FrmSalCounterTP::setReturnCustomer(qint32 cntId) {
     lngCNTId = cntId;
 }

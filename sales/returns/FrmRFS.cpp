@@ -317,6 +317,7 @@ void FrmRFS::connectHandlers() {
     connect(CmdEdit, &QPushButton::clicked, this, &FrmRFS::CmdEdit_Click);
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmRFS::TxtDocPrefix_Validate);
     connect(TxtDocNo, &QLineEdit::editingFinished, this, &FrmRFS::TxtDocNo_Validate);
+    connectOwnSave();
     qApp->installEventFilter(this);
 }
 
@@ -498,7 +499,7 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
     if (!widget || (widget != this && !isAncestorOf(widget))) return false;
     if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
     if (watched == Fg && gridKeyPress(key)) return true;
-    return handleFunctionKey(key);
+    return ownKeys(widget, key) || handleFunctionKey(key);
 }
 
 // The window's own keys, seen before the control that has the focus.

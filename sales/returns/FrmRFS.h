@@ -12,6 +12,7 @@
 
 #include "core/footer_boxes.h"
 #include "sales/bill_document.h"
+#include "sales/bill_store.h"
 #include "sales/product_fill.h"
 #include "sales/return_opener.h"
 #include "sales/returns/return_load.h"
@@ -329,6 +330,47 @@ class FrmRFS : public QDialog {
     bool blnEnterDone_ = false;
     bool underMessageBox_ = false;
     bool closingPrd_ = false;
+
+    // ---- Own save, search and print ----
+  public:
+    // F11: the return saved as a document of its own, then the window closes.
+    void CmdSaveNext_Click();
+    // F12: saved as F11 does, printed in the company's format, then closed.
+    void CmdsavePrint_Click();
+    // The checks before the own save; the date is first kept in the year.
+    bool ValidateReturn();
+    // The own save; blnSaved tells whether the return stands.
+    void SaveReturnDoc();
+    // True when a customer contact of that name exists or was just added.
+    bool ChkReturnCust(const QString& name);
+    // F9: a saved return chosen in the document search.
+    void CmdSearch_Click();
+    // Page Up and Page Down in the prefix: the next or previous saved return.
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void CmdPrint_Click();
+    // Format "4": the window's own 80-column bill; false when not printed.
+    bool PrintSalesBill99();
+    // The customer master offered for a name not among the contacts (the
+    // window's AddCNT); gives the contact added, 0 for none.
+    std::function<qint32(const QString&)> AddCNTStep;
+    qint32 lngActIdPub = 0;
+    bool blnSaved = false;
+
+  private:
+    void connectOwnSave();
+    bool ownKeys(QWidget* watched, QKeyEvent* key);
+    bool saveOwnReturn();
+    bool askPayMode();
+    void closeAfterOwnSave();
+    void showSavedReturn();
+    void walkSeries(bool up);
+    void showNavReturn(qint32 spId);
+    void printSavedReturn();
+    void printTemplate(const QString& name);
+    QString partyName() const;
+    QList<BillRef> rsNav_;
+    int navIndex_ = 0;
 };
 
 }  // namespace sales::returns

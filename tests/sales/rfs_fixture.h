@@ -39,6 +39,11 @@ class FakeBill : public sales::ReturnOpener {
         IsVisitedChild = true;
         labReturn = amount;
     }
+    void clearReturnedGoods() override {
+        lngRFSId = 0;
+        IsVisitedChild = false;
+        labReturn = QStringLiteral("0.0");
+    }
     void setReturnCustomer(qint32 cntId) override { lngCNTId = cntId; }
     qint16 newCustomerAdded() const override { return 0; }
     QString newCustomerName() const override { return {}; }

@@ -1,0 +1,292 @@
+// The return window's own save: F11 and F12 take the mode of payment in the
+// counter's payment dialog, check the return and save it as a counter sales
+// return of its own (sales/returns/return_save). Once it stands, the bill
+// keeps none of the goods (no scratch return, nothing returned) and the
+// window closes, so that the goods are in one document only.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/clock.h"
+#include "core/context.h"
+#include "core/fin_dates.h"
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
+#include "sales/counter/counter_bill_wise.h"
+#include "sales/counter/frmPayMode.h"
+#include "sales/return_customer.h"
+#include "sales/returns/FrmRFS.h"
+#include "sales/returns/return_boxes.h"
+#include "sales/returns/return_load.h"
+#include "sales/returns/return_save.h"
+
+namespace sales::returns {
+
+using core::ctx;
+using platform::MsgBox;
+
+namespace {
+
+double numberOf(const QLineEdit* box) {
+    return core::NumVal(box->text());
+}
+
+double numberOf(const QLabel* label) {
+    return core::NumVal(label->text());
+}
+
+qint32 chosenId(const QComboBox* combo) {
+    return combo->currentIndex() > 0 ? static_cast<qint32>(combo->currentData().toLongLong()) : 0;
+}
+
+qint32 tagId(const QWidget* box) {
+    return static_cast<qint32>(core::NumVal(platform::Tag(box)));
+}
+
+// The window as the payment dialog's caller: the amount payable is the
+// rounded net to be paid back.
+class ReturnPayCaller : public counter::PayModeCaller {
+  public:
+    explicit ReturnPayCaller(FrmRFS& w) : w_(w) {}
+    counter::PayModeControls payModeControls() override {
+        return {&w_,
+                w_.lblRoundNet,
+                w_.txtCash,
+                w_.txtCard,
+                w_.txtCardNo,
+                w_.txtCardName,
+                w_.txtCheque,
+                w_.txtChNo,
+                w_.txtBankId,
+                w_.txtGiftVoucher,
+                w_.txtGiftRef,
+                w_.txtBalance,
+                w_.txtAmtRec,
+                w_.txtTenderAmt,
+                w_.txtChange,
+                w_.DTPDate,
+                &w_.lngActIdPub,
+                &w_.bPayOk};
+    }
+
+  private:
+    FrmRFS& w_;
+};
+
+BillPayment paymentOf(const FrmRFS& w) {
+    BillPayment pay;
+    pay.cash = numberOf(w.txtCash);
+    pay.card = numberOf(w.txtCard);
+    pay.cheque = numberOf(w.txtCheque);
+    pay.giftVoucher = numberOf(w.txtGiftVoucher);
+    pay.balance = numberOf(w.txtBalance);
+    pay.amtRec = numberOf(w.txtAmtRec);
+    pay.cardName = w.txtCardName->text();
+    pay.cardNo = w.txtCardNo->text();
+    pay.chequeNo = w.txtChNo->text();
+    pay.giftRef = w.txtGiftRef->text();
+    pay.bankId = static_cast<qint32>(numberOf(w.txtBankId));
+    return pay;
+}
+
+}  // namespace
+
+void FrmRFS::connectOwnSave() {
+    connect(CmdSaveNext, &QPushButton::clicked, this, &FrmRFS::CmdSaveNext_Click);
+    connect(CmdsavePrint, &QPushButton::clicked, this, &FrmRFS::CmdsavePrint_Click);
+    connect(CmdSearch, &QPushButton::clicked, this, &FrmRFS::CmdSearch_Click);
+    connect(cmdUp, &QPushButton::clicked, this, &FrmRFS::cmdUp_Click);
+    connect(cmdDown, &QPushButton::clicked, this, &FrmRFS::cmdDown_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmRFS::CmdPrint_Click);
+}
+
+// F9, F11 and F12 answer whatever their buttons' visibility; Page Up and
+// Page Down step the series from the prefix box.
+bool FrmRFS::ownKeys(QWidget* watched, QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_F9:
+            CmdSearch_Click();
+            return true;
+        case Qt::Key_F11:
+            CmdSaveNext_Click();
+            return true;
+        case Qt::Key_F12:
+            CmdsavePrint_Click();
+            return true;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (watched != TxtDocPrefix) return false;
+            key->key() == Qt::Key_PageUp ? cmdUp_Click() : cmdDown_Click();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void FrmRFS::CmdSaveNext_Click() {
+    if ((!blnNew && !blnEdit) || !CmdSaveNext->isEnabled()) return;
+    if (saveOwnReturn()) {
+        ctx().intDocId = intRFSDocId_;
+        closeAfterOwnSave();
+    }
+    blnNew = true;
+}
+
+void FrmRFS::CmdsavePrint_Click() {
+    if ((!blnNew && !blnEdit) || !CmdsavePrint->isEnabled()) {
+        MsgBox(QStringLiteral("Presently this bill is in display mode. To 'Save and print' you "
+                              "have to first press button 'Edit'."),
+               platform::vbInformation, QStringLiteral("Help message"));
+        return;
+    }
+    if (saveOwnReturn()) {
+        ctx().intDocId = intRFSDocId_;
+        printSavedReturn();
+        closeAfterOwnSave();
+    }
+    blnNew = true;
+}
+
+bool FrmRFS::saveOwnReturn() {
+    if (!askPayMode()) return false;
+    SaveReturnDoc();
+    return blnSaved;
+}
+
+// Only an acceptance of this opening of the dialog counts.
+bool FrmRFS::askPayMode() {
+    bPayOk = false;
+    const bool cardPreset = optCard->isChecked();
+    if (cardPreset) txtCard->setText(lblRoundNet->text());
+    ReturnPayCaller caller(*this);
+    counter::frmPayMode dialog(caller, this);
+    if (cardPreset) dialog.txtCard->setText(lblRoundNet->text());
+    dialog.ShowModal();
+    if (bPayOk) return true;
+    MsgBox(QStringLiteral("You have not entered Mode of Payment!"), platform::vbInformation,
+           QStringLiteral("Validation Message"));
+    return false;
+}
+
+// The party list's items end in "(CUST)" or "(ACT )".
+QString FrmRFS::partyName() const {
+    const QString text = CmbParty->currentText();
+    return text.left(qMax(0, static_cast<int>(text.size()) - 6));
+}
+
+bool FrmRFS::ChkReturnCust(const QString& name) {
+    platform::db::Result read;
+    lngCNTId = sales::ChkReturnCust(name, AddCNTStep, &read);
+    if (!read) InfoBox(QStringLiteral("Key Press"), read.error());
+    if (frmParant) frmParant->setReturnCustomer(lngCNTId);
+    return lngCNTId > 0;
+}
+
+bool FrmRFS::ValidateReturn() {
+    DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
+    OwnReturn own;
+    own.bill.docId = kReturnDocId;
+    own.bill.docNo = static_cast<qint64>(core::NumVal(TxtDocNo->text()));
+    own.bill.docDate = DTPDate->date();
+    own.bill.lines = doc_.filledLines();
+    own.bill.gross = numberOf(LblGross);
+    own.bill.net = numberOf(LblNet);
+    own.bill.roundNet = numberOf(lblRoundNet);
+    own.bill.pay = paymentOf(*this);
+    own.creditChosen = optCredit->isChecked();
+    own.partyTagId = tagId(TxtParty);
+    const BillCheck check = sales::returns::ValidateReturn(own);
+    if (check.focus == BillFocus::Party && TxtParty->isVisible()) TxtParty->setFocus();
+    if (check.focus == BillFocus::Grid) {
+        Fg->setFocus();
+        if (check.line >= 0) Fg->setRow(check.line + 1);
+    }
+    return check.ok;
+}
+
+void FrmRFS::SaveReturnDoc() {
+    blnSaved = false;
+    if (!ChkReturnCust(partyName())) {
+        MsgBox(QStringLiteral("The selected party name not found in customer data."),
+               platform::vbInformation, QStringLiteral("INformative message"));
+        return;
+    }
+    if (txtGrid && txtGrid->isVisible()) txtGrid->hide();
+    if (!ValidateReturn()) return;
+    OwnReturn own;
+    BillToSave& b = own.bill;
+    b.newBill = blnNew;
+    b.edited = blnEdit;
+    b.spId = lngTrnId;
+    b.docPref = TxtDocPrefix->text();
+    b.docNo = static_cast<qint64>(core::NumVal(TxtDocNo->text()));
+    b.docDate = DTPDate->date();
+    b.sManId = tagId(txtSalCode);
+    b.dcDate = b.poDate = b.dispDocDate = b.delivaryDate = core::Today();
+    b.rateTypeText = cmbRateType->currentText();
+    b.docRmk = txtRmk->text();
+    b.aoRmk = TxtAORmk->text();
+    b.partyName = CmbParty->currentText();
+    b.taxInvoice = chkTaxInvoice->isChecked();
+    b.discRate = numberOf(TxtDiscRate);
+    b.discVal = numberOf(TxtDiscVal);
+    b.sTaxRate = numberOf(TxtSTaxRate);
+    b.sTaxVal = numberOf(TxtSTaxVal);
+    b.addOthRate = numberOf(TxtAORate);
+    b.addOthVal = numberOf(TxtAOVal);
+    b.lessOthRate = numberOf(TxtLORate);
+    b.lessOthVal = numberOf(TxtLOVal);
+    b.gross = numberOf(LblGross);
+    b.net = numberOf(LblNet);
+    b.roundNet = numberOf(lblRoundNet);
+    b.discActId = chosenId(cmbDiscAct);
+    b.addOthActId = chosenId(cmbAddOthAct);
+    b.pay = paymentOf(*this);
+    b.lines = doc_.filledLines();
+    own.payBy = optCash->isChecked()   ? ReturnPayBy::Cash
+                : optCard->isChecked() ? ReturnPayBy::Card
+                                       : ReturnPayBy::Credit;
+    own.party = {partyName(), TxtParty->text(), lngCNTId};
+    own.updRates = settings_.intUpdRates;
+    own.codeStyle = settings_.strCodeStyle;
+    own.rfsId = lngRFSId;
+    counter::CounterBillWise billWise;
+    const SaveOutcome out = sales::returns::SaveReturnDoc(own, billWise);
+    TxtDocNo->setText(QString::number(out.keys.docNo));
+    if (!out.saved) {
+        TellSaveFailure(out.failure, out.keys.spId > 0 ? out.keys.spId : lngTrnId);
+        return;
+    }
+    lngTrnId = lngTemp = out.keys.spId;
+    dblRoundUp_ = out.keys.roundUp;
+    blnSaved = true;
+    ctx().lngCurTrnId = lngTrnId;
+    showSavedReturn();
+}
+
+void FrmRFS::showSavedReturn() {
+    lblLstBillNo->setText(QStringLiteral("No. ") + TxtDocPrefix->text() + TxtDocNo->text());
+    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(numberOf(LblNet)));
+    if (txtSalCode->isVisible()) txtSalCode->setFocus();
+}
+
+// The goods stand as a return of their own: its scratch rows are gone and
+// the bill is told it has no goods returned, so that its save posts none.
+void FrmRFS::closeAfterOwnSave() {
+    lngRFSId = 0;
+    if (frmParant) frmParant->clearReturnedGoods();
+    flgSave = true;
+    accept();
+}
+
+}  // namespace sales::returns
