@@ -72,6 +72,7 @@ struct Options {
     QString folder;
     int runs = 15;
     bool small = false;
+    bool purchaseSaveOnly = false;  // measures the purchase save alone
 };
 
 Options parse(const QStringList& args) {
@@ -81,6 +82,8 @@ Options parse(const QStringList& args) {
             o.runs = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--small"))
             o.small = true;
+        else if (args[i] == QLatin1String("--purchase-save"))
+            o.purchaseSaveOnly = true;
         else
             o.folder = args[i];
     }
@@ -757,6 +760,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options.purchaseSaveOnly) return benchPurchaseSave(options.runs, year) ? 0 : 1;
     int products = 0, customers = 0;
     const double counter = medianOpening(app, options.runs, [&] {
         auto* window = new sales::counter::FrmSalCounterTP(1);

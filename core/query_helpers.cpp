@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -71,6 +72,19 @@ QVariant GetScalar(const QString& cn, const QString& sql, const QVariantList& va
         return QString();
     if (!query.next() || query.value(0).isNull()) return QString();
     return query.value(0);
+}
+
+QVariant GetScalarCached(const QString& cn, const QString& sql, const QVariantList& values,
+                         db::Result* result) {
+    QVariantList row;
+    const db::Result run = db::selectFirstRow(cn, sql, values, &row);
+    if (result) *result = run;
+    if (!run) {
+        ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), run.error(), true);
+        return QString();
+    }
+    if (row.isEmpty() || row.value(0).isNull()) return QString();
+    return row.value(0);
 }
 
 qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& values,

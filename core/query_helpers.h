@@ -20,6 +20,10 @@ using platform::db::Recordset;
 // that handles failures itself also gets the result of the query in *result.
 QVariant GetScalar(const QString& cn, const QString& sql, const QVariantList& values = {},
                    platform::db::Result* result = nullptr);
+// The same for a look-up run once per line of a document: its statement is
+// prepared once and kept.
+QVariant GetScalarCached(const QString& cn, const QString& sql, const QVariantList& values,
+                         platform::db::Result* result = nullptr);
 
 // The maximum asked for plus 1; 1 when the table or condition has no row; 0
 // after a failure (with the box).

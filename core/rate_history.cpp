@@ -7,6 +7,7 @@
 #include "core/query_helpers.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -24,6 +25,9 @@ enum class Decision { Nothing, Add, Rewrite };
 // part), and on one day the highest key.
 const QString kLatestFirst =
     QStringLiteral(" order by substr(RateDate, 1, 10) DESC, PrtyWRateId DESC");
+// The decisions look at the latest row alone; a product bought for years has
+// hundreds of rows, none of which need reading.
+const QString kOnlyLatest = QStringLiteral(" limit 1");
 
 // The box of the deciding writers: tag, number, source, a new line and the
 // description. An operation on a closed object is not shown.
@@ -74,8 +78,9 @@ db::Result writeRow(const QString& cn, const Recordset& rs, bool add, qint16 new
         names << column.first;
         values << column.second;
     }
+    // Run once per line of a purchase: the statements are prepared once.
     if (add)
-        return db::exec(
+        return db::execCached(
             cn,
             QStringLiteral("Insert into PrtyWRate (%1) values (%2)")
                 .arg(names.join(QStringLiteral(", ")),
@@ -86,10 +91,10 @@ db::Result writeRow(const QString& cn, const Recordset& rs, bool add, qint16 new
                                                 "has been deleted. Requested operation requires a "
                                                 "current record.")};
     values << rs.value(QStringLiteral("PrtyWRateId"));
-    return db::exec(cn,
-                    QStringLiteral("Update PrtyWRate set %1 = ? where PrtyWRateId = ?")
-                        .arg(names.join(QStringLiteral(" = ?, "))),
-                    values);
+    return db::execCached(cn,
+                          QStringLiteral("Update PrtyWRate set %1 = ? where PrtyWRateId = ?")
+                              .arg(names.join(QStringLiteral(" = ?, "))),
+                          values);
 }
 
 // Runs a row write in a transaction of its own, nested in the caller's when
@@ -114,9 +119,9 @@ void upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint3
         sql += QStringLiteral(" and ActId = ?");
         values << actId;
     }
-    sql += QStringLiteral(" and RateType = '1'") + kLatestFirst;
+    sql += QStringLiteral(" and RateType = '1'") + kLatestFirst + kOnlyLatest;
     Recordset rs;
-    if (const db::Result run = rs.open(cn, sql, values); !run) {
+    if (const db::Result run = rs.openCached(cn, sql, values); !run) {
         ShowWriterError(tag, run.error());
         return;
     }
@@ -169,7 +174,7 @@ void upRateOf(const RateLine& line, const QString& cn, qint32 prdId, const QDate
         sql += QStringLiteral(" and RateType = '1'");
     }
     Recordset rs;
-    if (const db::Result run = rs.open(cn, sql + kLatestFirst, values); !run) {
+    if (const db::Result run = rs.openCached(cn, sql + kLatestFirst + kOnlyLatest, values); !run) {
         ShowWriterError(QStringLiteral("(QAUtil01.UpRatePrd) "), run.error());
         return;
     }

@@ -35,7 +35,7 @@ bool IsCodeTaken(const QString& cn, qint16 newId, const QString& code, const QSt
         "((DocPref <> ? and DocNo <> ?) or (DocId <> ?)) limit 1");
     db::Result read;
     const QVariant held =
-        GetScalar(cn, sql, {code, newId, prefixText(docPref), docNo, docId}, &read);
+        GetScalarCached(cn, sql, {code, newId, prefixText(docPref), docNo, docId}, &read);
     if (!read) db::passOn(result, read);
     return !TextVal(held).isEmpty();
 }
@@ -63,16 +63,6 @@ db::Result FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const
                                                 "DocNo = ? and DocId = ?"),
                                  {newId, vb::Trim(retlCode), docPref, docNo, docId}, &row);
     if (ran) *found = row.isEmpty() ? 0 : static_cast<qint32>(NumVal(row.value(0)));
-    return ran;
-}
-
-// A write of a save's code rows, its statement prepared once.
-db::Result execCached(const QString& sql, const QVariantList& values) {
-    db::Result prepared;
-    QSqlQuery* query = db::cachedStatement(db::cnCD, sql, &prepared);
-    if (!query) return prepared;
-    const db::Result ran = db::exec(*query, values);
-    query->finish();
     return ran;
 }
 
@@ -118,24 +108,26 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
                               row.taxRate,
                               row.taxId};
     if (rowId > 0)
-        return execCached(QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
-                                         "DocPref = ?, DocNo = ?, PrdId = ?, PrdName = ?, "
-                                         "RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
-                                         "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
-                                         "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
-                          values + QVariantList{rowId});
+        return db::execCached(db::cnCD,
+                              QStringLiteral("Update CDMst set NewId = ?, DocId = ?, DocDate = ?, "
+                                             "DocPref = ?, DocNo = ?, PrdId = ?, PrdName = ?, "
+                                             "RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
+                                             "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
+                                             "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
+                              values + QVariantList{rowId});
     QVariantList largest;
     if (const db::Result keyRead = db::selectFirstRow(
             db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &largest);
         !keyRead)
         return keyRead;
     const qint64 newKey = static_cast<qint64>(NumVal(largest.value(0))) + 1;
-    return execCached(QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
-                                     "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
-                                     "UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, "
-                                     "TaxType, TaxRate, TaxId) values (?, ?, ?, ?, ?, ?, ?, "
-                                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      QVariantList{newKey} + values);
+    return db::execCached(db::cnCD,
+                          QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
+                                         "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
+                                         "UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, "
+                                         "TaxType, TaxRate, TaxId) values (?, ?, ?, ?, ?, ?, ?, "
+                                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          QVariantList{newKey} + values);
 }
 
 void ShowBarCodeError(const db::DbError& error) {

@@ -445,6 +445,7 @@ CREATE INDEX OpStk_PrdExt1 ON OpStk (PrdExt1);
 CREATE INDEX OpStk_PrdGrpMnId_NewId_OldId ON OpStk (PrdGrpMnId, NewId, OldId);
 CREATE INDEX OpStk_PrdGrpId_NewId_OldId ON OpStk (PrdGrpId, NewId, OldId);
 CREATE INDEX OpStk_LocId ON OpStk (LocId);
+CREATE INDEX OpStk_Serial ON OpStk (NewId, OldId, CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER));
 
 -- Physical stock taken per product and date.
 CREATE TABLE PhysStk (

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "platform/db.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace platform::db {
@@ -20,13 +21,37 @@ Result Recordset::open(const QString& connection, const QString& sql, const QVar
     connection_ = connection;
     sql_ = sql;
     values_ = values;
+    cached_ = false;
+    return requery();
+}
+
+Result Recordset::openCached(const QString& connection, const QString& sql,
+                             const QVariantList& values) {
+    connection_ = connection;
+    sql_ = sql;
+    values_ = values;
+    cached_ = true;
     return requery();
 }
 
 Result Recordset::requery() {
     close();
-    QSqlQuery query;
-    if (Result run = select(connection_, sql_, values_, &query); !run) return run;
+    if (!cached_) {
+        QSqlQuery query;
+        if (Result run = select(connection_, sql_, values_, &query); !run) return run;
+        readAll(query);
+        return {};
+    }
+    Result prepared;
+    QSqlQuery* query = cachedStatement(connection_, sql_, &prepared);
+    if (!query) return prepared;
+    if (Result run = exec(*query, values_); !run) return run;
+    readAll(*query);
+    query->finish();
+    return {};
+}
+
+void Recordset::readAll(QSqlQuery& query) {
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i) columns_.append(record.fieldName(i));
     while (query.next()) {
@@ -36,7 +61,6 @@ Result Recordset::requery() {
     }
     open_ = true;
     position_ = 0;
-    return {};
 }
 
 void Recordset::close() {

@@ -10,6 +10,8 @@
 
 #include "platform/db.h"
 
+class QSqlQuery;
+
 namespace platform::db {
 
 class Recordset {
@@ -18,6 +20,10 @@ class Recordset {
 
     // Reads every row of the query.
     Result open(const QString& connection, const QString& sql, const QVariantList& values = {});
+    // The same through the connection's statement cache, for a query run
+    // once per line of a document: prepared once, reset after the read.
+    Result openCached(const QString& connection, const QString& sql,
+                      const QVariantList& values = {});
     // Reads the same query again (after rows were added), keeping no position.
     Result requery();
     void close();
@@ -43,6 +49,7 @@ class Recordset {
     Result find(const QString& criteria);
 
   private:
+    void readAll(QSqlQuery& query);
     struct Condition {
         int column = -1;
         QString op;
@@ -55,6 +62,7 @@ class Recordset {
     QString connection_;
     QString sql_;
     QVariantList values_;
+    bool cached_ = false;
     QStringList columns_;
     QVector<QVector<QVariant>> rows_;
     int position_ = 0;

@@ -82,6 +82,15 @@ Result selectFirstRow(const QString& name, const QString& sql, const QVariantLis
     return ok;
 }
 
+Result execCached(const QString& name, const QString& sql, const QVariantList& values) {
+    Result prepared;
+    QSqlQuery* query = cachedStatement(name, sql, &prepared);
+    if (!query) return prepared;
+    const Result ran = exec(*query, values);
+    query->finish();
+    return ran;
+}
+
 void dropCachedStatements(const QString& name) {
     cache().erase(name);
 }

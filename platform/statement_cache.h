@@ -28,6 +28,10 @@ QSqlQuery* cachedStatement(const QString& name, const QString& sql, Result* resu
 Result selectFirstRow(const QString& name, const QString& sql, const QVariantList& values,
                       QVariantList* row);
 
+// Runs a cached write (or any statement whose rows are not wanted) with the
+// values bound in order, and resets it.
+Result execCached(const QString& name, const QString& sql, const QVariantList& values);
+
 // Forgets the statements of one connection, or of all connections.
 void dropCachedStatements(const QString& name);
 void dropAllCachedStatements();

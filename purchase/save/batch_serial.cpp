@@ -87,11 +87,13 @@ QString Style7Serial(BatchSerials& serials, const QString& current, db::Result* 
 qint64 BatchSerials::readLargest(db::Result* result) {
     qint64 opening = 0, lines = 0;
     const bool openingRead =
-        LargestSerial(QStringLiteral("Select Max(Val(Left(coalesce(PrdExt4, '0'), 6))) from "
-                                     "OpStk where OldId = ? and NewId = ?"),
-                      {oldId_, newId_}, &opening, result);
-    // The lines are walked down their serial index (the year's file holds
-    // half a million of them) until one of the company and year is met.
+        LargestSerial(QStringLiteral("Select CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) "
+                                     "as Serial from OpStk where NewId = ? and OldId = ? "
+                                     "order by Serial desc limit 1"),
+                      {newId_, oldId_}, &opening, result);
+    // The opening rows are read from their serial index, and the lines are
+    // walked down theirs (the year's file holds half a million of them)
+    // until one of the company and year is met.
     const bool linesRead = LargestSerial(
         QStringLiteral("Select CAST(substr(coalesce(SPDet.PrdExt4, '0'), 1, 6) AS INTEGER) as "
                        "Serial from SPDet cross join SP on SP.SPId = SPDet.SPId where "

@@ -31,17 +31,6 @@ bool Report(const db::Result& step, db::Result* first) {
     return false;
 }
 
-// The look-ups and writes below run once per line of a purchase: their
-// statements are prepared once and kept.
-db::Result cachedExec(const QString& cn, const QString& sql, const QVariantList& values) {
-    db::Result prepared;
-    QSqlQuery* query = db::cachedStatement(cn, sql, &prepared);
-    if (!query) return prepared;
-    const db::Result ran = db::exec(*query, values);
-    query->finish();
-    return ran;
-}
-
 // The next key of a table: its largest plus 1.
 db::Result nextKey(const QString& sql, qint64* key) {
     QVariantList row;
@@ -75,7 +64,7 @@ db::Result WritePurchaseRate(const RateDoc& doc, qint32 prdId, double rate, doub
                 nextKey(QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"), &rowId);
             !keyRead)
             return keyRead;
-        if (db::Result added = cachedExec(
+        if (db::Result added = db::execCached(
                 db::cnMst,
                 QStringLiteral("Insert into PrtyWRate (PrtyWRateId, PrdId, RateType, SalRate, "
                                "RateDate) values (?, ?, '2', 0, ?)"),
@@ -83,10 +72,10 @@ db::Result WritePurchaseRate(const RateDoc& doc, qint32 prdId, double rate, doub
             !added)
             return added;
     }
-    return cachedExec(db::cnMst,
-                      QStringLiteral("Update PrtyWRate set NewId = ?, PurRate = ?, ActId = ?, "
-                                     "MRP = ? where PrtyWRateId = ?"),
-                      {doc.newId, rate, doc.partyId, mrp, rowId});
+    return db::execCached(db::cnMst,
+                          QStringLiteral("Update PrtyWRate set NewId = ?, PurRate = ?, ActId = ?, "
+                                         "MRP = ? where PrtyWRateId = ?"),
+                          {doc.newId, rate, doc.partyId, mrp, rowId});
 }
 
 db::Result AddSource(const RateDoc& doc, qint32 prdId) {
@@ -99,10 +88,10 @@ db::Result AddSource(const RateDoc& doc, qint32 prdId) {
     qint64 key = 0;
     if (read = nextKey(QStringLiteral("Select Max(PrdSourceId) from PrdSource"), &key); !read)
         return read;
-    return cachedExec(db::cnMst,
-                      QStringLiteral("Insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, "
-                                     "ActId, SupplCode) values (?, ?, ?, ?, '')"),
-                      {key, vb::StoredDate(doc.docDate), prdId, doc.partyId});
+    return db::execCached(db::cnMst,
+                          QStringLiteral("Insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, "
+                                         "ActId, SupplCode) values (?, ?, ?, ?, '')"),
+                          {key, vb::StoredDate(doc.docDate), prdId, doc.partyId});
 }
 
 // The method code of a selling-price method cell: 1 "MU", 2 "DOMRP", else 0.
