@@ -46,6 +46,7 @@ struct WorkingContext {
     // or a voucher's File1Id); read and cleared by that screen's load.
     qint32 lngShowTrnId = 0;
     qint32 lngCurTrnId = 0;   // the SPId of the document a print is for
+    QString strLblSQL;        // the opening-stock rows the label dialog lists
     QString strAmtWords;      // the amount in words of the voucher being printed
     qint32 lngSrchDocId = 0;  // the SPId the document search chose, 0 for none
     qint16 intTaxRegKind = 0;

@@ -85,8 +85,11 @@ mustache::data rowList(const QList<QVariantMap>& rows) {
     mustache::data list{mustache::data::type::list};
     for (const QVariantMap& row : rows) {
         mustache::data item;
+        // A null column is false, so that a section on it shows nothing.
         for (auto it = row.cbegin(); it != row.cend(); ++it)
-            item.set(it.key().toStdString(), text(it.value()));
+            item.set(it.key().toStdString(), it.value().isNull()
+                                                 ? mustache::data(false)
+                                                 : mustache::data(text(it.value())));
         list.push_back(item);
     }
     return list;

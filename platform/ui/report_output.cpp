@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "platform/reports/barcode.h"
 #include "platform/reports/report_engine.h"
 
 namespace platform::ui {
@@ -57,6 +58,7 @@ ReportError RunReport(const reports::ReportRun& run) {
     if (!record.error.ok()) return record.error;
     QTextDocument document;
     document.setHtml(record.rendered.html);
+    reports::AddBarcodeImages(&document);
     switch (run.destination) {
         case Destination::File:
             return writeFile(run.printFileName, document);

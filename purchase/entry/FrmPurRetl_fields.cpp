@@ -3,6 +3,7 @@
 // window's scratch rows.
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <memory>
 
 #include "core/ui/screen_registry.h"
@@ -27,6 +28,10 @@ void FrmPurRetl::connectExtraFields() {
         return true;
     });
     Fg->installEventFilter(hook);
+    // "Print La&bels": the labels of the shown document, as after a save.
+    connect(CmdPrintLbl, &QPushButton::clicked, this, [this] {
+        if (lngTrnId > 0) printLabels(lngTrnId);
+    });
 }
 
 void FrmPurRetl::openLineFields(int row) {

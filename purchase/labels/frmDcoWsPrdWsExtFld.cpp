@@ -5,12 +5,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/context.h"
 #include "platform/msgbox.h"
@@ -110,7 +112,33 @@ void frmDcoWsPrdWsExtFld::buildControls() {
         if (item) showRow(item);
         enableRowButtons(item != nullptr);
     });
+    LvwFld->installEventFilter(this);
+    platform::DropDownOnFocus(cmbDoc);
     platform::InstallEnterAsTab(this);
+}
+
+bool frmDcoWsPrdWsExtFld::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != LvwFld || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    LvwFld_KeyDown(key);
+    // The list moves its selection only through LvwFld_KeyDown.
+    return key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Up and Down move to the previous or next row, staying on the first or the
+// last, and txtFld follows; any key then sets the buttons by the list.
+void frmDcoWsPrdWsExtFld::LvwFld_KeyDown(int key) {
+    const int count = LvwFld->topLevelItemCount();
+    if (count > 0 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        const int at = LvwFld->indexOfTopLevelItem(LvwFld->currentItem());
+        const int to = key == Qt::Key_Up ? std::max(at - 1, 0) : std::min(at + 1, count - 1);
+        QTreeWidgetItem* item = LvwFld->topLevelItem(to);
+        LvwFld->setCurrentItem(item);
+        showRow(item);
+    }
+    for (QPushButton* b : {cmdEdit, cmdDelete, cmdPrint}) b->setEnabled(count > 0);
+    cmdSave->setEnabled(count == 0);
 }
 
 void frmDcoWsPrdWsExtFld::PopCombo() {

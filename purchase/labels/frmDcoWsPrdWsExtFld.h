@@ -42,8 +42,12 @@ class frmDcoWsPrdWsExtFld : public QWidget {
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void buildControls();
+    void LvwFld_KeyDown(int key);
     void PopCombo();
     void SetFormDefault();
     void PopLvw();

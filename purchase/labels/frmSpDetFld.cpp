@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
@@ -24,13 +26,16 @@ namespace {
 enum Col : int { kSr = 0, kName, kValue, kFieldId, kCols };
 const QString kInformative = QStringLiteral("Informative message...");
 
-// The value editor: an apostrophe can never be typed into a value.
+// The value editor: an apostrophe can never be typed into a value. Enter
+// keeps the text and moves to the next row; leaving it any other way drops
+// what was typed.
 class ValueDelegate : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ValueDelegate(QTableWidget* grid) : QStyledItemDelegate(grid), grid_(grid) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
         auto* editor = new QLineEdit(parent);
+        last = editor;
         editor->setObjectName(QStringLiteral("txtFg"));
         editor->setMaxLength(100);
         editor->setAlignment(Qt::AlignRight);
@@ -38,6 +43,31 @@ class ValueDelegate : public QStyledItemDelegate {
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), editor));
         return editor;
     }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (!editor) return QStyledItemDelegate::eventFilter(object, event);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+                return QStyledItemDelegate::eventFilter(object, event);
+            const int row = grid_->currentRow();
+            emit commitData(editor);
+            emit closeEditor(editor, NoHint);
+            if (row + 1 < grid_->rowCount()) grid_->setCurrentCell(row + 1, kName);
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            emit closeEditor(editor, RevertModelCache);
+            return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+    mutable QPointer<QLineEdit> last;
+
+  private:
+    QTableWidget* grid_;
 };
 
 QTableWidgetItem* cell(const QString& text, bool editable) {
@@ -66,6 +96,7 @@ void frmSpDetFld::buildControls() {
     fg->setItemDelegateForColumn(kValue, new ValueDelegate(fg));
     fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                         QAbstractItemView::EditKeyPressed);
+    fg->installEventFilter(this);
     CmdSave = new QPushButton(QStringLiteral("&OK (F12)"), this);
     CmdSave->setObjectName(QStringLiteral("CmdSave"));
     CmdSave->setAutoDefault(false);
@@ -83,6 +114,40 @@ void frmSpDetFld::buildControls() {
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::reject);
     auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     connect(f12, &QShortcut::activated, this, &frmSpDetFld::CmdSave_Click);
+}
+
+// Space opens the value editor on the cell's value, all selected; Backspace
+// on the value without its last character (nothing on an empty cell); an
+// apostrophe is never taken. Other keys open it as typed.
+bool frmSpDetFld::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != fg || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->text() == QStringLiteral("'")) return true;
+    // Keys the open value editor passed on are not the grid's.
+    const QLineEdit* open = static_cast<ValueDelegate*>(fg->itemDelegateForColumn(kValue))->last;
+    if (fg->currentColumn() != kValue || (open && open->isVisible())) return false;
+    const QTableWidgetItem* item = fg->currentItem();
+    const QString value = item ? item->text() : QString();
+    if (key->key() == Qt::Key_Space) {
+        editValue(value, true);
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace) {
+        if (!value.isEmpty()) editValue(value.chopped(1), false);
+        return true;
+    }
+    return false;
+}
+
+void frmSpDetFld::editValue(const QString& start, bool selectAll) {
+    QTableWidgetItem* item = fg->currentItem();
+    if (!item) return;
+    fg->editItem(item);
+    QLineEdit* editor = static_cast<ValueDelegate*>(fg->itemDelegateForColumn(kValue))->last;
+    if (!editor) return;
+    editor->setText(start);
+    if (selectAll) editor->selectAll();
 }
 
 void frmSpDetFld::addRow(qint32 fieldId, const QString& name, const QString& value) {

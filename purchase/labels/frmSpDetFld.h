@@ -34,8 +34,12 @@ class frmSpDetFld : public QDialog {
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdClose = nullptr;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void buildControls();
+    void editValue(const QString& start, bool selectAll);
     void addRow(qint32 fieldId, const QString& name, const QString& value);
     bool SaveData();
 };

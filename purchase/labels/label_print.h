@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "platform/db.h"
 
@@ -48,7 +49,8 @@ struct LabelFill {
     int blanks = 0;   // label positions of the sheet already used
     qint32 spId = 0;  // the document whose extra fields print
     QString billNo;
-    QDate date;  // of the tax look-up
+    QDate date;                           // of the tax look-up
+    std::function<void(int)> progressed;  // told the list rows done so far
 };
 
 // Empties the work tables and writes the labels of the ticked rows, blank

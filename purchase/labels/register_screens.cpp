@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "purchase/labels/frmDcoWsPrdWsExtFld.h"
+#include "purchase/labels/frmLabel.h"
 #include "purchase/labels/frmSpDetFld.h"
 
 namespace purchase {
@@ -13,6 +14,10 @@ void RegisterLabelScreens() {
     core::RegisterScreen(
         QStringLiteral("frmSpDetFld"), [](const core::ScreenRequest&) { return new frmSpDetFld; },
         true);
+    // A new dialog for every opening, so that nothing of an earlier caller
+    // (its bill number, its document) reaches the next one.
+    core::RegisterScreen(
+        QStringLiteral("frmLabel"), [](const core::ScreenRequest&) { return new frmLabel; }, true);
 }
 
 }  // namespace purchase

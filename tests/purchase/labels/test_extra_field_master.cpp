@@ -1,15 +1,19 @@
 // The extra-field master: the empty document entry, ids from the highest
 // plus one, type 0 for the empty entry, names kept as typed by New and
-// trimmed by Edit, refused names, the last field deleted and the text print.
+// trimmed by Edit, refused names, the last field deleted, the text print,
+// the document list dropping down and the arrow keys of the list.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -178,6 +182,53 @@ TEST_F(ExtraFieldMasterTest, TextModePrintsTheListToLvwPrint) {
     EXPECT_TRUE(text.contains("Extra Field")) << text.toStdString();
     EXPECT_TRUE(text.contains("Size"));
     EXPECT_EQ(handOvers.size(), 1);
+}
+
+TEST_F(ExtraFieldMasterTest, EnteringTheDocumentListDropsItDown) {
+    screen->show();
+    screen->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(screen->isActiveWindow());
+    screen->LvwFld->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(screen->cmbDoc->view()->isVisible());
+    screen->cmbDoc->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(screen->cmbDoc->view()->isVisible());
+    screen->cmbDoc->hidePopup();
+}
+
+TEST_F(ExtraFieldMasterTest, UpAndDownMoveTheShownFieldWithinTheList) {
+    choose(134);
+    for (const char* name : {"Size", "Colour", "Serial"}) add(name);
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    screen->LvwFld->setFocus();
+    ASSERT_EQ(screen->txtFld->text(), "Size");
+    struct Step {
+        Qt::Key key;
+        const char* shown;
+    };
+    for (const Step& s :
+         {Step{Qt::Key_Up, "Size"}, Step{Qt::Key_Down, "Colour"}, Step{Qt::Key_Down, "Serial"},
+          Step{Qt::Key_Down, "Serial"}, Step{Qt::Key_Up, "Colour"}}) {
+        QTest::keyClick(screen->LvwFld, s.key);
+        EXPECT_EQ(screen->txtFld->text(), s.shown);
+        EXPECT_EQ(screen->LvwFld->currentItem()->text(0), s.shown);
+    }
+    const qint32 colourId = screen->LvwFld->currentItem()->text(1).toInt();
+    EXPECT_EQ(screen->txtFld->property("tag").toInt(), colourId);
+    EXPECT_TRUE(screen->cmdEdit->isEnabled());
+    EXPECT_TRUE(screen->cmdPrint->isEnabled());
+    EXPECT_FALSE(screen->cmdSave->isEnabled());
+    // On an empty list a key leaves only Save.
+    choose(135);
+    screen->cmdShow->click();
+    screen->LvwFld->setFocus();
+    QTest::keyClick(screen->LvwFld, Qt::Key_Down);
+    EXPECT_FALSE(screen->cmdEdit->isEnabled());
+    EXPECT_FALSE(screen->cmdDelete->isEnabled());
+    EXPECT_TRUE(screen->cmdSave->isEnabled());
 }
 
 }  // namespace

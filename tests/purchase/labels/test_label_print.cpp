@@ -124,12 +124,23 @@ TEST_F(LabelPrint, TheTaxTextNamesVatForTypeOne) {
     EXPECT_EQ(LabelTaxText(1, 12.5), "VAT  12.5%");
     EXPECT_EQ(LabelTaxText(2, 5), " 5%");
     EXPECT_EQ(LabelTaxText(0, 0), " 0%");
-    // A product without a general rate row.
+    // The product's general rate row in force at the dialog's date; a
+    // product without one gets 0.
+    addHistory(tea, "2024-04-01", {{"TaxType", 1}, {"TaxRate", 12.5}});
+    addHistory(tea, "2024-07-01", {{"TaxType", 2}, {"TaxRate", 5}});
+    const qint32 oil = companies.addProduct(newId, "Oil 1l", "O1");
+    addHistory(oil, "2024-04-01", {{"TaxType", 3}, {"TaxRate", 5}});
     addLine(1, soap, 1, "S0001");
+    addLine(2, tea, 1, "T0002");
+    addLine(3, oil, 1, "O0003");
     QList<LabelRow> rows;
     ASSERT_TRUE(ListLabelRows(134, spId, QString(), &rows));
     ASSERT_TRUE(FillLabelTable(rows, fill()));
-    EXPECT_EQ(CountRows(db::cnWork, "Select Count(*) from TblPrintLbl where Tax = ' 0%'"), 1);
+    QSqlQuery q;
+    ASSERT_TRUE(db::select(db::cnWork, "Select Tax from TblPrintLbl order by PrintId", {}, &q));
+    QStringList taxes;
+    while (q.next()) taxes << q.value(0).toString();
+    EXPECT_EQ(taxes, QStringList({" 0%", "VAT  12.5%", " 5%"}));
 }
 
 TEST_F(LabelPrint, SevenExtraFieldsPrintTheFirstFiveAndNoneWithoutADocument) {

@@ -1,12 +1,14 @@
 // The extra-field values of a purchase line: the master's purchase fields
 // offered to a line without values, OK keeping the values (none too), a
 // reopened line showing its own values, two windows' keys kept apart, a
-// saved document's values brought into the scratch rows, and F5 of the
-// purchase grid opening the dialog for the line.
+// saved document's values brought into the scratch rows, F5 of the
+// purchase grid opening the dialog for the line, and the keys of the value
+// editor.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -172,6 +174,23 @@ TEST_F(LineFields, F5OnAProductNameOpensTheLinesDialog) {
     EXPECT_TRUE(AnsweredFields::seen.isEmpty());
 }
 
+TEST_F(LineFields, ACancelledDocumentLeavesNoValuesOfItsWindow) {
+    field(134, "Serial");
+    FrmPurRetl w(1);
+    auto other = dialog({0, 1, 1, static_cast<qint16>(w.TempLanId() + 1)});
+    other->fg->item(0, 2)->setText("7");
+    ok(*other);
+    w.CmdNew_Click();
+    auto d = dialog({0, 1, 1, w.TempLanId()});
+    d->fg->item(0, 2)->setText("42");
+    ok(*d);
+    EXPECT_EQ(scratchCount(), 2);
+    w.CmdCancel_Click();
+    // Only this window's rows go.
+    EXPECT_EQ(scratchCount(), 1);
+    EXPECT_EQ(rows(*dialog({0, 1, 1, w.TempLanId()})), QStringList({"Serial=", "="}));
+}
+
 TEST_F(LineFields, AClosedWindowLeavesNoValuesBehind) {
     field(134, "Serial");
     auto w = std::make_unique<FrmPurRetl>(1);
@@ -181,6 +200,49 @@ TEST_F(LineFields, AClosedWindowLeavesNoValuesBehind) {
     EXPECT_EQ(scratchCount(), 1);
     w.reset();
     EXPECT_EQ(scratchCount(), 0);
+}
+
+TEST_F(LineFields, TheValueEditorStartsFromTheKeyTyped) {
+    field(134, "Size");
+    field(134, "Serial");
+    auto d = dialog({0, 1, 1, 3});
+    d->fg->item(0, 2)->setText("XL");
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    d->fg->setFocus();
+    const auto editor = [&] { return d->fg->findChild<QLineEdit*>("txtFg"); };
+    struct Case {
+        int row;
+        Qt::Key key;
+        const char* opened;  // nullptr: no editor opens
+        const char* selected;
+    };
+    const Case cases[] = {{0, Qt::Key_Space, "XL", "XL"},
+                          {0, Qt::Key_Backspace, "X", ""},
+                          {0, Qt::Key_Apostrophe, nullptr, nullptr},
+                          {1, Qt::Key_Backspace, nullptr, nullptr},
+                          {1, Qt::Key_7, "7", ""}};
+    for (const Case& c : cases) {
+        d->fg->setCurrentCell(c.row, 2);
+        QTest::keyClick(d->fg, c.key);
+        const bool editing = editor() != nullptr;
+        EXPECT_EQ(editing, c.opened != nullptr) << c.key;
+        if (!editing) continue;
+        QLineEdit* e = editor();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text(), c.opened) << c.key;
+        EXPECT_EQ(e->selectedText(), c.selected) << c.key;
+        QTest::keyClick(e, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Enter keeps the text (an apostrophe never gets in) and moves down.
+    d->fg->setCurrentCell(0, 2);
+    QTest::keyClick(d->fg, Qt::Key_Space);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "L'");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(d->fg->item(0, 2)->text(), "L");
+    EXPECT_EQ(d->fg->currentRow(), 1);
 }
 
 }  // namespace
