@@ -26,6 +26,13 @@ void FrmRFS::connectCustomer() {
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
         if (DTPDate->isEnabled()) DTPDate_Validate();
     });
+    // A party of the own save that is no customer yet is offered to the
+    // customer master; the contact saved there is the return's customer.
+    AddCNTStep = [this](const QString& name) {
+        platform::SetTag(TxtParty, QString());
+        AddCNT(name);
+        return static_cast<qint32>(core::NumVal(platform::Tag(TxtParty)));
+    };
 }
 
 void FrmRFS::AddCNT(const QString& name) {
