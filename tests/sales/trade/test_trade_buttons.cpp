@@ -12,6 +12,7 @@
 
 #include "core/last_document.h"
 #include "core/ui/screen_registry.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
 #include "reports/RptQuotBill.h"
 #include "sales/trade/trade_delete.h"
 #include "trade_entry_fixture.h"
@@ -399,3 +400,33 @@ TEST_F(TradeButtons, PrintHandsTheShownDocumentToItsKindsDialog) {
 }
 
 }  // namespace
+
+// ---- The screen and the real save together ---------------------------------------------
+
+TEST_F(TradeButtons, ACreditInvoiceSavedFromTheScreenIsWrittenWhole) {
+    core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
+    account_masters::FrmBilAdjDoc::setResponder(
+        [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose_Click(); });
+    startNew(TradeKind::Invoice, "A");
+    choose(ram);
+    screen->DTPDate->setDate(QDate(2024, 6, 12));
+    putLines({{2, 50}, {1, 30}});
+    screen->CmdSave->click();
+    account_masters::FrmBilAdjDoc::setResponder({});
+    account_masters::FrmBilAdjDoc::Unload();
+    EXPECT_TRUE(screen->Saved());
+    EXPECT_EQ(screen->state(), State::Browse);
+    EXPECT_EQ(count(db::cnYear,
+                    "select count(*) from SP where DocId = 7 and DocPref = 'A' "
+                    "and DocNo = 1 and Act1Id = " +
+                        QString::number(ram)),
+              1);
+    EXPECT_EQ(rows("SPDet"), 2);
+    EXPECT_EQ(rows("SF2"), 2);
+    EXPECT_EQ(count(db::cnYear, "select DocAmt from File1 where DocId = '7'"), 130);
+    EXPECT_EQ(count(db::cnYear, "select count(*) from MdlsDefM where MdlId = 2"), 2);
+    EXPECT_EQ(count(db::cnYear,
+                    "select round(sum(case when ActEffect = '1' then Amt else -Amt "
+                    "end), 2) from File2"),
+              -130);
+}
