@@ -33,6 +33,7 @@
 #include <vector>
 
 #include <functional>
+#include "bench/median_time.h"
 #include "core/clock.h"
 #include "core/company_options.h"
 #include "core/context.h"
@@ -681,18 +682,6 @@ db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, con
             return w;
         });
     return r;
-}
-
-double medianMs(int runs, const std::function<bool()>& step) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!step()) return -1;
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 // True when the save stays within 3 times the bare rows.

@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/median_time.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/footer_boxes.h"
@@ -271,18 +272,6 @@ db::Result bareInvoice(const sales::trade::TradeDocument& doc, const BuiltYear& 
                              {link++, sp, sp, target, target});
         return w;
     });
-}
-
-double medianMs(int runs, const std::function<bool()>& step) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!step()) return -1;
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 // True when the save stays within 3 times of the bare rows.

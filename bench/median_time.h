@@ -1,0 +1,21 @@
+#pragma once
+// The median time of a step run several times, for the benchmark programs.
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// The median in milliseconds of `runs` runs of the step; -1 when a run
+// fails.
+inline double medianMs(int runs, const std::function<bool()>& step) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!step()) return -1;
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
