@@ -93,11 +93,13 @@ qint64 BatchSerials::readLargest(db::Result* result) {
                       {newId_, oldId_}, &opening, result);
     // The opening rows are read from their serial index, and the lines are
     // walked down theirs (the year's file holds half a million of them)
-    // until one of the company and year is met.
+    // until one of the company and year is met; a join would first read
+    // every document of the year to filter the walk.
     const bool linesRead = LargestSerial(
-        QStringLiteral("Select CAST(substr(coalesce(SPDet.PrdExt4, '0'), 1, 6) AS INTEGER) as "
-                       "Serial from SPDet cross join SP on SP.SPId = SPDet.SPId where "
-                       "SP.NewId = ? and SP.OldId = ? order by Serial desc limit 1"),
+        QStringLiteral("Select CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) as "
+                       "Serial from SPDet where exists (select 1 from SP where SP.SPId = "
+                       "SPDet.SPId and SP.NewId = ? and SP.OldId = ?) order by Serial desc "
+                       "limit 1"),
         {newId_, oldId_}, &lines, result);
     if (!openingRead && !linesRead) return -1;
     return std::max(opening, lines);
