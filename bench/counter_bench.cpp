@@ -232,7 +232,11 @@ QStringList codesToScan(const BuiltYear& year, int count) {
     const int rows =
         q.exec(QStringLiteral("SELECT count(*) FROM CDMst")) && q.next() ? q.value(0).toInt() : 0;
     const int step = std::max(1, rows / std::max(1, count));
-    q.prepare(QStringLiteral("SELECT RetlCode FROM CDMst WHERE CDId % ? = 0 LIMIT ?"));
+    // The year's codes only: not those the purchase save's measure leaves
+    // (its saves under "BN", its bare rows under number 0).
+    q.prepare(
+        QStringLiteral("SELECT RetlCode FROM CDMst WHERE CDId % ? = 0 AND DocNo > 0 AND "
+                       "DocPref <> 'BN' LIMIT ?"));
     q.addBindValue(step);
     q.addBindValue(count);
     if (q.exec())
@@ -749,7 +753,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (options.purchaseSaveOnly) return benchPurchaseSave(options.runs, year) ? 0 : 1;
+    // The year's codes are given before any save adds its own, so that a
+    // later full run on the same folder still scans the year's codes.
+    if (options.purchaseSaveOnly)
+        return testing_support::GiveYearRetailCodes(year) >= 0 &&
+                       benchPurchaseSave(options.runs, year)
+                   ? 0
+                   : 1;
     int products = 0, customers = 0;
     const double counter = medianOpening(app, options.runs, [&] {
         auto* window = new sales::counter::FrmSalCounterTP(1);
