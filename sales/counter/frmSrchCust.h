@@ -3,18 +3,16 @@
 // Select (or a double-click) hands the chosen contact to the customer master,
 // Close hands it none.
 
-#include <QDialog>
 #include <QPointer>
 #include <functional>
 
-class QPushButton;
-class QTreeWidget;
+#include "sales/counter/search_list_dialog.h"
 
 namespace sales::counter {
 
 class FrmCNTMst;
 
-class frmSrchCust : public QDialog {
+class frmSrchCust : public SearchListDialog {
     Q_OBJECT
   public:
     explicit frmSrchCust(QWidget* parent = nullptr);
@@ -28,12 +26,8 @@ class frmSrchCust : public QDialog {
     static void setResponder(Responder responder);
 
     void Form_Load();
-    void cmdSelect_Click();
-    void cmdClose_Click();
-
-    QTreeWidget* lvS = nullptr;
-    QPushButton* cmdSelect = nullptr;
-    QPushButton* cmdClose = nullptr;
+    void cmdSelect_Click() override;
+    void cmdClose_Click() override;
 };
 
 }  // namespace sales::counter

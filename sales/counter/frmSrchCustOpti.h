@@ -3,18 +3,16 @@
 // customer (of every customer when it has none), by name and date; Select
 // (or a double-click) hands the chosen one to the screen, Close hands none.
 
-#include <QDialog>
 #include <QPointer>
 #include <functional>
 
-class QPushButton;
-class QTreeWidget;
+#include "sales/counter/search_list_dialog.h"
 
 namespace sales::counter {
 
 class FrmCNTOpti;
 
-class frmSrchCustOpti : public QDialog {
+class frmSrchCustOpti : public SearchListDialog {
     Q_OBJECT
   public:
     explicit frmSrchCustOpti(QWidget* parent = nullptr);
@@ -28,12 +26,8 @@ class frmSrchCustOpti : public QDialog {
     static void setResponder(Responder responder);
 
     void Form_Load();
-    void cmdSelect_Click();
-    void cmdClose_Click();
-
-    QTreeWidget* lvS = nullptr;
-    QPushButton* cmdSelect = nullptr;
-    QPushButton* cmdClose = nullptr;
+    void cmdSelect_Click() override;
+    void cmdClose_Click() override;
 };
 
 }  // namespace sales::counter
