@@ -25,7 +25,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_totals.h"
-#include "purchase/entry/list_item_model.h"
+#include "core/ui/list_entry_model.h"
 #include "purchase/purchase_modes.h"
 #include "purchase/scratch_rows.h"
 
@@ -586,19 +586,19 @@ void FrmPurRetl::FillLists() {
     if (const db::Result read = ReadOtherAccounts(&items); !read) reportLoadStep(read);
     if (!items.isEmpty()) items.prepend({QString(), 0});
     for (QComboBox* accounts : {cmbDiscAct, cmbAddOthAct})
-        accounts->setModel(new ListItemModel(items, accounts));
+        accounts->setModel(new core::ListEntryModel(items, accounts));
     fillFixedList(CboTaxType, TaxTypes());
     fillFixedList(CboRateType, RateMethods());
     if (const db::Result read = ReadParties(newId, &items); !read) reportLoadStep(read);
-    CmbParty->setModel(new ListItemModel(items, CmbParty));
+    CmbParty->setModel(new core::ListEntryModel(items, CmbParty));
     if (const db::Result read = ReadProducts(newId, &items); !read) reportLoadStep(read);
-    productModel_ = new ListItemModel(items, this);
+    productModel_ = new core::ListEntryModel(items, this);
     cmbPrd->setModel(productModel_);
     cmbPrdIN->setModel(productModel_);
     if (const db::Result read = ReadUnits(&items); !read) reportLoadStep(read);
-    cmbUnit->setModel(new ListItemModel(items, cmbUnit));
+    cmbUnit->setModel(new core::ListEntryModel(items, cmbUnit));
     if (const db::Result read = ReadOtherLocations(&items); !read) reportLoadStep(read);
-    cmbToLoc->setModel(new ListItemModel(items, cmbToLoc));
+    cmbToLoc->setModel(new core::ListEntryModel(items, cmbToLoc));
     fillFixedList(cmbServiceType, {{"Warranty", 1}, {"AMC", 2}, {"Other", 3}});
 }
 

@@ -41,9 +41,12 @@ class PrivateConnection;
 }
 }  // namespace platform
 
+namespace core {
+class ListEntryModel;
+}  // namespace core
+
 namespace purchase {
 
-class ListItemModel;
 struct TransferImport;
 
 class FrmPurRetl : public QWidget {
@@ -303,7 +306,7 @@ class FrmPurRetl : public QWidget {
     QList<sales::BillRef> rsSeries;
     int seriesIndex_ = 0;
 
-    ListItemModel* productModel_ = nullptr;
+    core::ListEntryModel* productModel_ = nullptr;
     bool showingFooter_ = false;  // the window itself writes the footer boxes
 
     // ---- lines ----

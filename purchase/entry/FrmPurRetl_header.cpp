@@ -10,10 +10,10 @@
 #include "core/fin_dates.h"
 #include "core/ui/add_new_party.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/list_entry_model.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
-#include "purchase/entry/list_item_model.h"
 #include "purchase/entry/step_warning.h"
 #include "purchase/party_lookup.h"
 
@@ -138,10 +138,10 @@ bool FrmPurRetl::CmbParty_Validate() {
 }
 
 void FrmPurRetl::addPartyToList(const QString& name, qint32 actId) {
-    auto* model = static_cast<ListItemModel*>(CmbParty->model());
+    auto* model = static_cast<core::ListEntryModel*>(CmbParty->model());
     QList<ListItem> items = model->items();
     items << ListItem{name, actId};
-    CmbParty->setModel(new ListItemModel(items, CmbParty));
+    CmbParty->setModel(new core::ListEntryModel(items, CmbParty));
 }
 
 void FrmPurRetl::AddPartyAccount(const QString& name) {
@@ -159,7 +159,7 @@ void FrmPurRetl::FillSupplierPrds(qint32 partyId) {
     }
     QList<ListItem> items;
     for (const SupplierProduct& p : products) items << ListItem{p.name, p.prdId};
-    cmbPrd->setModel(new ListItemModel(items, cmbPrd));
+    cmbPrd->setModel(new core::ListEntryModel(items, cmbPrd));
 }
 
 void FrmPurRetl::txtDueDays_Change() {

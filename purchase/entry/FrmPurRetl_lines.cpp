@@ -11,13 +11,13 @@
 
 #include "core/context.h"
 #include "core/notifier.h"
+#include "core/ui/list_entry_model.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/entry/event_hook.h"
-#include "purchase/entry/list_item_model.h"
 
 namespace purchase {
 
@@ -44,7 +44,7 @@ qint32 searchProduct(QWidget* owner) {
 void FrmPurRetl::connectProductList() {
     connect(&core::masterNotifier(), &core::MasterNotifier::productOffered, this,
             [this](qint32 prdId, const QString& name) {
-                auto* supplierList = dynamic_cast<ListItemModel*>(cmbPrd->model());
+                auto* supplierList = dynamic_cast<core::ListEntryModel*>(cmbPrd->model());
                 if (supplierList && supplierList != productModel_)
                     supplierList->append({name, prdId});
                 if (productModel_) productModel_->append({name, prdId});

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/list_entry.h"
 #include "platform/db.h"
 #include "purchase/purchase_document.h"
 
@@ -30,10 +31,7 @@ struct PurSettings {
 platform::db::Result ReadPurSettings(qint16 newId, PurSettings* settings);
 
 // One entry of a combo list: its text and id.
-struct ListItem {
-    QString text;
-    qint64 id = 0;
-};
+using ListItem = core::ListEntry;
 
 // The accounts of the income and expense groups (add-other and less-other).
 platform::db::Result ReadOtherAccounts(QList<ListItem>* items);

@@ -23,6 +23,7 @@
 #include "core/fin_dates.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/list_entry_model.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/trade/QuotationTermGrid.h"
-#include "sales/trade/trade_list_model.h"
 
 namespace sales::trade {
 
@@ -56,7 +56,7 @@ QPushButton* button(const char* name, const char* caption) {
 }
 
 void setModelOf(QComboBox* combo, const QList<TradeListItem>& items) {
-    if (combo) combo->setModel(new TradeListModel(items, combo));
+    if (combo) combo->setModel(new core::ListEntryModel(items, combo));
 }
 
 bool isKind(const TradeProfile& p, std::initializer_list<TradeKind> kinds) {

@@ -16,11 +16,11 @@
 #include "core/context.h"
 #include "core/ui/add_new_party.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/list_entry_model.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
 #include "platform/vb_format.h"
 #include "sales/trade/TradeDocScreen.h"
-#include "sales/trade/trade_list_model.h"
 #include "sales/trade/trade_party.h"
 
 namespace sales::trade {
@@ -218,7 +218,7 @@ void TradeDocScreen::addPartyToList(const QString& name, qint32 actId) {
                       model->index(row, 0).data(Qt::UserRole).toLongLong()});
     if (CmbParty->findData(actId) < 0) items.append({name, actId});
     const QString typed = CmbParty->currentText();
-    CmbParty->setModel(new TradeListModel(items, CmbParty));
+    CmbParty->setModel(new core::ListEntryModel(items, CmbParty));
     CmbParty->setCurrentIndex(CmbParty->findData(actId));
     if (CmbParty->currentText() != typed) CmbParty->setEditText(name);
 }
@@ -226,7 +226,7 @@ void TradeDocScreen::addPartyToList(const QString& name, qint32 actId) {
 void TradeDocScreen::refillPartyList(bool withCash) {
     QList<TradeListItem> items;
     ReadPartiesOfTypes(core::ctx().intNewId, withCash, &items);
-    CmbParty->setModel(new TradeListModel(items, CmbParty));
+    CmbParty->setModel(new core::ListEntryModel(items, CmbParty));
     CmbParty->setCurrentIndex(-1);
     CmbParty->setEditText(QString());
 }

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include "core/list_entry.h"
 #include "platform/db.h"
 #include "sales/trade/trade_document.h"
 #include "sales/trade/trade_lines.h"
@@ -17,10 +18,7 @@
 namespace sales::trade {
 
 // One entry of a combo list: its text and id.
-struct TradeListItem {
-    QString text;
-    qint64 id = 0;
-};
+using TradeListItem = core::ListEntry;
 
 // The company's products by name; parties (accounts of the groups of types
 // ASST, LIAB, EMPY, PRTY and CASH) and sales accounts (SALE) by name;

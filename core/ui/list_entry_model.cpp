@@ -1,27 +1,27 @@
-#include "purchase/entry/list_item_model.h"
+#include "core/ui/list_entry_model.h"
 
-namespace purchase {
+namespace core {
 
-ListItemModel::ListItemModel(QList<ListItem> items, QObject* parent)
+ListEntryModel::ListEntryModel(QList<ListEntry> items, QObject* parent)
     : QAbstractListModel(parent), items_(std::move(items)) {}
 
-int ListItemModel::rowCount(const QModelIndex& parent) const {
+int ListEntryModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-QVariant ListItemModel::data(const QModelIndex& index, int role) const {
+QVariant ListEntryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= items_.size()) return {};
-    const ListItem& item = items_[index.row()];
+    const ListEntry& item = items_[index.row()];
     if (role == Qt::DisplayRole || role == Qt::EditRole) return item.text;
     if (role == Qt::UserRole) return item.id;
     return {};
 }
 
-void ListItemModel::append(const ListItem& item) {
+void ListEntryModel::append(const ListEntry& item) {
     const int row = static_cast<int>(items_.size());
     beginInsertRows(QModelIndex(), row, row);
     items_.append(item);
     endInsertRows();
 }
 
-}  // namespace purchase
+}  // namespace core
