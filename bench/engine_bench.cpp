@@ -28,6 +28,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/bench_setup.h"
 #include "core/balance_engine.h"
 #include "core/context.h"
 #include "core/stock_engine.h"
@@ -297,15 +298,7 @@ int main(int argc, char** argv) {
 
     onlyName = options.only;
     QTemporaryDir temporary;
-    if (options.folder.isEmpty()) options.folder = temporary.path();
-    QDir().mkpath(options.folder);
-    options.folder = QDir(options.folder).absolutePath();
-    platform::files::setProgramFolder(options.folder);
-    if (const db::Result made = platform::files::createMissingDatabases(options.folder); !made) {
-        std::fprintf(stderr, "cannot make the databases: %s\n",
-                     qPrintable(made.error().description));
-        return 2;
-    }
+    if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = yearOf(options);
     if (!year.ok || !YearFixture::select(year)) {
         std::fprintf(stderr, "no year to measure: %s\n", qPrintable(year.error));

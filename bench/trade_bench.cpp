@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/bench_setup.h"
 #include "bench/median_time.h"
 #include "core/clock.h"
 #include "core/context.h"
@@ -312,23 +313,9 @@ int main(int argc, char** argv) {
         return platform::BoxAnswer{platform::vbOK, {}};
     });
     QTemporaryDir temporary;
-    if (options.folder.isEmpty()) options.folder = temporary.path();
-    QDir().mkpath(options.folder);
-    options.folder = QDir(options.folder).absolutePath();
-    platform::files::setProgramFolder(options.folder);
-    if (const db::Result made = platform::files::createMissingDatabases(options.folder); !made) {
-        std::fprintf(stderr, "cannot make the databases: %s\n",
-                     qPrintable(made.error().description));
-        return 2;
-    }
+    if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = yearOf(options);
-    if (!year.ok || !CompanyFixture::openWorkingYear(year.newId, year.oldId)) {
-        std::fprintf(stderr, "no year to measure: %s\n", qPrintable(year.error));
-        return 2;
-    }
-    core::ctx().dtYrStart = year.yearStart;
-    core::ctx().dtYrEnd = year.yearEnd;
-    core::SetTodayForTests(year.yearEnd);
+    if (!OpenBenchYear(year)) return 2;
 
     bool fast = true;
     const struct {
