@@ -3,11 +3,13 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/posting_balance.h"
 #include "core/shared_lookups.h"
 #include "platform/vb_format.h"
 #include "sales/packed_texts.h"
@@ -199,7 +201,8 @@ db::Result addRoundOff(const PostingInput& in, qint32 file1Id) {
 }
 
 // Existing lines are updated in place or removed by their tag, the missing
-// ones added, the round-off line written anew, and the party settled.
+// ones added, the round-off line written anew; a posting that does not
+// balance is refused before the party is settled.
 db::Result PostDocLines(const PostingInput& in, qint32 file1Id, BillWiseStep& step) {
     QList<ExistingLine> existing;
     if (db::Result r = readLines(file1Id, &existing); !r) return r;
@@ -220,6 +223,7 @@ db::Result PostDocLines(const PostingInput& in, qint32 file1Id, BillWiseStep& st
     }
     if (roundLineStands(in))
         if (db::Result r = addRoundOff(in, file1Id); !r) return r;
+    if (db::Result r = core::CheckPostingBalance(file1Id); !r) return r;
     return settleBillWise(in, file1Id, specOfTag(specs, QStringLiteral("14"))->wanted, oldParty,
                           step);
 }
@@ -272,6 +276,22 @@ db::Result referToPosting(const PostingInput& in, qint32 file1Id, const QString&
                {file1Id, packed, in.spId, linked});
 }
 
+// The returned amount set against the party's amount where the payments
+// and the return together pay more than the net, then against the cash line.
+PostingInput withReturnSettled(PostingInput in) {
+    if (in.returned <= 0) return in;
+    const double paid = in.cash + in.card + in.cheque + in.giftVoucher + in.balance;
+    double over = std::max(0.0, round2(paid + in.returned - in.roundNet));
+    for (double* party : {&in.balance, &in.cheque}) {
+        const double settled = std::min(over, *party);
+        *party = round2(*party - settled);
+        over = round2(over - settled);
+    }
+    in.cash = round2(in.cash + in.returned - over);
+    in.cashFromCashAccount = true;
+    return in;
+}
+
 }  // namespace
 
 bool DocumentPosts(int docId) {
@@ -286,8 +306,9 @@ double PostedDocAmount(const PostingInput& in) {
     return round2(amount);
 }
 
-db::Result PostCounterDocument(const PostingInput& in, qint32 file1Id, BillWiseStep& billWise,
+db::Result PostCounterDocument(const PostingInput& shown, qint32 file1Id, BillWiseStep& billWise,
                                PostingResult* out) {
+    const PostingInput in = withReturnSettled(shown);
     if (db::Result r = writeHeader(in, &file1Id); !r) return r;
     const QString packed = PackAccounts({in.discActId, in.addOthActId});
     if (db::Result r = referToPosting(in, file1Id, packed); !r) return r;

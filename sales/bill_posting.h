@@ -67,6 +67,12 @@ struct PostingInput {
     qint32 discActId = 0;  // 0: no discount account chosen
     qint32 addOthActId = 0;
     double cash = 0, card = 0, cheque = 0, giftVoucher = 0, balance = 0;
+    // Goods handed back with the bill (labReturn), which the return posted
+    // with it pays back from the cash account. They settle first what the
+    // payments leave on the party beyond the net (a credit invoice leaves
+    // its whole net there); the rest comes in on the cash line, on the cash
+    // account, so that the return's cash refund is met by the bill.
+    double returned = 0;
     qint32 cardBankId = 0, giftVoucherActId = 0;
     // The return linked to the document (SP.LinkId) takes the posting's
     // references too; not for a return posted with its bill.

@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/payment_accounts.h"
+#include "core/posting_balance.h"
 #include "core/query_helpers.h"
 #include "core/shared_lookups.h"
 #include "platform/msgbox.h"
@@ -443,8 +444,8 @@ db::Result writeLine(SaveState& s, const BillLine& line) {
     qint32 spDetId = 0;
     if (db::Result r = addLineRow(s, line, &spDetId); !r) return r;
     if (s.bill.docId == 135) {
-        db::Result r = SaveDetQty(s.bill.tempLanId, s.bill.newBill, s.keys.spId, spDetId,
-                                  static_cast<qint16>(line.text(colSrNo).toInt()));
+        db::Result r = SaveDetQty(s.bill.tempLanId, s.bill.newBill, s.bill.spId, s.keys.spId,
+                                  spDetId, static_cast<qint16>(line.text(colSrNo).toInt()));
         if (!r) return r;
     }
     if (s.rules.upRtlRate == 1) {
@@ -510,7 +511,8 @@ PostingInput postingInput(const SaveState& s) {
     in.addOthVal = b.addOthVal;
     in.discActId = b.discActId;
     in.addOthActId = b.addOthActId;
-    in.cash = b.pay.cash + (postsReturn(b) ? b.returnAmt : 0);
+    in.cash = b.pay.cash;
+    in.returned = postsReturn(b) ? b.returnAmt : 0;
     in.card = b.pay.card;
     in.cheque = b.pay.cheque;
     in.giftVoucher = b.pay.giftVoucher;
@@ -650,6 +652,10 @@ SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseSte
 
 void TellSaveFailure(const SaveFailure& failure, qint32 trnId) {
     const db::DbError& e = failure.error;
+    if (core::IsPostingOutOfBalance(e)) {
+        core::TellPostingOutOfBalance(e);
+        return;
+    }
     if (failure.branch == SaveFailure::Conflict)
         platform::ErrorBox(
             e.description +

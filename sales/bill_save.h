@@ -110,7 +110,8 @@ struct SavedKeys {
 
 // A bill with goods brought back (a scratch return recorded by the return
 // window) posts them as its linked sales return inside the same transaction;
-// the bill's cash line then also carries the returned amount, which the
+// the returned amount first settles what the bill leaves on the party
+// beyond its net, and the rest comes in on the bill's cash line, which the
 // return credits, so that both postings balance.
 //
 // A failed save: the branch of the failure route and the stage reached (1

@@ -113,8 +113,9 @@ db::Result PopTempQty(qint16 tempLanId, qint32 spId) {
     });
 }
 
-db::Result SaveDetQty(qint16 tempLanId, bool newBill, qint32 spId, qint32 spDetId, qint16 srNo) {
-    const PackLine line{tempLanId, srNo, static_cast<qint16>(newBill ? 1 : 0), spId};
+db::Result SaveDetQty(qint16 tempLanId, bool newBill, qint32 shownSpId, qint32 spId, qint32 spDetId,
+                      qint16 srNo) {
+    const PackLine line{tempLanId, srNo, static_cast<qint16>(newBill ? 1 : 0), shownSpId};
     QVariantList values;
     const QString where = lineWhere(line, &values);
     QSqlQuery work;

@@ -47,9 +47,11 @@ platform::db::Result RemovePackLine(qint16 tempLanId, qint32 spId, int row, int 
 platform::db::Result PopTempQty(qint16 tempLanId, qint32 spId);
 
 // One line's working rows copied into the year database under the saved
-// line; run inside the save's transaction. A new bill's rows are those of
-// TempId 1, a changed bill's those of its id.
-platform::db::Result SaveDetQty(qint16 tempLanId, bool newBill, qint32 spId, qint32 spDetId,
-                                qint16 srNo);
+// line (bill spId); run inside the save's transaction. A new bill's rows are
+// those of TempId 1, a changed bill's those of the id it was shown with
+// (shownSpId), also when it is saved under a new id because another counter
+// deleted it meanwhile.
+platform::db::Result SaveDetQty(qint16 tempLanId, bool newBill, qint32 shownSpId, qint32 spId,
+                                qint32 spDetId, qint16 srNo);
 
 }  // namespace sales

@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/posting_balance.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 
@@ -295,6 +296,7 @@ db::Result PostPurchase(const PurPostingInput& input, qint32* file1Id) {
     if (db::Result step = HeaderKey(input, file1Id); !step) return step;
     if (db::Result step = WriteHeader(input, *file1Id); !step) return step;
     if (db::Result step = PostPurFile2(*file1Id, lines); !step) return step;
+    if (db::Result step = core::CheckPostingBalance(*file1Id); !step) return step;
     return db::exec(
         db::cnYear, QStringLiteral("Update SP set File1Id = ?, TPTName = ? where SPId = ?"),
         {*file1Id, ChargeAccountsCode(input.lessOthActId, input.addOthActId), input.spId});

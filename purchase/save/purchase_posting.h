@@ -75,7 +75,8 @@ platform::db::Result PostPurFile2(qint32 file1Id, const PurPostingLines& lines);
 // The whole posting: the header found by *file1Id (added when 0 or missing,
 // with the document's prefix and number; an edit keeps those of the first
 // save), its lines, and the header's id and the charge-account code on the
-// purchase's SP row. *file1Id is the header's id afterwards.
+// purchase's SP row. *file1Id is the header's id afterwards. A posting
+// whose two sides differ is refused (core::CheckPostingBalance).
 platform::db::Result PostPurchase(const PurPostingInput& input, qint32* file1Id);
 
 }  // namespace purchase

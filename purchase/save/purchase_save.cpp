@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/doc_numbering.h"
+#include "core/posting_balance.h"
 #include "core/query_helpers.h"
 #include "core/retail_codes.h"
 #include "platform/msgbox.h"
@@ -768,6 +769,10 @@ void ReportSaveFailure(const PurSaveResult& result) {
         return;
     }
     const db::DbError& e = result.failure.error();
+    if (core::IsPostingOutOfBalance(e)) {
+        core::TellPostingOutOfBalance(e);
+        return;
+    }
     if (e.busy || e.constraint) {
         platform::ErrorBox(QStringLiteral("1. Someone else on network is working on same bill. "
                                           "Please save this bill after some time. ") +

@@ -712,10 +712,7 @@ void FrmSalCounterTP::Form_Activate() {
     cmbDiscAct->setVisible(!TxtDiscRate->isHidden());
     cmbAddOthAct->setVisible(!TxtAOVal->isHidden());
     if (TxtAOVal->isHidden()) showAll({lblAORmk, TxtAORmk}, false);
-    const double diff = core::NumVal(lblRoundNet->text()) - core::NumVal(labReturn->text());
-    labDiff->setText(core::FmtAmt(diff));
-    labDiffName->setText(diff > 0 ? QStringLiteral("Payble by Customer")
-                                  : QStringLiteral("Receivable to Customer"));
+    ShowReturnDiff();
     if (ShowsAccount(intCurDocId_)) txtSalCode->setFocus();
 }
 

@@ -121,6 +121,11 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     qint32 returnScratchId() const override;
     void setReturnedGoods(qint32 rfsId, const QString& amount) override;
     void clearReturnedGoods() override;
+    // labDiff and labDiffName from the bill's rounded net less the goods
+    // handed back, as they stand now.
+    void ShowReturnDiff();
+    // The return's labels as every save leaves them for the next bill.
+    void ClearReturnLabels();
     void setReturnCustomer(qint32 cntId) override;
     qint16 newCustomerAdded() const override;
     QString newCustomerName() const override;

@@ -27,8 +27,12 @@ void FrmSalCounterTP::cmdExport_Click() {
 
 // A failure leaves no rows (the caller removes the empty copy).
 bool FrmSalCounterTP::ExportTfr() {
+    // The branch chosen for the bill, by name or by code; else the one of
+    // the code typed.
     db::Result result;
-    const qint32 actId = core::TransferPartyAccount(TxtParty->text(), &result);
+    const qint32 actId = doc_.header.actId > 0
+                             ? doc_.header.actId
+                             : core::TransferPartyAccount(TxtParty->text(), &result);
     doc_.header.actId = actId;
     core::TransferDocument document;
     document.docNo = Val(TxtDocNo->text());

@@ -33,6 +33,7 @@ using platform::MsgBox;
 namespace {
 
 constexpr int kCashBill = 135;
+constexpr int kTransferOut = 196;
 constexpr qint32 kWalkIn = 9;
 
 // Whether the combo's text is that of its selected item.
@@ -101,6 +102,9 @@ bool FrmSalCounterTP::CmbParty_Validate() {
     }
     if (cntId > 0) {
         showCustomer(cntId);
+        // A branch chosen by name takes its account as its typed code does,
+        // so the transfer goes to the branch chosen.
+        if (intCurDocId_ == kTransferOut) useCustomerAccount(cntId, CmbParty->currentText());
         return true;
     }
     if (MsgBox(QStringLiteral("Name not found!\nDo you want to add this entry?"),

@@ -166,9 +166,7 @@ void FrmSalCounterTP::printSavedBill(qint32 spId) {
     printByFormat(true);
     logPrinted();
     CmdCancel_Click();
-    labDiffName->setText(QStringLiteral("--"));
-    labDiff->setText(QStringLiteral("0.0"));
-    labReturn->setText(QStringLiteral("0.0"));
+    ClearReturnLabels();
     blnNew = true;
 }
 

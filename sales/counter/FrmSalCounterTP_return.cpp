@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "sales/bill_totals.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/return_opener.h"
@@ -57,15 +60,31 @@ qint32 FrmSalCounterTP::returnScratchId() const {
     return lngRFSId;
 }
 
+// The difference follows the goods at once: the bill window may not be
+// activated again before the cashier saves.
 void FrmSalCounterTP::setReturnedGoods(qint32 rfsId, const QString& amount) {
     lngRFSId = rfsId;
     IsVisitedChild = true;
     labReturn->setText(amount);
+    ShowReturnDiff();
 }
 
 void FrmSalCounterTP::clearReturnedGoods() {
     lngRFSId = 0;
     IsVisitedChild = false;
+    labReturn->setText(QStringLiteral("0.0"));
+    ShowReturnDiff();
+}
+
+void FrmSalCounterTP::ShowReturnDiff() {
+    const double diff = core::NumVal(lblRoundNet->text()) - core::NumVal(labReturn->text());
+    labDiff->setText(core::FmtAmt(diff));
+    labDiffName->setText(DiffCaption(diff));
+}
+
+void FrmSalCounterTP::ClearReturnLabels() {
+    labDiffName->setText(QStringLiteral("--"));
+    labDiff->setText(QStringLiteral("0.0"));
     labReturn->setText(QStringLiteral("0.0"));
 }
 

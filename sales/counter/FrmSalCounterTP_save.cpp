@@ -63,10 +63,8 @@ PayModeControls FrmSalCounterTP::payModeControls() {
 void FrmSalCounterTP::CmdSave_Click() {
     if (!CmdSave->isEnabled()) return;
     if (!saveBill()) return;
-    labDiffName->setText(QStringLiteral("--"));
-    labDiff->setText(QStringLiteral("0.0"));
-    labReturn->setText(QStringLiteral("0.0"));
     startNextBill();
+    ClearReturnLabels();
 }
 
 // A failed save leaves the bill as it is, still new or still being changed,
@@ -75,11 +73,9 @@ void FrmSalCounterTP::CmdSaveNext_Click() {
     if (!blnNew && !blnEdit) return;
     if (!CmdSaveNext->isEnabled()) return;
     if (!saveBill()) return;
-    labDiffName->setText(QStringLiteral("--"));
-    labDiff->setText(QStringLiteral("0.0"));
-    labReturn->setText(QStringLiteral("0.0"));
     ctx().intDocId = intCurDocId_;
     startNextBill();
+    ClearReturnLabels();
     blnNew = true;
 }
 
@@ -109,8 +105,11 @@ void FrmSalCounterTP::startNextBill() {
 
 // The cashier's split of a cash bill. An acceptance of an earlier bill does
 // not count for this one: only Save or Save & Print of this opening does.
+// The dialog asks the bill's net less the goods handed back as they stand
+// at this moment, whether or not the window was activated since.
 bool FrmSalCounterTP::askPayMode() {
     bPayOk = false;
+    ShowReturnDiff();
     const bool cardPreset = optCard->isChecked();
     if (cardPreset) txtCard->setText(lblRoundNet->text());
     frmPayMode dialog(*this, this);

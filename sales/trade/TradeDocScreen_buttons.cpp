@@ -12,6 +12,7 @@
 
 #include "core/context.h"
 #include "core/last_document.h"
+#include "core/posting_balance.h"
 #include "core/ui/form_helpers.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -41,6 +42,10 @@ void enableAll(std::initializer_list<QWidget*> widgets, bool on) {
 // A failed save or deletion: a conflict with another counter in its own
 // words, any other failure with its description.
 void tellFailure(const QString& step, const db::DbError& e) {
+    if (core::IsPostingOutOfBalance(e)) {
+        core::TellPostingOutOfBalance(e);
+        return;
+    }
     if (e.busy) {
         MsgBox(QStringLiteral("Someone else on network is working on same bill OR same data. "
                               "Please save this bill after some time."),

@@ -8,6 +8,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/posting_balance.h"
 #include "platform/vb_format.h"
 #include "sales/save_sql.h"
 
@@ -275,7 +276,8 @@ db::Result WritePostingHeader(const PostingHeader& h, qint32* file1Id) {
 }
 
 db::Result PostReturnLine(qint32 file1Id, qint32 partyId, double net) {
-    return writeOnlyLine(file1Id, partyId, "2", net);
+    if (db::Result r = writeOnlyLine(file1Id, partyId, "2", net); !r) return r;
+    return core::CheckPostingBalance(file1Id);
 }
 
 double InvoiceSalesAmount(double net, const TradeComponents& c) {
@@ -321,7 +323,7 @@ db::Result PostFile2(qint32 file1Id, qint32 salesActId, double salesAmt,
             !r)
             return r;
     }
-    return {};
+    return core::CheckPostingBalance(file1Id);
 }
 
 QString ReturnVoucherNarration(const ReturnVoucherDoc& doc) {
@@ -342,6 +344,7 @@ db::Result PostReturnJV(const ReturnVoucherDoc& doc, const TradeComponents& comp
         }
         if (db::Result r = voucherHeader(doc, part, ids[i]); !r) return r;
         if (db::Result r = voucherLine(doc, part, *ids[i]); !r) return r;
+        if (db::Result r = core::CheckPostingBalance(*ids[i]); !r) return r;
         if (db::Result r = voucherLink(doc, *ids[i]); !r) return r;
     }
     return {};

@@ -56,12 +56,14 @@ struct PostingHeader {
 platform::db::Result WritePostingHeader(const PostingHeader& header, qint32* file1Id);
 
 // The return's one posting line: the party credited with the net (the first
-// line of the header rewritten, or added).
+// line of the header rewritten, or added); refused when the posting then
+// does not balance.
 platform::db::Result PostReturnLine(qint32 file1Id, qint32 partyId, double net);
 
 // The invoice's File2 lines under its header: the sales line and the tagged
 // lines found are rewritten (a component without value or account loses its
 // line), the missing ones added; lines of any other tag stay as they are.
+// Refused when the posting then does not balance.
 platform::db::Result PostFile2(qint32 file1Id, qint32 salesActId, double salesAmt,
                                const TradeComponents& components);
 
@@ -78,7 +80,8 @@ struct ReturnVoucherDoc {
 QString ReturnVoucherNarration(const ReturnVoucherDoc& doc);
 
 // Writes, rewrites or removes the return's four journal vouchers with their
-// lines and link rows; the voucher ids in links are read and updated.
+// lines and link rows; the voucher ids in links are read and updated. A
+// voucher that does not balance refuses the whole.
 platform::db::Result PostReturnJV(const ReturnVoucherDoc& doc, const TradeComponents& components,
                                   TradeLinks* links);
 

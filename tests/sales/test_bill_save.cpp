@@ -330,6 +330,27 @@ TEST_F(BillSave, PackRowsAreCopiedBesideTheSavedLine) {
               "2.0x5.0,1.0x2.0");
 }
 
+// An edited bill another counter deleted is saved as new: its pack rows,
+// kept under the id it was shown with, still go beside its lines.
+TEST_F(BillSave, PackRowsOfABillSavedAsNewAreKept) {
+    ASSERT_TRUE(sales::ReplacePackRows({3, 1, 0, 77}, soap, {{2, 5}, {1, 2}}));
+    BillToSave b = bill(135, {line(soap, 12, 10)});
+    b.newBill = false;
+    b.edited = true;
+    b.spId = 77;
+    b.tempLanId = 3;
+    boxes.answer(platform::vbOK);
+    const SaveOutcome out = save(b);
+    ASSERT_TRUE(out.saved);
+    ASSERT_NE(out.keys.spId, 77);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT group_concat(q.Qty1 || 'x' || q.Qty2) FROM SpDetQty q JOIN SPDet d ON "
+                     "d.SPDetId = q.SPDetId WHERE q.SPId = ? AND d.SPId = ?",
+                     {out.keys.spId, out.keys.spId})
+                  .toString(),
+              "2.0x5.0,1.0x2.0");
+}
+
 TEST_F(BillSave, BatchRowsOnlyForCodeStyleTwo) {
     db::exec(db::cnYear, "INSERT INTO PrdEnt (PrdEntId, PrdId, RgEntNo) VALUES (5, ?, 'B1')",
              {soap});

@@ -51,7 +51,8 @@ TEST_F(PackRows, RemovingLineTwoOfFourMovesTheLinesBelowUp) {
 
 TEST_F(PackRows, ASavedBillsRowsComeToTheWindowAndGoBackOnSave) {
     ASSERT_TRUE(ReplacePackRows(newLine(1), 5, {{3, 12}, {1, 6}}));
-    ASSERT_TRUE(db::inTransaction(db::cnYear, [] { return SaveDetQty(kLane, true, 40, 400, 1); }));
+    ASSERT_TRUE(
+        db::inTransaction(db::cnYear, [] { return SaveDetQty(kLane, true, 0, 40, 400, 1); }));
     EXPECT_EQ(scalar(db::cnYear,
                      "SELECT count(*) FROM SpDetQty WHERE SPId = 40 AND SPDetId = 400 "
                      "AND TempId = 0 AND SrNo = 1")

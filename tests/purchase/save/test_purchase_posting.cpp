@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "core/clock.h"
+#include "core/posting_balance.h"
+#include "platform/msgbox.h"
 #include "purchase/save/purchase_posting.h"
+#include "purchase/save/purchase_save.h"
 #include "purchase/save/save_fixture.h"
+#include "support/box_recorder.h"
 
 using namespace purchase;
 using purchase_testing::SaveTest;
@@ -249,6 +253,27 @@ TEST_F(PurchasePosting, AChargePostedOnTheRoundingAccountIsNotTakenForTheRoundin
     post(input, file1Id);
     EXPECT_EQ(lines(file1Id), (QStringList{" 3 1 999.8", "8 26 1 15", "17 26 1 0.2"}));
     EXPECT_NEAR(imbalance(file1Id), 0, 0.001);
+}
+
+TEST_F(PurchasePosting, APostingOutOfBalanceIsRefusedAndToldInOneBox) {
+    beginSave();
+    core::SetBeforePostingCheck([](qint32 file1Id) {
+        db::exec(db::cnYear, "Update File2 set Amt = Amt - 0.5 where File1Id = ?", {file1Id});
+    });
+    qint32 file1Id = 0;
+    const db::Result refused = PostPurchase(inputOf(1000), &file1Id);
+    core::SetBeforePostingCheck({});
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(core::IsPostingOutOfBalance(refused.error()));
+    testing_support::BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    PurSaveResult result;
+    result.failure = refused;
+    ReportSaveFailure(result);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              "The bill's accounts do not balance; it is not saved.\r\rDebit: 999.50\rCredit: "
+              "1000.00");
 }
 
 }  // namespace

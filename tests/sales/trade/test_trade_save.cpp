@@ -148,10 +148,12 @@ TEST_F(InvoiceSave, AnEditKeepsItsPostingLinesAndDropsTheDiscount) {
     const TradeSaveRequest request = requestOf(doc, 4);
     const TradeSaveOutcome first = save(request);
     const qint32 file1 = first.links.file1Id;
+    // Two lines of another tag that balance each other: a posting out of
+    // balance would be refused.
     ASSERT_TRUE(db::exec(db::cnYear,
                          "Insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt, ChqNo) "
-                         "values (900, ?, 23, '1', 1.5, '12')",
-                         {file1}));
+                         "values (900, ?, 23, '1', 1.5, '12'), (901, ?, 1, '2', 1.5, '12')",
+                         {file1, file1}));
     const QVariant taxLine =
         yearValue("Select File2Id from File2 where File1Id = ? And ChqNo = '7'", {file1});
     setFooter(doc, 0, 14.50, 6.00, 2.00, 0.80);
@@ -167,7 +169,7 @@ TEST_F(InvoiceSave, AnEditKeepsItsPostingLinesAndDropsTheDiscount) {
               taxLine);
     EXPECT_EQ(yearCount("Select count(*) from File2 where File1Id = ? And ChqNo = '6'", {file1}),
               0);
-    EXPECT_EQ(yearCount("Select count(*) from File2 where File2Id = 900 And Amt = 1.5"), 1);
+    EXPECT_EQ(yearCount("Select count(*) from File2 where File2Id in (900, 901) And Amt = 1.5"), 2);
     EXPECT_DOUBLE_EQ(file2Amount(file1, ""), 300.30 + 0.80);
     EXPECT_EQ(yearCount("Select count(*) from SPDet where SPId = ?", {first.spId}), 2);
     EXPECT_EQ(yearCount("Select count(*) from SF2"), 2);

@@ -1,0 +1,79 @@
+#include "core/posting_balance.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+
+#include "core/formatting.h"
+#include "platform/msgbox.h"
+
+namespace core {
+
+namespace db = platform::db;
+
+namespace {
+
+BeforePostingCheck g_beforeCheck;
+
+const QString kSource = QStringLiteral("Posting balance");
+
+qint64 paise(const QVariant& amount) {
+    return std::llround(amount.toDouble() * 100.0);
+}
+
+void addTo(PostingSides* sides, const QVariant& side, const QVariant& amount) {
+    const QString effect = side.toString().trimmed();
+    if (effect == QLatin1String("1"))
+        sides->debit += paise(amount);
+    else if (effect == QLatin1String("2"))
+        sides->credit += paise(amount);
+}
+
+QString rupees(qint64 paise) {
+    return FmtAmt(static_cast<double>(paise) / 100.0, 2);
+}
+
+}  // namespace
+
+PostingSides ReadPostingSides(qint32 file1Id, db::Result* result) {
+    PostingSides sides;
+    QSqlQuery q;
+    db::Result r = db::select(
+        QLatin1String(db::cnYear),
+        QStringLiteral("Select ActEffect, DocAmt from File1 where File1Id = ? union all Select "
+                       "ActEffect, Amt from File2 where File1Id = ?"),
+        {file1Id, file1Id}, &q);
+    while (r && q.next()) addTo(&sides, q.value(0), q.value(1));
+    db::passOn(result, r);
+    return sides;
+}
+
+db::Result CheckPostingBalance(qint32 file1Id) {
+    if (g_beforeCheck) g_beforeCheck(file1Id);
+    db::Result r;
+    const PostingSides sides = ReadPostingSides(file1Id, &r);
+    if (!r || sides.balanced()) return r;
+    db::DbError refused;
+    refused.source = kSource;
+    refused.description =
+        QStringLiteral(
+            "The bill's accounts do not balance; it is not saved.\r\rDebit: %1\rCredit: "
+            "%2")
+            .arg(rupees(sides.debit), rupees(sides.credit));
+    return refused;
+}
+
+bool IsPostingOutOfBalance(const db::DbError& error) {
+    return error.source == kSource && error.isError();
+}
+
+void TellPostingOutOfBalance(const db::DbError& error) {
+    platform::MsgBox(error.description, platform::vbExclamation,
+                     QStringLiteral("Information message"));
+}
+
+void SetBeforePostingCheck(BeforePostingCheck hook) {
+    g_beforeCheck = std::move(hook);
+}
+
+}  // namespace core
