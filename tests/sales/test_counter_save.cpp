@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
+#include "core/posting_balance.h"
 #include "counter_fixture.h"
 #include "platform/ui/flexgrid.h"
 #include "sales/counter/FrmCNTMst.h"
@@ -95,6 +97,64 @@ TEST_F(CounterSave, ACreditInvoiceIsSavedWithoutThePaymentDialog) {
     w.CmdSave->click();
     EXPECT_EQ(scalar(db::cnYear, "SELECT DocId || '/' || PayCredit FROM SP").toString(),
               "141/300.0");
+}
+
+// The return window hands goods back and the bill window is not activated
+// again: F11 asks the net after them, the bill and its return each balance,
+// and the return's labels then read as after every save.
+TEST_F(CounterSave, GoodsHandedBackWithoutActivationAreTakenOffTheNetAtF11) {
+    FrmSalCounterTP& w = open(1);
+    putLine(w, "120.00");
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "INSERT INTO SPT (SPId, DocPref, DocNo, DocDate, Grp1Id, Act1Id, "
+                         "ReturnAmt, TPTName) VALUES (7, 'R', 1, '2024-06-15', 2, 1, 15, '')"));
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "INSERT INTO SPDetT (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, Rate, "
+                         "RetlCode) VALUES (1, 7, 1, ?, 1, 1, 15, '')",
+                         {soap}));
+    w.setReturnedGoods(7, "15.00");
+    EXPECT_EQ(w.labDiff->text(), "105.00");
+    w.labDiff->setText("120.00");  // as an earlier activation left it
+    QString asked;
+    frmPayMode::setResponder([&](frmPayMode& d) {
+        asked = d.txtNetAmount->text();
+        d.cmdSave_Click();
+    });
+    QTest::keyClick(&w, Qt::Key_F11);
+    EXPECT_EQ(asked, "105.00");
+    ASSERT_EQ(bills(), 2);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM File1").toInt(), 2);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT count(*) FROM File1 f WHERE (SELECT sum(CASE l.ActEffect WHEN '1' "
+                     "THEN l.Amt ELSE -l.Amt END) FROM File2 l WHERE l.File1Id = f.File1Id) <> "
+                     "CASE f.ActEffect WHEN '2' THEN f.DocAmt ELSE -f.DocAmt END")
+                  .toInt(),
+              0);
+    EXPECT_EQ(w.labReturn->text(), "0.0");
+    EXPECT_EQ(w.labDiff->text(), "0.0");
+    EXPECT_EQ(w.labDiffName->text(), "--");
+}
+
+// A posting out of balance (put so on purpose) is refused: one box with the
+// two sums, nothing written, the bill still on the screen.
+TEST_F(CounterSave, ABillOutOfBalanceStaysOnTheScreen) {
+    FrmSalCounterTP& w = open(1);
+    putLine(w, "120.00");
+    core::SetBeforePostingCheck([](qint32 file1Id) {
+        db::exec(db::cnYear, "UPDATE File2 SET Amt = Amt + 15 WHERE File1Id = ?", {file1Id});
+    });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    boxes.answer(platform::vbOK);
+    w.CmdSaveNext->click();
+    core::SetBeforePostingCheck({});
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              "The bill's accounts do not balance; it is not saved.\r\rDebit: 135.00\rCredit: "
+              "120.00");
+    EXPECT_EQ(bills(), 0);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM File1").toInt(), 0);
+    EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "120.00");
+    EXPECT_TRUE(w.blnNew);
 }
 
 // Another counter holds the year file: the bill stays, still being changed.

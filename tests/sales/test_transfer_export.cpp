@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "sales/counter/FrmSalCounterTP.h"
 #include "support/box_recorder.h"
 #include "support/db_assert.h"
+#include "support/year_fixture.h"
 
 namespace {
 
@@ -202,6 +204,31 @@ TEST_F(CounterExport, TheBillsLinesGoToTheChosenFile) {
                       "2|R2|5.0|2.0|Kg|60.0|55.5|10.0|50.0|%1|Rice")
                   .arg(branch));
     EXPECT_EQ(w.document().header.actId, branch);
+}
+
+// A branch chosen by name in the list takes its account: the exchange file
+// and the saved transfer both name it.
+TEST_F(CounterExport, ABranchChosenByNameIsTheOneExportedAndSaved) {
+    const qint32 account = companies.addAccount(newId, "BRANCH", 4);
+    db::exec(db::cnCnt,
+             "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, ActId) VALUES (21, 1, 'BR2', "
+             "'BRANCH', ?)",
+             {account});
+    FrmSalCounterTP& w = openWithLines();
+    w.TxtParty->clear();
+    const int item = w.CmbParty->findData(21);
+    ASSERT_GE(item, 0);
+    w.CmbParty->setCurrentIndex(item);
+    ASSERT_TRUE(w.CmbParty_Validate());
+    exportTo("stock");
+    boxes.answer(platform::vbOK);
+    w.cmdExport->click();
+    EXPECT_EQ(rows(target.path() + "/stock.MDB", "PartyNo"), QString("%1;%1").arg(account));
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    for (int row = 1; row <= 2; ++row) w.Fg->setTextMatrix(row, sales::colAmount, "277.50");
+    w.LineChanged();
+    w.CmdSave->click();
+    EXPECT_EQ(scalar(db::cnYear, "SELECT PartyId FROM SF1 WHERE DocId = 196").toInt(), account);
 }
 
 TEST_F(CounterExport, CloseWithYesMakesNoFile) {
