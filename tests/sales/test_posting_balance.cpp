@@ -8,6 +8,7 @@
 #include "bill_save_fixture.h"
 #include "core/posting_balance.h"
 #include "platform/msgbox.h"
+#include "sales/returns/return_save.h"
 #include "support/box_recorder.h"
 
 namespace {
@@ -103,6 +104,48 @@ TEST_F(PostingBalance, GoodsHandedBackSettleThePartyFirstAndBothPostingsBalance)
         for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
             db::exec(db::cnYear, QStringLiteral("DELETE FROM %1").arg(table));
     }
+}
+
+// The return window's own save goes through the same check.
+TEST_F(PostingBalance, AReturnSavedOnItsOwnOutOfBalanceIsRefused) {
+    core::SetBeforePostingCheck([](qint32 file1Id) {
+        db::exec(db::cnYear, "UPDATE File2 SET Amt = Amt - 0.01 WHERE File1Id = ?", {file1Id});
+    });
+    sales::returns::OwnReturn own;
+    own.bill = bill(142, {line(soap, 1, 150)});
+    own.bill.actId = 0;
+    own.bill.pay = {};
+    own.bill.pay.cash = 150;
+    own.payBy = sales::returns::ReturnPayBy::Cash;
+    own.party = {QStringLiteral("Walk In"), QStringLiteral("WI"), 9};
+    own.partyTagId = 9;
+    const SaveOutcome out = sales::returns::SaveReturnDoc(own, billWise);
+    ASSERT_FALSE(out.saved);
+    EXPECT_TRUE(core::IsPostingOutOfBalance(out.failure.error));
+    EXPECT_TRUE(out.failure.error.description.endsWith("Debit: 150.00\rCredit: 149.99"));
+    for (const char* table : {"SP", "SF1", "File1", "File2"})
+        EXPECT_EQ(count(db::cnYear, QStringLiteral("SELECT count(*) FROM %1").arg(table)), 0)
+            << table;
+}
+
+// The return posted with a bill is checked too: the bill goes with it and
+// the goods handed back stay for another try.
+TEST_F(PostingBalance, AReturnPostedWithItsBillOutOfBalanceRefusesBoth) {
+    core::SetBeforePostingCheck([](qint32 file1Id) {
+        db::exec(db::cnYear,
+                 "UPDATE File2 SET Amt = Amt + 1 WHERE File1Id = ? AND (SELECT DocId FROM File1 "
+                 "WHERE File1Id = ?) = '142'",
+                 {file1Id, file1Id});
+    });
+    BillToSave b = withReturn(bill(135, {line(soap, 2, 60)}), 15);
+    b.pay.cash = 105;
+    const SaveOutcome out = save(b);
+    ASSERT_FALSE(out.saved);
+    EXPECT_TRUE(core::IsPostingOutOfBalance(out.failure.error));
+    for (const char* table : {"SP", "SF1", "File1", "File2"})
+        EXPECT_EQ(count(db::cnYear, QStringLiteral("SELECT count(*) FROM %1").arg(table)), 0)
+            << table;
+    EXPECT_EQ(count(db::cnWork, "SELECT count(*) FROM SPT"), 1);
 }
 
 }  // namespace
