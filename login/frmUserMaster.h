@@ -2,18 +2,15 @@
 // "User Master": the company's users with New, Edit, Delete, Print and
 // Close; New and Edit open "Add/Edit User Entry" (login/frmUserEntry.h).
 
-#include <QWidget>
 #include <functional>
 
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "core/ui/master_list_frame.h"
 
 namespace login {
 
 class frmUserEntry;
 
-class frmUserMaster : public QWidget {
+class frmUserMaster : public core::MasterListFrame {
     Q_OBJECT
 
   public:
@@ -21,29 +18,20 @@ class frmUserMaster : public QWidget {
 
     QTreeWidget* lvwTermMst = nullptr;
     QLabel* lblTermId = nullptr;
-    QPushButton* Command1[5] = {};  // New, Edit, Delete, Print, Close
 
     // Fills the list again from UserMst; tellEmpty: an empty register is
     // told in a box.
-    void FillList(bool tellEmpty = true);
+    void FillList(bool tellEmpty = true) { reload(tellEmpty); }
 
-    // Whoever handles the entry dialog instead of the user (tests): it gets
-    // the dialog, may type and press its buttons; the dialog is then not
-    // shown. An empty function restores the real dialog.
+    // Whoever handles the entry dialog instead of the user (tests).
     using EntryResponder = std::function<void(frmUserEntry&)>;
     static void setEntryResponder(EntryResponder responder);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
-    void buildControls();
-    void OpenEntry(const QString& termId);
-    void New_Click();
-    void Edit_Click();
-    void Delete_Click();
-    void Print_Click();
-    QString SelectedUserId() const;
+    platform::db::Result readRows(QList<QStringList>* rows) override;
+    void openEntry(const QString& id) override;
+    platform::db::Result deleteRecord(qint32 userId) override;
+    void print() override;
 };
 
 }  // namespace login

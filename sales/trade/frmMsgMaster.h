@@ -3,18 +3,15 @@
 // Delete, Print and Close; New and Edit open "Add/Edit Message Entry"
 // (frmMsgEntry.h). Edit and Delete ask the edit/delete password first.
 
-#include <QWidget>
 #include <functional>
 
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "core/ui/master_list_frame.h"
 
 namespace sales::trade {
 
 class frmMsgEntry;
 
-class frmMsgMaster : public QWidget {
+class frmMsgMaster : public core::MasterListFrame {
     Q_OBJECT
 
   public:
@@ -22,23 +19,20 @@ class frmMsgMaster : public QWidget {
 
     QTreeWidget* lvwCrdMst = nullptr;
     QLabel* lblCrdId = nullptr;
-    QPushButton* Command1[5] = {};  // New, Edit, Delete, Print, Close
 
-    void PopMsgList();
-    void DelMsg();
+    void PopMsgList() { reload(); }
+    void DelMsg() { deleteChosen(); }
 
     // Whoever handles the entry window instead of the user (tests).
     using EntryResponder = std::function<void(frmMsgEntry&)>;
     static void setEntryResponder(EntryResponder responder);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
-    void buildControls();
-    void OpenEntry(const QString& msgId);
-    void Edit_Click();
-    QString SelectedMsgId() const;
+    platform::db::Result readRows(QList<QStringList>* rows) override;
+    void openEntry(const QString& id) override;
+    bool mayEdit(qint32 msgId) override;
+    bool mayDelete(qint32 msgId) override;
+    platform::db::Result deleteRecord(qint32 msgId) override;
 };
 
 }  // namespace sales::trade
