@@ -22,16 +22,6 @@ namespace {
 
 constexpr int kWidth = 48;  // the columns headings are centred on
 
-QString Left(const QString& text, int width) {
-    return PadText(width, text, AlignLeft);
-}
-QString Right(const QString& text, int width) {
-    return PadText(width, text, AlignRight);
-}
-QString Centred(const QString& text, int width) {
-    return PadText(width, text, AlignCenter);
-}
-
 class Bill6X6 : public TextBill {
   public:
     Bill6X6()

@@ -26,6 +26,18 @@ QString TotalLabel(double discount) {
     return total;
 }
 
+QString TextBill::Left(const QString& text, int width) {
+    return PadText(width, text, AlignLeft);
+}
+
+QString TextBill::Right(const QString& text, int width) {
+    return PadText(width, text, AlignRight);
+}
+
+QString TextBill::Centred(const QString& text, int width) {
+    return PadText(width, text, AlignCenter);
+}
+
 QString TextBill::rule() const {
     return Rule(form_.ruleWidth);
 }
@@ -44,7 +56,7 @@ void TextBill::totalBlock() {
 
 QString TextBill::wordsLabel(int pageWidth) const {
     return QStringLiteral("  Amount In Words : ") +
-           (frame_.page() > 1 ? PadText(pageWidth, PageNo(frame_.page()), AlignRight) : QString());
+           (frame_.page() > 1 ? Right(PageNo(frame_.page()), pageWidth) : QString());
 }
 
 void TextBill::wordsLines(const QString& lead, int width) {
@@ -61,9 +73,9 @@ void TextBill::salesFoot(int width) {
              NumberField(bill_.amount("FreightVal"), 10, AlignRight));
     else
         line();
-    line(C18 + QStringLiteral("  ") + C15 + PadText(width, c.strSSTNo, AlignLeft));
-    line(C18 + QStringLiteral("  ") + C15 + PadText(width, c.strCSTNo, AlignLeft) + C18 +
-         QLatin1Char(' ') + PadText(width, QStringLiteral("For ") + c.strCompName, AlignRight));
+    line(C18 + QStringLiteral("  ") + C15 + Left(c.strSSTNo, width));
+    line(C18 + QStringLiteral("  ") + C15 + Left(c.strCSTNo, width) + C18 + QLatin1Char(' ') +
+         Right(QStringLiteral("For ") + c.strCompName, width));
     line(C18 + rule());
 }
 

@@ -47,6 +47,10 @@ class TextBill {
   protected:
     explicit TextBill(const TextBillForm& form) : form_(form) {}
 
+    static QString Left(const QString& text, int width);
+    static QString Right(const QString& text, int width);
+    static QString Centred(const QString& text, int width);
+
     void line(const QString& text = QString()) { frame_.writeLine(text); }
     QString rule() const;
     // The rule, the column heading and the rule that end every heading.
