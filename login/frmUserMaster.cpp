@@ -1,10 +1,12 @@
 #include "login/frmUserMaster.h"
 
 #include "core/context.h"
-#include "core/ui/dialog_responder.h"
+#include "core/ui/master_list_entry.h"
 #include "core/ui/screen_registry.h"
 #include "login/frmUserEntry.h"
 #include "login/user_master.h"
+
+template class core::MasterListOf<login::frmUserEntry>;
 
 namespace login {
 
@@ -27,14 +29,10 @@ core::MasterListLayout userLayout() {
 
 }  // namespace
 
-frmUserMaster::frmUserMaster(QWidget* parent) : MasterListFrame(userLayout(), parent) {
+frmUserMaster::frmUserMaster(QWidget* parent) : MasterListOf(userLayout(), parent) {
     lvwTermMst = list();
     lblTermId = idLabel();
     FillList(true);
-}
-
-void frmUserMaster::setEntryResponder(EntryResponder responder) {
-    core::DialogResponder<frmUserEntry>::set(std::move(responder));
 }
 
 platform::db::Result frmUserMaster::readRows(QList<QStringList>* rows) {
@@ -44,11 +42,6 @@ platform::db::Result frmUserMaster::readRows(QList<QStringList>* rows) {
         rows->append({QString::number(rows->size() + 1), row.userName, row.userSName,
                       QString::number(row.userId)});
     return read;
-}
-
-void frmUserMaster::openEntry(const QString& id) {
-    frmUserEntry entry(id, this);
-    core::DialogResponder<frmUserEntry>::run(entry);
 }
 
 platform::db::Result frmUserMaster::deleteRecord(qint32 userId) {

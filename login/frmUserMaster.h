@@ -2,15 +2,13 @@
 // "User Master": the company's users with New, Edit, Delete, Print and
 // Close; New and Edit open "Add/Edit User Entry" (login/frmUserEntry.h).
 
-#include <functional>
-
-#include "core/ui/master_list_frame.h"
+#include "core/ui/master_list_of.h"
 
 namespace login {
 
 class frmUserEntry;
 
-class frmUserMaster : public core::MasterListFrame {
+class frmUserMaster : public core::MasterListOf<frmUserEntry> {
     Q_OBJECT
 
   public:
@@ -23,13 +21,8 @@ class frmUserMaster : public core::MasterListFrame {
     // told in a box.
     void FillList(bool tellEmpty = true) { reload(tellEmpty); }
 
-    // Whoever handles the entry dialog instead of the user (tests).
-    using EntryResponder = std::function<void(frmUserEntry&)>;
-    static void setEntryResponder(EntryResponder responder);
-
   private:
     platform::db::Result readRows(QList<QStringList>* rows) override;
-    void openEntry(const QString& id) override;
     platform::db::Result deleteRecord(qint32 userId) override;
     void print() override;
 };

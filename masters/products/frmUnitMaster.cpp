@@ -3,9 +3,11 @@
 #include <QTreeWidget>
 
 #include "core/context.h"
-#include "core/ui/dialog_responder.h"
+#include "core/ui/master_list_entry.h"
 #include "masters/products/frmUnitEntry.h"
 #include "masters/products/unit_records.h"
+
+template class core::MasterListOf<products::frmUnitEntry>;
 
 namespace products {
 
@@ -26,14 +28,10 @@ core::MasterListLayout unitLayout() {
 
 }  // namespace
 
-frmUnitMaster::frmUnitMaster(QWidget* parent) : MasterListFrame(unitLayout(), parent) {
+frmUnitMaster::frmUnitMaster(QWidget* parent) : MasterListOf(unitLayout(), parent) {
     lvwUnitMst = list();
     lblUnitId = idLabel();
     FillList();
-}
-
-void frmUnitMaster::setEntryResponder(EntryResponder responder) {
-    core::DialogResponder<frmUnitEntry>::set(std::move(responder));
 }
 
 platform::db::Result frmUnitMaster::readRows(QList<QStringList>* rows) {
@@ -42,11 +40,6 @@ platform::db::Result frmUnitMaster::readRows(QList<QStringList>* rows) {
     for (const UnitRow& row : units)
         rows->append({row.unitName, row.unitSName, QString::number(row.unitId)});
     return read;
-}
-
-void frmUnitMaster::openEntry(const QString& id) {
-    frmUnitEntry entry(id, this);
-    core::DialogResponder<frmUnitEntry>::run(entry);
 }
 
 // A unit still named by a product or by a line of any year stays, so that

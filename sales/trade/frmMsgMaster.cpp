@@ -1,11 +1,13 @@
 #include "sales/trade/frmMsgMaster.h"
 
 #include "core/context.h"
-#include "core/ui/dialog_responder.h"
+#include "core/ui/master_list_entry.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "sales/trade/frmMsgEntry.h"
 #include "sales/trade/message_records.h"
+
+template class core::MasterListOf<sales::trade::frmMsgEntry>;
 
 namespace sales::trade {
 
@@ -29,14 +31,10 @@ core::MasterListLayout messageLayout() {
 
 }  // namespace
 
-frmMsgMaster::frmMsgMaster(QWidget* parent) : MasterListFrame(messageLayout(), parent) {
+frmMsgMaster::frmMsgMaster(QWidget* parent) : MasterListOf(messageLayout(), parent) {
     lvwCrdMst = list();
     lblCrdId = idLabel();
     PopMsgList();
-}
-
-void frmMsgMaster::setEntryResponder(EntryResponder responder) {
-    core::DialogResponder<frmMsgEntry>::set(std::move(responder));
 }
 
 platform::db::Result frmMsgMaster::readRows(QList<QStringList>* rows) {
@@ -46,11 +44,6 @@ platform::db::Result frmMsgMaster::readRows(QList<QStringList>* rows) {
         rows->append({QString::number(rows->size() + 1), row.msg, MessageDocumentName(row.docId),
                       QString::number(row.msgMstId)});
     return read;
-}
-
-void frmMsgMaster::openEntry(const QString& id) {
-    frmMsgEntry entry(id, this);
-    core::DialogResponder<frmMsgEntry>::run(entry);
 }
 
 bool frmMsgMaster::mayEdit(qint32 /*msgId*/) {

@@ -1,9 +1,11 @@
 #include "sales/trade/frmTermMaster.h"
 
 #include "core/context.h"
-#include "core/ui/dialog_responder.h"
+#include "core/ui/master_list_entry.h"
 #include "sales/trade/frmTermEntry.h"
 #include "sales/trade/term_records.h"
+
+template class core::MasterListOf<sales::trade::frmTermEntry>;
 
 namespace sales::trade {
 
@@ -25,14 +27,10 @@ core::MasterListLayout termLayout() {
 
 }  // namespace
 
-frmTermMaster::frmTermMaster(QWidget* parent) : MasterListFrame(termLayout(), parent) {
+frmTermMaster::frmTermMaster(QWidget* parent) : MasterListOf(termLayout(), parent) {
     lvwTermMst = list();
     lblTermId = idLabel();
     PopTermList();
-}
-
-void frmTermMaster::setEntryResponder(EntryResponder responder) {
-    core::DialogResponder<frmTermEntry>::set(std::move(responder));
 }
 
 platform::db::Result frmTermMaster::readRows(QList<QStringList>* rows) {
@@ -42,11 +40,6 @@ platform::db::Result frmTermMaster::readRows(QList<QStringList>* rows) {
         rows->append(
             {QString::number(rows->size() + 1), row.termName, QString::number(row.termId)});
     return read;
-}
-
-void frmTermMaster::openEntry(const QString& id) {
-    frmTermEntry entry(id, this);
-    core::DialogResponder<frmTermEntry>::run(entry);
 }
 
 // A term listed by a quotation of any year stays, so that no quotation is

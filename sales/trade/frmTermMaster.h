@@ -2,15 +2,13 @@
 // "Term Master": the company's terms with New, Edit, Delete, Print and
 // Close; New and Edit open "Add/Edit Term Entry" (frmTermEntry.h).
 
-#include <functional>
-
-#include "core/ui/master_list_frame.h"
+#include "core/ui/master_list_of.h"
 
 namespace sales::trade {
 
 class frmTermEntry;
 
-class frmTermMaster : public core::MasterListFrame {
+class frmTermMaster : public core::MasterListOf<frmTermEntry> {
     Q_OBJECT
 
   public:
@@ -23,13 +21,8 @@ class frmTermMaster : public core::MasterListFrame {
     void PopTermList() { reload(); }
     void DelTerm() { deleteChosen(); }
 
-    // Whoever handles the entry window instead of the user (tests).
-    using EntryResponder = std::function<void(frmTermEntry&)>;
-    static void setEntryResponder(EntryResponder responder);
-
   private:
     platform::db::Result readRows(QList<QStringList>* rows) override;
-    void openEntry(const QString& id) override;
     bool mayDelete(qint32 termId) override;
     platform::db::Result deleteRecord(qint32 termId) override;
 };
