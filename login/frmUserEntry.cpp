@@ -1,28 +1,20 @@
 #include "login/frmUserEntry.h"
 
 #include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/context.h"
 #include "login/user_master.h"
 #include "platform/msgbox.h"
-#include "platform/ui/enter_tab.h"
-#include "platform/ui/twips.h"
 
 namespace login {
 
-using platform::ErrorBox;
 using platform::MsgBox;
 
 namespace {
-
-const QString kValidation = QStringLiteral("Validation Message");
 
 QLineEdit* NewBox(QWidget* parent, const char* name, bool masked) {
     auto* box = new QLineEdit(parent);
@@ -34,46 +26,33 @@ QLineEdit* NewBox(QWidget* parent, const char* name, bool masked) {
 
 }  // namespace
 
-frmUserEntry::frmUserEntry(const QString& termId, QWidget* parent) : QDialog(parent) {
+frmUserEntry::frmUserEntry(const QString& termId, QWidget* parent)
+    : EntryDialogFrame({.objectName = "frmUserEntry",
+                        .title = "Add/Edit User Entry",
+                        .idLabelName = "lblTerm1Id",
+                        .geometry = QRect(3500, 3500, 5670, 3105),
+                        .fixedSize = false,
+                        .buttonsTakeEnter = true},
+                       parent) {
     buildControls();
     Form_Load(termId);
 }
 
 void frmUserEntry::buildControls() {
-    setObjectName(QStringLiteral("frmUserEntry"));
-    setWindowTitle(QStringLiteral("Add/Edit User Entry"));
-    setModal(true);
+    lblTerm1Id = idLabel();
     txtName = NewBox(this, "txtName", false);
     txtSName = NewBox(this, "txtSName", false);
     txtCode = NewBox(this, "txtCode", false);
     txtPass = NewBox(this, "txtPass", true);
     txtConfirmPass = NewBox(this, "txtConfirmPass", true);
-    lblTerm1Id = new QLabel(this);
-    lblTerm1Id->setObjectName(QStringLiteral("lblTerm1Id"));
-    lblTerm1Id->hide();
-    const char* captions[] = {"&Save", "&Cancel"};
-    for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-    }
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Name :"), txtName);
-    form->addRow(QStringLiteral("Short Name :"), txtSName);
-    form->addRow(QStringLiteral("User Code :"), txtCode);
-    form->addRow(QStringLiteral("Passward:"), txtPass);
-    form->addRow(QStringLiteral("Confirm Passward"), txtConfirmPass);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1[0]);
-    buttons->addWidget(Command1[1]);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    platform::InstallEnterAsTab(this);
-    txtName->installEventFilter(this);
-    connect(Command1[0], &QPushButton::clicked, this, &frmUserEntry::Save_Click);
-    connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
-    platform::SetTwipsGeometry(this, 3500, 3500, 5670, 3105);
+    addRow(QStringLiteral("Name :"), txtName);
+    addRow(QStringLiteral("Short Name :"), txtSName);
+    addRow(QStringLiteral("User Code :"), txtCode);
+    addRow(QStringLiteral("Passward:"), txtPass);
+    addRow(QStringLiteral("Confirm Passward"), txtConfirmPass);
+    checkOnLeaving(txtName, [this] {
+        if (Command1[0]->isEnabled()) CheckName();
+    });
 }
 
 void frmUserEntry::Form_Load(const QString& termId) {
@@ -82,7 +61,7 @@ void frmUserEntry::Form_Load(const QString& termId) {
     UserRow row;
     bool found = false;
     if (const auto read = ReadUser(static_cast<qint16>(termId.toInt()), &row, &found); !read) {
-        ErrorBox(read.error().description, platform::vbCritical, windowTitle());
+        showFailure(QStringLiteral("(Reading) "), read.error());
         return;
     }
     // The stored password is a hash: the boxes stay empty.
@@ -91,31 +70,29 @@ void frmUserEntry::Form_Load(const QString& termId) {
     txtSName->setText(row.userSName);
 }
 
+// Failures are told in a critical box: a check's under the validation
+// title, any other under the window's.
+void frmUserEntry::showFailure(const QString& tag, const platform::db::DbError& error) {
+    const bool checking = tag == QStringLiteral("(Validating) ");
+    platform::ErrorBox(error.description, platform::vbCritical,
+                       checking ? QStringLiteral("Validation Message") : windowTitle());
+}
+
 bool frmUserEntry::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtName && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->text() == QStringLiteral("'"))
         return true;  // apostrophes are not taken in a user's name
-    if (watched == txtName && event->type() == QEvent::FocusOut && !checking_ &&
-        !txtName->text().isEmpty() && Command1[0]->isEnabled())
-        CheckName();
-    return QDialog::eventFilter(watched, event);
+    return EntryDialogFrame::eventFilter(watched, event);
 }
 
 bool frmUserEntry::CheckTaken(QLineEdit* box, int field, const QString& message) {
-    bool taken = false;
-    const auto read = IsUserValueTaken(static_cast<UserField>(field), box->text(),
-                                       static_cast<qint16>(lblTerm1Id->text().toInt()), &taken);
-    if (!read) {
-        ErrorBox(read.error().description, platform::vbCritical, kValidation);
-        return false;
-    }
-    if (!taken) return true;
-    checking_ = true;
-    MsgBox(message, platform::vbInformation, kValidation);
-    box->clear();
-    box->setFocus();
-    checking_ = false;
-    return false;
+    return checkFree(
+        box,
+        [box, field, this](bool* taken) {
+            return IsUserValueTaken(static_cast<UserField>(field), box->text(),
+                                    static_cast<qint16>(editedId()), taken);
+        },
+        message);
 }
 
 bool frmUserEntry::CheckName() {
@@ -123,12 +100,9 @@ bool frmUserEntry::CheckName() {
                       QStringLiteral("User Name already exist"));
 }
 
-void frmUserEntry::Save_Click() {
+void frmUserEntry::save() {
     if (txtName->text().isEmpty()) {
-        checking_ = true;
-        MsgBox(QStringLiteral("Enter User Name."), platform::vbInformation, kValidation);
-        txtName->setFocus();
-        checking_ = false;
+        refuse(QStringLiteral("Enter User Name."), txtName);
         return;
     }
     if (!CheckName()) return;
@@ -145,7 +119,7 @@ void frmUserEntry::Save_Click() {
         return;
     }
     UserEntry entry;
-    entry.userId = static_cast<qint16>(lblTerm1Id->text().toInt());
+    entry.userId = static_cast<qint16>(editedId());
     entry.userCode = txtCode->text();
     entry.userName = txtName->text();
     entry.userSName = txtSName->text();
@@ -153,11 +127,10 @@ void frmUserEntry::Save_Click() {
     entry.keepPassword = entry.userId != 0 && entry.password.isEmpty();
     qint16 savedId = 0;
     if (const auto saved = SaveUser(entry, core::ctx().intNewId, &savedId); !saved) {
-        ErrorBox(saved.error().description, platform::vbCritical, windowTitle());
+        showFailure(QStringLiteral("(Saving) "), saved.error());
         return;
     }
-    lblTerm1Id->setText(QString::number(savedId));
-    MsgBox(QStringLiteral("User Entry Saved."), platform::vbInformation);
+    tellSaved(savedId, QStringLiteral("User Entry Saved."));
     txtName->setReadOnly(true);
     Command1[0]->setEnabled(false);
     accept();

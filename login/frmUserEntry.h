@@ -3,15 +3,11 @@
 // The password boxes always open empty; an edited user whose two boxes are
 // left empty keeps the stored password.
 
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/ui/entry_dialog_frame.h"
 
 namespace login {
 
-class frmUserEntry : public QDialog {
+class frmUserEntry : public core::EntryDialogFrame {
     Q_OBJECT
 
   public:
@@ -21,7 +17,6 @@ class frmUserEntry : public QDialog {
     QLineEdit *txtName = nullptr, *txtSName = nullptr, *txtCode = nullptr, *txtPass = nullptr,
               *txtConfirmPass = nullptr;
     QLabel* lblTerm1Id = nullptr;
-    QPushButton* Command1[2] = {};  // (0) Save, (1) Cancel
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,10 +24,10 @@ class frmUserEntry : public QDialog {
   private:
     void buildControls();
     void Form_Load(const QString& termId);
-    void Save_Click();
+    void save() override;
+    void showFailure(const QString& tag, const platform::db::DbError& error) override;
     bool CheckName();
     bool CheckTaken(QLineEdit* box, int field, const QString& message);
-    bool checking_ = false;
 };
 
 }  // namespace login

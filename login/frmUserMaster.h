@@ -2,18 +2,13 @@
 // "User Master": the company's users with New, Edit, Delete, Print and
 // Close; New and Edit open "Add/Edit User Entry" (login/frmUserEntry.h).
 
-#include <QWidget>
-#include <functional>
-
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "core/ui/master_list_of.h"
 
 namespace login {
 
 class frmUserEntry;
 
-class frmUserMaster : public QWidget {
+class frmUserMaster : public core::MasterListOf<frmUserEntry> {
     Q_OBJECT
 
   public:
@@ -21,29 +16,15 @@ class frmUserMaster : public QWidget {
 
     QTreeWidget* lvwTermMst = nullptr;
     QLabel* lblTermId = nullptr;
-    QPushButton* Command1[5] = {};  // New, Edit, Delete, Print, Close
 
     // Fills the list again from UserMst; tellEmpty: an empty register is
     // told in a box.
-    void FillList(bool tellEmpty = true);
-
-    // Whoever handles the entry dialog instead of the user (tests): it gets
-    // the dialog, may type and press its buttons; the dialog is then not
-    // shown. An empty function restores the real dialog.
-    using EntryResponder = std::function<void(frmUserEntry&)>;
-    static void setEntryResponder(EntryResponder responder);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FillList(bool tellEmpty = true) { reload(tellEmpty); }
 
   private:
-    void buildControls();
-    void OpenEntry(const QString& termId);
-    void New_Click();
-    void Edit_Click();
-    void Delete_Click();
-    void Print_Click();
-    QString SelectedUserId() const;
+    platform::db::Result readRows(QList<QStringList>* rows) override;
+    platform::db::Result deleteRecord(qint32 userId) override;
+    void print() override;
 };
 
 }  // namespace login

@@ -7,7 +7,6 @@
 
 namespace printing::bill8x6 {
 
-using core::FmtAmt;
 using core::SpcStr;
 using platform::C15;
 using platform::C18;
@@ -56,13 +55,6 @@ QString ColumnHead(const QString& unitCaption) {
 QString AmountLine(const QString& label, double qty, double amount) {
     return Right(label, 40) + NumberField(qty, 7, AlignRight) + SpcStr(18) +
            NumberField(amount, 12, AlignRight);
-}
-
-QString TotalLabel(double discount) {
-    const QString total = QStringLiteral(" Total: ");
-    if (discount > 0)
-        return QStringLiteral("Discount: ") + FmtAmt(discount, 0) + QLatin1Char(' ') + total;
-    return total;
 }
 
 QString ItemLine(int serial, const BillLine& item, const QString& namePiece) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "printing/standard_bill.h"
+#include "printing/text_bill.h"  // TotalLabel
 
 namespace printing::bill8x6 {
 
@@ -27,9 +28,6 @@ QString ColumnHead(const QString& unitCaption);
 // A label right in 40, the quantity in 7, 18 blanks and the amount in 12:
 // the total line and the C/F and B/F lines.
 QString AmountLine(const QString& label, double qty, double amount);
-// " Total: ", with "Discount: ", the discount and a blank in front when there
-// is a discount.
-QString TotalLabel(double discount);
 // An item line: serial, the name's first 35 characters, quantity, unit, rate
 // and amount.
 QString ItemLine(int serial, const BillLine& item, const QString& namePiece);

@@ -20,63 +20,41 @@ using platform::C18;
 
 namespace {
 
-constexpr qint16 kPurchase = 134;
-
-QString Left(const QString& text, int width) {
-    return PadText(width, text, AlignLeft);
-}
-QString Right(const QString& text, int width) {
-    return PadText(width, text, AlignRight);
-}
 QString Figure(double value, int width) {
     return NumberField(value, width, AlignRight);
 }
 
-class PurchaseVoucher {
+class PurchaseVoucher : public VoucherText {
   public:
-    db::Result print();
+    PurchaseVoucher() : VoucherText({.kind = 134, .format = "24", .fileName = "Pur6X6.txt"}) {}
 
   private:
-    void line(const QString& text = QString()) { frame_.writeLine(text); }
     QString date(const char* column) const {
         return bill_.date(column, QStringLiteral("dd-MMM-yyyy"));
     }
-    void heading();
-    void items();
-    void closing();
+    void heading() override;
+    void items() override;
+    void closing() override;
 
-    TextPrintFrame frame_;
-    SavedBill bill_;
-    QList<VoucherLine> lines_;
-    QStringList supplier_;
     double qty_ = 0;
     double lineAmount_ = 0;
 };
 
 void PurchaseVoucher::heading() {
     line(C18);
-    line(BlessingLine());
-    for (const QString& each : CompanyBlock()) line(each);
-    line(Rule(kVoucherWidth));
-    line(PadText(kVoucherWidth, QStringLiteral("PURCHASE VOUCHER"), AlignCenter));
-    line();
-    line(QStringLiteral("  To, ") + Right((QStringLiteral("No.:") + bill_.number()).left(22), 22) +
-         QStringLiteral(" Date: ") + date("DocDate"));
-    for (const QString& each : supplier_) line(each);
-    line();
+    letterHead(QStringLiteral("PURCHASE VOUCHER"), QStringLiteral("  To, "),
+               QStringLiteral(" Date: "), QStringLiteral("dd-MMM-yyyy"));
     line(C18 + QStringLiteral("  Order No. ") + Left(bill_.text("PONo"), 15) +
          QStringLiteral("  Date: ") + Left(date("PODate"), 12));
     const QString billNo = bill_.text("BillNo");
     line(C18 + QStringLiteral("  Bill No.  ") + Left(billNo, 15) + QStringLiteral("  Date: ") +
          (billNo.isEmpty() ? SpcStr(12) : Left(date("BillDate"), 12)));
-    line(C18 + Rule(kVoucherWidth));
-    line(C15 + QStringLiteral("  Sr ") + Left(QStringLiteral("Code"), 8) + QLatin1Char(' ') +
-         Left(QStringLiteral("Product Name"), 20) + QLatin1Char(' ') +
-         Right(QStringLiteral("Qty"), 4) + QLatin1Char(' ') + Right(QStringLiteral("Rate"), 8) +
-         QLatin1Char(' ') + Right(QStringLiteral("Amount"), 8) + QLatin1Char(' ') +
-         Right(QStringLiteral("Sal Rt"), 8) + QLatin1Char(' ') +
-         Left(QStringLiteral("Remark"), 10));
-    line(C18 + Rule(kVoucherWidth));
+    ruled(C15 + QStringLiteral("  Sr ") + Left(QStringLiteral("Code"), 8) + QLatin1Char(' ') +
+          Left(QStringLiteral("Product Name"), 20) + QLatin1Char(' ') +
+          Right(QStringLiteral("Qty"), 4) + QLatin1Char(' ') + Right(QStringLiteral("Rate"), 8) +
+          QLatin1Char(' ') + Right(QStringLiteral("Amount"), 8) + QLatin1Char(' ') +
+          Right(QStringLiteral("Sal Rt"), 8) + QLatin1Char(' ') +
+          Left(QStringLiteral("Remark"), 10));
 }
 
 void PurchaseVoucher::items() {
@@ -100,7 +78,7 @@ void PurchaseVoucher::items() {
         qty_ += item.qty;
         lineAmount_ += item.amount();
     }
-    for (const QString& each : VoucherItemLines(lines_, layout)) line(each);
+    writeItems(layout);
 }
 
 void PurchaseVoucher::closing() {
@@ -111,9 +89,7 @@ void PurchaseVoucher::closing() {
     const auto amountLine = [&](const QString& label, double value) {
         return Left(label, 10) + QStringLiteral(": ") + Figure(value, 10);
     };
-    line(C18 + Rule(kVoucherWidth));
-    line(C15 + Right(QStringLiteral("Total : "), 33) + Figure(qty_, 6) + Figure(lineAmount_, 18));
-    line(C18 + Rule(kVoucherWidth));
+    ruled(C15 + Right(QStringLiteral("Total : "), 33) + Figure(qty_, 6) + Figure(lineAmount_, 18));
     line(C15 + QStringLiteral("  In Words: ") + Left(words.mid(0, 22), 22) + QLatin1Char(' ') +
          amountLine(QStringLiteral("Discount"), bill_.amount("DiscVal")));
     line(C15 + QStringLiteral("  ") + Left(words.mid(22, 32), 32) + QLatin1Char(' ') +
@@ -127,20 +103,6 @@ void PurchaseVoucher::closing() {
     line(C18);
     line(C18 + QStringLiteral("  Auhorised Signatory"));
     line(C18 + QStringLiteral("  ") + core::ctx().strCompName.left(48));
-}
-
-db::Result PurchaseVoucher::print() {
-    bool ready = false;
-    if (db::Result r = ReadVoucherToPrint(kPurchase, QStringLiteral("24"), &bill_, &lines_,
-                                          &supplier_, &ready);
-        !r || !ready)
-        return r;
-    if (!frame_.open(QStringLiteral("Pur6X6.txt"))) return {};
-    heading();
-    items();
-    closing();
-    frame_.finish();
-    return {};
 }
 
 }  // namespace

@@ -158,4 +158,49 @@ QStringList VoucherItemLines(const QList<VoucherLine>& lines, const VoucherItems
     return out;
 }
 
+QString VoucherText::Left(const QString& text, int width) {
+    return PadText(width, text, AlignLeft);
+}
+
+QString VoucherText::Right(const QString& text, int width) {
+    return PadText(width, text, AlignRight);
+}
+
+void VoucherText::letterHead(const QString& title, const QString& toLead, const QString& dateLead,
+                             const QString& datePattern) {
+    line(BlessingLine());
+    for (const QString& each : CompanyBlock()) line(each);
+    line(Rule(kVoucherWidth));
+    line(PadText(kVoucherWidth, title, AlignCenter));
+    line();
+    line(toLead + Right((QStringLiteral("No.:") + bill_.number()).left(22), 22) + dateLead +
+         bill_.date("DocDate", datePattern));
+    for (const QString& each : supplier_) line(each);
+    line();
+}
+
+void VoucherText::ruled(const QString& text) {
+    line(platform::C18 + Rule(kVoucherWidth));
+    line(text);
+    line(platform::C18 + Rule(kVoucherWidth));
+}
+
+void VoucherText::writeItems(const VoucherItems& layout) {
+    for (const QString& each : VoucherItemLines(lines_, layout)) line(each);
+}
+
+db::Result VoucherText::print() {
+    bool ready = false;
+    if (db::Result r = ReadVoucherToPrint(form_.kind, QString::fromLatin1(form_.format), &bill_,
+                                          &lines_, &supplier_, &ready);
+        !r || !ready)
+        return r;
+    if (!frame_.open(QString::fromLatin1(form_.fileName))) return {};
+    heading();
+    items();
+    closing();
+    frame_.finish();
+    return {};
+}
+
 }  // namespace printing

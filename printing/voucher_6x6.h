@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/db.h"
+#include "printing/print_frame.h"
 #include "printing/standard_bill.h"
 
 namespace printing {
@@ -67,5 +68,52 @@ struct VoucherItems {
 
 // The item lines, each followed by the continuations its name needs.
 QStringList VoucherItemLines(const QList<VoucherLine>& lines, const VoucherItems& layout);
+
+struct VoucherForm {
+    qint16 kind = 0;            // the document kind the letter prints
+    const char* format = "";    // the format's number, told for another kind
+    const char* fileName = "";  // the print file
+};
+
+// The frame of a 6X6 letter: the document read with its supplier, the print
+// file, the letter head and its ruled lines, the items, then the printer. A
+// letter gives its own heading, item layout and closing.
+class VoucherText {
+  public:
+    virtual ~VoucherText() = default;
+
+    // Prints the document of the print target (lngCurTrnId). A document that
+    // is gone, or one of another kind, is said in a box and nothing is
+    // written or sent. A failed read comes back for the caller to report.
+    platform::db::Result print();
+
+  protected:
+    explicit VoucherText(const VoucherForm& form) : form_(form) {}
+
+    static QString Left(const QString& text, int width);
+    static QString Right(const QString& text, int width);
+
+    void line(const QString& text = QString()) { frame_.writeLine(text); }
+    // The blessing line, the company block, a rule, the title centred and a
+    // blank; then the "To" line (toLead, the number, dateLead and the date
+    // in datePattern), the supplier's block and a blank.
+    void letterHead(const QString& title, const QString& toLead, const QString& dateLead,
+                    const QString& datePattern);
+    // The text between two rules (a column heading, a total).
+    void ruled(const QString& text);
+    void writeItems(const VoucherItems& layout);
+
+    virtual void heading() = 0;
+    virtual void items() = 0;
+    virtual void closing() = 0;
+
+    TextPrintFrame frame_;
+    SavedBill bill_;
+    QList<VoucherLine> lines_;
+    QStringList supplier_;
+
+  private:
+    VoucherForm form_;
+};
 
 }  // namespace printing

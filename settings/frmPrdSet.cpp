@@ -65,10 +65,23 @@ QLabel* label(QWidget* parent, const char* name, const char* caption) {
     return named(new QLabel(QString::fromUtf8(caption), parent), QLatin1String(name));
 }
 
-// Keeps the buttons of a frame one choice, with none chosen until one is.
-void exclusive(QWidget* owner, std::initializer_list<QRadioButton*> buttons) {
-    auto* group = new QButtonGroup(owner);
-    for (QRadioButton* button : buttons) group->addButton(button);
+// An option of a frame: where its button goes, its name and caption.
+struct OptionSpec {
+    QRadioButton** button;
+    const char* name;
+    const char* caption;
+};
+
+// A frame of options, one choice, with none chosen until one is.
+QGroupBox* optionFrame(QWidget* parent, const char* name, const char* caption,
+                       std::initializer_list<OptionSpec> options) {
+    QGroupBox* box = frame(parent, name, caption);
+    auto* group = new QButtonGroup(box);
+    for (const OptionSpec& each : options) {
+        *each.button = option(box, each.name, each.caption);
+        group->addButton(*each.button);
+    }
+    return box;
 }
 
 const QString& stringOf(OptionString which, const QString& newRes1, const QString& newRes2) {
@@ -129,24 +142,24 @@ QWidget* frmPrdSet::buildGeneralTab() {
     CboRndStyle = named(new QComboBox(tab), QStringLiteral("CboRndStyle"));
     ChDupPrd = check(tab, "ChDupPrd", "Allow Duplicate Products in Opening Stock");
     chkPrdRange = check(tab, "chkPrdRange", "Use product selection by range of codes.");
-    frameCash = frame(tab, "frameCash", "Cash Balance options");
-    optCashDont = option(frameCash, "optCashDont", "Do not allow negative cash balance");
-    optCashYes = option(frameCash, "optCashYes", "Allow negative cash balance");
-    optCashAsk = option(frameCash, "optCashAsk", "Ask me for negative cash balance");
-    frameStk = frame(tab, "frameStk", "Stock control options");
-    optStkNo = option(frameStk, "optStkNo", "Do not allow negative stock");
-    optStkYes = option(frameStk, "optStkYes", "Allow negative stock");
-    optStkAsk = option(frameStk, "optStkAsk", "Ask me for negative stock");
-    Frame1 = frame(tab, "Frame1", "Order Execution Qty control options");
-    OptOrdDont = option(Frame1, "OptOrdDont", "Do not allow more quantity");
-    OptOrdYes = option(Frame1, "OptOrdYes", "Allow more qunatity");
-    OptOrdAsk = option(Frame1, "OptOrdAsk", "Ask me for more quantity");
-    Frame2 = frame(tab, "Frame2", "Product code system");
-    optPrdCode7 = option(Frame2, "optPrdCode7",
-                         "7 digit code, 2 for main group, 2 for sub group, 3 for product.");
-    optPrdCode8 = option(Frame2, "optPrdCode8",
-                         "8 digit code, 2 for main group, 2 for sub group, 4 for product.");
-    optPrdCodeNo = option(Frame2, "optPrdCodeNo", "Do not generate product code.");
+    frameCash = optionFrame(tab, "frameCash", "Cash Balance options",
+                            {{&optCashDont, "optCashDont", "Do not allow negative cash balance"},
+                             {&optCashYes, "optCashYes", "Allow negative cash balance"},
+                             {&optCashAsk, "optCashAsk", "Ask me for negative cash balance"}});
+    frameStk = optionFrame(tab, "frameStk", "Stock control options",
+                           {{&optStkNo, "optStkNo", "Do not allow negative stock"},
+                            {&optStkYes, "optStkYes", "Allow negative stock"},
+                            {&optStkAsk, "optStkAsk", "Ask me for negative stock"}});
+    Frame1 = optionFrame(tab, "Frame1", "Order Execution Qty control options",
+                         {{&OptOrdDont, "OptOrdDont", "Do not allow more quantity"},
+                          {&OptOrdYes, "OptOrdYes", "Allow more qunatity"},
+                          {&OptOrdAsk, "OptOrdAsk", "Ask me for more quantity"}});
+    Frame2 = optionFrame(tab, "Frame2", "Product code system",
+                         {{&optPrdCode7, "optPrdCode7",
+                           "7 digit code, 2 for main group, 2 for sub group, 3 for product."},
+                          {&optPrdCode8, "optPrdCode8",
+                           "8 digit code, 2 for main group, 2 for sub group, 4 for product."},
+                          {&optPrdCodeNo, "optPrdCodeNo", "Do not generate product code."}});
     chkStoreQty = check(tab, "chkStoreQty", "Store total quantity in narration of sales invoice.");
     chkSubDlr = check(tab, "chkSubDlr", "Treat sales man as sub dealer.");
     chkPickDisc = check(tab, "chkPickDisc", "Pick up discount from master definition.");
@@ -174,11 +187,6 @@ QWidget* frmPrdSet::buildGeneralTab() {
     auto* columns = new QHBoxLayout(tab);
     columns->addLayout(left);
     columns->addLayout(right);
-    for (auto buttons : {std::initializer_list<QRadioButton*>{optCashDont, optCashYes, optCashAsk},
-                         {optStkNo, optStkYes, optStkAsk},
-                         {OptOrdDont, OptOrdYes, OptOrdAsk},
-                         {optPrdCode7, optPrdCode8, optPrdCodeNo}})
-        exclusive(this, buttons);
     return tab;
 }
 
@@ -191,38 +199,32 @@ QWidget* frmPrdSet::buildPrinterTab() {
     TxtFldr = named(new QLineEdit(tab), QStringLiteral("TxtFldr"));
     Drive1 = named(new QComboBox(tab), QStringLiteral("Drive1"));
     Dir1 = named(new QListWidget(tab), QStringLiteral("Dir1"));
-    Frame9 = frame(tab, "Frame9", "Product selection in purcahse");
-    optPurPrdSelAll = option(Frame9, "optPurPrdSelAll", "Select all products");
-    optPurPrdSelSup = option(Frame9, "optPurPrdSelSup", "Select products of supplier only.");
-    Frame11 = frame(tab, "Frame11", "Default method of sales rates");
-    optMU = option(Frame11, "optMU", "Mark Up (MU)");
-    optDOMRP = option(Frame11, "optDOMRP", "Discount on MRP (DOMRP)");
-    Frame12 = frame(tab, "Frame12", "Print mode for counter billing - Cash");
-    optTextMode = option(Frame12, "optTextMode", "Print counter bill in text mode");
-    optWinMode =
-        option(Frame12, "optWinMode", "Print counter bill in graphics mode directly on printer");
-    optWinModeScr =
-        option(Frame12, "optWinModeScr", "Print counter bill in graphics mode on screen preview");
-    optPrintOptions = option(Frame12, "optPrintOptions", "Show printing options");
-    Frame13 = frame(tab, "Frame13", "Different formats for cash && credit bills");
-    optBillFrmtDiff =
-        option(Frame13, "optBillFrmtDiff", "Use different formats for cash and credit bills");
-    optBilFrmtSame = option(Frame13, "optBilFrmtSame", "Use same format for cash and credit bills");
+    Frame9 =
+        optionFrame(tab, "Frame9", "Product selection in purcahse",
+                    {{&optPurPrdSelAll, "optPurPrdSelAll", "Select all products"},
+                     {&optPurPrdSelSup, "optPurPrdSelSup", "Select products of supplier only."}});
+    Frame11 = optionFrame(
+        tab, "Frame11", "Default method of sales rates",
+        {{&optMU, "optMU", "Mark Up (MU)"}, {&optDOMRP, "optDOMRP", "Discount on MRP (DOMRP)"}});
+    Frame12 = optionFrame(
+        tab, "Frame12", "Print mode for counter billing - Cash",
+        {{&optTextMode, "optTextMode", "Print counter bill in text mode"},
+         {&optWinMode, "optWinMode", "Print counter bill in graphics mode directly on printer"},
+         {&optWinModeScr, "optWinModeScr", "Print counter bill in graphics mode on screen preview"},
+         {&optPrintOptions, "optPrintOptions", "Show printing options"}});
+    Frame13 = optionFrame(
+        tab, "Frame13", "Different formats for cash && credit bills",
+        {{&optBillFrmtDiff, "optBillFrmtDiff", "Use different formats for cash and credit bills"},
+         {&optBilFrmtSame, "optBilFrmtSame", "Use same format for cash and credit bills"}});
     lblPrintCopies = label(tab, "lblPrintCopies", "No. of copies of bill to print.");
     txtPrintCopies = named(new QLineEdit(tab), QStringLiteral("txtPrintCopies"));
-    Frame15 = frame(tab, "Frame15", "Print mode for counter billing - Credit");
-    optTextModeCr = option(Frame15, "optTextModeCr", "Print counter bill in text mode");
-    optWinModeCr =
-        option(Frame15, "optWinModeCr", "Print counter bill in graphics mode directly on printer");
-    optWinModeScrCr =
-        option(Frame15, "optWinModeScrCr", "Print counter bill in graphics mode on screen preview");
-    optPrintOptionsCr = option(Frame15, "optPrintOptionsCr", "Show printing options");
-    for (auto buttons : {std::initializer_list<QRadioButton*>{optPurPrdSelAll, optPurPrdSelSup},
-                         {optMU, optDOMRP},
-                         {optTextMode, optWinMode, optWinModeScr, optPrintOptions},
-                         {optBillFrmtDiff, optBilFrmtSame},
-                         {optTextModeCr, optWinModeCr, optWinModeScrCr, optPrintOptionsCr}})
-        exclusive(this, buttons);
+    Frame15 = optionFrame(
+        tab, "Frame15", "Print mode for counter billing - Credit",
+        {{&optTextModeCr, "optTextModeCr", "Print counter bill in text mode"},
+         {&optWinModeCr, "optWinModeCr", "Print counter bill in graphics mode directly on printer"},
+         {&optWinModeScrCr, "optWinModeScrCr",
+          "Print counter bill in graphics mode on screen preview"},
+         {&optPrintOptionsCr, "optPrintOptionsCr", "Show printing options"}});
     auto* printer = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, CboPrinter, ChkPrn})
         printer->addWidget(w);
@@ -291,41 +293,40 @@ QWidget* frmPrdSet::buildRateTab() {
         const QByteArray name = "optRateSys" + QByteArray::number(i + 1);
         optRateSys << option(Frame3, name.constData(), rateCaptions[i]);
     }
-    Frame5 = frame(tab, "Frame5", "Purchase Rate Pick Up System");
-    optPur1 = option(Frame5, "optPur1",
-                     "1. Pick latest rate from the selected party, then from master definition "
-                     "party wise, then from master definition general.");
-    optPur2 = option(Frame5, "optPur2",
-                     "2. Pick from master definition party wise, then from master definition "
-                     "general.");
-    optPur3 = option(Frame5, "optPur3", "3. Pick from master definition general.");
-    Frame6 = frame(tab, "Frame6", "DC Rate Pick Up System");
-    optDC1 = option(Frame6, "optDC1", "1. Pick from master definition general.");
-    optDC2 = option(Frame6, "optDC2",
-                    "2. Pick from master definition party wise, then from master definition "
-                    "general.");
-    optDC3 = option(Frame6, "optDC3",
-                    "3. Pick rates for the selected party from latest quotation, then from master "
-                    "definition party wise, then from master definition general.");
+    Frame5 =
+        optionFrame(tab, "Frame5", "Purchase Rate Pick Up System",
+                    {{&optPur1, "optPur1",
+                      "1. Pick latest rate from the selected party, then from master definition "
+                      "party wise, then from master definition general."},
+                     {&optPur2, "optPur2",
+                      "2. Pick from master definition party wise, then from master definition "
+                      "general."},
+                     {&optPur3, "optPur3", "3. Pick from master definition general."}});
+    Frame6 = optionFrame(
+        tab, "Frame6", "DC Rate Pick Up System",
+        {{&optDC1, "optDC1", "1. Pick from master definition general."},
+         {&optDC2, "optDC2",
+          "2. Pick from master definition party wise, then from master definition "
+          "general."},
+         {&optDC3, "optDC3",
+          "3. Pick rates for the selected party from latest quotation, then from master "
+          "definition party wise, then from master definition general."}});
     auto* column = new QVBoxLayout(tab);
     for (QWidget* w : {Frame3, Frame5, Frame6}) column->addWidget(w);
     column->addStretch();
     auto* rateGroup = new QButtonGroup(this);
     for (QRadioButton* button : optRateSys) rateGroup->addButton(button);
-    exclusive(this, {optPur1, optPur2, optPur3});
-    exclusive(this, {optDC1, optDC2, optDC3});
     return tab;
 }
 
 QWidget* frmPrdSet::buildNumberTab() {
     auto* tab = new QWidget;
-    Frame4 = frame(tab, "Frame4", "Product Number Control System");
-    optPrdNo1 = option(Frame4, "optPrdNo1",
-                       "&1. User Product Number Control System For Appliances Type Business");
-    optPrdNo2 = option(Frame4, "optPrdNo2", "&2. Use System For Franchisee");
-    optPrdNo3 =
-        option(Frame4, "optPrdNo3", "&3. User System for 'Multiple Two Units For Single Product.");
-    exclusive(this, {optPrdNo1, optPrdNo2, optPrdNo3});
+    Frame4 = optionFrame(
+        tab, "Frame4", "Product Number Control System",
+        {{&optPrdNo1, "optPrdNo1",
+          "&1. User Product Number Control System For Appliances Type Business"},
+         {&optPrdNo2, "optPrdNo2", "&2. Use System For Franchisee"},
+         {&optPrdNo3, "optPrdNo3", "&3. User System for 'Multiple Two Units For Single Product."}});
     Label4 = label(tab, "Label4", "Caption first");
     txtCap1 = named(new QLineEdit(tab), QStringLiteral("txtCap1"));
     Label5 = label(tab, "Label5", "Caption second");
@@ -342,19 +343,18 @@ QWidget* frmPrdSet::buildNumberTab() {
 
 QWidget* frmPrdSet::buildTaxTab() {
     auto* tab = new QWidget;
-    Frame8 = frame(tab, "Frame8", "Tax update system");
-    optTaxUpdat = option(Frame8, "optTaxUpdat",
-                         "1. Automatic update tax definition in master from purchase.");
-    optNoUpdate = option(Frame8, "optNoUpdate",
-                         "2. Do no update automatic tax definition in master from purchase.");
-    Frame7 = frame(tab, "Frame7", "Tax pick up system");
-    optTaxMst = option(Frame7, "optTaxMst", "1. Pick up tax from master definition.");
-    optTaxPur = option(Frame7, "optTaxPur", "2. Pick up tax from latest purchase voucher.");
-    optTaxIncl = option(Frame7, "optTaxIncl",
-                        "3. In sales invoice treat rate as inclusive of taxes, and auto calculate "
-                        "from master definition.");
-    exclusive(this, {optTaxUpdat, optNoUpdate});
-    exclusive(this, {optTaxMst, optTaxPur, optTaxIncl});
+    Frame8 = optionFrame(tab, "Frame8", "Tax update system",
+                         {{&optTaxUpdat, "optTaxUpdat",
+                           "1. Automatic update tax definition in master from purchase."},
+                          {&optNoUpdate, "optNoUpdate",
+                           "2. Do no update automatic tax definition in master from purchase."}});
+    Frame7 =
+        optionFrame(tab, "Frame7", "Tax pick up system",
+                    {{&optTaxMst, "optTaxMst", "1. Pick up tax from master definition."},
+                     {&optTaxPur, "optTaxPur", "2. Pick up tax from latest purchase voucher."},
+                     {&optTaxIncl, "optTaxIncl",
+                      "3. In sales invoice treat rate as inclusive of taxes, and auto calculate "
+                      "from master definition."}});
     auto* column = new QVBoxLayout(tab);
     column->addWidget(Frame8);
     column->addWidget(Frame7);
@@ -427,24 +427,21 @@ QWidget* frmPrdSet::buildSystems1Tab() {
 
 QWidget* frmPrdSet::buildSystems2Tab() {
     auto* tab = new QWidget;
-    Frame17 = frame(tab, "Frame17", "Credit limit control options");
-    optLimitNo = option(Frame17, "optLimitNo", "Do not allow more than limit");
-    optLimitAllow = option(Frame17, "optLimitAllow", "Allow more than limit");
-    optLimitAsk = option(Frame17, "optLimitAsk", "Ask me  whenever limit is crossing.");
+    Frame17 = optionFrame(tab, "Frame17", "Credit limit control options",
+                          {{&optLimitNo, "optLimitNo", "Do not allow more than limit"},
+                           {&optLimitAllow, "optLimitAllow", "Allow more than limit"},
+                           {&optLimitAsk, "optLimitAsk", "Ask me  whenever limit is crossing."}});
     chkPWCrdLimit =
         check(Frame17, "chkPWCrdLimit", "Ask password to allow more than credit limit.");
     Frame17->layout()->addWidget(chkPWCrdLimit);
-    Frame18 = frame(tab, "Frame18", "Increase quantity for same bar code");
-    optNoIncQty = option(Frame18, "optNoIncQty",
-                         "Do not Increment quantity for same bar code scan in sales invoice");
-    optIncQty =
-        option(Frame18, "optIncQty", "Increment quantity for same bar code scan in sales invoice");
-    Frame19 = frame(tab, "Frame19", "Cursor movement in sales invoice");
-    optStdCurMnt = option(Frame19, "optStdCurMnt", "Use standard cursor movement");
-    optAdvCurMnt = option(Frame19, "optAdvCurMnt", "Use advance cursor movement");
-    exclusive(this, {optLimitNo, optLimitAllow, optLimitAsk});
-    exclusive(this, {optNoIncQty, optIncQty});
-    exclusive(this, {optStdCurMnt, optAdvCurMnt});
+    Frame18 = optionFrame(
+        tab, "Frame18", "Increase quantity for same bar code",
+        {{&optNoIncQty, "optNoIncQty",
+          "Do not Increment quantity for same bar code scan in sales invoice"},
+         {&optIncQty, "optIncQty", "Increment quantity for same bar code scan in sales invoice"}});
+    Frame19 = optionFrame(tab, "Frame19", "Cursor movement in sales invoice",
+                          {{&optStdCurMnt, "optStdCurMnt", "Use standard cursor movement"},
+                           {&optAdvCurMnt, "optAdvCurMnt", "Use advance cursor movement"}});
     optIncQty->setChecked(true);
     optAdvCurMnt->setChecked(true);
     auto* column = new QVBoxLayout(tab);

@@ -2,34 +2,18 @@
 // "Add/Edit Main Group Master": adds a main group with a proposed code, or
 // changes the main group the explorer names.
 
-#include <QDialog>
 #include <functional>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "masters/products/group_dialog_frame.h"
 
 namespace products {
 
-class FrmMGroupAddMaster : public QDialog {
+class FrmMGroupAddMaster : public GroupDialogFrame {
     Q_OBJECT
 
   public:
     // blnAdd: a new main group; otherwise the one of intId is changed.
     FrmMGroupAddMaster(bool blnAdd, qint32 intId, QWidget* parent = nullptr);
-
-    QLabel* lblName = nullptr;
-    QLineEdit* TxtName = nullptr;
-    QLabel* lblCode = nullptr;
-    QLineEdit* txtCode = nullptr;
-    QLabel* lblRmk = nullptr;
-    QPlainTextEdit* TxtRemark = nullptr;
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdCancel = nullptr;
-
-    // True once the main group was saved.
-    bool blnAddOk = false;
 
     // Fills the fields with the stored main group being changed.
     void TxtNameChange();
@@ -43,10 +27,7 @@ class FrmMGroupAddMaster : public QDialog {
     bool ShowModal();
 
   private:
-    void buildControls();
-    void Save_Click();
-    bool blnAdd_;
-    qint32 intId_;
+    void save() override;
 };
 
 }  // namespace products

@@ -3,18 +3,15 @@
 // proposed code, or changes the sub group the explorer names (choosing
 // another main group moves it and keeps its code).
 
-#include <QDialog>
 #include <functional>
 
+#include "masters/products/group_dialog_frame.h"
+
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace products {
 
-class frmAddPrdGrp : public QDialog {
+class frmAddPrdGrp : public GroupDialogFrame {
     Q_OBJECT
 
   public:
@@ -22,18 +19,8 @@ class frmAddPrdGrp : public QDialog {
     // sub group intId is changed.
     frmAddPrdGrp(bool blnAdd, qint32 intId, qint32 mainGroupId, QWidget* parent = nullptr);
 
-    QLabel* lblName = nullptr;
-    QLineEdit* TxtName = nullptr;
-    QLabel* lblCode = nullptr;
-    QLineEdit* txtCode = nullptr;
     QLabel* lblGroup = nullptr;
     QComboBox* CboGroup = nullptr;
-    QLabel* lblRmk = nullptr;
-    QPlainTextEdit* TxtRemark = nullptr;
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdCancel = nullptr;
-
-    bool blnAddOk = false;
 
     // Fills the fields with the stored sub group being changed.
     void TxtDisplay();
@@ -43,11 +30,8 @@ class frmAddPrdGrp : public QDialog {
     bool ShowModal();
 
   private:
-    void buildControls();
     void fillMainGroups();
-    void Save_Click();
-    bool blnAdd_;
-    qint32 intId_;
+    void save() override;
 };
 
 }  // namespace products

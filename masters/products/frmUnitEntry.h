@@ -2,16 +2,13 @@
 // "Add/Edit Unit Entry": adds a unit or changes one (unit_records.h). A new
 // unit has no second unit; one can be chosen only when editing.
 
-#include <QDialog>
+#include "core/ui/entry_dialog_frame.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace products {
 
-class frmUnitEntry : public QDialog {
+class frmUnitEntry : public core::EntryDialogFrame {
     Q_OBJECT
 
   public:
@@ -20,21 +17,14 @@ class frmUnitEntry : public QDialog {
 
     QLineEdit* txtUnit[2] = {};  // (0) name, (1) short name
     QComboBox* cboUnit2 = nullptr;
-    QLineEdit* txtConv = nullptr;   // txtConv(2)
-    QPushButton* Command1[2] = {};  // (0) Save, (1) Cancel
+    QLineEdit* txtConv = nullptr;  // txtConv(2)
     QLabel* lblUnit1Id = nullptr;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
     void Form_Load(const QString& unitId);
-    void Save_Click();
+    void save() override;
     bool CheckTaken(int index);
-    void Refuse(const QString& text, QLineEdit* box);
-    bool checking_ = false;
 };
 
 }  // namespace products

@@ -2,19 +2,13 @@
 // "Unit Master": the company's units with New, Edit, Delete, Print and
 // Close; New and Edit open "Add/Edit Unit Entry" (frmUnitEntry.h).
 
-#include <QPointer>
-#include <QWidget>
-#include <functional>
-
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "core/ui/master_list_of.h"
 
 namespace products {
 
 class frmUnitEntry;
 
-class frmUnitMaster : public QWidget {
+class frmUnitMaster : public core::MasterListOf<frmUnitEntry> {
     Q_OBJECT
 
   public:
@@ -22,32 +16,14 @@ class frmUnitMaster : public QWidget {
 
     QTreeWidget* lvwUnitMst = nullptr;
     QLabel* lblUnitId = nullptr;
-    QPushButton* Command1[5] = {};  // New, Edit, Delete, Print, Close
 
     // Reads the units again; an empty table is told in a box.
-    void FillList();
-
-    // Whoever handles the entry dialog instead of the user (tests): it gets
-    // the dialog, may type and press its buttons; the dialog is then not
-    // shown. An empty function restores the real dialog.
-    using EntryResponder = std::function<void(frmUnitEntry&)>;
-    static void setEntryResponder(EntryResponder responder);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FillList() { reload(); }
 
   private:
-    void buildControls();
-    void OpenEntry(const QString& unitId);
-    void New_Click();
-    void Edit_Click();
-    void Delete_Click();
-    void Print_Click();
-    void Close_Click();
-    bool RefuseUsedUnit(qint32 unitId);
-    QString SelectedUnitId() const;
-
-    QPointer<QWidget> report_;  // the unit report this window opened
+    platform::db::Result readRows(QList<QStringList>* rows) override;
+    bool mayDelete(qint32 unitId) override;
+    platform::db::Result deleteRecord(qint32 unitId) override;
 };
 
 }  // namespace products

@@ -2,15 +2,13 @@
 // "Add/Edit Message Entry": adds a message or changes the text of one
 // (message_records.h). Enter types a new line here.
 
-#include <QDialog>
+#include "core/ui/entry_dialog_frame.h"
 
-class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace sales::trade {
 
-class frmMsgEntry : public QDialog {
+class frmMsgEntry : public core::EntryDialogFrame {
     Q_OBJECT
 
   public:
@@ -19,15 +17,11 @@ class frmMsgEntry : public QDialog {
 
     QPlainTextEdit* txtCrd = nullptr;
     QLabel* lblCardId = nullptr;
-    QPushButton* Command1[2] = {};  // (0) Save, (1) Cancel
 
     void SaveMsg();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
-    void buildControls();
+    void save() override { SaveMsg(); }
     void Form_Load(const QString& msgId);
 };
 

@@ -3,18 +3,13 @@
 // Delete, Print and Close; New and Edit open "Add/Edit Message Entry"
 // (frmMsgEntry.h). Edit and Delete ask the edit/delete password first.
 
-#include <QWidget>
-#include <functional>
-
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "core/ui/master_list_of.h"
 
 namespace sales::trade {
 
 class frmMsgEntry;
 
-class frmMsgMaster : public QWidget {
+class frmMsgMaster : public core::MasterListOf<frmMsgEntry> {
     Q_OBJECT
 
   public:
@@ -22,23 +17,15 @@ class frmMsgMaster : public QWidget {
 
     QTreeWidget* lvwCrdMst = nullptr;
     QLabel* lblCrdId = nullptr;
-    QPushButton* Command1[5] = {};  // New, Edit, Delete, Print, Close
 
-    void PopMsgList();
-    void DelMsg();
-
-    // Whoever handles the entry window instead of the user (tests).
-    using EntryResponder = std::function<void(frmMsgEntry&)>;
-    static void setEntryResponder(EntryResponder responder);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void PopMsgList() { reload(); }
+    void DelMsg() { deleteChosen(); }
 
   private:
-    void buildControls();
-    void OpenEntry(const QString& msgId);
-    void Edit_Click();
-    QString SelectedMsgId() const;
+    platform::db::Result readRows(QList<QStringList>* rows) override;
+    bool mayEdit(qint32 msgId) override;
+    bool mayDelete(qint32 msgId) override;
+    platform::db::Result deleteRecord(qint32 msgId) override;
 };
 
 }  // namespace sales::trade

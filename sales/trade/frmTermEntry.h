@@ -1,15 +1,11 @@
 #pragma once
 // "Add/Edit Term Entry": adds a term or renames one (term_records.h).
 
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/ui/entry_dialog_frame.h"
 
 namespace sales::trade {
 
-class frmTermEntry : public QDialog {
+class frmTermEntry : public core::EntryDialogFrame {
     Q_OBJECT
 
   public:
@@ -17,20 +13,14 @@ class frmTermEntry : public QDialog {
     explicit frmTermEntry(const QString& termId, QWidget* parent = nullptr);
 
     QLineEdit* txtTerm = nullptr;
-    QPushButton* Command1[2] = {};  // (0) Save, (1) Cancel
     QLabel* lblTerm1Id = nullptr;
 
     void SaveTerm();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
   private:
-    void buildControls();
+    void save() override { SaveTerm(); }
     void Form_Load(const QString& termId);
     bool CheckTaken();
-    bool checking_ = false;
 };
 
 }  // namespace sales::trade

@@ -2,19 +2,13 @@
 // "Term Master": the company's terms with New, Edit, Delete, Print and
 // Close; New and Edit open "Add/Edit Term Entry" (frmTermEntry.h).
 
-#include <QPointer>
-#include <QWidget>
-#include <functional>
-
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "core/ui/master_list_of.h"
 
 namespace sales::trade {
 
 class frmTermEntry;
 
-class frmTermMaster : public QWidget {
+class frmTermMaster : public core::MasterListOf<frmTermEntry> {
     Q_OBJECT
 
   public:
@@ -22,30 +16,15 @@ class frmTermMaster : public QWidget {
 
     QTreeWidget* lvwTermMst = nullptr;
     QLabel* lblTermId = nullptr;
-    QPushButton* Command1[5] = {};  // New, Edit, Delete, Print, Close
 
     // Reads the terms again; an empty table is told in a box.
-    void PopTermList();
-    void DelTerm();
-
-    // Whoever handles the entry window instead of the user (tests): it gets
-    // the window, may type and press its buttons; the window is then not
-    // shown. An empty function restores the real window.
-    using EntryResponder = std::function<void(frmTermEntry&)>;
-    static void setEntryResponder(EntryResponder responder);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void PopTermList() { reload(); }
+    void DelTerm() { deleteChosen(); }
 
   private:
-    void buildControls();
-    void OpenEntry(const QString& termId);
-    void Print_Click();
-    void Close_Click();
-    bool RefuseUsedTerm(qint32 termId);
-    QString SelectedTermId() const;
-
-    QPointer<QWidget> report_;  // the term report this window opened
+    platform::db::Result readRows(QList<QStringList>* rows) override;
+    bool mayDelete(qint32 termId) override;
+    platform::db::Result deleteRecord(qint32 termId) override;
 };
 
 }  // namespace sales::trade
