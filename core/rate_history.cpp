@@ -326,14 +326,14 @@ db::Result AddPrdSource(const QString& cn, const PurchaseRate& r) {
 }
 
 db::Result AddGeneralRate(const QString& cn, const GeneralRate& g) {
-    db::Result r;
-    const QVariant found = GetScalarCached(
+    QVariantList found;
+    db::Result r = db::selectFirstRow(
         cn,
         QStringLiteral("Select PrtyWRateId from PrtyWRate where PrdId = ? and NewId = ? and "
                        "RateType = '1' and TaxType = ? and TaxRate = ? and substr(RateDate, 1, "
                        "10) <= ? limit 1"),
-        {g.prdId, g.newId, g.taxType, g.taxRate, g.rateDate.left(10)}, &r);
-    if (!r || (found.isValid() && !found.isNull())) return r;
+        {g.prdId, g.newId, g.taxType, g.taxRate, g.rateDate.left(10)}, &found);
+    if (!r || !found.isEmpty()) return r;
     qint64 id = 0;
     if (r = nextRateKey(cn, &id); !r) return r;
     return db::execCached(
