@@ -6,7 +6,12 @@
 // through StoredText.
 
 #include <QLatin1String>
+#include <QMetaType>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include "platform/db.h"
 
 namespace platform {
 
@@ -14,5 +19,23 @@ namespace platform {
 inline QString StoredText(const QString& text) {
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
+
+// The values of a statement with every null text made the empty text; other
+// values (numbers, an invalid QVariant meant as Null) are left as they are.
+inline QVariantList StoredTexts(QVariantList values) {
+    for (QVariant& value : values)
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            value = QString(QLatin1String(""));
+    return values;
+}
+
+namespace db {
+
+// Runs a writing statement with its null texts bound as empty texts.
+inline Result execTexts(const QString& name, const QString& sql, const QVariantList& values) {
+    return exec(name, sql, StoredTexts(values));
+}
+
+}  // namespace db
 
 }  // namespace platform
