@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -117,16 +118,15 @@ class RoadEmptyTexts : public PurSaveTest {
         PurSaveTest::TearDown();
     }
 
-    static sales::BillLine billLine(qint32 prdId, double qty, double rate) {
+    // Six soaps at 50, as the counter grid holds the line.
+    sales::BillLine soapLine() const {
         sales::BillLine l;
-        l.set(sales::colSrNo, QStringLiteral("1"));
-        l.set(sales::colPrdId, QString::number(prdId));
-        l.set(sales::colQty, QString::number(qty));
-        l.set(sales::colRate, QString::number(rate));
-        l.set(sales::colMRP, QString::number(rate));
-        l.set(sales::colAmount, QString::number(qty * rate, 'f', 2));
-        l.set(sales::colUnitId, QStringLiteral("1"));
-        l.set(sales::colTaxType, QStringLiteral("1"));
+        const std::pair<int, QString> cells[] = {
+            {sales::colSrNo, "1"},   {sales::colPrdId, QString::number(soap)},
+            {sales::colQty, "6"},    {sales::colRate, "50"},
+            {sales::colMRP, "50"},   {sales::colAmount, "300.00"},
+            {sales::colUnitId, "1"}, {sales::colTaxType, "1"}};
+        for (const auto& [col, text] : cells) l.set(col, text);
         return l;
     }
 
@@ -148,7 +148,7 @@ class RoadEmptyTexts : public PurSaveTest {
         bill.docPref = QStringLiteral("A");
         bill.docNo = 1;
         bill.docDate = QDate(2024, 6, 15);
-        bill.lines = {billLine(soap, 6, 50)};
+        bill.lines = {soapLine()};
         bill.gross = bill.net = bill.roundNet = 300;
         bill.rfsId = kScratch;
         bill.returnVisited = true;
