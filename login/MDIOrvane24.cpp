@@ -403,7 +403,12 @@ void MDIOrvane24::TimerBlinker_Timer() {
 // ---- Unload ------------------------------------------------------------------------
 
 QString MDIOrvane24::TakeAutoBackup() {
-    return login::TakeAutoBackup(platform::files::programFolder(), core::Today());
+    const AutoBackup backup =
+        login::TakeAutoBackup(platform::files::programFolder(), core::Today());
+    if (!backup.notCopied.isEmpty())
+        MsgBox(NotCopiedMessage(backup.notCopied), platform::vbExclamation,
+               QStringLiteral("Backup"));
+    return backup.folder;
 }
 
 void MDIOrvane24::CloseAll() {

@@ -8,6 +8,7 @@
 #include "core/doc_types.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "platform/stored_text.h"
 #include "printing/text_layout.h"
 
 namespace account_masters {
@@ -170,12 +171,12 @@ db::Result addAdjusterItem(const QString& cn, const QSqlRecord& adj, double docA
     for (const char* column : {"NewId", "OldId", "LocId", "DocId", "DocPref", "DocNo", "DocDate",
                                "DueDate", "File1Id", "GrpId", "ActId", "ActEffect"})
         values << adj.value(QLatin1String(column));
-    values << Round2(docAmt) << QString() << ext;
+    values << Round2(docAmt) << platform::StoredText(ext);
     return db::exec(cn,
                     QStringLiteral("Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, "
                                    "DocNo, DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, "
                                    "DocAmt, DocRmk, AgA1Ext) values "
-                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)"),
                     values);
 }
 

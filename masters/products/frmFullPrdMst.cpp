@@ -483,11 +483,10 @@ bool frmFullPrdMst::SavePrd() {
     entry.fields = grids->ExtraRows();
     entry.suppliers = grids->SupplierRows();
     bool notBegun = false;
-    if (const db::Result saved = SaveProductEntry(entry, c.intNewId, c.intLocId, &notBegun);
-        !saved) {
-        TellProductSaveFailure(saved.error(), notBegun);
-        return false;
-    }
+    bool codesKeptOldName = false;
+    const db::Result saved =
+        SaveProductEntry(entry, c.intNewId, c.intLocId, &notBegun, &codesKeptOldName);
+    if (!TellProductSaveOutcome(saved, notBegun, codesKeptOldName)) return false;
     core::AddPrdToCbo(entry.prdId, entry.name);
     return true;
 }
