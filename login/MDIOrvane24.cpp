@@ -236,11 +236,11 @@ QWidget* MDIOrvane24::ShowScreen(QWidget* screen) {
     if (!screen) return nullptr;
     auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
     if (!sub) {
-        const QPoint place = screen->pos();  // where the screen asked to stand
+        // Where and how large the screen asked to stand.
+        const QRect asked(screen->pos(), platform::AskedSize(screen));
         sub = mdiArea_->addSubWindow(screen);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->move(place);
-        platform::KeepWhole(sub);
+        platform::OpenWhole(sub, asked);
     }
     sub->show();
     mdiArea_->setActiveSubWindow(sub);

@@ -37,7 +37,10 @@ QWidget* openAccountMaster(const ScreenEntry& entry) {
     QWidget* screen = entry.factory(ScreenRequest{});
     if (!screen) return nullptr;
     if (screen->objectName().isEmpty()) screen->setObjectName(kScreen);
-    if (area) platform::KeepWhole(area->addSubWindow(screen));
+    if (area) {
+        const QRect asked(screen->pos(), platform::AskedSize(screen));
+        platform::OpenWhole(area->addSubWindow(screen), asked);
+    }
     return screen;
 }
 

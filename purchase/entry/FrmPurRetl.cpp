@@ -1,5 +1,7 @@
 #include "purchase/entry/FrmPurRetl.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,15 +19,16 @@
 #include "core/context.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/list_entry_model.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_totals.h"
-#include "core/ui/list_entry_model.h"
 #include "purchase/purchase_modes.h"
 #include "purchase/scratch_rows.h"
 
@@ -55,6 +58,7 @@ QLabel* valueLabel(QWidget* parent) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
+    platform::FitWidestFigure(label);
     return label;
 }
 
@@ -159,7 +163,9 @@ void FrmPurRetl::buildHeader() {
     Frame1 = new QGroupBox(this);
     optCash = new QRadioButton(QStringLiteral("Cash"), Frame1);
     optCr = new QRadioButton(QStringLiteral("Credit"), Frame1);
-    lblTfrto = caption(QStringLiteral("Location"), this);
+    // Built with its mode's caption, so that its place is wide enough for it.
+    const QString location = LocationCaption(intDecide);
+    lblTfrto = caption(location.isEmpty() ? QStringLiteral("Location") : location, this);
     cmbToLoc = new QComboBox(this);
     cmbToLoc->setEditable(true);
     cmbToLoc->setInsertPolicy(QComboBox::NoInsert);
@@ -382,7 +388,8 @@ int rowHeight(const QList<Cell>& row) {
 int placeRow(const QList<Cell>& row, int top, int height) {
     int left = kEdge;
     for (const Cell& c : row) {
-        const int width = qMax(platform::TwipsToPixels(c.twips), c.w->minimumSizeHint().width());
+        const int width = std::max({platform::TwipsToPixels(c.twips),
+                                    c.w->minimumSizeHint().width(), c.w->minimumWidth()});
         c.w->setGeometry(left, top, width, height);
         left += width + kSpacing;
     }

@@ -21,6 +21,7 @@
 #include "masters/products/text_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 
@@ -38,6 +39,7 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
     label->setObjectName(QLatin1String(name));
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
+    platform::FitWidestFigure(label);
     return label;
 }
 
