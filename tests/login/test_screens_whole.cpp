@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPixmap>
+#include <cstdio>
 #include <functional>
 
 #include "app/wiring.h"
@@ -142,6 +145,38 @@ TEST_F(ScreensWhole, EveryScreenMaximisedShowsItsControlsWhole) {
         expectFits(screen, what);
         sub->showNormal();
     });
+}
+
+// Pictures of the busiest screens as a 1366x768 display shows them, to be
+// read by eye: written to $ORVANE_SCREENSHOTS, else /tmp/orvane24-screens,
+// never into the sources.
+TEST_F(ScreensWhole, ScreenshotsAtTheShopDisplaySize) {
+    const QString folder = qEnvironmentVariableIsEmpty("ORVANE_SCREENSHOTS")
+                               ? QStringLiteral("/tmp/orvane24-screens")
+                               : qEnvironmentVariable("ORVANE_SCREENSHOTS");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    AnswerEveryBox anyBox;
+    // The whole display, as a maximised main window without its frame.
+    window->resize(1366, 768);
+    settle();
+    const std::pair<const char*, core::ScreenRequest> screens[] = {
+        {"FrmSalCounterTP", {1, QStringLiteral("Sales counter (POS)")}},
+        {"frmFullPrdMst", {}},
+        {"frmPrdSet", {}},
+        {"FrmPurRetl", {1, QStringLiteral("Purchase")}},
+    };
+    for (const auto& [name, request] : screens) {
+        QWidget* screen = window->OpenScreen(QLatin1String(name), request, true);
+        ASSERT_NE(screen, nullptr) << name;
+        settle();
+        const QString path = folder + QLatin1Char('/') + QLatin1String(name) + ".png";
+        const QPixmap picture = window->grab();
+        EXPECT_EQ(picture.size(), QSize(1366, 768)) << name;
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+        std::printf("screenshot: %s\n", qPrintable(path));
+        qobject_cast<QMdiSubWindow*>(screen->parentWidget())->close();
+        settle();
+    }
 }
 
 TEST_F(ScreensWhole, EntryFormSettingGrowsForTheOptionsOfAChosenEntryScreen) {

@@ -119,8 +119,13 @@ void FrmPrdStk::buildControls() {
     buttons->addStretch();
     buttons->addWidget(CmdShow);
     buttons->addWidget(CmdClose);
+    // The two columns of figures share the width; extra height stays below
+    // them, so that a maximised window keeps its figures together.
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addStretch();
     layout->addLayout(buttons);
 
     TxtPrdCode->installEventFilter(this);
