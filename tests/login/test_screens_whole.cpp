@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTreeWidget>
 #include <cstdio>
 #include <functional>
 
@@ -177,6 +178,23 @@ TEST_F(ScreensWhole, ScreenshotsAtTheShopDisplaySize) {
         qobject_cast<QMdiSubWindow*>(screen->parentWidget())->close();
         settle();
     }
+}
+
+TEST_F(ScreensWhole, SelectCompanyShowsALongCompanyNameAndItsYearsWhole) {
+    // A name of the longest the company register keeps, in capitals as
+    // shops often type it, on a display with a larger font.
+    const qint16 newId = companies.addCompany("SRI MAHALAKSHMI WHOLESALE MEDICAL & GENERAL STORES");
+    companies.addYear(newId, QDate(2026, 4, 1), QDate(2027, 3, 31));
+    const QFont usual = QApplication::font();
+    QFont larger = usual;
+    larger.setPointSize(usual.pointSize() + 3);
+    QApplication::setFont(larger);
+    BoxRecorder noBoxes;
+    QWidget* screen = window->ShowForm<login::frmSelAccRtl>();
+    settle();
+    EXPECT_EQ(screen->findChild<QTreeWidget*>(QStringLiteral("TvwNewOld"))->topLevelItemCount(), 2);
+    expectFits(screen, QStringLiteral("frmSelAccRtl"));
+    QApplication::setFont(usual);
 }
 
 TEST_F(ScreensWhole, EntryFormSettingGrowsForTheOptionsOfAChosenEntryScreen) {
