@@ -236,11 +236,8 @@ QWidget* MDIOrvane24::ShowScreen(QWidget* screen) {
     if (!screen) return nullptr;
     auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
     if (!sub) {
-        // Where and how large the screen asked to stand.
-        const QRect asked(screen->pos(), platform::AskedSize(screen));
-        sub = mdiArea_->addSubWindow(screen);
+        sub = platform::OpenWhole(mdiArea_, screen);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        platform::OpenWhole(sub, asked);
     }
     sub->show();
     mdiArea_->setActiveSubWindow(sub);

@@ -37,10 +37,7 @@ QWidget* openAccountMaster(const ScreenEntry& entry) {
     QWidget* screen = entry.factory(ScreenRequest{});
     if (!screen) return nullptr;
     if (screen->objectName().isEmpty()) screen->setObjectName(kScreen);
-    if (area) {
-        const QRect asked(screen->pos(), platform::AskedSize(screen));
-        platform::OpenWhole(area->addSubWindow(screen), asked);
-    }
+    if (area) platform::OpenWhole(area, screen);
     return screen;
 }
 

@@ -14,9 +14,10 @@ constexpr const char* kFigureProperty = "figure";
 void FitWidestFigure(QLabel* label) {
     if (!label) return;
     const QFontMetrics metrics = label->fontMetrics();
-    // A framed label indents its text by half an "x" on the side it aligns to.
+    // A framed label indents its text on the side it aligns to; its size hint
+    // counts a whole "x" for that.
     const int indent = label->indent() >= 0      ? label->indent()
-                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x'))
                                                  : 0;
     const QMargins margins = label->contentsMargins();
     const int width = metrics.horizontalAdvance(QStringLiteral("99999999999.99")) + indent +

@@ -31,7 +31,8 @@ void holdInside(QMdiSubWindow* window) {
 
 // What the window adds around its screen: title bar and frame.
 QSize frameOf(const QMdiSubWindow* window) {
-    return window->sizeHint() - window->widget()->sizeHint();
+    const QMargins frame = window->contentsMargins();
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
 void growToFit(QMdiSubWindow* window) {
@@ -76,14 +77,17 @@ QSize AskedSize(const QWidget* screen) {
     return screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
 }
 
-void OpenWhole(QMdiSubWindow* window, const QRect& asked) {
-    if (!window || !window->widget()) return;
-    QWidget* screen = window->widget();
+QMdiSubWindow* OpenWhole(QMdiArea* area, QWidget* screen) {
+    if (!area || !screen) return nullptr;
+    const QPoint place = screen->pos();
+    const QSize asked = AskedSize(screen);
+    QMdiSubWindow* window = area->addSubWindow(screen);
     const QSize need = screen->minimumSizeHint().expandedTo(screen->minimumSize());
-    window->resize(asked.size().expandedTo(need) + frameOf(window));
-    window->move(asked.topLeft());
+    window->resize(asked.expandedTo(need) + frameOf(window));
+    window->move(place);
     holdInside(window);
     KeepWhole(window);
+    return window;
 }
 
 void KeepWhole(QMdiSubWindow* window) {

@@ -6,9 +6,9 @@
 // every control has at least its minimum size, instead of the layout crushing
 // them on top of each other.
 
-#include <QRect>
 #include <QSize>
 
+class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
@@ -18,9 +18,10 @@ namespace platform {
 // one), else its preferred size.
 QSize AskedSize(const QWidget* screen);
 
-// Places the child window with its screen at the place and size asked, grown
-// to the screen's minimum, then held inside the work area, and keeps it whole.
-void OpenWhole(QMdiSubWindow* window, const QRect& asked);
+// Adds the screen to the area in a child window that stands where the
+// screen asked, at the size it asked grown to its minimum, then held inside
+// the work area, and keeps it whole. Returns the child window, not shown yet.
+QMdiSubWindow* OpenWhole(QMdiArea* area, QWidget* screen);
 
 // Grows the child window now and whenever its screen's layout changes,
 // never past the work area. The window never shrinks: what the user widened
