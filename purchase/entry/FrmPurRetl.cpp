@@ -1,7 +1,5 @@
 #include "purchase/entry/FrmPurRetl.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,7 +17,6 @@
 #include "core/context.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
-#include "core/ui/list_entry_model.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -29,6 +26,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_totals.h"
+#include "core/ui/list_entry_model.h"
 #include "purchase/purchase_modes.h"
 #include "purchase/scratch_rows.h"
 
@@ -388,8 +386,8 @@ int rowHeight(const QList<Cell>& row) {
 int placeRow(const QList<Cell>& row, int top, int height) {
     int left = kEdge;
     for (const Cell& c : row) {
-        const int width = std::max({platform::TwipsToPixels(c.twips),
-                                    c.w->minimumSizeHint().width(), c.w->minimumWidth()});
+        const int width = qMax(qMax(platform::TwipsToPixels(c.twips), c.w->minimumWidth()),
+                               c.w->minimumSizeHint().width());
         c.w->setGeometry(left, top, width, height);
         left += width + kSpacing;
     }
