@@ -236,11 +236,8 @@ QWidget* MDIOrvane24::ShowScreen(QWidget* screen) {
     if (!screen) return nullptr;
     auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
     if (!sub) {
-        const QPoint place = screen->pos();  // where the screen asked to stand
-        sub = mdiArea_->addSubWindow(screen);
+        sub = platform::OpenWhole(mdiArea_, screen);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->move(place);
-        platform::KeepWhole(sub);
     }
     sub->show();
     mdiArea_->setActiveSubWindow(sub);

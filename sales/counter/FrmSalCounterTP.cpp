@@ -31,6 +31,7 @@
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -135,6 +136,8 @@ static QDateEdit* makeDate(QWidget* parent, const char* name) {
     auto* date = makeControl<QDateEdit>(parent, name, 1400);
     date->setCalendarPopup(true);
     date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // Never narrower than its whole date with the calendar button.
+    date->setMinimumWidth(qMax(date->minimumWidth(), date->minimumSizeHint().width()));
     return date;
 }
 
@@ -428,8 +431,10 @@ void FrmSalCounterTP::Form_Load() {
     DesignTable();
     SetScrMode();
     for (QWidget* w : std::initializer_list<QWidget*>{LblGross, LblNet, lblQty, lblRoundNet,
-                                                      lblAmtRet, lblBalance, lblAct})
+                                                      lblAmtRet, lblBalance, lblAct}) {
         platform::SetTag(w, QStringLiteral("val"));
+        platform::FitWidestFigure(static_cast<QLabel*>(w));
+    }
     platform::SetTag(TxtDiscVal, QStringLiteral("N"));
     platform::SetTag(TxtAOVal, QStringLiteral("N"));
     PopCombo();
@@ -485,7 +490,9 @@ void FrmSalCounterTP::SetTfrLayout() {
              chkTaxInvoice, Shape1, Label6, lblLstBillAmt, lblLstBillNo, CmdsavePrint, CmdSaveNext},
             false);
     cmdExport->show();
-    Fg->setMinimumHeight(platform::TwipsToPixels(5700));
+    // The window asks for the taller grid of a transfer; on a small screen it
+    // opens no taller than the work area and the grid keeps its usual minimum.
+    resize(width(), height() + platform::TwipsToPixels(5700 - 3000));
 }
 
 void FrmSalCounterTP::ApplyAccountSwitch() {

@@ -26,6 +26,7 @@
 #include "core/ui/list_entry_model.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
@@ -157,9 +158,11 @@ void TradeDocScreen::buildFooter() {
     const TradeProfile& p = profile();
     LblNet = Named(new QLabel, "LblNet");
     platform::SetTag(LblNet, QStringLiteral("val"));
+    platform::FitWidestFigure(LblNet);
     if (p.footer == FooterKind::NetOnly) return;
     LblGross = Named(new QLabel, "LblGross");
     platform::SetTag(LblGross, QStringLiteral("val"));
+    platform::FitWidestFigure(LblGross);
     TxtDiscRate = box("TxtDiscRate");
     TxtDiscVal = box("TxtDiscVal");
     if (p.rounds) TxtRound = box("TxtRound");
