@@ -24,6 +24,20 @@ db::Result CheckEditDeletePassword(qint16 newId, const QString& typed, bool* mat
     return {};
 }
 
+db::Result HasEditDeletePassword(qint16 newId, bool* isSet) {
+    *isSet = true;
+    QSqlQuery query;
+    if (const db::Result read =
+            db::select(db::cnSys, QStringLiteral("Select EdtDelPass from NewMst where NewId = ?"),
+                       {newId}, &query);
+        !read)
+        return read;
+    // An empty password set is no password either.
+    const QString stored = query.next() ? core::TextVal(query.value(0)) : QString();
+    *isSet = !stored.isEmpty() && !platform::VerifyPassword(QString(), stored);
+    return {};
+}
+
 bool IsEditDeletePassword(const QString& typed) {
     bool matches = false;
     if (const db::Result read = CheckEditDeletePassword(core::ctx().intNewId, typed, &matches);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -565,6 +567,22 @@ TEST_F(Explorer, PrintAsksForTheProductListAndCloseAsksFirst) {
     EXPECT_EQ(boxes.last().title, platform::applicationTitle());
     screen->CmdClose->click();
     EXPECT_FALSE(screen->isVisible());
+}
+
+// In the main window Close closes the explorer's child window, leaving no
+// empty frame behind.
+TEST_F(Explorer, CloseClosesItsChildWindow) {
+    QMdiArea area;
+    auto screen = open();
+    QMdiSubWindow* sub = area.addSubWindow(screen.release());
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    area.show();
+    sub->show();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);
+    static_cast<FrmProductMaster*>(sub->widget())->CmdClose->click();
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_TRUE(area.subWindowList().isEmpty() || !area.subWindowList().first()->isVisible());
 }
 
 }  // namespace
