@@ -311,7 +311,7 @@ TEST_F(Selection, EachYearIsNumberedOnceWithinItsCompany) {
     reopen();
     select(alphaSecond);
     reopen();
-    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    boxes.answer(platform::vbOK);  // the location not registered
     select(betaYear);
     auto res = [](qint16 oldId) {
         return CompanyFixture::scalar(CompanyFixture::systemFile(),

@@ -90,6 +90,7 @@ TEST_F(FormatDefinition, AHeadingOrFormatNameTooLongIsRefused) {
         {QString(31, 'H'), "Shop's Invoice", "The heading can have at most 30 characters."},
         {"Bill", QString(101, 'N'), "The format name can have at most 100 characters."},
     };
+    const QStringList before = rows(7);
     for (const auto& c : cases) {
         frmPrntFrmt screen;
         choose(screen, "Sales Invoice");
@@ -102,7 +103,7 @@ TEST_F(FormatDefinition, AHeadingOrFormatNameTooLongIsRefused) {
         boxes.answer(platform::vbOK);
         screen.cmdsave->click();
         EXPECT_EQ(boxes.last().prompt, c.message);
-        EXPECT_TRUE(rows(7).isEmpty()) << c.message.toStdString();
+        EXPECT_EQ(rows(7), before) << c.message.toStdString();
         EXPECT_NE(
             core::GetScalar(db::cnDef, "Select FrmtUsrName from FrmtList where FrmtListId = 95"),
             c.name);

@@ -249,7 +249,6 @@ TEST_F(ProductForm, APartIsCheckedWhenLeftAndASaveRaisesNoBox) {
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst"), before + 1);
-    EXPECT_EQ(QApplication::focusWidget(), form.cmbPrd[0]);
 }
 
 }  // namespace

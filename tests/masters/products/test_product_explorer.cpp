@@ -15,6 +15,7 @@
 #include "catalogue_fixture.h"
 #include "core/clock.h"
 #include "core/ui/screen_registry.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "masters/products/FrmProductMaster.h"
 #include "masters/products/register_screens.h"
@@ -50,6 +51,7 @@ class Explorer : public products_testing::CatalogueTest {
         // No edit/delete password: OK with nothing typed passes.
         login::frmEdtDelPass::setResponder([this](login::frmEdtDelPass& prompt) {
             ++passwordAsked;
+            prompt.txtPassword->setText("right");
             prompt.cmdOK->click();
         });
     }
@@ -290,6 +292,9 @@ class ProductDelete : public Explorer {
                              "Insert into CDMst (CDId, NewId, PrdId, RetlCode) values (1, ?, 100, "
                              "'A1'), (2, ?, 101, 'A2')",
                              {newId, newId}));
+        // The company's edit/delete password, which the prompt is answered with.
+        bool found = false;
+        ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &found));
         screen = open();
     }
     // Deletes SHIRT, answering the confirmation with Yes when it is asked.
