@@ -35,16 +35,7 @@ class ShownCounterBill : public counter_testing::OneCounterWindow {
     // A credit invoice of one line saved through the window.
     FrmSalCounterTP& saveBill(const QString& amount) {
         FrmSalCounterTP& w = open(10);
-        w.Fg->setRows(3);
-        const QList<QPair<int, QString>> cells = {{sales::colPrdId, QString::number(soap)},
-                                                  {sales::colQty, "1"},
-                                                  {sales::colRate, amount},
-                                                  {sales::colMRP, amount},
-                                                  {sales::colAmount, amount},
-                                                  {sales::colUnitId, "1"},
-                                                  {sales::colTaxType, "1"}};
-        for (const auto& [col, text] : cells) w.Fg->setTextMatrix(1, col, text);
-        w.LineChanged();
+        putProductLine(w, soap, amount);
         w.CmdSave->click();
         return w;
     }
