@@ -31,6 +31,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/leave_check.h"
 #include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 
@@ -169,10 +170,10 @@ QWidget* FrmProductAddMaster::buildFields() {
         cmbPrd[n]->lineEdit()->setMaxLength(40);
         RefuseApostrophe(cmbPrd[n]->lineEdit());
         platform::DropDownOnFocus(cmbPrd[n]);
-        // A box that loses its focus because the dialog closes is not checked.
-        connect(cmbPrd[n]->lineEdit(), &QLineEdit::editingFinished, this, [this, n] {
-            if (!closing_ && !isSmall()) ValidatePart(n + 1);
-        });
+        // Checked as it is left, never while a part is typed; a box that
+        // loses its focus because the dialog closes is not checked.
+        platform::ValidateOnLeave(
+            cmbPrd[n], [this, n] { return closing_ || isSmall() || ValidatePart(n + 1); });
         g->addWidget(lbl[n], 0, n);
         g->addWidget(cmbPrd[n], 1, n);
     }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -174,6 +175,9 @@ void FrmPurRetl::buildHeader() {
     txtEngineer = new QLineEdit(this);
     lblDeliveryDt = caption(QStringLiteral("Delivery Dt"), this);
     DTPDispDt = datePicker(this);
+    // Tab goes from the date to the party, then to the due days and date.
+    const QList<QWidget*> tabs = {DTPDate, TxtParty, CmbParty, txtDueDays, DTPDueDate, txtGRNNo};
+    for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
 }
 
 void FrmPurRetl::buildGrid() {

@@ -80,7 +80,7 @@ QString storedDate(const QDate& date) {
 // the month; 1 January 1901 for an empty cell.
 QString monthDate(const QString& cell) {
     const QDate month = MonthOfCell(cell);
-    return storedDate(month.isValid() ? month : QDate(1901, 1, 1));
+    return storedDate(month.isValid() ? month : NoMonthStored());
 }
 
 // PrdExt5: the sale-rate method, then the wholesale method and percentage

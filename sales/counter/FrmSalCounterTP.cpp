@@ -20,7 +20,6 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/doc_numbering.h"
-#include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/temp_lane.h"
@@ -700,9 +699,23 @@ void FrmSalCounterTP::showDocument() {
 
 // ---- Activate, keys, cancel, close --------------------------------------------
 
+// Shown and activated, the window puts the cursor in the code cell of the
+// first empty line, so that the first scan goes into the bill. In the main
+// window it is its child window that is activated.
 bool FrmSalCounterTP::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
+    if (e->type() == QEvent::Show) {
+        followChildWindow();
+        Form_Activate();
+    }
     return QWidget::event(e);
+}
+
+void FrmSalCounterTP::followChildWindow() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || sub == followedSub_) return;
+    followedSub_ = sub;
+    connect(sub, &QMdiSubWindow::aboutToActivate, this, &FrmSalCounterTP::Form_Activate);
 }
 
 void FrmSalCounterTP::Form_Activate() {
@@ -760,7 +773,7 @@ bool FrmSalCounterTP::handleFunctionKey(QKeyEvent* key) {
             if (alt && HasPreviousBill(intCurDocId_)) cmdEditPreBill_Click();
             return true;
         case Qt::Key_F11:
-            if (CmdSaveNext->isEnabled()) CmdSaveNext->click();
+            CmdSaveNext_Click();
             return true;
         case Qt::Key_F9:
             CmdSearch_Click();
@@ -957,7 +970,7 @@ void FrmSalCounterTP::DTPDate_Validate() {
         }
         return;
     }
-    DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
+    core::FitDateBox(DTPDate);
 }
 
 void FrmSalCounterTP::txtRmk_Validate() {
@@ -1014,6 +1027,7 @@ void FrmSalCounterTP::walk(bool up) {
         blnBrowseOpen_ = true;
         browseIndex_ = StartOfWalk(rsBrowse_, TxtDocNo->text(), up);
     }
+    blnNew = false;
     showSavedBill(rsBrowse_[browseIndex_].spId);
     enableAll({CmdEdit, CmdDelete, CmdPrint}, true);
     chkTaxInvoice->setEnabled(false);

@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
-#include "core/fin_dates.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/list_entry_model.h"
@@ -443,9 +442,7 @@ bool TradeDocScreen::prefixKey(QKeyEvent* key) {
 }
 
 void TradeDocScreen::DTPDate_Validate() {
-    const core::WorkingContext& c = core::ctx();
-    const QDate fitted = core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date());
-    if (fitted.isValid() && fitted != DTPDate->date()) DTPDate->setDate(fitted);
+    core::FitDateBox(DTPDate);
 }
 
 void TradeDocScreen::CmdClose_Click() {
@@ -456,10 +453,7 @@ void TradeDocScreen::CmdClose_Click() {
         if (MsgBox(QStringLiteral("Are you sure to Quit?"), style) != platform::vbYes) return;
     }
     closeNav();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    core::CloseScreen(this);
 }
 
 bool TradeDocScreen::eventFilter(QObject* watched, QEvent* event) {
