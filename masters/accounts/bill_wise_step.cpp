@@ -4,6 +4,7 @@
 
 #include "core/shared_lookups.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace account_masters {
@@ -22,7 +23,12 @@ db::Result removeEarlierParty(const BillWiseStep& step) {
 
 }  // namespace
 
+UnloadBillWiseDialog::UnloadBillWiseDialog() {
+    FrmBilAdjDoc::KeepLoaded(true);
+}
+
 UnloadBillWiseDialog::~UnloadBillWiseDialog() {
+    FrmBilAdjDoc::KeepLoaded(false);
     FrmBilAdjDoc::Unload();
 }
 
@@ -54,9 +60,21 @@ db::Result AdjustEditedLine(const BillAdjDocument& doc) {
     return {};
 }
 
+// The account's group type is asked once per party line of every save: its
+// statement is kept.
 bool TakesBillWise(qint32 actId) {
     if (actId <= 0 || actId == kCashAccount) return false;
-    return !core::IsActGrpType(QLatin1String(db::cnMst), actId, QLatin1String(kNotAdjustableTypes));
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        QLatin1String(db::cnMst),
+        QStringLiteral("Select ActGrpMst.ActGrpId from ActMst, ActGrpMst where ActMst.ActGrpId = "
+                       "ActGrpMst.ActGrpId and ActId = ? and ActGrpType in ('CASH', 'BANK', "
+                       "'INCO', 'EXPN', 'SALE', 'PURC')"),
+        {actId}, &row);
+    if (!read)
+        return !core::IsActGrpType(QLatin1String(db::cnMst), actId,
+                                   QLatin1String(kNotAdjustableTypes));
+    return row.isEmpty() || row.value(0).toInt() <= 0;
 }
 
 db::Result SaveBillWiseStep(const BillWiseStep& step) {

@@ -40,9 +40,13 @@ platform::db::Result AdjustNewLine(const BillAdjDocument& doc);
 platform::db::Result AdjustEditedLine(const BillAdjDocument& doc);
 // The document's records on the party removed.
 platform::db::Result RemoveLineRecords(const BillAdjDocument& doc);
-// Unloads the dialog when it leaves the scope.
+// Keeps the dialog loaded from party to party while in scope, and unloads
+// it when it leaves the scope.
 struct UnloadBillWiseDialog {
+    UnloadBillWiseDialog();
     ~UnloadBillWiseDialog();
+    UnloadBillWiseDialog(const UnloadBillWiseDialog&) = delete;
+    UnloadBillWiseDialog& operator=(const UnloadBillWiseDialog&) = delete;
 };
 
 }  // namespace account_masters
