@@ -12,6 +12,7 @@
 
 #include "accounts/VoucherScreen.h"
 #include "core/formatting.h"
+#include "core/ui/entry_grid_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -27,14 +28,6 @@ namespace {
 
 const QString kValidation = QStringLiteral("Validation message");
 
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-bool isTyped(const QKeyEvent* key) {
-    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
-}
-
 bool readOnly(int col) {
     return col == vcBalance || col >= vcActId || col == vcSr;
 }
@@ -44,10 +37,9 @@ bool readOnly(int col) {
 bool VoucherScreen::gridEvent(QObject* watched, QEvent* event) {
     if (watched == Fg && event->type() == QEvent::KeyPress)
         return Fg_KeyPress(static_cast<QKeyEvent*>(event));
-    if (watched == Fg && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Fg_Leave();
-    }
+    if (watched == Fg && event->type() == QEvent::FocusOut &&
+        core::FocusGoesAway(static_cast<QFocusEvent*>(event)))
+        Fg_Leave();
     return false;
 }
 
@@ -72,7 +64,7 @@ bool VoucherScreen::Fg_KeyPress(QKeyEvent* key) {
     if (state_ != State::New && state_ != State::Editing) return true;
     const int row = Fg->Row();
     const int col = Fg->Col();
-    if (isEnter(key)) {
+    if (core::IsEnterKey(key)) {
         if (col == vcName && !rowFilled(row))
             platform::FocusNextControl(Fg);
         else if (col == vcAmount)
@@ -81,7 +73,7 @@ bool VoucherScreen::Fg_KeyPress(QKeyEvent* key) {
             moveTo(row, col + 1);
         return true;
     }
-    if (!isTyped(key)) return false;
+    if (!core::IsTypedKey(key)) return false;
     if (readOnly(col)) return true;
     if (blnBillEdit && col != vcAmount) return true;
     if (col > vcName && !rowFilled(row)) {

@@ -44,26 +44,7 @@ constexpr double kWithin = 3.0;
 constexpr int kLines = 20;
 constexpr int kItemsPerParty = 5;
 
-struct Options {
-    QString folder;
-    int runs = 15;
-    bool small = false;
-};
-
-Options parse(const QStringList& args) {
-    Options o;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            o.runs = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--small"))
-            o.small = true;
-        else
-            o.folder = args[i];
-    }
-    return o;
-}
-
-BuiltYear yearOf(const Options& options) {
+BuiltYear yearOf(const BenchOptions& options) {
     if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
         BuiltYear year = YearFixture::find();
         if (year.ok) return year;
@@ -153,7 +134,7 @@ db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Options options = parse(app.arguments());
+    BenchOptions options = ParseBenchOptions(app.arguments());
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};

@@ -1,5 +1,7 @@
 #include "core/ui/entry_grid_helpers.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QVector>
 
 #include "core/header_field_lists.h"
@@ -7,6 +9,19 @@
 #include "platform/ui/tags.h"
 
 namespace core {
+
+bool IsEnterKey(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool IsTypedKey(const QKeyEvent* key) {
+    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
+}
+
+bool FocusGoesAway(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
 
 namespace db = platform::db;
 
