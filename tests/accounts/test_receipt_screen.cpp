@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QTimer>
 
@@ -49,6 +50,7 @@ TEST_F(ReceiptScreen, NumberBoxShowsAnExistingVoucherAndAsksForAFreeOne) {
     press(cmdNew);
     EXPECT_EQ(screen->TxtDocNo[1]->text(), "2");
     EXPECT_EQ(screen->state(), State::New);
+    EXPECT_TRUE(screen->DTPDate->hasFocus());
     EXPECT_FALSE(screen->TxtDocNo[1]->isEnabled());
     EXPECT_EQ(screen->LngFile1Id, 0);
 }

@@ -196,6 +196,18 @@ TEST_F(ReceiptSave, AFailureMidwayUndoesTheHeaderAndTheBillWiseRecords) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(ReceiptSave, AKeyThatCannotBeReadEndsTheSaveWithItsRollback) {
+    openBill(person, 3, 400);
+    const QStringList before = snapshot();
+    ASSERT_TRUE(Succeeded(db::exec(db::cnYear, "Alter table File3 rename to File3Moved")));
+    VoucherDocument d = receipt(kCash, 2, {{person, 250}});
+    d.lines[0].underActId = customerA;
+    const auto out = save(d);
+    ASSERT_TRUE(Succeeded(db::exec(db::cnYear, "Alter table File3Moved rename to File3")));
+    EXPECT_EQ(out.failure(), SaveFailure::Other);
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST(SaveFailures, MapOntoTheThreeBranches) {
     db::DbError busy;
     busy.number = 5;
