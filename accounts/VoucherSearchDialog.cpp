@@ -11,6 +11,7 @@
 #include "accounts/voucher_store.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/search_list.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
@@ -77,37 +78,15 @@ void VoucherSearchDialog::buildControls() {
                                     : QStringLiteral("frmSearchVchr"));
     setWindowTitle(QStringLiteral("Search for Voucher"));
     setModal(true);
-    lvwDoc = new QTreeWidget(this);
-    lvwDoc->setObjectName(QStringLiteral("lvwDoc"));
-    lvwDoc->setRootIsDecorated(false);
-    lvwDoc->setAllColumnsShowFocus(true);
-    lvwDoc->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList headers{QStringLiteral("Voucher No"), QStringLiteral("Voucher Date"),
                         QStringLiteral("Vchr Id")};
     if (twin_ == Twin::WP) headers << QStringLiteral("Date");
-    lvwDoc->setHeaderLabels(headers);
-    lvwDoc->setColumnWidth(0, platform::TwipsToPixels(2500));
-    lvwDoc->setColumnWidth(1, platform::TwipsToPixels(1500));
-    for (int c = kIdColumn; c < headers.size(); ++c) lvwDoc->setColumnHidden(c, true);
-    lvwDoc->header()->setSectionsClickable(true);
+    lvwDoc = core::BuildSearchList(this, headers, kIdColumn, cmdDoc);
     connect(lvwDoc->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { sortBy(column); });
     connect(lvwDoc, &QTreeWidget::itemClicked, this, [this] { choose(); });
     lvwDoc->installEventFilter(this);
-    const char* captions[] = {"&Ok", "&Cancel"};
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        cmdDoc[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        cmdDoc[i]->setObjectName(QStringLiteral("cmdDoc(%1)").arg(i));
-        cmdDoc[i]->setAutoDefault(false);
-        buttons->addWidget(cmdDoc[i]);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lvwDoc, 1);
-    layout->addLayout(buttons);
     connect(cmdDoc[0], &QPushButton::clicked, this, &VoucherSearchDialog::cmdOk_Click);
-    connect(cmdDoc[1], &QPushButton::clicked, this, &QDialog::reject);
     platform::InstallEnterAsTab(this);
     platform::SetTwipsGeometry(this, 3700, 1500, 4755, 6060);
 }
