@@ -1,11 +1,9 @@
 #include "accounts/VoucherSearchDialog.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "accounts/VoucherScreen.h"
 #include "accounts/voucher_store.h"

@@ -1,10 +1,8 @@
 #include "sales/trade/frmSearchBillDoc.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <QVariant>
 
 #include "core/context.h"
