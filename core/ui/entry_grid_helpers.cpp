@@ -18,6 +18,16 @@ bool IsTypedKey(const QKeyEvent* key) {
     return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
 }
 
+void CheckRowLeft(platform::FlexGrid* grid, int row, int previousRow, bool* restoring,
+                  const std::function<bool(int)>& check) {
+    if (row == previousRow || previousRow < 1 || previousRow >= grid->Rows()) return;
+    if (check(previousRow)) return;
+    *restoring = true;
+    grid->setRow(previousRow);
+    *restoring = false;
+    grid->setFocus(Qt::OtherFocusReason);
+}
+
 bool FocusGoesAway(const QFocusEvent* event) {
     return event->reason() != Qt::ActiveWindowFocusReason &&
            event->reason() != Qt::PopupFocusReason;

@@ -144,12 +144,8 @@ void TradeDocScreen::Fg_EnterCell(int row, int previousRow) {
     txtGrid->hide();
     lngPrevRow = previousRow;
     lngCurRow = row;
-    if (row == previousRow || previousRow < 1 || previousRow >= Fg->Rows()) return;
-    if (ChkGridRow(previousRow)) return;
-    restoring_ = true;
-    Fg->setRow(previousRow);
-    restoring_ = false;
-    Fg->setFocus(Qt::OtherFocusReason);
+    core::CheckRowLeft(Fg, row, previousRow, &restoring_,
+                       [this](int left) { return ChkGridRow(left); });
 }
 
 void TradeDocScreen::Fg_Leave() {
