@@ -2,8 +2,9 @@
 // opening to its first new voucher (its three account lists, the newest
 // prefix and the next number), and a 20-line receipt from customers saved
 // through the save function (each customer line through the bill-wise
-// adjustment, the dialog's choice scripted) beside the same rows written
-// bare in one transaction.
+// adjustment, the dialog's choice scripted: each line settles its party's
+// oldest item) beside the same rows (header, lines and adjustments)
+// written bare in one transaction.
 //
 //   voucher_bench [FOLDER] [--runs N] [--small]
 //
@@ -107,11 +108,27 @@ qint64 nextKey(const char* table, const char* key) {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
-// The same header and lines, keys read once, in one transaction.
-db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year) {
+// The open item each party's line settles: its oldest.
+QList<qint64> settledItems(const accounts::VoucherDocument& d) {
+    QList<qint64> items;
+    for (const accounts::VoucherLine& l : d.lines) {
+        QSqlQuery q(db::database(db::cnYear));
+        q.prepare(QStringLiteral(
+            "Select AgA1Id from AgA1 where ActId = ? and DocPref = 'BENCH' order by AgA1Id"));
+        q.addBindValue(l.actId);
+        items << (q.exec() && q.next() ? q.value(0).toLongLong() : 0);
+    }
+    return items;
+}
+
+// The same rows, keys read once, in one transaction: the header, the lines
+// and the adjustment each line makes against its party's oldest item.
+db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year,
+                       const QList<qint64>& items) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         const qint64 file1 = nextKey("File1", "File1Id");
         qint64 file2 = nextKey("File2", "File2Id");
+        qint64 aga2 = nextKey("AgA2", "AgA2Id");
         const QString date = d.date.toString(Qt::ISODate);
         db::Result w = db::exec(
             db::cnYear,
@@ -123,8 +140,18 @@ db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year
                                      "Insert into File2 (File2Id, File1Id, GrpId, ActId, "
                                      "ActEffect, Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values "
                                      "(?, ?, 4, ?, '2', ?, '', ?, 0, '')");
-        for (const accounts::VoucherLine& l : d.lines)
-            if (w) w = db::exec(line, {file2++, file1, l.actId, l.amt, date});
+        QSqlQuery adjustment = db::prepare(
+            db::cnYear,
+            "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
+            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
+            "(?, ?, ?, ?, 1, 67, 'BARE', ?, ?, ?, ?, 4, ?, '2', ?, ?, '')");
+        for (int i = 0; w && i < d.lines.size(); ++i) {
+            const accounts::VoucherLine& l = d.lines[i];
+            w = db::exec(line, {file2++, file1, l.actId, l.amt, date});
+            if (w)
+                w = db::exec(adjustment, {aga2++, items[i], year.newId, year.oldId, file1, date,
+                                          date, file1, l.actId, l.amt, l.amt});
+        }
         return w;
     });
 }
@@ -171,8 +198,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
         return out.saved();
     });
+    const QList<qint64> items = settledItems(doc);
     const double bare = medianMs(options.runs, [&] {
-        const db::Result r = bareReceipt(doc, year);
+        const db::Result r = bareReceipt(doc, year, items);
         if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
         return r.ok();
     });
