@@ -38,7 +38,12 @@ TEST_F(ReceiptSave, BankReceiptFromTwoCustomersWritesItsHeaderAndLines) {
 }
 
 TEST_F(ReceiptSave, LinesOnLedgersCashOrBankNeverOpenTheDialog) {
-    const auto out = save(receipt(kCash, 2, {{kSales, 100}, {otherBank, 50}}));
+    const qint32 income = account("Interest Received", 11, "INT");
+    const qint32 expense = account("Freight", 8, "FRT");
+    const qint32 purchase = 3;
+    const auto out = save(receipt(
+        bank, 3,
+        {{kSales, 100}, {otherBank, 50}, {kCash, 5}, {income, 7}, {expense, 9}, {purchase, 2}}));
     ASSERT_TRUE(Succeeded(out.result));
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(count("AgA1"), 0);
