@@ -366,6 +366,15 @@ TEST_F(ReceiptScreen, PrintOpensTheVoucherPrintByNameOnceItExists) {
     EXPECT_EQ(seen.docId, 67);
     EXPECT_EQ(seen.trnId, screen->LngFile1Id);
     EXPECT_EQ(seen.words, "Rupees Three Hundred Only");
+    // Save & Print prints the voucher just saved.
+    press(accounts::cmdCancel);
+    startNew();
+    own("CASH");
+    line(1, "SALES", "100");
+    boxes.answer(platform::vbOK);
+    press(accounts::cmdSavePrint);
+    EXPECT_EQ(seen.trnId, scalar("Select max(File1Id) from File1").toInt());
+    EXPECT_EQ(seen.words, "Rupees One Hundred Only");
 }
 
 TEST_F(ReceiptScreen, IsRegisteredAsOneInstance) {
