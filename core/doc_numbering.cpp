@@ -115,38 +115,58 @@ bool IsTrnDocNoUsed(int trnCode, qint64 docNo, const QString& cn, db::Result* ok
 
 namespace {
 
-// The series condition as the number index reads it.
-const char* const kSeriesCondition =
-    " from SP where NewId = ? and OldId = ? and DocId = ? and upper(trim(DocPref)) = "
-    "upper(trim(?))";
+// The series condition of a numbered table as the number index reads it:
+// goods documents (SP, prefix DocPref) and stock movements (SF1, prefix
+// DocPrefix).
+struct SeriesTable {
+    const char* key;
+    const char* condition;
+};
+
+const SeriesTable kGoods{"SPId",
+                         " from SP where NewId = ? and OldId = ? and DocId = ? and "
+                         "upper(trim(DocPref)) = upper(trim(?))"};
+const SeriesTable kStock{"SF1Id",
+                         " from SF1 where NewId = ? and OldId = ? and DocId = ? and "
+                         "upper(trim(DocPrefix)) = upper(trim(?))"};
 
 QVariantList seriesValues(const DocSeries& series) {
     return {series.newId, series.oldId, series.docId, series.prefix};
 }
 
-}  // namespace
-
-SeriesNumber NextDocNo(const DocSeries& series, qint64 number, const QString& cn) {
+SeriesNumber nextInSeries(const SeriesTable& table, const DocSeries& series, qint64 number,
+                          const QString& cn) {
     SeriesNumber out;
     QSqlQuery query;
     out.result =
-        db::select(cn, QStringLiteral("select max(DocNo)") + QLatin1String(kSeriesCondition),
+        db::select(cn, QStringLiteral("select max(DocNo)") + QLatin1String(table.condition),
                    seriesValues(series), &query);
     if (!out.result) return out;
     out.next = (query.next() ? static_cast<qint64>(NumVal(query.value(0))) : 0) + 1;
     if (number <= 0) return out;
     QVariantList values = seriesValues(series);
     values << number;
-    out.result = db::select(cn,
-                            QStringLiteral("select SPId") + QLatin1String(kSeriesCondition) +
-                                QStringLiteral(" and DocNo = ? limit 1"),
-                            values, &query);
+    out.result =
+        db::select(cn,
+                   QStringLiteral("select ") + QLatin1String(table.key) +
+                       QLatin1String(table.condition) + QStringLiteral(" and DocNo = ? limit 1"),
+                   values, &query);
     if (!out.result) {
         out.next = 0;
         return out;
     }
     out.taken = query.next();
     return out;
+}
+
+}  // namespace
+
+SeriesNumber NextDocNo(const DocSeries& series, qint64 number, const QString& cn) {
+    return nextInSeries(kGoods, series, number, cn);
+}
+
+SeriesNumber NextStockDocNo(const DocSeries& series, qint64 number, const QString& cn) {
+    return nextInSeries(kStock, series, number, cn);
 }
 
 }  // namespace core

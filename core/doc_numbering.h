@@ -79,5 +79,9 @@ struct SeriesNumber {
 // read gives next 0 and the error in result, without a box.
 SeriesNumber NextDocNo(const DocSeries& series, qint64 number = 0,
                        const QString& cn = QLatin1String(platform::db::cnYear));
+// The same for the stock movement documents (SF1) numbered by the screens
+// themselves: excess and shortage of stock.
+SeriesNumber NextStockDocNo(const DocSeries& series, qint64 number = 0,
+                            const QString& cn = QLatin1String(platform::db::cnYear));
 
 }  // namespace core
