@@ -1,17 +1,11 @@
 #pragma once
-// Shows a screen of the registry modally, as a print or report window is
-// shown over the screen that asked for it.
+// The trade screens show print and report windows modally through the
+// shared routine.
 
-#include <QString>
-#include <functional>
-
-class QWidget;
+#include "core/ui/modal_screen.h"
 
 namespace sales::trade {
 
-// False when no screen of that name is registered. `prepare`, when given,
-// sets the screen's public members before it is shown.
-bool ShowScreenModal(const QString& name, QWidget* owner,
-                     const std::function<void(QWidget*)>& prepare = {});
+using core::ShowScreenModal;
 
 }  // namespace sales::trade

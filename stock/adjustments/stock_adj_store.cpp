@@ -270,6 +270,29 @@ db::Result DelStkAdj(qint32 sf1Id) {
     });
 }
 
+namespace {
+
+QList<StkAdjListItem> readList(const QString& sql, const QVariantList& values) {
+    QList<StkAdjListItem> items;
+    QSqlQuery query;
+    if (!db::select(db::cnMst, sql, values, &query)) return items;
+    while (query.next())
+        items << StkAdjListItem{query.value(0).toString(), query.value(1).toLongLong()};
+    return items;
+}
+
+}  // namespace
+
+QList<StkAdjListItem> ReadStkAdjProducts(qint16 newId) {
+    return readList(
+        QStringLiteral("select PrdName, PrdId from PrdMst where NewId = ? order by PrdName"),
+        {newId});
+}
+
+QList<StkAdjListItem> ReadStkAdjUnits() {
+    return readList(QStringLiteral("select UnitSName, UnitId from UnitMst order by UnitSName"), {});
+}
+
 void TellStkAdjFailure(const QString& step, const db::DbError& e) {
     if (e.busy) {
         platform::MsgBox(QStringLiteral("Someone else on network is working on same bill OR same "

@@ -69,6 +69,15 @@ StkAdjSaveOutcome SaveStkAdj(const StkAdjSaveRequest& request);
 // Removes the document's lines and header in one transaction.
 platform::db::Result DelStkAdj(qint32 sf1Id);
 
+// The lists of line entry: the company's products by name and every unit
+// by short name, each with its id.
+struct StkAdjListItem {
+    QString text;
+    qint64 id = 0;
+};
+QList<StkAdjListItem> ReadStkAdjProducts(qint16 newId);
+QList<StkAdjListItem> ReadStkAdjUnits();
+
 // Tells a failed save or delete: the step and the database's reason.
 void TellStkAdjFailure(const QString& step, const platform::db::DbError& error);
 
