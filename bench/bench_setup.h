@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/clock.h"
@@ -40,4 +42,43 @@ inline bool OpenBenchYear(const testing_support::BuiltYear& year) {
     core::ctx().dtYrEnd = year.yearEnd;
     core::SetTodayForTests(year.yearEnd);
     return true;
+}
+
+// The options of the document benchmarks: [FOLDER] [--runs N] [--small].
+struct BenchOptions {
+    QString folder;
+    int runs = 15;
+    bool small = false;
+};
+
+inline BenchOptions ParseBenchOptions(const QStringList& args) {
+    BenchOptions o;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            o.runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--small"))
+            o.small = true;
+        else
+            o.folder = args[i];
+    }
+    return o;
+}
+
+// The year found in the program folder, else one built there: a shop's
+// year, or 2,000 products and 8,000 bills with --small.
+inline testing_support::BuiltYear BenchYear(const BenchOptions& options) {
+    using testing_support::YearFixture;
+    if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
+        testing_support::BuiltYear year = YearFixture::find();
+        if (year.ok) return year;
+    }
+    testing_support::YearSizes sizes = testing_support::YearSizes::shop();
+    if (options.small) {
+        sizes = testing_support::YearSizes();
+        sizes.products = 2000;
+        sizes.cashBills = 8000;
+    }
+    std::printf("building a year of %d products ...\n", sizes.products);
+    std::fflush(stdout);
+    return YearFixture::build(sizes);
 }

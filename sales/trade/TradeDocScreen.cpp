@@ -4,7 +4,6 @@
 
 #include "sales/trade/TradeDocScreen.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,9 +19,9 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
-#include "core/fin_dates.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/list_entry_model.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -417,8 +416,7 @@ void TradeDocScreen::connectFrame() {
 // Cancel and Close act whatever a box holds: leaving a box for them checks
 // nothing.
 bool TradeDocScreen::validationSkipped() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus == CmdCancel || focus == CmdClose;
+    return core::FocusIsOnOneOf({CmdCancel, CmdClose});
 }
 
 bool TradeDocScreen::leftByUser(const QWidget* box) const {
@@ -428,21 +426,12 @@ bool TradeDocScreen::leftByUser(const QWidget* box) const {
 // Page Up and Page Down in the prefix box walk the series; an apostrophe
 // typed there is dropped.
 bool TradeDocScreen::prefixKey(QKeyEvent* key) {
-    if (key->key() == Qt::Key_PageUp) {
-        cmdUp_Click();
-        return true;
-    }
-    if (key->key() == Qt::Key_PageDown) {
-        cmdDown_Click();
-        return true;
-    }
-    return profile().prefixDropsQuote && key->text() == QLatin1String("'");
+    return core::PrefixBoxKey(
+        key, [this] { cmdUp_Click(); }, [this] { cmdDown_Click(); }, profile().prefixDropsQuote);
 }
 
 void TradeDocScreen::DTPDate_Validate() {
-    const core::WorkingContext& c = core::ctx();
-    const QDate fitted = core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date());
-    if (fitted.isValid() && fitted != DTPDate->date()) DTPDate->setDate(fitted);
+    core::FitPickerIntoYear(DTPDate);
 }
 
 void TradeDocScreen::CmdClose_Click() {

@@ -4,7 +4,6 @@
 
 #include "stock/adjustments/StkAdjScreen.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
-#include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/product_combos.h"
 #include "platform/msgbox.h"
@@ -171,8 +170,7 @@ void StkAdjScreen::ResetStkAdj() {
 }
 
 bool StkAdjScreen::validationSkipped() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus == CmdCancel || focus == CmdClose;
+    return core::FocusIsOnOneOf({CmdCancel, CmdClose});
 }
 
 bool StkAdjScreen::leftByUser(const QWidget* box) const {
@@ -182,21 +180,12 @@ bool StkAdjScreen::leftByUser(const QWidget* box) const {
 // Page Up and Page Down in the prefix box walk the series; an apostrophe
 // typed there is dropped.
 bool StkAdjScreen::prefixKey(QKeyEvent* key) {
-    if (key->key() == Qt::Key_PageUp) {
-        cmdUp_Click();
-        return true;
-    }
-    if (key->key() == Qt::Key_PageDown) {
-        cmdDown_Click();
-        return true;
-    }
-    return key->text() == QLatin1String("'");
+    return core::PrefixBoxKey(
+        key, [this] { cmdUp_Click(); }, [this] { cmdDown_Click(); });
 }
 
 void StkAdjScreen::DTPDate_Validate() {
-    const core::WorkingContext& c = core::ctx();
-    const QDate fitted = core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date());
-    if (fitted.isValid() && fitted != DTPDate->date()) DTPDate->setDate(fitted);
+    core::FitPickerIntoYear(DTPDate);
 }
 
 void StkAdjScreen::CmdClose_Click() {

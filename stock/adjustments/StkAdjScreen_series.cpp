@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "core/context.h"
-#include "core/fin_dates.h"
 #include "core/last_document.h"
 #include "core/series_walk.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/modal_screen.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -247,8 +247,7 @@ bool StkAdjScreen::SaveStkAdj() {
     blnSaved = false;
     txtGrid->hide();
     const core::WorkingContext& c = core::ctx();
-    const QDate fitted = core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date());
-    if (fitted.isValid() && fitted != DTPDate->date()) DTPDate->setDate(fitted);
+    core::FitPickerIntoYear(DTPDate);
     if (const int refused = ValidStkAdj(doc_); refused >= 0) {
         if (refused > 0) moveTo(refused, Fg->Col());
         Fg->setFocus();

@@ -202,6 +202,25 @@ TEST_F(ScreenCycle, PrintHandsTheShownDocument) {
     EXPECT_EQ(printsSeen()[0].document, second);
 }
 
+// A drill-down shows a document of the excess screen's own kind only; the
+// shortage screen does not read it.
+TEST_F(ScreenCycle, DrillDownShowsOnlyAnExcessDocument) {
+    const qint32 excess = saved(ExcessKind(), "A", 1, {{pen, 1, 1}});
+    const qint32 shortage = saved(ShortageKind(), "A", 1, {{pen, 1, 1}});
+    core::ctx().lngShowTrnId = excess;
+    open(ExcessKind());
+    EXPECT_EQ(screen->lngSF1Id, excess);
+    EXPECT_TRUE(screen->CmdEdit->isEnabled());
+    EXPECT_EQ(core::ctx().lngShowTrnId, 0);
+    core::ctx().lngShowTrnId = shortage;
+    open(ExcessKind());
+    EXPECT_EQ(screen->lngSF1Id, 0);
+    core::ctx().lngShowTrnId = shortage;
+    open(ShortageKind());
+    EXPECT_EQ(screen->lngSF1Id, 0);
+    EXPECT_EQ(core::ctx().lngShowTrnId, shortage);
+}
+
 TEST_F(ScreenCycle, BothScreensAreRegistered) {
     app::WireProgram();
     EXPECT_TRUE(core::IsScreenRegistered("FrmExcsStk"));
