@@ -3,6 +3,7 @@
 // given, or a temporary one) with its databases, and the working year.
 
 #include <QDir>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -81,4 +82,13 @@ inline testing_support::BuiltYear BenchYear(const BenchOptions& options) {
     std::printf("building a year of %d products ...\n", sizes.products);
     std::fflush(stdout);
     return YearFixture::build(sizes);
+}
+
+// The next key of a table of the year (the maximum plus one), for the bare
+// rows a benchmark writes beside a save.
+inline qint64 NextYearKey(const char* table, const char* key) {
+    QSqlQuery q(platform::db::database(platform::db::cnYear));
+    q.exec(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
+               .arg(QLatin1String(key), QLatin1String(table)));
+    return q.next() ? q.value(0).toLongLong() : 1;
 }

@@ -47,18 +47,11 @@ StkAdjDocument excessDocument(const BuiltYear& year) {
     return doc;
 }
 
-qint64 nextKey(const char* table, const char* key) {
-    QSqlQuery q(db::database(db::cnYear));
-    q.exec(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
-               .arg(QLatin1String(key), QLatin1String(table)));
-    return q.next() ? q.value(0).toLongLong() : 1;
-}
-
 // The same rows, keys read once, in one transaction.
 db::Result bareRows(const StkAdjDocument& doc, const BuiltYear& year) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
-        const qint64 sf1 = nextKey("SF1", "SF1Id");
-        qint64 sf2 = nextKey("SF2", "SF2Id");
+        const qint64 sf1 = NextYearKey("SF1", "SF1Id");
+        qint64 sf2 = NextYearKey("SF2", "SF2Id");
         db::Result w =
             db::exec(db::cnYear,
                      "insert into SF1 (SF1Id, DocPrefix, DocNo, NewID, OldId, DocId, "

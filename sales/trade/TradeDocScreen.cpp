@@ -23,6 +23,7 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/identity_row.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/screen_teardown.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -83,13 +84,8 @@ TradeDocScreen::TradeDocScreen(TradeKind kind, QWidget* parent) : QWidget(parent
     Form_Load();
 }
 
-// The controls lose the focus while the window goes: none of their handlers
-// may run on a screen half gone.
 TradeDocScreen::~TradeDocScreen() {
-    for (QObject* child : findChildren<QObject*>()) {
-        child->disconnect(this);
-        child->removeEventFilter(this);
-    }
+    core::DetachControls(this);
 }
 
 // ---- Controls ---------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/product_combos.h"
+#include "core/ui/screen_teardown.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -50,13 +51,8 @@ StkAdjScreen::StkAdjScreen(const StkAdjKind& kind, QWidget* parent)
     Form_Load();
 }
 
-// The controls lose the focus while the window goes: none of their handlers
-// may run on a screen half gone.
 StkAdjScreen::~StkAdjScreen() {
-    for (QObject* child : findChildren<QObject*>()) {
-        child->disconnect(this);
-        child->removeEventFilter(this);
-    }
+    core::DetachControls(this);
 }
 
 void StkAdjScreen::buildControls() {
