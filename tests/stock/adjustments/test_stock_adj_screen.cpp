@@ -74,6 +74,26 @@ TEST_F(ScreenCycle, SaveAndPrintHandsTheSavedDocumentToThePrintDialog) {
     EXPECT_EQ(printsSeen()[0].document, 1);
 }
 
+// A number another counter took meanwhile: the document goes under the next
+// one, shown while "Record Saved." is open, with no other message.
+TEST_F(ScreenCycle, NumberTakenMeanwhileSavesUnderTheNextShown) {
+    startNew(ExcessKind());
+    ASSERT_EQ(screen->TxtDocNo->text(), "1");
+    saved(ExcessKind(), "A", 1, {{ink, 1, 1}});
+    screen->document() = linesOf({{pen, 2, 1}});
+    screen->ShowLines();
+    QString shownNumber;
+    testing_support::BoxRecorder boxes;
+    boxes.whileNextBoxIsOpen([&] { shownNumber = screen->TxtDocNo->text(); })
+        .answer(platform::vbOK);
+    screen->CmdSave->click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Record Saved.");
+    EXPECT_EQ(shownNumber, "2");
+    EXPECT_EQ(
+        yearCount("select count(*) from SF1 where DocNo = 2 and SF1Id = ?", {screen->lngTemp}), 1);
+}
+
 TEST_F(ScreenCycle, FreeNumberAsksAndNoPutsTheShownDocumentBack) {
     saved(ExcessKind(), "A", 1, {{pen, 1, 1}});
     open(ExcessKind());
