@@ -21,6 +21,7 @@
 #include "sales/trade/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
+#include "stock/adjustments/register_screens.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ void WireProgram() {
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
     accounts::RegisterScreens();
+    stock::adjustments::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);
