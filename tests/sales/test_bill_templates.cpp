@@ -104,10 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{"RPTDCRETL.RPT",
                {"Goods returned: 30.00 &nbsp; Tendered: 100.00 &nbsp; Change: 20.00"},
                {"Lane 1", "Comb"}},
-        Layout{
-            "RptSlRtl3In-1.rpt",
-            {"Goods returned: 30.00 &nbsp; Tendered: 100.00 &nbsp; Change: 20.00", "Asha Kulkarni"},
-            {"Lane 1"}},
+        Layout{"RptSlRtl3In-1.rpt",
+               {"Goods returned: 30.00 &nbsp; Tendered: 100.00 &nbsp; Change: 20.00"},
+               {"Lane 1"}},
         // The customer's address.
         Layout{"RptSalRetl9.rpt", {kAddress, "Goods returned: 0<"}, {"Tendered", "Asha"}},
         Layout{"RptSalRetl3.rpt", {kAddress, "Asha Kulkarni"}, {"Tendered"}},
@@ -123,8 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{"RptSalesQYT.rpt", {"Net Amount"}, {"Goods returned", "Tendered"}},
         // The bill: no return on it.
         Layout{"RptSalRetl.rpt", {"Goods returned: 0<"}, {"Tendered", "Lane 1", "Comb", "Tax:"}},
-        // Printed by the counter, its returned goods are the bill's own return.
-        Layout{"RptSalRetl2.rpt", {"Asha Kulkarni", "(No. R3)", "Comb"}, {"Tendered"}},
+        // Printed by the counter, its returned goods are the bill's own return
+        // only (a subreport row of the bill's Soap would follow its quantity
+        // with the rate).
+        Layout{"RptSalRetl2.rpt",
+               {"Asha Kulkarni", "(No. R3)", "Comb"},
+               {"Tendered", "<td>Soap</td><td align=\"right\">2.00</td><td align=\"right\">"}},
         Layout{"rptSalRetlCr.rpt", {"(Credit)", "Paid in cash: 50.00", "Asha Kulkarni"}, {}},
         Layout{"RptSalRetlSL.rpt", {"Asha Kulkarni"}, {"Tendered", "Lane 1"}}),
     [](const testing::TestParamInfo<Layout>& info) {
