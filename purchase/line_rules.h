@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include "core/month_cells.h"
 #include "purchase/purchase_document.h"
 
 namespace purchase {
@@ -24,8 +25,8 @@ bool ChkGridDate(PurDocument& doc, int row, int col, const QDate& date);
 
 // The text of a date cell, and the first day of the month a cell names
 // (invalid when it names none).
-QString MonthText(const QDate& date);
-QDate MonthOfCell(const QString& text);
+using core::MonthOfCell;
+using core::MonthText;
 
 // The selling-price method chosen from its list for column 22 or 27: the
 // price follows from its percentage by that method.

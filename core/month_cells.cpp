@@ -1,0 +1,16 @@
+#include "core/month_cells.h"
+
+#include <QLocale>
+
+namespace core {
+
+QString MonthText(const QDate& date) {
+    return QLocale::c().toString(date, QStringLiteral("MMM-yyyy"));
+}
+
+QDate MonthOfCell(const QString& text) {
+    return QLocale::c().toDate(QStringLiteral("01-") + text.trimmed(),
+                               QStringLiteral("dd-MMM-yyyy"));
+}
+
+}  // namespace core
