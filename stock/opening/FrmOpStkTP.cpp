@@ -3,6 +3,7 @@
 
 #include "stock/opening/FrmOpStkTP.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "core/clock.h"
@@ -52,9 +54,20 @@ constexpr ColumnHead kHeads[] = {
     {"Remarks", 1800},
 };
 
+// The items in one step: a new model of the list replaces the old one,
+// which the list deletes.
 void Fill(QComboBox* combo, const QList<NamedId>& items) {
-    combo->clear();
-    for (const NamedId& item : items) combo->addItem(item.text, item.id);
+    auto* model = new QStandardItemModel(combo);
+    QList<QStandardItem*> column;
+    column.reserve(items.size());
+    for (const NamedId& item : items) {
+        auto* entry = new QStandardItem(item.text);
+        entry->setData(item.id, Qt::UserRole);
+        column.append(entry);
+    }
+    if (!column.isEmpty()) model->appendColumn(column);
+    combo->setModel(model);
+    combo->setCurrentIndex(-1);
 }
 
 qint32 SelectedId(const QComboBox* combo) {
@@ -206,8 +219,8 @@ void FrmOpStkTP::ResetOpStk() {
 }
 
 void FrmOpStkTP::SetOpStkGrid() {
-    Fg->Clear();
     Fg->setRows(2);
+    Fg->Clear();
     Fg->setFormatString(kFormat);
     Fg->setCols(kColCount);
     Fg->setTextMatrix(1, 0, QStringLiteral("1"));
@@ -360,16 +373,28 @@ void FrmOpStkTP::cmdSrch_Click() {
 void FrmOpStkTP::ShowLines() {
     const bool wasBlocked = Fg->blockSignals(true);
     Fg->setUpdatesEnabled(false);
+    QAbstractItemModel* model = Fg->model();
+    // One change for the whole grid rather than one per cell: a Show fills
+    // thousands of lines.
+    const bool modelBlocked = model->blockSignals(true);
+    const int shown = Fg->Rows();
     Fg->setRows(doc_.Rows());
-    for (int row = 1; row < doc_.Rows(); ++row) showRow(row);
+    for (int row = 1; row < doc_.Rows(); ++row) showRow(row, row < shown);
+    model->blockSignals(modelBlocked);
+    if (model->rowCount() > 0)
+        emit model->dataChanged(model->index(0, 0),
+                                model->index(model->rowCount() - 1, model->columnCount() - 1));
     Fg->setUpdatesEnabled(true);
     Fg->blockSignals(wasBlocked);
     ShowTotals();
 }
 
-void FrmOpStkTP::showRow(int row) {
+// A row the grid showed before may hold texts to overwrite; a new row
+// takes only the cells that hold something.
+void FrmOpStkTP::showRow(int row, bool heldBefore) {
     const OpStkLine& l = doc_.line(row);
-    for (int col = 0; col < kColCount; ++col) Fg->setTextMatrix(row, col, l.cell(col));
+    for (int col = 0; col < kColCount; ++col)
+        if (heldBefore || !l.cell(col).isEmpty()) Fg->setTextMatrix(row, col, l.cell(col));
 }
 
 void FrmOpStkTP::ShowTotals() {

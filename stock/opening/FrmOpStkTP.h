@@ -97,7 +97,7 @@ class FrmOpStkTP : public QWidget {
     void FillSrchPrd();
     void FillSrchCode();
     void ShowTotals();
-    void showRow(int row);
+    void showRow(int row, bool heldBefore);
     void status(const QString& text);
 
     // The grid and its editors.

@@ -1,5 +1,7 @@
 #include "stock/opening/opening_document.h"
 
+#include <cmath>
+
 #include "core/formatting.h"
 #include "platform/vb_format.h"
 
@@ -39,6 +41,9 @@ QString Amt(double value) {
 }
 
 QString PlainNum(double value) {
+    // Whole numbers, the most common, without the general conversion.
+    if (value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
     return QString::number(value, 'g', 15);
 }
 

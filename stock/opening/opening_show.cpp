@@ -1,5 +1,6 @@
 #include "stock/opening/opening_show.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
@@ -73,9 +74,14 @@ void ShowSide(OpStkLine& l, const QString& ext2, int methodCol, int methodPos, i
     l.set(methodCol + 2, PlainNum(pct * base / 100));
 }
 
-QString MonthOfStored(const QVariant& stored) {
-    const QDate date = QDate::fromString(stored.toString().left(10), Qt::ISODate);
-    return date.isValid() ? core::MonthText(date) : QString();
+// Months as the cells show them; a Show meets the same few dates again and
+// again.
+QString MonthOfStored(const QVariant& stored, QHash<QString, QString>* known) {
+    const QString text = stored.toString().left(10);
+    const auto found = known->constFind(text);
+    if (found != known->cend()) return *found;
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    return *known->insert(text, date.isValid() ? core::MonthText(date) : QString());
 }
 
 QString TaxTypeName(int taxId) {
@@ -84,7 +90,7 @@ QString TaxTypeName(int taxId) {
     return taxId >= 1 && taxId <= names.size() ? names[taxId - 1] : QString();
 }
 
-OpStkLine LineOfRow(const QSqlQuery& q, bool ownCodes) {
+OpStkLine LineOfRow(const QSqlQuery& q, bool ownCodes, QHash<QString, QString>* months) {
     OpStkLine l;
     const auto num = [&](int i) { return core::NumVal(q.value(i)); };
     l.set(kKey, core::TextVal(q.value(0)));
@@ -106,8 +112,8 @@ OpStkLine LineOfRow(const QSqlQuery& q, bool ownCodes) {
     l.setAmt(kWSQty, num(13));
     l.setAmt(kWSRate, num(14));
     ShowSide(l, ext2, kWSMethod, 6, 7);
-    l.set(kPackDate, MonthOfStored(q.value(15)));
-    l.set(kExpDate, MonthOfStored(q.value(16)));
+    l.set(kPackDate, MonthOfStored(q.value(15), months));
+    l.set(kExpDate, MonthOfStored(q.value(16), months));
     l.set(kRemark, core::TextVal(q.value(17)));
     l.set(kPrdId, PlainNum(num(18)));
     l.set(kUnitId, PlainNum(num(19)));
@@ -172,7 +178,8 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
     db::passOn(result, r);
     if (!r) return lines;
     const bool ownCodes = s.TypesOwnCodes();
-    while (q.next()) lines.append(LineOfRow(q, ownCodes));
+    QHash<QString, QString> months;
+    while (q.next()) lines.append(LineOfRow(q, ownCodes, &months));
     return lines;
 }
 
