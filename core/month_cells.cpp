@@ -13,4 +13,9 @@ QDate MonthOfCell(const QString& text) {
                                QStringLiteral("dd-MMM-yyyy"));
 }
 
+QString MonthOfStored(const QString& stored) {
+    const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
+    return date.isValid() ? MonthText(date) : QString();
+}
+
 }  // namespace core

@@ -12,5 +12,8 @@ namespace core {
 QString MonthText(const QDate& date);
 // The first day of the month a cell names (invalid when it names none).
 QDate MonthOfCell(const QString& text);
+// The month cell of a stored date ('YYYY-MM-DD', a time may follow); the
+// empty text when it holds none.
+QString MonthOfStored(const QString& stored);
 
 }  // namespace core

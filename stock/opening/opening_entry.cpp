@@ -40,11 +40,6 @@ qint32 PrdIdWhere(const QString& column, qint16 newId, const QString& text) {
         core::NumVal(core::GetScalar(kMst, sql, {newId, text.trimmed().toUpper()})));
 }
 
-QString MonthOfStored(const QVariant& stored) {
-    const QDate date = QDate::fromString(stored.toString().left(10), Qt::ISODate);
-    return date.isValid() ? core::MonthText(date) : QString();
-}
-
 }  // namespace
 
 qint32 PrdIdOfName(qint16 newId, const QString& name) {
@@ -199,8 +194,8 @@ void OpStkEntry::FillBatchLine(qint32 prdId, qint32 spDetId, int row) {
     l.setAmt(kWSQty, core::NumVal(q.value(2)));
     l.setAmt(kWSRate, wsRate > rate ? rate : wsRate);
     l.setAmt(kSaleRate, core::NumVal(q.value(4)));
-    l.set(kPackDate, MonthOfStored(q.value(5)));
-    l.set(kExpDate, MonthOfStored(q.value(6)));
+    l.set(kPackDate, core::MonthOfStored(q.value(5).toString()));
+    l.set(kExpDate, core::MonthOfStored(q.value(6).toString()));
     l.set(kRemark, core::TextVal(q.value(7)));
     l.set(kPrdId, QString::number(prdId));
     doc_.AddRowIfEntryFilled();

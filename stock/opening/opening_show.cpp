@@ -76,12 +76,11 @@ void ShowSide(OpStkLine& l, const QString& ext2, int methodCol, int methodPos, i
 
 // Months as the cells show them; a Show meets the same few dates again and
 // again.
-QString MonthOfStored(const QVariant& stored, QHash<QString, QString>* known) {
+QString CachedMonth(const QVariant& stored, QHash<QString, QString>* known) {
     const QString text = stored.toString().left(10);
     const auto found = known->constFind(text);
     if (found != known->cend()) return *found;
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    return *known->insert(text, date.isValid() ? core::MonthText(date) : QString());
+    return *known->insert(text, core::MonthOfStored(text));
 }
 
 QString TaxTypeName(int taxId) {
@@ -112,8 +111,8 @@ OpStkLine LineOfRow(const QSqlQuery& q, bool ownCodes, QHash<QString, QString>* 
     l.setAmt(kWSQty, num(13));
     l.setAmt(kWSRate, num(14));
     ShowSide(l, ext2, kWSMethod, 6, 7);
-    l.set(kPackDate, MonthOfStored(q.value(15), months));
-    l.set(kExpDate, MonthOfStored(q.value(16), months));
+    l.set(kPackDate, CachedMonth(q.value(15), months));
+    l.set(kExpDate, CachedMonth(q.value(16), months));
     l.set(kRemark, core::TextVal(q.value(17)));
     l.set(kPrdId, PlainNum(num(18)));
     l.set(kUnitId, PlainNum(num(19)));
