@@ -7,7 +7,8 @@
 //   opening_stock_bench [FOLDER] [--runs N] [--small]
 //
 // FOLDER is a program folder (a temporary one under the system's temporary
-// folder when none is given) where the year is built. --runs sets how many
+// folder when none is given): the year found there is reused, or built there
+// when it has none. --runs sets how many
 // times each step runs (7); --small builds a year of 2,000 products. The
 // exit status is 1 when a median is over its limit or the grid's lines
 // differ from the query's.
@@ -109,10 +110,13 @@ int main(int argc, char** argv) {
         sizes.products = 2000;
         sizes.cashBills = 8000;
     }
-    std::printf("building a year of %d products in %s ...\n", sizes.products,
-                qPrintable(run.folder));
-    std::fflush(stdout);
-    const BuiltYear year = YearFixture::build(sizes);
+    BuiltYear year = YearFixture::find();
+    if (!year.ok) {
+        std::printf("building a year of %d products in %s ...\n", sizes.products,
+                    qPrintable(run.folder));
+        std::fflush(stdout);
+        year = YearFixture::build(sizes);
+    }
     if (!OpenBenchYear(year)) return 2;
 
     int units = 0, groups = 0;
