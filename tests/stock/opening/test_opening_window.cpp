@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -220,6 +221,44 @@ TEST_F(OpeningWindow, LeavingARowWithACodeOfOtherLinesWarnsOnceForEach) {
               "in one entry.");
     EXPECT_EQ(boxes.last().title, "Inforamtion Message");
     EXPECT_EQ(w->Fg->Row(), 3);
+}
+
+TEST_F(OpeningWindow, ListsAndThePickerKeepTheirEditorOpenWhenRefused) {
+    open();
+    f->addProduct("Tea", "T1");
+    at(1, kName);
+    boxes.answer(platform::vbNo);
+    typeProduct("Coffee");
+    EXPECT_EQ(boxes.last().title, "Confirmation question");
+    EXPECT_TRUE(w->cmbPrd->isVisible());
+    w->cmbPrd->setEditText("Tea");
+    QTest::keyClick(w->cmbPrd, Qt::Key_Return);
+    EXPECT_FALSE(w->cmbPrd->isVisible());
+    at(1, kUnit);
+    QTest::keyClick(w->Fg, Qt::Key_B);
+    boxes.answer(platform::vbOK);
+    QTest::keyClicks(w->CmbUnit, "OX");
+    QTest::keyClick(w->CmbUnit, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt.toStdString(), "The following Unit not found in master.\nbOX");
+    EXPECT_TRUE(w->CmbUnit->isVisible());
+    w->CmbUnit->setEditText("nos");
+    QTest::keyClick(w->CmbUnit, Qt::Key_Return);
+    EXPECT_EQ(w->Fg->TextMatrix(1, kUnit), "nos");
+    EXPECT_EQ(w->Fg->Col(), kRate);
+    at(1, kExpDate);
+    QTest::keyClick(w->Fg, Qt::Key_Space);
+    ASSERT_TRUE(w->DTPFgDate->isVisible());
+    w->DTPFgDate->setDate(QDate(2025, 3, 1));
+    QTest::keyClick(w->DTPFgDate, Qt::Key_Return);
+    EXPECT_EQ(w->Fg->TextMatrix(1, kExpDate), "Mar-2025");
+    at(1, kPackDate);
+    QTest::keyClick(w->Fg, Qt::Key_Space);
+    w->DTPFgDate->setDate(QDate(2025, 3, 20));
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w->DTPFgDate, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt, "Expiry Date should not be less than Pack Date");
+    EXPECT_TRUE(w->DTPFgDate->isVisible());
+    EXPECT_TRUE(w->Fg->TextMatrix(1, kPackDate).isEmpty());
 }
 
 TEST_F(OpeningWindow, TheWindowIsRegisteredOnce) {
