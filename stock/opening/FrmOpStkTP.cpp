@@ -16,9 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/clock.h"
-#include "core/context.h"
 #include "core/query_helpers.h"
-#include "core/ui/form_helpers.h"
 #include "core/ui/product_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -135,12 +133,12 @@ void FrmOpStkTP::buildControls() {
     filters->addWidget(new QLabel(QStringLiteral("Product Sub Group"), this), 1, 0);
     filters->addWidget(txtSubGrpCode, 1, 1);
     filters->addWidget(cboSubGrp, 1, 2);
-    filters->addWidget(CboSrchPrd, 0, 3);
-    filters->addWidget(CmdSearch, 0, 4);
+    filters->addWidget(CboSrchPrd, 0, 3, 1, 2);
+    filters->addWidget(CmdSearch, 0, 5);
     filters->addWidget(lblBarCode, 1, 3);
-    filters->addWidget(cmbBarCode, 1, 3);
-    filters->addWidget(cmdSrch, 1, 4);
-    filters->addWidget(cmdShow, 0, 5);
+    filters->addWidget(cmbBarCode, 1, 4);
+    filters->addWidget(cmdSrch, 1, 5);
+    filters->addWidget(cmdShow, 0, 6);
     auto* totals = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{lblTot, lblTotQty, LblTotAmt, pic, pg})
         totals->addWidget(w);

@@ -38,7 +38,7 @@ const QKeyEvent kNoKey(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStrin
 // The key as an editor opens with it: an apostrophe counts as no character.
 QKeyEvent WithoutQuote(const QKeyEvent* key) {
     if (key->text() == QLatin1String("'"))
-        return QKeyEvent(kNoKey.type(), Qt::Key_unknown, Qt::NoModifier, QString());
+        return QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString());
     return QKeyEvent(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
 }
 
