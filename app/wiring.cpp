@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "accounts/register_screens.h"
 #include "core/context.h"
 #include "core/ui/frmQASelPrdGrp.h"
 #include "core/ui/main_window.h"
@@ -50,6 +51,7 @@ void WireProgram() {
     purchase::RegisterTransferScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
+    accounts::RegisterScreens();
     opening::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/clock.h"
@@ -40,4 +42,25 @@ inline bool OpenBenchYear(const testing_support::BuiltYear& year) {
     core::ctx().dtYrEnd = year.yearEnd;
     core::SetTodayForTests(year.yearEnd);
     return true;
+}
+
+// The arguments the benchmark programs take: a program folder, --runs N
+// and --small.
+struct BenchOptions {
+    QString folder;
+    int runs = 15;
+    bool small = false;
+};
+
+inline BenchOptions ParseBenchOptions(const QStringList& args) {
+    BenchOptions o;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            o.runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--small"))
+            o.small = true;
+        else
+            o.folder = args[i];
+    }
+    return o;
 }

@@ -13,9 +13,16 @@ QDate MonthOfCell(const QString& text) {
                                QStringLiteral("dd-MMM-yyyy"));
 }
 
+QDate NoMonthStored() {
+    return QDate(1901, 1, 1);
+}
+
+QString MonthCellOfStored(const QDate& stored) {
+    return stored.isValid() && stored != NoMonthStored() ? MonthText(stored) : QString();
+}
+
 QString MonthOfStored(const QString& stored) {
-    const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
-    return date.isValid() ? MonthText(date) : QString();
+    return MonthCellOfStored(QDate::fromString(stored.left(10), Qt::ISODate));
 }
 
 }  // namespace core

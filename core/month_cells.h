@@ -12,8 +12,11 @@ namespace core {
 QString MonthText(const QDate& date);
 // The first day of the month a cell names (invalid when it names none).
 QDate MonthOfCell(const QString& text);
-// The month cell of a stored date ('YYYY-MM-DD', a time may follow); the
-// empty text when it holds none.
+// An empty pack or expiry date is stored as 1 January 1901; a stored date
+// reads back as its cell text, empty for that date or none.
+QDate NoMonthStored();
+QString MonthCellOfStored(const QDate& stored);
+// The same for a stored text ('YYYY-MM-DD', a time may follow).
 QString MonthOfStored(const QString& stored);
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
+#include "platform/stored_text.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -21,7 +22,7 @@ namespace {
 // stock) has the empty text, never Null, or the tests on DocPref below would
 // neither find its rows nor tell its documents apart.
 QString prefixText(const QString& docPref) {
-    return docPref.isNull() ? QString(QLatin1String("")) : docPref;
+    return platform::StoredText(docPref);
 }
 
 // True when another document of the company holds the code. The column
@@ -100,16 +101,16 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
                               prefix,
                               row.docNo,
                               row.prdId,
-                              row.prdName,
-                              row.retlCode,
+                              platform::StoredText(row.prdName),
+                              platform::StoredText(row.retlCode),
                               row.unitId,
-                              row.unitName,
+                              platform::StoredText(row.unitName),
                               row.purRate,
                               row.mrpRate,
                               row.salRate,
                               row.wsQty,
                               row.wsRate,
-                              row.taxType.left(2),
+                              platform::StoredText(row.taxType.left(2)),
                               row.taxRate,
                               row.taxId};
     if (rowId > 0)

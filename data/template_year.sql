@@ -328,6 +328,8 @@ CREATE INDEX File1_ActId_DocDate ON File1 (ActId, DocDate, ActEffect, DocAmt, Ne
 CREATE INDEX File1_DrawnBank ON File1 (DrawnBank);
 CREATE INDEX File1_LinkId ON File1 (LinkId);
 CREATE INDEX File1_LocId ON File1 (LocId);
+-- The voucher series: next number and a number looked up by prefix.
+CREATE INDEX File1_Series ON File1 (NewId, OldId, DocId, upper(trim(DocPref)), DocNo);
 
 -- Accounts posting lines of a header. On trade documents ChqNo carries the
 -- line's role code. A balance reads an account's or group's lines from its

@@ -10,6 +10,7 @@
 #include "core/query_helpers.h"
 #include "core/retail_codes.h"
 #include "platform/msgbox.h"
+#include "platform/stored_text.h"
 #include "platform/vb_format.h"
 #include "purchase/line_rules.h"
 #include "purchase/purchase_modes.h"
@@ -79,7 +80,7 @@ QString storedDate(const QDate& date) {
 // the month; 1 January 1901 for an empty cell.
 QString monthDate(const QString& cell) {
     const QDate month = MonthOfCell(cell);
-    return storedDate(month.isValid() ? month : QDate(1901, 1, 1));
+    return storedDate(month.isValid() ? month : NoMonthStored());
 }
 
 // PrdExt5: the sale-rate method, then the wholesale method and percentage
@@ -302,7 +303,7 @@ db::Result PurSaver::writeHeader() {
     }
     const QString today = storedDate(QDate::currentDate());
     const PurFooter& f = doc_.footer;
-    return db::exec(
+    return db::execTexts(
         kYear,
         QStringLiteral(
             "Update SP set NewId = ?, OldId = ?, DocId = ?, DocDate = ?, Grp2Id = 7, Act2Id = 3, "
@@ -603,7 +604,7 @@ db::Result PurSaver::nextKey(const QString& sql, qint64* key) {
 }
 
 db::Result PurSaver::runPrepared(QSqlQuery& query, const QVariantList& values) {
-    return db::exec(query, values);
+    return db::exec(query, platform::StoredTexts(values));
 }
 
 // ---- Bill-wise record and links -----------------------------------------------------

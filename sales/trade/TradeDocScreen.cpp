@@ -20,12 +20,12 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
-#include "core/fin_dates.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/list_entry_model.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
@@ -157,9 +157,11 @@ void TradeDocScreen::buildFooter() {
     const TradeProfile& p = profile();
     LblNet = Named(new QLabel, "LblNet");
     platform::SetTag(LblNet, QStringLiteral("val"));
+    platform::FitWidestFigure(LblNet);
     if (p.footer == FooterKind::NetOnly) return;
     LblGross = Named(new QLabel, "LblGross");
     platform::SetTag(LblGross, QStringLiteral("val"));
+    platform::FitWidestFigure(LblGross);
     TxtDiscRate = box("TxtDiscRate");
     TxtDiscVal = box("TxtDiscVal");
     if (p.rounds) TxtRound = box("TxtRound");
@@ -440,9 +442,7 @@ bool TradeDocScreen::prefixKey(QKeyEvent* key) {
 }
 
 void TradeDocScreen::DTPDate_Validate() {
-    const core::WorkingContext& c = core::ctx();
-    const QDate fitted = core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date());
-    if (fitted.isValid() && fitted != DTPDate->date()) DTPDate->setDate(fitted);
+    core::FitDateBox(DTPDate);
 }
 
 void TradeDocScreen::CmdClose_Click() {
@@ -453,10 +453,7 @@ void TradeDocScreen::CmdClose_Click() {
         if (MsgBox(QStringLiteral("Are you sure to Quit?"), style) != platform::vbYes) return;
     }
     closeNav();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    core::CloseScreen(this);
 }
 
 bool TradeDocScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "core/context.h"
 #include "core/product_creation.h"
+#include "core/ui/entry_grid_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -28,20 +29,6 @@ using platform::MsgBox;
 namespace {
 
 const QString kValidation = QStringLiteral("Validation message");
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-bool isTyped(const QKeyEvent* key) {
-    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
-}
-
-// A box or a dropped list takes the window's focus, not the control's.
-bool focusGoesAway(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
 
 }  // namespace
 
@@ -100,10 +87,10 @@ bool TradeDocScreen::gridEvent(QObject* watched, QEvent* event) {
     if (watched == Fg && event->type() == QEvent::KeyPress)
         return Fg_KeyPress(static_cast<QKeyEvent*>(event));
     if (watched == Fg && event->type() == QEvent::FocusOut &&
-        focusGoesAway(static_cast<QFocusEvent*>(event)))
+        core::FocusGoesAway(static_cast<QFocusEvent*>(event)))
         Fg_Leave();
     if (watched == cmbPrd && event->type() == QEvent::FocusOut && cmbPrd->isVisible() &&
-        focusGoesAway(static_cast<QFocusEvent*>(event)) && !blnKeyEnter)
+        core::FocusGoesAway(static_cast<QFocusEvent*>(event)) && !blnKeyEnter)
         cmbPrd_Validate();
     return false;
 }
@@ -157,12 +144,8 @@ void TradeDocScreen::Fg_EnterCell(int row, int previousRow) {
     txtGrid->hide();
     lngPrevRow = previousRow;
     lngCurRow = row;
-    if (row == previousRow || previousRow < 1 || previousRow >= Fg->Rows()) return;
-    if (ChkGridRow(previousRow)) return;
-    restoring_ = true;
-    Fg->setRow(previousRow);
-    restoring_ = false;
-    Fg->setFocus(Qt::OtherFocusReason);
+    core::CheckRowLeft(Fg, row, previousRow, &restoring_,
+                       [this](int left) { return ChkGridRow(left); });
 }
 
 void TradeDocScreen::Fg_Leave() {
@@ -223,9 +206,9 @@ bool TradeDocScreen::guardsRefuse(int col) {
 }
 
 bool TradeDocScreen::Fg_KeyPress(QKeyEvent* key) {
-    if (!isTyped(key) && !isEnter(key)) return false;     // moves of the cursor
+    if (!core::IsTypedKey(key) && !core::IsEnterKey(key)) return false;  // moves of the cursor
     if (!blnNewDoc && CmdEdit->isEnabled()) return true;  // a saved document is only shown
-    if (isEnter(key)) {
+    if (core::IsEnterKey(key)) {
         moveAfterEnter();
         return true;
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/msgbox.h"
 #include "print_fixture.h"
@@ -138,6 +139,8 @@ TEST_F(BillDelete, CommissionGivenStopsTheDeleteAfterThePassword) {
 }
 
 TEST_F(BillDelete, AWrongPasswordOrANoDeletesNothing) {
+    bool passwordSet = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &passwordSet));
     const qint32 bill = writeBillWithReturn();
     FrmSalCounterTP& w = show(bill);
     const QList<int> before = counts();
@@ -145,7 +148,7 @@ TEST_F(BillDelete, AWrongPasswordOrANoDeletesNothing) {
     boxes.answer(platform::vbOK);
     w.CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Sorry your passward for Edit / Delete is not correct!");
-    password.clear();
+    password = "right";
     boxes.answer(platform::vbNo);
     w.CmdDelete->click();
     EXPECT_EQ(counts(), before);

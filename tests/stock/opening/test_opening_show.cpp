@@ -76,6 +76,7 @@ TEST_F(OpeningShow, EveryStoredLineOfTheYearComesInCodeOrderWithItsNamesAndMetho
     EXPECT_EQ(s.cell(kWSPct), "15.00");
     EXPECT_EQ(s.cell(kWSValue), "12");  // 15 % of the MRP 80
     EXPECT_EQ(s.cell(kPackDate), "Jan-2024");
+    EXPECT_EQ(s.cell(kExpDate), "");  // the date an empty month is stored as
     const OpStkLine& t = lines[0];
     EXPECT_EQ(t.cell(kSaleMethod), "DOMRP");
     EXPECT_EQ(t.cell(kSalePct), "5");
