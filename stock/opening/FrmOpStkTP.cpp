@@ -20,6 +20,7 @@
 #include "core/ui/product_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
@@ -152,6 +153,8 @@ void FrmOpStkTP::buildControls() {
     layout->addLayout(totals);
     layout->addLayout(buttons);
     platform::SetTag(lblTotQty, QStringLiteral("val"));
+    platform::FitWidestFigure(lblTotQty);
+    platform::FitWidestFigure(LblTotAmt);
     for (QComboBox* list : {cboMnGrp, cboSubGrp, CboSrchPrd, cmbBarCode})
         platform::DropDownOnFocus(list);
 }
