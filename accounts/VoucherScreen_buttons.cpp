@@ -12,6 +12,7 @@
 #include "accounts/VoucherSearchDialog.h"
 #include "accounts/voucher_store.h"
 #include "core/context.h"
+#include "core/posting_balance.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/modal_screen.h"
 #include "login/rights.h"
@@ -200,6 +201,10 @@ bool VoucherScreen::ValidateVoucher() {
 
 void VoucherScreen::tellSaveFailure(const VoucherSaveOutcome& outcome) {
     const QString later = QStringLiteral("Help message - Save bill after some time");
+    if (core::IsPostingOutOfBalance(outcome.result.error())) {
+        core::TellPostingOutOfBalance(outcome.result.error());
+        return;
+    }
     switch (outcome.failure()) {
         case SaveFailure::Busy:
             platform::ErrorBox(QStringLiteral("Someone else on network is working on same bill OR "

@@ -5,6 +5,7 @@
 #include "accounts/voucher_store.h"
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/posting_balance.h"
 #include "core/voucher_numbering.h"
 #include "masters/accounts/bill_wise_step.h"
 
@@ -136,6 +137,7 @@ VoucherSaveOutcome SaveVoucher(const VoucherSaveRequest& request) {
         return out;
     }
     out.result = writeVoucher(request, &doc, &out.deletedElsewhere);
+    if (out.result && !out.deletedElsewhere) out.result = core::CheckPostingBalance(doc.file1Id);
     if (!out.result || out.deletedElsewhere) return out;  // rolled back on leaving
     out.result = year.commit();
     if (!out.result) return out;

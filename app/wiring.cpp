@@ -21,6 +21,7 @@
 #include "sales/trade/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
+#include "stock/adjustments/register_screens.h"
 #include "stock/opening/register_screens.h"
 
 namespace app {
@@ -52,7 +53,8 @@ void WireProgram() {
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
     accounts::RegisterScreens();
-    opening::RegisterScreens();
+    stock::adjustments::RegisterScreens();
+    stock::opening::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

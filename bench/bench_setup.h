@@ -3,6 +3,7 @@
 // given, or a temporary one) with its databases, and the working year.
 
 #include <QDir>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,4 +64,32 @@ inline BenchOptions ParseBenchOptions(const QStringList& args) {
             o.folder = args[i];
     }
     return o;
+}
+
+// The year found in the program folder, else one built there: a shop's
+// year, or 2,000 products and 8,000 bills with --small.
+inline testing_support::BuiltYear BenchYear(const BenchOptions& options) {
+    using testing_support::YearFixture;
+    if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
+        testing_support::BuiltYear year = YearFixture::find();
+        if (year.ok) return year;
+    }
+    testing_support::YearSizes sizes = testing_support::YearSizes::shop();
+    if (options.small) {
+        sizes = testing_support::YearSizes();
+        sizes.products = 2000;
+        sizes.cashBills = 8000;
+    }
+    std::printf("building a year of %d products ...\n", sizes.products);
+    std::fflush(stdout);
+    return YearFixture::build(sizes);
+}
+
+// The next key of a table of the year (the maximum plus one), for the bare
+// rows a benchmark writes beside a save.
+inline qint64 NextYearKey(const char* table, const char* key) {
+    QSqlQuery q(platform::db::database(platform::db::cnYear));
+    q.exec(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
+               .arg(QLatin1String(key), QLatin1String(table)));
+    return q.next() ? q.value(0).toLongLong() : 1;
 }

@@ -29,7 +29,7 @@
 #include "stock/opening/opening_document.h"
 
 namespace db = platform::db;
-using opening::FrmOpStkTP;
+using stock::opening::FrmOpStkTP;
 using testing_support::BuiltYear;
 using testing_support::YearFixture;
 using testing_support::YearSizes;
@@ -88,7 +88,8 @@ QStringList queryKeys(const BuiltYear& year) {
 
 QStringList gridKeys(const FrmOpStkTP& w) {
     QStringList keys;
-    for (int row = 1; row < w.Fg->Rows() - 1; ++row) keys << w.Fg->TextMatrix(row, opening::kKey);
+    for (int row = 1; row < w.Fg->Rows() - 1; ++row)
+        keys << w.Fg->TextMatrix(row, stock::opening::kKey);
     return keys;
 }
 

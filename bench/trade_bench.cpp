@@ -55,41 +55,6 @@ namespace {
 constexpr double kOpenLimitMs = 300.0;
 constexpr double kLineLimitMs = 50.0;
 
-struct Options {
-    QString folder;
-    int runs = 15;
-    bool small = false;
-};
-
-Options parse(const QStringList& args) {
-    Options o;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            o.runs = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--small"))
-            o.small = true;
-        else
-            o.folder = args[i];
-    }
-    return o;
-}
-
-BuiltYear yearOf(const Options& options) {
-    if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
-        BuiltYear year = YearFixture::find();
-        if (year.ok) return year;
-    }
-    YearSizes sizes = YearSizes::shop();
-    if (options.small) {
-        sizes = YearSizes();
-        sizes.products = 2000;
-        sizes.cashBills = 8000;
-    }
-    std::printf("building a year of %d products ...\n", sizes.products);
-    std::fflush(stdout);
-    return YearFixture::build(sizes);
-}
-
 double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -217,22 +182,15 @@ sales::trade::TradeSaveRequest cashRequest(const sales::trade::TradeDocument& do
     return request;
 }
 
-qint64 nextKey(const char* table, const char* key) {
-    QSqlQuery q(db::database(db::cnYear));
-    q.exec(QStringLiteral("Select coalesce(max(%1), 0) + 1 from %2")
-               .arg(QLatin1String(key), QLatin1String(table)));
-    return q.next() ? q.value(0).toLongLong() : 1;
-}
-
 // The same rows, keys read once, in one transaction.
 db::Result bareInvoice(const sales::trade::TradeDocument& doc, const BuiltYear& year,
                        const Accounts& a) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         const QString date = year.yearEnd.toString(Qt::ISODate);
-        const qint64 sp = nextKey("SP", "SPId"), sf1 = nextKey("SF1", "SF1Id");
-        const qint64 file1 = nextKey("File1", "File1Id");
-        qint64 det = nextKey("SPDet", "SPDetId"), sf2 = nextKey("SF2", "SF2Id");
-        qint64 file2 = nextKey("File2", "File2Id"), link = nextKey("MdlsDefM", "MdlDefMId");
+        const qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
+        const qint64 file1 = NextYearKey("File1", "File1Id");
+        qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
+        qint64 file2 = NextYearKey("File2", "File2Id"), link = NextYearKey("MdlsDefM", "MdlDefMId");
         db::Result w = db::exec(db::cnYear,
                                 "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
                                 "DocDate, Act1Id, CNTId) values (?, 'BARE', ?, ?, ?, 7, ?, 1, ?)",
@@ -305,7 +263,7 @@ bool run(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Options options = parse(app.arguments());
+    BenchOptions options = ParseBenchOptions(app.arguments());
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};
@@ -314,7 +272,7 @@ int main(int argc, char** argv) {
     });
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
-    const BuiltYear year = yearOf(options);
+    const BuiltYear year = BenchYear(options);
     if (!OpenBenchYear(year)) return 2;
 
     bool fast = true;

@@ -119,9 +119,8 @@ namespace {
 // The series condition as the number indexes read it.
 QString seriesCondition(const NumberedTable& numbered) {
     return QStringLiteral(" from ") + QLatin1String(numbered.table) +
-           QStringLiteral(
-               " where NewId = ? and OldId = ? and DocId = ? and upper(trim(DocPref)) = "
-               "upper(trim(?))");
+           QStringLiteral(" where NewId = ? and OldId = ? and DocId = ? and upper(trim(") +
+           QLatin1String(numbered.prefix) + QStringLiteral(")) = upper(trim(?))");
 }
 
 }  // namespace
@@ -151,6 +150,11 @@ SeriesNumber NextSeriesNumber(const NumberedTable& numbered, const QVariantList&
 
 SeriesNumber NextDocNo(const DocSeries& series, qint64 number, const QString& cn) {
     return NextSeriesNumber({"SP", "SPId"},
+                            {series.newId, series.oldId, series.docId, series.prefix}, number, cn);
+}
+
+SeriesNumber NextStockDocNo(const DocSeries& series, qint64 number, const QString& cn) {
+    return NextSeriesNumber({"SF1", "SF1Id", "DocPrefix"},
                             {series.newId, series.oldId, series.docId, series.prefix}, number, cn);
 }
 

@@ -75,12 +75,13 @@ struct SeriesNumber {
     platform::db::Result result;
 };
 
-// A numbered table: its name and key column (fixed texts of the program,
-// never typed ones). The series columns are NewId, OldId, DocId, DocPref and
-// DocNo; the prefix compares trimmed and in capitals.
+// A numbered table: its name, key column and prefix column (fixed texts of
+// the program, never typed ones). The series columns are NewId, OldId, DocId,
+// the prefix and DocNo; the prefix compares trimmed and in capitals.
 struct NumberedTable {
     const char* table;
     const char* key;
+    const char* prefix = "DocPref";
 };
 
 // The next number of the series (company, year, kind, prefix: the values in
@@ -96,5 +97,9 @@ SeriesNumber NextSeriesNumber(const NumberedTable& numbered, const QVariantList&
 // read gives next 0 and the error in result, without a box.
 SeriesNumber NextDocNo(const DocSeries& series, qint64 number = 0,
                        const QString& cn = QLatin1String(platform::db::cnYear));
+// The same for the stock movement documents (SF1) numbered by the screens
+// themselves: excess and shortage of stock.
+SeriesNumber NextStockDocNo(const DocSeries& series, qint64 number = 0,
+                            const QString& cn = QLatin1String(platform::db::cnYear));
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/doc_numbering.h"
+#include "core/series_walk.h"
 #include "platform/db.h"
 #include "sales/bill_document.h"
 
@@ -54,10 +55,9 @@ bool LoadBill(qint32 spId, BillDocument* doc, platform::db::Result* result = nul
 // when that goes past either end.
 int StartOfWalk(const QList<BillRef>& bills, const QString& numberText, bool up);
 
-struct WalkStep {
-    int index = 0;
-    QString message;  // "Last Bill of the series", "First Bill of the series" or empty
-};
+// The message names the bills: "Last Bill of the series", "First Bill of
+// the series".
+using core::WalkStep;
 // One step of a walk under way: up to the next bill, down to the one before;
 // past either end the walk stays and says so.
 WalkStep StepOfWalk(int index, int count, bool up);

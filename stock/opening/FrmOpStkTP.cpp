@@ -28,7 +28,7 @@
 #include "platform/ui/twips.h"
 #include "stock/opening/opening_show.h"
 
-namespace opening {
+namespace stock::opening {
 
 using platform::MsgBox;
 using platform::Named;
@@ -403,4 +403,4 @@ void FrmOpStkTP::ShowTotals() {
     LblTotAmt->setText(doc_.totAmt);
 }
 
-}  // namespace opening
+}  // namespace stock::opening

@@ -25,7 +25,7 @@ class GridComboEditor;
 class GridDateEditor;
 }  // namespace platform
 
-namespace opening {
+namespace stock::opening {
 
 class FrmOpStkTP : public QWidget {
     Q_OBJECT
@@ -130,4 +130,4 @@ class FrmOpStkTP : public QWidget {
     bool checkingCodes_ = false;
 };
 
-}  // namespace opening
+}  // namespace stock::opening

@@ -17,7 +17,7 @@
 #include "stock/opening/FrmOpStkTP.h"
 #include "stock/opening/opening_rules.h"
 
-namespace opening {
+namespace stock::opening {
 
 using platform::MsgBox;
 
@@ -326,4 +326,4 @@ void FrmOpStkTP::warnDuplicateCodes(int row) {
     checkingCodes_ = false;
 }
 
-}  // namespace opening
+}  // namespace stock::opening

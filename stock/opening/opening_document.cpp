@@ -5,7 +5,7 @@
 #include "core/formatting.h"
 #include "platform/vb_format.h"
 
-namespace opening {
+namespace stock::opening {
 
 EditKind KindOfColumn(int col) {
     switch (col) {
@@ -106,4 +106,4 @@ QString DuplicateCodeMessage(const OpStkDocument& doc, int row, int other) {
            QStringLiteral(". Duplicate code is not allowed in one entry.");
 }
 
-}  // namespace opening
+}  // namespace stock::opening

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <array>
 
-namespace opening {
+namespace stock::opening {
 
 enum OpStkCol : int {
     kSr = 0,
@@ -119,4 +119,4 @@ QList<int> ChkRowCode(const OpStkDocument& doc, int row);
 // The message of the duplicate-code warning for a clash with line `other`.
 QString DuplicateCodeMessage(const OpStkDocument& doc, int row, int other);
 
-}  // namespace opening
+}  // namespace stock::opening

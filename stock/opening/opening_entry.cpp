@@ -15,7 +15,7 @@
 #include "platform/msgbox.h"
 #include "stock/opening/opening_rules.h"
 
-namespace opening {
+namespace stock::opening {
 
 namespace db = platform::db;
 using platform::MsgBox;
@@ -290,4 +290,4 @@ bool OpStkEntry::UnitEntered(int row, const QString& typed, bool takeText) {
     return true;
 }
 
-}  // namespace opening
+}  // namespace stock::opening

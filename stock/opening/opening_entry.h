@@ -13,7 +13,7 @@
 #include "stock/opening/opening_document.h"
 #include "stock/opening/opening_settings.h"
 
-namespace opening {
+namespace stock::opening {
 
 // The product of the company whose name, trimmed and in any case, is the
 // text trimmed; 0 when none.
@@ -74,4 +74,4 @@ class OpStkEntry {
     bool stayInCell_ = false;
 };
 
-}  // namespace opening
+}  // namespace stock::opening

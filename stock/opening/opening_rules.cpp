@@ -3,7 +3,7 @@
 #include "core/month_cells.h"
 #include "platform/msgbox.h"
 
-namespace opening {
+namespace stock::opening {
 
 namespace {
 
@@ -274,4 +274,4 @@ void TaxTypeChosen(OpStkDocument& doc, int row, const QString& text, int taxId) 
     if (!text.isEmpty()) l.set(kTaxId, QString::number(taxId));
 }
 
-}  // namespace opening
+}  // namespace stock::opening

@@ -11,7 +11,7 @@
 
 #include "stock/opening/opening_document.h"
 
-namespace opening {
+namespace stock::opening {
 
 // The figure rules of columns 3, 5, 7 to 10, 12 to 15 and 17 to 19; other
 // columns answer true at once. The value is the leading number of `typed`.
@@ -35,4 +35,4 @@ void RateMethodChosen(OpStkDocument& doc, int row, int col, const QString& metho
 // cell only. The tax rate and amount stay as they are.
 void TaxTypeChosen(OpStkDocument& doc, int row, const QString& text, int taxId);
 
-}  // namespace opening
+}  // namespace stock::opening

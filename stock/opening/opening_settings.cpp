@@ -3,7 +3,7 @@
 #include "core/company_options.h"
 #include "core/context.h"
 
-namespace opening {
+namespace stock::opening {
 
 OpStkSettings ReadOpStkSet() {
     OpStkSettings s;
@@ -18,4 +18,4 @@ OpStkSettings ReadOpStkSet() {
     return s;
 }
 
-}  // namespace opening
+}  // namespace stock::opening

@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QString>
 
-namespace opening {
+namespace stock::opening {
 
 struct OpStkSettings {
     QString strStatus;  // the code style, one character
@@ -27,4 +27,4 @@ struct OpStkSettings {
 // The settings of the working company and year.
 OpStkSettings ReadOpStkSet();
 
-}  // namespace opening
+}  // namespace stock::opening

@@ -9,7 +9,7 @@
 #include "core/month_cells.h"
 #include "core/query_helpers.h"
 
-namespace opening {
+namespace stock::opening {
 
 namespace db = platform::db;
 
@@ -217,4 +217,4 @@ int FindLine(const OpStkDocument& doc, int current,
     return 0;
 }
 
-}  // namespace opening
+}  // namespace stock::opening

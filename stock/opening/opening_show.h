@@ -13,7 +13,7 @@
 #include "stock/opening/opening_document.h"
 #include "stock/opening/opening_settings.h"
 
-namespace opening {
+namespace stock::opening {
 
 // A list entry: its text and item data.
 struct NamedId {
@@ -51,4 +51,4 @@ QList<NamedId> SearchCodes(const OpStkDocument& doc);
 int FindLine(const OpStkDocument& doc, int current,
              const std::function<bool(const OpStkLine&)>& match);
 
-}  // namespace opening
+}  // namespace stock::opening

@@ -3,7 +3,7 @@
 #include "core/ui/screen_registry.h"
 #include "stock/opening/FrmOpStkTP.h"
 
-namespace opening {
+namespace stock::opening {
 
 void RegisterScreens() {
     // One window, raised when opened again.
@@ -11,4 +11,4 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new FrmOpStkTP; });
 }
 
-}  // namespace opening
+}  // namespace stock::opening

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace opening {
+namespace stock::opening {
 
 // Registers the opening stock window with the screen registry.
 void RegisterScreens();
 
-}  // namespace opening
+}  // namespace stock::opening

@@ -5,6 +5,7 @@
 
 #include "accounts/voucher_accounts.h"
 #include "accounts/voucher_store.h"
+#include "core/posting_balance.h"
 #include "core/voucher_numbering.h"
 #include "voucher_fixture.h"
 
@@ -176,6 +177,18 @@ TEST_F(ReceiptSave, AnEditedVoucherDeletedMeanwhileIsToldAndNothingIsWritten) {
     const auto again = save(shown, false);
     EXPECT_TRUE(again.deletedElsewhere);
     EXPECT_FALSE(again.saved());
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ReceiptSave, APostingOutOfBalanceIsRefusedAndNothingIsWritten) {
+    core::SetBeforePostingCheck([](qint32 file1Id) {
+        db::exec(db::cnYear, "UPDATE File2 SET Amt = Amt - 0.01 WHERE File1Id = ?", {file1Id});
+    });
+    const QStringList before = snapshot();
+    const auto out = save(receipt(kCash, 2, {{customerA, 600}, {customerB, 400}}));
+    core::SetBeforePostingCheck({});
+    EXPECT_FALSE(out.saved());
+    EXPECT_TRUE(core::IsPostingOutOfBalance(out.result.error()));
     EXPECT_EQ(snapshot(), before);
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/pending_writes.h"
 #include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/msgbox.h"
@@ -109,6 +110,20 @@ TEST_F(BillDelete, TheBillItsReturnAndEverythingSavedWithThemGoInOneStep) {
         "Deleted A7");
     EXPECT_TRUE(w.blnNew);
     EXPECT_EQ(w.lngTrnId, 0);
+}
+
+TEST_F(BillDelete, WritesTheBillStillOwedOtherFilesGoWithIt) {
+    const qint32 bill = writeBillWithReturn();
+    // As a program killed after the bill's commit leaves them.
+    exec(
+        "INSERT INTO PendWrite (PendWriteId, DocKey, CnName, Steps) VALUES (1, ?, 'cnCnt', '[]'),"
+        " (2, ?, 'cnCnt', '[]')",
+        {core::pending::DocKey(bill), core::pending::DocKey(bill + 2)});
+    FrmSalCounterTP& w = show(bill);
+    boxes.answer(platform::vbYes);
+    w.CmdDelete->click();
+    EXPECT_EQ(count(db::cnYear, "PendWrite", "DocKey = '" + core::pending::DocKey(bill) + "'"), 0);
+    EXPECT_EQ(count(db::cnYear, "PendWrite"), 1);
 }
 
 TEST_F(BillDelete, AFailureInTheMiddleLeavesEveryTableAsItWas) {

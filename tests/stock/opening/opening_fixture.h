@@ -47,7 +47,7 @@ class OpeningFixture {
             {{"UnitName", shortName}, {"UnitSName", shortName}});
     }
 
-    opening::OpStkSettings settings() const { return opening::ReadOpStkSet(); }
+    stock::opening::OpStkSettings settings() const { return stock::opening::ReadOpStkSet(); }
 
     testing_support::RateFixture year;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace opening;
+using namespace stock::opening;
 using opening_testing::OpeningFixture;
 using testing_support::BoxRecorder;
 using Result = OpStkEntry::NameResult;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace opening;
+using namespace stock::opening;
 using testing_support::BoxRecorder;
 
 // A document with one line (row 1) of a product, then the entry row.

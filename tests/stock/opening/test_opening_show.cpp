@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace opening;
+using namespace stock::opening;
 using opening_testing::OpeningFixture;
 using testing_support::RateFixture;
 

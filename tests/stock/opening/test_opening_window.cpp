@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace opening;
+using namespace stock::opening;
 using opening_testing::OpeningFixture;
 using testing_support::BoxRecorder;
 
@@ -262,7 +262,7 @@ TEST_F(OpeningWindow, ListsAndThePickerKeepTheirEditorOpenWhenRefused) {
 }
 
 TEST_F(OpeningWindow, TheWindowIsRegisteredOnce) {
-    opening::RegisterScreens();
+    stock::opening::RegisterScreens();
     const core::ScreenEntry* entry = core::FindScreen("FrmOpStkTP");
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->newInstanceEachTime);
