@@ -24,6 +24,7 @@ set(ORVANE_COMPILE_ALONE
   masters/products/unit_records.cpp
   masters/products/search/frmSrchMultiPrd.cpp masters/products/search/frmSrchPrd.cpp
   masters/products/search/frmSrchPrdAll.cpp masters/products/search/product_selection.cpp
+  stock/opening/opening_show.cpp
   printing/bill_6x6.cpp printing/bill_8x6.cpp printing/bill_8x6_disc.cpp
   printing/cash_memo.cpp printing/document_text.cpp printing/order_6x6.cpp
   printing/purchase_6x6.cpp printing/retail_bill_22.cpp printing/standard_bill.cpp

@@ -52,4 +52,11 @@ class OpeningFixture {
     testing_support::RateFixture year;
 };
 
+// The company options with the product-code style at its place.
+inline QString CodeStyleOptions(QChar style) {
+    QString o(50, QLatin1Char('0'));
+    o[5] = style;
+    return o;
+}
+
 }  // namespace opening_testing

@@ -10,15 +10,9 @@ using namespace stock::opening;
 using opening_testing::OpeningFixture;
 using testing_support::RateFixture;
 
-QString Options(QChar style) {
-    QString o(50, QLatin1Char('0'));
-    o[5] = style;
-    return o;
-}
-
 class OpeningShow : public ::testing::Test {
   protected:
-    explicit OpeningShow(QChar style = '1') : f(Options(style)) {}
+    explicit OpeningShow(QChar style = '1') : f(opening_testing::CodeStyleOptions(style)) {}
 
     qint32 stored(qint32 prdId, const QString& code, const QVariantMap& more = {}) {
         QVariantMap columns{{"RefId", 1}, {"PrdExt1", code}, {"UnitId", 1}};

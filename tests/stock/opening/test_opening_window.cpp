@@ -22,16 +22,10 @@ using namespace stock::opening;
 using opening_testing::OpeningFixture;
 using testing_support::BoxRecorder;
 
-QString Options(QChar style) {
-    QString o(50, QLatin1Char('0'));
-    o[5] = style;
-    return o;
-}
-
 class OpeningWindow : public ::testing::Test {
   protected:
     FrmOpStkTP& open(QChar style = '1') {
-        f = std::make_unique<OpeningFixture>(Options(style));
+        f = std::make_unique<OpeningFixture>(opening_testing::CodeStyleOptions(style));
         w = std::make_unique<FrmOpStkTP>();
         w->show();
         QApplication::setActiveWindow(w.get());
