@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "accounts/ledgers/register_screens.h"
 #include "core/context.h"
 #include "core/ui/frmQASelPrdGrp.h"
 #include "core/ui/main_window.h"
@@ -49,6 +50,7 @@ void WireProgram() {
     purchase::RegisterTransferScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
+    accounts::ledgers::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);
