@@ -38,26 +38,34 @@ struct PostingRow {
 // are compared as days: a posting stored with a time belongs to its day.
 db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r, QVector<PostingRow>* rows) {
     QSqlQuery q;
+    // Two index-driven halves: the headers of the account with all their
+    // lines, and the account's lines under the headers of other accounts.
+    const QString columns = QStringLiteral(
+        "Select File1.File1Id, File1.DocId, File1.DocPref, File1.DocNo, File1.DocDate, "
+        "File1.ActId, File2.ActId, File1.ActEffect, File2.ActEffect, File1.DocAmt, File2.Amt, "
+        "File1.DocRmk, File2.DocRmk, File1.ChqNo, File2.ChqNo, File1.DrawnBank, "
+        "File2.DrawnBank, File2.File2Id from File1 inner join File2 on File1.File1Id = "
+        "File2.File1Id where File1.NewId = ? and File1.OldId = ? and File1.DocDate >= ? and "
+        "File1.DocDate < ? and ");
+    const QString from = platform::vb::StoredDate(r.fromDate);
+    const QString to = platform::vb::StoredDate(r.toDate.addDays(1));
     const db::Result read = db::select(
         cnYear,
-        QStringLiteral(
-            "Select File1.File1Id, File1.DocId, File1.DocPref, File1.DocNo, File1.DocDate, "
-            "File1.ActId, File2.ActId, File1.ActEffect, File2.ActEffect, File1.DocAmt, "
-            "File2.Amt, File1.DocRmk, File2.DocRmk, File1.ChqNo, File2.ChqNo, File1.DrawnBank, "
-            "File2.DrawnBank from File1 inner join File2 on File1.File1Id = File2.File1Id "
-            "where File1.NewId = ? and File1.OldId = ? and (File1.ActId = ? or File2.ActId = ?) "
-            "and File1.DocDate >= ? and File1.DocDate < ? "
-            "order by File1.DocDate, File1.File1Id, File2.File2Id"),
-        {r.newId, r.oldId, r.actId, r.actId, platform::vb::StoredDate(r.fromDate),
-         platform::vb::StoredDate(r.toDate.addDays(1))},
-        &q);
+        columns + QStringLiteral("File1.ActId = ? union all ") + columns +
+            QStringLiteral("File2.ActId = ? and File1.ActId <> ? order by 5, 1, 18"),
+        {r.newId, r.oldId, from, to, r.actId, r.newId, r.oldId, from, to, r.actId, r.actId}, &q);
     if (!read) return read;
+    QHash<QString, QDate> dates;
     while (q.next()) {
         PostingRow p;
         p.file1Id = q.value(0).toInt();
         p.docId = static_cast<qint16>(NumVal(q.value(1)));
         p.docNo = TextVal(q.value(2)).trimmed() + TextVal(q.value(3)).trimmed();
-        p.docDate = platform::vb::ParseStoredDate(TextVal(q.value(4))).date();
+        const QString stored = TextVal(q.value(4));
+        auto known = dates.constFind(stored);
+        if (known == dates.constEnd())
+            known = dates.insert(stored, platform::vb::ParseStoredDate(stored).date());
+        p.docDate = *known;
         p.act1Id = q.value(5).toInt();
         p.act2Id = q.value(6).toInt();
         p.effect1 = TextVal(q.value(7)).trimmed();

@@ -18,7 +18,7 @@ const QString kColumns = QStringLiteral(
     "ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, DocId, MdlId");
 
 QVariant StoredDateOrNull(const QDate& date) {
-    return date.isValid() ? QVariant(platform::vb::StoredDate(date)) : QVariant();
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
 }
 
 LedgerRow RowFrom(const QSqlQuery& q) {
@@ -55,10 +55,11 @@ LedgerRowWriter::LedgerRowWriter(const QString& cnWork, qint32 runId)
       insert_(db::prepare(cnWork, QStringLiteral("Insert into ActLedg (ActLedgId, %1) values (?, "
                                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                                  "?, ?, ?, ?)")
-                                      .arg(kColumns))) {}
+                                      .arg(kColumns))),
+      ready_(db::preparedResult(cnWork, insert_)) {}
 
 db::Result LedgerRowWriter::write(const LedgerRow& row) {
-    if (db::Result ready = db::preparedResult(cn_, insert_); !ready) return ready;
+    if (!ready_) return ready_;
     return db::exec(insert_, {runId_,
                               row.srNo,
                               row.pageNo,

@@ -46,6 +46,7 @@ class LedgerRowWriter {
     QString cn_;
     qint32 runId_;
     QSqlQuery insert_;
+    platform::db::Result ready_;  // whether the statement prepared
 };
 
 // The rows of a run in the order written (SrNo); a run without rows gives
