@@ -52,34 +52,32 @@ LedgerRow RowFrom(const QSqlQuery& q) {
 LedgerRowWriter::LedgerRowWriter(const QString& cnWork, qint32 runId)
     : cn_(cnWork),
       runId_(runId),
-      insert_(db::prepare(cnWork, QStringLiteral("Insert into ActLedg (ActLedgId, %1) values (?, "
-                                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                                 "?, ?, ?, ?)")
-                                      .arg(kColumns))),
-      ready_(db::preparedResult(cnWork, insert_)) {}
+      insert_(cnWork, QStringLiteral("Insert into ActLedg (ActLedgId, %1) values (?, "
+                                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                     "?, ?, ?, ?)")
+                          .arg(kColumns)) {}
 
 db::Result LedgerRowWriter::write(const LedgerRow& row) {
-    if (!ready_) return ready_;
-    return db::exec(insert_, {runId_,
-                              row.srNo,
-                              row.pageNo,
-                              row.docGroup,
-                              StoredDateOrNull(row.docDate),
-                              row.docNo.left(20),
-                              row.docType.left(10),
-                              row.docInd.left(1),
-                              row.particulars.left(100),
-                              row.narration.left(255),
-                              row.chNo.left(20),
-                              row.chBank.left(50),
-                              row.innerCol,
-                              row.drAmt,
-                              row.crAmt,
-                              row.interest,
-                              row.balAmt,
-                              row.trnId,
-                              row.docId,
-                              row.mdlId});
+    return insert_.run({runId_,
+                        row.srNo,
+                        row.pageNo,
+                        row.docGroup,
+                        StoredDateOrNull(row.docDate),
+                        row.docNo.left(20),
+                        row.docType.left(10),
+                        row.docInd.left(1),
+                        row.particulars.left(100),
+                        row.narration.left(255),
+                        row.chNo.left(20),
+                        row.chBank.left(50),
+                        row.innerCol,
+                        row.drAmt,
+                        row.crAmt,
+                        row.interest,
+                        row.balAmt,
+                        row.trnId,
+                        row.docId,
+                        row.mdlId});
 }
 
 QVector<LedgerRow> ReadLedgerRun(const QString& cnWork, qint32 runId, db::Result* result,

@@ -45,8 +45,7 @@ class LedgerRowWriter {
   private:
     QString cn_;
     qint32 runId_;
-    QSqlQuery insert_;
-    platform::db::Result ready_;  // whether the statement prepared
+    platform::db::RowStatement insert_;
 };
 
 // The rows of a run in the order written (SrNo); a run without rows gives
