@@ -302,7 +302,12 @@ Result RowStatement::run(const QVariantList& values) {
                 sqlite3_bind_double(statement_, i + 1, v.toDouble());
                 break;
             default: {
+                // A null text is stored as Null, as QSqlQuery stores it.
                 const QString text = v.toString();
+                if (text.isNull()) {
+                    sqlite3_bind_null(statement_, i + 1);
+                    break;
+                }
                 sqlite3_bind_text16(statement_, i + 1, text.utf16(),
                                     int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
             }
