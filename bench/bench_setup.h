@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "support/company_fixture.h"
 #include "support/year_fixture.h"
 
@@ -40,4 +41,13 @@ inline bool OpenBenchYear(const testing_support::BuiltYear& year) {
     core::ctx().dtYrEnd = year.yearEnd;
     core::SetTodayForTests(year.yearEnd);
     return true;
+}
+
+// The boxes the engines show, printed on stderr and answered OK, so that a
+// benchmark never waits on a window.
+inline void PrintBoxesToStderr() {
+    platform::setBoxResponder([](const platform::BoxRequest& request) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
+        return platform::BoxAnswer{platform::vbOK, {}};
+    });
 }

@@ -27,7 +27,6 @@
 #include "core/doc_types.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
-#include "platform/msgbox.h"
 #include "platform/vb_format.h"
 #include "support/year_fixture.h"
 
@@ -201,10 +200,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Options options = parse(app.arguments());
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
+    PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = shopYear(options.folder);

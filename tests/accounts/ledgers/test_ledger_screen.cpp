@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "accounts/ledgers/frmLedger.h"
@@ -150,10 +151,20 @@ TEST_F(LedgerScreen, ALineOpensTheDocumentBehindItAndTheOtherLinesNothing) {
     ASSERT_EQ(opened().size(), 2);
     EXPECT_EQ(opened()[0], qMakePair(QString("frmRecVchrWP"), company.mohanReceipt));
     EXPECT_EQ(opened()[1], qMakePair(QString("mnuSalCntrBill2"), company.cashBillDoc));
+
+    // Enter on a line opens it too.
+    lvw->setCurrentItem(lineOf("Mohan"));
+    QTest::keyClick(lvw, Qt::Key_Return);
+    ASSERT_EQ(opened().size(), 3);
+    EXPECT_EQ(opened()[2].first, "frmRecVchrWP");
 }
 
 TEST_F(LedgerScreen, LookUpsTakeCodesAndNamesInAnyCaseAndAnApostrophe) {
     const qint32 dsouza = company.addAccount("D'Souza", 4, "DSZ");
+    // The apostrophe key types nothing into the code box.
+    QTest::keyClicks(screen->txtActCode, "a'b");
+    EXPECT_EQ(screen->txtActCode->text(), "ab");
+    screen->txtActCode->clear();
     screen->cmbActName->setEditText("  d'souza ");
     ASSERT_TRUE(screen->cmbActName_Validate());
     EXPECT_EQ(screen->ChosenActId(), dsouza);
