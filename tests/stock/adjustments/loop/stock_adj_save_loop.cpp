@@ -9,13 +9,9 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <cstdio>
 
-#include "core/context.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
 #include "stock/adjustments/stock_adj_store.h"
-#include "support/company_fixture.h"
+#include "support/save_loop.h"
 
 using namespace stock::adjustments;
 
@@ -38,37 +34,25 @@ StkAdjDocument threeLines(qint32 prdId, int i) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 7) {
-        std::fprintf(stderr,
-                     "usage: stock_adj_save_loop folder company year documents prefix product\n");
-        return 2;
-    }
-    platform::files::setProgramFolder(args[1]);
-    const qint16 newId = static_cast<qint16>(args[2].toInt());
-    const qint16 oldId = static_cast<qint16>(args[3].toInt());
-    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
-    for (int i = 0; i < args[4].toInt(); ++i) {
-        const StkAdjDocument doc = threeLines(args[6].toInt(), i);
+    testing_support::SaveLoop loop;
+    if (const int failed = testing_support::OpenSaveLoop(
+            app.arguments(), 7, "stock_adj_save_loop folder company year documents prefix product",
+            &loop))
+        return failed;
+    for (int i = 0; i < loop.count; ++i) {
+        const StkAdjDocument doc = threeLines(loop.id(6), i);
         StkAdjSaveRequest request;
         request.kind = i % 2 == 0 ? &ExcessKind() : &ShortageKind();
-        request.newId = newId;
-        request.oldId = oldId;
-        request.header = {args[5], 1, QDate(2024, 6, 15)};
+        request.newId = loop.newId;
+        request.oldId = loop.oldId;
+        request.header = {loop.prefix, 1, QDate(2024, 6, 15)};
         request.doc = &doc;
         const StkAdjSaveOutcome out = SaveStkAdj(request);
         if (!out.saved) {
-            std::printf("failed %s\n", qPrintable(out.result.error().description));
-            std::fflush(stdout);
+            testing_support::ReportFailed(out.result.error().description);
             continue;
         }
-        std::printf("saved %d %d %lld\n", out.sf1Id, request.kind->docId,
-                    static_cast<long long>(out.docNo));
-        std::fflush(stdout);
+        testing_support::ReportSaved({out.sf1Id, request.kind->docId, out.docNo});
         if (i % 5 != 0) continue;
         request.newDoc = false;
         request.sf1Id = out.sf1Id;
