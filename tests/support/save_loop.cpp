@@ -1,5 +1,6 @@
 #include "support/save_loop.h"
 
+#include <QApplication>
 #include <QDate>
 #include <cstdio>
 
@@ -10,7 +11,9 @@
 
 namespace testing_support {
 
-int OpenSaveLoop(const QStringList& args, int wanted, const char* usage, SaveLoop* loop) {
+namespace {
+
+int openSaveLoop(const QStringList& args, int wanted, const char* usage, SaveLoop* loop) {
     if (args.size() < wanted) {
         std::fprintf(stderr, "usage: %s\n", usage);
         return 2;
@@ -27,6 +30,17 @@ int OpenSaveLoop(const QStringList& args, int wanted, const char* usage, SaveLoo
         return platform::BoxAnswer{platform::vbOK, {}};
     });
     return 0;
+}
+
+}  // namespace
+
+int RunSaveLoop(int argc, char** argv, int wanted, const char* usage,
+                const std::function<int(const SaveLoop&)>& saves) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SaveLoop loop;
+    if (const int failed = openSaveLoop(app.arguments(), wanted, usage, &loop)) return failed;
+    return saves(loop);
 }
 
 void SetTestYearDates() {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 
 namespace testing_support {
@@ -22,11 +23,12 @@ struct SaveLoop {
     qint32 id(int at) const { return args.value(at).toInt(); }
 };
 
-// Reads the arguments (at least `wanted`, else prints `usage`), opens the
-// year they name in their program folder and answers every message box OK,
-// printing its prompt on stderr. Returns 0, or the program's exit code: 2
-// for a wrong call, 3 when the year does not open.
-int OpenSaveLoop(const QStringList& args, int wanted, const char* usage, SaveLoop* loop);
+// Runs a saving loop program offscreen: reads the arguments (at least
+// `wanted`, else prints `usage` and returns 2), opens the year they name in
+// their program folder (else returns 3), answers every message box OK,
+// printing its prompt on stderr, and returns what `saves` returns.
+int RunSaveLoop(int argc, char** argv, int wanted, const char* usage,
+                const std::function<int(const SaveLoop&)>& saves);
 
 // The financial year of the test companies: April 2024 to March 2025.
 void SetTestYearDates();

@@ -8,7 +8,6 @@
 // receipt_save_loop <program folder> <company> <year> <receipts> <prefix>
 //                   <bank> <customer> <customer> <tied File1Id>
 
-#include <QApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -62,17 +61,7 @@ bool saveAndTell(const VoucherDocument& doc, bool newDoc) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing_support::SaveLoop loop;
-    if (const int failed = testing_support::OpenSaveLoop(
-            app.arguments(), 10,
-            "receipt_save_loop folder company year receipts prefix bank customer customer tied",
-            &loop))
-        return failed;
+int saveInALoop(const testing_support::SaveLoop& loop) {
     testing_support::SetTestYearDates();
     core::ctx().intLocId = 1;
     account_masters::FrmBilAdjDoc::setResponder(
@@ -91,4 +80,13 @@ int main(int argc, char** argv) {
         if (!saveAndTell(bankReceipt(loop, round), true)) ++failures;
     }
     return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 10,
+        "receipt_save_loop folder company year receipts prefix bank customer customer tied",
+        saveInALoop);
 }

@@ -12,7 +12,6 @@
 // it. ORVANE_KILL_AT_WRITE stops it just after a commit
 // (support/kill_at_write.h); a count of 0 only opens the year.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QStringList>
 
@@ -93,18 +92,7 @@ void answerBillWise() {
     });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing_support::SaveLoop loop;
-    if (const int failed = testing_support::OpenSaveLoop(
-            app.arguments(), 10,
-            "bill_save_loop folder company year bills prefix product party salesman "
-            "discount-account [writes]",
-            &loop))
-        return failed;
+int saveInALoop(const testing_support::SaveLoop& loop) {
     testing_support::SetTestYearDates();
     answerBillWise();
     testing_support::KillAtWriteWhenAsked();
@@ -124,4 +112,14 @@ int main(int argc, char** argv) {
                 QStringLiteral("%1 %2").arg(out.failure.stage).arg(out.failure.error.description));
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 10,
+        "bill_save_loop folder company year bills prefix product party salesman "
+        "discount-account [writes]",
+        saveInALoop);
 }

@@ -6,7 +6,6 @@
 //
 // rfs_save_loop <program folder> <company> <year> <returns> <prefix> <product>
 
-#include <QApplication>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -80,15 +79,7 @@ sales::returns::OwnReturn returnOf(int i, const QString& prefix, qint32 prdId) {
     return own;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing_support::SaveLoop loop;
-    if (const int failed = testing_support::OpenSaveLoop(
-            app.arguments(), 7, "rfs_save_loop folder company year returns prefix product", &loop))
-        return failed;
+int saveInALoop(const testing_support::SaveLoop& loop) {
     testing_support::SetTestYearDates();
     NoBillWise billWise;
     for (int i = 0; i < loop.count; ++i) {
@@ -101,4 +92,11 @@ int main(int argc, char** argv) {
                 QStringLiteral("%1 %2").arg(out.failure.stage).arg(out.failure.error.description));
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 7, "rfs_save_loop folder company year returns prefix product", saveInALoop);
 }

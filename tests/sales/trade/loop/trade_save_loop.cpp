@@ -8,7 +8,6 @@
 // trade_save_loop <program folder> <company> <year> <documents> <prefix>
 //                 <party> <product> <product>
 
-#include <QApplication>
 #include <QStringList>
 
 #include "core/clock.h"
@@ -81,16 +80,7 @@ void answerBillWise() {
         [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing_support::SaveLoop loop;
-    if (const int failed = testing_support::OpenSaveLoop(
-            app.arguments(), 9,
-            "trade_save_loop folder company year documents prefix party product product", &loop))
-        return failed;
+int saveInALoop(const testing_support::SaveLoop& loop) {
     testing_support::SetTestYearDates();
     core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
     answerBillWise();
@@ -115,4 +105,12 @@ int main(int argc, char** argv) {
             testing_support::ReportFailed(out.result.error().description);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 9, "trade_save_loop folder company year documents prefix party product product",
+        saveInALoop);
 }

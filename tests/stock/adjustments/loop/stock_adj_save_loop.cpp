@@ -7,7 +7,6 @@
 //
 // stock_adj_save_loop <program folder> <company> <year> <documents> <prefix> <product>
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include "stock/adjustments/stock_adj_store.h"
@@ -30,15 +29,7 @@ StkAdjDocument threeLines(qint32 prdId, int i) {
     return doc;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    testing_support::SaveLoop loop;
-    if (const int failed = testing_support::OpenSaveLoop(
-            app.arguments(), 7, "stock_adj_save_loop folder company year documents prefix product",
-            &loop))
-        return failed;
+int saveInALoop(const testing_support::SaveLoop& loop) {
     for (int i = 0; i < loop.count; ++i) {
         const StkAdjDocument doc = threeLines(loop.id(6), i);
         StkAdjSaveRequest request;
@@ -59,4 +50,12 @@ int main(int argc, char** argv) {
         SaveStkAdj(request);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 7, "stock_adj_save_loop folder company year documents prefix product",
+        saveInALoop);
 }
