@@ -6,22 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QSet>
-#include <QThread>
 #include <memory>
 
+#include "support/killed_runs.h"
 #include "voucher_fixture.h"
 
 namespace {
 
 using namespace voucher_testing;
+using namespace std::chrono_literals;
+using testing_support::SaveReport;
 
-struct Reported {
-    qint32 file1Id = 0;
-    qint64 docNo = 0;
-};
+// "saved <File1Id> <DocNo>"
+constexpr int kFile1Id = 0, kDocNo = 1, kKeys = 2;
 
 class SavingProgram : public VoucherTest {
   protected:
@@ -35,24 +33,15 @@ class SavingProgram : public VoucherTest {
     }
 
     std::unique_ptr<QProcess> start(int receipts, const QString& prefix) {
-        auto p = std::make_unique<QProcess>();
-        p->setProgram(QStringLiteral(RECEIPT_SAVE_LOOP));
-        p->setArguments({folder.path(), QString::number(newId), QString::number(oldId),
-                         QString::number(receipts), prefix, QString::number(bank),
-                         QString::number(customerA), QString::number(customerB),
-                         QString::number(tied)});
-        p->start();
-        EXPECT_TRUE(p->waitForStarted(5000));
-        return p;
+        return testing_support::StartSavingProgram(
+            QStringLiteral(RECEIPT_SAVE_LOOP),
+            {folder.path(), QString::number(newId), QString::number(oldId),
+             QString::number(receipts), prefix, QString::number(bank), QString::number(customerA),
+             QString::number(customerB), QString::number(tied)});
     }
 
-    static QList<Reported> reported(QProcess& p) {
-        QList<Reported> saved;
-        for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> f = line.split(' ');
-            if (f.size() == 3 && f[0] == "saved") saved.append({f[1].toInt(), f[2].toLongLong()});
-        }
-        return saved;
+    static QList<SaveReport> reported(QProcess& p) {
+        return testing_support::SavedReports(p, kKeys);
     }
 
     // Rows that break a receipt's wholeness, by what they break.
@@ -88,25 +77,20 @@ class SavingProgram : public VoucherTest {
         };
         for (const auto& [what, sql] : broken) EXPECT_EQ(scalar(QLatin1String(sql)), 0) << what;
     }
-    void expectThere(const QList<Reported>& saved) {
-        for (const Reported& r : saved)
-            EXPECT_EQ(count("File1", "File1Id = ? and DocNo = ?", {r.file1Id, r.docNo}), 1)
-                << "receipt " << r.file1Id;
+    void expectThere(const QList<SaveReport>& saved) {
+        for (const SaveReport& r : saved)
+            EXPECT_EQ(count("File1", "File1Id = ? and DocNo = ?", {r[kFile1Id], r[kDocNo]}), 1)
+                << "receipt " << r[kFile1Id];
     }
 
     qint32 tied = 0;
 };
 
 TEST_F(SavingProgram, KilledAtRandomPointsEveryReceiptIsWholeOrAbsent) {
-    QList<Reported> saved;
-    for (int run = 0; run < 5; ++run) {
-        auto p = start(10000, QStringLiteral("K"));
-        ASSERT_TRUE(p->waitForReadyRead(10000));
-        QThread::msleep(QRandomGenerator::global()->bounded(10, 150));
-        p->kill();
-        p->waitForFinished(5000);
-        saved += reported(*p);
-    }
+    const testing_support::KilledRuns killed = testing_support::SavesOfKilledRuns(
+        [this](int) { return start(10000, QStringLiteral("K")); }, 5, kKeys, 10ms, 150ms);
+    ASSERT_EQ(killed.silent, 0);
+    const QList<SaveReport>& saved = killed.saved;
     ASSERT_GE(saved.size(), 5);
     expectEveryReceiptWhole();
     expectThere(saved);
@@ -119,10 +103,10 @@ TEST_F(SavingProgram, TwoProgramsOnOnePrefixEndWithDifferentNumbers) {
     ASSERT_TRUE(second->waitForFinished(60000));
     EXPECT_EQ(first->exitCode(), 0) << first->readAllStandardError().toStdString();
     EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
-    const QList<Reported> saved = reported(*first) + reported(*second);
+    const QList<SaveReport> saved = reported(*first) + reported(*second);
     QSet<qint64> numbers;
-    for (const Reported& r : saved)
-        if (r.file1Id != tied) numbers.insert(r.docNo);
+    for (const SaveReport& r : saved)
+        if (r[kFile1Id] != tied) numbers.insert(r[kDocNo]);
     EXPECT_EQ(numbers.size(), 16);  // 8 new receipts each
     expectEveryReceiptWhole();
     expectThere(saved);

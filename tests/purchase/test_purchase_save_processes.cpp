@@ -6,20 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSqlQuery>
-#include <QThread>
 
 #include "platform/db.h"
 #include "purchase_save_fixture.h"
+#include "support/killed_runs.h"
 
 namespace {
 
 using namespace purchase_testing;
+using testing_support::SaveReport;
 using testing_support::Succeeded;
+using namespace std::chrono_literals;
 namespace db = platform::db;
+
+// "saved <SPId> <DocNo>"
+constexpr int kSPId = 0, kDocNo = 1, kKeys = 2;
 
 class PurchaseSaveProcesses : public PurSaveTest {
   protected:
@@ -27,27 +31,13 @@ class PurchaseSaveProcesses : public PurSaveTest {
 
     // killAt: ORVANE_KILL_AT_WRITE of the program, empty for none.
     std::unique_ptr<QProcess> start(int saves, const QString& killAt = {}) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ORVANE_HOME"), folder.path());
-        if (!killAt.isEmpty()) env.insert(QStringLiteral("ORVANE_KILL_AT_WRITE"), killAt);
-        process->setProcessEnvironment(env);
-        process->start(QStringLiteral(ORVANE_PURCHASE_SAVER),
-                       {QString::number(newId), QString::number(oldId), QString::number(supplier),
-                        QString::number(shirt), QString::number(saves)});
-        EXPECT_TRUE(process->waitForStarted(5000));
-        return process;
-    }
-    // The "saved <SPId> <DocNo>" lines a program printed.
-    static QList<std::pair<int, int>> reported(QProcess& process) {
-        QList<std::pair<int, int>> saved;
-        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> words = line.trimmed().split(' ');
-            if (words.size() == 3 && words[0] == "saved")
-                saved.append({words[1].toInt(), words[2].toInt()});
-        }
-        return saved;
+        return testing_support::StartSavingProgram(
+            QStringLiteral(ORVANE_PURCHASE_SAVER),
+            {QString::number(newId), QString::number(oldId), QString::number(supplier),
+             QString::number(shirt), QString::number(saves)},
+            {{QStringLiteral("ORVANE_HOME"), folder.path()},
+             {QStringLiteral("ORVANE_KILL_AT_WRITE"), killAt}},
+            QProcess::ForwardedErrorChannel);
     }
     QList<int> column(const QString& cn, const QString& sql) {
         QSqlQuery q;
@@ -189,10 +179,7 @@ TEST_F(PurchaseSaveProcesses, AHundredKillsLeaveNoPurchaseWithoutItsCodesOrRates
             continue;
         }
         std::unique_ptr<QProcess> saver = start(20);
-        saver->waitForReadyRead(10000);
-        QThread::usleep(random->bounded(20000));
-        saver->kill();
-        saver->waitForFinished(5000);
+        testing_support::KillAtRandomPoint(*saver, 0us, 20ms);
     }
     restart();
     EXPECT_GT(yearCount("Select count(*) from SP where DocId = 134"), 0);
@@ -201,13 +188,7 @@ TEST_F(PurchaseSaveProcesses, AHundredKillsLeaveNoPurchaseWithoutItsCodesOrRates
 }
 
 TEST_F(PurchaseSaveProcesses, KilledAtRandomPointsEveryPurchaseIsWholeOrAbsent) {
-    for (int round = 0; round < 5; ++round) {
-        std::unique_ptr<QProcess> saver = start(1000);
-        saver->waitForReadyRead(5000);
-        QThread::msleep(QRandomGenerator::global()->bounded(20, 160));
-        saver->kill();
-        saver->waitForFinished(5000);
-    }
+    testing_support::SavesOfKilledRuns([this](int) { return start(1000); }, 5, kKeys, 20ms, 160ms);
     const QList<int> purchases = column("cnYear", "Select SPId from SP where DocId = 134");
     EXPECT_GT(purchases.size(), 0);
     for (int spId : purchases) expectWhole(spId);
@@ -219,10 +200,13 @@ TEST_F(PurchaseSaveProcesses, TwoProgramsSavingEachKeepTheirOwnNumbers) {
     std::unique_ptr<QProcess> second = start(8);
     ASSERT_TRUE(first->waitForFinished(30000));
     ASSERT_TRUE(second->waitForFinished(30000));
-    const QList<std::pair<int, int>> saved = reported(*first) + reported(*second);
+    const QList<SaveReport> saved = testing_support::SavedReports(*first, kKeys) +
+                                    testing_support::SavedReports(*second, kKeys);
     EXPECT_EQ(saved.size(), 16);
     QSet<int> numbers;
-    for (const auto& [spId, docNo] : saved) {
+    for (const SaveReport& r : saved) {
+        const int spId = static_cast<int>(r[kSPId]);
+        const int docNo = static_cast<int>(r[kDocNo]);
         EXPECT_EQ(yearValue("Select DocNo from SP where SPId = ?", {spId}).toInt(), docNo);
         numbers.insert(docNo);
         expectWhole(spId);

@@ -7,23 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QThread>
 #include <memory>
 
 #include "bill_save_fixture.h"
+#include "support/killed_runs.h"
 
 namespace {
 
 using namespace counter_testing;
+using namespace std::chrono_literals;
+using testing_support::SaveReport;
 
-struct Reported {
-    qint32 spId = 0;
-    int docId = 0;
-    qint64 docNo = 0;
-};
+// "saved <SPId> <DocId> <DocNo>"
+constexpr int kSPId = 0, kDocId = 1, kDocNo = 2, kKeys = 3;
 
 class SavingPrograms : public BillSaveTest {
   protected:
@@ -31,8 +29,6 @@ class SavingPrograms : public BillSaveTest {
     // ORVANE_KILL_AT_WRITE of the program, empty for none.
     std::unique_ptr<QProcess> start(int bills, const QString& prefix, bool writes = false,
                                     const QString& killAt = {}) {
-        auto p = std::make_unique<QProcess>();
-        p->setProgram(QStringLiteral(BILL_SAVE_LOOP));
         QStringList args{folder.path(),
                          QString::number(newId),
                          QString::number(oldId),
@@ -43,24 +39,13 @@ class SavingPrograms : public BillSaveTest {
                          QString::number(salesman),
                          QString::number(discAct)};
         if (writes) args << QStringLiteral("writes");
-        p->setArguments(args);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!killAt.isEmpty()) env.insert(QStringLiteral("ORVANE_KILL_AT_WRITE"), killAt);
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->start();
-        EXPECT_TRUE(p->waitForStarted(5000));
-        return p;
+        return testing_support::StartSavingProgram(
+            QStringLiteral(BILL_SAVE_LOOP), args,
+            {{QStringLiteral("ORVANE_KILL_AT_WRITE"), killAt}});
     }
 
-    static QList<Reported> reported(QProcess& p) {
-        QList<Reported> saved;
-        for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> f = line.split(' ');
-            if (f.size() == 4 && f[0] == "saved")
-                saved.append({f[1].toInt(), f[2].toInt(), f[3].toLongLong()});
-        }
-        return saved;
+    static QList<SaveReport> reported(QProcess& p) {
+        return testing_support::SavedReports(p, kKeys);
     }
 
     // Rows that break a bill's wholeness, by what they break.
@@ -137,26 +122,21 @@ class SavingPrograms : public BillSaveTest {
                 1);
     }
 
-    void expectReportedBillsStand(const QList<Reported>& saved) {
-        for (const Reported& r : saved)
+    void expectReportedBillsStand(const QList<SaveReport>& saved) {
+        for (const SaveReport& r : saved)
             EXPECT_EQ(count(db::cnYear,
                             "SELECT count(*) FROM SP WHERE SPId = ? AND DocId = ? AND DocNo = ?",
-                            {r.spId, r.docId, r.docNo}),
+                            {r[kSPId], r[kDocId], r[kDocNo]}),
                       1)
-                << "bill " << r.spId;
+                << "bill " << r[kSPId];
     }
 };
 
 TEST_F(SavingPrograms, KilledAtRandomPointsEveryBillIsWholeOrAbsent) {
-    QList<Reported> saved;
-    for (int run = 0; run < 4; ++run) {
-        auto p = start(10000, QStringLiteral("K"));
-        ASSERT_TRUE(p->waitForReadyRead(10000));
-        QThread::msleep(QRandomGenerator::global()->bounded(20, 200));
-        p->kill();
-        p->waitForFinished(5000);
-        saved += reported(*p);
-    }
+    const testing_support::KilledRuns killed = testing_support::SavesOfKilledRuns(
+        [this](int) { return start(10000, QStringLiteral("K")); }, 4, kKeys, 20ms, 200ms);
+    ASSERT_EQ(killed.silent, 0);
+    const QList<SaveReport>& saved = killed.saved;
     ASSERT_GE(saved.size(), 4);
     expectEveryBillWhole();
     expectReportedBillsStand(saved);
@@ -191,10 +171,7 @@ TEST_F(SavingPrograms, AHundredKillsLeaveNoBillWithoutItsOtherFileWrites) {
             continue;
         }
         auto p = start(50, QStringLiteral("H"), true);
-        p->waitForReadyRead(10000);
-        QThread::usleep(random->bounded(20000));
-        p->kill();
-        p->waitForFinished(5000);
+        testing_support::KillAtRandomPoint(*p, 0us, 20ms);
     }
     restart();
     EXPECT_GT(count(db::cnYear, "SELECT count(*) FROM SP"), 0);
@@ -208,7 +185,7 @@ TEST_F(SavingPrograms, TwoProgramsSavingAtOnceLoseNothing) {
     auto second = start(25, QStringLiteral("T'1"));
     ASSERT_TRUE(first->waitForFinished(30000));
     ASSERT_TRUE(second->waitForFinished(30000));
-    const QList<Reported> saved = reported(*first) + reported(*second);
+    const QList<SaveReport> saved = reported(*first) + reported(*second);
     EXPECT_EQ(saved.size(), 50);
     EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM SP"), 50);
     expectEveryBillWhole();

@@ -5,37 +5,28 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QThread>
 #include <memory>
 
 #include "bill_save_fixture.h"
+#include "support/killed_runs.h"
 
 namespace {
 
 using namespace counter_testing;
+using namespace std::chrono_literals;
+using testing_support::SaveReport;
+
+// "saved <SPId> <DocNo>"
+constexpr int kSPId = 0, kDocNo = 1, kKeys = 2;
 
 class SavingReturns : public BillSaveTest {
   protected:
     std::unique_ptr<QProcess> start(int returns, const QString& prefix) {
-        auto p = std::make_unique<QProcess>();
-        p->setProgram(QStringLiteral(RFS_SAVE_LOOP));
-        p->setArguments({folder.path(), QString::number(newId), QString::number(oldId),
-                         QString::number(returns), prefix, QString::number(soap)});
-        p->start();
-        EXPECT_TRUE(p->waitForStarted(5000));
-        return p;
-    }
-
-    static QList<std::pair<qint32, qint64>> reported(QProcess& p) {
-        QList<std::pair<qint32, qint64>> saved;
-        for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> f = line.split(' ');
-            if (f.size() == 3 && f[0] == "saved") saved.append({f[1].toInt(), f[2].toLongLong()});
-        }
-        return saved;
+        return testing_support::StartSavingProgram(
+            QStringLiteral(RFS_SAVE_LOOP),
+            {folder.path(), QString::number(newId), QString::number(oldId),
+             QString::number(returns), prefix, QString::number(soap)});
     }
 
     QList<qint32> ids(const QString& cn, const char* sql) {
@@ -79,24 +70,20 @@ class SavingReturns : public BillSaveTest {
 };
 
 TEST_F(SavingReturns, KilledAtRandomPointsEveryReturnIsWholeOrAbsent) {
-    QList<std::pair<qint32, qint64>> saved;
-    for (int run = 0; run < 4; ++run) {
-        auto p = start(10000, QStringLiteral("K%1").arg(run));
-        ASSERT_TRUE(p->waitForReadyRead(10000));
-        QThread::msleep(QRandomGenerator::global()->bounded(20, 200));
-        p->kill();
-        p->waitForFinished(5000);
-        saved += reported(*p);
-    }
+    const testing_support::KilledRuns killed = testing_support::SavesOfKilledRuns(
+        [this](int run) { return start(10000, QStringLiteral("K%1").arg(run)); }, 4, kKeys, 20ms,
+        200ms);
+    ASSERT_EQ(killed.silent, 0);
+    const QList<SaveReport>& saved = killed.saved;
     ASSERT_GE(saved.size(), 4);
     expectEveryReturnWhole();
-    for (const auto& [spId, docNo] : saved)
+    for (const SaveReport& r : saved)
         EXPECT_EQ(count(db::cnYear,
                         "SELECT count(*) FROM SP WHERE SPId = ? AND DocId = 142 AND "
                         "DocNo = ?",
-                        {spId, docNo}),
+                        {r[kSPId], r[kDocNo]}),
                   1)
-            << "return " << spId;
+            << "return " << r[kSPId];
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 // receipt_save_loop <program folder> <company> <year> <receipts> <prefix>
 //                   <bank> <customer> <customer> <tied File1Id>
 
-#include <QApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -17,9 +16,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
-#include "support/company_fixture.h"
+#include "support/save_loop.h"
 
 namespace {
 
@@ -35,17 +32,17 @@ VoucherLine line(qint32 actId, double amt) {
     return l;
 }
 
-VoucherDocument bankReceipt(const QStringList& args, int round) {
+VoucherDocument bankReceipt(const testing_support::SaveLoop& loop, int round) {
     VoucherDocument d;
-    d.prefix = args[5];
+    d.prefix = loop.prefix;
     d.docNo = 1;  // taken: the next free number
     d.date = QDate(2024, 6, 15);
-    d.actId = args[6].toInt();
+    d.actId = loop.id(6);
     d.grpId = 3;
     d.chqNo = QStringLiteral("CHQ") + QString::number(round);
     d.chqDate = d.date;
-    d.drawnBank = args[6].toInt();
-    d.lines << line(args[7].toInt(), 100 + round % 7) << line(args[8].toInt(), 50)
+    d.drawnBank = loop.id(6);
+    d.lines << line(loop.id(7), 100 + round % 7) << line(loop.id(8), 50)
             << line(kSalesLedger, 25.25);
     return d;
 }
@@ -60,39 +57,18 @@ bool saveAndTell(const VoucherDocument& doc, bool newDoc) {
         std::fprintf(stderr, "not saved: %s\n", qPrintable(out.result.error().description));
         return false;
     }
-    std::printf("saved %d %lld\n", out.file1Id, static_cast<long long>(out.docNo));
-    std::fflush(stdout);
+    testing_support::ReportSaved({out.file1Id, out.docNo});
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 10) {
-        std::fprintf(stderr,
-                     "usage: receipt_save_loop folder company year receipts prefix bank "
-                     "customer customer tied\n");
-        return 2;
-    }
-    platform::files::setProgramFolder(args[1]);
-    const qint16 newId = static_cast<qint16>(args[2].toInt());
-    const qint16 oldId = static_cast<qint16>(args[3].toInt());
-    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
-    core::ctx().dtYrStart = QDate(2024, 4, 1);
-    core::ctx().dtYrEnd = QDate(2025, 3, 31);
+int saveInALoop(const testing_support::SaveLoop& loop) {
+    testing_support::SetTestYearDates();
     core::ctx().intLocId = 1;
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
     account_masters::FrmBilAdjDoc::setResponder(
         [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
-    const qint32 tied = args[9].toInt();
+    const qint32 tied = loop.id(9);
     int failures = 0;
-    for (int round = 0; round < args[4].toInt(); ++round) {
+    for (int round = 0; round < loop.count; ++round) {
         if (tied > 0 && round % 3 == 2) {
             VoucherDocument doc;
             if (accounts::LoadVoucher(tied, &doc, nullptr)) {
@@ -101,7 +77,16 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        if (!saveAndTell(bankReceipt(args, round), true)) ++failures;
+        if (!saveAndTell(bankReceipt(loop, round), true)) ++failures;
     }
     return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 10,
+        "receipt_save_loop folder company year receipts prefix bank customer customer tied",
+        saveInALoop);
 }

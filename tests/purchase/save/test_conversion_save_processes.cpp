@@ -3,18 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QThread>
 
 #include "purchase/purchase_save_fixture.h"
+#include "support/killed_runs.h"
 
 namespace {
 
 using namespace purchase_testing;
 using testing_support::Succeeded;
+using namespace std::chrono_literals;
 namespace db = platform::db;
+
+// "saved <SPId>"
+constexpr int kKeys = 1;
 
 class ConversionSaveProcesses : public PurSaveTest {
   protected:
@@ -23,16 +25,11 @@ class ConversionSaveProcesses : public PurSaveTest {
         cloth = addProduct(QStringLiteral("CLOTH"), QStringLiteral("CL1"));
     }
     std::unique_ptr<QProcess> start(int saves) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ORVANE_HOME"), folder.path());
-        process->setProcessEnvironment(env);
-        process->start(QStringLiteral(ORVANE_CONVERSION_SAVER),
-                       {QString::number(newId), QString::number(oldId), QString::number(shirt),
-                        QString::number(cloth), QString::number(saves)});
-        EXPECT_TRUE(process->waitForStarted(5000));
-        return process;
+        return testing_support::StartSavingProgram(
+            QStringLiteral(ORVANE_CONVERSION_SAVER),
+            {QString::number(newId), QString::number(oldId), QString::number(shirt),
+             QString::number(cloth), QString::number(saves)},
+            {{QStringLiteral("ORVANE_HOME"), folder.path()}}, QProcess::ForwardedErrorChannel);
     }
     QList<int> column(const QString& sql) {
         QSqlQuery q;
@@ -64,13 +61,7 @@ class ConversionSaveProcesses : public PurSaveTest {
 };
 
 TEST_F(ConversionSaveProcesses, KilledAtRandomPointsEachConversionIsWholeOrAbsent) {
-    for (int round = 0; round < 5; ++round) {
-        std::unique_ptr<QProcess> saver = start(1000);
-        saver->waitForReadyRead(5000);
-        QThread::msleep(QRandomGenerator::global()->bounded(20, 160));
-        saver->kill();
-        saver->waitForFinished(5000);
-    }
+    testing_support::SavesOfKilledRuns([this](int) { return start(1000); }, 5, kKeys, 20ms, 160ms);
     const QList<int> outputs = column("Select SPId from SP where DocId = 200");
     EXPECT_GT(outputs.size(), 0);
     for (int spId : outputs) expectWhole(spId);

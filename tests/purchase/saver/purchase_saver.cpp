@@ -10,8 +10,6 @@
 // after a failed one.
 
 #include <QApplication>
-#include <QTextStream>
-#include <cstdio>
 
 #include "core/context.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
@@ -21,6 +19,7 @@
 #include "purchase/save/purchase_save.h"
 #include "support/company_fixture.h"
 #include "support/kill_at_write.h"
+#include "support/save_loop.h"
 
 namespace {
 
@@ -60,7 +59,6 @@ int main(int argc, char** argv) {
         [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose_Click(); });
     PurOptions options;
     options.newId = newId;
-    QTextStream out(stdout);
     for (int i = 0; i < saves; ++i) {
         PurDocument doc;
         doc.header.docId = 134;
@@ -77,9 +75,9 @@ int main(int argc, char** argv) {
         head.cntId = party;
         const PurSaveResult saved = SavePurDoc(doc, head, {}, account_masters::SaveBillWiseStep);
         if (saved.saved)
-            out << "saved " << saved.spId << ' ' << saved.docNo << Qt::endl;
+            testing_support::ReportSaved({saved.spId, saved.docNo});
         else
-            out << "failed " << static_cast<int>(saved.stage) << Qt::endl;
+            testing_support::ReportFailed(QString::number(static_cast<int>(saved.stage)));
     }
     return 0;
 }

@@ -12,21 +12,17 @@
 // it. ORVANE_KILL_AT_WRITE stops it just after a commit
 // (support/kill_at_write.h); a count of 0 only opens the year.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QStringList>
-#include <cstdio>
 
 #include "core/context.h"
 #include "core/doc_numbering.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
 #include "sales/bill_save.h"
 #include "sales/counter/counter_bill_wise.h"
 #include "sales/optical_records.h"
-#include "support/company_fixture.h"
 #include "support/kill_at_write.h"
+#include "support/save_loop.h"
 
 namespace {
 
@@ -88,11 +84,7 @@ qint32 prescriptionFor(int i) {
     return sales::SavePrescription(entry).optiId;
 }
 
-void answerEveryBox() {
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
+void answerBillWise() {
     // The cashier keeps each credit invoice on account.
     account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
         dialog.ChZero->setChecked(true);
@@ -100,42 +92,34 @@ void answerEveryBox() {
     });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 10) {
-        std::fprintf(stderr,
-                     "usage: bill_save_loop folder company year bills prefix product "
-                     "party salesman discount-account\n");
-        return 2;
-    }
-    platform::files::setProgramFolder(args[1]);
-    const qint16 newId = static_cast<qint16>(args[2].toInt());
-    const qint16 oldId = static_cast<qint16>(args[3].toInt());
-    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
-    core::ctx().dtYrStart = QDate(2024, 4, 1);
-    core::ctx().dtYrEnd = QDate(2025, 3, 31);
-    answerEveryBox();
+int saveInALoop(const testing_support::SaveLoop& loop) {
+    testing_support::SetTestYearDates();
+    answerBillWise();
     testing_support::KillAtWriteWhenAsked();
-    const bool writes = args.value(10) == QLatin1String("writes");
+    const bool writes = loop.args.value(10) == QLatin1String("writes");
     sales::SaveRules rules;
     rules.upGenRate = writes ? 1 : 0;
-    const Masters masters{args[6].toInt(), args[7].toInt(), args[8].toInt(), args[9].toInt()};
+    const Masters masters{loop.id(6), loop.id(7), loop.id(8), loop.id(9)};
     sales::counter::CounterBillWise billWise;
-    for (int i = 0; i < args[4].toInt(); ++i) {
-        sales::BillToSave bill = billOf(i, args[5], masters);
+    for (int i = 0; i < loop.count; ++i) {
+        sales::BillToSave bill = billOf(i, loop.prefix, masters);
         if (writes) bill.optiId = prescriptionFor(i);
         const sales::SaveOutcome out = sales::SaveBill(bill, rules, billWise);
         if (out.saved)
-            std::printf("saved %d %d %lld\n", out.keys.spId, i % 2 == 0 ? 135 : 141,
-                        static_cast<long long>(out.keys.docNo));
+            testing_support::ReportSaved({out.keys.spId, i % 2 == 0 ? 135 : 141, out.keys.docNo});
         else
-            std::printf("failed %d %s\n", out.failure.stage,
-                        qPrintable(out.failure.error.description));
-        std::fflush(stdout);
+            testing_support::ReportFailed(
+                QStringLiteral("%1 %2").arg(out.failure.stage).arg(out.failure.error.description));
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 10,
+        "bill_save_loop folder company year bills prefix product party salesman "
+        "discount-account [writes]",
+        saveInALoop);
 }

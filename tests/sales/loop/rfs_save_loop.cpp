@@ -6,18 +6,14 @@
 //
 // rfs_save_loop <program folder> <company> <year> <returns> <prefix> <product>
 
-#include <QApplication>
 #include <QSqlQuery>
 #include <QStringList>
-#include <cstdio>
 
 #include "core/context.h"
 #include "core/doc_numbering.h"
 #include "platform/db.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
 #include "sales/returns/return_save.h"
-#include "support/company_fixture.h"
+#include "support/save_loop.h"
 
 namespace {
 
@@ -83,36 +79,24 @@ sales::returns::OwnReturn returnOf(int i, const QString& prefix, qint32 prdId) {
     return own;
 }
 
+int saveInALoop(const testing_support::SaveLoop& loop) {
+    testing_support::SetTestYearDates();
+    NoBillWise billWise;
+    for (int i = 0; i < loop.count; ++i) {
+        const sales::SaveOutcome out =
+            sales::returns::SaveReturnDoc(returnOf(i, loop.prefix, loop.id(6)), billWise);
+        if (out.saved)
+            testing_support::ReportSaved({out.keys.spId, out.keys.docNo});
+        else
+            testing_support::ReportFailed(
+                QStringLiteral("%1 %2").arg(out.failure.stage).arg(out.failure.error.description));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 7) {
-        std::fprintf(stderr, "usage: rfs_save_loop folder company year returns prefix product\n");
-        return 2;
-    }
-    platform::files::setProgramFolder(args[1]);
-    const qint16 newId = static_cast<qint16>(args[2].toInt());
-    const qint16 oldId = static_cast<qint16>(args[3].toInt());
-    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
-    core::ctx().dtYrStart = QDate(2024, 4, 1);
-    core::ctx().dtYrEnd = QDate(2025, 3, 31);
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
-    NoBillWise billWise;
-    for (int i = 0; i < args[4].toInt(); ++i) {
-        const sales::SaveOutcome out =
-            sales::returns::SaveReturnDoc(returnOf(i, args[5], args[6].toInt()), billWise);
-        if (out.saved)
-            std::printf("saved %d %lld\n", out.keys.spId, static_cast<long long>(out.keys.docNo));
-        else
-            std::printf("failed %d %s\n", out.failure.stage,
-                        qPrintable(out.failure.error.description));
-        std::fflush(stdout);
-    }
-    return 0;
+    return testing_support::RunSaveLoop(
+        argc, argv, 7, "rfs_save_loop folder company year returns prefix product", saveInALoop);
 }

@@ -4,44 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QThread>
 #include <memory>
 
+#include "support/killed_runs.h"
 #include "trade_save_fixture.h"
 
 namespace {
 
 using namespace trade_testing;
+using namespace std::chrono_literals;
+using testing_support::SaveReport;
 
-struct Reported {
-    qint32 spId = 0;
-    int docId = 0;
-    qint64 docNo = 0;
-};
+// "saved <SPId> <DocId> <DocNo>"
+constexpr int kSPId = 0, kDocId = 1, kDocNo = 2, kKeys = 3;
 
 class SavingProgram : public TradeSaveTest {
   protected:
     std::unique_ptr<QProcess> start(int documents, const QString& prefix) {
-        auto p = std::make_unique<QProcess>();
-        p->setProgram(QStringLiteral(TRADE_SAVE_LOOP));
-        p->setArguments({folder.path(), QString::number(newId), QString::number(oldId),
-                         QString::number(documents), prefix, QString::number(party),
-                         QString::number(shirt), QString::number(soap)});
-        p->start();
-        EXPECT_TRUE(p->waitForStarted(5000));
-        return p;
-    }
-
-    static QList<Reported> reported(QProcess& p) {
-        QList<Reported> saved;
-        for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> f = line.split(' ');
-            if (f.size() == 4 && f[0] == "saved")
-                saved.append({f[1].toInt(), f[2].toInt(), f[3].toLongLong()});
-        }
-        return saved;
+        return testing_support::StartSavingProgram(
+            QStringLiteral(TRADE_SAVE_LOOP),
+            {folder.path(), QString::number(newId), QString::number(oldId),
+             QString::number(documents), prefix, QString::number(party), QString::number(shirt),
+             QString::number(soap)});
     }
 
     // Rows that break a document's wholeness, by what they break.
@@ -100,22 +84,17 @@ class SavingProgram : public TradeSaveTest {
 TEST_F(SavingProgram, KilledAtRandomPointsEveryDocumentIsWholeOrAbsent) {
     defineAccounts(7);
     defineAccounts(11);
-    QList<Reported> saved;
-    for (int run = 0; run < 4; ++run) {
-        auto p = start(10000, QStringLiteral("K"));
-        ASSERT_TRUE(p->waitForReadyRead(10000));
-        QThread::msleep(QRandomGenerator::global()->bounded(20, 200));
-        p->kill();
-        p->waitForFinished(5000);
-        saved += reported(*p);
-    }
+    const testing_support::KilledRuns killed = testing_support::SavesOfKilledRuns(
+        [this](int) { return start(10000, QStringLiteral("K")); }, 4, kKeys, 20ms, 200ms);
+    ASSERT_EQ(killed.silent, 0);
+    const QList<SaveReport>& saved = killed.saved;
     ASSERT_GE(saved.size(), 4);
     expectEveryDocumentWhole();
-    for (const Reported& r : saved)
+    for (const SaveReport& r : saved)
         EXPECT_EQ(yearCount("Select count(*) from SP where SPId = ? and DocId = ? and DocNo = ?",
-                            {r.spId, r.docId, r.docNo}),
+                            {r[kSPId], r[kDocId], r[kDocNo]}),
                   1)
-            << "document " << r.spId;
+            << "document " << r[kSPId];
 }
 
 }  // namespace

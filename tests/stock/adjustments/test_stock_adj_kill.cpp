@@ -4,58 +4,37 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QThread>
 #include <memory>
 
 #include "platform/files.h"
 #include "stock_adj_fixture.h"
+#include "support/killed_runs.h"
 
 namespace {
 
 using namespace stkadj_testing;
+using namespace std::chrono_literals;
+using testing_support::SaveReport;
 
-struct Reported {
-    qint32 sf1Id = 0;
-    int docId = 0;
-    qint64 docNo = 0;
-};
+// "saved <SF1Id> <DocId> <DocNo>"
+constexpr int kSF1Id = 0, kDocId = 1, kDocNo = 2, kKeys = 3;
 
 class KilledSaver : public StkAdjTest {
   protected:
     std::unique_ptr<QProcess> start() {
         // The program opens the year itself; the test's connections let go.
-        auto p = std::make_unique<QProcess>();
-        p->setProgram(QStringLiteral(STOCK_ADJ_SAVE_LOOP));
-        p->setArguments({platform::files::programFolder(), QString::number(f.newId),
-                         QString::number(f.oldId), QStringLiteral("100000"), QStringLiteral("K"),
-                         QString::number(pen)});
-        p->start();
-        EXPECT_TRUE(p->waitForStarted(5000));
-        return p;
-    }
-    static QList<Reported> reported(QProcess& p) {
-        QList<Reported> saved;
-        for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> w = line.split(' ');
-            if (w.size() == 4 && w[0] == "saved")
-                saved.append({w[1].toInt(), w[2].toInt(), w[3].toLongLong()});
-        }
-        return saved;
+        return testing_support::StartSavingProgram(
+            QStringLiteral(STOCK_ADJ_SAVE_LOOP),
+            {platform::files::programFolder(), QString::number(f.newId), QString::number(f.oldId),
+             QStringLiteral("100000"), QStringLiteral("K"), QString::number(pen)});
     }
 };
 
 TEST_F(KilledSaver, EveryDocumentIsWholeOrAbsentAndNoNumberIsUsedTwice) {
-    QList<Reported> saved;
-    for (int run = 0; run < 4; ++run) {
-        auto p = start();
-        ASSERT_TRUE(p->waitForReadyRead(10000));
-        QThread::msleep(QRandomGenerator::global()->bounded(20, 150));
-        p->kill();
-        p->waitForFinished(5000);
-        saved += reported(*p);
-    }
+    const testing_support::KilledRuns killed =
+        testing_support::SavesOfKilledRuns([this](int) { return start(); }, 4, kKeys, 20ms, 150ms);
+    ASSERT_EQ(killed.silent, 0);
+    const QList<SaveReport>& saved = killed.saved;
     ASSERT_GE(saved.size(), 4);
     EXPECT_EQ(
         yearCount("select count(*) from SF1 where (select count(*) from SF2 where SF2.SF1Id = "
@@ -68,11 +47,11 @@ TEST_F(KilledSaver, EveryDocumentIsWholeOrAbsentAndNoNumberIsUsedTwice) {
     EXPECT_EQ(yearCount("select count(*) from (select DocId, DocNo from SF1 group by DocId, "
                         "upper(trim(DocPrefix)), DocNo having count(*) > 1)"),
               0);
-    for (const Reported& r : saved)
+    for (const SaveReport& r : saved)
         EXPECT_EQ(yearCount("select count(*) from SF1 where SF1Id = ? and DocId = ? and DocNo = ?",
-                            {r.sf1Id, r.docId, r.docNo}),
+                            {r[kSF1Id], r[kDocId], r[kDocNo]}),
                   1)
-            << "document " << r.sf1Id;
+            << "document " << r[kSF1Id];
 }
 
 }  // namespace

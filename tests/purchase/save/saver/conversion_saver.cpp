@@ -9,12 +9,12 @@
 // after each committed save and "failed <stage>" after a failed one.
 
 #include <QApplication>
-#include <QTextStream>
 
 #include "core/context.h"
 #include "platform/msgbox.h"
 #include "purchase/save/purchase_save.h"
 #include "support/company_fixture.h"
+#include "support/save_loop.h"
 
 namespace {
 
@@ -47,7 +47,6 @@ int main(int argc, char** argv) {
     const int saves = args[5].toInt();
     platform::setBoxResponder([](const platform::BoxRequest&) { return platform::BoxAnswer{}; });
     if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
-    QTextStream out(stdout);
     for (int i = 0; i < saves; ++i) {
         PurDocument doc;
         doc.header.docId = 200;
@@ -62,9 +61,9 @@ int main(int argc, char** argv) {
         head.inUnitId = 1;
         const PurSaveResult saved = SaveConvDoc(doc, head, {});
         if (saved.saved)
-            out << "saved " << saved.spId << Qt::endl;
+            testing_support::ReportSaved({saved.spId});
         else
-            out << "failed " << static_cast<int>(saved.stage) << Qt::endl;
+            testing_support::ReportFailed(QString::number(static_cast<int>(saved.stage)));
     }
     return 0;
 }

@@ -8,18 +8,14 @@
 // trade_save_loop <program folder> <company> <year> <documents> <prefix>
 //                 <party> <product> <product>
 
-#include <QApplication>
 #include <QStringList>
-#include <cstdio>
 
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/footer_boxes.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
 #include "sales/trade/trade_save.h"
-#include "support/company_fixture.h"
+#include "support/save_loop.h"
 
 namespace {
 
@@ -78,42 +74,22 @@ TradeKind kindOf(int i) {
     }
 }
 
-void answerEveryBox() {
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
+void answerBillWise() {
     // Each credit invoice stays on account.
     account_masters::FrmBilAdjDoc::setResponder(
         [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 9) {
-        std::fprintf(stderr,
-                     "usage: trade_save_loop folder company year documents prefix party "
-                     "product product\n");
-        return 2;
-    }
-    platform::files::setProgramFolder(args[1]);
-    const qint16 newId = static_cast<qint16>(args[2].toInt());
-    const qint16 oldId = static_cast<qint16>(args[3].toInt());
-    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
-    core::ctx().dtYrStart = QDate(2024, 4, 1);
-    core::ctx().dtYrEnd = QDate(2025, 3, 31);
+int saveInALoop(const testing_support::SaveLoop& loop) {
+    testing_support::SetTestYearDates();
     core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
-    answerEveryBox();
-    const Masters masters{args[6].toInt(), args[7].toInt(), args[8].toInt()};
-    for (int i = 0; i < args[4].toInt(); ++i) {
+    answerBillWise();
+    const Masters masters{loop.id(6), loop.id(7), loop.id(8)};
+    for (int i = 0; i < loop.count; ++i) {
         const TradeDocument doc = documentOf(kindOf(i), masters);
         TradeSaveRequest request;
         request.doc = &doc;
-        request.header.docPrefix = args[5];
+        request.header.docPrefix = loop.prefix;
         request.header.docNo = 1;  // taken: the next free number
         request.header.docDate = QDate(2024, 6, 15);
         request.header.dueDate = QDate(2024, 6, 15);
@@ -124,11 +100,17 @@ int main(int argc, char** argv) {
             request.terms = {{1, QStringLiteral("30 days")}, {2, QStringLiteral("Ex godown")}};
         const TradeSaveOutcome out = SaveTradeDoc(request);
         if (out.result)
-            std::printf("saved %d %d %lld\n", out.spId, doc.profile().docId,
-                        static_cast<long long>(out.docNo));
+            testing_support::ReportSaved({out.spId, doc.profile().docId, out.docNo});
         else
-            std::printf("failed %s\n", qPrintable(out.result.error().description));
-        std::fflush(stdout);
+            testing_support::ReportFailed(out.result.error().description);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 9, "trade_save_loop folder company year documents prefix party product product",
+        saveInALoop);
 }

@@ -7,15 +7,10 @@
 //
 // stock_adj_save_loop <program folder> <company> <year> <documents> <prefix> <product>
 
-#include <QCoreApplication>
 #include <QStringList>
-#include <cstdio>
 
-#include "core/context.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
 #include "stock/adjustments/stock_adj_store.h"
-#include "support/company_fixture.h"
+#include "support/save_loop.h"
 
 using namespace stock::adjustments;
 
@@ -34,45 +29,33 @@ StkAdjDocument threeLines(qint32 prdId, int i) {
     return doc;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 7) {
-        std::fprintf(stderr,
-                     "usage: stock_adj_save_loop folder company year documents prefix product\n");
-        return 2;
-    }
-    platform::files::setProgramFolder(args[1]);
-    const qint16 newId = static_cast<qint16>(args[2].toInt());
-    const qint16 oldId = static_cast<qint16>(args[3].toInt());
-    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
-    for (int i = 0; i < args[4].toInt(); ++i) {
-        const StkAdjDocument doc = threeLines(args[6].toInt(), i);
+int saveInALoop(const testing_support::SaveLoop& loop) {
+    for (int i = 0; i < loop.count; ++i) {
+        const StkAdjDocument doc = threeLines(loop.id(6), i);
         StkAdjSaveRequest request;
         request.kind = i % 2 == 0 ? &ExcessKind() : &ShortageKind();
-        request.newId = newId;
-        request.oldId = oldId;
-        request.header = {args[5], 1, QDate(2024, 6, 15)};
+        request.newId = loop.newId;
+        request.oldId = loop.oldId;
+        request.header = {loop.prefix, 1, QDate(2024, 6, 15)};
         request.doc = &doc;
         const StkAdjSaveOutcome out = SaveStkAdj(request);
         if (!out.saved) {
-            std::printf("failed %s\n", qPrintable(out.result.error().description));
-            std::fflush(stdout);
+            testing_support::ReportFailed(out.result.error().description);
             continue;
         }
-        std::printf("saved %d %d %lld\n", out.sf1Id, request.kind->docId,
-                    static_cast<long long>(out.docNo));
-        std::fflush(stdout);
+        testing_support::ReportSaved({out.sf1Id, request.kind->docId, out.docNo});
         if (i % 5 != 0) continue;
         request.newDoc = false;
         request.sf1Id = out.sf1Id;
         SaveStkAdj(request);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 7, "stock_adj_save_loop folder company year documents prefix product",
+        saveInALoop);
 }
