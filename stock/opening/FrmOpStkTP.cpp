@@ -271,7 +271,6 @@ void FrmOpStkTP::cmdShow_Click() {
     ResetOpStk();
     LoadShowPrds();
     ShowOpStk();
-    CmdSave->setEnabled(true);
 }
 
 void FrmOpStkTP::LoadShowPrds() {

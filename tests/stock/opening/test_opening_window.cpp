@@ -161,7 +161,8 @@ TEST_F(OpeningWindow, ShowFillsTheGridAndListsAndTheSearchesFindLines) {
     stored(soap, "B1", 2);
     stored(tea, "C1", 3);
     w->cmdShow->click();
-    EXPECT_TRUE(w->CmdSave->isEnabled());
+    // Nothing is saved from this window until the opening stock's save exists.
+    EXPECT_FALSE(w->CmdSave->isEnabled());
     ASSERT_EQ(w->Fg->Rows(), 5);
     EXPECT_EQ(w->Fg->TextMatrix(2, kName), "Soap");
     EXPECT_EQ(w->lblTotQty->text(), "6.00");
