@@ -176,23 +176,10 @@ bool LoadBill(qint32 spId, BillDocument* doc, db::Result* result) {
 }
 
 int StartOfWalk(const QList<BillRef>& bills, const QString& numberText, bool up) {
-    if (numberText.trimmed().isEmpty()) return 0;
-    const qint64 number = numberText.trimmed().toLongLong();
-    for (int i = 0; i < bills.size(); ++i) {
-        if (bills[i].docNo != number) continue;
-        const int next = up ? i + 1 : i - 1;
-        return next >= 0 && next < bills.size() ? next : 0;
-    }
-    return 0;
-}
-
-WalkStep StepOfWalk(int index, int count, bool up) {
-    if (up) {
-        if (index + 1 < count) return {index + 1, {}};
-        return {qMax(0, count - 1), QStringLiteral("Last Bill of the series")};
-    }
-    if (index - 1 >= 0) return {index - 1, {}};
-    return {0, QStringLiteral("First Bill of the series")};
+    QList<qint64> numbers;
+    numbers.reserve(bills.size());
+    for (const BillRef& bill : bills) numbers << bill.docNo;
+    return core::StartOfWalk(numbers, numberText, up);
 }
 
 }  // namespace sales

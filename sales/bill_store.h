@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/doc_numbering.h"
+#include "core/series_walk.h"
 #include "platform/db.h"
 #include "sales/bill_document.h"
 
@@ -48,18 +49,11 @@ bool LoadBill(qint32 spId, BillDocument* doc, platform::db::Result* result = nul
 
 // ---- Walking the bills of a series -----------------------------------------
 
-// Where the walk starts on the list just read: the first bill when the
-// number box is empty or holds a number no bill has; otherwise the bill
-// after the one with that number (up) or before it (down), or the first bill
-// when that goes past either end.
+// Where the walk starts on the list just read (core::StartOfWalk on the
+// bills' numbers).
 int StartOfWalk(const QList<BillRef>& bills, const QString& numberText, bool up);
 
-struct WalkStep {
-    int index = 0;
-    QString message;  // "Last Bill of the series", "First Bill of the series" or empty
-};
-// One step of a walk under way: up to the next bill, down to the one before;
-// past either end the walk stays and says so.
-WalkStep StepOfWalk(int index, int count, bool up);
+using core::StepOfWalk;
+using core::WalkStep;
 
 }  // namespace sales
