@@ -20,6 +20,7 @@
 #include "sales/trade/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
+#include "stock/lending/register_screens.h"
 
 namespace app {
 
@@ -49,6 +50,7 @@ void WireProgram() {
     purchase::RegisterTransferScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
+    stock::lending::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

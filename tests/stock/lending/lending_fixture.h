@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "login/edit_delete_password.h"
 #include "stock/lending/book_issue.h"
 #include "stock/lending/book_store.h"
 #include "support/company_fixture.h"
@@ -23,10 +24,9 @@ class LendingTest : public ::testing::Test {
     void SetUp() override {
         newId = companies.addCompany(QStringLiteral("Sharma Books"), QString(50, QLatin1Char('0')));
         oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
-        CompanyFixture::exec(CompanyFixture::systemFile(),
-                             QStringLiteral("Update NewMst set NewRes2 = ? where NewId = ?"),
-                             {QStringLiteral("secret"), newId});
         ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
+        bool found = false;
+        ASSERT_TRUE(login::SetEditDeletePassword(newId, QStringLiteral("secret"), &found));
         core::ctx().dtYrStart = QDate(2024, 4, 1);
         core::ctx().dtYrEnd = QDate(2025, 3, 31);
         core::SetTodayForTests(QDate(2024, 6, 10));
