@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/clock.h"
@@ -40,4 +42,45 @@ inline bool OpenBenchYear(const testing_support::BuiltYear& year) {
     core::ctx().dtYrEnd = year.yearEnd;
     core::SetTodayForTests(year.yearEnd);
     return true;
+}
+
+// What a benchmark program is told: FOLDER is a program folder (the year
+// found there is reused, or built there when it has none; a temporary folder
+// when no FOLDER is given), --runs how many times each step runs, --small a
+// year of 2,000 products instead of a shop's.
+struct BenchOptions {
+    QString folder;
+    int runs = 15;
+    bool small = false;
+};
+
+inline BenchOptions ParseBenchOptions(const QStringList& args) {
+    BenchOptions o;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            o.runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--small"))
+            o.small = true;
+        else
+            o.folder = args[i];
+    }
+    return o;
+}
+
+// The year of the program folder, built when the folder has none.
+inline testing_support::BuiltYear BenchYear(const BenchOptions& options) {
+    using testing_support::YearFixture;
+    if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
+        testing_support::BuiltYear year = YearFixture::find();
+        if (year.ok) return year;
+    }
+    testing_support::YearSizes sizes = testing_support::YearSizes::shop();
+    if (options.small) {
+        sizes = testing_support::YearSizes();
+        sizes.products = 2000;
+        sizes.cashBills = 8000;
+    }
+    std::printf("building a year of %d products ...\n", sizes.products);
+    std::fflush(stdout);
+    return YearFixture::build(sizes);
 }

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -27,47 +26,10 @@
 
 using stock::lending::FrmBookIss;
 using testing_support::BuiltYear;
-using testing_support::YearFixture;
-using testing_support::YearSizes;
 
 namespace {
 
 constexpr double kOpenLimitMs = 300.0;
-
-struct Options {
-    QString folder;
-    int runs = 15;
-    bool small = false;
-};
-
-Options parse(const QStringList& args) {
-    Options o;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            o.runs = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--small"))
-            o.small = true;
-        else
-            o.folder = args[i];
-    }
-    return o;
-}
-
-BuiltYear yearOf(const Options& options) {
-    if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
-        BuiltYear year = YearFixture::find();
-        if (year.ok) return year;
-    }
-    YearSizes sizes = YearSizes::shop();
-    if (options.small) {
-        sizes = YearSizes();
-        sizes.products = 2000;
-        sizes.cashBills = 8000;
-    }
-    std::printf("building a year of %d products ...\n", sizes.products);
-    std::fflush(stdout);
-    return YearFixture::build(sizes);
-}
 
 struct Opening {
     double medianMs = 0;
@@ -99,14 +61,14 @@ Opening medianOpening(QApplication& app, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Options options = parse(app.arguments());
+    BenchOptions options = ParseBenchOptions(app.arguments());
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
         return platform::BoxAnswer{platform::vbOK, {}};
     });
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
-    const BuiltYear year = yearOf(options);
+    const BuiltYear year = BenchYear(options);
     if (!OpenBenchYear(year)) return 2;
     const Opening opening = medianOpening(app, options.runs);
     std::printf(

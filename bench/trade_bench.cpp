@@ -47,48 +47,11 @@ using sales::trade::TradeDocScreen;
 using sales::trade::TradeKind;
 using testing_support::BuiltYear;
 using testing_support::CompanyFixture;
-using testing_support::YearFixture;
-using testing_support::YearSizes;
 
 namespace {
 
 constexpr double kOpenLimitMs = 300.0;
 constexpr double kLineLimitMs = 50.0;
-
-struct Options {
-    QString folder;
-    int runs = 15;
-    bool small = false;
-};
-
-Options parse(const QStringList& args) {
-    Options o;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            o.runs = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--small"))
-            o.small = true;
-        else
-            o.folder = args[i];
-    }
-    return o;
-}
-
-BuiltYear yearOf(const Options& options) {
-    if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
-        BuiltYear year = YearFixture::find();
-        if (year.ok) return year;
-    }
-    YearSizes sizes = YearSizes::shop();
-    if (options.small) {
-        sizes = YearSizes();
-        sizes.products = 2000;
-        sizes.cashBills = 8000;
-    }
-    std::printf("building a year of %d products ...\n", sizes.products);
-    std::fflush(stdout);
-    return YearFixture::build(sizes);
-}
 
 double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
@@ -305,7 +268,7 @@ bool run(const BuiltYear& year, int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Options options = parse(app.arguments());
+    BenchOptions options = ParseBenchOptions(app.arguments());
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
             return platform::BoxAnswer{platform::vbYes, {}};
@@ -314,7 +277,7 @@ int main(int argc, char** argv) {
     });
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
-    const BuiltYear year = yearOf(options);
+    const BuiltYear year = BenchYear(options);
     if (!OpenBenchYear(year)) return 2;
 
     bool fast = true;

@@ -29,20 +29,6 @@ namespace {
 
 const QString kValidation = QStringLiteral("Validation message");
 
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-bool isTyped(const QKeyEvent* key) {
-    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
-}
-
-// A box or a dropped list takes the window's focus, not the control's.
-bool focusGoesAway(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 void TradeDocScreen::buildGrid() {
@@ -81,11 +67,8 @@ void TradeDocScreen::buildGrid() {
 void TradeDocScreen::connectGrid() {
     Fg->installEventFilter(this);
     cmbPrd->installEventFilter(this);
-    connect(Fg, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int previousRow, int) {
-                const int heading = Fg->FixedRows() > 0 ? 1 : 0;
-                Fg_EnterCell(row + heading, previousRow + heading);
-            });
+    platform::ConnectCellEntered(Fg, this,
+                                 [this](int row, int previous) { Fg_EnterCell(row, previous); });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
     if (cmbUnit)
@@ -100,10 +83,10 @@ bool TradeDocScreen::gridEvent(QObject* watched, QEvent* event) {
     if (watched == Fg && event->type() == QEvent::KeyPress)
         return Fg_KeyPress(static_cast<QKeyEvent*>(event));
     if (watched == Fg && event->type() == QEvent::FocusOut &&
-        focusGoesAway(static_cast<QFocusEvent*>(event)))
+        platform::FocusGoesAway(static_cast<QFocusEvent*>(event)))
         Fg_Leave();
     if (watched == cmbPrd && event->type() == QEvent::FocusOut && cmbPrd->isVisible() &&
-        focusGoesAway(static_cast<QFocusEvent*>(event)) && !blnKeyEnter)
+        platform::FocusGoesAway(static_cast<QFocusEvent*>(event)) && !blnKeyEnter)
         cmbPrd_Validate();
     return false;
 }
@@ -223,9 +206,10 @@ bool TradeDocScreen::guardsRefuse(int col) {
 }
 
 bool TradeDocScreen::Fg_KeyPress(QKeyEvent* key) {
-    if (!isTyped(key) && !isEnter(key)) return false;     // moves of the cursor
+    if (!platform::IsTypedKey(key) && !platform::IsEnterKey(key))
+        return false;                                     // moves of the cursor
     if (!blnNewDoc && CmdEdit->isEnabled()) return true;  // a saved document is only shown
-    if (isEnter(key)) {
+    if (platform::IsEnterKey(key)) {
         moveAfterEnter();
         return true;
     }

@@ -37,19 +37,6 @@ QString gridFormat() {
            QStringLiteral("Due Date").leftJustified(19) + QStringLiteral("|   |   |   ");
 }
 
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-bool isTyped(const QKeyEvent* key) {
-    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
-}
-
-bool focusGoesAway(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 void FrmBookIss::buildGrid() {
@@ -79,11 +66,8 @@ void FrmBookIss::buildGrid() {
 void FrmBookIss::connectGrid() {
     Fg->installEventFilter(this);
     cmbPrd->installEventFilter(this);
-    connect(Fg, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int previousRow, int) {
-                const int heading = Fg->FixedRows() > 0 ? 1 : 0;
-                Fg_EnterCell(row + heading, previousRow + heading);
-            });
+    platform::ConnectCellEntered(Fg, this,
+                                 [this](int row, int previous) { Fg_EnterCell(row, previous); });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
     connect(DTPDueDate, &platform::GridDateEditor::enterPressed, this,
@@ -91,14 +75,11 @@ void FrmBookIss::connectGrid() {
 }
 
 bool FrmBookIss::gridEvent(QObject* watched, QEvent* event) {
-    if (watched == Fg && event->type() == QEvent::KeyPress)
-        return Fg_KeyPress(static_cast<QKeyEvent*>(event));
-    if (watched == Fg && event->type() == QEvent::FocusOut &&
-        focusGoesAway(static_cast<QFocusEvent*>(event)))
-        Fg_Leave();
-    if (watched == cmbPrd && event->type() == QEvent::FocusOut && cmbPrd->isVisible() &&
-        focusGoesAway(static_cast<QFocusEvent*>(event)) && !blnCellDone)
+    if (watched == cmbPrd && cmbPrd->isVisible() && !blnCellDone && platform::LosesFocusAway(event))
         cmbPrd_Validate();
+    if (watched != Fg) return false;
+    if (event->type() == QEvent::KeyPress) return Fg_KeyPress(static_cast<QKeyEvent*>(event));
+    if (platform::LosesFocusAway(event)) Fg_Leave();
     return false;
 }
 
@@ -158,13 +139,13 @@ void FrmBookIss::Fg_Leave() {
 
 bool FrmBookIss::Fg_KeyPress(QKeyEvent* key) {
     if (!blnNewIss && CmdEdit->isEnabled()) return true;  // a shown issue is only looked at
-    if (isEnter(key)) {
+    if (platform::IsEnterKey(key)) {
         const int col = Fg->Col();
         moveTo(Fg->Row(), col >= kColDueDate ? kColCode : col + 1);
         return true;
     }
     const bool f3 = key->key() == Qt::Key_F3;
-    if (!isTyped(key) && !f3) return false;  // moves of the cursor
+    if (!platform::IsTypedKey(key) && !f3) return false;  // moves of the cursor
     const int row = Fg->Row();
     const int col = Fg->Col();
     if (doc_.isReceived(row)) {

@@ -18,6 +18,7 @@
 #include "stock/lending/FrmBookIss.h"
 #include "stock/lending/frmSrchBkIss.h"
 #include "support/box_recorder.h"
+#include "support/grid_typing.h"
 
 namespace lending_testing {
 
@@ -53,16 +54,10 @@ class BookScreenTest : public LendingTest {
         screen->TxtParty->setText(code);
         ASSERT_TRUE(screen->TxtParty_Validate());
     }
-    void at(int row, int col) {
-        screen->Fg->setRow(row);
-        screen->Fg->setCol(col);
-    }
+    void at(int row, int col) { testing_support::MakeCurrent(screen->Fg, row, col); }
     // Types into a cell's text editor and presses Enter.
     void typeCell(int row, int col, const QString& text) {
-        at(row, col);
-        QTest::keyClick(screen->Fg, Qt::Key_Space);
-        screen->txtGrid->setText(text);
-        QTest::keyClick(screen->txtGrid, Qt::Key_Return);
+        testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, row, col, text);
     }
     // A line: the book's code, then its days.
     // Enter after the code heads for the next row, which the due-date rule
