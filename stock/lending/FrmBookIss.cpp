@@ -202,12 +202,9 @@ bool FrmBookIss::eventFilter(QObject* watched, QEvent* event) {
         if ((watched == TxtParty || watched == CmbParty) && key->text() == QLatin1String("'"))
             return true;
     }
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                          !validationSkipped();
+    if (platform::LosesFocusAway(event) && !validationSkipped()) {
         auto* box = qobject_cast<QWidget*>(watched);
-        if (left && box && box->isEnabled()) {
+        if (box && box->isEnabled()) {
             if (watched == TxtDocPrefix) TxtDocPrefix_Validate();
             if (watched == TxtDocNo) TxtDocNo_Validate();
             if (watched == DTPDate) DTPDate_Validate();
