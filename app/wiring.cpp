@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "accounts/register_screens.h"
 #include "core/context.h"
 #include "core/ui/frmQASelPrdGrp.h"
 #include "core/ui/main_window.h"
@@ -20,6 +21,7 @@
 #include "sales/trade/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
+#include "stock/adjustments/register_screens.h"
 #include "stock/lending/register_screens.h"
 
 namespace app {
@@ -50,6 +52,8 @@ void WireProgram() {
     purchase::RegisterTransferScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
+    accounts::RegisterScreens();
+    stock::adjustments::RegisterScreens();
     stock::lending::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);

@@ -3,6 +3,7 @@
 // given, or a temporary one) with its databases, and the working year.
 
 #include <QDir>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -44,10 +45,8 @@ inline bool OpenBenchYear(const testing_support::BuiltYear& year) {
     return true;
 }
 
-// What a benchmark program is told: FOLDER is a program folder (the year
-// found there is reused, or built there when it has none; a temporary folder
-// when no FOLDER is given), --runs how many times each step runs, --small a
-// year of 2,000 products instead of a shop's.
+// The arguments the benchmark programs take: a program folder, --runs N
+// and --small.
 struct BenchOptions {
     QString folder;
     int runs = 15;
@@ -67,7 +66,8 @@ inline BenchOptions ParseBenchOptions(const QStringList& args) {
     return o;
 }
 
-// The year of the program folder, built when the folder has none.
+// The year found in the program folder, else one built there: a shop's
+// year, or 2,000 products and 8,000 bills with --small.
 inline testing_support::BuiltYear BenchYear(const BenchOptions& options) {
     using testing_support::YearFixture;
     if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
@@ -83,4 +83,13 @@ inline testing_support::BuiltYear BenchYear(const BenchOptions& options) {
     std::printf("building a year of %d products ...\n", sizes.products);
     std::fflush(stdout);
     return YearFixture::build(sizes);
+}
+
+// The next key of a table of the year (the maximum plus one), for the bare
+// rows a benchmark writes beside a save.
+inline qint64 NextYearKey(const char* table, const char* key) {
+    QSqlQuery q(platform::db::database(platform::db::cnYear));
+    q.exec(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
+               .arg(QLatin1String(key), QLatin1String(table)));
+    return q.next() ? q.value(0).toLongLong() : 1;
 }

@@ -94,35 +94,37 @@ QString directValuationSql(bool landed) {
                      "coalesce(s.AddOthRate, 0) / 100.0) * (1 - coalesce(s.LessOthRate, 0) / "
                      "100.0) * (1 + coalesce(s.TOTRate, 0) / 100.0)")
                : QStringLiteral("d.Rate");
-    const QString openingRate =
-        landed ? QStringLiteral(
-                     "(SELECT Rate FROM OpStk o WHERE o.PrdId = q.PrdId AND o.DocId "
-                     "IN (84, 85, 98, 99) AND o.NewId = (SELECT newId FROM p) AND o.OldId = "
-                     "(SELECT oldId FROM p) ORDER BY "
-                     "o.OpStkId LIMIT 1)")
-               : QStringLiteral(
-                     "(SELECT Rate FROM OpStk o WHERE o.PrdId = q.PrdId AND o.NewId "
-                     "= (SELECT newId FROM p) AND o.OldId = (SELECT oldId FROM p) ORDER BY "
-                     "o.OpStkId LIMIT 1)");
+    // The opening rate: the product's first opening-stock row, of the types
+    // entered as opening stock for the landed rate.
+    const QString openingKinds =
+        landed ? QStringLiteral(" AND o.DocId IN (84, 85, 98, 99)") : QString();
+    // Each part is read once: the stock of every product (opening rows and
+    // the year's movements), the latest purchase line of every product (the
+    // row holding the largest date, document and line key, SQLite's bare
+    // columns of max()) and its first opening row (those of min()); one
+    // grouping puts them together.
     return QStringLiteral(
                "WITH p AS (SELECT ? AS newId, ? AS oldId, ? AS fromDay, ? AS toDay), "
-               "q AS (SELECT PrdId, sum(n) AS qty FROM (SELECT PrdId, Qty AS n FROM OpStk "
-               "WHERE NewId = (SELECT newId FROM p) AND OldId = (SELECT oldId FROM p) UNION ALL "
-               "SELECT SF2.PrdId, CASE WHEN "
-               "SF1.DocId IN (%1) THEN SF2.Qty WHEN SF1.DocId IN (%2) THEN -SF2.Qty ELSE 0 END "
-               "FROM SF1 JOIN SF2 ON SF2.SF1Id = SF1.SF1Id WHERE SF1.NewId = (SELECT newId FROM p) "
-               "AND SF1.OldId = "
-               "(SELECT oldId FROM p) AND SF1.DocDate >= (SELECT fromDay FROM p) AND SF1.DocDate < "
-               "(SELECT toDay FROM p)) GROUP BY PrdId), "
-               "last AS (SELECT PrdId, r FROM (SELECT d.PrdId, %3 AS r, row_number() OVER "
-               "(PARTITION BY d.PrdId ORDER BY s.DocDate DESC, s.SPId DESC, d.SPDetId DESC) AS "
-               "k FROM SP s JOIN SPDet d ON d.SPId = s.SPId WHERE s.NewId = (SELECT newId FROM p) "
-               "AND s.OldId = (SELECT oldId FROM p) "
-               "AND s.DocDate < (SELECT toDay FROM p) AND s.DocId IN (%4)) WHERE k = 1) "
-               "SELECT sum(q.qty * coalesce(nullif(last.r, 0), nullif(%5, 0), 0)) FROM q LEFT "
-               "JOIN last ON last.PrdId = q.PrdId WHERE q.qty > 0")
+               "parts (PrdId, qty, lastRate, openingRate) AS ("
+               "SELECT o.PrdId, o.Qty, NULL, NULL FROM OpStk o, p WHERE o.NewId = p.newId AND "
+               "o.OldId = p.oldId "
+               "UNION ALL SELECT SF2.PrdId, CASE WHEN SF1.DocId IN (%1) THEN SF2.Qty WHEN "
+               "SF1.DocId IN (%2) THEN -SF2.Qty ELSE 0 END, NULL, NULL FROM p, SF1 JOIN SF2 ON "
+               "SF2.SF1Id = SF1.SF1Id WHERE SF1.NewId = p.newId AND SF1.OldId = p.oldId AND "
+               "SF1.DocDate >= p.fromDay AND SF1.DocDate < p.toDay "
+               "UNION ALL SELECT PrdId, NULL, r, NULL FROM (SELECT d.PrdId, %3 AS r, "
+               "max(s.DocDate || char(1) || substr('00000000000' || s.SPId, -12) || "
+               "substr('00000000000' || d.SPDetId, -12)) FROM p, SP s JOIN SPDet d ON d.SPId = "
+               "s.SPId WHERE s.NewId = p.newId AND s.OldId = p.oldId "
+               "AND s.DocDate < p.toDay AND s.DocId IN (%4) GROUP BY d.PrdId) "
+               "UNION ALL SELECT PrdId, NULL, NULL, Rate FROM (SELECT o.PrdId, o.Rate, "
+               "min(o.OpStkId) FROM OpStk o, p WHERE o.NewId = p.newId AND o.OldId = p.oldId%5 "
+               "GROUP BY o.PrdId)) "
+               "SELECT sum(qty * coalesce(nullif(lastRate, 0), nullif(openingRate, 0), 0)) FROM "
+               "(SELECT sum(qty) AS qty, max(lastRate) AS lastRate, max(openingRate) AS "
+               "openingRate FROM parts GROUP BY PrdId) WHERE qty > 0")
         .arg(idList(core::kStkRecDocIds), idList(core::kStkIssDocIds), rate,
-             QLatin1String(kPurchaseDocIds), openingRate);
+             QLatin1String(kPurchaseDocIds), openingKinds);
 }
 
 // A prepared statement giving one number.

@@ -180,22 +180,15 @@ sales::trade::TradeSaveRequest cashRequest(const sales::trade::TradeDocument& do
     return request;
 }
 
-qint64 nextKey(const char* table, const char* key) {
-    QSqlQuery q(db::database(db::cnYear));
-    q.exec(QStringLiteral("Select coalesce(max(%1), 0) + 1 from %2")
-               .arg(QLatin1String(key), QLatin1String(table)));
-    return q.next() ? q.value(0).toLongLong() : 1;
-}
-
 // The same rows, keys read once, in one transaction.
 db::Result bareInvoice(const sales::trade::TradeDocument& doc, const BuiltYear& year,
                        const Accounts& a) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         const QString date = year.yearEnd.toString(Qt::ISODate);
-        const qint64 sp = nextKey("SP", "SPId"), sf1 = nextKey("SF1", "SF1Id");
-        const qint64 file1 = nextKey("File1", "File1Id");
-        qint64 det = nextKey("SPDet", "SPDetId"), sf2 = nextKey("SF2", "SF2Id");
-        qint64 file2 = nextKey("File2", "File2Id"), link = nextKey("MdlsDefM", "MdlDefMId");
+        const qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
+        const qint64 file1 = NextYearKey("File1", "File1Id");
+        qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
+        qint64 file2 = NextYearKey("File2", "File2Id"), link = NextYearKey("MdlsDefM", "MdlDefMId");
         db::Result w = db::exec(db::cnYear,
                                 "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
                                 "DocDate, Act1Id, CNTId) values (?, 'BARE', ?, ?, ?, 7, ?, 1, ?)",

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/notifier.h"
+#include "core/pending_writes.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 
@@ -113,6 +114,9 @@ bool OpenPubRec() {
     };
     QStringList problems;
     for (const auto& file : files) OpenConnection(file.name, file.path, &problems);
+    // Writes a killed save still owed the other files are done before
+    // anything reads them.
+    pending::FinishLeftOver();
     openSharedLists(&problems);
     ReportOpenProblems(problems);
     return problems.isEmpty();

@@ -37,7 +37,8 @@ SharedLists& lists();
 // Opens cnMst, cnYear, cnSet, cnSec, cnCnt, cnWork, cnFrmt, cnCD and cnChg on
 // the paths of the working context, then the shared lists. A file that cannot
 // be opened leaves its connection closed; all such files are reported in one
-// box. True when everything opened.
+// box. Writes to other files left by a save killed after its commit are
+// finished before the lists are read. True when everything opened.
 bool OpenPubRec();
 
 // Reopens the shared lists for the selected company (after each selection and

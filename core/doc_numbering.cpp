@@ -6,6 +6,7 @@
 #include "core/query_helpers.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -115,38 +116,46 @@ bool IsTrnDocNoUsed(int trnCode, qint64 docNo, const QString& cn, db::Result* ok
 
 namespace {
 
-// The series condition as the number index reads it.
-const char* const kSeriesCondition =
-    " from SP where NewId = ? and OldId = ? and DocId = ? and upper(trim(DocPref)) = "
-    "upper(trim(?))";
-
-QVariantList seriesValues(const DocSeries& series) {
-    return {series.newId, series.oldId, series.docId, series.prefix};
+// The series condition as the number indexes read it.
+QString seriesCondition(const NumberedTable& numbered) {
+    return QStringLiteral(" from ") + QLatin1String(numbered.table) +
+           QStringLiteral(" where NewId = ? and OldId = ? and DocId = ? and upper(trim(") +
+           QLatin1String(numbered.prefix) + QStringLiteral(")) = upper(trim(?))");
 }
 
 }  // namespace
 
-SeriesNumber NextDocNo(const DocSeries& series, qint64 number, const QString& cn) {
+SeriesNumber NextSeriesNumber(const NumberedTable& numbered, const QVariantList& series,
+                              qint64 number, const QString& cn) {
     SeriesNumber out;
-    QSqlQuery query;
+    const QString condition = seriesCondition(numbered);
+    QVariantList row;
     out.result =
-        db::select(cn, QStringLiteral("select max(DocNo)") + QLatin1String(kSeriesCondition),
-                   seriesValues(series), &query);
+        db::selectFirstRow(cn, QStringLiteral("select max(DocNo)") + condition, series, &row);
     if (!out.result) return out;
-    out.next = (query.next() ? static_cast<qint64>(NumVal(query.value(0))) : 0) + 1;
+    out.next = (row.isEmpty() ? 0 : static_cast<qint64>(NumVal(row.value(0)))) + 1;
     if (number <= 0) return out;
-    QVariantList values = seriesValues(series);
-    values << number;
-    out.result = db::select(cn,
-                            QStringLiteral("select SPId") + QLatin1String(kSeriesCondition) +
-                                QStringLiteral(" and DocNo = ? limit 1"),
-                            values, &query);
+    out.result = db::selectFirstRow(cn,
+                                    QStringLiteral("select ") + QLatin1String(numbered.key) +
+                                        condition + QStringLiteral(" and DocNo = ? limit 1"),
+                                    QVariantList(series) << number, &row);
     if (!out.result) {
         out.next = 0;
         return out;
     }
-    out.taken = query.next();
+    out.taken = !row.isEmpty();
+    out.key = out.taken ? row.value(0).toLongLong() : 0;
     return out;
+}
+
+SeriesNumber NextDocNo(const DocSeries& series, qint64 number, const QString& cn) {
+    return NextSeriesNumber({"SP", "SPId"},
+                            {series.newId, series.oldId, series.docId, series.prefix}, number, cn);
+}
+
+SeriesNumber NextStockDocNo(const DocSeries& series, qint64 number, const QString& cn) {
+    return NextSeriesNumber({"SF1", "SF1Id", "DocPrefix"},
+                            {series.newId, series.oldId, series.docId, series.prefix}, number, cn);
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include "platform/db.h"
@@ -70,8 +71,25 @@ struct DocSeries {
 struct SeriesNumber {
     qint64 next = 0;     // the highest number of the series plus 1; 1 for none
     bool taken = false;  // the number asked about is already a document's
+    qint64 key = 0;      // the key of the document holding that number, 0 when free
     platform::db::Result result;
 };
+
+// A numbered table: its name, key column and prefix column (fixed texts of
+// the program, never typed ones). The series columns are NewId, OldId, DocId,
+// the prefix and DocNo; the prefix compares trimmed and in capitals.
+struct NumberedTable {
+    const char* table;
+    const char* key;
+    const char* prefix = "DocPref";
+};
+
+// The next number of the series (company, year, kind, prefix: the values in
+// that order, the kind bound as the table stores it) and whether `number`
+// (when above 0) is taken in it, read on the connection. The reads are
+// cached statements; a failed read gives next 0 and the error in result.
+SeriesNumber NextSeriesNumber(const NumberedTable& numbered, const QVariantList& series,
+                              qint64 number, const QString& cn);
 
 // The next number of the series and whether `number` (when above 0) is
 // already taken in it, read on the connection (inside a save's transaction,
@@ -79,5 +97,9 @@ struct SeriesNumber {
 // read gives next 0 and the error in result, without a box.
 SeriesNumber NextDocNo(const DocSeries& series, qint64 number = 0,
                        const QString& cn = QLatin1String(platform::db::cnYear));
+// The same for the stock movement documents (SF1) numbered by the screens
+// themselves: excess and shortage of stock.
+SeriesNumber NextStockDocNo(const DocSeries& series, qint64 number = 0,
+                            const QString& cn = QLatin1String(platform::db::cnYear));
 
 }  // namespace core

@@ -49,13 +49,14 @@ QList<FoundDoc> FindDocs(qint16 newId, qint16 oldId, qint16 docId, const QDate& 
     // read: the goods less the line discount, and the line tax apart.
     const db::Result run = db::select(
         QLatin1String(db::cnYear),
-        QStringLiteral("Select SP.SPId, DocPref, DocNo, DocDate, Act1Id, CNTId, DiscVal, STaxVal, "
-                       "AddOthVal, LessOthVal, Det.Goods, Det.Tax from SP left join "
-                       "(Select SPId, Sum(Qty * Rate - Disc1Val) as Goods, Sum(STVal) as Tax "
-                       "from SPDet group by SPId) as Det on Det.SPId = SP.SPId "
-                       "where DocId = ? and NewId = ? and OldId = ? "
-                       "and substr(DocDate, 1, 10) >= ? and substr(DocDate, 1, 10) <= ? "
-                       "order by SP.SPId"),
+        QStringLiteral(
+            "Select SP.SPId, DocPref, DocNo, DocDate, Act1Id, CNTId, DiscVal, STaxVal, "
+            "AddOthVal, LessOthVal, Det.Goods, Det.Tax from SP left join "
+            "(Select SPId, Sum(Qty * Rate - Coalesce(Disc1Val, 0)) as Goods, Sum(STVal) as Tax "
+            "from SPDet group by SPId) as Det on Det.SPId = SP.SPId "
+            "where DocId = ? and NewId = ? and OldId = ? "
+            "and substr(DocDate, 1, 10) >= ? and substr(DocDate, 1, 10) <= ? "
+            "order by SP.SPId"),
         {docId, newId, oldId, from.toString(Qt::ISODate), to.toString(Qt::ISODate)}, &q);
     keepFailure(result, run);
     while (run && q.next()) {

@@ -23,7 +23,8 @@ struct FoundDoc {
 // with the line tax unless taxSys is 3 (rates that include tax).
 double GetBillAmount(qint32 spId, int taxSys, platform::db::Result* result = nullptr);
 
-// The documents of the kind of the company and year dated from..to.
+// The documents of the kind of the company and year dated from..to. A line
+// whose discount is Null (lines of older files) counts no discount.
 QList<FoundDoc> FindDocs(qint16 newId, qint16 oldId, qint16 docId, const QDate& from,
                          const QDate& to, int taxSys, platform::db::Result* result = nullptr);
 

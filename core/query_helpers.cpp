@@ -62,6 +62,17 @@ bool runSelect(QSqlQuery& query, const QString& cn, const QString& sql, const QV
     return false;
 }
 
+// The same for GetNextId and IsRecExist, whose caller, when it takes the
+// result, decides itself what to show: the box only when no result is asked
+// for.
+bool runSelectQuietFor(QSqlQuery& query, const QString& cn, const QString& sql,
+                       const QVariantList& values, const QString& title, db::Result* result,
+                       bool withHeading = true) {
+    if (!result) return runSelect(query, cn, sql, values, title, nullptr, withHeading);
+    *result = db::select(cn, sql, values, &query);
+    return bool(*result);
+}
+
 }  // namespace
 
 QVariant GetScalar(const QString& cn, const QString& sql, const QVariantList& values,
@@ -91,7 +102,7 @@ qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& valu
                  db::Result* result) {
     const QString title = QStringLiteral("Vornix internal error(LibFun01/03)");
     QSqlQuery query;
-    if (!runSelect(query, cn, sql, values, title, result, false)) return 0;
+    if (!runSelectQuietFor(query, cn, sql, values, title, result, false)) return 0;
     if (!query.next() || query.value(0).isNull()) return 1;
     const QVariant max = query.value(0);
     if (max.typeId() == QMetaType::QString) {
@@ -99,8 +110,10 @@ qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& valu
         const double number = max.toString().trimmed().toDouble(&ok);
         if (!ok) {
             const db::DbError mismatch{13, QStringLiteral("Type mismatch")};
-            if (result) *result = mismatch;
-            ShowLibError(title, mismatch, false);
+            if (result)
+                *result = mismatch;
+            else
+                ShowLibError(title, mismatch, false);
             return 0;
         }
         return static_cast<qint64>(number) + 1;
@@ -111,8 +124,8 @@ qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& valu
 bool IsRecExist(const QString& cn, const QString& sql, const QVariantList& values,
                 db::Result* result) {
     QSqlQuery query;
-    if (!runSelect(query, cn, sql, values, QStringLiteral("Vornix internal error(LibFun01/04)"),
-                   result))
+    if (!runSelectQuietFor(query, cn, sql, values,
+                           QStringLiteral("Vornix internal error(LibFun01/04)"), result))
         return false;
     return query.next();
 }

@@ -2,6 +2,7 @@
 
 #include <QPair>
 #include <QStringList>
+#include <cmath>
 #include <functional>
 
 #include "core/query_helpers.h"
@@ -108,7 +109,7 @@ bool inTransaction(const QString& cn, const QString& tag,
     return written;
 }
 
-void upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint32 prdId,
+bool upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint32 prdId,
                  const QDate& rateDate, qint32 actId, double salRate, qint16 newId, qint16 rateKind,
                  qint16 wsMethod, float markDiscRate, float wsRate, double purRate, qint16 taxType,
                  float taxRate, double mrp, double wsQty) {
@@ -123,7 +124,7 @@ void upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint3
     Recordset rs;
     if (const db::Result run = rs.openCached(cn, sql, values); !run) {
         ShowWriterError(tag, run.error());
-        return;
+        return false;
     }
     bool changed = differs(rs, QStringLiteral("SalRate"), salRate);
     if (!openingStock && !withParty)
@@ -133,10 +134,10 @@ void upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint3
         changed = changed || differs(rs, QStringLiteral("TaxType"), taxType) ||
                   differsSingle(rs, QStringLiteral("TaxRate"), taxRate);
     const Decision decision = decide(rs, rateDate, changed);
-    if (decision == Decision::Nothing) return;
-    SavePrtyWRateRow(cn, rs, newId, prdId, actId, salRate,
-                     decision == Decision::Add ? rmAdd : rmRewrite, rateDate, rateKind,
-                     markDiscRate, wsMethod, wsRate, purRate, taxType, taxRate, mrp, wsQty);
+    if (decision == Decision::Nothing) return true;
+    return SavePrtyWRateRow(cn, rs, newId, prdId, actId, salRate,
+                            decision == Decision::Add ? rmAdd : rmRewrite, rateDate, rateKind,
+                            markDiscRate, wsMethod, wsRate, purRate, taxType, taxRate, mrp, wsQty);
 }
 
 // The column that holds a rate of a kind; empty for an unknown kind.
@@ -186,22 +187,22 @@ void upRateOf(const RateLine& line, const QString& cn, qint32 prdId, const QDate
 
 }  // namespace
 
-void UpPrtyWRate(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
+bool UpPrtyWRate(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
                  double salRate, qint16 newId, qint16 rateKind, qint16 wsMethod, float markDiscRate,
                  float wsRate, double purRate, qint16 taxType, float taxRate, double mrp,
                  double wsQty) {
-    upPrtyWRate(QStringLiteral("(QAUtil01.UpPrtyWRate) "), false, cn, prdId, rateDate, actId,
-                salRate, newId, rateKind, wsMethod, markDiscRate, wsRate, purRate, taxType, taxRate,
-                mrp, wsQty);
+    return upPrtyWRate(QStringLiteral("(QAUtil01.UpPrtyWRate) "), false, cn, prdId, rateDate, actId,
+                       salRate, newId, rateKind, wsMethod, markDiscRate, wsRate, purRate, taxType,
+                       taxRate, mrp, wsQty);
 }
 
-void UpPrtyWRateOS(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
+bool UpPrtyWRateOS(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
                    double salRate, qint16 newId, qint16 rateKind, qint16 wsMethod,
                    float markDiscRate, float wsRate, double purRate, qint16 taxType, float taxRate,
                    double mrp, double wsQty) {
-    upPrtyWRate(QStringLiteral("(QAUtil01.UpPrtyWRate) "), true, cn, prdId, rateDate, actId,
-                salRate, newId, rateKind, wsMethod, markDiscRate, wsRate, purRate, taxType, taxRate,
-                mrp, wsQty);
+    return upPrtyWRate(QStringLiteral("(QAUtil01.UpPrtyWRate) "), true, cn, prdId, rateDate, actId,
+                       salRate, newId, rateKind, wsMethod, markDiscRate, wsRate, purRate, taxType,
+                       taxRate, mrp, wsQty);
 }
 
 bool SavePrtyWRateRow(const QString& cn, const Recordset& rs, qint16 newId, qint32 prdId,
@@ -265,6 +266,88 @@ bool SaveRateByKind(const RateLine& line, const QString& cn, const Recordset& rs
     if (add && actId < 1) columns.append({QStringLiteral("DefType"), QStringLiteral("1")});
     return inTransaction(cn, QStringLiteral("(Util-01/08) "),
                          [&] { return writeRow(cn, rs, add, newId, columns); });
+}
+
+namespace {
+
+// The next key of the rate rows, read inside the caller's transaction.
+db::Result nextRateKey(const QString& cn, qint64* key) {
+    db::Result read;
+    *key = GetNextId(cn, QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"), {}, &read);
+    return read;
+}
+
+double round2(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
+}  // namespace
+
+db::Result WritePurchaseRate(const QString& cn, const PurchaseRate& r) {
+    QVariantList latest;
+    if (db::Result read = db::selectFirstRow(
+            cn,
+            QStringLiteral("Select PrtyWRateId from PrtyWRate where RateType = '2' and PrdId = ? "
+                           "and NewId = ? and ActId = ? and substr(RateDate, 1, 10) <= ? "
+                           "order by substr(RateDate, 1, 10) desc, PrtyWRateId desc limit 1"),
+            {r.prdId, r.newId, r.partyId, r.rateDate.left(10)}, &latest);
+        !read)
+        return read;
+    qint64 rowId = latest.isEmpty() ? 0 : static_cast<qint64>(NumVal(latest.value(0)));
+    if (rowId <= 0) {
+        if (db::Result keyRead = nextRateKey(cn, &rowId); !keyRead) return keyRead;
+        if (db::Result added = db::execCached(
+                cn,
+                QStringLiteral("Insert into PrtyWRate (PrtyWRateId, PrdId, RateType, SalRate, "
+                               "RateDate) values (?, ?, '2', 0, ?)"),
+                {rowId, r.prdId, r.rateDate});
+            !added)
+            return added;
+    }
+    return db::execCached(cn,
+                          QStringLiteral("Update PrtyWRate set NewId = ?, PurRate = ?, ActId = ?, "
+                                         "MRP = ? where PrtyWRateId = ?"),
+                          {r.newId, r.rate, r.partyId, r.mrp, rowId});
+}
+
+db::Result AddPrdSource(const QString& cn, const PurchaseRate& r) {
+    QVariantList existing;
+    db::Result read = db::selectFirstRow(
+        cn, QStringLiteral("Select PrdSourceId from PrdSource where PrdId = ? And ActId = ?"),
+        {r.prdId, r.partyId}, &existing);
+    if (!read || !existing.isEmpty()) return read;
+    const qint64 key =
+        GetNextId(cn, QStringLiteral("Select Max(PrdSourceId) from PrdSource"), {}, &read);
+    if (!read) return read;
+    return db::execCached(cn,
+                          QStringLiteral("Insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, "
+                                         "ActId, SupplCode) values (?, ?, ?, ?, '')"),
+                          {key, r.rateDate, r.prdId, r.partyId});
+}
+
+db::Result AddGeneralRate(const QString& cn, const GeneralRate& g) {
+    QVariantList found;
+    db::Result r = db::selectFirstRow(
+        cn,
+        QStringLiteral("Select PrtyWRateId from PrtyWRate where PrdId = ? and NewId = ? and "
+                       "RateType = '1' and TaxType = ? and TaxRate = ? and substr(RateDate, 1, "
+                       "10) <= ? limit 1"),
+        {g.prdId, g.newId, g.taxType, g.taxRate, g.rateDate.left(10)}, &found);
+    if (!r || !found.isEmpty()) return r;
+    qint64 id = 0;
+    if (r = nextRateKey(cn, &id); !r) return r;
+    return db::execCached(
+        cn,
+        QStringLiteral("Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, "
+                       "RateDate, ActId, PurRate, SalRate, MRP, DiscRate, DiscVal, "
+                       "MarkRate, MarkVal, UserId, TaxType, TaxRate, RateA, RateB, RateC, "
+                       "RateD, RateE, DiscRateA, DiscRateB, DiscRateC, DiscRateD, DefType, "
+                       "WSQty, WSMethod, WSRate, LocId) values (?, ?, ?, '1', ?, 0, ?, ?, "
+                       "?, 0, 0, 0, 0, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, '1', ?, '0', "
+                       "?, ?)"),
+        {id, g.newId, g.prdId, g.rateDate, round2(g.landRate), round2(g.firstRate), round2(g.mrp),
+         g.userId, g.taxType, round2(g.taxRate), round2(g.rate), round2(g.wsQty), round2(g.wsRate),
+         g.locId});
 }
 
 }  // namespace core

@@ -24,13 +24,14 @@ enum RateRowMode : qint16 { rmAdd = 1, rmRewrite = 2 };
 // the latest row is rewritten when it has the rate date, and a row is added on
 // another date when a compared rate changed (without a party: sale rate, MRP
 // and tax rate; with one: sale rate, tax type and tax rate).
-void UpPrtyWRate(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
+bool UpPrtyWRate(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
                  double salRate, qint16 newId, qint16 rateKind, qint16 wsMethod, float markDiscRate,
                  float wsRate, double purRate, qint16 taxType, float taxRate, double mrp,
                  double wsQty);
 
 // The same for opening stock: on another date only a changed sale rate adds.
-void UpPrtyWRateOS(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
+// Both give false (after the box) when a row was not stored.
+bool UpPrtyWRateOS(const QString& cn, qint32 prdId, const QDate& rateDate, qint32 actId,
                    double salRate, qint16 newId, qint16 rateKind, qint16 wsMethod,
                    float markDiscRate, float wsRate, double purRate, qint16 taxType, float taxRate,
                    double mrp, double wsQty);
@@ -69,5 +70,38 @@ void UpRatePrd(const RateLine& line, const QString& cn, qint32 prdId, const QDat
 bool SaveRateByKind(const RateLine& line, const QString& cn, const Recordset& rs, qint16 newId,
                     qint32 prdId, qint32 actId, double rate, qint16 rateKind, qint16 mode,
                     const QDate& rateDate);
+
+// A party's purchase rate of a product (RateType "2"), dated by its
+// document (the stored date text).
+struct PurchaseRate {
+    qint16 newId = 0;
+    qint32 partyId = 0;
+    QString rateDate;
+    qint32 prdId = 0;
+    double rate = 0, mrp = 0;
+};
+
+// Rewrites the party's latest RateType "2" row of the product dated on or
+// before the rate date (keeping its date), or adds one of that date when
+// there is none: running it again changes nothing more. Inside the caller's
+// transaction of cn; no box.
+platform::db::Result WritePurchaseRate(const QString& cn, const PurchaseRate& rate);
+
+// Adds the party as a source of the product when it is not one yet.
+platform::db::Result AddPrdSource(const QString& cn, const PurchaseRate& rate);
+
+// The general rate row (RateType "1") of one sold line: added when the
+// product has none of the tax type and rate dated on or before the bill;
+// its discount columns are 0. Inside the caller's transaction; no box.
+struct GeneralRate {
+    qint16 newId = 0;
+    qint32 prdId = 0;
+    QString rateDate;  // the bill's date as stored
+    qint16 taxType = 0;
+    double taxRate = 0;
+    double landRate = 0, firstRate = 0, mrp = 0, rate = 0, wsQty = 0, wsRate = 0;
+    qint16 userId = 0, locId = 0;
+};
+platform::db::Result AddGeneralRate(const QString& cn, const GeneralRate& rate);
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
+#include "platform/stored_text.h"
 #include "platform/vb_format.h"
 
 namespace core {
@@ -21,7 +22,7 @@ namespace {
 // stock) has the empty text, never Null, or the tests on DocPref below would
 // neither find its rows nor tell its documents apart.
 QString prefixText(const QString& docPref) {
-    return docPref.isNull() ? QString(QLatin1String("")) : docPref;
+    return platform::StoredText(docPref);
 }
 
 // True when another document of the company holds the code. The column
@@ -48,20 +49,25 @@ void ShowSaveError(const db::DbError& error) {
 }
 
 // The key of the row to rewrite: the given one when it exists, else the row
-// of the code in the document; 0 when there is none. False on failure. The
-// column compares without case, so the code's index finds the row.
+// of the code in the document (so that writing a code again, after the
+// given row went, never adds it twice); 0 when there is none. The column
+// compares without case, so the code's index finds the row.
 db::Result FindCodeRow(qint32 cdId, qint16 newId, const QString& retlCode, const QString& docPref,
                        qint32 docNo, qint16 docId, qint32* found) {
     QVariantList row;
-    const db::Result ran =
-        cdId > 0
-            ? db::selectFirstRow(db::cnCD, QStringLiteral("Select CDId from CDMst where CDId = ?"),
-                                 {cdId}, &row)
-            : db::selectFirstRow(db::cnCD,
-                                 QStringLiteral("Select CDId from CDMst where NewId = ? and "
-                                                "RetlCode = ? and DocPref = ? and "
-                                                "DocNo = ? and DocId = ?"),
-                                 {newId, vb::Trim(retlCode), docPref, docNo, docId}, &row);
+    if (cdId > 0) {
+        const db::Result ran = db::selectFirstRow(
+            db::cnCD, QStringLiteral("Select CDId from CDMst where CDId = ?"), {cdId}, &row);
+        if (!ran || !row.isEmpty()) {
+            if (ran) *found = static_cast<qint32>(NumVal(row.value(0)));
+            return ran;
+        }
+    }
+    const db::Result ran = db::selectFirstRow(
+        db::cnCD,
+        QStringLiteral("Select CDId from CDMst where NewId = ? and RetlCode = ? and DocPref = ? "
+                       "and DocNo = ? and DocId = ?"),
+        {newId, vb::Trim(retlCode), docPref, docNo, docId}, &row);
     if (ran) *found = row.isEmpty() ? 0 : static_cast<qint32>(NumVal(row.value(0)));
     return ran;
 }
@@ -95,16 +101,16 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
                               prefix,
                               row.docNo,
                               row.prdId,
-                              row.prdName,
-                              row.retlCode,
+                              platform::StoredText(row.prdName),
+                              platform::StoredText(row.retlCode),
                               row.unitId,
-                              row.unitName,
+                              platform::StoredText(row.unitName),
                               row.purRate,
                               row.mrpRate,
                               row.salRate,
                               row.wsQty,
                               row.wsRate,
-                              row.taxType.left(2),
+                              platform::StoredText(row.taxType.left(2)),
                               row.taxRate,
                               row.taxId};
     if (rowId > 0)
@@ -132,6 +138,25 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
 
 void ShowBarCodeError(const db::DbError& error) {
     ShowSaveError(error);
+}
+
+db::Result DropPurchaseCode(qint16 newId, const QString& code) {
+    QVariantList held;
+    if (const db::Result read = db::selectFirstRow(
+            db::cnYear, QStringLiteral("Select SPDetId from SPDet where RetlCode = ? limit 1"),
+            {code}, &held);
+        !read || !held.isEmpty())
+        return read;
+    return db::execCached(
+        db::cnCD,
+        QStringLiteral("Delete from CDMst where RetlCode = ? and NewId = ? and DocId = 134"),
+        {code, newId});
+}
+
+db::Result SetCodeRates(qint64 cdId, double mrp, double rate) {
+    return db::execCached(
+        db::cnCD, QStringLiteral("Update CDMst set MRPRate = ?, SalRate = ? where CDId = ?"),
+        {mrp, rate, cdId});
 }
 
 bool SaveBarCode(qint16 docId, const QDate& docDate, const QString& docPref, qint32 docNo,

@@ -66,6 +66,13 @@ struct BarCodeRow {
 platform::db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row);
 void ShowBarCodeError(const platform::db::DbError& error);
 
+// A removed purchase's code taken out of CDMst, inside the caller's
+// transaction of cnCD, unless a line of the year still holds it.
+platform::db::Result DropPurchaseCode(qint16 newId, const QString& code);
+
+// The MRP and sale rate of one code row, inside the caller's transaction.
+platform::db::Result SetCodeRates(qint64 cdId, double mrp, double rate);
+
 // The purchase code of a line: the initials of the supplier's name words
 // fitted to `width` characters (cut, or filled with "0"), then one letter of
 // `rateCode` per digit of the purchase rate rounded half to even (the first

@@ -13,13 +13,13 @@ int StartOfWalk(const QList<qint64>& numbers, const QString& numberText, bool up
     return 0;
 }
 
-WalkStep StepOfWalk(int index, int count, bool up) {
+WalkStep StepOfWalk(int index, int count, bool up, const QString& word) {
     if (up) {
         if (index + 1 < count) return {index + 1, {}};
-        return {qMax(0, count - 1), QStringLiteral("Last Bill of the series")};
+        return {qMax(0, count - 1), QStringLiteral("Last %1 of the series").arg(word)};
     }
     if (index - 1 >= 0) return {index - 1, {}};
-    return {0, QStringLiteral("First Bill of the series")};
+    return {0, QStringLiteral("First %1 of the series").arg(word)};
 }
 
 }  // namespace core

@@ -328,6 +328,8 @@ CREATE INDEX File1_ActId_DocDate ON File1 (ActId, DocDate, ActEffect, DocAmt, Ne
 CREATE INDEX File1_DrawnBank ON File1 (DrawnBank);
 CREATE INDEX File1_LinkId ON File1 (LinkId);
 CREATE INDEX File1_LocId ON File1 (LocId);
+-- The voucher series: next number and a number looked up by prefix.
+CREATE INDEX File1_Series ON File1 (NewId, OldId, DocId, upper(trim(DocPref)), DocNo);
 
 -- Accounts posting lines of a header. On trade documents ChqNo carries the
 -- line's role code. A balance reads an account's or group's lines from its
@@ -797,3 +799,16 @@ CREATE INDEX SPDet_RetlCodeKey ON SPDet (upper(trim(RetlCode)));
 -- The serial of a batch (the number in the first six characters of
 -- SPDet.PrdExt4): a purchase's save takes one more than the year's largest.
 CREATE INDEX SPDet_Serial ON SPDet (CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER));
+
+-- Writes a save owes other files (codes, rate rows, links, scratch rows)
+-- after its commit, recorded inside its transaction and removed once done:
+-- one row per document and file, its steps as JSON. Rows left by a killed
+-- program are finished at the next open of the year.
+CREATE TABLE PendWrite (
+    PendWriteId INTEGER PRIMARY KEY,
+    DocKey VARCHAR(40),
+    CnName VARCHAR(20),
+    Steps TEXT,
+    MadeAt VARCHAR(19)
+);
+CREATE INDEX PendWrite_DocKey ON PendWrite (DocKey);

@@ -236,11 +236,8 @@ QWidget* MDIOrvane24::ShowScreen(QWidget* screen) {
     if (!screen) return nullptr;
     auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
     if (!sub) {
-        const QPoint place = screen->pos();  // where the screen asked to stand
-        sub = mdiArea_->addSubWindow(screen);
+        sub = platform::OpenWhole(mdiArea_, screen);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->move(place);
-        platform::KeepWhole(sub);
     }
     sub->show();
     mdiArea_->setActiveSubWindow(sub);
@@ -403,7 +400,12 @@ void MDIOrvane24::TimerBlinker_Timer() {
 // ---- Unload ------------------------------------------------------------------------
 
 QString MDIOrvane24::TakeAutoBackup() {
-    return login::TakeAutoBackup(platform::files::programFolder(), core::Today());
+    const AutoBackup backup =
+        login::TakeAutoBackup(platform::files::programFolder(), core::Today());
+    if (!backup.notCopied.isEmpty())
+        MsgBox(NotCopiedMessage(backup.notCopied), platform::vbExclamation,
+               QStringLiteral("Backup"));
+    return backup.folder;
 }
 
 void MDIOrvane24::CloseAll() {

@@ -97,8 +97,8 @@ class MDIOrvane24 : public QMainWindow {
     // Unloads every window of the program, then closes every shared connection.
     void CloseAll();
     // Backs the program folder's databases up into AutoBack-<today as
-    // dd-MMM-yyyy> (login/exit_backup.h): the folder when it is whole, else
-    // an empty text.
+    // dd-MMM-yyyy> (login/exit_backup.h) and names in one box the files it
+    // could not copy: the folder when it was made, else an empty text.
     static QString TakeAutoBackup();
 
     QMdiArea* mdiArea() const { return mdiArea_; }

@@ -165,9 +165,6 @@ void GetNegStkVal() {
     const QString newRes1 = TextVal(core::GetScalar(
         db::cnSys, QStringLiteral("Select NewRes1 from NewMst Where NewId = ?"), {c.intNewId}));
     c.blnNegStkVal = static_cast<qint16>(platform::vb::Val(platform::vb::Mid(newRes1, 50, 1)));
-    if (c.intLocId <= 0)
-        MsgBox(QStringLiteral("Your location is not yet registered on web server."),
-               platform::vbInformation + platform::vbOKOnly, QStringLiteral("Information message"));
 }
 
 void UpOldMstSrv(const QString& connection) {

@@ -31,8 +31,8 @@ bool ReadCompRec(qint16 newId, const QString& connection, QString* newRes1 = nul
 // the font of the moment.
 void LoadFontSet();
 
-// blnNegStkVal from character 50 of the company's NewRes1; then the message
-// of a location not yet registered.
+// blnNegStkVal from character 50 of the company's NewRes1. (A location not
+// yet registered is told once, by the year's selection.)
 void GetNegStkVal();
 
 // Points the server columns of every year at this installation's folder and

@@ -1,7 +1,9 @@
 #include "login/company_tree.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +20,24 @@ constexpr int kKeyRole = Qt::UserRole;
 
 QString displayDate(const QDate& date) {
     return vb::FormatDate(date, QStringLiteral("dd/MMM/yyyy"));
+}
+
+// The tree at least as wide as its longest company or year, folded or not,
+// so that no name or date is cut short.
+void fitColumnToItems(QTreeWidget* tree) {
+    const QFontMetrics metrics = tree->fontMetrics();
+    const int textMargins =
+        2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    int widest = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* company = tree->topLevelItem(i);
+        widest = qMax(widest, tree->indentation() + metrics.horizontalAdvance(company->text(0)));
+        for (int j = 0; j < company->childCount(); ++j)
+            widest = qMax(widest, 2 * tree->indentation() +
+                                      metrics.horizontalAdvance(company->child(j)->text(0)));
+    }
+    const int scrollBar = tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    tree->setMinimumWidth(widest + textMargins + 2 * tree->frameWidth() + scrollBar);
 }
 
 }  // namespace
@@ -37,6 +57,7 @@ void FillCompanyTree(QTreeWidget* tree, const QList<CompanyEntry>& companies, bo
                                  QStringLiteral("  To  ") + displayDate(entryYear.to));
         }
     }
+    fitColumnToItems(tree);
 }
 
 CompanyPickerControls BuildCompanyPicker(QWidget* screen,

@@ -10,17 +10,43 @@ namespace login {
 
 namespace db = platform::db;
 
-db::Result CheckEditDeletePassword(qint16 newId, const QString& typed, bool* matches) {
-    *matches = false;
+namespace {
+
+// The stored hash of the company's password (empty for none); *found is
+// false when the company has no row.
+db::Result readStoredPassword(qint16 newId, QString* stored, bool* found) {
+    stored->clear();
+    *found = false;
     QSqlQuery query;
     if (const db::Result read =
             db::select(db::cnSys, QStringLiteral("Select EdtDelPass from NewMst where NewId = ?"),
                        {newId}, &query);
         !read)
         return read;
-    if (!query.next()) return {};
-    const QString stored = core::TextVal(query.value(0));
+    *found = query.next();
+    if (*found) *stored = core::TextVal(query.value(0));
+    return {};
+}
+
+}  // namespace
+
+db::Result CheckEditDeletePassword(qint16 newId, const QString& typed, bool* matches) {
+    *matches = false;
+    QString stored;
+    bool found = false;
+    if (const db::Result read = readStoredPassword(newId, &stored, &found); !read || !found)
+        return read;
     *matches = stored.isEmpty() ? typed.isEmpty() : platform::VerifyPassword(typed, stored);
+    return {};
+}
+
+db::Result HasEditDeletePassword(qint16 newId, bool* isSet) {
+    *isSet = true;
+    QString stored;
+    bool found = false;
+    if (const db::Result read = readStoredPassword(newId, &stored, &found); !read) return read;
+    // An empty password set is no password either.
+    *isSet = !stored.isEmpty() && !platform::VerifyPassword(QString(), stored);
     return {};
 }
 

@@ -17,6 +17,11 @@ inline constexpr int kEditDeletePasswordLength = 15;
 // edit/delete password. A failure to read leaves *matches false.
 platform::db::Result CheckEditDeletePassword(qint16 newId, const QString& typed, bool* matches);
 
+// True in *isSet when the company has an edit/delete password that is not
+// empty (a failure to read leaves it true, so that the password is still
+// asked).
+platform::db::Result HasEditDeletePassword(qint16 newId, bool* isSet);
+
 // True when the typed text is the working company's edit/delete password;
 // false also when it cannot be read.
 bool IsEditDeletePassword(const QString& typed);

@@ -1,6 +1,7 @@
 #include "login/exit_backup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
@@ -35,19 +36,35 @@ void tidyInterruptedBackups(QDir program) {
     }
 }
 
-// Copies the databases into the folder; false at the first copy that fails.
-// Afterwards the folder holds exactly the copies: anything else (a journal
-// the engine left beside a copy) is removed, so that a restore never meets
-// a stale journal.
-bool copyAll(const QDir& program, const QDir& to) {
+QStringList databasesOf(const QDir& program) {
+    QStringList files;
+    for (const QString& file : program.entryList(QDir::Files, QDir::Name))
+        if (IsDatabaseFile(file)) files << file;
+    return files;
+}
+
+bool copyOne(const QString& from, const QString& target) {
+    return platform::files::copyDatabase(from, target) && QFileInfo(target).isFile();
+}
+
+// Copies the databases into the folder. A file that cannot be copied is
+// listed in *notCopied and its copy from the earlier backup (if any) takes
+// its place. Afterwards the folder holds exactly the copies: anything else
+// (a part copy, a journal the engine left beside a copy) is removed, so that
+// a restore never meets a stale journal. False when the folder cannot be
+// brought to that.
+bool copyAll(const QDir& program, const QDir& to, const QDir& earlier, QStringList* notCopied) {
     QSet<QString> copied;
-    for (const QString& file : program.entryList(QDir::Files, QDir::Name)) {
-        if (!IsDatabaseFile(file)) continue;
+    for (const QString& file : databasesOf(program)) {
         const QString target = to.filePath(file);
-        if (!platform::files::copyDatabase(program.filePath(file), target) ||
-            !QFileInfo(target).isFile())
-            return false;
-        copied.insert(file);
+        if (copyOne(program.filePath(file), target)) {
+            copied.insert(file);
+            continue;
+        }
+        notCopied->append(file);
+        QFile::remove(target);
+        const QString kept = earlier.filePath(file);
+        if (QFileInfo(kept).isFile() && QFile::copy(kept, target)) copied.insert(file);
     }
     for (const QString& file : to.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (!copied.contains(file) && !QFile::remove(to.filePath(file))) return false;
@@ -62,32 +79,40 @@ bool IsDatabaseFile(const QString& fileName) {
            suffix.compare(QLatin1String("sdb"), Qt::CaseInsensitive) == 0;
 }
 
-QString TakeAutoBackup(const QString& programFolder, const QDate& day) {
+AutoBackup TakeAutoBackup(const QString& programFolder, const QDate& day) {
     QDir program(programFolder);
     const QString name = kPrefix + QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
     const QString unfinished = name + kUnfinished;
     const QString replaced = name + kReplaced;
     tidyInterruptedBackups(program);
 
-    if (!program.mkdir(unfinished)) return {};
-    if (!copyAll(program, QDir(program.filePath(unfinished)))) {
+    AutoBackup backup;
+    const auto failed = [&] {
         QDir(program.filePath(unfinished)).removeRecursively();
-        return {};
-    }
+        return AutoBackup{QString(), databasesOf(program)};
+    };
+    if (!program.mkdir(unfinished)) return failed();
+    if (!copyAll(program, QDir(program.filePath(unfinished)), QDir(program.filePath(name)),
+                 &backup.notCopied))
+        return failed();
     // Directories cannot be renamed over one another: the earlier backup
     // steps aside first, and comes back if the new one cannot take the name.
     const bool hadEarlier = QFileInfo::exists(program.filePath(name));
-    if (hadEarlier && !program.rename(name, replaced)) {
-        QDir(program.filePath(unfinished)).removeRecursively();
-        return {};
-    }
+    if (hadEarlier && !program.rename(name, replaced)) return failed();
     if (!program.rename(unfinished, name)) {
         if (hadEarlier) program.rename(replaced, name);
-        QDir(program.filePath(unfinished)).removeRecursively();
-        return {};
+        return failed();
     }
     if (hadEarlier) QDir(program.filePath(replaced)).removeRecursively();
-    return program.filePath(name);
+    backup.folder = program.filePath(name);
+    return backup;
+}
+
+QString NotCopiedMessage(const QStringList& notCopied) {
+    if (notCopied.isEmpty()) return {};
+    return QStringLiteral("The backup could not copy these files:\r\n\r\n") +
+           notCopied.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\nThe earlier backup of each is kept.");
 }
 
 }  // namespace login

@@ -7,20 +7,34 @@
 // written into "AutoBack-dd-mmm-yyyy.unfinished" and the folder takes its
 // real name only once every copy succeeded; an earlier backup of the same
 // day is set aside as "AutoBack-dd-mmm-yyyy.replaced" for the moment of the
-// swap and removed after it. A backup that fails leaves the earlier one as
-// it was. What an exit killed halfway leaves behind is put right by the next
-// backup, before it starts.
+// swap and removed after it. A database that cannot be read (damaged, or
+// locked away) does not stop the others: the new folder keeps that file's
+// copy from the earlier backup of the day, if there is one, and the file is
+// named to the user. A backup that fails as a whole leaves the earlier one
+// as it was. What an exit killed halfway leaves behind is put right by the
+// next backup, before it starts.
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace login {
 
+struct AutoBackup {
+    QString folder;         // the day's backup folder; empty when none was made
+    QStringList notCopied;  // the databases it holds no new copy of
+};
+
 // Copies every .mdb and .sdb file of the folder into the day's backup
-// folder, replacing an earlier backup of the same day only when every copy
-// succeeded. Returns the backup folder when it is whole, else an empty text
-// (nothing is shown: the exit goes on either way).
-QString TakeAutoBackup(const QString& programFolder, const QDate& day);
+// folder, replacing an earlier backup of the same day once the copies are
+// made; a file that cannot be copied keeps its earlier copy of the day and
+// is listed. When the folder cannot be made at all, no folder is given and
+// every database is listed (nothing is shown: the exit goes on either way).
+AutoBackup TakeAutoBackup(const QString& programFolder, const QDate& day);
+
+// The box text that names the files a backup could not copy; empty when it
+// copied them all.
+QString NotCopiedMessage(const QStringList& notCopied);
 
 // Whether a file name is one of the program's databases (.mdb or .sdb).
 bool IsDatabaseFile(const QString& fileName);

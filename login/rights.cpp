@@ -222,6 +222,9 @@ void ResetRightsForNewCompany(QMainWindow* window) {
 }
 
 bool ChkEdtDelPass(qint16 /*userId*/) {
+    // A company that never set the password is not asked for one.
+    bool isSet = true;
+    if (HasEditDeletePassword(ctx().intNewId, &isSet) && !isSet) return true;
     frmEdtDelPass prompt(core::MainWindow());
     const QString typed = prompt.AskPassword();
     // A prompt closed without OK never passes, not even when the company has

@@ -64,7 +64,8 @@ void ResetRightsForNewCompany(QMainWindow* window);
 
 // Asks for the company's edit/delete password in the prompt frmEdtDelPass
 // and compares it with the stored one; a wrong one is told and gives false.
-// The user id is not used.
+// A company without a password is not asked: true at once. The user id is
+// not used.
 bool ChkEdtDelPass(qint16 userId);
 
 // Status-bar panel 3 ("StatusPanel3") of the window, when it has one.

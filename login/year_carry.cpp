@@ -138,27 +138,37 @@ class OpeningBalances {
     }
 
     // One statement either way, so a failed write leaves no row half made.
-    db::Result set(qint32 actId, double amount) {
+    // The account's group goes with it (the group balances read it), also
+    // onto a row an earlier carry wrote without one.
+    db::Result set(const CarriedAccount& account, double amount) {
         qint64 opBalId = 0;
-        if (db::Result found = find(actId, &opBalId); !found) return found;
+        if (db::Result found = find(account.actId, &opBalId); !found) return found;
         const QString docDate = platform::vb::StoredDate(next_.firstDate);
         if (opBalId != 0)
             return Write(cn_,
-                         QStringLiteral("Update OpBal set DocDate = ?, ActId = ?, OpRmk = '', "
-                                        "OpAmt = ? where OpBalId = ?"),
-                         {docDate, actId, amount, opBalId});
+                         QStringLiteral("Update OpBal set DocDate = ?, ActId = ?, ActGrpId = ?, "
+                                        "OpRmk = '', OpAmt = ? where OpBalId = ?"),
+                         {docDate, account.actId, account.actGrpId, amount, opBalId});
         const db::Result added =
             Write(cn_,
                   QStringLiteral("Insert into OpBal (OpBalId, NewId, OldId, SttsId, DocPref, "
-                                 "DocNo, DocDate, ActId, OpRmk, OpAmt) values (?, ?, ?, ?, ?, ?, "
-                                 "?, ?, '', ?)"),
+                                 "DocNo, DocDate, ActId, ActGrpId, OpRmk, OpAmt) values (?, ?, ?, "
+                                 "?, ?, ?, ?, ?, ?, '', ?)"),
                   {lastId_ + 1, ctx().intNewId, next_.oldId, ctx().strSttsId, kAutoPref,
-                   lastDocNo_ + 1, docDate, actId, amount});
+                   lastDocNo_ + 1, docDate, account.actId, account.actGrpId, amount});
         if (added) {
             ++lastId_;
             ++lastDocNo_;
         }
         return added;
+    }
+
+    // A row kept as it is still takes the account's present group.
+    db::Result setGroup(const CarriedAccount& account) {
+        return Write(cn_,
+                     QStringLiteral("Update OpBal set ActGrpId = ? where NewId = ? And OldId = ? "
+                                    "And ActId = ?"),
+                     {account.actGrpId, ctx().intNewId, next_.oldId, account.actId});
     }
 
     db::Result remove(qint32 actId) {
@@ -188,8 +198,8 @@ class OpeningBalances {
 db::Result CarryAccount(CarryForm form, const CarriedAccount& account, OpeningBalances& rows) {
     double amount = 0;
     if (db::Result read = AmountToCarry(form, account, &amount); !read) return read;
-    if (amount != 0) return rows.set(account.actId, amount);
-    return form == CarryForm::Update ? rows.remove(account.actId) : db::Result{};
+    if (amount != 0) return rows.set(account, amount);
+    return form == CarryForm::Update ? rows.remove(account.actId) : rows.setGroup(account);
 }
 
 // ---- Product stock ---------------------------------------------------------

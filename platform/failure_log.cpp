@@ -158,6 +158,10 @@ void logBox(const QString& title, const QString& text) {
     write(QStringLiteral("BOX"), {title, text});
 }
 
+void logNote(const QString& text) {
+    write(QStringLiteral("NOTE"), {text});
+}
+
 QString logPath() {
     return QDir(files::programFolder()).filePath(QStringLiteral("orvane24.log"));
 }

@@ -3,9 +3,10 @@
 // every error box, one line each, in "orvane24.log" in the program folder.
 //
 // A line is tab-separated: the local time (yyyy-MM-dd HH:mm:ss), the user,
-// the screen, the kind ("SQL" or "BOX") and the fields of that kind:
+// the screen, the kind ("SQL", "BOX" or "NOTE") and the fields of that kind:
 //   SQL: connection, error number, error text, SQL text
 //   BOX: title, text
+//   NOTE: text
 // Backslashes, tabs and line breaks inside a field are written as "\\", "\t",
 // "\n" and "\r", so that one failure always stays one line.
 //
@@ -35,6 +36,10 @@ void logStatement(const QString& connection, const QString& sql, int number, con
 
 // An error box as shown: its title and text.
 void logBox(const QString& title, const QString& text);
+
+// A note for support that is neither a failure nor a box (work a killed
+// program left and this one finished): one text.
+void logNote(const QString& text);
 
 // "orvane24.log" in the program folder of the moment.
 QString logPath();

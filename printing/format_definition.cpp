@@ -16,8 +16,7 @@ db::Result WriteWindowRow(qint16 newId, const FormatChoice& choice, const QStrin
         QStringLiteral("Select PrnFrmtId from PrnFrmt where DocId = ? and NewId = ? and OldId = ?"),
         {choice.docId, newId, kWindowMode}, &found);
     if (!read) return read;
-    const QVariantList values{file, choice.windowId, choice.formListId,
-                              choice.heading.left(kHeadingLength)};
+    const QVariantList values{file, choice.windowId, choice.formListId, choice.heading};
     if (found.next())
         return db::exec(db::cnSet,
                         QStringLiteral("Update PrnFrmt set FrmtName = ?, FrmtListId = ?, "
@@ -46,6 +45,15 @@ db::Result WriteTextRow(qint16 newId, const FormatChoice& choice, const QString&
 }
 
 }  // namespace
+
+QString FormatChoiceRefusal(const FormatChoice& choice) {
+    if (choice.heading.size() > kHeadingLength)
+        return QStringLiteral("The heading can have at most %1 characters.").arg(kHeadingLength);
+    if (choice.windowId != 0 && choice.windowName.size() > kFormatNameLength)
+        return QStringLiteral("The format name can have at most %1 characters.")
+            .arg(kFormatNameLength);
+    return {};
+}
 
 db::Result ReadDocumentKinds(QList<DocumentKindEntry>* kinds) {
     kinds->clear();

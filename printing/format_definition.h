@@ -45,11 +45,16 @@ struct FormatChoice {
     qint16 formListId = 0;
     qint16 windowId = 0;  // 0: the window row stays as it is
     QString windowName;   // the catalogue's new name of the window format
-    QString heading;      // cut to 30 characters
+    QString heading;      // at most 30 characters
     qint16 textId = 0;    // 0: the text row is removed
 };
 
 inline constexpr int kHeadingLength = 30;
+inline constexpr int kFormatNameLength = 100;
+
+// Why the choice cannot be stored as typed (a heading or a new format name
+// longer than its column); empty when it can. Nothing is cut to fit.
+QString FormatChoiceRefusal(const FormatChoice& choice);
 
 // Renames the window format in the catalogue, then writes the company's two
 // rows of the kind in one transaction.

@@ -17,6 +17,19 @@ QString StoredText(const QVariant& value) {
 
 }  // namespace
 
+QString MarginRefusal(const QString& name, const QStringList& margins) {
+    if (name.size() > kMarginNameLength)
+        return QStringLiteral("The format name can have at most %1 characters.")
+            .arg(kMarginNameLength);
+    for (const QString& margin : margins) {
+        bool number = false;
+        const qlonglong value = margin.toLongLong(&number);
+        if (!margin.isEmpty() && (!number || value > kLargestMargin))
+            return QStringLiteral("A margin can be at most %1.").arg(kLargestMargin);
+    }
+    return {};
+}
+
 db::Result ReadMarginSetting(qint16 docId, MarginSetting* setting) {
     *setting = {};
     QSqlQuery rows;

@@ -4,6 +4,7 @@
 // rewritten whole. Plain values in and out.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/db.h"
@@ -17,6 +18,14 @@ struct MarginSetting {
     QString bottom;   // as stored; empty when the column is Null
     double left = 0;  // a Null left margin reads as 0
 };
+
+// The longest name and the largest margin a row holds.
+inline constexpr int kMarginNameLength = 10;
+inline constexpr int kLargestMargin = 32767;
+
+// Why the typed name and margins (digits, or empty for 0) cannot be stored
+// as typed; empty when they can. Nothing is cut to fit.
+QString MarginRefusal(const QString& name, const QStringList& margins);
 
 platform::db::Result ReadMarginSetting(qint16 docId, MarginSetting* setting);
 

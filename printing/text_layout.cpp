@@ -21,10 +21,8 @@ QString UnitWord(int value) {
 }
 
 QString TensWord(int value) {
-    // The hyphen that ends every tens word, and "Fourty-", are what the
-    // stationery and the customers' bills have always shown.
-    static const char* const kTens[] = {"",       "",       "Twenty-",  "Thirty-", "Fourty-",
-                                        "Fifty-", "Sixty-", "Seventy-", "Eighty-", "Ninety-"};
+    static const char* const kTens[] = {"",      "",      "Twenty",  "Thirty", "Forty",
+                                        "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
     static const char* const kTeens[] = {"Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
                                          "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
     if (value >= 2 && value <= 9) return QString::fromLatin1(kTens[value]);
@@ -80,6 +78,13 @@ QString IntlScaleWord(int group) {
     return group >= 1 && group <= 8 ? QString::fromLatin1(kWords[group - 1]) : QString();
 }
 
+// The words joined by one blank each and led by one blank, the form the
+// amount's callers build on; empty for no words.
+QString LeadingBlankWords(const QString& words) {
+    const QString single = words.simplified();
+    return single.isEmpty() ? QString() : QLatin1Char(' ') + single;
+}
+
 // Above the Kharab there is no scale word: the leading digits count Kharabs
 // (hundreds of crores), so that 10^13 reads "One Hundred Kharab" rather than
 // a bare "One".
@@ -87,7 +92,8 @@ QString IndianRupeeWords(const QString& digits) {
     constexpr int kBelowKharab = 11;
     if (digits.size() <= 13) return NumWordsIndian(digits);
     const QString kharabs = NumWordsIndian(digits.left(digits.size() - kBelowKharab));
-    return kharabs + QStringLiteral(" Kharab ") + NumWordsIndian(digits.right(kBelowKharab));
+    return LeadingBlankWords(kharabs + QStringLiteral(" Kharab ") +
+                             NumWordsIndian(digits.right(kBelowKharab)));
 }
 
 QString Cut(QString& text, int width) {
@@ -168,10 +174,13 @@ QString DigitWord(int value, int position) {
 
 QString NumWordsIndian(const QString& digits) {
     QString words;
+    bool afterTensWord = false;  // a unit word right after it joins it by a hyphen
     const int count = static_cast<int>(digits.size());
     for (int i = 0; i < count; ++i) {
         const int position = count - i;
         const int digit = digits.at(i).digitValue();
+        const bool joinsTens = afterTensWord;
+        afterTensWord = false;
         if (digit <= 0) {
             if (IsZeroScalePosition(position) && i > 0 && digits.at(i - 1).digitValue() > 0)
                 words += IndianScaleWord(position);
@@ -184,10 +193,11 @@ QString NumWordsIndian(const QString& digits) {
             ++i;
             continue;
         }
-        words += QLatin1Char(' ') + DigitWord(digit, position);
+        words += (joinsTens ? QLatin1Char('-') : QLatin1Char(' ')) + DigitWord(digit, position);
         words += IndianScaleWord(position);
+        afterTensWord = IsTensPosition(position);
     }
-    return words;
+    return LeadingBlankWords(words);
 }
 
 QString NumWordsIntl(const QString& digits) {
@@ -198,7 +208,7 @@ QString NumWordsIntl(const QString& digits) {
         const QString groupWords = NumWordsIndian(digits.mid(start, end - start));
         if (!groupWords.isEmpty()) words.prepend(groupWords + IntlScaleWord(group));
     }
-    return words;
+    return LeadingBlankWords(words);
 }
 
 QString AmountInWords(double amount, int mode) {
@@ -249,7 +259,7 @@ QString AmountInWords(double amount, int mode) {
         if (paiseWords.isEmpty())
             result = rupeeWords;
         else if (!rupeeWords.isEmpty())
-            result = rupeeWords + QStringLiteral(" and ") + paiseWords;
+            result = rupeeWords + QStringLiteral(" and") + paiseWords;
         else
             result = paiseWords;
     }

@@ -61,14 +61,15 @@ QString CrLfToSpace(QString& text);
 QString AmountInWords(double amount, int mode);
 
 // The words of a string of decimal digits in the Indian scale (Hundred,
-// Thousand, Lakh, Crore, Arab, Kharab), untrimmed: every word follows one
-// blank and every scale word carries a blank on both sides.
+// Thousand, Lakh, Crore, Arab, Kharab), led by one blank and one blank
+// between words; a tens word and the unit word after it are joined by a
+// hyphen ("Seventy-Nine").
 QString NumWordsIndian(const QString& digits);
 // The words in the international scale (Thousand, Million ... Sixtillion),
 // by groups of three digits; a group of 000 adds nothing.
 QString NumWordsIntl(const QString& digits);
 // The word of a digit value at a position counted from the right (1 = units):
-// at a tens position (2, 5, 7, 9, 11, 13) the tens word of 2 to 9 ("Twenty-")
+// at a tens position (2, 5, 7, 9, 11, 13) the tens word of 2 to 9 ("Twenty")
 // or the word of 10 to 19, elsewhere the unit word of 1 to 9; else empty.
 QString DigitWord(int value, int position);
 

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/vb_format.h"
+#include "purchase/line_rules.h"
 
 namespace purchase {
 
@@ -21,8 +22,7 @@ QString textOf(const QSqlRecord& r, const char* column) {
 
 // A pack or expiry date as "MMM-YYYY"; empty for no date.
 QString monthOf(const QString& stored) {
-    const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
-    return date.isValid() ? date.toString(QStringLiteral("MMM-yyyy")) : QString();
+    return MonthCellOfStored(QDate::fromString(stored.left(10), Qt::ISODate));
 }
 
 QString methodName(QChar code) {

@@ -162,25 +162,4 @@ db::Result DeleteDocRows(int mode, const DocLinks& links) {
     return {};
 }
 
-db::Result DeleteDocCodes(const QStringList& codes, qint16 newId) {
-    const QString cd = QLatin1String(db::cnCD);
-    return db::inTransaction(cd, [&]() -> db::Result {
-        QSqlQuery held = db::prepare(kYear, QStringLiteral("Select SPDetId from SPDet where "
-                                                           "RetlCode = ? limit 1"));
-        if (const db::Result ready = db::preparedResult(kYear, held); !ready) return ready;
-        for (const QString& code : codes) {
-            if (const db::Result read = db::exec(held, {code}); !read) return read;
-            if (held.next()) continue;  // another line still holds the code
-            if (const db::Result gone =
-                    db::exec(cd,
-                             QStringLiteral("Delete from CDMst where RetlCode "
-                                            "= ? and NewId = ? and DocId = 134"),
-                             {code, newId});
-                !gone)
-                return gone;
-        }
-        return {};
-    });
-}
-
 }  // namespace purchase

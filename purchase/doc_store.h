@@ -51,9 +51,4 @@ QStringList DocRetailCodes(qint32 spId, platform::db::Result* result = nullptr);
 // work). Runs inside the caller's transaction and stops at the first failure.
 platform::db::Result DeleteDocRows(int mode, const DocLinks& links);
 
-// Removes the purchase's retail codes from the code database, in one
-// transaction, keeping every code that a line of the year still holds. Call
-// it after the year transaction that deleted the document has committed.
-platform::db::Result DeleteDocCodes(const QStringList& codes, qint16 newId);
-
 }  // namespace purchase

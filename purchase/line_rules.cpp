@@ -261,6 +261,14 @@ QDate MonthOfCell(const QString& text) {
                                QStringLiteral("dd-MMM-yyyy"));
 }
 
+QDate NoMonthStored() {
+    return QDate(1901, 1, 1);
+}
+
+QString MonthCellOfStored(const QDate& stored) {
+    return stored.isValid() && stored != NoMonthStored() ? MonthText(stored) : QString();
+}
+
 bool ChkGridDate(PurDocument& doc, int row, int col, const QDate& date) {
     if (row < 1 || row > doc.LineCount() || !date.isValid()) return false;
     PurLine& l = doc.line(row);

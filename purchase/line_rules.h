@@ -27,6 +27,11 @@ bool ChkGridDate(PurDocument& doc, int row, int col, const QDate& date);
 QString MonthText(const QDate& date);
 QDate MonthOfCell(const QString& text);
 
+// An empty pack or expiry date is stored as 1 January 1901; a stored date
+// reads back as its cell text, empty for that date or none.
+QDate NoMonthStored();
+QString MonthCellOfStored(const QDate& stored);
+
 // The selling-price method chosen from its list for column 22 or 27: the
 // price follows from its percentage by that method.
 void RateMethodChosen(PurDocument& doc, int row, int col, const QString& method);

@@ -1,6 +1,7 @@
 #include "sales/bill_delete.h"
 
 #include "core/context.h"
+#include "core/pending_writes.h"
 #include "core/query_helpers.h"
 #include "core/shared_lookups.h"
 #include "masters/accounts/bill_wise.h"
@@ -95,6 +96,11 @@ db::Result DelDoc(const BillToDelete& bill) {
         if (const db::Result done = DeleteDocumentRows(linkId, ReadPostingIds(linkId)); !done)
             return done;
     if (const db::Result done = removeBillWise(bill); !done) return done;
+    // Writes the bill still owed other files (its codes' rates, the
+    // prescription's link) go with it: a deleted bill sets nothing elsewhere.
+    core::pending::Pending none;
+    none.docKey = core::pending::DocKey(bill.spId);
+    if (const db::Result done = core::pending::Record(none); !done) return done;
     return year.commit();
 }
 

@@ -249,8 +249,8 @@ db::Result writeHeader(const PostingInput& in, qint32* file1Id) {
     r = Run(kYear,
             QStringLiteral("Update File1 set NewId = ?, OldId = ?, SttsId = ?, SManId = 0, DocDate "
                            "= ?, DocTime = '00:00', DocId = ?, GrpId = ?, ActId = ?, ActEffect = "
-                           "?, DocAmt = ?, DocRmk = '', ChqDate = ?, DrawnBank = 0, LnId = 0, "
-                           "LinkId = ?, LocId = ? where File1Id = ?"),
+                           "?, DocAmt = ?, DocRmk = '', ChqNo = '', ChqDate = ?, DrawnBank = 0, "
+                           "LnId = 0, LinkId = ?, LocId = ? where File1Id = ?"),
             {c.intNewId, c.intOldId, c.strSttsId, platform::vb::StoredDate(in.docDate),
              QString::number(in.docId), kSalesGroup, kSalesAccount,
              isReturn(in) ? QStringLiteral("1") : QStringLiteral("2"), PostedDocAmount(in),

@@ -9,13 +9,13 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/payment_accounts.h"
+#include "core/pending_writers.h"
 #include "core/posting_balance.h"
 #include "core/query_helpers.h"
 #include "core/shared_lookups.h"
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
-#include "sales/counter_scratch.h"
 #include "sales/pack_rows.h"
 #include "sales/packed_texts.h"
 #include "sales/rate_update.h"
@@ -606,26 +606,20 @@ SaveFailure failureOf(const db::DbError& error, int stage) {
     return f;
 }
 
-// A write after the commit that failed: the bill stands, the box says what
-// did not follow it.
-void savingBox(const db::DbError& e) {
-    platform::ErrorBox(
-        QStringLiteral("Saving ") + QString::number(e.number) + QLatin1Char(' ') + e.description,
-        platform::vbInformation, QStringLiteral("Information Message"));
-}
-
-// The rows of the other databases, once the bill stands.
-void writeAfterCommit(const SaveState& s) {
-    if (postsReturn(s.bill)) {
-        const db::Result dropped = DeleteScratchReturn(s.bill.rfsId);
-        if (!dropped) savingBox(dropped.error());
-    }
-    WriteCodeRates(s.codeRates);
-    if (s.rules.upGenRate == 1) WriteGeneralRates(s.bill.lines, s.bill.docDate);
-    if (s.bill.optiId > 0 && db::isOpen(QLatin1String(db::cnCnt))) {
-        const db::Result r = StampPrescription(s.bill.optiId, s.keys.spId);
-        if (!r) savingBox(r.error());
-    }
+// What the bill owes other files once it stands: its scratch return gone
+// from the work database, the rates it carries back to its codes and the
+// masters, and the prescription's link; recorded in the bill's transaction.
+core::pending::Pending pendingWrites(const SaveState& s) {
+    core::pending::Pending pending;
+    pending.docKey = core::pending::DocKey(s.keys.spId);
+    if (postsReturn(s.bill)) core::pending::AddScratchReturnDrop(pending, s.bill.rfsId);
+    if (s.bill.scratchToDrop > 0)
+        core::pending::AddScratchReturnDrop(pending, s.bill.scratchToDrop);
+    AddCodeRateWrites(pending, s.codeRates);
+    if (s.rules.upGenRate == 1) AddGeneralRateWrites(pending, s.bill.lines, s.bill.docDate);
+    if (s.bill.optiId > 0 && db::isOpen(QLatin1String(db::cnCnt)))
+        core::pending::AddPrescriptionLink(pending, s.bill.optiId, s.keys.spId);
+    return pending;
 }
 
 }  // namespace
@@ -638,6 +632,7 @@ SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseSte
     db::Transaction transaction(kYear);
     db::Result r = transaction.begun();
     if (r) r = writeDocument(s, billWise);
+    if (r) r = core::pending::Record(pendingWrites(s));
     if (r) r = transaction.commit();
     out.keys = s.keys;
     if (!r) {
@@ -646,7 +641,7 @@ SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseSte
         return out;
     }
     out.saved = true;
-    writeAfterCommit(s);
+    core::pending::Finish(core::pending::DocKey(s.keys.spId));
     return out;
 }
 

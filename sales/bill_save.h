@@ -4,8 +4,10 @@
 // lines with their pack quantities, batch rows and stock lines, incentive
 // rows, accounts posting with the bill-wise adjustment, and the two link
 // rows. Nothing of it stays when any step fails. The rows of other databases
-// (retail-code rates, general rate rows, the prescription link) are written
-// only after the commit, each in its own transaction.
+// (retail-code rates, general rate rows, the prescription link, the scratch
+// return's removal) are recorded in that transaction and written only after
+// the commit, one transaction per file (core/pending_writes): a write that
+// fails is shown and kept for the bill's next save or the next open.
 //
 // The bill comes as plain values, so that the window, a test or a program
 // without windows saves it the same way.
@@ -59,6 +61,7 @@ struct BillToSave {
     QList<BillLine> lines;       // the bill's lines, without the empty entry line
     qint32 rfsId = 0;            // the scratch return of goods brought back with the bill
     bool returnVisited = false;  // the return window recorded goods for the bill
+    qint32 scratchToDrop = 0;    // a scratch return the saved document replaces
     qint32 optiId = 0;           // the prescription entered for the bill
     qint16 tempLanId = 0;        // the window's pack rows
     // A return the return window saves on its own: its party side (Grp1Id,

@@ -177,9 +177,12 @@ bool LoadBill(qint32 spId, BillDocument* doc, db::Result* result) {
 
 int StartOfWalk(const QList<BillRef>& bills, const QString& numberText, bool up) {
     QList<qint64> numbers;
-    numbers.reserve(bills.size());
     for (const BillRef& bill : bills) numbers << bill.docNo;
     return core::StartOfWalk(numbers, numberText, up);
+}
+
+WalkStep StepOfWalk(int index, int count, bool up) {
+    return core::StepOfWalk(index, count, up, QStringLiteral("Bill"));
 }
 
 }  // namespace sales

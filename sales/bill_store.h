@@ -49,11 +49,17 @@ bool LoadBill(qint32 spId, BillDocument* doc, platform::db::Result* result = nul
 
 // ---- Walking the bills of a series -----------------------------------------
 
-// Where the walk starts on the list just read (core::StartOfWalk on the
-// bills' numbers).
+// Where the walk starts on the list just read: the first bill when the
+// number box is empty or holds a number no bill has; otherwise the bill
+// after the one with that number (up) or before it (down), or the first bill
+// when that goes past either end.
 int StartOfWalk(const QList<BillRef>& bills, const QString& numberText, bool up);
 
-using core::StepOfWalk;
+// The message names the bills: "Last Bill of the series", "First Bill of
+// the series".
 using core::WalkStep;
+// One step of a walk under way: up to the next bill, down to the one before;
+// past either end the walk stays and says so.
+WalkStep StepOfWalk(int index, int count, bool up);
 
 }  // namespace sales

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/pending_writers.h"
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
@@ -19,7 +20,6 @@ namespace {
 
 const QString kYear = QLatin1String(db::cnYear);
 const QString kCodes = QLatin1String(db::cnCD);
-const QString kMasters = QLatin1String(db::cnMst);
 
 double round2(double value) {
     return std::round(value * 100.0) / 100.0;
@@ -98,59 +98,30 @@ void UpdMRPSalRate(const BillLine& line, qint16 newId, const QDate& billDate,
     if (!r) rateBox(r.error());
 }
 
-void WriteCodeRates(const QList<CodeRateChange>& changes) {
-    for (const CodeRateChange& c : changes) {
-        const db::Result r = db::inTransaction(kCodes, [&] {
-            return Run(kCodes,
-                       QStringLiteral("Update CDMst set MRPRate = ?, SalRate = ? where CDId = ?"),
-                       {c.mrp, c.rate, c.cdId});
-        });
-        if (!r) rateBox(r.error());
-    }
+void AddCodeRateWrites(core::pending::Pending& pending, const QList<CodeRateChange>& changes) {
+    for (const CodeRateChange& c : changes)
+        core::pending::AddCodeRate(pending, c.cdId, c.mrp, c.rate);
 }
 
-namespace {
-
-db::Result addGeneralRate(const BillLine& line, const QDate& billDate) {
+void AddGeneralRateWrites(core::pending::Pending& pending, const QList<BillLine>& lines,
+                          const QDate& billDate) {
     const core::WorkingContext& c = core::ctx();
-    const QVariantList key{line.text(colPrdId).toInt(), c.intNewId, line.text(colTaxType).toInt(),
-                           line.number(colTaxRate), billDate.toString(Qt::ISODate)};
-    db::Result r;
-    const QVariant found = Scalar(
-        kMasters,
-        QStringLiteral("Select PrtyWRateId from PrtyWRate where PrdId = ? and NewId = ? and "
-                       "RateType = '1' and TaxType = ? and TaxRate = ? and substr(RateDate, 1, "
-                       "10) <= ? limit 1"),
-        key, &r);
-    if (!r || found.isValid()) return r;
-    const qint64 id =
-        save_sql::NextKey(kMasters, QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"), &r);
-    if (!r) return r;
-    return Run(kMasters,
-               QStringLiteral("Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, "
-                              "RateDate, ActId, PurRate, SalRate, MRP, DiscRate, DiscVal, "
-                              "MarkRate, MarkVal, UserId, TaxType, TaxRate, RateA, RateB, RateC, "
-                              "RateD, RateE, DiscRateA, DiscRateB, DiscRateC, DiscRateD, DefType, "
-                              "WSQty, WSMethod, WSRate, LocId) values (?, ?, ?, '1', ?, 0, ?, ?, "
-                              "?, 0, 0, 0, 0, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, '1', ?, '0', "
-                              "?, ?)"),
-               {id, c.intNewId, line.text(colPrdId).toInt(), platform::vb::StoredDate(billDate),
-                round2(line.number(colLandRate)), round2(line.number(colFirstRate)),
-                round2(line.number(colMRP)), c.intUserId, line.text(colTaxType).toInt(),
-                round2(line.number(colTaxRate)), round2(line.number(colRate)),
-                round2(line.number(colWSQty)), round2(line.number(colWSRate)), c.intLocId});
-}
-
-}  // namespace
-
-void WriteGeneralRates(const QList<BillLine>& lines, const QDate& billDate) {
     for (const BillLine& line : lines) {
-        const db::Result r =
-            db::inTransaction(kMasters, [&] { return addGeneralRate(line, billDate); });
-        if (!r)
-            platform::ErrorBox(QStringLiteral("Saving ") + QString::number(r.error().number) +
-                                   QLatin1Char(' ') + r.error().description,
-                               platform::vbInformation, QStringLiteral("Information Message"));
+        core::GeneralRate g;
+        g.newId = c.intNewId;
+        g.prdId = line.text(colPrdId).toInt();
+        g.rateDate = platform::vb::StoredDate(billDate);
+        g.taxType = static_cast<qint16>(line.text(colTaxType).toInt());
+        g.taxRate = line.number(colTaxRate);
+        g.landRate = line.number(colLandRate);
+        g.firstRate = line.number(colFirstRate);
+        g.mrp = line.number(colMRP);
+        g.rate = line.number(colRate);
+        g.wsQty = line.number(colWSQty);
+        g.wsRate = line.number(colWSRate);
+        g.userId = c.intUserId;
+        g.locId = c.intLocId;
+        core::pending::AddGeneralRateRow(pending, g);
     }
 }
 

@@ -4,13 +4,14 @@
 // row per line (when it asks for that). The code's creating document, an
 // opening-stock row or a purchase line, changes inside the bill's
 // transaction and rolls back with it; the retail-code and masters rows are
-// written only once the bill is committed, each line in its own transaction,
-// so that a bill that fails to save changes nothing there.
+// recorded with the bill and written only once it is committed, so that a
+// bill that fails to save changes nothing there.
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
+#include "core/pending_writes.h"
 #include "platform/db.h"
 #include "sales/bill_document.h"
 
@@ -33,15 +34,15 @@ struct CodeRateChange {
 void UpdMRPSalRate(const BillLine& line, qint16 newId, const QDate& billDate,
                    CodeRateChange* change);
 
-// After the commit: each code row changed in a transaction of its own on the
-// retail-code connection. A failure shows "Update MRP, Sale Rate " with the
-// error and the next row goes on.
-void WriteCodeRates(const QList<CodeRateChange>& changes);
+// Recorded in the bill's transaction for after its commit (all in one
+// transaction of the file, core/pending_writes): each code row changed; a
+// failure shows "Update MRP, Sale Rate " with the error and is kept.
+void AddCodeRateWrites(core::pending::Pending& pending, const QList<CodeRateChange>& changes);
 
-// After the commit: the general rate row of each line (product, company,
-// tax type and tax rate) added when none is dated on or before the bill
-// date; each in a transaction of its own on the masters connection. Its
-// discount columns are 0. A failure shows its box and the next line goes on.
-void WriteGeneralRates(const QList<BillLine>& lines, const QDate& billDate);
+// The same for the general rate row of each line (product, company, tax
+// type and tax rate), added when none is dated on or before the bill date;
+// its discount columns are 0.
+void AddGeneralRateWrites(core::pending::Pending& pending, const QList<BillLine>& lines,
+                          const QDate& billDate);
 
 }  // namespace sales

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "platform/statement_cache.h"
+#include "platform/stored_text.h"
 #include "platform/vb_format.h"
 
 namespace sales::save_sql {
@@ -14,7 +15,7 @@ db::Result Run(const QString& cn, const QString& sql, const QVariantList& values
     db::Result prepared;
     QSqlQuery* query = db::cachedStatement(cn, sql, &prepared);
     if (!query) return prepared;
-    const db::Result ran = db::exec(*query, values);
+    const db::Result ran = db::exec(*query, platform::StoredTexts(values));
     query->finish();
     return ran;
 }

@@ -57,7 +57,10 @@ QRadioButton* option(QGroupBox* frame, const char* name, const char* caption) {
 
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption) {
     auto* box = named(new QGroupBox(QString::fromUtf8(caption), parent), QLatin1String(name));
-    new QVBoxLayout(box);
+    // Spaced tightly: the tallest tab must leave Save in reach on a small screen.
+    auto* column = new QVBoxLayout(box);
+    column->setSpacing(2);
+    column->setContentsMargins(6, 2, 6, 2);
     return box;
 }
 
@@ -409,19 +412,26 @@ QWidget* frmPrdSet::buildSystems1Tab() {
     prefix->addWidget(chkPrefBC);
     prefix->addWidget(txtPrefBC);
     prefix->addStretch();
+    // Two columns under the rates frame, so that the tab is no taller than
+    // a small screen leaves room for.
     auto* left = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{chkSalRateValid, Frame16, chkRetlCodeMulti,
                                                       chkShowMenu, Frame14})
         left->addWidget(w);
-    left->addLayout(prefix);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addLayout(prefix);
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkSalV, chkShowLabel, chkStkVal, chkSuffBarCode})
-        left->addWidget(w);
-    left->addStretch();
+        right->addWidget(w);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
     auto* column = new QVBoxLayout(tab);
     column->addWidget(Frame10);
     column->addWidget(chkUpRtlrate);
-    column->addLayout(left);
+    column->addLayout(columns);
     return tab;
 }
 

@@ -2,12 +2,9 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QObject>
-#include <QTimer>
 
 #include "platform/msgbox.h"
 
@@ -40,41 +37,7 @@ bool reportFailure(const QString& heading, const platform::db::Result& failed) {
     return false;
 }
 
-class LeaveCheck : public QObject {
-  public:
-    LeaveCheck(QWidget* control, std::function<bool()> check)
-        : QObject(control), control_(control), check_(std::move(check)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusOut || checking_) return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-        checking_ = true;
-        const bool valid = check_();
-        checking_ = false;
-        if (!valid) QTimer::singleShot(0, control_, [control = control_] { control->setFocus(); });
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    QWidget* control_;
-    std::function<bool()> check_;
-    bool checking_ = false;
-};
-
 }  // namespace
-
-void ValidateOnLeave(QWidget* control, std::function<bool()> check) {
-    control->installEventFilter(new LeaveCheck(control, std::move(check)));
-}
-
-void CloseScreen(QWidget* screen) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
-        sub->close();
-    else
-        screen->close();
-}
 
 bool ReportSaveFailure(const platform::db::Result& failed) {
     return reportFailure(QStringLiteral("Not saved: "), failed);

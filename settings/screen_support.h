@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/ui/form_helpers.h"
 #include "platform/db.h"
+#include "platform/ui/leave_check.h"
 #include "platform/ui/named.h"
 
 class QLineEdit;
@@ -17,7 +19,7 @@ namespace settings {
 using platform::Named;
 
 // Closes the screen's child window of the main window, or the screen itself.
-void CloseScreen(QWidget* screen);
+using core::CloseScreen;
 
 // Tells that a save failed (or a read: what the screen shows is then not
 // what is stored), with the statement's error; always false, so that a screen
@@ -28,11 +30,8 @@ bool ReportReadFailure(const platform::db::Result& failed);
 // Typed apostrophes are dropped in the control (a text box, or the edit of
 // an editable list).
 void DropApostrophes(QWidget* control);
-// Runs the check when the focus leaves the control for another control of
-// the program (not for the control's own list or another window); a false
-// check puts the focus back, so that the control keeps it until its text is
-// corrected.
-void ValidateOnLeave(QWidget* control, std::function<bool()> check);
+// The check of a control as the user leaves it (platform/ui/leave_check.h).
+using platform::ValidateOnLeave;
 
 // Only the digits 0 to 9 (and Backspace, Enter) are typed into the box.
 void DigitsOnly(QLineEdit* box);

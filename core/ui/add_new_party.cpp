@@ -37,7 +37,7 @@ QWidget* openAccountMaster(const ScreenEntry& entry) {
     QWidget* screen = entry.factory(ScreenRequest{});
     if (!screen) return nullptr;
     if (screen->objectName().isEmpty()) screen->setObjectName(kScreen);
-    if (area) platform::KeepWhole(area->addSubWindow(screen));
+    if (area) platform::OpenWhole(area, screen);
     return screen;
 }
 

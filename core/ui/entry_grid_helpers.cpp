@@ -1,5 +1,7 @@
 #include "core/ui/entry_grid_helpers.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QVector>
 
 #include "core/header_field_lists.h"
@@ -7,6 +9,34 @@
 #include "platform/ui/tags.h"
 
 namespace core {
+
+bool IsEnterKey(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool IsTypedKey(const QKeyEvent* key) {
+    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
+}
+
+void CheckRowLeft(platform::FlexGrid* grid, int row, int previousRow, bool* restoring,
+                  const std::function<bool(int)>& check) {
+    if (row == previousRow || previousRow < 1 || previousRow >= grid->Rows()) return;
+    if (check(previousRow)) return;
+    *restoring = true;
+    grid->setRow(previousRow);
+    *restoring = false;
+    grid->setFocus(Qt::OtherFocusReason);
+}
+
+bool FocusGoesAway(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+bool LosesFocusAway(const QEvent* event) {
+    return event->type() == QEvent::FocusOut &&
+           FocusGoesAway(static_cast<const QFocusEvent*>(event));
+}
 
 namespace db = platform::db;
 

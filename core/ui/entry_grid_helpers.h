@@ -5,14 +5,35 @@
 // field's id in the hidden column 2).
 
 #include <QString>
+#include <functional>
 
 #include "platform/db.h"
+
+class QEvent;
+class QFocusEvent;
+class QKeyEvent;
 
 namespace platform {
 class FlexGrid;
 }
 
 namespace core {
+
+// The keys an entry grid tells apart: Enter (either key), and a key that
+// types (a printable character or Backspace).
+bool IsEnterKey(const QKeyEvent* key);
+bool IsTypedKey(const QKeyEvent* key);
+// Whether the focus leaves for another control of the window, not for a
+// box or a dropped list (the window's focus, not the control's).
+bool FocusGoesAway(const QFocusEvent* event);
+// The same for any event: true for a focus-out to another control.
+bool LosesFocusAway(const QEvent* event);
+
+// The row check of an entry grid whose cursor moved from previousRow to
+// row: a row left that fails `check` takes the cursor back (with
+// *restoring set while the grid moves) and the grid keeps the focus.
+void CheckRowLeft(platform::FlexGrid* grid, int row, int previousRow, bool* restoring,
+                  const std::function<bool(int)>& check);
 
 // True when no column to the right of the given one has a width above 0,
 // also when the given column is the last.

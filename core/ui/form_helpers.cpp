@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -21,6 +22,7 @@
 #include <QToolBox>
 #include <functional>
 
+#include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
@@ -164,6 +166,22 @@ void SelAllText(QTextEdit* box) {
 
 void ClearForm(QWidget* screen) {
     if (screen) ForEachControl(screen, ClearControl);
+}
+
+void CloseScreen(QWidget* screen) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        sub->close();
+    else
+        screen->close();
+}
+
+bool FitDateBox(QDateTimeEdit* box) {
+    const WorkingContext& c = ctx();
+    const QDate fitted = FitFinDate(c.dtYrStart, c.dtYrEnd, box->date());
+    if (!fitted.isValid() || fitted == box->date()) return false;
+    box->setDate(fitted);
+    box->setSelectedSection(QDateTimeEdit::DaySection);
+    return true;
 }
 
 void LockForm(QWidget* screen) {

@@ -14,6 +14,7 @@
 #include "platform/recordset.h"
 
 class QComboBox;
+class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
@@ -40,6 +41,15 @@ void SelAllText(QTextEdit* box);
 // empty line, and blanks labels tagged "VAL" (any case, blanks around).
 // Date pickers and all other controls keep their values.
 void ClearForm(QWidget* screen);
+// Closes the screen's child window of the main window, or the screen itself
+// when it stands alone.
+void CloseScreen(QWidget* screen);
+
+// Pulls the box's date into the selected year (the box that FitFinDate shows
+// tells so); a date pulled back gets its day part selected, so that digits
+// typed next replace the day instead of being lost. True when it changed.
+bool FitDateBox(QDateTimeEdit* box);
+
 // Disables every control except lines, shapes and labels.
 void LockForm(QWidget* screen);
 // Enables every control except lines and shapes.

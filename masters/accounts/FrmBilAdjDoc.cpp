@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "core/formatting.h"
 #include "platform/msgbox.h"
@@ -47,6 +48,7 @@ const QColor kLightYellow{255, 255, 192};
 
 QPointer<FrmBilAdjDoc> g_instance;
 FrmBilAdjDoc::Responder g_responder;
+bool g_keepLoaded = false;
 
 double num(const QString& text) {
     return platform::vb::Val(text);
@@ -102,6 +104,10 @@ void FrmBilAdjDoc::Unload() {
     if (dialog->isVisible()) dialog->done(QDialog::Rejected);
     dialog->hide();
     dialog->deleteLater();
+}
+
+void FrmBilAdjDoc::KeepLoaded(bool keep) {
+    g_keepLoaded = keep;
 }
 
 bool FrmBilAdjDoc::IsLoaded() {
@@ -209,6 +215,7 @@ void FrmBilAdjDoc::Form_Load() {
 db::Result FrmBilAdjDoc::PopGrid(const QString& VXMst, const BillAdjDocument& doc,
                                  const QString& Stts) {
     Q_UNUSED(VXMst);
+    ClearForNextDocument();
     doc_ = doc;
     switch (Stts.trimmed().toInt()) {
         case 1:
@@ -221,6 +228,15 @@ db::Result FrmBilAdjDoc::PopGrid(const QString& VXMst, const BillAdjDocument& do
         default:
             return {};
     }
+}
+
+// A dialog kept for the next party of a save starts as a new one would.
+void FrmBilAdjDoc::ClearForNextDocument() {
+    setResult(QDialog::Rejected);
+    txtGrid->hide();
+    const QSignalBlocker quiet(ChZero);
+    ChZero->setChecked(false);
+    for (QLabel* label : {lblTotal, lblAdjust, lblUnAdjust}) label->setText(QStringLiteral("0.00"));
 }
 
 db::Result FrmBilAdjDoc::LoadNewDocAdj() {
@@ -272,6 +288,9 @@ void FrmBilAdjDoc::cutGridToHeader() {
 
 void FrmBilAdjDoc::showRows(const QList<AdjRow>& rows) {
     Fg->setRows(1 + rows.size());
+    // The cells are filled without telling the view of each one; it is
+    // painted once afterwards.
+    const QSignalBlocker quiet(Fg->model());
     for (int i = 0; i < rows.size(); ++i) {
         const AdjRow& r = rows[i];
         const int row = i + 1;
@@ -286,14 +305,18 @@ void FrmBilAdjDoc::showRows(const QList<AdjRow>& rows) {
         Fg->setTextMatrix(row, kAgA2Id, QString::number(r.aga2Id));
         Fg->setTextMatrix(row, kLastSaved, r.lastSaved);
     }
+    Fg->viewport()->update();
 }
 
+// The amount cells hold only what the dialog wrote with two decimals (or
+// nothing), so they read as plain numbers.
 QList<AdjRow> FrmBilAdjDoc::rowsOfGrid() const {
     QList<AdjRow> rows;
+    rows.reserve(Fg->Rows());
     for (int row = 1; row < Fg->Rows(); ++row) {
         AdjRow r;
-        r.amount = num(Fg->TextMatrix(row, kAmount));
-        r.adjusted = num(Fg->TextMatrix(row, kAdjusted));
+        r.amount = Fg->TextMatrix(row, kAmount).toDouble();
+        r.adjusted = Fg->TextMatrix(row, kAdjusted).toDouble();
         r.aga1Id = Fg->TextMatrix(row, kAgA1Id).toLongLong();
         r.aga2Id = Fg->TextMatrix(row, kAgA2Id).toLongLong();
         r.lastSaved = Fg->TextMatrix(row, kLastSaved);
@@ -341,8 +364,8 @@ void FrmBilAdjDoc::focusGridRow(int row) {
     if (Fg->isEnabled()) Fg->setFocus(Qt::OtherFocusReason);
 }
 
-bool FrmBilAdjDoc::ValidateAdj() {
-    const AdjRefusal refusal = account_masters::ValidateAdj(rowsOfGrid(), totals());
+bool FrmBilAdjDoc::ValidateAdj(const QList<AdjRow>& rows) {
+    const AdjRefusal refusal = account_masters::ValidateAdj(rows, totals());
     if (!refusal.refused()) return true;
     platform::MsgBox(refusal.message, platform::vbInformation, kValidation);
     if (refusal.row >= 0) focusGridRow(refusal.row);
@@ -354,10 +377,11 @@ void FrmBilAdjDoc::CmdSaveClose_Click() {
 }
 
 void FrmBilAdjDoc::SaveDocAdj() {
-    if (!ValidateAdj()) return;
+    const QList<AdjRow> rows = rowsOfGrid();
+    if (!ValidateAdj(rows)) return;
     AdjRefusal refusal;
-    const db::Result saved = account_masters::SaveDocAdj(doc_, editMode_, rowsOfGrid(), totals(),
-                                                         num(lblPreAmt), &refusal);
+    const db::Result saved =
+        account_masters::SaveDocAdj(doc_, editMode_, rows, totals(), num(lblPreAmt), &refusal);
     if (saved && refusal.refused()) {
         platform::MsgBox(refusal.message, platform::vbInformation, kValidation);
         focusGridRow(refusal.row);
@@ -382,7 +406,7 @@ void FrmBilAdjDoc::SaveDocAdj() {
 }
 
 void FrmBilAdjDoc::closeAfterSave() {
-    if (g_instance == this) {
+    if (g_instance == this && !g_keepLoaded) {
         Unload();
         return;
     }

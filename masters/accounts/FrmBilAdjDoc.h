@@ -37,6 +37,11 @@ class FrmBilAdjDoc : public QDialog {
     static FrmBilAdjDoc* Instance();
     static void Unload();
     static bool IsLoaded();
+    // While kept loaded (a save with several parties, as a voucher's), a
+    // save of the dialog hides it instead of unloading it, and the next
+    // PopGrid starts from a new dialog's state; the caller unloads it at
+    // the end.
+    static void KeepLoaded(bool keep);
 
     // Keeps the document and, by Stts, loads it as a new document ("1"), as
     // an edited one ("2"), or removes its records ("3"); any other status
@@ -86,13 +91,14 @@ class FrmBilAdjDoc : public QDialog {
 
   private:
     void Form_Load();
+    void ClearForNextDocument();
     void buildControls();
     void buildFrame();
     platform::db::Result LoadNewDocAdj();
     void LoadEditDocAdj();
     void CalcAdjTotals();
     void SaveDocAdj();
-    bool ValidateAdj();
+    bool ValidateAdj(const QList<AdjRow>& rows);
     void txtGrid_Enter();
     bool Fg_KeyPress(QKeyEvent* key);
     void cutGridToHeader();

@@ -4,10 +4,13 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <cmath>
 
 #include "core/doc_types.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "platform/statement_cache.h"
+#include "platform/stored_text.h"
 #include "printing/text_layout.h"
 
 namespace account_masters {
@@ -97,13 +100,19 @@ DocMatch adjusterMatch(const QSqlRecord& adj, bool withSide) {
         withSide ? adj.value(QStringLiteral("ActEffect")).toString() : QString());
 }
 
-// The first value of the first row; 0 when none.
+// The first value of the first row; 0 when none. The look-ups of a save
+// run once per party and item: their statements are prepared once and kept.
 db::Result scalar(const QString& cn, const QString& sql, const QVariantList& values,
                   QVariant* value) {
-    QSqlQuery q;
-    const db::Result run = db::select(cn, sql, values, &q);
-    *value = run && q.next() ? q.value(0) : QVariant();
+    QVariantList row;
+    const db::Result run = db::selectFirstRow(cn, sql, values, &row);
+    *value = row.value(0);
     return run;
+}
+
+// A write of fixed SQL, its statement kept.
+db::Result write(const QString& cn, const QString& sql, const QVariantList& values = {}) {
+    return db::execCached(cn, sql, values);
 }
 
 // Every row of a query, read before the rows it found are changed.
@@ -133,29 +142,26 @@ db::Result adjustedAgainst(const QString& cn, qint16 newId, qint64 aga1Id, qint6
 // The own item of a document: its id and amount (0 when it has none).
 db::Result findItem(const QString& cn, const DocMatch& match, qint64* id, double* docAmt,
                     QVariant* ext = nullptr) {
-    QSqlQuery q;
-    const db::Result run = db::select(
+    QVariantList row;
+    const db::Result run = db::selectFirstRow(
         cn, QStringLiteral("Select AgA1Id, DocAmt, AgA1Ext from AgA1 where ") + match.where,
-        match.values, &q);
-    *id = 0;
-    *docAmt = 0;
-    if (run && q.next()) {
-        *id = q.value(0).toLongLong();
-        *docAmt = q.value(1).toDouble();
-        if (ext) *ext = q.value(2);
-    }
+        match.values, &row);
+    *id = row.value(0).toLongLong();
+    *docAmt = row.value(1).toDouble();
+    if (ext) *ext = row.value(2);
     return run;
 }
 
 db::Result nextId(const QString& cn, const QString& sql, qint64* id) {
-    db::Result run;
-    *id = core::GetNextId(cn, sql, {}, &run);
+    QVariant max;
+    const db::Result run = scalar(cn, sql, {}, &max);
+    *id = run ? max.toLongLong() + 1 : 0;
     return run;
 }
 
 db::Result setItemAmount(const QString& cn, qint64 aga1Id, double docAmt) {
-    return db::exec(cn, QStringLiteral("Update AgA1 set DocAmt = ? where AgA1Id = ?"),
-                    {Round2(docAmt), aga1Id});
+    return write(cn, QStringLiteral("Update AgA1 set DocAmt = ? where AgA1Id = ?"),
+                 {Round2(docAmt), aga1Id});
 }
 
 // Adds an item for the adjusting document of an adjustment row, with its
@@ -170,13 +176,13 @@ db::Result addAdjusterItem(const QString& cn, const QSqlRecord& adj, double docA
     for (const char* column : {"NewId", "OldId", "LocId", "DocId", "DocPref", "DocNo", "DocDate",
                                "DueDate", "File1Id", "GrpId", "ActId", "ActEffect"})
         values << adj.value(QLatin1String(column));
-    values << Round2(docAmt) << QString() << ext;
-    return db::exec(cn,
-                    QStringLiteral("Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, "
-                                   "DocNo, DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, "
-                                   "DocAmt, DocRmk, AgA1Ext) values "
-                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    values);
+    values << Round2(docAmt) << platform::StoredText(QString()) << platform::StoredText(ext);
+    return write(cn,
+                 QStringLiteral("Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, "
+                                "DocNo, DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, "
+                                "DocAmt, DocRmk, AgA1Ext) values "
+                                "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 values);
 }
 
 // Gives an amount back to the adjusting document of an adjustment row: onto
@@ -227,17 +233,14 @@ const QString kDocColumnsSet = QStringLiteral(
 // The amount an item still has for a row, leaving out the row's own
 // adjustment, as it stands now in the database.
 db::Result pendingNow(const BillAdjDocument& doc, const AdjRow& row, double* pending) {
-    QVariant docAmt;
-    if (const db::Result read =
-            scalar(doc.VXCon, QStringLiteral("Select DocAmt from AgA1 where AgA1Id = ?"),
-                   {row.aga1Id}, &docAmt);
-        !read)
-        return read;
-    double adjusted = 0;
-    const db::Result sum =
-        adjustedAgainst(doc.VXCon, doc.VXNewId, row.aga1Id, row.aga2Id, &adjusted);
-    *pending = Round2(docAmt.toDouble() - adjusted);
-    return sum;
+    QVariant left;
+    const db::Result read = scalar(
+        doc.VXCon,
+        QStringLiteral("Select DocAmt - coalesce((Select Sum(AdjAmt) from AgA2 where AgA1Id = "
+                       "AgA1.AgA1Id And NewId = ? And AgA2Id <> ?), 0) from AgA1 where AgA1Id = ?"),
+        {doc.VXNewId, row.aga2Id, row.aga1Id}, &left);
+    *pending = Round2(left.toDouble());
+    return read;
 }
 
 // Another counter may have adjusted the same item since the dialog loaded:
@@ -259,20 +262,20 @@ db::Result checkPendingAgain(const BillAdjDocument& doc, const QList<AdjRow>& ro
 db::Result writeAdjustment(const BillAdjDocument& doc, qint32 grpId, const AdjRow& row,
                            double total) {
     QVariant exists;
-    if (const db::Result read =
-            scalar(doc.VXCon, QStringLiteral("Select AgA2Id from AgA2 where AgA2Id = ?"),
-                   {row.aga2Id}, &exists);
-        !read)
-        return read;
+    if (row.aga2Id != 0)
+        if (const db::Result read =
+                scalar(doc.VXCon, QStringLiteral("Select AgA2Id from AgA2 where AgA2Id = ?"),
+                       {row.aga2Id}, &exists);
+            !read)
+            return read;
     QVariantList values = docColumns(doc, grpId);
     values << Round2(total) << Round2(row.adjusted);
     if (exists.isValid()) {
         values << row.aga2Id;
-        return db::exec(
-            doc.VXCon,
-            QStringLiteral("Update AgA2 set ") + kDocColumnsSet +
-                QStringLiteral(", AgA2Ext = '', DocAmt = ?, AdjAmt = ? where AgA2Id = ?"),
-            values);
+        return write(doc.VXCon,
+                     QStringLiteral("Update AgA2 set ") + kDocColumnsSet +
+                         QStringLiteral(", AgA2Ext = '', DocAmt = ?, AdjAmt = ? where AgA2Id = ?"),
+                     values);
     }
     qint64 id = 0;
     if (const db::Result taken =
@@ -280,12 +283,12 @@ db::Result writeAdjustment(const BillAdjDocument& doc, qint32 grpId, const AdjRo
         !taken)
         return taken;
     values = QVariantList{id, row.aga1Id, doc.VXNewId, doc.VXOldId} + values;
-    return db::exec(doc.VXCon,
-                    QStringLiteral("Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, "
-                                   "DocPref, DocNo, DocDate, DueDate, File1Id, GrpId, ActId, "
-                                   "ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
-                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-                    values);
+    return write(doc.VXCon,
+                 QStringLiteral("Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, "
+                                "DocPref, DocNo, DocDate, DueDate, File1Id, GrpId, ActId, "
+                                "ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
+                                "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+                 values);
 }
 
 db::Result writeAdjustments(const BillAdjDocument& doc, qint32 grpId, const QList<AdjRow>& rows,
@@ -295,8 +298,8 @@ db::Result writeAdjustments(const BillAdjDocument& doc, qint32 grpId, const QLis
         if (row.adjusted > 0)
             written = writeAdjustment(doc, grpId, row, total);
         else if (row.aga2Id != 0)
-            written = db::exec(doc.VXCon, QStringLiteral("Delete from AgA2 where AgA2Id = ?"),
-                               {row.aga2Id});
+            written =
+                write(doc.VXCon, QStringLiteral("Delete from AgA2 where AgA2Id = ?"), {row.aga2Id});
         if (!written) return written;
     }
     return {};
@@ -320,24 +323,24 @@ db::Result writeOwnItem(const BillAdjDocument& doc, qint32 grpId, qint64 id, dou
     if (id != 0) {
         values << id;
         const db::Result updated =
-            db::exec(doc.VXCon,
-                     QStringLiteral("Update AgA1 set ") + kDocColumnsSet +
-                         QStringLiteral(", DocAmt = ?, DocRmk = '', AgA1Ext = ? where AgA1Id = ?"),
-                     values);
+            write(doc.VXCon,
+                  QStringLiteral("Update AgA1 set ") + kDocColumnsSet +
+                      QStringLiteral(", DocAmt = ?, DocRmk = '', AgA1Ext = ? where AgA1Id = ?"),
+                  values);
         if (!updated || Round2(docAmt) != 0) return updated;
-        return db::exec(doc.VXCon, QStringLiteral("Delete from AgA1 where AgA1Id = ?"), {id});
+        return write(doc.VXCon, QStringLiteral("Delete from AgA1 where AgA1Id = ?"), {id});
     }
     if (const db::Result taken =
             nextId(doc.VXCon, QStringLiteral("Select Max(AgA1Id) from AgA1"), &id);
         !taken)
         return taken;
     values = QVariantList{id, doc.VXNewId, doc.VXOldId} + values;
-    return db::exec(doc.VXCon,
-                    QStringLiteral("Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, "
-                                   "DocNo, DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, "
-                                   "DocAmt, AgA1Ext, DocRmk) values "
-                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-                    values);
+    return write(doc.VXCon,
+                 QStringLiteral("Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, "
+                                "DocNo, DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, "
+                                "DocAmt, AgA1Ext, DocRmk) values "
+                                "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+                 values);
 }
 
 // The own item after the adjustments: what is left on account in a new
@@ -363,6 +366,11 @@ db::Result saveOwnItem(const BillAdjDocument& doc, qint32 grpId, bool editMode,
 }  // namespace
 
 double Round2(double value) {
+    // Away from a half paisa the arithmetic rounding is the shown one; at a
+    // half, the shown text decides.
+    const double cents = value * 100.0;
+    const double rounded = std::round(cents);
+    if (std::fabs(std::fabs(cents - rounded) - 0.5) > 1e-6) return rounded / 100.0;
     return core::FmtAmt(value).toDouble();
 }
 
@@ -388,20 +396,31 @@ qint32 PartyGroup(qint32 actId, db::Result* result) {
 
 db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, bool shortDate,
                          QList<AdjRow>* rows) {
-    QSqlQuery items;
-    const db::Result run =
-        db::select(doc.VXCon,
-                   QStringLiteral("Select * from AgA1 where ActId = ? And ActEffect = ? And "
-                                  "NewId = ? order by DocDate, AgA1Id"),
-                   {doc.VXActId, text(doc.VXActEff), doc.VXNewId}, &items);
-    if (!run) return run;
+    // Each item with what the company's documents adjusted against it, in
+    // one read of a kept statement.
+    db::Result prepared;
+    QSqlQuery* cached = db::cachedStatement(
+        doc.VXCon,
+        QStringLiteral("Select AgA1Id, DocId, DocPref, DocNo, DocDate, ActEffect, DocAmt, "
+                       "coalesce((Select Sum(AdjAmt) from AgA2 where AgA2.AgA1Id = AgA1.AgA1Id "
+                       "And AgA2.NewId = ?), 0) as Adjusted from AgA1 where ActId = ? And "
+                       "ActEffect = ? And NewId = ? order by DocDate, AgA1Id"),
+        &prepared);
+    if (!cached) return prepared;
+    QSqlQuery& items = *cached;
+    if (const db::Result run =
+            db::exec(items, {doc.VXNewId, doc.VXActId, text(doc.VXActEff), doc.VXNewId});
+        !run)
+        return run;
+    const struct ItemsDone {
+        QSqlQuery& q;
+        ~ItemsDone() { q.finish(); }
+    } done{items};
     while (items.next()) {
-        const qint64 id = items.value(QStringLiteral("AgA1Id")).toLongLong();
+        const qint64 id = items.value(0).toLongLong();
         if (skip.contains(id)) continue;
-        double adjusted = 0;
-        if (const db::Result sum = adjustedAgainst(doc.VXCon, doc.VXNewId, id, 0, &adjusted); !sum)
-            return sum;
-        const double pending = Round2(items.value(QStringLiteral("DocAmt")).toDouble() - adjusted);
+        const double adjusted = items.value(7).toDouble();
+        const double pending = Round2(items.value(6).toDouble() - adjusted);
         if (pending <= 0) continue;
         rows->append(rowOfItem(items, pending, shortDate));
     }
@@ -533,7 +552,7 @@ db::Result SaveDocAdj(const BillAdjDocument& doc, bool editMode, const QList<Adj
 db::Result RemoveDocAdj(const BillAdjDocument& doc) {
     const DocMatch own = docMatch(doc, true, false);
     if (const db::Result deleted =
-            db::exec(doc.VXCon, QStringLiteral("Delete from AgA2 where ") + own.where, own.values);
+            write(doc.VXCon, QStringLiteral("Delete from AgA2 where ") + own.where, own.values);
         !deleted)
         return deleted;
     QList<QSqlRecord> items;
@@ -557,13 +576,13 @@ db::Result RemoveDocAdj(const BillAdjDocument& doc) {
                 !back)
                 return back;
             if (const db::Result deleted =
-                    db::exec(doc.VXCon, QStringLiteral("Delete from AgA2 where AgA2Id = ?"),
-                             {adj.value(QStringLiteral("AgA2Id"))});
+                    write(doc.VXCon, QStringLiteral("Delete from AgA2 where AgA2Id = ?"),
+                          {adj.value(QStringLiteral("AgA2Id"))});
                 !deleted)
                 return deleted;
         }
         if (const db::Result deleted =
-                db::exec(doc.VXCon, QStringLiteral("Delete from AgA1 where AgA1Id = ?"), {id});
+                write(doc.VXCon, QStringLiteral("Delete from AgA1 where AgA1Id = ?"), {id});
             !deleted)
             return deleted;
     }
@@ -594,8 +613,8 @@ db::Result trimAdjustments(const BillAdjDocument& doc, qint64 itemId, double may
             !back)
             return back;
         if (const db::Result cut =
-                db::exec(doc.VXCon, QStringLiteral("Update AgA2 set AdjAmt = ? where AgA2Id = ?"),
-                         {mayStay, adj.value(QStringLiteral("AgA2Id"))});
+                write(doc.VXCon, QStringLiteral("Update AgA2 set AdjAmt = ? where AgA2Id = ?"),
+                      {mayStay, adj.value(QStringLiteral("AgA2Id"))});
             !cut)
             return cut;
         mayStay = 0;
@@ -615,13 +634,13 @@ db::Result SaveNegative(const BillAdjDocument& doc) {
         return found;
     if (const db::Result trimmed = trimAdjustments(doc, ownId, doc.VXAmt); !trimmed) return trimmed;
     if (const db::Result deleted =
-            db::exec(doc.VXCon, QStringLiteral("Delete from AgA2 where AdjAmt = 0"));
+            write(doc.VXCon, QStringLiteral("Delete from AgA2 where AdjAmt = 0"));
         !deleted)
         return deleted;
     if (const db::Result set = setItemAmount(doc.VXCon, ownId, doc.VXAmt); !set) return set;
     const DocMatch own = docMatch(doc, false, true);
     if (const db::Result deleted =
-            db::exec(doc.VXCon, QStringLiteral("Delete from AgA2 where ") + own.where, own.values);
+            write(doc.VXCon, QStringLiteral("Delete from AgA2 where ") + own.where, own.values);
         !deleted)
         return deleted;
     return save.commit();

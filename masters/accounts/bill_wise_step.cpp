@@ -4,6 +4,7 @@
 
 #include "core/shared_lookups.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace account_masters {
@@ -14,21 +15,28 @@ namespace {
 
 constexpr qint32 kCashAccount = 1;
 
-// Whatever happens, the next document starts with a fresh dialog.
-struct UnloadAfter {
-    ~UnloadAfter() { FrmBilAdjDoc::Unload(); }
-};
-
 db::Result removeEarlierParty(const BillWiseStep& step) {
     BillAdjDocument earlier = step.doc;
     earlier.VXActId = step.earlierPartyId;
-    const db::Result removed =
-        FrmBilAdjDoc::Instance()->PopGrid(QLatin1String(db::cnMst), earlier, QStringLiteral("3"));
-    FrmBilAdjDoc::Unload();
-    return removed;
+    return RemoveDocAdj(earlier);
 }
 
-db::Result newDocument(const BillAdjDocument& doc) {
+}  // namespace
+
+UnloadBillWiseDialog::UnloadBillWiseDialog() {
+    FrmBilAdjDoc::KeepLoaded(true);
+}
+
+UnloadBillWiseDialog::~UnloadBillWiseDialog() {
+    FrmBilAdjDoc::KeepLoaded(false);
+    FrmBilAdjDoc::Unload();
+}
+
+db::Result RemoveLineRecords(const BillAdjDocument& doc) {
+    return RemoveDocAdj(doc);
+}
+
+db::Result AdjustNewLine(const BillAdjDocument& doc) {
     FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
     if (db::Result loaded = dialog->PopGrid(QLatin1String(db::cnMst), doc, QStringLiteral("1"));
         !loaded)
@@ -37,7 +45,7 @@ db::Result newDocument(const BillAdjDocument& doc) {
     return {};
 }
 
-db::Result editedDocument(const BillAdjDocument& doc) {
+db::Result AdjustEditedLine(const BillAdjDocument& doc) {
     FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
     if (db::Result loaded = dialog->PopGrid(QLatin1String(db::cnMst), doc, QStringLiteral("2"));
         !loaded)
@@ -52,19 +60,31 @@ db::Result editedDocument(const BillAdjDocument& doc) {
     return {};
 }
 
-}  // namespace
-
+// The account's group type is asked once per party line of every save: its
+// statement is kept.
 bool TakesBillWise(qint32 actId) {
     if (actId <= 0 || actId == kCashAccount) return false;
-    return !core::IsActGrpType(QLatin1String(db::cnMst), actId, QLatin1String(kNotAdjustableTypes));
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        QLatin1String(db::cnMst),
+        QStringLiteral("Select ActGrpMst.ActGrpId from ActMst, ActGrpMst where ActMst.ActGrpId = "
+                       "ActGrpMst.ActGrpId and ActId = ? and ActGrpType in ('CASH', 'BANK', "
+                       "'INCO', 'EXPN', 'SALE', 'PURC')"),
+        {actId}, &row);
+    if (!read)
+        return !core::IsActGrpType(QLatin1String(db::cnMst), actId,
+                                   QLatin1String(kNotAdjustableTypes));
+    return row.isEmpty() || row.value(0).toInt() <= 0;
 }
 
 db::Result SaveBillWiseStep(const BillWiseStep& step) {
-    const UnloadAfter unload;
-    if (step.newDoc) return TakesBillWise(step.doc.VXActId) ? newDocument(step.doc) : db::Result();
+    // Whatever happens, the next document starts with a fresh dialog.
+    const UnloadBillWiseDialog unload;
+    if (step.newDoc)
+        return TakesBillWise(step.doc.VXActId) ? AdjustNewLine(step.doc) : db::Result();
     if (step.earlierPartyId != step.doc.VXActId && TakesBillWise(step.earlierPartyId))
         if (db::Result removed = removeEarlierParty(step); !removed) return removed;
-    return TakesBillWise(step.doc.VXActId) ? editedDocument(step.doc) : db::Result();
+    return TakesBillWise(step.doc.VXActId) ? AdjustEditedLine(step.doc) : db::Result();
 }
 
 }  // namespace account_masters

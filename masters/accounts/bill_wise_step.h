@@ -28,4 +28,25 @@ bool TakesBillWise(qint32 actId);
 // the caller's rollback undoes them. The dialog is unloaded afterwards.
 platform::db::Result SaveBillWiseStep(const BillWiseStep& step);
 
+// One party line of a document with several parties (a voucher), on the
+// loaded dialog inside the caller's transaction; the dialog stays loaded
+// from line to line, and the caller unloads it once after the last
+// (UnloadBillWiseDialog).
+// A new document: the party's open items are loaded and the dialog shown.
+platform::db::Result AdjustNewLine(const BillAdjDocument& doc);
+// An edited one: its adjustments are loaded and the dialog shown, or, when
+// its amount is now below what others adjusted against it, cut down without
+// the dialog.
+platform::db::Result AdjustEditedLine(const BillAdjDocument& doc);
+// The document's records on the party removed.
+platform::db::Result RemoveLineRecords(const BillAdjDocument& doc);
+// Keeps the dialog loaded from party to party while in scope, and unloads
+// it when it leaves the scope.
+struct UnloadBillWiseDialog {
+    UnloadBillWiseDialog();
+    ~UnloadBillWiseDialog();
+    UnloadBillWiseDialog(const UnloadBillWiseDialog&) = delete;
+    UnloadBillWiseDialog& operator=(const UnloadBillWiseDialog&) = delete;
+};
+
 }  // namespace account_masters

@@ -24,12 +24,14 @@
 #include "masters/products/catalogue.h"
 #include "masters/products/part_lists.h"
 #include "masters/products/product_entry.h"
+#include "masters/products/product_master_rules.h"
 #include "masters/products/product_record.h"
 #include "masters/products/text_boxes.h"
 #include "masters/products/unit_records.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/leave_check.h"
 #include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 
@@ -168,10 +170,10 @@ QWidget* FrmProductAddMaster::buildFields() {
         cmbPrd[n]->lineEdit()->setMaxLength(40);
         RefuseApostrophe(cmbPrd[n]->lineEdit());
         platform::DropDownOnFocus(cmbPrd[n]);
-        // A box that loses its focus because the dialog closes is not checked.
-        connect(cmbPrd[n]->lineEdit(), &QLineEdit::editingFinished, this, [this, n] {
-            if (!closing_ && !isSmall()) ValidatePart(n + 1);
-        });
+        // Checked as it is left, never while a part is typed; a box that
+        // loses its focus because the dialog closes is not checked.
+        platform::ValidateOnLeave(
+            cmbPrd[n], [this, n] { return closing_ || isSmall() || ValidatePart(n + 1); });
         g->addWidget(lbl[n], 0, n);
         g->addWidget(cmbPrd[n], 1, n);
     }
@@ -466,12 +468,10 @@ bool FrmProductAddMaster::SavePrd() {
     entry.fields = grids->ExtraRows();
     entry.suppliers = grids->SupplierRows();
     bool notBegun = false;
-    if (const platform::db::Result saved =
-            SaveProductEntry(entry, c.intNewId, c.intLocId, &notBegun);
-        !saved) {
-        tellSaveFailure(saved.error(), notBegun);
-        return false;
-    }
+    bool codesKeptOldName = false;
+    const platform::db::Result saved =
+        SaveProductEntry(entry, c.intNewId, c.intLocId, &notBegun, &codesKeptOldName);
+    if (!TellProductSaveOutcome(saved, notBegun, codesKeptOldName)) return false;
     blnAddOk = true;
     core::AddPrdToCbo(entry.prdId, entry.name);
     return true;
@@ -507,32 +507,14 @@ bool FrmProductAddMaster::SaveSmallPrd() {
     if (!grids->ValidatePrdGrids()) return false;
     entry.suppliers = grids->SupplierRows();
     bool notBegun = false;
-    if (const platform::db::Result saved =
-            SaveSmallProductEntry(entry, c.intNewId, c.intLocId, &notBegun);
-        !saved) {
-        tellSaveFailure(saved.error(), notBegun);
-        return false;
-    }
+    bool codesKeptOldName = false;
+    const platform::db::Result saved =
+        SaveSmallProductEntry(entry, c.intNewId, c.intLocId, &notBegun, &codesKeptOldName);
+    if (!TellProductSaveOutcome(saved, notBegun, codesKeptOldName)) return false;
     blnAddOk = true;
     cmbPrd[0]->addItem(entry.name.left(40));
     core::AddPrdToCbo(entry.prdId, entry.name);
     return true;
-}
-
-void FrmProductAddMaster::tellSaveFailure(const platform::db::DbError& error, bool notBegun) {
-    const QString retry = QStringLiteral("Help message - Save bill after some time");
-    if (error.busy)
-        platform::ErrorBox(QStringLiteral("\r\nSomeone else on network is working on same bill "
-                                          "OR same data. Please save this bill after some time. "),
-                           platform::vbInformation, retry);
-    else if (notBegun)
-        platform::ErrorBox(QStringLiteral("\r\nData not saved, try saving later on"),
-                           platform::vbInformation, retry);
-    else
-        platform::ErrorBox(QStringLiteral("(Saving): ") + error.description + QLatin1Char(' ') +
-                               QString::number(error.number) + QLatin1Char(' ') + error.source +
-                               QStringLiteral("\r\n\r\nPlease save this bill after some time."),
-                           platform::vbExclamation, QStringLiteral("Informative message"));
 }
 
 void FrmProductAddMaster::AfterPrdSave() {

@@ -93,7 +93,6 @@ class FrmProductAddMaster : public QDialog {
     void Save_Click();
     bool SavePrd();
     void AfterPrdSave();
-    void tellSaveFailure(const platform::db::DbError& error, bool notBegun);
 
     Layout layout_ = Layout::Full;
     qint32 intId_ = 0;

@@ -21,6 +21,7 @@
 #include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/stock_engine.h"
+#include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
 #include "login/rights.h"
 #include "masters/products/FrmMGroupAddMaster.h"
@@ -680,7 +681,7 @@ void FrmProductMaster::Close_Click() {
     if (MsgBox(QStringLiteral("Are you sure to Quit?"),
                platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2) ==
         platform::vbYes)
-        close();
+        core::CloseScreen(this);
 }
 
 // ---- Moves -------------------------------------------------------------------------

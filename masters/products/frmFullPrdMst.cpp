@@ -36,6 +36,7 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/leave_check.h"
 #include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 
@@ -57,12 +58,6 @@ T* named(T* control, const QString& name) {
 
 qint32 selectedId(const QComboBox* box) {
     return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
-}
-
-bool isLeaving(const QEvent* event) {
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::MouseFocusReason;
 }
 
 }  // namespace
@@ -155,7 +150,9 @@ QWidget* frmFullPrdMst::buildFields(QWidget* frame) {
         cmbPrd[n]->lineEdit()->setMaxLength(40);
         RefuseApostrophe(cmbPrd[n]->lineEdit());
         platform::DropDownOnFocus(cmbPrd[n]);
-        cmbPrd[n]->installEventFilter(this);
+        // Checked as it is left, never while a part is typed.
+        platform::ValidateOnLeave(
+            cmbPrd[n], [this, n] { return !cmbPrd[n]->isEnabled() || ValidatePart(n + 1); });
         g->addWidget(lbl[n], 0, n);
         g->addWidget(cmbPrd[n], 1, n);
     }
@@ -361,9 +358,6 @@ bool frmFullPrdMst::eventFilter(QObject* watched, QEvent* event) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (!typed.isEmpty() && typed[0].isPrint()) return true;
     }
-    if (event->type() == QEvent::FocusOut && isLeaving(event))
-        for (int n = 0; n < 5; ++n)
-            if (watched == cmbPrd[n] && cmbPrd[n]->isEnabled()) ValidatePart(n + 1);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -483,11 +477,10 @@ bool frmFullPrdMst::SavePrd() {
     entry.fields = grids->ExtraRows();
     entry.suppliers = grids->SupplierRows();
     bool notBegun = false;
-    if (const db::Result saved = SaveProductEntry(entry, c.intNewId, c.intLocId, &notBegun);
-        !saved) {
-        TellProductSaveFailure(saved.error(), notBegun);
-        return false;
-    }
+    bool codesKeptOldName = false;
+    const db::Result saved =
+        SaveProductEntry(entry, c.intNewId, c.intLocId, &notBegun, &codesKeptOldName);
+    if (!TellProductSaveOutcome(saved, notBegun, codesKeptOldName)) return false;
     core::AddPrdToCbo(entry.prdId, entry.name);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/company_years.h"
 #include "core/query_helpers.h"
 #include "masters/products/product_removal.h"
+#include "platform/stored_text.h"
 
 namespace products {
 
@@ -139,8 +140,8 @@ db::Result writeLogRow(qint32 prdId, const LogNames& names, const QDateTime& at)
         !read)
         return read;
     const qint64 id = (last.next() ? static_cast<qint64>(core::NumVal(last.value(0))) : 0) + 1;
-    QVariantList values{id, prdId, names.product};
-    for (const QString& part : names.parts) values << part;
+    QVariantList values{id, prdId, platform::StoredText(names.product)};
+    for (const QString& part : names.parts) values << platform::StoredText(part);
     values << at.date().toString(QStringLiteral("MM-dd-yyyy"))
            << at.time().toString(QStringLiteral("HH:mm"));
     return db::exec(db::cnChg,

@@ -1,15 +1,18 @@
 #include "masters/products/product_entry.h"
 
 #include <QSqlQuery>
+#include <functional>
 
 #include "core/clock.h"
 #include "core/query_helpers.h"
 #include "masters/products/product_record.h"
+#include "platform/stored_text.h"
 #include "platform/vb_format.h"
 
 namespace products {
 
 namespace db = platform::db;
+using platform::StoredText;
 
 namespace {
 
@@ -32,9 +35,9 @@ QString listTable(int n) {
 db::Result writeMasterRow(const ProductEntry& entry, qint16 newId, qint16 locId) {
     const QString today = platform::vb::StoredDate(core::Today());
     QVariantList values{newId,
-                        entry.name,
-                        entry.description.left(250),
-                        entry.code,
+                        StoredText(entry.name),
+                        StoredText(entry.description.left(250)),
+                        StoredText(entry.code),
                         entry.prdGrpId,
                         entry.unit1Id,
                         num(entry.minLevel),
@@ -88,37 +91,28 @@ db::Result writeSecondLanguage(const ProductEntry& entry) {
     }
     return db::exec(db::cnMst,
                     QStringLiteral("update PrdMstOL set PrdName = ?, PrdSpec = ? where PrdId = ?"),
-                    {entry.nameOL, entry.specOL, entry.prdId});
+                    {StoredText(entry.nameOL), StoredText(entry.specOL), entry.prdId});
 }
 
-db::Result writeMasters(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun) {
-    db::Transaction save(db::cnMst);
-    if (!save.begun()) {
-        if (notBegun) *notBegun = true;
-        return save.begun();
-    }
-    qint32 id = entry.prdId;
-    if (id <= 0) {
+// The product's rows inside the open masters transaction; a new product
+// takes the maximum id plus one into saved.prdId.
+db::Result writeMasterRows(ProductEntry& saved, qint16 newId, qint16 locId) {
+    if (saved.prdId <= 0) {
         qint64 last = 0;
         if (db::Result read =
                 readNumber(QStringLiteral("select max(PrdId) from PrdMst"), {}, &last);
             !read)
             return read;
-        id = static_cast<qint32>(last + 1);
-        if (db::Result added =
-                db::exec(db::cnMst, QStringLiteral("insert into PrdMst (PrdId) values (?)"), {id});
+        saved.prdId = static_cast<qint32>(last + 1);
+        if (db::Result added = db::exec(
+                db::cnMst, QStringLiteral("insert into PrdMst (PrdId) values (?)"), {saved.prdId});
             !added)
             return added;
     }
-    ProductEntry saved = entry;
-    saved.prdId = id;
     if (db::Result row = writeMasterRow(saved, newId, locId); !row) return row;
-    if (db::Result grids = WriteProductGridRows(id, saved.fields, saved.suppliers); !grids)
+    if (db::Result grids = WriteProductGridRows(saved.prdId, saved.fields, saved.suppliers); !grids)
         return grids;
-    if (db::Result ol = writeSecondLanguage(saved); !ol) return ol;
-    if (db::Result done = save.commit(); !done) return done;
-    entry.prdId = id;
-    return {};
+    return writeSecondLanguage(saved);
 }
 
 // Whether the part-1 entry can carry the product's new name: it exists and
@@ -198,9 +192,9 @@ db::Result writeSmallMasterRow(ProductEntry& entry, qint16 newId, qint16 locId) 
     }
     if (db::Result part = writePartOne(entry, newId, locId); !part) return part;
     QVariantList values{newId,
-                        entry.name,
-                        entry.description.left(250),
-                        entry.code,
+                        StoredText(entry.name),
+                        StoredText(entry.description.left(250)),
+                        StoredText(entry.code),
                         entry.prdGrpId,
                         entry.unit1Id,
                         num(entry.minLevel),
@@ -290,20 +284,42 @@ EntryRefusal CheckConversionAndControl(const ProductEntry& entry, bool wasNumber
     return {};
 }
 
-// The bar-code entries carry the product's name; they follow the committed
-// product only.
-db::Result renameBarCodes(const ProductEntry& entry, qint16 newId) {
-    return db::inTransaction(db::cnCD, [&]() -> db::Result {
-        return db::exec(
+// The bar-code entries carry the product's name. Their rename waits in its
+// own open transaction of the code database while the masters commit, and
+// commits right after: a failure before the masters commit stores neither;
+// only a failure of that last commit leaves the product stored with its bar
+// codes under the old name, which *codesKeptOldName tells.
+static db::Result saveWithBarCodeRename(
+    ProductEntry& entry, qint16 newId, bool* notBegun, bool* codesKeptOldName,
+    const std::function<db::Result(ProductEntry&)>& writeMasters) {
+    if (notBegun) *notBegun = false;
+    if (codesKeptOldName) *codesKeptOldName = false;
+    db::Transaction masters(db::cnMst);
+    if (!masters.begun()) {
+        if (notBegun) *notBegun = true;
+        return masters.begun();
+    }
+    ProductEntry saved = entry;
+    if (db::Result rows = writeMasters(saved); !rows) return rows;
+    db::Transaction codes(db::cnCD);
+    if (!codes.begun()) return codes.begun();
+    if (db::Result renamed = db::exec(
             db::cnCD, QStringLiteral("Update CDMst set PrdName = ? where NewId = ? and PrdId = ?"),
-            {entry.name, newId, entry.prdId});
-    });
+            {saved.name, newId, saved.prdId});
+        !renamed)
+        return renamed;
+    if (db::Result done = masters.commit(); !done) return done;
+    entry = saved;
+    const db::Result renamed = codes.commit();
+    if (!renamed && codesKeptOldName) *codesKeptOldName = true;
+    return renamed;
 }
 
-db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun) {
-    if (notBegun) *notBegun = false;
-    if (db::Result masters = writeMasters(entry, newId, locId, notBegun); !masters) return masters;
-    return renameBarCodes(entry, newId);
+db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun,
+                            bool* codesKeptOldName) {
+    return saveWithBarCodeRename(
+        entry, newId, notBegun, codesKeptOldName,
+        [&](ProductEntry& saved) { return writeMasterRows(saved, newId, locId); });
 }
 
 EntryRefusal CheckSmallProductEntry(const ProductEntry& entry, qint16 newId) {
@@ -323,21 +339,13 @@ EntryRefusal CheckSmallProductEntry(const ProductEntry& entry, qint16 newId) {
     return CheckProductEntry(entry, newId);
 }
 
-db::Result SaveSmallProductEntry(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun) {
-    if (notBegun) *notBegun = false;
-    db::Transaction save(db::cnMst);
-    if (!save.begun()) {
-        if (notBegun) *notBegun = true;
-        return save.begun();
-    }
-    ProductEntry saved = entry;
-    if (db::Result row = writeSmallMasterRow(saved, newId, locId); !row) return row;
-    if (db::Result sources = WriteProductSuppliers(saved.prdId, saved.suppliers); !sources)
-        return sources;
-    if (db::Result done = save.commit(); !done) return done;
-    entry.prdId = saved.prdId;
-    entry.partIds[0] = saved.partIds[0];
-    return renameBarCodes(entry, newId);
+db::Result SaveSmallProductEntry(ProductEntry& entry, qint16 newId, qint16 locId, bool* notBegun,
+                                 bool* codesKeptOldName) {
+    return saveWithBarCodeRename(
+        entry, newId, notBegun, codesKeptOldName, [&](ProductEntry& saved) -> db::Result {
+            if (db::Result row = writeSmallMasterRow(saved, newId, locId); !row) return row;
+            return WriteProductSuppliers(saved.prdId, saved.suppliers);
+        });
 }
 
 db::Result FindPart(int n, qint16 newId, const QString& typed, qint32* partId, QString* stored) {

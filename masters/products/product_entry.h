@@ -56,12 +56,15 @@ EntryRefusal CheckConversionAndControl(const ProductEntry& entry, bool wasNumber
 QString ProductTypeOf(const QString& caption);
 
 // Saves the product in one transaction of the masters connection (a new
-// product takes the maximum id plus one into entry.prdId), then renames its
-// bar-code entries. Nothing is renamed unless the masters commit succeeded;
-// a failure rolls back everything begun. *notBegun (may be null) tells
-// that the masters transaction could not even begin.
+// product takes the maximum id plus one into entry.prdId) and renames its
+// bar-code entries in one of the code database, committed right after the
+// masters: the product and the rename are stored together or not at all,
+// but for a failure of that last commit, when the product is stored and
+// its bar codes keep the old name (*codesKeptOldName, may be null, tells
+// it; the result is the failure). *notBegun (may be null) tells that the
+// masters transaction could not even begin.
 platform::db::Result SaveProductEntry(ProductEntry& entry, qint16 newId, qint16 locId,
-                                      bool* notBegun = nullptr);
+                                      bool* notBegun = nullptr, bool* codesKeptOldName = nullptr);
 
 // The small form, where the product's name is also its part-1 entry.
 // Its first checks: the name, its uniqueness among the other products and,
@@ -73,9 +76,10 @@ EntryRefusal CheckSmallProductEntry(const ProductEntry& entry, qint16 newId);
 // are left as they are). A new product gets a part-1 entry of its name; a
 // changed one renames its entry, or gets an entry of its own when it had
 // none or shares it with another product. entry.prdId and entry.partIds[0]
-// take the ids written.
+// take the ids written. The bar codes are renamed as SaveProductEntry does.
 platform::db::Result SaveSmallProductEntry(ProductEntry& entry, qint16 newId, qint16 locId,
-                                           bool* notBegun = nullptr);
+                                           bool* notBegun = nullptr,
+                                           bool* codesKeptOldName = nullptr);
 
 // Looks up a part text in list n (1 to 5) of the company, compared trimmed
 // and upper-cased: *partId its id (0 when absent) and *stored its name.

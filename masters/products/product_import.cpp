@@ -258,12 +258,14 @@ class ProductImport {
         return findOrAdd(parts_[n - 1], {QStringLiteral("NewId")}, {newId_}, cut(text, 40), id);
     }
 
+    // The short name is the trimmed name's first 10 characters as they
+    // stand: a blank at the cut is kept ("PIECES OF " of "PIECES OF UNIT").
     db::Result findOrAddUnit(const QString& text, qint64* id) {
         const QString name = cut(text, 50);
         return findOrAdd(
             units_,
             {QStringLiteral("UnitSName"), QStringLiteral("Unit2Id"), QStringLiteral("UnitConv")},
-            {cut(name, 10), 0, 0}, name, id);
+            {name.left(10), 0, 0}, name, id);
     }
 
     db::Result addProduct(const SourceTable& row, const QString& name, qint32 groupId,

@@ -31,4 +31,17 @@ void TellProductSaveFailure(const db::DbError& error, bool notBegun) {
                            platform::vbExclamation, QStringLiteral("Informative message"));
 }
 
+bool TellProductSaveOutcome(const db::Result& saved, bool notBegun, bool codesKeptOldName) {
+    if (saved) return true;
+    if (!codesKeptOldName) {
+        TellProductSaveFailure(saved.error(), notBegun);
+        return false;
+    }
+    platform::ErrorBox(QStringLiteral("The product is saved, but its bar codes could not take "
+                                      "the new name and keep the old one: ") +
+                           saved.error().description,
+                       platform::vbExclamation, QStringLiteral("Informative message"));
+    return true;
+}
+
 }  // namespace products

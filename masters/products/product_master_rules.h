@@ -16,4 +16,10 @@ bool CanClearNumberControl(qint32 prdId);
 // description.
 void TellProductSaveFailure(const platform::db::DbError& error, bool notBegun);
 
+// Tells how a product save ended and whether the product is stored: a
+// failure gets TellProductSaveFailure's box (false); a product stored whose
+// bar codes could not take its new name gets a box that says both (true).
+bool TellProductSaveOutcome(const platform::db::Result& saved, bool notBegun,
+                            bool codesKeptOldName);
+
 }  // namespace products

@@ -143,10 +143,14 @@ class DropDownFilter : public QObject {
   public:
     explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo) {
         setObjectName(QLatin1String(kDropDownName));
+        list_ = combo->view();
+        list_->installEventFilter(this);
         combo->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == list_ && event->type() == QEvent::KeyPress)
+            return typedIntoList(static_cast<QKeyEvent*>(event));
         if (watched != combo_ || event->type() != QEvent::FocusIn) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
@@ -163,7 +167,24 @@ class DropDownFilter : public QObject {
     }
 
   private:
+    // A character typed while the list of an editable box is open belongs
+    // to the box: the list closes and the box takes the key, so that a name
+    // typed fast keeps every letter. Keys that move in the list stay there.
+    bool typedIntoList(QKeyEvent* key) {
+        QLineEdit* edit = combo_->lineEdit();
+        if (!edit || !list_->isVisible()) return false;
+        const bool character = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!character && key->key() != Qt::Key_Backspace) return false;
+        combo_->hidePopup();
+        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                        static_cast<ushort>(key->count()));
+        QCoreApplication::sendEvent(combo_, &again);
+        return true;
+    }
+
     QComboBox* combo_;
+    QPointer<QAbstractItemView> list_;
 };
 
 }  // namespace

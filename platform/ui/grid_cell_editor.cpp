@@ -11,33 +11,6 @@
 
 namespace platform {
 
-bool IsEnterKey(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-bool IsTypedKey(const QKeyEvent* key) {
-    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
-}
-
-bool FocusGoesAway(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
-bool LosesFocusAway(const QEvent* event) {
-    return event->type() == QEvent::FocusOut &&
-           FocusGoesAway(static_cast<const QFocusEvent*>(event));
-}
-
-void ConnectCellEntered(FlexGrid* grid, QObject* receiver,
-                        std::function<void(int row, int previousRow)> entered) {
-    QObject::connect(grid, &QTableWidget::currentCellChanged, receiver,
-                     [grid, entered](int row, int, int previousRow, int) {
-                         const int heading = grid->FixedRows() > 0 ? 1 : 0;
-                         entered(row + heading, previousRow + heading);
-                     });
-}
-
 namespace {
 
 bool isEnter(const QKeyEvent* key) {

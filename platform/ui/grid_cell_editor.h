@@ -12,9 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <functional>
 
-class QFocusEvent;
 class QKeyEvent;
 
 namespace platform {
@@ -42,23 +40,6 @@ bool OpeningText(const QString& cell, const QKeyEvent* key, CellKeys keys, QStri
 // Whether an editor taking `keys` lets the typed text through (keys that
 // move the caret have no text and always pass).
 bool TakesTyped(const QString& typed, CellKeys keys);
-
-// Keys as the entry grids read them: Enter (either key), and a key that types
-// (a printable character or Backspace) rather than moving the cursor.
-bool IsEnterKey(const QKeyEvent* key);
-bool IsTypedKey(const QKeyEvent* key);
-
-// Whether a control losing the focus loses it to another control of the
-// screen: a box or a dropped list takes the window's focus, not the
-// control's, and leaving for them validates nothing.
-bool FocusGoesAway(const QFocusEvent* event);
-// The same for any event: true for a focus-out to another control.
-bool LosesFocusAway(const QEvent* event);
-
-// Calls `entered` with the grid row made current and the row left (grid
-// rows: the heading is row 0) whenever the current cell changes.
-void ConnectCellEntered(FlexGrid* grid, QObject* receiver,
-                        std::function<void(int row, int previousRow)> entered);
 
 // Lays the editor over the grid's current cell: its left, top and width,
 // and its height too when withHeight.

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "core/query_helpers.h"
+#include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -30,8 +30,6 @@ using platform::Named;
 using platform::MsgBox;
 
 namespace {
-
-constexpr int kNameLength = 10;
 
 // The document kinds whose stationery margins are set here, in the order
 // offered.
@@ -96,7 +94,6 @@ void frmPrnFrmt::buildControls() {
     Label5 = Named(new QLabel(QStringLiteral("Left Margin :"), this), "Label5");
     cmbDocName = Named(new QComboBox(this), "cmbDocName");
     txtFrmtName = Named(new QLineEdit(this), "txtFrmtName");
-    txtFrmtName->setMaxLength(kNameLength);
     txtTop = Named(new QLineEdit(this), "txtTop");
     txtBottom = Named(new QLineEdit(this), "txtBottom");
     txtLeft = Named(new QLineEdit(this), "txtLeft");
@@ -142,11 +139,14 @@ void frmPrnFrmt::cmbDocName_LostFocus() {
     if (cmbDocName->currentIndex() < 0) {
         clearBoxes();
         cmdSave->setEnabled(false);
+        shownDocId_ = -1;
         return;
     }
+    const int docId = cmbDocName->currentData().toInt();
+    if (docId == shownDocId_) return;
+    shownDocId_ = docId;
     MarginSetting setting;
-    const platform::db::Result read =
-        ReadMarginSetting(static_cast<qint16>(cmbDocName->currentData().toInt()), &setting);
+    const platform::db::Result read = ReadMarginSetting(static_cast<qint16>(docId), &setting);
     clearBoxes();
     if (!read) core::ShowInfoError(QStringLiteral("(Margin) "), read.error());
     if (setting.exists) {
@@ -166,6 +166,12 @@ void frmPrnFrmt::cmdSave_Click() {
         txtFrmtName->setFocus();
         return;
     }
+    if (const QString refusal = MarginRefusal(txtFrmtName->text(),
+                                              {txtTop->text(), txtBottom->text(), txtLeft->text()});
+        !refusal.isEmpty()) {
+        MsgBox(refusal, platform::vbInformation, QStringLiteral("validation Message"));
+        return;
+    }
     const platform::db::Result saved = WriteMarginSetting(
         static_cast<qint16>(cmbDocName->currentData().toInt()), txtFrmtName->text(),
         MarginOf(txtTop), MarginOf(txtBottom), platform::vb::Val(txtLeft->text()));
@@ -179,10 +185,7 @@ void frmPrnFrmt::cmdSave_Click() {
 }
 
 void frmPrnFrmt::cmdClose_Click() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    core::CloseScreen(this);
 }
 
 bool frmPrnFrmt::eventFilter(QObject* watched, QEvent* event) {

@@ -28,7 +28,8 @@ class frmPrnFrmt : public QWidget {
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    // Shows the chosen kind's row (leaving the document list).
+    // Shows the chosen kind's row (leaving the document list with another
+    // kind chosen).
     void cmbDocName_LostFocus();
     void cmdSave_Click();
     void cmdClose_Click();
@@ -40,6 +41,9 @@ class frmPrnFrmt : public QWidget {
     void buildControls();
     void fillDocumentList();
     void clearBoxes();
+    // The kind whose row the boxes show (-1: none); leaving the list for
+    // the same kind keeps what was typed.
+    int shownDocId_ = -1;
 };
 
 }  // namespace printing::ui

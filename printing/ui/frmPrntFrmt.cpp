@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -181,16 +181,17 @@ void frmPrntFrmt::cmdsave_Click() {
     choice.windowName = cboPrnt->currentText();
     choice.heading = txtNewName->text();
     choice.textId = selectedId(cboText);
+    if (const QString refusal = FormatChoiceRefusal(choice); !refusal.isEmpty()) {
+        MsgBox(refusal, platform::vbInformation);
+        return;
+    }
     if (Reported(SaveFormatChoice(core::ctx().intNewId, choice))) return;
     if (choice.windowId != 0) cboPrnt->setItemText(cboPrnt->currentIndex(), choice.windowName);
     MsgBox(QStringLiteral("Record saved"), platform::vbInformation);
 }
 
 void frmPrntFrmt::cmdclose_Click() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    core::CloseScreen(this);
 }
 
 }  // namespace printing::ui

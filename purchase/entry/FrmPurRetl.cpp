@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -55,6 +57,7 @@ QLabel* valueLabel(QWidget* parent) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
+    platform::FitWidestFigure(label);
     return label;
 }
 
@@ -159,7 +162,9 @@ void FrmPurRetl::buildHeader() {
     Frame1 = new QGroupBox(this);
     optCash = new QRadioButton(QStringLiteral("Cash"), Frame1);
     optCr = new QRadioButton(QStringLiteral("Credit"), Frame1);
-    lblTfrto = caption(QStringLiteral("Location"), this);
+    // Built with its mode's caption, so that its place is wide enough for it.
+    const QString location = LocationCaption(intDecide);
+    lblTfrto = caption(location.isEmpty() ? QStringLiteral("Location") : location, this);
     cmbToLoc = new QComboBox(this);
     cmbToLoc->setEditable(true);
     cmbToLoc->setInsertPolicy(QComboBox::NoInsert);
@@ -170,6 +175,9 @@ void FrmPurRetl::buildHeader() {
     txtEngineer = new QLineEdit(this);
     lblDeliveryDt = caption(QStringLiteral("Delivery Dt"), this);
     DTPDispDt = datePicker(this);
+    // Tab goes from the date to the party, then to the due days and date.
+    const QList<QWidget*> tabs = {DTPDate, TxtParty, CmbParty, txtDueDays, DTPDueDate, txtGRNNo};
+    for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
 }
 
 void FrmPurRetl::buildGrid() {
@@ -382,7 +390,8 @@ int rowHeight(const QList<Cell>& row) {
 int placeRow(const QList<Cell>& row, int top, int height) {
     int left = kEdge;
     for (const Cell& c : row) {
-        const int width = qMax(platform::TwipsToPixels(c.twips), c.w->minimumSizeHint().width());
+        const int width = qMax(qMax(platform::TwipsToPixels(c.twips), c.w->minimumWidth()),
+                               c.w->minimumSizeHint().width());
         c.w->setGeometry(left, top, width, height);
         left += width + kSpacing;
     }

@@ -99,6 +99,8 @@ class FrmPurRetl : public QWidget {
     bool ShowDoc(qint32 spId);
     bool NewDoc() const { return blnNewDoc; }
     bool EditDoc() const { return blnEditDoc; }
+    // A saved purchase is on the screen and not under Edit: no key saves it.
+    bool shownNotEdited() const;
     bool Browsing() const { return blnBrowsing; }
     const DocLinks& ShownLinks() const { return links_; }
 
@@ -354,7 +356,7 @@ class FrmPurRetl : public QWidget {
     std::unique_ptr<PurLineEntry> lines_;
     bool movingCursor_ = false;   // the window moves the cursor: no row check
     bool closingEditor_ = false;  // the window runs the editor's leave step itself
-    // ---- save ----
+                                  // ---- save ----
   public:
     // "S&ave && Print Label (F12)": save, then the labels of the saved
     // document; "&Save": save only.

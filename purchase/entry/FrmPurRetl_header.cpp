@@ -7,7 +7,6 @@
 #include <QLineEdit>
 
 #include "core/context.h"
-#include "core/fin_dates.h"
 #include "core/ui/add_new_party.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/list_entry_model.h"
@@ -177,9 +176,7 @@ void FrmPurRetl::DTPDueDate_Change() {
 }
 
 void FrmPurRetl::DTPDate_Validate() {
-    const core::WorkingContext& c = core::ctx();
-    const QDate fitted = core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date());
-    if (fitted != DTPDate->date()) DTPDate->setDate(fitted);
+    core::FitDateBox(DTPDate);
     txtDueDays_Change();
 }
 

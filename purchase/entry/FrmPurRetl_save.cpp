@@ -18,6 +18,7 @@
 
 #include "core/company_options.h"
 #include "core/context.h"
+#include "core/shown_document.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
 #include "masters/accounts/bill_wise_step.h"
@@ -110,16 +111,16 @@ void FrmPurRetl::enableOrderButton() {
 
 // ---- The buttons ------------------------------------------------------------------
 
+// A saved purchase on the screen is saved again only under Edit.
+bool FrmPurRetl::shownNotEdited() const {
+    return lngTrnId > 0 && !blnNewDoc && !blnEditDoc;
+}
+
 void FrmPurRetl::CmdSave_Click() {
     // A shown document is told even though its save button rests: F12 is
     // how the user asks for it.
-    if (!blnNewDoc && !blnEditDoc) {
-        if (lngTrnId > 0 || CmdSave->isEnabled())
-            MsgBox(QStringLiteral("Presently this bill is in display mode. To 'Save and print' "
-                                  "you have to first press button 'Edit'."),
-                   platform::vbInformation, QStringLiteral("Help message"));
-        return;
-    }
+    if (core::RefuseSaveOfShownDocument(shownNotEdited())) return;
+    if (!blnNewDoc && !blnEditDoc) return;
     if (!CmdSave->isEnabled()) return;
     if (saveByMode()) {
         printLabels(core::ctx().lngCurTrnId);
@@ -130,6 +131,7 @@ void FrmPurRetl::CmdSave_Click() {
 }
 
 void FrmPurRetl::CmdsavePrint_Click() {
+    if (core::RefuseSaveOfShownDocument(shownNotEdited())) return;
     if (!CmdsavePrint->isEnabled()) return;
     if (saveByMode()) {
         core::ctx().intDocId = intCurDocId;

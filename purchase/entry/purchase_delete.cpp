@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "core/context.h"
+#include "core/pending_writers.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "masters/accounts/bill_wise.h"
 
@@ -56,9 +57,15 @@ db::Result DeletePurchaseDoc(int mode, const DocLinks& links, db::Result* codesR
     if (mode == kPurchaseMode)
         if (const db::Result billWise = removeBillWise(links.trnId); !billWise) return billWise;
     if (const db::Result rows = DeleteDocRows(mode, links); !rows) return rows;
+    // The codes go once the document is gone; writes an earlier save still
+    // owed the document give way to that.
+    core::pending::Pending pending;
+    pending.docKey = core::pending::DocKey(links.trnId);
+    for (const QString& code : codes)
+        core::pending::AddCodeDrop(pending, core::ctx().intNewId, code);
+    if (const db::Result recorded = core::pending::Record(pending); !recorded) return recorded;
     if (const db::Result committed = year.commit(); !committed) return committed;
-    if (codes.isEmpty()) return {};
-    const db::Result removed = DeleteDocCodes(codes, core::ctx().intNewId);
+    const db::Result removed = core::pending::Finish(pending.docKey);
     if (codesRemoved) *codesRemoved = removed;
     return {};
 }

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/posting_balance.h"
 #include "core/query_helpers.h"
+#include "platform/stored_text.h"
 #include "platform/vb_format.h"
 
 namespace purchase {
@@ -124,7 +125,7 @@ db::Result AddLine(qint32 file1Id, const TaggedLine& line, qint32 grpId) {
                                    "Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values (?, ?, ?, ?, "
                                    "?, ?, ?, ?, 0, '')"),
                     {key, file1Id, grpId, line.actId, QString::fromLatin1(line.effect), line.amount,
-                     line.tag, vb::StoredDate(core::Today())});
+                     platform::StoredText(line.tag), vb::StoredDate(core::Today())});
 }
 
 db::Result GroupOf(const TaggedLine& line, qint32* grpId) {

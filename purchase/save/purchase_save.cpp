@@ -5,10 +5,12 @@
 
 #include "core/context.h"
 #include "core/doc_numbering.h"
+#include "core/pending_writers.h"
 #include "core/posting_balance.h"
 #include "core/query_helpers.h"
 #include "core/retail_codes.h"
 #include "platform/msgbox.h"
+#include "platform/stored_text.h"
 #include "platform/vb_format.h"
 #include "purchase/line_rules.h"
 #include "purchase/purchase_modes.h"
@@ -78,7 +80,7 @@ QString storedDate(const QDate& date) {
 // the month; 1 January 1901 for an empty cell.
 QString monthDate(const QString& cell) {
     const QDate month = MonthOfCell(cell);
-    return storedDate(month.isValid() ? month : QDate(1901, 1, 1));
+    return storedDate(month.isValid() ? month : NoMonthStored());
 }
 
 // PrdExt5: the sale-rate method, then the wholesale method and percentage
@@ -117,7 +119,7 @@ class PurSaver {
     db::Result copyLineExtFields(int srNo);
     db::Result writeLink(qint32* linkId, int engnId, qint32 target, qint32 docSpId = 0);
     db::Result runBillWise(const BillWiseHook& billWise);
-    void writeAfterCommit();
+    core::pending::Pending pendingWrites() const;
 
     const PurDocument& doc_;
     const PurSaveHeader& head_;
@@ -155,7 +157,9 @@ PurSaveResult PurSaver::run(const BillWiseHook& billWise) {
         out_.failure = year.begun();
         return out_;
     }
-    const StepFailure failed = writeAll(billWise);
+    StepFailure failed = writeAll(billWise);
+    if (failed.failure && !out_.deletedElsewhere)
+        failed = {PurSaveStage::Commit, core::pending::Record(pendingWrites())};
     if (out_.deletedElsewhere || !failed.failure) {
         out_.stage = failed.stage;
         out_.failure = failed.failure;
@@ -168,7 +172,7 @@ PurSaveResult PurSaver::run(const BillWiseHook& billWise) {
         return out_;
     }
     out_.saved = true;
-    writeAfterCommit();
+    out_.laterFailure = core::pending::Finish(core::pending::DocKey(out_.spId));
     return out_;
 }
 
@@ -299,7 +303,7 @@ db::Result PurSaver::writeHeader() {
     }
     const QString today = storedDate(QDate::currentDate());
     const PurFooter& f = doc_.footer;
-    return db::exec(
+    return db::execTexts(
         kYear,
         QStringLiteral(
             "Update SP set NewId = ?, OldId = ?, DocId = ?, DocDate = ?, Grp2Id = 7, Act2Id = 3, "
@@ -476,39 +480,38 @@ StepFailure PurSaver::writeLine(int row) {
                                      ? core::GetPurCode(head_.partyName, line.num(kRate),
                                                         purCode_.suppDigit, purCode_.rateCode)
                                      : QString(QLatin1String(""));
-    const db::Result written = runPrepared(
-        writeLine_,
-        {line.num(kSr),
-         line.num(kPrdId),
-         line.num(kQty),
-         line.num(kFreeQty),
-         line.num(kWasteQty),
-         line.num(kWsQty),
-         line.num(kUnitId),
-         line.num(kRate),
-         line.num(kMRP),
-         made.serial,
-         made.code,
-         line.num(kDiscRate),
-         line.num(kDiscVal),
-         line.num(kCashRate),
-         line.num(kCashVal),
-         line.num(kSaleRate),
-         line.num(kSaleRate),
-         purchaseCode,
-         methodText(line, ext5),
-         QString::number(static_cast<int>(line.num(kTaxId))),
-         line.num(kTaxRate),
-         line.num(kTaxVal),
-         line.num(kSalePct),
-         line.num(kSaleVal),
-         line.cell(kRemark),
-         line.num(kWsRate),
-         line.num(kLanding),
-         monthDate(line.cell(kPackDate)),
-         monthDate(line.cell(kExpDate)),
-         line.num(kLabel),
-         detId});
+    const db::Result written =
+        runPrepared(writeLine_, {line.num(kSr),
+                                 line.num(kPrdId),
+                                 line.num(kQty),
+                                 line.num(kFreeQty),
+                                 line.num(kWasteQty),
+                                 line.num(kWsQty),
+                                 line.num(kUnitId),
+                                 line.num(kRate),
+                                 line.num(kMRP),
+                                 made.serial,
+                                 made.code,
+                                 line.num(kDiscRate),
+                                 line.num(kDiscVal),
+                                 line.num(kCashRate),
+                                 line.num(kCashVal),
+                                 line.num(kSaleRate),
+                                 line.num(kSaleRate),
+                                 purchaseCode,
+                                 methodText(line, ext5),
+                                 QString::number(static_cast<int>(line.num(kTaxId))),
+                                 line.num(kTaxRate),
+                                 line.num(kTaxVal),
+                                 line.num(kSalePct),
+                                 line.num(kSaleVal),
+                                 line.cell(kRemark),
+                                 line.num(kWsRate),
+                                 line.num(kLanding),
+                                 monthDate(line.cell(kPackDate)),
+                                 monthDate(line.cell(kExpDate)),
+                                 line.num(kLabel),
+                                 detId});
     if (!written) return fail(PurSaveStage::Line, written);
     if (rules_.copiesExtraFields)
         if (db::Result r = copyLineExtFields(static_cast<int>(line.num(kSr))); !r)
@@ -601,7 +604,7 @@ db::Result PurSaver::nextKey(const QString& sql, qint64* key) {
 }
 
 db::Result PurSaver::runPrepared(QSqlQuery& query, const QVariantList& values) {
-    return db::exec(query, values);
+    return db::exec(query, platform::StoredTexts(values));
 }
 
 // ---- Bill-wise record and links -----------------------------------------------------
@@ -660,34 +663,18 @@ db::Result PurSaver::writeLink(qint32* linkId, int engnId, qint32 target, qint32
 
 // ---- After the commit ------------------------------------------------------------
 
-void PurSaver::writeAfterCommit() {
-    if (rules_.purchaseRates || rules_.saleRateHistory) {
-        const RateDoc rateDoc{ctx_.intNewId, doc_.header.docId, party(), doc_.header.docDate};
-        db::Transaction masters(QLatin1String(db::cnMst));
-        db::Result first = masters.begun();
-        if (first) {
-            for (const SavedLine& s : saved_) {
-                const PurLine& line = doc_.line(s.row);
-                db::Result step;
-                if (rules_.purchaseRates)
-                    UpPurRateSource(rateDoc, static_cast<qint32>(line.num(kPrdId)), line.num(kRate),
-                                    line.num(kMRP), &step);
-                if (first && !step) first = step;
-                if (rules_.saleRateHistory) UpLinePrtyWRate(rateDoc, line);
-            }
-            if (const db::Result committed = masters.commit(); first && !committed)
-                first = committed;
-        }
-        if (!first) {
-            out_.laterFailure = first;
-            if (!masters.begun()) core::ShowInfoError(QStringLiteral("(Saving) "), first.error());
-        }
-    }
-    if (!rules_.codeRows) return;
-    db::Transaction codes(QLatin1String(db::cnCD));
-    db::Result written = codes.begun();
+// What the lines owe the masters (rate history and sources) and the code
+// database (their codes), recorded in the year transaction and written
+// after its commit.
+core::pending::Pending PurSaver::pendingWrites() const {
+    core::pending::Pending pending;
+    pending.docKey = core::pending::DocKey(out_.spId);
+    const RateDoc rateDoc{ctx_.intNewId, doc_.header.docId, party(), doc_.header.docDate};
+    const LineRateWrites rates =
+        LineRateWritesOf(rateDoc, rules_.purchaseRates, rules_.saleRateHistory);
+    for (const SavedLine& s : saved_) AddLineRateWrites(pending, rateDoc, rates, doc_.line(s.row));
+    if (!rules_.codeRows) return pending;
     for (const SavedLine& s : saved_) {
-        if (!written) break;
         if (s.code.isEmpty()) continue;
         const PurLine& line = doc_.line(s.row);
         core::BarCodeRow row;
@@ -708,14 +695,9 @@ void PurSaver::writeAfterCommit() {
         row.taxType = line.cell(kTaxType);
         row.taxRate = line.num(kTaxRate);
         row.cdId = rules_.codeRowByFormerCode ? s.cdId : 0;
-        written = core::WriteBarCodeRow(ctx_.intNewId, row);
+        core::pending::AddCodeRow(pending, ctx_.intNewId, row);
     }
-    if (written) written = codes.commit();
-    if (!written) {
-        codes.rollback();
-        core::ShowBarCodeError(written.error());
-        if (out_.laterFailure) out_.laterFailure = written;
-    }
+    return pending;
 }
 
 // ---- A conversion's consumed input ---------------------------------------------------

@@ -4,11 +4,12 @@
 // received for job work (258). The document is written whole or not at
 // all: its header, stock movement, lines with codes and serials, code
 // register, extra fields, accounts posting, bill-wise record and link rows
-// in one IMMEDIATE transaction of the year database. After that commit the
+// in one IMMEDIATE transaction of the year database, which also records
+// what the lines owe other files (core/pending_writes). After that commit the
 // lines' rate history and product sources are written in one transaction of
 // the masters database, then their retail codes in one transaction of the
-// code database; a failure there is shown and the document's next save
-// writes them again.
+// code database; a failure there is shown and kept, and the document's next
+// save or the next open of the year writes them again.
 
 #include <QDate>
 #include <QList>

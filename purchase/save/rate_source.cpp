@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/company_options.h"
+#include "core/pending_writers.h"
 #include "core/query_helpers.h"
 #include "core/rate_history.h"
 #include "platform/msgbox.h"
@@ -31,14 +32,6 @@ bool Report(const db::Result& step, db::Result* first) {
     return false;
 }
 
-// The next key of a table: its largest plus 1.
-db::Result nextKey(const QString& sql, qint64* key) {
-    QVariantList row;
-    const db::Result read = db::selectFirstRow(db::cnMst, sql, {}, &row);
-    *key = row.isEmpty() ? 1 : static_cast<qint64>(core::NumVal(row.value(0))) + 1;
-    return read;
-}
-
 bool UpdatesPurchaseRates(qint16 newId, db::Result* first) {
     QVariantList row;
     const db::Result read = db::selectFirstRow(
@@ -47,51 +40,8 @@ bool UpdatesPurchaseRates(qint16 newId, db::Result* first) {
     return core::UpdatePurchaseRateOption(core::TextVal(row.value(0))) == QLatin1String("1");
 }
 
-db::Result WritePurchaseRate(const RateDoc& doc, qint32 prdId, double rate, double mrp) {
-    const QString date = vb::StoredDate(doc.docDate);
-    QVariantList latest;
-    if (db::Result read = db::selectFirstRow(
-            db::cnMst,
-            QStringLiteral("Select PrtyWRateId from PrtyWRate where RateType = '2' and PrdId = ? "
-                           "and NewId = ? and ActId = ? and substr(RateDate, 1, 10) <= ? "
-                           "order by substr(RateDate, 1, 10) desc, PrtyWRateId desc limit 1"),
-            {prdId, doc.newId, doc.partyId, date.left(10)}, &latest);
-        !read)
-        return read;
-    qint64 rowId = latest.isEmpty() ? 0 : static_cast<qint64>(core::NumVal(latest.value(0)));
-    if (rowId <= 0) {
-        if (db::Result keyRead =
-                nextKey(QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"), &rowId);
-            !keyRead)
-            return keyRead;
-        if (db::Result added = db::execCached(
-                db::cnMst,
-                QStringLiteral("Insert into PrtyWRate (PrtyWRateId, PrdId, RateType, SalRate, "
-                               "RateDate) values (?, ?, '2', 0, ?)"),
-                {rowId, prdId, date});
-            !added)
-            return added;
-    }
-    return db::execCached(db::cnMst,
-                          QStringLiteral("Update PrtyWRate set NewId = ?, PurRate = ?, ActId = ?, "
-                                         "MRP = ? where PrtyWRateId = ?"),
-                          {doc.newId, rate, doc.partyId, mrp, rowId});
-}
-
-db::Result AddSource(const RateDoc& doc, qint32 prdId) {
-    QVariantList existing;
-    db::Result read = db::selectFirstRow(
-        db::cnMst,
-        QStringLiteral("Select PrdSourceId from PrdSource where PrdId = ? And ActId = ?"),
-        {prdId, doc.partyId}, &existing);
-    if (!read || !existing.isEmpty()) return read;
-    qint64 key = 0;
-    if (read = nextKey(QStringLiteral("Select Max(PrdSourceId) from PrdSource"), &key); !read)
-        return read;
-    return db::execCached(db::cnMst,
-                          QStringLiteral("Insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, "
-                                         "ActId, SupplCode) values (?, ?, ?, ?, '')"),
-                          {key, vb::StoredDate(doc.docDate), prdId, doc.partyId});
+core::PurchaseRate purchaseRateOf(const RateDoc& doc, qint32 prdId, double rate, double mrp) {
+    return {doc.newId, doc.partyId, vb::StoredDate(doc.docDate), prdId, rate, mrp};
 }
 
 // The method code of a selling-price method cell: 1 "MU", 2 "DOMRP", else 0.
@@ -113,22 +63,61 @@ bool UpPurRateSource(const RateDoc& doc, qint32 prdId, double rate, double mrp,
     if (!UpdatesRateHistory(doc.docId)) return true;
     db::Result first;
     if (UpdatesPurchaseRates(doc.newId, &first)) {
-        Report(WritePurchaseRate(doc, prdId, rate, mrp), &first);
-        Report(AddSource(doc, prdId), &first);
+        const core::PurchaseRate r = purchaseRateOf(doc, prdId, rate, mrp);
+        Report(core::WritePurchaseRate(db::cnMst, r), &first);
+        Report(core::AddPrdSource(db::cnMst, r), &first);
     }
     db::passOn(result, first);
     return first.ok();
 }
 
+namespace {
+
+core::pending::SaleRateSettings saleRateOf(const RateDoc& doc, const PurLine& line) {
+    core::pending::SaleRateSettings s;
+    s.prdId = static_cast<qint32>(line.num(kPrdId));
+    s.rateDate = vb::StoredDate(doc.docDate);
+    s.actId = doc.partyId;
+    s.salRate = line.num(kRate);
+    s.newId = doc.newId;
+    s.rateKind = MethodCode(line.cell(kSaleMethod));
+    s.wsMethod = MethodCode(line.cell(kWsMethod));
+    s.markDiscRate = static_cast<float>(line.num(kSalePct));
+    s.wsRate = static_cast<float>(line.num(kWsPct));
+    s.purRate = line.num(kRate);
+    s.taxType = static_cast<qint16>(line.num(kTaxId));
+    s.taxRate = static_cast<float>(line.num(kTaxRate));
+    s.mrp = line.num(kMRP);
+    s.wsQty = line.num(kWsQty);
+    return s;
+}
+
+}  // namespace
+
 void UpLinePrtyWRate(const RateDoc& doc, const PurLine& line) {
     if (!UpdatesRateHistory(doc.docId)) return;
-    const double rate = line.num(kRate);
-    core::UpPrtyWRate(db::cnMst, static_cast<qint32>(line.num(kPrdId)), doc.docDate, doc.partyId,
-                      rate, doc.newId, MethodCode(line.cell(kSaleMethod)),
-                      MethodCode(line.cell(kWsMethod)), static_cast<float>(line.num(kSalePct)),
-                      static_cast<float>(line.num(kWsPct)), rate,
-                      static_cast<qint16>(line.num(kTaxId)), static_cast<float>(line.num(kTaxRate)),
-                      line.num(kMRP), line.num(kWsQty));
+    const core::pending::SaleRateSettings s = saleRateOf(doc, line);
+    core::UpPrtyWRate(db::cnMst, s.prdId, doc.docDate, s.actId, s.salRate, s.newId, s.rateKind,
+                      s.wsMethod, static_cast<float>(s.markDiscRate), static_cast<float>(s.wsRate),
+                      s.purRate, s.taxType, static_cast<float>(s.taxRate), s.mrp, s.wsQty);
+}
+
+LineRateWrites LineRateWritesOf(const RateDoc& doc, bool purchaseRates, bool saleRates) {
+    LineRateWrites w;
+    if (!UpdatesRateHistory(doc.docId)) return w;
+    w.saleRates = saleRates;
+    db::Result read;
+    w.purchaseRates = purchaseRates && UpdatesPurchaseRates(doc.newId, &read);
+    return w;
+}
+
+void AddLineRateWrites(core::pending::Pending& pending, const RateDoc& doc,
+                       const LineRateWrites& writes, const PurLine& line) {
+    if (writes.purchaseRates)
+        core::pending::AddPurchaseRate(
+            pending, purchaseRateOf(doc, static_cast<qint32>(line.num(kPrdId)), line.num(kRate),
+                                    line.num(kMRP)));
+    if (writes.saleRates) core::pending::AddSaleRate(pending, saleRateOf(doc, line));
 }
 
 }  // namespace purchase

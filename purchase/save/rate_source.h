@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include "core/pending_writes.h"
 #include "platform/db.h"
 #include "purchase/purchase_document.h"
 
@@ -38,5 +39,20 @@ bool UpPurRateSource(const RateDoc& doc, qint32 prdId, double rate, double mrp,
 // The party's sale-rate settings of one purchase line, kept by UpPrtyWRate
 // with the line's product, rates, methods, percentages, tax and MRP.
 void UpLinePrtyWRate(const RateDoc& doc, const PurLine& line);
+
+// Which of the two a save's lines owe the masters: purchase rates and
+// sources (when the kind asks for them and the company's option is on; a
+// failed read of the option shows "Updatein source: " and writes none) and
+// sale-rate settings.
+struct LineRateWrites {
+    bool purchaseRates = false;
+    bool saleRates = false;
+};
+LineRateWrites LineRateWritesOf(const RateDoc& doc, bool purchaseRates, bool saleRates);
+
+// The same writes of one line recorded for after the save's commit, in the
+// order the direct calls above make them.
+void AddLineRateWrites(core::pending::Pending& pending, const RateDoc& doc,
+                       const LineRateWrites& writes, const PurLine& line);
 
 }  // namespace purchase

@@ -158,6 +158,15 @@ QString GetRetailCode(const CodeStyle& style, const CodeSource& source, db::Resu
     return QString();
 }
 
+QString TypedCode(const QString& cell, bool whole) {
+    const QString code = cell.trimmed();
+    if (whole || code.size() <= kTypedCodeLength) return code;
+    // A character of two UTF-16 units is kept whole or left out whole.
+    const qsizetype end =
+        code.at(kTypedCodeLength - 1).isHighSurrogate() ? kTypedCodeLength - 1 : kTypedCodeLength;
+    return code.left(end);
+}
+
 LineCode MakeLineCode(const CodeStyle& style, BatchSerials& serials, const LineCodeInput& line,
                       db::Result* result) {
     LineCode made;
@@ -169,8 +178,9 @@ LineCode MakeLineCode(const CodeStyle& style, BatchSerials& serials, const LineC
                                      line.docId, result);
     };
     const bool keepsTyped = style.intCodeStyle >= 5 && style.intCodeStyle <= 7;
-    if (keepsTyped && !line.codeCell.isEmpty()) {
-        made.code = line.typedWhole ? line.codeCell : line.codeCell.left(kTypedCodeLength);
+    const QString typed = TypedCode(line.codeCell, line.typedWhole);
+    if (keepsTyped && !typed.isEmpty()) {
+        made.code = typed;
         if (line.typedUnique) made.code = unique(made.code);
         return made;
     }

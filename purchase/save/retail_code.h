@@ -47,14 +47,20 @@ struct LineCodeInput {
     bool generatedUnique = true;  // a generated code is made unique
 };
 
+// A typed code as stored: without the blanks around it (the counter trims
+// what the scanner sends), and unless kept whole cut to its first 20
+// characters without splitting a character of two UTF-16 units. Blanks
+// alone give the empty text: no typed code.
+QString TypedCode(const QString& cell, bool whole);
+
 struct LineCode {
     QString serial;  // PrdExt4 to keep
     QString code;    // RetlCode to keep
 };
 
 // The serial and code of a line: a serial is given when the line needs one;
-// a code typed into the line under styles 5, 6 and 7 stays (its first 20
-// characters), any other line gets the generated code with "Z" in front as
+// a code typed into the line under styles 5, 6 and 7 stays (as TypedCode
+// gives it), any other line gets the generated code with "Z" in front as
 // often as another document holds it. A line without a generated code (style
 // 5 without a typed one) keeps the empty code. The line's rule can keep a
 // typed code whole, make it unique too, or leave a generated code as made.

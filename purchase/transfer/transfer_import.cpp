@@ -23,7 +23,7 @@ int taxIdOf(const QString& text) {
 QString monthCell(const QString& text) {
     QDate month = MonthOfCell(text);
     if (!month.isValid()) month = QDate::fromString(text.trimmed().left(10), Qt::ISODate);
-    return month.isValid() ? MonthText(month) : QString();
+    return MonthCellOfStored(month);
 }
 
 // A selling price off a percentage: a mark-up on the landing rate added to

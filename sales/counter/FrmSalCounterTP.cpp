@@ -20,7 +20,6 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/doc_numbering.h"
-#include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/temp_lane.h"
@@ -31,6 +30,7 @@
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -135,6 +135,8 @@ static QDateEdit* makeDate(QWidget* parent, const char* name) {
     auto* date = makeControl<QDateEdit>(parent, name, 1400);
     date->setCalendarPopup(true);
     date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // Never narrower than its whole date with the calendar button.
+    date->setMinimumWidth(qMax(date->minimumWidth(), date->minimumSizeHint().width()));
     return date;
 }
 
@@ -428,8 +430,10 @@ void FrmSalCounterTP::Form_Load() {
     DesignTable();
     SetScrMode();
     for (QWidget* w : std::initializer_list<QWidget*>{LblGross, LblNet, lblQty, lblRoundNet,
-                                                      lblAmtRet, lblBalance, lblAct})
+                                                      lblAmtRet, lblBalance, lblAct}) {
         platform::SetTag(w, QStringLiteral("val"));
+        platform::FitWidestFigure(static_cast<QLabel*>(w));
+    }
     platform::SetTag(TxtDiscVal, QStringLiteral("N"));
     platform::SetTag(TxtAOVal, QStringLiteral("N"));
     PopCombo();
@@ -485,7 +489,9 @@ void FrmSalCounterTP::SetTfrLayout() {
              chkTaxInvoice, Shape1, Label6, lblLstBillAmt, lblLstBillNo, CmdsavePrint, CmdSaveNext},
             false);
     cmdExport->show();
-    Fg->setMinimumHeight(platform::TwipsToPixels(5700));
+    // The window asks for the taller grid of a transfer; on a small screen it
+    // opens no taller than the work area and the grid keeps its usual minimum.
+    resize(width(), height() + platform::TwipsToPixels(5700 - 3000));
 }
 
 void FrmSalCounterTP::ApplyAccountSwitch() {
@@ -693,9 +699,23 @@ void FrmSalCounterTP::showDocument() {
 
 // ---- Activate, keys, cancel, close --------------------------------------------
 
+// Shown and activated, the window puts the cursor in the code cell of the
+// first empty line, so that the first scan goes into the bill. In the main
+// window it is its child window that is activated.
 bool FrmSalCounterTP::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
+    if (e->type() == QEvent::Show) {
+        followChildWindow();
+        Form_Activate();
+    }
     return QWidget::event(e);
+}
+
+void FrmSalCounterTP::followChildWindow() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || sub == followedSub_) return;
+    followedSub_ = sub;
+    connect(sub, &QMdiSubWindow::aboutToActivate, this, &FrmSalCounterTP::Form_Activate);
 }
 
 void FrmSalCounterTP::Form_Activate() {
@@ -753,7 +773,7 @@ bool FrmSalCounterTP::handleFunctionKey(QKeyEvent* key) {
             if (alt && HasPreviousBill(intCurDocId_)) cmdEditPreBill_Click();
             return true;
         case Qt::Key_F11:
-            if (CmdSaveNext->isEnabled()) CmdSaveNext->click();
+            CmdSaveNext_Click();
             return true;
         case Qt::Key_F9:
             CmdSearch_Click();
@@ -950,7 +970,7 @@ void FrmSalCounterTP::DTPDate_Validate() {
         }
         return;
     }
-    DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
+    core::FitDateBox(DTPDate);
 }
 
 void FrmSalCounterTP::txtRmk_Validate() {
@@ -1007,6 +1027,7 @@ void FrmSalCounterTP::walk(bool up) {
         blnBrowseOpen_ = true;
         browseIndex_ = StartOfWalk(rsBrowse_, TxtDocNo->text(), up);
     }
+    blnNew = false;
     showSavedBill(rsBrowse_[browseIndex_].spId);
     enableAll({CmdEdit, CmdDelete, CmdPrint}, true);
     chkTaxInvoice->setEnabled(false);

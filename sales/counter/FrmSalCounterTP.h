@@ -304,9 +304,10 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     // company's format and clears the window for the next bill. The save
     // calls it once it has saved.
     void printSavedBill(qint32 spId);
-    // F12 on a bill that is neither new nor being changed: the display-mode
-    // message; true when it was refused.
+    // Save, Print, Next on a bill that is neither new nor being changed: the
+    // display-mode message; true when it was refused.
     bool refuseSaveAndPrint();
+    void CmdsavePrint_Click();
     // Shows the saved bill with that id locked, or starts a new bill when
     // there is none.
     void DispDoc(qint32 spId);
@@ -322,7 +323,6 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
   private:
     void connectPrintEdit();
     void CmdsavePrint_Key();
-    void CmdsavePrint_Click();
     bool AskPrnOpt(bool printButton);
     void printByFormat(bool saveNext);
     bool PrintBill99();
@@ -379,6 +379,8 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     void dueDateChanged();
     void closeWindow();
     bool validationSkipped() const;
+    void followChildWindow();
+    QPointer<QWidget> followedSub_;
 
     // The eight bill-level boxes and the amount received (their own file).
     void connectFooter();
@@ -433,6 +435,8 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     // goods-returned posting; true once the bill is committed. Save, Print,
     // Next calls it before printing.
     bool saveBill();
+    // A saved bill is on the screen and not under Edit: no save key saves it.
+    bool shownNotEdited() const;
     void CmdSave_Click();
     void CmdSaveNext_Click();
     PayModeControls payModeControls() override;

@@ -17,6 +17,7 @@
 #include "core/doc_types.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/shown_document.h"
 #include "login/activity_log.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -125,7 +126,12 @@ bool FrmSalCounterTP::refuseSaveAndPrint() {
     return true;
 }
 
+// F12 on a saved bill shown and not under Edit prints it as it stands.
 void FrmSalCounterTP::CmdsavePrint_Key() {
+    if (shownNotEdited()) {
+        CmdPrint_Click();
+        return;
+    }
     if (!refuseSaveAndPrint()) CmdsavePrint->click();
 }
 
@@ -133,6 +139,7 @@ void FrmSalCounterTP::CmdsavePrint_Key() {
 // once saved, the posted return's id must not lead the clearing of the
 // screen to delete another scratch return of that number.
 void FrmSalCounterTP::CmdsavePrint_Click() {
+    if (core::RefuseSaveOfShownDocument(shownNotEdited())) return;
     if (refuseSaveAndPrint()) return;
     if (!saveBill()) return;
     lngRFSId = 0;

@@ -16,6 +16,7 @@
 #include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/shown_document.h"
 #include "login/activity_log.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -61,6 +62,7 @@ PayModeControls FrmSalCounterTP::payModeControls() {
 }
 
 void FrmSalCounterTP::CmdSave_Click() {
+    if (core::RefuseSaveOfShownDocument(shownNotEdited())) return;
     if (!CmdSave->isEnabled()) return;
     if (!saveBill()) return;
     startNextBill();
@@ -70,6 +72,7 @@ void FrmSalCounterTP::CmdSave_Click() {
 // A failed save leaves the bill as it is, still new or still being changed,
 // so that saving it again neither adds an edited bill twice nor loses it.
 void FrmSalCounterTP::CmdSaveNext_Click() {
+    if (core::RefuseSaveOfShownDocument(shownNotEdited())) return;
     if (!blnNew && !blnEdit) return;
     if (!CmdSaveNext->isEnabled()) return;
     if (!saveBill()) return;
@@ -77,6 +80,12 @@ void FrmSalCounterTP::CmdSaveNext_Click() {
     startNextBill();
     ClearReturnLabels();
     blnNew = true;
+}
+
+// A saved bill on the screen (shown by search, number, arrows or drill-down,
+// or left there by a print that was cancelled) is saved only under Edit.
+bool FrmSalCounterTP::shownNotEdited() const {
+    return lngTrnId > 0 && !blnEdit;
 }
 
 bool FrmSalCounterTP::saveBill() {

@@ -124,7 +124,9 @@ void FrmSalCounterTP::connectScan() {
             [this] { txtGrid->setAmountOnly(KindOfColumn(Fg->Col()) == ColKind::Number); });
     new EventHook(cmbPrd, [this](QEvent* e) {
         if (e->type() == QEvent::FocusIn) {
-            if (!refocusPrd_) cmbPrd_GotFocus();
+            // Back from its own list the box keeps what is typed in it.
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (!refocusPrd_ && reason != Qt::PopupFocusReason) cmbPrd_GotFocus();
             refocusPrd_ = false;
             return false;
         }

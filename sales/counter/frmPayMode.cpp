@@ -104,27 +104,33 @@ void frmPayMode::buildControls() {
     cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
     cmdNew = button("cmdNew", QStringLiteral("&New Account"));
 
+    // A caption's letter underlines and takes the focus to its box.
+    auto buddied = [&label](const QString& caption, QWidget* box) {
+        QLabel* captioned = label(caption);
+        captioned->setBuddy(box);
+        return captioned;
+    };
     grid->addWidget(labCash, 0, 0);
     grid->addWidget(txtNetAmount, 0, 1);
     grid->addWidget(label(QStringLiteral("Cash")), 0, 2);
     grid->addWidget(txtCash, 0, 3);
-    grid->addWidget(label(QStringLiteral("Car&d")), 1, 0);
+    grid->addWidget(buddied(QStringLiteral("Car&d"), txtCard), 1, 0);
     grid->addWidget(txtCard, 1, 1);
     grid->addWidget(label(QStringLiteral("No")), 1, 2);
     grid->addWidget(txtCardNo, 1, 3);
     grid->addWidget(label(QStringLiteral("Name")), 1, 4);
     grid->addWidget(txtCardName, 1, 5);
-    grid->addWidget(label(QStringLiteral("C&heque")), 2, 0);
+    grid->addWidget(buddied(QStringLiteral("C&heque"), txtCheque), 2, 0);
     grid->addWidget(txtCheque, 2, 1);
     grid->addWidget(label(QStringLiteral("Ch. No")), 2, 2);
     grid->addWidget(txtChNo, 2, 3);
     grid->addWidget(label(QStringLiteral("Bank")), 2, 4);
     grid->addWidget(cmbBank, 2, 5);
-    grid->addWidget(label(QStringLiteral("&Gift Voucher")), 3, 0);
+    grid->addWidget(buddied(QStringLiteral("&Gift Voucher"), txtGiftVoucher), 3, 0);
     grid->addWidget(txtGiftVoucher, 3, 1);
     grid->addWidget(label(QStringLiteral("Ref No")), 3, 2);
     grid->addWidget(txtGiftRef, 3, 3);
-    grid->addWidget(label(QStringLiteral("&Balance")), 4, 0);
+    grid->addWidget(buddied(QStringLiteral("&Balance"), txtBalance), 4, 0);
     grid->addWidget(txtBalance, 4, 1);
     grid->addWidget(lblAct, 4, 2);
     grid->addWidget(cmbAct, 4, 3, 1, 3);

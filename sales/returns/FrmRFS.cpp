@@ -24,6 +24,7 @@
 #include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -331,8 +332,10 @@ void FrmRFS::Form_Load() {
     DesignGrid();
     blnNavOpen_ = false;
     for (QWidget* w : std::initializer_list<QWidget*>{LblGross, LblNet, lblQty, lblRoundNet,
-                                                      lblAmtRet, lblBalance})
+                                                      lblAmtRet, lblBalance}) {
         platform::SetTag(w, QStringLiteral("val"));
+        platform::FitWidestFigure(static_cast<QLabel*>(w));
+    }
     platform::SetTag(TxtDiscVal, QStringLiteral("N"));
     platform::SetTag(TxtAOVal, QStringLiteral("N"));
     PopCombos();
@@ -482,15 +485,13 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
                                   Qt::QueuedConnection);
         return false;
     }
-    if (e->type() == QEvent::FocusOut && watched == cmbPrd && !cmbPrd->isHidden() &&
-        !closingPrd_) {
+    if (e->type() == QEvent::FocusOut && watched == cmbPrd && !cmbPrd->isHidden() && !closingPrd_) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         // The list's own drop-down taking the focus is not leaving the name.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             !QApplication::activePopupWidget() && !cmbPrd_Validate())
             QMetaObject::invokeMethod(
-                cmbPrd, [this] { cmbPrd->setFocus(Qt::OtherFocusReason); },
-                Qt::QueuedConnection);
+                cmbPrd, [this] { cmbPrd->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
         return false;
     }
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);

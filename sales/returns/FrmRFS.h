@@ -337,6 +337,8 @@ class FrmRFS : public QDialog {
     void CmdSaveNext_Click();
     // F12: saved as F11 does, printed in the company's format, then closed.
     void CmdsavePrint_Click();
+    // A saved return is on the screen and not under Edit: no key saves it.
+    bool shownNotEdited() const;
     // The checks before the own save; the date is first kept in the year.
     bool ValidateReturn();
     // The own save; blnSaved tells whether the return stands.

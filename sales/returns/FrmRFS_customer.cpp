@@ -9,8 +9,8 @@
 #include <QRegularExpressionValidator>
 
 #include "core/context.h"
-#include "core/fin_dates.h"
 #include "core/query_helpers.h"
+#include "core/ui/form_helpers.h"
 #include "platform/ui/tags.h"
 #include "sales/bill_totals.h"
 #include "sales/return_opener.h"
@@ -52,9 +52,7 @@ void FrmRFS::txtAmtRec_Change() {
 }
 
 void FrmRFS::DTPDate_Validate() {
-    const core::WorkingContext& c = core::ctx();
-    const QDate fitted = core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date());
-    if (fitted.isValid() && fitted != DTPDate->date()) DTPDate->setDate(fitted);
+    core::FitDateBox(DTPDate);
 }
 
 }  // namespace sales::returns

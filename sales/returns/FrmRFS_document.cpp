@@ -138,6 +138,7 @@ void FrmRFS::numberNotOnFile(qint64 number) {
     lngDocNo_ = number;
     core::ClearForm(this);
     SetDefault();
+    lngTrnId = lngTemp = 0;
     Fg->setTextMatrix(1, rcSrNo, QStringLiteral("1"));
     TxtDocPrefix->setText(strDocPrefix_);
     TxtDocNo->setText(QString::number(lngDocNo_));

@@ -18,6 +18,7 @@
 #include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/shown_document.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -110,8 +111,9 @@ void FrmRFS::connectOwnSave() {
     connect(CmdPrint, &QPushButton::clicked, this, &FrmRFS::CmdPrint_Click);
 }
 
-// F9, F11 and F12 answer whatever their buttons' visibility; Page Up and
-// Page Down step the series from the prefix box.
+// F9, F11 and F12 answer whatever their buttons' visibility (F12 prints a
+// saved return shown and not under Edit as it stands); Page Up and Page Down
+// step the series from the prefix box.
 bool FrmRFS::ownKeys(QWidget* watched, QKeyEvent* key) {
     switch (key->key()) {
         case Qt::Key_F9:
@@ -121,7 +123,7 @@ bool FrmRFS::ownKeys(QWidget* watched, QKeyEvent* key) {
             CmdSaveNext_Click();
             return true;
         case Qt::Key_F12:
-            CmdsavePrint_Click();
+            shownNotEdited() ? CmdPrint_Click() : CmdsavePrint_Click();
             return true;
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
@@ -133,7 +135,13 @@ bool FrmRFS::ownKeys(QWidget* watched, QKeyEvent* key) {
     }
 }
 
+// A saved return on the screen is saved again only under Edit.
+bool FrmRFS::shownNotEdited() const {
+    return lngTrnId > 0 && !blnEdit;
+}
+
 void FrmRFS::CmdSaveNext_Click() {
+    if (core::RefuseSaveOfShownDocument(shownNotEdited())) return;
     if ((!blnNew && !blnEdit) || !CmdSaveNext->isEnabled()) return;
     if (saveOwnReturn()) {
         ctx().intDocId = intRFSDocId_;
@@ -143,6 +151,7 @@ void FrmRFS::CmdSaveNext_Click() {
 }
 
 void FrmRFS::CmdsavePrint_Click() {
+    if (core::RefuseSaveOfShownDocument(shownNotEdited())) return;
     if ((!blnNew && !blnEdit) || !CmdsavePrint->isEnabled()) {
         MsgBox(QStringLiteral("Presently this bill is in display mode. To 'Save and print' you "
                               "have to first press button 'Edit'."),

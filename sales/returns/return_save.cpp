@@ -4,7 +4,6 @@
 
 #include "core/context.h"
 #include "platform/msgbox.h"
-#include "sales/counter_scratch.h"
 #include "sales/returns/return_load.h"
 
 namespace sales::returns {
@@ -104,6 +103,7 @@ SaveOutcome SaveReturnDoc(const OwnReturn& own, BillWiseStep& billWise) {
     bill.rfsId = 0;
     bill.returnVisited = false;
     bill.returnAmt = 0;
+    bill.scratchToDrop = own.rfsId;
     EnsuredAccount ensured;
     if (const db::Result settled = settleParty(own, &bill, &ensured); !settled)
         return failedBeforeSave(own, settled);
@@ -116,9 +116,6 @@ SaveOutcome SaveReturnDoc(const OwnReturn& own, BillWiseStep& billWise) {
             savingBox(undone.error());
         return out;
     }
-    if (own.rfsId > 0)
-        if (const db::Result dropped = DeleteScratchReturn(own.rfsId); !dropped)
-            savingBox(dropped.error());
     return out;
 }
 

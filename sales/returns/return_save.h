@@ -5,9 +5,9 @@
 // posting and bill-wise adjustment. The customer's account made for the part
 // paid back by cheque or credit, and its link from the contact, are stored
 // before the return uses them and taken back when it fails; the general rate
-// rows follow the commit; and the bill's scratch return the window showed is
-// removed once the return stands, so that the goods are in one document
-// only.
+// rows and the removal of the bill's scratch return the window showed are
+// recorded with the return and done once it stands (core/pending_writes),
+// so that the goods are in one document only.
 
 #include <QString>
 

@@ -27,6 +27,20 @@ const char* const kFormat =
     "Sr.|Terms                                                                      "
     "|Value                                                                             |   ";
 
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool isTyped(const QKeyEvent* key) {
+    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
+}
+
+// A box or a dropped list takes the window's focus, not the control's.
+bool focusGoesAway(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
 }  // namespace
 
 QuotationTermGrid::QuotationTermGrid(QWidget* parent) : QWidget(parent) {
@@ -140,25 +154,24 @@ bool QuotationTermGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == fgTerm && event->type() == QEvent::KeyPress)
         return fgTerm_KeyPress(static_cast<QKeyEvent*>(event));
     if (watched == fgTerm && event->type() == QEvent::FocusOut &&
-        platform::FocusGoesAway(static_cast<QFocusEvent*>(event)))
+        focusGoesAway(static_cast<QFocusEvent*>(event)))
         fgTerm_Leave();
     if (watched == cmbTerm && event->type() == QEvent::FocusOut && cmbTerm->isVisible() &&
-        platform::FocusGoesAway(static_cast<QFocusEvent*>(event)) && !blnKeyEnter)
+        focusGoesAway(static_cast<QFocusEvent*>(event)) && !blnKeyEnter)
         cmbTerm_Validate();
     return QWidget::eventFilter(watched, event);
 }
 
 bool QuotationTermGrid::fgTerm_KeyPress(QKeyEvent* key) {
-    const bool typed = platform::IsTypedKey(key);
-    if (!typed && !platform::IsEnterKey(key) && key->key() != Qt::Key_Delete)
-        return false;  // moves
+    const bool typed = isTyped(key);
+    if (!typed && !isEnter(key) && key->key() != Qt::Key_Delete) return false;  // moves
     if (locked_) return true;
     if (key->key() == Qt::Key_Delete) {
         DeleteCurrentRow();
         return true;
     }
     const int col = fgTerm->Col();
-    if (platform::IsEnterKey(key)) {
+    if (isEnter(key)) {
         // Right, and Home from the hidden id column: back to the term.
         fgTerm->setCol(col + 1 >= kTermId ? kTerm : col + 1);
         return true;

@@ -4,7 +4,6 @@
 
 #include "sales/trade/TradeDocScreen.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,12 +19,14 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
-#include "core/fin_dates.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/screen_teardown.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
@@ -84,13 +85,8 @@ TradeDocScreen::TradeDocScreen(TradeKind kind, QWidget* parent) : QWidget(parent
     Form_Load();
 }
 
-// The controls lose the focus while the window goes: none of their handlers
-// may run on a screen half gone.
 TradeDocScreen::~TradeDocScreen() {
-    for (QObject* child : findChildren<QObject*>()) {
-        child->disconnect(this);
-        child->removeEventFilter(this);
-    }
+    core::DetachControls(this);
 }
 
 // ---- Controls ---------------------------------------------------------------------
@@ -157,9 +153,11 @@ void TradeDocScreen::buildFooter() {
     const TradeProfile& p = profile();
     LblNet = Named(new QLabel, "LblNet");
     platform::SetTag(LblNet, QStringLiteral("val"));
+    platform::FitWidestFigure(LblNet);
     if (p.footer == FooterKind::NetOnly) return;
     LblGross = Named(new QLabel, "LblGross");
     platform::SetTag(LblGross, QStringLiteral("val"));
+    platform::FitWidestFigure(LblGross);
     TxtDiscRate = box("TxtDiscRate");
     TxtDiscVal = box("TxtDiscVal");
     if (p.rounds) TxtRound = box("TxtRound");
@@ -417,8 +415,7 @@ void TradeDocScreen::connectFrame() {
 // Cancel and Close act whatever a box holds: leaving a box for them checks
 // nothing.
 bool TradeDocScreen::validationSkipped() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus == CmdCancel || focus == CmdClose;
+    return core::FocusIsOnOneOf({CmdCancel, CmdClose});
 }
 
 bool TradeDocScreen::leftByUser(const QWidget* box) const {
@@ -428,21 +425,12 @@ bool TradeDocScreen::leftByUser(const QWidget* box) const {
 // Page Up and Page Down in the prefix box walk the series; an apostrophe
 // typed there is dropped.
 bool TradeDocScreen::prefixKey(QKeyEvent* key) {
-    if (key->key() == Qt::Key_PageUp) {
-        cmdUp_Click();
-        return true;
-    }
-    if (key->key() == Qt::Key_PageDown) {
-        cmdDown_Click();
-        return true;
-    }
-    return profile().prefixDropsQuote && key->text() == QLatin1String("'");
+    return core::PrefixBoxKey(
+        key, [this] { cmdUp_Click(); }, [this] { cmdDown_Click(); }, profile().prefixDropsQuote);
 }
 
 void TradeDocScreen::DTPDate_Validate() {
-    const core::WorkingContext& c = core::ctx();
-    const QDate fitted = core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date());
-    if (fitted.isValid() && fitted != DTPDate->date()) DTPDate->setDate(fitted);
+    core::FitDateBox(DTPDate);
 }
 
 void TradeDocScreen::CmdClose_Click() {
@@ -453,10 +441,7 @@ void TradeDocScreen::CmdClose_Click() {
         if (MsgBox(QStringLiteral("Are you sure to Quit?"), style) != platform::vbYes) return;
     }
     closeNav();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    core::CloseScreen(this);
 }
 
 bool TradeDocScreen::eventFilter(QObject* watched, QEvent* event) {

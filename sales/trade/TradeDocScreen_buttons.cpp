@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "core/last_document.h"
 #include "core/posting_balance.h"
+#include "core/shown_document.h"
 #include "core/ui/form_helpers.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -159,13 +160,19 @@ void TradeDocScreen::CmdCancel_Click() {
 
 // ---- Save ---------------------------------------------------------------------------------
 
+// A saved document shown and not under Edit is not saved again. Save & Print
+// on a shown quotation is how a quotation is printed: it saves the quotation
+// over itself, then prints it.
 void TradeDocScreen::CmdSave_Click() {
+    if (core::RefuseSaveOfShownDocument(state_ == State::Shown)) return;
     blnPrintAfterSave = false;
     SaveDoc();
 }
 
 void TradeDocScreen::CmdsavePrint_Click() {
     const TradeKind kind = profile().kind;
+    if (core::RefuseSaveOfShownDocument(state_ == State::Shown && kind != TradeKind::Quotation))
+        return;
     if (kind == TradeKind::Invoice) {
         blnPrintAfterSave = true;
         SaveDoc();

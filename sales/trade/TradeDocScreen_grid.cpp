@@ -11,6 +11,7 @@
 
 #include "core/context.h"
 #include "core/product_creation.h"
+#include "core/ui/entry_grid_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -67,8 +68,11 @@ void TradeDocScreen::buildGrid() {
 void TradeDocScreen::connectGrid() {
     Fg->installEventFilter(this);
     cmbPrd->installEventFilter(this);
-    platform::ConnectCellEntered(Fg, this,
-                                 [this](int row, int previous) { Fg_EnterCell(row, previous); });
+    connect(Fg, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow, int) {
+                const int heading = Fg->FixedRows() > 0 ? 1 : 0;
+                Fg_EnterCell(row + heading, previousRow + heading);
+            });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
     if (cmbUnit)
@@ -83,10 +87,10 @@ bool TradeDocScreen::gridEvent(QObject* watched, QEvent* event) {
     if (watched == Fg && event->type() == QEvent::KeyPress)
         return Fg_KeyPress(static_cast<QKeyEvent*>(event));
     if (watched == Fg && event->type() == QEvent::FocusOut &&
-        platform::FocusGoesAway(static_cast<QFocusEvent*>(event)))
+        core::FocusGoesAway(static_cast<QFocusEvent*>(event)))
         Fg_Leave();
     if (watched == cmbPrd && event->type() == QEvent::FocusOut && cmbPrd->isVisible() &&
-        platform::FocusGoesAway(static_cast<QFocusEvent*>(event)) && !blnKeyEnter)
+        core::FocusGoesAway(static_cast<QFocusEvent*>(event)) && !blnKeyEnter)
         cmbPrd_Validate();
     return false;
 }
@@ -140,12 +144,8 @@ void TradeDocScreen::Fg_EnterCell(int row, int previousRow) {
     txtGrid->hide();
     lngPrevRow = previousRow;
     lngCurRow = row;
-    if (row == previousRow || previousRow < 1 || previousRow >= Fg->Rows()) return;
-    if (ChkGridRow(previousRow)) return;
-    restoring_ = true;
-    Fg->setRow(previousRow);
-    restoring_ = false;
-    Fg->setFocus(Qt::OtherFocusReason);
+    core::CheckRowLeft(Fg, row, previousRow, &restoring_,
+                       [this](int left) { return ChkGridRow(left); });
 }
 
 void TradeDocScreen::Fg_Leave() {
@@ -206,10 +206,9 @@ bool TradeDocScreen::guardsRefuse(int col) {
 }
 
 bool TradeDocScreen::Fg_KeyPress(QKeyEvent* key) {
-    if (!platform::IsTypedKey(key) && !platform::IsEnterKey(key))
-        return false;                                     // moves of the cursor
+    if (!core::IsTypedKey(key) && !core::IsEnterKey(key)) return false;  // moves of the cursor
     if (!blnNewDoc && CmdEdit->isEnabled()) return true;  // a saved document is only shown
-    if (platform::IsEnterKey(key)) {
+    if (core::IsEnterKey(key)) {
         moveAfterEnter();
         return true;
     }

@@ -1,15 +1,14 @@
 #include "sales/trade/frmSearchBillDoc.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <QVariant>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/search_list.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
@@ -29,36 +28,15 @@ void frmSearchBillDoc::buildControls() {
     setObjectName(QStringLiteral("frmSearchBillDoc"));
     setWindowTitle(QStringLiteral("Search for Voucher"));
     setModal(true);
-    lvwDoc = new QTreeWidget(this);
-    lvwDoc->setObjectName(QStringLiteral("lvwDoc"));
-    lvwDoc->setRootIsDecorated(false);
-    lvwDoc->setAllColumnsShowFocus(true);
-    lvwDoc->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwDoc->setHeaderLabels(
-        {QStringLiteral("Doc No"), QStringLiteral("Doc Date"), QStringLiteral("Doc Id")});
-    lvwDoc->setColumnWidth(0, platform::TwipsToPixels(2500));
-    lvwDoc->setColumnWidth(1, platform::TwipsToPixels(1500));
-    lvwDoc->setColumnHidden(kIdColumn, true);
-    lvwDoc->header()->setSectionsClickable(true);
+    lvwDoc = core::BuildSearchList(
+        this, {QStringLiteral("Doc No"), QStringLiteral("Doc Date"), QStringLiteral("Doc Id")},
+        kIdColumn, cmdDoc);
     connect(lvwDoc->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { lvwDoc->sortItems(column, Qt::AscendingOrder); });
     connect(lvwDoc, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) currentId_ = item->text(kIdColumn).toInt();
     });
-    const char* captions[] = {"&Ok", "&Cancel"};
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        cmdDoc[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        cmdDoc[i]->setObjectName(QStringLiteral("cmdDoc(%1)").arg(i));
-        cmdDoc[i]->setAutoDefault(false);
-        buttons->addWidget(cmdDoc[i]);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lvwDoc, 1);
-    layout->addLayout(buttons);
     connect(cmdDoc[0], &QPushButton::clicked, this, &frmSearchBillDoc::Ok_Click);
-    connect(cmdDoc[1], &QPushButton::clicked, this, &QDialog::reject);
     platform::InstallEnterAsTab(this);
     platform::SetTwipsGeometry(this, 3000, 2000, 4800, 4500);
 }

@@ -1,17 +1,11 @@
 #pragma once
-// Shows a screen of the registry modally, as a print or report window is
-// shown over the screen that asked for it.
+// Shows a screen of the registry modally: core/ui's, under the name the
+// trade screens know it by.
 
-#include <QString>
-#include <functional>
-
-class QWidget;
+#include "core/ui/modal_screen.h"
 
 namespace sales::trade {
 
-// False when no screen of that name is registered. `prepare`, when given,
-// sets the screen's public members before it is shown.
-bool ShowScreenModal(const QString& name, QWidget* owner,
-                     const std::function<void(QWidget*)>& prepare = {});
+using core::ShowScreenModal;
 
 }  // namespace sales::trade

@@ -22,6 +22,7 @@
 #include "core/fin_dates.h"
 #include "core/query_helpers.h"
 #include "core/series_walk.h"
+#include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
 #include "login/rights.h"
@@ -202,7 +203,7 @@ bool FrmBookIss::eventFilter(QObject* watched, QEvent* event) {
         if ((watched == TxtParty || watched == CmbParty) && key->text() == QLatin1String("'"))
             return true;
     }
-    if (platform::LosesFocusAway(event) && !validationSkipped()) {
+    if (core::LosesFocusAway(event) && !validationSkipped()) {
         auto* box = qobject_cast<QWidget*>(watched);
         if (box && box->isEnabled()) {
             if (watched == TxtDocPrefix) TxtDocPrefix_Validate();
@@ -337,7 +338,8 @@ void FrmBookIss::closeNav() {
 void FrmBookIss::walk(bool up) {
     if (!cmdUp->isEnabled()) return;
     if (blnNavOpen) {
-        const core::WalkStep step = core::StepOfWalk(navIndex_, rsIssNav.size(), up);
+        const core::WalkStep step =
+            core::StepOfWalk(navIndex_, rsIssNav.size(), up, QStringLiteral("Bill"));
         navIndex_ = step.index;
         if (!step.message.isEmpty()) MsgBox(step.message, platform::vbInformation);
     } else {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "core/context.h"
+#include "core/ui/entry_grid_helpers.h"
 #include "masters/products/search/frmSrchPrd.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -66,8 +67,11 @@ void FrmBookIss::buildGrid() {
 void FrmBookIss::connectGrid() {
     Fg->installEventFilter(this);
     cmbPrd->installEventFilter(this);
-    platform::ConnectCellEntered(Fg, this,
-                                 [this](int row, int previous) { Fg_EnterCell(row, previous); });
+    connect(Fg, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow, int) {
+                const int heading = Fg->FixedRows() > 0 ? 1 : 0;
+                Fg_EnterCell(row + heading, previousRow + heading);
+            });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
     connect(DTPDueDate, &platform::GridDateEditor::enterPressed, this,
@@ -75,11 +79,11 @@ void FrmBookIss::connectGrid() {
 }
 
 bool FrmBookIss::gridEvent(QObject* watched, QEvent* event) {
-    if (watched == cmbPrd && cmbPrd->isVisible() && !blnCellDone && platform::LosesFocusAway(event))
+    if (watched == cmbPrd && cmbPrd->isVisible() && !blnCellDone && core::LosesFocusAway(event))
         cmbPrd_Validate();
     if (watched != Fg) return false;
     if (event->type() == QEvent::KeyPress) return Fg_KeyPress(static_cast<QKeyEvent*>(event));
-    if (platform::LosesFocusAway(event)) Fg_Leave();
+    if (core::LosesFocusAway(event)) Fg_Leave();
     return false;
 }
 
@@ -117,13 +121,9 @@ void FrmBookIss::Fg_EnterCell(int row, int previousRow) {
     if (restoring_) return;
     txtGrid->hide();
     DTPDueDate->hide();
-    if (row == previousRow || previousRow < 1 || previousRow >= doc_.Rows()) return;
-    lngLastRow = previousRow;
-    if (ChkRowDueDate(doc_, lngLastRow)) return;
-    restoring_ = true;
-    Fg->setRow(lngLastRow);
-    restoring_ = false;
-    Fg->setFocus(Qt::OtherFocusReason);
+    if (previousRow >= 1 && row != previousRow) lngLastRow = previousRow;
+    core::CheckRowLeft(Fg, row, previousRow, &restoring_,
+                       [this](int left) { return ChkRowDueDate(doc_, left); });
 }
 
 void FrmBookIss::Fg_Leave() {
@@ -139,13 +139,13 @@ void FrmBookIss::Fg_Leave() {
 
 bool FrmBookIss::Fg_KeyPress(QKeyEvent* key) {
     if (!blnNewIss && CmdEdit->isEnabled()) return true;  // a shown issue is only looked at
-    if (platform::IsEnterKey(key)) {
+    if (core::IsEnterKey(key)) {
         const int col = Fg->Col();
         moveTo(Fg->Row(), col >= kColDueDate ? kColCode : col + 1);
         return true;
     }
     const bool f3 = key->key() == Qt::Key_F3;
-    if (!platform::IsTypedKey(key) && !f3) return false;  // moves of the cursor
+    if (!core::IsTypedKey(key) && !f3) return false;  // moves of the cursor
     const int row = Fg->Row();
     const int col = Fg->Col();
     if (doc_.isReceived(row)) {

@@ -90,6 +90,24 @@ TEST_F(QueryHelpers, FailingQueryShowsTheRoutinesBoxAndReturnsItsEmptyValue) {
     }
 }
 
+// A caller that takes the failure in a result decides itself what to show.
+TEST_F(QueryHelpers, NextIdAndExistenceShowNoBoxWhenTheCallerTakesTheResult) {
+    BoxRecorder boxes;  // any box fails the test
+    const QString bad = "Select X from NoSuchTable";
+    db::Result read;
+    EXPECT_EQ(GetNextId(db::cnSys, bad, {}, &read), 0);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(read.error().description.contains("no such table"));
+    read = {};
+    EXPECT_FALSE(IsRecExist(db::cnSys, bad, {}, &read));
+    EXPECT_FALSE(read);
+    db::exec(db::cnSys, "Insert into TextKeys values ('AB')");
+    read = {};
+    EXPECT_EQ(GetNextId(db::cnSys, "Select Max(K) from TextKeys", {}, &read), 0);
+    EXPECT_EQ(read.error().number, 13);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
 TEST_F(QueryHelpers, ValuesFromOutsideAreBoundNotPasted) {
     const QString typed = "x' or '1'='1";
     db::exec(db::cnSys, "Insert into SP (SPId, Note) values (1, 'y')");

@@ -65,29 +65,38 @@ TEST_F(ExitBackup, CopiesEveryDatabaseWithTheWriteAheadLogAndNoJournal) {
     ASSERT_TRUE(QFile::exists(at("B.SDB-wal")));
     ASSERT_TRUE(QFile::exists(at("B.SDB-shm")));
 
-    EXPECT_EQ(login::TakeAutoBackup(folder.path(), kDay), at(kDayFolder));
+    EXPECT_EQ(login::TakeAutoBackup(folder.path(), kDay).folder, at(kDayFolder));
     EXPECT_EQ(backupFolders(), QStringList{kDayFolder});
     EXPECT_EQ(filesOf(at(kDayFolder)), QStringList({"A.mdb", "B.SDB"}));
     EXPECT_EQ(originOf(at(kDayFolder + "/B.SDB")), "b in log");
 }
 
-TEST_F(ExitBackup, AFailedCopyLeavesNoBackupFolderAndTheEarlierOneOfTheDayAsItWas) {
+// A file that cannot be read stops nothing: the others are copied, the
+// file keeps its earlier copy of the day, and it is named.
+TEST_F(ExitBackup, AnUnreadableFileKeepsItsEarlierCopyAndTheOthersAreCopied) {
     makeDatabase(at("A.mdb"), "first");
-    ASSERT_EQ(login::TakeAutoBackup(folder.path(), kDay), at(kDayFolder));
+    makeDatabase(at("B.mdb"), "b first");
+    ASSERT_EQ(login::TakeAutoBackup(folder.path(), kDay).folder, at(kDayFolder));
 
     makeDatabase(at("A.mdb"), "second");
-    writeFile(at("X.sdb"), QByteArray("no database at all, just text").repeated(200));
-    EXPECT_EQ(login::TakeAutoBackup(folder.path(), kDay), "");
-    EXPECT_EQ(login::TakeAutoBackup(folder.path(), kDay.addDays(1)), "");
-
+    writeFile(at("B.mdb"), QByteArray("no database at all, just text").repeated(200));
+    writeFile(at("X.sdb"), QByteArray("nor this one").repeated(200));
+    const login::AutoBackup backup = login::TakeAutoBackup(folder.path(), kDay);
+    EXPECT_EQ(backup.folder, at(kDayFolder));
+    EXPECT_EQ(backup.notCopied, QStringList({"B.mdb", "X.sdb"}));
     EXPECT_EQ(backupFolders(), QStringList{kDayFolder});
-    EXPECT_EQ(filesOf(at(kDayFolder)), QStringList{"A.mdb"});
-    EXPECT_EQ(originOf(at(kDayFolder + "/A.mdb")), "first");
-
-    // Once every file copies again, the day's backup is replaced.
-    QFile::remove(at("X.sdb"));
-    EXPECT_EQ(login::TakeAutoBackup(folder.path(), kDay), at(kDayFolder));
+    EXPECT_EQ(filesOf(at(kDayFolder)), QStringList({"A.mdb", "B.mdb"}));
     EXPECT_EQ(originOf(at(kDayFolder + "/A.mdb")), "second");
+    EXPECT_EQ(originOf(at(kDayFolder + "/B.mdb")), "b first");
+    EXPECT_EQ(login::NotCopiedMessage(backup.notCopied),
+              "The backup could not copy these files:\r\n\r\nB.mdb\r\nX.sdb\r\n\r\nThe "
+              "earlier backup of each is kept.");
+    EXPECT_EQ(login::NotCopiedMessage({}), "");
+
+    // A day without an earlier backup has only what could be copied.
+    const login::AutoBackup nextDay = login::TakeAutoBackup(folder.path(), kDay.addDays(1));
+    EXPECT_EQ(nextDay.notCopied, QStringList({"B.mdb", "X.sdb"}));
+    EXPECT_EQ(filesOf(nextDay.folder), QStringList{"A.mdb"});
 }
 
 // What an exit killed at each step of its backup leaves, and what the next
@@ -128,7 +137,7 @@ TEST_F(ExitBackup, TheNextBackupPutsRightWhatAKilledOneLeft) {
             }
         }
 
-        EXPECT_EQ(login::TakeAutoBackup(program.path(), kDay), dir.filePath(kDayFolder));
+        EXPECT_EQ(login::TakeAutoBackup(program.path(), kDay).folder, dir.filePath(kDayFolder));
         const QStringList folders = dir.entryList({"AutoBack-*"}, QDir::Dirs, QDir::Name);
         EXPECT_EQ(folders, c.after.keys());
         for (const QString& name : folders)

@@ -72,7 +72,7 @@ TEST(MainRoad, FromAnEmptyFolderToALoggedInSuperUser) {
     emit tree->itemClicked(year, 0);
     {
         BoxRecorder boxes;
-        boxes.answer(platform::vbOK).answer(platform::vbOK);  // location not registered, twice
+        boxes.answer(platform::vbOK);  // location not registered, once
         selection->findChild<QPushButton*>("cmdOk")->click();
     }
     EXPECT_EQ(core::ctx().intNewId, 1);

@@ -382,6 +382,26 @@ TEST_F(MainWindowScreen, ExitBacksUpEveryDatabaseConsistentlyAndClosesEverything
               "Beta");
 }
 
+TEST_F(MainWindowScreen, ExitNamesTheFilesItsBackupCouldNotCopyInOneBox) {
+    for (const char* name : {"Broken.SDB", "Torn.mdb"}) {
+        QFile broken(folder.path() + "/" + name);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray("not a database").repeated(100));
+    }
+    core::SetTodayForTests(QDate(2011, 3, 5));
+    make();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes).answer(platform::vbOK);
+    window->close();
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.last().prompt,
+              "The backup could not copy these files:\r\n\r\nBroken.SDB\r\nTorn.mdb\r\n\r\n"
+              "The earlier backup of each is kept.");
+    EXPECT_EQ(boxes.last().title, "Backup");
+    // The other databases are in the day's backup.
+    EXPECT_TRUE(QFile::exists(folder.path() + "/AutoBack-05-Mar-2011/VXSYSDB.MDB"));
+}
+
 TEST_F(MainWindowScreen, ClosingWithoutBackupLeavesNoBackupFolder) {
     make();
     BoxRecorder boxes;

@@ -262,18 +262,17 @@ TEST_F(Rights, EditDeletePasswordIsComparedExactly) {
     }
 }
 
-TEST_F(Rights, WithoutAPasswordOnlyOkWithNothingTypedPasses) {
-    {
-        PromptAnswer answer("", true);
+// A company that never set the password, or set an empty one, is not asked
+// for it.
+TEST_F(Rights, WithoutAPasswordNothingIsAsked) {
+    for (const char* set : {static_cast<const char*>(nullptr), ""}) {
+        bool found = false;
+        if (set) ASSERT_TRUE(login::SetEditDeletePassword(newId, set, &found));
+        PromptAnswer answer("", false);
         BoxRecorder noBoxes;
         EXPECT_TRUE(login::ChkEdtDelPass(0));
+        EXPECT_EQ(answer.asked, 0);
     }
-    // Closing the prompt is no answer, whatever the password.
-    PromptAnswer answer("", false);
-    BoxRecorder boxes;
-    boxes.answer(platform::vbOK);
-    EXPECT_FALSE(login::ChkEdtDelPass(0));
-    EXPECT_EQ(boxes.last().prompt, "Sorry your passward for Edit / Delete is not correct!");
 }
 
 TEST_F(Rights, TheEditDeletePromptMasksThePassword) {

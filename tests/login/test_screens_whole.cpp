@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QTreeWidget>
+#include <cstdio>
+#include <functional>
 
 #include "app/wiring.h"
 #include "core/company_options.h"
@@ -17,11 +22,13 @@
 #include "login/SubMainOrvane24.h"
 #include "login/frmAbout.h"
 #include "login/frmSelAccRtl.h"
+#include "login/main_menu.h"
 #include "platform/msgbox.h"
 #include "platform/ui/message_dialogs.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
+#include "support/screen_fit.h"
 
 namespace {
 
@@ -29,34 +36,29 @@ using login::MDIOrvane24;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::WhatDoesNotFit;
 
-bool isControl(const QWidget* w) {
-    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
-}
+// The main window on a 1366x768 display, less a desktop panel of 40 pixels
+// and a title bar of 30.
+constexpr QSize kMainWindowSize{1366, 698};
 
-// Every visible control of the screen that is smaller than it needs, stands
-// outside its parent or over a visible sibling control, as "name: what".
-QStringList brokenControls(QWidget* screen) {
-    QStringList broken;
-    for (QWidget* control : screen->findChildren<QWidget*>()) {
-        if (!isControl(control) || !control->isVisible()) continue;
-        const QRect place = control->geometry();
-        const QSize need = control->minimumSizeHint();
-        if (place.height() < need.height() || place.width() < need.width())
-            broken << control->objectName() + ": crushed";
-        if (!control->parentWidget()->rect().contains(place))
-            broken << control->objectName() + ": cut off by its parent";
-        for (QObject* other : control->parentWidget()->children()) {
-            auto* sibling = qobject_cast<QWidget*>(other);
-            if (!sibling || sibling == control || !isControl(sibling) || !sibling->isVisible() ||
-                sibling->isWindow())
-                continue;
-            if (place.intersects(sibling->geometry()) && control < sibling)
-                broken << control->objectName() + ": over " + sibling->objectName();
-        }
+// The modes of the counter window that its menu keys open it in.
+constexpr int kCounterModes[] = {1, 2, 3, 8, 9, 10};
+
+// Answers every box a screen shows as it opens with OK: a new company has
+// no terms, a search finds no document; what they say is not in question.
+class AnswerEveryBox {
+  public:
+    AnswerEveryBox() : previous_(platform::boxResponder()) {
+        platform::setBoxResponder([](const platform::BoxRequest&) {
+            return platform::BoxAnswer{platform::vbOK, {}};
+        });
     }
-    return broken;
-}
+    ~AnswerEveryBox() { platform::setBoxResponder(previous_); }
+
+  private:
+    platform::BoxResponder previous_;
+};
 
 class ScreensWhole : public ::testing::Test {
   protected:
@@ -80,7 +82,8 @@ class ScreensWhole : public ::testing::Test {
         BoxRecorder noBoxes;
         window = new MDIOrvane24;
         window->Form_Load();
-        window->showMaximized();
+        window->resize(kMainWindowSize);
+        window->show();
     }
     void TearDown() override {
         delete window;
@@ -89,25 +92,109 @@ class ScreensWhole : public ::testing::Test {
     static void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
+    void expectFits(QWidget* screen, const QString& what) {
+        const QStringList misfits = WhatDoesNotFit(screen, window->mdiArea());
+        EXPECT_TRUE(misfits.isEmpty())
+            << what.toStdString() << ":\n  " << misfits.join(QLatin1String("\n  ")).toStdString();
+    }
+    // Opens every screen a user can reach from the menus: each registered
+    // screen, each mode a "New" menu item opens, each counter mode, Select
+    // Company and About; checks each as it stands, then closes it.
+    void forEachScreen(const std::function<void(QWidget*, const QString&)>& check) {
+        AnswerEveryBox anyBox;
+        auto openAndCheck = [&](QWidget* screen, const QString& what) {
+            ASSERT_NE(screen, nullptr) << what.toStdString();
+            settle();
+            check(screen, what);
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) sub->close();
+            settle();
+        };
+        for (const QString& name : core::RegisteredScreens())
+            openAndCheck(window->OpenScreen(name), name);
+        for (const login::MenuItem& item : login::MainMenuItems()) {
+            // An item whose screen is not built yet stays greyed.
+            if (item.kind != login::MenuKind::New ||
+                !core::IsScreenRegistered(QLatin1String(item.screen)))
+                continue;
+            openAndCheck(
+                window->OpenScreen(QLatin1String(item.screen),
+                                   {item.intDecide, QLatin1String(item.screenCaption)}, true),
+                QLatin1String(item.name));
+        }
+        for (int mode : kCounterModes)
+            openAndCheck(window->OpenScreen(QStringLiteral("FrmSalCounterTP"), {mode}, true),
+                         QStringLiteral("FrmSalCounterTP mode %1").arg(mode));
+        openAndCheck(window->ShowForm<login::frmSelAccRtl>(), QStringLiteral("frmSelAccRtl"));
+        openAndCheck(window->ShowForm<login::frmAbout>(), QStringLiteral("frmAbout"));
+    }
 
     ProgramFolder folder;
     CompanyFixture companies;
     MDIOrvane24* window = nullptr;
 };
 
-TEST_F(ScreensWhole, EveryScreenShowsItsControlsWholeAtItsOpeningSize) {
-    QList<QWidget*> screens;
-    // A new company has no terms, and the bill search finds no document of
-    // type 0: those two screens tell so as they open.
-    BoxRecorder openingBoxes;
-    openingBoxes.answer(platform::vbOK).answer(platform::vbOK);
-    for (const QString& name : core::RegisteredScreens()) screens << window->OpenScreen(name);
-    screens << window->ShowForm<login::frmSelAccRtl>() << window->ShowForm<login::frmAbout>();
+TEST_F(ScreensWhole, EveryScreenFitsTheWorkAreaWholeAtItsOpeningSize) {
+    forEachScreen([this](QWidget* screen, const QString& what) { expectFits(screen, what); });
+}
+
+TEST_F(ScreensWhole, EveryScreenMaximisedShowsItsControlsWhole) {
+    forEachScreen([this](QWidget* screen, const QString& what) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        sub->showMaximized();
+        settle();
+        expectFits(screen, what);
+        sub->showNormal();
+    });
+}
+
+// Pictures of the busiest screens as a 1366x768 display shows them, to be
+// read by eye: written to $ORVANE_SCREENSHOTS, else /tmp/orvane24-screens,
+// never into the sources.
+TEST_F(ScreensWhole, ScreenshotsAtTheShopDisplaySize) {
+    const QString folder = qEnvironmentVariableIsEmpty("ORVANE_SCREENSHOTS")
+                               ? QStringLiteral("/tmp/orvane24-screens")
+                               : qEnvironmentVariable("ORVANE_SCREENSHOTS");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    AnswerEveryBox anyBox;
+    // The whole display, as a maximised main window without its frame.
+    window->resize(1366, 768);
     settle();
-    for (QWidget* screen : screens) {
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(brokenControls(screen), QStringList()) << screen->objectName().toStdString();
+    const std::pair<const char*, core::ScreenRequest> screens[] = {
+        {"FrmSalCounterTP", {1, QStringLiteral("Sales counter (POS)")}},
+        {"frmFullPrdMst", {}},
+        {"frmPrdSet", {}},
+        {"FrmPurRetl", {1, QStringLiteral("Purchase")}},
+    };
+    for (const auto& [name, request] : screens) {
+        QWidget* screen = window->OpenScreen(QLatin1String(name), request, true);
+        ASSERT_NE(screen, nullptr) << name;
+        settle();
+        const QString path = folder + QLatin1Char('/') + QLatin1String(name) + ".png";
+        const QPixmap picture = window->grab();
+        EXPECT_EQ(picture.size(), QSize(1366, 768)) << name;
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+        std::printf("screenshot: %s\n", qPrintable(path));
+        qobject_cast<QMdiSubWindow*>(screen->parentWidget())->close();
+        settle();
     }
+}
+
+TEST_F(ScreensWhole, SelectCompanyShowsALongCompanyNameAndItsYearsWhole) {
+    // A name of the longest the company register keeps, in capitals as
+    // shops often type it, on a display with a larger font.
+    const qint16 newId = companies.addCompany("SRI MAHALAKSHMI WHOLESALE MEDICAL & GENERAL STORES");
+    companies.addYear(newId, QDate(2026, 4, 1), QDate(2027, 3, 31));
+    const QFont usual = QApplication::font();
+    QFont larger = usual;
+    larger.setPointSize(usual.pointSize() + 3);
+    QApplication::setFont(larger);
+    BoxRecorder noBoxes;
+    QWidget* screen = window->ShowForm<login::frmSelAccRtl>();
+    settle();
+    EXPECT_EQ(screen->findChild<QTreeWidget*>(QStringLiteral("TvwNewOld"))->topLevelItemCount(), 2);
+    expectFits(screen, QStringLiteral("frmSelAccRtl"));
+    QApplication::setFont(usual);
 }
 
 TEST_F(ScreensWhole, EntryFormSettingGrowsForTheOptionsOfAChosenEntryScreen) {
@@ -123,7 +210,7 @@ TEST_F(ScreensWhole, EntryFormSettingGrowsForTheOptionsOfAChosenEntryScreen) {
     emit forms->activated(index);
     settle();
     EXPECT_TRUE(screen->findChild<QWidget*>("chkPack")->isVisible());
-    EXPECT_EQ(brokenControls(screen), QStringList());
+    EXPECT_EQ(testing_support::BrokenControls(screen), QStringList());
 }
 
 TEST_F(ScreensWhole, MainWindowOpensMaximised) {

@@ -30,7 +30,6 @@ namespace {
 
 const QString kSelectYear = "Please select year.";
 const QString kLocationAtSelection = "Your location is not yet registered on web server!";
-const QString kLocationAtNegStk = "Your location is not yet registered on web server.";
 
 // Two companies with three years between them, hosted by the main window as
 // at start. Company 1 is registered at location 7, has a second-language
@@ -190,13 +189,12 @@ TEST_F(Selection, SecondSelectionReplacesCompanyYearConnectionsAndLists) {
     select(alphaFirst);
     reopen();
     EXPECT_TRUE(boxes.boxes().isEmpty());
-    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    boxes.answer(platform::vbOK);
     select(betaYear);
 
-    // Beta has no location row: both routines tell so, each in its words.
-    ASSERT_EQ(boxes.boxes().size(), 2);
+    // Beta has no location row: told once, at the year's selection.
+    ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes()[0].prompt, kLocationAtSelection);
-    EXPECT_EQ(boxes.boxes()[1].prompt, kLocationAtNegStk);
     for (const auto& box : boxes.boxes()) {
         EXPECT_EQ(box.title, "Information message");
         EXPECT_EQ(platform::iconOf(box.style), platform::vbInformation);
@@ -313,7 +311,7 @@ TEST_F(Selection, EachYearIsNumberedOnceWithinItsCompany) {
     reopen();
     select(alphaSecond);
     reopen();
-    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    boxes.answer(platform::vbOK);  // the location not registered
     select(betaYear);
     auto res = [](qint16 oldId) {
         return CompanyFixture::scalar(CompanyFixture::systemFile(),

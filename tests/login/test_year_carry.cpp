@@ -482,6 +482,43 @@ TEST(RevisedPurchaseRate, OfALineOfQuantityZeroIsZero) {
     EXPECT_DOUBLE_EQ(login::RevisedPurchaseRate(line), 50.4);
 }
 
+// The group balances of the next year read the group from the opening rows:
+// a group of one carried party shows that party's opening, also after a
+// carry that ran before the rows had their group.
+TEST_F(YearCarry, TheNextYearsGroupBalanceHoldsTheCarriedOpening) {
+    const qint32 group = RateFixture::insertRow(
+        db::cnMst, "ActGrpMst", "ActGrpId",
+        {{"ActGrpName", "SOLE CREDITORS"}, {"ActGrpType", "LIAB"}, {"NewId", year.newId}});
+    const qint32 party = addAccount("SOLE PARTY", group);
+    post(party, group, "2", 5000);
+    const auto boxes = generate(true, false);
+    ASSERT_FALSE(boxes.isEmpty());
+    ASSERT_EQ(boxes.last().prompt, "Completed Process.");
+    const login::NextYear nextYr = nextYear();
+    const auto groupBalance = [&] {
+        db::PrivateConnection file(nextFile());
+        db::Result read;
+        const double amount =
+            core::GetGrpBal(group, nextYr.firstDate.addYears(1).addDays(-1), "CL", file.name(),
+                            db::cnMst, year.newId, nextYr.oldId, "1", &read);
+        EXPECT_TRUE(Succeeded(read));
+        return amount;
+    };
+    EXPECT_EQ(next("Select ActGrpId from OpBal where ActId = ?", {party}).toInt(), group);
+    EXPECT_DOUBLE_EQ(groupBalance(), -5000);
+
+    // Rows an earlier carry left without their group are put right by the
+    // next run of either form.
+    for (CarryForm form : {CarryForm::Generation, CarryForm::Update}) {
+        ASSERT_TRUE(CompanyFixture::exec(nextFile(), "Update OpBal set ActGrpId = NULL"));
+        EXPECT_DOUBLE_EQ(groupBalance(), 0);
+        ASSERT_TRUE(Succeeded(login::CarryAccountBalances(form, nextYr)));
+        EXPECT_EQ(next("Select ActGrpId from OpBal where ActId = ?", {party}).toInt(), group);
+        EXPECT_EQ(next("Select count(*) from OpBal where ActGrpId is null").toInt(), 0);
+        EXPECT_DOUBLE_EQ(groupBalance(), -5000);
+    }
+}
+
 class UpdateCarry : public YearCarry {
   protected:
     void SetUp() override {

@@ -72,7 +72,7 @@ TEST_F(Bill5X6, FootCarriesTotalsWordsMessageAndThanks) {
     EXPECT_EQ(out[31], QString("1000.00").rightJustified(25));
     EXPECT_EQ(out[32], "  Amount In Words" + QString("Net Amount: 12345678.00").rightJustified(33));
     const QString words =
-        "Rupees One Crore  Twenty- Three Lakh  Fourty- Five Thousand  Six Hundred  Seventy- "
+        "Rupees One Crore Twenty-Three Lakh Forty-Five Thousand Six Hundred Seventy-"
         "Eight Only";
     EXPECT_EQ(out[33], " {15}" + words.left(80) + "_");
     EXPECT_EQ(out[34], "  {15} ");  // the kind's shipped message is blank

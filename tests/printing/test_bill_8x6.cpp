@@ -116,10 +116,10 @@ TEST_F(Bill8X6, WordsOverAHundredCharactersGoOnInTheSecondLine) {
     for (const char* column :
          {"TOTVal", "DiscVal", "STaxVal", "AddOthVal", "LessOthVal", "SurVal", "RoundUp"})
         header[column] = 0.0;
-    const QStringList out = print(7, save(7, header, {{"Gold Bar", 1, 12345678.05}}));
+    const QStringList out = print(7, save(7, header, {{"Gold Bar", 1, 12345678.45}}));
     const QString words =
-        "Rupees One Crore  Twenty- Three Lakh  Fourty- Five Thousand  Six Hundred  Seventy- "
-        "Eight And Paise Five Only";
+        "Rupees One Crore Twenty-Three Lakh Forty-Five Thousand Six Hundred Seventy-"
+        "Eight And Paise Forty-Five Only";
     ASSERT_GT(words.size(), 100);
     ASSERT_EQ(out.size(), 36);
     EXPECT_EQ(out[29], "{18}  {15}" + words.left(100) + "_");

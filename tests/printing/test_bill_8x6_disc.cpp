@@ -69,7 +69,7 @@ TEST_F(Bill8X6Disc, TotalIsBeforeTaxAndRoundingAndWordsFollowTheNetAmount) {
         EXPECT_EQ(out[25], QString(c.label).rightJustified(66) + "       27.50") << c.label;
         EXPECT_EQ(out[26], QString("Round Off : ").rightJustified(66) + "        0.30");
         EXPECT_EQ(out[27], QString("Net Amount : ").rightJustified(66) + "      154.30");
-        EXPECT_EQ(out[29], "  {15}Rupees One Hundred  Fifty- Four And Paise Thirty- Only");
+        EXPECT_EQ(out[29], "  {15}Rupees One Hundred Fifty-Four And Paise Thirty Only");
     }
     // A company without a caption row prints the colon alone.
     companies.exec(testing_support::CompanyFixture::companyFile("X", newId), "Delete from CapSet");

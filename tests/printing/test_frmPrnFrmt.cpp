@@ -132,4 +132,57 @@ TEST_F(MarginSetting, TabbingOutOfTheListShowsTheChosenKindsRow) {
     EXPECT_TRUE(screen.cmdSave->isEnabled());
 }
 
+// What is typed stays until another kind is chosen: leaving the list again
+// for the same kind reads nothing back over it, and the save stores it.
+TEST_F(MarginSetting, TypedMarginsSurviveLeavingTheListAndAreShownAgain) {
+    setMargins(135, 4, 5);
+    frmPrnFrmt screen;
+    choose(screen, "Vusk - Sales Invoice - Cash(Retail)");
+    fill(screen, "Counter", "6", "7", "8");
+    screen.cmbDocName_LostFocus();
+    EXPECT_EQ(screen.txtTop->text(), "6");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen.cmdSave->click();
+    EXPECT_EQ(rows(), QStringList{"135|Counter|6|7|8"});
+
+    frmPrnFrmt again;
+    choose(again, "Vusk - Sales Invoice - Cash(Retail)");
+    EXPECT_EQ(QStringList({again.txtFrmtName->text(), again.txtTop->text(), again.txtBottom->text(),
+                           again.txtLeft->text()}),
+              QStringList({"Counter", "6", "7", "8"}));
+}
+
+// Nothing is cut to fit: a value the row cannot hold is refused.
+TEST_F(MarginSetting, ANameOrMarginTooLongIsRefusedAndNothingIsSaved) {
+    const struct {
+        const char* name;
+        const char* top;
+        const char* message;
+    } cases[] = {
+        {"Counter bill", "1", "The format name can have at most 10 characters."},
+        {"Counter", "32768", "A margin can be at most 32767."},
+        {"Counter", "99999999999999999999999", "A margin can be at most 32767."},
+    };
+    for (const auto& c : cases) {
+        frmPrnFrmt screen;
+        choose(screen, "JV");
+        fill(screen, c.name, c.top, "2", "3");
+        EXPECT_EQ(screen.txtFrmtName->text(), c.name);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        screen.cmdSave->click();
+        EXPECT_EQ(boxes.last().prompt, c.message) << c.top;
+        EXPECT_EQ(boxes.last().title, "validation Message");
+        EXPECT_TRUE(rows().isEmpty()) << c.top;
+    }
+    frmPrnFrmt screen;
+    choose(screen, "JV");
+    fill(screen, "Counter bi", "32767", "0", "");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen.cmdSave->click();
+    EXPECT_EQ(rows(), QStringList{"69|Counter bi|32767|0|0"});
+}
+
 }  // namespace

@@ -57,7 +57,7 @@ class FormatDefinition : public print_tests::PrintTest {
     }
 };
 
-TEST_F(FormatDefinition, SaveWritesTheWindowRowWithItsHeadingCutAndTheTextRowOnceEach) {
+TEST_F(FormatDefinition, SaveWritesTheWindowRowWithItsHeadingAndTheTextRowOnceEach) {
     frmPrntFrmt screen;
     choose(screen, "Sales Invoice");  // FormList 2, kind 7
     screen.cboPrnt->setCurrentIndex(0);
@@ -65,11 +65,11 @@ TEST_F(FormatDefinition, SaveWritesTheWindowRowWithItsHeadingCutAndTheTextRowOnc
     EXPECT_EQ(screen.Label4->text(), "RptSALStdVatPrd.rpt");
     EXPECT_EQ(screen.txtPrnt->text(), "Sales invoice with VAT per product, window print.");
     screen.cboPrnt->setEditText("Shop's Invoice");
-    screen.txtNewName->setText(QString(25, 'H') + QString(15, 'x'));
+    const QString heading = QString(25, 'H') + QString(5, 'x');
+    screen.txtNewName->setText(heading);
     chooseText(screen, "Text - 8X6 bill");
     save(screen);
     save(screen);
-    const QString heading = QString(25, 'H') + QString(5, 'x');
     EXPECT_EQ(rows(7), (QStringList{"1|7|RptSALStdVatPrd.rpt|95|2|" + heading, "2|7|14|222|2|"}));
     EXPECT_EQ(core::GetScalar(db::cnDef, "Select FrmtUsrName from FrmtList where FrmtListId = 95"),
               "Shop's Invoice");
@@ -79,6 +79,35 @@ TEST_F(FormatDefinition, SaveWritesTheWindowRowWithItsHeadingCutAndTheTextRowOnc
     EXPECT_EQ(again.cboPrnt->currentText(), "Shop's Invoice");
     EXPECT_EQ(again.txtNewName->text(), heading);
     EXPECT_EQ(again.cboText->currentText(), "Text - 8X6 bill");
+}
+
+// Nothing is cut to fit: a heading or a format name longer than its column
+// is refused and nothing is written.
+TEST_F(FormatDefinition, AHeadingOrFormatNameTooLongIsRefused) {
+    const struct {
+        QString heading, name, message;
+    } cases[] = {
+        {QString(31, 'H'), "Shop's Invoice", "The heading can have at most 30 characters."},
+        {"Bill", QString(101, 'N'), "The format name can have at most 100 characters."},
+    };
+    const QStringList before = rows(7);
+    for (const auto& c : cases) {
+        frmPrntFrmt screen;
+        choose(screen, "Sales Invoice");
+        screen.cboPrnt->setCurrentIndex(0);
+        screen.cboPrnt_Click();
+        screen.cboPrnt->setEditText(c.name);
+        screen.txtNewName->setText(c.heading);
+        chooseText(screen, "Text - 8X6 bill");
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        screen.cmdsave->click();
+        EXPECT_EQ(boxes.last().prompt, c.message);
+        EXPECT_EQ(rows(7), before) << c.message.toStdString();
+        EXPECT_NE(
+            core::GetScalar(db::cnDef, "Select FrmtUsrName from FrmtList where FrmtListId = 95"),
+            c.name);
+    }
 }
 
 TEST_F(FormatDefinition, NoTextFormatRemovesTheTextRowAndKeepsTheWindowRow) {

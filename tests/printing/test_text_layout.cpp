@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QString>
 
 #include "platform/msgbox.h"
@@ -96,30 +97,37 @@ struct WordsCase {
 
 TEST(AmountInWords, IndianAndInternationalForms) {
     const WordsCase cases[] = {
-        {25, 0, "Rupees Twenty- Five"},
+        {25, 0, "Rupees Twenty-Five"},
+        {40, 0, "Rupees Forty"},
+        {44.44, 0, "Rupees Forty-Four And Paise Forty-Four"},
+        {79, 0, "Rupees Seventy-Nine"},
         {100, 0, "Rupees One Hundred"},
-        {1500, 0, "Rupees One Thousand  Five Hundred"},
-        {20000, 0, "Rupees Twenty- Thousand"},
+        {1500, 0, "Rupees One Thousand Five Hundred"},
+        {20000, 0, "Rupees Twenty Thousand"},
         {100000, 0, "Rupees One Lakh"},
         {1000000, 0, "Rupees Ten Lakh"},
-        {2005000, 0, "Rupees Twenty- Lakh  Five Thousand"},
-        {105025.50, 0, "Rupees One Lakh  Five Thousand  Twenty- Five And Paise Fifty-"},
+        {2005000, 0, "Rupees Twenty Lakh Five Thousand"},
+        {14000040, 0, "Rupees One Crore Forty Lakh Forty"},
+        {999999999.99, 0,
+         "Rupees Ninety-Nine Crore Ninety-Nine Lakh Ninety-Nine Thousand Nine Hundred "
+         "Ninety-Nine And Paise Ninety-Nine"},
+        {105025.50, 0, "Rupees One Lakh Five Thousand Twenty-Five And Paise Fifty"},
         {12345678.05, 0,
-         "Rupees One Crore  Twenty- Three Lakh  Fourty- Five Thousand  Six Hundred  Seventy- "
-         "Eight And Paise Five"},
+         "Rupees One Crore Twenty-Three Lakh Forty-Five Thousand Six Hundred Seventy-Eight And "
+         "Paise Five"},
         {10.05, 0, "Rupees Ten And Paise Five"},
-        {10.5, 0, "Rupees Ten And Paise Fifty-"},
-        {0.5, 0, "Paise Fifty-"},
-        {-12.75, 0, "Negative Rupees Twelve And Paise Seventy- Five"},
+        {10.5, 0, "Rupees Ten And Paise Fifty"},
+        {0.5, 0, "Paise Fifty"},
+        {-12.75, 0, "Negative Rupees Twelve And Paise Seventy-Five"},
         {0.001, 0, "Rupees "},
         {0, 0, "Zero Ruppes"},
         {0, 5, "Zero Ruppes"},
         {10, 5, "Conversion Value is incorrect"},
-        {1234567, 1,
-         " One Million  Two Hundred  Thirty- Four Thousand  Five Hundred  Sixty- Seven"},
-        {100000, 1, " One Hundred  Thousand "},
-        {12.5, 1, " Twelve and  Fifty-"},
-        {0.25, 1, " Twenty- Five"},
+        {1234567, 1, " One Million Two Hundred Thirty-Four Thousand Five Hundred Sixty-Seven"},
+        {100000, 1, " One Hundred Thousand"},
+        {12.5, 1, " Twelve and Fifty"},
+        {0.25, 1, " Twenty-Five"},
+        {44.44, 1, " Forty-Four and Forty-Four"},
         // Paise to two decimals, halves to the even neighbour.
         {10.005, 0, "Rupees Ten"},
         {10.015, 0, "Rupees Ten And Paise Two"},
@@ -129,26 +137,42 @@ TEST(AmountInWords, IndianAndInternationalForms) {
         {99999.999, 0, "Rupees One Lakh"},
         // Large amounts keep every digit and their paise.
         {123456789012.34, 0,
-         "Rupees One Kharab  Twenty- Three Arab  Fourty- Five Crore  Sixty- Seven Lakh  Eighty- "
-         "Nine Thousand  Twelve And Paise Thirty- Four"},
+         "Rupees One Kharab Twenty-Three Arab Forty-Five Crore Sixty-Seven Lakh Eighty-Nine "
+         "Thousand Twelve And Paise Thirty-Four"},
         // Above the Kharab the leading digits count Kharabs.
-        {10000000000000.0, 0, "Rupees One Hundred  Kharab"},
+        {10000000000000.0, 0, "Rupees One Hundred Kharab"},
         {12345678901234.0, 0,
-         "Rupees One Hundred  Twenty- Three Kharab  Fourty- Five Arab  Sixty- Seven Crore  "
-         "Eighty- Nine Lakh  One Thousand  Two Hundred  Thirty- Four"},
+         "Rupees One Hundred Twenty-Three Kharab Forty-Five Arab Sixty-Seven Crore Eighty-Nine "
+         "Lakh One Thousand Two Hundred Thirty-Four"},
         {1e16, 0, "Conversion Value is incorrect"},  // beyond the currency type
     };
     for (const WordsCase& c : cases)
         EXPECT_EQ(AmountInWords(c.amount, c.mode), c.words) << c.amount << " mode " << c.mode;
 }
 
+// Whatever the amount, no misspelt forty, no blank after a hyphen and never
+// two blanks in a row, in either form.
+TEST(AmountInWords, RandomAmountsReadCleanly) {
+    QRandomGenerator random(57);
+    for (int n = 0; n < 10000; ++n) {
+        const double amount = static_cast<double>(random.bounded(Q_INT64_C(1000000000000))) / 100.0;
+        for (int mode : {0, 1}) {
+            const QString words = AmountInWords(amount, mode);
+            ASSERT_FALSE(words.contains(QLatin1String("Fourty"))) << amount << words.toStdString();
+            ASSERT_FALSE(words.contains(QLatin1String("- "))) << amount << words.toStdString();
+            ASSERT_FALSE(words.contains(QLatin1String("  "))) << amount << words.toStdString();
+            ASSERT_FALSE(words.endsWith(QLatin1Char('-'))) << amount << words.toStdString();
+        }
+    }
+}
+
 TEST(AmountInWords, WordBuilders) {
-    EXPECT_EQ(printing::NumWordsIndian("20000"), " Twenty- Thousand ");
-    EXPECT_EQ(printing::NumWordsIndian("1915"), " One Thousand  Nine Hundred  Fifteen");
-    EXPECT_EQ(printing::NumWordsIndian("1200000000000"), " Twelve Kharab ");
+    EXPECT_EQ(printing::NumWordsIndian("20000"), " Twenty Thousand");
+    EXPECT_EQ(printing::NumWordsIndian("1915"), " One Thousand Nine Hundred Fifteen");
+    EXPECT_EQ(printing::NumWordsIndian("1200000000000"), " Twelve Kharab");
     EXPECT_EQ(printing::NumWordsIndian("000"), "");
-    EXPECT_EQ(printing::NumWordsIntl("1000001"), " One Million  One");
-    EXPECT_EQ(printing::DigitWord(4, 5), "Fourty-");
+    EXPECT_EQ(printing::NumWordsIntl("1000001"), " One Million One");
+    EXPECT_EQ(printing::DigitWord(4, 5), "Forty");
     EXPECT_EQ(printing::DigitWord(12, 2), "Twelve");
     EXPECT_EQ(printing::DigitWord(4, 3), "Four");
     EXPECT_EQ(printing::DigitWord(1, 2), "");

@@ -19,6 +19,7 @@
 #include "core/ui/drill_down.h"
 #include "core/ui/frmSearchDoc.h"
 #include "core/ui/screen_registry.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -45,6 +46,7 @@ class PurchaseCycle : public PurchaseTest {
         openCompany();
         login::frmEdtDelPass::setResponder([this](login::frmEdtDelPass& prompt) {
             ++passwordAsked;
+            prompt.txtPassword->setText("right");
             prompt.cmdOK->click();
         });
     }
@@ -167,6 +169,8 @@ TEST_F(PurchaseCycle, ABatchSoldAtTheCounterBlocksEditAndDeleteBeforeThePassword
 TEST_F(PurchaseCycle, EditAsksThePasswordAndOpensTheDocument) {
     AddSavedPurchase(newId, oldId, "A", 1, 1, {"C1"});
     FrmPurRetl& w = open();
+    bool passwordSet = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &passwordSet));
     typeNumber("A", "1");
     w.CmdEdit_Click();
     EXPECT_EQ(passwordAsked, 1);

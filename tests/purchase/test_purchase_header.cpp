@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 #include "core/context.h"
@@ -193,6 +194,33 @@ TEST_F(PurchaseHeader, HeaderFieldsRefuseApostrophesAndDueDaysTakeDigits) {
     w.txtDueDays->clear();
     QTest::keyClicks(w.txtDueDays, "1a5-");
     EXPECT_EQ(w.txtDueDays->text(), "15");
+}
+
+// Tab from the date goes to the party, then the due days and the due date.
+TEST_F(PurchaseHeader, TabGoesFromTheDateToThePartyThenTheDueDays) {
+    FrmPurRetl& w = open();
+    w.TxtDocPrefix->setText("P");
+    w.TxtDocNo->setText("1");
+    w.TxtDocNo_Validate();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.DTPDate->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w.DTPDate->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "none")
+        << w.DTPDate->isEnabled() << w.NewDoc();
+    QStringList visited;
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        while (focused && focused->objectName().isEmpty()) focused = focused->parentWidget();
+        visited << (focused ? focused->objectName() : QString());
+        if (visited.last() == "DTPDueDate") break;
+    }
+    // Tab steps through the date's day, month and year first.
+    visited.removeAll("DTPDate");
+    visited.removeAll("CmbParty");
+    EXPECT_EQ(visited, (QStringList{"TxtParty", "txtDueDays", "DTPDueDate"}));
 }
 
 }  // namespace

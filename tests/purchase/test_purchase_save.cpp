@@ -8,8 +8,10 @@
 #include <QSqlQuery>
 
 #include "core/context.h"
+#include "core/pending_writes.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "purchase/entry/purchase_delete.h"
 #include "purchase/save/purchase_checks.h"
 #include "purchase_save_fixture.h"
 #include "support/box_recorder.h"
@@ -242,12 +244,35 @@ TEST_F(PurchaseSave, CodesThatCouldNotBeWrittenAreWrittenByTheNextSave) {
     EXPECT_FALSE(first.laterFailure.ok());
     EXPECT_TRUE(boxes.last().prompt.startsWith("Saving bar code: "));
     EXPECT_EQ(count("cnCD", "Select count(*) from CDMst"), 0);
+    // The codes wait in the year file; the rate rows, another file, went.
+    EXPECT_EQ(yearCount("Select count(*) from PendWrite where CnName = 'cnCD'"), 1);
+    EXPECT_EQ(yearCount("Select count(*) from PendWrite"), 1);
     ASSERT_TRUE(Succeeded(db::exec(other.name(), "ROLLBACK")));
     takeSavedIds(doc, first.spId);
     const PurSaveResult again = save(doc, creditHeader(), editOf(first));
     ASSERT_TRUE(again.saved);
     EXPECT_TRUE(again.laterFailure.ok());
     EXPECT_EQ(count("cnCD", "Select count(*) from CDMst where DocNo = 1"), 2);
+    EXPECT_EQ(yearCount("Select count(*) from PendWrite"), 0);
+}
+
+// Codes still waiting when their purchase is deleted are never written.
+TEST_F(PurchaseSave, ADeletedPurchaseLeavesNoCodesWaiting) {
+    ASSERT_TRUE(Succeeded(db::exec(db::cnCD, "PRAGMA busy_timeout = 50")));
+    auto other = std::make_unique<db::PrivateConnection>(db::filePath(db::cnCD));
+    ASSERT_TRUE(Succeeded(db::exec(other->name(), "BEGIN IMMEDIATE")));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    const PurSaveResult saved = save(purchaseOf(), creditHeader());
+    ASSERT_TRUE(saved.saved);
+    ASSERT_FALSE(saved.laterFailure.ok());
+    other.reset();
+    DocLinks links = saved.links;
+    links.trnId = saved.spId;
+    ASSERT_TRUE(Succeeded(DeletePurchaseDoc(1, links)));
+    core::pending::FinishLeftOver();
+    EXPECT_EQ(yearCount("Select count(*) from PendWrite"), 0);
+    EXPECT_EQ(count("cnCD", "Select count(*) from CDMst"), 0);
 }
 
 TEST_F(PurchaseSave, ExtraFieldsOfTheLinesComeFromTheScratchRows) {

@@ -21,6 +21,7 @@
 #include "purchase_save_fixture.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/shown_document_check.h"
 
 namespace {
 
@@ -143,19 +144,48 @@ TEST_F(PurchaseSaveWindow, RefusedSaveTellsWhyAndThatNothingWasSaved) {
     EXPECT_TRUE(window->NewDoc());
 }
 
-TEST_F(PurchaseSaveWindow, F12OnAShownPurchaseAsksForEditFirst) {
+// A shown purchase is not saved again without Edit, whichever key asks;
+// after Edit it is saved over itself.
+TEST_F(PurchaseSaveWindow, EverySaveKeyRefusesAShownPurchaseAndEditSavesItInPlace) {
     open();
     typeNewPurchase();
     window->CmdsavePrint->click();
-    const qint32 spId = yearValue("Select SPId from SP").toInt();
-    ASSERT_TRUE(window->ShowDoc(spId));
-    BoxRecorder boxes;
-    boxes.answer(platform::vbOK);
-    window->CmdSave_Click();
-    EXPECT_EQ(boxes.last().prompt,
-              "Presently this bill is in display mode. To 'Save and print' you have to first "
-              "press button 'Edit'.");
-    EXPECT_EQ(boxes.last().title, "Help message");
+    const QString saved = yearValue("Select SPId || ':' || DocNo from SP").toString();
+    window->TxtDocPrefix->setText("P");
+    window->TxtDocNo->setText("1");
+    window->TxtDocNo_Validate();
+    ASSERT_TRUE(window->shownNotEdited());
+    // F12 is the shortcut of Save & Print Label.
+    testing_support::ExpectSaveKeysRefused({
+        {"Save", [&] { window->CmdsavePrint_Click(); }},
+        {"Save & Print Label (F12)", [&] { window->CmdSave_Click(); }},
+    });
+    window->CmdEdit_Click();
+    ASSERT_TRUE(window->EditDoc());
+    window->CmdsavePrint_Click();
+    EXPECT_TRUE(window->blnSaved);
+    EXPECT_EQ(yearValue("Select group_concat(SPId || ':' || DocNo) from SP").toString(), saved);
+}
+
+// An empty pack or expiry date stays empty when the purchase is reopened; a
+// month typed comes back as typed.
+TEST_F(PurchaseSaveWindow, EmptyPackAndExpiryDatesStayEmptyWhenReopened) {
+    open();
+    typeNewPurchase();
+    window->document().line(2).set(kExpDate, "Mar-2026");
+    window->CmdsavePrint->click();
+    ASSERT_TRUE(window->blnSaved);
+    EXPECT_EQ(yearValue("Select group_concat(substr(PackDate, 1, 10) || '/' || "
+                        "substr(ExpDate, 1, 10), ' ') from (Select * from SPDet order by SrNo)")
+                  .toString(),
+              "1901-01-01/1901-01-01 1901-01-01/2026-03-01");
+    ASSERT_TRUE(window->ShowDoc(yearValue("Select SPId from SP").toInt()));
+    const PurDocument& shown = window->document();
+    EXPECT_EQ(shown.line(1).cell(kPackDate), "");
+    EXPECT_EQ(shown.line(1).cell(kExpDate), "");
+    EXPECT_EQ(shown.line(2).cell(kPackDate), "");
+    EXPECT_EQ(shown.line(2).cell(kExpDate), "Mar-2026");
+    EXPECT_EQ(window->Fg->TextMatrix(1, kExpDate), "");
 }
 
 TEST_F(PurchaseSaveWindow, LabelsAfterTheSaveFollowTheCompanysChoice) {

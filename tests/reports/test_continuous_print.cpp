@@ -328,6 +328,21 @@ TEST_F(ContinuousPrint, TemplateModeSendsEachBillToThePrinterWithItsCopies) {
     EXPECT_TRUE(handOvers.isEmpty());
 }
 
+// Each counter bill template reads only the data files the run hands it.
+TEST_F(ContinuousPrint, EveryCounterBillTemplateRendersTheBill) {
+    for (const char* name :
+         {"rptSalRetlCr.rpt", "RptSalesQYT.rpt", "RPTDCRETL.RPT", "RptSlRtl3In-1.rpt",
+          "RptSalRetl.rpt", "RptSalRetl1.rpt", "RptSalRetl2.rpt", "RptSalRetl3.rpt",
+          "RptSalRetl5.rpt", "RptSalRetl6.rpt", "RptSalRetl7.rpt", "RptSalRetl8.rpt",
+          "RptSalRetl9.rpt", "RptSalRetlCr1.rpt", "RptSalRetlSL.rpt", "RptSalRetlWTax.rpt"}) {
+        const rpt::ReportRun run = reports::CashBillRun(name, bill(1), false, {1, 1});
+        rpt::RenderedReport out;
+        const rpt::ReportError error = rpt::Render(run, &out);
+        EXPECT_TRUE(error.ok()) << name << ": " << error.description.toStdString();
+        EXPECT_FALSE(out.rows.isEmpty()) << name;
+    }
+}
+
 // The tax of each product of the last bill printed: its newest general rate
 // with a tax rate above 0 on or before the bill.
 TEST_F(ContinuousPrint, TemplateModeRebuildsTheBillsTaxes) {

@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "platform/db.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/vb_format.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/register_screens.h"
@@ -90,6 +91,22 @@ class OneCounterWindow : public CounterTest {
             entry->factory({intDecide, QString(), {}})));
         window->show();
         return *window;
+    }
+
+    // One line of the product worth the amount on the window's bill, and
+    // the totals after it.
+    static void putProductLine(sales::counter::FrmSalCounterTP& w, qint32 prdId,
+                               const QString& amount) {
+        w.Fg->setRows(3);
+        const QList<QPair<int, QString>> cells = {{sales::colPrdId, QString::number(prdId)},
+                                                  {sales::colQty, "1"},
+                                                  {sales::colRate, amount},
+                                                  {sales::colMRP, amount},
+                                                  {sales::colAmount, amount},
+                                                  {sales::colUnitId, "1"},
+                                                  {sales::colTaxType, "1"}};
+        for (const auto& [col, text] : cells) w.Fg->setTextMatrix(1, col, text);
+        w.LineChanged();
     }
 
     std::unique_ptr<sales::counter::FrmSalCounterTP> window;

@@ -70,6 +70,14 @@ class CounterPrintTest : public OneCounterWindow {
                              "?, ?, ?, ?, ?, ?, 1)",
                              {spId, srNo, prdId, qty, rate, taxRate}));
     }
+    // A general rate of the product with its tax, dated.
+    void addTaxRate(qint32 prdId, const QDate& date, int taxType, double taxRate) {
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "INSERT INTO PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, "
+                             "RateDate, TaxType, TaxRate) VALUES ((SELECT coalesce(max("
+                             "PrtyWRateId), 0) + 1 FROM PrtyWRate), ?, ?, '1', ?, ?, ?)",
+                             {newId, prdId, date.toString("yyyy-MM-dd"), taxType, taxRate}));
+    }
     void addProduct(qint32 prdId, const QString& name) {
         ASSERT_TRUE(db::exec(db::cnMst, "INSERT INTO PrdMst (PrdId, PrdName) VALUES (?, ?)",
                              {prdId, name}));

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/pending_writes.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/msgbox.h"
 #include "print_fixture.h"
@@ -110,6 +112,20 @@ TEST_F(BillDelete, TheBillItsReturnAndEverythingSavedWithThemGoInOneStep) {
     EXPECT_EQ(w.lngTrnId, 0);
 }
 
+TEST_F(BillDelete, WritesTheBillStillOwedOtherFilesGoWithIt) {
+    const qint32 bill = writeBillWithReturn();
+    // As a program killed after the bill's commit leaves them.
+    exec(
+        "INSERT INTO PendWrite (PendWriteId, DocKey, CnName, Steps) VALUES (1, ?, 'cnCnt', '[]'),"
+        " (2, ?, 'cnCnt', '[]')",
+        {core::pending::DocKey(bill), core::pending::DocKey(bill + 2)});
+    FrmSalCounterTP& w = show(bill);
+    boxes.answer(platform::vbYes);
+    w.CmdDelete->click();
+    EXPECT_EQ(count(db::cnYear, "PendWrite", "DocKey = '" + core::pending::DocKey(bill) + "'"), 0);
+    EXPECT_EQ(count(db::cnYear, "PendWrite"), 1);
+}
+
 TEST_F(BillDelete, AFailureInTheMiddleLeavesEveryTableAsItWas) {
     const qint32 bill = writeBillWithReturn();
     FrmSalCounterTP& w = show(bill);
@@ -138,6 +154,8 @@ TEST_F(BillDelete, CommissionGivenStopsTheDeleteAfterThePassword) {
 }
 
 TEST_F(BillDelete, AWrongPasswordOrANoDeletesNothing) {
+    bool passwordSet = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &passwordSet));
     const qint32 bill = writeBillWithReturn();
     FrmSalCounterTP& w = show(bill);
     const QList<int> before = counts();
@@ -145,7 +163,7 @@ TEST_F(BillDelete, AWrongPasswordOrANoDeletesNothing) {
     boxes.answer(platform::vbOK);
     w.CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Sorry your passward for Edit / Delete is not correct!");
-    password.clear();
+    password = "right";
     boxes.answer(platform::vbNo);
     w.CmdDelete->click();
     EXPECT_EQ(counts(), before);

@@ -13,6 +13,7 @@
 
 #include "core/context.h"
 #include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
 #include "print_fixture.h"
 #include "printing/format_catalogue.h"
 #include "printing/print_lookups.h"
@@ -141,16 +142,20 @@ TEST_F(BillPrint, ClosingTheOptionsDialogPrintsNothingAndLogsNothing) {
     EXPECT_EQ(w.lngTrnId, spId);  // the saved bill stays on the window
 }
 
-TEST_F(BillPrint, SaveAndPrintOnAShownBillOnlySaysItIsInDisplayMode) {
+// F12 on a saved bill shown and not under Edit prints it as it stands and
+// saves nothing.
+TEST_F(BillPrint, F12OnAShownBillPrintsItAsItStands) {
+    openCompany(options({{47, '1'}}), QString());
     FrmSalCounterTP& w = showBill();
-    boxes.answer(platform::vbOK);
-    QTest::keyClick(w.TxtParty, Qt::Key_F12);
-    ASSERT_EQ(boxes.boxes().size(), 1);
-    EXPECT_EQ(boxes.last().prompt,
-              "Presently this bill is in display mode. To 'Save and print' you have to first "
-              "press button 'Edit'.");
-    EXPECT_EQ(boxes.last().title, "Help message");
-    EXPECT_EQ(logRows("Printed"), 0);
+    setPrnFrmt(135, 2, "65");
+    w.chkTaxInvoice->setChecked(true);
+    QTest::keyClick(w.Fg, Qt::Key_F12);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].run.templatePath.section('/', -1), "RptSalRetlWTax.rpt");
+    EXPECT_EQ(logRows("Printed"), 1);
+    EXPECT_EQ(count(db::cnYear, "SP"), 1);
+    EXPECT_EQ(w.lngTrnId, spId);
 }
 
 TEST_F(BillPrint, SaveAndPrintLooksTheFormatUpForReturnsAndChallansToo) {

@@ -42,13 +42,6 @@ class TemplatePrint : public CounterPrintTest {
         w.DispDoc(spId);
         return w;
     }
-    void addTaxRate(qint32 prdId, const QDate& date, int taxType, double taxRate) {
-        ASSERT_TRUE(db::exec(db::cnMst,
-                             "INSERT INTO PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, "
-                             "RateDate, TaxType, TaxRate) VALUES ((SELECT coalesce(max("
-                             "PrtyWRateId), 0) + 1 FROM PrtyWRate), ?, ?, '1', ?, ?, ?)",
-                             {newId, prdId, date.toString("yyyy-MM-dd"), taxType, taxRate}));
-    }
     qint32 spId = 0;
 };
 

@@ -1,10 +1,12 @@
 // Saving programs that are killed at random points, and two programs saving
 // on one program folder at once: every bill is whole or absent, every
 // posting balances, no number is taken twice, and every bill reported saved
-// is there under its own number.
+// is there under its own number; killed between a commit and the writes to
+// other files, the program started again makes them.
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -25,13 +27,26 @@ struct Reported {
 
 class SavingPrograms : public BillSaveTest {
   protected:
-    std::unique_ptr<QProcess> start(int bills, const QString& prefix) {
+    // writes: the bills owe other files writes after their commit; killAt:
+    // ORVANE_KILL_AT_WRITE of the program, empty for none.
+    std::unique_ptr<QProcess> start(int bills, const QString& prefix, bool writes = false,
+                                    const QString& killAt = {}) {
         auto p = std::make_unique<QProcess>();
         p->setProgram(QStringLiteral(BILL_SAVE_LOOP));
-        p->setArguments({folder.path(), QString::number(newId), QString::number(oldId),
-                         QString::number(bills), prefix, QString::number(soap),
-                         QString::number(party), QString::number(salesman),
-                         QString::number(discAct)});
+        QStringList args{folder.path(),
+                         QString::number(newId),
+                         QString::number(oldId),
+                         QString::number(bills),
+                         prefix,
+                         QString::number(soap),
+                         QString::number(party),
+                         QString::number(salesman),
+                         QString::number(discAct)};
+        if (writes) args << QStringLiteral("writes");
+        p->setArguments(args);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!killAt.isEmpty()) env.insert(QStringLiteral("ORVANE_KILL_AT_WRITE"), killAt);
+        p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start();
         EXPECT_TRUE(p->waitForStarted(5000));
@@ -95,6 +110,33 @@ class SavingPrograms : public BillSaveTest {
             EXPECT_EQ(count(db::cnYear, QLatin1String(sql)), 0) << what;
     }
 
+    // The program started again: it opens the year and stops.
+    void restart() {
+        auto p = start(0, QStringLiteral("K"), true);
+        ASSERT_TRUE(p->waitForFinished(10000));
+        ASSERT_EQ(p->exitCode(), 0);
+    }
+
+    // Every bill of the year has its prescription linked and its product a
+    // general rate row; nothing waits.
+    void expectOtherFilesWritten() {
+        EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM PendWrite"), 0);
+        QSqlQuery q;
+        ASSERT_TRUE(db::select(db::cnYear, "SELECT SPId FROM SP", {}, &q));
+        int bills = 0;
+        while (q.next()) {
+            ++bills;
+            EXPECT_EQ(count(db::cnCnt, "SELECT count(*) FROM CNTOpti WHERE SPId = ?", {q.value(0)}),
+                      1)
+                << "bill " << q.value(0).toInt();
+        }
+        if (bills > 0)
+            EXPECT_EQ(
+                count(db::cnMst,
+                      "SELECT count(*) FROM PrtyWRate WHERE RateType = '1' AND PrdId = ?", {soap}),
+                1);
+    }
+
     void expectReportedBillsStand(const QList<Reported>& saved) {
         for (const Reported& r : saved)
             EXPECT_EQ(count(db::cnYear,
@@ -118,6 +160,46 @@ TEST_F(SavingPrograms, KilledAtRandomPointsEveryBillIsWholeOrAbsent) {
     ASSERT_GE(saved.size(), 4);
     expectEveryBillWhole();
     expectReportedBillsStand(saved);
+}
+
+TEST_F(SavingPrograms, KilledAfterTheCommitTheNextStartLinksThePrescriptionAndRates) {
+    for (const char* killAt : {"0", "0:cnCnt"}) {
+        SCOPED_TRACE(killAt);
+        auto p = start(1, QStringLiteral("W"), true, QLatin1String(killAt));
+        ASSERT_TRUE(p->waitForFinished(10000));
+        EXPECT_EQ(p->exitStatus(), QProcess::CrashExit);
+        EXPECT_GT(count(db::cnYear, "SELECT count(*) FROM PendWrite"), 0);
+        EXPECT_GT(count(db::cnCnt, "SELECT count(*) FROM CNTOpti WHERE SPId = 0"), 0);
+        restart();
+        expectOtherFilesWritten();
+    }
+    QFile log(folder.file("orvane24.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("\tNOTE\t"), 2);
+}
+
+// Half of the kills between a commit and the other files, half anywhere.
+TEST_F(SavingPrograms, AHundredKillsLeaveNoBillWithoutItsOtherFileWrites) {
+    QRandomGenerator* random = QRandomGenerator::global();
+    const QStringList files{QString(), QStringLiteral(":cnMst"), QStringLiteral(":cnCnt")};
+    for (int kill = 0; kill < 100; ++kill) {
+        if (kill % 2 == 0) {
+            const int bill = random->bounded(2);
+            auto p = start(bill + 1, QStringLiteral("H"), true,
+                           QString::number(bill) + files[random->bounded(3)]);
+            p->waitForFinished(10000);
+            continue;
+        }
+        auto p = start(50, QStringLiteral("H"), true);
+        p->waitForReadyRead(10000);
+        QThread::usleep(random->bounded(20000));
+        p->kill();
+        p->waitForFinished(5000);
+    }
+    restart();
+    EXPECT_GT(count(db::cnYear, "SELECT count(*) FROM SP"), 0);
+    expectOtherFilesWritten();
+    expectEveryBillWhole();
 }
 
 // Both programs take numbers of the same series; each bill keeps its own.

@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "core/drill_down.h"
 #include "core/ui/frmSearchDoc.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -163,6 +164,8 @@ TEST_F(CounterDisplay, SearchCancelledShowsTheSameBillOrStartsANewOne) {
 
 TEST_F(CounterDisplay, EditAsksThePasswordEveryTimeEvenWithTheButtonHidden) {
     openCompany(QString(), options({{27, '1'}}));
+    bool passwordSet = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &passwordSet));
     addProduct(501, "Soap");
     const qint32 bill = billOf(1, 100);
     FrmSalCounterTP& w = open(1);
@@ -173,7 +176,7 @@ TEST_F(CounterDisplay, EditAsksThePasswordEveryTimeEvenWithTheButtonHidden) {
     QTest::keyClick(w.TxtParty, Qt::Key_F2);
     EXPECT_EQ(boxes.last().prompt, "Sorry your passward for Edit / Delete is not correct!");
     EXPECT_FALSE(w.blnEdit);
-    password.clear();
+    password = "right";
     QTest::keyClick(w.TxtParty, Qt::Key_F2);
     EXPECT_EQ(passwordAsked, 2);
     EXPECT_TRUE(w.blnEdit);

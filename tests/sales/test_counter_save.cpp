@@ -38,18 +38,7 @@ class CounterSave : public OneCounterWindow {
         OneCounterWindow::TearDown();
     }
     // One line of soap worth the amount, and the totals after it.
-    void putLine(FrmSalCounterTP& w, const QString& amount) {
-        w.Fg->setRows(3);
-        const QList<QPair<int, QString>> cells = {{sales::colPrdId, QString::number(soap)},
-                                                  {sales::colQty, "1"},
-                                                  {sales::colRate, amount},
-                                                  {sales::colMRP, amount},
-                                                  {sales::colAmount, amount},
-                                                  {sales::colUnitId, "1"},
-                                                  {sales::colTaxType, "1"}};
-        for (const auto& [col, text] : cells) w.Fg->setTextMatrix(1, col, text);
-        w.LineChanged();
-    }
+    void putLine(FrmSalCounterTP& w, const QString& amount) { putProductLine(w, soap, amount); }
     qint64 bills() { return scalar(db::cnYear, "SELECT count(*) FROM SP").toLongLong(); }
 
     qint32 soap = 0;

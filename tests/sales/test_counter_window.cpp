@@ -19,6 +19,7 @@
 #include "core/ui/screen_registry.h"
 #include "counter_fixture.h"
 #include "login/MDIOrvane24.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -330,7 +331,7 @@ TEST_F(CounterWindow, TheArrowsWalkTheSeriesInSaveOrder) {
     w.cmdUp->click();  // the new bill's number is no bill's: the first
     EXPECT_EQ(w.lngTrnId, first);
     EXPECT_TRUE(w.CmdEdit->isEnabled());
-    EXPECT_TRUE(w.blnNew);
+    EXPECT_FALSE(w.blnNew);  // a saved bill shown, not a new one
     w.cmdUp->click();
     EXPECT_EQ(w.lngTrnId, second);
     EXPECT_EQ(w.TxtDocNo->text(), "1");
@@ -350,6 +351,8 @@ TEST_F(CounterWindow, TheArrowsWalkTheSeriesInSaveOrder) {
 
 TEST_F(CounterWindow, DateProtectionAndTheFinancialYear) {
     openCompany(QString(), QString(36, '0') + "1");
+    bool found = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "secret", &found));
     addBill(135, "", 1, QDate(2024, 5, 1));
     FrmSalCounterTP& w = open(1);
     w.cmdUp->click();

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 
 #include "bill_save_fixture.h"
@@ -186,6 +187,19 @@ TEST_F(PayMode, LettersInTheTenderMoveToTheirBox) {
     EXPECT_EQ(d->txtTenderAmt->text(), "100.00");
     QTest::keyClick(d->txtGiftVoucher, Qt::Key_X);
     EXPECT_TRUE(d->txtGiftVoucher->text().isEmpty() || d->txtGiftVoucher->text() == "0.00");
+}
+
+// The captions with a letter to press name their box, so that the letter is
+// underlined rather than shown with its ampersand.
+TEST_F(PayMode, TheCaptionsLettersBelongToTheirBoxes) {
+    auto d = open("100.00");
+    QMap<QString, QWidget*> buddies;
+    for (QLabel* label : d->findChildren<QLabel*>())
+        if (label->text().contains('&')) buddies.insert(label->text(), label->buddy());
+    EXPECT_EQ(buddies, (QMap<QString, QWidget*>{{"Car&d", d->txtCard},
+                                                {"C&heque", d->txtCheque},
+                                                {"&Gift Voucher", d->txtGiftVoucher},
+                                                {"&Balance", d->txtBalance}}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "core/context.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "masters/products/search/frmSrchPrd.h"
 #include "platform/ui/flexgrid.h"
@@ -170,6 +171,8 @@ TEST_F(RfsGrid, TheRatePasswordGuardsRateCells) {
     QString options(40, '0');
     options[35] = '1';
     openCompany(options, QString());
+    bool passwordSet = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &passwordSet));
     FrmRFS& w = open(newBill(addScratch({{1, 10}})));
     login::frmEdtDelPass::setResponder([](login::frmEdtDelPass& prompt) { prompt.reject(); });
     at(w, 1, rcRate);

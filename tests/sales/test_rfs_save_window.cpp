@@ -100,7 +100,8 @@ TEST_F(RfsSaveWindow, ALineOfAmountZeroIsRefusedWithItsRowCurrent) {
     EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM SP"), 0);
 }
 
-TEST_F(RfsSaveWindow, F12OnAShownReturnAsksForEdit) {
+// F12 on a saved return shown and not under Edit prints it, saving nothing.
+TEST_F(RfsSaveWindow, F12OnAShownReturnPrintsIt) {
     const qint32 saved = addReturnHead(db::cnYear, "SP", {{"DocPref", "A"}, {"DocNo", 7}});
     addReturnLine(db::cnYear, "SPDet", saved, 1, addProduct("Comb"), 1, 20);
     FrmRFS& w = open(newBill());
@@ -108,9 +109,7 @@ TEST_F(RfsSaveWindow, F12OnAShownReturnAsksForEdit) {
     boxes.answer(platform::vbOK);
     QTest::keyClick(&w, Qt::Key_F12);
     EXPECT_EQ(boxes.last().prompt,
-              "Presently this bill is in display mode. To 'Save and print' you have to first "
-              "press button 'Edit'.");
-    EXPECT_EQ(boxes.last().title, "Help message");
+              "Either selected printing format is not valid OR format not selected.");
     EXPECT_EQ(payDialogs, 0);
     EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM SP"), 1);
 }

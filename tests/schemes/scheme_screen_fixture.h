@@ -4,12 +4,14 @@
 // the year and the edit/delete password answered with OK.
 
 #include <QDate>
+#include <QLineEdit>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTest>
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/ui/flexgrid.h"
 #include "scheme_fixture.h"
@@ -25,8 +27,12 @@ class SchemeScreenTest : public SchemeTest {
         c.dtYrStart = year.yearStart;
         c.dtYrEnd = year.yearEnd;
         core::SetTodayForTests(QDate(2024, 6, 15));
+        // The company's edit/delete password, which the prompt is answered with.
+        bool found = false;
+        ASSERT_TRUE(login::SetEditDeletePassword(year.newId, "right", &found));
         login::frmEdtDelPass::setResponder([this](login::frmEdtDelPass& prompt) {
             ++passwordAsked;
+            prompt.txtPassword->setText("right");
             prompt.cmdOK->click();
         });
     }

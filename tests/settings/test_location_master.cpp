@@ -188,7 +188,7 @@ TEST_F(LocationMaster, LeavingAnUnknownCityPutsTheFocusBack) {
     screen->CboCity->setEditText("Atlantis");
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    screen->TxtPincode->setFocus();
+    screen->TxtPincode->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(QApplication::focusWidget(), screen->CboCity);

@@ -4,14 +4,32 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/password_hash.h"
 
+namespace {
+
+// The offscreen screen of every test: the 1366x768 display of a small shop's
+// computer, so that what does not fit it fails a test.
+constexpr const char* kShopScreen =
+    R"({"screens": [{"name": "shop", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+    R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screenConfig;
+    if (screenConfig.open()) {
+        screenConfig.write(kShopScreen);
+        screenConfig.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screenConfig.fileName().toLocal8Bit());
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     // Whatever a test writes outside a fixture's folder (the failure log of a
     // box, say) goes to a folder of the run, never the user's own.

@@ -21,6 +21,7 @@
 #include "masters/products/text_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 
@@ -38,6 +39,7 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
     label->setObjectName(QLatin1String(name));
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
+    platform::FitWidestFigure(label);
     return label;
 }
 
@@ -117,8 +119,13 @@ void FrmPrdStk::buildControls() {
     buttons->addStretch();
     buttons->addWidget(CmdShow);
     buttons->addWidget(CmdClose);
+    // The two columns of figures share the width; extra height stays below
+    // them, so that a maximised window keeps its figures together.
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addStretch();
     layout->addLayout(buttons);
 
     TxtPrdCode->installEventFilter(this);

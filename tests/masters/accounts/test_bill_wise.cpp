@@ -276,8 +276,8 @@ TEST_F(BillWise, RemovalReopensSettledItemsAndGivesAdjustmentsAgainstItBack) {
     QSqlQuery q;
     ASSERT_TRUE(Succeeded(
         db::select(db::cnYear,
-                   "Select DocAmt, DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, AgA1Ext "
-                   "from AgA1 where DocId = ? And DocNo = 6",
+                   "Select DocAmt, DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, AgA1Ext, "
+                   "DocRmk from AgA1 where DocId = ? And DocNo = 6",
                    {kPayment}, &q)));
     ASSERT_TRUE(q.next());
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 30);
@@ -288,6 +288,8 @@ TEST_F(BillWise, RemovalReopensSettledItemsAndGivesAdjustmentsAgainstItBack) {
     EXPECT_EQ(q.value(5).toInt(), customer);
     EXPECT_EQ(q.value(6).toString(), "2");
     EXPECT_EQ(q.value(7).toString(), QString(8, ' '));
+    EXPECT_FALSE(q.value(8).isNull());  // the empty remark, never Null
+    EXPECT_EQ(q.value(8).toString(), "");
 }
 
 TEST_F(BillWise, RemovingADocumentWithoutRowsChangesNothing) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "masters/products/FrmProductAddMaster.h"
 #include "masters/products/FrmProductMaster.h"
 #include "support/box_recorder.h"
+#include "support/typing.h"
 
 namespace {
 
@@ -224,6 +226,29 @@ TEST_F(ProductForm, AFailedSaveSaysSoAndKeepsWhatWasTyped) {
     EXPECT_FALSE(form.blnAddOk);
     EXPECT_EQ(form.TxtName->text(), "CAP");
     EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst"), 1);
+}
+
+// A part typed fast is asked about only when it is left, and a save is
+// followed by no box at all.
+TEST_F(ProductForm, APartIsCheckedWhenLeftAndASaveRaisesNoBox) {
+    FrmProductAddMaster form(true, 0, 10);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.cmbPrd[0]->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    BoxRecorder boxes;
+    testing_support::TypeAtScannerSpeed("Basmati");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(form.cmbPrd[0]->currentText(), "Basmati");
+    boxes.answer(platform::vbYes);
+    testing_support::PressKey(Qt::Key_Tab);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Part1 not found in the master.\nDo you want to add new one?");
+    const qint64 before = count(db::cnMst, "Select count(*) from PrdMst");
+    form.CmdSave->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst"), before + 1);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "catalogue_fixture.h"
 #include "masters/products/product_entry.h"
+#include "masters/products/product_master_rules.h"
+#include "platform/msgbox.h"
+#include "support/box_recorder.h"
 
 using products::ProductEntry;
 namespace db = platform::db;
@@ -89,6 +92,76 @@ TEST_F(ProductEntrySave, AFailedSaveWritesNothingAndRenamesNoBarCode) {
     EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst where PrdName = 'CAP-RED'"), 1);
     EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdSource"), 1);
     EXPECT_EQ(count(db::cnCD, "Select count(*) from CDMst where PrdName = 'CAP-RED'"), 1);
+}
+
+// Makes the next commit of the connection fail once the table was updated:
+// the update leaves a row whose deferred reference finds no parent.
+static void FailCommitAfterUpdateOf(const QString& cn, const QString& table) {
+    ASSERT_TRUE(db::exec(cn, "PRAGMA foreign_keys = ON"));
+    ASSERT_TRUE(
+        db::execScript(cn,
+                       "Create table NoParent (Id INTEGER PRIMARY KEY);"
+                       "Create table CommitGuard (Ref INTEGER REFERENCES NoParent (Id) DEFERRABLE "
+                       "INITIALLY DEFERRED);"
+                       "Create trigger GuardCommit after update on " +
+                           table + " begin insert into CommitGuard values (1); end;"));
+}
+
+// The product and the rename of its bar codes are stored together or not at
+// all; only a failure of the code database's own last commit leaves the
+// product stored, and the save says so.
+TEST_F(ProductEntrySave, TheProductAndItsBarCodeRenameAreStoredTogether) {
+    enum Failing { Rename, MastersCommit, CodesCommit };
+    for (Failing failing : {Rename, MastersCommit, CodesCommit}) {
+        SCOPED_TRACE(failing);
+        ProductEntry entry = shirt();
+        ASSERT_TRUE(products::SaveProductEntry(entry, newId, 0));
+        ASSERT_TRUE(db::exec(db::cnCD, "Delete from CDMst"));
+        ASSERT_TRUE(db::exec(db::cnCD,
+                             "Insert into CDMst (CDId, NewId, PrdId, PrdName) values (1, ?, ?, "
+                             "'CAP-RED')",
+                             {newId, entry.prdId}));
+        if (failing == Rename)
+            ASSERT_TRUE(db::exec(db::cnCD,
+                                 "Create trigger Refuse before update on CDMst begin select "
+                                 "raise(abort, 'refused'); end"));
+        else
+            FailCommitAfterUpdateOf(failing == MastersCommit ? db::cnMst : db::cnCD,
+                                    failing == MastersCommit ? "PrdMst" : "CDMst");
+        entry.name = "CAP-BLUE";
+        bool kept = true;
+        bool notBegun = true;
+        EXPECT_FALSE(products::SaveProductEntry(entry, newId, 0, &notBegun, &kept));
+        EXPECT_FALSE(notBegun);
+        EXPECT_EQ(kept, failing == CodesCommit);
+        EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst where PrdName = 'CAP-BLUE'"),
+                  failing == CodesCommit ? 1 : 0);
+        EXPECT_EQ(count(db::cnCD, "Select count(*) from CDMst where PrdName = 'CAP-RED'"), 1);
+        // A second save of the stored product is no duplicate.
+        if (failing == CodesCommit)
+            EXPECT_FALSE(products::CheckProductEntry(entry, newId).refused());
+        const QString cn = failing == MastersCommit ? db::cnMst : db::cnCD;
+        ASSERT_TRUE(db::exec(cn, "PRAGMA foreign_keys = OFF"));
+        ASSERT_TRUE(db::execScript(cn,
+                                   "Drop trigger if exists Refuse; Drop trigger if exists "
+                                   "GuardCommit; Drop table if exists CommitGuard; Drop "
+                                   "table if exists NoParent;"));
+        ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrdMst"));
+    }
+}
+
+TEST_F(ProductEntrySave, AProductStoredWithItsBarCodesUnrenamedIsSavedAndSaysSo) {
+    testing_support::BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    const db::DbError failed{19, "FOREIGN KEY constraint failed"};
+    EXPECT_TRUE(products::TellProductSaveOutcome(failed, false, true));
+    EXPECT_EQ(boxes.last().prompt,
+              "The product is saved, but its bar codes could not take the new name and keep the "
+              "old one: FOREIGN KEY constraint failed");
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(products::TellProductSaveOutcome(failed, false, false));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving): FOREIGN KEY constraint failed"));
 }
 
 TEST_F(ProductEntrySave, ChecksRefuseInOrderWithTheirMessages) {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "catalogue_fixture.h"
 #include "core/clock.h"
 #include "core/ui/screen_registry.h"
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "masters/products/FrmProductMaster.h"
 #include "masters/products/register_screens.h"
@@ -48,6 +51,7 @@ class Explorer : public products_testing::CatalogueTest {
         // No edit/delete password: OK with nothing typed passes.
         login::frmEdtDelPass::setResponder([this](login::frmEdtDelPass& prompt) {
             ++passwordAsked;
+            prompt.txtPassword->setText("right");
             prompt.cmdOK->click();
         });
     }
@@ -288,6 +292,9 @@ class ProductDelete : public Explorer {
                              "Insert into CDMst (CDId, NewId, PrdId, RetlCode) values (1, ?, 100, "
                              "'A1'), (2, ?, 101, 'A2')",
                              {newId, newId}));
+        // The company's edit/delete password, which the prompt is answered with.
+        bool found = false;
+        ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &found));
         screen = open();
     }
     // Deletes SHIRT, answering the confirmation with Yes when it is asked.
@@ -565,6 +572,22 @@ TEST_F(Explorer, PrintAsksForTheProductListAndCloseAsksFirst) {
     EXPECT_EQ(boxes.last().title, platform::applicationTitle());
     screen->CmdClose->click();
     EXPECT_FALSE(screen->isVisible());
+}
+
+// In the main window Close closes the explorer's child window, leaving no
+// empty frame behind.
+TEST_F(Explorer, CloseClosesItsChildWindow) {
+    QMdiArea area;
+    auto screen = open();
+    QMdiSubWindow* sub = area.addSubWindow(screen.release());
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    area.show();
+    sub->show();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);
+    static_cast<FrmProductMaster*>(sub->widget())->CmdClose->click();
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_TRUE(area.subWindowList().isEmpty() || !area.subWindowList().first()->isVisible());
 }
 
 }  // namespace

@@ -162,6 +162,25 @@ TEST_F(ProductImport, ProductsComeWithTheirPartsUnitsAndGroupsOnce) {
     EXPECT_EQ(masterCounts(), before);
 }
 
+// A new unit's short name is its trimmed name cut to ten characters, with
+// the blank at the cut kept.
+TEST_F(ProductImport, ANewUnitsShortNameIsItsTrimmedNameCutToTenCharacters) {
+    makeSource();
+    addProductRow({"SHIRT", "", "", "  PIECES OF UNIT  ", "SHIRTS", QVariant(), "C-1"});
+    addProductRow({"CAP", "", "", "box", "SHIRTS", QVariant(), "C-2"});
+    FrmImpPrd screen;
+    BoxRecorder boxes;
+    runImport(screen, screen.optPrd, boxes);
+    ASSERT_EQ(boxes.last().prompt, "Data Imported succesfully.");
+    EXPECT_EQ(count(db::cnMst,
+                    "Select count(*) from UnitMst where UnitName = 'PIECES OF UNIT' "
+                    "and UnitSName = 'PIECES OF '"),
+              1);
+    EXPECT_EQ(count(db::cnMst,
+                    "Select count(*) from UnitMst where UnitName = 'box' and UnitSName = 'box'"),
+              1);
+}
+
 TEST_F(ProductImport, AFailureRollsTheWholeImportBack) {
     makeSource();
     addProductRow({"GOOD", "", "", "PCS", "SHIRTS", "", ""});

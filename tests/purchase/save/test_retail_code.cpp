@@ -190,6 +190,30 @@ TEST_F(RetailCode, TypedCodesStayUnderStyles5To7) {
               "000AB123000057");
 }
 
+// What the scanner sends is trimmed, so codes are stored trimmed; a cut
+// never leaves half of a character of two UTF-16 units.
+TEST_F(RetailCode, TypedCodesAreTrimmedAndCutWithoutSplittingACharacter) {
+    beginSave();
+    BatchSerials serials(newId, oldId);
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    const QString nineteen = "ABCDEFGHIJKLMNOPQRS";
+    const struct {
+        QString typed, stored;
+    } cases[] = {
+        {"  AB12\t ", "AB12"},
+        {nineteen + smile + "Z", nineteen},  // the emoji at units 20 and 21
+        {nineteen.left(18) + smile + "Z", nineteen.left(18) + smile},  // it fits whole
+        {"   " + nineteen + "T" + smile, nineteen + "T"},
+        {"    ", ""},  // blanks alone are no code
+    };
+    for (const auto& c : cases) {
+        const QString made = MakeLineCode(styleOf("5"), serials, lineOf(1, 1, "", c.typed)).code;
+        EXPECT_EQ(made, c.stored) << c.typed.toStdString();
+        EXPECT_EQ(made.toUtf8(), c.stored.toUtf8());
+    }
+    EXPECT_EQ(TypedCode("  " + nineteen + smile + "  ", true), nineteen + smile);
+}
+
 TEST_F(RetailCode, AnEmptyCodeNeverBecomesZ) {
     holdCode("", "B", 3);
     beginSave();

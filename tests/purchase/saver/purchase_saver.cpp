@@ -20,6 +20,7 @@
 #include "purchase/doc_totals.h"
 #include "purchase/save/purchase_save.h"
 #include "support/company_fixture.h"
+#include "support/kill_at_write.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     const int saves = args[5].toInt();
     platform::setBoxResponder([](const platform::BoxRequest&) { return platform::BoxAnswer{}; });
     if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
+    testing_support::KillAtWriteWhenAsked();
     account_masters::FrmBilAdjDoc::setResponder(
         [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose_Click(); });
     PurOptions options;

@@ -5,7 +5,12 @@
 // kill it at random points or run two at once on one program folder.
 //
 // bill_save_loop <program folder> <company> <year> <bills> <prefix>
-//                <product> <party> <salesman> <discount account>
+//                <product> <party> <salesman> <discount account> [writes]
+//
+// With "writes" each bill also owes other files writes after its commit: a
+// general rate row of its lines and the link of a prescription entered for
+// it. ORVANE_KILL_AT_WRITE stops it just after a commit
+// (support/kill_at_write.h); a count of 0 only opens the year.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +24,9 @@
 #include "platform/msgbox.h"
 #include "sales/bill_save.h"
 #include "sales/counter/counter_bill_wise.h"
+#include "sales/optical_records.h"
 #include "support/company_fixture.h"
+#include "support/kill_at_write.h"
 
 namespace {
 
@@ -71,6 +78,16 @@ sales::BillToSave billOf(int i, const QString& prefix, const Masters& m) {
     return b;
 }
 
+// A prescription entered for bill i, not yet linked to a bill.
+qint32 prescriptionFor(int i) {
+    sales::PrescriptionEntry entry;
+    entry.cntId = 9;
+    entry.optiDate = QDate(2024, 6, 15);
+    entry.eyes.fill(QStringLiteral("0"));
+    entry.remarks = QStringLiteral("bill %1").arg(i);
+    return sales::SavePrescription(entry).optiId;
+}
+
 void answerEveryBox() {
     platform::setBoxResponder([](const platform::BoxRequest& request) {
         std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
@@ -102,10 +119,16 @@ int main(int argc, char** argv) {
     core::ctx().dtYrStart = QDate(2024, 4, 1);
     core::ctx().dtYrEnd = QDate(2025, 3, 31);
     answerEveryBox();
+    testing_support::KillAtWriteWhenAsked();
+    const bool writes = args.value(10) == QLatin1String("writes");
+    sales::SaveRules rules;
+    rules.upGenRate = writes ? 1 : 0;
     const Masters masters{args[6].toInt(), args[7].toInt(), args[8].toInt(), args[9].toInt()};
     sales::counter::CounterBillWise billWise;
     for (int i = 0; i < args[4].toInt(); ++i) {
-        const sales::SaveOutcome out = sales::SaveBill(billOf(i, args[5], masters), {}, billWise);
+        sales::BillToSave bill = billOf(i, args[5], masters);
+        if (writes) bill.optiId = prescriptionFor(i);
+        const sales::SaveOutcome out = sales::SaveBill(bill, rules, billWise);
         if (out.saved)
             std::printf("saved %d %d %lld\n", out.keys.spId, i % 2 == 0 ? 135 : 141,
                         static_cast<long long>(out.keys.docNo));

@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/ui/frmSearchDoc.h"
 #include "platform/db.h"
+#include "platform/statement_cache.h"
 #include "support/box_recorder.h"
 #include "support/document_fixture.h"
 #include "trade_fixture.h"
@@ -87,6 +88,19 @@ TEST_F(DocSearch, TheAmountTakesTheLineTaxUnlessRatesIncludeIt) {
     EXPECT_EQ(search(3)[0][3], "100.5");
     // Each opening starts with the tax method 0 unless its caller sets one.
     EXPECT_EQ(core::frmSearchDoc().intTaxSysPub, 0);
+}
+
+// Lines brought from older files may hold no discount at all: it counts 0.
+TEST_F(DocSearch, ALineWithoutADiscountCountsNone) {
+    const qint32 spId = addInvoice(1, "2024-06-10");
+    docs().setLineColumns(spId, 1, {{"Disc1Val", QVariant()}});
+    QVariantList row;
+    ASSERT_TRUE(
+        db::selectFirstRow(db::cnYear, "Select Disc1Val from SPDet where SPId = ?", {spId}, &row));
+    ASSERT_TRUE(row.value(0).isNull());
+    const auto rows = search(0);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][3], "104");  // 100 + 9 - 5
 }
 
 TEST_F(DocSearch, ACashBillShowsItsCustomerAndACreditOneItsAccount) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "sales/trade/frmMsgEntry.h"
 #include "sales/trade/frmMsgMaster.h"
@@ -26,6 +28,7 @@ class Messages : public trade_testing::TradeTest {
         // The company has no edit/delete password: OK with nothing passes.
         login::frmEdtDelPass::setResponder([this](login::frmEdtDelPass& prompt) {
             ++passwordAsked;
+            prompt.txtPassword->setText("right");
             prompt.cmdOK->click();
         });
     }
@@ -80,6 +83,8 @@ TEST_F(Messages, AnEmptyTextIsRefused) {
 // An edited reserved message keeps its document type, so its documents
 // still print it.
 TEST_F(Messages, EditingAsksThePasswordAndKeepsTheDocumentType) {
+    bool passwordSet = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &passwordSet));
     frmMsgMaster master;
     selectId(master, "1");
     BoxRecorder boxes;
@@ -99,6 +104,8 @@ TEST_F(Messages, EditingAsksThePasswordAndKeepsTheDocumentType) {
 }
 
 TEST_F(Messages, TheFirstTenAreReservedOthersAreDeletedAfterPasswordAndQuestion) {
+    bool passwordSet = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &passwordSet));
     frmMsgMaster master;
     addMessage(master, "Festival offer");
     selectId(master, "10");

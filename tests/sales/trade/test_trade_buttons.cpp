@@ -12,6 +12,7 @@
 
 #include "core/last_document.h"
 #include "core/ui/screen_registry.h"
+#include "login/edit_delete_password.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "reports/RptQuotBill.h"
 #include "sales/trade/trade_delete.h"
@@ -98,6 +99,8 @@ class TradeButtons : public trade_testing::TradeEntryTest {
 // ---- Edit ------------------------------------------------------------------------------
 
 TEST_F(TradeButtons, AWrongPasswordChangesNothing) {
+    bool passwordSet = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &passwordSet));
     writeDocument(7, "A", 1, ram, 1);
     show(TradeKind::Invoice, "A", 1);
     const QList<QPushButton*> buttons = screen->findChildren<QPushButton*>();

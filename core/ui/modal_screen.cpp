@@ -1,4 +1,4 @@
-#include "sales/trade/modal_screen.h"
+#include "core/ui/modal_screen.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -7,7 +7,7 @@
 
 #include "core/ui/screen_registry.h"
 
-namespace sales::trade {
+namespace core {
 
 bool ShowScreenModal(const QString& name, QWidget* owner,
                      const std::function<void(QWidget*)>& prepare) {
@@ -35,4 +35,4 @@ bool ShowScreenModal(const QString& name, QWidget* owner,
     return true;
 }
 
-}  // namespace sales::trade
+}  // namespace core

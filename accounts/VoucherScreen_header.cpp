@@ -1,0 +1,151 @@
+// The header of the voucher frame: the own account by code or name with its
+// balance, the cheque fields that follow its group, and the drawn-on bank.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "accounts/VoucherScreen.h"
+#include "core/clock.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/tags.h"
+#include "platform/vb_format.h"
+
+namespace accounts {
+
+using platform::MsgBox;
+
+namespace {
+
+const QString kValidation = QStringLiteral("Validation message");
+
+qint32 tagId(const QWidget* w) {
+    return static_cast<qint32>(platform::vb::Val(platform::Tag(w)));
+}
+
+void refuse(const QString& message, QLineEdit* select) {
+    MsgBox(message, platform::vbExclamation, kValidation);
+    if (select) select->selectAll();
+}
+
+}  // namespace
+
+bool VoucherScreen::ownIsBank() const {
+    return tagId(txtActCode) > 0 && GroupType(tagId(cmbActName)) == QLatin1String("BANK");
+}
+
+void VoucherScreen::showBalance() {
+    const qint32 actId = tagId(txtActCode);
+    lblBalance->setText(actId > 0 ? ClosingBalanceText(actId, DTPDate->date()) : QString());
+}
+
+// A bank account takes a cheque and the bank it is drawn on; any other
+// account leaves them empty (cheque date today) and locked.
+void VoucherScreen::chequeFieldsFollowOwnAccount() {
+    const bool bank = ownIsBank() && !blnBillEdit;
+    for (QWidget* w : std::initializer_list<QWidget*>{txtChqNo, dtpCheque, txtBnkCode, cmbBnkName})
+        w->setEnabled(bank);
+    if (bank) return;
+    txtChqNo->clear();
+    dtpCheque->setDate(core::Today());
+    txtBnkCode->clear();
+    platform::SetTag(txtBnkCode, QString());
+    platform::SetTag(cmbBnkName, QString());
+    cmbBnkName->setCurrentIndex(-1);
+    cmbBnkName->setCurrentText(QString());
+}
+
+bool VoucherScreen::ownAccountFound(const VoucherAccount& account, QWidget* box) {
+    Q_UNUSED(box);
+    for (int row = 1; row <= lastFilledRow(); ++row)
+        if (Fg->TextMatrix(row, vcActId).toInt() == account.actId) {
+            MsgBox(QStringLiteral("Account Name already selected."), platform::vbExclamation,
+                   QStringLiteral("Validation Message"));
+            return false;
+        }
+    platform::SetTag(txtActCode, QString::number(account.actId));
+    platform::SetTag(cmbActName, QString::number(account.grpId));
+    txtActCode->setText(account.code);
+    cmbActName->setCurrentText(account.name);
+    showBalance();
+    chequeFieldsFollowOwnAccount();
+    return true;
+}
+
+void VoucherScreen::clearOwnAccount() {
+    txtActCode->clear();
+    platform::SetTag(txtActCode, QString());
+    platform::SetTag(cmbActName, QString());
+    lblBalance->clear();
+    chequeFieldsFollowOwnAccount();
+}
+
+bool VoucherScreen::txtActCode_Validate() {
+    const QString code = txtActCode->text().trimmed();
+    if (code.isEmpty()) return true;
+    const VoucherAccount account = FindAccountByCode(code, OwnAccounts(profile_.ownGroupTypes));
+    if (!account.found()) {
+        refuse(QStringLiteral("There is no Account with this code!"), txtActCode);
+        txtActCode->setFocus();
+        return false;
+    }
+    if (ownAccountFound(account, txtActCode)) return true;
+    txtActCode->setFocus();
+    return false;
+}
+
+bool VoucherScreen::cmbActName_Validate() {
+    const QString name = cmbActName->currentText().trimmed();
+    if (name.isEmpty()) {
+        clearOwnAccount();
+        return true;
+    }
+    const VoucherAccount account = FindAccountByName(name, OwnAccounts(profile_.ownGroupTypes));
+    if (!account.found()) {
+        refuse(QStringLiteral("There is no Account with this name!"), nullptr);
+        cmbActName->setFocus();
+        return false;
+    }
+    if (ownAccountFound(account, cmbActName)) return true;
+    cmbActName->setFocus();
+    return false;
+}
+
+bool VoucherScreen::txtBnkCode_Validate() {
+    const QString code = txtBnkCode->text().trimmed();
+    if (code.isEmpty()) return true;
+    const VoucherAccount bank = FindAccountByCode(code, BankAccounts());
+    if (!bank.found()) {
+        refuse(QStringLiteral("There is no Account with this code!"), txtBnkCode);
+        txtBnkCode->setFocus();
+        return false;
+    }
+    platform::SetTag(txtBnkCode, QString::number(bank.actId));
+    platform::SetTag(cmbBnkName, QString::number(bank.grpId));
+    cmbBnkName->setCurrentText(bank.name);
+    return true;
+}
+
+bool VoucherScreen::cmbBnkName_Validate() {
+    const QString name = cmbBnkName->currentText().trimmed();
+    if (name.isEmpty()) {
+        txtBnkCode->clear();
+        platform::SetTag(txtBnkCode, QString());
+        platform::SetTag(cmbBnkName, QString());
+        return true;
+    }
+    const VoucherAccount bank = FindAccountByName(name, BankAccounts());
+    if (!bank.found()) {
+        refuse(QStringLiteral("There is no Account with this name!"), nullptr);
+        cmbBnkName->setFocus();
+        return false;
+    }
+    platform::SetTag(txtBnkCode, QString::number(bank.actId));
+    platform::SetTag(cmbBnkName, QString::number(bank.grpId));
+    txtBnkCode->setText(bank.code);
+    return true;
+}
+
+}  // namespace accounts

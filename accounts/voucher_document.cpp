@@ -1,0 +1,60 @@
+#include "accounts/voucher_document.h"
+
+#include "accounts/voucher_accounts.h"
+#include "accounts/voucher_store.h"
+#include "platform/msgbox.h"
+
+namespace accounts {
+
+namespace db = platform::db;
+
+double VoucherDocument::Total() const {
+    double total = 0;
+    for (const VoucherLine& line : lines) total += line.amt;
+    return qRound64(total * 100) / 100.0;
+}
+
+VoucherRefusal CheckVoucher(const VoucherDocument& doc, const VoucherProfile& profile,
+                            bool ownIsBank) {
+    using Field = VoucherRefusal::Field;
+    const QString validation = QStringLiteral("Validation Message");
+    if (doc.actId <= 0)
+        return {QStringLiteral("Enter Account name."), validation, platform::vbExclamation,
+                Field::Account};
+    if (ownIsBank && doc.chqNo.trimmed().isEmpty())
+        return {QStringLiteral("Enter Cheque No."), validation, platform::vbExclamation,
+                Field::ChqNo};
+    if (ownIsBank && doc.drawnBank <= 0)
+        return {QStringLiteral("Enter Bank Name."), validation, platform::vbExclamation,
+                Field::Bank};
+    if (doc.lines.isEmpty())
+        return {profile.noLineMessage, QStringLiteral("validation Message"),
+                platform::vbExclamation, Field::Grid, 0};
+    for (int i = 0; i < doc.lines.size(); ++i)
+        if (doc.lines[i].amt <= 0)
+            return {profile.zeroLineMessage, validation, platform::vbInformation, Field::Grid, i};
+    return {};
+}
+
+bool LoadVoucher(qint32 file1Id, VoucherDocument* doc, VoucherLink* link, db::Result* result) {
+    *doc = VoucherDocument();
+    if (const db::Result read = ReadVoucherRows(file1Id, doc); !read || doc->file1Id == 0) {
+        db::passOn(result, read);
+        return false;
+    }
+    for (VoucherLine& line : doc->lines) {
+        const VoucherAccount account = AccountById(line.actId);
+        line.code = account.code;
+        line.name = account.name;
+        line.grpType = line.personal() ? QStringLiteral("PERS") : QString();
+    }
+    if (link) {
+        const db::Result read = ReadVoucherLink(file1Id, link);
+        db::passOn(result, read);
+        return read.ok();
+    }
+    db::passOn(result, {});
+    return true;
+}
+
+}  // namespace accounts

@@ -1,0 +1,32 @@
+#include "accounts/voucher_profile.h"
+
+namespace accounts {
+
+const VoucherProfile& ReceiptProfile() {
+    static const VoucherProfile receipt = [] {
+        VoucherProfile p;
+        p.docId = 67;
+        p.docIdText = QStringLiteral("67");
+        p.caption = QStringLiteral("Receipt Voucher (WP)");
+        p.ownAccountCaption = QStringLiteral("Received By Account :");
+        p.ownGroupTypes = QStringLiteral("'CASH', 'BANK'");
+        p.headerSide = QStringLiteral("1");
+        p.lineSide = QStringLiteral("2");
+        p.personSide = QStringLiteral("1");
+        p.pendingSide = QStringLiteral("1");
+        p.gridFormat = QStringLiteral(
+            "Sr.|Acct. Code     |Received from Account                                             "
+            " "
+            "|>Balance Amount     |>Credit Amount            |Act Id|Under Act Id|Grp Type");
+        p.noLineMessage = QStringLiteral("Enter atleast one credit transaction.");
+        p.zeroLineMessage = QStringLiteral("Credit Amount should not be zero.");
+        p.noVoucherMessage = QStringLiteral("There is no Receipt Voucher (WP).");
+        p.printScreen = QStringLiteral("RptVoucherWP");
+        p.billWise = true;
+        p.billLinked = true;
+        return p;
+    }();
+    return receipt;
+}
+
+}  // namespace accounts

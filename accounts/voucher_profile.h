@@ -1,0 +1,33 @@
+#pragma once
+// What differs between the kinds of voucher that share the voucher frame:
+// the kind stored in File1.DocId, the window's captions, which own accounts
+// may stand in the header, the sides the header and the lines post on, and
+// the kind's own messages. The receipt (67) is the first kind.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace accounts {
+
+struct VoucherProfile {
+    qint16 docId = 0;   // the voucher kind
+    QString docIdText;  // the same as File1 stores it
+    QString caption;    // the window's title
+    QString ownAccountCaption;
+    QString ownGroupTypes;     // the header account's group types, quoted and listed
+    QString headerSide;        // File1.ActEffect
+    QString lineSide;          // File2.ActEffect, also the party's side in the bill-wise records
+    QString personSide;        // File3.ActEffect
+    QString pendingSide;       // the side of a party's open items the voucher settles
+    QString gridFormat;        // header text of the line grid
+    QString noLineMessage;     // no line typed
+    QString zeroLineMessage;   // a line of 0
+    QString noVoucherMessage;  // the search dialog found none
+    QString printScreen;       // the print dialog, opened by name
+    bool billWise = false;     // party lines go through the bill-wise adjustment
+    bool billLinked = false;   // a voucher may be tied to a sales bill (AmtRct)
+};
+
+const VoucherProfile& ReceiptProfile();
+
+}  // namespace accounts

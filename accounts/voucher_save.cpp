@@ -1,0 +1,166 @@
+#include "accounts/voucher_save.h"
+
+#include <QSet>
+
+#include "accounts/voucher_store.h"
+#include "core/clock.h"
+#include "core/context.h"
+#include "core/posting_balance.h"
+#include "core/voucher_numbering.h"
+#include "masters/accounts/bill_wise_step.h"
+
+namespace accounts {
+
+namespace db = platform::db;
+using account_masters::BillAdjDocument;
+
+namespace {
+
+// The voucher on one party, as the bill-wise records name it.
+BillAdjDocument billWiseDoc(const VoucherProfile& profile, const VoucherDocument& doc, qint32 party,
+                            double amt) {
+    const core::WorkingContext& c = core::ctx();
+    BillAdjDocument d;
+    d.VXCon = QLatin1String(db::cnYear);
+    d.VXNewId = c.intNewId;
+    d.VXOldId = c.intOldId;
+    d.VXActId = party;
+    d.SvActEff = profile.lineSide;
+    d.LocId = c.intLocId;
+    d.VXDocId = profile.docId;
+    d.VXDocPref = doc.prefix;
+    d.VXDocNo = static_cast<qint32>(doc.docNo);
+    d.VXDocDate = doc.date;
+    d.VXDueDate = core::Today();
+    d.VXActEff = profile.pendingSide;
+    d.VXFile1Id = doc.file1Id;
+    d.VXAmt = amt;
+    return d;
+}
+
+// The records of stored parties that are on no line any more go first.
+db::Result removeDroppedParties(const VoucherProfile& profile, const VoucherDocument& doc,
+                                bool keepLineParties) {
+    QList<StoredParty> stored;
+    if (const db::Result read = ReadLineParties(doc.file1Id, &stored); !read) return read;
+    QSet<qint32> onLines;
+    if (keepLineParties)
+        for (const VoucherLine& line : doc.lines) onLines.insert(line.actId);
+    for (const StoredParty& party : stored) {
+        if (onLines.contains(party.actId) || !account_masters::TakesBillWise(party.actId)) continue;
+        onLines.insert(party.actId);  // a party on two stored lines is removed once
+        if (const db::Result removed = account_masters::RemoveLineRecords(
+                billWiseDoc(profile, doc, party.actId, party.amt));
+            !removed)
+            return removed;
+    }
+    return {};
+}
+
+db::Result adjustLines(const VoucherProfile& profile, const VoucherDocument& doc, bool newDoc) {
+    if (!profile.billWise) return {};
+    const account_masters::UnloadBillWiseDialog unload;
+    if (!newDoc)
+        if (const db::Result removed = removeDroppedParties(profile, doc, true); !removed)
+            return removed;
+    for (const VoucherLine& line : doc.lines) {
+        if (!account_masters::TakesBillWise(line.actId)) continue;
+        const BillAdjDocument d = billWiseDoc(profile, doc, line.actId, line.amt);
+        if (const db::Result done =
+                newDoc ? account_masters::AdjustNewLine(d) : account_masters::AdjustEditedLine(d);
+            !done)
+            return done;
+    }
+    return {};
+}
+
+// A new voucher takes its key, and the next free number when its own was
+// taken meanwhile.
+db::Result numberNew(const VoucherProfile& profile, VoucherDocument* doc) {
+    db::Result read;
+    doc->file1Id = static_cast<qint32>(NextKey("File1", "File1Id", &read));
+    if (!read) return read;
+    const core::WorkingContext& c = core::ctx();
+    const core::SeriesNumber number =
+        core::NextVoucherNo({c.intNewId, c.intOldId, profile.docIdText, doc->prefix}, doc->docNo);
+    if (!number.result) return number.result;
+    if (doc->docNo <= 0 || number.taken) doc->docNo = number.next;
+    return {};
+}
+
+db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
+                        bool* deletedElsewhere) {
+    const VoucherProfile& profile = *request.profile;
+    if (request.newDoc) {
+        if (const db::Result numbered = numberNew(profile, doc); !numbered) return numbered;
+        if (const db::Result written = InsertHeader(*doc, profile); !written) return written;
+    } else {
+        bool exists = false;
+        if (const db::Result read = VoucherExists(doc->file1Id, &exists); !read) return read;
+        if (!exists) {
+            *deletedElsewhere = true;
+            return {};
+        }
+        if (const db::Result written = UpdateHeader(*doc, profile); !written) return written;
+    }
+    if (const db::Result adjusted = adjustLines(profile, *doc, request.newDoc); !adjusted)
+        return adjusted;
+    qint64 firstNew = 0;
+    if (const db::Result written = InsertLines(*doc, profile, &firstNew); !written) return written;
+    if (!request.newDoc)
+        if (const db::Result deleted = DeleteLinesBelow(doc->file1Id, firstNew); !deleted)
+            return deleted;
+    if (!profile.billLinked || request.newDoc) return {};
+    VoucherLink link;
+    if (const db::Result read = ReadVoucherLink(doc->file1Id, &link); !read) return read;
+    return link.spId > 0 ? SetBillAmtRct(link.spId, doc->Total()) : db::Result();
+}
+
+}  // namespace
+
+SaveFailure KindOfFailure(const db::Result& result) {
+    if (result.ok()) return SaveFailure::None;
+    if (result.error().busy) return SaveFailure::Busy;
+    if (result.error().description.contains(QStringLiteral("no transaction is active"),
+                                            Qt::CaseInsensitive))
+        return SaveFailure::Ended;
+    return SaveFailure::Other;
+}
+
+VoucherSaveOutcome SaveVoucher(const VoucherSaveRequest& request) {
+    VoucherSaveOutcome out;
+    VoucherDocument doc = request.doc;
+    if (request.newDoc) doc.file1Id = 0;
+    db::Transaction year(QLatin1String(db::cnYear));
+    if (!year.begun()) {
+        out.result = year.begun();
+        return out;
+    }
+    out.result = writeVoucher(request, &doc, &out.deletedElsewhere);
+    if (out.result && !out.deletedElsewhere) out.result = core::CheckPostingBalance(doc.file1Id);
+    if (!out.result || out.deletedElsewhere) return out;  // rolled back on leaving
+    out.result = year.commit();
+    if (!out.result) return out;
+    out.file1Id = doc.file1Id;
+    out.docNo = doc.docNo;
+    return out;
+}
+
+db::Result DeleteVoucher(const VoucherProfile& profile, const VoucherDocument& shown) {
+    return db::inTransaction(QLatin1String(db::cnYear), [&]() -> db::Result {
+        if (profile.billWise) {
+            const account_masters::UnloadBillWiseDialog unload;
+            if (const db::Result removed = removeDroppedParties(profile, shown, false); !removed)
+                return removed;
+        }
+        VoucherLink link;
+        if (profile.billLinked)
+            if (const db::Result read = ReadVoucherLink(shown.file1Id, &link); !read) return read;
+        if (const db::Result deleted = DeleteVoucherRows(shown.file1Id); !deleted) return deleted;
+        if (link.mdlDefMId != 0)
+            if (const db::Result deleted = DeleteLinkRow(link.mdlDefMId); !deleted) return deleted;
+        return link.spId > 0 ? SetBillAmtRct(link.spId, 0) : db::Result();
+    });
+}
+
+}  // namespace accounts

@@ -1,0 +1,214 @@
+// Times the receipt voucher on a shop-sized year: the window from its
+// opening to its first new voucher (its three account lists, the newest
+// prefix and the next number), and a 20-line receipt from customers saved
+// through the save function (each customer line through the bill-wise
+// adjustment, the dialog's choice scripted: each line settles its party's
+// oldest item) beside the same rows (header, lines and adjustments)
+// written bare in one transaction.
+//
+//   voucher_bench [FOLDER] [--runs N] [--small]
+//
+// FOLDER is a program folder: the year found there is reused, or built there
+// when the folder has none (a temporary folder when no FOLDER is given; keep
+// it outside the source tree). --runs sets how many times each step runs
+// (15); --small builds a small year. The exit status is 1 when a median is
+// over its limit.
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+#include "accounts/VoucherScreen.h"
+#include "accounts/frmRecVchrWP.h"
+#include "accounts/voucher_save.h"
+#include "bench/bench_setup.h"
+#include "bench/median_time.h"
+#include "core/context.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "support/year_fixture.h"
+
+namespace db = platform::db;
+using testing_support::BuiltYear;
+using testing_support::YearFixture;
+using testing_support::YearSizes;
+
+namespace {
+
+constexpr double kWindowLimitMs = 300.0;
+constexpr double kWithin = 3.0;
+constexpr int kLines = 20;
+constexpr int kItemsPerParty = 5;
+
+BuiltYear yearOf(const BenchOptions& options) {
+    if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
+        BuiltYear year = YearFixture::find();
+        if (year.ok) return year;
+    }
+    YearSizes sizes = YearSizes::shop();
+    if (options.small) sizes = YearSizes();
+    std::printf("building a year of %d customers ...\n", sizes.customers);
+    std::fflush(stdout);
+    return YearFixture::build(sizes);
+}
+
+// The parties of the receipt, each with a few open sales items to settle.
+bool giveOpenItems(const BuiltYear& year) {
+    return db::inTransaction(
+               db::cnYear,
+               [&]() -> db::Result {
+                   for (int i = 0; i < kLines; ++i) {
+                       const qint32 party = year.firstPartyId + i;
+                       for (int item = 1; item <= kItemsPerParty; ++item)
+                           if (db::Result w =
+                                   db::exec(db::cnYear,
+                                            "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, "
+                                            "DocPref, DocNo, "
+                                            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, "
+                                            "DocAmt, DocRmk, "
+                                            "AgA1Ext) values ((select coalesce(max(AgA1Id), 0) + 1 "
+                                            "from AgA1), ?, ?, "
+                                            "1, 7, 'BENCH', ?, ?, ?, 0, 4, ?, '1', 100000, '', '')",
+                                            {year.newId, year.oldId, party * 10 + item,
+                                             year.yearStart.toString(Qt::ISODate),
+                                             year.yearStart.toString(Qt::ISODate), party});
+                               !w)
+                               return w;
+                   }
+                   return {};
+               })
+        .ok();
+}
+
+accounts::VoucherDocument receipt(const BuiltYear& year) {
+    accounts::VoucherDocument d;
+    d.prefix = QStringLiteral("BENCHRV");
+    d.date = year.yearEnd;
+    d.chqDate = year.yearEnd;
+    d.actId = year.cashAccountId;
+    d.grpId = 2;
+    for (int i = 0; i < kLines; ++i) {
+        accounts::VoucherLine line;
+        line.actId = year.firstPartyId + i;
+        line.amt = 150.25;
+        d.lines << line;
+    }
+    return d;
+}
+
+qint64 nextKey(const char* table, const char* key) {
+    QSqlQuery q(db::database(db::cnYear));
+    q.exec(QStringLiteral("Select coalesce(max(%1), 0) + 1 from %2")
+               .arg(QLatin1String(key), QLatin1String(table)));
+    return q.next() ? q.value(0).toLongLong() : 1;
+}
+
+// The open item each party's line settles: its oldest.
+QList<qint64> settledItems(const accounts::VoucherDocument& d) {
+    QList<qint64> items;
+    for (const accounts::VoucherLine& l : d.lines) {
+        QSqlQuery q(db::database(db::cnYear));
+        q.prepare(QStringLiteral(
+            "Select AgA1Id from AgA1 where ActId = ? and DocPref = 'BENCH' order by AgA1Id"));
+        q.addBindValue(l.actId);
+        items << (q.exec() && q.next() ? q.value(0).toLongLong() : 0);
+    }
+    return items;
+}
+
+// The same rows, keys read once, in one transaction: the header, the lines
+// and the adjustment each line makes against its party's oldest item.
+db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year,
+                       const QList<qint64>& items) {
+    return db::inTransaction(db::cnYear, [&]() -> db::Result {
+        const qint64 file1 = nextKey("File1", "File1Id");
+        qint64 file2 = nextKey("File2", "File2Id");
+        qint64 aga2 = nextKey("AgA2", "AgA2Id");
+        const QString date = d.date.toString(Qt::ISODate);
+        db::Result w = db::exec(
+            db::cnYear,
+            "Insert into File1 (File1Id, DocId, DocPref, DocNo, NewId, OldId, DocDate, GrpId, "
+            "ActId, ActEffect, DocAmt, ChqNo, ChqDate, DrawnBank) values (?, '67', 'BARE', ?, "
+            "?, ?, ?, 2, 1, '1', ?, '', ?, 0)",
+            {file1, file1, year.newId, year.oldId, date, d.Total(), date});
+        QSqlQuery line = db::prepare(db::cnYear,
+                                     "Insert into File2 (File2Id, File1Id, GrpId, ActId, "
+                                     "ActEffect, Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values "
+                                     "(?, ?, 4, ?, '2', ?, '', ?, 0, '')");
+        QSqlQuery adjustment = db::prepare(
+            db::cnYear,
+            "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
+            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
+            "(?, ?, ?, ?, 1, 67, 'BARE', ?, ?, ?, ?, 4, ?, '2', ?, ?, '')");
+        for (int i = 0; w && i < d.lines.size(); ++i) {
+            const accounts::VoucherLine& l = d.lines[i];
+            w = db::exec(line, {file2++, file1, l.actId, l.amt, date});
+            if (w)
+                w = db::exec(adjustment, {aga2++, items[i], year.newId, year.oldId, file1, date,
+                                          date, file1, l.actId, l.amt, l.amt});
+        }
+        return w;
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BenchOptions options = ParseBenchOptions(app.arguments());
+    platform::setBoxResponder([](const platform::BoxRequest& request) {
+        if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
+            return platform::BoxAnswer{platform::vbYes, {}};
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
+        return platform::BoxAnswer{platform::vbOK, {}};
+    });
+    account_masters::FrmBilAdjDoc::setResponder(
+        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
+    QTemporaryDir temporary;
+    if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
+    const BuiltYear year = yearOf(options);
+    if (!OpenBenchYear(year)) return 2;
+    core::ctx().intLocId = 1;
+
+    const double window = medianMs(options.runs, [&] {
+        accounts::frmRecVchrWP screen;
+        screen.show();
+        screen.TxtDocNo[0]->setText(QStringLiteral("BENCHRV"));
+        screen.cmdVchr_Click(accounts::cmdNew);
+        app.processEvents();
+        return screen.state() == accounts::VoucherScreen::State::New;
+    });
+    std::printf("receipt window from opening to a new voucher: median %.1f ms (limit %.0f)\n",
+                window, kWindowLimitMs);
+
+    if (!giveOpenItems(year)) return 2;
+    const accounts::VoucherDocument doc = receipt(year);
+    const double save = medianMs(options.runs, [&] {
+        accounts::VoucherSaveRequest request;
+        request.profile = &accounts::ReceiptProfile();
+        request.doc = doc;
+        const accounts::VoucherSaveOutcome out = accounts::SaveVoucher(request);
+        if (!out.saved())
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
+        return out.saved();
+    });
+    const QList<qint64> items = settledItems(doc);
+    const double bare = medianMs(options.runs, [&] {
+        const db::Result r = bareReceipt(doc, year, items);
+        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double ratio = bare > 0 ? save / bare : 0;
+    std::printf(
+        "%d-line receipt save: median %.1f ms, bare rows %.1f ms, %.2f times (limit %.0f)\n",
+        kLines, save, bare, ratio, kWithin);
+    const bool fast =
+        window >= 0 && window <= kWindowLimitMs && save > 0 && bare > 0 && ratio <= kWithin;
+    return fast ? 0 : 1;
+}

@@ -1,0 +1,242 @@
+#include "core/pending_writers.h"
+
+#include <QDate>
+
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/statement_cache.h"
+#include "platform/vb_format.h"
+
+namespace core::pending {
+
+namespace db = platform::db;
+
+namespace {
+
+const QString kCodes = QLatin1String(db::cnCD);
+const QString kMasters = QLatin1String(db::cnMst);
+const QString kContacts = QLatin1String(db::cnCnt);
+const QString kWork = QLatin1String(db::cnWork);
+
+const QString kCodeRow = QStringLiteral("CodeRow");
+const QString kCodeDrop = QStringLiteral("CodeDrop");
+const QString kCodeRate = QStringLiteral("CodeRate");
+const QString kPurchaseRate = QStringLiteral("PurchaseRate");
+const QString kSaleRate = QStringLiteral("SaleRate");
+const QString kGeneralRate = QStringLiteral("GeneralRate");
+const QString kPrescription = QStringLiteral("PrescriptionLink");
+const QString kScratchReturn = QStringLiteral("ScratchReturnDrop");
+
+// The values of a step, read in order.
+class Values {
+  public:
+    explicit Values(const QVariantList& values) : values_(values) {}
+    QString text() { return values_.value(next_++).toString(); }
+    double num() { return values_.value(next_++).toDouble(); }
+    qint32 int32() { return static_cast<qint32>(values_.value(next_++).toLongLong()); }
+    qint16 int16() { return static_cast<qint16>(int32()); }
+    qint64 int64() { return values_.value(next_++).toLongLong(); }
+
+  private:
+    const QVariantList& values_;
+    int next_ = 0;
+};
+
+// The box of a write that did not follow its saved document.
+void savingBox(const db::DbError& e) {
+    platform::ErrorBox(
+        QStringLiteral("Saving ") + QString::number(e.number) + QLatin1Char(' ') + e.description,
+        platform::vbInformation, QStringLiteral("Information Message"));
+}
+
+void codeRateBox(const db::DbError& e) {
+    platform::ErrorBox(QStringLiteral("Update MRP, Sale Rate ") + e.description + QLatin1Char(' ') +
+                           QString::number(e.number) + QLatin1Char(' ') + e.source,
+                       platform::vbExclamation, QStringLiteral("Informtive message"));
+}
+
+void sourceBox(const db::DbError& e) {
+    platform::ErrorBox(QStringLiteral("Updatein source: ") + e.description + QLatin1Char(' ') +
+                           QString::number(e.number) + QLatin1Char(' ') + e.source,
+                       platform::vbExclamation + platform::vbOKOnly,
+                       QStringLiteral("Informative message"));
+}
+
+db::Result writeCodeRow(const QVariantList& values) {
+    Values v(values);
+    const qint16 newId = v.int16();
+    BarCodeRow row;
+    row.docId = v.int16();
+    row.docDate = platform::vb::ParseStoredDate(v.text()).date();
+    row.docPref = v.text();
+    row.docNo = v.int32();
+    row.prdId = v.int32();
+    row.prdName = v.text();
+    row.retlCode = v.text();
+    row.unitId = v.int16();
+    row.unitName = v.text();
+    row.purRate = v.num();
+    row.mrpRate = v.num();
+    row.salRate = v.num();
+    row.wsQty = v.num();
+    row.wsRate = v.num();
+    row.taxType = v.text();
+    row.taxRate = v.num();
+    row.taxId = v.int32();
+    row.cdId = v.int32();
+    return WriteBarCodeRow(newId, row);
+}
+
+db::Result dropCode(const QVariantList& values) {
+    Values v(values);
+    const qint16 newId = v.int16();
+    return DropPurchaseCode(newId, v.text());
+}
+
+db::Result writeCodeRate(const QVariantList& values) {
+    Values v(values);
+    const qint64 cdId = v.int64();
+    const double mrp = v.num();
+    return SetCodeRates(cdId, mrp, v.num());
+}
+
+PurchaseRate purchaseRateOf(const QVariantList& values) {
+    Values v(values);
+    PurchaseRate r;
+    r.newId = v.int16();
+    r.partyId = v.int32();
+    r.rateDate = v.text();
+    r.prdId = v.int32();
+    r.rate = v.num();
+    r.mrp = v.num();
+    return r;
+}
+
+// The rate row, then the source: each failure shown as the purchase save
+// shows it, and the file's writes undone so that they run again whole.
+db::Result writePurchaseRate(const QVariantList& values) {
+    const PurchaseRate r = purchaseRateOf(values);
+    if (const db::Result rate = WritePurchaseRate(kMasters, r); !rate) return rate;
+    return AddPrdSource(kMasters, r);
+}
+
+db::Result writeSaleRate(const QVariantList& values) {
+    Values v(values);
+    SaleRateSettings s;
+    s.prdId = v.int32();
+    s.rateDate = v.text();
+    s.actId = v.int32();
+    s.salRate = v.num();
+    s.newId = v.int16();
+    s.rateKind = v.int16();
+    s.wsMethod = v.int16();
+    s.markDiscRate = v.num();
+    s.wsRate = v.num();
+    s.purRate = v.num();
+    s.taxType = v.int16();
+    s.taxRate = v.num();
+    s.mrp = v.num();
+    s.wsQty = v.num();
+    // UpPrtyWRate shows its own box; the failure only needs to stop the file.
+    if (UpPrtyWRate(kMasters, s.prdId, platform::vb::ParseStoredDate(s.rateDate).date(), s.actId,
+                    s.salRate, s.newId, s.rateKind, s.wsMethod, static_cast<float>(s.markDiscRate),
+                    static_cast<float>(s.wsRate), s.purRate, s.taxType,
+                    static_cast<float>(s.taxRate), s.mrp, s.wsQty))
+        return {};
+    db::DbError e;
+    e.description = QStringLiteral("The sale rate of product %1 was not stored").arg(s.prdId);
+    e.source = QStringLiteral("PrtyWRate");
+    return e;
+}
+
+db::Result writeGeneralRate(const QVariantList& values) {
+    Values v(values);
+    GeneralRate g;
+    g.newId = v.int16();
+    g.prdId = v.int32();
+    g.rateDate = v.text();
+    g.taxType = v.int16();
+    g.taxRate = v.num();
+    g.landRate = v.num();
+    g.firstRate = v.num();
+    g.mrp = v.num();
+    g.rate = v.num();
+    g.wsQty = v.num();
+    g.wsRate = v.num();
+    g.userId = v.int16();
+    g.locId = v.int16();
+    return AddGeneralRate(kMasters, g);
+}
+
+db::Result linkPrescription(const QVariantList& values) {
+    Values v(values);
+    const qint32 optiId = v.int32();
+    return db::execCached(kContacts,
+                          QStringLiteral("Update CNTOpti set SPId = ? where CNTOptiId = ?"),
+                          {v.int32(), optiId});
+}
+
+db::Result dropScratchReturn(const QVariantList& values) {
+    Values v(values);
+    const qint32 rfsId = v.int32();
+    if (const db::Result r =
+            db::execCached(kWork, QStringLiteral("Delete from SPT where SPId = ?"), {rfsId});
+        !r)
+        return r;
+    return db::execCached(kWork, QStringLiteral("Delete from SPDetT where SPId = ?"), {rfsId});
+}
+
+}  // namespace
+
+QList<std::pair<QString, Writer>> BuiltInWriters() {
+    return {{kCodeRow, {writeCodeRow, ShowBarCodeError}},
+            {kCodeDrop, {dropCode, {}}},
+            {kCodeRate, {writeCodeRate, codeRateBox}},
+            {kPurchaseRate, {writePurchaseRate, sourceBox}},
+            {kSaleRate, {writeSaleRate, {}}},
+            {kGeneralRate, {writeGeneralRate, savingBox}},
+            {kPrescription, {linkPrescription, savingBox}},
+            {kScratchReturn, {dropScratchReturn, savingBox}}};
+}
+
+void AddCodeRow(Pending& pending, qint16 newId, const BarCodeRow& row) {
+    pending.add(
+        kCodes, kCodeRow,
+        {newId, row.docId, platform::vb::StoredDate(row.docDate), row.docPref, row.docNo, row.prdId,
+         row.prdName, row.retlCode, row.unitId, row.unitName, row.purRate, row.mrpRate, row.salRate,
+         row.wsQty, row.wsRate, row.taxType, row.taxRate, row.taxId, row.cdId});
+}
+
+void AddCodeDrop(Pending& pending, qint16 newId, const QString& code) {
+    pending.add(kCodes, kCodeDrop, {newId, code});
+}
+
+void AddCodeRate(Pending& pending, qint64 cdId, double mrp, double rate) {
+    pending.add(kCodes, kCodeRate, {cdId, mrp, rate});
+}
+
+void AddPurchaseRate(Pending& pending, const PurchaseRate& r) {
+    pending.add(kMasters, kPurchaseRate, {r.newId, r.partyId, r.rateDate, r.prdId, r.rate, r.mrp});
+}
+
+void AddSaleRate(Pending& pending, const SaleRateSettings& s) {
+    pending.add(kMasters, kSaleRate,
+                {s.prdId, s.rateDate, s.actId, s.salRate, s.newId, s.rateKind, s.wsMethod,
+                 s.markDiscRate, s.wsRate, s.purRate, s.taxType, s.taxRate, s.mrp, s.wsQty});
+}
+
+void AddGeneralRateRow(Pending& pending, const GeneralRate& g) {
+    pending.add(kMasters, kGeneralRate,
+                {g.newId, g.prdId, g.rateDate, g.taxType, g.taxRate, g.landRate, g.firstRate, g.mrp,
+                 g.rate, g.wsQty, g.wsRate, g.userId, g.locId});
+}
+
+void AddPrescriptionLink(Pending& pending, qint32 optiId, qint32 spId) {
+    pending.add(kContacts, kPrescription, {optiId, spId});
+}
+
+void AddScratchReturnDrop(Pending& pending, qint32 rfsId) {
+    pending.add(kWork, kScratchReturn, {rfsId});
+}
+
+}  // namespace core::pending

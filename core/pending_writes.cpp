@@ -1,0 +1,227 @@
+#include "core/pending_writes.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "core/pending_writers.h"
+#include "platform/failure_log.h"
+#include "platform/vb_format.h"
+
+namespace core::pending {
+
+namespace db = platform::db;
+
+namespace {
+
+const QString kYear = QLatin1String(db::cnYear);
+
+QHash<QString, Writer>& writers() {
+    static QHash<QString, Writer> known = [] {
+        QHash<QString, Writer> all;
+        for (const auto& [name, writer] : BuiltInWriters()) all.insert(name, writer);
+        return all;
+    }();
+    return known;
+}
+
+BeforeWriteHook& beforeWrite() {
+    static BeforeWriteHook hook;
+    return hook;
+}
+
+// A value as JSON keeps its kind; a null text is stored as the empty text.
+QJsonValue jsonOf(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QJsonValue(QString());
+    return QJsonValue::fromVariant(value);
+}
+
+QString stepsText(const QList<Step>& steps) {
+    QJsonArray all;
+    for (const Step& step : steps) {
+        QJsonArray values;
+        for (const QVariant& value : step.values) values.append(jsonOf(value));
+        all.append(QJsonObject{{QStringLiteral("w"), step.writer}, {QStringLiteral("v"), values}});
+    }
+    return QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact));
+}
+
+QList<Step> stepsOf(const QString& text) {
+    QList<Step> steps;
+    for (const QJsonValue& item : QJsonDocument::fromJson(text.toUtf8()).array()) {
+        const QJsonObject step = item.toObject();
+        steps << Step{step.value(QStringLiteral("w")).toString(),
+                      step.value(QStringLiteral("v")).toArray().toVariantList()};
+    }
+    return steps;
+}
+
+db::DbError unknownWriter(const QString& name) {
+    db::DbError e;
+    e.description = QStringLiteral("No writer named %1").arg(name);
+    e.source = QStringLiteral("PendWrite");
+    return e;
+}
+
+// A failure before any writer ran is shown by the file's first writer.
+void showFailure(const QString& writer, const db::DbError& error) {
+    const auto found = writers().constFind(writer);
+    if (found != writers().constEnd() && found->box) found->box(error);
+}
+
+// One file's writes in one transaction of that file.
+db::Result writeFile(const QString& connection, const QList<Step>& steps) {
+    if (steps.isEmpty()) return {};
+    db::Transaction transaction(connection);
+    if (!transaction.begun()) {
+        showFailure(steps.first().writer, transaction.begun().error());
+        return transaction.begun();
+    }
+    for (const Step& step : steps) {
+        const auto found = writers().constFind(step.writer);
+        if (found == writers().constEnd()) return unknownWriter(step.writer);
+        if (const db::Result written = found->write(step.values); !written) {
+            transaction.rollback();
+            if (found->box) found->box(written.error());
+            return written;
+        }
+    }
+    const db::Result committed = transaction.commit();
+    if (!committed) showFailure(steps.first().writer, committed.error());
+    return committed;
+}
+
+struct FileRow {
+    qint64 id = 0;
+    QString connection;
+    QString steps;
+};
+
+db::Result rowsOf(const QString& docKey, QList<FileRow>* rows) {
+    QSqlQuery q;
+    const db::Result read = db::select(
+        kYear,
+        QStringLiteral("Select PendWriteId, CnName, Steps from PendWrite where DocKey = ? order by "
+                       "PendWriteId"),
+        {docKey}, &q);
+    while (read && q.next())
+        *rows << FileRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
+    return read;
+}
+
+// Finishes the document's rows; *files counts those written.
+db::Result finish(const QString& docKey, int* files) {
+    QList<FileRow> rows;
+    if (const db::Result read = rowsOf(docKey, &rows); !read) return read;
+    db::Result first;
+    for (const FileRow& row : rows) {
+        if (beforeWrite()) beforeWrite()(docKey, row.connection);
+        db::Result done = writeFile(row.connection, stepsOf(row.steps));
+        if (done)
+            done = db::exec(kYear, QStringLiteral("Delete from PendWrite where PendWriteId = ?"),
+                            {row.id});
+        if (done)
+            ++*files;
+        else if (first)
+            first = done;
+    }
+    return first;
+}
+
+}  // namespace
+
+void Pending::add(const QString& connection, const QString& writer, const QVariantList& values) {
+    for (FileWrites& file : files)
+        if (file.connection == connection) {
+            file.steps << Step{writer, values};
+            return;
+        }
+    files << FileWrites{connection, {Step{writer, values}}};
+}
+
+QString DocKey(qint32 spId) {
+    return QStringLiteral("SP %1").arg(spId);
+}
+
+void RegisterWriter(const QString& name, const Writer& writer) {
+    writers().insert(name, writer);
+}
+
+db::Result Record(const Pending& pending) {
+    if (const db::Result removed = db::exec(
+            kYear, QStringLiteral("Delete from PendWrite where DocKey = ?"), {pending.docKey});
+        !removed)
+        return removed;
+    const QString now = platform::vb::StoredDateTime(QDateTime::currentDateTime());
+    for (const FileWrites& file : pending.files) {
+        if (file.steps.isEmpty()) continue;
+        if (const db::Result added =
+                db::exec(kYear,
+                         QStringLiteral(
+                             "Insert into PendWrite (DocKey, CnName, Steps, MadeAt) values (?, ?, "
+                             "?, ?)"),
+                         {pending.docKey, file.connection, stepsText(file.steps), now});
+            !added)
+            return added;
+    }
+    return {};
+}
+
+db::Result Finish(const QString& docKey) {
+    int files = 0;
+    return finish(docKey, &files);
+}
+
+db::Result EnsureTable() {
+    if (db::hasTable(kYear, QStringLiteral("PendWrite"))) return {};
+    return db::execScript(
+        kYear, QStringLiteral("CREATE TABLE IF NOT EXISTS PendWrite (PendWriteId INTEGER PRIMARY "
+                              "KEY, DocKey VARCHAR(40), CnName VARCHAR(20), Steps TEXT, MadeAt "
+                              "VARCHAR(19)); CREATE INDEX IF NOT EXISTS PendWrite_DocKey ON "
+                              "PendWrite (DocKey)"));
+}
+
+int FinishLeftOver() {
+    if (!db::isOpen(kYear)) return 0;
+    if (const db::Result made = EnsureTable(); !made) {
+        platform::failure_log::logNote(
+            QStringLiteral("The table of pending writes could not be made: ") +
+            made.error().description);
+        return 0;
+    }
+    QSqlQuery q;
+    if (!db::select(kYear,
+                    QStringLiteral("Select DocKey from PendWrite group by DocKey order by "
+                                   "min(PendWriteId)"),
+                    {}, &q))
+        return 0;
+    QStringList keys;
+    while (q.next()) keys << q.value(0).toString();
+    q.finish();
+    int finished = 0;
+    for (const QString& key : keys) {
+        int files = 0;
+        const db::Result done = finish(key, &files);
+        if (done) ++finished;
+        platform::failure_log::logNote(
+            done
+                ? QStringLiteral("Finished the writes to other files that an interrupted save of "
+                                 "%1 left (%2 file(s)).")
+                      .arg(key)
+                      .arg(files)
+                : QStringLiteral("The writes to other files that an interrupted save of %1 left "
+                                 "could not all be finished (%2); they are kept for the next open.")
+                      .arg(key, done.error().description));
+    }
+    return finished;
+}
+
+void SetBeforeWriteHook(BeforeWriteHook hook) {
+    beforeWrite() = std::move(hook);
+}
+
+}  // namespace core::pending

@@ -1,0 +1,50 @@
+#include "platform/ui/leave_check.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+bool userLeaves(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+class LeaveCheck : public QObject {
+  public:
+    LeaveCheck(QWidget* control, std::function<bool()> check)
+        : QObject(control), control_(control), check_(std::move(check)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut || checking_) return false;
+        if (!userLeaves(static_cast<QFocusEvent*>(event)->reason())) return false;
+        checking_ = true;
+        const bool valid = check_();
+        checking_ = false;
+        if (!valid)
+            QTimer::singleShot(0, control_, [control = QPointer<QWidget>(control_)] {
+                if (control) control->setFocus();
+            });
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget* control_;
+    std::function<bool()> check_;
+    bool checking_ = false;
+};
+
+}  // namespace
+
+void ValidateOnLeave(QWidget* control, std::function<bool()> check) {
+    control->installEventFilter(new LeaveCheck(control, std::move(check)));
+}
+
+}  // namespace platform

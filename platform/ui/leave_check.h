@@ -1,0 +1,19 @@
+#pragma once
+// A control's check run when the user leaves it, never while the user is
+// still typing in it: not when its own list drops open, not when a box or
+// another window takes the focus, not when the program itself moves the
+// focus (a screen cleared after a save), only when the user moves on with
+// Tab, Enter, a shortcut or the mouse.
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Runs the check when the user leaves the control (a text box, or an
+// editable list with its edit); a false check puts the focus back, so that
+// the control keeps it until its text is corrected.
+void ValidateOnLeave(QWidget* control, std::function<bool()> check);
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the excess and shortage of stock screens with the screen
+// registry.
+
+namespace stock::adjustments {
+
+void RegisterScreens();
+
+}  // namespace stock::adjustments

@@ -1,0 +1,219 @@
+// Writes a save owes other files: recorded in the year transaction, done
+// after the commit in each file's own transaction, kept when a file fails,
+// finished at the next open when the program stopped in between.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlQuery>
+
+#include "core/connections.h"
+#include "core/context.h"
+#include "core/pending_writers.h"
+#include "core/pending_writes.h"
+#include "platform/db.h"
+#include "support/box_recorder.h"
+#include "support/company_fixture.h"
+#include "support/program_folder.h"
+
+namespace {
+
+using namespace core::pending;
+using testing_support::BoxRecorder;
+using testing_support::CompanyFixture;
+using testing_support::ProgramFolder;
+namespace db = platform::db;
+
+const QString kWork = QLatin1String(db::cnWork);
+const QString kCodes = QLatin1String(db::cnCD);
+
+// Writers of the tests: a note by key in the work or the code database, set
+// by key so that running again changes nothing; and one that fails while
+// `failing` is set.
+bool failing = false;
+
+Writer noteWriter(const QString& cn) {
+    return {[cn](const QVariantList& v) {
+                return db::exec(cn, "Insert or replace into Note (Id, Txt) values (?, ?)",
+                                {v.value(0), v.value(1)});
+            },
+            {}};
+}
+
+class PendingWrites : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        newId = companies.addCompany("Pending Traders");
+        oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
+        CompanyFixture::setWorkingPaths(newId, oldId);
+        ASSERT_TRUE(core::OpenPubRec());
+        for (const QString& cn : {kWork, kCodes})
+            ASSERT_TRUE(db::exec(cn, "Create table Note (Id INTEGER PRIMARY KEY, Txt TEXT)"));
+        RegisterWriter("NoteWork", noteWriter(kWork));
+        RegisterWriter("NoteCD", noteWriter(kCodes));
+        failing = false;
+        RegisterWriter(
+            "Fails", {[](const QVariantList&) -> db::Result {
+                          if (!failing) return {};
+                          db::DbError e;
+                          e.description = "disk full";
+                          return e;
+                      },
+                      [](const db::DbError& e) { platform::MsgBox("failed: " + e.description); }});
+    }
+
+    static void recordCommitted(const Pending& pending) {
+        db::Transaction year(QLatin1String(db::cnYear));
+        ASSERT_TRUE(year.begun());
+        ASSERT_TRUE(Record(pending));
+        ASSERT_TRUE(year.commit());
+    }
+    static Pending notes(const QString& key, const QList<std::pair<QString, int>>& steps) {
+        Pending p;
+        p.docKey = key;
+        for (const auto& [cn, id] : steps)
+            p.add(cn, cn == kWork ? "NoteWork" : "NoteCD", {id, QStringLiteral("note %1").arg(id)});
+        return p;
+    }
+    static int count(const QString& cn, const QString& sql, const QVariantList& values = {}) {
+        QSqlQuery q;
+        EXPECT_TRUE(db::select(cn, sql, values, &q));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    static int waiting() { return count(db::cnYear, "Select count(*) from PendWrite"); }
+    static QString ids(const QString& cn) {
+        QSqlQuery q;
+        EXPECT_TRUE(db::select(cn, "Select group_concat(Id) from (Select Id from Note order by Id)",
+                               {}, &q));
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    int notesLogged() const {
+        QFile log(folder.file("orvane24.log"));
+        if (!log.open(QIODevice::ReadOnly)) return 0;
+        return static_cast<int>(log.readAll().count("\tNOTE\t"));
+    }
+
+    ProgramFolder folder;
+    CompanyFixture companies;
+    qint16 newId = 0, oldId = 0;
+};
+
+TEST_F(PendingWrites, RecordedWritesAreDoneAfterTheCommitAndTheRecordGoes) {
+    recordCommitted(notes("SP 1", {{kWork, 1}, {kCodes, 5}, {kWork, 2}}));
+    EXPECT_EQ(waiting(), 2);  // one row per file
+    EXPECT_EQ(ids(kWork), "");
+    ASSERT_TRUE(Finish("SP 1"));
+    EXPECT_EQ(ids(kWork), "1,2");
+    EXPECT_EQ(ids(kCodes), "5");
+    EXPECT_EQ(waiting(), 0);
+    // Finishing again, or a document with nothing waiting, changes nothing.
+    ASSERT_TRUE(Finish("SP 1"));
+    ASSERT_TRUE(Finish("SP 2"));
+    EXPECT_EQ(ids(kWork), "1,2");
+}
+
+TEST_F(PendingWrites, ARecordGoesWithAYearTransactionRolledBack) {
+    {
+        db::Transaction year(QLatin1String(db::cnYear));
+        ASSERT_TRUE(Record(notes("SP 1", {{kWork, 1}})));
+    }
+    EXPECT_EQ(waiting(), 0);
+}
+
+TEST_F(PendingWrites, ALaterSaveOfTheDocumentReplacesItsRecord) {
+    recordCommitted(notes("SP 1", {{kWork, 1}, {kCodes, 5}}));
+    recordCommitted(notes("SP 2", {{kWork, 9}}));
+    recordCommitted(notes("SP 1", {{kWork, 2}}));
+    EXPECT_EQ(waiting(), 2);
+    ASSERT_TRUE(Finish("SP 1"));
+    EXPECT_EQ(ids(kWork), "2");
+    EXPECT_EQ(ids(kCodes), "");
+    EXPECT_EQ(waiting(), 1);  // the other document's
+}
+
+TEST_F(PendingWrites, AFileThatFailsKeepsOnlyItsOwnStepsUntilTheyAreDone) {
+    Pending p = notes("SP 1", {{kWork, 1}, {kCodes, 5}});
+    p.add(kCodes, "Fails", {});
+    recordCommitted(p);
+    failing = true;
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    const db::Result first = Finish("SP 1");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(boxes.last().prompt, "failed: disk full");
+    EXPECT_EQ(ids(kWork), "1");
+    EXPECT_EQ(ids(kCodes), "");  // the code file's writes went back together
+    EXPECT_EQ(count(db::cnYear, "Select count(*) from PendWrite where CnName = ?", {kCodes}), 1);
+    EXPECT_EQ(waiting(), 1);
+    failing = false;
+    ASSERT_TRUE(Finish("SP 1"));
+    EXPECT_EQ(ids(kCodes), "5");
+    EXPECT_EQ(waiting(), 0);
+}
+
+TEST_F(PendingWrites, RecordsLeftOverAreFinishedAtTheNextOpenWithOneLineEach) {
+    recordCommitted(notes("SP 1", {{kWork, 1}, {kCodes, 5}}));
+    recordCommitted(notes("SP 2", {{kWork, 2}}));
+    core::CloseAll();
+    CompanyFixture::setWorkingPaths(newId, oldId);
+    ASSERT_TRUE(core::OpenPubRec());
+    EXPECT_EQ(ids(kWork), "1,2");
+    EXPECT_EQ(ids(kCodes), "5");
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(notesLogged(), 2);
+}
+
+TEST_F(PendingWrites, AYearMadeBeforeTheTableGetsItAtItsNextOpen) {
+    ASSERT_TRUE(db::exec(db::cnYear, "Drop table PendWrite"));
+    core::CloseAll();
+    CompanyFixture::setWorkingPaths(newId, oldId);
+    ASSERT_TRUE(core::OpenPubRec());
+    EXPECT_TRUE(db::hasTable(db::cnYear, "PendWrite"));
+    recordCommitted(notes("SP 1", {{kWork, 1}}));
+    EXPECT_TRUE(Finish("SP 1"));
+}
+
+// Every writer of the saves run twice leaves what one run leaves; a null
+// text is stored as the empty text.
+TEST_F(PendingWrites, TheSavesWritersRunTwiceChangeNothingMore) {
+    core::BarCodeRow code;
+    code.docId = 134;
+    code.docDate = QDate(2024, 6, 1);
+    code.docNo = 7;
+    code.prdId = 3;
+    code.retlCode = "SH100";
+    code.cdId = 999;  // a row that is gone: the code is found by its document
+    Pending p;
+    p.docKey = DocKey(12);
+    AddCodeRow(p, newId, code);
+    AddPurchaseRate(p, {newId, 31, "2024-06-01", 3, 80, 120});
+    AddSaleRate(p, {3, "2024-06-01", 31, 100, newId, 1, 0, 10, 0, 80, 1, 5, 120, 0});
+    AddGeneralRateRow(p, {newId, 3, "2024-06-01", 2, 12, 80, 100, 120, 100, 0, 0, 1, 0});
+    ASSERT_TRUE(db::exec(db::cnCnt, "Insert into CNTOpti (CNTOptiId, SPId) values (4, 0)"));
+    AddPrescriptionLink(p, 4, 12);
+    ASSERT_TRUE(db::exec(db::cnWork, "Insert into SPT (SPId) values (8)"));
+    AddScratchReturnDrop(p, 8);
+    for (int run = 0; run < 2; ++run) {
+        recordCommitted(p);
+        ASSERT_TRUE(Finish(p.docKey));
+    }
+    const QList<std::tuple<QString, QString, int>> expected{
+        {db::cnCD,
+         "Select count(*) from CDMst where RetlCode = 'SH100' and DocPref = '' and "
+         "TaxType = ''",
+         1},
+        {db::cnCD, "Select count(*) from CDMst", 1},
+        {db::cnMst, "Select count(*) from PrtyWRate where RateType = '2' and PurRate = 80", 1},
+        {db::cnMst, "Select count(*) from PrdSource where ActId = 31 and PrdId = 3", 1},
+        {db::cnMst, "Select count(*) from PrtyWRate where RateType = '1' and ActId = 31", 1},
+        {db::cnMst,
+         "Select count(*) from PrtyWRate where RateType = '1' and ActId = 0 and TaxRate = 12", 1},
+        {db::cnCnt, "Select count(*) from CNTOpti where SPId = 12", 1},
+        {db::cnWork, "Select count(*) from SPT", 0},
+    };
+    for (const auto& [cn, sql, rows] : expected)
+        EXPECT_EQ(count(cn, sql), rows) << sql.toStdString();
+    EXPECT_EQ(waiting(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// A saved counter bill or return shown on its window is not saved again
+// without Edit: every save key says so and writes nothing; after Edit the
+// save keeps the document's row and number.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "counter_fixture.h"
+#include "platform/ui/flexgrid.h"
+#include "rfs_fixture.h"
+#include "sales/counter/FrmSalCounterTP.h"
+#include "sales/counter/frmPayMode.h"
+#include "support/box_recorder.h"
+#include "support/shown_document_check.h"
+#include "support/year_fixture.h"
+
+namespace {
+
+namespace db = platform::db;
+using sales::counter::frmPayMode;
+using sales::counter::FrmSalCounterTP;
+using sales::returns::FrmRFS;
+using testing_support::ExpectSaveKeysRefused;
+
+class ShownCounterBill : public counter_testing::OneCounterWindow {
+  protected:
+    void SetUp() override {
+        OneCounterWindow::SetUp();
+        testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+        soap = companies.addProduct(newId, "Soap", "S1");
+    }
+    // A credit invoice of one line saved through the window.
+    FrmSalCounterTP& saveBill(const QString& amount) {
+        FrmSalCounterTP& w = open(10);
+        putProductLine(w, soap, amount);
+        w.CmdSave->click();
+        return w;
+    }
+    QString bills() {
+        return scalar(db::cnYear,
+                      "SELECT group_concat(SPId || ':' || DocNo || ':' || PayCredit, ' ') FROM SP")
+            .toString();
+    }
+    qint32 soap = 0;
+};
+
+TEST_F(ShownCounterBill, EverySaveKeyRefusesAShownBillAndEditSavesItInPlace) {
+    FrmSalCounterTP& w = saveBill("300.00");
+    ASSERT_EQ(bills(), "1:1:300.0");
+    const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+        {"by number",
+         [&] {
+             w.TxtDocNo->setText("1");
+             w.TxtDocNo_Validate();
+         }},
+        {"by the arrows", [&] { w.cmdUp_Click(); }},
+    };
+    for (const auto& [route, show] : routes) {
+        testing_support::BoxRecorder quiet;
+        w.CmdCancel_Click();
+        show();
+        ASSERT_EQ(w.lngTrnId, 1) << route;
+        ExpectSaveKeysRefused({
+            {"Save", [&] { w.CmdSave_Click(); }},
+            {"Save, Next", [&] { w.CmdSaveNext_Click(); }},
+            {"F11", [&] { QTest::keyClick(w.Fg, Qt::Key_F11); }},
+            {"Save, Print, Next", [&] { w.CmdsavePrint_Click(); }},
+        });
+    }
+    w.CmdEdit_Click();
+    ASSERT_TRUE(w.blnEdit);
+    w.Fg->setTextMatrix(1, sales::colAmount, "250.00");
+    w.Fg->setTextMatrix(1, sales::colRate, "250.00");
+    w.LineChanged();
+    w.CmdSave_Click();
+    EXPECT_EQ(bills(), "1:1:250.0");
+}
+
+class ShownReturn : public rfs_testing::RfsTest {
+  protected:
+    void SetUp() override {
+        RfsTest::SetUp();
+        testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    }
+    void TearDown() override {
+        frmPayMode::setResponder({});
+        RfsTest::TearDown();
+    }
+    QString returns() {
+        return scalar(db::cnYear,
+                      "SELECT group_concat(SPId || ':' || DocNo || ':' || PayCash, ' ') FROM SP")
+            .toString();
+    }
+};
+
+TEST_F(ShownReturn, EverySaveKeyRefusesAShownReturnAndEditSavesItInPlace) {
+    bill.lngRFSId = addScratch({{1, 50}, {2, 25}}, {{"DocPref", "A"}, {"DocNo", 1}});
+    bill.IsVisitedChild = true;
+    QTest::keyClick(&open(newBill(bill.lngRFSId)), Qt::Key_F11);
+    const QString saved = returns();
+    ASSERT_FALSE(saved.isEmpty());
+    const qint32 spId = scalar(db::cnYear, "SELECT SPId FROM SP").toInt();
+
+    FrmRFS& w = open(newBill());
+    w.DispDoc(spId);
+    ExpectSaveKeysRefused({
+        {"F11", [&] { QTest::keyClick(&w, Qt::Key_F11); }},
+        {"Save, Next", [&] { w.CmdSaveNext_Click(); }},
+        {"Save, Print, Next", [&] { w.CmdsavePrint_Click(); }},
+    });
+    w.CmdEdit_Click();
+    QTest::keyClick(&w, Qt::Key_F11);
+    EXPECT_EQ(returns(), saved);
+}
+
+// A free number typed for a new return forgets the return shown before: the
+// new one is saved as a new return.
+TEST_F(ShownReturn, ANewReturnUnderAFreeNumberIsNotTheShownOne) {
+    bill.lngRFSId = addScratch({{1, 50}}, {{"DocPref", "A"}, {"DocNo", 1}});
+    bill.IsVisitedChild = true;
+    QTest::keyClick(&open(newBill(bill.lngRFSId)), Qt::Key_F11);
+    FrmRFS& w = open(newBill());
+    w.DispDoc(scalar(db::cnYear, "SELECT SPId FROM SP").toInt());
+    boxes.answer(platform::vbYes);
+    w.TxtDocNo->setText("5");
+    w.TxtDocNo_Validate();
+    EXPECT_EQ(w.lngTrnId, 0);
+    EXPECT_FALSE(w.shownNotEdited());
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Typing as a bar-code scanner or a fast typist does: one real key press and
+// release per character, each sent to whatever has the keyboard at that
+// moment (an open list's popup before the focused control), and the events
+// each key queued handled before the next key, without waiting.
+
+#include <QString>
+#include <Qt>
+
+namespace testing_support {
+
+// Types the characters one after the other.
+void TypeAtScannerSpeed(const QString& text);
+
+// Presses one key (Enter, Tab, a function key ...) the same way.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+}  // namespace testing_support
