@@ -47,6 +47,8 @@ using sales::trade::TradeDocScreen;
 using sales::trade::TradeKind;
 using testing_support::BuiltYear;
 using testing_support::CompanyFixture;
+using testing_support::YearFixture;
+using testing_support::YearSizes;
 
 namespace {
 
