@@ -28,6 +28,7 @@
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -102,6 +103,7 @@ void FrmBookIss::buildControls() {
     lblQty = new QLabel(this);
     lblQty->setObjectName(QStringLiteral("lblQty"));
     platform::SetTag(lblQty, QStringLiteral("val"));
+    platform::FitWidestFigure(lblQty);
     fgPend = new platform::FlexGrid(this);
     fgPend->setObjectName(QStringLiteral("fgPend"));
     fgPend->setFormatString(kPendFormat);
