@@ -31,6 +31,7 @@
 #include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/party_lookup.h"
@@ -78,34 +79,26 @@ FrmBookIss::FrmBookIss(QWidget* parent) : QWidget(parent) {
 }
 
 void FrmBookIss::buildControls() {
-    TxtDocPrefix = new QLineEdit(this);
-    TxtDocPrefix->setObjectName(QStringLiteral("TxtDocPrefix"));
+    TxtDocPrefix = platform::Named(new QLineEdit(this), "TxtDocPrefix");
     TxtDocPrefix->setMaxLength(20);
-    TxtDocNo = new QLineEdit(this);
-    TxtDocNo->setObjectName(QStringLiteral("TxtDocNo"));
+    TxtDocNo = platform::Named(new QLineEdit(this), "TxtDocNo");
     cmdUp = button(this, "cmdUp", QStringLiteral("p"));
     cmdDown = button(this, "cmdDown", QStringLiteral("q"));
-    DTPDate = new QDateEdit(this);
-    DTPDate->setObjectName(QStringLiteral("DTPDate"));
+    DTPDate = platform::Named(new QDateEdit(this), "DTPDate");
     DTPDate->setCalendarPopup(true);
     DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPDate->setDate(core::Today());
-    TxtParty = new QLineEdit(this);
-    TxtParty->setObjectName(QStringLiteral("TxtParty"));
+    TxtParty = platform::Named(new QLineEdit(this), "TxtParty");
     TxtParty->setMaxLength(20);
-    CmbParty = new QComboBox(this);
-    CmbParty->setObjectName(QStringLiteral("CmbParty"));
+    CmbParty = platform::Named(new QComboBox(this), "CmbParty");
     CmbParty->setEditable(true);
     CmbParty->setInsertPolicy(QComboBox::NoInsert);
     platform::DropDownOnFocus(CmbParty);
-    txtRmk = new QLineEdit(this);
-    txtRmk->setObjectName(QStringLiteral("txtRmk"));
-    lblQty = new QLabel(this);
-    lblQty->setObjectName(QStringLiteral("lblQty"));
+    txtRmk = platform::Named(new QLineEdit(this), "txtRmk");
+    lblQty = platform::Named(new QLabel(this), "lblQty");
     platform::SetTag(lblQty, QStringLiteral("val"));
     platform::FitWidestFigure(lblQty);
-    fgPend = new platform::FlexGrid(this);
-    fgPend->setObjectName(QStringLiteral("fgPend"));
+    fgPend = platform::Named(new platform::FlexGrid(this), "fgPend");
     fgPend->setFormatString(kPendFormat);
     fgPend->setRows(2);
     CmdNew = button(this, "CmdNew", QStringLiteral("&New"));

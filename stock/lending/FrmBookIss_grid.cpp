@@ -17,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "stock/lending/FrmBookIss.h"
@@ -41,14 +42,10 @@ QString gridFormat() {
 }  // namespace
 
 void FrmBookIss::buildGrid() {
-    Fg = new platform::FlexGrid(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    txtGrid = new platform::GridCellEditor(Fg, this);
-    txtGrid->setObjectName(QStringLiteral("txtGrid"));
-    cmbPrd = new platform::GridComboEditor(Fg, this);
-    cmbPrd->setObjectName(QStringLiteral("cmbPrd"));
-    DTPDueDate = new platform::GridDateEditor(Fg, this);
-    DTPDueDate->setObjectName(QStringLiteral("DTPDueDate"));
+    Fg = platform::Named(new platform::FlexGrid(this), "Fg");
+    txtGrid = platform::Named(new platform::GridCellEditor(Fg, this), "txtGrid");
+    cmbPrd = platform::Named(new platform::GridComboEditor(Fg, this), "cmbPrd");
+    DTPDueDate = platform::Named(new platform::GridDateEditor(Fg, this), "DTPDueDate");
     Fg->setFormatString(gridFormat());
     Fg->setCols(kBookCols);
     for (int c : {kColPrdId, kColRct, kColBook2Id}) Fg->setColWidth(c, 0);

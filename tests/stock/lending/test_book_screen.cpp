@@ -8,6 +8,8 @@
 #include "book_screen_fixture.h"
 #include "core/ui/screen_registry.h"
 #include "platform/db.h"
+#include "platform/text_print.h"
+#include "printing/print_test_support.h"
 #include "stock/lending/register_screens.h"
 
 namespace lending_testing {
@@ -260,6 +262,36 @@ TEST_F(BookScreenTest, TheScreenIsRegisteredToBeKeptOnce) {
     const core::ScreenEntry* entry = core::FindScreen("FrmBookIss");
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->newInstanceEachTime);
+}
+
+}  // namespace
+}  // namespace lending_testing
+
+namespace lending_testing {
+namespace {
+
+TEST_F(BookScreenTest, SaveAndPrintPrintsTheIssueBeforeTheScreenIsCleared) {
+    ASSERT_TRUE(platform::db::exec(platform::db::cnFrmt,
+                                   "INSERT INTO Frmt1 (FrmtId, DocId, FrmtName, TopMargin, "
+                                   "BotMargin) VALUES (99, 135, 'Book', 0, 0)"));
+    QList<platform::PrinterHandOver> handOvers;
+    platform::setPrinterHandOver([&](const platform::PrinterHandOver& handOver) {
+        handOvers << handOver;
+        return platform::HandOverResult{};
+    });
+    open();
+    begin("LB", "1");
+    chooseMember("M01");
+    typeLine(1, "B3", 7);
+    screen->CmdsavePrint_Click();
+    platform::setPrinterHandOver({});
+    const QStringList lines = print_tests::ReadPrintFile(folder.file("BookIss.txt"));
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[0], "{18}" + QString(49, ' ') + "LB 1");
+    EXPECT_TRUE(lines[2].contains("Asha Rao"));
+    EXPECT_TRUE(lines[7].contains("Malgudi Days"));
+    EXPECT_EQ(handOvers.size(), 1);
+    EXPECT_TRUE(screen->TxtParty->text().isEmpty());  // cleared after the print
 }
 
 }  // namespace
