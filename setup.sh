@@ -20,15 +20,42 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
+# Sets cpu_seconds to the processor seconds (user and system) of this
+# script's finished child processes so far. (times runs in this shell: in a
+# command substitution it would see only the subshell's children.)
+read_child_cpu() {
+  local file
+  file=$(mktemp)
+  times >"$file"
+  cpu_seconds=$(awk 'NR == 2 { s = 0
+    for (i = 1; i <= 2; i++) { split($i, t, "m"); sub("s", "", t[2]); s += t[1] * 60 + t[2] }
+    printf "%.0f", s }' "$file")
+  rm -f "$file"
+}
+
 jobs=$(nproc 2>/dev/null || echo 2)
+build_start=$SECONDS
+read_child_cpu
+before_build_cpu=$cpu_seconds
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
+build_wall=$((SECONDS - build_start))
+read_child_cpu
+build_cpu=$((cpu_seconds - before_build_cpu))
 
 case "${1:-run}" in
   run)
     exec build/app/orvane24 ;;
   test)
-    cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" ;;
+    tests_start=$SECONDS
+    status=0
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=$?
+    tests_wall=$((SECONDS - tests_start))
+    read_child_cpu
+    tests_cpu=$((cpu_seconds - before_build_cpu - build_cpu))
+    echo "Wall time: build ${build_wall} s (${build_cpu} processor s)," \
+      "tests ${tests_wall} s (${tests_cpu} processor s), on ${jobs} jobs"
+    exit "$status" ;;
   *)
     echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

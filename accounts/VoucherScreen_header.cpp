@@ -19,14 +19,14 @@ using platform::MsgBox;
 
 namespace {
 
-const QString kValidation = QStringLiteral("Validation message");
+const QString kHeaderCheckTitle = QStringLiteral("Validation message");
 
 qint32 tagId(const QWidget* w) {
     return static_cast<qint32>(platform::vb::Val(platform::Tag(w)));
 }
 
 void refuse(const QString& message, QLineEdit* select) {
-    MsgBox(message, platform::vbExclamation, kValidation);
+    MsgBox(message, platform::vbExclamation, kHeaderCheckTitle);
     if (select) select->selectAll();
 }
 

@@ -22,6 +22,7 @@
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
 #include "stock/adjustments/register_screens.h"
+#include "stock/opening/register_screens.h"
 #include "stock/lending/register_screens.h"
 
 namespace app {
@@ -54,6 +55,7 @@ void WireProgram() {
     sales::returns::RegisterScreens();
     accounts::RegisterScreens();
     stock::adjustments::RegisterScreens();
+    stock::opening::RegisterScreens();
     stock::lending::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);

@@ -136,9 +136,13 @@ Result open(const QString& name, const QString& path, OpenMode mode) {
         return failed(
             name, opening,
             errorOf(SQLITE_ERROR, QStringLiteral("SQL functions could not be registered.")));
+    if (mode == OpenMode::ReadOnly) return {};
+    // Set before the journal mode: switching a file to its journal mode is a
+    // write of its own.
+    if (!g_waitForDisk)
+        sqlite3_exec(handle, "PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
     // A larger page cache and memory-mapped reads: the engines read the same
     // year file thousands of times per report.
-    if (mode == OpenMode::ReadOnly) return {};
     sqlite3_exec(handle,
                  mode == OpenMode::NewFile
                      ? "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = OFF; "
@@ -146,8 +150,6 @@ Result open(const QString& name, const QString& path, OpenMode mode) {
                      : "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = WAL; "
                        "PRAGMA cache_size = -131072; PRAGMA mmap_size = 268435456;",
                  nullptr, nullptr, nullptr);
-    if (!g_waitForDisk)
-        sqlite3_exec(handle, "PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
     return {};
 }
 

@@ -1,7 +1,5 @@
 #include "purchase/line_rules.h"
 
-#include <QLocale>
-
 #include "platform/msgbox.h"
 #include "purchase/doc_totals.h"
 #include "purchase/line_figures.h"
@@ -250,23 +248,6 @@ bool ChkGridCell(PurDocument& doc, const PurOptions& o, int row, int col, const 
                 doc.line(row).set(col, typed);
             return true;
     }
-}
-
-QString MonthText(const QDate& date) {
-    return QLocale::c().toString(date, QStringLiteral("MMM-yyyy"));
-}
-
-QDate MonthOfCell(const QString& text) {
-    return QLocale::c().toDate(QStringLiteral("01-") + text.trimmed(),
-                               QStringLiteral("dd-MMM-yyyy"));
-}
-
-QDate NoMonthStored() {
-    return QDate(1901, 1, 1);
-}
-
-QString MonthCellOfStored(const QDate& stored) {
-    return stored.isValid() && stored != NoMonthStored() ? MonthText(stored) : QString();
 }
 
 bool ChkGridDate(PurDocument& doc, int row, int col, const QDate& date) {

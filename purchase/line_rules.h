@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include "core/month_cells.h"
 #include "purchase/purchase_document.h"
 
 namespace purchase {
@@ -24,13 +25,13 @@ bool ChkGridDate(PurDocument& doc, int row, int col, const QDate& date);
 
 // The text of a date cell, and the first day of the month a cell names
 // (invalid when it names none).
-QString MonthText(const QDate& date);
-QDate MonthOfCell(const QString& text);
+using core::MonthOfCell;
+using core::MonthText;
 
 // An empty pack or expiry date is stored as 1 January 1901; a stored date
 // reads back as its cell text, empty for that date or none.
-QDate NoMonthStored();
-QString MonthCellOfStored(const QDate& stored);
+using core::MonthCellOfStored;
+using core::NoMonthStored;
 
 // The selling-price method chosen from its list for column 22 or 27: the
 // price follows from its percentage by that method.

@@ -44,19 +44,6 @@ using testing_support::RateFixture;
 using testing_support::Succeeded;
 using testing_support::YearFixture;
 
-// A small year of trade, 1 April 2010 to 31 March 2011.
-testing_support::YearSizes smallYear() {
-    testing_support::YearSizes sizes;
-    sizes.products = 5;
-    sizes.cashBills = 6;
-    sizes.creditInvoices = 2;
-    sizes.salesReturns = 1;
-    sizes.purchases = 3;
-    sizes.receipts = 2;
-    sizes.payments = 1;
-    return sizes;
-}
-
 constexpr int kSupplierGroup = 5;
 constexpr int kIndirectExpenses = 8;
 constexpr int kPurchase = 134;
@@ -65,7 +52,7 @@ constexpr int kCashBill = 135;
 class YearCarry : public ::testing::Test {
   protected:
     void SetUp() override {
-        year = YearFixture::build(smallYear(), QDate(2010, 4, 1));
+        year = YearFixture::build(testing_support::YearSizes::small(), QDate(2010, 4, 1));
         ASSERT_TRUE(year.ok) << year.error.toStdString();
         ASSERT_TRUE(YearFixture::select(year));
         ASSERT_TRUE(login::ReadCompRec(year.newId, db::cnSys));

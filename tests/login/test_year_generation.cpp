@@ -31,19 +31,6 @@ using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
 using testing_support::YearFixture;
 
-// A small year of trade, 1 April 2010 to 31 March 2011.
-testing_support::YearSizes smallYear() {
-    testing_support::YearSizes sizes;
-    sizes.products = 5;
-    sizes.cashBills = 6;
-    sizes.creditInvoices = 2;
-    sizes.salesReturns = 1;
-    sizes.purchases = 3;
-    sizes.receipts = 2;
-    sizes.payments = 1;
-    return sizes;
-}
-
 // The files of a folder, without the journals of open databases and the
 // failure log.
 QString databaseFiles(const QString& path) {
@@ -64,7 +51,7 @@ void makeMarkedFile(const QString& path) {
 class YearGeneration : public ::testing::Test {
   protected:
     void SetUp() override {
-        year = YearFixture::build(smallYear(), QDate(2010, 4, 1));
+        year = YearFixture::build(testing_support::YearSizes::small(), QDate(2010, 4, 1));
         ASSERT_TRUE(year.ok) << year.error.toStdString();
         ASSERT_TRUE(YearFixture::select(year));
         ASSERT_TRUE(login::ReadCompRec(year.newId, platform::db::cnSys));
@@ -253,7 +240,8 @@ TEST_F(YearGeneration, AFailedCopyOrWriteLeavesNoRowAndNoFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ProgramFolder own;
-        const auto built = YearFixture::build(smallYear(), QDate(2010, 4, 1));
+        const auto built =
+            YearFixture::build(testing_support::YearSizes::small(), QDate(2010, 4, 1));
         ASSERT_TRUE(built.ok);
         ASSERT_TRUE(YearFixture::select(built));
         c.breakIt(own.path());

@@ -127,4 +127,7 @@ class BillSaveTest : public CounterTest {
     RecordingBillWise billWise;
 };
 
+// The id of a scratch return in the work file; ids above 32767 are held whole.
+constexpr qint32 kScratch = 40000;
+
 }  // namespace counter_testing

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include "counter_fixture.h"
@@ -22,6 +26,13 @@ class CounterPrintTest : public OneCounterWindow {
     void SetUp() override {
         OneCounterWindow::SetUp();
         watchPrinting();
+    }
+
+    // A company option string with the given one-based positions set.
+    static QString options(std::initializer_list<std::pair<int, char>> set) {
+        QString text(50, '0');
+        for (const auto& [position, value] : set) text[position - 1] = QLatin1Char(value);
+        return text;
     }
     void TearDown() override {
         platform::setPrinterHandOver({});

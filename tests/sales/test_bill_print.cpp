@@ -26,13 +26,6 @@ using counter_testing::CounterPrintTest;
 using printing::ui::frmPrntNewSet;
 using sales::counter::FrmSalCounterTP;
 
-// A company option string with the given one-based positions set.
-QString options(std::initializer_list<std::pair<int, char>> set) {
-    QString text(50, '0');
-    for (const auto& [position, value] : set) text[position - 1] = QLatin1Char(value);
-    return text;
-}
-
 class BillPrint : public CounterPrintTest {
   protected:
     void TearDown() override {

@@ -20,12 +20,6 @@ using counter_testing::CounterPrintTest;
 using printing::ui::frmPrntNewSet;
 using sales::counter::FrmSalCounterTP;
 
-QString options(std::initializer_list<std::pair<int, char>> set) {
-    QString text(50, '0');
-    for (const auto& [position, value] : set) text[position - 1] = QLatin1Char(value);
-    return text;
-}
-
 class TemplatePrint : public CounterPrintTest {
   protected:
     void TearDown() override {

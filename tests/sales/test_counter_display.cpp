@@ -27,12 +27,6 @@ namespace db = platform::db;
 using counter_testing::CounterPrintTest;
 using sales::counter::FrmSalCounterTP;
 
-QString options(std::initializer_list<std::pair<int, char>> set) {
-    QString text(50, '0');
-    for (const auto& [position, value] : set) text[position - 1] = QLatin1Char(value);
-    return text;
-}
-
 class CounterDisplay : public CounterPrintTest {
   protected:
     void SetUp() override {

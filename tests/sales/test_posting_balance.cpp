@@ -17,8 +17,6 @@ using namespace counter_testing;
 using sales::BillToSave;
 using sales::SaveOutcome;
 
-constexpr qint32 kScratch = 40000;
-
 class PostingBalance : public BillSaveTest {
   protected:
     void TearDown() override {

@@ -15,9 +15,6 @@ using namespace counter_testing;
 using sales::BillToSave;
 using sales::SaveOutcome;
 
-// Scratch ids above 32767 are held whole.
-constexpr qint32 kScratch = 40000;
-
 class ReturnWithBill : public BillSaveTest {
   protected:
     // A scratch return of the amount with lines of one soap each at 50.

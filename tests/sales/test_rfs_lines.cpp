@@ -11,6 +11,9 @@ namespace {
 
 using namespace sales;
 using namespace sales::returns;
+// The return window's own line tax, where the counter's is seen as well.
+using sales::returns::LineTax;
+using sales::returns::LineTaxAndAmount;
 
 TEST(ReturnLines, TaxAndAmountByTaxPicking) {
     struct Case {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 
@@ -55,10 +57,15 @@ ProgramFolder::ProgramFolder(bool createDatabases) {
     resetProgramState();
     platform::files::setProgramFolder(dir_.path());
     if (!createDatabases) return;
+    // A plain copy: QFile::copy waits for each file to reach the disk, and a
+    // test's folder is thrown away when it ends.
     const QDir from(shippedSet());
-    for (const QString& file : from.entryList(QDir::Files))
-        EXPECT_TRUE(QFile::copy(from.filePath(file), QDir(dir_.path()).filePath(file)))
-            << file.toStdString();
+    for (const QString& file : from.entryList(QDir::Files)) {
+        std::error_code error;
+        std::filesystem::copy_file(from.filePath(file).toStdString(),
+                                   QDir(dir_.path()).filePath(file).toStdString(), error);
+        EXPECT_FALSE(error) << file.toStdString() << ": " << error.message();
+    }
 }
 
 ProgramFolder::~ProgramFolder() {

@@ -24,6 +24,18 @@ namespace testing_support {
 
 namespace db = platform::db;
 
+YearSizes YearSizes::small() {
+    YearSizes s;
+    s.products = 5;
+    s.cashBills = 6;
+    s.creditInvoices = 2;
+    s.salesReturns = 1;
+    s.purchases = 3;
+    s.receipts = 2;
+    s.payments = 1;
+    return s;
+}
+
 YearSizes YearSizes::shop() {
     YearSizes s;
     s.products = 20000;

@@ -39,6 +39,8 @@ struct YearSizes {
 
     // A shop's year: 20,000 products, 100,000 bills with about 500,000 lines.
     static YearSizes shop();
+    // A small year of trade: 5 products and a few documents of each kind.
+    static YearSizes small();
 };
 
 // What was built: the company and year, and where its rows sit.

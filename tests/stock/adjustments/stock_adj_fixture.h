@@ -67,4 +67,7 @@ class StkAdjTest : public ::testing::Test {
     }
 };
 
+// The date the documents of the tests are saved on.
+const QDate kJune{2024, 6, 1};
+
 }  // namespace stkadj_testing

@@ -11,7 +11,6 @@ namespace {
 
 using namespace stkadj_testing;
 
-const QDate kJune{2024, 6, 1};
 
 double stockAt(qint32 prdId, const QDate& date) {
     const core::WorkingContext& c = core::ctx();

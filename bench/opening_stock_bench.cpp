@@ -1,0 +1,161 @@
+// Times the opening stock window on a shop-sized year whose opening stock
+// holds one line for nine products in ten: the window from its opening to
+// its idle state (units and main groups listed), and Show of every stored
+// line (grid, product list and search lists filled) beside the one joined
+// query that reads the same lines with their codes, names and units.
+//
+//   opening_stock_bench [FOLDER] [--runs N] [--small]
+//
+// FOLDER is a program folder (a temporary one under the system's temporary
+// folder when none is given): the year found there is reused, or built there
+// when it has none. --runs sets how many
+// times each step runs (7); --small builds a year of 2,000 products. The
+// exit status is 1 when a median is over its limit or the grid's lines
+// differ from the query's.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "bench/bench_setup.h"
+#include "bench/median_time.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "stock/opening/FrmOpStkTP.h"
+#include "stock/opening/opening_document.h"
+
+namespace db = platform::db;
+using stock::opening::FrmOpStkTP;
+using testing_support::BuiltYear;
+using testing_support::YearFixture;
+using testing_support::YearSizes;
+
+namespace {
+
+constexpr double kOpenLimitMs = 300.0;
+constexpr double kShowLimitMs = 1000.0;
+constexpr double kWithin = 2.0;
+
+struct Run {
+    QString folder;
+    int runs = 7;
+    bool small = false;
+};
+
+Run runOf(const QStringList& args) {
+    Run r;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            r.runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--small"))
+            r.small = true;
+        else
+            r.folder = args[i];
+    }
+    return r;
+}
+
+// The stored lines' keys in Show's order, read by the one joined query.
+QStringList queryKeys(const BuiltYear& year) {
+    QStringList keys;
+    if (!db::exec(db::cnYear, QStringLiteral("ATTACH DATABASE ? AS benchmst"),
+                  {db::filePath(db::cnMst)}))
+        return keys;
+    QSqlQuery q;
+    if (db::select(db::cnYear,
+                   QStringLiteral(
+                       "Select o.OpStkId, o.PrdExt1, p.PrdCode, p.PrdName, o.Qty, u.UnitSName, "
+                       "o.Rate, o.TaxType, o.TaxRate, o.TaxVal, o.MRPRate, o.SalRate, o.PrdExt2, "
+                       "o.WSQty, o.WSRate, o.PackDate, o.ExpDate, o.Rmk, o.PrdId, o.UnitId "
+                       "from OpStk o left join benchmst.PrdMst p on p.PrdId = o.PrdId "
+                       "left join benchmst.UnitMst u on u.UnitId = o.UnitId where o.DocId = 85 "
+                       "And o.NewId = ? And o.OldId = ? And o.RefId = 1 "
+                       "order by o.PrdExt1, o.OpStkId"),
+                   {year.newId, year.oldId}, &q)) {
+        while (q.next()) {
+            for (int col = 1; col < 20; ++col) q.value(col);  // every column, as Show reads it
+            keys << q.value(0).toString();
+        }
+    }
+    q.finish();
+    db::exec(db::cnYear, QStringLiteral("DETACH DATABASE benchmst"));
+    return keys;
+}
+
+QStringList gridKeys(const FrmOpStkTP& w) {
+    QStringList keys;
+    for (int row = 1; row < w.Fg->Rows() - 1; ++row)
+        keys << w.Fg->TextMatrix(row, stock::opening::kKey);
+    return keys;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Run run = runOf(app.arguments());
+    platform::setBoxResponder([](const platform::BoxRequest& request) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
+        return platform::BoxAnswer{platform::vbOK, {}};
+    });
+    QTemporaryDir temporary;
+    if (!PrepareProgramFolder(&run.folder, temporary)) return 2;
+    YearSizes sizes = YearSizes::shop();
+    if (run.small) {
+        sizes = YearSizes();
+        sizes.products = 2000;
+        sizes.cashBills = 8000;
+    }
+    BuiltYear year = YearFixture::find();
+    if (!year.ok) {
+        std::printf("building a year of %d products in %s ...\n", sizes.products,
+                    qPrintable(run.folder));
+        std::fflush(stdout);
+        year = YearFixture::build(sizes);
+    }
+    if (!OpenBenchYear(year)) return 2;
+
+    int units = 0, groups = 0;
+    const double opening = medianMs(run.runs, [&] {
+        FrmOpStkTP w;
+        w.show();
+        QApplication::processEvents();
+        units = w.findChild<QComboBox*>(QStringLiteral("CmbUnit"))->count();
+        groups = w.cboMnGrp->count();
+        return true;
+    });
+    std::printf(
+        "opening stock window, open to idle state (%d units, %d main groups listed): "
+        "median %.1f ms (limit %.0f ms)\n",
+        units, groups, opening, kOpenLimitMs);
+
+    FrmOpStkTP w;
+    w.show();
+    QApplication::processEvents();
+    const double show = medianMs(run.runs, [&] {
+        w.cmdShow_Click();
+        QApplication::processEvents();
+        return true;
+    });
+    QStringList keys;
+    const double query = medianMs(run.runs, [&] {
+        keys = queryKeys(year);
+        return !keys.isEmpty();
+    });
+    const bool same = gridKeys(w) == keys;
+    std::printf(
+        "opening stock Show of %lld lines (%d products, %d search products, %d codes): "
+        "median %.1f ms, joined query median %.1f ms (limit %.0f ms, within %.0f times "
+        "the query)%s\n",
+        static_cast<long long>(keys.size()), w.cmbPrd->count(), w.CboSrchPrd->count(),
+        w.cmbBarCode->count(), show, query, kShowLimitMs, kWithin,
+        same ? "" : "; the grid's lines differ from the query's");
+    const bool fast = opening >= 0 && opening < kOpenLimitMs && show >= 0 && show < kShowLimitMs &&
+                      query > 0 && show <= kWithin * query;
+    return fast && same ? 0 : 1;
+}

@@ -1,0 +1,406 @@
+// The opening stock window: its controls, its load and reset, Show and the
+// two searches. The grid's keys and editors are in FrmOpStkTP_grid.cpp.
+
+#include "stock/opening/FrmOpStkTP.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "core/clock.h"
+#include "core/query_helpers.h"
+#include "core/ui/product_combos.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/named.h"
+#include "platform/ui/tags.h"
+#include "platform/ui/twips.h"
+#include "stock/opening/opening_show.h"
+
+namespace stock::opening {
+
+using platform::MsgBox;
+using platform::Named;
+
+namespace {
+
+const QString kFormat = QStringLiteral(
+    "Sr.  |                       |Prod Name                                                     "
+    "              |>Qty              |>Unit      |>Rate                ");
+
+// Captions of columns 6 to 22, and their widths in twips when the code style
+// is neither "5" nor "6" (0: the grid's default).
+struct ColumnHead {
+    const char* caption;
+    int width;
+};
+constexpr ColumnHead kHeads[] = {
+    {"Tax Type", 1000},  {"Tax Rate", 1800}, {"Tax Amt", 1800},   {"Amount", 0},
+    {"MRP", 0},          {"Method", 1800},   {"% age", 1800},     {"Value", 1800},
+    {"Sale Rate", 1400}, {"WS Qty", 1400},   {"Method", 1800},    {"% age", 1800},
+    {"Value", 1800},     {"WS Rate", 1400},  {"Pack Date", 1400}, {"Expiry Date", 1400},
+    {"Remarks", 1800},
+};
+
+// The items in one step: a new model of the list replaces the old one,
+// which the list deletes.
+void Fill(QComboBox* combo, const QList<NamedId>& items) {
+    auto* model = new QStandardItemModel(combo);
+    QList<QStandardItem*> column;
+    column.reserve(items.size());
+    for (const NamedId& item : items) {
+        auto* entry = new QStandardItem(item.text);
+        entry->setData(item.id, Qt::UserRole);
+        column.append(entry);
+    }
+    if (!column.isEmpty()) model->appendColumn(column);
+    combo->setModel(model);
+    combo->setCurrentIndex(-1);
+}
+
+qint32 SelectedId(const QComboBox* combo) {
+    if (combo->currentIndex() < 0 || combo->currentText().trimmed().isEmpty()) return 0;
+    return combo->currentData().toInt();
+}
+
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+    return Named(new QPushButton(caption, parent), name);
+}
+
+}  // namespace
+
+FrmOpStkTP::FrmOpStkTP(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmOpStkTP"));
+    setWindowTitle(QStringLiteral("Opening Stock"));
+    buildControls();
+    connectControls();
+    platform::InstallEnterAsTab(this);
+    core::OfferNewProductsIn(this);
+    resize(platform::TwipsToPixels(11875), platform::TwipsToPixels(7275));
+    CmdPrint->setEnabled(true);
+    CmdSave->setEnabled(true);
+    CmdClose->setEnabled(true);
+    settings_ = ReadOpStkSet();
+    strStatus = settings_.strStatus;
+    FillUnitCbo();
+    FillMnGrpCbo();
+    ResetOpStk();
+}
+
+FrmOpStkTP::~FrmOpStkTP() = default;
+
+void FrmOpStkTP::buildControls() {
+    cboMnGrp = Named(new QComboBox(this), "cboMnGrp");
+    txtMnGrpCode = Named(new QLineEdit(this), "txtMnGrpCode");
+    cboSubGrp = Named(new QComboBox(this), "cboSubGrp");
+    txtSubGrpCode = Named(new QLineEdit(this), "txtSubGrpCode");
+    CboSrchPrd = Named(new QComboBox(this), "CboSrchPrd");
+    CboSrchPrd->setEditable(true);
+    CboSrchPrd->setInsertPolicy(QComboBox::NoInsert);
+    CmdSearch = Button("CmdSearch", QStringLiteral("Sea&rch"), this);
+    lblBarCode = Named(new QLabel(QStringLiteral("Bar Code :"), this), "lblBarCode");
+    cmbBarCode = Named(new QComboBox(this), "cmbBarCode");
+    cmbBarCode->setEditable(true);
+    cmbBarCode->setInsertPolicy(QComboBox::NoInsert);
+    cmdSrch = Button("cmdSrch", QStringLiteral("Searc&h"), this);
+    buildGrid();
+    lblTot = Named(new QLabel(QStringLiteral("Total Qty :"), this), "lblTot");
+    lblTotQty = Named(new QLabel(this), "lblTotQty");
+    LblTotAmt = Named(new QLabel(this), "LblTotAmt");
+    cmdShow = Button("cmdShow", QStringLiteral("S&how"), this);
+    CmdSave = Button("CmdSave", QStringLiteral("&Save"), this);
+    CmdPrint = Button("CmdPrint", QStringLiteral("&Print"), this);
+    CmdPrintLbl = Button("CmdPrintLbl", QStringLiteral("Print La&bels"), this);
+    cmdImport = Button("cmdImport", QStringLiteral("&Import"), this);
+    CmdClose = Button("CmdClose", QStringLiteral("C&lose"), this);
+    pic = Named(new QLabel(this), "pic");
+    pg = Named(new QProgressBar(this), "pg");
+
+    auto* filters = new QGridLayout;
+    filters->addWidget(new QLabel(QStringLiteral("Product Main Group"), this), 0, 0);
+    filters->addWidget(txtMnGrpCode, 0, 1);
+    filters->addWidget(cboMnGrp, 0, 2);
+    filters->addWidget(new QLabel(QStringLiteral("Product Sub Group"), this), 1, 0);
+    filters->addWidget(txtSubGrpCode, 1, 1);
+    filters->addWidget(cboSubGrp, 1, 2);
+    filters->addWidget(CboSrchPrd, 0, 3, 1, 2);
+    filters->addWidget(CmdSearch, 0, 5);
+    filters->addWidget(lblBarCode, 1, 3);
+    filters->addWidget(cmbBarCode, 1, 4);
+    filters->addWidget(cmdSrch, 1, 5);
+    filters->addWidget(cmdShow, 0, 6);
+    auto* totals = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTot, lblTotQty, LblTotAmt, pic, pg})
+        totals->addWidget(w);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CmdSave, CmdPrint, CmdPrintLbl, cmdImport, CmdClose})
+        buttons->addWidget(w);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(Fg, 1);
+    layout->addLayout(totals);
+    layout->addLayout(buttons);
+    platform::SetTag(lblTotQty, QStringLiteral("val"));
+    platform::FitWidestFigure(lblTotQty);
+    platform::FitWidestFigure(LblTotAmt);
+    for (QComboBox* list : {cboMnGrp, cboSubGrp, CboSrchPrd, cmbBarCode})
+        platform::DropDownOnFocus(list);
+}
+
+void FrmOpStkTP::buildGrid() {
+    Fg = Named(new platform::FlexGrid(this), "Fg");
+    txtGrid = Named(new platform::GridCellEditor(Fg, this), "txtGrid");
+    cmbPrd = Named(new platform::GridComboEditor(Fg, this), "cmbPrd");
+    CmbUnit = Named(new platform::GridComboEditor(Fg, this), "CmbUnit");
+    cmbTaxType = Named(new platform::GridComboEditor(Fg, this), "cmbTaxType");
+    CboRateType = Named(new platform::GridComboEditor(Fg, this), "CboRateType");
+    DTPFgDate = Named(new platform::GridDateEditor(Fg, this), "DTPFgDate");
+    DTPFgDate->setDisplayFormat(QStringLiteral("MMM-yyyy"));
+    platform::SetTag(Fg, QStringLiteral("NOENTER"));
+    platform::MarkCurrentCell(Fg);
+}
+
+void FrmOpStkTP::connectControls() {
+    Fg->installEventFilter(this);
+    CmbUnit->installEventFilter(this);
+    CboSrchPrd->installEventFilter(this);
+    cmbBarCode->installEventFilter(this);
+    cboMnGrp->installEventFilter(this);
+    connect(Fg, &QTableWidget::currentCellChanged, this,
+            [this](int tableRow, int, int previousTableRow, int) {
+                Fg_EnterCell(tableRow + 1, previousTableRow + 1);
+            });
+    connect(txtGrid, &platform::GridCellEditor::enterPressed, this, &FrmOpStkTP::txtGrid_Enter);
+    connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, &FrmOpStkTP::cmbPrd_Enter);
+    connect(CmbUnit, &platform::GridComboEditor::enterPressed, this, &FrmOpStkTP::CmbUnit_Enter);
+    connect(cmbTaxType, &platform::GridComboEditor::enterPressed, this,
+            &FrmOpStkTP::cmbTaxType_Enter);
+    connect(CboRateType, &platform::GridComboEditor::enterPressed, this,
+            &FrmOpStkTP::CboRateType_Enter);
+    connect(DTPFgDate, &platform::GridDateEditor::enterPressed, this, &FrmOpStkTP::DTPFgDate_Enter);
+    connect(cmdShow, &QPushButton::clicked, this, &FrmOpStkTP::cmdShow_Click);
+    connect(CmdSearch, &QPushButton::clicked, this, &FrmOpStkTP::CmdSearch_Click);
+    connect(cmdSrch, &QPushButton::clicked, this, &FrmOpStkTP::cmdSrch_Click);
+    connect(CboSrchPrd, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { CmdSearch->setEnabled(!text.isEmpty()); });
+    connect(cmbBarCode, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { cmdSrch->setEnabled(!text.isEmpty()); });
+    connect(CmdClose, &QPushButton::clicked, this, [this] {
+        if (parentWidget()) parentWidget()->close();
+        close();
+    });
+}
+
+void FrmOpStkTP::ResetOpStk() {
+    CmdClose->setEnabled(true);
+    CmdPrint->setEnabled(true);
+    // Saving comes with the save of the opening stock; until then Show
+    // enables nothing to save with.
+    CmdSave->setEnabled(false);
+    hideEditors();
+    const QDate today = core::Today();
+    DTPFgDate->setDate(QDate(today.year(), today.month(), 1));
+    doc_.Reset();
+    SetOpStkGrid();
+    ShowLines();
+    lblTotQty->clear();
+    LblTotAmt->clear();
+}
+
+void FrmOpStkTP::SetOpStkGrid() {
+    Fg->setRows(2);
+    Fg->Clear();
+    Fg->setFormatString(kFormat);
+    Fg->setCols(kColCount);
+    Fg->setTextMatrix(1, 0, QStringLiteral("1"));
+    QFont font(QStringLiteral("Verdana"));
+    Fg->setFont(font);
+    txtGrid->setFont(font);
+    for (int i = 0; i < static_cast<int>(std::size(kHeads)); ++i)
+        Fg->setTextMatrix(0, kTaxType + i, QString::fromLatin1(kHeads[i].caption));
+    Fg->setTextMatrix(0, kTaxId, QStringLiteral("TaxId"));
+    if (strStatus == QLatin1String("5")) {
+        Fg->setTextMatrix(0, kCode, QStringLiteral("Retl Code"));
+    } else if (strStatus == QLatin1String("6")) {
+        Fg->setTextMatrix(0, kCode, QStringLiteral("Bar Code"));
+    } else {
+        for (int i = 0; i < static_cast<int>(std::size(kHeads)); ++i)
+            if (kHeads[i].width > 0) Fg->setColWidth(kTaxType + i, kHeads[i].width);
+    }
+    for (int col = kPrdId; col <= kTaxId; ++col) Fg->setColWidth(col, 0);
+    Fg->setRowHeightMin(platform::PixelsToTwips(CmbUnit->sizeHint().height()));
+    Fg->setRow(1);
+    Fg->setCol(kCode);
+}
+
+void FrmOpStkTP::FillUnitCbo() {
+    Fill(CmbUnit, ListUnits());
+}
+
+void FrmOpStkTP::FillMnGrpCbo() {
+    Fill(cboMnGrp, ListMainGroups(settings_.newId));
+    cboMnGrp->setCurrentIndex(-1);
+}
+
+void FrmOpStkTP::cboMnGrp_Validate() {
+    const qint32 mainId = SelectedId(cboMnGrp);
+    if (mainId == 0) return;
+    const QList<NamedId> subs = ListSubGroups(mainId);
+    if (subs.isEmpty()) return;  // the sub groups chosen before stay
+    Fill(cboSubGrp, subs);
+    cboSubGrp->setCurrentIndex(-1);
+}
+
+void FrmOpStkTP::status(const QString& text) {
+    pic->setText(text);
+}
+
+void FrmOpStkTP::cmdShow_Click() {
+    ResetOpStk();
+    LoadShowPrds();
+    ShowOpStk();
+    CmdSave->setEnabled(true);
+}
+
+void FrmOpStkTP::LoadShowPrds() {
+    status(QStringLiteral("Now loading products..."));
+    Fill(cmbPrd, ListProducts(settings_.newId));
+    cmbPrd->setCurrentIndex(-1);
+    Fill(CboRateType, {{QStringLiteral("MU"), 1}, {QStringLiteral("DOMRP"), 2}});
+    Fill(cmbTaxType, {{QStringLiteral("VAT"), 1},
+                      {QStringLiteral("CST"), 2},
+                      {QStringLiteral("LST"), 3},
+                      {QStringLiteral("RST"), 4}});
+}
+
+void FrmOpStkTP::ShowOpStk() {
+    status(QStringLiteral("Displaying Op Stock..."));
+    platform::db::Result read;
+    QList<OpStkLine> lines =
+        ReadOpStkLines(settings_, {SelectedId(cboMnGrp), SelectedId(cboSubGrp)}, &read);
+    if (!read) core::ShowInfoError(QStringLiteral("Displaying "), read.error());
+    doc_.SetLines(std::move(lines));
+    CalcOpStkTot(doc_);
+    ShowLines();
+    FillSrchPrd();
+    FillSrchCode();
+    Fg->setFocus();
+    status(QStringLiteral("Display Stock completed."));
+}
+
+void FrmOpStkTP::FillSrchPrd() {
+    Fill(CboSrchPrd, SearchProducts(doc_));
+    CboSrchPrd->setCurrentIndex(-1);
+    platform::SetTag(CboSrchPrd, QString());
+    CmdSearch->setEnabled(false);
+}
+
+void FrmOpStkTP::FillSrchCode() {
+    Fill(cmbBarCode, SearchCodes(doc_));
+    cmbBarCode->setCurrentIndex(-1);
+    cmdSrch->setEnabled(false);
+}
+
+bool FrmOpStkTP::CboSrchPrd_Validate() {
+    const QString text = CboSrchPrd->currentText();
+    if (text.isEmpty()) {
+        platform::SetTag(CboSrchPrd, QString());
+        CmdSearch->setEnabled(false);
+        return true;
+    }
+    const qint32 prdId = PrdIdOfName(settings_.newId, text);
+    platform::SetTag(CboSrchPrd, QString::number(prdId));
+    if (prdId == 0) {
+        MsgBox(QStringLiteral("Product Name not found."), platform::vbOKOnly,
+               QStringLiteral("message"));
+        CboSrchPrd->setFocus();
+        return false;
+    }
+    CmdSearch->setEnabled(true);
+    return true;
+}
+
+void FrmOpStkTP::CmdSearch_Click() {
+    const qint32 prdId = platform::Tag(CboSrchPrd).toInt();
+    if (prdId <= 0) return;
+    const int row =
+        FindLine(doc_, Fg->Row(), [prdId](const OpStkLine& l) { return l.num(kPrdId) == prdId; });
+    if (row == 0) return;
+    Fg->setRow(row);
+    Fg->setFocus();
+}
+
+bool FrmOpStkTP::cmbBarCode_Validate() {
+    const QString text = cmbBarCode->currentText();
+    if (text.isEmpty()) {
+        platform::SetTag(cmbBarCode, QString());
+        cmdSrch->setEnabled(false);
+        return true;
+    }
+    const int index = cmbBarCode->findText(text, Qt::MatchExactly);
+    if (index < 0) {
+        // The typed code is no item of the list: there is no item data to take.
+        MsgBox(QStringLiteral("Validating Invalid property array index 381 FrmOpStkTP"),
+               platform::vbExclamation, QStringLiteral("Infrmative message"));
+        return false;
+    }
+    platform::SetTag(cmbBarCode, cmbBarCode->itemData(index).toString());
+    cmdSrch->setEnabled(true);
+    return true;
+}
+
+void FrmOpStkTP::cmdSrch_Click() {
+    const QString code = cmbBarCode->currentText();
+    if (platform::Tag(cmbBarCode).toInt() <= 0) return;
+    const int row =
+        FindLine(doc_, Fg->Row(), [&code](const OpStkLine& l) { return l.cell(kCode) == code; });
+    if (row == 0) return;
+    Fg->setRow(row);
+    Fg->setFocus();
+}
+
+void FrmOpStkTP::ShowLines() {
+    const bool wasBlocked = Fg->blockSignals(true);
+    Fg->setUpdatesEnabled(false);
+    QAbstractItemModel* model = Fg->model();
+    // One change for the whole grid rather than one per cell: a Show fills
+    // thousands of lines.
+    const bool modelBlocked = model->blockSignals(true);
+    const int shown = Fg->Rows();
+    Fg->setRows(doc_.Rows());
+    for (int row = 1; row < doc_.Rows(); ++row) showRow(row, row < shown);
+    model->blockSignals(modelBlocked);
+    if (model->rowCount() > 0)
+        emit model->dataChanged(model->index(0, 0),
+                                model->index(model->rowCount() - 1, model->columnCount() - 1));
+    Fg->setUpdatesEnabled(true);
+    Fg->blockSignals(wasBlocked);
+    ShowTotals();
+}
+
+// A row the grid showed before may hold texts to overwrite; a new row
+// takes only the cells that hold something.
+void FrmOpStkTP::showRow(int row, bool heldBefore) {
+    const OpStkLine& l = doc_.line(row);
+    for (int col = 0; col < kColCount; ++col)
+        if (heldBefore || !l.cell(col).isEmpty()) Fg->setTextMatrix(row, col, l.cell(col));
+}
+
+void FrmOpStkTP::ShowTotals() {
+    lblTotQty->setText(doc_.totQty);
+    LblTotAmt->setText(doc_.totAmt);
+}
+
+}  // namespace stock::opening

@@ -1,0 +1,109 @@
+#include "stock/opening/opening_document.h"
+
+#include <cmath>
+
+#include "core/formatting.h"
+#include "platform/vb_format.h"
+
+namespace stock::opening {
+
+EditKind KindOfColumn(int col) {
+    switch (col) {
+        case kCode:
+        case kPackDate:
+        case kExpDate:
+        case kRemark:
+            return ekText;
+        case kName:
+        case kTaxType:
+        case kSaleMethod:
+        case kWSMethod:
+            return ekList;
+        case kAmount:
+        case kPrdId:
+        case kUnitId:
+        case kTaxId:
+            return ekReadOnly;
+        case kSr:
+        case kKey:
+            return ekNoEdit;
+        default:
+            return col > 0 && col < kColCount ? ekNumber : ekNoEdit;
+    }
+}
+
+double CellNum(const QString& text) {
+    return platform::vb::Val(text);
+}
+
+QString Amt(double value) {
+    return core::FmtAmt(value);
+}
+
+QString PlainNum(double value) {
+    // Whole numbers, the most common, without the general conversion.
+    if (value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', 15);
+}
+
+void OpStkDocument::Reset() {
+    rows_.clear();
+    deleted_.clear();
+    totQty.clear();
+    totAmt.clear();
+    AddEntryRow();
+}
+
+void OpStkDocument::AddEntryRow() {
+    OpStkLine blank;
+    blank.set(kSr, QString::number(rows_.size() + 1));
+    rows_.append(blank);
+}
+
+void OpStkDocument::AddRowIfEntryFilled() {
+    if (line(EntryRow()).hasProduct()) AddEntryRow();
+}
+
+void OpStkDocument::SetLines(QList<OpStkLine> lines) {
+    rows_ = std::move(lines);
+    for (int i = 0; i < rows_.size(); ++i) rows_[i].set(kSr, QString::number(i + 1));
+    AddEntryRow();
+}
+
+void CalcOpStkTot(OpStkDocument& doc) {
+    double qty = 0, amount = 0;
+    for (int row = 1; row <= doc.LastLineRow(); ++row) {
+        qty += doc.line(row).num(kQty);
+        amount += doc.line(row).num(kAmount);
+    }
+    doc.totQty = Amt(qty);
+    doc.totAmt = Amt(amount);
+}
+
+void DelOpStkRow(OpStkDocument& doc, int row) {
+    if (!doc.IsRow(row) || doc.IsEntryRow(row)) return;
+    const QString key = doc.line(row).cell(kKey);
+    if (!key.isEmpty()) doc.deleted_.append(key);
+    doc.rows_.removeAt(row - 1);
+    for (int i = row - 1; i < doc.rows_.size(); ++i) doc.rows_[i].set(kSr, QString::number(i + 1));
+    CalcOpStkTot(doc);
+}
+
+QList<int> ChkRowCode(const OpStkDocument& doc, int row) {
+    QList<int> clashes;
+    if (!doc.IsRow(row)) return clashes;
+    const QString code = doc.line(row).cell(kCode);
+    if (code.isEmpty()) return clashes;
+    for (int n = 1; n <= doc.LastLineRow(); ++n)
+        if (n != row && doc.line(n).cell(kCode) == code) clashes.append(n);
+    return clashes;
+}
+
+QString DuplicateCodeMessage(const OpStkDocument& doc, int row, int other) {
+    return QStringLiteral("The code ") + doc.line(row).cell(kCode) +
+           QStringLiteral(" is already existing for product ") + doc.line(other).cell(kName) +
+           QStringLiteral(". Duplicate code is not allowed in one entry.");
+}
+
+}  // namespace stock::opening

@@ -1,0 +1,14 @@
+#include "stock/opening/register_screens.h"
+
+#include "core/ui/screen_registry.h"
+#include "stock/opening/FrmOpStkTP.h"
+
+namespace stock::opening {
+
+void RegisterScreens() {
+    // One window, raised when opened again.
+    core::RegisterScreen(QStringLiteral("FrmOpStkTP"),
+                         [](const core::ScreenRequest&) { return new FrmOpStkTP; });
+}
+
+}  // namespace stock::opening

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/ui/screen_registry.h"
+#include "opening_fixture.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "stock/opening/FrmOpStkTP.h"
+#include "stock/opening/register_screens.h"
+#include "support/box_recorder.h"
+
+namespace {
+
+using namespace stock::opening;
+using opening_testing::OpeningFixture;
+using testing_support::BoxRecorder;
+
+class OpeningWindow : public ::testing::Test {
+  protected:
+    FrmOpStkTP& open(QChar style = '1') {
+        f = std::make_unique<OpeningFixture>(opening_testing::CodeStyleOptions(style));
+        w = std::make_unique<FrmOpStkTP>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        at(1, kCode);
+        w->Fg->setFocus();
+        return *w;
+    }
+    void at(int row, int col) {
+        w->Fg->setRow(row);
+        w->Fg->setCol(col);
+        w->Fg->setFocus();
+    }
+    void stored(qint32 prdId, const QString& code, double qty) {
+        f->year.addOpeningStock(prdId, qty, 10, 85,
+                                {{"RefId", 1}, {"PrdExt1", code}, {"UnitId", 1}});
+    }
+    // Types a product name into the product list of the current row.
+    void typeProduct(const QString& name) {
+        QTest::keyClick(w->Fg, name[0].toLatin1());
+        QTest::keyClicks(w->cmbPrd, name.mid(1));
+        QTest::keyClick(w->cmbPrd, Qt::Key_Return);
+    }
+
+    BoxRecorder boxes;
+    std::unique_ptr<OpeningFixture> f;
+    std::unique_ptr<FrmOpStkTP> w;
+};
+
+TEST_F(OpeningWindow, AfterLoadSaveIsDisabledAndTheListsAreEmptyYetANameIsFound) {
+    open();
+    f->addProduct("Tea", "T1");
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+    EXPECT_EQ(w->cmbPrd->count(), 0);
+    EXPECT_EQ(w->CboRateType->count(), 0);
+    EXPECT_EQ(w->cmbTaxType->count(), 0);
+    EXPECT_EQ(w->Fg->Rows(), 2);
+    at(1, kName);
+    typeProduct("tea");
+    EXPECT_EQ(w->Fg->TextMatrix(1, kName), "tea");
+    EXPECT_EQ(w->Fg->TextMatrix(1, kCode), "T1");
+    EXPECT_EQ(w->Fg->TextMatrix(1, kQty), "1");
+    EXPECT_EQ(w->Fg->Rows(), 3);
+    EXPECT_EQ(w->Fg->Col(), kQty);
+    EXPECT_EQ(w->lblTotQty->text(), "1.00");
+}
+
+TEST_F(OpeningWindow, CaptionsAndWidthsFollowTheCodeStyle) {
+    struct Case {
+        QChar style;
+        const char* caption;
+        bool defaultWidths;
+    };
+    for (const Case& c :
+         {Case{'1', "", false}, Case{'5', "Retl Code", true}, Case{'6', "Bar Code", true}}) {
+        open(c.style);
+        EXPECT_EQ(w->Fg->TextMatrix(0, kCode).trimmed(), c.caption);
+        EXPECT_EQ(w->Fg->TextMatrix(0, kRemark), "Remarks");
+        EXPECT_EQ(w->Fg->ColWidth(kTaxRate) == 1800, !c.defaultWidths) << c.caption;
+        EXPECT_EQ(w->Fg->ColWidth(kPrdId), 0);
+        EXPECT_EQ(w->strStatus, QString(c.style));
+        w.reset();
+        f.reset();
+    }
+}
+
+TEST_F(OpeningWindow, KeysOnTheGridOpenOnlyWhatTheyMay) {
+    open();
+    w->Fg->setFocus();
+    at(1, kName);
+    QTest::keyClick(w->Fg, Qt::Key_Return);  // the empty entry row: out of the grid
+    EXPECT_FALSE(w->Fg->hasFocus());
+    at(1, kQty);
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w->Fg, Qt::Key_5);
+    EXPECT_EQ(boxes.last().prompt, "Please select the product first.");
+    EXPECT_EQ(boxes.last().title, "Validation message");
+    EXPECT_FALSE(w->txtGrid->isVisible());
+    w->document().line(1).set(kPrdId, "1");
+    w->document().AddRowIfEntryFilled();
+    w->ShowLines();
+    at(1, kRate);
+    QTest::keyClick(w->Fg, Qt::Key_Backspace);  // an empty cell
+    EXPECT_FALSE(w->txtGrid->isVisible());
+    QTest::keyClick(w->Fg, Qt::Key_A);
+    ASSERT_TRUE(w->txtGrid->isVisible());
+    EXPECT_EQ(w->txtGrid->text(), "");
+    QTest::keyClicks(w->txtGrid, "1x-/2'");
+    EXPECT_EQ(w->txtGrid->text(), "1/2");
+    w->txtGrid->Close();
+    at(1, kRemark);
+    QTest::keyClick(w->Fg, '\'');
+    EXPECT_EQ(w->txtGrid->text(), "");
+    QTest::keyClicks(w->txtGrid, "it's");
+    QTest::keyClick(w->txtGrid, Qt::Key_Return);
+    EXPECT_EQ(w->Fg->TextMatrix(1, kRemark), "its");
+    EXPECT_EQ(w->Fg->Row(), 2);
+    EXPECT_EQ(w->Fg->Col(), kCode);
+}
+
+TEST_F(OpeningWindow, FiguresTypedFollowTheirRules) {
+    open();
+    f->addProduct("Tea", "T1");
+    at(1, kName);
+    typeProduct("Tea");
+    const auto typeIn = [&](int col, const char* text) {
+        at(1, col);
+        QTest::keyClicks(w->Fg, QString::fromLatin1(text).left(1));
+        QTest::keyClicks(w->txtGrid, QString::fromLatin1(text).mid(1));
+        QTest::keyClick(w->txtGrid, Qt::Key_Return);
+    };
+    typeIn(kQty, "10");
+    typeIn(kRate, "50");
+    typeIn(kTaxRate, "5");
+    EXPECT_EQ(w->Fg->TextMatrix(1, kTaxAmt), "25.00");
+    EXPECT_EQ(w->Fg->TextMatrix(1, kAmount), "525.00");
+    typeIn(kQty, "12");
+    EXPECT_EQ(w->Fg->TextMatrix(1, kQty), "12.00");
+    EXPECT_EQ(w->Fg->TextMatrix(1, kTaxAmt), "30.00");
+    EXPECT_EQ(w->Fg->TextMatrix(1, kAmount), "600.00");
+    EXPECT_EQ(w->LblTotAmt->text(), "600.00");
+    typeIn(kQty, "0");  // refused: the editor stays
+    EXPECT_TRUE(w->txtGrid->isVisible());
+    EXPECT_EQ(w->Fg->TextMatrix(1, kQty), "12.00");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(OpeningWindow, ShowFillsTheGridAndListsAndTheSearchesFindLines) {
+    open('5');
+    const qint32 tea = f->addProduct("Tea", "TE");
+    const qint32 soap = f->addProduct("Soap", "SP");
+    f->addProduct("Salt", "SA");
+    stored(tea, "A1", 1);
+    stored(soap, "B1", 2);
+    stored(tea, "C1", 3);
+    w->cmdShow->click();
+    EXPECT_TRUE(w->CmdSave->isEnabled());
+    ASSERT_EQ(w->Fg->Rows(), 5);
+    EXPECT_EQ(w->Fg->TextMatrix(2, kName), "Soap");
+    EXPECT_EQ(w->lblTotQty->text(), "6.00");
+    EXPECT_EQ(w->cmbPrd->count(), 3);
+    EXPECT_EQ(w->cmbTaxType->count(), 4);
+    EXPECT_EQ(w->CboSrchPrd->count(), 2);
+    EXPECT_EQ(w->cmbBarCode->count(), 3);
+    EXPECT_EQ(w->Fg->TextMatrix(3, kCode), "C1");
+    at(1, kCode);
+    w->CboSrchPrd->setEditText("tea");
+    ASSERT_TRUE(w->CboSrchPrd_Validate());
+    w->CmdSearch->click();
+    EXPECT_EQ(w->Fg->Row(), 3);
+    w->CmdSearch->click();
+    EXPECT_EQ(w->Fg->Row(), 1);          // wrapped
+    w->CboSrchPrd->setEditText("Salt");  // in the master, on no line
+    ASSERT_TRUE(w->CboSrchPrd_Validate());
+    w->CmdSearch->click();
+    EXPECT_EQ(w->Fg->Row(), 1);
+    boxes.answer(platform::vbOK);
+    w->CboSrchPrd->setEditText("Sugar");
+    EXPECT_FALSE(w->CboSrchPrd_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Product Name not found.");
+    EXPECT_EQ(boxes.last().title, "message");
+    w->CboSrchPrd->setEditText("");  // the focus stays until the name is mended
+    w->cmbBarCode->setEditText("B1");
+    ASSERT_TRUE(w->cmbBarCode_Validate());
+    w->cmdSrch->click();
+    EXPECT_EQ(w->Fg->Row(), 2);
+    w->cmdSrch->click();
+    EXPECT_EQ(w->Fg->Row(), 2);  // the only match
+    boxes.answer(platform::vbOK);
+    w->cmbBarCode->setEditText("ZZ");
+    EXPECT_FALSE(w->cmbBarCode_Validate());
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Validating "));
+}
+
+TEST_F(OpeningWindow, LeavingARowWithACodeOfOtherLinesWarnsOnceForEach) {
+    open();
+    const qint32 tea = f->addProduct("Tea", "TE");
+    stored(tea, "", 1);
+    stored(tea, "", 1);
+    stored(tea, "", 1);
+    w->cmdShow->click();
+    at(1, kQty);
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    w->Fg->setRow(4);
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.last().prompt,
+              "The code TE is already existing for product Tea. Duplicate code is not allowed "
+              "in one entry.");
+    EXPECT_EQ(boxes.last().title, "Inforamtion Message");
+    EXPECT_EQ(w->Fg->Row(), 3);
+}
+
+TEST_F(OpeningWindow, ListsAndThePickerKeepTheirEditorOpenWhenRefused) {
+    open();
+    f->addProduct("Tea", "T1");
+    at(1, kName);
+    boxes.answer(platform::vbNo);
+    typeProduct("Coffee");
+    EXPECT_EQ(boxes.last().title, "Confirmation question");
+    EXPECT_TRUE(w->cmbPrd->isVisible());
+    w->cmbPrd->setEditText("Tea");
+    QTest::keyClick(w->cmbPrd, Qt::Key_Return);
+    EXPECT_FALSE(w->cmbPrd->isVisible());
+    at(1, kUnit);
+    QTest::keyClick(w->Fg, Qt::Key_B);
+    boxes.answer(platform::vbOK);
+    QTest::keyClicks(w->CmbUnit, "OX");
+    QTest::keyClick(w->CmbUnit, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt.toStdString(), "The following Unit not found in master.\nbOX");
+    EXPECT_TRUE(w->CmbUnit->isVisible());
+    w->CmbUnit->setEditText("nos");
+    QTest::keyClick(w->CmbUnit, Qt::Key_Return);
+    EXPECT_EQ(w->Fg->TextMatrix(1, kUnit), "nos");
+    EXPECT_EQ(w->Fg->Col(), kRate);
+    at(1, kExpDate);
+    QTest::keyClick(w->Fg, Qt::Key_Space);
+    ASSERT_TRUE(w->DTPFgDate->isVisible());
+    w->DTPFgDate->setDate(QDate(2025, 3, 1));
+    QTest::keyClick(w->DTPFgDate, Qt::Key_Return);
+    EXPECT_EQ(w->Fg->TextMatrix(1, kExpDate), "Mar-2025");
+    at(1, kPackDate);
+    QTest::keyClick(w->Fg, Qt::Key_Space);
+    w->DTPFgDate->setDate(QDate(2025, 3, 20));
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w->DTPFgDate, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt, "Expiry Date should not be less than Pack Date");
+    EXPECT_TRUE(w->DTPFgDate->isVisible());
+    EXPECT_TRUE(w->Fg->TextMatrix(1, kPackDate).isEmpty());
+}
+
+TEST_F(OpeningWindow, TheWindowIsRegisteredOnce) {
+    stock::opening::RegisterScreens();
+    const core::ScreenEntry* entry = core::FindScreen("FrmOpStkTP");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->newInstanceEachTime);
+}
+
+}  // namespace
