@@ -18,7 +18,7 @@ namespace {
 namespace db = platform::db;
 using namespace stock::lending;
 
-qint64 count(const QString& table) {
+qint64 tableRows(const QString& table) {
     QSqlQuery q;
     db::select(QLatin1String(db::cnYear), QStringLiteral("Select count(*) from ") + table, {}, &q);
     return q.next() ? q.value(0).toLongLong() : -1;
@@ -57,8 +57,8 @@ TEST_F(BookScreenTest, AnIssueOfTwoBooksIsTypedAndSaved) {
     EXPECT_EQ(screen->Fg->TextMatrix(3, kColSr), "3");
     screen->txtRmk->setText("holiday");
     screen->CmdSave_Click();
-    EXPECT_EQ(count("Book1"), 1);
-    EXPECT_EQ(count("Book2"), 2);
+    EXPECT_EQ(tableRows("Book1"), 1);
+    EXPECT_EQ(tableRows("Book2"), 2);
     EXPECT_EQ(screen->lngTrnId, 0);  // back to idle
     EXPECT_EQ(screen->TxtDocPrefix->text(), "LB");
     EXPECT_TRUE(screen->CmdNew->isEnabled());
@@ -91,7 +91,7 @@ TEST_F(BookScreenTest, NewProposesTheNextNumberAndTheChecksStopTheSave) {
     EXPECT_EQ(boxes.last().prompt, "Enter Due Date.");
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_EQ(screen->Fg->Row(), 2);
-    EXPECT_EQ(count("Book1"), 1);
+    EXPECT_EQ(tableRows("Book1"), 1);
 }
 
 TEST_F(BookScreenTest, TheSeriesIsWalkedAndSaysWhereItEnds) {
@@ -200,14 +200,14 @@ TEST_F(BookScreenTest, AnIssueWithBooksOutIsNotDeleted) {
     boxes.answer(platform::vbOK);
     screen->CmdDelete_Click();
     EXPECT_EQ(boxes.last().prompt, "Can't Delete. Some Books are not received.");
-    EXPECT_EQ(count("Book1"), 1);
+    EXPECT_EQ(tableRows("Book1"), 1);
     db::exec(QLatin1String(db::cnYear), "Update Book2 set Rct = '1'");
     screen->TxtDocNo_Validate();
     boxes.answer(platform::vbYes);
     screen->CmdDelete_Click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
-    EXPECT_EQ(count("Book1"), 0);
-    EXPECT_EQ(count("Book2"), 0);
+    EXPECT_EQ(tableRows("Book1"), 0);
+    EXPECT_EQ(tableRows("Book2"), 0);
 }
 
 TEST_F(BookScreenTest, CloseAsksWithNoPreselected) {
