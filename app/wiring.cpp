@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "accounts/ledgers/register_screens.h"
 #include "accounts/register_screens.h"
 #include "core/context.h"
 #include "core/ui/frmQASelPrdGrp.h"
@@ -56,6 +57,7 @@ void WireProgram() {
     accounts::RegisterScreens();
     stock::adjustments::RegisterScreens();
     stock::opening::RegisterScreens();
+    accounts::ledgers::RegisterScreens();
     stock::lending::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);

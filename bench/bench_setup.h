@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "support/company_fixture.h"
 #include "support/year_fixture.h"
 
@@ -92,4 +93,13 @@ inline qint64 NextYearKey(const char* table, const char* key) {
     q.exec(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
                .arg(QLatin1String(key), QLatin1String(table)));
     return q.next() ? q.value(0).toLongLong() : 1;
+}
+
+// The boxes the engines show, printed on stderr and answered OK, so that a
+// benchmark never waits on a window.
+inline void PrintBoxesToStderr() {
+    platform::setBoxResponder([](const platform::BoxRequest& request) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
+        return platform::BoxAnswer{platform::vbOK, {}};
+    });
 }

@@ -272,3 +272,31 @@ CREATE TABLE TblPrintLblExt (
     BillNo VARCHAR(50),
     ProdCode VARCHAR(50)
 );
+
+-- Ledger lines of one run of a ledger report (account, multiple, cash and
+-- bank ledgers): the opening row, then the postings in date order with the
+-- running balance. DocIND "0" marks the opening row; a voucher of several
+-- lines is a head row and one row per line, its share in InnerCol.
+CREATE TABLE ActLedg (
+    ActLedgId INTEGER,
+    SrNo INTEGER,
+    PageNo SMALLINT DEFAULT 0,
+    DocGroup INTEGER DEFAULT 0,
+    DocDate VARCHAR(19),
+    DocNo VARCHAR(20),
+    DocType VARCHAR(10),
+    DocIND VARCHAR(1),
+    Particulars VARCHAR(100),
+    Narration VARCHAR(255),
+    ChNo VARCHAR(20),
+    ChBank VARCHAR(50),
+    InnerCol DOUBLE PRECISION DEFAULT 0,
+    DrAmt DOUBLE PRECISION DEFAULT 0,
+    CrAmt DOUBLE PRECISION DEFAULT 0,
+    Interest DOUBLE PRECISION DEFAULT 0,
+    BalAmt DOUBLE PRECISION DEFAULT 0,
+    TrnId INTEGER DEFAULT 0,
+    DocId SMALLINT DEFAULT 0,
+    MdlId SMALLINT DEFAULT 0
+);
+CREATE INDEX ActLedg_ActLedgId ON ActLedg (ActLedgId, SrNo);

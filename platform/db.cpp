@@ -261,6 +261,68 @@ QSqlQuery prepare(const QString& name, const QString& sql) {
     return query;
 }
 
+RowStatement::RowStatement(const QString& name, const QString& sql) : name_(name), sql_(sql) {
+    if (!isOpen(name)) {
+        prepared_ = failed(name, sql, closedError());
+        return;
+    }
+    sqlite3* handle = nativeHandle(database(name));
+    if (!handle) {
+        fallback_ = prepare(name, sql);
+        prepared_ = preparedResult(name, fallback_);
+        return;
+    }
+    const QString text = sqlFor(name, sql);
+    const int code = sqlite3_prepare16_v2(handle, text.utf16(), int(text.size() * sizeof(QChar)),
+                                          &statement_, nullptr);
+    if (code != SQLITE_OK)
+        prepared_ = failed(name, sql, errorOf(code, QString::fromUtf8(sqlite3_errmsg(handle))));
+}
+
+RowStatement::~RowStatement() {
+    sqlite3_finalize(statement_);
+}
+
+Result RowStatement::run(const QVariantList& values) {
+    if (!prepared_) return prepared_;
+    if (!statement_) return exec(fallback_, values);
+    sqlite3_reset(statement_);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& v = values[i];
+        switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+            case QMetaType::UnknownType:
+                sqlite3_bind_null(statement_, i + 1);
+                break;
+            case QMetaType::Int:
+            case QMetaType::Short:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::Bool:
+                sqlite3_bind_int64(statement_, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                sqlite3_bind_double(statement_, i + 1, v.toDouble());
+                break;
+            default: {
+                // A null text is stored as Null, as QSqlQuery stores it.
+                const QString text = v.toString();
+                if (text.isNull()) {
+                    sqlite3_bind_null(statement_, i + 1);
+                    break;
+                }
+                sqlite3_bind_text16(statement_, i + 1, text.utf16(),
+                                    int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            }
+        }
+    }
+    const int code = sqlite3_step(statement_);
+    if (code == SQLITE_DONE || code == SQLITE_ROW) return {};
+    sqlite3* handle = sqlite3_db_handle(statement_);
+    return failed(
+        name_, sql_,
+        errorOf(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))));
+}
+
 Result preparedResult(const QString& name, const QSqlQuery& query) {
     if (!isOpen(name)) return closedError();
     if (query.lastError().isValid()) return toDbError(query.lastError());

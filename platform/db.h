@@ -10,6 +10,8 @@
 #include <QVariantList>
 #include <functional>
 
+struct sqlite3_stmt;
+
 namespace platform::db {
 
 // Names of the shared connections; the second names
@@ -112,6 +114,29 @@ QSqlQuery prepare(const QString& name, const QString& sql);
 // Whether a query of prepare() is ready to run on the connection, with the
 // reason when not.
 Result preparedResult(const QString& name, const QSqlQuery& query);
+
+// A statement that writes many rows, one run per row (the rows of a report
+// work table): prepared once and its values bound by position straight into
+// the engine, without the per-value cost of QSqlQuery. A connection of
+// another engine runs it through QSqlQuery. Keep it no longer than its
+// connection is open.
+class RowStatement {
+  public:
+    RowStatement(const QString& name, const QString& sql);
+    ~RowStatement();
+    RowStatement(const RowStatement&) = delete;
+    RowStatement& operator=(const RowStatement&) = delete;
+    // Whether it prepared, with the reason when not.
+    const Result& prepared() const { return prepared_; }
+    Result run(const QVariantList& values);
+
+  private:
+    QString name_;
+    QString sql_;
+    sqlite3_stmt* statement_ = nullptr;
+    QSqlQuery fallback_;
+    Result prepared_;
+};
 
 // Runs several statements separated by ';' (scripts of data/); stops at the
 // first failure.

@@ -85,9 +85,12 @@ void setPrinterHandOver(PrinterHandOverFn handOver) {
     HandOver() = handOver ? std::move(handOver) : PrinterHandOverFn(RunSpooler);
 }
 
+HandOverResult HandToPrinter(const QString& filePath, const QString& printerName) {
+    return HandOver()({filePath, printerName, SpoolerArguments(filePath, printerName)});
+}
+
 bool CopyToPrinter(const QString& filePath, const QString& printerName) {
-    const HandOverResult result =
-        HandOver()({filePath, printerName, SpoolerArguments(filePath, printerName)});
+    const HandOverResult result = HandToPrinter(filePath, printerName);
     if (result.ok()) return true;
     const QString message = QStringLiteral("Message");
     if (result.number == kPrinterUnreachable || result.number == 13)

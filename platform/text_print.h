@@ -88,5 +88,8 @@ void setPrinterHandOver(PrinterHandOverFn handOver);
 // line feed and its description (titled "Error"). The file is left where it
 // is in every case, so that it can be copied again. False after a failure.
 bool CopyToPrinter(const QString& filePath, const QString& printerName);
+// The same without any box: the caller reads the result, or ignores it where
+// a failing copy is to pass silently.
+HandOverResult HandToPrinter(const QString& filePath, const QString& printerName);
 
 }  // namespace platform

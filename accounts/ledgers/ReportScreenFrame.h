@@ -1,0 +1,101 @@
+#pragma once
+// The frame every account report screen shares: the dates of the period, the
+// destination (screen, printer, preview, file), the print mode with an
+// optional start page, the file name, the progress bar, "&Ok" and "&Close".
+// "&Ok" fits and orders the dates, runs the report's own checks, builds the
+// run into the report's work table and sends it to the destination; closing
+// the screen deletes its last run. A report screen is a thin layer that
+// gives its fields, checks, build and page layouts.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "core/report_runs.h"
+#include "platform/reports/report_run.h"
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace platform {
+class TextPrintFile;
+class WindowPrinter;
+}  // namespace platform
+
+namespace accounts::ledgers {
+
+class ReportScreenFrame : public QWidget {
+    Q_OBJECT
+
+  public:
+    ReportScreenFrame(const QString& name, const QString& caption, const core::WorkTable& table,
+                      QWidget* parent = nullptr);
+    ~ReportScreenFrame() override;
+
+    QDateEdit* DTPFrDt = nullptr;
+    QDateEdit* DTPToDt = nullptr;
+    QGroupBox* frDest = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optPreview = nullptr;
+    QRadioButton* optFile = nullptr;
+    QGroupBox* frPrMode = nullptr;
+    QRadioButton* optTextMode = nullptr;
+    QRadioButton* optWinMode = nullptr;
+    QCheckBox* chSelPg = nullptr;
+    QLineEdit* txtPgNo = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QProgressBar* pg = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    // The run this screen made last; 0 before the first.
+    qint32 runId() const { return runId_; }
+    void cmdOk_Click();
+
+    // The company block that every account report hands its template as
+    // formulas 0 to 5.
+    static QStringList CompanyFormulas();
+
+  protected:
+    // Where the report's own fields go, above the frame.
+    QVBoxLayout* fieldsLayout() const { return fields_; }
+    void setRunId(qint32 runId) { runId_ = runId; }
+
+    // The report's own checks, each showing its box and placing the focus.
+    virtual bool CheckFields() { return true; }
+    // Builds the run (replacing the last one); false after a failure, shown.
+    virtual bool BuildRun() = 0;
+    virtual void ShowOnScreen() = 0;
+    // The text print file of the printer destination, in the program folder.
+    virtual QString TextFileName() const = 0;
+    // The pages of the run; each printing starts with StartPrinting.
+    virtual int PageCount();
+    virtual void StartPrinting() {}
+    virtual void WriteTextPage(platform::TextPrintFile& file, int page, int pageCount) = 0;
+    virtual void DrawWindowPage(platform::WindowPrinter& printer, int page, int pageCount) = 0;
+    // The template file name and the formulas from 6 on.
+    virtual QString TemplateName() const = 0;
+    virtual QStringList ReportFormulas() const = 0;
+
+  private:
+    void buildControls(const QString& caption);
+    void destinationChosen();
+    bool fitDates();
+    void sendToPrinter();
+    void printTextFile(const QString& path, int startPage, bool toPrinter);
+    void printWindow(int startPage);
+    void sendToFile();
+    void showPreview();
+
+    core::WorkTable table_;
+    qint32 runId_ = 0;
+    QVBoxLayout* fields_ = nullptr;
+};
+
+}  // namespace accounts::ledgers

@@ -1,0 +1,31 @@
+#pragma once
+// Accounts as the ledger screens find them: the list of the company's
+// accounts by name, and one account by the code or the name a user typed or
+// picked, compared trimmed and without regard to case. The typed text is
+// bound as a value, so any character (an apostrophe too) is found as typed.
+#include <QList>
+#include <QString>
+
+#include "platform/db.h"
+
+namespace accounts::ledgers {
+
+struct AccountEntry {
+    qint32 actId = 0;
+    QString name;
+};
+
+// The accounts of the company whose group exists, by name.
+QList<AccountEntry> AccountsByName(qint16 newId, const QString& cnMst = platform::db::cnMst);
+
+// The account with the code or the name; 0 when none has it.
+qint32 FindAccountByCode(qint16 newId, const QString& code,
+                         const QString& cnMst = platform::db::cnMst);
+qint32 FindAccountByName(qint16 newId, const QString& name,
+                         const QString& cnMst = platform::db::cnMst);
+
+// The code and the name of an account; empty when there is none.
+QString AccountCode(qint32 actId, const QString& cnMst = platform::db::cnMst);
+QString AccountName(qint32 actId, const QString& cnMst = platform::db::cnMst);
+
+}  // namespace accounts::ledgers

@@ -1,0 +1,273 @@
+#include "accounts/ledgers/ledger_build.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVector>
+
+#include "accounts/ledgers/ledger_rows.h"
+#include "core/balance_engine.h"
+#include "core/doc_types.h"
+#include "core/query_helpers.h"
+#include "platform/vb_format.h"
+
+namespace accounts::ledgers {
+
+namespace db = platform::db;
+using core::NumVal;
+using core::TextVal;
+
+namespace {
+
+// Rows from postings carry the module id of the accounts postings.
+constexpr qint16 kPostingMdlId = 14;
+
+// One row of the posting query: a header joined to one of its lines.
+struct PostingRow {
+    qint32 file1Id = 0;
+    qint16 docId = 0;
+    QString docNo;
+    QDate docDate;
+    qint32 act1Id = 0, act2Id = 0;
+    QString effect1, effect2;
+    double docAmt = 0, amt = 0;
+    QString rmk1, rmk2, chqNo1, chqNo2;
+    qint32 drawnBank1 = 0, drawnBank2 = 0;
+};
+
+// The header and its lines that touch the account, in date order. The dates
+// are compared as days: a posting stored with a time belongs to its day.
+db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r, QVector<PostingRow>* rows) {
+    QSqlQuery q;
+    // Two index-driven halves: the headers of the account with all their
+    // lines, and the account's lines under the headers of other accounts.
+    const QString columns = QStringLiteral(
+        "Select File1.File1Id, File1.DocId, File1.DocPref, File1.DocNo, File1.DocDate, "
+        "File1.ActId, File2.ActId, File1.ActEffect, File2.ActEffect, File1.DocAmt, File2.Amt, "
+        "File1.DocRmk, File2.DocRmk, File1.ChqNo, File2.ChqNo, File1.DrawnBank, "
+        "File2.DrawnBank, File2.File2Id from File1 inner join File2 on File1.File1Id = "
+        "File2.File1Id where File1.NewId = ? and File1.OldId = ? and File1.DocDate >= ? and "
+        "File1.DocDate < ? and ");
+    const QString from = platform::vb::StoredDate(r.fromDate);
+    const QString to = platform::vb::StoredDate(r.toDate.addDays(1));
+    const db::Result read = db::select(
+        cnYear,
+        columns + QStringLiteral("File1.ActId = ? union all ") + columns +
+            QStringLiteral("File2.ActId = ? and File1.ActId <> ? order by 5, 1, 18"),
+        {r.newId, r.oldId, from, to, r.actId, r.newId, r.oldId, from, to, r.actId, r.actId}, &q);
+    if (!read) return read;
+    QHash<QString, QDate> dates;
+    while (q.next()) {
+        PostingRow p;
+        p.file1Id = q.value(0).toInt();
+        p.docId = static_cast<qint16>(NumVal(q.value(1)));
+        p.docNo = TextVal(q.value(2)).trimmed() + TextVal(q.value(3)).trimmed();
+        const QString stored = TextVal(q.value(4));
+        auto known = dates.constFind(stored);
+        if (known == dates.constEnd())
+            known = dates.insert(stored, platform::vb::ParseStoredDate(stored).date());
+        p.docDate = *known;
+        p.act1Id = q.value(5).toInt();
+        p.act2Id = q.value(6).toInt();
+        p.effect1 = TextVal(q.value(7)).trimmed();
+        p.effect2 = TextVal(q.value(8)).trimmed();
+        p.docAmt = NumVal(q.value(9));
+        p.amt = NumVal(q.value(10));
+        p.rmk1 = TextVal(q.value(11)).trimmed();
+        p.rmk2 = TextVal(q.value(12)).trimmed();
+        p.chqNo1 = TextVal(q.value(13));
+        p.chqNo2 = TextVal(q.value(14));
+        p.drawnBank1 = q.value(15).toInt();
+        p.drawnBank2 = q.value(16).toInt();
+        rows->append(p);
+    }
+    return {};
+}
+
+// The names of the company's accounts, read once for the whole run.
+db::Result ReadAccountNames(const QString& cnMst, qint16 newId, QHash<qint32, QString>* names) {
+    QSqlQuery q;
+    const db::Result read = db::select(
+        cnMst, QStringLiteral("Select ActId, ActName from ActMst where NewId = ?"), {newId}, &q);
+    if (!read) return read;
+    while (q.next()) names->insert(q.value(0).toInt(), TextVal(q.value(1)));
+    return {};
+}
+
+// Walks the posting rows and writes the ledger rows of one run.
+class LedgerWalk {
+  public:
+    LedgerWalk(const LedgerRequest& request, const QVector<PostingRow>& postings,
+               const QHash<qint32, QString>& names, LedgerRowWriter& writer, int& voucherCounter,
+               const LedgerProgress& progress)
+        : r_(request),
+          postings_(postings),
+          names_(names),
+          writer_(writer),
+          voucherCounter_(voucherCounter),
+          progress_(progress) {}
+
+    db::Result run(double openingBalance) {
+        balance_ = openingBalance;
+        if (db::Result written = writeOpening(); !written) return written;
+        const int total = postings_.size();
+        for (int i = 0; i < total; ++i) {
+            const bool startsVoucher =
+                i + 1 < total && postings_[i + 1].file1Id == postings_[i].file1Id;
+            if (progress_) progress_(i + 1, total);
+            if (!taken(postings_[i])) continue;
+            const db::Result written = startsVoucher ? writeVoucher(i) : writeSingle(postings_[i]);
+            if (!written) return written;
+        }
+        return {};
+    }
+
+  private:
+    bool taken(const PostingRow& p) const {
+        return r_.filterActId == 0 || p.act1Id == r_.filterActId || p.act2Id == r_.filterActId;
+    }
+    QString nameOf(qint32 actId) const { return names_.value(actId); }
+
+    LedgerRow next() {
+        LedgerRow row;
+        row.srNo = ++srNo_;
+        row.pageNo = 1;
+        return row;
+    }
+    double interest(double amount, bool debit, const QDate& date) const {
+        return r_.withInterest ? RowInterest(r_.interestRate, amount, debit, date, r_.toDate) : 0;
+    }
+    // The side and amount, with the running balance and interest that follow.
+    void setAmounts(LedgerRow& row, const QString& effect, double amount) {
+        if (effect == QLatin1String("1")) {
+            row.drAmt = amount;
+            row.interest = interest(amount, true, row.docDate);
+        } else if (effect == QLatin1String("2")) {
+            row.crAmt = amount;
+            row.interest = interest(amount, false, row.docDate);
+        }
+        balance_ += row.drAmt - row.crAmt;
+        row.balAmt = balance_;
+    }
+    void setDocument(LedgerRow& row, const PostingRow& p) const {
+        row.docDate = p.docDate;
+        row.docNo = p.docNo;
+        row.docType = core::GetDocType(p.docId);
+        row.docInd = QStringLiteral(" ");
+        row.narration = p.rmk1;
+        row.chNo = p.chqNo1;
+        row.chBank = nameOf(p.drawnBank1);
+        row.trnId = p.file1Id;
+        row.docId = p.docId;
+        row.mdlId = kPostingMdlId;
+    }
+
+    db::Result writeOpening() {
+        LedgerRow row = next();
+        row.docDate = r_.fromDate;
+        row.docInd = QStringLiteral("0");
+        row.particulars = QStringLiteral("Opening Balance");
+        const bool debit = balance_ >= 0;
+        (debit ? row.drAmt : row.crAmt) = std::abs(balance_);
+        row.interest = interest(std::abs(balance_), debit, row.docDate);
+        return writer_.write(row);
+    }
+
+    // The ledger's account on the header: the line's account and the voucher
+    // amount; on a line: the header's account and the line's amount.
+    db::Result writeSingle(const PostingRow& p) {
+        LedgerRow row = next();
+        setDocument(row, p);
+        const bool onHeader = p.act1Id == r_.actId;
+        row.particulars = nameOf(onHeader ? p.act2Id : p.act1Id);
+        setAmounts(row, onHeader ? p.effect1 : p.effect2, onHeader ? p.docAmt : p.amt);
+        return writer_.write(row);
+    }
+
+    // A voucher of several lines from row i on: its head, then a row per
+    // line; i is left on its last row.
+    db::Result writeVoucher(int& i) {
+        const PostingRow& first = postings_[i];
+        const int group = ++voucherCounter_;
+        LedgerRow head = next();
+        setDocument(head, first);
+        head.docGroup = group;
+        head.particulars = QStringLiteral("(As per following detail)");
+        setAmounts(head, first.effect1, first.docAmt);
+        if (db::Result written = writer_.write(head); !written) return written;
+        for (bool firstLine = true;; firstLine = false) {
+            if (db::Result written = writeLine(postings_[i], group, firstLine); !written)
+                return written;
+            if (i + 1 >= postings_.size() || postings_[i + 1].file1Id != first.file1Id) break;
+            ++i;
+            if (progress_) progress_(i + 1, postings_.size());
+        }
+        return {};
+    }
+
+    db::Result writeLine(const PostingRow& p, int group, bool firstLine) {
+        LedgerRow row = next();
+        row.docGroup = group;
+        row.docInd = firstLine ? QStringLiteral(" ") : QStringLiteral("1");
+        row.particulars = nameOf(p.act2Id);
+        if (firstLine) {
+            row.narration = p.rmk2;
+            row.chNo = p.chqNo2;
+            row.chBank = nameOf(p.drawnBank2);
+        }
+        if (p.effect2 == QLatin1String("2"))
+            row.innerCol = p.amt;
+        else if (p.effect2 == QLatin1String("1"))
+            row.innerCol = -p.amt;
+        row.trnId = p.file1Id;
+        row.docId = p.docId;
+        row.mdlId = kPostingMdlId;
+        return writer_.write(row);
+    }
+
+    const LedgerRequest& r_;
+    const QVector<PostingRow>& postings_;
+    const QHash<qint32, QString>& names_;
+    LedgerRowWriter& writer_;
+    int& voucherCounter_;
+    const LedgerProgress& progress_;
+    double balance_ = 0;
+    qint32 srNo_ = 0;
+};
+
+}  // namespace
+
+double RowInterest(double rate, double amount, bool debit, const QDate& date, const QDate& toDate) {
+    const double interest = rate * amount / 100 / 365 * date.daysTo(toDate);
+    return debit ? interest : -interest;
+}
+
+qint32 LedgerBuilder::build(const LedgerRequest& request, qint32 oldRunId,
+                            const LedgerProgress& progress, db::Result* result) {
+    QVector<PostingRow> postings;
+    QHash<qint32, QString> names;
+    db::Result read = ReadPostings(cn.year, request, &postings);
+    if (read) read = ReadAccountNames(cn.masters, request.newId, &names);
+    double opening = 0;
+    if (read)
+        opening =
+            core::GetActBal(request.actId, request.fromDate, QStringLiteral("OP"), cn.year,
+                            cn.masters, request.newId, request.oldId, QStringLiteral("1"), &read);
+    if (!read) {
+        db::passOn(result, read);
+        return 0;
+    }
+    if (progress) progress(0, postings.size());
+    const int countBefore = voucherCounter;
+    const qint32 runId = core::ReplaceRun(
+        cn.work, core::kActLedgTable, oldRunId,
+        [&](qint32 newRun) {
+            LedgerRowWriter writer(cn.work, newRun);
+            LedgerWalk walk(request, postings, names, writer, voucherCounter, progress);
+            return walk.run(opening);
+        },
+        result);
+    if (runId == 0) voucherCounter = countBefore;
+    return runId;
+}
+
+}  // namespace accounts::ledgers

@@ -1,0 +1,257 @@
+#include "accounts/ledgers/ledger_print.h"
+
+#include "core/context.h"
+#include "core/formatting.h"
+#include "platform/text_print.h"
+#include "platform/ui/window_print.h"
+#include "printing/text_layout.h"
+
+namespace accounts::ledgers {
+
+using core::FmtAmt;
+using core::RepStr;
+using core::SpcStr;
+using platform::C14;
+using platform::C15;
+using platform::C18;
+using printing::AlignCenter;
+using printing::AlignLeft;
+using printing::AlignRight;
+
+namespace {
+
+constexpr int kNarrationPiece = 42;
+
+QString Pad(int width, const QString& text, int alignment) {
+    return printing::PadText(width, text, alignment);
+}
+
+QString Amount(double value) {
+    return value == 0 ? QString() : FmtAmt(value, 0);
+}
+
+QString DrCrAmount(double value) {
+    return DrCrText(value, [](double v) { return FmtAmt(v, 0); });
+}
+
+QString AddressLine() {
+    const core::WorkingContext& c = core::ctx();
+    return c.strCompCity + QLatin1Char('-') + c.strCompZip + QStringLiteral(", ") + c.strCompState +
+           QStringLiteral(", ") + c.strCompBlank1 + QStringLiteral(". Phone: ") + c.strCompPhone +
+           QStringLiteral(", ") + c.strCompBlank2;
+}
+
+QString StreetLine() {
+    return core::ctx().strCompAdd1 + QLatin1Char(' ') + core::ctx().strCompAdd2;
+}
+
+QString PeriodText(const LedgerHeading& h, const QString& lead, const QString& beforePage, int page,
+                   int pageCount) {
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    return lead + QStringLiteral("From:") + h.fromDate.toString(format) + QStringLiteral("  To:") +
+           h.toDate.toString(format) + beforePage + QStringLiteral("Page ") +
+           QString::number(page) + QStringLiteral(" Of ") + QString::number(pageCount);
+}
+
+// ---- text ----
+
+void WriteTextHeading(platform::TextPrintFile& f, const LedgerHeading& h, int page, int pageCount) {
+    const QString name = core::ctx().strCompName;
+    f.writeLine();
+    f.writeLine(SpcStr(40 - name.size()) + C14 + name);
+    if (page == 1) {
+        f.writeLine(Pad(80, StreetLine(), AlignCenter));
+        f.writeLine(Pad(80, AddressLine(), AlignCenter));
+    }
+    f.writeLine();
+    f.writeLine(QStringLiteral("  Ledger of ") + h.accountName);
+    f.writeLine(PeriodText(h, QStringLiteral("  "), QStringLiteral("   "), page, pageCount));
+}
+
+void WriteTextColumnHeader(platform::TextPrintFile& f) {
+    f.writeLine(RepStr(QStringLiteral("-"), 80));
+    f.writeLine(C15 + QLatin1Char(' ') + Pad(8, QStringLiteral("Date"), AlignLeft) +
+                Pad(6, QStringLiteral("DocNo "), AlignLeft) +
+                Pad(8, QStringLiteral("DocType "), AlignLeft) + C18 +
+                Pad(25, QStringLiteral("Particulars"), AlignLeft) +
+                Pad(7, QStringLiteral("InnerCol"), AlignRight) +
+                Pad(13, QStringLiteral("Dr Amt "), AlignRight) +
+                Pad(12, QStringLiteral("Cr Amt"), AlignRight) +
+                Pad(8, QStringLiteral("Bal Amt"), AlignRight));
+    f.writeLine(RepStr(QStringLiteral("-"), 80));
+}
+
+void WriteTextRow(platform::TextPrintFile& f, const LedgerRow& row) {
+    const QString date =
+        row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
+    f.writeLine(C15 + QLatin1Char(' ') + Pad(8, date, AlignLeft) +
+                Pad(9, QLatin1Char(' ') + row.docNo, AlignLeft) + Pad(5, row.docType, AlignLeft) +
+                C18 + Pad(25, row.particulars.left(25), AlignLeft) + C15 +
+                Pad(13, DrCrAmount(row.innerCol) + QLatin1Char(' '), AlignRight) + C18 +
+                Pad(12, Amount(row.drAmt), AlignRight) + QLatin1Char(' ') +
+                Pad(12, Amount(row.crAmt), AlignRight) + C15 +
+                Pad(15, QLatin1Char(' ') + DrCrAmount(row.balAmt), AlignRight));
+    for (const QString& piece : NarrationPieces(row.narration))
+        f.writeLine(C15 + SpcStr(23) + piece);
+    if (!row.chNo.isEmpty())
+        f.writeLine(C15 + SpcStr(23) + row.chBank + QStringLiteral("  Ch.No ") + row.chNo);
+}
+
+QString TextTotalLine(const QString& label, int labelWidth, double dr, double cr) {
+    return Pad(labelWidth, label, AlignRight) + Pad(13, FmtAmt(dr, 0), AlignRight) +
+           QLatin1Char(' ') + Pad(13, FmtAmt(cr, 0), AlignRight);
+}
+
+void WriteTextFooter(platform::TextPrintFile& f, LedgerPrintTotals& t, bool lastPage) {
+    f.writeLine(C18 + RepStr(QStringLiteral("-"), 80));
+    f.writeLine(TextTotalLine(QStringLiteral("Page Total without opening balance :"), 45,
+                              t.page.periodDr, t.page.periodCr));
+    f.writeLine(TextTotalLine(QStringLiteral("Page Total with opening balance :"), 45,
+                              t.page.grandDr, t.page.grandCr));
+    t.run.add(t.page);
+    f.writeLine(RepStr(QStringLiteral("-"), 80));
+    if (!lastPage) return;
+    f.writeLine(C15 + C14 +
+                TextTotalLine(QStringLiteral("Period Total:"), 36, t.run.periodDr, t.run.periodCr));
+    f.writeLine(C15 + C14 +
+                TextTotalLine(QStringLiteral("Grand Total:"), 36, t.run.grandDr, t.run.grandCr));
+}
+
+// ---- window ----
+
+// Draws the text at x on the line starting at y; the current point goes to
+// the start of the next line.
+void PrintAt(platform::WindowPrinter& p, double x, double y, const QString& text) {
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    p.print(text);
+}
+
+void DrawColumnHeader(platform::WindowPrinter& p) {
+    p.print(RepStr(QStringLiteral("-"), 150));
+    p.setBold(true);
+    p.print(SpcStr(4) + Pad(6, QStringLiteral("Date"), AlignLeft) +
+            Pad(6, QStringLiteral("DocNo "), AlignLeft) +
+            Pad(8, QStringLiteral("DocType "), AlignLeft) +
+            Pad(35, QStringLiteral("Particulars"), AlignLeft) +
+            Pad(18, QStringLiteral("InnerCol"), AlignRight) +
+            Pad(18, QStringLiteral("Dr Amt"), AlignRight) +
+            Pad(18, QStringLiteral("Cr Amt"), AlignRight) +
+            Pad(18, QStringLiteral("Bal Amt"), AlignRight));
+    p.setBold(false);
+    p.print(RepStr(QStringLiteral("-"), 150));
+}
+
+// A new sheet, with the column header, when three more lines would not fit.
+void CheckOverflow(platform::WindowPrinter& p) {
+    if (p.currentY() + 3 * p.textHeight() < p.printableHeight()) return;
+    p.newPage();
+    DrawColumnHeader(p);
+}
+
+void DrawHeading(platform::WindowPrinter& p, const LedgerHeading& h, int page, int pageCount) {
+    p.print(QString());
+    p.setBold(true);
+    p.setFontSize(12);
+    p.print(Pad(120, core::ctx().strCompName, AlignCenter));
+    p.setFontSize(10);
+    p.setBold(false);
+    if (page == 1) {
+        p.print(Pad(140, StreetLine(), AlignCenter));
+        p.print(Pad(140, AddressLine(), AlignCenter));
+    }
+    p.print(QString());
+    p.print(QStringLiteral("       Ledger of ") + h.accountName);
+    p.print(PeriodText(h, QStringLiteral("       "), SpcStr(80), page, pageCount));
+}
+
+void DrawRow(platform::WindowPrinter& p, const LedgerRow& row) {
+    const double y = p.currentY();
+    const QString date =
+        row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
+    p.setFontSize(8);
+    PrintAt(p, 100, y, Pad(8, date, AlignLeft));
+    PrintAt(p, 800, y, Pad(10, QLatin1Char(' ') + row.docNo, AlignLeft));
+    PrintAt(p, 1700, y, Pad(6, QLatin1Char(' ') + row.docType, AlignLeft));
+    p.setFontSize(10);
+    PrintAt(p, 2500, y, Pad(35, row.particulars, AlignLeft));
+    PrintAt(p, 4500, y, Pad(20, DrCrAmount(row.innerCol), AlignRight));
+    PrintAt(p, 6000, y, Pad(20, Amount(row.drAmt), AlignRight));
+    PrintAt(p, 7500, y, Pad(20, Amount(row.crAmt), AlignRight));
+    PrintAt(p, 9000, y, Pad(20, DrCrAmount(row.balAmt), AlignRight));
+    p.setFontSize(8);
+    for (const QString& piece : NarrationPieces(row.narration)) {
+        PrintAt(p, 2800, p.currentY(), piece);
+        CheckOverflow(p);
+    }
+    if (!row.chNo.isEmpty()) {
+        PrintAt(p, 2800, p.currentY(), row.chBank + QStringLiteral("  Ch.No. ") + row.chNo);
+        CheckOverflow(p);
+    }
+    p.setFontSize(10);
+    CheckOverflow(p);
+}
+
+void DrawTotalLine(platform::WindowPrinter& p, const QString& label, int labelWidth, double dr,
+                   double cr) {
+    const double y = p.currentY();
+    PrintAt(p, 2800, y, Pad(labelWidth, label, AlignRight));
+    PrintAt(p, 6000, y, Pad(15, FmtAmt(dr, 0), AlignRight));
+    PrintAt(p, 7500, y, Pad(15, FmtAmt(cr, 0), AlignRight));
+}
+
+void DrawFooter(platform::WindowPrinter& p, LedgerPrintTotals& t, bool lastPage) {
+    p.print(RepStr(QStringLiteral("-"), 150));
+    DrawTotalLine(p, QStringLiteral("Page Total without opening balance :"), 30, t.page.periodDr,
+                  t.page.periodCr);
+    DrawTotalLine(p, QStringLiteral("Page total with opening balance :"), 30, t.page.grandDr,
+                  t.page.grandCr);
+    t.run.add(t.page);
+    p.print(RepStr(QStringLiteral("-"), 150));
+    p.setBold(true);
+    if (lastPage) {
+        DrawTotalLine(p, QStringLiteral("Periodic Total :"), 40, t.run.periodDr, t.run.periodCr);
+        DrawTotalLine(p, QStringLiteral("Grand Total :"), 40, t.run.grandDr, t.run.grandCr);
+    }
+    p.setBold(false);
+}
+
+}  // namespace
+
+QStringList NarrationPieces(QString narration) {
+    QStringList pieces;
+    const QString flat = printing::CrLfToSpace(narration);
+    for (int at = 0; at < flat.size(); at += kNarrationPiece)
+        pieces.append(flat.mid(at, kNarrationPiece));
+    return pieces;
+}
+
+void WriteLedgerTextPage(platform::TextPrintFile& file, const LedgerHeading& heading,
+                         const QVector<LedgerRow>& rows, int page, int pageCount,
+                         LedgerPrintTotals& totals) {
+    totals.page = {};
+    if (rows.isEmpty()) return;
+    WriteTextHeading(file, heading, page, pageCount);
+    WriteTextColumnHeader(file);
+    for (const LedgerRow& row : rows) {
+        WriteTextRow(file, row);
+        totals.page.add(row);
+    }
+    WriteTextFooter(file, totals, page == pageCount);
+}
+
+void DrawLedgerWindowPage(platform::WindowPrinter& printer, const LedgerHeading& heading,
+                          const QVector<LedgerRow>& rows, int page, int pageCount,
+                          LedgerPrintTotals& totals) {
+    totals.page = {};
+    if (rows.isEmpty()) return;
+    DrawHeading(printer, heading, page, pageCount);
+    DrawColumnHeader(printer);
+    for (const LedgerRow& row : rows) {
+        DrawRow(printer, row);
+        totals.page.add(row);
+    }
+    DrawFooter(printer, totals, page == pageCount);
+}
+
+}  // namespace accounts::ledgers

@@ -1,0 +1,71 @@
+#pragma once
+// The rows of a ledger run in the work table ActLedg, as the build writes
+// them and the list window and the prints read them, and the texts those
+// readers show for their amounts.
+#include <QDate>
+#include <QSqlQuery>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+#include "platform/db.h"
+
+namespace accounts::ledgers {
+
+struct LedgerRow {
+    qint32 srNo = 0;
+    qint16 pageNo = 1;
+    qint32 docGroup = 0;
+    QDate docDate;  // none on the lines of a voucher
+    QString docNo;
+    QString docType;
+    QString docInd;  // "0" the opening row
+    QString particulars;
+    QString narration;
+    QString chNo;
+    QString chBank;
+    double innerCol = 0;
+    double drAmt = 0;
+    double crAmt = 0;
+    double interest = 0;
+    double balAmt = 0;
+    qint32 trnId = 0;
+    qint16 docId = 0;
+    qint16 mdlId = 0;
+
+    bool isOpening() const { return docInd.trimmed() == QLatin1String("0"); }
+};
+
+// Writes the rows of one run through one prepared statement.
+class LedgerRowWriter {
+  public:
+    LedgerRowWriter(const QString& cnWork, qint32 runId);
+    platform::db::Result write(const LedgerRow& row);
+
+  private:
+    QString cn_;
+    qint32 runId_;
+    platform::db::RowStatement insert_;
+};
+
+// The rows of a run in the order written (SrNo); a run without rows gives
+// none. Table: ActLedg, or a table of the same columns.
+QVector<LedgerRow> ReadLedgerRun(const QString& cnWork, qint32 runId,
+                                 platform::db::Result* result = nullptr,
+                                 const QString& table = QStringLiteral("ActLedg"));
+
+// Debit and credit totals of rows: the period's (without the opening row) and
+// the grand (all rows).
+struct LedgerTotals {
+    double periodDr = 0, periodCr = 0, grandDr = 0, grandCr = 0;
+    void add(const LedgerRow& row);
+    void add(const LedgerTotals& other);
+};
+
+// A signed amount as the ledgers show it: nothing for 0, else the absolute
+// value formatted, directly followed by "Cr" below 0 and by "Dr" otherwise.
+QString DrCrText(double value, const std::function<QString(double)>& format);
+// An amount without a fixed number of decimals (1500, 1500.5, 1500.25).
+QString PlainAmt(double value);
+
+}  // namespace accounts::ledgers

@@ -1,0 +1,209 @@
+// Times the account reports on a shop-sized year, each beside the one
+// set-wise SQL statement that writes the same work-table rows, and checks
+// that both wrote the same rows.
+//
+//   report_bench [FOLDER] [--runs N]
+//
+// FOLDER is a program folder: the year found there is reused, or built there
+// when the folder has none (a temporary folder when no FOLDER is given).
+// --runs sets how often each is timed (5). For each report one line:
+//   <name>: median <t> ms, direct <t> ms, ratio <r>
+// The exit status is 1 when the rows differ, a build takes 1 s or more, or
+// more than twice its direct statement; 2 when there is no year to measure.
+
+#include <QApplication>
+#include <QDir>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+
+#include "accounts/ledgers/ledger_build.h"
+#include "accounts/ledgers/ledger_rows.h"
+#include "bench/bench_setup.h"
+#include "bench/median_time.h"
+#include "core/context.h"
+#include "core/doc_types.h"
+#include "core/report_runs.h"
+#include "platform/db.h"
+#include "platform/vb_format.h"
+#include "support/year_fixture.h"
+
+namespace db = platform::db;
+using accounts::ledgers::LedgerRow;
+using testing_support::BuiltYear;
+using testing_support::YearFixture;
+
+namespace {
+
+struct Options {
+    QString folder;
+    int runs = 5;
+};
+
+Options parse(const QStringList& args) {
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            o.runs = std::max(1, args[++i].toInt());
+        else
+            o.folder = args[i];
+    }
+    return o;
+}
+
+// The year left in the folder by an earlier run, else a new shop-sized one.
+BuiltYear shopYear(const QString& folder) {
+    if (!QDir(folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty())
+        if (BuiltYear found = YearFixture::find(); found.ok) return found;
+    std::printf("building a shop-sized year in %s ...\n", qPrintable(folder));
+    std::fflush(stdout);
+    return YearFixture::build(testing_support::YearSizes::shop());
+}
+
+// The type code of every document kind of the year, as one SQL CASE.
+QString DocTypeCase(const QString& cnYear, const QString& column) {
+    QSqlQuery q;
+    QString sql = QStringLiteral("CASE CAST(%1 AS INTEGER)").arg(column);
+    if (db::select(cnYear, QStringLiteral("SELECT DISTINCT CAST(DocId AS INTEGER) FROM File1"), {},
+                   &q))
+        while (q.next())
+            sql += QStringLiteral(" WHEN %1 THEN '%2'")
+                       .arg(q.value(0).toInt())
+                       .arg(core::GetDocType(q.value(0).toInt()));
+    return sql + QStringLiteral(" ELSE '' END");
+}
+
+// The ledger of one account over a period, opening row and running balance
+// included, in one INSERT ... SELECT over the attached year (y) and masters
+// (m). Values: run, account, company, year, from-date, day after the to-date.
+QString DirectLedgerSql(const QString& docTypeCase) {
+    return QStringLiteral(
+               "WITH op AS (SELECT coalesce((SELECT sum(OpAmt) FROM y.OpBal WHERE ActId = :act "
+               "AND NewId = :new AND OldId = :old), 0) + coalesce((SELECT sum(CASE WHEN "
+               "(F1.ActId = :act AND F1.ActEffect = '1') OR (F1.ActId <> :act AND "
+               "F2.ActEffect = '1') THEN 1 ELSE -1 END * CASE WHEN F1.ActId = :act THEN "
+               "F1.DocAmt ELSE F2.Amt END) FROM y.File1 F1 JOIN y.File2 F2 ON F2.File1Id = "
+               "F1.File1Id WHERE (F1.ActId = :act OR F2.ActId = :act) AND F1.NewId = :new AND "
+               "F1.OldId = :old AND F1.DocDate < :from), 0) AS amt), "
+               "p AS (SELECT F1.File1Id, F2.File2Id, F1.DocDate, F1.DocPref, F1.DocNo, F1.DocId, "
+               "F1.DocRmk, F1.ChqNo, F1.DrawnBank, CASE WHEN F1.ActId = :act THEN F2.ActId ELSE "
+               "F1.ActId END AS other, CASE WHEN F1.ActId = :act THEN F1.DocAmt ELSE F2.Amt END "
+               "AS amount, trim(CASE WHEN F1.ActId = :act THEN F1.ActEffect ELSE F2.ActEffect "
+               "END) AS side FROM y.File1 F1 JOIN y.File2 F2 ON F2.File1Id = F1.File1Id WHERE "
+               "(F1.ActId = :act OR F2.ActId = :act) AND F1.NewId = :new AND F1.OldId = :old "
+               "AND F1.DocDate >= :from AND F1.DocDate < :to), "
+               "r AS (SELECT p.*, CASE side WHEN '1' THEN amount ELSE 0 END AS dr, CASE side "
+               "WHEN '2' THEN amount ELSE 0 END AS cr FROM p) "
+               "INSERT INTO ActLedg (ActLedgId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, "
+               "DocIND, Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, "
+               "BalAmt, TrnId, DocId, MdlId) "
+               "SELECT :run, 1, 1, 0, :from, '', '', '0', 'Opening Balance', '', '', '', 0, "
+               "max(amt, 0), max(-amt, 0), 0, 0, 0, 0, 0 FROM op "
+               "UNION ALL "
+               "SELECT :run, 1 + row_number() OVER w, 1, 0, substr(r.DocDate, 1, 10), "
+               "substr(trim(coalesce(r.DocPref, '')) || trim(coalesce(r.DocNo, '')), 1, 20), "
+               "%1, ' ', substr(coalesce(A.ActName, ''), 1, 100), "
+               "substr(trim(coalesce(r.DocRmk, '')), 1, 255), substr(coalesce(r.ChqNo, ''), 1, "
+               "20), substr(coalesce(B.ActName, ''), 1, 50), 0, r.dr, r.cr, 0, "
+               "(SELECT amt FROM op) + sum(r.dr - r.cr) OVER w, r.File1Id, CAST(r.DocId AS "
+               "INTEGER), 14 FROM r LEFT JOIN m.ActMst A ON A.ActId = r.other LEFT JOIN m.ActMst "
+               "B ON B.ActId = r.DrawnBank "
+               "WINDOW w AS (ORDER BY r.DocDate, r.File1Id, r.File2Id)")
+        .arg(docTypeCase);
+}
+
+bool Same(double a, double b) {
+    return std::fabs(a - b) < 1e-6;
+}
+
+bool SameRow(const LedgerRow& a, const LedgerRow& b) {
+    return a.srNo == b.srNo && a.docDate == b.docDate && a.docNo == b.docNo &&
+           a.docType == b.docType && a.docInd == b.docInd && a.particulars == b.particulars &&
+           a.narration == b.narration && a.chNo == b.chNo && a.chBank == b.chBank &&
+           Same(a.innerCol, b.innerCol) && Same(a.drAmt, b.drAmt) && Same(a.crAmt, b.crAmt) &&
+           Same(a.balAmt, b.balAmt) && a.trnId == b.trnId && a.docId == b.docId &&
+           a.mdlId == b.mdlId;
+}
+
+// Where two runs first differ; -1 when they are the same.
+int FirstDifference(const QVector<LedgerRow>& a, const QVector<LedgerRow>& b) {
+    for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (!SameRow(a[i], b[i])) return i;
+    return a.size() == b.size() ? -1 : static_cast<int>(std::min(a.size(), b.size()));
+}
+
+// The account ledger of the cash account over the whole year.
+bool BenchAccountLedger(const BuiltYear& year, int runs) {
+    const core::WorkingContext& c = core::ctx();
+    accounts::ledgers::LedgerRequest request;
+    request.actId = year.cashAccountId;
+    request.fromDate = year.yearStart;
+    request.toDate = year.yearEnd;
+    request.newId = year.newId;
+    request.oldId = year.oldId;
+    accounts::ledgers::LedgerBuilder builder;
+    qint32 runId = 0;
+    const double built = medianMs(runs, [&] {
+        runId = builder.build(request, runId);
+        return runId > 0;
+    });
+
+    db::PrivateConnection work(c.strWorkDb);
+    const bool attached =
+        work.isOpen() &&
+        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS y"), {c.strYrDb}) &&
+        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS m"), {c.strMstDb});
+    if (!attached) {
+        std::fprintf(stderr, "cannot attach the year to the work database\n");
+        return false;
+    }
+    QSqlQuery insert = db::prepare(
+        work.name(), DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId"))));
+    if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
+        std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
+        return false;
+    }
+    qint32 directRun = 0;
+    const double direct = medianMs(runs, [&] {
+        directRun = core::ReplaceRun(work.name(), core::kActLedgTable, directRun, [&](qint32 run) {
+            insert.bindValue(QStringLiteral(":run"), run);
+            insert.bindValue(QStringLiteral(":act"), request.actId);
+            insert.bindValue(QStringLiteral(":new"), request.newId);
+            insert.bindValue(QStringLiteral(":old"), request.oldId);
+            insert.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(request.fromDate));
+            insert.bindValue(QStringLiteral(":to"),
+                             platform::vb::StoredDate(request.toDate.addDays(1)));
+            return db::exec(insert);
+        });
+        return directRun > 0;
+    });
+
+    const QVector<LedgerRow> mine = accounts::ledgers::ReadLedgerRun(db::cnWork, runId);
+    const QVector<LedgerRow> theirs = accounts::ledgers::ReadLedgerRun(db::cnWork, directRun);
+    const int differs = FirstDifference(mine, theirs);
+    const double ratio = direct > 0 ? built / direct : 0;
+    std::printf("account ledger: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", built,
+                direct, ratio, static_cast<long long>(mine.size()));
+    if (differs >= 0)
+        std::printf("  rows differ at row %d (%lld rows against %lld)\n", differs + 1,
+                    static_cast<long long>(mine.size()), static_cast<long long>(theirs.size()));
+    core::DeleteRun(db::cnWork, core::kActLedgTable, runId);
+    core::DeleteRun(db::cnWork, core::kActLedgTable, directRun);
+    return built >= 0 && direct >= 0 && differs < 0 && built < 1000 && ratio <= 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Options options = parse(app.arguments());
+    PrintBoxesToStderr();
+    QTemporaryDir temporary;
+    if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
+    const BuiltYear year = shopYear(options.folder);
+    if (!OpenBenchYear(year)) return 2;
+    return BenchAccountLedger(year, options.runs) ? 0 : 1;
+}

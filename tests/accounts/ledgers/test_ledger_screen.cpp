@@ -1,0 +1,269 @@
+// The ledger screen on the accounts fixture company: finding the account,
+// the checks of "&Ok", the run it keeps in the work table, the list window
+// with its drill-down, and the hand-over to the report template.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "accounts/ledgers/frmLedger.h"
+#include "accounts/ledgers/register_screens.h"
+#include "accounts/ledgers/rptLedger.h"
+#include "core/clock.h"
+#include "core/context.h"
+#include "core/query_helpers.h"
+#include "core/ui/screen_registry.h"
+#include "platform/db.h"
+#include "platform/reports/report_engine.h"
+#include "platform/ui/tags.h"
+#include "support/accounts_fixture.h"
+#include "support/box_recorder.h"
+#include "support/program_folder.h"
+
+namespace {
+
+namespace db = platform::db;
+using accounts::ledgers::frmLedger;
+using accounts::ledgers::rptLedger;
+using testing_support::AccountsFixture;
+using testing_support::BoxRecorder;
+
+// The screens and entry forms a drill-down opened, with the document id
+// their load found.
+QList<QPair<QString, qint32>>& opened() {
+    static QList<QPair<QString, qint32>> screens;
+    return screens;
+}
+
+class LedgerScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        opened().clear();
+        ASSERT_TRUE(company.open());
+        core::WorkingContext& c = core::ctx();
+        c.dtYrStart = AccountsFixture::kYearStart;
+        c.dtYrEnd = AccountsFixture::kYearEnd;
+        c.strCompName = "Asha Traders";
+        core::SetTodayForTests(AccountsFixture::kYearEnd);
+        accounts::ledgers::RegisterScreens();
+        core::RegisterScreen("frmRecVchrWP", [](const core::ScreenRequest&) {
+            opened().append({"frmRecVchrWP", core::ctx().lngShowTrnId});
+            return new QWidget;
+        });
+        core::SetScreenOpener(
+            {[](const QString& name, const core::ScreenRequest& request, bool) -> QWidget* {
+                 const core::ScreenEntry* entry = core::FindScreen(name);
+                 if (!entry) return nullptr;
+                 QWidget* screen = entry->factory(request);
+                 screen->show();
+                 return screen;
+             },
+             [](const QString& menuKey) {
+                 opened().append({menuKey, core::ctx().lngShowTrnId});
+             }});
+        screen = new rptLedger;
+        screen->show();
+    }
+    void TearDown() override {
+        delete screen;
+        delete frmLedger::Instance();
+        core::SetScreenOpener({});
+        core::SetTodayForTests({});
+    }
+
+    void chooseByCode(const QString& code) {
+        screen->txtActCode->setText(code);
+        ASSERT_TRUE(screen->txtActCode_Validate());
+    }
+    int rowsOfRun(qint32 runId) {
+        return core::GetScalar(db::cnWork, "Select count(*) from ActLedg where ActLedgId = ?",
+                               {runId})
+            .toInt();
+    }
+    int allRows() { return core::GetScalar(db::cnWork, "Select count(*) from ActLedg").toInt(); }
+    QTreeWidgetItem* lineOf(const QString& particulars, int column = 3) {
+        const QList<QTreeWidgetItem*> found =
+            frmLedger::Instance()->lvwLedger->findItems(particulars, Qt::MatchExactly, column);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    testing_support::ProgramFolder folder;
+    AccountsFixture company;
+    QPointer<rptLedger> screen;
+};
+
+TEST_F(LedgerScreen, CashOnScreenListsTheRunWithItsHeadingTotalsAndLastBalance) {
+    chooseByCode(" cash ");
+    EXPECT_EQ(screen->cmbActName->currentText(), "Cash");
+    EXPECT_EQ(screen->ChosenActId(), AccountsFixture::kCash);
+    screen->cmdOk_Click();
+    frmLedger* list = frmLedger::Instance();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(core::ctx().intDocId, 1);
+    EXPECT_EQ(list->lblHdng->text(), "  Ledger of Cash  From : 01-04-2024  To : 31-03-2025  ");
+    QTreeWidget* lvw = list->lvwLedger;
+    ASSERT_EQ(lvw->topLevelItemCount(), 9);
+    EXPECT_EQ(lvw->topLevelItem(0)->text(3), "Opening Balance");
+    EXPECT_EQ(lvw->topLevelItem(0)->text(5), "50000");
+    EXPECT_EQ(lvw->topLevelItem(0)->text(7), " ");
+    EXPECT_EQ(lvw->topLevelItem(1)->text(0), "12/04/2024");
+    EXPECT_EQ(lvw->topLevelItem(1)->text(7), "49500Dr");
+    EXPECT_EQ(lvw->topLevelItem(6)->text(7), "53000Dr");
+    QTreeWidgetItem* period = lvw->topLevelItem(7);
+    EXPECT_EQ(period->text(4), "Period Total");
+    EXPECT_EQ(period->text(5), "13000");
+    EXPECT_EQ(period->text(6), "10000");
+    EXPECT_TRUE(period->font(4).bold());
+    QTreeWidgetItem* grand = lvw->topLevelItem(8);
+    EXPECT_EQ(grand->text(4), "Grand Total");
+    EXPECT_EQ(grand->text(5), "63000");
+    EXPECT_EQ(grand->text(6), "10000");
+
+    // "&Screen" again brings the open window forward with its rows.
+    screen->cmdOk_Click();
+    EXPECT_EQ(frmLedger::Instance(), list);
+    EXPECT_EQ(lvw->topLevelItemCount(), 9);
+}
+
+TEST_F(LedgerScreen, ALineOpensTheDocumentBehindItAndTheOtherLinesNothing) {
+    chooseByCode("CASH");
+    screen->cmdOk_Click();
+    QTreeWidget* lvw = frmLedger::Instance()->lvwLedger;
+    const auto click = [&](QTreeWidgetItem* item) {
+        ASSERT_NE(item, nullptr);
+        lvw->setCurrentItem(item);
+        frmLedger::Instance()->lvwLedger_Click();
+    };
+    click(lineOf("Mohan"));
+    click(lineOf("Sales Account"));
+    click(lineOf("Opening Balance"));
+    click(lineOf("Grand Total", 4));
+    ASSERT_EQ(opened().size(), 2);
+    EXPECT_EQ(opened()[0], qMakePair(QString("frmRecVchrWP"), company.mohanReceipt));
+    EXPECT_EQ(opened()[1], qMakePair(QString("mnuSalCntrBill2"), company.cashBillDoc));
+
+    // Enter on a line opens it too.
+    lvw->setCurrentItem(lineOf("Mohan"));
+    QTest::keyClick(lvw, Qt::Key_Return);
+    ASSERT_EQ(opened().size(), 3);
+    EXPECT_EQ(opened()[2].first, "frmRecVchrWP");
+}
+
+TEST_F(LedgerScreen, LookUpsTakeCodesAndNamesInAnyCaseAndAnApostrophe) {
+    const qint32 dsouza = company.addAccount("D'Souza", 4, "DSZ");
+    // The apostrophe key types nothing into the code box.
+    QTest::keyClicks(screen->txtActCode, "a'b");
+    EXPECT_EQ(screen->txtActCode->text(), "ab");
+    screen->txtActCode->clear();
+    screen->cmbActName->setEditText("  d'souza ");
+    ASSERT_TRUE(screen->cmbActName_Validate());
+    EXPECT_EQ(screen->ChosenActId(), dsouza);
+    EXPECT_EQ(screen->txtActCode->text(), "DSZ");
+
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen->txtActCode->setText("NOPE");
+    EXPECT_FALSE(screen->txtActCode_Validate());
+    screen->cmbActName->setEditText("Nobody");
+    EXPECT_FALSE(screen->cmbActName_Validate());
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes()[0].prompt, "There is no Account with this code!");
+    EXPECT_EQ(boxes.boxes()[0].title, "Validation message");
+    EXPECT_EQ(boxes.boxes()[1].prompt, "There is no Account with this name!");
+    EXPECT_EQ(screen->ChosenActId(), dsouza);
+
+    // Emptying the name drops the chosen account.
+    screen->cmbActName->setEditText("");
+    EXPECT_TRUE(screen->cmbActName_Validate());
+    EXPECT_EQ(screen->ChosenActId(), 0);
+    EXPECT_TRUE(screen->txtActCode->text().isEmpty());
+}
+
+TEST_F(LedgerScreen, ChecksOfOkShowTheirMessagesAndMakeNoRun) {
+    chooseByCode("CASH");
+    const struct {
+        const char* rate;
+        bool filter;
+        bool dateOrder;
+        const char* message;
+    } cases[] = {
+        {"0", false, true, "Please enter rate of interest."},
+        {"", false, true, "Please enter rate of interest."},
+        {"abc", false, true, "Please enter rate of interest."},
+        {"0.5", true, true, "You had selected account filter. Please select account to filter."},
+        {"12", false, false, "ToDate Should be Greater than From Date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        screen->chkInt->setChecked(true);
+        screen->txtIntRate->setText(c.rate);
+        screen->chkActFilt->setChecked(c.filter);
+        screen->DTPFrDt->setDate(c.dateOrder ? QDate(2024, 4, 1) : QDate(2024, 6, 2));
+        screen->DTPToDt->setDate(c.dateOrder ? QDate(2025, 3, 31) : QDate(2024, 6, 1));
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        screen->cmdOk_Click();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, c.message);
+        EXPECT_EQ(allRows(), 0);
+        EXPECT_EQ(frmLedger::Instance(), nullptr);
+    }
+
+    // Equal dates pass; a date before the year is fitted to its first day.
+    screen->chkActFilt->setChecked(false);
+    screen->chkInt->setChecked(false);
+    screen->DTPFrDt->setDate(QDate(2024, 3, 1));
+    screen->DTPToDt->setDate(QDate(2024, 4, 1));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen->cmdOk_Click();
+    EXPECT_TRUE(
+        boxes.last().prompt.startsWith("Date is ealier than the selected financial year. "));
+    EXPECT_EQ(screen->DTPFrDt->date(), QDate(2024, 4, 1));
+    EXPECT_EQ(rowsOfRun(screen->lngActLedgId()), 1);
+}
+
+TEST_F(LedgerScreen, EachOkReplacesTheScreensRunAndClosingRemovesItOnly) {
+    ASSERT_TRUE(db::exec(db::cnWork, "Insert into ActLedg (ActLedgId, SrNo) values (7, 1)"));
+    chooseByCode("CASH");
+    screen->optPreview->setChecked(true);
+    QList<platform::reports::ReportRecord> runs;
+    platform::reports::setReportWatcher(
+        [&](const platform::reports::ReportRecord& record) { runs << record; });
+    screen->cmdOk_Click();
+    const qint32 first = screen->lngActLedgId();
+    screen->cmdOk_Click();
+    platform::reports::setReportWatcher({});
+    const qint32 second = screen->lngActLedgId();
+    EXPECT_EQ(rowsOfRun(first), first == second ? 7 : 0);
+    EXPECT_EQ(rowsOfRun(second), 7);
+    EXPECT_EQ(rowsOfRun(7), 1);
+
+    ASSERT_EQ(runs.size(), 2);
+    const platform::reports::ReportRun& run = runs[1].run;
+    EXPECT_TRUE(runs[1].error.ok()) << runs[1].error.description.toStdString();
+    EXPECT_TRUE(run.templatePath.endsWith("/rptLedger.rpt"));
+    EXPECT_EQ(run.dataFiles.value(0), core::ctx().strWorkDb);
+    EXPECT_EQ(run.selectionFormula, QString("{ActLedg.ActLedgId} = %1").arg(second));
+    ASSERT_EQ(run.formulas.size(), 7);
+    EXPECT_EQ(run.formulas[0], "CompName = 'Asha Traders'");
+    EXPECT_EQ(run.formulas[6], "RptTitle = 'Ledger of Cash from 01-Apr-2024 to 31-Mar-2025'");
+    EXPECT_EQ(runs[1].rendered.rows.size(), 7);
+
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_EQ(allRows(), 1);
+}
+
+}  // namespace

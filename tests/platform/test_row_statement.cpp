@@ -1,0 +1,53 @@
+// Rows written through a statement bound straight into the engine: every
+// kind of value arrives as QSqlQuery would store it, and a failed row is a
+// result that names the condition.
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "platform/db.h"
+#include "support/program_folder.h"
+
+namespace {
+
+namespace db = platform::db;
+
+TEST(RowStatement, StoresEachKindOfValueAndReportsAFailedRow) {
+    testing_support::ProgramFolder folder;
+    ASSERT_TRUE(db::open(db::cnWork, folder.file("DataWork.mdb")));
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "Create table T (Id INTEGER PRIMARY KEY, Amt DOUBLE PRECISION, Txt "
+                         "VARCHAR(20), Day VARCHAR(10))"));
+    db::RowStatement insert(db::cnWork, "Insert into T (Id, Amt, Txt, Day) values (?, ?, ?, ?)");
+    ASSERT_TRUE(insert.prepared());
+    ASSERT_TRUE(insert.run({1, 12.5, QString("D'Souza \"x\""), QVariant()}));
+    ASSERT_TRUE(insert.run({qint64(2), -0.25, QString(""), QString("2024-04-01")}));
+    ASSERT_TRUE(insert.run({3, 0.0, QString(), QString("")}));
+
+    QSqlQuery q;
+    ASSERT_TRUE(db::select(db::cnWork,
+                           "Select Id, Amt, Txt, Day, typeof(Txt), typeof(Day) from T order by Id",
+                           {}, &q));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toDouble(), 12.5);
+    EXPECT_EQ(q.value(2).toString(), "D'Souza \"x\"");
+    EXPECT_EQ(q.value(5).toString(), "null");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toDouble(), -0.25);
+    EXPECT_EQ(q.value(4).toString(), "text");
+    EXPECT_EQ(q.value(3).toString(), "2024-04-01");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(4).toString(), "null");
+    EXPECT_EQ(q.value(5).toString(), "text");
+
+    const db::Result duplicate = insert.run({1, 0.0, QString(), QVariant()});
+    EXPECT_FALSE(duplicate);
+    EXPECT_TRUE(duplicate.error().constraint);
+
+    db::RowStatement broken(db::cnWork, "Insert into NoSuchTable values (?)");
+    EXPECT_FALSE(broken.prepared());
+    EXPECT_FALSE(broken.run({1}));
+}
+
+}  // namespace
