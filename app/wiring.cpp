@@ -24,6 +24,7 @@
 #include "settings/register_screens.h"
 #include "stock/adjustments/register_screens.h"
 #include "stock/opening/register_screens.h"
+#include "stock/lending/register_screens.h"
 
 namespace app {
 
@@ -57,6 +58,7 @@ void WireProgram() {
     stock::adjustments::RegisterScreens();
     stock::opening::RegisterScreens();
     accounts::ledgers::RegisterScreens();
+    stock::lending::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

@@ -1,19 +1,15 @@
 #include "sales/text_bill.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 #include "core/context.h"
 #include "core/formatting.h"
-#include "platform/files.h"
-#include "platform/msgbox.h"
 #include "platform/text_print.h"
-#include "printing/margin_setting.h"
+#include "printing/line_note.h"
 #include "printing/text_layout.h"
 
 namespace sales {
 
-namespace db = platform::db;
 using platform::C15;
 using platform::C18;
 using printing::AlignLeft;
@@ -22,34 +18,16 @@ using printing::PadText;
 
 namespace {
 
-constexpr int kItemLinesPerPage = 16;
-constexpr int kBlockLines = 17;
 constexpr int kDescWidth = 37;
 
-struct Margins {
-    int top = 0;
-    int bottom = 0;
-};
-
-void blankLines(platform::TextPrintFile& file, int count) {
-    for (int i = 0; i < count; ++i) file.writeLine();
-}
-
-void sayFailure(const QString& tag, const db::DbError& error) {
-    platform::ErrorBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
-                           QLatin1Char(' ') + error.source,
-                       platform::vbExclamation, QStringLiteral("Infrmative message"));
-}
-
-void writeHead(platform::TextPrintFile& file, const TextBill& bill, const Margins& margins) {
-    blankLines(file, margins.top);
+void writeHead(platform::TextPrintFile& file, const TextBill& bill) {
     file.writeLine(C18 + core::SpcStr(42) + QStringLiteral("Cash / ") + bill.prefix +
                    QLatin1Char(' ') + bill.number);
     file.writeLine();
     file.writeLine(C18 + core::SpcStr(2) + PadText(10, bill.custCode, AlignLeft) +
                    PadText(31, bill.custName.trimmed().toUpper(), AlignLeft) +
                    bill.date.toString(QStringLiteral("dd/MM/yyyy")));
-    blankLines(file, 3);
+    for (int i = 0; i < 3; ++i) file.writeLine();
 }
 
 // The item line and the continuation lines of the rest of its description;
@@ -61,30 +39,7 @@ int writeItem(platform::TextPrintFile& file, const TextBillLine& line) {
                    PadText(6, line.unit, AlignLeft) +
                    PadText(13, core::FmtAmt(line.rate), AlignRight) +
                    PadText(16, core::FmtAmt(line.amount), AlignRight));
-    int written = 1;
-    for (int from = kDescWidth; from < line.description.size(); from += kDescWidth) {
-        file.writeLine(C15 + core::SpcStr(8) +
-                       PadText(kDescWidth, line.description.mid(from, kDescWidth), AlignLeft));
-        ++written;
-    }
-    return written;
-}
-
-void writeFoot(platform::TextPrintFile& file, qint16 docId, const Margins& margins) {
-    blankLines(file, 2);
-    QSqlQuery q;
-    const db::Result read = db::select(
-        db::cnMst, QStringLiteral("Select Msg from MsgMst where DocId = ? and NewId = ?"),
-        {docId, core::ctx().intNewId}, &q);
-    if (!read) sayFailure(QStringLiteral("Printing Foot "), read.error());
-    if (read && q.next()) {
-        const QString text = q.value(0).toString();
-        for (int from = 0; from < 105; from += 35)
-            file.writeLine(core::SpcStr(2) + text.mid(from, 35));
-    } else {
-        blankLines(file, 3);
-    }
-    blankLines(file, margins.bottom);
+    return 1 + printing::WriteRestInPieces(file, line.description, kDescWidth);
 }
 
 void writeTotals(platform::TextPrintFile& file, const TextBill& bill) {
@@ -111,40 +66,17 @@ QString TextBillFileName() {
 }
 
 bool PrintBill99(const TextBill& bill) {
-    printing::MarginSetting setting;
-    if (const db::Result read = printing::ReadMarginSetting(bill.docId, &setting); !read) {
-        sayFailure(QStringLiteral("Printing Bill99 "), read.error());
-        return false;
-    }
-    if (!setting.exists) {
-        platform::MsgBox(QStringLiteral("Please define settings of bill printing."),
-                         platform::vbInformation, QStringLiteral("Validation message."));
-        return false;
-    }
-    const Margins margins{qMax(0, setting.top.toInt()), qMax(0, setting.bottom.toInt())};
-    platform::TextPrintFile file;
-    const QString path = platform::files::inProgramFolder(TextBillFileName());
-    if (!file.open(path)) {
-        sayFailure(QStringLiteral("Printing Bill99 "), db::DbError{75, file.error()});
-        return false;
-    }
-    int row = 0;
-    int used = 0;
-    for (;;) {
-        writeHead(file, bill, margins);
-        used = 0;
-        while (row < bill.lines.size() && used < kItemLinesPerPage)
-            used += writeItem(file, bill.lines[row++]);
-        if (used < kItemLinesPerPage || row >= bill.lines.size()) break;
-        blankLines(file, 3);
-        writeFoot(file, bill.docId, margins);
-    }
-    blankLines(file, kBlockLines - used);
-    writeTotals(file, bill);
-    writeFoot(file, bill.docId, margins);
-    file.close();
-    platform::CopyToPrinter(path, QStringLiteral("LPT1"));
-    return true;
+    printing::LineNote note;
+    note.fileName = TextBillFileName();
+    note.docId = bill.docId;
+    note.failureTag = QStringLiteral("Printing Bill99 ");
+    note.lineCount = static_cast<int>(bill.lines.size());
+    note.head = [&bill](platform::TextPrintFile& file) { writeHead(file, bill); };
+    note.line = [&bill](platform::TextPrintFile& file, int index) {
+        return writeItem(file, bill.lines[index]);
+    };
+    note.closing = [&bill](platform::TextPrintFile& file) { writeTotals(file, bill); };
+    return printing::PrintLineNote(note);
 }
 
 }  // namespace sales

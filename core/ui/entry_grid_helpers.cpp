@@ -33,6 +33,11 @@ bool FocusGoesAway(const QFocusEvent* event) {
            event->reason() != Qt::PopupFocusReason;
 }
 
+bool LosesFocusAway(const QEvent* event) {
+    return event->type() == QEvent::FocusOut &&
+           FocusGoesAway(static_cast<const QFocusEvent*>(event));
+}
+
 namespace db = platform::db;
 
 namespace {

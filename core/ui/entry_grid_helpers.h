@@ -9,6 +9,7 @@
 
 #include "platform/db.h"
 
+class QEvent;
 class QFocusEvent;
 class QKeyEvent;
 
@@ -25,6 +26,8 @@ bool IsTypedKey(const QKeyEvent* key);
 // Whether the focus leaves for another control of the window, not for a
 // box or a dropped list (the window's focus, not the control's).
 bool FocusGoesAway(const QFocusEvent* event);
+// The same for any event: true for a focus-out to another control.
+bool LosesFocusAway(const QEvent* event);
 
 // The row check of an entry grid whose cursor moved from previousRow to
 // row: a row left that fails `check` takes the cursor back (with

@@ -330,22 +330,6 @@ void ShowSavedLines(TradeDocument& doc, const QList<SavedLine>& lines, int rateD
     doc.appendRow();
 }
 
-qint32 FindProductByCode(qint16 newId, const QString& code, db::Result* result) {
-    return firstValue(db::cnMst,
-                      QStringLiteral("Select PrdId from PrdMst where NewId = ? And "
-                                     "upper(trim(PrdCode)) = ?"),
-                      {newId, code.trimmed().toUpper()}, result)
-        .toInt();
-}
-
-qint32 FindProductByName(qint16 newId, const QString& name, db::Result* result) {
-    return firstValue(db::cnMst,
-                      QStringLiteral("Select PrdId from PrdMst where NewId = ? And "
-                                     "upper(trim(PrdName)) = ?"),
-                      {newId, name.trimmed().toUpper()}, result)
-        .toInt();
-}
-
 ProductFacts ReadProductFacts(qint32 prdId, const LineContext& c) {
     ProductFacts p;
     p.prdId = prdId;

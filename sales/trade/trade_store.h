@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "core/list_entry.h"
+#include "core/product_lookups.h"
 #include "platform/db.h"
 #include "sales/trade/trade_document.h"
 #include "sales/trade/trade_lines.h"
@@ -105,8 +106,8 @@ void ShowSavedLines(TradeDocument& doc, const QList<SavedLine>& lines, int rateD
 
 // The id of the product with that code, or name (blanks around and letter
 // case aside); 0 when none.
-qint32 FindProductByCode(qint16 newId, const QString& code, platform::db::Result* result = nullptr);
-qint32 FindProductByName(qint16 newId, const QString& name, platform::db::Result* result = nullptr);
+using core::FindProductByCode;
+using core::FindProductByName;
 
 // What the product brings to a line of the kind: its texts, first unit,
 // stock at the document date, and its rate: the default sales rate at

@@ -11,6 +11,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "sales/trade/TradeDocScreen.h"
 #include "support/document_fixture.h"
+#include "support/grid_typing.h"
 #include "support/rate_fixture.h"
 #include "trade_fixture.h"
 
@@ -68,16 +69,10 @@ class TradeScreenTest : public TradeTest {
         return prdId;
     }
 
-    void at(int row, int col) {
-        screen->Fg->setRow(row);
-        screen->Fg->setCol(col);
-    }
+    void at(int row, int col) { testing_support::MakeCurrent(screen->Fg, row, col); }
     // Types into a cell's text editor and presses Enter.
     void typeCell(int row, int col, const QString& text) {
-        at(row, col);
-        QTest::keyClick(screen->Fg, Qt::Key_Space);
-        screen->txtGrid->setText(text);
-        QTest::keyClick(screen->txtGrid, Qt::Key_Return);
+        testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, row, col, text);
     }
     QString cell(int row, int col) const { return screen->Fg->TextMatrix(row, col); }
 
