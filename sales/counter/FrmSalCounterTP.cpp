@@ -622,7 +622,7 @@ bool FrmSalCounterTP::eventFilter(QObject* watched, QEvent* e) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget))) return false;
     if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
-    if (watched == Fg && gridKeyPress(key)) return true;
+    if (watched == Fg && gridKeys_.keyPress(key)) return true;
     if (watched == txtAmtRec && !key->text().isEmpty() && key->key() != Qt::Key_Backspace &&
         !core::FooterTakesKey(key->text().at(0)))
         return true;

@@ -107,9 +107,7 @@ class FrmSalCounterTP : public QWidget,
     bool txtSalCode_Validate();
     bool cmbSalMan_Validate();
     // Removes a grid line with its pack rows; the lines below move up.
-    void DelGridRow(int row, int lastRow, int lastCol);
-    // A key on the line grid; true when the grid handled it.
-    bool gridKeyPress(QKeyEvent* key);
+    void DelGridRow(int row, int lastRow, int lastCol) override;
     // The box being typed in (a box code, or a line changed, or a shown bill).
     int intEditBox() const { return footer_.editBox; }
 
@@ -300,13 +298,17 @@ class FrmSalCounterTP : public QWidget,
     bool footerLeaveSkipped() const override { return validationSkipped(); }
     bool footerValueAccepted(int box) override;
     void connectParty();
-    bool billLocked() const;
-    void gridEnter();
-    void gridDelete();
-    void gridTyped(QKeyEvent* key);
+    // The line grid's keys and the steps they take (the grid file).
+    static const BillGridRules kGridRules;
+    BillGridController gridKeys_{*this, *this, kGridRules};
+    bool gridLocked() const override;
+    bool gridRowHasProduct(int row) const override;
+    void gridEnter() override;
+    void gridTyped(QKeyEvent* key) override;
+    void gridWorked() override;
+    bool gridOwnKey(QKeyEvent* key, bool run) override;
+    void Fg_EnterCell(int row, int previousRow) override;
     void openPackDialog();
-    void Fg_EnterCell(int row, int previousRow);
-    bool ChkRowAmt(int row);
     void showCustomer(qint32 cntId);
     void useCustomerAccount(qint32 cntId, const QString& name);
     void restoreWalkIn();
@@ -411,7 +413,7 @@ class FrmSalCounterTP : public QWidget,
     // ---- grid keys ----
     void connectKeys();
     void setLineCell(int row, int col, const QString& text);
-    void gridSearchProduct();
+    void gridSearchProduct() override;
     bool ratePasswordGiven();
     bool writeTaxType();
     void cmbPrdTax_Enter();

@@ -75,12 +75,7 @@ void FrmSalCounterTP::connectParty() {
             validated(cmbSalMan, &FrmSalCounterTP::cmbSalMan_Validate));
     connect(cmbAct, &QComboBox::activated, this, &FrmSalCounterTP::cmbAct_Validate);
     connect(cmdNewAct, &QPushButton::clicked, this, &FrmSalCounterTP::cmdNewAct_Click);
-    // The grid's rows are those of its table below the heading row.
-    connect(Fg, &QTableWidget::currentCellChanged, this,
-            [this](int tableRow, int, int previousTableRow, int) {
-                if (tableRow < 0 || previousTableRow < 0) return;
-                Fg_EnterCell(tableRow + Fg->FixedRows(), previousTableRow + Fg->FixedRows());
-            });
+    gridKeys_.connectGrid(this);
 }
 
 bool FrmSalCounterTP::CmbParty_Validate() {

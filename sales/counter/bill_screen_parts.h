@@ -13,6 +13,7 @@
 #include "core/footer_boxes.h"
 #include "platform/ui/twips.h"
 #include "sales/bill_totals.h"
+#include "sales/counter/bill_grid_controller.h"
 #include "sales/party_lookup.h"
 
 class QCheckBox;
@@ -54,7 +55,7 @@ QDateEdit* makeDate(QWidget* parent, const char* name);
 // One row of controls, left to right, the rest of the row empty.
 QHBoxLayout* addRow(QVBoxLayout* rows, std::initializer_list<QWidget*> controls);
 
-class BillScreenParts {
+class BillScreenParts : public BillGridHost {
   public:
     virtual ~BillScreenParts() = default;
 

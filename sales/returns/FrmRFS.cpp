@@ -382,7 +382,7 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget))) return false;
     if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
-    if (watched == Fg && gridKeyPress(key)) return true;
+    if (watched == Fg && gridKeys_.keyPress(key)) return true;
     return ownKeys(widget, key) || handleFunctionKey(key);
 }
 

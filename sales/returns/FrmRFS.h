@@ -111,10 +111,9 @@ class FrmRFS : public QDialog, public BillScreenParts {
     // The footer from the lines and the box typed in last.
     void CalcTotalRFs();
     // Removes grid row `row`; the rows up to lastRow move up.
-    void DelGridRow(int row, int lastRow, int lastCol);
+    void DelGridRow(int row, int lastRow, int lastCol) override;
     // A typed cell handed over by Enter; true when it is taken.
     bool CommitGridCell(int col);
-    bool ChkRowAmt(int row);
     // OK (F7): keeps the return with the bill and hands it back.
     void CmdCancel_Click();
     // Deletes the saved return shown, after asking.
@@ -196,18 +195,20 @@ class FrmRFS : public QDialog, public BillScreenParts {
     void connectGrid();
     void writeCell(int row, int col, const QString& text);
     bool rowHasProduct(int row) const;
-    bool gridKeyPress(QKeyEvent* key);
-    bool gridLocked() const;
-    void gridEnter();
-    void gridDelete();
-    void gridSearchProduct();
-    void gridTyped(QKeyEvent* key);
+    static const BillGridRules kGridRules;
+    BillGridController gridKeys_{*this, *this, kGridRules};
+    bool gridLocked() const override;
+    bool gridRowHasProduct(int row) const override { return rowHasProduct(row); }
+    void gridEnter() override;
+    void gridSearchProduct() override;
+    void gridTyped(QKeyEvent* key) override;
+    void gridWorked() override;
     bool rateCellOpens();
     void ShowCellText(const QKeyEvent* key, bool numeric);
     void ShowCellCombo(const QKeyEvent* key);
     void txtGrid_Enter();
     void cmbPrdTax_Enter();
-    void Fg_EnterCell(int row, int previousRow);
+    void Fg_EnterCell(int row, int previousRow) override;
     void moveRight();
     void moveHomeDown();
     void appendEntryRowAfterProduct();
