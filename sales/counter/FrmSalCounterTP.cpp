@@ -93,7 +93,8 @@ QString daysText(qint64 days) {
 
 // ---- Building ---------------------------------------------------------------
 
-FrmSalCounterTP::FrmSalCounterTP(int decide, QWidget* parent) : QWidget(parent) {
+FrmSalCounterTP::FrmSalCounterTP(int decide, QWidget* parent)
+    : QWidget(parent), BillScreenParts(kGridRules) {
     intDecide = ModeOfDecide(decide).intDecide;
     intCurDocId_ = ModeOfDecide(decide).docId;
     setObjectName(QStringLiteral("FrmSalCounterTP"));
@@ -303,13 +304,7 @@ void FrmSalCounterTP::Form_Load() {
     GetSettings();
     DesignTable();
     SetScrMode();
-    for (QWidget* w : std::initializer_list<QWidget*>{LblGross, LblNet, lblQty, lblRoundNet,
-                                                      lblAmtRet, lblBalance, lblAct}) {
-        platform::SetTag(w, QStringLiteral("val"));
-        platform::FitWidestFigure(static_cast<QLabel*>(w));
-    }
-    platform::SetTag(TxtDiscVal, QStringLiteral("N"));
-    platform::SetTag(TxtAOVal, QStringLiteral("N"));
+    markFigures({lblAct});
     PopCombo();
     core::ApplyFormDef(this, kCounterFormDocId);
     ctx().dtLastEnt = core::Today();
@@ -621,8 +616,7 @@ bool FrmSalCounterTP::eventFilter(QObject* watched, QEvent* e) {
     auto* key = static_cast<QKeyEvent*>(e);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget))) return false;
-    if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
-    if (watched == Fg && gridKeys_.keyPress(key)) return true;
+    if (keyOnParts(watched, key)) return true;
     if (watched == txtAmtRec && !key->text().isEmpty() && key->key() != Qt::Key_Backspace &&
         !core::FooterTakesKey(key->text().at(0)))
         return true;

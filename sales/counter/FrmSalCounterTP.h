@@ -17,20 +17,14 @@
 #include "sales/product_fill.h"
 #include "sales/return_opener.h"
 
-class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
 namespace platform {
-class FlexGrid;
-class GridCellEditor;
 class GridComboEditor;
 }  // namespace platform
 
@@ -150,16 +144,15 @@ class FrmSalCounterTP : public QWidget,
     void connectCustomer();
     QString strTfrFile;
 
-    // ---- Controls ----
+    // ---- Controls of its own (the shared ones are BillScreenParts') ----
     // document
     QLabel* lblDoc = nullptr;
-    // party
+    // account
     QLabel* lblActName = nullptr;
     QComboBox* cmbAct = nullptr;
     QPushButton* cmdNewAct = nullptr;
     QLineEdit* txtActname = nullptr;
     QLabel* lblAct = nullptr;
-    // salesman
     // terms
     QLabel* lblDueDays = nullptr;
     QLineEdit* txtDueDays = nullptr;
@@ -195,18 +188,15 @@ class FrmSalCounterTP : public QWidget,
     platform::GridComboEditor* cmbComm = nullptr;
     // totals
     QLabel* lblSaleAmount = nullptr;
-    // payment and change
     // customer's return and saving
     QLabel* lblCustSav0 = nullptr;
     QLabel* labReturn = nullptr;
     QLabel* lblCustSav8 = nullptr;
     QLabel* labDiffName = nullptr;
     QLabel* labDiff = nullptr;
-    // last bill
     // buttons
     QPushButton* cmdEditPreBill = nullptr;
     QPushButton* cmdPrintPreBill = nullptr;
-    // other
 
     // ---- Printing, display, search, edit and delete ----
     void CmdPrint_Click();
@@ -300,7 +290,6 @@ class FrmSalCounterTP : public QWidget,
     void connectParty();
     // The line grid's keys and the steps they take (the grid file).
     static const BillGridRules kGridRules;
-    BillGridController gridKeys_{*this, *this, kGridRules};
     bool gridLocked() const override;
     bool gridRowHasProduct(int row) const override;
     void gridEnter() override;

@@ -28,7 +28,7 @@ constexpr int kCashBill = 135;
 }  // namespace
 
 const BillGridRules FrmSalCounterTP::kGridRules = {
-    {colRetlCode, colPrdName, colPrdId, colQty, colRate, colMRP, colAmount}, true, true};
+    {colRetlCode, colPrdName, colPrdId, colQty, colRate, colMRP, colAmount, colUnit}, true, true};
 
 // A line whose amount is not above 0 cannot be left for another row: the
 // cursor goes back to its Rate.

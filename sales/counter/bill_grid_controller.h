@@ -23,6 +23,7 @@ struct BillGridColumns {
     int rate = 0;
     int mrp = 0;
     int amount = 0;
+    int unit = 0;
 };
 
 // How a screen's grid tells its keys apart.
@@ -74,6 +75,7 @@ class BillGridController {
     // rate) when the previous line has no amount. The entered line, when it
     // has a name, is shown in the bar-code strip.
     bool enterCell(int row, int previousRow);
+    const BillGridColumns& columns() const { return rules_.cols; }
 
   private:
     bool isTyping(const QKeyEvent* key) const;

@@ -15,9 +15,12 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/ui/frmSearchDoc.h"
 #include "platform/msgbox.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -59,6 +62,18 @@ QDateEdit* makeDate(QWidget* parent, const char* name) {
     date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     date->setMinimumWidth(qMax(date->minimumWidth(), date->minimumSizeHint().width()));
     return date;
+}
+
+double NumberIn(const QLineEdit* box) {
+    return core::NumVal(box->text());
+}
+
+double NumberIn(const QLabel* label) {
+    return core::NumVal(label->text());
+}
+
+qint32 ChosenId(const QComboBox* combo) {
+    return combo->currentIndex() > 0 ? static_cast<qint32>(combo->currentData().toLongLong()) : 0;
 }
 
 QHBoxLayout* addRow(QVBoxLayout* rows, std::initializer_list<QWidget*> controls) {
@@ -215,6 +230,18 @@ void BillScreenParts::buildButtons(QWidget* owner, std::initializer_list<const c
                 this->*button.slot = makeButton(owner, name, QString::fromUtf8(button.caption));
 }
 
+void BillScreenParts::markFigures(std::initializer_list<QLabel*> ownFigures) {
+    const auto mark = [](QLabel* figure) {
+        platform::SetTag(figure, QStringLiteral("val"));
+        platform::FitWidestFigure(figure);
+    };
+    for (QLabel* figure : {LblGross, LblNet, lblQty, lblRoundNet, lblAmtRet, lblBalance})
+        mark(figure);
+    for (QLabel* figure : ownFigures) mark(figure);
+    platform::SetTag(TxtDiscVal, QStringLiteral("N"));
+    platform::SetTag(TxtAOVal, QStringLiteral("N"));
+}
+
 // ---- The footer boxes -------------------------------------------------------
 
 QLineEdit* BillScreenParts::footerBox(int box) const {
@@ -310,24 +337,110 @@ void BillScreenParts::txtAmtRec_Change() {
 
 // ---- The customer code ------------------------------------------------------
 
-BillScreenParts::PartyCode BillScreenParts::lookUpPartyCode(CustomerRow* customer, QString* name,
-                                                            platform::db::Result* result) {
+bool BillScreenParts::lookUpPartyCode(
+    CustomerRow* customer, QString* name, bool* accepted,
+    const std::function<void(const platform::db::DbError&)>& tellFailure) {
+    *accepted = true;
     if (TxtParty->text().isEmpty()) {
         CmbParty->setFocusPolicy(Qt::StrongFocus);
-        return PartyCode::Empty;
+        return false;
     }
-    *customer = FindCustomerByCode(TxtParty->text(), result);
-    if (!*result) return PartyCode::Failed;
+    platform::db::Result result;
+    *customer = FindCustomerByCode(TxtParty->text(), &result);
+    if (!result) {
+        tellFailure(result.error());
+        return false;
+    }
     if (customer->cntId == 0) {
         platform::MsgBox(QStringLiteral("Code not found"), platform::vbInformation,
                          QStringLiteral("Validation Message"));
-        return PartyCode::NotFound;
+        *accepted = false;
+        return false;
     }
     platform::SetTag(TxtParty, QString::number(customer->cntId));
     *name = customer->fName + " " + customer->mName + " " + customer->lName;
     CmbParty->setEditText(*name);
     CmbParty->setFocusPolicy(Qt::ClickFocus);
-    return PartyCode::Found;
+    return true;
+}
+
+qint32 BillScreenParts::SearchSavedDocument(QWidget* owner, qint16 docId, int taxSys) {
+    core::ctx().intDocId = docId;
+    {
+        core::frmSearchDoc search(owner);
+        search.intTaxSysPub = static_cast<qint16>(taxSys);
+        search.ShowModal();
+    }
+    return core::ctx().lngSrchDocId > 0 ? core::ctx().lngSrchDocId : 0;
+}
+
+// ---- What a save reads ------------------------------------------------------
+
+BillPayment BillScreenParts::paymentOnScreen() const {
+    BillPayment pay;
+    pay.cash = NumberIn(txtCash);
+    pay.card = NumberIn(txtCard);
+    pay.cheque = NumberIn(txtCheque);
+    pay.giftVoucher = NumberIn(txtGiftVoucher);
+    pay.balance = NumberIn(txtBalance);
+    pay.amtRec = NumberIn(txtAmtRec);
+    pay.cardName = txtCardName->text();
+    pay.cardNo = txtCardNo->text();
+    pay.chequeNo = txtChNo->text();
+    pay.giftRef = txtGiftRef->text();
+    pay.bankId = static_cast<qint32>(NumberIn(txtBankId));
+    return pay;
+}
+
+void BillScreenParts::readFooterFigures(BillToSave& b) const {
+    b.docPref = TxtDocPrefix->text();
+    b.docNo = static_cast<qint64>(NumberIn(TxtDocNo));
+    b.docDate = DTPDate->date();
+    b.rateTypeText = cmbRateType->currentText();
+    b.docRmk = txtRmk->text();
+    b.aoRmk = TxtAORmk->text();
+    b.taxInvoice = chkTaxInvoice->isChecked();
+    b.discRate = NumberIn(TxtDiscRate);
+    b.discVal = NumberIn(TxtDiscVal);
+    b.sTaxRate = NumberIn(TxtSTaxRate);
+    b.sTaxVal = NumberIn(TxtSTaxVal);
+    b.addOthRate = NumberIn(TxtAORate);
+    b.addOthVal = NumberIn(TxtAOVal);
+    b.lessOthRate = NumberIn(TxtLORate);
+    b.lessOthVal = NumberIn(TxtLOVal);
+    b.gross = NumberIn(LblGross);
+    b.net = NumberIn(LblNet);
+    b.roundNet = NumberIn(lblRoundNet);
+    b.discActId = ChosenId(cmbDiscAct);
+    b.addOthActId = ChosenId(cmbAddOthAct);
+}
+
+TextBill BillScreenParts::textBillOnScreen(qint16 docId, const QString& custName) const {
+    const BillGridColumns& cols = gridKeys_.columns();
+    TextBill bill;
+    bill.docId = docId;
+    bill.prefix = TxtDocPrefix->text();
+    bill.number = TxtDocNo->text();
+    bill.date = DTPDate->date();
+    bill.custCode = TxtParty->text();
+    bill.custName = custName;
+    for (int row = 1; row <= Fg->Rows() - 2; ++row)
+        bill.lines.append({QString::number(row), Fg->TextMatrix(row, cols.name),
+                           Fg->TextMatrix(row, cols.qty), Fg->TextMatrix(row, cols.unit),
+                           core::NumVal(Fg->TextMatrix(row, cols.rate)),
+                           core::NumVal(Fg->TextMatrix(row, cols.amount))});
+    bill.addOthVal = core::NumVal(TxtAOVal->text());
+    bill.addOthRmk = TxtAORmk->text();
+    bill.discVal = core::NumVal(TxtDiscVal->text());
+    bill.discText = TxtDiscVal->text();
+    bill.roundNet = core::NumVal(lblRoundNet->text());
+    return bill;
+}
+
+bool BillScreenParts::keyOnParts(QObject* watched, QKeyEvent* key) {
+    const int footerCode = footerCodeOf(watched);
+    if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
+    return watched == Fg && gridKeys_.keyPress(key);
 }
 
 }  // namespace sales

@@ -8,13 +8,16 @@
 // order the Enter key walks) and lays them out itself.
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 #include "core/footer_boxes.h"
 #include "platform/ui/twips.h"
+#include "sales/bill_save.h"
 #include "sales/bill_totals.h"
 #include "sales/counter/bill_grid_controller.h"
 #include "sales/party_lookup.h"
+#include "sales/text_bill.h"
 
 class QCheckBox;
 class QComboBox;
@@ -52,11 +55,18 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
 // A date box in dd/MM/yyyy with its calendar, never narrower than its date.
 QDateEdit* makeDate(QWidget* parent, const char* name);
+// The number a box or a label shows; the id of a combo's chosen item, 0 for
+// none or the first.
+double NumberIn(const QLineEdit* box);
+double NumberIn(const QLabel* label);
+qint32 ChosenId(const QComboBox* combo);
 // One row of controls, left to right, the rest of the row empty.
 QHBoxLayout* addRow(QVBoxLayout* rows, std::initializer_list<QWidget*> controls);
 
 class BillScreenParts : public BillGridHost {
   public:
+    // The screen's grid tells its keys apart by the rules.
+    explicit BillScreenParts(const BillGridRules& gridRules) : gridKeys_(*this, *this, gridRules) {}
     virtual ~BillScreenParts() = default;
 
     // ---- Controls ----
@@ -185,6 +195,11 @@ class BillScreenParts : public BillGridHost {
     // The buttons named, in that order, with their usual captions.
     void buildButtons(QWidget* owner, std::initializer_list<const char*> names);
 
+    // The figure labels of the totals (and the screen's own, after them)
+    // are tagged as values and fit the widest figure; the discount and
+    // add-other values are tagged as numbers.
+    void markFigures(std::initializer_list<QLabel*> ownFigures);
+
     // ---- The footer boxes ----
     // Their texts, what they last applied and the box being typed in.
     core::FooterBoxes footer_;
@@ -205,18 +220,37 @@ class BillScreenParts : public BillGridHost {
     // A refused key still makes the box the one typed in (the return window).
     bool refusedKeyMarksBox_ = false;
 
+    // A key on a footer box or on the grid; true when it was taken there.
+    bool keyOnParts(QObject* watched, QKeyEvent* key);
+    // The line grid's keys; the steps they take are the screen's.
+    BillGridController gridKeys_;
+
     // ---- The totals ----
     // The boxes and the amount received, for the totals' arithmetic.
     void readFooterInto(TotalsInput& in);
     // Quantity, gross, saving, the boxes, net, rounded net and the change.
     void showTotals(const BillTotalsText& t);
 
-    // ---- The customer code ----
-    enum class PartyCode { Empty, Failed, NotFound, Found };
+    // ---- What a save reads ----
+    // The payment boxes as the payment dialog left them.
+    BillPayment paymentOnScreen() const;
+    // The number, the date, the footer's figures, their accounts, the remarks,
+    // the rate type and the tax-invoice mark.
+    void readFooterFigures(BillToSave& b) const;
+
+    // The bill as the screen shows it, for the 80-column text print.
+    TextBill textBillOnScreen(qint16 docId, const QString& custName) const;
+
+    // ---- The customer code and the document search ----
     // Looks the code typed in TxtParty up: an empty box frees the name box,
-    // an unknown code is told, a found customer's name is shown and the name
-    // box is passed over. A failed read is left to the caller's own box.
-    PartyCode lookUpPartyCode(CustomerRow* customer, QString* name, platform::db::Result* result);
+    // an unknown code is told (refused), a found customer's name is shown and
+    // the name box is passed over; a failed read is told by tellFailure.
+    // True when the customer was found; *accepted is the box's answer.
+    bool lookUpPartyCode(CustomerRow* customer, QString* name, bool* accepted,
+                         const std::function<void(const platform::db::DbError&)>& tellFailure);
+    // The saved document of the kind chosen in the document search; 0 when
+    // none was chosen.
+    static qint32 SearchSavedDocument(QWidget* owner, qint16 docId, int taxSys);
 
     // ---- What each screen gives ----
     virtual void recalcTotals() = 0;

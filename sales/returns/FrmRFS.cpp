@@ -59,7 +59,7 @@ void showAll(std::initializer_list<QWidget*> controls, bool shown) {
 
 // ---- Opening ----------------------------------------------------------------
 
-FrmRFS::FrmRFS(QWidget* parent) : QDialog(parent) {
+FrmRFS::FrmRFS(QWidget* parent) : QDialog(parent), BillScreenParts(kGridRules) {
     setObjectName(QStringLiteral("FrmRFS"));
     setWindowTitle(QStringLiteral("Brevant Retail - Billing"));
     refusedKeyMarksBox_ = true;
@@ -214,13 +214,7 @@ void FrmRFS::Form_Load() {
     if (!settings_.blnNoAutoDrop) platform::DropDownOnFocus(cmbPrd);
     DesignGrid();
     blnNavOpen_ = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{LblGross, LblNet, lblQty, lblRoundNet,
-                                                      lblAmtRet, lblBalance}) {
-        platform::SetTag(w, QStringLiteral("val"));
-        platform::FitWidestFigure(static_cast<QLabel*>(w));
-    }
-    platform::SetTag(TxtDiscVal, QStringLiteral("N"));
-    platform::SetTag(TxtAOVal, QStringLiteral("N"));
+    markFigures({});
     PopCombos();
     core::ApplyFormDef(this, kCashBillDocId);
     SetDefault();
@@ -381,8 +375,7 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
     auto* key = static_cast<QKeyEvent*>(e);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget))) return false;
-    if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
-    if (watched == Fg && gridKeys_.keyPress(key)) return true;
+    if (keyOnParts(watched, key)) return true;
     return ownKeys(widget, key) || handleFunctionKey(key);
 }
 

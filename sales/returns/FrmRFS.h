@@ -18,22 +18,8 @@
 #include "sales/returns/return_load.h"
 #include "sales/returns/return_scratch.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QFrame;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace platform {
-class FlexGrid;
-class GridCellEditor;
-class GridComboEditor;
-}  // namespace platform
 
 namespace sales::returns {
 
@@ -125,7 +111,7 @@ class FrmRFS : public QDialog, public BillScreenParts {
     // True when the scratch return was written and handed back.
     bool SaveReturnScratch();
 
-    // ---- Controls ----
+    // ---- Controls of its own (the shared ones are BillScreenParts') ----
     QLabel* lblDocNo = nullptr;
     QLabel* lblCustSaveCaption = nullptr;
     QLabel* lblRoundNetCaption = nullptr;
@@ -196,7 +182,6 @@ class FrmRFS : public QDialog, public BillScreenParts {
     void writeCell(int row, int col, const QString& text);
     bool rowHasProduct(int row) const;
     static const BillGridRules kGridRules;
-    BillGridController gridKeys_{*this, *this, kGridRules};
     bool gridLocked() const override;
     bool gridRowHasProduct(int row) const override { return rowHasProduct(row); }
     void gridEnter() override;

@@ -45,7 +45,7 @@ bool endsEntryRun(int col) {
 }  // namespace
 
 const BillGridRules FrmRFS::kGridRules = {
-    {rcRetlCode, rcPrdName, rcPrdId, rcQty, rcRate, rcMRP, rcAmount}, false, false};
+    {rcRetlCode, rcPrdName, rcPrdId, rcQty, rcRate, rcMRP, rcAmount, rcUnit}, false, false};
 
 void FrmRFS::connectGrid() {
     gridKeys_.connectGrid(this);
