@@ -93,7 +93,8 @@ QString daysText(qint64 days) {
 
 // ---- Building ---------------------------------------------------------------
 
-FrmSalCounterTP::FrmSalCounterTP(int decide, QWidget* parent) : QWidget(parent) {
+FrmSalCounterTP::FrmSalCounterTP(int decide, QWidget* parent)
+    : QWidget(parent), BillScreenParts(kGridRules) {
     intDecide = ModeOfDecide(decide).intDecide;
     intCurDocId_ = ModeOfDecide(decide).docId;
     setObjectName(QStringLiteral("FrmSalCounterTP"));
@@ -107,46 +108,6 @@ FrmSalCounterTP::FrmSalCounterTP(int decide, QWidget* parent) : QWidget(parent) 
 
 FrmSalCounterTP::~FrmSalCounterTP() {
     Form_Unload();
-}
-
-// A control of the window, at least as wide as its place in twips.
-template <typename T>
-static T* makeControl(QWidget* parent, const char* name, int widthTwips = 0) {
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    if (widthTwips > 0) w->setMinimumWidth(platform::TwipsToPixels(widthTwips));
-    return w;
-}
-
-static QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
-                         int widthTwips = 0) {
-    auto* label = makeControl<QLabel>(parent, name, widthTwips);
-    label->setText(caption);
-    return label;
-}
-
-static QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = makeControl<QPushButton>(parent, name);
-    button->setText(caption);
-    return button;
-}
-
-static QDateEdit* makeDate(QWidget* parent, const char* name) {
-    auto* date = makeControl<QDateEdit>(parent, name, 1400);
-    date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    // Never narrower than its whole date with the calendar button.
-    date->setMinimumWidth(qMax(date->minimumWidth(), date->minimumSizeHint().width()));
-    return date;
-}
-
-// One row of controls, left to right, the rest of the row empty.
-static QHBoxLayout* addRow(QVBoxLayout* rows, std::initializer_list<QWidget*> controls) {
-    auto* row = new QHBoxLayout;
-    for (QWidget* control : controls) row->addWidget(control);
-    row->addStretch();
-    rows->addLayout(row);
-    return row;
 }
 
 void FrmSalCounterTP::buildControls() {
@@ -191,35 +152,22 @@ void FrmSalCounterTP::buildControls() {
 
 void FrmSalCounterTP::buildDocumentArea() {
     lblDoc = makeLabel(this, "lblDoc", QStringLiteral("Doc"));
-    lblPrefix = makeLabel(this, "lblPrefix", QStringLiteral("Prefix"));
-    TxtDocPrefix = makeControl<QLineEdit>(this, "TxtDocPrefix", 800);
-    TxtDocPrefix->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), TxtDocPrefix));
-    TxtDocNo = makeControl<QLineEdit>(this, "TxtDocNo", 1000);
-    TxtDocNo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtDocNo));
-    cmdUp = makeButton(this, "cmdUp", QStringLiteral("\u2191"));
-    cmdDown = makeButton(this, "cmdDown", QStringLiteral("\u2193"));
+    buildDocumentBoxes(this);
+    BillScreenParts::buildButtons(this, {"cmdUp", "cmdDown"});
     lblDate = makeLabel(this, "lblDate", QStringLiteral("Date"));
     DTPDate = makeDate(this, "DTPDate");
 }
 
 void FrmSalCounterTP::buildPartyArea() {
-    Label9 = makeLabel(this, "Label9", QStringLiteral("Customer"));
-    CmbParty = makeControl<QComboBox>(this, "CmbParty", 2600);
-    CmbParty->setEditable(true);
-    TxtParty = makeControl<QLineEdit>(this, "TxtParty", 800);
+    buildCustomerBoxes(this, BoxOrder::NameFirst);
     TxtParty->setMaxLength(20);
-    cmdNewCust = makeButton(this, "cmdNewCust", QStringLiteral("Ne&w"));
+    BillScreenParts::buildButtons(this, {"cmdNewCust"});
     lblActName = makeLabel(this, "lblActName", QStringLiteral("Account"));
     cmbAct = makeControl<QComboBox>(this, "cmbAct", 3400);
     cmdNewAct = makeButton(this, "cmdNewAct", QStringLiteral("Ne&w"));
     txtActname = makeControl<QLineEdit>(this, "txtActname", 3000);
     lblAct = makeLabel(this, "lblAct", QString());
-    lblSman = makeLabel(this, "lblSman", QStringLiteral("Sales &Man"));
-    txtSalCode = makeControl<QLineEdit>(this, "txtSalCode", 800);
-    cmbSalMan = makeControl<QComboBox>(this, "cmbSalMan", 2600);
-    cmbSalMan->setEditable(true);
+    buildSalesmanBoxes(this, BoxOrder::CodeFirst);
     lblSman->setBuddy(txtSalCode);
 }
 
@@ -273,107 +221,34 @@ void FrmSalCounterTP::buildBarCodeStrip() {
 }
 
 void FrmSalCounterTP::buildGrid() {
-    Fg = new platform::FlexGrid(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setMinimumHeight(platform::TwipsToPixels(3000));
-    txtGrid = new platform::GridCellEditor(Fg, this);
-    txtGrid->setObjectName(QStringLiteral("txtGrid"));
-    cmbPrd = new platform::GridComboEditor(Fg, this);
-    cmbPrd->setObjectName(QStringLiteral("cmbPrd"));
-    cmbUnit = new platform::GridComboEditor(Fg, this);
-    cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
-    cmbPrdTax = new platform::GridComboEditor(Fg, this);
-    cmbPrdTax->setObjectName(QStringLiteral("cmbPrdTax"));
+    buildLineGrid(this, 3000);
     cmbComm = new platform::GridComboEditor(Fg, this);
     cmbComm->setObjectName(QStringLiteral("cmbComm"));
-    platform::MarkCurrentCell(Fg);
 }
 
 void FrmSalCounterTP::buildTotals() {
-    lblGrossCaption = makeLabel(this, "lblGrossCaption", QStringLiteral("Gross"));
-    LblGross = makeLabel(this, "LblGross", QString(), 1100);
-    lblTotQty = makeLabel(this, "lblTotQty", QStringLiteral("Tot Qty"));
-    lblQty = makeLabel(this, "lblQty", QString(), 900);
-    lblDiscount = makeLabel(this, "lblDiscount", QStringLiteral(" Discount "));
-    TxtDiscRate = makeControl<QLineEdit>(this, "TxtDiscRate", 600);
-    TxtDiscVal = makeControl<QLineEdit>(this, "TxtDiscVal", 900);
-    cmbDiscAct = makeControl<QComboBox>(this, "cmbDiscAct", 1800);
-    lblSTax = makeLabel(this, "lblSTax", QStringLiteral("S.Tax "));
-    TxtSTaxRate = makeControl<QLineEdit>(this, "TxtSTaxRate", 600);
-    TxtSTaxVal = makeControl<QLineEdit>(this, "TxtSTaxVal", 900);
-    lblAddOth = makeLabel(this, "lblAddOth", QStringLiteral("Add other"));
-    TxtAORate = makeControl<QLineEdit>(this, "TxtAORate", 600);
-    TxtAOVal = makeControl<QLineEdit>(this, "TxtAOVal", 900);
-    cmbAddOthAct = makeControl<QComboBox>(this, "cmbAddOthAct", 1800);
-    lblLessOth = makeLabel(this, "lblLessOth", QStringLiteral("Less Other "));
-    TxtLORate = makeControl<QLineEdit>(this, "TxtLORate", 600);
-    TxtLOVal = makeControl<QLineEdit>(this, "TxtLOVal", 900);
-    lblAORmk = makeLabel(this, "lblAORmk", QStringLiteral("Add Other Remark"));
-    TxtAORmk = makeControl<QLineEdit>(this, "TxtAORmk", 2000);
+    buildFooterBoxes(this, QStringLiteral("Tot Qty"), false);
     lblSaleAmount = makeLabel(this, "lblSaleAmount", QStringLiteral("Sale Amount"));
-    lblNetCaption = makeLabel(this, "lblNetCaption", QStringLiteral("Net"));
-    LblNet = makeLabel(this, "LblNet", QString(), 1000);
-    lblRoundNet = makeLabel(this, "lblRoundNet", QString(), 1200);
-    lblNarration = makeLabel(this, "lblNarration", QStringLiteral("Narration :"));
-    txtRmk = makeControl<QLineEdit>(this, "txtRmk", 5000);
+    buildNetAndNarration(this, 5000);
 }
 
 void FrmSalCounterTP::buildPayment() {
-    txtAmtRec = makeControl<QLineEdit>(this, "txtAmtRec", 900);
-    lblAmtRet = makeLabel(this, "lblAmtRet", QString(), 900);
-    lblBalance = makeLabel(this, "lblBalance", QString(), 900);
-    txtBalance = makeControl<QLineEdit>(this, "txtBalance", 900);
-    optCash = makeControl<QRadioButton>(this, "optCash");
-    optCash->setText(QStringLiteral("Cash"));
-    optCard = makeControl<QRadioButton>(this, "optCard");
-    optCard->setText(QStringLiteral("Card"));
-    optCredit = makeControl<QRadioButton>(this, "optCredit");
-    optCredit->setText(QStringLiteral("Credit"));
-    for (auto [box, name] : {std::pair{&txtTenderAmt, "txtTenderAmt"},
-                             {&txtChange, "txtChange"},
-                             {&txtBankId, "txtBankId"},
-                             {&txtCash, "txtCash"},
-                             {&txtCard, "txtCard"},
-                             {&txtCheque, "txtCheque"},
-                             {&txtGiftVoucher, "txtGiftVoucher"},
-                             {&txtCardNo, "txtCardNo"},
-                             {&txtChNo, "txtChNo"},
-                             {&txtGiftRef, "txtGiftRef"},
-                             {&txtCardName, "txtCardName"}})
-        *box = makeControl<QLineEdit>(this, name, 700);
+    buildAmountReceived(this);
+    buildPaymentBoxes(this);
     lblCustSav0 = makeLabel(this, "lblCustSav0", QStringLiteral("Customer's Return"));
     labReturn = makeLabel(this, "labReturn", QString(), 800);
     lblCustSav8 = makeLabel(this, "lblCustSav8", QStringLiteral("Customer's saving"));
     lblCustSave = makeLabel(this, "lblCustSave", QString(), 800);
     labDiffName = makeLabel(this, "labDiffName", QStringLiteral("Customer"));
     labDiff = makeLabel(this, "labDiff", QString(), 800);
-    // The last-bill box holds its caption and the last bill's number and amount.
-    Shape1 = makeControl<QFrame>(this, "Shape1");
-    Shape1->setFrameShape(QFrame::Box);
-    Label6 = makeLabel(Shape1, "Label6", QStringLiteral("Last bill information"));
-    lblLstBillNo = makeLabel(Shape1, "lblLstBillNo", QStringLiteral("No."), 1400);
-    lblLstBillAmt = makeLabel(Shape1, "lblLstBillAmt", QStringLiteral("Rs."), 1400);
-    auto* box = new QHBoxLayout(Shape1);
-    box->setContentsMargins(4, 2, 4, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label6, lblLstBillNo, lblLstBillAmt})
-        box->addWidget(w);
+    buildLastBillBox(this);
     pg = makeControl<QProgressBar>(this, "pg", 2000);
 }
 
 void FrmSalCounterTP::buildButtons() {
-    CmdSave = makeButton(this, "CmdSave", QStringLiteral("&Save"));
-    CmdSaveNext = makeButton(this, "CmdSaveNext", QStringLiteral("Save, &Next (F11)"));
-    CmdsavePrint = makeButton(this, "CmdsavePrint", QStringLiteral("S&ave, Print, Next (F12)"));
-    CmdPrint = makeButton(this, "CmdPrint", QStringLiteral("&Print"));
-    CmdNew = makeButton(this, "CmdNew", QStringLiteral("&New"));
-    CmdEdit = makeButton(this, "CmdEdit", QStringLiteral("&Edit (F2)"));
-    CmdDelete = makeButton(this, "CmdDelete", QStringLiteral("&Delete"));
-    CmdSearch = makeButton(this, "CmdSearch", QStringLiteral("Sea&rch (F9)"));
-    CmdCancel = makeButton(this, "CmdCancel", QStringLiteral("&Cancel (F7)"));
-    CmdClose = makeButton(this, "CmdClose", QStringLiteral("C&lose"));
-    cmdNewBill = makeButton(this, "cmdNewBill", QStringLiteral("New &Bill"));
-    cmdSReturn = makeButton(this, "cmdSReturn", QStringLiteral("Sales Ret&urn"));
-    cmdExport = makeButton(this, "cmdExport", QStringLiteral("E&xport"));
+    BillScreenParts::buildButtons(this, {"CmdSave", "CmdSaveNext", "CmdsavePrint", "CmdPrint",
+                                         "CmdNew", "CmdEdit", "CmdDelete", "CmdSearch", "CmdCancel",
+                                         "CmdClose", "cmdNewBill", "cmdSReturn", "cmdExport"});
     cmdEditPreBill =
         makeButton(this, "cmdEditPreBill", QStringLiteral("Edit Previous Bill (Alt + F2)"));
     cmdPrintPreBill =
@@ -381,7 +256,7 @@ void FrmSalCounterTP::buildButtons() {
 }
 
 void FrmSalCounterTP::connectHandlers() {
-    connectFooter();
+    connectFooter(this);
     connectReturn();
     connectParty();
     connectSave();
@@ -429,13 +304,7 @@ void FrmSalCounterTP::Form_Load() {
     GetSettings();
     DesignTable();
     SetScrMode();
-    for (QWidget* w : std::initializer_list<QWidget*>{LblGross, LblNet, lblQty, lblRoundNet,
-                                                      lblAmtRet, lblBalance, lblAct}) {
-        platform::SetTag(w, QStringLiteral("val"));
-        platform::FitWidestFigure(static_cast<QLabel*>(w));
-    }
-    platform::SetTag(TxtDiscVal, QStringLiteral("N"));
-    platform::SetTag(TxtAOVal, QStringLiteral("N"));
+    markFigures({lblAct});
     PopCombo();
     core::ApplyFormDef(this, kCounterFormDocId);
     ctx().dtLastEnt = core::Today();
@@ -747,8 +616,7 @@ bool FrmSalCounterTP::eventFilter(QObject* watched, QEvent* e) {
     auto* key = static_cast<QKeyEvent*>(e);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget))) return false;
-    if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
-    if (watched == Fg && gridKeyPress(key)) return true;
+    if (keyOnParts(watched, key)) return true;
     if (watched == txtAmtRec && !key->text().isEmpty() && key->key() != Qt::Key_Backspace &&
         !core::FooterTakesKey(key->text().at(0)))
         return true;

@@ -8,35 +8,32 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/footer_boxes.h"
 #include "sales/bill_document.h"
 #include "sales/bill_save.h"
 #include "sales/bill_store.h"
-#include "sales/counter_settings.h"
+#include "sales/counter/bill_screen_parts.h"
 #include "sales/counter/frmPayMode.h"
-#include "sales/return_opener.h"
+#include "sales/counter_settings.h"
 #include "sales/product_fill.h"
+#include "sales/return_opener.h"
 
-class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
 namespace platform {
-class FlexGrid;
-class GridCellEditor;
 class GridComboEditor;
 }  // namespace platform
 
 namespace sales::counter {
 
-class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::ReturnOpener {
+class FrmSalCounterTP : public QWidget,
+                        public BillScreenParts,
+                        public PayModeCaller,
+                        public sales::ReturnOpener {
     Q_OBJECT
   public:
     // Made for a mode; the opener sets its caption afterwards.
@@ -104,9 +101,7 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     bool txtSalCode_Validate();
     bool cmbSalMan_Validate();
     // Removes a grid line with its pack rows; the lines below move up.
-    void DelGridRow(int row, int lastRow, int lastCol);
-    // A key on the line grid; true when the grid handled it.
-    bool gridKeyPress(QKeyEvent* key);
+    void DelGridRow(int row, int lastRow, int lastCol) override;
     // The box being typed in (a box code, or a line changed, or a shown bill).
     int intEditBox() const { return footer_.editBox; }
 
@@ -149,30 +144,15 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     void connectCustomer();
     QString strTfrFile;
 
-    // ---- Controls ----
+    // ---- Controls of its own (the shared ones are BillScreenParts') ----
     // document
     QLabel* lblDoc = nullptr;
-    QLabel* lblPrefix = nullptr;
-    QLineEdit* TxtDocPrefix = nullptr;
-    QLineEdit* TxtDocNo = nullptr;
-    QPushButton* cmdUp = nullptr;
-    QPushButton* cmdDown = nullptr;
-    QLabel* lblDate = nullptr;
-    QDateEdit* DTPDate = nullptr;
-    // party
-    QLabel* Label9 = nullptr;
-    QComboBox* CmbParty = nullptr;
-    QLineEdit* TxtParty = nullptr;
-    QPushButton* cmdNewCust = nullptr;
+    // account
     QLabel* lblActName = nullptr;
     QComboBox* cmbAct = nullptr;
     QPushButton* cmdNewAct = nullptr;
     QLineEdit* txtActname = nullptr;
     QLabel* lblAct = nullptr;
-    // salesman
-    QLabel* lblSman = nullptr;
-    QLineEdit* txtSalCode = nullptr;
-    QComboBox* cmbSalMan = nullptr;
     // terms
     QLabel* lblDueDays = nullptr;
     QLineEdit* txtDueDays = nullptr;
@@ -182,9 +162,6 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     QLineEdit* txtDocName = nullptr;
     QLabel* lblDelDate = nullptr;
     QDateEdit* DTPDelivary = nullptr;
-    QCheckBox* chkTaxInvoice = nullptr;
-    QLabel* lblRateType = nullptr;
-    QComboBox* cmbRateType = nullptr;
     QPushButton* cmdOptiInfo = nullptr;
     // trade-document fields
     QLabel* lblDCNo = nullptr;
@@ -202,100 +179,24 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     QLabel* lblDisDocDate = nullptr;
     QDateEdit* DTPDisDocDate = nullptr;
     // bar-code strip
-    QLabel* lblBarCode = nullptr;
-    QLineEdit* txtBarCode = nullptr;
     QLabel* lblPrdNameCaption = nullptr;
-    QLabel* lblPrdName = nullptr;
     QLabel* lblQuantity = nullptr;
-    QLabel* lblPrdQty = nullptr;
     QLabel* lblMRPCaption = nullptr;
-    QLabel* lblMRP = nullptr;
     QLabel* lblRateCaption = nullptr;
-    QLabel* lblRate = nullptr;
     QLabel* LabTemp = nullptr;
     // lines
-    platform::FlexGrid* Fg = nullptr;
-    platform::GridCellEditor* txtGrid = nullptr;
-    platform::GridComboEditor* cmbPrd = nullptr;
-    platform::GridComboEditor* cmbUnit = nullptr;
-    platform::GridComboEditor* cmbPrdTax = nullptr;
     platform::GridComboEditor* cmbComm = nullptr;
     // totals
-    QLabel* lblGrossCaption = nullptr;
-    QLabel* LblGross = nullptr;
-    QLabel* lblTotQty = nullptr;
-    QLabel* lblQty = nullptr;
-    QLabel* lblDiscount = nullptr;
-    QLineEdit* TxtDiscRate = nullptr;
-    QLineEdit* TxtDiscVal = nullptr;
-    QComboBox* cmbDiscAct = nullptr;
-    QLabel* lblSTax = nullptr;
-    QLineEdit* TxtSTaxRate = nullptr;
-    QLineEdit* TxtSTaxVal = nullptr;
-    QLabel* lblAddOth = nullptr;
-    QLineEdit* TxtAORate = nullptr;
-    QLineEdit* TxtAOVal = nullptr;
-    QComboBox* cmbAddOthAct = nullptr;
-    QLabel* lblAORmk = nullptr;
-    QLineEdit* TxtAORmk = nullptr;
-    QLabel* lblLessOth = nullptr;
-    QLineEdit* TxtLORate = nullptr;
-    QLineEdit* TxtLOVal = nullptr;
     QLabel* lblSaleAmount = nullptr;
-    QLabel* lblNetCaption = nullptr;
-    QLabel* LblNet = nullptr;
-    QLabel* lblRoundNet = nullptr;
-    QLabel* lblNarration = nullptr;
-    QLineEdit* txtRmk = nullptr;
-    // payment and change
-    QLineEdit* txtAmtRec = nullptr;
-    QLabel* lblAmtRet = nullptr;
-    QLabel* lblBalance = nullptr;
-    QLineEdit* txtBalance = nullptr;
-    QRadioButton* optCash = nullptr;
-    QRadioButton* optCard = nullptr;
-    QRadioButton* optCredit = nullptr;
-    QLineEdit* txtTenderAmt = nullptr;
-    QLineEdit* txtChange = nullptr;
-    QLineEdit* txtBankId = nullptr;
-    QLineEdit* txtCash = nullptr;
-    QLineEdit* txtCard = nullptr;
-    QLineEdit* txtCheque = nullptr;
-    QLineEdit* txtGiftVoucher = nullptr;
-    QLineEdit* txtCardNo = nullptr;
-    QLineEdit* txtChNo = nullptr;
-    QLineEdit* txtGiftRef = nullptr;
-    QLineEdit* txtCardName = nullptr;
     // customer's return and saving
     QLabel* lblCustSav0 = nullptr;
     QLabel* labReturn = nullptr;
     QLabel* lblCustSav8 = nullptr;
-    QLabel* lblCustSave = nullptr;
     QLabel* labDiffName = nullptr;
     QLabel* labDiff = nullptr;
-    // last bill
-    QFrame* Shape1 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* lblLstBillNo = nullptr;
-    QLabel* lblLstBillAmt = nullptr;
     // buttons
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdSaveNext = nullptr;
-    QPushButton* CmdsavePrint = nullptr;
-    QPushButton* CmdPrint = nullptr;
-    QPushButton* CmdNew = nullptr;
-    QPushButton* CmdEdit = nullptr;
-    QPushButton* CmdDelete = nullptr;
-    QPushButton* CmdSearch = nullptr;
-    QPushButton* CmdCancel = nullptr;
-    QPushButton* CmdClose = nullptr;
-    QPushButton* cmdNewBill = nullptr;
-    QPushButton* cmdSReturn = nullptr;
-    QPushButton* cmdExport = nullptr;
     QPushButton* cmdEditPreBill = nullptr;
     QPushButton* cmdPrintPreBill = nullptr;
-    // other
-    QProgressBar* pg = nullptr;
 
     // ---- Printing, display, search, edit and delete ----
     void CmdPrint_Click();
@@ -382,23 +283,21 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     void followChildWindow();
     QPointer<QWidget> followedSub_;
 
-    // The eight bill-level boxes and the amount received (their own file).
-    void connectFooter();
-    QLineEdit* footerBox(int box) const;
-    int footerCodeOf(QObject* watched) const;
-    bool footerKeyPress(int box, QKeyEvent* key);
-    void footerChanged(int box);
-    void footerLeft(int box);
-    void txtAmtRec_Change();
-    void writeFooterBoxes();
+    // The footer's hooks (their own file).
+    void recalcTotals() override { CalTotal(); }
+    bool footerLeaveSkipped() const override { return validationSkipped(); }
+    bool footerValueAccepted(int box) override;
     void connectParty();
-    bool billLocked() const;
-    void gridEnter();
-    void gridDelete();
-    void gridTyped(QKeyEvent* key);
+    // The line grid's keys and the steps they take (the grid file).
+    static const BillGridRules kGridRules;
+    bool gridLocked() const override;
+    bool gridRowHasProduct(int row) const override;
+    void gridEnter() override;
+    void gridTyped(QKeyEvent* key) override;
+    void gridWorked() override;
+    bool gridOwnKey(QKeyEvent* key, bool run) override;
+    void Fg_EnterCell(int row, int previousRow) override;
     void openPackDialog();
-    void Fg_EnterCell(int row, int previousRow);
-    bool ChkRowAmt(int row);
     void showCustomer(qint32 cntId);
     void useCustomerAccount(qint32 cntId, const QString& name);
     void restoreWalkIn();
@@ -424,7 +323,6 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     qint16 intNewTempId_ = 1;
     bool syncingDue_ = false;
     bool unloaded_ = false;
-    core::FooterBoxes footer_;
     // A salesman or customer code was accepted: the salesman combo passes
     // the focus on.
     bool blnSkipSalMan_ = false;
@@ -504,7 +402,7 @@ class FrmSalCounterTP : public QWidget, public PayModeCaller, public sales::Retu
     // ---- grid keys ----
     void connectKeys();
     void setLineCell(int row, int col, const QString& text);
-    void gridSearchProduct();
+    void gridSearchProduct() override;
     bool ratePasswordGiven();
     bool writeTaxType();
     void cmbPrdTax_Enter();

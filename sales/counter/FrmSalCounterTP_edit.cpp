@@ -15,7 +15,6 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
-#include "core/ui/frmSearchDoc.h"
 #include "login/activity_log.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -186,13 +185,8 @@ void FrmSalCounterTP::CmdSearch_Click() {
     if (!CmdSearch->isEnabled()) return;
     rereadDocNumber();
     blnNew = false;
-    ctx().intDocId = intCurDocId_;
-    {
-        core::frmSearchDoc search(this);
-        search.intTaxSysPub = static_cast<qint16>(settings_.intTaxSys);
-        search.ShowModal();
-    }
-    if (ctx().lngSrchDocId > 0) lngTrnId = ctx().lngSrchDocId;
+    if (const qint32 chosen = SearchSavedDocument(this, intCurDocId_, settings_.intTaxSys))
+        lngTrnId = chosen;
     blnDisplayed = false;
     DispDoc(lngTrnId);
     if (lngTrnId > 0) blnDisplayed = true;

@@ -27,77 +27,36 @@ constexpr int kCashBill = 135;
 
 }  // namespace
 
+const BillGridRules FrmSalCounterTP::kGridRules = {
+    {colRetlCode, colPrdName, colPrdId, colQty, colRate, colMRP, colAmount, colUnit}, true, true};
+
 // A line whose amount is not above 0 cannot be left for another row: the
 // cursor goes back to its Rate.
 void FrmSalCounterTP::Fg_EnterCell(int row, int previousRow) {
-    if (txtGrid->isVisible()) txtGrid->hide();
-    if (row == previousRow || previousRow < Fg->FixedRows() || previousRow >= Fg->Rows()) return;
-    if (!ChkRowAmt(previousRow)) {
-        Fg->setRow(previousRow);
-        Fg->setCol(colRate);
-        Fg->setFocus();
-        return;
-    }
-    if (Fg->TextMatrix(row, colPrdName).isEmpty()) return;
-    txtBarCode->setText(Fg->TextMatrix(row, colRetlCode));
-    lblPrdQty->setText(Fg->TextMatrix(row, colQty));
-    lblRate->setText(Fg->TextMatrix(row, colRate));
-    lblMRP->setText(Fg->TextMatrix(row, colMRP));
-    lblPrdName->setText(Fg->TextMatrix(row, colPrdName));
-}
-
-bool FrmSalCounterTP::ChkRowAmt(int row) {
-    const bool hasProduct = !Fg->TextMatrix(row, colPrdId).trimmed().isEmpty();
-    if (RowAmountOk(hasProduct, core::NumVal(Fg->TextMatrix(row, colAmount)))) return true;
-    MsgBox(QStringLiteral("Amount should not be less than or zero."), platform::vbInformation,
-           QStringLiteral("Validation message"));
-    return false;
+    gridKeys_.enterCell(row, previousRow);
 }
 
 // A saved bill shown and not under edit takes no key on its lines.
-bool FrmSalCounterTP::billLocked() const {
+bool FrmSalCounterTP::gridLocked() const {
     return !blnNew && CmdEdit->isEnabled();
 }
 
-bool FrmSalCounterTP::gridKeyPress(QKeyEvent* key) {
-    if (key->modifiers() & Qt::AltModifier) return false;
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool typed = !key->text().isEmpty() && !enter;
-    const bool acts = enter || typed || key->key() == Qt::Key_Delete || key->key() == Qt::Key_F5 ||
-                      key->key() == Qt::Key_F3;
-    if (!acts) return false;
-    if (billLocked()) return true;
-    blnNoActivate_ = false;
-    const int row = Fg->Row();
-    const bool hasProduct = core::NumVal(Fg->TextMatrix(row, colPrdId)) > 0;
-    switch (key->key()) {
-        case Qt::Key_Delete:
-            if ((Fg->Col() == colRetlCode || Fg->Col() == colPrdName) && hasProduct) gridDelete();
-            Fg->setFocus();
-            return true;
-        case Qt::Key_F5:
-            if ((Fg->Col() == colPack || Fg->Col() == colQty) && hasProduct &&
-                settings_.intPackEntry == 1 && intCurDocId_ == kCashBill)
-                openPackDialog();
-            return true;
-        case Qt::Key_F3:
-            if (Fg->Col() == colPrdName) gridSearchProduct();
-            return true;
-        default:
-            break;
-    }
-    if (enter)
-        gridEnter();
-    else
-        gridTyped(key);
-    return true;
+bool FrmSalCounterTP::gridRowHasProduct(int row) const {
+    return core::NumVal(Fg->TextMatrix(row, colPrdId)) > 0;
 }
 
-void FrmSalCounterTP::gridDelete() {
-    if (MsgBox(QStringLiteral("Are you sure to delete the product?"),
-               platform::vbQuestion + platform::vbYesNo) != platform::vbYes)
-        return;
-    DelGridRow(Fg->Row(), Fg->Rows() - 2, Fg->Cols() - 1);
+void FrmSalCounterTP::gridWorked() {
+    blnNoActivate_ = false;
+}
+
+// F5 on the pack or quantity of a cash bill's line opens its pack
+// quantities when the company enters packs.
+bool FrmSalCounterTP::gridOwnKey(QKeyEvent* key, bool run) {
+    if (key->key() != Qt::Key_F5) return false;
+    if (run && (Fg->Col() == colPack || Fg->Col() == colQty) && gridRowHasProduct(Fg->Row()) &&
+        settings_.intPackEntry == 1 && intCurDocId_ == kCashBill)
+        openPackDialog();
+    return true;
 }
 
 void FrmSalCounterTP::gridEnter() {

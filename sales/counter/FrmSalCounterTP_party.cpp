@@ -75,12 +75,7 @@ void FrmSalCounterTP::connectParty() {
             validated(cmbSalMan, &FrmSalCounterTP::cmbSalMan_Validate));
     connect(cmbAct, &QComboBox::activated, this, &FrmSalCounterTP::cmbAct_Validate);
     connect(cmdNewAct, &QPushButton::clicked, this, &FrmSalCounterTP::cmdNewAct_Click);
-    // The grid's rows are those of its table below the heading row.
-    connect(Fg, &QTableWidget::currentCellChanged, this,
-            [this](int tableRow, int, int previousTableRow, int) {
-                if (tableRow < 0 || previousTableRow < 0) return;
-                Fg_EnterCell(tableRow + Fg->FixedRows(), previousTableRow + Fg->FixedRows());
-            });
+    gridKeys_.connectGrid(this);
 }
 
 bool FrmSalCounterTP::CmbParty_Validate() {
@@ -134,25 +129,13 @@ void FrmSalCounterTP::restoreWalkIn() {
 
 bool FrmSalCounterTP::TxtParty_Validate() {
     blnSkipSalMan_ = false;
-    if (TxtParty->text().isEmpty()) {
-        CmbParty->setFocusPolicy(Qt::StrongFocus);
-        return true;
-    }
-    db::Result result;
-    const CustomerRow customer = FindCustomerByCode(TxtParty->text(), &result);
-    if (!result) {
-        infoBox(QStringLiteral("Validating "), result.error());
-        return true;
-    }
-    if (customer.cntId == 0) {
-        MsgBox(QStringLiteral("Code not found"), platform::vbInformation,
-               QStringLiteral("Validation Message"));
-        return false;
-    }
-    platform::SetTag(TxtParty, QString::number(customer.cntId));
-    const QString name = customer.fName + " " + customer.mName + " " + customer.lName;
-    CmbParty->setEditText(name);
-    CmbParty->setFocusPolicy(Qt::ClickFocus);
+    CustomerRow customer;
+    QString name;
+    bool accepted = true;
+    if (!lookUpPartyCode(&customer, &name, &accepted, [](const db::DbError& error) {
+            infoBox(QStringLiteral("Validating "), error);
+        }))
+        return accepted;
     lngCNTId = customer.cntId;
     doc_.header.cntId = customer.cntId;
     useCustomerAccount(customer.cntId, name);

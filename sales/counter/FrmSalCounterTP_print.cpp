@@ -201,24 +201,7 @@ void FrmSalCounterTP::printByFormat(bool saveNext) {
 
 // Format "4": the bill as the window shows it.
 bool FrmSalCounterTP::PrintBill99() {
-    TextBill bill;
-    bill.docId = intCurDocId_;
-    bill.prefix = TxtDocPrefix->text();
-    bill.number = TxtDocNo->text();
-    bill.date = DTPDate->date();
-    bill.custCode = TxtParty->text();
-    bill.custName = CmbParty->currentText();
-    for (int row = 1; row <= Fg->Rows() - 2; ++row)
-        bill.lines.append({QString::number(row), Fg->TextMatrix(row, colPrdName),
-                           Fg->TextMatrix(row, colQty), Fg->TextMatrix(row, colUnit),
-                           core::NumVal(Fg->TextMatrix(row, colRate)),
-                           core::NumVal(Fg->TextMatrix(row, colAmount))});
-    bill.addOthVal = core::NumVal(TxtAOVal->text());
-    bill.addOthRmk = TxtAORmk->text();
-    bill.discVal = core::NumVal(TxtDiscVal->text());
-    bill.discText = TxtDiscVal->text();
-    bill.roundNet = core::NumVal(lblRoundNet->text());
-    return sales::PrintBill99(bill);
+    return sales::PrintBill99(textBillOnScreen(intCurDocId_, CmbParty->currentText()));
 }
 
 void FrmSalCounterTP::printTemplate(const QString& name) {

@@ -36,18 +36,6 @@ namespace {
 
 constexpr qint16 kCashBill = 135;
 
-double valueOf(const QLabel* label) {
-    return core::NumVal(label->text());
-}
-
-double valueOf(const QLineEdit* box) {
-    return core::NumVal(box->text());
-}
-
-qint32 chosenId(const QComboBox* combo) {
-    return combo->currentIndex() > 0 ? static_cast<qint32>(combo->currentData().toLongLong()) : 0;
-}
-
 }  // namespace
 
 void FrmSalCounterTP::connectSave() {
@@ -137,9 +125,8 @@ BillToSave FrmSalCounterTP::billOnScreen() const {
     b.newBill = blnNew;
     b.edited = blnEdit;
     b.spId = lngTrnId;
-    b.docPref = TxtDocPrefix->text();
-    b.docNo = static_cast<qint64>(valueOf(TxtDocNo));
-    b.docDate = DTPDate->date();
+    readFooterFigures(b);
+    b.pay = paymentOnScreen();
     b.actId = doc_.header.actId;
     b.customerId = CmbParty->currentIndex() >= 0 ? CmbParty->currentData().toInt() : 0;
     b.sManId = doc_.header.sManId;
@@ -153,37 +140,9 @@ BillToSave FrmSalCounterTP::billOnScreen() const {
     b.dispDocDate = DTPDisDocDate->date();
     b.delivaryDate = DTPDelivary->date();
     b.destination = txtDocName->text();
-    b.rateTypeText = cmbRateType->currentText();
-    b.docRmk = txtRmk->text();
-    b.aoRmk = TxtAORmk->text();
     b.partyName = txtActname->text().trimmed().isEmpty() ? CmbParty->currentText()
                                                          : txtActname->text().trimmed();
-    b.taxInvoice = chkTaxInvoice->isChecked();
-    b.discRate = valueOf(TxtDiscRate);
-    b.discVal = valueOf(TxtDiscVal);
-    b.sTaxRate = valueOf(TxtSTaxRate);
-    b.sTaxVal = valueOf(TxtSTaxVal);
-    b.addOthRate = valueOf(TxtAORate);
-    b.addOthVal = valueOf(TxtAOVal);
-    b.lessOthRate = valueOf(TxtLORate);
-    b.lessOthVal = valueOf(TxtLOVal);
-    b.gross = valueOf(LblGross);
-    b.net = valueOf(LblNet);
-    b.roundNet = valueOf(lblRoundNet);
-    b.returnAmt = valueOf(labReturn);
-    b.discActId = chosenId(cmbDiscAct);
-    b.addOthActId = chosenId(cmbAddOthAct);
-    b.pay.cash = valueOf(txtCash);
-    b.pay.card = valueOf(txtCard);
-    b.pay.cheque = valueOf(txtCheque);
-    b.pay.giftVoucher = valueOf(txtGiftVoucher);
-    b.pay.balance = valueOf(txtBalance);
-    b.pay.amtRec = valueOf(txtAmtRec);
-    b.pay.cardName = txtCardName->text();
-    b.pay.cardNo = txtCardNo->text();
-    b.pay.chequeNo = txtChNo->text();
-    b.pay.giftRef = txtGiftRef->text();
-    b.pay.bankId = static_cast<qint32>(valueOf(txtBankId));
+    b.returnAmt = NumberIn(labReturn);
     for (int row = 1; row <= Fg->Rows() - 2; ++row) {
         BillLine line;
         for (int col = 0; col < kGridCols; ++col) line.set(col, Fg->TextMatrix(row, col));
@@ -263,12 +222,12 @@ void FrmSalCounterTP::showSaved(const SaveOutcome& outcome) {
         login::SaveActivityLog(core::GetDocType(intCurDocId_), QStringLiteral("Edited"),
                                TxtDocPrefix->text(), static_cast<qint32>(k.docNo),
                                CmbParty->currentText(), DTPDate->date(), dblOldNet_,
-                               valueOf(lblRoundNet));
+                               NumberIn(lblRoundNet));
     blnSaved = true;
     ctx().lngCurTrnId = lngTrnId;
     ctx().dtLastEnt = DTPDate->date();
     lblLstBillNo->setText(QStringLiteral("No. ") + k.docPref + QString::number(k.docNo));
-    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(valueOf(LblNet)));
+    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(NumberIn(LblNet)));
     if (txtSalCode->isVisible()) txtSalCode->setFocus();
     TxtDocNo->setEnabled(false);
     TxtDocPrefix->setEnabled(false);

@@ -55,45 +55,14 @@ void showAll(std::initializer_list<QWidget*> controls, bool shown) {
     for (QWidget* w : controls) w->setVisible(shown);
 }
 
-template <typename T>
-T* makeControl(QWidget* parent, const char* name, int widthTwips = 0) {
-    auto* w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    if (widthTwips > 0) w->setMinimumWidth(platform::TwipsToPixels(widthTwips));
-    return w;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int widthTwips = 0) {
-    auto* label = makeControl<QLabel>(parent, name, widthTwips);
-    label->setText(caption);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = makeControl<QPushButton>(parent, name);
-    button->setText(caption);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* makeBox(QWidget* parent, const char* name, int widthTwips) {
-    return makeControl<QLineEdit>(parent, name, widthTwips);
-}
-
-void addRow(QVBoxLayout* rows, std::initializer_list<QWidget*> controls) {
-    auto* row = new QHBoxLayout;
-    for (QWidget* control : controls) row->addWidget(control);
-    row->addStretch();
-    rows->addLayout(row);
-}
-
 }  // namespace
 
 // ---- Opening ----------------------------------------------------------------
 
-FrmRFS::FrmRFS(QWidget* parent) : QDialog(parent) {
+FrmRFS::FrmRFS(QWidget* parent) : QDialog(parent), BillScreenParts(kGridRules) {
     setObjectName(QStringLiteral("FrmRFS"));
     setWindowTitle(QStringLiteral("Brevant Retail - Billing"));
+    refusedKeyMarksBox_ = true;
     buildControls();
     connectHandlers();
     platform::InstallEnterAsTab(this);
@@ -143,140 +112,54 @@ void FrmRFS::buildControls() {
 }
 
 void FrmRFS::buildHeader() {
-    lblPrefix = makeLabel(this, "lblPrefix", QStringLiteral("Prefix"));
-    TxtDocPrefix = makeBox(this, "TxtDocPrefix", 800);
-    TxtDocPrefix->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), TxtDocPrefix));
+    buildDocumentBoxes(this);
     lblDocNo = makeLabel(this, "lblDocNo", QStringLiteral("Doc No"));
-    TxtDocNo = makeBox(this, "TxtDocNo", 1000);
-    TxtDocNo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtDocNo));
     lblDate = makeLabel(this, "lblDate", QStringLiteral("Date"));
-    DTPDate = makeControl<QDateEdit>(this, "DTPDate", 1400);
-    DTPDate->setCalendarPopup(true);
-    DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    TxtParty = makeBox(this, "TxtParty", 800);
-    Label9 = makeLabel(this, "Label9", QStringLiteral("Customer"));
-    CmbParty = makeControl<QComboBox>(this, "CmbParty", 2600);
-    CmbParty->setEditable(true);
-    lblSman = makeLabel(this, "lblSman", QStringLiteral("Sales &Man"));
-    cmbSalMan = makeControl<QComboBox>(this, "cmbSalMan", 2600);
-    cmbSalMan->setEditable(true);
-    txtSalCode = makeBox(this, "txtSalCode", 800);
+    DTPDate = makeDate(this, "DTPDate");
+    buildCustomerBoxes(this, BoxOrder::CodeFirst);
+    buildSalesmanBoxes(this, BoxOrder::NameFirst);
     lblRateType = makeLabel(this, "lblRateType", QStringLiteral("Rate Type"));
     cmbRateType = makeControl<QComboBox>(this, "cmbRateType");
     lblBarCode = makeLabel(this, "lblBarCode", QStringLiteral("Bar code"));
-    txtBarCode = makeBox(this, "txtBarCode", 1800);
+    txtBarCode = makeControl<QLineEdit>(this, "txtBarCode", 1800);
     lblPrdName = makeLabel(this, "lblPrdName", QStringLiteral("Product name"), 3000);
     lblPrdQty = makeLabel(this, "lblPrdQty", QStringLiteral("Quantity"), 800);
     lblMRP = makeLabel(this, "lblMRP", QStringLiteral("MRP"), 900);
     lblRate = makeLabel(this, "lblRate", QStringLiteral("Rate"), 900);
-    Shape1 = makeControl<QFrame>(this, "Shape1");
-    Shape1->setFrameShape(QFrame::Box);
-    Label6 = makeLabel(Shape1, "Label6", QStringLiteral("Last bill information"));
-    lblLstBillNo = makeLabel(Shape1, "lblLstBillNo", QStringLiteral("No."), 1400);
-    lblLstBillAmt = makeLabel(Shape1, "lblLstBillAmt", QStringLiteral("Rs."), 1400);
-    auto* box = new QHBoxLayout(Shape1);
-    box->setContentsMargins(4, 2, 4, 2);
-    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(lblLstBillNo),
-                       static_cast<QWidget*>(lblLstBillAmt)})
-        box->addWidget(w);
+    buildLastBillBox(this);
     lblCustSaveCaption = makeLabel(this, "lblCustSaveCaption", QStringLiteral("Customer's saving"));
     lblCustSave = makeLabel(this, "lblCustSave", QString(), 900);
 }
 
 void FrmRFS::buildLines() {
-    Fg = new platform::FlexGrid(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setMinimumHeight(platform::TwipsToPixels(2600));
-    txtGrid = new platform::GridCellEditor(Fg, this);
-    txtGrid->setObjectName(QStringLiteral("txtGrid"));
-    cmbPrd = new platform::GridComboEditor(Fg, this);
-    cmbPrd->setObjectName(QStringLiteral("cmbPrd"));
-    cmbUnit = new platform::GridComboEditor(Fg, this);
-    cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
-    cmbPrdTax = new platform::GridComboEditor(Fg, this);
-    cmbPrdTax->setObjectName(QStringLiteral("cmbPrdTax"));
-    platform::MarkCurrentCell(Fg);
+    buildLineGrid(this, 2600);
 }
 
 void FrmRFS::buildFooter() {
-    lblGrossCaption = makeLabel(this, "lblGrossCaption", QStringLiteral("Gross"));
-    LblGross = makeLabel(this, "LblGross", QString(), 1100);
-    lblTotQty = makeLabel(this, "lblTotQty", QStringLiteral("Total Quantity :"));
-    lblQty = makeLabel(this, "lblQty", QString(), 900);
-    lblDiscount = makeLabel(this, "lblDiscount", QStringLiteral(" Discount "));
-    TxtDiscRate = makeBox(this, "TxtDiscRate", 600);
-    TxtDiscVal = makeBox(this, "TxtDiscVal", 900);
-    cmbDiscAct = makeControl<QComboBox>(this, "cmbDiscAct", 1800);
-    lblSTax = makeLabel(this, "lblSTax", QStringLiteral("S.Tax "));
-    TxtSTaxRate = makeBox(this, "TxtSTaxRate", 600);
-    TxtSTaxVal = makeBox(this, "TxtSTaxVal", 900);
-    lblAddOth = makeLabel(this, "lblAddOth", QStringLiteral("Add other"));
-    TxtAORate = makeBox(this, "TxtAORate", 600);
-    TxtAOVal = makeBox(this, "TxtAOVal", 900);
-    cmbAddOthAct = makeControl<QComboBox>(this, "cmbAddOthAct", 1800);
-    lblAORmk = makeLabel(this, "lblAORmk", QStringLiteral("Add Other Remark"));
-    TxtAORmk = makeBox(this, "TxtAORmk", 2000);
-    lblLessOth = makeLabel(this, "lblLessOth", QStringLiteral("Less Other "));
-    TxtLORate = makeBox(this, "TxtLORate", 600);
-    TxtLOVal = makeBox(this, "TxtLOVal", 900);
-    lblNarration = makeLabel(this, "lblNarration", QStringLiteral("Narration :"));
-    txtRmk = makeBox(this, "txtRmk", 4000);
-    lblNetCaption = makeLabel(this, "lblNetCaption", QStringLiteral("Net"));
-    LblNet = makeLabel(this, "LblNet", QString(), 1000);
+    buildFooterBoxes(this, QStringLiteral("Total Quantity :"), true);
+    buildNetAndNarration(this, 4000);
     lblRoundNetCaption = makeLabel(this, "lblRoundNetCaption", QStringLiteral("Net Amount"));
-    lblRoundNet = makeLabel(this, "lblRoundNet", QString(), 1200);
-    txtAmtRec = makeBox(this, "txtAmtRec", 900);
-    lblAmtRet = makeLabel(this, "lblAmtRet", QString(), 900);
-    lblBalance = makeLabel(this, "lblBalance", QString(), 900);
+    buildAmountReceived(this);
     chkTaxInvoice = makeControl<QCheckBox>(this, "chkTaxInvoice");
     chkTaxInvoice->setText(QStringLiteral("Tax Invoice"));
 }
 
 // The payment fields are written by the payment dialog and are not shown.
 void FrmRFS::buildPayment() {
-    optCash = makeControl<QRadioButton>(this, "optCash");
-    optCash->setText(QStringLiteral("Cash"));
-    optCard = makeControl<QRadioButton>(this, "optCard");
-    optCard->setText(QStringLiteral("Card"));
-    optCredit = makeControl<QRadioButton>(this, "optCredit");
-    optCredit->setText(QStringLiteral("Credit"));
-    for (auto [box, name] : {std::pair{&txtCash, "txtCash"},
-                             {&txtCard, "txtCard"},
-                             {&txtCardName, "txtCardName"},
-                             {&txtCardNo, "txtCardNo"},
-                             {&txtCheque, "txtCheque"},
-                             {&txtChNo, "txtChNo"},
-                             {&txtBankId, "txtBankId"},
-                             {&txtGiftVoucher, "txtGiftVoucher"},
-                             {&txtGiftRef, "txtGiftRef"},
-                             {&txtBalance, "txtBalance"},
-                             {&txtTenderAmt, "txtTenderAmt"},
-                             {&txtChange, "txtChange"}}) {
-        *box = makeBox(this, name, 700);
-        (*box)->hide();
-    }
-    showAll({optCash, optCard, optCredit}, false);
+    buildPaymentBoxes(this);
+    showAll({optCash, optCard, optCredit, txtCash, txtCard, txtCardName, txtCardNo, txtCheque,
+             txtChNo, txtBankId, txtGiftVoucher, txtGiftRef, txtBalance, txtTenderAmt, txtChange},
+            false);
 }
 
+// A button of this dialog is never the default one that Enter presses.
 void FrmRFS::buildButtons() {
-    CmdNew = makeButton(this, "CmdNew", QStringLiteral("&New"));
-    CmdEdit = makeButton(this, "CmdEdit", QStringLiteral("&Edit (F2)"));
-    CmdDelete = makeButton(this, "CmdDelete", QStringLiteral("&Delete"));
-    CmdSearch = makeButton(this, "CmdSearch", QStringLiteral("Sea&rch (F9)"));
-    cmdUp = makeButton(this, "cmdUp", QStringLiteral("\u2191"));
-    cmdDown = makeButton(this, "cmdDown", QStringLiteral("\u2193"));
-    CmdSave = makeButton(this, "CmdSave", QStringLiteral("&Save"));
-    CmdSaveNext = makeButton(this, "CmdSaveNext", QStringLiteral("Save, &Next (F11)"));
-    CmdsavePrint = makeButton(this, "CmdsavePrint", QStringLiteral("S&ave, Print, Next (F12)"));
-    CmdPrint = makeButton(this, "CmdPrint", QStringLiteral("&Print"));
-    cmdExport = makeButton(this, "cmdExport", QStringLiteral("E&xport"));
-    cmdNewBill = makeButton(this, "cmdNewBill", QStringLiteral("New &Bill"));
-    cmdNewCust = makeButton(this, "cmdNewCust", QStringLiteral("Ne&w"));
-    cmdSReturn = makeButton(this, "cmdSReturn", QStringLiteral("Sales Ret&urn"));
-    CmdCancel = makeButton(this, "CmdCancel", QStringLiteral("&Ok"));
-    CmdClose = makeButton(this, "CmdClose", QStringLiteral("C&lose"));
+    BillScreenParts::buildButtons(
+        this, {"CmdNew", "CmdEdit", "CmdDelete", "CmdSearch", "cmdUp", "cmdDown", "CmdSave",
+               "CmdSaveNext", "CmdsavePrint", "CmdPrint", "cmdExport", "cmdNewBill", "cmdNewCust",
+               "cmdSReturn", "CmdCancel", "CmdClose"});
+    CmdCancel->setText(QStringLiteral("&Ok"));
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     pg = makeControl<QProgressBar>(this, "pg", 2000);
 }
 
@@ -301,7 +184,7 @@ void FrmRFS::layOut() {
 }
 
 void FrmRFS::connectHandlers() {
-    connectFooter();
+    connectFooter(this);
     connectGrid();
     connectCustomer();
     connectExport();
@@ -331,13 +214,7 @@ void FrmRFS::Form_Load() {
     if (!settings_.blnNoAutoDrop) platform::DropDownOnFocus(cmbPrd);
     DesignGrid();
     blnNavOpen_ = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{LblGross, LblNet, lblQty, lblRoundNet,
-                                                      lblAmtRet, lblBalance}) {
-        platform::SetTag(w, QStringLiteral("val"));
-        platform::FitWidestFigure(static_cast<QLabel*>(w));
-    }
-    platform::SetTag(TxtDiscVal, QStringLiteral("N"));
-    platform::SetTag(TxtAOVal, QStringLiteral("N"));
+    markFigures({});
     PopCombos();
     core::ApplyFormDef(this, kCashBillDocId);
     SetDefault();
@@ -498,8 +375,7 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
     auto* key = static_cast<QKeyEvent*>(e);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget))) return false;
-    if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;
-    if (watched == Fg && gridKeyPress(key)) return true;
+    if (keyOnParts(watched, key)) return true;
     return ownKeys(widget, key) || handleFunctionKey(key);
 }
 

@@ -10,34 +10,20 @@
 #include <functional>
 #include <memory>
 
-#include "core/footer_boxes.h"
 #include "sales/bill_document.h"
 #include "sales/bill_store.h"
+#include "sales/counter/bill_screen_parts.h"
 #include "sales/product_fill.h"
 #include "sales/return_opener.h"
 #include "sales/returns/return_load.h"
 #include "sales/returns/return_scratch.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QFrame;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace platform {
-class FlexGrid;
-class GridCellEditor;
-class GridComboEditor;
-}  // namespace platform
 
 namespace sales::returns {
 
-class FrmRFS : public QDialog {
+class FrmRFS : public QDialog, public BillScreenParts {
     Q_OBJECT
   public:
     explicit FrmRFS(QWidget* parent = nullptr);
@@ -83,8 +69,6 @@ class FrmRFS : public QDialog {
     // customer saved there becomes a party item "<name>(CUST)" and the
     // code box's tag.
     void AddCNT(const QString& name);
-    // The change to give or the balance still due, from the amount received.
-    void txtAmtRec_Change();
     // Holds the date inside the financial year.
     void DTPDate_Validate();
     void connectCustomer();
@@ -113,10 +97,9 @@ class FrmRFS : public QDialog {
     // The footer from the lines and the box typed in last.
     void CalcTotalRFs();
     // Removes grid row `row`; the rows up to lastRow move up.
-    void DelGridRow(int row, int lastRow, int lastCol);
+    void DelGridRow(int row, int lastRow, int lastCol) override;
     // A typed cell handed over by Enter; true when it is taken.
     bool CommitGridCell(int col);
-    bool ChkRowAmt(int row);
     // OK (F7): keeps the return with the bill and hands it back.
     void CmdCancel_Click();
     // Deletes the saved return shown, after asking.
@@ -128,100 +111,10 @@ class FrmRFS : public QDialog {
     // True when the scratch return was written and handed back.
     bool SaveReturnScratch();
 
-    // ---- Controls ----
-    QLabel* lblPrefix = nullptr;
-    QLineEdit* TxtDocPrefix = nullptr;
+    // ---- Controls of its own (the shared ones are BillScreenParts') ----
     QLabel* lblDocNo = nullptr;
-    QLineEdit* TxtDocNo = nullptr;
-    QLabel* lblDate = nullptr;
-    QDateEdit* DTPDate = nullptr;
-    QLineEdit* TxtParty = nullptr;
-    QLabel* Label9 = nullptr;
-    QComboBox* CmbParty = nullptr;
-    QLabel* lblSman = nullptr;
-    QComboBox* cmbSalMan = nullptr;
-    QLineEdit* txtSalCode = nullptr;
-    QLabel* lblRateType = nullptr;
-    QComboBox* cmbRateType = nullptr;
-    QLabel* lblBarCode = nullptr;
-    QLineEdit* txtBarCode = nullptr;
-    QLabel* lblPrdName = nullptr;
-    QLabel* lblPrdQty = nullptr;
-    QLabel* lblMRP = nullptr;
-    QLabel* lblRate = nullptr;
-    QFrame* Shape1 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* lblLstBillNo = nullptr;
-    QLabel* lblLstBillAmt = nullptr;
     QLabel* lblCustSaveCaption = nullptr;
-    QLabel* lblCustSave = nullptr;
-    platform::FlexGrid* Fg = nullptr;
-    platform::GridCellEditor* txtGrid = nullptr;
-    platform::GridComboEditor* cmbPrd = nullptr;
-    platform::GridComboEditor* cmbUnit = nullptr;
-    platform::GridComboEditor* cmbPrdTax = nullptr;
-    QLabel* lblGrossCaption = nullptr;
-    QLabel* LblGross = nullptr;
-    QLabel* lblTotQty = nullptr;
-    QLabel* lblQty = nullptr;
-    QLabel* lblDiscount = nullptr;
-    QLineEdit* TxtDiscRate = nullptr;
-    QLineEdit* TxtDiscVal = nullptr;
-    QComboBox* cmbDiscAct = nullptr;
-    QLabel* lblSTax = nullptr;
-    QLineEdit* TxtSTaxRate = nullptr;
-    QLineEdit* TxtSTaxVal = nullptr;
-    QLabel* lblAddOth = nullptr;
-    QLineEdit* TxtAORate = nullptr;
-    QLineEdit* TxtAOVal = nullptr;
-    QComboBox* cmbAddOthAct = nullptr;
-    QLabel* lblAORmk = nullptr;
-    QLineEdit* TxtAORmk = nullptr;
-    QLabel* lblLessOth = nullptr;
-    QLineEdit* TxtLORate = nullptr;
-    QLineEdit* TxtLOVal = nullptr;
-    QLabel* lblNarration = nullptr;
-    QLineEdit* txtRmk = nullptr;
-    QLabel* lblNetCaption = nullptr;
-    QLabel* LblNet = nullptr;
     QLabel* lblRoundNetCaption = nullptr;
-    QLabel* lblRoundNet = nullptr;
-    QLineEdit* txtAmtRec = nullptr;
-    QLabel* lblAmtRet = nullptr;
-    QLabel* lblBalance = nullptr;
-    QCheckBox* chkTaxInvoice = nullptr;
-    QRadioButton* optCash = nullptr;
-    QRadioButton* optCard = nullptr;
-    QRadioButton* optCredit = nullptr;
-    QLineEdit* txtCash = nullptr;
-    QLineEdit* txtCard = nullptr;
-    QLineEdit* txtCardName = nullptr;
-    QLineEdit* txtCardNo = nullptr;
-    QLineEdit* txtCheque = nullptr;
-    QLineEdit* txtChNo = nullptr;
-    QLineEdit* txtBankId = nullptr;
-    QLineEdit* txtGiftVoucher = nullptr;
-    QLineEdit* txtGiftRef = nullptr;
-    QLineEdit* txtBalance = nullptr;
-    QLineEdit* txtTenderAmt = nullptr;
-    QLineEdit* txtChange = nullptr;
-    QPushButton* CmdNew = nullptr;
-    QPushButton* CmdEdit = nullptr;
-    QPushButton* CmdDelete = nullptr;
-    QPushButton* CmdSearch = nullptr;
-    QPushButton* cmdUp = nullptr;
-    QPushButton* cmdDown = nullptr;
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdSaveNext = nullptr;
-    QPushButton* CmdsavePrint = nullptr;
-    QPushButton* CmdPrint = nullptr;
-    QPushButton* cmdExport = nullptr;
-    QPushButton* cmdNewBill = nullptr;
-    QPushButton* cmdNewCust = nullptr;
-    QPushButton* cmdSReturn = nullptr;
-    QPushButton* CmdCancel = nullptr;
-    QPushButton* CmdClose = nullptr;
-    QProgressBar* pg = nullptr;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -281,38 +174,32 @@ class FrmRFS : public QDialog {
     // OK and the scratch return (FrmRFS_ok.cpp)
     ScratchReturn scratchOfWindow() const;
 
-    // Totals and footer boxes (FrmRFS_totals.cpp)
-    void connectFooter();
-    QLineEdit* footerBox(int box) const;
-    int footerCodeOf(QObject* watched) const;
-    bool footerKeyPress(int box, QKeyEvent* key);
-    void footerChanged(int box);
-    void footerLeft(int box);
-    void writeFooterBoxes();
+    // The footer's totals (FrmRFS_totals.cpp)
+    void recalcTotals() override { CalcTotalRFs(); }
 
     // The grid and its editors (FrmRFS_grid.cpp)
     void connectGrid();
     void writeCell(int row, int col, const QString& text);
     bool rowHasProduct(int row) const;
-    bool gridKeyPress(QKeyEvent* key);
-    bool gridLocked() const;
-    void gridEnter();
-    void gridDelete();
-    void gridSearchProduct();
-    void gridTyped(QKeyEvent* key);
+    static const BillGridRules kGridRules;
+    bool gridLocked() const override;
+    bool gridRowHasProduct(int row) const override { return rowHasProduct(row); }
+    void gridEnter() override;
+    void gridSearchProduct() override;
+    void gridTyped(QKeyEvent* key) override;
+    void gridWorked() override;
     bool rateCellOpens();
     void ShowCellText(const QKeyEvent* key, bool numeric);
     void ShowCellCombo(const QKeyEvent* key);
     void txtGrid_Enter();
     void cmbPrdTax_Enter();
-    void Fg_EnterCell(int row, int previousRow);
+    void Fg_EnterCell(int row, int previousRow) override;
     void moveRight();
     void moveHomeDown();
     void appendEntryRowAfterProduct();
 
     RfsSettings settings_;
     BillDocument doc_;
-    core::FooterBoxes footer_;
     qint16 intRFSDocId_ = 0;
     bool loaded_ = false;
     bool blnNavOpen_ = false;

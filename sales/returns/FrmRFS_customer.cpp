@@ -22,7 +22,6 @@ void FrmRFS::connectCustomer() {
     // The amount characters only: the digits, "." and "/".
     txtAmtRec->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), txtAmtRec));
-    connect(txtAmtRec, &QLineEdit::textChanged, this, &FrmRFS::txtAmtRec_Change);
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
         if (DTPDate->isEnabled()) DTPDate_Validate();
     });
@@ -42,13 +41,6 @@ void FrmRFS::AddCNT(const QString& name) {
     const qint32 cntId = core::ctx().lngNewCntId;
     CmbParty->addItem(name + QStringLiteral("(CUST)"), cntId);
     platform::SetTag(TxtParty, QString::number(cntId));
-}
-
-void FrmRFS::txtAmtRec_Change() {
-    const ChangeDue change =
-        ChangeFor(core::NumVal(lblRoundNet->text()), core::NumVal(txtAmtRec->text()));
-    lblAmtRet->setText(change.amtRet);
-    lblBalance->setText(change.balance);
 }
 
 void FrmRFS::DTPDate_Validate() {

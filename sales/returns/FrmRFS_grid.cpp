@@ -44,13 +44,11 @@ bool endsEntryRun(int col) {
 
 }  // namespace
 
+const BillGridRules FrmRFS::kGridRules = {
+    {rcRetlCode, rcPrdName, rcPrdId, rcQty, rcRate, rcMRP, rcAmount, rcUnit}, false, false};
+
 void FrmRFS::connectGrid() {
-    // The grid's rows are those of its table below the heading row.
-    connect(Fg, &QTableWidget::currentCellChanged, this,
-            [this](int tableRow, int, int previousTableRow, int) {
-                if (tableRow < 0 || previousTableRow < 0) return;
-                Fg_EnterCell(tableRow + Fg->FixedRows(), previousTableRow + Fg->FixedRows());
-            });
+    gridKeys_.connectGrid(this);
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, &FrmRFS::txtGrid_Enter);
     connect(cmbPrdTax, &platform::GridComboEditor::enterPressed, this, &FrmRFS::cmbPrdTax_Enter);
 }
@@ -65,32 +63,12 @@ bool FrmRFS::rowHasProduct(int row) const {
     return !Fg->TextMatrix(row, rcPrdId).trimmed().isEmpty();
 }
 
-bool FrmRFS::ChkRowAmt(int row) {
-    if (RowAmountOk(rowHasProduct(row), core::NumVal(Fg->TextMatrix(row, rcAmount)))) return true;
-    MsgBox(QStringLiteral("Amount should not be less than or zero."), platform::vbInformation,
-           QStringLiteral("Validation message"));
-    return false;
-}
-
 // A line of amount 0 cannot be left for another row: the cursor goes back
 // to its rate.
 void FrmRFS::Fg_EnterCell(int row, int previousRow) {
-    if (txtGrid->isVisible()) txtGrid->hide();
     lngLastRow_ = previousRow;
     lngEnterRow_ = row;
-    if (row == previousRow || previousRow < Fg->FixedRows() || previousRow >= Fg->Rows()) return;
-    if (!ChkRowAmt(previousRow)) {
-        Fg->setRow(previousRow);
-        Fg->setFocus();
-        Fg->setCol(rcRate);
-        return;
-    }
-    if (Fg->TextMatrix(row, rcPrdName).isEmpty()) return;
-    txtBarCode->setText(Fg->TextMatrix(row, rcRetlCode));
-    lblPrdQty->setText(Fg->TextMatrix(row, rcQty));
-    lblRate->setText(Fg->TextMatrix(row, rcRate));
-    lblMRP->setText(Fg->TextMatrix(row, rcMRP));
-    lblPrdName->setText(Fg->TextMatrix(row, rcPrdName));
+    gridKeys_.enterCell(row, previousRow);
 }
 
 // A saved return on display, not under edit, takes no key on its lines.
@@ -98,38 +76,8 @@ bool FrmRFS::gridLocked() const {
     return (blnDisplayed && !blnEdit) || (!blnNew && CmdEdit->isEnabled());
 }
 
-bool FrmRFS::gridKeyPress(QKeyEvent* key) {
-    if (key->modifiers() & Qt::AltModifier) return false;
-    // Characters and Backspace; Tab, Esc and Enter are no characters here.
-    const bool typed = !key->text().isEmpty() && key->key() != Qt::Key_Delete &&
-                       (key->text().at(0).unicode() >= 32 || key->key() == Qt::Key_Backspace);
-    const bool acts =
-        isEnter(key) || typed || key->key() == Qt::Key_Delete || key->key() == Qt::Key_F3;
-    if (!acts) return false;
-    if (gridLocked()) return true;
-    const int col = Fg->Col();
-    if (key->key() == Qt::Key_Delete) {
-        if ((col == rcRetlCode || col == rcPrdName) && rowHasProduct(Fg->Row())) gridDelete();
-        Fg->setFocus();
-        return true;
-    }
-    if (key->key() == Qt::Key_F3) {
-        if (col == rcPrdName) gridSearchProduct();
-        return true;
-    }
+void FrmRFS::gridWorked() {
     blnNoActivate = false;
-    if (isEnter(key))
-        gridEnter();
-    else
-        gridTyped(key);
-    return true;
-}
-
-void FrmRFS::gridDelete() {
-    if (MsgBox(QStringLiteral("Are you sure to delete the product?"),
-               platform::vbQuestion + platform::vbYesNo) != platform::vbYes)
-        return;
-    DelGridRow(Fg->Row(), Fg->Rows() - 2, Fg->Cols() - 1);
 }
 
 // The rows below move up and keep their serial numbers; the last row goes.
@@ -304,7 +252,6 @@ void FrmRFS::txtGrid_Enter() {
     else
         moveRight();
 }
-
 
 // The tax type picked goes into the line; a text that names no tax type is
 // refused and the list stays open.

@@ -17,14 +17,6 @@ namespace sales::returns {
 
 using platform::MsgBox;
 
-namespace {
-
-double numberOf(const QLineEdit* box) {
-    return core::NumVal(box->text());
-}
-
-}  // namespace
-
 void FrmRFS::CmdCancel_Click() {
     if (!SaveReturnScratch()) return;
     flgSave = true;
@@ -69,8 +61,8 @@ ScratchReturn FrmRFS::scratchOfWindow() const {
     s.docDate = DTPDate->date();
     s.cntId = static_cast<qint32>(core::NumVal(platform::Tag(TxtParty)));
     s.sManId = static_cast<qint32>(core::NumVal(platform::Tag(txtSalCode)));
-    for (int box = 0; box < core::kFooterBoxes; ++box) s.footer[box] = numberOf(footerBox(box));
-    s.amtRct = numberOf(txtAmtRec);
+    for (int box = 0; box < core::kFooterBoxes; ++box) s.footer[box] = NumberIn(footerBox(box));
+    s.amtRct = NumberIn(txtAmtRec);
     s.net = core::NumVal(LblNet->text());
     s.roundNet = lblRoundNet->text();
     s.docRmk = txtRmk->text();
@@ -78,11 +70,11 @@ ScratchReturn FrmRFS::scratchOfWindow() const {
     s.payBy = optCash->isChecked()   ? ReturnPayBy::Cash
               : optCard->isChecked() ? ReturnPayBy::Card
                                      : ReturnPayBy::Credit;
-    s.payCash = numberOf(txtCash);
-    s.payCredit = numberOf(txtBalance);
-    s.payCard = numberOf(txtCard);
-    s.payCheque = numberOf(txtCheque);
-    s.payGV = numberOf(txtGiftVoucher);
+    s.payCash = NumberIn(txtCash);
+    s.payCredit = NumberIn(txtBalance);
+    s.payCard = NumberIn(txtCard);
+    s.payCheque = NumberIn(txtCheque);
+    s.payGV = NumberIn(txtGiftVoucher);
     s.cardName = txtCardName->text();
     s.cardNo = txtCardNo->text();
     s.lines = doc_.filledLines();

@@ -18,27 +18,15 @@ namespace db = platform::db;
 using platform::MsgBox;
 
 bool FrmRFS::TxtParty_Validate() {
-    if (TxtParty->text().isEmpty()) {
-        CmbParty->setFocusPolicy(Qt::StrongFocus);
-        return true;
-    }
-    db::Result result;
-    const CustomerRow customer = FindCustomerByCode(TxtParty->text(), &result);
-    if (!result) {
-        InfoBox(QStringLiteral("Key Press"), result.error());
-        return true;
-    }
-    if (customer.cntId == 0) {
-        MsgBox(QStringLiteral("Code not found"), platform::vbInformation,
-               QStringLiteral("Validation Message"));
-        return false;
-    }
+    CustomerRow customer;
+    QString name;
+    bool accepted = true;
+    if (!lookUpPartyCode(&customer, &name, &accepted, [](const db::DbError& error) {
+            InfoBox(QStringLiteral("Key Press"), error);
+        }))
+        return accepted;
     lngPartyId_ = customer.cntId;
     lngActId_ = customer.actId;
-    platform::SetTag(TxtParty, QString::number(customer.cntId));
-    const QString name = customer.fName + " " + customer.mName + " " + customer.lName;
-    CmbParty->setEditText(name);
-    CmbParty->setFocusPolicy(Qt::ClickFocus);
     EnsurePartyAct(customer.cntId, name);
     return true;
 }

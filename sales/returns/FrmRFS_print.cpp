@@ -59,24 +59,7 @@ void FrmRFS::printSavedReturn() {
 }
 
 bool FrmRFS::PrintSalesBill99() {
-    TextBill bill;
-    bill.docId = intRFSDocId_;
-    bill.prefix = TxtDocPrefix->text();
-    bill.number = TxtDocNo->text();
-    bill.date = DTPDate->date();
-    bill.custCode = TxtParty->text();
-    bill.custName = partyName();
-    for (int row = 1; row <= Fg->Rows() - 2; ++row)
-        bill.lines.append({QString::number(row), Fg->TextMatrix(row, rcPrdName),
-                           Fg->TextMatrix(row, rcQty), Fg->TextMatrix(row, rcUnit),
-                           core::NumVal(Fg->TextMatrix(row, rcRate)),
-                           core::NumVal(Fg->TextMatrix(row, rcAmount))});
-    bill.addOthVal = core::NumVal(TxtAOVal->text());
-    bill.addOthRmk = TxtAORmk->text();
-    bill.discVal = core::NumVal(TxtDiscVal->text());
-    bill.discText = TxtDiscVal->text();
-    bill.roundNet = core::NumVal(lblRoundNet->text());
-    return PrintBill99(bill);
+    return PrintBill99(textBillOnScreen(intRFSDocId_, partyName()));
 }
 
 // One copy, the credit template for a return paid back by credit or cheque.

@@ -38,18 +38,6 @@ using platform::MsgBox;
 
 namespace {
 
-double numberOf(const QLineEdit* box) {
-    return core::NumVal(box->text());
-}
-
-double numberOf(const QLabel* label) {
-    return core::NumVal(label->text());
-}
-
-qint32 chosenId(const QComboBox* combo) {
-    return combo->currentIndex() > 0 ? static_cast<qint32>(combo->currentData().toLongLong()) : 0;
-}
-
 qint32 tagId(const QWidget* box) {
     return static_cast<qint32>(core::NumVal(platform::Tag(box)));
 }
@@ -83,22 +71,6 @@ class ReturnPayCaller : public counter::PayModeCaller {
   private:
     FrmRFS& w_;
 };
-
-BillPayment paymentOf(const FrmRFS& w) {
-    BillPayment pay;
-    pay.cash = numberOf(w.txtCash);
-    pay.card = numberOf(w.txtCard);
-    pay.cheque = numberOf(w.txtCheque);
-    pay.giftVoucher = numberOf(w.txtGiftVoucher);
-    pay.balance = numberOf(w.txtBalance);
-    pay.amtRec = numberOf(w.txtAmtRec);
-    pay.cardName = w.txtCardName->text();
-    pay.cardNo = w.txtCardNo->text();
-    pay.chequeNo = w.txtChNo->text();
-    pay.giftRef = w.txtGiftRef->text();
-    pay.bankId = static_cast<qint32>(numberOf(w.txtBankId));
-    return pay;
-}
 
 }  // namespace
 
@@ -208,10 +180,10 @@ bool FrmRFS::ValidateReturn() {
     own.bill.docNo = static_cast<qint64>(core::NumVal(TxtDocNo->text()));
     own.bill.docDate = DTPDate->date();
     own.bill.lines = doc_.filledLines();
-    own.bill.gross = numberOf(LblGross);
-    own.bill.net = numberOf(LblNet);
-    own.bill.roundNet = numberOf(lblRoundNet);
-    own.bill.pay = paymentOf(*this);
+    own.bill.gross = NumberIn(LblGross);
+    own.bill.net = NumberIn(LblNet);
+    own.bill.roundNet = NumberIn(lblRoundNet);
+    own.bill.pay = paymentOnScreen();
     own.creditChosen = optCredit->isChecked();
     own.partyTagId = tagId(TxtParty);
     const BillCheck check = sales::returns::ValidateReturn(own);
@@ -237,30 +209,11 @@ void FrmRFS::SaveReturnDoc() {
     b.newBill = blnNew;
     b.edited = blnEdit;
     b.spId = lngTrnId;
-    b.docPref = TxtDocPrefix->text();
-    b.docNo = static_cast<qint64>(core::NumVal(TxtDocNo->text()));
-    b.docDate = DTPDate->date();
+    readFooterFigures(b);
     b.sManId = tagId(txtSalCode);
     b.dcDate = b.poDate = b.dispDocDate = b.delivaryDate = core::Today();
-    b.rateTypeText = cmbRateType->currentText();
-    b.docRmk = txtRmk->text();
-    b.aoRmk = TxtAORmk->text();
     b.partyName = CmbParty->currentText();
-    b.taxInvoice = chkTaxInvoice->isChecked();
-    b.discRate = numberOf(TxtDiscRate);
-    b.discVal = numberOf(TxtDiscVal);
-    b.sTaxRate = numberOf(TxtSTaxRate);
-    b.sTaxVal = numberOf(TxtSTaxVal);
-    b.addOthRate = numberOf(TxtAORate);
-    b.addOthVal = numberOf(TxtAOVal);
-    b.lessOthRate = numberOf(TxtLORate);
-    b.lessOthVal = numberOf(TxtLOVal);
-    b.gross = numberOf(LblGross);
-    b.net = numberOf(LblNet);
-    b.roundNet = numberOf(lblRoundNet);
-    b.discActId = chosenId(cmbDiscAct);
-    b.addOthActId = chosenId(cmbAddOthAct);
-    b.pay = paymentOf(*this);
+    b.pay = paymentOnScreen();
     b.lines = doc_.filledLines();
     own.payBy = optCash->isChecked()   ? ReturnPayBy::Cash
                 : optCard->isChecked() ? ReturnPayBy::Card
@@ -285,7 +238,7 @@ void FrmRFS::SaveReturnDoc() {
 
 void FrmRFS::showSavedReturn() {
     lblLstBillNo->setText(QStringLiteral("No. ") + TxtDocPrefix->text() + TxtDocNo->text());
-    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(numberOf(LblNet)));
+    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(NumberIn(LblNet)));
     if (txtSalCode->isVisible()) txtSalCode->setFocus();
 }
 

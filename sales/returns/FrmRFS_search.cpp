@@ -8,7 +8,6 @@
 
 #include "core/context.h"
 #include "core/ui/form_helpers.h"
-#include "core/ui/frmSearchDoc.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "sales/returns/FrmRFS.h"
@@ -36,13 +35,8 @@ void FrmRFS::CmdSearch_Click() {
     TxtDocNo->setText(shown.docNo);
     TxtDocPrefix->setText(shown.docPref);
     blnNew = false;
-    ctx().intDocId = intRFSDocId_;
-    {
-        core::frmSearchDoc search(this);
-        search.intTaxSysPub = static_cast<qint16>(settings_.intTaxSys);
-        search.ShowModal();
-    }
-    if (ctx().lngSrchDocId > 0) lngTrnId = ctx().lngSrchDocId;
+    if (const qint32 chosen = SearchSavedDocument(this, intRFSDocId_, settings_.intTaxSys))
+        lngTrnId = chosen;
     blnDisplayed = false;
     DispDoc(lngTrnId);
     blnDisplayed = true;

@@ -1,0 +1,263 @@
+#pragma once
+// What every bill screen has: the document boxes, the customer and salesman
+// boxes, the line grid with its editors, the eight footer boxes with the
+// totals they drive, the amount received and the payment boxes, the
+// last-bill box and the buttons. The counter window and the return window
+// inherit it beside their window class, so the controls keep their names;
+// each screen builds its parts in its own order (the order of building is the
+// order the Enter key walks) and lays them out itself.
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+#include "core/footer_boxes.h"
+#include "platform/ui/twips.h"
+#include "sales/bill_save.h"
+#include "sales/bill_totals.h"
+#include "sales/counter/bill_grid_controller.h"
+#include "sales/party_lookup.h"
+#include "sales/text_bill.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QHBoxLayout;
+class QVBoxLayout;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace platform {
+class FlexGrid;
+class GridCellEditor;
+class GridComboEditor;
+}  // namespace platform
+
+namespace sales {
+
+// ---- Building helpers of the bill screens ----
+// A control of the screen, at least as wide as its place in twips.
+template <typename T>
+T* makeControl(QWidget* parent, const char* name, int widthTwips = 0) {
+    auto* w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    if (widthTwips > 0) w->setMinimumWidth(platform::TwipsToPixels(widthTwips));
+    return w;
+}
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int widthTwips = 0);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+// A date box in dd/MM/yyyy with its calendar, never narrower than its date.
+QDateEdit* makeDate(QWidget* parent, const char* name);
+// The number a box or a label shows; the id of a combo's chosen item, 0 for
+// none or the first.
+double NumberIn(const QLineEdit* box);
+double NumberIn(const QLabel* label);
+qint32 ChosenId(const QComboBox* combo);
+// One row of controls, left to right, the rest of the row empty.
+QHBoxLayout* addRow(QVBoxLayout* rows, std::initializer_list<QWidget*> controls);
+
+class BillScreenParts : public BillGridHost {
+  public:
+    // The screen's grid tells its keys apart by the rules.
+    explicit BillScreenParts(const BillGridRules& gridRules) : gridKeys_(*this, *this, gridRules) {}
+    virtual ~BillScreenParts() = default;
+
+    // ---- Controls ----
+    // document
+    QLabel* lblPrefix = nullptr;
+    QLineEdit* TxtDocPrefix = nullptr;
+    QLineEdit* TxtDocNo = nullptr;
+    QPushButton* cmdUp = nullptr;
+    QPushButton* cmdDown = nullptr;
+    QLabel* lblDate = nullptr;
+    QDateEdit* DTPDate = nullptr;
+    // customer and salesman
+    QLabel* Label9 = nullptr;
+    QComboBox* CmbParty = nullptr;
+    QLineEdit* TxtParty = nullptr;
+    QPushButton* cmdNewCust = nullptr;
+    QLabel* lblSman = nullptr;
+    QLineEdit* txtSalCode = nullptr;
+    QComboBox* cmbSalMan = nullptr;
+    QCheckBox* chkTaxInvoice = nullptr;
+    QLabel* lblRateType = nullptr;
+    QComboBox* cmbRateType = nullptr;
+    // bar-code strip
+    QLabel* lblBarCode = nullptr;
+    QLineEdit* txtBarCode = nullptr;
+    QLabel* lblPrdName = nullptr;
+    QLabel* lblPrdQty = nullptr;
+    QLabel* lblMRP = nullptr;
+    QLabel* lblRate = nullptr;
+    // lines
+    platform::FlexGrid* Fg = nullptr;
+    platform::GridCellEditor* txtGrid = nullptr;
+    platform::GridComboEditor* cmbPrd = nullptr;
+    platform::GridComboEditor* cmbUnit = nullptr;
+    platform::GridComboEditor* cmbPrdTax = nullptr;
+    // totals
+    QLabel* lblGrossCaption = nullptr;
+    QLabel* LblGross = nullptr;
+    QLabel* lblTotQty = nullptr;
+    QLabel* lblQty = nullptr;
+    QLabel* lblDiscount = nullptr;
+    QLineEdit* TxtDiscRate = nullptr;
+    QLineEdit* TxtDiscVal = nullptr;
+    QComboBox* cmbDiscAct = nullptr;
+    QLabel* lblSTax = nullptr;
+    QLineEdit* TxtSTaxRate = nullptr;
+    QLineEdit* TxtSTaxVal = nullptr;
+    QLabel* lblAddOth = nullptr;
+    QLineEdit* TxtAORate = nullptr;
+    QLineEdit* TxtAOVal = nullptr;
+    QComboBox* cmbAddOthAct = nullptr;
+    QLabel* lblAORmk = nullptr;
+    QLineEdit* TxtAORmk = nullptr;
+    QLabel* lblLessOth = nullptr;
+    QLineEdit* TxtLORate = nullptr;
+    QLineEdit* TxtLOVal = nullptr;
+    QLabel* lblNetCaption = nullptr;
+    QLabel* LblNet = nullptr;
+    QLabel* lblRoundNet = nullptr;
+    QLabel* lblNarration = nullptr;
+    QLineEdit* txtRmk = nullptr;
+    QLabel* lblCustSave = nullptr;
+    // amount received and payment
+    QLineEdit* txtAmtRec = nullptr;
+    QLabel* lblAmtRet = nullptr;
+    QLabel* lblBalance = nullptr;
+    QLineEdit* txtBalance = nullptr;
+    QRadioButton* optCash = nullptr;
+    QRadioButton* optCard = nullptr;
+    QRadioButton* optCredit = nullptr;
+    QLineEdit* txtTenderAmt = nullptr;
+    QLineEdit* txtChange = nullptr;
+    QLineEdit* txtBankId = nullptr;
+    QLineEdit* txtCash = nullptr;
+    QLineEdit* txtCard = nullptr;
+    QLineEdit* txtCheque = nullptr;
+    QLineEdit* txtGiftVoucher = nullptr;
+    QLineEdit* txtCardNo = nullptr;
+    QLineEdit* txtChNo = nullptr;
+    QLineEdit* txtGiftRef = nullptr;
+    QLineEdit* txtCardName = nullptr;
+    // last bill
+    QFrame* Shape1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* lblLstBillNo = nullptr;
+    QLabel* lblLstBillAmt = nullptr;
+    // buttons
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdSaveNext = nullptr;
+    QPushButton* CmdsavePrint = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* CmdNew = nullptr;
+    QPushButton* CmdEdit = nullptr;
+    QPushButton* CmdDelete = nullptr;
+    QPushButton* CmdSearch = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdClose = nullptr;
+    QPushButton* cmdNewBill = nullptr;
+    QPushButton* cmdSReturn = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QProgressBar* pg = nullptr;
+
+    // The change to give or the balance still due, from the amount received.
+    void txtAmtRec_Change();
+
+  protected:
+    // ---- Building, each in the order the Enter key walks ----
+    // The prefix (no quote), the number (digits) and the date.
+    void buildDocumentBoxes(QWidget* owner);
+    // The customer's and the salesman's name and code boxes.
+    enum class BoxOrder { NameFirst, CodeFirst };
+    void buildCustomerBoxes(QWidget* owner, BoxOrder order);
+    void buildSalesmanBoxes(QWidget* owner, BoxOrder order);
+    // The grid and the editors it opens over its cells.
+    void buildLineGrid(QWidget* owner, int heightTwips);
+    // Gross, quantity and the eight footer boxes with their accounts and the
+    // add-other remark (before the less-other pair, or after it).
+    void buildFooterBoxes(QWidget* owner, const QString& qtyCaption, bool remarkBeforeLessOther);
+    // Net, rounded net and the narration.
+    void buildNetAndNarration(QWidget* owner, int narrationTwips);
+    void buildAmountReceived(QWidget* owner);
+    // The payment's radio buttons and boxes, written by the payment dialog.
+    void buildPaymentBoxes(QWidget* owner);
+    // The box with the last bill's number and amount.
+    void buildLastBillBox(QWidget* owner);
+    // The buttons named, in that order, with their usual captions.
+    void buildButtons(QWidget* owner, std::initializer_list<const char*> names);
+
+    // The figure labels of the totals (and the screen's own, after them)
+    // are tagged as values and fit the widest figure; the discount and
+    // add-other values are tagged as numbers.
+    void markFigures(std::initializer_list<QLabel*> ownFigures);
+
+    // ---- The footer boxes ----
+    // Their texts, what they last applied and the box being typed in.
+    core::FooterBoxes footer_;
+    // Typing, changing and leaving a box recompute the totals; the amount
+    // received shows the change.
+    void connectFooter(QObject* context);
+    QLineEdit* footerBox(int box) const;
+    // The box's code, -1 for a control that is none of them.
+    int footerCodeOf(QObject* watched) const;
+    // True when the key is refused: only digits, "." and "/", Backspace and
+    // Enter reach a box, and a value box takes none while the gross is 0.
+    bool footerKeyPress(int box, QKeyEvent* key);
+    void footerChanged(int box);
+    void footerLeft(int box);
+    // Writes the boxes' texts; only the box typed in reacts to its own change,
+    // so this starts no new computation.
+    void writeFooterBoxes();
+    // A refused key still makes the box the one typed in (the return window).
+    bool refusedKeyMarksBox_ = false;
+
+    // A key on a footer box or on the grid; true when it was taken there.
+    bool keyOnParts(QObject* watched, QKeyEvent* key);
+    // The line grid's keys; the steps they take are the screen's.
+    BillGridController gridKeys_;
+
+    // ---- The totals ----
+    // The boxes and the amount received, for the totals' arithmetic.
+    void readFooterInto(TotalsInput& in);
+    // Quantity, gross, saving, the boxes, net, rounded net and the change.
+    void showTotals(const BillTotalsText& t);
+
+    // ---- What a save reads ----
+    // The payment boxes as the payment dialog left them.
+    BillPayment paymentOnScreen() const;
+    // The number, the date, the footer's figures, their accounts, the remarks,
+    // the rate type and the tax-invoice mark.
+    void readFooterFigures(BillToSave& b) const;
+
+    // The bill as the screen shows it, for the 80-column text print.
+    TextBill textBillOnScreen(qint16 docId, const QString& custName) const;
+
+    // ---- The customer code and the document search ----
+    // Looks the code typed in TxtParty up: an empty box frees the name box,
+    // an unknown code is told (refused), a found customer's name is shown and
+    // the name box is passed over; a failed read is told by tellFailure.
+    // True when the customer was found; *accepted is the box's answer.
+    bool lookUpPartyCode(CustomerRow* customer, QString* name, bool* accepted,
+                         const std::function<void(const platform::db::DbError&)>& tellFailure);
+    // The saved document of the kind chosen in the document search; 0 when
+    // none was chosen.
+    static qint32 SearchSavedDocument(QWidget* owner, qint16 docId, int taxSys);
+
+    // ---- What each screen gives ----
+    virtual void recalcTotals() = 0;
+    // Leaving a box checks nothing while Cancel or Close is acting.
+    virtual bool footerLeaveSkipped() const { return false; }
+    // The company's check of a box's value as it is left; false keeps it.
+    virtual bool footerValueAccepted(int /*box*/) { return true; }
+};
+
+}  // namespace sales
