@@ -1,5 +1,4 @@
 #include "masters/products/FrmProductAddMaster.h"
-#include "masters/products/part_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,9 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include "core/company_options.h"
@@ -22,7 +18,6 @@
 #include "core/ui/form_helpers.h"
 #include "masters/products/ProductGrids.h"
 #include "masters/products/catalogue.h"
-#include "masters/products/part_lists.h"
 #include "masters/products/product_entry.h"
 #include "masters/products/product_master_rules.h"
 #include "masters/products/product_record.h"
@@ -31,7 +26,6 @@
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
-#include "platform/ui/leave_check.h"
 #include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 
@@ -40,8 +34,6 @@ namespace products {
 using platform::MsgBox;
 
 namespace {
-
-const QString kValidation = QStringLiteral("Validation Message");
 
 FrmProductAddMaster::Responder& heldResponder() {
     static FrmProductAddMaster::Responder answer;
@@ -54,10 +46,6 @@ T* named(T* control, const QString& name) {
     return control;
 }
 
-qint32 selectedId(const QComboBox* box) {
-    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
-}
-
 }  // namespace
 
 FrmProductAddMaster::FrmProductAddMaster(bool add, qint32 intId, qint32 subGroupId, QWidget* parent)
@@ -65,7 +53,9 @@ FrmProductAddMaster::FrmProductAddMaster(bool add, qint32 intId, qint32 subGroup
 
 FrmProductAddMaster::FrmProductAddMaster(Layout layout, bool add, qint32 intId, qint32 subGroupId,
                                          QWidget* parent)
-    : QDialog(parent), blnAdd(add), layout_(layout), intId_(intId), subGroupId_(subGroupId) {
+    : QDialog(parent), ProductForm(this), blnAdd(add), layout_(layout), intId_(intId) {
+    subGroupId_ = subGroupId;
+    proposeOnEverySubGroup_ = isSmall();
     buildControls();
     if (isSmall()) hideMissingControls();
     load();
@@ -161,22 +151,8 @@ void FrmProductAddMaster::hideMissingControls() {
 QWidget* FrmProductAddMaster::buildFields() {
     auto* box = new QWidget(this);
     auto* g = new QGridLayout(box);
-    for (int n = 0; n < 5; ++n) {
-        lbl[n] = named(new QLabel(QStringLiteral("Part%1").arg(n + 1), box),
-                       QStringLiteral("lbl%1").arg(n + 1));
-        cmbPrd[n] = named(new QComboBox(box), QStringLiteral("cmbPrd%1").arg(n + 1));
-        cmbPrd[n]->setEditable(true);
-        cmbPrd[n]->setInsertPolicy(QComboBox::NoInsert);
-        cmbPrd[n]->lineEdit()->setMaxLength(40);
-        RefuseApostrophe(cmbPrd[n]->lineEdit());
-        platform::DropDownOnFocus(cmbPrd[n]);
-        // Checked as it is left, never while a part is typed; a box that
-        // loses its focus because the dialog closes is not checked.
-        platform::ValidateOnLeave(
-            cmbPrd[n], [this, n] { return closing_ || isSmall() || ValidatePart(n + 1); });
-        g->addWidget(lbl[n], 0, n);
-        g->addWidget(cmbPrd[n], 1, n);
-    }
+    // A box that loses its focus because the dialog closes is not checked.
+    buildPartBoxes(box, g, [this](int) { return closing_ || isSmall(); });
     auto line = [&](const char* name) { return named(new QLineEdit(box), name); };
     auto combo = [&](const char* name) { return named(new QComboBox(box), name); };
     TxtName = line("TxtName");
@@ -225,19 +201,7 @@ QWidget* FrmProductAddMaster::buildFields() {
     for (QLineEdit* text :
          {txtCode, TxtName, TxtMinLvl, txtMaxLvl, TxtRecord, txtConv, txtNameOL, txtSpecOL})
         SelectAllOnEntry(text);
-    const QRegularExpression levelKeys(QStringLiteral("[./0-9]*"));
-    for (QLineEdit* level : {TxtMinLvl, txtMaxLvl, TxtRecord})
-        level->setValidator(new QRegularExpressionValidator(levelKeys, level));
-    connect(cboMGroup, qOverload<int>(&QComboBox::activated), this,
-            [this] { ValidateMainGroup(); });
-    connect(CboGroup, qOverload<int>(&QComboBox::activated), this, [this] { ValidateSubGroup(); });
-    connect(txtMaxLvl, &QLineEdit::editingFinished, this, [this] {
-        if (platform::vb::Val(TxtMinLvl->text()) > platform::vb::Val(txtMaxLvl->text())) {
-            MsgBox(QStringLiteral("Maximum level can not be less than minimum level."),
-                   platform::vbInformation, kValidation);
-            txtMaxLvl->setFocus();
-        }
-    });
+    guardLevelsAndGroups();
     return box;
 }
 
@@ -270,24 +234,7 @@ void FrmProductAddMaster::FillPrdLists() {
                platform::vbExclamation, QStringLiteral("Help message"));
     else
         CboUnit->setCurrentIndex(0);
-    PartCaptions captions;
-    const int lists = isSmall() ? 1 : 5;
-    if (ReadPartCaptions(core::ctx().intNewId, &captions) && captions.found)
-        for (int n = 0; n < lists; ++n) lbl[n]->setText(captions.caption[n]);
-    for (int n = 0; n < lists; ++n) {
-        QList<PartName> names;
-        ListPartNames(n + 1, core::ctx().intNewId, &names);
-        for (const PartName& part : names) cmbPrd[n]->addItem(part.name);
-    }
-}
-
-void FrmProductAddMaster::fillSubGroups(qint32 mainGroupId) {
-    CboGroup->clear();
-    QList<CatalogueMainGroup> catalogue;
-    ReadCatalogue(core::ctx().intNewId, &catalogue);
-    for (const CatalogueMainGroup& main : catalogue)
-        if (main.id == mainGroupId)
-            for (const CatalogueSubGroup& sub : main.subGroups) CboGroup->addItem(sub.name, sub.id);
+    fillPartLists(isSmall() ? 1 : 5);
 }
 
 void FrmProductAddMaster::SetupPrdControls() {
@@ -324,16 +271,10 @@ void FrmProductAddMaster::ApplyPrdDefaults() {
 }
 
 void FrmProductAddMaster::ClearPrdFields() {
-    for (QLineEdit* text : {TxtName, txtSpec, txtCode, txtMaxLvl, TxtMinLvl, TxtRecord, txtConv})
-        text->clear();
-    CboUnit->setCurrentIndex(-1);
+    for (QComboBox* part : cmbPrd) part->setCurrentIndex(-1);
+    clearProductFields();
+    txtConv->clear();
     cboUnit2->setCurrentIndex(-1);
-    CboType->setCurrentIndex(-1);
-    for (int n = 0; n < 5; ++n) {
-        cmbPrd[n]->setCurrentIndex(-1);
-        cmbPrd[n]->setEditText(QString());
-        partId_[n] = 0;
-    }
 }
 
 void FrmProductAddMaster::TxtDisplay() {
@@ -343,71 +284,11 @@ void FrmProductAddMaster::TxtDisplay() {
     if (!found) return;
     core::SelCboItem(CboUnit, stored.unit1Id, QString());
     core::SelCboItem(cboUnit2, stored.unit2Id, QString());
-    TxtName->setText(stored.name);
-    txtSpec->setText(stored.description);
-    txtCode->setText(stored.code);
-    txtMaxLvl->setText(stored.maxLevel);
-    TxtMinLvl->setText(stored.minLevel);
-    TxtRecord->setText(stored.reorder);
+    showProductFields(stored);
     txtConv->setText(stored.conversion);
-    CboType->setCurrentText(stored.typeCaption);
-    ChEnbCtrl->setChecked(stored.numberControl);
-    wasNumberControlled_ = stored.numberControl;
-    for (int n = 0; n < 5; ++n) {
-        partId_[n] = stored.partIds[n];
-        cmbPrd[n]->setEditText(stored.partIds[n] ? PartNameOf(n + 1, stored.partIds[n])
-                                                 : QString());
-    }
     txtNameOL->setText(stored.nameOL);
     txtSpecOL->setText(stored.specOL);
     grids->LoadProduct(intId_);
-}
-
-void FrmProductAddMaster::proposeCode() {
-    txtCode->setText(NextPrdCode(subGroupId_));
-}
-
-void FrmProductAddMaster::composeName() {
-    QStringList parts;
-    for (QComboBox* part : cmbPrd) parts << part->currentText();
-    TxtName->setText(PrdNameFromParts(parts));
-}
-
-bool FrmProductAddMaster::ValidatePart(int n) {
-    const bool leave = CheckPartBox(n, cmbPrd[n - 1], lbl[n - 1]->text(), &partId_[n - 1]);
-    composeName();
-    if (!leave) cmbPrd[n - 1]->setFocus();
-    return leave;
-}
-
-bool FrmProductAddMaster::ValidateMainGroup() {
-    if (cboMGroup->currentIndex() < 0) return true;
-    if (cboMGroup->currentText() != mainGroupName_) {
-        fillSubGroups(selectedId(cboMGroup));
-        if (CboGroup->count() == 0) {
-            MsgBox(QStringLiteral("There are no SubGroups under this group."),
-                   platform::vbInformation, kValidation);
-            cboMGroup->setFocus();
-            return false;
-        }
-        mainGroupName_ = cboMGroup->currentText();
-        CboGroup->setCurrentIndex(0);
-        subGroupName_ = CboGroup->currentText();
-    }
-    if (CboGroup->currentIndex() >= 0) {
-        subGroupId_ = selectedId(CboGroup);
-        proposeCode();
-    }
-    return true;
-}
-
-void FrmProductAddMaster::ValidateSubGroup() {
-    if (CboGroup->currentIndex() < 0) return;
-    subGroupId_ = selectedId(CboGroup);
-    if (isSmall() || CboGroup->currentText() != subGroupName_) {
-        subGroupName_ = CboGroup->currentText();
-        proposeCode();
-    }
 }
 
 void FrmProductAddMaster::done(int result) {
@@ -436,17 +317,9 @@ bool FrmProductAddMaster::SavePrd() {
     ProductEntry entry;
     entry.prdId = blnAdd ? 0 : intId_;
     entry.name = TxtName->text();
-    entry.description = txtSpec->text();
-    entry.typeCaption = CboType->currentText();
-    entry.code = txtCode->text();
-    entry.prdGrpId = selectedId(CboGroup);
-    entry.unit1Id = selectedId(CboUnit);
-    entry.unit2Id = selectedId(cboUnit2);
+    readProductFields(&entry);
+    entry.unit2Id = SelectedId(cboUnit2);
     entry.conversion = txtConv->text();
-    entry.minLevel = TxtMinLvl->text();
-    entry.maxLevel = txtMaxLvl->text();
-    entry.reorder = TxtRecord->text();
-    entry.numberControl = ChEnbCtrl->isChecked();
     for (int n = 0; n < 5; ++n) entry.partIds[n] = partId_[n];
     entry.nameOL = txtNameOL->text();
     entry.specOL = txtSpecOL->text();
@@ -482,15 +355,7 @@ bool FrmProductAddMaster::SaveSmallPrd() {
     ProductEntry entry;
     entry.prdId = blnAdd ? 0 : intId_;
     entry.name = platform::vb::Trim(cmbPrd[0]->currentText());
-    entry.description = txtSpec->text();
-    entry.typeCaption = CboType->currentText();
-    entry.code = txtCode->text();
-    entry.prdGrpId = selectedId(CboGroup);
-    entry.unit1Id = selectedId(CboUnit);
-    entry.minLevel = TxtMinLvl->text();
-    entry.maxLevel = txtMaxLvl->text();
-    entry.reorder = TxtRecord->text();
-    entry.numberControl = ChEnbCtrl->isChecked();
+    readProductFields(&entry);
     auto refuse = [this](const EntryRefusal& refusal) {
         MsgBox(refusal.message, refusal.icon, refusal.title);
         if (QWidget* control = findChild<QWidget*>(refusal.control)) control->setFocus();

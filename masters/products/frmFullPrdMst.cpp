@@ -1,5 +1,4 @@
 #include "masters/products/frmFullPrdMst.h"
-#include "masters/products/part_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include "core/company_options.h"
@@ -24,10 +20,8 @@
 #include "core/ui/screen_registry.h"
 #include "masters/products/ProductGrids.h"
 #include "masters/products/catalogue.h"
-#include "masters/products/part_lists.h"
 #include "masters/products/product_entry.h"
 #include "masters/products/product_master_rules.h"
-#include "masters/products/product_record.h"
 #include "masters/products/product_removal.h"
 #include "masters/products/search/frmSrchPrdAll.h"
 #include "masters/products/text_boxes.h"
@@ -36,9 +30,7 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
-#include "platform/ui/leave_check.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 
 namespace products {
 
@@ -56,13 +48,9 @@ T* named(T* control, const QString& name) {
     return control;
 }
 
-qint32 selectedId(const QComboBox* box) {
-    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
-}
-
 }  // namespace
 
-frmFullPrdMst::frmFullPrdMst(QWidget* parent) : QWidget(parent) {
+frmFullPrdMst::frmFullPrdMst(QWidget* parent) : QWidget(parent), ProductForm(this) {
     buildControls();
     FillLists();
     ResetScreen();
@@ -130,9 +118,6 @@ void frmFullPrdMst::buildControls() {
     connect(CmdPrint, &QPushButton::clicked, this, &frmFullPrdMst::Print_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &frmFullPrdMst::Cancel_Click);
     connect(CmdClose, &QPushButton::clicked, this, &frmFullPrdMst::Close_Click);
-    connect(cboMGroup, qOverload<int>(&QComboBox::activated), this,
-            [this] { ValidateMainGroup(); });
-    connect(CboGroup, qOverload<int>(&QComboBox::activated), this, [this] { ValidateSubGroup(); });
     for (QComboBox* list : {cboMGroup, CboGroup, CboUnit, CboType}) platform::DropDownOnFocus(list);
     platform::InstallEnterAsTab(this);
     platform::SetTwipsGeometry(this, 0, 500, 11910, 7005);
@@ -141,21 +126,8 @@ void frmFullPrdMst::buildControls() {
 QWidget* frmFullPrdMst::buildFields(QWidget* frame) {
     auto* box = new QWidget(frame);
     auto* g = new QGridLayout(box);
-    for (int n = 0; n < 5; ++n) {
-        lbl[n] = named(new QLabel(QStringLiteral("Part%1").arg(n + 1), box),
-                       QStringLiteral("lbl%1").arg(n + 1));
-        cmbPrd[n] = named(new QComboBox(box), QStringLiteral("cmbPrd%1").arg(n + 1));
-        cmbPrd[n]->setEditable(true);
-        cmbPrd[n]->setInsertPolicy(QComboBox::NoInsert);
-        cmbPrd[n]->lineEdit()->setMaxLength(40);
-        RefuseApostrophe(cmbPrd[n]->lineEdit());
-        platform::DropDownOnFocus(cmbPrd[n]);
-        // Checked as it is left, never while a part is typed.
-        platform::ValidateOnLeave(
-            cmbPrd[n], [this, n] { return !cmbPrd[n]->isEnabled() || ValidatePart(n + 1); });
-        g->addWidget(lbl[n], 0, n);
-        g->addWidget(cmbPrd[n], 1, n);
-    }
+    // A locked box (no product being entered) is not checked.
+    buildPartBoxes(box, g, [this](int n) { return !cmbPrd[n]->isEnabled(); });
     auto line = [&](const char* name, int limit) {
         QLineEdit* text = named(new QLineEdit(box), QLatin1String(name));
         if (limit > 0) text->setMaxLength(limit);
@@ -195,16 +167,7 @@ QWidget* frmFullPrdMst::buildFields(QWidget* frame) {
     RefuseApostrophe(txtCode);
     for (QLineEdit* text : {TxtName, txtCode, TxtMinLvl, txtMaxLvl, TxtRecord})
         SelectAllOnEntry(text);
-    const QRegularExpression levelKeys(QStringLiteral("[./0-9]*"));
-    for (QLineEdit* level : {TxtMinLvl, txtMaxLvl, TxtRecord})
-        level->setValidator(new QRegularExpressionValidator(levelKeys, level));
-    connect(txtMaxLvl, &QLineEdit::editingFinished, this, [this] {
-        if (platform::vb::Val(TxtMinLvl->text()) > platform::vb::Val(txtMaxLvl->text())) {
-            MsgBox(QStringLiteral("Maximum level can not be less than minimum level."),
-                   platform::vbInformation, kValidation);
-            txtMaxLvl->setFocus();
-        }
-    });
+    guardLevelsAndGroups();
     return box;
 }
 
@@ -216,23 +179,7 @@ void frmFullPrdMst::FillLists() {
     QList<UnitRow> units;
     ListUnits(&units);
     for (const UnitRow& unit : units) CboUnit->addItem(unit.unitName, unit.unitId);
-    PartCaptions captions;
-    if (ReadPartCaptions(core::ctx().intNewId, &captions) && captions.found)
-        for (int n = 0; n < 5; ++n) lbl[n]->setText(captions.caption[n]);
-    for (int n = 0; n < 5; ++n) {
-        QList<PartName> names;
-        ListPartNames(n + 1, core::ctx().intNewId, &names);
-        for (const PartName& part : names) cmbPrd[n]->addItem(part.name);
-    }
-}
-
-void frmFullPrdMst::fillSubGroups(qint32 mainGroupId) {
-    CboGroup->clear();
-    QList<CatalogueMainGroup> catalogue;
-    ReadCatalogue(core::ctx().intNewId, &catalogue);
-    for (const CatalogueMainGroup& main : catalogue)
-        if (main.id == mainGroupId)
-            for (const CatalogueSubGroup& sub : main.subGroups) CboGroup->addItem(sub.name, sub.id);
+    fillPartLists(5);
 }
 
 // ---- Modes -----------------------------------------------------------------------
@@ -281,8 +228,8 @@ void frmFullPrdMst::ApplyPrdDefaults() {
 void frmFullPrdMst::BeginNewProduct() {
     mode_ = Mode::New;
     core::UnlockForm(this);
-    subGroupId_ = selectedId(CboGroup);
-    mainGroupId_ = selectedId(cboMGroup);
+    subGroupId_ = SelectedId(CboGroup);
+    mainGroupId_ = SelectedId(cboMGroup);
     mainGroupName_ = cboMGroup->currentText();
     subGroupName_ = CboGroup->currentText();
     for (QWidget* control : {static_cast<QWidget*>(CmdNew), static_cast<QWidget*>(CmdEdit),
@@ -290,14 +237,7 @@ void frmFullPrdMst::BeginNewProduct() {
                              static_cast<QWidget*>(cboMGroup)})
         control->setEnabled(false);
     prdId_ = 0;
-    for (QLineEdit* text : {TxtName, txtSpec, txtCode, TxtMinLvl, txtMaxLvl, TxtRecord})
-        text->clear();
-    CboUnit->setCurrentIndex(-1);
-    CboType->setCurrentIndex(-1);
-    for (int n = 0; n < 5; ++n) {
-        cmbPrd[n]->setEditText(QString());
-        partId_[n] = 0;
-    }
+    clearProductFields();
     ApplyPrdDefaults();
     wasNumberControlled_ = false;
     grids->PrepareNewProduct();
@@ -305,53 +245,7 @@ void frmFullPrdMst::BeginNewProduct() {
     cmbPrd[0]->setFocus();
 }
 
-void frmFullPrdMst::proposeCode() {
-    txtCode->setText(NextPrdCode(subGroupId_));
-}
-
 // ---- Groups and parts --------------------------------------------------------------
-
-bool frmFullPrdMst::ValidateMainGroup() {
-    if (cboMGroup->currentIndex() < 0) return true;
-    if (cboMGroup->currentText() != mainGroupName_) {
-        fillSubGroups(selectedId(cboMGroup));
-        if (CboGroup->count() == 0) {
-            MsgBox(QStringLiteral("There are no SubGroups under this group."),
-                   platform::vbInformation, kValidation);
-            cboMGroup->setFocus();
-            return false;
-        }
-        mainGroupName_ = cboMGroup->currentText();
-        CboGroup->setCurrentIndex(0);
-        subGroupName_ = CboGroup->currentText();
-    }
-    if (CboGroup->currentIndex() >= 0) {
-        subGroupId_ = selectedId(CboGroup);
-        proposeCode();
-    }
-    return true;
-}
-
-void frmFullPrdMst::ValidateSubGroup() {
-    if (CboGroup->currentIndex() < 0) return;
-    subGroupId_ = selectedId(CboGroup);
-    if (CboGroup->currentText() == subGroupName_) return;
-    subGroupName_ = CboGroup->currentText();
-    proposeCode();
-}
-
-bool frmFullPrdMst::ValidatePart(int n) {
-    const bool leave = CheckPartBox(n, cmbPrd[n - 1], lbl[n - 1]->text(), &partId_[n - 1]);
-    composeName();
-    if (!leave) cmbPrd[n - 1]->setFocus();
-    return leave;
-}
-
-void frmFullPrdMst::composeName() {
-    QStringList parts;
-    for (QComboBox* part : cmbPrd) parts << part->currentText();
-    TxtName->setText(PrdNameFromParts(parts));
-}
 
 bool frmFullPrdMst::eventFilter(QObject* watched, QEvent* event) {
     if (watched == CboType && event->type() == QEvent::KeyPress) {
@@ -409,19 +303,7 @@ void frmFullPrdMst::ShowData() {
         mainGroupName_ = cboMGroup->currentText();
         subGroupName_ = CboGroup->currentText();
         CboUnit->setCurrentIndex(CboUnit->findData(stored.unit1Id));
-        TxtName->setText(stored.name);
-        txtSpec->setText(stored.description);
-        txtCode->setText(stored.code);
-        txtMaxLvl->setText(stored.maxLevel);
-        TxtMinLvl->setText(stored.minLevel);
-        TxtRecord->setText(stored.reorder);
-        CboType->setCurrentText(stored.typeCaption);
-        ChEnbCtrl->setChecked(stored.numberControl);
-        wasNumberControlled_ = stored.numberControl;
-        for (int n = 0; n < 5; ++n) {
-            partId_[n] = stored.partIds[n];
-            cmbPrd[n]->setEditText(partId_[n] > 0 ? PartNameOf(n + 1, partId_[n]) : QString());
-        }
+        showProductFields(stored);
         grids->LoadProduct(prdId_);
     }
     CboGroup->setEnabled(false);
@@ -449,15 +331,7 @@ bool frmFullPrdMst::SavePrd() {
     if (editing) ReadProductEntry(prdId_, &entry, &found);
     entry.prdId = editing ? prdId_ : 0;
     entry.name = TxtName->text();
-    entry.description = txtSpec->text();
-    entry.typeCaption = CboType->currentText();
-    entry.code = txtCode->text();
-    entry.prdGrpId = selectedId(CboGroup);
-    entry.unit1Id = selectedId(CboUnit);
-    entry.minLevel = TxtMinLvl->text();
-    entry.maxLevel = txtMaxLvl->text();
-    entry.reorder = TxtRecord->text();
-    entry.numberControl = ChEnbCtrl->isChecked();
+    readProductFields(&entry);
     for (int n = 0; n < 5; ++n) entry.partIds[n] = partId_[n];
     if (const EntryRefusal refusal = CheckProductEntry(entry, c.intNewId); refusal.refused()) {
         MsgBox(refusal.message, refusal.icon, refusal.title);

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "masters/products/product_form.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -17,7 +19,7 @@ namespace products {
 
 class ProductGrids;
 
-class frmFullPrdMst : public QWidget {
+class frmFullPrdMst : public QWidget, public ProductForm {
     Q_OBJECT
 
   public:
@@ -25,22 +27,10 @@ class frmFullPrdMst : public QWidget {
 
     explicit frmFullPrdMst(QWidget* parent = nullptr);
 
+    // The part boxes, groups, unit, type, levels and number control are
+    // ProductForm's.
     QGroupBox* frGroup = nullptr;  // "Group Selection"
-    QComboBox* cboMGroup = nullptr;
-    QComboBox* CboGroup = nullptr;
-    QGroupBox* frPrd = nullptr;  // "Product Details"
-    QComboBox* cmbPrd[5] = {};   // cmbPrd1 .. cmbPrd5
-    QLabel* lbl[5] = {};         // lbl1 .. lbl5
-    QLineEdit* TxtName = nullptr;
-    QLineEdit* txtCode = nullptr;
-    QComboBox* CboUnit = nullptr;
-    QComboBox* CboType = nullptr;
-    QLineEdit* TxtMinLvl = nullptr;
-    QLineEdit* txtMaxLvl = nullptr;
-    QLineEdit* TxtRecord = nullptr;
-    QLineEdit* txtSpec = nullptr;
-    QCheckBox* ChEnbCtrl = nullptr;
-    ProductGrids* grids = nullptr;
+    QGroupBox* frPrd = nullptr;    // "Product Details"
     QPushButton* CmdNew = nullptr;
     QPushButton* CmdEdit = nullptr;
     QPushButton* CmdDelete = nullptr;
@@ -55,11 +45,6 @@ class frmFullPrdMst : public QWidget {
 
     // Shows the product whose id stands in lngSrchPrdId.
     void ShowData();
-    // Leaving the group lists and the parts lists, as Tab or a click away
-    // does. False when the focus must stay.
-    bool ValidateMainGroup();
-    void ValidateSubGroup();
-    bool ValidatePart(int n);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,12 +53,9 @@ class frmFullPrdMst : public QWidget {
     void buildControls();
     QWidget* buildFields(QWidget* frame);
     void FillLists();
-    void fillSubGroups(qint32 mainGroupId);
     void ResetScreen();
     void ApplyPrdDefaults();
     void BeginNewProduct();
-    void proposeCode();
-    void composeName();
     void enableOnly(std::initializer_list<QWidget*> controls);
     void New_Click();
     void Edit_Click();
@@ -88,12 +70,7 @@ class frmFullPrdMst : public QWidget {
 
     Mode mode_ = Mode::Idle;
     qint32 prdId_ = 0;
-    qint32 subGroupId_ = 0;
     qint32 mainGroupId_ = 0;
-    QString mainGroupName_;
-    QString subGroupName_;
-    bool wasNumberControlled_ = false;
-    qint32 partId_[5] = {0, 0, 0, 0, 0};
 };
 
 }  // namespace products
