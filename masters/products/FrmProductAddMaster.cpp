@@ -306,9 +306,7 @@ void FrmProductAddMaster::keyPressEvent(QKeyEvent* event) {
 
 void FrmProductAddMaster::Save_Click() {
     if (!(isSmall() ? SaveSmallPrd() : SavePrd())) return;
-    core::SharedLists& shared = core::lists();
-    for (platform::db::Recordset* rs : {&shared.rsPrd, &shared.rsPrd2, &shared.rsPrdTrim})
-        if (rs->isOpen()) rs->requery();
+    RequeryProductLists();
     AfterPrdSave();
 }
 
@@ -323,30 +321,14 @@ bool FrmProductAddMaster::SavePrd() {
     for (int n = 0; n < 5; ++n) entry.partIds[n] = partId_[n];
     entry.nameOL = txtNameOL->text();
     entry.specOL = txtSpecOL->text();
-    auto refuse = [this](const EntryRefusal& refusal) {
-        MsgBox(refusal.message, refusal.icon, refusal.title);
-        if (QWidget* control = findChild<QWidget*>(refusal.control)) control->setFocus();
-    };
-    if (const EntryRefusal first = CheckProductEntry(entry, c.intNewId); first.refused()) {
-        refuse(first);
-        return false;
-    }
+    if (const EntryRefusal first = CheckProductEntry(entry, c.intNewId); first.refused())
+        return refuse(first);
     if (const EntryRefusal more =
             CheckConversionAndControl(entry, wasNumberControlled_, c.intNewId, c.intOldId);
-        more.refused()) {
-        refuse(more);
-        return false;
-    }
-    if (!grids->ValidatePrdGrids()) return false;
-    entry.fields = grids->ExtraRows();
-    entry.suppliers = grids->SupplierRows();
-    bool notBegun = false;
-    bool codesKeptOldName = false;
-    const platform::db::Result saved =
-        SaveProductEntry(entry, c.intNewId, c.intLocId, &notBegun, &codesKeptOldName);
-    if (!TellProductSaveOutcome(saved, notBegun, codesKeptOldName)) return false;
+        more.refused())
+        return refuse(more);
+    if (!saveWithGrids(&entry)) return false;
     blnAddOk = true;
-    core::AddPrdToCbo(entry.prdId, entry.name);
     return true;
 }
 
@@ -356,11 +338,6 @@ bool FrmProductAddMaster::SaveSmallPrd() {
     entry.prdId = blnAdd ? 0 : intId_;
     entry.name = platform::vb::Trim(cmbPrd[0]->currentText());
     readProductFields(&entry);
-    auto refuse = [this](const EntryRefusal& refusal) {
-        MsgBox(refusal.message, refusal.icon, refusal.title);
-        if (QWidget* control = findChild<QWidget*>(refusal.control)) control->setFocus();
-        return false;
-    };
     if (const EntryRefusal first = CheckSmallProductEntry(entry, c.intNewId); first.refused())
         return refuse(first);
     // Only taking number control away is checked here.

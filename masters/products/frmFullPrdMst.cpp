@@ -316,9 +316,7 @@ void frmFullPrdMst::ShowData() {
 
 void frmFullPrdMst::Save_Click() {
     if (!SavePrd()) return;
-    core::SharedLists& shared = core::lists();
-    for (db::Recordset* rs : {&shared.rsPrd, &shared.rsPrd2, &shared.rsPrdTrim})
-        if (rs->isOpen()) rs->requery();
+    RequeryProductLists();
     BeginNewProduct();
 }
 
@@ -333,11 +331,8 @@ bool frmFullPrdMst::SavePrd() {
     entry.name = TxtName->text();
     readProductFields(&entry);
     for (int n = 0; n < 5; ++n) entry.partIds[n] = partId_[n];
-    if (const EntryRefusal refusal = CheckProductEntry(entry, c.intNewId); refusal.refused()) {
-        MsgBox(refusal.message, refusal.icon, refusal.title);
-        if (QWidget* control = findChild<QWidget*>(refusal.control)) control->setFocus();
-        return false;
-    }
+    if (const EntryRefusal refusal = CheckProductEntry(entry, c.intNewId); refusal.refused())
+        return refuse(refusal);
     for (QWidget* editor :
          {static_cast<QWidget*>(grids->cmbVal), static_cast<QWidget*>(grids->txtSGrid),
           static_cast<QWidget*>(grids->cmbAct)})
@@ -347,16 +342,7 @@ bool frmFullPrdMst::SavePrd() {
                platform::vbInformation, kValidation);
         return false;
     }
-    if (!grids->ValidatePrdGrids()) return false;
-    entry.fields = grids->ExtraRows();
-    entry.suppliers = grids->SupplierRows();
-    bool notBegun = false;
-    bool codesKeptOldName = false;
-    const db::Result saved =
-        SaveProductEntry(entry, c.intNewId, c.intLocId, &notBegun, &codesKeptOldName);
-    if (!TellProductSaveOutcome(saved, notBegun, codesKeptOldName)) return false;
-    core::AddPrdToCbo(entry.prdId, entry.name);
-    return true;
+    return saveWithGrids(&entry);
 }
 
 // ---- Delete --------------------------------------------------------------------------

@@ -9,7 +9,9 @@
 #include <QRegularExpressionValidator>
 #include <QStringList>
 
+#include "core/connections.h"
 #include "core/context.h"
+#include "core/product_creation.h"
 #include "masters/products/ProductGrids.h"
 #include "masters/products/catalogue.h"
 #include "masters/products/part_boxes.h"
@@ -35,6 +37,12 @@ const QString kValidation = QStringLiteral("Validation Message");
 
 qint32 SelectedId(const QComboBox* box) {
     return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+
+void RequeryProductLists() {
+    core::SharedLists& shared = core::lists();
+    for (platform::db::Recordset* rs : {&shared.rsPrd, &shared.rsPrd2, &shared.rsPrdTrim})
+        if (rs->isOpen()) rs->requery();
 }
 
 void ProductForm::buildPartBoxes(QWidget* box, QGridLayout* g, std::function<bool(int)> skipCheck) {
@@ -140,6 +148,26 @@ void ProductForm::composeName() {
     QStringList parts;
     for (QComboBox* part : cmbPrd) parts << part->currentText();
     TxtName->setText(PrdNameFromParts(parts));
+}
+
+bool ProductForm::refuse(const EntryRefusal& refusal) {
+    MsgBox(refusal.message, refusal.icon, refusal.title);
+    if (QWidget* control = host_->findChild<QWidget*>(refusal.control)) control->setFocus();
+    return false;
+}
+
+bool ProductForm::saveWithGrids(ProductEntry* entry) {
+    if (!grids->ValidatePrdGrids()) return false;
+    entry->fields = grids->ExtraRows();
+    entry->suppliers = grids->SupplierRows();
+    const core::WorkingContext& c = core::ctx();
+    bool notBegun = false;
+    bool codesKeptOldName = false;
+    const platform::db::Result saved =
+        SaveProductEntry(*entry, c.intNewId, c.intLocId, &notBegun, &codesKeptOldName);
+    if (!TellProductSaveOutcome(saved, notBegun, codesKeptOldName)) return false;
+    core::AddPrdToCbo(entry->prdId, entry->name);
+    return true;
 }
 
 bool ProductForm::ValidatePart(int n) {

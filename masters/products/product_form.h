@@ -19,6 +19,7 @@ class QWidget;
 namespace products {
 
 class ProductGrids;
+struct EntryRefusal;
 struct ProductEntry;
 
 class ProductForm {
@@ -67,6 +68,12 @@ class ProductForm {
     void readProductFields(ProductEntry* entry) const;
     void proposeCode();
     void composeName();
+    // Tells a refused save and puts the focus on the control it names;
+    // always false.
+    bool refuse(const EntryRefusal& refusal);
+    // The last steps of a full save: the grids' checks and rows, the saving
+    // itself with its outcome told, the product added to the open lists.
+    bool saveWithGrids(ProductEntry* entry);
 
     // Whether a sub group chosen again proposes a new code.
     bool proposeOnEverySubGroup_ = false;
@@ -82,5 +89,7 @@ class ProductForm {
 
 // The id chosen in a list, 0 for none.
 qint32 SelectedId(const QComboBox* box);
+// Brings the shared product lists up to date after a save.
+void RequeryProductLists();
 
 }  // namespace products
