@@ -726,10 +726,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Options options = parse(app.arguments());
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
+    PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = yearOf(options);

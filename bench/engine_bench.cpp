@@ -293,10 +293,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Options options = parse(app.arguments());
     // The engines report failures in boxes: print them instead of waiting.
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
+    PrintBoxesToStderr();
 
     onlyName = options.only;
     QTemporaryDir temporary;

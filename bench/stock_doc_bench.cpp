@@ -72,10 +72,7 @@ db::Result bareRows(const StkAdjDocument& doc, const BuiltYear& year) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     BenchOptions options = ParseBenchOptions(app.arguments());
-    platform::setBoxResponder([](const platform::BoxRequest& request) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
-        return platform::BoxAnswer{platform::vbOK, {}};
-    });
+    PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = BenchYear(options);
