@@ -3,6 +3,8 @@
 #include "core/ui/screen_registry.h"
 #include "stock/lending/FrmBookIss.h"
 #include "stock/lending/FrmBookRec.h"
+#include "stock/lending/RptLibDly.h"
+#include "stock/lending/RptMmbrTrans.h"
 
 namespace stock::lending {
 
@@ -13,6 +15,10 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new FrmBookIss; });
     core::RegisterScreen(QStringLiteral("FrmBookRec"),
                          [](const core::ScreenRequest&) { return new FrmBookRec; });
+    core::RegisterScreen(QStringLiteral("RptMmbrTrans"),
+                         [](const core::ScreenRequest&) { return new RptMmbrTrans; });
+    core::RegisterScreen(QStringLiteral("RptLibDly"),
+                         [](const core::ScreenRequest&) { return new RptLibDly; });
 }
 
 }  // namespace stock::lending
