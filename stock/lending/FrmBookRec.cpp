@@ -63,12 +63,7 @@ FrmBookRec::FrmBookRec(QWidget* parent) : QWidget(parent), members_(nullptr, nul
 }
 
 void FrmBookRec::buildControls() {
-    TxtParty = platform::Named(new QLineEdit(this), "TxtParty");
-    TxtParty->setMaxLength(20);
-    CmbParty = platform::Named(new QComboBox(this), "CmbParty");
-    CmbParty->setEditable(true);
-    CmbParty->setInsertPolicy(QComboBox::NoInsert);
-    platform::DropDownOnFocus(CmbParty);
+    MakeMemberBoxes(this, &TxtParty, &CmbParty);
     DTPDate = platform::Named(new QDateEdit(this), "DTPDate");
     DTPDate->setCalendarPopup(true);
     DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

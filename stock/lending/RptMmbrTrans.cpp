@@ -44,12 +44,7 @@ RptMmbrTrans::RptMmbrTrans(QWidget* parent)
 
 void RptMmbrTrans::buildMemberAndPeriod() {
     auto* member = platform::Named(new QGroupBox(this), "Frame1");
-    TxtParty = platform::Named(new QLineEdit(member), "TxtParty");
-    TxtParty->setMaxLength(20);
-    CmbParty = platform::Named(new QComboBox(member), "CmbParty");
-    CmbParty->setEditable(true);
-    CmbParty->setInsertPolicy(QComboBox::NoInsert);
-    platform::DropDownOnFocus(CmbParty);
+    MakeMemberBoxes(member, &TxtParty, &CmbParty);
     DTPFrDt = YearDatePicker(member, "DTPFrDt");
     DTPToDt = YearDatePicker(member, "DTPToDt");
     auto* form = new QFormLayout(member);

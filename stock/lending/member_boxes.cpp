@@ -6,12 +6,23 @@
 #include "core/context.h"
 #include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "purchase/party_lookup.h"
 
 namespace stock::lending {
 
 using platform::MsgBox;
+
+void MakeMemberBoxes(QWidget* parent, QLineEdit** code, QComboBox** name) {
+    *code = platform::Named(new QLineEdit(parent), "TxtParty");
+    (*code)->setMaxLength(20);
+    *name = platform::Named(new QComboBox(parent), "CmbParty");
+    (*name)->setEditable(true);
+    (*name)->setInsertPolicy(QComboBox::NoInsert);
+    platform::DropDownOnFocus(*name);
+}
 
 bool MemberBoxes::CodeValidate(const QString& unknownCode, int style, const QString& title) {
     const QString code = code_->text().trimmed();

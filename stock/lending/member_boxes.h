@@ -10,8 +10,13 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 namespace stock::lending {
+
+// The code box (at most 20 characters, its name "TxtParty") and the
+// editable name list ("CmbParty") that drops down when it gets the focus.
+void MakeMemberBoxes(QWidget* parent, QLineEdit** code, QComboBox** name);
 
 class MemberBoxes {
   public:

@@ -128,6 +128,26 @@ TEST_F(RecScreenTest, AFailedSaveIsToldAndKeepsTheMarks) {
     EXPECT_TRUE(screen->CmdSave->isEnabled());
 }
 
+TEST_F(RecScreenTest, ADateOfReceiptOutsideTheYearIsBroughtInside) {
+    boxes.answer(platform::vbOK);
+    screen->DTPDate->setDate(QDate(2025, 5, 1));
+    EXPECT_EQ(screen->DTPDate->date(), QDate(2025, 3, 31));
+    EXPECT_EQ(boxes.boxes().size(), 1);
+}
+
+TEST_F(RecScreenTest, ARemarkLeftWithoutEnterIsNotKept) {
+    chooseByName("Asha Rao");
+    testing_support::MakeCurrent(screen->Fg, 2, kRecRemark);
+    screen->Fg->setFocus();
+    QTest::keyClick(screen->Fg, Qt::Key_A);
+    ASSERT_TRUE(screen->txtGrid->isVisible());
+    screen->txtGrid->setFocus();
+    screen->TxtParty->setFocus();  // the mouse elsewhere
+    EXPECT_FALSE(screen->txtGrid->isVisible());
+    EXPECT_EQ(screen->Fg->TextMatrix(2, kRecRemark), "");
+    EXPECT_TRUE(screen->document().books[1].remark.isEmpty());
+}
+
 TEST_F(RecScreenTest, TheScreenIsRegisteredByName) {
     stock::lending::RegisterScreens();
     EXPECT_NE(core::FindScreen("FrmBookRec"), nullptr);
