@@ -122,6 +122,7 @@ TEST_F(RecPrintTest, TheMemberIsCutAndAFailedHandOverIsToldWithTheFileKept) {
     doc.memberName = QString("N").repeated(40);
     PrintBookRec(doc);
     EXPECT_EQ(boxes.last().prompt, "Network Error.");
+    EXPECT_TRUE(QFileInfo::exists(folder.file("BookRec.txt")));
     EXPECT_EQ(printed().value(2), "{18}  ABCDEFGHIJ" + QString("N").repeated(31) + "10/06/2024");
 }
 

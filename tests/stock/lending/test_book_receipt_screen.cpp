@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +110,17 @@ TEST_F(RecScreenTest, SaveKeepsTheRemarkOfTheYesLineAndClearsTheScreen) {
     EXPECT_TRUE(screen->TxtParty->text().isEmpty());
     chooseByName("Asha Rao");
     EXPECT_EQ(column(kRecTitle), (QStringList{"Godan", "Malgudi Days"}));
+}
+
+TEST_F(RecScreenTest, SaveAndPrintWithoutPrintSettingsSavesTheMarksAllTheSame) {
+    chooseByName("Asha Rao");
+    key(2, kRecReceive, "1");
+    boxes.answer(platform::vbOK);
+    screen->CmdsavePrint_Click();
+    EXPECT_EQ(boxes.last().prompt, "Please define settings of bill printing.");
+    EXPECT_FALSE(QFileInfo::exists(folder.file("BookRec.txt")));
+    chooseByName("Asha Rao");
+    EXPECT_EQ(column(kRecTitle), (QStringList{"Gitanjali", "Malgudi Days"}));
 }
 
 TEST_F(RecScreenTest, AFailedSaveIsToldAndKeepsTheMarks) {
