@@ -73,6 +73,7 @@ void ReportWindow::buildControls() {
 }
 
 void ReportWindow::cmdOk_Click() {
+    if (beforeRun && !beforeRun()) return;
     reports::ReportRun run = build_();
     run.windowTitle = windowTitle();
     if (optPrinter->isChecked()) {

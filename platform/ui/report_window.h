@@ -35,6 +35,10 @@ class ReportWindow : public QWidget {
 
     void cmdOk_Click();
 
+    // The window's own checks before the run (its dates, its choices); a
+    // false answer stops Ok before the file name is looked at.
+    std::function<bool()> beforeRun;
+
   private:
     void buildControls();
     std::function<reports::ReportRun()> build_;

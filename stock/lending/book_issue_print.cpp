@@ -31,16 +31,22 @@ void writeHead(platform::TextPrintFile& file, const BookIssNote& note) {
                    core::SpcStr(13) + PadText(16, QStringLiteral("Due Date"), AlignRight));
 }
 
-int writeLine(platform::TextPrintFile& file, const BookIssNoteLine& line, int position) {
-    const QString days = QString::number(platform::vb::Val(line.dueDays));
+}  // namespace
+
+int WriteBookNoteLine(platform::TextPrintFile& file, int position, const QString& title,
+                      const QString& days, const QString& dueDate) {
     file.writeLine(C15 + PadText(8, QString::number(position), AlignLeft) +
-                   PadText(kTitleWidth, line.title.left(kTitleWidth), AlignLeft) +
-                   core::SpcStr(15) + PadText(6, days, AlignRight) + core::SpcStr(13) +
-                   PadText(16, line.dueDate, AlignRight));
-    return 1 + printing::WriteRestInPieces(file, line.title, kTitleWidth);
+                   PadText(kTitleWidth, title.left(kTitleWidth), AlignLeft) + core::SpcStr(15) +
+                   PadText(6, days, AlignRight) + core::SpcStr(13) +
+                   PadText(16, dueDate, AlignRight));
+    return 1 + printing::WriteRestInPieces(file, title, kTitleWidth);
 }
 
-}  // namespace
+void WriteBookNoteCount(platform::TextPrintFile& file, qsizetype books) {
+    file.writeLine(C18 + PadText(56, QString::number(books), AlignRight));
+    file.writeLine();
+    file.writeLine();
+}
 
 QString BookIssFileName() {
     return QStringLiteral("BookIss.txt");
@@ -54,12 +60,12 @@ bool PrintBookIss(const BookIssNote& note) {
     frame.lineCount = static_cast<int>(note.lines.size());
     frame.head = [&note](platform::TextPrintFile& file) { writeHead(file, note); };
     frame.line = [&note](platform::TextPrintFile& file, int index) {
-        return writeLine(file, note.lines[index], index + 1);
+        const BookIssNoteLine& line = note.lines[index];
+        return WriteBookNoteLine(file, index + 1, line.title,
+                                 QString::number(platform::vb::Val(line.dueDays)), line.dueDate);
     };
     frame.closing = [&note](platform::TextPrintFile& file) {
-        file.writeLine(C18 + PadText(56, QString::number(note.lines.size()), AlignRight));
-        file.writeLine();
-        file.writeLine();
+        WriteBookNoteCount(file, note.lines.size());
     };
     return printing::PrintLineNote(frame);
 }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/text_print.h"
+
 namespace stock::lending {
 
 // The kind whose Frmt1 margins and MsgMst message the lending notes take.
@@ -29,6 +31,16 @@ struct BookIssNote {
 };
 
 QString BookIssFileName();
+
+// A book line of a lending note: its number, the title's first 37
+// characters, the days right-aligned in 6 and the due date in 16, then the
+// rest of the title in pieces; the lines written.
+int WriteBookNoteLine(platform::TextPrintFile& file, int position, const QString& title,
+                      const QString& days, const QString& dueDate);
+
+// The closing of a lending note: the number of books right-aligned in 56,
+// then two blank lines.
+void WriteBookNoteCount(platform::TextPrintFile& file, qsizetype books);
 
 // Writes the note and hands it over. Without margin settings of the kind:
 // "Please define settings of bill printing." and no file; false then, and

@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "lending_fixture.h"
+#include "note_print_fixture.h"
 #include "platform/db.h"
 #include "platform/text_print.h"
 #include "printing/print_test_support.h"
@@ -16,34 +16,10 @@ namespace {
 namespace db = platform::db;
 using namespace stock::lending;
 
-const QString kMessage = "Books are due back on the date shown. Fine Rs 1 a day after it.";
+const QString kMessage = kNoteMessage;
 
-class BookPrintTest : public LendingTest {
+class BookPrintTest : public NotePrintTest {
   protected:
-    void SetUp() override {
-        LendingTest::SetUp();
-        platform::setPrinterHandOver([this](const platform::PrinterHandOver& handOver) {
-            handOvers << handOver;
-            return failHandOver ? platform::HandOverResult{platform::kPrinterUnreachable, "off"}
-                                : platform::HandOverResult{};
-        });
-    }
-    void TearDown() override {
-        platform::setPrinterHandOver({});
-        LendingTest::TearDown();
-    }
-    void setMargins(int top, int bottom) {
-        ASSERT_TRUE(db::exec(db::cnFrmt,
-                             "INSERT INTO Frmt1 (FrmtId, DocId, FrmtName, TopMargin, BotMargin) "
-                             "VALUES (99, 135, 'Book', ?, ?)",
-                             {top, bottom}));
-    }
-    void setMessage(const QString& text) {
-        db::exec(db::cnMst, "DELETE FROM MsgMst WHERE DocId = 135");
-        ASSERT_TRUE(db::exec(
-            db::cnMst, "INSERT INTO MsgMst (MsgMstId, NewId, DocId, Msg) VALUES (99, ?, 135, ?)",
-            {newId, text}));
-    }
     BookIssNote note(int lines, const QString& title = QString()) {
         BookIssNote n;
         n.prefix = "LB";
@@ -78,10 +54,6 @@ class BookPrintTest : public LendingTest {
                     "{18}  " + QString("M01").leftJustified(10) +
                         QString("Asha Rao").leftJustified(31) + "01/06/2024");
     }
-
-    testing_support::BoxRecorder boxes;
-    QList<platform::PrinterHandOver> handOvers;
-    bool failHandOver = false;
 };
 
 TEST_F(BookPrintTest, WithoutMarginSettingsItSaysSoAndWritesNoFile) {

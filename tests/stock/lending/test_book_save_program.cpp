@@ -18,12 +18,12 @@ namespace db = platform::db;
 
 class BookSavingProgram : public LendingTest {
   protected:
-    std::unique_ptr<QProcess> start(int issues) {
+    std::unique_ptr<QProcess> start(int issues, const QString& mode = QString()) {
         auto p = std::make_unique<QProcess>();
         p->setProgram(QStringLiteral(BOOK_ISSUE_SAVE_LOOP));
         p->setArguments({folder.path(), QString::number(newId), QString::number(oldId),
                          QString::number(issues), QStringLiteral("K"), QString::number(member),
-                         QString::number(book1)});
+                         QString::number(book1), mode});
         p->start();
         EXPECT_TRUE(p->waitForStarted(5000));
         return p;
@@ -62,6 +62,32 @@ TEST_F(BookSavingProgram, KilledAtRandomPointsEveryIssueIsWholeOrAbsent) {
         EXPECT_EQ(
             yearCount("Select count(*) from Book1 where Book1Id = ? and DocNo = ?", {id, number}),
             1)
+            << "issue " << id;
+}
+
+TEST_F(BookSavingProgram, KilledDuringReceiptsEveryReceiptIsWholeOrAbsent) {
+    QList<qint32> received;
+    for (int run = 0; run < 3; ++run) {
+        auto p = start(100000, QStringLiteral("receive"));
+        ASSERT_TRUE(p->waitForReadyRead(10000));
+        QThread::msleep(QRandomGenerator::global()->bounded(20, 200));
+        p->kill();
+        p->waitForFinished(5000);
+        for (const QByteArray& line : p->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() == 2 && f[0] == "received") received.append(f[1].toInt());
+        }
+    }
+    ASSERT_GE(received.size(), 3);
+    // No issue has some of its books received and others not.
+    EXPECT_EQ(yearCount("Select count(*) from (Select Book1Id from Book2 group by Book1Id "
+                        "having count(distinct Rct) > 1)"),
+              0);
+    for (const qint32 id : received)
+        EXPECT_EQ(yearCount("Select count(*) from Book2 where Book1Id = ? and Rct = '1' and "
+                            "RctDate = '2024-06-10' and Book2Rmk = 'back'",
+                            {id}),
+                  3)
             << "issue " << id;
 }
 

@@ -1,10 +1,13 @@
 // Saves book issues of three books in a loop through the save function, as
 // the book issue screen would, each under number 1 of the prefix (taken, so
 // the next free one). Each issue saved is printed as "saved <Book1Id>
-// <DocNo>" once it is committed. The tests kill it at random points.
+// <DocNo>" once it is committed. With "receive" after the book, each issue
+// is then received whole (every open book of the member marked Yes) and
+// printed as "received <Book1Id>" once committed. The tests kill it at
+// random points.
 //
 // book_issue_save_loop <program folder> <company> <year> <issues> <prefix>
-//                      <member> <book>
+//                      <member> <book> [receive]
 
 #include <QApplication>
 #include <QStringList>
@@ -13,6 +16,7 @@
 #include "core/context.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "stock/lending/book_receipt.h"
 #include "stock/lending/book_store.h"
 #include "support/company_fixture.h"
 
@@ -35,6 +39,7 @@ int main(int argc, char** argv) {
         return platform::BoxAnswer{platform::vbOK, {}};
     });
     using namespace stock::lending;
+    const bool receive = args.value(8) == QLatin1String("receive");
     for (int i = 0; i < args[4].toInt(); ++i) {
         BookIssue doc;
         doc.docPref = args[5];
@@ -53,6 +58,17 @@ int main(int argc, char** argv) {
             std::printf("saved %d %s\n", doc.book1Id, qPrintable(doc.docNo));
         else
             std::printf("failed %s\n", qPrintable(saved.error.error().description));
+        std::fflush(stdout);
+        if (!receive || saved.outcome != SaveOutcome::Saved) continue;
+        BookReceipt receipt;
+        receipt.actId = doc.actId;
+        receipt.rctDate = QDate(2024, 6, 10);
+        if (!ListRecBooks(receipt)) continue;
+        for (RecBook& book : receipt.books) {
+            book.receive = QStringLiteral("Yes");
+            book.remark = QStringLiteral("back");
+        }
+        if (SaveBookRec(receipt)) std::printf("received %d\n", doc.book1Id);
         std::fflush(stdout);
     }
     return 0;
