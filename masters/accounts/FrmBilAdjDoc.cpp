@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <charconv>
 
 #include "core/formatting.h"
 #include "platform/msgbox.h"
@@ -76,6 +77,23 @@ void keepRightOf(const QWidget* left, QWidget* right) {
     if (right->x() >= least) return;
     const int rightEdge = right->geometry().right();
     right->setGeometry(least, right->y(), rightEdge - least + 1, right->height());
+}
+
+// An amount cell as a number. The dialog writes its amounts as plain
+// decimals, which are read without the locale machinery of QString; any
+// other text is read as QString reads it.
+double cellAmount(const QString& text) {
+    char digits[32];
+    const qsizetype size = text.size();
+    if (size == 0 || size > qsizetype(sizeof digits)) return text.toDouble();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'-' && c != u'.' && (c < u'0' || c > u'9')) return text.toDouble();
+        digits[i] = static_cast<char>(c);
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits, digits + size, value);
+    return error == std::errc() && end == digits + size ? value : text.toDouble();
 }
 
 bool isEnter(const QKeyEvent* key) {
@@ -252,7 +270,9 @@ db::Result FrmBilAdjDoc::LoadNewDocAdj() {
     lblTotal->setText(core::FmtAmt(doc_.VXAmt));
     SpreadAmount(doc_.VXAmt, rows);
     showRows(rows);
-    CalcAdjTotals();
+    // The rows just shown are the grid's rows: their totals are taken from
+    // them rather than read back from the cells.
+    showTotals(account_masters::CalcAdjTotals(num(lblTotal), num(lblAdjBy), rows));
     return {};
 }
 
@@ -315,8 +335,8 @@ QList<AdjRow> FrmBilAdjDoc::rowsOfGrid() const {
     rows.reserve(Fg->Rows());
     for (int row = 1; row < Fg->Rows(); ++row) {
         AdjRow r;
-        r.amount = Fg->TextMatrix(row, kAmount).toDouble();
-        r.adjusted = Fg->TextMatrix(row, kAdjusted).toDouble();
+        r.amount = cellAmount(Fg->TextMatrix(row, kAmount));
+        r.adjusted = cellAmount(Fg->TextMatrix(row, kAdjusted));
         r.aga1Id = Fg->TextMatrix(row, kAgA1Id).toLongLong();
         r.aga2Id = Fg->TextMatrix(row, kAgA2Id).toLongLong();
         r.lastSaved = Fg->TextMatrix(row, kLastSaved);

@@ -40,10 +40,24 @@ QString sideCaption(const QString& side) {
     return side.trimmed() == QLatin1String("1") ? QStringLiteral("Dr") : QStringLiteral("Cr");
 }
 
+// The columns every read of items starts with, in this order, so that a
+// row of items is read by position (a query asked by name looks the name up
+// in a record it builds afresh for each column).
+const char* const kItemColumns = "AgA1Id, DocId, DocPref, DocNo, DocDate, ActEffect, DocAmt";
+enum ItemCol : int {
+    kItemId = 0,
+    kItemDocId = 1,
+    kItemDocPref = 2,
+    kItemDocNo = 3,
+    kItemDocDate = 4,
+    kItemSide = 5,
+    kItemDocAmt = 6,
+    kItemAdjusted = 7,  // the open items' read adds what was adjusted against each
+};
+
 QString docNoText(const QSqlQuery& item) {
-    if (item.value(QStringLiteral("DocId")).toInt() == -1) return QString();
-    return item.value(QStringLiteral("DocPref")).toString() +
-           item.value(QStringLiteral("DocNo")).toString();
+    if (item.value(kItemDocId).toInt() == -1) return QString();
+    return item.value(kItemDocPref).toString() + item.value(kItemDocNo).toString();
 }
 
 // A text bound as a value: never Null, so that an empty prefix is stored
@@ -199,14 +213,14 @@ db::Result giveBack(const QString& cn, const QSqlRecord& adj, bool withSide, dou
 
 AdjRow rowOfItem(const QSqlQuery& item, double pending, bool shortDate) {
     AdjRow row;
-    const QDate date = storedDate(item.value(QStringLiteral("DocDate")));
+    const QDate date = storedDate(item.value(kItemDocDate));
     row.date = shortDate ? QLocale::system().toString(date, QLocale::ShortFormat)
                          : date.toString(QStringLiteral("dd-MM-yyyy"));
     row.docNo = docNoText(item);
-    row.type = core::GetDocType(item.value(QStringLiteral("DocId")).toInt());
+    row.type = core::GetDocType(item.value(kItemDocId).toInt());
     row.amount = Round2(pending);
-    row.side = sideCaption(item.value(QStringLiteral("ActEffect")).toString());
-    row.aga1Id = item.value(QStringLiteral("AgA1Id")).toLongLong();
+    row.side = sideCaption(item.value(kItemSide).toString());
+    row.aga1Id = item.value(kItemId).toLongLong();
     return row;
 }
 
@@ -401,10 +415,10 @@ db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, b
     db::Result prepared;
     QSqlQuery* cached = db::cachedStatement(
         doc.VXCon,
-        QStringLiteral("Select AgA1Id, DocId, DocPref, DocNo, DocDate, ActEffect, DocAmt, "
-                       "coalesce((Select Sum(AdjAmt) from AgA2 where AgA2.AgA1Id = AgA1.AgA1Id "
-                       "And AgA2.NewId = ?), 0) as Adjusted from AgA1 where ActId = ? And "
-                       "ActEffect = ? And NewId = ? order by DocDate, AgA1Id"),
+        QStringLiteral("Select %1, coalesce((Select Sum(AdjAmt) from AgA2 where AgA2.AgA1Id = "
+                       "AgA1.AgA1Id And AgA2.NewId = ?), 0) as Adjusted from AgA1 where ActId = ? "
+                       "And ActEffect = ? And NewId = ? order by DocDate, AgA1Id")
+            .arg(QLatin1String(kItemColumns)),
         &prepared);
     if (!cached) return prepared;
     QSqlQuery& items = *cached;
@@ -417,10 +431,10 @@ db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, b
         ~ItemsDone() { q.finish(); }
     } done{items};
     while (items.next()) {
-        const qint64 id = items.value(0).toLongLong();
+        const qint64 id = items.value(kItemId).toLongLong();
         if (skip.contains(id)) continue;
-        const double adjusted = items.value(7).toDouble();
-        const double pending = Round2(items.value(6).toDouble() - adjusted);
+        const double adjusted = items.value(kItemAdjusted).toDouble();
+        const double pending = Round2(items.value(kItemDocAmt).toDouble() - adjusted);
         if (pending <= 0) continue;
         rows->append(rowOfItem(items, pending, shortDate));
     }
@@ -450,8 +464,10 @@ db::Result LoadEditDocAdj(const BillAdjDocument& doc, EditLoad* load) {
         const double adjAmt = adjs.value(2).toDouble();
         load->preAmt += adjAmt;
         QSqlQuery item;
-        if (const db::Result run = db::select(
-                doc.VXCon, QStringLiteral("Select * from AgA1 where AgA1Id = ?"), {aga1Id}, &item);
+        if (const db::Result run = db::select(doc.VXCon,
+                                              QStringLiteral("Select %1 from AgA1 where AgA1Id = ?")
+                                                  .arg(QLatin1String(kItemColumns)),
+                                              {aga1Id}, &item);
             !run)
             return run;
         double adjusted = 0;
@@ -459,7 +475,7 @@ db::Result LoadEditDocAdj(const BillAdjDocument& doc, EditLoad* load) {
             !sum)
             return sum;
         const bool found = item.next();
-        const double itemAmt = found ? item.value(QStringLiteral("DocAmt")).toDouble() : 0;
+        const double itemAmt = found ? item.value(kItemDocAmt).toDouble() : 0;
         AdjRow row = found ? rowOfItem(item, 0, false) : AdjRow();
         row.aga1Id = aga1Id;
         row.amount = Round2(itemAmt - adjusted + adjAmt);
