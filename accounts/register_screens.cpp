@@ -1,5 +1,6 @@
 #include "accounts/register_screens.h"
 
+#include "accounts/RptVoucherWP.h"
 #include "accounts/frmRecVchrWP.h"
 #include "core/ui/screen_registry.h"
 
@@ -9,6 +10,10 @@ void RegisterScreens() {
     // Each voucher screen is kept once.
     core::RegisterScreen(QStringLiteral("frmRecVchrWP"),
                          [](const core::ScreenRequest&) { return new frmRecVchrWP; });
+    // The print dialog starts anew on every opening.
+    core::RegisterScreen(
+        QStringLiteral("RptVoucherWP"), [](const core::ScreenRequest&) { return new RptVoucherWP; },
+        true);
 }
 
 }  // namespace accounts
