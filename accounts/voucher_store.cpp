@@ -148,6 +148,26 @@ db::Result ReadPrefixAndNumber(qint32 file1Id, QString* prefix, qint64* docNo) {
     return read;
 }
 
+db::Result FindIssuedCheque(const VoucherDocument& doc, const VoucherProfile& profile,
+                            IssuedCheque* issued) {
+    const core::WorkingContext& c = core::ctx();
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        kYear,
+        QStringLiteral("select DocPref, DocNo, DocDate from File1 where NewId = ? and OldId = ? "
+                       "and DocId = ? and ActId = ? and ChqNo = ? and File1Id <> ? "
+                       "order by File1Id limit 1"),
+        {c.intNewId, c.intOldId, profile.docIdText, doc.actId, doc.chqNo.trimmed(), doc.file1Id},
+        &row);
+    issued->found = read && !row.isEmpty();
+    if (issued->found) {
+        issued->prefix = row.value(0).toString();
+        issued->docNo = row.value(1).toLongLong();
+        issued->date = dateOf(row.value(2));
+    }
+    return read;
+}
+
 db::Result ReadLineParties(qint32 file1Id, QList<StoredParty>* parties) {
     QSqlQuery q;
     const db::Result read =

@@ -28,6 +28,17 @@ platform::db::Result ReadVoucherLink(qint32 file1Id, VoucherLink* link);
 platform::db::Result VoucherExists(qint32 file1Id, bool* exists);
 platform::db::Result ReadPrefixAndNumber(qint32 file1Id, QString* prefix, qint64* docNo);
 
+// Another voucher of the kind, company and year that holds the same cheque
+// number on the same own account.
+struct IssuedCheque {
+    bool found = false;
+    QString prefix;
+    qint64 docNo = 0;
+    QDate date;
+};
+platform::db::Result FindIssuedCheque(const VoucherDocument& doc, const VoucherProfile& profile,
+                                      IssuedCheque* issued);
+
 // The party of each stored line of a voucher (the person of a personal
 // line, else the line's account) with its amount.
 struct StoredParty {
