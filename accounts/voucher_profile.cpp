@@ -50,6 +50,7 @@ const VoucherProfile& PaymentProfile() {
         p.noVoucherMessage = QStringLiteral("There is no Payment Voucher (WP).");
         p.printScreen = QStringLiteral("RptVoucherWP");
         p.billWise = true;
+        p.commissionLinked = true;
         p.drawnBank = false;
         p.chequeOnce = true;
         return p;

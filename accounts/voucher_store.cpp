@@ -116,12 +116,22 @@ db::Result ReadVoucherLink(qint32 file1Id, VoucherLink* link) {
     QVariantList row;
     if (const db::Result read = db::selectFirstRow(
             kYear,
-            QStringLiteral("select MdlDefMId, MdlFrTrnId from MdlsDefM where EngnId = 1 and "
-                           "EngnFrTrnId = ? order by MdlDefMId limit 1"),
+            QStringLiteral("select MdlDefMId, MdlFrTrnId, MdlId from MdlsDefM where EngnId = 1 "
+                           "and EngnFrTrnId = ? order by MdlDefMId limit 1"),
             {file1Id}, &row);
         !read || row.isEmpty())
         return read;
     link->mdlDefMId = row.value(0).toLongLong();
+    link->mdlId = row.value(2).toInt();
+    if (link->mdlId == VoucherLink::kCommission) {
+        link->commEntId = row.value(1).toInt();
+        const db::Result read = db::selectFirstRow(
+            kYear, QStringLiteral("select CommDate from CommEnt where CommEntId = ?"),
+            {link->commEntId}, &row);
+        if (read && !row.isEmpty())
+            link->commDate = dateOf(row.value(0)).toString(QStringLiteral("dd/MM/yyyy"));
+        return read;
+    }
     link->spId = row.value(1).toInt();
     const db::Result read = db::selectFirstRow(
         kYear, QStringLiteral("select DocPref, DocNo from SP where SPId = ?"), {link->spId}, &row);
@@ -266,6 +276,17 @@ db::Result DeleteVoucherRows(qint32 file1Id) {
 db::Result SetBillAmtRct(qint32 spId, double amount) {
     return db::execCached(kYear, QStringLiteral("update SP set AmtRct = ? where SPId = ?"),
                           {qRound64(amount * 100) / 100.0, spId});
+}
+
+db::Result SetCommission(qint32 commEntId, double amount) {
+    return db::execCached(kYear,
+                          QStringLiteral("update CommEnt set Commission = ? where CommEntId = ?"),
+                          {qRound64(amount * 100) / 100.0, commEntId});
+}
+
+db::Result DeleteCommissionEntry(qint32 commEntId) {
+    return db::execCached(kYear, QStringLiteral("delete from CommEnt where CommEntId = ?"),
+                          {commEntId});
 }
 
 db::Result DeleteLinkRow(qint64 mdlDefMId) {

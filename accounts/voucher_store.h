@@ -63,6 +63,10 @@ platform::db::Result DeleteVoucherRows(qint32 file1Id);
 // The tied sales bill's amount received, and the link row.
 platform::db::Result SetBillAmtRct(qint32 spId, double amount);
 platform::db::Result DeleteLinkRow(qint64 mdlDefMId);
+// The commission entry behind a payment: its amount follows the voucher's
+// total, and it goes with the voucher.
+platform::db::Result SetCommission(qint32 commEntId, double amount);
+platform::db::Result DeleteCommissionEntry(qint32 commEntId);
 
 // The prefix of the newest voucher of the kind; empty when none.
 QString DefaultPrefix(const VoucherProfile& profile);

@@ -14,6 +14,8 @@
 namespace payment_screen_test {
 
 using accounts::cmdSave;
+using testing_support::Succeeded;
+namespace db = platform::db;
 using State = accounts::VoucherScreen::State;
 
 class PaymentScreen : public voucher_testing::VoucherScreenTest<accounts::frmPayVchrWP> {
@@ -119,6 +121,49 @@ TEST_F(PaymentScreen, ChequePrintOpensThePrintDialogForTheCheque) {
     press(accounts::cmdPrint);
     EXPECT_FALSE(seen.chequePrint);
     app::WireProgram();
+}
+
+TEST_F(PaymentScreen, ACommissionPaymentEditsItsAmountIntoTheEntryAndGoesWithIt) {
+    open();
+    ASSERT_EQ(pay("CASH", "", "KIR", "300"), "Voucher Saved.");
+    const qint32 file1Id = scalar("Select max(File1Id) from File1").toInt();
+    ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
+                                   "Insert into CommEnt (CommEntId, NewId, OldId, SpId, CommDate, "
+                                   "Commission) values (9, ?, ?, 0, '2024-07-12', 300)",
+                                   {newId, oldId})));
+    ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
+                                   "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, "
+                                   "EngnFrTrnId) values (78, 17, 9, 1, ?)",
+                                   {file1Id})));
+    boxes.clear();
+    screen->TxtDocNo[0]->setText("P");
+    screen->TxtDocNo[1]->setText("1");
+    screen->TxtDocNo_Validate(1);
+    boxes.answer(platform::vbOK);
+    press(accounts::cmdEdit);
+    EXPECT_EQ(boxes.last().prompt,
+              "This Voucher is entered from Commission entry of date '12/07/2024' ; Editing this "
+              "amount, will also change amount in Bill.");
+    EXPECT_FALSE(screen->txtActCode->isEnabled());
+    typeCell(1, accounts::vcAmount, "450");
+    boxes.answer(platform::vbOK);
+    press(cmdSave);
+    ASSERT_EQ(boxes.last().prompt, "Voucher Saved.");
+    EXPECT_EQ(scalar("Select Commission from CommEnt where CommEntId = 9").toDouble(), 450);
+    EXPECT_EQ(scalar("Select DocAmt from File1").toDouble(), 450);
+
+    screen->TxtDocNo[0]->setText("P");
+    screen->TxtDocNo[1]->setText("1");
+    screen->TxtDocNo_Validate(1);
+    boxes.clear();
+    boxes.answer(platform::vbYes).answer(platform::vbYes).answer(platform::vbOK);
+    press(accounts::cmdDelete);
+    ASSERT_EQ(boxes.boxes().size(), 3);
+    EXPECT_EQ(boxes.boxes()[0].prompt,
+              "This Voucher is entered from Commission of Date '12/07/2024' ; Deleting this will "
+              "also delete commission entry.\n Continue Process?");
+    EXPECT_EQ(boxes.boxes()[2].prompt, "Voucher Deleted.");
+    EXPECT_EQ(count("CommEnt") + count("MdlsDefM") + count("File1") + count("File2"), 0);
 }
 
 TEST_F(PaymentScreen, IsRegisteredAsOneInstance) {
