@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/named.h"
 #include "platform/ui/report_output.h"
 #include "platform/ui/twips.h"
 
@@ -21,12 +22,6 @@ namespace accounts {
 namespace rpt = platform::reports;
 
 namespace {
-
-template <typename T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 QGroupBox* optionFrame(const QString& title, const QList<QRadioButton*>& options, QWidget* parent) {
     auto* frame = new QGroupBox(title, parent);
@@ -50,20 +45,20 @@ void RptVoucherWP::buildControls() {
     setObjectName(QStringLiteral("RptVoucherWP"));
     setWindowTitle(QStringLiteral("Report View"));
     setModal(true);
-    optScreen = named(new QRadioButton(QStringLiteral("&Screen")), "optScreen");
-    optPrinter = named(new QRadioButton(QStringLiteral("&Printer")), "optPrinter");
-    optFile = named(new QRadioButton(QStringLiteral("&File")), "optFile");
-    optTextMode = named(new QRadioButton(QStringLiteral("Text Mode")), "optTextMode");
-    optTextMode2 = named(new QRadioButton(QStringLiteral("Text Mode 2")), "optTextMode2");
-    optWinMode = named(new QRadioButton(QStringLiteral("Window Mode")), "optWinMode");
+    optScreen = platform::Named(new QRadioButton(QStringLiteral("&Screen")), "optScreen");
+    optPrinter = platform::Named(new QRadioButton(QStringLiteral("&Printer")), "optPrinter");
+    optFile = platform::Named(new QRadioButton(QStringLiteral("&File")), "optFile");
+    optTextMode = platform::Named(new QRadioButton(QStringLiteral("Text Mode")), "optTextMode");
+    optTextMode2 = platform::Named(new QRadioButton(QStringLiteral("Text Mode 2")), "optTextMode2");
+    optWinMode = platform::Named(new QRadioButton(QStringLiteral("Window Mode")), "optWinMode");
     QGroupBox* output =
         optionFrame(QStringLiteral("Out Put"), {optScreen, optPrinter, optFile}, this);
-    frPrMode = named(
+    frPrMode = platform::Named(
         optionFrame(QStringLiteral("Print Mode"), {optTextMode, optTextMode2, optWinMode}, this),
         "frPrMode");
-    txtFileName = named(new QLineEdit(this), "txtFileName");
-    cmdOk = named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
-    cmdClose = named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+    txtFileName = platform::Named(new QLineEdit(this), "txtFileName");
+    cmdOk = platform::Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+    cmdClose = platform::Named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
     for (QPushButton* button : {cmdOk, cmdClose}) button->setAutoDefault(false);
     // The screen, and the window mode for the printer, until the user says
     // otherwise.
