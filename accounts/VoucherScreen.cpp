@@ -122,6 +122,12 @@ void VoucherScreen::buildGrid() {
     platform::MarkCurrentCell(Fg);
 }
 
+void VoucherScreen::addToCommandBar(QPushButton* button) {
+    button->setParent(this);
+    commands_->addWidget(button);
+    ownCommands_ << button;
+}
+
 void VoucherScreen::placeControls() {
     auto* identity = new QHBoxLayout;
     identity->addWidget(new QLabel(QStringLiteral("Voucher No. :")));
@@ -139,22 +145,31 @@ void VoucherScreen::placeControls() {
     header->addWidget(new QLabel(QStringLiteral("Cheque No. :")), 1, 0);
     header->addWidget(txtChqNo, 1, 1);
     header->addWidget(dtpCheque, 1, 2);
-    header->addWidget(new QLabel(QStringLiteral("Bank :")), 2, 0);
-    header->addWidget(txtBnkCode, 2, 1);
-    header->addWidget(cmbBnkName, 2, 2);
+    if (profile_.drawnBank) {
+        header->addWidget(new QLabel(QStringLiteral("Bank :")), 2, 0);
+        header->addWidget(txtBnkCode, 2, 1);
+        header->addWidget(cmbBnkName, 2, 2);
+    } else {
+        // A kind without a drawn-on bank keeps the boxes out of sight, empty.
+        for (QWidget* unused :
+             {static_cast<QWidget*>(txtBnkCode), static_cast<QWidget*>(cmbBnkName)}) {
+            unused->setParent(this);
+            unused->hide();
+        }
+    }
     auto* footer = new QHBoxLayout;
     footer->addWidget(new QLabel(QStringLiteral("Narration :")));
     footer->addWidget(txtRmk, 1);
     footer->addWidget(new QLabel(QStringLiteral("Total :")));
     footer->addWidget(lblTotal);
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* b : cmdVchr) commands->addWidget(b);
+    commands_ = new QHBoxLayout;
+    for (QPushButton* b : cmdVchr) commands_->addWidget(b);
     auto* page = new QVBoxLayout(this);
     page->addLayout(identity);
     page->addLayout(header);
     page->addWidget(Fg, 1);
     page->addLayout(footer);
-    page->addLayout(commands);
+    page->addLayout(commands_);
     resize(platform::TwipsToPixels(11910), platform::TwipsToPixels(6480));
 }
 
@@ -214,6 +229,7 @@ void VoucherScreen::ClearVoucher() {
     core::ClearForm(this);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDocNo[0], TxtDocNo[1], cmdUp, cmdDown})
         w->setEnabled(true);
+    for (QPushButton* own : ownCommands_) own->setEnabled(true);
     enableCommands({cmdNew, cmdSearch, cmdCancel, cmdClose});
     txtGrid->hide();
     cmbAct->hide();

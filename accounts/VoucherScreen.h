@@ -17,6 +17,7 @@
 #include "accounts/voucher_save.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QDateEdit;
 class QKeyEvent;
 class QLabel;
@@ -116,6 +117,12 @@ class VoucherScreen : public QWidget {
     QPushButton* cmdVchr[9] = {};
 
   protected:
+    // A kind's own command after the command bar, usable after every reset.
+    void addToCommandBar(QPushButton* button);
+    // Puts the prefix and number of the voucher last shown or saved back in
+    // their boxes, as a print does.
+    void showPrintedNumber() { putBackShownNumber(); }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -175,6 +182,8 @@ class VoucherScreen : public QWidget {
     void tellSaveFailure(const VoucherSaveOutcome& outcome);
     void setAmountWords();
 
+    QHBoxLayout* commands_ = nullptr;
+    QList<QPushButton*> ownCommands_;  // a kind's own, usable after every reset
     const VoucherProfile& profile_;
     State state_ = State::Browsing;
     bool blnNewVchr = false;

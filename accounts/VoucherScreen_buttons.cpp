@@ -85,8 +85,12 @@ void VoucherScreen::editVoucher() {
     restoring_ = false;
     DTPDate->setFocus();
     if (!link_.tied()) return;
-    MsgBox(QStringLiteral("This voucher is entered from Sales Bill '") + link_.billText +
-               QStringLiteral("' ; Editing this amount, will also change amount in Bill."),
+    MsgBox(link_.commission()
+               ? QStringLiteral("This Voucher is entered from Commission entry of date '") +
+                     link_.commDate +
+                     QStringLiteral("' ; Editing this amount, will also change amount in Bill.")
+               : QStringLiteral("This voucher is entered from Sales Bill '") + link_.billText +
+                     QStringLiteral("' ; Editing this amount, will also change amount in Bill."),
            platform::vbExclamation, QStringLiteral("Warning"));
     for (QWidget* w : std::initializer_list<QWidget*>{txtRmk, DTPDate, txtActCode, cmbActName,
                                                       txtChqNo, txtBnkCode, dtpCheque, cmbBnkName})
@@ -99,8 +103,12 @@ void VoucherScreen::cmdDeleteVoucher() {
     if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
     putBackShownNumber();
     if (link_.tied() &&
-        MsgBox(QStringLiteral("This Voucher is entered from Sales Bill '") + link_.billText +
-                   QStringLiteral("' ; Deleting this will also change amount in Bill.") +
+        MsgBox((link_.commission()
+                    ? QStringLiteral("This Voucher is entered from Commission of Date '") +
+                          link_.commDate +
+                          QStringLiteral("' ; Deleting this will also delete commission entry.")
+                    : QStringLiteral("This Voucher is entered from Sales Bill '") + link_.billText +
+                          QStringLiteral("' ; Deleting this will also change amount in Bill.")) +
                    QLatin1Char('\n') + QStringLiteral(" Continue Process?"),
                platform::vbYesNo + platform::vbDefaultButton2 + platform::vbExclamation,
                QStringLiteral("Warning")) != platform::vbYes)

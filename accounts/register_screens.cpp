@@ -1,5 +1,7 @@
 #include "accounts/register_screens.h"
 
+#include "accounts/RptVoucherWP.h"
+#include "accounts/frmPayVchrWP.h"
 #include "accounts/frmRecVchrWP.h"
 #include "core/ui/screen_registry.h"
 
@@ -9,6 +11,12 @@ void RegisterScreens() {
     // Each voucher screen is kept once.
     core::RegisterScreen(QStringLiteral("frmRecVchrWP"),
                          [](const core::ScreenRequest&) { return new frmRecVchrWP; });
+    core::RegisterScreen(QStringLiteral("frmPayVchrWP"),
+                         [](const core::ScreenRequest&) { return new frmPayVchrWP; });
+    // The print dialog starts anew on every opening.
+    core::RegisterScreen(
+        QStringLiteral("RptVoucherWP"), [](const core::ScreenRequest&) { return new RptVoucherWP; },
+        true);
 }
 
 }  // namespace accounts

@@ -1,7 +1,9 @@
 #include "accounts/voucher_document.h"
 
+#include <QLocale>
 #include "accounts/voucher_accounts.h"
 #include "accounts/voucher_store.h"
+
 #include "platform/msgbox.h"
 
 namespace accounts {
@@ -14,17 +16,45 @@ double VoucherDocument::Total() const {
     return qRound64(total * 100) / 100.0;
 }
 
+namespace {
+
+constexpr qint32 kCashAccount = 1;
+
+// A cheque number may go out once from a bank account: the payment that
+// already issued it is named. The cash account carries no cheques.
+VoucherRefusal CheckChequeIssuedOnce(const VoucherDocument& doc, const VoucherProfile& profile) {
+    if (!profile.chequeOnce || doc.actId == kCashAccount || doc.chqNo.trimmed().isEmpty())
+        return {};
+    IssuedCheque issued;
+    if (const db::Result read = FindIssuedCheque(doc, profile, &issued); !read)
+        return {QStringLiteral("(Validating): ") + read.error().description,
+                QStringLiteral("Informative message"), platform::vbExclamation,
+                VoucherRefusal::Field::ChqNo};
+    if (!issued.found) return {};
+    return {QStringLiteral("The cheque number ") + doc.chqNo.trimmed() +
+                QStringLiteral(" of bank ") + AccountById(doc.actId).name +
+                QStringLiteral(" has already been issued in payment voucher ") + issued.prefix +
+                QString::number(issued.docNo) + QStringLiteral(" dated ") +
+                QLocale(QLocale::English).toString(issued.date, QStringLiteral("dd-MMM-yyyy")),
+            QStringLiteral("Cheque already issued"), platform::vbExclamation,
+            VoucherRefusal::Field::ChqNo};
+}
+
+}  // namespace
+
 VoucherRefusal CheckVoucher(const VoucherDocument& doc, const VoucherProfile& profile,
                             bool ownIsBank) {
     using Field = VoucherRefusal::Field;
     const QString validation = QStringLiteral("Validation Message");
+    if (VoucherRefusal refusal = CheckChequeIssuedOnce(doc, profile); refusal.refused())
+        return refusal;
     if (doc.actId <= 0)
         return {QStringLiteral("Enter Account name."), validation, platform::vbExclamation,
                 Field::Account};
     if (ownIsBank && doc.chqNo.trimmed().isEmpty())
         return {QStringLiteral("Enter Cheque No."), validation, platform::vbExclamation,
                 Field::ChqNo};
-    if (ownIsBank && doc.drawnBank <= 0)
+    if (profile.drawnBank && ownIsBank && doc.drawnBank <= 0)
         return {QStringLiteral("Enter Bank Name."), validation, platform::vbExclamation,
                 Field::Bank};
     if (doc.lines.isEmpty())

@@ -27,12 +27,18 @@ struct VoucherLine {
     bool personal() const { return underActId > 0; }
 };
 
-// The sales bill a receipt is tied to (MdlsDefM, EngnId 1).
+// The document a voucher is tied to (MdlsDefM, EngnId 1): the sales bill of
+// a receipt, or the commission entry (link kind 17) of a payment.
 struct VoucherLink {
+    static constexpr int kCommission = 17;
     qint64 mdlDefMId = 0;
+    int mdlId = 0;
     qint32 spId = 0;
     QString billText;  // the bill's prefix and number, "A 12"
+    qint32 commEntId = 0;
+    QString commDate;  // the commission entry's date, "dd/MM/yyyy"
     bool tied() const { return mdlDefMId > 0 || spId > 0; }
+    bool commission() const { return commEntId > 0; }
 };
 
 struct VoucherDocument {

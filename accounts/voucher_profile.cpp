@@ -29,4 +29,33 @@ const VoucherProfile& ReceiptProfile() {
     return receipt;
 }
 
+const VoucherProfile& PaymentProfile() {
+    static const VoucherProfile payment = [] {
+        VoucherProfile p;
+        p.docId = 68;
+        p.docIdText = QStringLiteral("68");
+        p.caption = QStringLiteral("Payment Voucher (WP)");
+        p.ownAccountCaption = QStringLiteral("Pay By Account :");
+        p.ownGroupTypes = QStringLiteral("'CASH', 'BANK'");
+        p.headerSide = QStringLiteral("2");
+        p.lineSide = QStringLiteral("1");
+        p.personSide = QStringLiteral("1");
+        p.pendingSide = QStringLiteral("2");
+        p.gridFormat = QStringLiteral(
+            "Sr.|Acct. Code     |Paid to                                                          "
+            "       "
+            "|>Balance Amount     |>Debit Amount            |Act Id|Under Act Id|Grp Type");
+        p.noLineMessage = QStringLiteral("Enter atleast one debit transaction.");
+        p.zeroLineMessage = QStringLiteral("Debit Amount should not be zero.");
+        p.noVoucherMessage = QStringLiteral("There is no Payment Voucher (WP).");
+        p.printScreen = QStringLiteral("RptVoucherWP");
+        p.billWise = true;
+        p.commissionLinked = true;
+        p.drawnBank = false;
+        p.chequeOnce = true;
+        return p;
+    }();
+    return payment;
+}
+
 }  // namespace accounts

@@ -26,8 +26,13 @@ struct VoucherProfile {
     QString printScreen;       // the print dialog, opened by name
     bool billWise = false;     // party lines go through the bill-wise adjustment
     bool billLinked = false;   // a voucher may be tied to a sales bill (AmtRct)
+    bool commissionLinked = false;  // a voucher may be a commission entry's payment
+    bool drawnBank = true;          // the cheque names the bank it is drawn on
+    bool chequeOnce = false;        // a cheque number is issued once per bank account
 };
 
 const VoucherProfile& ReceiptProfile();
+// The payment voucher (68): paid out of a cash or bank account.
+const VoucherProfile& PaymentProfile();
 
 }  // namespace accounts

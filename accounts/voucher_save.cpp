@@ -74,6 +74,10 @@ db::Result adjustLines(const VoucherProfile& profile, const VoucherDocument& doc
     return {};
 }
 
+bool linksDocuments(const VoucherProfile& profile) {
+    return profile.billLinked || profile.commissionLinked;
+}
+
 // A new voucher takes its key, and the next free number when its own was
 // taken meanwhile.
 db::Result numberNew(const VoucherProfile& profile, VoucherDocument* doc) {
@@ -110,10 +114,14 @@ db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
     if (!request.newDoc)
         if (const db::Result deleted = DeleteLinesBelow(doc->file1Id, firstNew); !deleted)
             return deleted;
-    if (!profile.billLinked || request.newDoc) return {};
+    if (!linksDocuments(profile) || request.newDoc) return {};
     VoucherLink link;
     if (const db::Result read = ReadVoucherLink(doc->file1Id, &link); !read) return read;
-    return link.spId > 0 ? SetBillAmtRct(link.spId, doc->Total()) : db::Result();
+    if (link.commission())
+        return profile.commissionLinked ? SetCommission(link.commEntId, doc->Total())
+                                        : db::Result();
+    return link.spId > 0 && profile.billLinked ? SetBillAmtRct(link.spId, doc->Total())
+                                               : db::Result();
 }
 
 }  // namespace
@@ -154,12 +162,14 @@ db::Result DeleteVoucher(const VoucherProfile& profile, const VoucherDocument& s
                 return removed;
         }
         VoucherLink link;
-        if (profile.billLinked)
+        if (linksDocuments(profile))
             if (const db::Result read = ReadVoucherLink(shown.file1Id, &link); !read) return read;
         if (const db::Result deleted = DeleteVoucherRows(shown.file1Id); !deleted) return deleted;
         if (link.mdlDefMId != 0)
             if (const db::Result deleted = DeleteLinkRow(link.mdlDefMId); !deleted) return deleted;
-        return link.spId > 0 ? SetBillAmtRct(link.spId, 0) : db::Result();
+        if (link.commission())
+            return profile.commissionLinked ? DeleteCommissionEntry(link.commEntId) : db::Result();
+        return link.spId > 0 && profile.billLinked ? SetBillAmtRct(link.spId, 0) : db::Result();
     });
 }
 

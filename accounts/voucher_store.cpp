@@ -116,12 +116,22 @@ db::Result ReadVoucherLink(qint32 file1Id, VoucherLink* link) {
     QVariantList row;
     if (const db::Result read = db::selectFirstRow(
             kYear,
-            QStringLiteral("select MdlDefMId, MdlFrTrnId from MdlsDefM where EngnId = 1 and "
-                           "EngnFrTrnId = ? order by MdlDefMId limit 1"),
+            QStringLiteral("select MdlDefMId, MdlFrTrnId, MdlId from MdlsDefM where EngnId = 1 "
+                           "and EngnFrTrnId = ? order by MdlDefMId limit 1"),
             {file1Id}, &row);
         !read || row.isEmpty())
         return read;
     link->mdlDefMId = row.value(0).toLongLong();
+    link->mdlId = row.value(2).toInt();
+    if (link->mdlId == VoucherLink::kCommission) {
+        link->commEntId = row.value(1).toInt();
+        const db::Result read = db::selectFirstRow(
+            kYear, QStringLiteral("select CommDate from CommEnt where CommEntId = ?"),
+            {link->commEntId}, &row);
+        if (read && !row.isEmpty())
+            link->commDate = dateOf(row.value(0)).toString(QStringLiteral("dd/MM/yyyy"));
+        return read;
+    }
     link->spId = row.value(1).toInt();
     const db::Result read = db::selectFirstRow(
         kYear, QStringLiteral("select DocPref, DocNo from SP where SPId = ?"), {link->spId}, &row);
@@ -145,6 +155,26 @@ db::Result ReadPrefixAndNumber(qint32 file1Id, QString* prefix, qint64* docNo) {
         &row);
     *prefix = row.value(0).toString();
     *docNo = row.value(1).toLongLong();
+    return read;
+}
+
+db::Result FindIssuedCheque(const VoucherDocument& doc, const VoucherProfile& profile,
+                            IssuedCheque* issued) {
+    const core::WorkingContext& c = core::ctx();
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        kYear,
+        QStringLiteral("select DocPref, DocNo, DocDate from File1 where NewId = ? and OldId = ? "
+                       "and DocId = ? and ActId = ? and ChqNo = ? and File1Id <> ? "
+                       "order by File1Id limit 1"),
+        {c.intNewId, c.intOldId, profile.docIdText, doc.actId, doc.chqNo.trimmed(), doc.file1Id},
+        &row);
+    issued->found = read && !row.isEmpty();
+    if (issued->found) {
+        issued->prefix = row.value(0).toString();
+        issued->docNo = row.value(1).toLongLong();
+        issued->date = dateOf(row.value(2));
+    }
     return read;
 }
 
@@ -246,6 +276,17 @@ db::Result DeleteVoucherRows(qint32 file1Id) {
 db::Result SetBillAmtRct(qint32 spId, double amount) {
     return db::execCached(kYear, QStringLiteral("update SP set AmtRct = ? where SPId = ?"),
                           {qRound64(amount * 100) / 100.0, spId});
+}
+
+db::Result SetCommission(qint32 commEntId, double amount) {
+    return db::execCached(kYear,
+                          QStringLiteral("update CommEnt set Commission = ? where CommEntId = ?"),
+                          {qRound64(amount * 100) / 100.0, commEntId});
+}
+
+db::Result DeleteCommissionEntry(qint32 commEntId) {
+    return db::execCached(kYear, QStringLiteral("delete from CommEnt where CommEntId = ?"),
+                          {commEntId});
 }
 
 db::Result DeleteLinkRow(qint64 mdlDefMId) {

@@ -28,6 +28,17 @@ platform::db::Result ReadVoucherLink(qint32 file1Id, VoucherLink* link);
 platform::db::Result VoucherExists(qint32 file1Id, bool* exists);
 platform::db::Result ReadPrefixAndNumber(qint32 file1Id, QString* prefix, qint64* docNo);
 
+// Another voucher of the kind, company and year that holds the same cheque
+// number on the same own account.
+struct IssuedCheque {
+    bool found = false;
+    QString prefix;
+    qint64 docNo = 0;
+    QDate date;
+};
+platform::db::Result FindIssuedCheque(const VoucherDocument& doc, const VoucherProfile& profile,
+                                      IssuedCheque* issued);
+
 // The party of each stored line of a voucher (the person of a personal
 // line, else the line's account) with its amount.
 struct StoredParty {
@@ -52,6 +63,10 @@ platform::db::Result DeleteVoucherRows(qint32 file1Id);
 // The tied sales bill's amount received, and the link row.
 platform::db::Result SetBillAmtRct(qint32 spId, double amount);
 platform::db::Result DeleteLinkRow(qint64 mdlDefMId);
+// The commission entry behind a payment: its amount follows the voucher's
+// total, and it goes with the voucher.
+platform::db::Result SetCommission(qint32 commEntId, double amount);
+platform::db::Result DeleteCommissionEntry(qint32 commEntId);
 
 // The prefix of the newest voucher of the kind; empty when none.
 QString DefaultPrefix(const VoucherProfile& profile);

@@ -1,4 +1,4 @@
-// Times the receipt voucher on a shop-sized year: the window from its
+// Times the receipt and payment vouchers on a shop-sized year: each window from its
 // opening to its first new voucher (its three account lists, the newest
 // prefix and the next number), and a 20-line receipt from customers saved
 // through the save function (each customer line through the bill-wise
@@ -23,6 +23,7 @@
 #include <cstdio>
 
 #include "accounts/VoucherScreen.h"
+#include "accounts/frmPayVchrWP.h"
 #include "accounts/frmRecVchrWP.h"
 #include "accounts/voucher_save.h"
 #include "bench/bench_setup.h"
@@ -55,6 +56,20 @@ BuiltYear yearOf(const BenchOptions& options) {
     std::printf("building a year of %d customers ...\n", sizes.customers);
     std::fflush(stdout);
     return YearFixture::build(sizes);
+}
+
+// A voucher window from its opening (its account lists filled) to its first
+// new voucher.
+template <typename Screen>
+double windowMs(QApplication& app, int runs, const char* prefix) {
+    return medianMs(runs, [&] {
+        Screen screen;
+        screen.show();
+        screen.TxtDocNo[0]->setText(QLatin1String(prefix));
+        screen.cmdVchr_Click(accounts::cmdNew);
+        app.processEvents();
+        return screen.state() == accounts::VoucherScreen::State::New;
+    });
 }
 
 // The parties of the receipt, each with a few open sales items to settle.
@@ -176,16 +191,12 @@ int main(int argc, char** argv) {
     if (!OpenBenchYear(year)) return 2;
     core::ctx().intLocId = 1;
 
-    const double window = medianMs(options.runs, [&] {
-        accounts::frmRecVchrWP screen;
-        screen.show();
-        screen.TxtDocNo[0]->setText(QStringLiteral("BENCHRV"));
-        screen.cmdVchr_Click(accounts::cmdNew);
-        app.processEvents();
-        return screen.state() == accounts::VoucherScreen::State::New;
-    });
+    const double window = windowMs<accounts::frmRecVchrWP>(app, options.runs, "BENCHRV");
     std::printf("receipt window from opening to a new voucher: median %.1f ms (limit %.0f)\n",
                 window, kWindowLimitMs);
+    const double payment = windowMs<accounts::frmPayVchrWP>(app, options.runs, "BENCHPV");
+    std::printf("payment window from opening to a new voucher: median %.1f ms (limit %.0f)\n",
+                payment, kWindowLimitMs);
 
     if (!giveOpenItems(year)) return 2;
     const accounts::VoucherDocument doc = receipt(year);
@@ -208,7 +219,7 @@ int main(int argc, char** argv) {
     std::printf(
         "%d-line receipt save: median %.1f ms, bare rows %.1f ms, %.2f times (limit %.0f)\n",
         kLines, save, bare, ratio, kWithin);
-    const bool fast =
-        window >= 0 && window <= kWindowLimitMs && save > 0 && bare > 0 && ratio <= kWithin;
+    const bool fast = window >= 0 && window <= kWindowLimitMs && payment >= 0 &&
+                      payment <= kWindowLimitMs && save > 0 && bare > 0 && ratio <= kWithin;
     return fast ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The receipt screen opened offscreen on the voucher fixture's company, with
-// helpers that type into its boxes and grid as the staff do and answer the
-// edit/delete password.
+// A voucher screen (the receipt, the payment) opened offscreen on the voucher fixture's company,
+// with helpers that type into its boxes and grid as the staff do and answer the edit/delete
+// password.
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,9 @@ namespace voucher_testing {
 
 using accounts::VoucherScreen;
 
-class ReceiptScreenTest : public VoucherTest {
+// The screen of a voucher kind opened offscreen.
+template <typename Screen>
+class VoucherScreenTest : public VoucherTest {
   protected:
     void SetUp() override {
         VoucherTest::SetUp();
@@ -42,7 +44,7 @@ class ReceiptScreenTest : public VoucherTest {
     }
 
     void open() {
-        screen = std::make_unique<accounts::frmRecVchrWP>();
+        screen = std::make_unique<Screen>();
         screen->show();
         QApplication::setActiveWindow(screen.get());
     }
@@ -77,8 +79,10 @@ class ReceiptScreenTest : public VoucherTest {
     QString cell(int row, int col) const { return screen->Fg->TextMatrix(row, col); }
 
     testing_support::BoxRecorder boxes;
-    std::unique_ptr<accounts::frmRecVchrWP> screen;
+    std::unique_ptr<Screen> screen;
     QString password = "secret";
 };
+
+using ReceiptScreenTest = VoucherScreenTest<accounts::frmRecVchrWP>;
 
 }  // namespace voucher_testing

@@ -343,13 +343,11 @@ TEST_F(ReceiptScreen, ADrillDownOpensOnItsVoucher) {
     EXPECT_EQ(core::ctx().lngShowTrnId, 0);
 }
 
-TEST_F(ReceiptScreen, PrintOpensTheVoucherPrintByNameOnceItExists) {
+TEST_F(ReceiptScreen, PrintOpensTheVoucherPrintByName) {
     save(receipt(kCash, 2, {{kSales, 300}}));
     open();
     screen->TxtDocNo[1]->setText("1");
     screen->TxtDocNo_Validate(1);
-    ASSERT_FALSE(core::IsScreenRegistered("RptVoucherWP"));
-    EXPECT_FALSE(screen->cmdVchr[cmdPrint]->isEnabled());
     struct Seen {
         int docId = 0, trnId = 0;
         QString words;

@@ -14,7 +14,6 @@
 #include <QSet>
 #include <QStringList>
 
-#include "app/wiring.h"
 #include "core/ui/screen_registry.h"
 #include "platform/files.h"
 #include "platform/reports/report_template.h"
@@ -24,23 +23,8 @@
 
 namespace {
 
-// Names the settings' format lists carry for screens that are not built yet:
-// no built screen hands them to the report engine today. The test fails as
-// soon as the screen that prints them is there, until its template ships.
-struct NotBuiltYet {
-    const char* name;
-    const char* reason;
-};
-constexpr const char* kVoucherPrint = "RptVoucherWP";
-const NotBuiltYet kVoucherTemplates[] = {
-    {"RptRctVchrWP.rpt", "receipt voucher (kind 67)"},
-    {"RptPayVchrWP.rpt", "payment voucher (kind 68)"},
-    {"RptJVWP.rpt", "journal voucher (kind 69)"},
-    {"RptDrNoteWP.rpt", "debit note (kind 70)"},
-    {"RptCrNoteWP.rpt", "credit note (kind 71)"},
-    {"RptCashDep.rpt", "cash deposit (kind 62)"},
-    {"RptCashWi.rpt", "cash withdrawal (kind 63)"},
-};
+// A name the settings' format lists carry for a kind no built screen prints
+// yet: the test fails as soon as a screen prints it, until its template ships.
 constexpr qint16 kSalesInvoice8X6 = 5;
 constexpr const char* kSalesInvoice8X6Template = "RptSLStdVatPrd8X6.rpt";
 
@@ -84,14 +68,6 @@ QMap<QString, QString> namedTemplates() {
     return names;
 }
 
-bool voucherPrintBuilt() {
-    static const bool built = [] {
-        app::WireProgram();
-        return core::IsScreenRegistered(QLatin1String(kVoucherPrint));
-    }();
-    return built;
-}
-
 // Whether a built screen prints document kind 5 through its chosen template.
 bool salesInvoice8X6Built() {
     for (auto kind : {sales::trade::TradeKind::Invoice, sales::trade::TradeKind::Return,
@@ -102,11 +78,6 @@ bool salesInvoice8X6Built() {
 
 // The reason a name may lack its template today; empty when it must have one.
 QString notBuiltYet(const QString& name) {
-    for (const NotBuiltYet& entry : kVoucherTemplates)
-        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0 &&
-            !voucherPrintBuilt())
-            return QLatin1String(entry.reason) + QStringLiteral(": the voucher print window ") +
-                   QLatin1String(kVoucherPrint) + QStringLiteral(" is not built yet");
     if (name.compare(QLatin1String(kSalesInvoice8X6Template), Qt::CaseInsensitive) == 0 &&
         !salesInvoice8X6Built())
         return QStringLiteral("sales invoice 8X6 (kind 5): no built screen prints this kind");
