@@ -153,6 +153,52 @@ db::Result DropPurchaseCode(qint16 newId, const QString& code) {
         {code, newId});
 }
 
+db::Result DropOpeningCode(qint16 newId, const QString& code) {
+    QVariantList held;
+    if (const db::Result read = db::selectFirstRow(
+            db::cnYear,
+            QStringLiteral("Select OpStkId from OpStk where NewId = ? and DocId = 85 and "
+                           "trim(substr(PrdExt1, 1, 20)) = ? limit 1"),
+            {newId, code}, &held);
+        !read || !held.isEmpty())
+        return read;
+    return db::execCached(
+        db::cnCD,
+        QStringLiteral("Delete from CDMst where DocId = 85 and NewId = ? and RetlCode = ?"),
+        {newId, code});
+}
+
+db::Result WriteUserCode(const UserCodeRow& row) {
+    const QString code = row.code.trimmed();
+    QVariantList found;
+    if (const db::Result read = db::selectFirstRow(
+            db::cnMst,
+            QStringLiteral("Select RtlCdId from RtlCd where trim(RtlCode) = ? and NewId = ?"),
+            {code, row.newId}, &found);
+        !read)
+        return read;
+    const QVariantList rates{row.prdId, row.qty, row.purRate, row.salRate, row.mrpRate};
+    if (!found.isEmpty())
+        return db::execCached(db::cnMst,
+                              QStringLiteral("Update RtlCd set PrdId = ?, Qty = ?, PurRate = ?, "
+                                             "SalRate = ?, MRPRate = ?, Rate1 = 0, Rate2 = 0, "
+                                             "Rate3 = 0, Qty1 = 0, Qty2 = 0, RtlCdExt = '' "
+                                             "where RtlCdId = ?"),
+                              rates + QVariantList{found.value(0)});
+    QVariantList largest;
+    if (const db::Result keyRead = db::selectFirstRow(
+            db::cnMst, QStringLiteral("Select Max(RtlCdId) from RtlCd"), {}, &largest);
+        !keyRead)
+        return keyRead;
+    const qint64 newKey = static_cast<qint64>(NumVal(largest.value(0))) + 1;
+    return db::execCached(db::cnMst,
+                          QStringLiteral("Insert into RtlCd (RtlCdId, NewId, RtlCode, PrdId, Qty, "
+                                         "PurRate, SalRate, MRPRate, Rate1, Rate2, Rate3, Qty1, "
+                                         "Qty2, RtlCdExt) values (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, "
+                                         "0, 0, 0, '')"),
+                          QVariantList{newKey, row.newId, code} + rates);
+}
+
 db::Result SetCodeRates(qint64 cdId, double mrp, double rate) {
     return db::execCached(
         db::cnCD, QStringLiteral("Update CDMst set MRPRate = ?, SalRate = ? where CDId = ?"),

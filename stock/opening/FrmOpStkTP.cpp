@@ -26,6 +26,7 @@
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
+#include "stock/opening/opening_save.h"
 #include "stock/opening/opening_show.h"
 
 namespace stock::opening {
@@ -191,6 +192,7 @@ void FrmOpStkTP::connectControls() {
             &FrmOpStkTP::CboRateType_Enter);
     connect(DTPFgDate, &platform::GridDateEditor::enterPressed, this, &FrmOpStkTP::DTPFgDate_Enter);
     connect(cmdShow, &QPushButton::clicked, this, &FrmOpStkTP::cmdShow_Click);
+    connect(CmdSave, &QPushButton::clicked, this, &FrmOpStkTP::CmdSave_Click);
     connect(CmdSearch, &QPushButton::clicked, this, &FrmOpStkTP::CmdSearch_Click);
     connect(cmdSrch, &QPushButton::clicked, this, &FrmOpStkTP::cmdSrch_Click);
     connect(CboSrchPrd, &QComboBox::editTextChanged, this,
@@ -206,8 +208,7 @@ void FrmOpStkTP::connectControls() {
 void FrmOpStkTP::ResetOpStk() {
     CmdClose->setEnabled(true);
     CmdPrint->setEnabled(true);
-    // Saving comes with the save of the opening stock; until then Show
-    // enables nothing to save with.
+    // The save rewrites the lines Show loaded: only Show enables it.
     CmdSave->setEnabled(false);
     hideEditors();
     const QDate today = core::Today();
@@ -296,7 +297,29 @@ void FrmOpStkTP::ShowOpStk() {
     FillSrchPrd();
     FillSrchCode();
     Fg->setFocus();
+    CmdSave->setEnabled(true);
     status(QStringLiteral("Display Stock completed."));
+}
+
+void FrmOpStkTP::CmdSave_Click() {
+    hideEditors();
+    const OpStkSaveResult saved = SaveOpStk(settings_, doc_);
+    if (saved.duplicateRow > 0) {
+        MsgBox(DuplicateCodeMessage(doc_, saved.duplicateOf, saved.duplicateRow),
+               platform::vbInformation, QStringLiteral("Inforamtion Message"));
+        // The clash has been told: moving to the line does not tell it again.
+        checkingCodes_ = true;
+        Fg->setRow(saved.duplicateRow);
+        Fg->setFocus();
+        checkingCodes_ = false;
+        return;
+    }
+    if (!saved.saved) {
+        ReportOpStkSaveFailure(saved);
+        return;
+    }
+    MsgBox(QStringLiteral("Records Saved."), platform::vbInformation);
+    ResetOpStk();
 }
 
 void FrmOpStkTP::FillSrchPrd() {

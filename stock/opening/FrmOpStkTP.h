@@ -52,6 +52,8 @@ class FrmOpStkTP : public QWidget {
     void CmdSearch_Click();
     bool cmbBarCode_Validate();
     void cmdSrch_Click();
+    // Stores the lines; a saved screen is reset, a failed one kept.
+    void CmdSave_Click();
 
     // Controls, by the names the shop's staff and the tests know.
     platform::FlexGrid* Fg = nullptr;

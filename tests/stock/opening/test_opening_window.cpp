@@ -8,13 +8,18 @@
 #include <QTest>
 #include <memory>
 
+#include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "opening_fixture.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "stock/opening/FrmOpStkTP.h"
 #include "stock/opening/register_screens.h"
 #include "support/box_recorder.h"
+#include "support/company_fixture.h"
 
 namespace {
 
@@ -161,8 +166,8 @@ TEST_F(OpeningWindow, ShowFillsTheGridAndListsAndTheSearchesFindLines) {
     stored(soap, "B1", 2);
     stored(tea, "C1", 3);
     w->cmdShow->click();
-    // Nothing is saved from this window until the opening stock's save exists.
-    EXPECT_FALSE(w->CmdSave->isEnabled());
+    // Show loads the lines the save rewrites.
+    EXPECT_TRUE(w->CmdSave->isEnabled());
     ASSERT_EQ(w->Fg->Rows(), 5);
     EXPECT_EQ(w->Fg->TextMatrix(2, kName), "Soap");
     EXPECT_EQ(w->lblTotQty->text(), "6.00");
@@ -261,6 +266,52 @@ TEST_F(OpeningWindow, TheWindowIsRegisteredOnce) {
     const core::ScreenEntry* entry = core::FindScreen("FrmOpStkTP");
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->newInstanceEachTime);
+}
+
+}  // namespace
+
+namespace {
+
+class OpeningWindowSave : public OpeningWindow {
+  protected:
+    void openWithCodes(QChar style) {
+        open(style);
+        ASSERT_TRUE(testing_support::CompanyFixture::openWorkingYear(f->year.newId, f->year.oldId));
+        core::ctx().dtYrStart = f->year.yearStart;
+    }
+};
+
+TEST_F(OpeningWindowSave, SaveStoresTheShownLinesAndResetsTheScreen) {
+    openWithCodes('5');
+    const qint32 tea = f->addProduct("Tea", "TE");
+    stored(tea, "A1", 1);
+    stored(tea, "B1", 2);
+    w->cmdShow->click();
+    boxes.answer(platform::vbOK);
+    w->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Records Saved.");
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+    EXPECT_EQ(w->Fg->Rows(), 2);
+    QVariantList row;
+    ASSERT_TRUE(platform::db::selectFirstRow(
+        platform::db::cnYear, "Select group_concat(PrdExt4) from OpStk where RefId = 1", {}, &row));
+    EXPECT_EQ(row.value(0).toString(), "0001,0002");
+}
+
+TEST_F(OpeningWindowSave, DuplicateCodesKeepTheLinesAndMoveToTheLaterOne) {
+    openWithCodes('5');
+    const qint32 tea = f->addProduct("Tea", "TE");
+    const qint32 soap = f->addProduct("Soap", "SP");
+    stored(tea, "A1", 1);
+    stored(soap, "A1", 2);
+    w->cmdShow->click();
+    boxes.answer(platform::vbOK);
+    w->CmdSave->click();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("The code A1 is already existing for product "));
+    EXPECT_EQ(boxes.last().title, "Inforamtion Message");
+    EXPECT_EQ(w->Fg->Row(), 2);
+    EXPECT_TRUE(w->CmdSave->isEnabled());
+    EXPECT_EQ(w->Fg->Rows(), 4);
 }
 
 }  // namespace
