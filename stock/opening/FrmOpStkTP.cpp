@@ -16,8 +16,10 @@
 #include <QVBoxLayout>
 
 #include "core/clock.h"
+#include "core/context.h"
 #include "core/query_helpers.h"
 #include "core/ui/product_combos.h"
+#include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/figure_label.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
+#include "stock/opening/opening_print.h"
 #include "stock/opening/opening_save.h"
 #include "stock/opening/opening_show.h"
 
@@ -99,7 +102,9 @@ FrmOpStkTP::FrmOpStkTP(QWidget* parent) : QWidget(parent) {
     ResetOpStk();
 }
 
-FrmOpStkTP::~FrmOpStkTP() = default;
+FrmOpStkTP::~FrmOpStkTP() {
+    core::ctx().strLblSQL.clear();
+}
 
 void FrmOpStkTP::buildControls() {
     cboMnGrp = Named(new QComboBox(this), "cboMnGrp");
@@ -199,10 +204,9 @@ void FrmOpStkTP::connectControls() {
             [this](const QString& text) { CmdSearch->setEnabled(!text.isEmpty()); });
     connect(cmbBarCode, &QComboBox::editTextChanged, this,
             [this](const QString& text) { cmdSrch->setEnabled(!text.isEmpty()); });
-    connect(CmdClose, &QPushButton::clicked, this, [this] {
-        if (parentWidget()) parentWidget()->close();
-        close();
-    });
+    connect(CmdClose, &QPushButton::clicked, this, &FrmOpStkTP::CmdClose_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmOpStkTP::CmdPrint_Click);
+    connect(CmdPrintLbl, &QPushButton::clicked, this, &FrmOpStkTP::CmdPrintLbl_Click);
 }
 
 void FrmOpStkTP::ResetOpStk() {
@@ -288,8 +292,8 @@ void FrmOpStkTP::LoadShowPrds() {
 void FrmOpStkTP::ShowOpStk() {
     status(QStringLiteral("Displaying Op Stock..."));
     platform::db::Result read;
-    QList<OpStkLine> lines =
-        ReadOpStkLines(settings_, {SelectedId(cboMnGrp), SelectedId(cboSubGrp)}, &read);
+    shownFilter_ = GroupFilter{SelectedId(cboMnGrp), SelectedId(cboSubGrp)};
+    QList<OpStkLine> lines = ReadOpStkLines(settings_, *shownFilter_, &read);
     if (!read) core::ShowInfoError(QStringLiteral("Displaying "), read.error());
     doc_.SetLines(std::move(lines));
     CalcOpStkTot(doc_);
@@ -299,6 +303,33 @@ void FrmOpStkTP::ShowOpStk() {
     Fg->setFocus();
     CmdSave->setEnabled(true);
     status(QStringLiteral("Display Stock completed."));
+}
+
+void FrmOpStkTP::CmdPrint_Click() {
+    core::ctx().intDocId = 85;
+    core::ExecScreenByName(QStringLiteral("RptStock"), this);
+}
+
+void FrmOpStkTP::CmdPrintLbl_Click() {
+    core::ctx().intDocId = 85;
+    platform::db::Result read;
+    core::ctx().strLblSQL = OpStkLabelSql(settings_, shownFilter_, &read);
+    if (!read) {
+        const platform::db::DbError& e = read.error();
+        platform::ErrorBox(QStringLiteral("(Labels) ") + e.description + ' ' +
+                               QString::number(e.number) + ' ' + e.source,
+                           platform::vbInformation, QStringLiteral("Information message"));
+    }
+    core::ExecScreenByName(QStringLiteral("frmLabel"), this);
+}
+
+void FrmOpStkTP::CmdClose_Click() {
+    if (MsgBox(QStringLiteral("Are you sure to Quit?"),
+               platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2) !=
+        platform::vbYes)
+        return;
+    if (parentWidget()) parentWidget()->close();
+    close();
 }
 
 void FrmOpStkTP::CmdSave_Click() {

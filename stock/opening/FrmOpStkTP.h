@@ -10,6 +10,9 @@
 #include "stock/opening/opening_document.h"
 #include "stock/opening/opening_entry.h"
 #include "stock/opening/opening_settings.h"
+#include "stock/opening/opening_show.h"
+
+#include <optional>
 
 class QComboBox;
 class QKeyEvent;
@@ -54,6 +57,11 @@ class FrmOpStkTP : public QWidget {
     void cmdSrch_Click();
     // Stores the lines; a saved screen is reset, a failed one kept.
     void CmdSave_Click();
+    // The stock print dialog on the stored opening stock; the label window
+    // on the stored lines of the last Show; closing after a question.
+    void CmdPrint_Click();
+    void CmdPrintLbl_Click();
+    void CmdClose_Click();
 
     // Controls, by the names the shop's staff and the tests know.
     platform::FlexGrid* Fg = nullptr;
@@ -130,6 +138,7 @@ class FrmOpStkTP : public QWidget {
     OpStkEntry entry_{doc_, settings_};
     bool committing_ = false;
     bool checkingCodes_ = false;
+    std::optional<GroupFilter> shownFilter_;  // the group of the last Show
 };
 
 }  // namespace stock::opening

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <memory>
 
+#include <QDialog>
+#include <QSqlQuery>
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "opening_fixture.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "stock/opening/FrmOpStkTP.h"
+#include "stock/opening/opening_print.h"
 #include "stock/opening/register_screens.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
@@ -312,6 +315,92 @@ TEST_F(OpeningWindowSave, DuplicateCodesKeepTheLinesAndMoveToTheLaterOne) {
     EXPECT_EQ(w->Fg->Row(), 2);
     EXPECT_TRUE(w->CmdSave->isEnabled());
     EXPECT_EQ(w->Fg->Rows(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog standing in for a registered one: it notes what the working
+// context held when it opened, and closes at once.
+class StandIn : public QDialog {
+  public:
+    static inline int opened = 0;
+    static inline int docId = 0;
+    static inline QString lblSql;
+    int exec() override {
+        ++opened;
+        docId = core::ctx().intDocId;
+        lblSql = core::ctx().strLblSQL;
+        return QDialog::Rejected;
+    }
+};
+
+class OpeningWindowPrint : public OpeningWindow {
+  protected:
+    void SetUp() override {
+        StandIn::opened = 0;
+        for (const char* name : {"RptStock", "frmLabel"})
+            core::RegisterScreen(
+                name, [](const core::ScreenRequest&) { return new StandIn; }, true);
+    }
+    int labelRows() {
+        QSqlQuery q;
+        EXPECT_TRUE(platform::db::select(platform::db::cnYear, StandIn::lblSql, {}, &q));
+        int n = 0;
+        while (q.next()) ++n;
+        return n;
+    }
+};
+
+TEST_F(OpeningWindowPrint, PrintHandsTheStockDialogTheOpeningKind) {
+    open();
+    w->CmdPrint->click();
+    EXPECT_EQ(StandIn::opened, 1);
+    EXPECT_EQ(StandIn::docId, 85);
+}
+
+TEST_F(OpeningWindowPrint, LabelsListTheStoredLinesOfTheLastShow) {
+    open();
+    const qint32 tea = f->addProduct("Tea", "TE");
+    const qint32 soap = f->addProduct("Soap", "SP");
+    stored(tea, "A1", 1);
+    stored(soap, "B1", 2);
+    f->year.addOpeningStock(soap, 3, 10, 85, {{"RefId", 2}});
+    // Before a Show: the window opens once with no rows and no error box.
+    w->CmdPrintLbl->click();
+    EXPECT_EQ(StandIn::opened, 1);
+    EXPECT_EQ(StandIn::docId, 85);
+    EXPECT_EQ(labelRows(), 0);
+    w->cmdShow->click();
+    w->CmdPrintLbl->click();
+    EXPECT_EQ(labelRows(), 2);
+    // A group: only its products' lines.
+    const qint32 main = testing_support::RateFixture::insertRow(
+        platform::db::cnMst, "PrdGrpMn", "PrdGrpMnId",
+        {{"PrdGrpMnName", "Drinks"}, {"NewId", f->year.newId}});
+    const qint32 sub =
+        testing_support::RateFixture::insertRow(platform::db::cnMst, "PrdGrpMst", "PrdGrpId",
+                                                {{"PrdGrpName", "Hot"}, {"PrdGrpMnId", main}});
+    ASSERT_TRUE(platform::db::exec(platform::db::cnMst,
+                                   "Update PrdMst set PrdGrpId = ? where PrdId = ?", {sub, tea}));
+    const std::optional<GroupFilter> group = GroupFilter{main, 0};
+    StandIn::lblSql = OpStkLabelSql(f->settings(), group);
+    EXPECT_EQ(labelRows(), 1);
+    StandIn::lblSql = OpStkLabelSql(f->settings(), GroupFilter{0, sub + 1});
+    EXPECT_EQ(labelRows(), 0);
+}
+
+TEST_F(OpeningWindowPrint, CloseAsksAndNoKeepsTheScreen) {
+    open();
+    boxes.answer(platform::vbNo);
+    w->CmdClose->click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    EXPECT_EQ(boxes.last().style & platform::vbDefaultButton2, platform::vbDefaultButton2);
+    EXPECT_TRUE(w->isVisible());
+    boxes.answer(platform::vbYes);
+    w->CmdClose->click();
+    EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace
