@@ -82,6 +82,8 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
     return Named(new QPushButton(caption, parent), name);
 }
 
+const QString kImportWindow = QStringLiteral("frmImport");
+
 }  // namespace
 
 FrmOpStkTP::FrmOpStkTP(QWidget* parent) : QWidget(parent) {
@@ -95,6 +97,7 @@ FrmOpStkTP::FrmOpStkTP(QWidget* parent) : QWidget(parent) {
     CmdPrint->setEnabled(true);
     CmdSave->setEnabled(true);
     CmdClose->setEnabled(true);
+    cmdImport->setEnabled(core::IsScreenRegistered(kImportWindow));
     settings_ = ReadOpStkSet();
     strStatus = settings_.strStatus;
     FillUnitCbo();
@@ -207,6 +210,7 @@ void FrmOpStkTP::connectControls() {
     connect(CmdClose, &QPushButton::clicked, this, &FrmOpStkTP::CmdClose_Click);
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOpStkTP::CmdPrint_Click);
     connect(CmdPrintLbl, &QPushButton::clicked, this, &FrmOpStkTP::CmdPrintLbl_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &FrmOpStkTP::cmdImport_Click);
 }
 
 void FrmOpStkTP::ResetOpStk() {
@@ -321,6 +325,12 @@ void FrmOpStkTP::CmdPrintLbl_Click() {
                            platform::vbInformation, QStringLiteral("Information message"));
     }
     core::ExecScreenByName(QStringLiteral("frmLabel"), this);
+}
+
+void FrmOpStkTP::cmdImport_Click() {
+    core::ExecScreenByName(kImportWindow, this, [this](QWidget* import) {
+        import->setProperty("strStatus", strStatus);
+    });
 }
 
 void FrmOpStkTP::CmdClose_Click() {

@@ -62,6 +62,9 @@ class FrmOpStkTP : public QWidget {
     void CmdPrint_Click();
     void CmdPrintLbl_Click();
     void CmdClose_Click();
+    // The import window, which reads the code style (strStatus) of its
+    // opener; disabled while no import window is registered.
+    void cmdImport_Click();
 
     // Controls, by the names the shop's staff and the tests know.
     platform::FlexGrid* Fg = nullptr;

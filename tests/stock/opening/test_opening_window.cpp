@@ -404,3 +404,27 @@ TEST_F(OpeningWindowPrint, CloseAsksAndNoKeepsTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+class ImportStandIn : public QDialog {
+  public:
+    static inline QString status;
+    int exec() override {
+        status = property("strStatus").toString();
+        return QDialog::Rejected;
+    }
+};
+
+TEST_F(OpeningWindow, ImportOpensOnlyARegisteredImportWindowWithTheCodeStyle) {
+    open('6');
+    if (!core::IsScreenRegistered("frmImport")) EXPECT_FALSE(w->cmdImport->isEnabled());
+    core::RegisterScreen(
+        "frmImport", [](const core::ScreenRequest&) { return new ImportStandIn; }, true);
+    w = std::make_unique<FrmOpStkTP>();
+    ASSERT_TRUE(w->cmdImport->isEnabled());
+    w->cmdImport->click();
+    EXPECT_EQ(ImportStandIn::status, "6");
+}
+
+}  // namespace
