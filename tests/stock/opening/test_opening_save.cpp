@@ -241,3 +241,38 @@ TEST_F(OpeningSaveTyped, TypedCodesAreTrimmedCutAndKeptInTheUserCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+class OpeningSaveStyle1 : public OpeningSave {
+  protected:
+    OpeningSaveStyle1() : OpeningSave('1') {}
+};
+
+TEST_F(OpeningSaveStyle1, CodesAreMadeOfTheProductCodeYearDigitAndLineKey) {
+    ASSERT_TRUE(
+        db::exec(db::cnSys, "Update OldMst set OldRes1 = '01' where OldId = ?", {f.year.oldId}));
+    purchase::CodeStyle style;
+    ASSERT_TRUE(purchase::ReadCodeStyle(f.year.newId, f.year.oldId, &style));
+    EXPECT_EQ(style.yearDigit, 1);
+    const qint32 ab = f.addProduct("Cups", "AB12");
+    EXPECT_EQ(GenRetlCode(style, ab, 123, 5), "000AB121000123");
+    EXPECT_EQ(GenRetlCode(style, tea, 1234567, 5), "AB123451123456");
+    ASSERT_TRUE(save({lineOf(tea, "")}).saved);
+    EXPECT_EQ(value("cnYear", "Select trim(PrdExt1) from OpStk").toString(), "AB123451000001");
+}
+
+class OpeningSaveStyle6 : public OpeningSave {
+  protected:
+    OpeningSaveStyle6() : OpeningSave('6') {}
+};
+
+TEST_F(OpeningSaveStyle6, AMakersCodeIsKeptAndAnEmptyCellGetsAGeneratedOne) {
+    ASSERT_TRUE(save({lineOf(soap, " 8901234 "), lineOf(tea, "")}).saved);
+    EXPECT_EQ(
+        value("cnYear", "Select group_concat(trim(PrdExt1)) from OpStk order by SrNo").toString(),
+        "8901234,0002");
+    EXPECT_EQ(count("cnMst", "Select count(*) from RtlCd"), 0);
+}
+
+}  // namespace
