@@ -90,10 +90,15 @@ db::Result writeCodeRow(const QVariantList& values) {
     return WriteBarCodeRow(newId, row);
 }
 
-db::Result dropCode(const QVariantList& values) {
+// A company's code taken out by the dropper given (values: company, code).
+db::Result dropCodeBy(db::Result (*drop)(qint16, const QString&), const QVariantList& values) {
     Values v(values);
     const qint16 newId = v.int16();
-    return DropPurchaseCode(newId, v.text());
+    return drop(newId, v.text());
+}
+
+db::Result dropCode(const QVariantList& values) {
+    return dropCodeBy(&DropPurchaseCode, values);
 }
 
 db::Result writeCodeRate(const QVariantList& values) {
@@ -164,9 +169,7 @@ db::Result writeOpeningSaleRate(const QVariantList& values) {
 }
 
 db::Result dropOpeningCode(const QVariantList& values) {
-    Values v(values);
-    const qint16 newId = v.int16();
-    return DropOpeningCode(newId, v.text());
+    return dropCodeBy(&DropOpeningCode, values);
 }
 
 db::Result writeUserCode(const QVariantList& values) {

@@ -88,6 +88,19 @@ QString IsDuplicateCode(const QString& cn, qint16 newId, const QString& code,
     return unique;
 }
 
+namespace {
+
+// The largest key of a table plus one, without a box of its own: a failure
+// is the caller's to tell.
+db::Result NextRowKey(const QString& cn, const QString& sql, qint64* key) {
+    QVariantList largest;
+    const db::Result read = db::selectFirstRow(cn, sql, {}, &largest);
+    if (read) *key = static_cast<qint64>(NumVal(largest.value(0))) + 1;
+    return read;
+}
+
+}  // namespace
+
 db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
     qint32 rowId = 0;
     const QString prefix = prefixText(row.docPref);
@@ -121,12 +134,11 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
                                              "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
                                              "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
                               values + QVariantList{rowId});
-    QVariantList largest;
-    if (const db::Result keyRead = db::selectFirstRow(
-            db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &largest);
+    qint64 newKey = 0;
+    if (const db::Result keyRead =
+            NextRowKey(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), &newKey);
         !keyRead)
         return keyRead;
-    const qint64 newKey = static_cast<qint64>(NumVal(largest.value(0))) + 1;
     return db::execCached(db::cnCD,
                           QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
                                          "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
@@ -185,12 +197,11 @@ db::Result WriteUserCode(const UserCodeRow& row) {
                                              "Rate3 = 0, Qty1 = 0, Qty2 = 0, RtlCdExt = '' "
                                              "where RtlCdId = ?"),
                               rates + QVariantList{found.value(0)});
-    QVariantList largest;
-    if (const db::Result keyRead = db::selectFirstRow(
-            db::cnMst, QStringLiteral("Select Max(RtlCdId) from RtlCd"), {}, &largest);
+    qint64 newKey = 0;
+    if (const db::Result keyRead =
+            NextRowKey(db::cnMst, QStringLiteral("Select Max(RtlCdId) from RtlCd"), &newKey);
         !keyRead)
         return keyRead;
-    const qint64 newKey = static_cast<qint64>(NumVal(largest.value(0))) + 1;
     return db::execCached(db::cnMst,
                           QStringLiteral("Insert into RtlCd (RtlCdId, NewId, RtlCode, PrdId, Qty, "
                                          "PurRate, SalRate, MRPRate, Rate1, Rate2, Rate3, Qty1, "
