@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPushButton>
 
 #include "core/context.h"
+#include "core/ui/screen_registry.h"
 #include "opening_fixture.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "stock/opening/frmStkNxtYr.h"
+#include "stock/opening/register_screens.h"
 #include "stock/opening/stock_carry.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
@@ -113,6 +117,26 @@ TEST_F(StockCarry, TheCarriedDocumentReplacesTheLastAndNoLinesLeaveNone) {
     ASSERT_TRUE(CarryStkNxtYr(f.year.newId, f.year.oldId, next()));
     EXPECT_EQ(nextValue("Select count(*) from SP").toInt(), 0);
     EXPECT_EQ(nextValue("Select count(*) from SPDet").toInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StockCarry, TheWindowCarriesAndSaysSoOrTellsTheMissingYear) {
+    stock::opening::RegisterScreens();
+    ASSERT_TRUE(core::IsScreenRegistered("frmStkNxtYr"));
+    stock::opening::frmStkNxtYr w;
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    w.cmdUpdate->click();
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    addNextYear();
+    line(134, "C1", 4);
+    boxes.answer(platform::vbOK);
+    w.cmdUpdate->click();
+    EXPECT_EQ(boxes.last().prompt, "Completed updating.");
+    EXPECT_EQ(nextValue("Select count(*) from SPDet").toInt(), 1);
 }
 
 }  // namespace
