@@ -88,19 +88,6 @@ QString IsDuplicateCode(const QString& cn, qint16 newId, const QString& code,
     return unique;
 }
 
-namespace {
-
-// The largest key of a table plus one, without a box of its own: a failure
-// is the caller's to tell.
-db::Result NextRowKey(const QString& cn, const QString& sql, qint64* key) {
-    QVariantList largest;
-    const db::Result read = db::selectFirstRow(cn, sql, {}, &largest);
-    if (read) *key = static_cast<qint64>(NumVal(largest.value(0))) + 1;
-    return read;
-}
-
-}  // namespace
-
 db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
     qint32 rowId = 0;
     const QString prefix = prefixText(row.docPref);
@@ -136,7 +123,7 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
                               values + QVariantList{rowId});
     qint64 newKey = 0;
     if (const db::Result keyRead =
-            NextRowKey(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), &newKey);
+            ReadNextId(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), &newKey);
         !keyRead)
         return keyRead;
     return db::execCached(db::cnCD,
@@ -199,7 +186,7 @@ db::Result WriteUserCode(const UserCodeRow& row) {
                               rates + QVariantList{found.value(0)});
     qint64 newKey = 0;
     if (const db::Result keyRead =
-            NextRowKey(db::cnMst, QStringLiteral("Select Max(RtlCdId) from RtlCd"), &newKey);
+            ReadNextId(db::cnMst, QStringLiteral("Select Max(RtlCdId) from RtlCd"), &newKey);
         !keyRead)
         return keyRead;
     return db::execCached(db::cnMst,

@@ -120,13 +120,6 @@ db::Result ReadCarryLines(qint16 newId, qint16 oldId, QList<CarryLine>* lines) {
 
 namespace {
 
-db::Result NextKey(const QString& cn, const QString& sql, qint64* key) {
-    QVariantList row;
-    const db::Result read = db::selectFirstRow(cn, sql, {}, &row);
-    if (read) *key = static_cast<qint64>(core::NumVal(row.value(0))) + 1;
-    return read;
-}
-
 db::Result DeleteEarlier(const QString& cn, qint16 newId, const NextYear& next) {
     const QVariantList ids{newId, next.oldId};
     QVariantList sp, sf1;
@@ -155,8 +148,10 @@ db::Result DeleteEarlier(const QString& cn, qint16 newId, const NextYear& next) 
 db::Result WriteHeaders(const QString& cn, qint16 newId, const NextYear& next, qint64* spId,
                         qint64* sf1Id) {
     qint64 docNo = 0;
-    if (db::Result r = NextKey(cn, QStringLiteral("Select Max(SPId) from SP"), spId); !r) return r;
-    if (db::Result r = NextKey(cn, QStringLiteral("Select Max(SF1Id) from SF1"), sf1Id); !r)
+    if (db::Result r = core::ReadNextId(cn, QStringLiteral("Select Max(SPId) from SP"), spId); !r)
+        return r;
+    if (db::Result r = core::ReadNextId(cn, QStringLiteral("Select Max(SF1Id) from SF1"), sf1Id);
+        !r)
         return r;
     QVariantList row;
     if (db::Result r = db::selectFirstRow(
@@ -194,7 +189,9 @@ db::Result WriteHeaders(const QString& cn, qint16 newId, const NextYear& next, q
 
 db::Result WriteLine(const QString& cn, qint64 spId, qint64 sf1Id, const CarryLine& l) {
     qint64 detId = 0, sf2Id = 0;
-    if (db::Result r = NextKey(cn, QStringLiteral("Select Max(SPDetId) from SPDet"), &detId); !r)
+    if (db::Result r =
+            core::ReadNextId(cn, QStringLiteral("Select Max(SPDetId) from SPDet"), &detId);
+        !r)
         return r;
     if (db::Result r = db::exec(
             cn,
@@ -208,7 +205,8 @@ db::Result WriteLine(const QString& cn, qint64 spId, qint64 sf1Id, const CarryLi
              l.qty4, l.wsRate, l.landRate, l.saleRate, l.saleRate, vb::StoredDate(core::Today())});
         !r)
         return r;
-    if (db::Result r = NextKey(cn, QStringLiteral("Select Max(SF2Id) from SF2"), &sf2Id); !r)
+    if (db::Result r = core::ReadNextId(cn, QStringLiteral("Select Max(SF2Id) from SF2"), &sf2Id);
+        !r)
         return r;
     return db::exec(cn,
                     QStringLiteral("Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) "
