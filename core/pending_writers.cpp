@@ -24,6 +24,9 @@ const QString kCodeRate = QStringLiteral("CodeRate");
 const QString kPurchaseRate = QStringLiteral("PurchaseRate");
 const QString kSaleRate = QStringLiteral("SaleRate");
 const QString kGeneralRate = QStringLiteral("GeneralRate");
+const QString kOpeningSaleRate = QStringLiteral("OpeningSaleRate");
+const QString kOpeningCodeDrop = QStringLiteral("OpeningCodeDrop");
+const QString kUserCode = QStringLiteral("UserCode");
 const QString kPrescription = QStringLiteral("PrescriptionLink");
 const QString kScratchReturn = QStringLiteral("ScratchReturnDrop");
 
@@ -87,10 +90,15 @@ db::Result writeCodeRow(const QVariantList& values) {
     return WriteBarCodeRow(newId, row);
 }
 
-db::Result dropCode(const QVariantList& values) {
+// A company's code taken out by the dropper given (values: company, code).
+db::Result dropCodeBy(db::Result (*drop)(qint16, const QString&), const QVariantList& values) {
     Values v(values);
     const qint16 newId = v.int16();
-    return DropPurchaseCode(newId, v.text());
+    return drop(newId, v.text());
+}
+
+db::Result dropCode(const QVariantList& values) {
+    return dropCodeBy(&DropPurchaseCode, values);
 }
 
 db::Result writeCodeRate(const QVariantList& values) {
@@ -120,7 +128,10 @@ db::Result writePurchaseRate(const QVariantList& values) {
     return AddPrdSource(kMasters, r);
 }
 
-db::Result writeSaleRate(const QVariantList& values) {
+using RateWriter = decltype(&UpPrtyWRate);
+
+// The sale-rate settings by the writer given (UpPrtyWRate or UpPrtyWRateOS).
+db::Result writeSaleRateBy(RateWriter writeRate, const QVariantList& values) {
     Values v(values);
     SaleRateSettings s;
     s.prdId = v.int32();
@@ -137,16 +148,41 @@ db::Result writeSaleRate(const QVariantList& values) {
     s.taxRate = v.num();
     s.mrp = v.num();
     s.wsQty = v.num();
-    // UpPrtyWRate shows its own box; the failure only needs to stop the file.
-    if (UpPrtyWRate(kMasters, s.prdId, platform::vb::ParseStoredDate(s.rateDate).date(), s.actId,
-                    s.salRate, s.newId, s.rateKind, s.wsMethod, static_cast<float>(s.markDiscRate),
-                    static_cast<float>(s.wsRate), s.purRate, s.taxType,
-                    static_cast<float>(s.taxRate), s.mrp, s.wsQty))
+    // The writer shows its own box; the failure only needs to stop the file.
+    if (writeRate(kMasters, s.prdId, platform::vb::ParseStoredDate(s.rateDate).date(), s.actId,
+                  s.salRate, s.newId, s.rateKind, s.wsMethod, static_cast<float>(s.markDiscRate),
+                  static_cast<float>(s.wsRate), s.purRate, s.taxType, static_cast<float>(s.taxRate),
+                  s.mrp, s.wsQty))
         return {};
     db::DbError e;
     e.description = QStringLiteral("The sale rate of product %1 was not stored").arg(s.prdId);
     e.source = QStringLiteral("PrtyWRate");
     return e;
+}
+
+db::Result writeSaleRate(const QVariantList& values) {
+    return writeSaleRateBy(&UpPrtyWRate, values);
+}
+
+db::Result writeOpeningSaleRate(const QVariantList& values) {
+    return writeSaleRateBy(&UpPrtyWRateOS, values);
+}
+
+db::Result dropOpeningCode(const QVariantList& values) {
+    return dropCodeBy(&DropOpeningCode, values);
+}
+
+db::Result writeUserCode(const QVariantList& values) {
+    Values v(values);
+    UserCodeRow row;
+    row.newId = v.int16();
+    row.code = v.text();
+    row.prdId = v.int32();
+    row.qty = v.num();
+    row.purRate = v.num();
+    row.salRate = v.num();
+    row.mrpRate = v.num();
+    return WriteUserCode(row);
 }
 
 db::Result writeGeneralRate(const QVariantList& values) {
@@ -194,6 +230,9 @@ QList<std::pair<QString, Writer>> BuiltInWriters() {
             {kCodeRate, {writeCodeRate, codeRateBox}},
             {kPurchaseRate, {writePurchaseRate, sourceBox}},
             {kSaleRate, {writeSaleRate, {}}},
+            {kOpeningSaleRate, {writeOpeningSaleRate, {}}},
+            {kOpeningCodeDrop, {dropOpeningCode, savingBox}},
+            {kUserCode, {writeUserCode, savingBox}},
             {kGeneralRate, {writeGeneralRate, savingBox}},
             {kPrescription, {linkPrescription, savingBox}},
             {kScratchReturn, {dropScratchReturn, savingBox}}};
@@ -219,10 +258,30 @@ void AddPurchaseRate(Pending& pending, const PurchaseRate& r) {
     pending.add(kMasters, kPurchaseRate, {r.newId, r.partyId, r.rateDate, r.prdId, r.rate, r.mrp});
 }
 
+namespace {
+
+QVariantList saleRateValues(const SaleRateSettings& s) {
+    return {s.prdId,        s.rateDate, s.actId,   s.salRate, s.newId,   s.rateKind, s.wsMethod,
+            s.markDiscRate, s.wsRate,   s.purRate, s.taxType, s.taxRate, s.mrp,      s.wsQty};
+}
+
+}  // namespace
+
 void AddSaleRate(Pending& pending, const SaleRateSettings& s) {
-    pending.add(kMasters, kSaleRate,
-                {s.prdId, s.rateDate, s.actId, s.salRate, s.newId, s.rateKind, s.wsMethod,
-                 s.markDiscRate, s.wsRate, s.purRate, s.taxType, s.taxRate, s.mrp, s.wsQty});
+    pending.add(kMasters, kSaleRate, saleRateValues(s));
+}
+
+void AddOpeningSaleRate(Pending& pending, const SaleRateSettings& s) {
+    pending.add(kMasters, kOpeningSaleRate, saleRateValues(s));
+}
+
+void AddOpeningCodeDrop(Pending& pending, qint16 newId, const QString& code) {
+    pending.add(kCodes, kOpeningCodeDrop, {newId, code});
+}
+
+void AddUserCode(Pending& pending, const UserCodeRow& r) {
+    pending.add(kMasters, kUserCode,
+                {r.newId, r.code, r.prdId, r.qty, r.purRate, r.salRate, r.mrpRate});
 }
 
 void AddGeneralRateRow(Pending& pending, const GeneralRate& g) {

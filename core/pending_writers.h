@@ -39,6 +39,12 @@ struct SaleRateSettings {
     double taxRate = 0, mrp = 0, wsQty = 0;
 };
 void AddSaleRate(Pending& pending, const SaleRateSettings& settings);
+// The same for an opening-stock line, as UpPrtyWRateOS keeps them.
+void AddOpeningSaleRate(Pending& pending, const SaleRateSettings& settings);
+// A removed opening-stock line's code, unless a line still holds it.
+void AddOpeningCodeDrop(Pending& pending, qint16 newId, const QString& code);
+// A code typed by the user, with its product and rates (masters).
+void AddUserCode(Pending& pending, const UserCodeRow& row);
 // The general rate row of a sold line (masters).
 void AddGeneralRateRow(Pending& pending, const GeneralRate& rate);
 // The prescription entered for a bill linked to it (contacts).

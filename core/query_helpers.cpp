@@ -98,6 +98,13 @@ QVariant GetScalarCached(const QString& cn, const QString& sql, const QVariantLi
     return row.value(0);
 }
 
+db::Result ReadNextId(const QString& cn, const QString& sql, qint64* key) {
+    QSqlQuery query;
+    const db::Result read = db::select(cn, sql, {}, &query);
+    if (read) *key = static_cast<qint64>(NumVal(query.next() ? query.value(0) : QVariant())) + 1;
+    return read;
+}
+
 qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& values,
                  db::Result* result) {
     const QString title = QStringLiteral("Vornix internal error(LibFun01/03)");

@@ -30,6 +30,11 @@ QVariant GetScalarCached(const QString& cn, const QString& sql, const QVariantLi
 qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& values = {},
                  platform::db::Result* result = nullptr);
 
+// The same without a box: the failure is the caller's to tell (a write
+// that runs after its document's commit, or inside a transaction that will
+// be rolled back).
+platform::db::Result ReadNextId(const QString& cn, const QString& sql, qint64* key);
+
 // True when the query yields at least one row; false after a failure.
 bool IsRecExist(const QString& cn, const QString& sql, const QVariantList& values = {},
                 platform::db::Result* result = nullptr);

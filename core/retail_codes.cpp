@@ -121,12 +121,11 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
                                              "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, "
                                              "TaxType = ?, TaxRate = ?, TaxId = ? where CDId = ?"),
                               values + QVariantList{rowId});
-    QVariantList largest;
-    if (const db::Result keyRead = db::selectFirstRow(
-            db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &largest);
+    qint64 newKey = 0;
+    if (const db::Result keyRead =
+            ReadNextId(db::cnCD, QStringLiteral("Select Max(CDId) from CDMst"), &newKey);
         !keyRead)
         return keyRead;
-    const qint64 newKey = static_cast<qint64>(NumVal(largest.value(0))) + 1;
     return db::execCached(db::cnCD,
                           QStringLiteral("Insert into CDMst (CDId, NewId, DocId, DocDate, "
                                          "DocPref, DocNo, PrdId, PrdName, RetlCode, UnitId, "
@@ -151,6 +150,51 @@ db::Result DropPurchaseCode(qint16 newId, const QString& code) {
         db::cnCD,
         QStringLiteral("Delete from CDMst where RetlCode = ? and NewId = ? and DocId = 134"),
         {code, newId});
+}
+
+db::Result DropOpeningCode(qint16 newId, const QString& code) {
+    QVariantList held;
+    if (const db::Result read = db::selectFirstRow(
+            db::cnYear,
+            QStringLiteral("Select OpStkId from OpStk where NewId = ? and DocId = 85 and "
+                           "trim(substr(PrdExt1, 1, 20)) = ? limit 1"),
+            {newId, code}, &held);
+        !read || !held.isEmpty())
+        return read;
+    return db::execCached(
+        db::cnCD,
+        QStringLiteral("Delete from CDMst where DocId = 85 and NewId = ? and RetlCode = ?"),
+        {newId, code});
+}
+
+db::Result WriteUserCode(const UserCodeRow& row) {
+    const QString code = row.code.trimmed();
+    QVariantList found;
+    if (const db::Result read = db::selectFirstRow(
+            db::cnMst,
+            QStringLiteral("Select RtlCdId from RtlCd where trim(RtlCode) = ? and NewId = ?"),
+            {code, row.newId}, &found);
+        !read)
+        return read;
+    const QVariantList rates{row.prdId, row.qty, row.purRate, row.salRate, row.mrpRate};
+    if (!found.isEmpty())
+        return db::execCached(db::cnMst,
+                              QStringLiteral("Update RtlCd set PrdId = ?, Qty = ?, PurRate = ?, "
+                                             "SalRate = ?, MRPRate = ?, Rate1 = 0, Rate2 = 0, "
+                                             "Rate3 = 0, Qty1 = 0, Qty2 = 0, RtlCdExt = '' "
+                                             "where RtlCdId = ?"),
+                              rates + QVariantList{found.value(0)});
+    qint64 newKey = 0;
+    if (const db::Result keyRead =
+            ReadNextId(db::cnMst, QStringLiteral("Select Max(RtlCdId) from RtlCd"), &newKey);
+        !keyRead)
+        return keyRead;
+    return db::execCached(db::cnMst,
+                          QStringLiteral("Insert into RtlCd (RtlCdId, NewId, RtlCode, PrdId, Qty, "
+                                         "PurRate, SalRate, MRPRate, Rate1, Rate2, Rate3, Qty1, "
+                                         "Qty2, RtlCdExt) values (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, "
+                                         "0, 0, 0, '')"),
+                          QVariantList{newKey, row.newId, code} + rates);
 }
 
 db::Result SetCodeRates(qint64 cdId, double mrp, double rate) {

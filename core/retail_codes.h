@@ -70,6 +70,21 @@ void ShowBarCodeError(const platform::db::DbError& error);
 // transaction of cnCD, unless a line of the year still holds it.
 platform::db::Result DropPurchaseCode(qint16 newId, const QString& code);
 
+// A removed opening-stock line's code taken out of CDMst, inside the
+// caller's transaction of cnCD, unless an opening-stock line of the company
+// in the year still holds it.
+platform::db::Result DropOpeningCode(qint16 newId, const QString& code);
+// A code the user typed (code style 5) with the product and rates of its
+// last batch: one RtlCd row per code of the company (its code trimmed),
+// added when missing, else rewritten, inside the caller's transaction of
+// the masters.
+struct UserCodeRow {
+    qint16 newId = 0;
+    QString code;
+    qint32 prdId = 0;
+    double qty = 0, purRate = 0, salRate = 0, mrpRate = 0;
+};
+platform::db::Result WriteUserCode(const UserCodeRow& row);
 // The MRP and sale rate of one code row, inside the caller's transaction.
 platform::db::Result SetCodeRates(qint64 cdId, double mrp, double rate);
 

@@ -425,6 +425,28 @@ CREATE INDEX PrtyWRate_RateDate ON PrtyWRate (RateDate);
 CREATE INDEX PrtyWRate_UserId ON PrtyWRate (UserId);
 CREATE INDEX PrtyWRate_LocId ON PrtyWRate (LocId);
 
+-- Retail codes typed by the user (code style 5): the product and last rates
+-- of each code of a company.
+CREATE TABLE RtlCd (
+    RtlCdId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    RtlCode VARCHAR(50),
+    PrdId INTEGER,
+    Qty DOUBLE PRECISION,
+    PurRate DOUBLE PRECISION,
+    SalRate DOUBLE PRECISION,
+    MRPRate DOUBLE PRECISION,
+    Rate1 DOUBLE PRECISION,
+    Rate2 DOUBLE PRECISION,
+    Rate3 DOUBLE PRECISION,
+    Qty1 DOUBLE PRECISION,
+    Qty2 DOUBLE PRECISION,
+    RtlCdExt VARCHAR(50)
+);
+CREATE INDEX RtlCd_NewId_RtlCode ON RtlCd (NewId, RtlCode);
+CREATE INDEX RtlCd_NewId_TrimCode ON RtlCd (NewId, trim(RtlCode));
+CREATE INDEX RtlCd_PrdId ON RtlCd (PrdId);
+
 -- Captions of the five parts lists, one row per company.
 CREATE TABLE PrdCaption (
     PrdCapId INTEGER PRIMARY KEY,

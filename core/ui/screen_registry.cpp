@@ -1,6 +1,8 @@
 #include "core/ui/screen_registry.h"
 
+#include <QDialog>
 #include <QHash>
+#include <memory>
 
 namespace core {
 namespace {
@@ -52,6 +54,19 @@ QWidget* OpenScreenByName(const QString& name, const ScreenRequest& request, boo
 
 void OpenMenuForm(const QString& menuKey) {
     if (opener().openMenuForm) opener().openMenuForm(menuKey);
+}
+
+bool ExecScreenByName(const QString& name, QWidget* owner,
+                      const std::function<void(QWidget*)>& prepare) {
+    const ScreenEntry* entry = FindScreen(name);
+    if (!entry || !entry->factory) return false;
+    std::unique_ptr<QWidget> screen(entry->factory({}));
+    auto* dialog = qobject_cast<QDialog*>(screen.get());
+    if (!dialog) return false;
+    dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
+    if (prepare) prepare(dialog);
+    dialog->exec();
+    return true;
 }
 
 }  // namespace core

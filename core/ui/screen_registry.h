@@ -50,4 +50,9 @@ QWidget* OpenScreenByName(const QString& name, const ScreenRequest& request = {}
                           bool newInstance = false);
 void OpenMenuForm(const QString& menuKey);
 
+// A registered dialog opened by name, modally over the owner, after
+// `prepare` has set it up; false when no dialog of that name is registered.
+bool ExecScreenByName(const QString& name, QWidget* owner,
+                      const std::function<void(QWidget*)>& prepare = {});
+
 }  // namespace core

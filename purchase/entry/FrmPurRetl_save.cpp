@@ -52,20 +52,6 @@ qint32 itemId(const QComboBox* combo) {
     return index < 0 ? 0 : combo->itemData(index).toInt();
 }
 
-// A registered dialog opened by name, modally; false when none is registered.
-bool execByName(const QString& name, QWidget* owner,
-                const std::function<void(QWidget*)>& prepare = {}) {
-    const core::ScreenEntry* entry = core::FindScreen(name);
-    if (!entry || !entry->factory) return false;
-    std::unique_ptr<QWidget> screen(entry->factory({}));
-    auto* dialog = qobject_cast<QDialog*>(screen.get());
-    if (!dialog) return false;
-    dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
-    if (prepare) prepare(dialog);
-    dialog->exec();
-    return true;
-}
-
 // Keeps a button disabled while the screen it opens is not registered.
 class ScreenGuard : public QObject {
   public:
@@ -285,7 +271,7 @@ void FrmPurRetl::printLabels(qint32 spId) {
     const sales::BillRef saved = sales::ReadBillRef(spId);
     const QString billNo = (saved.docPref + QString::number(saved.docNo)).trimmed();
     const QDate date = DTPDate->date();
-    execByName(kLabelWindow, this, [&](QWidget* labels) {
+    core::ExecScreenByName(kLabelWindow, this, [&](QWidget* labels) {
         labels->setProperty("lngSpId", spId);
         labels->setProperty("strBillNo", billNo);
         if (auto* picker = labels->findChild<QDateEdit*>(QStringLiteral("DTPDate")))
@@ -328,7 +314,7 @@ bool FrmPurRetl::TxtOrderNo_Validate() {
 void FrmPurRetl::CmdOrd_Click() {
     core::WorkingContext& c = core::ctx();
     c.lngSrchDocId = 0;
-    if (!execByName(kOrderSearch, this)) return;
+    if (!core::ExecScreenByName(kOrderSearch, this)) return;
     const qint32 order = c.lngSrchDocId;
     if (order <= 0) return;
     TxtOrderNo->setProperty("tag", QString::number(order));

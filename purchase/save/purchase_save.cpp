@@ -755,6 +755,10 @@ void ReportSaveFailure(const PurSaveResult& result) {
         core::TellPostingOutOfBalance(e);
         return;
     }
+    ReportSaveError(e);
+}
+
+void ReportSaveError(const db::DbError& e) {
     if (e.busy || e.constraint) {
         platform::ErrorBox(QStringLiteral("1. Someone else on network is working on same bill. "
                                           "Please save this bill after some time. ") +

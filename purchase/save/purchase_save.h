@@ -119,5 +119,9 @@ PurSaveResult SaveConvDoc(const PurDocument& doc, const PurSaveHeader& head,
 // database held by another station, or any other failure. No box for a
 // save that ended on its bill-wise step with nothing to report.
 void ReportSaveFailure(const PurSaveResult& result);
+// The boxes of a save's failed write: the network box when the data was
+// locked or did not fit, else "(Saving) " and "Please save this bill once
+// again".
+void ReportSaveError(const platform::db::DbError& error);
 
 }  // namespace purchase

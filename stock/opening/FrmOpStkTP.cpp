@@ -16,8 +16,10 @@
 #include <QVBoxLayout>
 
 #include "core/clock.h"
+#include "core/context.h"
 #include "core/query_helpers.h"
 #include "core/ui/product_combos.h"
+#include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/figure_label.h"
@@ -26,6 +28,8 @@
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
+#include "stock/opening/opening_print.h"
+#include "stock/opening/opening_save.h"
 #include "stock/opening/opening_show.h"
 
 namespace stock::opening {
@@ -78,6 +82,8 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
     return Named(new QPushButton(caption, parent), name);
 }
 
+const QString kImportWindow = QStringLiteral("frmImport");
+
 }  // namespace
 
 FrmOpStkTP::FrmOpStkTP(QWidget* parent) : QWidget(parent) {
@@ -91,6 +97,7 @@ FrmOpStkTP::FrmOpStkTP(QWidget* parent) : QWidget(parent) {
     CmdPrint->setEnabled(true);
     CmdSave->setEnabled(true);
     CmdClose->setEnabled(true);
+    cmdImport->setEnabled(core::IsScreenRegistered(kImportWindow));
     settings_ = ReadOpStkSet();
     strStatus = settings_.strStatus;
     FillUnitCbo();
@@ -98,7 +105,9 @@ FrmOpStkTP::FrmOpStkTP(QWidget* parent) : QWidget(parent) {
     ResetOpStk();
 }
 
-FrmOpStkTP::~FrmOpStkTP() = default;
+FrmOpStkTP::~FrmOpStkTP() {
+    core::ctx().strLblSQL.clear();
+}
 
 void FrmOpStkTP::buildControls() {
     cboMnGrp = Named(new QComboBox(this), "cboMnGrp");
@@ -191,23 +200,23 @@ void FrmOpStkTP::connectControls() {
             &FrmOpStkTP::CboRateType_Enter);
     connect(DTPFgDate, &platform::GridDateEditor::enterPressed, this, &FrmOpStkTP::DTPFgDate_Enter);
     connect(cmdShow, &QPushButton::clicked, this, &FrmOpStkTP::cmdShow_Click);
+    connect(CmdSave, &QPushButton::clicked, this, &FrmOpStkTP::CmdSave_Click);
     connect(CmdSearch, &QPushButton::clicked, this, &FrmOpStkTP::CmdSearch_Click);
     connect(cmdSrch, &QPushButton::clicked, this, &FrmOpStkTP::cmdSrch_Click);
     connect(CboSrchPrd, &QComboBox::editTextChanged, this,
             [this](const QString& text) { CmdSearch->setEnabled(!text.isEmpty()); });
     connect(cmbBarCode, &QComboBox::editTextChanged, this,
             [this](const QString& text) { cmdSrch->setEnabled(!text.isEmpty()); });
-    connect(CmdClose, &QPushButton::clicked, this, [this] {
-        if (parentWidget()) parentWidget()->close();
-        close();
-    });
+    connect(CmdClose, &QPushButton::clicked, this, &FrmOpStkTP::CmdClose_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmOpStkTP::CmdPrint_Click);
+    connect(CmdPrintLbl, &QPushButton::clicked, this, &FrmOpStkTP::CmdPrintLbl_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &FrmOpStkTP::cmdImport_Click);
 }
 
 void FrmOpStkTP::ResetOpStk() {
     CmdClose->setEnabled(true);
     CmdPrint->setEnabled(true);
-    // Saving comes with the save of the opening stock; until then Show
-    // enables nothing to save with.
+    // The save rewrites the lines Show loaded: only Show enables it.
     CmdSave->setEnabled(false);
     hideEditors();
     const QDate today = core::Today();
@@ -287,8 +296,8 @@ void FrmOpStkTP::LoadShowPrds() {
 void FrmOpStkTP::ShowOpStk() {
     status(QStringLiteral("Displaying Op Stock..."));
     platform::db::Result read;
-    QList<OpStkLine> lines =
-        ReadOpStkLines(settings_, {SelectedId(cboMnGrp), SelectedId(cboSubGrp)}, &read);
+    shownFilter_ = GroupFilter{SelectedId(cboMnGrp), SelectedId(cboSubGrp)};
+    QList<OpStkLine> lines = ReadOpStkLines(settings_, *shownFilter_, &read);
     if (!read) core::ShowInfoError(QStringLiteral("Displaying "), read.error());
     doc_.SetLines(std::move(lines));
     CalcOpStkTot(doc_);
@@ -296,7 +305,62 @@ void FrmOpStkTP::ShowOpStk() {
     FillSrchPrd();
     FillSrchCode();
     Fg->setFocus();
+    CmdSave->setEnabled(true);
     status(QStringLiteral("Display Stock completed."));
+}
+
+void FrmOpStkTP::CmdPrint_Click() {
+    core::ctx().intDocId = 85;
+    core::ExecScreenByName(QStringLiteral("RptStock"), this);
+}
+
+void FrmOpStkTP::CmdPrintLbl_Click() {
+    core::ctx().intDocId = 85;
+    platform::db::Result read;
+    core::ctx().strLblSQL = OpStkLabelSql(settings_, shownFilter_, &read);
+    if (!read) {
+        const platform::db::DbError& e = read.error();
+        platform::ErrorBox(QStringLiteral("(Labels) ") + e.description + ' ' +
+                               QString::number(e.number) + ' ' + e.source,
+                           platform::vbInformation, QStringLiteral("Information message"));
+    }
+    core::ExecScreenByName(QStringLiteral("frmLabel"), this);
+}
+
+void FrmOpStkTP::cmdImport_Click() {
+    core::ExecScreenByName(kImportWindow, this, [this](QWidget* import) {
+        import->setProperty("strStatus", strStatus);
+    });
+}
+
+void FrmOpStkTP::CmdClose_Click() {
+    if (MsgBox(QStringLiteral("Are you sure to Quit?"),
+               platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2) !=
+        platform::vbYes)
+        return;
+    if (parentWidget()) parentWidget()->close();
+    close();
+}
+
+void FrmOpStkTP::CmdSave_Click() {
+    hideEditors();
+    const OpStkSaveResult saved = SaveOpStk(settings_, doc_);
+    if (saved.duplicateRow > 0) {
+        MsgBox(DuplicateCodeMessage(doc_, saved.duplicateOf, saved.duplicateRow),
+               platform::vbInformation, QStringLiteral("Inforamtion Message"));
+        // The clash has been told: moving to the line does not tell it again.
+        checkingCodes_ = true;
+        Fg->setRow(saved.duplicateRow);
+        Fg->setFocus();
+        checkingCodes_ = false;
+        return;
+    }
+    if (!saved.saved) {
+        ReportOpStkSaveFailure(saved);
+        return;
+    }
+    MsgBox(QStringLiteral("Records Saved."), platform::vbInformation);
+    ResetOpStk();
 }
 
 void FrmOpStkTP::FillSrchPrd() {

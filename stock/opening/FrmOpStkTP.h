@@ -10,6 +10,9 @@
 #include "stock/opening/opening_document.h"
 #include "stock/opening/opening_entry.h"
 #include "stock/opening/opening_settings.h"
+#include "stock/opening/opening_show.h"
+
+#include <optional>
 
 class QComboBox;
 class QKeyEvent;
@@ -52,6 +55,16 @@ class FrmOpStkTP : public QWidget {
     void CmdSearch_Click();
     bool cmbBarCode_Validate();
     void cmdSrch_Click();
+    // Stores the lines; a saved screen is reset, a failed one kept.
+    void CmdSave_Click();
+    // The stock print dialog on the stored opening stock; the label window
+    // on the stored lines of the last Show; closing after a question.
+    void CmdPrint_Click();
+    void CmdPrintLbl_Click();
+    void CmdClose_Click();
+    // The import window, which reads the code style (strStatus) of its
+    // opener; disabled while no import window is registered.
+    void cmdImport_Click();
 
     // Controls, by the names the shop's staff and the tests know.
     platform::FlexGrid* Fg = nullptr;
@@ -128,6 +141,7 @@ class FrmOpStkTP : public QWidget {
     OpStkEntry entry_{doc_, settings_};
     bool committing_ = false;
     bool checkingCodes_ = false;
+    std::optional<GroupFilter> shownFilter_;  // the group of the last Show
 };
 
 }  // namespace stock::opening

@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "stock/opening/FrmOpStkTP.h"
+#include "stock/opening/frmStkNxtYr.h"
 
 namespace stock::opening {
 
@@ -9,6 +10,8 @@ void RegisterScreens() {
     // One window, raised when opened again.
     core::RegisterScreen(QStringLiteral("FrmOpStkTP"),
                          [](const core::ScreenRequest&) { return new FrmOpStkTP; });
+    core::RegisterScreen(QStringLiteral("frmStkNxtYr"),
+                         [](const core::ScreenRequest&) { return new frmStkNxtYr; });
 }
 
 }  // namespace stock::opening

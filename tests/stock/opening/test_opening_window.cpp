@@ -8,13 +8,21 @@
 #include <QTest>
 #include <memory>
 
+#include <QDialog>
+#include <QSqlQuery>
+#include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "opening_fixture.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "stock/opening/FrmOpStkTP.h"
+#include "stock/opening/opening_print.h"
 #include "stock/opening/register_screens.h"
 #include "support/box_recorder.h"
+#include "support/company_fixture.h"
 
 namespace {
 
@@ -161,8 +169,8 @@ TEST_F(OpeningWindow, ShowFillsTheGridAndListsAndTheSearchesFindLines) {
     stored(soap, "B1", 2);
     stored(tea, "C1", 3);
     w->cmdShow->click();
-    // Nothing is saved from this window until the opening stock's save exists.
-    EXPECT_FALSE(w->CmdSave->isEnabled());
+    // Show loads the lines the save rewrites.
+    EXPECT_TRUE(w->CmdSave->isEnabled());
     ASSERT_EQ(w->Fg->Rows(), 5);
     EXPECT_EQ(w->Fg->TextMatrix(2, kName), "Soap");
     EXPECT_EQ(w->lblTotQty->text(), "6.00");
@@ -261,6 +269,162 @@ TEST_F(OpeningWindow, TheWindowIsRegisteredOnce) {
     const core::ScreenEntry* entry = core::FindScreen("FrmOpStkTP");
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->newInstanceEachTime);
+}
+
+}  // namespace
+
+namespace {
+
+class OpeningWindowSave : public OpeningWindow {
+  protected:
+    void openWithCodes(QChar style) {
+        open(style);
+        ASSERT_TRUE(testing_support::CompanyFixture::openWorkingYear(f->year.newId, f->year.oldId));
+        core::ctx().dtYrStart = f->year.yearStart;
+    }
+};
+
+TEST_F(OpeningWindowSave, SaveStoresTheShownLinesAndResetsTheScreen) {
+    openWithCodes('5');
+    const qint32 tea = f->addProduct("Tea", "TE");
+    stored(tea, "A1", 1);
+    stored(tea, "B1", 2);
+    w->cmdShow->click();
+    boxes.answer(platform::vbOK);
+    w->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Records Saved.");
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+    EXPECT_EQ(w->Fg->Rows(), 2);
+    QVariantList row;
+    ASSERT_TRUE(platform::db::selectFirstRow(
+        platform::db::cnYear, "Select group_concat(PrdExt4) from OpStk where RefId = 1", {}, &row));
+    EXPECT_EQ(row.value(0).toString(), "0001,0002");
+}
+
+TEST_F(OpeningWindowSave, DuplicateCodesKeepTheLinesAndMoveToTheLaterOne) {
+    openWithCodes('5');
+    const qint32 tea = f->addProduct("Tea", "TE");
+    const qint32 soap = f->addProduct("Soap", "SP");
+    stored(tea, "A1", 1);
+    stored(soap, "A1", 2);
+    w->cmdShow->click();
+    boxes.answer(platform::vbOK);
+    w->CmdSave->click();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("The code A1 is already existing for product "));
+    EXPECT_EQ(boxes.last().title, "Inforamtion Message");
+    EXPECT_EQ(w->Fg->Row(), 2);
+    EXPECT_TRUE(w->CmdSave->isEnabled());
+    EXPECT_EQ(w->Fg->Rows(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog standing in for a registered one: it notes what the working
+// context held when it opened, and closes at once.
+class StandIn : public QDialog {
+  public:
+    static inline int opened = 0;
+    static inline int docId = 0;
+    static inline QString lblSql;
+    int exec() override {
+        ++opened;
+        docId = core::ctx().intDocId;
+        lblSql = core::ctx().strLblSQL;
+        return QDialog::Rejected;
+    }
+};
+
+class OpeningWindowPrint : public OpeningWindow {
+  protected:
+    void SetUp() override {
+        StandIn::opened = 0;
+        for (const char* name : {"RptStock", "frmLabel"})
+            core::RegisterScreen(
+                name, [](const core::ScreenRequest&) { return new StandIn; }, true);
+    }
+    int labelRows() {
+        QSqlQuery q;
+        EXPECT_TRUE(platform::db::select(platform::db::cnYear, StandIn::lblSql, {}, &q));
+        int n = 0;
+        while (q.next()) ++n;
+        return n;
+    }
+};
+
+TEST_F(OpeningWindowPrint, PrintHandsTheStockDialogTheOpeningKind) {
+    open();
+    w->CmdPrint->click();
+    EXPECT_EQ(StandIn::opened, 1);
+    EXPECT_EQ(StandIn::docId, 85);
+}
+
+TEST_F(OpeningWindowPrint, LabelsListTheStoredLinesOfTheLastShow) {
+    open();
+    const qint32 tea = f->addProduct("Tea", "TE");
+    const qint32 soap = f->addProduct("Soap", "SP");
+    stored(tea, "A1", 1);
+    stored(soap, "B1", 2);
+    f->year.addOpeningStock(soap, 3, 10, 85, {{"RefId", 2}});
+    // Before a Show: the window opens once with no rows and no error box.
+    w->CmdPrintLbl->click();
+    EXPECT_EQ(StandIn::opened, 1);
+    EXPECT_EQ(StandIn::docId, 85);
+    EXPECT_EQ(labelRows(), 0);
+    w->cmdShow->click();
+    w->CmdPrintLbl->click();
+    EXPECT_EQ(labelRows(), 2);
+    // A group: only its products' lines.
+    const qint32 main = testing_support::RateFixture::insertRow(
+        platform::db::cnMst, "PrdGrpMn", "PrdGrpMnId",
+        {{"PrdGrpMnName", "Drinks"}, {"NewId", f->year.newId}});
+    const qint32 sub =
+        testing_support::RateFixture::insertRow(platform::db::cnMst, "PrdGrpMst", "PrdGrpId",
+                                                {{"PrdGrpName", "Hot"}, {"PrdGrpMnId", main}});
+    ASSERT_TRUE(platform::db::exec(platform::db::cnMst,
+                                   "Update PrdMst set PrdGrpId = ? where PrdId = ?", {sub, tea}));
+    const std::optional<GroupFilter> group = GroupFilter{main, 0};
+    StandIn::lblSql = OpStkLabelSql(f->settings(), group);
+    EXPECT_EQ(labelRows(), 1);
+    StandIn::lblSql = OpStkLabelSql(f->settings(), GroupFilter{0, sub + 1});
+    EXPECT_EQ(labelRows(), 0);
+}
+
+TEST_F(OpeningWindowPrint, CloseAsksAndNoKeepsTheScreen) {
+    open();
+    boxes.answer(platform::vbNo);
+    w->CmdClose->click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    EXPECT_EQ(boxes.last().style & platform::vbDefaultButton2, platform::vbDefaultButton2);
+    EXPECT_TRUE(w->isVisible());
+    boxes.answer(platform::vbYes);
+    w->CmdClose->click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class ImportStandIn : public QDialog {
+  public:
+    static inline QString status;
+    int exec() override {
+        status = property("strStatus").toString();
+        return QDialog::Rejected;
+    }
+};
+
+TEST_F(OpeningWindow, ImportOpensOnlyARegisteredImportWindowWithTheCodeStyle) {
+    open('6');
+    if (!core::IsScreenRegistered("frmImport")) EXPECT_FALSE(w->cmdImport->isEnabled());
+    core::RegisterScreen(
+        "frmImport", [](const core::ScreenRequest&) { return new ImportStandIn; }, true);
+    w = std::make_unique<FrmOpStkTP>();
+    ASSERT_TRUE(w->cmdImport->isEnabled());
+    w->cmdImport->click();
+    EXPECT_EQ(ImportStandIn::status, "6");
 }
 
 }  // namespace
