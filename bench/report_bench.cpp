@@ -16,9 +16,11 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVector>
 #include <cmath>
 #include <cstdio>
 
+#include "accounts/final/trial_balance_build.h"
 #include "accounts/ledgers/ledger_build.h"
 #include "accounts/ledgers/ledger_rows.h"
 #include "bench/bench_setup.h"
@@ -135,8 +137,7 @@ int FirstDifference(const QVector<LedgerRow>& a, const QVector<LedgerRow>& b) {
 }
 
 // The account ledger of the cash account over the whole year.
-bool BenchAccountLedger(const BuiltYear& year, int runs) {
-    const core::WorkingContext& c = core::ctx();
+bool BenchAccountLedger(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
     accounts::ledgers::LedgerRequest request;
     request.actId = year.cashAccountId;
     request.fromDate = year.yearStart;
@@ -150,15 +151,6 @@ bool BenchAccountLedger(const BuiltYear& year, int runs) {
         return runId > 0;
     });
 
-    db::PrivateConnection work(c.strWorkDb);
-    const bool attached =
-        work.isOpen() &&
-        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS y"), {c.strYrDb}) &&
-        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS m"), {c.strMstDb});
-    if (!attached) {
-        std::fprintf(stderr, "cannot attach the year to the work database\n");
-        return false;
-    }
     QSqlQuery insert = db::prepare(
         work.name(), DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId"))));
     if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
@@ -194,6 +186,95 @@ bool BenchAccountLedger(const BuiltYear& year, int runs) {
     return built >= 0 && direct >= 0 && differs < 0 && built < 1000 && ratio <= 2;
 }
 
+// The closing balance of every account at a date, in one INSERT ... SELECT
+// over the attached year (y) and masters (m): SrNo counts every account in
+// the order of the run, the rows keep those whose balance is not 0. Values:
+// run, company, year, day after the date.
+QString DirectTrialBalanceSql() {
+    return QStringLiteral(
+        "WITH b AS (SELECT Owner, SUM(Amt) AS Amt FROM (SELECT ActId AS Owner, OpAmt AS Amt "
+        "FROM y.OpBal WHERE NewId = :new AND OldId = :old UNION ALL SELECT ActId, CASE ActEffect "
+        "WHEN '1' THEN DocAmt WHEN '2' THEN -DocAmt ELSE 0 END FROM y.File1 WHERE NewId = :new "
+        "AND OldId = :old AND DocDate < :to UNION ALL SELECT F2.ActId, CASE F2.ActEffect WHEN "
+        "'1' THEN F2.Amt WHEN '2' THEN -F2.Amt ELSE 0 END FROM y.File1 F1 JOIN y.File2 F2 ON "
+        "F2.File1Id = F1.File1Id WHERE F1.NewId = :new AND F1.OldId = :old AND F1.DocDate < "
+        ":to) GROUP BY Owner), "
+        "a AS (SELECT A.ActId, coalesce(A.ActGrpId, 0) AS Grp, row_number() OVER (ORDER BY "
+        "coalesce(A.ActGrpId, 0) = 0, coalesce(A.ActGrpId, 0), A.ActName) - 1 AS SrNo, "
+        "coalesce(b.Amt, 0) AS Amt FROM m.ActMst A LEFT JOIN b ON b.Owner = A.ActId) "
+        "INSERT INTO TBStd (TBStdId, SrNo, Amt, ActId, ActGrpId) SELECT :run, SrNo, Amt, ActId, "
+        "Grp FROM a WHERE Amt <> 0");
+}
+
+struct TBRow {
+    qint32 srNo = 0;
+    double amt = 0;
+    qint32 actId = 0;
+    qint32 actGrpId = 0;
+    bool operator==(const TBRow& o) const {
+        return srNo == o.srNo && std::fabs(amt - o.amt) < 1e-6 && actId == o.actId &&
+               actGrpId == o.actGrpId;
+    }
+};
+
+QVector<TBRow> ReadTrialBalanceRun(qint32 runId) {
+    QVector<TBRow> rows;
+    QSqlQuery q;
+    if (db::select(db::cnWork,
+                   QStringLiteral("Select SrNo, Amt, ActId, ActGrpId from TBStd where TBStdId = ? "
+                                  "order by SrNo"),
+                   {runId}, &q))
+        while (q.next())
+            rows.append({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toInt(),
+                         q.value(3).toInt()});
+    return rows;
+}
+
+// The trial balance of every account at the year's last date.
+bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
+    accounts::final_accounts::TrialBalanceRequest request;
+    request.asOn = year.yearEnd;
+    request.newId = year.newId;
+    request.oldId = year.oldId;
+    qint32 runId = 0;
+    const double built = medianMs(runs, [&] {
+        const auto outcome = accounts::final_accounts::BuildTrialBalance(request, runId);
+        runId = outcome.runId;
+        return outcome.written;
+    });
+
+    QSqlQuery insert = db::prepare(work.name(), DirectTrialBalanceSql());
+    if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
+        std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
+        return false;
+    }
+    qint32 directRun = 0;
+    const double direct = medianMs(runs, [&] {
+        directRun = core::ReplaceRun(work.name(), core::kTBStdTable, directRun, [&](qint32 run) {
+            insert.bindValue(QStringLiteral(":run"), run);
+            insert.bindValue(QStringLiteral(":new"), request.newId);
+            insert.bindValue(QStringLiteral(":old"), request.oldId);
+            insert.bindValue(QStringLiteral(":to"),
+                             platform::vb::StoredDate(request.asOn.addDays(1)));
+            return db::exec(insert);
+        });
+        return directRun > 0;
+    });
+
+    const QVector<TBRow> mine = ReadTrialBalanceRun(runId);
+    const QVector<TBRow> theirs = ReadTrialBalanceRun(directRun);
+    const double ratio = direct > 0 ? built / direct : 0;
+    std::printf("trial balance: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", built,
+                direct, ratio, static_cast<long long>(mine.size()));
+    const bool same = mine == theirs;
+    if (!same)
+        std::printf("  rows differ (%lld rows against %lld)\n", static_cast<long long>(mine.size()),
+                    static_cast<long long>(theirs.size()));
+    core::DeleteRun(db::cnWork, core::kTBStdTable, runId);
+    core::DeleteRun(db::cnWork, core::kTBStdTable, directRun);
+    return built >= 0 && direct >= 0 && same && !mine.isEmpty() && built < 1000 && ratio <= 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,5 +286,17 @@ int main(int argc, char** argv) {
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = shopYear(options.folder);
     if (!OpenBenchYear(year)) return 2;
-    return BenchAccountLedger(year, options.runs) ? 0 : 1;
+    const core::WorkingContext& c = core::ctx();
+    db::PrivateConnection work(c.strWorkDb);
+    const bool attached =
+        work.isOpen() &&
+        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS y"), {c.strYrDb}) &&
+        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS m"), {c.strMstDb});
+    if (!attached) {
+        std::fprintf(stderr, "cannot attach the year to the work database\n");
+        return 1;
+    }
+    const bool ledgerOk = BenchAccountLedger(year, work, options.runs);
+    const bool trialBalanceOk = BenchTrialBalance(year, work, options.runs);
+    return ledgerOk && trialBalanceOk ? 0 : 1;
 }
