@@ -23,7 +23,7 @@ db::Result ReadNames(const QString& cnMst, const QString& sql, QHash<qint32, QSt
 }  // namespace
 
 QVector<TrialBalanceLine> ReadTrialBalanceLines(const QString& cnWork, const QString& cnMst,
-                                                qint32 runId, db::Result* result) {
+                                                qint32 runId, LineOrder order, db::Result* result) {
     QVector<TrialBalanceLine> lines;
     QHash<qint32, QString> accounts, groups;
     db::Result read =
@@ -35,7 +35,9 @@ QVector<TrialBalanceLine> ReadTrialBalanceLines(const QString& cnWork, const QSt
     if (read)
         read = db::select(cnWork,
                           QStringLiteral("Select ActId, ActGrpId, Amt from TBStd where TBStdId = "
-                                         "? order by ActGrpId, ActId"),
+                                         "? order by ") +
+                              (order == LineOrder::AsBuilt ? QStringLiteral("SrNo")
+                                                           : QStringLiteral("ActGrpId, ActId")),
                           {runId}, &q);
     db::passOn(result, read);
     if (!read) return lines;

@@ -20,10 +20,16 @@ struct TrialBalanceLine {
     double credit() const { return amt < 0 ? -amt : 0; }
 };
 
+// The prints read a run by group id and account id; the list window in the
+// order the build wrote it (group id and account name, accounts without a
+// group last).
+enum class LineOrder { ByGroupAndAccount, AsBuilt };
+
 // The lines of a run; none for an empty or unknown run or after a failure
 // (whose reason goes to *result).
 QVector<TrialBalanceLine> ReadTrialBalanceLines(const QString& cnWork, const QString& cnMst,
                                                 qint32 runId,
+                                                LineOrder order = LineOrder::ByGroupAndAccount,
                                                 platform::db::Result* result = nullptr);
 
 }  // namespace accounts::final_accounts

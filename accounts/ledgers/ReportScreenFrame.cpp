@@ -78,9 +78,11 @@ void ReportScreenFrame::buildControls(const QString& caption) {
     }
     DTPFrDt->setDate(core::ctx().dtYrStart);
     DTPToDt->setDate(core::Today());
-    dates->addWidget(new QLabel(QStringLiteral("From Date"), this), 0, 0);
+    lblFrDt_ = new QLabel(QStringLiteral("From Date"), this);
+    lblToDt_ = new QLabel(QStringLiteral("To Date"), this);
+    dates->addWidget(lblFrDt_, 0, 0);
     dates->addWidget(DTPFrDt, 0, 1);
-    dates->addWidget(new QLabel(QStringLiteral("To Date"), this), 0, 2);
+    dates->addWidget(lblToDt_, 0, 2);
     dates->addWidget(DTPToDt, 0, 3);
     layout->addLayout(dates);
 
@@ -139,6 +141,20 @@ void ReportScreenFrame::destinationChosen() {
     frPrMode->setEnabled(optPrinter->isChecked());
 }
 
+void ReportScreenFrame::UseAsOnDate() {
+    asOnDate_ = true;
+    lblFrDt_->setText(QStringLiteral("As On Date"));
+    DTPFrDt->setDate(core::Today());
+    lblToDt_->hide();
+    DTPToDt->hide();
+}
+
+void ReportScreenFrame::JoinPrintAndPreview() {
+    windowModePreviews_ = true;
+    optPrinter->setText(QStringLiteral("&Print / Preview"));
+    optPreview->hide();
+}
+
 QStringList ReportScreenFrame::CompanyFormulas() {
     const core::WorkingContext& c = core::ctx();
     return {
@@ -153,6 +169,7 @@ QStringList ReportScreenFrame::CompanyFormulas() {
 bool ReportScreenFrame::fitDates() {
     const QDate start = core::ctx().dtYrStart, end = core::ctx().dtYrEnd;
     DTPFrDt->setDate(core::FitFinDate(start, end, DTPFrDt->date()));
+    if (asOnDate_) return true;
     DTPToDt->setDate(core::FitFinDate(start, end, DTPToDt->date()));
     if (DTPFrDt->date() <= DTPToDt->date()) return true;
     platform::MsgBox(QStringLiteral("ToDate Should be Greater than From Date"));
@@ -191,6 +208,8 @@ void ReportScreenFrame::sendToPrinter() {
     }
     if (optTextMode->isChecked())
         printTextFile(ProgramFile(TextFileName()), startPage, true);
+    else if (windowModePreviews_)
+        showPreview();
     else
         printWindow(startPage);
 }
@@ -236,7 +255,7 @@ void ReportScreenFrame::sendToFile() {
         txtFileName->setFocus();
         return;
     }
-    printTextFile(ProgramFile(QFileInfo(txtFileName->text()).fileName()), 1, false);
+    printTextFile(ProgramFile(QFileInfo(txtFileName->text()).fileName()), FileStartPage(), false);
 }
 
 // The engine gets the work database and this run only; no password, since
@@ -251,6 +270,7 @@ void ReportScreenFrame::showPreview() {
                                .arg(runId_);
     run.destination = platform::reports::Destination::Window;
     run.windowTitle = windowTitle();
+    AdjustTemplateRun(run);
     const platform::reports::ReportError error = platform::ui::RunReport(run);
     if (!error.ok())
         platform::MsgBox(error.description + QLatin1Char(' ') + QString::number(error.number) +

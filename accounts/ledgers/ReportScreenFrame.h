@@ -16,6 +16,7 @@
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -66,6 +67,12 @@ class ReportScreenFrame : public QWidget {
     // Where the report's own fields go, above the frame.
     QVBoxLayout* fieldsLayout() const { return fields_; }
     void setRunId(qint32 runId) { runId_ = runId; }
+    // A report of one date: the from-date picker alone, labelled "As On
+    // Date" and set to today.
+    void UseAsOnDate();
+    // One destination "&Print / Preview": the text mode prints, the window
+    // mode previews the report template.
+    void JoinPrintAndPreview();
 
     // The report's own checks, each showing its box and placing the focus.
     virtual bool CheckFields() { return true; }
@@ -82,6 +89,10 @@ class ReportScreenFrame : public QWidget {
     // The template file name and the formulas from 6 on.
     virtual QString TemplateName() const = 0;
     virtual QStringList ReportFormulas() const = 0;
+    // Last changes to what the report template receives.
+    virtual void AdjustTemplateRun(platform::reports::ReportRun& /*run*/) const {}
+    // The page the "&File" destination starts from.
+    virtual int FileStartPage() const { return 1; }
 
   private:
     void buildControls(const QString& caption);
@@ -95,6 +106,10 @@ class ReportScreenFrame : public QWidget {
 
     core::WorkTable table_;
     qint32 runId_ = 0;
+    bool asOnDate_ = false;
+    bool windowModePreviews_ = false;
+    QLabel* lblFrDt_ = nullptr;
+    QLabel* lblToDt_ = nullptr;
     QVBoxLayout* fields_ = nullptr;
 };
 
