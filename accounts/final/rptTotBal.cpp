@@ -23,14 +23,6 @@ namespace accounts::final_accounts {
 
 using platform::Named;
 
-namespace {
-
-QString Formula(const QString& name, const QString& value) {
-    return name + QStringLiteral(" = '") + value + QLatin1Char('\'');
-}
-
-}  // namespace
-
 rptTotBal::rptTotBal(QWidget* parent)
     : ReportScreenFrame(QStringLiteral("rptTotBal"), QStringLiteral("Trial Balance"),
                         core::kTBStdTable, parent) {

@@ -42,10 +42,6 @@ QString ProgramFile(const QString& name) {
     return QDir(platform::files::programFolder()).filePath(name);
 }
 
-QString Formula(const QString& name, const QString& value) {
-    return name + QStringLiteral(" = '") + value + QLatin1Char('\'');
-}
-
 }  // namespace
 
 ReportScreenFrame::ReportScreenFrame(const QString& name, const QString& caption,
@@ -153,6 +149,10 @@ void ReportScreenFrame::JoinPrintAndPreview() {
     windowModePreviews_ = true;
     optPrinter->setText(QStringLiteral("&Print / Preview"));
     optPreview->hide();
+}
+
+QString ReportScreenFrame::Formula(const QString& name, const QString& value) {
+    return name + QStringLiteral(" = '") + value + QLatin1Char('\'');
 }
 
 QStringList ReportScreenFrame::CompanyFormulas() {

@@ -62,6 +62,8 @@ class ReportScreenFrame : public QWidget {
     // The company block that every account report hands its template as
     // formulas 0 to 5.
     static QStringList CompanyFormulas();
+    // A template formula: the name, " = '", the value and "'".
+    static QString Formula(const QString& name, const QString& value);
 
   protected:
     // Where the report's own fields go, above the frame.
