@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "accounts/final/drill_down_levels.h"
 #include "accounts/final/trial_balance_build.h"
 #include "accounts/ledgers/ledger_build.h"
 #include "accounts/ledgers/ledger_rows.h"
@@ -275,6 +276,75 @@ bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work,
     return built >= 0 && direct >= 0 && same && !mine.isEmpty() && built < 1000 && ratio <= 2;
 }
 
+// Every group's debits, credits and closing balance over the year, with
+// its name, in one grouped SELECT over the attached year (y) and masters
+// (m), groups without a figure left out. Values: company, year, year start,
+// day after the year end.
+QString DirectGroupLevelSql() {
+    return QStringLiteral(
+        "WITH p AS (SELECT ActGrpId AS Owner, OpAmt AS Op, 0 AS Dr, 0 AS Cr, 0 AS Net FROM "
+        "y.OpBal WHERE NewId = :new AND OldId = :old UNION ALL SELECT GrpId, 0, CASE WHEN "
+        "ActEffect = '1' AND DocDate >= :from THEN DocAmt ELSE 0 END, CASE WHEN ActEffect = "
+        "'2' AND DocDate >= :from THEN DocAmt ELSE 0 END, CASE ActEffect WHEN '1' THEN DocAmt "
+        "WHEN '2' THEN -DocAmt ELSE 0 END FROM y.File1 WHERE NewId = :new AND OldId = :old AND "
+        "DocDate < :to UNION ALL SELECT F2.GrpId, 0, CASE WHEN F2.ActEffect = '1' AND "
+        "F1.DocDate >= :from THEN F2.Amt ELSE 0 END, CASE WHEN F2.ActEffect = '2' AND "
+        "F1.DocDate >= :from THEN F2.Amt ELSE 0 END, CASE F2.ActEffect WHEN '1' THEN F2.Amt "
+        "WHEN '2' THEN -F2.Amt ELSE 0 END FROM y.File1 F1 JOIN y.File2 F2 ON F2.File1Id = "
+        "F1.File1Id WHERE F1.NewId = :new AND F1.OldId = :old AND F1.DocDate < :to), "
+        "s AS (SELECT Owner, sum(CASE WHEN Op > 0 THEN Op ELSE 0 END) + sum(Dr) AS Dr, "
+        "-sum(CASE WHEN Op < 0 THEN Op ELSE 0 END) + sum(Cr) AS Cr, sum(Op) + sum(Net) AS Bal "
+        "FROM p GROUP BY Owner) "
+        "SELECT G.ActGrpId, G.ActGrpName, s.Dr, s.Cr, s.Bal FROM m.ActGrpMst G JOIN s ON "
+        "s.Owner = G.ActGrpId WHERE G.NewId = :new AND (s.Dr <> 0 OR s.Cr <> 0 OR s.Bal <> 0) "
+        "ORDER BY G.ActGrpName");
+}
+
+// The group level of the accounts drill-down over the year.
+bool BenchDrillDown(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
+    const accounts::final_accounts::LevelRequest request{year.newId, year.oldId, year.yearStart,
+                                                         year.yearEnd};
+    accounts::final_accounts::LevelRows mine;
+    const double built = medianMs(runs, [&] {
+        mine = accounts::final_accounts::GroupLevel(request);
+        return bool(mine.result);
+    });
+    QSqlQuery select = db::prepare(work.name(), DirectGroupLevelSql());
+    if (const db::Result ready = db::preparedResult(work.name(), select); !ready) {
+        std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
+        return false;
+    }
+    QVector<accounts::final_accounts::LevelRow> theirs;
+    const double direct = medianMs(runs, [&] {
+        theirs.clear();
+        select.bindValue(QStringLiteral(":new"), request.newId);
+        select.bindValue(QStringLiteral(":old"), request.oldId);
+        select.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(request.yearStart));
+        select.bindValue(QStringLiteral(":to"),
+                         platform::vb::StoredDate(request.yearEnd.addDays(1)));
+        if (!db::exec(select)) return false;
+        while (select.next())
+            theirs.append({select.value(0).toInt(), select.value(1).toString(),
+                           select.value(2).toDouble(), select.value(3).toDouble(),
+                           select.value(4).toDouble()});
+        select.finish();
+        return true;
+    });
+    bool same = mine.rows.size() == theirs.size();
+    for (int i = 0; same && i < theirs.size(); ++i)
+        same = mine.rows[i].id == theirs[i].id && Same(mine.rows[i].debit, theirs[i].debit) &&
+               Same(mine.rows[i].credit, theirs[i].credit) &&
+               Same(mine.rows[i].balance, theirs[i].balance);
+    const double ratio = direct > 0 ? built / direct : 0;
+    std::printf("accounts drill-down: median %.1f ms, direct %.1f ms, ratio %.2f (%lld groups)\n",
+                built, direct, ratio, static_cast<long long>(mine.rows.size()));
+    if (!same)
+        std::printf("  rows differ (%lld rows against %lld)\n",
+                    static_cast<long long>(mine.rows.size()),
+                    static_cast<long long>(theirs.size()));
+    return built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -298,5 +368,6 @@ int main(int argc, char** argv) {
     }
     const bool ledgerOk = BenchAccountLedger(year, work, options.runs);
     const bool trialBalanceOk = BenchTrialBalance(year, work, options.runs);
-    return ledgerOk && trialBalanceOk ? 0 : 1;
+    const bool drillDownOk = BenchDrillDown(year, work, options.runs);
+    return ledgerOk && trialBalanceOk && drillDownOk ? 0 : 1;
 }

@@ -20,4 +20,22 @@ QHash<qint32, double> ClosingBalances(BalanceOwner owner, const QDate& date, con
                                       qint16 newId, qint16 oldId,
                                       platform::db::Result* result = nullptr);
 
+// What every level of the accounts drill-down shows for an owner over a
+// period: the debit and credit totals of GetActDrCr / GetGrpDrCr (period kind
+// 1: postings dated from the from-date to the to-date, the opening rows
+// counted on their side when the from-date is the year's first date) and
+// the closing balance of GetActBal / GetGrpBal at the to-date.
+struct PeriodFigures {
+    double debit = 0;
+    double credit = 0;
+    double balance = 0;
+    bool isZero() const { return debit == 0 && credit == 0 && balance == 0; }
+};
+
+// The figures of every owner with any row, from one grouped statement.
+QHash<qint32, PeriodFigures> PeriodFiguresOf(BalanceOwner owner, const QDate& fromDate,
+                                             const QDate& toDate, const QString& cnYear,
+                                             qint16 newId, qint16 oldId,
+                                             platform::db::Result* result = nullptr);
+
 }  // namespace core
