@@ -120,6 +120,11 @@ void frmTotBal::fill(qint32 runId) {
         item->setTextAlignment(ColCr, Qt::AlignRight | Qt::AlignVCenter);
         StyleLine(item, line);
     }
+    // The grand total's label stands far to the right: the column widens to
+    // show it whole, the list scrolls.
+    const int setWidth = lvwTotBal->columnWidth(ColText);
+    lvwTotBal->resizeColumnToContents(ColText);
+    if (lvwTotBal->columnWidth(ColText) < setWidth) lvwTotBal->setColumnWidth(ColText, setWidth);
 }
 
 void frmTotBal::OpenDrillDown() {
