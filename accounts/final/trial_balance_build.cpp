@@ -42,21 +42,27 @@ db::Result ReadAccounts(const QString& cnMst, qint32 actGrpId, QVector<AccountEn
     return {};
 }
 
+// A trial balance numbers every account examined from 0, so that the numbers
+// keep the order of all accounts; a schedule numbers its written rows from 1.
 db::Result WriteRows(const QString& cnWork, qint32 runId, const QVector<AccountEntry>& accounts,
-                     const QHash<qint32, double>& balances, const TrialBalanceProgress& progress) {
+                     const QHash<qint32, double>& balances, bool schedule,
+                     const TrialBalanceProgress& progress) {
     db::RowStatement insert(cnWork, QStringLiteral("Insert into TBStd (TBStdId, SrNo, Amt, ActId, "
                                                    "ActGrpId) values (?, ?, ?, ?, ?)"));
     if (!insert.prepared()) return insert.prepared();
-    for (int srNo = 0; srNo < accounts.size(); ++srNo) {
-        const AccountEntry& account = accounts[srNo];
+    int written = 0;
+    for (int examined = 0; examined < accounts.size(); ++examined) {
+        const AccountEntry& account = accounts[examined];
         const double amount = balances.value(account.actId);
         if (amount != 0) {
-            if (db::Result written =
+            const int srNo = schedule ? written + 1 : examined;
+            if (db::Result inserted =
                     insert.run({runId, srNo, amount, account.actId, account.actGrpId});
-                !written)
-                return written;
+                !inserted)
+                return inserted;
+            ++written;
         }
-        if (progress) progress(srNo + 1, accounts.size());
+        if (progress) progress(examined + 1, accounts.size());
     }
     return {};
 }
@@ -79,7 +85,9 @@ TrialBalanceOutcome BuildTrialBalance(const TrialBalanceRequest& request, qint32
     if (progress) progress(0, accounts.size());
     const qint32 runId = core::ReplaceRun(
         cn.work, core::kTBStdTable, oldRunId,
-        [&](qint32 newRun) { return WriteRows(cn.work, newRun, accounts, balances, progress); },
+        [&](qint32 newRun) {
+            return WriteRows(cn.work, newRun, accounts, balances, request.actGrpId > 0, progress);
+        },
         &outcome.result);
     if (runId == 0) return outcome;
     outcome.runId = runId;

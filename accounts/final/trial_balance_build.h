@@ -4,7 +4,7 @@
 // id, one row per account whose balance is not 0. The grouped accounts come
 // first, by group id and account name, then those without a group by name;
 // SrNo counts every account examined from 0, so an account of balance 0
-// still uses up its number.
+// still uses up its number; a schedule (one group) numbers its rows 1, 2, 3.
 #include <QDate>
 #include <QString>
 #include <functional>

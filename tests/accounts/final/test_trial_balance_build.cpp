@@ -160,6 +160,11 @@ TEST_F(TrialBalanceBuild, ASecondBuildReplacesTheFirstRunAndLeavesOtherRunsStand
 TEST_F(TrialBalanceBuild, AScheduleWritesItsGroupOnlyAndAnEmptyGroupKeepsThePreviousRun) {
     build(AccountsFixture::kYearEnd, 5);
     EXPECT_EQ(AmountsOf(ReadRun(runId)), (QMap<qint32, double>{{AccountsFixture::kRavi, -5000}}));
+    // The rows of a schedule are numbered from 1 without gaps.
+    company.addAccount("Aaa Zero Creditor", 5, "ZC");
+    build(AccountsFixture::kYearEnd, 5);
+    ASSERT_EQ(ReadRun(runId).size(), 1);
+    EXPECT_EQ(ReadRun(runId)[0].srNo, 1);
     const qint32 kept = runId;
     const TrialBalanceOutcome none = build(AccountsFixture::kYearEnd, 999);
     EXPECT_FALSE(none.written);
