@@ -187,11 +187,29 @@ bool BenchAccountLedger(const BuiltYear& year, const db::PrivateConnection& work
     return built >= 0 && direct >= 0 && differs < 0 && built < 1000 && ratio <= 2;
 }
 
+// The closing balances of one group's accounts (:grp) written as a
+// schedule: the non-zero ones numbered from 1 by account name.
+QString DirectScheduleSql() {
+    return QStringLiteral(
+        "WITH b AS (SELECT Owner, SUM(Amt) AS Amt FROM (SELECT ActId AS Owner, OpAmt AS Amt "
+        "FROM y.OpBal WHERE NewId = :new AND OldId = :old UNION ALL SELECT ActId, CASE ActEffect "
+        "WHEN '1' THEN DocAmt WHEN '2' THEN -DocAmt ELSE 0 END FROM y.File1 WHERE NewId = :new "
+        "AND OldId = :old AND DocDate < :to UNION ALL SELECT F2.ActId, CASE F2.ActEffect WHEN "
+        "'1' THEN F2.Amt WHEN '2' THEN -F2.Amt ELSE 0 END FROM y.File1 F1 JOIN y.File2 F2 ON "
+        "F2.File1Id = F1.File1Id WHERE F1.NewId = :new AND F1.OldId = :old AND F1.DocDate < "
+        ":to) GROUP BY Owner), "
+        "a AS (SELECT A.ActId, A.ActGrpId AS Grp, A.ActName, coalesce(b.Amt, 0) AS Amt FROM "
+        "m.ActMst A LEFT JOIN b ON b.Owner = A.ActId WHERE A.ActGrpId = :grp) "
+        "INSERT INTO TBStd (TBStdId, SrNo, Amt, ActId, ActGrpId) SELECT :run, row_number() OVER "
+        "(ORDER BY ActName), Amt, ActId, Grp FROM a WHERE Amt <> 0");
+}
+
 // The closing balance of every account at a date, in one INSERT ... SELECT
 // over the attached year (y) and masters (m): SrNo counts every account in
 // the order of the run, the rows keep those whose balance is not 0. Values:
 // run, company, year, day after the date.
-QString DirectTrialBalanceSql() {
+QString DirectTrialBalanceSql(bool schedule) {
+    if (schedule) return DirectScheduleSql();
     return QStringLiteral(
         "WITH b AS (SELECT Owner, SUM(Amt) AS Amt FROM (SELECT ActId AS Owner, OpAmt AS Amt "
         "FROM y.OpBal WHERE NewId = :new AND OldId = :old UNION ALL SELECT ActId, CASE ActEffect "
@@ -231,9 +249,12 @@ QVector<TBRow> ReadTrialBalanceRun(qint32 runId) {
     return rows;
 }
 
-// The trial balance of every account at the year's last date.
-bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
+// The trial balance of every account at the year's last date, or the
+// schedule of one group (group > 0).
+bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work, int runs,
+                       const char* name, qint32 group) {
     accounts::final_accounts::TrialBalanceRequest request;
+    request.actGrpId = group;
     request.asOn = year.yearEnd;
     request.newId = year.newId;
     request.oldId = year.oldId;
@@ -244,7 +265,7 @@ bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work,
         return outcome.written;
     });
 
-    QSqlQuery insert = db::prepare(work.name(), DirectTrialBalanceSql());
+    QSqlQuery insert = db::prepare(work.name(), DirectTrialBalanceSql(group > 0));
     if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;
@@ -257,6 +278,7 @@ bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work,
             insert.bindValue(QStringLiteral(":old"), request.oldId);
             insert.bindValue(QStringLiteral(":to"),
                              platform::vb::StoredDate(request.asOn.addDays(1)));
+            if (group > 0) insert.bindValue(QStringLiteral(":grp"), group);
             return db::exec(insert);
         });
         return directRun > 0;
@@ -265,8 +287,8 @@ bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work,
     const QVector<TBRow> mine = ReadTrialBalanceRun(runId);
     const QVector<TBRow> theirs = ReadTrialBalanceRun(directRun);
     const double ratio = direct > 0 ? built / direct : 0;
-    std::printf("trial balance: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", built,
-                direct, ratio, static_cast<long long>(mine.size()));
+    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", name, built, direct,
+                ratio, static_cast<long long>(mine.size()));
     const bool same = mine == theirs;
     if (!same)
         std::printf("  rows differ (%lld rows against %lld)\n", static_cast<long long>(mine.size()),
@@ -367,7 +389,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool ledgerOk = BenchAccountLedger(year, work, options.runs);
-    const bool trialBalanceOk = BenchTrialBalance(year, work, options.runs);
+    const bool trialBalanceOk = BenchTrialBalance(year, work, options.runs, "trial balance", 0);
     const bool drillDownOk = BenchDrillDown(year, work, options.runs);
-    return ledgerOk && trialBalanceOk && drillDownOk ? 0 : 1;
+    // The sundry debtors.
+    const bool scheduleOk = BenchTrialBalance(year, work, options.runs, "schedule", 4);
+    return ledgerOk && trialBalanceOk && drillDownOk && scheduleOk ? 0 : 1;
 }
