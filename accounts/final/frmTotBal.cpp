@@ -1,14 +1,13 @@
 #include "accounts/final/frmTotBal.h"
 
 #include <QBoxLayout>
-#include <QBrush>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "accounts/final/trial_balance_list.h"
+#include "accounts/final/totals_list_view.h"
 #include "accounts/final/trial_balance_rows.h"
 #include "accounts/ledgers/account_lookup.h"
 #include "core/ui/screen_registry.h"
@@ -22,8 +21,6 @@ using platform::Named;
 
 namespace {
 
-enum Column { ColText, ColDr, ColCr, ColKey, ColumnCount };
-
 QPointer<frmTotBal>& SharedInstance() {
     static QPointer<frmTotBal> instance;
     return instance;
@@ -32,19 +29,6 @@ QPointer<frmTotBal>& SharedInstance() {
 qint32& PendingRun() {
     static qint32 runId = 0;
     return runId;
-}
-
-void StyleLine(QTreeWidgetItem* item, const ListLine& line) {
-    QFont font = item->font(ColText);
-    font.setBold(line.bold);
-    for (int c : {ColText, ColDr, ColCr}) item->setFont(c, font);
-    const bool total =
-        line.kind == ListLineKind::GroupTotal || line.kind == ListLineKind::GrandTotal;
-    if (total) {
-        item->setForeground(ColDr, QBrush(Qt::blue));
-        item->setForeground(ColCr, QBrush(Qt::red));
-    }
-    if (line.kind == ListLineKind::GrandTotal) item->setForeground(ColText, QBrush(Qt::magenta));
 }
 
 // Sets a box of the drill-down window by name, when it has one.
@@ -89,18 +73,8 @@ void frmTotBal::buildControls() {
     layout->addWidget(lvwTotBal, 1);
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
 
-    lvwTotBal->setColumnCount(ColumnCount);
-    lvwTotBal->setHeaderLabels({QStringLiteral("Particulars"), QStringLiteral("Debit Amt"),
+    SetUpTotalsList(lvwTotBal, {QStringLiteral("Particulars"), QStringLiteral("Debit Amt"),
                                 QStringLiteral("Credit Amt"), QStringLiteral("ActId")});
-    const int widths[] = {6000, 2000, 2000, 0};
-    for (int c = 0; c < ColumnCount; ++c) {
-        lvwTotBal->setColumnWidth(c, platform::TwipsToPixels(widths[c]));
-        lvwTotBal->setColumnHidden(c, widths[c] == 0);
-    }
-    lvwTotBal->setRootIsDecorated(false);
-    lvwTotBal->setAllColumnsShowFocus(true);
-    lvwTotBal->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwTotBal->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwTotBal->installEventFilter(this);
     connect(lvwTotBal, &QTreeWidget::itemDoubleClicked, this, [this] { OpenDrillDown(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -110,21 +84,7 @@ void frmTotBal::fill(qint32 runId) {
     const QVector<TrialBalanceLine> lines =
         ReadTrialBalanceLines(QLatin1String(platform::db::cnWork),
                               QLatin1String(platform::db::cnMst), runId, LineOrder::AsBuilt);
-    for (const ListLine& line : TrialBalanceListLines(lines)) {
-        auto* item = new QTreeWidgetItem(lvwTotBal);
-        item->setText(ColText, line.text);
-        item->setText(ColDr, line.debit);
-        item->setText(ColCr, line.credit);
-        item->setText(ColKey, line.key);
-        item->setTextAlignment(ColDr, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(ColCr, Qt::AlignRight | Qt::AlignVCenter);
-        StyleLine(item, line);
-    }
-    // The grand total's label stands far to the right: the column widens to
-    // show it whole, the list scrolls.
-    const int setWidth = lvwTotBal->columnWidth(ColText);
-    lvwTotBal->resizeColumnToContents(ColText);
-    if (lvwTotBal->columnWidth(ColText) < setWidth) lvwTotBal->setColumnWidth(ColText, setWidth);
+    FillTotalsList(lvwTotBal, TrialBalanceListLines(lines));
 }
 
 void frmTotBal::OpenDrillDown() {

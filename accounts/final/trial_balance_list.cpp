@@ -42,19 +42,57 @@ ListLine GroupTotalLine(const TrialBalanceLine& group, double net) {
     return l;
 }
 
+ListLine GrandTotalLine(const QVector<TrialBalanceLine>& lines) {
+    double totalDebit = 0, totalCredit = 0;
+    for (const TrialBalanceLine& line : lines) {
+        totalDebit += line.debit();
+        totalCredit += line.credit();
+    }
+    ListLine total;
+    total.kind = ListLineKind::GrandTotal;
+    total.text = core::SpcStr(90) + QStringLiteral("   Total Amount :");
+    total.debit = core::FmtAmt(totalDebit, 2) + QStringLiteral("Dr");
+    total.credit = core::FmtAmt(totalCredit, 2) + QStringLiteral("Cr");
+    total.bold = true;
+    return total;
+}
+
 }  // namespace
 
 QString ListAmount(double amount, const QString& side) {
     return amount == 0 ? QStringLiteral(" ") : core::FmtAmt(amount, 2) + side;
 }
 
+QVector<ListLine> ScheduleListLines(const QVector<TrialBalanceLine>& lines) {
+    QVector<ListLine> list;
+    double groupNet = 0;
+    const TrialBalanceLine* group = nullptr;
+    const auto closeGroup = [&] {
+        ListLine total = GroupTotalLine(*group, groupNet);
+        total.key.clear();
+        list.append(total);
+    };
+    for (const TrialBalanceLine& line : lines) {
+        if (!group || group->actGrpId != line.actGrpId) {
+            if (group) closeGroup();
+            group = &line;
+            groupNet = 0;
+            list.append(GroupLine(line));
+        }
+        groupNet += line.amt;
+        list.append(AccountLine(line, true));
+    }
+    if (group) closeGroup();
+    list.append(ListLine{});
+    list.append(GrandTotalLine(lines));
+    return list;
+}
+
 QVector<ListLine> TrialBalanceListLines(const QVector<TrialBalanceLine>& lines) {
     QVector<ListLine> list;
-    double totalDebit = 0, totalCredit = 0, groupNet = 0;
+    double groupNet = 0;
     const TrialBalanceLine* group = nullptr;
     for (const TrialBalanceLine& line : lines) {
-        totalDebit += line.debit();
-        totalCredit += line.credit();
         if (line.actGrpId == 0) continue;
         if (!group || group->actGrpId != line.actGrpId) {
             if (group) {
@@ -72,13 +110,7 @@ QVector<ListLine> TrialBalanceListLines(const QVector<TrialBalanceLine>& lines) 
     list.append(ListLine{});
     for (const TrialBalanceLine& line : lines)
         if (line.actGrpId == 0) list.append(AccountLine(line, false));
-    ListLine total;
-    total.kind = ListLineKind::GrandTotal;
-    total.text = core::SpcStr(90) + QStringLiteral("   Total Amount :");
-    total.debit = core::FmtAmt(totalDebit, 2) + QStringLiteral("Dr");
-    total.credit = core::FmtAmt(totalCredit, 2) + QStringLiteral("Cr");
-    total.bold = true;
-    list.append(total);
+    list.append(GrandTotalLine(lines));
     return list;
 }
 

@@ -28,4 +28,8 @@ QString ListAmount(double amount, const QString& side);
 // The lines for the run's lines in the order the build wrote them.
 QVector<ListLine> TrialBalanceListLines(const QVector<TrialBalanceLine>& lines);
 
+// The lines of a schedule's list window: each group's line and accounts,
+// its total (without a key), then an empty line and the grand total.
+QVector<ListLine> ScheduleListLines(const QVector<TrialBalanceLine>& lines);
+
 }  // namespace accounts::final_accounts

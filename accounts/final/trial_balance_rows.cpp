@@ -20,6 +20,17 @@ db::Result ReadNames(const QString& cnMst, const QString& sql, QHash<qint32, QSt
     return {};
 }
 
+QString OrderBy(LineOrder order) {
+    switch (order) {
+        case LineOrder::AsBuilt:
+            return QStringLiteral("SrNo");
+        case LineOrder::ByGroupAsBuilt:
+            return QStringLiteral("ActGrpId, SrNo");
+        default:
+            return QStringLiteral("ActGrpId, ActId");
+    }
+}
+
 }  // namespace
 
 QVector<TrialBalanceLine> ReadTrialBalanceLines(const QString& cnWork, const QString& cnMst,
@@ -36,8 +47,7 @@ QVector<TrialBalanceLine> ReadTrialBalanceLines(const QString& cnWork, const QSt
         read = db::select(cnWork,
                           QStringLiteral("Select ActId, ActGrpId, Amt from TBStd where TBStdId = "
                                          "? order by ") +
-                              (order == LineOrder::AsBuilt ? QStringLiteral("SrNo")
-                                                           : QStringLiteral("ActGrpId, ActId")),
+                              OrderBy(order),
                           {runId}, &q);
     db::passOn(result, read);
     if (!read) return lines;

@@ -22,8 +22,8 @@ struct TrialBalanceLine {
 
 // The prints read a run by group id and account id; the list window in the
 // order the build wrote it (group id and account name, accounts without a
-// group last).
-enum class LineOrder { ByGroupAndAccount, AsBuilt };
+// group last); a schedule's window by group id and its numbers.
+enum class LineOrder { ByGroupAndAccount, AsBuilt, ByGroupAsBuilt };
 
 // The lines of a run; none for an empty or unknown run or after a failure
 // (whose reason goes to *result).

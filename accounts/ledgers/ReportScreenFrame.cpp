@@ -178,14 +178,26 @@ bool ReportScreenFrame::fitDates() {
 
 void ReportScreenFrame::cmdOk_Click() {
     if (!fitDates() || !CheckFields() || !BuildRun()) return;
+    bool sent = true;
     if (optScreen->isChecked())
         ShowOnScreen();
     else if (optPrinter->isChecked())
-        sendToPrinter();
+        sent = sendToPrinter();
     else if (optFile->isChecked())
-        sendToFile();
+        sent = sendToFile();
     else if (optPreview->isChecked())
         showPreview();
+    if (sent) RunSent();
+}
+
+QString ReportScreenFrame::TextFilePath() const {
+    return ProgramFile(TextFileName());
+}
+
+void ReportScreenFrame::HandTextToPrinter(const QString& path) {
+    // A printer that cannot be reached leaves the file for a later copy.
+    const QString printer = printing::GetPrinterName(core::ctx().intNewId);
+    platform::HandToPrinter(path, printer.trimmed().isEmpty() ? QStringLiteral("LPT1") : printer);
 }
 
 int ReportScreenFrame::PageCount() {
@@ -196,22 +208,23 @@ int ReportScreenFrame::PageCount() {
                         {runId_})));
 }
 
-void ReportScreenFrame::sendToPrinter() {
+bool ReportScreenFrame::sendToPrinter() {
     int startPage = 1;
     if (chSelPg->isChecked()) {
         if (txtPgNo->text().isEmpty()) {
             platform::MsgBox(QStringLiteral("Enter Page No."), platform::vbInformation);
             txtPgNo->setFocus();
-            return;
+            return false;
         }
         startPage = static_cast<int>(std::round(platform::vb::Val(txtPgNo->text())));
     }
     if (optTextMode->isChecked())
-        printTextFile(ProgramFile(TextFileName()), startPage, true);
+        printTextFile(TextFilePath(), startPage, true);
     else if (windowModePreviews_)
         showPreview();
     else
         printWindow(startPage);
+    return true;
 }
 
 void ReportScreenFrame::printTextFile(const QString& path, int startPage, bool toPrinter) {
@@ -225,10 +238,7 @@ void ReportScreenFrame::printTextFile(const QString& path, int startPage, bool t
     const int pageCount = PageCount();
     for (int page = startPage; page <= pageCount; ++page) WriteTextPage(file, page, pageCount);
     file.close();
-    if (!toPrinter) return;
-    // A printer that cannot be reached leaves the file for a later copy.
-    const QString printer = printing::GetPrinterName(core::ctx().intNewId);
-    platform::HandToPrinter(path, printer.trimmed().isEmpty() ? QStringLiteral("LPT1") : printer);
+    if (toPrinter) HandTextToPrinter(path);
 }
 
 void ReportScreenFrame::printWindow(int startPage) {
@@ -248,14 +258,15 @@ void ReportScreenFrame::printWindow(int startPage) {
     printer.endDoc();
 }
 
-void ReportScreenFrame::sendToFile() {
+bool ReportScreenFrame::sendToFile() {
     if (txtFileName->text().isEmpty()) {
         platform::MsgBox(QStringLiteral("Please enter correct file name."), platform::vbInformation,
                          QStringLiteral("Validation message"));
         txtFileName->setFocus();
-        return;
+        return false;
     }
     printTextFile(ProgramFile(QFileInfo(txtFileName->text()).fileName()), FileStartPage(), false);
+    return true;
 }
 
 // The engine gets the work database and this run only; no password, since

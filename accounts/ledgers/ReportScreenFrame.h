@@ -95,15 +95,24 @@ class ReportScreenFrame : public QWidget {
     virtual void AdjustTemplateRun(platform::reports::ReportRun& /*run*/) const {}
     // The page the "&File" destination starts from.
     virtual int FileStartPage() const { return 1; }
+    // Where the printer destination's text print is written: the program
+    // folder unless a report says otherwise.
+    virtual QString TextFilePath() const;
+    // Copies the finished text print to the company's printer; a failing copy
+    // passes silently unless a report says otherwise.
+    virtual void HandTextToPrinter(const QString& path);
+    // Told when the run has gone to its destination (not after a check that
+    // stopped it).
+    virtual void RunSent() {}
 
   private:
     void buildControls(const QString& caption);
     void destinationChosen();
     bool fitDates();
-    void sendToPrinter();
+    bool sendToPrinter();
     void printTextFile(const QString& path, int startPage, bool toPrinter);
     void printWindow(int startPage);
-    void sendToFile();
+    bool sendToFile();
     void showPreview();
 
     core::WorkTable table_;
