@@ -1,5 +1,7 @@
 #include "accounts/final/register_screens.h"
 
+#include "accounts/final/FrmSchedule.h"
+#include "accounts/final/RptSchedule.h"
 #include "accounts/final/frmTotBal.h"
 #include "accounts/final/rptTotBal.h"
 #include "core/ui/screen_registry.h"
@@ -11,6 +13,10 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new rptTotBal; });
     core::RegisterScreen(QStringLiteral("frmTotBal"),
                          [](const core::ScreenRequest&) { return frmTotBal::Create(); });
+    core::RegisterScreen(QStringLiteral("RptSchedule"),
+                         [](const core::ScreenRequest&) { return new RptSchedule; });
+    core::RegisterScreen(QStringLiteral("FrmSchedule"),
+                         [](const core::ScreenRequest&) { return FrmSchedule::Create(); });
 }
 
 }  // namespace accounts::final_accounts

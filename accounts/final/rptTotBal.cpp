@@ -24,8 +24,10 @@ namespace accounts::final_accounts {
 using platform::Named;
 
 rptTotBal::rptTotBal(QWidget* parent)
-    : ReportScreenFrame(QStringLiteral("rptTotBal"), QStringLiteral("Trial Balance"),
-                        core::kTBStdTable, parent) {
+    : rptTotBal(QStringLiteral("rptTotBal"), QStringLiteral("Trial Balance"), parent) {}
+
+rptTotBal::rptTotBal(const QString& name, const QString& caption, QWidget* parent)
+    : ReportScreenFrame(name, caption, core::kTBStdTable, parent) {
     UseAsOnDate();
     JoinPrintAndPreview();
     buildSettings();
@@ -49,14 +51,22 @@ void rptTotBal::buildSettings() {
 
 // A build that fails leaves the previous run as it was and nothing goes to
 // the destination: no half-written trial balance is ever shown or printed.
-bool rptTotBal::BuildRun() {
+TrialBalanceRequest rptTotBal::BuildRequest() const {
     TrialBalanceRequest request;
     request.asOn = DTPFrDt->date();
     request.newId = core::ctx().intNewId;
     request.oldId = core::ctx().intOldId;
+    return request;
+}
+
+TrialBalanceHeading rptTotBal::TextHeading() const {
+    return CompanyHeading(DTPFrDt->date());
+}
+
+bool rptTotBal::BuildRun() {
     pg->show();
     const TrialBalanceOutcome outcome =
-        BuildTrialBalance(request, lngTBWrkId(), {}, [this](int done, int total) {
+        BuildTrialBalance(BuildRequest(), lngTBWrkId(), {}, [this](int done, int total) {
             pg->setMaximum(qMax(total, 1));
             pg->setValue(done);
         });
@@ -76,7 +86,7 @@ void rptTotBal::ShowOnScreen() {
 void rptTotBal::StartPrinting() {
     const QVector<TrialBalanceLine> lines = ReadTrialBalanceLines(
         QLatin1String(platform::db::cnWork), QLatin1String(platform::db::cnMst), lngTBWrkId());
-    pages_ = TrialBalanceTextPages(lines, CompanyHeading(DTPFrDt->date()),
+    pages_ = TrialBalanceTextPages(lines, TextHeading(),
                                    Opt12->isChecked() ? kTwelveInchPageLines : kA4PageLines);
 }
 

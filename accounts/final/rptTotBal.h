@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "accounts/final/trial_balance_build.h"
+#include "accounts/final/trial_balance_print.h"
 #include "accounts/ledgers/ReportScreenFrame.h"
 
 class QGroupBox;
@@ -25,6 +27,12 @@ class rptTotBal : public ledgers::ReportScreenFrame {
     qint32 lngTBWrkId() const { return runId(); }
 
   protected:
+    // A screen of the same build and print under its own name and caption.
+    rptTotBal(const QString& name, const QString& caption, QWidget* parent);
+    // What the build is asked for and the heading of the text print.
+    virtual TrialBalanceRequest BuildRequest() const;
+    virtual TrialBalanceHeading TextHeading() const;
+
     bool BuildRun() override;
     void ShowOnScreen() override;
     QString TextFileName() const override { return QStringLiteral("TotBal.txt"); }
