@@ -4,13 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <QTimer>
 
 #include "accounts/final/FrmSchedule.h"
 #include "core/context.h"
@@ -109,17 +107,9 @@ void RptSchedule::chooseGroup(qint32 grpId) {
 }
 
 bool RptSchedule::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        const bool onCode = watched == txtActCode;
-        const bool onName = watched == cmbActName || watched == cmbActName->lineEdit();
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if ((onCode || onName) && reason != Qt::PopupFocusReason &&
-            reason != Qt::ActiveWindowFocusReason) {
-            const bool accepted = onCode ? txtActCode_Validate() : cmbActName_Validate();
-            QWidget* box = onCode ? static_cast<QWidget*>(txtActCode) : cmbActName;
-            if (!accepted) QTimer::singleShot(0, box, [box] { box->setFocus(); });
-        }
-    }
+    ValidateOnLeave(watched, event,
+                    {{txtActCode, [this] { return txtActCode_Validate(); }},
+                     {cmbActName, [this] { return cmbActName_Validate(); }}});
     return rptTotBal::eventFilter(watched, event);
 }
 

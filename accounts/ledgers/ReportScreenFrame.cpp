@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <cmath>
 
 #include "core/clock.h"
@@ -188,6 +190,19 @@ void ReportScreenFrame::cmdOk_Click() {
     else if (optPreview->isChecked())
         showPreview();
     if (sent) RunSent();
+}
+
+void ReportScreenFrame::ValidateOnLeave(QObject* watched, QEvent* event,
+                                        const QList<LeaveCheck>& checks) {
+    if (event->type() != QEvent::FocusOut) return;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    for (const LeaveCheck& check : checks) {
+        if (watched != check.box && watched->parent() != check.box) continue;
+        QWidget* box = check.box;
+        if (!check.validate()) QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        return;
+    }
 }
 
 QString ReportScreenFrame::TextFilePath() const {

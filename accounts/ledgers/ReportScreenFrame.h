@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "core/report_runs.h"
 #include "platform/reports/report_run.h"
@@ -66,6 +67,16 @@ class ReportScreenFrame : public QWidget {
     static QString Formula(const QString& name, const QString& value);
 
   protected:
+    // A box checked when the focus leaves it (or its own line edit); a box
+    // that fails the check keeps the focus.
+    struct LeaveCheck {
+        QWidget* box;
+        std::function<bool()> validate;
+    };
+    // For an event filter: runs the check of the box the focus leaves, not
+    // when a popup or another window takes the focus.
+    void ValidateOnLeave(QObject* watched, QEvent* event, const QList<LeaveCheck>& checks);
+
     // Where the report's own fields go, above the frame.
     QVBoxLayout* fieldsLayout() const { return fields_; }
     void setRunId(qint32 runId) { runId_ = runId; }
