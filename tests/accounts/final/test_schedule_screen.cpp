@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -166,6 +167,23 @@ TEST_F(ScheduleScreen, WindowModeHandsTheTemplateTheHeadingAndTheCall) {
     EXPECT_EQ(run.formulas[5], "FrmCall = '2'");
     EXPECT_EQ(run.destination, platform::reports::Destination::Printer);
     EXPECT_EQ(run.selectionFormula, QString("{TBStd.TBStdId} = %1").arg(screen->lngTBWrkId()));
+    EXPECT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
+}
+
+TEST_F(ScheduleScreen, WithPhoneTheTemplateListsTheAccountsWithTheirPhones) {
+    open("Outstanding List - Sundry Creditors", 5);
+    screen->ChkPhone->setChecked(true);
+    screen->optPrinter->setChecked(true);
+    screen->optWinMode->setChecked(true);
+    QList<platform::reports::ReportRecord> runs;
+    platform::reports::setReportWatcher(
+        [&](const platform::reports::ReportRecord& record) { runs << record; });
+    screen->cmdOk_Click();
+    platform::reports::setReportWatcher({});
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs[0].run.templatePath.endsWith("/RptSchedulePh.rpt"));
+    EXPECT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
+    EXPECT_EQ(runs[0].rendered.rows.size(), 1);
 }
 
 }  // namespace
