@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "accounts/final/register_screens.h"
 #include "accounts/ledgers/register_screens.h"
 #include "accounts/register_screens.h"
 #include "core/context.h"
@@ -58,6 +59,7 @@ void WireProgram() {
     stock::adjustments::RegisterScreens();
     stock::opening::RegisterScreens();
     accounts::ledgers::RegisterScreens();
+    accounts::final_accounts::RegisterScreens();
     stock::lending::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);

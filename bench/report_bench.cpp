@@ -16,9 +16,12 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVector>
 #include <cmath>
 #include <cstdio>
 
+#include "accounts/final/drill_down_levels.h"
+#include "accounts/final/trial_balance_build.h"
 #include "accounts/ledgers/ledger_build.h"
 #include "accounts/ledgers/ledger_rows.h"
 #include "bench/bench_setup.h"
@@ -135,8 +138,7 @@ int FirstDifference(const QVector<LedgerRow>& a, const QVector<LedgerRow>& b) {
 }
 
 // The account ledger of the cash account over the whole year.
-bool BenchAccountLedger(const BuiltYear& year, int runs) {
-    const core::WorkingContext& c = core::ctx();
+bool BenchAccountLedger(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
     accounts::ledgers::LedgerRequest request;
     request.actId = year.cashAccountId;
     request.fromDate = year.yearStart;
@@ -150,15 +152,6 @@ bool BenchAccountLedger(const BuiltYear& year, int runs) {
         return runId > 0;
     });
 
-    db::PrivateConnection work(c.strWorkDb);
-    const bool attached =
-        work.isOpen() &&
-        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS y"), {c.strYrDb}) &&
-        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS m"), {c.strMstDb});
-    if (!attached) {
-        std::fprintf(stderr, "cannot attach the year to the work database\n");
-        return false;
-    }
     QSqlQuery insert = db::prepare(
         work.name(), DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId"))));
     if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
@@ -194,6 +187,186 @@ bool BenchAccountLedger(const BuiltYear& year, int runs) {
     return built >= 0 && direct >= 0 && differs < 0 && built < 1000 && ratio <= 2;
 }
 
+// The closing balances of one group's accounts (:grp) written as a
+// schedule: the non-zero ones numbered from 1 by account name.
+QString DirectScheduleSql() {
+    return QStringLiteral(
+        "WITH b AS (SELECT Owner, SUM(Amt) AS Amt FROM (SELECT ActId AS Owner, OpAmt AS Amt "
+        "FROM y.OpBal WHERE NewId = :new AND OldId = :old UNION ALL SELECT ActId, CASE ActEffect "
+        "WHEN '1' THEN DocAmt WHEN '2' THEN -DocAmt ELSE 0 END FROM y.File1 WHERE NewId = :new "
+        "AND OldId = :old AND DocDate < :to UNION ALL SELECT F2.ActId, CASE F2.ActEffect WHEN "
+        "'1' THEN F2.Amt WHEN '2' THEN -F2.Amt ELSE 0 END FROM y.File1 F1 JOIN y.File2 F2 ON "
+        "F2.File1Id = F1.File1Id WHERE F1.NewId = :new AND F1.OldId = :old AND F1.DocDate < "
+        ":to) GROUP BY Owner), "
+        "a AS (SELECT A.ActId, A.ActGrpId AS Grp, A.ActName, coalesce(b.Amt, 0) AS Amt FROM "
+        "m.ActMst A LEFT JOIN b ON b.Owner = A.ActId WHERE A.ActGrpId = :grp) "
+        "INSERT INTO TBStd (TBStdId, SrNo, Amt, ActId, ActGrpId) SELECT :run, row_number() OVER "
+        "(ORDER BY ActName), Amt, ActId, Grp FROM a WHERE Amt <> 0");
+}
+
+// The closing balance of every account at a date, in one INSERT ... SELECT
+// over the attached year (y) and masters (m): SrNo counts every account in
+// the order of the run, the rows keep those whose balance is not 0. Values:
+// run, company, year, day after the date.
+QString DirectTrialBalanceSql(bool schedule) {
+    if (schedule) return DirectScheduleSql();
+    return QStringLiteral(
+        "WITH b AS (SELECT Owner, SUM(Amt) AS Amt FROM (SELECT ActId AS Owner, OpAmt AS Amt "
+        "FROM y.OpBal WHERE NewId = :new AND OldId = :old UNION ALL SELECT ActId, CASE ActEffect "
+        "WHEN '1' THEN DocAmt WHEN '2' THEN -DocAmt ELSE 0 END FROM y.File1 WHERE NewId = :new "
+        "AND OldId = :old AND DocDate < :to UNION ALL SELECT F2.ActId, CASE F2.ActEffect WHEN "
+        "'1' THEN F2.Amt WHEN '2' THEN -F2.Amt ELSE 0 END FROM y.File1 F1 JOIN y.File2 F2 ON "
+        "F2.File1Id = F1.File1Id WHERE F1.NewId = :new AND F1.OldId = :old AND F1.DocDate < "
+        ":to) GROUP BY Owner), "
+        "a AS (SELECT A.ActId, coalesce(A.ActGrpId, 0) AS Grp, row_number() OVER (ORDER BY "
+        "coalesce(A.ActGrpId, 0) = 0, coalesce(A.ActGrpId, 0), A.ActName) - 1 AS SrNo, "
+        "coalesce(b.Amt, 0) AS Amt FROM m.ActMst A LEFT JOIN b ON b.Owner = A.ActId) "
+        "INSERT INTO TBStd (TBStdId, SrNo, Amt, ActId, ActGrpId) SELECT :run, SrNo, Amt, ActId, "
+        "Grp FROM a WHERE Amt <> 0");
+}
+
+struct TBRow {
+    qint32 srNo = 0;
+    double amt = 0;
+    qint32 actId = 0;
+    qint32 actGrpId = 0;
+    bool operator==(const TBRow& o) const {
+        return srNo == o.srNo && std::fabs(amt - o.amt) < 1e-6 && actId == o.actId &&
+               actGrpId == o.actGrpId;
+    }
+};
+
+QVector<TBRow> ReadTrialBalanceRun(qint32 runId) {
+    QVector<TBRow> rows;
+    QSqlQuery q;
+    if (db::select(db::cnWork,
+                   QStringLiteral("Select SrNo, Amt, ActId, ActGrpId from TBStd where TBStdId = ? "
+                                  "order by SrNo"),
+                   {runId}, &q))
+        while (q.next())
+            rows.append({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toInt(),
+                         q.value(3).toInt()});
+    return rows;
+}
+
+// The trial balance of every account at the year's last date, or the
+// schedule of one group (group > 0).
+bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work, int runs,
+                       const char* name, qint32 group) {
+    accounts::final_accounts::TrialBalanceRequest request;
+    request.actGrpId = group;
+    request.asOn = year.yearEnd;
+    request.newId = year.newId;
+    request.oldId = year.oldId;
+    qint32 runId = 0;
+    const double built = medianMs(runs, [&] {
+        const auto outcome = accounts::final_accounts::BuildTrialBalance(request, runId);
+        runId = outcome.runId;
+        return outcome.written;
+    });
+
+    QSqlQuery insert = db::prepare(work.name(), DirectTrialBalanceSql(group > 0));
+    if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
+        std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
+        return false;
+    }
+    qint32 directRun = 0;
+    const double direct = medianMs(runs, [&] {
+        directRun = core::ReplaceRun(work.name(), core::kTBStdTable, directRun, [&](qint32 run) {
+            insert.bindValue(QStringLiteral(":run"), run);
+            insert.bindValue(QStringLiteral(":new"), request.newId);
+            insert.bindValue(QStringLiteral(":old"), request.oldId);
+            insert.bindValue(QStringLiteral(":to"),
+                             platform::vb::StoredDate(request.asOn.addDays(1)));
+            if (group > 0) insert.bindValue(QStringLiteral(":grp"), group);
+            return db::exec(insert);
+        });
+        return directRun > 0;
+    });
+
+    const QVector<TBRow> mine = ReadTrialBalanceRun(runId);
+    const QVector<TBRow> theirs = ReadTrialBalanceRun(directRun);
+    const double ratio = direct > 0 ? built / direct : 0;
+    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", name, built, direct,
+                ratio, static_cast<long long>(mine.size()));
+    const bool same = mine == theirs;
+    if (!same)
+        std::printf("  rows differ (%lld rows against %lld)\n", static_cast<long long>(mine.size()),
+                    static_cast<long long>(theirs.size()));
+    core::DeleteRun(db::cnWork, core::kTBStdTable, runId);
+    core::DeleteRun(db::cnWork, core::kTBStdTable, directRun);
+    return built >= 0 && direct >= 0 && same && !mine.isEmpty() && built < 1000 && ratio <= 2;
+}
+
+// Every group's debits, credits and closing balance over the year, with
+// its name, in one grouped SELECT over the attached year (y) and masters
+// (m), groups without a figure left out. Values: company, year, year start,
+// day after the year end.
+QString DirectGroupLevelSql() {
+    return QStringLiteral(
+        "WITH p AS (SELECT ActGrpId AS Owner, OpAmt AS Op, 0 AS Dr, 0 AS Cr, 0 AS Net FROM "
+        "y.OpBal WHERE NewId = :new AND OldId = :old UNION ALL SELECT GrpId, 0, CASE WHEN "
+        "ActEffect = '1' AND DocDate >= :from THEN DocAmt ELSE 0 END, CASE WHEN ActEffect = "
+        "'2' AND DocDate >= :from THEN DocAmt ELSE 0 END, CASE ActEffect WHEN '1' THEN DocAmt "
+        "WHEN '2' THEN -DocAmt ELSE 0 END FROM y.File1 WHERE NewId = :new AND OldId = :old AND "
+        "DocDate < :to UNION ALL SELECT F2.GrpId, 0, CASE WHEN F2.ActEffect = '1' AND "
+        "F1.DocDate >= :from THEN F2.Amt ELSE 0 END, CASE WHEN F2.ActEffect = '2' AND "
+        "F1.DocDate >= :from THEN F2.Amt ELSE 0 END, CASE F2.ActEffect WHEN '1' THEN F2.Amt "
+        "WHEN '2' THEN -F2.Amt ELSE 0 END FROM y.File1 F1 JOIN y.File2 F2 ON F2.File1Id = "
+        "F1.File1Id WHERE F1.NewId = :new AND F1.OldId = :old AND F1.DocDate < :to), "
+        "s AS (SELECT Owner, sum(CASE WHEN Op > 0 THEN Op ELSE 0 END) + sum(Dr) AS Dr, "
+        "-sum(CASE WHEN Op < 0 THEN Op ELSE 0 END) + sum(Cr) AS Cr, sum(Op) + sum(Net) AS Bal "
+        "FROM p GROUP BY Owner) "
+        "SELECT G.ActGrpId, G.ActGrpName, s.Dr, s.Cr, s.Bal FROM m.ActGrpMst G JOIN s ON "
+        "s.Owner = G.ActGrpId WHERE G.NewId = :new AND (s.Dr <> 0 OR s.Cr <> 0 OR s.Bal <> 0) "
+        "ORDER BY G.ActGrpName");
+}
+
+// The group level of the accounts drill-down over the year.
+bool BenchDrillDown(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
+    const accounts::final_accounts::LevelRequest request{year.newId, year.oldId, year.yearStart,
+                                                         year.yearEnd};
+    accounts::final_accounts::LevelRows mine;
+    const double built = medianMs(runs, [&] {
+        mine = accounts::final_accounts::GroupLevel(request);
+        return bool(mine.result);
+    });
+    QSqlQuery select = db::prepare(work.name(), DirectGroupLevelSql());
+    if (const db::Result ready = db::preparedResult(work.name(), select); !ready) {
+        std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
+        return false;
+    }
+    QVector<accounts::final_accounts::LevelRow> theirs;
+    const double direct = medianMs(runs, [&] {
+        theirs.clear();
+        select.bindValue(QStringLiteral(":new"), request.newId);
+        select.bindValue(QStringLiteral(":old"), request.oldId);
+        select.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(request.yearStart));
+        select.bindValue(QStringLiteral(":to"),
+                         platform::vb::StoredDate(request.yearEnd.addDays(1)));
+        if (!db::exec(select)) return false;
+        while (select.next())
+            theirs.append({select.value(0).toInt(), select.value(1).toString(),
+                           select.value(2).toDouble(), select.value(3).toDouble(),
+                           select.value(4).toDouble()});
+        select.finish();
+        return true;
+    });
+    bool same = mine.rows.size() == theirs.size();
+    for (int i = 0; same && i < theirs.size(); ++i)
+        same = mine.rows[i].id == theirs[i].id && Same(mine.rows[i].debit, theirs[i].debit) &&
+               Same(mine.rows[i].credit, theirs[i].credit) &&
+               Same(mine.rows[i].balance, theirs[i].balance);
+    const double ratio = direct > 0 ? built / direct : 0;
+    std::printf("accounts drill-down: median %.1f ms, direct %.1f ms, ratio %.2f (%lld groups)\n",
+                built, direct, ratio, static_cast<long long>(mine.rows.size()));
+    if (!same)
+        std::printf("  rows differ (%lld rows against %lld)\n",
+                    static_cast<long long>(mine.rows.size()),
+                    static_cast<long long>(theirs.size()));
+    return built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,5 +378,20 @@ int main(int argc, char** argv) {
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = shopYear(options.folder);
     if (!OpenBenchYear(year)) return 2;
-    return BenchAccountLedger(year, options.runs) ? 0 : 1;
+    const core::WorkingContext& c = core::ctx();
+    db::PrivateConnection work(c.strWorkDb);
+    const bool attached =
+        work.isOpen() &&
+        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS y"), {c.strYrDb}) &&
+        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS m"), {c.strMstDb});
+    if (!attached) {
+        std::fprintf(stderr, "cannot attach the year to the work database\n");
+        return 1;
+    }
+    const bool ledgerOk = BenchAccountLedger(year, work, options.runs);
+    const bool trialBalanceOk = BenchTrialBalance(year, work, options.runs, "trial balance", 0);
+    const bool drillDownOk = BenchDrillDown(year, work, options.runs);
+    // The sundry debtors.
+    const bool scheduleOk = BenchTrialBalance(year, work, options.runs, "schedule", 4);
+    return ledgerOk && trialBalanceOk && drillDownOk && scheduleOk ? 0 : 1;
 }

@@ -300,3 +300,15 @@ CREATE TABLE ActLedg (
     MdlId SMALLINT DEFAULT 0
 );
 CREATE INDEX ActLedg_ActLedgId ON ActLedg (ActLedgId, SrNo);
+
+-- Rows of one run of a trial balance or schedule: the closing balance of
+-- each account at a date (debit positive), none for a balance of 0. SrNo
+-- counts the accounts examined, so it has gaps where balances were 0.
+CREATE TABLE TBStd (
+    TBStdId INTEGER,
+    SrNo INTEGER,
+    Amt DOUBLE PRECISION DEFAULT 0,
+    ActId INTEGER,
+    ActGrpId INTEGER
+);
+CREATE INDEX TBStd_TBStdId ON TBStd (TBStdId, SrNo);

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <cmath>
 
 #include "core/clock.h"
@@ -40,10 +42,6 @@ namespace {
 
 QString ProgramFile(const QString& name) {
     return QDir(platform::files::programFolder()).filePath(name);
-}
-
-QString Formula(const QString& name, const QString& value) {
-    return name + QStringLiteral(" = '") + value + QLatin1Char('\'');
 }
 
 }  // namespace
@@ -78,9 +76,11 @@ void ReportScreenFrame::buildControls(const QString& caption) {
     }
     DTPFrDt->setDate(core::ctx().dtYrStart);
     DTPToDt->setDate(core::Today());
-    dates->addWidget(new QLabel(QStringLiteral("From Date"), this), 0, 0);
+    lblFrDt_ = new QLabel(QStringLiteral("From Date"), this);
+    lblToDt_ = new QLabel(QStringLiteral("To Date"), this);
+    dates->addWidget(lblFrDt_, 0, 0);
     dates->addWidget(DTPFrDt, 0, 1);
-    dates->addWidget(new QLabel(QStringLiteral("To Date"), this), 0, 2);
+    dates->addWidget(lblToDt_, 0, 2);
     dates->addWidget(DTPToDt, 0, 3);
     layout->addLayout(dates);
 
@@ -139,6 +139,24 @@ void ReportScreenFrame::destinationChosen() {
     frPrMode->setEnabled(optPrinter->isChecked());
 }
 
+void ReportScreenFrame::UseAsOnDate() {
+    asOnDate_ = true;
+    lblFrDt_->setText(QStringLiteral("As On Date"));
+    DTPFrDt->setDate(core::Today());
+    lblToDt_->hide();
+    DTPToDt->hide();
+}
+
+void ReportScreenFrame::JoinPrintAndPreview() {
+    windowModePreviews_ = true;
+    optPrinter->setText(QStringLiteral("&Print / Preview"));
+    optPreview->hide();
+}
+
+QString ReportScreenFrame::Formula(const QString& name, const QString& value) {
+    return name + QStringLiteral(" = '") + value + QLatin1Char('\'');
+}
+
 QStringList ReportScreenFrame::CompanyFormulas() {
     const core::WorkingContext& c = core::ctx();
     return {
@@ -153,6 +171,7 @@ QStringList ReportScreenFrame::CompanyFormulas() {
 bool ReportScreenFrame::fitDates() {
     const QDate start = core::ctx().dtYrStart, end = core::ctx().dtYrEnd;
     DTPFrDt->setDate(core::FitFinDate(start, end, DTPFrDt->date()));
+    if (asOnDate_) return true;
     DTPToDt->setDate(core::FitFinDate(start, end, DTPToDt->date()));
     if (DTPFrDt->date() <= DTPToDt->date()) return true;
     platform::MsgBox(QStringLiteral("ToDate Should be Greater than From Date"));
@@ -161,14 +180,39 @@ bool ReportScreenFrame::fitDates() {
 
 void ReportScreenFrame::cmdOk_Click() {
     if (!fitDates() || !CheckFields() || !BuildRun()) return;
+    bool sent = true;
     if (optScreen->isChecked())
         ShowOnScreen();
     else if (optPrinter->isChecked())
-        sendToPrinter();
+        sent = sendToPrinter();
     else if (optFile->isChecked())
-        sendToFile();
+        sent = sendToFile();
     else if (optPreview->isChecked())
         showPreview();
+    if (sent) RunSent();
+}
+
+void ReportScreenFrame::ValidateOnLeave(QObject* watched, QEvent* event,
+                                        const QList<LeaveCheck>& checks) {
+    if (event->type() != QEvent::FocusOut) return;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    for (const LeaveCheck& check : checks) {
+        if (watched != check.box && watched->parent() != check.box) continue;
+        QWidget* box = check.box;
+        if (!check.validate()) QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        return;
+    }
+}
+
+QString ReportScreenFrame::TextFilePath() const {
+    return ProgramFile(TextFileName());
+}
+
+void ReportScreenFrame::HandTextToPrinter(const QString& path) {
+    // A printer that cannot be reached leaves the file for a later copy.
+    const QString printer = printing::GetPrinterName(core::ctx().intNewId);
+    platform::HandToPrinter(path, printer.trimmed().isEmpty() ? QStringLiteral("LPT1") : printer);
 }
 
 int ReportScreenFrame::PageCount() {
@@ -179,20 +223,23 @@ int ReportScreenFrame::PageCount() {
                         {runId_})));
 }
 
-void ReportScreenFrame::sendToPrinter() {
+bool ReportScreenFrame::sendToPrinter() {
     int startPage = 1;
     if (chSelPg->isChecked()) {
         if (txtPgNo->text().isEmpty()) {
             platform::MsgBox(QStringLiteral("Enter Page No."), platform::vbInformation);
             txtPgNo->setFocus();
-            return;
+            return false;
         }
         startPage = static_cast<int>(std::round(platform::vb::Val(txtPgNo->text())));
     }
     if (optTextMode->isChecked())
-        printTextFile(ProgramFile(TextFileName()), startPage, true);
+        printTextFile(TextFilePath(), startPage, true);
+    else if (windowModePreviews_)
+        showPreview();
     else
         printWindow(startPage);
+    return true;
 }
 
 void ReportScreenFrame::printTextFile(const QString& path, int startPage, bool toPrinter) {
@@ -206,10 +253,7 @@ void ReportScreenFrame::printTextFile(const QString& path, int startPage, bool t
     const int pageCount = PageCount();
     for (int page = startPage; page <= pageCount; ++page) WriteTextPage(file, page, pageCount);
     file.close();
-    if (!toPrinter) return;
-    // A printer that cannot be reached leaves the file for a later copy.
-    const QString printer = printing::GetPrinterName(core::ctx().intNewId);
-    platform::HandToPrinter(path, printer.trimmed().isEmpty() ? QStringLiteral("LPT1") : printer);
+    if (toPrinter) HandTextToPrinter(path);
 }
 
 void ReportScreenFrame::printWindow(int startPage) {
@@ -229,14 +273,15 @@ void ReportScreenFrame::printWindow(int startPage) {
     printer.endDoc();
 }
 
-void ReportScreenFrame::sendToFile() {
+bool ReportScreenFrame::sendToFile() {
     if (txtFileName->text().isEmpty()) {
         platform::MsgBox(QStringLiteral("Please enter correct file name."), platform::vbInformation,
                          QStringLiteral("Validation message"));
         txtFileName->setFocus();
-        return;
+        return false;
     }
-    printTextFile(ProgramFile(QFileInfo(txtFileName->text()).fileName()), 1, false);
+    printTextFile(ProgramFile(QFileInfo(txtFileName->text()).fileName()), FileStartPage(), false);
+    return true;
 }
 
 // The engine gets the work database and this run only; no password, since
@@ -251,6 +296,7 @@ void ReportScreenFrame::showPreview() {
                                .arg(runId_);
     run.destination = platform::reports::Destination::Window;
     run.windowTitle = windowTitle();
+    AdjustTemplateRun(run);
     const platform::reports::ReportError error = platform::ui::RunReport(run);
     if (!error.ok())
         platform::MsgBox(error.description + QLatin1Char(' ') + QString::number(error.number) +

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "core/report_runs.h"
 #include "platform/reports/report_run.h"
@@ -16,6 +17,7 @@
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -61,11 +63,29 @@ class ReportScreenFrame : public QWidget {
     // The company block that every account report hands its template as
     // formulas 0 to 5.
     static QStringList CompanyFormulas();
+    // A template formula: the name, " = '", the value and "'".
+    static QString Formula(const QString& name, const QString& value);
 
   protected:
+    // A box checked when the focus leaves it (or its own line edit); a box
+    // that fails the check keeps the focus.
+    struct LeaveCheck {
+        QWidget* box;
+        std::function<bool()> validate;
+    };
+    // For an event filter: runs the check of the box the focus leaves, not
+    // when a popup or another window takes the focus.
+    void ValidateOnLeave(QObject* watched, QEvent* event, const QList<LeaveCheck>& checks);
+
     // Where the report's own fields go, above the frame.
     QVBoxLayout* fieldsLayout() const { return fields_; }
     void setRunId(qint32 runId) { runId_ = runId; }
+    // A report of one date: the from-date picker alone, labelled "As On
+    // Date" and set to today.
+    void UseAsOnDate();
+    // One destination "&Print / Preview": the text mode prints, the window
+    // mode previews the report template.
+    void JoinPrintAndPreview();
 
     // The report's own checks, each showing its box and placing the focus.
     virtual bool CheckFields() { return true; }
@@ -82,19 +102,36 @@ class ReportScreenFrame : public QWidget {
     // The template file name and the formulas from 6 on.
     virtual QString TemplateName() const = 0;
     virtual QStringList ReportFormulas() const = 0;
+    // Last changes to what the report template receives.
+    virtual void AdjustTemplateRun(platform::reports::ReportRun& /*run*/) const {}
+    // The page the "&File" destination starts from.
+    virtual int FileStartPage() const { return 1; }
+    // Where the printer destination's text print is written: the program
+    // folder unless a report says otherwise.
+    virtual QString TextFilePath() const;
+    // Copies the finished text print to the company's printer; a failing copy
+    // passes silently unless a report says otherwise.
+    virtual void HandTextToPrinter(const QString& path);
+    // Told when the run has gone to its destination (not after a check that
+    // stopped it).
+    virtual void RunSent() {}
 
   private:
     void buildControls(const QString& caption);
     void destinationChosen();
     bool fitDates();
-    void sendToPrinter();
+    bool sendToPrinter();
     void printTextFile(const QString& path, int startPage, bool toPrinter);
     void printWindow(int startPage);
-    void sendToFile();
+    bool sendToFile();
     void showPreview();
 
     core::WorkTable table_;
     qint32 runId_ = 0;
+    bool asOnDate_ = false;
+    bool windowModePreviews_ = false;
+    QLabel* lblFrDt_ = nullptr;
+    QLabel* lblToDt_ = nullptr;
     QVBoxLayout* fields_ = nullptr;
 };
 

@@ -57,4 +57,9 @@ QString AccountName(qint32 actId, const QString& cnMst) {
         cnMst, QStringLiteral("Select ActName from ActMst where ActId = ?"), {actId}));
 }
 
+qint32 AccountGroup(qint32 actId, const QString& cnMst) {
+    return static_cast<qint32>(core::NumVal(core::GetScalar(
+        cnMst, QStringLiteral("Select ActGrpId from ActMst where ActId = ?"), {actId})));
+}
+
 }  // namespace accounts::ledgers

@@ -27,5 +27,7 @@ qint32 FindAccountByName(qint16 newId, const QString& name,
 // The code and the name of an account; empty when there is none.
 QString AccountCode(qint32 actId, const QString& cnMst = platform::db::cnMst);
 QString AccountName(qint32 actId, const QString& cnMst = platform::db::cnMst);
+// The group of an account; 0 when it has none or there is no such account.
+qint32 AccountGroup(qint32 actId, const QString& cnMst = platform::db::cnMst);
 
 }  // namespace accounts::ledgers

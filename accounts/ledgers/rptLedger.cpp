@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QTimer>
 #include <algorithm>
 
 #include "accounts/ledgers/account_lookup.h"
@@ -90,17 +89,9 @@ bool rptLedger::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->text() == QLatin1String("'"))
         return true;
-    if (event->type() == QEvent::FocusOut) {
-        const bool onCode = watched == txtActCode;
-        const bool onName = watched == cmbActName || watched == cmbActName->lineEdit();
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if ((onCode || onName) && reason != Qt::PopupFocusReason &&
-            reason != Qt::ActiveWindowFocusReason) {
-            const bool accepted = onCode ? txtActCode_Validate() : cmbActName_Validate();
-            QWidget* box = onCode ? static_cast<QWidget*>(txtActCode) : cmbActName;
-            if (!accepted) QTimer::singleShot(0, box, [box] { box->setFocus(); });
-        }
-    }
+    ValidateOnLeave(watched, event,
+                    {{txtActCode, [this] { return txtActCode_Validate(); }},
+                     {cmbActName, [this] { return cmbActName_Validate(); }}});
     return ReportScreenFrame::eventFilter(watched, event);
 }
 

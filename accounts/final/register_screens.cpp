@@ -1,0 +1,22 @@
+#include "accounts/final/register_screens.h"
+
+#include "accounts/final/FrmSchedule.h"
+#include "accounts/final/RptSchedule.h"
+#include "accounts/final/frmTotBal.h"
+#include "accounts/final/rptTotBal.h"
+#include "core/ui/screen_registry.h"
+
+namespace accounts::final_accounts {
+
+void RegisterScreens() {
+    core::RegisterScreen(QStringLiteral("rptTotBal"),
+                         [](const core::ScreenRequest&) { return new rptTotBal; });
+    core::RegisterScreen(QStringLiteral("frmTotBal"),
+                         [](const core::ScreenRequest&) { return frmTotBal::Create(); });
+    core::RegisterScreen(QStringLiteral("RptSchedule"),
+                         [](const core::ScreenRequest&) { return new RptSchedule; });
+    core::RegisterScreen(QStringLiteral("FrmSchedule"),
+                         [](const core::ScreenRequest&) { return FrmSchedule::Create(); });
+}
+
+}  // namespace accounts::final_accounts

@@ -1,0 +1,118 @@
+#include "accounts/final/rptTotBal.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <cmath>
+
+#include "accounts/final/frmTotBal.h"
+#include "accounts/final/trial_balance_build.h"
+#include "accounts/final/trial_balance_print.h"
+#include "accounts/final/trial_balance_rows.h"
+#include "core/context.h"
+#include "core/query_helpers.h"
+#include "platform/text_print.h"
+#include "platform/ui/named.h"
+#include "platform/vb_format.h"
+
+namespace accounts::final_accounts {
+
+using platform::Named;
+
+rptTotBal::rptTotBal(QWidget* parent)
+    : rptTotBal(QStringLiteral("rptTotBal"), QStringLiteral("Trial Balance"), parent) {}
+
+rptTotBal::rptTotBal(const QString& name, const QString& caption, QWidget* parent)
+    : ReportScreenFrame(name, caption, core::kTBStdTable, parent) {
+    UseAsOnDate();
+    JoinPrintAndPreview();
+    buildSettings();
+}
+
+// The paper size of the text mode; the window mode has none.
+void rptTotBal::buildSettings() {
+    Frame2 = Named(new QGroupBox(QStringLiteral("Setting"), frPrMode), "Frame2");
+    auto* sizes = new QHBoxLayout(Frame2);
+    OptA4 = Named(new QRadioButton(QStringLiteral("A4 Size"), Frame2), "OptA4");
+    Opt12 = Named(new QRadioButton(QStringLiteral("12 inch"), Frame2), "Opt12");
+    sizes->addWidget(OptA4);
+    sizes->addWidget(Opt12);
+    OptA4->setChecked(true);
+    frPrMode->layout()->addWidget(Frame2);
+    connect(optTextMode, &QRadioButton::toggled, Frame2, &QWidget::setEnabled);
+    connect(chSelPg, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) txtPgNo->clear();
+    });
+}
+
+// A build that fails leaves the previous run as it was and nothing goes to
+// the destination: no half-written trial balance is ever shown or printed.
+TrialBalanceRequest rptTotBal::BuildRequest() const {
+    TrialBalanceRequest request;
+    request.asOn = DTPFrDt->date();
+    request.newId = core::ctx().intNewId;
+    request.oldId = core::ctx().intOldId;
+    return request;
+}
+
+TrialBalanceHeading rptTotBal::TextHeading() const {
+    return CompanyHeading(DTPFrDt->date());
+}
+
+bool rptTotBal::BuildRun() {
+    pg->show();
+    const TrialBalanceOutcome outcome =
+        BuildTrialBalance(BuildRequest(), lngTBWrkId(), {}, [this](int done, int total) {
+            pg->setMaximum(qMax(total, 1));
+            pg->setValue(done);
+        });
+    pg->hide();
+    if (!outcome.result) {
+        core::ShowInfoError(QStringLiteral("(Processing trial balance) "), outcome.result.error());
+        return false;
+    }
+    setRunId(outcome.runId);
+    return true;
+}
+
+void rptTotBal::ShowOnScreen() {
+    frmTotBal::ShowFor(lngTBWrkId());
+}
+
+void rptTotBal::StartPrinting() {
+    const QVector<TrialBalanceLine> lines = ReadTrialBalanceLines(
+        QLatin1String(platform::db::cnWork), QLatin1String(platform::db::cnMst), lngTBWrkId());
+    pages_ = TrialBalanceTextPages(lines, TextHeading(),
+                                   Opt12->isChecked() ? kTwelveInchPageLines : kA4PageLines);
+}
+
+void rptTotBal::WriteTextPage(platform::TextPrintFile& file, int page, int /*pageCount*/) {
+    if (page < 1 || page > pages_.size()) return;
+    for (const QString& line : pages_[page - 1]) file.writeLine(line);
+}
+
+// The window mode previews the report template instead of drawing pages.
+void rptTotBal::DrawWindowPage(platform::WindowPrinter& /*printer*/, int /*page*/,
+                               int /*pageCount*/) {}
+
+void rptTotBal::AdjustTemplateRun(platform::reports::ReportRun& run) const {
+    const core::WorkingContext& c = core::ctx();
+    run.formulas = {
+        Formula(QStringLiteral("CompName"), c.strCompName),
+        Formula(QStringLiteral("Address"), c.strCompAdd1 + QLatin1Char(' ') + c.strCompAdd2),
+        Formula(QStringLiteral("City"), c.strCompCity + QStringLiteral(" - ") + c.strCompZip),
+        Formula(QStringLiteral("OnDate"), DTPFrDt->date().toString(QStringLiteral("dd/MM/yyyy")))};
+    run.dataFiles.insert(1, c.strMstDb);
+    run.dataFiles.insert(2, c.strMstDb);
+}
+
+int rptTotBal::FileStartPage() const {
+    if (!chSelPg->isChecked()) return 1;
+    return qMax(1, static_cast<int>(std::round(platform::vb::Val(txtPgNo->text()))));
+}
+
+}  // namespace accounts::final_accounts
