@@ -41,6 +41,14 @@ struct VoucherLink {
     bool commission() const { return commEntId > 0; }
 };
 
+// One denomination counted for a cash deposit (File4): the face value as
+// text, "-1" for coins; Nos the number of notes, or the coins' value.
+struct Denomination {
+    QString note;
+    double nos = 0;
+    bool operator==(const Denomination&) const = default;
+};
+
 struct VoucherDocument {
     qint32 file1Id = 0;  // 0 for a new voucher
     QString prefix;      // as typed
@@ -52,7 +60,8 @@ struct VoucherDocument {
     QDate chqDate;
     qint32 drawnBank = 0;
     QString narration;
-    QList<VoucherLine> lines;  // filled lines only
+    QList<VoucherLine> lines;   // filled lines only
+    QList<Denomination> notes;  // the rows kept of a cash deposit
 
     double Total() const;
 };

@@ -58,4 +58,46 @@ const VoucherProfile& PaymentProfile() {
     return payment;
 }
 
+namespace {
+
+// The deposit and the withdrawal: a bank account in the header, the cash
+// account on the one line.
+
+VoucherProfile cashProfile(qint16 docId, const char* caption, const char* bankSide,
+                           const char* cashSide) {
+    VoucherProfile p;
+    p.docId = docId;
+    p.docIdText = QString::number(docId);
+    p.caption = QLatin1String(caption);
+    p.ownGroupTypes = QStringLiteral("'BANK'");
+    p.headerSide = QLatin1String(bankSide);
+    p.lineSide = QLatin1String(cashSide);
+    p.printScreen = QStringLiteral("RptVoucherWP");
+    p.drawnBank = false;
+    return p;
+}
+
+}  // namespace
+
+const VoucherProfile& CashDepositProfile() {
+    static const VoucherProfile deposit = [] {
+        VoucherProfile p = cashProfile(62, "Cash Deposit", "1", "2");
+        p.ownAccountCaption = QStringLiteral("Deposit In Bank :");
+        p.gridFormat =
+            QStringLiteral("Sr.|>Note Type |>No.s /Rs. for Coins|>Amount                 ");
+        p.denominations = true;
+        return p;
+    }();
+    return deposit;
+}
+
+const VoucherProfile& CashWithdrawalProfile() {
+    static const VoucherProfile withdrawal = [] {
+        VoucherProfile p = cashProfile(63, "Cash Withdraw", "2", "1");
+        p.ownAccountCaption = QStringLiteral("Withdraw From Bank :");
+        return p;
+    }();
+    return withdrawal;
+}
+
 }  // namespace accounts

@@ -29,10 +29,16 @@ struct VoucherProfile {
     bool commissionLinked = false;  // a voucher may be a commission entry's payment
     bool drawnBank = true;          // the cheque names the bank it is drawn on
     bool chequeOnce = false;        // a cheque number is issued once per bank account
+    bool denominations = false;     // the notes counted are kept with the voucher (File4)
 };
 
 const VoucherProfile& ReceiptProfile();
 // The payment voucher (68): paid out of a cash or bank account.
 const VoucherProfile& PaymentProfile();
+// Cash paid into a bank (62): the bank debited, the cash account credited,
+// the notes counted kept with it.
+const VoucherProfile& CashDepositProfile();
+// Cash drawn from a bank by cheque (63): the bank credited, cash debited.
+const VoucherProfile& CashWithdrawalProfile();
 
 }  // namespace accounts

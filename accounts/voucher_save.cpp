@@ -114,6 +114,8 @@ db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
     if (!request.newDoc)
         if (const db::Result deleted = DeleteLinesBelow(doc->file1Id, firstNew); !deleted)
             return deleted;
+    if (profile.denominations)
+        if (const db::Result written = ReplaceDenominations(*doc); !written) return written;
     if (!linksDocuments(profile) || request.newDoc) return {};
     VoucherLink link;
     if (const db::Result read = ReadVoucherLink(doc->file1Id, &link); !read) return read;

@@ -250,6 +250,36 @@ db::Result InsertLines(const VoucherDocument& doc, const VoucherProfile& profile
     return {};
 }
 
+db::Result ReplaceDenominations(const VoucherDocument& doc) {
+    if (const db::Result deleted = db::execCached(
+            kYear, QStringLiteral("delete from File4 where File1Id = ?"), {doc.file1Id});
+        !deleted)
+        return deleted;
+    db::Result read;
+    qint64 file4Id = NextKey("File4", "File4Id", &read);
+    if (!read) return read;
+    for (const Denomination& d : doc.notes)
+        if (const db::Result written = db::execCached(
+                kYear,
+                QStringLiteral(
+                    "insert into File4 (File4Id, File1Id, Note, Nos) values (?, ?, ?, ?)"),
+                {file4Id++, doc.file1Id, d.note, d.nos});
+            !written)
+            return written;
+    return {};
+}
+
+db::Result ReadDenominations(qint32 file1Id, QList<Denomination>* notes) {
+    notes->clear();
+    QSqlQuery q;
+    const db::Result read = db::select(
+        kYear, QStringLiteral("select Note, Nos from File4 where File1Id = ? order by File4Id"),
+        {file1Id}, &q);
+    if (!read) return read;
+    while (q.next()) notes->append({q.value(0).toString(), q.value(1).toDouble()});
+    return {};
+}
+
 db::Result DeleteLinesBelow(qint32 file1Id, qint64 below) {
     if (const db::Result deleted = db::execCached(
             kYear, QStringLiteral("delete from File3 where File1Id = ? and File2Id < ?"),

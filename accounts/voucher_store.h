@@ -55,6 +55,10 @@ platform::db::Result UpdateHeader(const VoucherDocument& doc, const VoucherProfi
 // personal line; *firstKey is the first File2Id written.
 platform::db::Result InsertLines(const VoucherDocument& doc, const VoucherProfile& profile,
                                  qint64* firstKey);
+// The denominations of a cash deposit: replaced by the document's, or read
+// back in the order written.
+platform::db::Result ReplaceDenominations(const VoucherDocument& doc);
+platform::db::Result ReadDenominations(qint32 file1Id, QList<Denomination>* notes);
 // The voucher's lines (and their persons) with keys below `below`.
 platform::db::Result DeleteLinesBelow(qint32 file1Id, qint64 below);
 // Every row of the voucher.

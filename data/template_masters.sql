@@ -470,6 +470,12 @@ CREATE TABLE PrdFld (
 );
 CREATE INDEX PrdFld_NewId ON PrdFld (NewId);
 
+-- The notes a cash deposit counts, by face value; "-1" stands for coins.
+CREATE TABLE NoteMst (
+    Note VARCHAR(10)
+);
+INSERT INTO NoteMst VALUES ('1000'), ('500'), ('100'), ('50'), ('20'), ('10'), ('-1');
+
 -- Messages printed on documents. Ids 1 to 10 are reserved and shipped
 -- blank, one per document type that prints its message.
 CREATE TABLE MsgMst (

@@ -52,6 +52,7 @@ const TableCase kTables[] = {
     {"VXDATM1.MDB", "PrdCaption", "PrdCapId, NewId, OldId, Cap1, Cap5"},
     {"VXDATM1.MDB", "PrdFld", "PrdFldId, NewId, PrdFldName, PrdFldValId"},
     {"VXDATM1.MDB", "MsgMst", "MsgMstId, NewId, DocId, Msg"},
+    {"VXDATM1.MDB", "NoteMst", "Note"},
     {"VXDATM1.MDB", "ActDet", "ActId, MAdd1, MCity, MCityId, MMobile, CSTNo, BSTNo, MType"},
     {"VXDATM1.MDB", "ActLimit",
      "ActLimitId, NewId, ActLimitDr, ActLimitDays, ActLimitExt1, ActLimitExt2, ActId"},
