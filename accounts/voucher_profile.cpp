@@ -94,7 +94,7 @@ const VoucherProfile& CashDepositProfile() {
 const VoucherProfile& CashWithdrawalProfile() {
     static const VoucherProfile withdrawal = [] {
         VoucherProfile p = cashProfile(63, "Cash Withdraw", "2", "1");
-        p.ownAccountCaption = QStringLiteral("Withdraw From Bank :");
+        p.ownAccountCaption = QStringLiteral("Withdrawal from Bank :");
         return p;
     }();
     return withdrawal;
