@@ -2,15 +2,27 @@
 // choice of the source, the rate of each option and its fall-backs.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTreeView>
+#include <memory>
 
+#include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/screen_registry.h"
 #include "opening_fixture.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
+#include "stock/opening/frmUpOpStkRate.h"
 #include "stock/opening/opening_rate_update.h"
+#include "stock/opening/register_screens.h"
+#include "support/box_recorder.h"
 #include "support/company_fixture.h"
 
 namespace {
@@ -134,6 +146,75 @@ TEST_F(OpeningRateUpdate, AYearWithoutOpeningStockIsTold) {
     platform::db::exec(platform::db::cnYear, "delete from OpStk");
     EXPECT_EQ(UpOpStkRate(source(f.year.oldId), LastPurchaseRate, kUpTo),
               RateUpdateState::NoOpeningStock);
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::BoxRecorder;
+
+// The window, with a stand-in company picker that answers with a year or
+// cancels, driven through its named controls.
+class RateUpdateWindow : public OpeningRateUpdate {
+  protected:
+    void SetUp() override {
+        OpeningRateUpdate::SetUp();
+        stock::opening::RegisterScreens();
+        const core::ScreenEntry* entry = core::FindScreen(QStringLiteral("frmUpOpStkRate"));
+        ASSERT_TRUE(entry);
+        EXPECT_FALSE(entry->newInstanceEachTime);
+        form.reset(qobject_cast<frmUpOpStkRate*>(entry->factory({})));
+        ASSERT_TRUE(form);
+        form->pickCompany = [this](const QString& folder) {
+            pickedFolder = folder;
+            core::ctx().intNewId2 = pickNewId;
+            core::ctx().intOldId2 = pickOldId;
+            return pickNewId > 0 && pickOldId > 0;
+        };
+    }
+    void TearDown() override { form.reset(); }
+    QString proceed() {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        form->findChild<QPushButton*>("CmdProced")->click();
+        return boxes.boxes().isEmpty() ? QString() : boxes.last().prompt + '|' + boxes.last().title;
+    }
+
+    std::unique_ptr<frmUpOpStkRate> form;
+    QString pickedFolder;
+    qint16 pickNewId = 0, pickOldId = 0;
+};
+
+TEST_F(RateUpdateWindow, ProceedNeedsAYearAndThenUpdatesTheRates) {
+    addRates();
+    EXPECT_EQ(proceed(), "Select Company & Financial year to update rate.|Validation Message");
+    EXPECT_DOUBLE_EQ(rate(opStk), 7);
+
+    form->findChild<QCheckBox*>("ChCurrent")->click();
+    EXPECT_FALSE(form->Dir1->isEnabled());
+    pickNewId = f.year.newId;
+    pickOldId = f.year.oldId;
+    form->findChild<QPushButton*>("CmdSelComp")->click();
+    EXPECT_EQ(pickedFolder, ProgramFolder());
+    EXPECT_TRUE(form->lblCompName->text().contains("(From 01-Apr-2024  To 31-Mar-2025)"));
+
+    // A cancelled picker keeps the earlier selection.
+    pickOldId = 0;
+    form->findChild<QPushButton*>("CmdSelComp")->click();
+    form->findChild<QRadioButton*>("OptVal_4")->setChecked(true);
+    EXPECT_EQ(proceed(), "Product Rate of Opening Stock Updated.|Information");
+    EXPECT_DOUBLE_EQ(rate(opStk), 90.25);
+}
+
+TEST_F(RateUpdateWindow, AFolderWithoutTheSystemFileIsRefused) {
+    QTemporaryDir empty;
+    form->SelectFolder(empty.path());
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    form->findChild<QPushButton*>("CmdSelComp")->click();
+    EXPECT_EQ(boxes.last().prompt, "Database files not found in the Selected path.");
+    EXPECT_TRUE(pickedFolder.isEmpty());
 }
 
 }  // namespace
