@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
+#include <memory>
 #include <optional>
 
 #include "core/context.h"
@@ -130,6 +131,31 @@ db::Result ReadSourceProducts(const QString& mastersCn, qint16 newId,
     return {};
 }
 
+// A source file read through the working connection when it is that
+// connection's own file, else through a private read-only one.
+class SourceConnection {
+  public:
+    SourceConnection(const QString& path, const QString& workingPath, const QString& working) {
+        if (SameFile(path, workingPath))
+            name_ = working;
+        else {
+            own_ = std::make_unique<db::PrivateConnection>(path, db::OpenMode::ReadOnly);
+            name_ = own_->name();
+        }
+    }
+    bool isOpen() const { return !own_ || own_->isOpen(); }
+    db::Result opened() const { return own_ ? own_->opened() : db::Result{}; }
+    const QString& name() const { return name_; }
+
+  private:
+    static bool SameFile(const QString& a, const QString& b) {
+        return !a.isEmpty() && !b.isEmpty() &&
+               QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+    }
+    std::unique_ptr<db::PrivateConnection> own_;
+    QString name_;
+};
+
 struct OpeningRow {
     qint32 opStkId = 0;
     qint32 prdId = 0;
@@ -252,9 +278,9 @@ RateUpdateState UpOpStkRate(const RateSource& source, int option, const QDate& u
     if (const db::Result read = ReadOpeningRows(&rows); !read) return fail(read);
     if (rows.isEmpty()) return RateUpdateState::NoOpeningStock;
 
-    db::PrivateConnection masters(source.mastersPath, db::OpenMode::ReadOnly);
+    SourceConnection masters(source.mastersPath, core::ctx().strMstDb, db::cnMst);
     if (!masters.isOpen()) return fail(masters.opened());
-    db::PrivateConnection year(source.yearPath, db::OpenMode::ReadOnly);
+    SourceConnection year(source.yearPath, core::ctx().strYrDb, db::cnYear);
     if (!year.isOpen()) return fail(year.opened());
 
     QHash<qint32, QString> names;
