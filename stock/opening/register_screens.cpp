@@ -3,6 +3,7 @@
 #include "core/ui/screen_registry.h"
 #include "stock/opening/FrmOpStkTP.h"
 #include "stock/opening/frmStkNxtYr.h"
+#include "stock/opening/frmUpOpStkRate.h"
 
 namespace stock::opening {
 
@@ -12,6 +13,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new FrmOpStkTP; });
     core::RegisterScreen(QStringLiteral("frmStkNxtYr"),
                          [](const core::ScreenRequest&) { return new frmStkNxtYr; });
+    core::RegisterScreen(QStringLiteral("frmUpOpStkRate"),
+                         [](const core::ScreenRequest&) { return new frmUpOpStkRate; });
 }
 
 }  // namespace stock::opening
