@@ -20,6 +20,7 @@
 #include "sales/customer_records.h"
 #include "support/box_recorder.h"
 #include "support/db_assert.h"
+#include "support/report_runs.h"
 
 namespace {
 
@@ -222,12 +223,9 @@ TEST_F(CustomerMaster, SearchListsFirstNamesOfEveryCompanyAndShowsTheChoice) {
 
 TEST_F(CustomerMaster, PrintListsTheCompanysCustomers) {
     ASSERT_TRUE(Succeeded(save(ram()).result));
-    QList<platform::reports::ReportRecord> runs;
-    platform::reports::setReportWatcher(
-        [&](const platform::reports::ReportRecord& r) { runs.append(r); });
     FrmCNTMst master;
-    master.cmdPrnt_Click();
-    platform::reports::setReportWatcher({});
+    const QList<platform::reports::ReportRecord> runs =
+        testing_support::ReportRunsOf([&] { master.cmdPrnt_Click(); });
     ASSERT_EQ(runs.size(), 1);
     ASSERT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
     EXPECT_TRUE(runs[0].run.templatePath.endsWith("rptCustMst.rpt"));

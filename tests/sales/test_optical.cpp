@@ -21,6 +21,7 @@
 #include "sales/optical_records.h"
 #include "support/box_recorder.h"
 #include "support/db_assert.h"
+#include "support/report_runs.h"
 
 namespace {
 
@@ -285,15 +286,12 @@ TEST_F(Optical, PrintShowsTheOnePrescription) {
     db::exec(db::cnCnt,
              "INSERT INTO CNTOpti (CNTOptiId, CNTId, OptiDate, REDSph, SPId) VALUES "
              "(5, 20, '2011-01-01', 2, 0), (6, 21, '2011-01-02', 3, 0)");
-    QList<platform::reports::ReportRecord> runs;
-    platform::reports::setReportWatcher(
-        [&](const platform::reports::ReportRecord& r) { runs.append(r); });
     FrmCNTOpti screen;
     screen.Form_Load();
     screen.lngOptiId = 5;
     screen.cmdPrnt->setEnabled(true);
-    screen.cmdPrnt_Click();
-    platform::reports::setReportWatcher({});
+    const QList<platform::reports::ReportRecord> runs =
+        testing_support::ReportRunsOf([&] { screen.cmdPrnt_Click(); });
     ASSERT_EQ(runs.size(), 1);
     ASSERT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
     EXPECT_TRUE(runs[0].run.templatePath.endsWith("rptCNTOpti.rpt"));

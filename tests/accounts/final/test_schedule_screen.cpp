@@ -29,6 +29,7 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
+#include "support/report_runs.h"
 
 namespace {
 
@@ -154,11 +155,8 @@ TEST_F(ScheduleScreen, WindowModeHandsTheTemplateTheHeadingAndTheCall) {
     open("Outstanding List - Sundry Creditors", 5);
     screen->optPrinter->setChecked(true);
     screen->optWinMode->setChecked(true);
-    QList<platform::reports::ReportRecord> runs;
-    platform::reports::setReportWatcher(
-        [&](const platform::reports::ReportRecord& record) { runs << record; });
-    screen->cmdOk_Click();
-    platform::reports::setReportWatcher({});
+    const QList<platform::reports::ReportRecord> runs =
+        testing_support::ReportRunsOf([&] { screen->cmdOk_Click(); });
     ASSERT_EQ(runs.size(), 1);
     const platform::reports::ReportRun& run = runs[0].run;
     EXPECT_TRUE(run.templatePath.endsWith("/RptTotBal.rpt"));
@@ -175,11 +173,8 @@ TEST_F(ScheduleScreen, WithPhoneTheTemplateListsTheAccountsWithTheirPhones) {
     screen->ChkPhone->setChecked(true);
     screen->optPrinter->setChecked(true);
     screen->optWinMode->setChecked(true);
-    QList<platform::reports::ReportRecord> runs;
-    platform::reports::setReportWatcher(
-        [&](const platform::reports::ReportRecord& record) { runs << record; });
-    screen->cmdOk_Click();
-    platform::reports::setReportWatcher({});
+    const QList<platform::reports::ReportRecord> runs =
+        testing_support::ReportRunsOf([&] { screen->cmdOk_Click(); });
     ASSERT_EQ(runs.size(), 1);
     EXPECT_TRUE(runs[0].run.templatePath.endsWith("/RptSchedulePh.rpt"));
     EXPECT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();

@@ -29,6 +29,7 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
+#include "support/report_runs.h"
 
 namespace {
 
@@ -191,11 +192,8 @@ TEST_F(TrialBalanceScreen, WindowModeHandsTheTemplateThisRunOnly) {
                          "values (77, 0, 5, 1, 2)"));
     screen->optPrinter->setChecked(true);
     screen->optWinMode->setChecked(true);
-    QList<platform::reports::ReportRecord> runs;
-    platform::reports::setReportWatcher(
-        [&](const platform::reports::ReportRecord& record) { runs << record; });
-    screen->cmdOk_Click();
-    platform::reports::setReportWatcher({});
+    const QList<platform::reports::ReportRecord> runs =
+        testing_support::ReportRunsOf([&] { screen->cmdOk_Click(); });
     ASSERT_EQ(runs.size(), 1);
     const platform::reports::ReportRun& run = runs[0].run;
     EXPECT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
