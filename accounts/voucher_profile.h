@@ -30,6 +30,8 @@ struct VoucherProfile {
     bool drawnBank = true;          // the cheque names the bank it is drawn on
     bool chequeOnce = false;        // a cheque number is issued once per bank account
     bool denominations = false;     // the notes counted are kept with the voucher (File4)
+    QString ownCodeGroupTypes;      // a typed own code's group types, when wider than the list's
+    bool olderSearch = false;       // searched through the older search dialog
 };
 
 const VoucherProfile& ReceiptProfile();
