@@ -21,6 +21,31 @@ namespace cash_screens_test {
 using accounts::cmdEdit;
 using accounts::cmdSave;
 using State = accounts::VoucherScreen::State;
+using testing_support::Succeeded;
+namespace db = platform::db;
+
+// What the print dialog was opened with: a stand-in registered under its
+// name closes it at once. app::WireProgram() puts the real one back.
+struct PrintSeen {
+    int opened = 0;
+    int docId = 0;
+    qint32 trnId = 0;
+    QString words;
+};
+void RecordPrintDialog(PrintSeen* seen) {
+    core::RegisterScreen(
+        "RptVoucherWP",
+        [seen](const core::ScreenRequest&) {
+            auto* dialog = new accounts::RptVoucherWP;
+            QTimer::singleShot(0, dialog, [dialog, seen] {
+                const core::WorkingContext& c = core::ctx();
+                *seen = {seen->opened + 1, c.intDocId, c.lngCurTrnId, c.strAmtWords};
+                dialog->accept();
+            });
+            return dialog;
+        },
+        true);
+}
 
 template <typename Screen>
 class CashScreen : public voucher_testing::VoucherScreenTest<Screen> {
@@ -167,6 +192,45 @@ TEST_F(DepositScreen, ATypedCodeMayNameACashAccountWhileTheListHoldsBanksOnly) {
     EXPECT_TRUE(screen->txtActCode_Validate());
 }
 
+TEST_F(DepositScreen, OpenedOnAVoucherShowsItsAmountAndNotes) {
+    open();
+    start("SBI", "1500");
+    countRow(1, "1");
+    countRow(2, "1");
+    ASSERT_EQ(save(), "Voucher Saved.");
+    screen.reset();
+    core::ctx().lngShowTrnId = lastVoucher();
+    open();
+    EXPECT_EQ(screen->LngFile1Id, lastVoucher());
+    EXPECT_EQ(screen->txtAmt->text(), "1500.00");
+    EXPECT_EQ(column(1), QStringList({"1000", "500"}));
+    EXPECT_EQ(screen->lblTotal->text(), "1500.00");
+}
+
+TEST_F(DepositScreen, DeleteTakesTheNotesWithTheVoucher) {
+    open();
+    start("SBI", "1000");
+    countRow(1, "1");
+    ASSERT_EQ(save(), "Voucher Saved.");
+    showVoucher(lastVoucher());
+    boxes.answer(platform::vbYes).answer(platform::vbOK);
+    press(accounts::cmdDelete);
+    EXPECT_EQ(boxes.last().prompt, "Voucher Deleted.");
+    EXPECT_EQ(count("File1") + count("File2") + count("File4"), 0);
+}
+
+TEST_F(DepositScreen, AnEditedVoucherDeletedMeanwhileIsNotSavedAgain) {
+    open();
+    start("SBI", "1000");
+    ASSERT_EQ(save(), "Voucher Saved.");
+    showVoucher(lastVoucher());
+    press(cmdEdit);
+    for (const char* table : {"File4", "File2", "File1"})
+        ASSERT_TRUE(Succeeded(db::exec(db::cnYear, QString("Delete from %1").arg(table))));
+    EXPECT_EQ(save(), "Can't save. Somebody else has deleted this record.");
+    EXPECT_EQ(count("File1") + count("File2") + count("File4"), 0);
+}
+
 TEST_F(DepositScreen, AShownVoucherTakesNoCountUntilEdit) {
     open();
     start("SBI", "500");
@@ -193,22 +257,8 @@ TEST_F(DepositScreen, SearchesThroughTheOlderSearchDialogAndPrintsThroughThePrin
     EXPECT_EQ(screen->LngFile1Id, saved);
     EXPECT_EQ(screen->txtAmt->text(), "700.00");
 
-    struct Seen {
-        int docId = 0;
-        qint32 trnId = 0;
-        QString words;
-    } seen;
-    core::RegisterScreen(
-        "RptVoucherWP",
-        [&seen](const core::ScreenRequest&) {
-            auto* dialog = new accounts::RptVoucherWP;
-            QTimer::singleShot(0, dialog, [dialog, &seen] {
-                seen = {core::ctx().intDocId, core::ctx().lngCurTrnId, core::ctx().strAmtWords};
-                dialog->accept();
-            });
-            return dialog;
-        },
-        true);
+    PrintSeen seen;
+    RecordPrintDialog(&seen);
     press(accounts::cmdPrint);
     EXPECT_EQ(seen.docId, 62);
     EXPECT_EQ(seen.trnId, saved);
@@ -237,6 +287,30 @@ TEST_F(WithdrawalScreen, ByChequeCreditsTheBankAndDebitsCash) {
     showVoucher(lastVoucher());
     EXPECT_EQ(screen->txtChq->text(), "123456");
     EXPECT_EQ(screen->txtAmt->text(), "2000.00");
+    // Print opens the voucher print dialog on the withdrawal.
+    PrintSeen seen;
+    RecordPrintDialog(&seen);
+    press(accounts::cmdPrint);
+    EXPECT_EQ(seen.opened, 1);
+    EXPECT_EQ(seen.docId, 63);
+    EXPECT_EQ(seen.trnId, lastVoucher());
+    EXPECT_EQ(seen.words, "Rupees Two Thousand Only");
+    app::WireProgram();
+}
+
+TEST_F(WithdrawalScreen, SaveAndPrintPrintsTheVoucherJustSaved) {
+    PrintSeen seen;
+    RecordPrintDialog(&seen);
+    open();
+    start("SBI", "300");
+    screen->txtChq->setText("9");
+    boxes.answer(platform::vbOK);
+    press(accounts::cmdSavePrint);
+    EXPECT_EQ(boxes.last().prompt, "Voucher Saved.");
+    EXPECT_EQ(seen.opened, 1);
+    EXPECT_EQ(seen.docId, 63);
+    EXPECT_EQ(seen.trnId, lastVoucher());
+    app::WireProgram();
 }
 
 TEST_F(WithdrawalScreen, AnEmptyChequeNumberIsRefusedBeforeAnythingIsWritten) {
