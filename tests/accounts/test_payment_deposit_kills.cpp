@@ -30,15 +30,7 @@ class PaymentDepositProgram : public VoucherTest {
         const auto first = accounts::SaveVoucher(request);
         ASSERT_TRUE(first.saved());
         commission = first.file1Id;
-        ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
-                                       "Insert into CommEnt (CommEntId, NewId, OldId, SpId, "
-                                       "CommDate, Commission) values (9, ?, ?, 0, '2024-06-12', "
-                                       "150)",
-                                       {newId, oldId})));
-        ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
-                                       "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, "
-                                       "EngnId, EngnFrTrnId) values (78, 17, 9, 1, ?)",
-                                       {commission})));
+        tieToCommission(commission, "2024-06-12", 150);
     }
 
     std::unique_ptr<QProcess> start() {

@@ -128,14 +128,7 @@ TEST_F(PaymentScreen, ACommissionPaymentEditsItsAmountIntoTheEntryAndGoesWithIt)
     open();
     ASSERT_EQ(pay("CASH", "", "KIR", "300"), "Voucher Saved.");
     const qint32 file1Id = scalar("Select max(File1Id) from File1").toInt();
-    ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
-                                   "Insert into CommEnt (CommEntId, NewId, OldId, SpId, CommDate, "
-                                   "Commission) values (9, ?, ?, 0, '2024-07-12', 300)",
-                                   {newId, oldId})));
-    ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
-                                   "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, "
-                                   "EngnFrTrnId) values (78, 17, 9, 1, ?)",
-                                   {file1Id})));
+    tieToCommission(file1Id, "2024-07-12", 300);
     boxes.clear();
     screen->TxtDocNo[0]->setText("P");
     screen->TxtDocNo[1]->setText("1");

@@ -9,75 +9,39 @@
 //                   <bank> <customer> <customer> <tied File1Id>
 
 #include <QStringList>
-#include <cstdio>
 
 #include "accounts/voucher_document.h"
 #include "accounts/voucher_save.h"
-#include "core/clock.h"
-#include "core/context.h"
-#include "masters/accounts/FrmBilAdjDoc.h"
 #include "support/save_loop.h"
+#include "voucher_loop.h"
 
 namespace {
 
 using accounts::VoucherDocument;
-using accounts::VoucherLine;
-
-constexpr qint32 kSalesLedger = 2;
-
-VoucherLine line(qint32 actId, double amt) {
-    VoucherLine l;
-    l.actId = actId;
-    l.amt = amt;
-    return l;
-}
+using voucher_loop::kSalesLedger;
+using voucher_loop::Line;
+using voucher_loop::SaveAgainWithFirstLine;
+using voucher_loop::SaveAndTell;
 
 VoucherDocument bankReceipt(const testing_support::SaveLoop& loop, int round) {
-    VoucherDocument d;
-    d.prefix = loop.prefix;
-    d.docNo = 1;  // taken: the next free number
-    d.date = QDate(2024, 6, 15);
-    d.actId = loop.id(6);
-    d.grpId = 3;
+    VoucherDocument d = voucher_loop::BankVoucher(loop);
     d.chqNo = QStringLiteral("CHQ") + QString::number(round);
-    d.chqDate = d.date;
     d.drawnBank = loop.id(6);
-    d.lines << line(loop.id(7), 100 + round % 7) << line(loop.id(8), 50)
-            << line(kSalesLedger, 25.25);
+    d.lines << Line(loop.id(7), 100 + round % 7) << Line(loop.id(8), 50)
+            << Line(kSalesLedger, 25.25);
     return d;
 }
 
-bool saveAndTell(const VoucherDocument& doc, bool newDoc) {
-    accounts::VoucherSaveRequest request;
-    request.profile = &accounts::ReceiptProfile();
-    request.doc = doc;
-    request.newDoc = newDoc;
-    const accounts::VoucherSaveOutcome out = accounts::SaveVoucher(request);
-    if (!out.saved()) {
-        std::fprintf(stderr, "not saved: %s\n", qPrintable(out.result.error().description));
-        return false;
-    }
-    testing_support::ReportSaved({out.file1Id, out.docNo});
-    return true;
-}
-
 int saveInALoop(const testing_support::SaveLoop& loop) {
-    testing_support::SetTestYearDates();
-    core::ctx().intLocId = 1;
-    account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
+    voucher_loop::PrepareVoucherLoop();
     const qint32 tied = loop.id(9);
     int failures = 0;
     for (int round = 0; round < loop.count; ++round) {
-        if (tied > 0 && round % 3 == 2) {
-            VoucherDocument doc;
-            if (accounts::LoadVoucher(tied, &doc, nullptr)) {
-                doc.lines[0].amt = 200 + round % 11;
-                if (!saveAndTell(doc, false)) ++failures;
-            }
-            continue;
-        }
-        if (!saveAndTell(bankReceipt(loop, round), true)) ++failures;
+        const bool saved =
+            tied > 0 && round % 3 == 2
+                ? SaveAgainWithFirstLine(accounts::ReceiptProfile(), tied, 200 + round % 11)
+                : SaveAndTell(accounts::ReceiptProfile(), bankReceipt(loop, round), true);
+        if (!saved) ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
