@@ -3,7 +3,6 @@
 #include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "accounts/final/drill_down_levels.h"
 #include "accounts/ledgers/account_lookup.h"
@@ -101,23 +99,8 @@ void frmActTally::buildControls() {
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { core::CloseScreen(this); });
 
-    // The chart stands beside the twelve-month list.
-    auto* listArea = new QHBoxLayout;
-    auto* stacked = new QVBoxLayout;
-    for (QTreeWidget* list : lists()) stacked->addWidget(list, 1);
-    listArea->addLayout(stacked, 3);
-    listArea->addWidget(chrt, 2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(framePrintMode);
-    bottom->addStretch();
-    bottom->addWidget(cmdPrint);
-    bottom->addWidget(cmdClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buildPathLabels());
-    layout->addLayout(listArea, 1);
-    layout->addWidget(PicMsg);
-    layout->addWidget(pg);
-    layout->addLayout(bottom);
+    core::LayOutDrillDown(this, buildPathLabels(), lists(), chrt, PicMsg, pg, framePrintMode,
+                          cmdPrint, cmdClose);
 }
 
 void frmActTally::SetLvwCols() {
@@ -208,6 +191,28 @@ void frmActTally::addFiguresRow(QTreeWidget* list, const QString& name, double d
                                 hidden);
 }
 
+// Lists the groups or accounts of a level with their progress; when the
+// masters hold none the box says so and the list stays empty.
+db::Result frmActTally::fillLevel(QTreeWidget* list, const LevelRows& level,
+                                  const QString& noneText, const QString& completedText) {
+    if (!level.result) return level.result;
+    if (level.read == 0) {
+        platform::MsgBox(noneText, platform::vbInformation, kInformative);
+        return {};
+    }
+    startProgress(level.read);
+    for (const LevelRow& row : level.rows) {
+        tellProgress(row.name);
+        addFiguresRow(list, row.name, row.debit, row.credit, row.balance,
+                      {QString::number(row.id)});
+        pg->setValue(list->topLevelItemCount());
+    }
+    pg->setValue(level.read);
+    PicMsg->setText(completedText.arg(level.read));
+    list->setCurrentItem(list->topLevelItem(0));
+    return {};
+}
+
 db::Result frmActTally::DispGrp() {
     showOnly(lwActGrp);
     for (QLabel* label : {lblGrp, lblAct, lblMonth, lblDay}) label->clear();
@@ -216,24 +221,9 @@ db::Result frmActTally::DispGrp() {
                                        QStringLiteral(" to ") +
                                        ctx().dtYrEnd.toString(QStringLiteral("dd-MM-yyyy"))));
     lwActGrp->clear();
-    const LevelRows level = GroupLevel(YearRequest());
-    if (!level.result) return level.result;
-    if (level.read == 0) {
-        platform::MsgBox(QStringLiteral("There are no accounts groups."), platform::vbInformation,
-                         kInformative);
-        return {};
-    }
-    startProgress(level.read);
-    for (const LevelRow& row : level.rows) {
-        tellProgress(row.name);
-        addFiguresRow(lwActGrp, row.name, row.debit, row.credit, row.balance,
-                      {QString::number(row.id)});
-        pg->setValue(lwActGrp->topLevelItemCount());
-    }
-    pg->setValue(level.read);
-    PicMsg->setText(QStringLiteral("Completed %1 A/c groups").arg(level.read));
-    lwActGrp->setCurrentItem(lwActGrp->topLevelItem(0));
-    return {};
+    return fillLevel(lwActGrp, GroupLevel(YearRequest()),
+                     QStringLiteral("There are no accounts groups."),
+                     QStringLiteral("Completed %1 A/c groups"));
 }
 
 db::Result frmActTally::DispAct() {
@@ -242,24 +232,9 @@ db::Result frmActTally::DispAct() {
     for (QLabel* label : {lblAct, lblMonth, lblDay}) label->clear();
     platform::SetTag(lwAct, Heading(QStringLiteral("Accounts summary for ") + lblGrp->text()));
     lwAct->clear();
-    const LevelRows level = AccountLevel(YearRequest(), IdOf(txtActGrp));
-    if (!level.result) return level.result;
-    if (level.read == 0) {
-        platform::MsgBox(QStringLiteral("There are no accounts under this gruop."),
-                         platform::vbInformation, kInformative);
-        return {};
-    }
-    startProgress(level.read);
-    for (const LevelRow& row : level.rows) {
-        tellProgress(row.name);
-        addFiguresRow(lwAct, row.name, row.debit, row.credit, row.balance,
-                      {QString::number(row.id)});
-        pg->setValue(lwAct->topLevelItemCount());
-    }
-    pg->setValue(level.read);
-    PicMsg->setText(QStringLiteral("Completed %1 A/c").arg(level.read));
-    lwAct->setCurrentItem(lwAct->topLevelItem(0));
-    return {};
+    return fillLevel(lwAct, AccountLevel(YearRequest(), IdOf(txtActGrp)),
+                     QStringLiteral("There are no accounts under this gruop."),
+                     QStringLiteral("Completed %1 A/c"));
 }
 
 db::Result frmActTally::DispYear() {

@@ -21,7 +21,7 @@ class QTreeWidget;
 
 namespace accounts::final_accounts {
 
-struct LevelRequest;
+struct LevelRows;
 
 class frmActTally : public QWidget {
     Q_OBJECT
@@ -77,6 +77,8 @@ class frmActTally : public QWidget {
     platform::db::Result DispMonth();
     platform::db::Result DispDay();
 
+    platform::db::Result fillLevel(QTreeWidget* list, const LevelRows& level,
+                                   const QString& noneText, const QString& completedText);
     void showOnly(QTreeWidget* list);
     void startProgress(int maximum);
     void tellProgress(const QString& text);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include "platform/ui/tags.h"
@@ -80,6 +81,25 @@ QGroupBox* PrintModeFrame(QWidget* parent, QRadioButton** optWin, QRadioButton**
     modes->addWidget(*optWin);
     modes->addWidget(*optText);
     return frame;
+}
+
+void LayOutDrillDown(QWidget* screen, QLayout* pathLabels, const QList<QTreeWidget*>& lists,
+                     QWidget* chart, QWidget* progressText, QWidget* progressBar,
+                     QWidget* printMode, QWidget* print, QWidget* close) {
+    auto* stacked = new QVBoxLayout;
+    for (QTreeWidget* list : lists) stacked->addWidget(list, 1);
+    stacked->addWidget(chart, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(printMode);
+    bottom->addStretch();
+    bottom->addWidget(print);
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(screen);
+    layout->addLayout(pathLabels);
+    layout->addLayout(stacked, 1);
+    layout->addWidget(progressText);
+    layout->addWidget(progressBar);
+    layout->addLayout(bottom);
 }
 
 QChartView* MakeMonthChart(QWidget* parent) {

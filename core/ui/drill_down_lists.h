@@ -11,6 +11,7 @@
 class QChartView;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QTreeWidget;
@@ -39,6 +40,13 @@ QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text = {
 
 // The frame "Printing mode" with optWin and optText, neither chosen.
 QGroupBox* PrintModeFrame(QWidget* parent, QRadioButton** optWin, QRadioButton** optText);
+
+// The window of a drill-down: the path labels on top, the lists in one
+// place with the chart below them, the progress text and bar, and the
+// printing mode with the print and close buttons at the bottom.
+void LayOutDrillDown(QWidget* screen, QLayout* pathLabels, const QList<QTreeWidget*>& lists,
+                     QWidget* chart, QWidget* progressText, QWidget* progressBar,
+                     QWidget* printMode, QWidget* print, QWidget* close);
 
 // A chart view without legend, hidden.
 QChartView* MakeMonthChart(QWidget* parent);

@@ -3,7 +3,6 @@
 #include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "core/context.h"
 #include "core/fin_dates.h"
@@ -104,21 +102,9 @@ void frmPrdInfo::buildControls() {
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { closeScreen(); });
 
-    auto* lists = new QVBoxLayout;
-    for (QTreeWidget* list : {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay})
-        lists->addWidget(list, 1);
-    lists->addWidget(chrt, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(framePrintMode);
-    bottom->addStretch();
-    bottom->addWidget(cmdPrint);
-    bottom->addWidget(cmdClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buildPathLabels());
-    layout->addLayout(lists, 1);
-    layout->addWidget(PicMsg);
-    layout->addWidget(pg);
-    layout->addLayout(bottom);
+    core::LayOutDrillDown(this, buildPathLabels(),
+                          {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay}, chrt, PicMsg, pg,
+                          framePrintMode, cmdPrint, cmdClose);
 }
 
 void frmPrdInfo::buildLists() {
