@@ -1,7 +1,6 @@
 #include "accounts/final/frmActTally.h"
 
 #include <QChartView>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,21 +124,10 @@ void frmActTally::SetLvwCols() {
 }
 
 QLayout* frmActTally::buildPathLabels() {
-    lblGrp = core::NamedLabel(this, QStringLiteral("lblGrp"));
-    lblAct = core::NamedLabel(this, QStringLiteral("lblAct"));
-    lblMonth = core::NamedLabel(this, QStringLiteral("lblMonth"));
-    lblDay = core::NamedLabel(this, QStringLiteral("lblDay"));
-    const struct {
-        const char* caption;
-        QLabel* path;
-    } paths[] = {{"Group", lblGrp}, {"Account", lblAct}, {"Month", lblMonth}, {"Day", lblDay}};
-    auto* grid = new QGridLayout;
-    int column = 0;
-    for (const auto& path : paths) {
-        grid->addWidget(new QLabel(QLatin1String(path.caption), this), 0, column);
-        grid->addWidget(path.path, 1, column++);
-    }
-    return grid;
+    return core::PathLabelGrid(this, {{"", "Group", "lblGrp", &lblGrp},
+                                      {"", "Account", "lblAct", &lblAct},
+                                      {"", "Month", "lblMonth", &lblMonth},
+                                      {"", "Day", "lblDay", &lblDay}});
 }
 
 void frmActTally::connectLists() {

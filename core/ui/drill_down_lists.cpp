@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,6 +69,19 @@ QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
+}
+
+QLayout* PathLabelGrid(QWidget* screen, const QList<PathStep>& steps) {
+    auto* grid = new QGridLayout;
+    int column = 0;
+    for (const PathStep& step : steps) {
+        *step.label = NamedLabel(screen, QLatin1String(step.name));
+        grid->addWidget(
+            NamedLabel(screen, QLatin1String(step.fixedName), QLatin1String(step.caption)), 0,
+            column);
+        grid->addWidget(*step.label, 1, column++);
+    }
+    return grid;
 }
 
 QGroupBox* PrintModeFrame(QWidget* parent, QRadioButton** optWin, QRadioButton** optText) {

@@ -38,6 +38,17 @@ QTreeWidgetItem* ChosenRow(QTreeWidget* list);
 QLineEdit* HiddenBox(QWidget* parent, const QString& name);
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text = {});
 
+// A step of the path walked so far: a fixed caption (its label named when
+// the name is not empty) above the label that shows the step, made here.
+struct PathStep {
+    const char* fixedName;
+    const char* caption;
+    const char* name;
+    QLabel** label;
+};
+// The steps side by side, captions above.
+QLayout* PathLabelGrid(QWidget* screen, const QList<PathStep>& steps);
+
 // The frame "Printing mode" with optWin and optText, neither chosen.
 QGroupBox* PrintModeFrame(QWidget* parent, QRadioButton** optWin, QRadioButton** optText);
 

@@ -1,7 +1,6 @@
 #include "masters/products/stock_info/frmPrdInfo.h"
 
 #include <QChartView>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,28 +128,11 @@ void frmPrdInfo::buildLists() {
 }
 
 QLayout* frmPrdInfo::buildPathLabels() {
-    lblGrpMn = NamedLabel(this, QStringLiteral("lblGrpMn"));
-    lblGrp = NamedLabel(this, QStringLiteral("lblGrp"));
-    lblPrd = NamedLabel(this, QStringLiteral("lblPrd"));
-    lblMonth = NamedLabel(this, QStringLiteral("lblMonth"));
-    lblDay = NamedLabel(this, QStringLiteral("lblDay"));
-    const struct {
-        const char* name;
-        const char* caption;
-        QLabel* path;
-    } paths[] = {{"Label4", "Main groups", lblGrpMn},
-                 {"Label1(0)", "Sub Group", lblGrp},
-                 {"Label2", "Products", lblPrd},
-                 {"Label1(1)", "Month", lblMonth},
-                 {"Label1(2)", "Day", lblDay}};
-    auto* grid = new QGridLayout;
-    int column = 0;
-    for (const auto& path : paths) {
-        grid->addWidget(NamedLabel(this, QLatin1String(path.name), QLatin1String(path.caption)), 0,
-                        column);
-        grid->addWidget(path.path, 1, column++);
-    }
-    return grid;
+    return core::PathLabelGrid(this, {{"Label4", "Main groups", "lblGrpMn", &lblGrpMn},
+                                      {"Label1(0)", "Sub Group", "lblGrp", &lblGrp},
+                                      {"Label2", "Products", "lblPrd", &lblPrd},
+                                      {"Label1(1)", "Month", "lblMonth", &lblMonth},
+                                      {"Label1(2)", "Day", "lblDay", &lblDay}});
 }
 
 void frmPrdInfo::connectLists() {

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 #include <optional>
@@ -35,6 +34,7 @@
 #include "platform/ui/window_print.h"
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
+#include "support/drill_lists.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -44,16 +44,10 @@ using accounts::final_accounts::frmActTally;
 using testing_support::AccountsFixture;
 using testing_support::BoxRecorder;
 
-// The vouchers opened from a posting, with the id each was shown.
-QList<QPair<QString, qint32>>& opened() {
-    static QList<QPair<QString, qint32>> screens;
-    return screens;
-}
+using testing_support::OpenedDocuments;
 
 QStringList rowOf(const QTreeWidget* list, int row, int columns = 4) {
-    QStringList cells;
-    for (int c = 0; c < columns; ++c) cells << list->topLevelItem(row)->text(c);
-    return cells;
+    return testing_support::RowTexts(list, row, columns);
 }
 
 const QTreeWidgetItem* rowNamed(const QTreeWidget* list, const QString& name) {
@@ -69,22 +63,12 @@ int indexNamed(const QTreeWidget* list, const QString& name) {
 class DrillDownScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        opened().clear();
+        OpenedDocuments().clear();
         ASSERT_TRUE(company.open());
         core::ctx().dtYrStart = AccountsFixture::kYearStart;
         core::ctx().dtYrEnd = AccountsFixture::kYearEnd;
-        core::RegisterScreen("frmPayVchrWP", [](const core::ScreenRequest&) {
-            opened().append({"frmPayVchrWP", core::ctx().lngShowTrnId});
-            return new QWidget;
-        });
-        core::SetScreenOpener(
-            {[this](const QString& name, const core::ScreenRequest& request, bool) -> QWidget* {
-                 const core::ScreenEntry* entry = core::FindScreen(name);
-                 if (!entry) return nullptr;
-                 openedScreens.emplace_back(entry->factory(request));
-                 return openedScreens.back().get();
-             },
-             {}});
+        testing_support::RegisterDocumentStandIn("frmPayVchrWP");
+        testing_support::OpenScreensInto(&openedScreens);
         screen = std::make_unique<frmActTally>();
         screen->show();
     }
@@ -101,18 +85,11 @@ class DrillDownScreen : public ::testing::Test {
         screen->DecideDisp();
     }
     void press(QTreeWidget* list, Qt::Key key, int row = 0) {
-        if (row < list->topLevelItemCount()) list->setCurrentItem(list->topLevelItem(row));
-        QTest::keyClick(list, key);
+        testing_support::PressOnRow(list, key, row);
     }
     QTreeWidget* shown() const {
-        QTreeWidget* visible = nullptr;
-        for (QTreeWidget* list :
-             {screen->lwActGrp, screen->lwAct, screen->lwYear, screen->lwMonth, screen->lwDay})
-            if (!list->isHidden()) {
-                EXPECT_EQ(visible, nullptr) << "two lists are shown";
-                visible = list;
-            }
-        return visible;
+        return testing_support::OnlyShownList(
+            {screen->lwActGrp, screen->lwAct, screen->lwYear, screen->lwMonth, screen->lwDay});
     }
     // From the groups down to July's days of Cash.
     void drillToJuly() {
@@ -207,8 +184,8 @@ TEST_F(DrillDownScreen, JulysDaysThenAPostingOpensItsVoucher) {
     EXPECT_EQ(platform::Tag(postings), "Transactions of 20-Jul-2024 for Cash~");
 
     press(postings, Qt::Key_Return);
-    ASSERT_EQ(opened().size(), 1);
-    EXPECT_EQ(opened()[0], qMakePair(QString("frmPayVchrWP"), company.raviPayment));
+    ASSERT_EQ(OpenedDocuments().size(), 1);
+    EXPECT_EQ(OpenedDocuments()[0], qMakePair(QString("frmPayVchrWP"), company.raviPayment));
 }
 
 TEST_F(DrillDownScreen, AMonthWithoutPostingsListsNoDayAndGoesNoFurther) {
