@@ -135,8 +135,10 @@ void frmActTally::connectLists() {
     connect(lwActGrp, &QTreeWidget::itemDoubleClicked, this,
             [this] { drill(lwActGrp, QStringLiteral("(Accounts Tally) ")); });
     for (QTreeWidget* list : {lwAct, lwYear, lwMonth, lwDay})
-        connect(list, &QTreeWidget::itemClicked, this,
-                [this, list] { drill(list, QStringLiteral("(Year click) ")); });
+        connect(list, &QTreeWidget::itemClicked, this, [this, list] {
+            drill(list, list == lwYear ? QStringLiteral("(Year click) ")
+                                       : QStringLiteral("(Accounts Tally) "));
+        });
 }
 
 // ---- Levels -------------------------------------------------------------------

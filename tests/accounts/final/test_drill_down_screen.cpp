@@ -267,6 +267,20 @@ TEST_F(DrillDownScreen, EmptyLevelsAreToldAndStayEmpty) {
     EXPECT_EQ(screen->lwActGrp->topLevelItemCount(), 0);
 }
 
+TEST_F(DrillDownScreen, AFailedReadOnTheMonthsIsToldWithTheHandlersTag) {
+    openAt("YER", 2, AccountsFixture::kCash);
+    ASSERT_TRUE(db::exec(db::cnYear, "Alter table File2 rename to File2Gone"));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    press(screen->lwYear, Qt::Key_Return, 3);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Accounts Tally) "))
+        << boxes.last().prompt.toStdString();
+    EXPECT_EQ(boxes.last().title, "Information message");
+    EXPECT_EQ(shown(), screen->lwMonth);
+    EXPECT_EQ(screen->lwMonth->topLevelItemCount(), 0);
+    ASSERT_TRUE(db::exec(db::cnYear, "Alter table File2Gone rename to File2"));
+}
+
 TEST_F(DrillDownScreen, PrintingTheVisibleListOnlyWithAModeChosen) {
     std::optional<platform::PrinterHandOver> handedOver;
     platform::setPrintableHeightSource([] { return std::optional<double>(); });
