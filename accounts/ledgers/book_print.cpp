@@ -222,11 +222,30 @@ void DrawBankRow(WindowPrinter& p, const LedgerRow& row) {
 }
 
 void DrawBookTotalLine(WindowPrinter& p, const QString& label, double dr, double cr) {
-    KeepRoomForLines(p, 1, [](WindowPrinter&) {});
     const double y = p.currentY();
     PrintAt(p, 2800, y, WholeLabel(label));
     PrintAt(p, 6800, y, PadText(15, PlainAmt(dr), AlignRight));
     PrintAt(p, 8100, y, PadText(15, PlainAmt(cr), AlignRight));
+}
+
+// The foot kept whole on its sheet: a new sheet, with the column header,
+// when it would not fit.
+void DrawBookFoot(WindowPrinter& p, LedgerPrintTotals& t, bool lastPage,
+                  const std::function<void(WindowPrinter&)>& columnHeader) {
+    KeepRoomForLines(p, lastPage ? 7 : 5, columnHeader);
+    p.print(RepStr(QStringLiteral("-"), 150));
+    DrawBookTotalLine(p, QStringLiteral("Page Total without opening balance :"), t.page.periodDr,
+                      t.page.periodCr);
+    DrawBookTotalLine(p, QStringLiteral("PAge total with opening balance :"), t.page.grandDr,
+                      t.page.grandCr);
+    t.run.add(t.page);
+    p.print(RepStr(QStringLiteral("-"), 150));
+    p.setBold(true);
+    if (lastPage) {
+        DrawBookTotalLine(p, QStringLiteral("Periodic Total :"), t.run.periodDr, t.run.periodCr);
+        DrawBookTotalLine(p, QStringLiteral("Grand Total :"), t.run.grandDr, t.run.grandCr);
+    }
+    p.setBold(false);
 }
 
 }  // namespace
@@ -256,7 +275,7 @@ void PrintCashWin(WindowPrinter& printer, const BookPage& page, CashPeriod perio
     DrawCashColumnHeader(printer);
     for (const CashBookLine& line : CashBookLines(page.rows, period))
         DrawCashLine(printer, line, totals.page);
-    PrintBankWinFoot(printer, totals, page.page == page.pageCount);
+    DrawBookFoot(printer, totals, page.page == page.pageCount, DrawCashColumnHeader);
 }
 
 void PrintBankWin(WindowPrinter& printer, const BookPage& page, LedgerPrintTotals& totals) {
@@ -277,19 +296,7 @@ void PrintBankWinRows(WindowPrinter& printer, const QVector<LedgerRow>& rows,
 }
 
 void PrintBankWinFoot(WindowPrinter& p, LedgerPrintTotals& t, bool lastPage) {
-    p.print(RepStr(QStringLiteral("-"), 150));
-    DrawBookTotalLine(p, QStringLiteral("Page Total without opening balance :"), t.page.periodDr,
-                      t.page.periodCr);
-    DrawBookTotalLine(p, QStringLiteral("PAge total with opening balance :"), t.page.grandDr,
-                      t.page.grandCr);
-    t.run.add(t.page);
-    p.print(RepStr(QStringLiteral("-"), 150));
-    p.setBold(true);
-    if (lastPage) {
-        DrawBookTotalLine(p, QStringLiteral("Periodic Total :"), t.run.periodDr, t.run.periodCr);
-        DrawBookTotalLine(p, QStringLiteral("Grand Total :"), t.run.grandDr, t.run.grandCr);
-    }
-    p.setBold(false);
+    DrawBookFoot(p, t, lastPage, DrawBankColumnHeader);
 }
 
 }  // namespace accounts::ledgers

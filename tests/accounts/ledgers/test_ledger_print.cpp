@@ -22,20 +22,19 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
+#include "tests/accounts/ledgers/print_lines.h"
 
 namespace {
+
+using ledger_print_lines::C14;
+using ledger_print_lines::C15;
+using ledger_print_lines::C18;
+using ledger_print_lines::S;
 
 using accounts::ledgers::rptLedger;
 using testing_support::AccountsFixture;
 using testing_support::AccountsPosting;
 using testing_support::BoxRecorder;
-
-// The control characters shown as <14>, <15> and <18>, so that a failing
-// line reads plainly.
-const std::string C14("<14>"), C15("<15>"), C18("<18>");
-std::string S(int count, char c = ' ') {
-    return std::string(count, c);
-}
 
 class LedgerPrint : public ::testing::Test {
   protected:
@@ -67,17 +66,7 @@ class LedgerPrint : public ::testing::Test {
         core::SetTodayForTests({});
     }
     std::vector<std::string> fileLines(const QString& name) {
-        QFile file(folder.file(name));
-        if (!file.open(QIODevice::ReadOnly)) return {"<missing>"};
-        QString text = QString::fromLatin1(file.readAll());
-        if (text.isEmpty()) return {};
-        EXPECT_TRUE(text.endsWith("\r\n"));
-        for (int code : {14, 15, 18}) text.replace(QChar(code), QString("<%1>").arg(code));
-        QStringList lines = text.split("\r\n");
-        lines.removeLast();
-        std::vector<std::string> out;
-        for (const QString& line : lines) out.push_back(line.toStdString());
-        return out;
+        return ledger_print_lines::PrintedLines(folder.file(name));
     }
     void addPayment(const QDate& date, double amount, const QString& remark = {},
                     const QString& chqNo = {}) {
