@@ -27,6 +27,10 @@ struct LedgerSource {
     QString table = QStringLiteral("ActLedg");
 };
 
+// The columns every ledger list starts with; each window adds its own.
+inline constexpr int ColDate = 0, ColDocNo = 1, ColType = 2, ColParticulars = 3, ColInner = 4,
+                     ColDr = 5, ColCr = 6;
+
 struct ListColumn {
     const char* heading;
     int widthTwips;  // 0 hides the column
@@ -55,14 +59,28 @@ class LedgerListWindow : public QWidget {
     QTreeWidgetItem* AddLine();
     static void SetBold(QTreeWidgetItem* item, std::initializer_list<int> columns);
 
+    // The one shared window of a kind, and the source it is being opened
+    // with through the screen registry.
+    template <class Window, class Source>
+    struct Shared {
+        static QPointer<Window>& instance() {
+            static QPointer<Window> window;
+            return window;
+        }
+        static Source& pending() {
+            static Source source;
+            return source;
+        }
+    };
+
     // Shows the shared window of a kind through the screen registry (so that
     // the program opens it as its other screens), or directly without one;
     // an open window is only brought forward.
     template <class Window, class Source>
-    static Window* ShowShared(QPointer<Window>& instance, Source& pending, const Source& source,
-                              const QString& name) {
+    static Window* ShowShared(const Source& source, const QString& name) {
+        QPointer<Window>& instance = Shared<Window, Source>::instance();
         if (!instance) {
-            pending = source;
+            Shared<Window, Source>::pending() = source;
             instance = qobject_cast<Window*>(OpenByName(name));
         }
         if (!instance) {

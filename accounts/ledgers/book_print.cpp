@@ -28,10 +28,6 @@ QString TwoDecimals(double value) {
     return FmtAmt(value, 0);
 }
 
-QString ShortDate(const LedgerRow& row) {
-    return row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
-}
-
 // The absolute value followed by mark (" Dr"/"Dr" when positive, " Cr"/"Cr"
 // when negative); nothing for 0.
 QString SignedText(double value, const QString& drMark, const QString& crMark,
@@ -52,21 +48,13 @@ QString WholeLabel(const QString& label) {
 // ---- cash book, text ----
 
 void WriteCashColumnHeader(platform::TextPrintFile& f) {
-    f.writeLine(RepStr(QStringLiteral("-"), 80));
-    f.writeLine(C15 + QLatin1Char(' ') + PadText(8, QStringLiteral("Date"), AlignLeft) +
-                PadText(6, QStringLiteral("DocNo "), AlignLeft) +
-                PadText(8, QStringLiteral("DocType "), AlignLeft) + C18 +
-                PadText(25, QStringLiteral("Particulars"), AlignLeft) +
-                PadText(15, QStringLiteral("InnerCol "), AlignRight) +
-                PadText(13, QStringLiteral("Dr Amt "), AlignRight) +
-                PadText(12, QStringLiteral("Cr Amt"), AlignRight));
-    f.writeLine(RepStr(QStringLiteral("-"), 80));
+    WriteTextColumnHeader(f, PadText(15, QStringLiteral("InnerCol "), AlignRight) +
+                                 PadText(13, QStringLiteral("Dr Amt "), AlignRight) +
+                                 PadText(12, QStringLiteral("Cr Amt"), AlignRight));
 }
 
 void WriteCashRow(platform::TextPrintFile& f, const LedgerRow& row) {
-    f.writeLine(C15 + QLatin1Char(' ') + PadText(8, ShortDate(row), AlignLeft) +
-                PadText(9, QLatin1Char(' ') + row.docNo, AlignLeft) +
-                PadText(5, row.docType, AlignLeft) + C18 + PadText(25, row.particulars, AlignLeft) +
+    f.writeLine(TextRowLead(row) +
                 PadText(15, DrCrText(row.innerCol, TwoDecimals) + QLatin1Char(' '), AlignRight) +
                 PadText(12, PrintAmount(row.drAmt), AlignRight) + QLatin1Char(' ') +
                 PadText(12, PrintAmount(row.crAmt), AlignRight));

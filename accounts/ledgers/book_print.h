@@ -11,11 +11,6 @@
 #include "accounts/ledgers/ledger_print.h"
 #include "accounts/ledgers/ledger_rows.h"
 
-namespace platform {
-class TextPrintFile;
-class WindowPrinter;
-}  // namespace platform
-
 namespace accounts::ledgers {
 
 // One page of a book run and how it is laid out.

@@ -10,30 +10,7 @@ namespace accounts::ledgers {
 
 namespace {
 
-enum Column {
-    ColDate,
-    ColDocNo,
-    ColType,
-    ColParticulars,
-    ColInner,
-    ColDr,
-    ColCr,
-    ColBal,
-    ColTrnId,
-    ColDocId,
-    ColMdlId,
-};
-
-QPointer<frmLedger>& SharedInstance() {
-    static QPointer<frmLedger> instance;
-    return instance;
-}
-
-// The source of the window being opened through the screen opener.
-LedgerSource& PendingSource() {
-    static LedgerSource source;
-    return source;
-}
+constexpr int ColBal = ColCr + 1, ColTrnId = ColCr + 2, ColDocId = ColCr + 3;
 
 }  // namespace
 
@@ -55,15 +32,15 @@ frmLedger::frmLedger(const LedgerSource& source, QWidget* parent)
 }
 
 QWidget* frmLedger::Create() {
-    return new frmLedger(PendingSource());
+    return new frmLedger(Shared<frmLedger, LedgerSource>::pending());
 }
 
 frmLedger* frmLedger::Instance() {
-    return SharedInstance();
+    return Shared<frmLedger, LedgerSource>::instance();
 }
 
 frmLedger* frmLedger::ShowFor(const LedgerSource& source) {
-    return ShowShared(SharedInstance(), PendingSource(), source, QStringLiteral("frmLedger"));
+    return ShowShared<frmLedger>(source, QStringLiteral("frmLedger"));
 }
 
 void frmLedger::fill(const LedgerSource& source) {

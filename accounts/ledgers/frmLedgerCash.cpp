@@ -26,26 +26,16 @@ frmLedgerCash::frmLedgerCash(const CashBookSource& source, QWidget* parent)
     DispCash(source);
 }
 
-QPointer<frmLedgerCash>& frmLedgerCash::sharedInstance() {
-    static QPointer<frmLedgerCash> instance;
-    return instance;
-}
-
-CashBookSource& frmLedgerCash::pendingSource() {
-    static CashBookSource source;
-    return source;
-}
-
 QWidget* frmLedgerCash::Create() {
-    return new frmLedgerCash(pendingSource());
+    return new frmLedgerCash(Shared<frmLedgerCash, CashBookSource>::pending());
 }
 
 frmLedgerCash* frmLedgerCash::Instance() {
-    return sharedInstance();
+    return Shared<frmLedgerCash, CashBookSource>::instance();
 }
 
 frmLedgerCash* frmLedgerCash::ShowFor(const CashBookSource& source) {
-    return ShowShared(sharedInstance(), pendingSource(), source, QStringLiteral("frmLedgerCash"));
+    return ShowShared<frmLedgerCash>(source, QStringLiteral("frmLedgerCash"));
 }
 
 void frmLedgerCash::DispCash(const CashBookSource& source) {

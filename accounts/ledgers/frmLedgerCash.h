@@ -26,21 +26,7 @@ class frmLedgerCash : public LedgerListWindow {
     static QWidget* Create();
 
   private:
-    enum Column {
-        ColDate,
-        ColDocNo,
-        ColType,
-        ColParticulars,
-        ColInner,
-        ColDr,
-        ColCr,
-        ColTrnId,
-        ColDocId,
-        ColMdlId
-    };
-    static QPointer<frmLedgerCash>& sharedInstance();
-    // The source of the window being opened through the screen opener.
-    static CashBookSource& pendingSource();
+    static constexpr int ColTrnId = ColCr + 1, ColDocId = ColCr + 2, ColMdlId = ColCr + 3;
 
     void DispCash(const CashBookSource& source);
     void addRow(const LedgerRow& row, bool first);

@@ -67,6 +67,25 @@ void WriteLedgerTextHeading(platform::TextPrintFile& f, const LedgerHeading& h, 
     f.writeLine(PeriodText(h, QStringLiteral("  "), QStringLiteral("   "), page, pageCount));
 }
 
+QString ShortDate(const LedgerRow& row) {
+    return row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
+}
+
+void WriteTextColumnHeader(platform::TextPrintFile& f, const QString& amountColumns) {
+    f.writeLine(RepStr(QStringLiteral("-"), 80));
+    f.writeLine(C15 + QLatin1Char(' ') + Pad(8, QStringLiteral("Date"), AlignLeft) +
+                Pad(6, QStringLiteral("DocNo "), AlignLeft) +
+                Pad(8, QStringLiteral("DocType "), AlignLeft) + C18 +
+                Pad(25, QStringLiteral("Particulars"), AlignLeft) + amountColumns);
+    f.writeLine(RepStr(QStringLiteral("-"), 80));
+}
+
+QString TextRowLead(const LedgerRow& row) {
+    return C15 + QLatin1Char(' ') + Pad(8, ShortDate(row), AlignLeft) +
+           Pad(9, QLatin1Char(' ') + row.docNo, AlignLeft) + Pad(5, row.docType, AlignLeft) + C18 +
+           Pad(25, row.particulars, AlignLeft);
+}
+
 void WriteTextNotes(platform::TextPrintFile& f, const LedgerRow& row) {
     for (const QString& piece : NarrationPieces(row.narration))
         f.writeLine(C15 + SpcStr(23) + piece);
@@ -76,25 +95,15 @@ void WriteTextNotes(platform::TextPrintFile& f, const LedgerRow& row) {
 
 namespace {
 
-void WriteTextColumnHeader(platform::TextPrintFile& f) {
-    f.writeLine(RepStr(QStringLiteral("-"), 80));
-    f.writeLine(C15 + QLatin1Char(' ') + Pad(8, QStringLiteral("Date"), AlignLeft) +
-                Pad(6, QStringLiteral("DocNo "), AlignLeft) +
-                Pad(8, QStringLiteral("DocType "), AlignLeft) + C18 +
-                Pad(25, QStringLiteral("Particulars"), AlignLeft) +
-                Pad(7, QStringLiteral("InnerCol"), AlignRight) +
-                Pad(13, QStringLiteral("Dr Amt "), AlignRight) +
-                Pad(12, QStringLiteral("Cr Amt"), AlignRight) +
-                Pad(8, QStringLiteral("Bal Amt"), AlignRight));
-    f.writeLine(RepStr(QStringLiteral("-"), 80));
+void WriteLedgerColumnHeader(platform::TextPrintFile& f) {
+    WriteTextColumnHeader(f, Pad(7, QStringLiteral("InnerCol"), AlignRight) +
+                                 Pad(13, QStringLiteral("Dr Amt "), AlignRight) +
+                                 Pad(12, QStringLiteral("Cr Amt"), AlignRight) +
+                                 Pad(8, QStringLiteral("Bal Amt"), AlignRight));
 }
 
 void WriteTextRow(platform::TextPrintFile& f, const LedgerRow& row) {
-    const QString date =
-        row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
-    f.writeLine(C15 + QLatin1Char(' ') + Pad(8, date, AlignLeft) +
-                Pad(9, QLatin1Char(' ') + row.docNo, AlignLeft) + Pad(5, row.docType, AlignLeft) +
-                C18 + Pad(25, row.particulars.left(25), AlignLeft) + C15 +
+    f.writeLine(TextRowLead(row) + C15 +
                 Pad(13, DrCrAmount(row.innerCol) + QLatin1Char(' '), AlignRight) + C18 +
                 Pad(12, PrintAmount(row.drAmt), AlignRight) + QLatin1Char(' ') +
                 Pad(12, PrintAmount(row.crAmt), AlignRight) + C15 +
@@ -191,10 +200,8 @@ namespace {
 
 void DrawRow(platform::WindowPrinter& p, const LedgerRow& row) {
     const double y = p.currentY();
-    const QString date =
-        row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
     p.setFontSize(8);
-    PrintAt(p, 100, y, Pad(8, date, AlignLeft));
+    PrintAt(p, 100, y, Pad(8, ShortDate(row), AlignLeft));
     PrintAt(p, 800, y, Pad(10, QLatin1Char(' ') + row.docNo, AlignLeft));
     PrintAt(p, 1700, y, Pad(6, QLatin1Char(' ') + row.docType, AlignLeft));
     p.setFontSize(10);
@@ -256,7 +263,7 @@ void WriteLedgerTextPage(platform::TextPrintFile& file, const LedgerHeading& hea
     totals.page = {};
     if (rows.isEmpty()) return;
     WriteLedgerTextHeading(file, heading, page, pageCount);
-    WriteTextColumnHeader(file);
+    WriteLedgerColumnHeader(file);
     for (const LedgerRow& row : rows) {
         WriteTextRow(file, row);
         totals.page.add(row);

@@ -48,6 +48,14 @@ void WriteLedgerTextHeading(platform::TextPrintFile& file, const LedgerHeading& 
                             int pageCount);
 void DrawLedgerWindowHeading(platform::WindowPrinter& printer, const LedgerHeading& heading,
                              int page, int pageCount);
+// A row's date as the prints show it ("dd/MM/yy"; empty for a voucher's
+// lines).
+QString ShortDate(const LedgerRow& row);
+// The text column header: the rules, and the date, number, type and
+// particulars columns followed by the print's amount columns.
+void WriteTextColumnHeader(platform::TextPrintFile& file, const QString& amountColumns);
+// The date, number, type and particulars of a row's text line.
+QString TextRowLead(const LedgerRow& row);
 // The narration in pieces of 42 and the cheque, each on a line of its own.
 void WriteTextNotes(platform::TextPrintFile& file, const LedgerRow& row);
 // The page totals (labels right in pageLabelWidth) and on the last page the
