@@ -93,17 +93,13 @@ void WriteCashLine(platform::TextPrintFile& f, const CashBookLine& line, LedgerT
 // ---- cash book, window ----
 
 void DrawCashColumnHeader(WindowPrinter& p) {
-    p.print(RepStr(QStringLiteral("-"), 150));
-    p.setBold(true);
-    p.print(SpcStr(7) + PadText(10, QStringLiteral("Date"), AlignLeft) +
-            PadText(12, QStringLiteral(" DocNo "), AlignLeft) +
-            PadText(11, QStringLiteral("DocType "), AlignRight) +
-            PadText(50, QStringLiteral("Particulars"), AlignLeft) +
-            PadText(15, QStringLiteral("InnerCol"), AlignRight) +
-            PadText(15, QStringLiteral("Dr Amt"), AlignRight) +
-            PadText(15, QStringLiteral("Cr Amt"), AlignRight));
-    p.setBold(false);
-    p.print(RepStr(QStringLiteral("-"), 150));
+    DrawWindowColumnHeader(p, SpcStr(7) + PadText(10, QStringLiteral("Date"), AlignLeft) +
+                                  PadText(12, QStringLiteral(" DocNo "), AlignLeft) +
+                                  PadText(11, QStringLiteral("DocType "), AlignRight) +
+                                  PadText(50, QStringLiteral("Particulars"), AlignLeft) +
+                                  PadText(15, QStringLiteral("InnerCol"), AlignRight) +
+                                  PadText(15, QStringLiteral("Dr Amt"), AlignRight) +
+                                  PadText(15, QStringLiteral("Cr Amt"), AlignRight));
 }
 
 // The narration whole and the cheque, in small print at x.
@@ -178,18 +174,14 @@ void DrawCashLine(WindowPrinter& p, const CashBookLine& line, LedgerTotals& tota
 // ---- bank book, window ----
 
 void DrawBankColumnHeader(WindowPrinter& p) {
-    p.print(RepStr(QStringLiteral("-"), 150));
-    p.setBold(true);
-    p.print(SpcStr(7) + PadText(10, QStringLiteral("Date"), AlignLeft) +
-            PadText(6, QStringLiteral("DocNo "), AlignLeft) +
-            PadText(9, QStringLiteral("DocType "), AlignLeft) +
-            PadText(40, QStringLiteral("Particulars"), AlignLeft) +
-            PadText(15, QStringLiteral("InnerCol"), AlignRight) +
-            PadText(15, QStringLiteral("Dr Amt"), AlignRight) +
-            PadText(15, QStringLiteral("Cr Amt"), AlignRight) +
-            PadText(15, QStringLiteral("Bal Amt"), AlignRight));
-    p.setBold(false);
-    p.print(RepStr(QStringLiteral("-"), 150));
+    DrawWindowColumnHeader(p, SpcStr(7) + PadText(10, QStringLiteral("Date"), AlignLeft) +
+                                  PadText(6, QStringLiteral("DocNo "), AlignLeft) +
+                                  PadText(9, QStringLiteral("DocType "), AlignLeft) +
+                                  PadText(40, QStringLiteral("Particulars"), AlignLeft) +
+                                  PadText(15, QStringLiteral("InnerCol"), AlignRight) +
+                                  PadText(15, QStringLiteral("Dr Amt"), AlignRight) +
+                                  PadText(15, QStringLiteral("Cr Amt"), AlignRight) +
+                                  PadText(15, QStringLiteral("Bal Amt"), AlignRight));
 }
 
 void DrawBankRow(WindowPrinter& p, const LedgerRow& row) {

@@ -151,6 +151,14 @@ void KeepRoomForLines(platform::WindowPrinter& p, int lines,
     columnHeader(p);
 }
 
+void DrawWindowColumnHeader(platform::WindowPrinter& p, const QString& headings) {
+    p.print(RepStr(QStringLiteral("-"), 150));
+    p.setBold(true);
+    p.print(headings);
+    p.setBold(false);
+    p.print(RepStr(QStringLiteral("-"), 150));
+}
+
 QString PrintAmount(double value) {
     return value == 0 ? QString() : FmtAmt(value, 0);
 }
@@ -158,18 +166,14 @@ QString PrintAmount(double value) {
 namespace {
 
 void DrawColumnHeader(platform::WindowPrinter& p) {
-    p.print(RepStr(QStringLiteral("-"), 150));
-    p.setBold(true);
-    p.print(SpcStr(4) + Pad(6, QStringLiteral("Date"), AlignLeft) +
-            Pad(6, QStringLiteral("DocNo "), AlignLeft) +
-            Pad(8, QStringLiteral("DocType "), AlignLeft) +
-            Pad(35, QStringLiteral("Particulars"), AlignLeft) +
-            Pad(18, QStringLiteral("InnerCol"), AlignRight) +
-            Pad(18, QStringLiteral("Dr Amt"), AlignRight) +
-            Pad(18, QStringLiteral("Cr Amt"), AlignRight) +
-            Pad(18, QStringLiteral("Bal Amt"), AlignRight));
-    p.setBold(false);
-    p.print(RepStr(QStringLiteral("-"), 150));
+    DrawWindowColumnHeader(p, SpcStr(4) + Pad(6, QStringLiteral("Date"), AlignLeft) +
+                                  Pad(6, QStringLiteral("DocNo "), AlignLeft) +
+                                  Pad(8, QStringLiteral("DocType "), AlignLeft) +
+                                  Pad(35, QStringLiteral("Particulars"), AlignLeft) +
+                                  Pad(18, QStringLiteral("InnerCol"), AlignRight) +
+                                  Pad(18, QStringLiteral("Dr Amt"), AlignRight) +
+                                  Pad(18, QStringLiteral("Cr Amt"), AlignRight) +
+                                  Pad(18, QStringLiteral("Bal Amt"), AlignRight));
 }
 
 // A new sheet, with the column header, when three more lines would not fit.

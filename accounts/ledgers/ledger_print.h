@@ -69,6 +69,8 @@ void PrintAt(platform::WindowPrinter& printer, double x, double y, const QString
 // A new sheet with the column header when the next lines would not fit.
 void KeepRoomForLines(platform::WindowPrinter& printer, int lines,
                       const std::function<void(platform::WindowPrinter&)>& columnHeader);
+// The window-mode column header: the headings in bold between two rules.
+void DrawWindowColumnHeader(platform::WindowPrinter& printer, const QString& headings);
 // An amount as the prints show it: nothing for 0, else with two decimals.
 QString PrintAmount(double value);
 

@@ -23,14 +23,14 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
-#include "tests/accounts/ledgers/print_lines.h"
+#include "tests/accounts/ledgers/ledger_test_support.h"
 
 namespace {
 
-using ledger_print_lines::C14;
-using ledger_print_lines::C15;
-using ledger_print_lines::C18;
-using ledger_print_lines::S;
+using ledger_test_support::C14;
+using ledger_test_support::C15;
+using ledger_test_support::C18;
+using ledger_test_support::S;
 
 using accounts::ledgers::BookScreen;
 using accounts::ledgers::rptLedgerBank;
@@ -50,21 +50,11 @@ class BookPrint : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(company.open());
-        core::WorkingContext& c = core::ctx();
-        c.dtYrStart = AccountsFixture::kYearStart;
-        c.dtYrEnd = AccountsFixture::kYearEnd;
-        c.strCompName = "Asha Traders";
-        core::SetTodayForTests(AccountsFixture::kYearEnd);
-        platform::setPrinterHandOver([this](const platform::PrinterHandOver& handOver) {
-            handOvers << handOver;
-            return failHandOver ? platform::HandOverResult{platform::kPrinterUnreachable, "gone"}
-                                : platform::HandOverResult{};
-        });
+        ledger_test_support::UseAccountsYear(AccountsFixture::kYearEnd);
         bank = company.addAccount("State Bank", 3, "SBI");
     }
     void TearDown() override {
         screen.reset();
-        platform::setPrinterHandOver({});
         platform::setWindowPrinterSetup({});
         platform::setWindowPrintRecorder({});
         core::SetTodayForTests({});
@@ -82,7 +72,7 @@ class BookPrint : public ::testing::Test {
         return s;
     }
     std::vector<std::string> fileLines(const QString& name) {
-        return ledger_print_lines::PrintedLines(folder.file(name));
+        return ledger_test_support::PrintedLines(folder.file(name));
     }
     // Draws the screen's run in window mode on small sheets.
     QList<platform::WindowPrintItem> drawWindowMode() {
@@ -122,8 +112,7 @@ class BookPrint : public ::testing::Test {
     testing_support::ProgramFolder folder;
     AccountsFixture company;
     std::unique_ptr<BookScreen> screen;
-    QList<platform::PrinterHandOver> handOvers;
-    bool failHandOver = false;
+    ledger_test_support::PrinterRecorder printer;
     qint32 bank = 0;
 };
 
@@ -160,8 +149,8 @@ TEST_F(BookPrint, MonthlyCashBookTextClosesAndOpensEachMonth) {
                              Right(13, "10000.00"));
     EXPECT_EQ(lines[35], C15 + C14 + Right(40, "Grand Total:") + Right(13, "63000.00") + " " +
                              Right(13, "10000.00"));
-    ASSERT_EQ(handOvers.size(), 1);
-    EXPECT_EQ(handOvers[0].printerName, "LPT1");
+    ASSERT_EQ(printer.handOvers.size(), 1);
+    EXPECT_EQ(printer.handOvers[0].printerName, "LPT1");
 }
 
 TEST_F(BookPrint, DailyCashBookBreaksBetweenTheJulyPostingsAndNarrationsWrapAt42) {
@@ -197,14 +186,14 @@ TEST_F(BookPrint, DailyCashBookBreaksBetweenTheJulyPostingsAndNarrationsWrapAt42
 
 TEST_F(BookPrint, ASecondPageStartPrintsAnEmptyFileAndStillCopiesItSilently) {
     open<rptLedgerCash>("CASH");
-    failHandOver = true;
+    printer.fail = true;
     screen->chSelPg->setChecked(true);
     screen->txtPgNo->setText("2");
     BoxRecorder boxes;
     screen->cmdOk_Click();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_TRUE(fileLines("CashLedger.txt").empty());
-    EXPECT_EQ(handOvers.size(), 1);
+    EXPECT_EQ(printer.handOvers.size(), 1);
 }
 
 TEST_F(BookPrint, TheBankBookPrintsTheLedgerLayoutWithItsOwnTitle) {
@@ -220,7 +209,7 @@ TEST_F(BookPrint, TheBankBookPrintsTheLedgerLayoutWithItsOwnTitle) {
     EXPECT_NE(lines[12].find("500.00Cr"), std::string::npos);  // its inner amount
     EXPECT_EQ(lines[13], C15 + S(23) + "rent");
     EXPECT_EQ(lines[14], C15 + S(23) + "State Bank  Ch.No 4711");
-    EXPECT_EQ(handOvers.size(), 1);
+    EXPECT_EQ(printer.handOvers.size(), 1);
 }
 
 TEST_F(BookPrint, TheBankBookInWindowModeHasItsOwnColumnsAndFoot) {

@@ -31,6 +31,7 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
+#include "tests/accounts/ledgers/ledger_test_support.h"
 
 namespace {
 
@@ -39,19 +40,14 @@ using accounts::ledgers::frmLedger;
 using accounts::ledgers::frmLedgerCash;
 using accounts::ledgers::rptLedgerBank;
 using accounts::ledgers::rptLedgerCash;
+using ledger_test_support::OpenedDocuments;
 using testing_support::AccountsFixture;
 using testing_support::BoxRecorder;
 
 class BookScreens : public ::testing::Test {
   protected:
-    // The documents a drill-down opened, with the posting it was given.
-    static QList<QPair<QString, qint32>>& documents() {
-        static QList<QPair<QString, qint32>> opened;
-        return opened;
-    }
-
     void SetUp() override {
-        documents().clear();
+        OpenedDocuments().clear();
         ASSERT_TRUE(company.open());
         bank = company.addAccount("State Bank", 3, "SBI");
         core::WorkingContext& c = core::ctx();
@@ -61,7 +57,7 @@ class BookScreens : public ::testing::Test {
         core::SetTodayForTests(QDate(2024, 9, 15));
         accounts::ledgers::RegisterScreens();
         core::RegisterScreen("frmRecVchrWP", [](const core::ScreenRequest&) {
-            documents().append({"frmRecVchrWP", core::ctx().lngShowTrnId});
+            OpenedDocuments().append({"frmRecVchrWP", core::ctx().lngShowTrnId});
             return new QWidget;
         });
         core::SetScreenOpener(
@@ -73,7 +69,7 @@ class BookScreens : public ::testing::Test {
                  return screen;
              },
              [](const QString& menuKey) {
-                 documents().append({menuKey, core::ctx().lngShowTrnId});
+                 OpenedDocuments().append({menuKey, core::ctx().lngShowTrnId});
              }});
     }
     void TearDown() override {
@@ -259,9 +255,10 @@ TEST_F(BookScreens, AClickOnAPostingOpensItsDocumentAndOtherLinesNothing) {
     }
     // Of all lines only the receipt opens a screen here (the payments' and
     // the bill's screens are not registered in this test).
-    ASSERT_FALSE(documents().isEmpty());
-    EXPECT_TRUE(documents().contains(qMakePair(QString("frmRecVchrWP"), company.mohanReceipt)));
-    for (const auto& [name, trnId] : documents()) EXPECT_GT(trnId, 0) << name.toStdString();
+    ASSERT_FALSE(OpenedDocuments().isEmpty());
+    EXPECT_TRUE(
+        OpenedDocuments().contains(qMakePair(QString("frmRecVchrWP"), company.mohanReceipt)));
+    for (const auto& [name, trnId] : OpenedDocuments()) EXPECT_GT(trnId, 0) << name.toStdString();
 }
 
 TEST_F(BookScreens, TheBankBookListsItsRunInTheLedgerWindowAndOffersOnlyBanks) {
