@@ -47,30 +47,12 @@ using testing_support::BoxRecorder;
 class BookScreens : public ::testing::Test {
   protected:
     void SetUp() override {
-        OpenedDocuments().clear();
         ASSERT_TRUE(company.open());
         bank = company.addAccount("State Bank", 3, "SBI");
-        core::WorkingContext& c = core::ctx();
-        c.dtYrStart = AccountsFixture::kYearStart;
-        c.dtYrEnd = AccountsFixture::kYearEnd;
-        c.intDocId = 0;
-        core::SetTodayForTests(QDate(2024, 9, 15));
+        ledger_test_support::UseAccountsYear(QDate(2024, 9, 15));
+        core::ctx().intDocId = 0;
         accounts::ledgers::RegisterScreens();
-        core::RegisterScreen("frmRecVchrWP", [](const core::ScreenRequest&) {
-            OpenedDocuments().append({"frmRecVchrWP", core::ctx().lngShowTrnId});
-            return new QWidget;
-        });
-        core::SetScreenOpener(
-            {[](const QString& name, const core::ScreenRequest& request, bool) -> QWidget* {
-                 const core::ScreenEntry* entry = core::FindScreen(name);
-                 if (!entry) return nullptr;
-                 QWidget* screen = entry->factory(request);
-                 screen->show();
-                 return screen;
-             },
-             [](const QString& menuKey) {
-                 OpenedDocuments().append({menuKey, core::ctx().lngShowTrnId});
-             }});
+        ledger_test_support::OpenScreensThroughRegistry();
     }
     void TearDown() override {
         delete cash;
