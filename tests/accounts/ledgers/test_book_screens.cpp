@@ -228,19 +228,40 @@ TEST_F(BookScreens, TheCashBookWindowListsMonthsWithTheirBalancesCarried) {
 }
 
 TEST_F(BookScreens, AClickOnAPostingOpensItsDocumentAndOtherLinesNothing) {
+    testing_support::AccountsPosting receipt;
+    receipt.docId = 67;
+    receipt.date = QDate(2024, 7, 16);
+    receipt.docNo = 7;
+    receipt.actId = AccountsFixture::kCash;
+    receipt.effect = "1";
+    receipt.amount = 250;
+    receipt.remark = "part payment";
+    receipt.chqNo = "4711";
+    receipt.drawnBank = bank;
+    receipt.lines = {{AccountsFixture::kMohan, "2", 250, {}, {}, 0}};
+    const qint32 posting = company.addPosting(receipt);
     frmLedgerCash* list = showMonthlyCash();
     ASSERT_NE(list, nullptr);
     QTreeWidget* lvw = list->lvwLedger;
-    for (int i = 0; i < lvw->topLevelItemCount(); ++i) {
-        lvw->setCurrentItem(lvw->topLevelItem(i));
+    const auto click = [&](const QString& text, int column) {
+        const QList<QTreeWidgetItem*> found = lvw->findItems(text, Qt::MatchExactly, column);
+        if (found.isEmpty()) return -1;
+        OpenedDocuments().clear();
+        lvw->setCurrentItem(found.last());
         list->lvwLedger_Click();
-    }
-    // Of all lines only the receipt opens a screen here (the payments' and
-    // the bill's screens are not registered in this test).
-    ASSERT_FALSE(OpenedDocuments().isEmpty());
-    EXPECT_TRUE(
-        OpenedDocuments().contains(qMakePair(QString("frmRecVchrWP"), company.mohanReceipt)));
-    for (const auto& [name, trnId] : OpenedDocuments()) EXPECT_GT(trnId, 0) << name.toStdString();
+        return static_cast<int>(OpenedDocuments().size());
+    };
+    const struct {
+        const char* text;
+        int column;
+    } silent[] = {{"part payment", 3},        {"State Bank  Ch.No. 4711", 3},
+                  {"Closing Balance C/F", 3}, {"Opening Balance B/F", 3},
+                  {"Opening Balance", 3},     {"Period Total", 4}};
+    for (const auto& line : silent) EXPECT_EQ(click(line.text, line.column), 0) << line.text;
+    EXPECT_EQ(lvw->itemBelow(lvw->findItems("16/07/2024", Qt::MatchExactly, 0).first())->text(3),
+              "part payment");
+    ASSERT_EQ(click("16/07/2024", 0), 1);
+    EXPECT_EQ(OpenedDocuments().first(), qMakePair(QString("frmRecVchrWP"), posting));
 }
 
 TEST_F(BookScreens, TheBankBookListsItsRunInTheLedgerWindowAndOffersOnlyBanks) {
