@@ -27,6 +27,7 @@
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "core/ui/screen_registry.h"
+#include "login/main_menu.h"
 #include "platform/db.h"
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
@@ -293,6 +294,15 @@ TEST_F(BookScreens, TheBankBookListsItsRunInTheLedgerWindowAndOffersOnlyBanks) {
     EXPECT_EQ(allRows(), 1);
     delete bankScreen;
     EXPECT_EQ(allRows(), 0);
+}
+
+TEST_F(BookScreens, TheMenuItemsOfTheLedgerAndTheBooksAreBuilt) {
+    for (const char* item : {"mnuLedg2", "mnuCashBk2", "mnuBankBk2"}) {
+        SCOPED_TRACE(item);
+        const login::MenuItem* found = login::FindMenuItem(item);
+        ASSERT_NE(found, nullptr);
+        EXPECT_TRUE(login::IsItemBuilt(*found));
+    }
 }
 
 }  // namespace
