@@ -149,7 +149,8 @@ ConversionInput readInput(qint32 inSpId, db::Result* result) {
     QSqlQuery q;
     const db::Result run = db::select(
         QLatin1String(db::cnYear),
-        QStringLiteral("Select SPDet.PrdId, SP.DiscRate, SP.DiscVal from SP, SPDet where "
+        QStringLiteral("Select SPDet.PrdId, SP.DiscRate, SP.DiscVal, SPDet.Qty1, SPDet.Unit1ID, "
+                       "SPDet.Rate from SP, SPDet where "
                        "SP.SPId = SPDet.SPId and SP.SPId = ? order by SPDet.SrNo"),
         {inSpId}, &q);
     keepFailure(result, run);
@@ -158,10 +159,14 @@ ConversionInput readInput(qint32 inSpId, db::Result* result) {
     in.prdId = q.value(0).toInt();
     in.quantity = Amt(q.value(1).toDouble());
     in.unitId = q.value(2).toInt();
+    in.wasteQty = q.value(3).toDouble();
+    in.wasteUnitId = q.value(4).toInt();
+    in.wasteValue = q.value(5).toDouble();
     MasterNames names;
     QString name;
     keepFailure(result, names.product(in.prdId, &in.prdCode, &name));
     keepFailure(result, names.unit(in.unitId, &in.unitName));
+    keepFailure(result, names.unit(in.wasteUnitId, &in.wasteUnitName));
     return in;
 }
 
@@ -188,6 +193,7 @@ SavedDoc LoadSavedDoc(qint32 spId, int codeStyle, db::Result* result) {
         keepFailure(steps.step(), names.product(det.value(QStringLiteral("PrdId")), &code, &name));
         keepFailure(steps.step(), names.unit(det.value(QStringLiteral("UnitId")), &unit));
         doc.lines << LineOfSavedRow(det, codeStyle, code, name, unit);
+        doc.detRows << det;
     }
     steps.endStep();  // the masters' names: one report for all lines
     if (doc.lines.isEmpty()) return doc;

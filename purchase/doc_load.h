@@ -24,12 +24,18 @@ struct ConversionInput {
     QString quantity;  // two decimals
     qint32 unitId = 0;
     QString unitName;
+    // The wastage kept on the input's line: its quantity, unit and value.
+    double wasteQty = 0;
+    qint32 wasteUnitId = 0;
+    QString wasteUnitName;
+    double wasteValue = 0;
 };
 
 struct SavedDoc {
     bool found = false;
-    QSqlRecord sp;         // the SP row
-    QList<PurLine> lines;  // the saved lines, without the entry line
+    QSqlRecord sp;              // the SP row
+    QList<PurLine> lines;       // the saved lines, without the entry line
+    QList<QSqlRecord> detRows;  // the same lines as stored
     DocLinks links;
     ConversionInput input;  // read for a conversion only
     // Every step that failed, in order: the window reports each and shows
