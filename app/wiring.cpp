@@ -26,6 +26,7 @@
 #include "stock/adjustments/register_screens.h"
 #include "stock/opening/register_screens.h"
 #include "stock/lending/register_screens.h"
+#include "stock/conversion/register_screens.h"
 
 namespace app {
 
@@ -61,6 +62,7 @@ void WireProgram() {
     accounts::ledgers::RegisterScreens();
     accounts::final_accounts::RegisterScreens();
     stock::lending::RegisterScreens();
+    stock::conversion::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

@@ -1,0 +1,580 @@
+// The material conversion window: its controls, the load with its lists,
+// the idle state, numbering, the walk through a series, search, showing a
+// saved conversion, edit, delete, cancel and close, and the input row.
+
+#include "stock/conversion/FrmMatConv.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "core/company_options.h"
+#include "core/context.h"
+#include "core/series_walk.h"
+#include "core/ui/form_helpers.h"
+#include "core/ui/frmSearchDoc.h"
+#include "core/ui/identity_row.h"
+#include "core/ui/item_combos.h"
+#include "core/ui/product_combos.h"
+#include "core/ui/screen_teardown.h"
+#include "login/rights.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/named.h"
+#include "platform/ui/tags.h"
+#include "platform/ui/twips.h"
+#include "purchase/entry/purchase_load.h"
+#include "stock/conversion/conv_store.h"
+
+namespace stock::conversion {
+
+using platform::MsgBox;
+using platform::Named;
+
+namespace {
+
+QPushButton* button(const char* name, const char* caption) {
+    return Named(new QPushButton(QLatin1String(caption)), name);
+}
+
+QLabel* label(const char* name, const char* caption) {
+    return Named(new QLabel(QLatin1String(caption)), name);
+}
+
+void enableAll(std::initializer_list<QWidget*> widgets, bool on) {
+    for (QWidget* w : widgets) w->setEnabled(on);
+}
+
+}  // namespace
+
+FrmMatConv::FrmMatConv(int decide, QWidget* parent)
+    : QWidget(parent), intDecide(static_cast<qint16>(decide)) {
+    setObjectName(QStringLiteral("FrmMatConv"));
+    setWindowTitle(QStringLiteral("Material Conversion"));
+    intCurDocId = intDecide == 1 ? kPurchaseDocId : kConvDocId;
+    buildControls();
+    placeControls();
+    connectControls();
+    connectGrid();
+    Form_Load();
+}
+
+FrmMatConv::~FrmMatConv() {
+    closeBrowse();
+    core::DetachControls(this);
+}
+
+void FrmMatConv::buildControls() {
+    TxtDocPrefix = Named(new QLineEdit, "TxtDocPrefix");
+    TxtDocPrefix->setMaxLength(20);
+    TxtDocNo = Named(new QLineEdit, "TxtDocNo");
+    DTPDate = Named(new QDateEdit, "DTPDate");
+    DTPDate->setCalendarPopup(true);
+    DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    cmdUp = button("cmdUp", "p");
+    cmdDown = button("cmdDown", "q");
+    txtRmk = Named(new QLineEdit, "txtRmk");
+    txtPrdCode = Named(new QLineEdit, "txtPrdCode");
+    cmbPrdIN = Named(new QComboBox, "cmbPrdIN");
+    cmbPrdIN->setEditable(true);
+    lblRateIn = label("lblRateIn", "Rate");
+    txtQtyIn = Named(new QLineEdit, "txtQtyIn");
+    lblUnit = label("lblUnit", "");
+    txtwquantity = Named(new QLineEdit, "txtwquantity");
+    cmbWUnit = Named(new QComboBox, "cmbWUnit");
+    cmbWUnit->setEditable(true);
+    lblwvalue = label("lblwvalue", "Value");
+    LblGross = label("LblGross", "");
+    LblNet = label("LblNet", "");
+    lblQty = label("lblQty", "");
+    lblFrQty = label("lblFrQty", "");
+    for (QLabel* total : {LblGross, LblNet, lblQty, lblFrQty})
+        platform::SetTag(total, QStringLiteral("val"));
+    CmdNew = button("CmdNew", "&New (F8)");
+    CmdEdit = button("CmdEdit", "&Edit (F2)");
+    CmdDelete = button("CmdDelete", "&Delete");
+    CmdSearch = button("CmdSearch", "Sea&rch");
+    CmdCancel = button("CmdCancel", "&Cancel");
+    CmdClose = button("CmdClose", "C&lose");
+    CmdsavePrint = button("CmdsavePrint", "&Save");
+    CmdSave = button("CmdSave", "S&ave && Print Label (F12)");
+    CmdPrint = button("CmdPrint", "&Print");
+    CmdPrintLbl = button("CmdPrintLbl", "Print La&bels");
+    setUpGrid();
+}
+
+void FrmMatConv::placeControls() {
+    auto* top = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             new QLabel(QStringLiteral("Prefix")), TxtDocPrefix, new QLabel(QStringLiteral("No")),
+             TxtDocNo, cmdUp, cmdDown, new QLabel(QStringLiteral("Date")), DTPDate})
+        top->addWidget(w);
+    top->addStretch();
+    auto* input = new QGridLayout;
+    input->addWidget(new QLabel(QStringLiteral("Product")), 0, 0);
+    input->addWidget(txtPrdCode, 0, 1);
+    input->addWidget(cmbPrdIN, 0, 2);
+    input->addWidget(lblRateIn, 0, 3);
+    input->addWidget(new QLabel(QStringLiteral("Quantity")), 0, 4);
+    input->addWidget(txtQtyIn, 0, 5);
+    input->addWidget(lblUnit, 0, 6);
+    input->addWidget(new QLabel(QStringLiteral("Wastage ")), 1, 0);
+    input->addWidget(txtwquantity, 1, 1);
+    input->addWidget(new QLabel(QStringLiteral("Unit")), 1, 2);
+    input->addWidget(cmbWUnit, 1, 3);
+    input->addWidget(lblwvalue, 1, 4);
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Narration")));
+    totals->addWidget(txtRmk, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{new QLabel(QStringLiteral("Gross")), LblGross,
+                                                      LblNet, lblQty, lblFrQty})
+        totals->addWidget(w);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdsavePrint, CmdSave, CmdPrint,
+                           CmdPrintLbl, CmdCancel, CmdClose})
+        buttons->addWidget(b);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addLayout(input);
+    all->addWidget(Fg, 1);
+    all->addLayout(totals);
+    all->addLayout(buttons);
+    // A conversion has no net, quantity totals or discount boxes to show.
+    for (QLabel* hidden : {LblNet, lblQty, lblFrQty}) hidden->setVisible(intDecide == 1);
+    platform::SetTwipsGeometry(this, 20, 0, 11910, 7250);
+}
+
+void FrmMatConv::connectControls() {
+    platform::InstallEnterAsTab(this);
+    TxtDocNo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), TxtDocNo));
+    TxtDocPrefix->installEventFilter(this);
+    const std::pair<QLineEdit*, void (FrmMatConv::*)()> leaving[] = {
+        {TxtDocPrefix, &FrmMatConv::TxtDocPrefix_Validate},
+        {TxtDocNo, &FrmMatConv::TxtDocNo_Validate},
+        {txtPrdCode, &FrmMatConv::txtPrdCode_Validate},
+        {txtwquantity, &FrmMatConv::txtwquantity_Validate}};
+    for (const auto& [box, handler] : leaving)
+        connect(box, &QLineEdit::editingFinished, this, [this, box = box, handler = handler] {
+            if (leftByUser(box)) (this->*handler)();
+        });
+    connect(cmbPrdIN, &QComboBox::activated, this, [this] { cmbPrdIN_Validate(); });
+    connect(cmbWUnit, &QComboBox::activated, this, [this] { cmbWUnit_Validate(); });
+    connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
+        if (leftByUser(DTPDate)) core::FitDateBox(DTPDate);
+    });
+    const std::pair<QPushButton*, void (FrmMatConv::*)()> clicks[] = {
+        {CmdNew, &FrmMatConv::CmdNew_Click},       {cmdUp, &FrmMatConv::cmdUp_Click},
+        {cmdDown, &FrmMatConv::cmdDown_Click},     {CmdSearch, &FrmMatConv::CmdSearch_Click},
+        {CmdEdit, &FrmMatConv::CmdEdit_Click},     {CmdDelete, &FrmMatConv::CmdDelete_Click},
+        {CmdSave, &FrmMatConv::CmdSave_Click},     {CmdsavePrint, &FrmMatConv::CmdsavePrint_Click},
+        {CmdCancel, &FrmMatConv::CmdCancel_Click}, {CmdClose, &FrmMatConv::CmdClose_Click}};
+    for (const auto& [b, handler] : clicks) connect(b, &QPushButton::clicked, this, handler);
+    const std::pair<Qt::Key, QPushButton*> keys[] = {
+        {Qt::Key_F8, CmdNew}, {Qt::Key_F2, CmdEdit}, {Qt::Key_F12, CmdSave}};
+    for (const auto& [key, b] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, b, [b = b] {
+            if (b->isEnabled()) b->click();
+        });
+    }
+}
+
+void FrmMatConv::Form_Load() {
+    intCodeStyle = core::ProductCodeStyleOption().toInt();
+    FillConvLists();
+    core::OfferNewProductsIn(this);
+    core::LockForm(this);
+    ResetConv();
+}
+
+void FrmMatConv::FillConvLists() {
+    QList<purchase::ListItem> items;
+    const platform::db::Result read = purchase::ReadProducts(core::ctx().intNewId, &items);
+    if (!read) MsgBox(read.error().description, platform::vbInformation);
+    core::FillComboFrom(cmbPrd, items);
+    core::FillComboFrom(cmbPrdIN, items);
+    core::FillComboItems(CboTaxType, ConvTaxTypes(), {1, 2, 3, 4});
+    core::FillComboItems(CboRateType, {QStringLiteral("MU"), QStringLiteral("DOMRP")}, {1, 2});
+}
+
+bool FrmMatConv::leftByUser(const QWidget* box) const {
+    return box->isEnabled() && !identityStep_ && !core::FocusIsOnOneOf({CmdCancel, CmdClose});
+}
+
+bool FrmMatConv::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TxtDocPrefix && event->type() == QEvent::KeyPress)
+        return core::PrefixBoxKey(
+            static_cast<QKeyEvent*>(event), [this] { cmdUp_Click(); }, [this] { cmdDown_Click(); });
+    return QWidget::eventFilter(watched, event) || gridEvent(watched, event);
+}
+
+ConvContext FrmMatConv::context() const {
+    const core::WorkingContext& c = core::ctx();
+    return {c.intNewId, c.intOldId, DTPDate->date(), 0, intCodeStyle};
+}
+
+core::DocSeries FrmMatConv::series() const {
+    const core::WorkingContext& c = core::ctx();
+    return {c.intNewId, c.intOldId, intCurDocId, TxtDocPrefix->text()};
+}
+
+void FrmMatConv::tell(const ConvNotice& notice) {
+    if (notice.isEmpty()) return;
+    MsgBox(notice.text, notice.warning ? platform::vbExclamation : platform::vbInformation,
+           notice.title);
+}
+
+// The save comes with the saving of conversions; until then both buttons
+// stay off whatever the state.
+void FrmMatConv::keepSaveDisabled() {
+    enableAll({CmdsavePrint, CmdSave}, false);
+}
+
+// ---- Idle ------------------------------------------------------------------------------
+
+void FrmMatConv::ResetConv() {
+    enableAll({cmdUp, cmdDown, TxtDocNo, TxtDocPrefix, CmdNew, CmdClose, CmdSearch, CmdCancel},
+              true);
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{txtGrid, cmbPrd, cmbUnit, CboRateType, CboTaxType})
+        editor->hide();
+    blnEditDoc = false;
+    core::SetDefDates(this);
+    lngTrnId = 0;
+    links_ = purchase::DocLinks();
+    doc_.Reset();
+    blnEnterKey = false;
+    blnNextRow = false;
+    blnNewEntry = false;
+    intCodeStyle = core::ProductCodeStyleOption().toInt();
+    const core::WorkingContext& c = core::ctx();
+    TxtDocPrefix->setText(purchase::LatestPrefix(c.intNewId, c.intOldId, intCurDocId));
+    keepSaveDisabled();
+    ShowLines();
+}
+
+void FrmMatConv::clearToIdle() {
+    core::ClearForm(this);
+    core::LockForm(this);
+    ResetConv();
+}
+
+// ---- Numbers ---------------------------------------------------------------------------
+
+void FrmMatConv::TxtDocPrefix_Validate() {
+    closeBrowse();
+    const core::SeriesNumber number = core::NextDocNo(series());
+    if (number.next > 0) TxtDocNo->setText(QString::number(number.next));
+}
+
+void FrmMatConv::TxtDocNo_Validate() {
+    identityStep_ = true;
+    const QString number = TxtDocNo->text().trimmed();
+    if (number.isEmpty()) {
+        TxtDocPrefix->clear();
+        clearToIdle();
+    } else if (const auto found = sales::FindBillByNumber(series(), number.toLongLong());
+               found && ShowConv(found->spId)) {
+        enableAll({CmdEdit, CmdDelete, CmdSearch}, true);
+    } else {
+        startNewEntry(TxtDocPrefix->text(), number);
+    }
+    identityStep_ = false;
+}
+
+void FrmMatConv::startNewEntry(const QString& prefix, const QString& number) {
+    closeBrowse();
+    core::UnlockForm(this);
+    core::ClearForm(this);
+    ResetConv();
+    TxtDocPrefix->setText(prefix);
+    TxtDocNo->setText(number);
+    enableAll({cmdUp, cmdDown, TxtDocPrefix, TxtDocNo, CmdNew, CmdEdit, CmdDelete, CmdSearch,
+               CmdPrint, CmdPrintLbl},
+              false);
+    txtQtyIn->setEnabled(false);
+    keepSaveDisabled();
+    DTPDate->setFocus();
+    blnNewEntry = true;
+}
+
+void FrmMatConv::CmdNew_Click() {
+    if (!CmdNew->isEnabled()) return;
+    TxtDocPrefix_Validate();
+    TxtDocNo_Validate();
+}
+
+// The shown document's number and prefix read back into their boxes.
+void FrmMatConv::putBackShownNumber() {
+    const sales::BillRef shown = sales::ReadBillRef(lngTrnId);
+    if (shown.spId <= 0) return;
+    TxtDocNo->setText(QString::number(shown.docNo));
+    TxtDocPrefix->setText(shown.docPref);
+}
+
+// ---- The series ------------------------------------------------------------------------
+
+void FrmMatConv::cmdUp_Click() {
+    walk(true);
+}
+
+void FrmMatConv::cmdDown_Click() {
+    walk(false);
+}
+
+void FrmMatConv::closeBrowse() {
+    rsSeries.clear();
+    seriesIndex_ = 0;
+    blnBrowsing = false;
+}
+
+void FrmMatConv::walk(bool up) {
+    if (!cmdUp->isEnabled()) return;
+    if (blnBrowsing) {
+        const core::WalkStep step =
+            sales::StepOfWalk(seriesIndex_, static_cast<int>(rsSeries.size()), up);
+        if (!step.message.isEmpty()) MsgBox(step.message, platform::vbInformation);
+        seriesIndex_ = step.index;
+    } else {
+        rsSeries = sales::ReadSeriesBills(series());
+        if (rsSeries.isEmpty()) {
+            MsgBox(QStringLiteral("No records"), platform::vbInformation,
+                   QStringLiteral("Search Bill"));
+            core::ClearForm(this);
+            doc_.Reset();
+            ShowLines();
+            if (!up) ResetConv();
+            return;
+        }
+        blnBrowsing = true;
+        seriesIndex_ = sales::StartOfWalk(rsSeries, TxtDocNo->text(), up);
+    }
+    if (ShowConv(rsSeries[seriesIndex_].spId)) enableShown();
+}
+
+void FrmMatConv::enableShown() {
+    enableAll({CmdEdit, CmdDelete, CmdPrint, CmdPrintLbl}, true);
+}
+
+// ---- Showing a saved conversion ------------------------------------------------------------
+
+bool FrmMatConv::ShowConv(qint32 spId) {
+    const ConvShown shown = LoadConv(spId, intCodeStyle);
+    for (const platform::db::Result& failure : shown.failures)
+        platform::ErrorBox(failure.error().description, platform::vbInformation,
+                           QStringLiteral("Informative message"));
+    if (!shown.found) return false;
+    lngTrnId = spId;
+    links_ = shown.links;
+    ShowConvInDoc(shown, &doc_);
+    TxtDocPrefix->setText(doc_.header.docPref);
+    TxtDocNo->setText(QString::number(doc_.header.docNo));
+    if (doc_.header.docDate.isValid()) DTPDate->setDate(doc_.header.docDate);
+    txtRmk->setText(doc_.header.remark);
+    if (!shown.inputFound)
+        MsgBox(QStringLiteral("Input product information not found!"), platform::vbInformation,
+               QStringLiteral("Informative message"));
+    showInputRow();
+    ShowLines();
+    lngTemp = lngTrnId;
+    enableAll({CmdPrint, CmdPrintLbl, Fg}, true);
+    return true;
+}
+
+void FrmMatConv::showInputRow() {
+    const ConvInput& in = doc_.input;
+    txtPrdCode->setText(in.prdCode);
+    platform::SetTag(txtPrdCode, in.prdId > 0 ? QString::number(in.prdId) : QString());
+    core::SelCboItem(cmbPrdIN, in.prdId > 0 ? in.prdId : -1, QString());
+    if (in.prdId <= 0) cmbPrdIN->setEditText(QString());
+    lblUnit->setText(in.packUnitName);
+    platform::SetTag(lblUnit, QString::number(in.packUnitId));
+    txtwquantity->setText(in.wasteQty);
+    cmbWUnit->setEditText(in.wasteUnit);
+}
+
+// ---- Search ----------------------------------------------------------------------------
+
+void FrmMatConv::CmdSearch_Click() {
+    if (!CmdSearch->isEnabled()) return;
+    if (lngTrnId > 0) putBackShownNumber();
+    blnNewEntry = false;
+    core::ctx().intDocId = intCurDocId;
+    core::ctx().lngSrchDocId = 0;
+    {
+        core::frmSearchDoc search(this);
+        search.ShowModal();
+    }
+    if (core::ctx().lngSrchDocId > 0) lngTrnId = core::ctx().lngSrchDocId;
+    if (lngTrnId <= 0 || !ShowConv(lngTrnId)) {
+        TxtDocNo->clear();
+        TxtDocPrefix->setFocus();
+        return;
+    }
+    closeBrowse();
+    enableShown();
+}
+
+// ---- Edit and delete -------------------------------------------------------------------
+
+void FrmMatConv::CmdEdit_Click() {
+    if (!CmdEdit->isEnabled()) return;
+    if (ConvEntryInUse(lngTrnId)) {
+        MsgBox(QStringLiteral("Edit is not allowd. Transactions found using this entry."),
+               platform::vbCritical, QStringLiteral("Message"));
+        return;
+    }
+    if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
+    blnEditDoc = true;
+    closeBrowse();
+    core::UnlockForm(this);
+    enableAll({cmdUp, cmdDown, CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdPrintLbl,
+               TxtDocPrefix, TxtDocNo, txtQtyIn},
+              false);
+    keepSaveDisabled();
+    txtGrid->hide();
+    cmbPrd->hide();
+    blnNewEntry = false;
+    DTPDate->setFocus();
+    putBackShownNumber();
+}
+
+void FrmMatConv::CmdDelete_Click() {
+    if (!CmdDelete->isEnabled()) return;
+    if (ConvEntryInUse(lngTrnId)) {
+        MsgBox(QStringLiteral("Delete is not allowd. Transactions found using this entry."),
+               platform::vbCritical, QStringLiteral("Message"));
+        return;
+    }
+    if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
+    putBackShownNumber();
+    if (ConvCodesSold(lngTrnId)) {
+        MsgBox(QStringLiteral("Can't Delete. Some Transactions are using this entry."),
+               platform::vbCritical, QStringLiteral("Message"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure to delete the bill?"),
+               platform::vbQuestion + platform::vbYesNo) != platform::vbYes)
+        return;
+    if (const platform::db::Result done = DeleteConv(links_); !done) {
+        platform::ErrorBox(QStringLiteral("Deleting: ") + done.error().description,
+                           platform::vbCritical);
+        return;
+    }
+    clearToIdle();
+    TxtDocPrefix->setFocus();
+    if (!blnBrowsing) return;
+    rsSeries = sales::ReadSeriesBills(series());
+    seriesIndex_ = 0;
+    if (rsSeries.isEmpty()) closeBrowse();
+}
+
+// ---- Save, cancel, close ---------------------------------------------------------------
+
+void FrmMatConv::CmdSave_Click() {
+    if (entryState()) return;  // the save itself comes with the saving of conversions
+    MsgBox(QStringLiteral("Presently this bill is in display mode. To 'Save and print' you have "
+                          "to first press button 'Edit'."),
+           platform::vbInformation, QStringLiteral("Help message"));
+}
+
+void FrmMatConv::CmdsavePrint_Click() {}
+
+void FrmMatConv::CmdCancel_Click() {
+    closeBrowse();
+    clearToIdle();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmMatConv::CmdClose_Click() {
+    if (MsgBox(QStringLiteral("Are you sure to Quit?"),
+               platform::vbQuestion + platform::vbYesNo + platform::vbDefaultButton2) !=
+        platform::vbYes)
+        return;
+    closeBrowse();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+// ---- The input row ---------------------------------------------------------------------
+
+void FrmMatConv::cmbPrdIN_Validate() {
+    const int index = cmbPrdIN->findText(cmbPrdIN->currentText().trimmed(), Qt::MatchFixedString);
+    if (cmbPrdIN->currentText().trimmed().isEmpty() || index < 0) {
+        txtPrdCode->clear();
+        platform::SetTag(txtPrdCode, QString());
+        return;
+    }
+    QList<UnitItem> units;
+    const ConvNotice notice =
+        SetConvInputByName(doc_, cmbPrdIN->itemData(index).toInt(), context(), &units);
+    showInputRow();
+    lblRateIn->setText(ConvInputRateText(doc_));
+    tell(notice);
+    fillUnitList(units, cmbWUnit);
+    ShowLines();
+}
+
+void FrmMatConv::txtPrdCode_Validate() {
+    if (txtPrdCode->text().trimmed().isEmpty()) return;
+    QList<UnitItem> units;
+    const ConvNotice notice = SetConvInputByCode(doc_, txtPrdCode->text(), context(), &units);
+    if (doc_.input.prdId <= 0 || notice.title == QLatin1String("Validation message")) {
+        tell(notice);
+        txtPrdCode->setFocus();
+        return;
+    }
+    showInputRow();
+    lblRateIn->setText(ConvInputRateText(doc_));
+    tell(notice);
+    fillUnitList(units, cmbWUnit);
+    ShowLines();
+}
+
+void FrmMatConv::txtwquantity_Validate() {
+    doc_.input.wasteQty = txtwquantity->text();
+    CalcConvQtyIn(doc_);
+    ShowLines();
+}
+
+void FrmMatConv::cmbWUnit_Validate() {
+    doc_.input.wasteQty = txtwquantity->text();
+    doc_.input.wasteUnit = cmbWUnit->currentText();
+    const ConvNotice notice = CalcWastageValue(doc_);
+    if (!notice.isEmpty()) {
+        MsgBox(notice.text, platform::vbOKOnly);
+        cmbWUnit->setFocus();
+        cmbWUnit->showPopup();
+        return;
+    }
+    CalcConvTotals(doc_);
+    ShowLines();
+}
+
+void FrmMatConv::fillUnitList(const QList<UnitItem>& units, QComboBox* combo) {
+    if (units.isEmpty()) return;
+    QStringList names;
+    QList<qint64> ids;
+    for (const UnitItem& u : units) {
+        names << u.name;
+        ids << u.id;
+    }
+    core::FillComboItems(combo, names, ids);
+}
+
+}  // namespace stock::conversion

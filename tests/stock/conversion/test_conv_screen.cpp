@@ -1,0 +1,266 @@
+// The conversion window driven offscreen: numbering, the walk, showing a
+// saved conversion with its input row, the use checks, delete, the grid's
+// keys on a shown and an edited conversion, and the line's product entry.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "conv_fixture.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "support/grid_typing.h"
+
+namespace conv_testing {
+
+using testing_support::BoxRecorder;
+
+TEST_F(ConvScreenTest, NumbersRunPerPrefixWhateverTheCase) {
+    saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
+    open();
+    BoxRecorder boxes;
+    screen->TxtDocPrefix->setText("rp");
+    screen->TxtDocPrefix_Validate();
+    EXPECT_EQ(screen->TxtDocNo->text(), "2");
+    screen->TxtDocPrefix->setText("NEW");
+    screen->TxtDocPrefix_Validate();
+    EXPECT_EQ(screen->TxtDocNo->text(), "1");
+    // A free number opens a new entry with it, the prefix as typed.
+    openNumber("rp", "7");
+    EXPECT_TRUE(screen->NewEntry());
+    EXPECT_EQ(screen->TxtDocNo->text(), "7");
+    EXPECT_EQ(screen->TxtDocPrefix->text(), "rp");
+    EXPECT_FALSE(screen->CmdsavePrint->isEnabled());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(ConvScreenTest, WalkingTheSeries) {
+    const Saved first = saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
+    const Saved second = saveConv("RP", 2, {{pack5, 2, 60, "A2"}});
+    open();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen->TxtDocNo->clear();
+    screen->cmdUp_Click();
+    EXPECT_EQ(screen->lngTrnId, first.out);
+    screen->cmdUp_Click();
+    EXPECT_EQ(screen->lngTrnId, second.out);
+    screen->cmdUp_Click();
+    EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
+    screen->cmdDown_Click();
+    screen->cmdDown_Click();
+    EXPECT_EQ(boxes.last().prompt, "First Bill of the series");
+    EXPECT_EQ(screen->lngTrnId, first.out);
+    EXPECT_TRUE(screen->CmdEdit->isEnabled());
+}
+
+TEST_F(ConvScreenTest, AnEmptySeriesSaysNoRecords) {
+    saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
+    open();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen->TxtDocPrefix->setText("ZZ");
+    screen->cmdUp_Click();
+    EXPECT_EQ(boxes.last().prompt, "No records");
+    EXPECT_EQ(boxes.last().title, "Search Bill");
+    EXPECT_EQ(screen->TxtDocPrefix->text(), "");
+    screen->TxtDocPrefix->setText("ZZ");
+    screen->cmdDown_Click();
+    EXPECT_EQ(screen->TxtDocPrefix->text(), "RP");
+}
+
+TEST_F(ConvScreenTest, ShowsTheLinesAndTheInputRow) {
+    saveConv("RP", 1, {{pack1, 10, 12, "A1"}, {pack5, 2, 60, "A2"}});
+    open();
+    openNumber("rp", "1");
+    EXPECT_EQ(screen->Fg->Rows(), 4);
+    EXPECT_EQ(screen->Fg->TextMatrix(1, ccName), "RICE 1G");
+    EXPECT_EQ(screen->Fg->TextMatrix(2, ccQtyInPack), "5");
+    EXPECT_EQ(screen->Fg->TextMatrix(2, ccContUnit), "GM");
+    EXPECT_EQ(screen->Fg->TextMatrix(2, ccPackUnit), "PKT");
+    EXPECT_EQ(screen->Fg->TextMatrix(1, ccMethod), "MU");
+    EXPECT_EQ(screen->Fg->TextMatrix(3, ccSr), "3");
+    EXPECT_EQ(screen->txtPrdCode->text(), "RB");
+    EXPECT_EQ(screen->cmbPrdIN->currentText(), "RICE BULK");
+    EXPECT_EQ(screen->txtQtyIn->text(), "0.30");
+    EXPECT_EQ(screen->lblUnit->text(), "BAG");
+    EXPECT_EQ(screen->txtwquantity->text(), "5");
+    EXPECT_EQ(screen->cmbWUnit->currentText(), "GM");
+    EXPECT_EQ(screen->lblwvalue->text(), "50.00");
+    EXPECT_EQ(screen->LblGross->text(), "240.00");
+    EXPECT_EQ(screen->lngTemp, screen->lngTrnId);
+}
+
+TEST_F(ConvScreenTest, AConversionWithoutItsInputStillShowsItsLines) {
+    saveConv("RP", 1, {{pack1, 10, 12, "A1"}}, false);
+    open();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    openNumber("RP", "1");
+    EXPECT_EQ(boxes.last().prompt, "Input product information not found!");
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    EXPECT_EQ(screen->Fg->TextMatrix(1, ccName), "RICE 1G");
+}
+
+TEST_F(ConvScreenTest, DeleteRemovesBothDocumentsInOneGo) {
+    const Saved s = saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
+    const Saved other = saveConv("RP", 2, {{pack1, 3, 12, "A3"}});
+    open();
+    openNumber("RP", "1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);
+    screen->CmdDelete_Click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
+    EXPECT_EQ(count("Select count(*) from SP where SPId in (?, ?)", {s.out, s.in}), 0);
+    EXPECT_EQ(count("Select count(*) from SPDet where SPId in (?, ?)", {s.out, s.in}), 0);
+    EXPECT_EQ(count("Select count(*) from MdlsDefM where MdlFrTrnId in (?, ?)", {s.out, s.in}), 0);
+    EXPECT_EQ(count("Select count(*) from SF1"), 2);  // the other conversion's
+    EXPECT_EQ(count("Select count(*) from SP where SPId in (?, ?)", {other.out, other.in}), 2);
+    EXPECT_EQ(screen->lngTrnId, 0);
+}
+
+TEST_F(ConvScreenTest, UseChecksRefuseEditAndDelete) {
+    const Saved s = saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
+    open();
+    openNumber("RP", "1");
+    BoxRecorder boxes;
+    // A counter bill sold the code: delete asks the password, then refuses.
+    const qint32 sale = f.addDocument(141, kDate);
+    f.addLine(sale, pack1, 1, 12, {{"RetlCode", "A1"}});
+    boxes.answer(platform::vbOK);
+    screen->CmdDelete_Click();
+    EXPECT_EQ(boxes.last().prompt, "Can't Delete. Some Transactions are using this entry.");
+    EXPECT_EQ(boxes.last().title, "Message");
+    // Entry-register rows shared with a counter sale: refused before the password.
+    const qint32 entry = RateFixture::insertRow(db::cnYear, "PrdEntDet", "PrdEntDetId",
+                                                {{"PrdEntId", 9}, {"SPId", s.out}, {"DocId", 200}});
+    RateFixture::insertRow(db::cnYear, "PrdEntDet", "PrdEntDetId",
+                           {{"PrdEntId", 9}, {"SPId", sale}, {"DocId", 135}});
+    ASSERT_GT(entry, 0);
+    login::frmEdtDelPass::setResponder([](login::frmEdtDelPass&) { ADD_FAILURE(); });
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen->CmdEdit_Click();
+    EXPECT_EQ(boxes.boxes()[1].prompt, "Edit is not allowd. Transactions found using this entry.");
+    screen->CmdDelete_Click();
+    EXPECT_EQ(boxes.last().prompt, "Delete is not allowd. Transactions found using this entry.");
+    EXPECT_EQ(count("Select count(*) from SP where SPId = ?", {s.out}), 1);
+}
+
+TEST_F(ConvScreenTest, SaveAndPrintLabelOnAShownConversionSaysDisplayMode) {
+    saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
+    open();
+    openNumber("RP", "1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen->CmdSave_Click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Presently this bill is in display mode. To 'Save and print' you have to first "
+              "press button 'Edit'.");
+    EXPECT_EQ(boxes.last().title, "Help message");
+    boxes.answer(platform::vbNo);
+    screen->CmdClose_Click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    EXPECT_TRUE(boxes.last().style & platform::vbDefaultButton2);
+}
+
+TEST_F(ConvScreenTest, AShownConversionTakesNoKeysInItsGrid) {
+    saveConv("RP", 1, {{pack1, 10, 12, "A1"}, {pack5, 2, 60, "A2"}});
+    open();
+    openNumber("RP", "1");
+    BoxRecorder boxes;
+    testing_support::MakeCurrent(screen->Fg, 1, ccPacks);
+    QTest::keyClick(screen->Fg, Qt::Key_7);
+    EXPECT_FALSE(screen->txtGrid->isVisible());
+    testing_support::MakeCurrent(screen->Fg, 1, ccName);
+    QTest::keyClick(screen->Fg, Qt::Key_Delete);
+    QTest::keyClick(screen->Fg, Qt::Key_F3);
+    EXPECT_EQ(screen->Fg->TextMatrix(1, ccName), "RICE 1G");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(ConvScreenTest, DeletingALineWhileEditing) {
+    const Saved s =
+        saveConv("RP", 1, {{pack1, 10, 12, "A1"}, {pack5, 2, 60, "A2"}, {pack1, 4, 12, "A3"}});
+    open();
+    openNumber("RP", "1");
+    screen->CmdEdit_Click();
+    ASSERT_TRUE(screen->EditEntry());
+    BoxRecorder boxes;
+    boxes.answer(platform::vbNo).answer(platform::vbYes);
+    testing_support::MakeCurrent(screen->Fg, 2, ccName);
+    QTest::keyClick(screen->Fg, Qt::Key_Delete);
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the product?");
+    EXPECT_EQ(screen->Fg->TextMatrix(2, ccName), "RICE 5G");
+    QTest::keyClick(screen->Fg, Qt::Key_Delete);
+    EXPECT_EQ(screen->Fg->TextMatrix(2, ccName), "RICE 1G");
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(screen->Fg->TextMatrix(row, ccSr), QString::number(row));
+    EXPECT_EQ(screen->document().lngDelSPDetIds, QList<qint32>{s.lines[1]});
+    // A line whose code was sold at the counter stays.
+    const qint32 sale = f.addDocument(135, kDate);
+    f.addLine(sale, pack1, 1, 12, {{"RetlCode", "A1"}});
+    boxes.answer(platform::vbOK);
+    testing_support::MakeCurrent(screen->Fg, 1, ccCode);
+    QTest::keyClick(screen->Fg, Qt::Key_Delete);
+    EXPECT_EQ(boxes.last().prompt,
+              "Can't modify the product. Some transactions are using this entry.");
+    EXPECT_EQ(screen->document().FilledRows(), 2);
+}
+
+TEST_F(ConvScreenTest, ProductsByCodeAndByNameOnANewConversion) {
+    open();
+    openNumber("RP", "1");
+    ASSERT_TRUE(screen->NewEntry());
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccCode, "ZZZ");
+    EXPECT_EQ(boxes.last().prompt, "There is no product with this code!");
+    EXPECT_EQ(screen->Fg->TextMatrix(1, ccCode), "ZZZ");
+    EXPECT_FALSE(screen->document().line(1).hasProduct());
+    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccCode, "r1");
+    const ConvLine& byCode = screen->document().line(1);
+    EXPECT_EQ(byCode.cell(ccName), "RICE 1G");
+    EXPECT_EQ(byCode.cell(ccMethod), "DOMRP");
+    EXPECT_EQ(byCode.cell(ccPacks), "1");
+    EXPECT_EQ(screen->document().LineCount(), 2);
+    // The next row by name: the mark-up method.
+    testing_support::MakeCurrent(screen->Fg, 2, ccName);
+    QTest::keyClick(screen->Fg, Qt::Key_R);
+    ASSERT_TRUE(screen->cmbPrd->isVisible());
+    screen->cmbPrd->setEditText("rice 5g");
+    QTest::keyClick(screen->cmbPrd, Qt::Key_Return);
+    EXPECT_EQ(screen->document().line(2).cell(ccName), "RICE 5G");
+    EXPECT_EQ(screen->document().line(2).cell(ccCode), "R5");
+    EXPECT_EQ(screen->document().line(2).cell(ccMethod), "MU");
+    EXPECT_EQ(screen->document().line(2).cell(ccQtyInPack), "5");
+    EXPECT_EQ(screen->document().LineCount(), 3);
+}
+
+TEST_F(ConvScreenTest, TheInputProductDrivesTheLines) {
+    const qint32 buy = f.addDocument(134, "2024-05-01");
+    f.addLine(buy, rice, 2, 480, {{"LandRate", 500}});
+    open();
+    openNumber("RP", "1");
+    BoxRecorder boxes;
+    screen->cmbPrdIN->setCurrentIndex(screen->cmbPrdIN->findText("RICE BULK"));
+    screen->cmbPrdIN_Validate();
+    EXPECT_EQ(screen->txtPrdCode->text(), "RB");
+    EXPECT_EQ(screen->lblRateIn->text(), "Rate   500.00");
+    EXPECT_EQ(screen->lblUnit->text(), "BAG");
+    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccCode, "R1");
+    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccPacks, "10");
+    EXPECT_EQ(screen->txtQtyIn->text(), "0.2");
+    EXPECT_EQ(screen->Fg->TextMatrix(1, ccRate), "10.00");
+    // By code the rate is that of the conversions: none yet.
+    screen->txtPrdCode->setText("RB");
+    screen->txtPrdCode_Validate();
+    EXPECT_EQ(screen->lblRateIn->text(), "Rate   0.00");
+    boxes.answer(platform::vbOK);
+    screen->txtPrdCode->setText("NOPE");
+    screen->txtPrdCode_Validate();
+    EXPECT_EQ(boxes.last().prompt, "Not found any product with this code.");
+}
+
+}  // namespace conv_testing
