@@ -10,19 +10,30 @@
 // --runs sets how many documents each way are saved (15); --small builds a
 // year of 2,000 products. The exit status is 1 when the save is over its
 // limit.
+//
+// It also times the conversion window from its opening to its browse state
+// (its party list and its two product lists filled, the latest prefix
+// proposed): the median must stay under 300 ms.
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/ui/grid_cell_editor.h"
 #include "stock/adjustments/stock_adj_store.h"
+#include "stock/conversion/FrmMatConv.h"
 #include "support/year_fixture.h"
 
 namespace db = platform::db;
@@ -67,16 +78,53 @@ db::Result bareRows(const StkAdjDocument& doc, const BuiltYear& year) {
     });
 }
 
+// ---- The conversion window's opening ------------------------------------------------
+
+constexpr double kConvOpenLimitMs = 300.0;
+
+struct ConvOpening {
+    double medianMs = -1;
+    int parties = 0;
+    int products = 0;
+};
+
+ConvOpening conversionOpening(QApplication& app, int runs) {
+    ConvOpening opening;
+    std::vector<double> times;
+    while (static_cast<int>(times.size()) < runs) {
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<stock::conversion::FrmMatConv>(2);
+        window->show();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        opening.parties = window->CmbParty->count();
+        opening.products = window->cmbPrd->count() + window->cmbPrdIN->count();
+        window.reset();
+        app.processEvents();
+    }
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) opening.medianMs = times[times.size() / 2];
+    return opening;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     BenchOptions options = ParseBenchOptions(app.arguments());
     PrintBoxesToStderr();
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = BenchYear(options);
     if (!OpenBenchYear(year)) return 2;
+
+    const ConvOpening conv = conversionOpening(app, options.runs);
+    std::printf(
+        "conversion window (FrmMatConv), open to browse state (%d parties, %d products listed): "
+        "median %.1f ms (limit %.0f ms)\n",
+        conv.parties, conv.products, conv.medianMs, kConvOpenLimitMs);
+    if (conv.medianMs < 0 || conv.medianMs >= kConvOpenLimitMs) return 1;
 
     const StkAdjDocument doc = excessDocument(year);
     StkAdjSaveRequest request;

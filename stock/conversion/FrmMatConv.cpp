@@ -19,12 +19,13 @@
 
 #include "core/company_options.h"
 #include "core/context.h"
+#include "core/notifier.h"
 #include "core/series_walk.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/frmSearchDoc.h"
 #include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
-#include "core/ui/product_combos.h"
+#include "core/ui/list_entry_model.h"
 #include "core/ui/screen_teardown.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -84,6 +85,10 @@ void FrmMatConv::buildControls() {
     DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cmdUp = button("cmdUp", "p");
     cmdDown = button("cmdDown", "q");
+    TxtParty = Named(new QLineEdit, "TxtParty");
+    TxtParty->setMaxLength(20);
+    CmbParty = Named(new QComboBox, "CmbParty");
+    CmbParty->setEditable(true);
     txtRmk = Named(new QLineEdit, "txtRmk");
     txtPrdCode = Named(new QLineEdit, "txtPrdCode");
     cmbPrdIN = Named(new QComboBox, "cmbPrdIN");
@@ -118,7 +123,8 @@ void FrmMatConv::placeControls() {
     auto* top = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{
              new QLabel(QStringLiteral("Prefix")), TxtDocPrefix, new QLabel(QStringLiteral("No")),
-             TxtDocNo, cmdUp, cmdDown, new QLabel(QStringLiteral("Date")), DTPDate})
+             TxtDocNo, cmdUp, cmdDown, new QLabel(QStringLiteral("Date")), DTPDate, TxtParty,
+             CmbParty})
         top->addWidget(w);
     top->addStretch();
     auto* input = new QGridLayout;
@@ -151,7 +157,9 @@ void FrmMatConv::placeControls() {
     all->addLayout(totals);
     all->addLayout(buttons);
     // A conversion has no net, quantity totals or discount boxes to show.
-    for (QLabel* hidden : {LblNet, lblQty, lblFrQty}) hidden->setVisible(intDecide == 1);
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{LblNet, lblQty, lblFrQty, TxtParty, CmbParty})
+        hidden->setVisible(intDecide == 1);
     platform::SetTwipsGeometry(this, 20, 0, 11910, 7250);
 }
 
@@ -195,17 +203,26 @@ void FrmMatConv::connectControls() {
 void FrmMatConv::Form_Load() {
     intCodeStyle = core::ProductCodeStyleOption().toInt();
     FillConvLists();
-    core::OfferNewProductsIn(this);
     core::LockForm(this);
     ResetConv();
 }
 
 void FrmMatConv::FillConvLists() {
+    const qint16 newId = core::ctx().intNewId;
     QList<purchase::ListItem> items;
-    const platform::db::Result read = purchase::ReadProducts(core::ctx().intNewId, &items);
-    if (!read) MsgBox(read.error().description, platform::vbInformation);
-    core::FillComboFrom(cmbPrd, items);
-    core::FillComboFrom(cmbPrdIN, items);
+    if (const platform::db::Result read = purchase::ReadParties(newId, &items); !read)
+        platform::ErrorBox(read.error().description, platform::vbInformation);
+    CmbParty->setModel(new core::ListEntryModel(items, CmbParty));
+    if (const platform::db::Result read = purchase::ReadProducts(newId, &items); !read)
+        platform::ErrorBox(read.error().description, platform::vbInformation);
+    productModel_ = new core::ListEntryModel(items, this);
+    cmbPrd->setModel(productModel_);
+    cmbPrdIN->setModel(productModel_);
+    // A product added by name in any window is offered at once.
+    connect(&core::masterNotifier(), &core::MasterNotifier::productOffered, this,
+            [this](qint32 prdId, const QString& name) {
+                productModel_->append({name, prdId});
+            });
     core::FillComboItems(CboTaxType, ConvTaxTypes(), {1, 2, 3, 4});
     core::FillComboItems(CboRateType, {QStringLiteral("MU"), QStringLiteral("DOMRP")}, {1, 2});
 }
@@ -252,6 +269,8 @@ void FrmMatConv::ResetConv() {
          std::initializer_list<QWidget*>{txtGrid, cmbPrd, cmbUnit, CboRateType, CboTaxType})
         editor->hide();
     blnEditDoc = false;
+    platform::SetTag(TxtParty, QString());
+    CmbParty->setCurrentIndex(-1);
     core::SetDefDates(this);
     lngTrnId = 0;
     links_ = purchase::DocLinks();

@@ -23,6 +23,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace core {
+class ListEntryModel;
+}  // namespace core
+
 namespace platform {
 class FlexGrid;
 class GridCellEditor;
@@ -72,6 +76,8 @@ class FrmMatConv : public QWidget {
     QDateEdit* DTPDate = nullptr;
     QPushButton* cmdUp = nullptr;
     QPushButton* cmdDown = nullptr;
+    QLineEdit* TxtParty = nullptr;
+    QComboBox* CmbParty = nullptr;
     QLineEdit* txtRmk = nullptr;
     QLineEdit* txtPrdCode = nullptr;
     QComboBox* cmbPrdIN = nullptr;
@@ -150,6 +156,7 @@ class FrmMatConv : public QWidget {
     void searchProduct();
     void fillUnitList(const QList<UnitItem>& units, QComboBox* combo);
 
+    core::ListEntryModel* productModel_ = nullptr;  // both product lists
     qint16 intCurDocId = 200;
     int intCodeStyle = 0;
     ConvDocument doc_;
