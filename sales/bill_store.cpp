@@ -185,4 +185,39 @@ WalkStep StepOfWalk(int index, int count, bool up) {
     return core::StepOfWalk(index, count, up, QStringLiteral("Bill"));
 }
 
+void SeriesWalk::Close() {
+    open_ = false;
+    bills_.clear();
+    index_ = 0;
+}
+
+SeriesWalk::Step SeriesWalk::Next(const core::DocSeries& series, const QString& numberText, bool up,
+                                  db::Result* read) {
+    Step step;
+    if (open_) {
+        const WalkStep moved = StepOfWalk(index_, static_cast<int>(bills_.size()), up);
+        index_ = moved.index;
+        step.message = moved.message;
+    } else {
+        db::Result run;
+        bills_ = ReadSeriesBills(series, &run);
+        db::passOn(read, run);
+        if (!run || bills_.isEmpty()) {
+            Close();
+            return step;
+        }
+        open_ = true;
+        index_ = StartOfWalk(bills_, numberText, up);
+    }
+    step.spId = bills_[index_].spId;
+    return step;
+}
+
+void SeriesWalk::Reread(const core::DocSeries& series) {
+    if (!open_) return;
+    bills_ = ReadSeriesBills(series);
+    index_ = 0;
+    open_ = !bills_.isEmpty();
+}
+
 }  // namespace sales

@@ -62,4 +62,27 @@ using core::WalkStep;
 // past either end the walk stays and says so.
 WalkStep StepOfWalk(int index, int count, bool up);
 
+// The walk of a document screen's Up and Down buttons through the bills of
+// its series: the first step reads the series (in save order) and starts at
+// the number in the number box; later steps move on, and past either end
+// stay and say so.
+class SeriesWalk {
+  public:
+    struct Step {
+        qint32 spId = 0;  // the bill to show; 0 when the series has none
+        QString message;  // "Last Bill of the series", "First Bill of the series" or empty
+    };
+    bool isOpen() const { return open_; }
+    void Close();
+    Step Next(const core::DocSeries& series, const QString& numberText, bool up,
+              platform::db::Result* read = nullptr);
+    // After a delete: an open walk reads its series again, closed when empty.
+    void Reread(const core::DocSeries& series);
+
+  private:
+    bool open_ = false;
+    QList<BillRef> bills_;
+    int index_ = 0;
+};
+
 }  // namespace sales

@@ -133,4 +133,13 @@ void frmSearchDoc::setResponder(Responder answer) {
     responder() = std::move(answer);
 }
 
+qint32 SearchDocOfKind(QWidget* owner, qint16 docId, qint32 shown) {
+    ctx().intDocId = docId;
+    {
+        frmSearchDoc search(owner);
+        search.ShowModal();
+    }
+    return ctx().lngSrchDocId > 0 ? ctx().lngSrchDocId : shown;
+}
+
 }  // namespace core

@@ -41,4 +41,8 @@ class frmSearchDoc : public QDialog {
     QPushButton* cmdCancel = nullptr;
 };
 
+// The document search of a kind run by a document screen: the SPId chosen,
+// or `shown` (the document shown before) when it was left without a choice.
+qint32 SearchDocOfKind(QWidget* owner, qint16 docId, qint32 shown);
+
 }  // namespace core

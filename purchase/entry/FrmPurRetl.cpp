@@ -569,7 +569,7 @@ void FrmPurRetl::GetSettings() {
 }
 
 void FrmPurRetl::SetGridLayout() {
-    blnBrowsing = false;
+    walk_.Close();
     for (QLabel* total : {LblGross, LblNet, lblQty, lblFrQty, lblWstQty, lblPrdAmt, lblPrdDisc1,
                           lblPrdDisc2, lblPrdTax})
         platform::SetTag(total, QStringLiteral("val"));

@@ -101,7 +101,7 @@ class FrmPurRetl : public QWidget {
     bool EditDoc() const { return blnEditDoc; }
     // A saved purchase is on the screen and not under Edit: no key saves it.
     bool shownNotEdited() const;
-    bool Browsing() const { return blnBrowsing; }
+    bool Browsing() const { return walk_.isOpen(); }
     const DocLinks& ShownLinks() const { return links_; }
 
     // The header fields, checked as they are left; a refused value keeps
@@ -291,7 +291,6 @@ class FrmPurRetl : public QWidget {
     qint16 intTempLanId = 0;
     bool blnNewDoc = false;
     bool blnEditDoc = false;
-    bool blnBrowsing = false;
     qint16 intServiceType = 3;
     qint16 intLocTempId = 1;
     std::array<std::array<int, kColCount>, 2> arrColKind{};
@@ -305,8 +304,7 @@ class FrmPurRetl : public QWidget {
     qint32 lngPartyId = 0;
     bool blnPartyAdded = false;
     bool followingDue_ = false;  // due days and due date are being kept in step
-    QList<sales::BillRef> rsSeries;
-    int seriesIndex_ = 0;
+    sales::SeriesWalk walk_;     // the series cmdUp and cmdDown walk
 
     core::ListEntryModel* productModel_ = nullptr;
     bool showingFooter_ = false;  // the window itself writes the footer boxes

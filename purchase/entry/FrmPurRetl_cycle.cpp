@@ -235,10 +235,7 @@ void FrmPurRetl::CmdDelete_Click() {
     }
     resetToReady();
     TxtDocPrefix->setFocus();
-    if (!blnBrowsing) return;
-    rsSeries = sales::ReadSeriesBills(series());
-    seriesIndex_ = 0;
-    blnBrowsing = !rsSeries.isEmpty();
+    walk_.Reread(series());
 }
 
 void FrmPurRetl::CmdCancel_Click() {
@@ -279,12 +276,7 @@ void FrmPurRetl::CmdSearch_Click() {
     if (!CmdSearch->isEnabled()) return;
     if (lngTrnId > 0) setNumberFromSaved();
     blnNewDoc = false;
-    core::ctx().intDocId = intCurDocId;
-    {
-        core::frmSearchDoc search(this);
-        search.ShowModal();
-    }
-    if (core::ctx().lngSrchDocId > 0) lngTrnId = core::ctx().lngSrchDocId;
+    lngTrnId = core::SearchDocOfKind(this, intCurDocId, lngTrnId);
     if (lngTrnId <= 0 || !ShowDoc(lngTrnId)) {
         TxtDocNo->clear();
         TxtDocPrefix->setFocus();
@@ -306,32 +298,22 @@ void FrmPurRetl::cmdDown_Click() {
 
 void FrmPurRetl::walk(bool up) {
     if (!cmdUp->isEnabled()) return;
-    if (blnBrowsing) {
-        const sales::WalkStep step =
-            sales::StepOfWalk(seriesIndex_, static_cast<int>(rsSeries.size()), up);
-        if (!step.message.isEmpty()) MsgBox(step.message, platform::vbInformation);
-        seriesIndex_ = step.index;
-    } else {
-        db::Result read;
-        rsSeries = sales::ReadSeriesBills(series(), &read);
-        if (!read) return warn(QString(), read);
-        if (rsSeries.isEmpty()) {
-            MsgBox(QStringLiteral("No records"), platform::vbInformation,
-                   QStringLiteral("Search Bill"));
-            core::ClearForm(this);
-            if (!up) NewDocDefaults();
-            return;
-        }
-        blnBrowsing = true;
-        seriesIndex_ = sales::StartOfWalk(rsSeries, TxtDocNo->text(), up);
+    db::Result read;
+    const sales::SeriesWalk::Step step = walk_.Next(series(), TxtDocNo->text(), up, &read);
+    if (!read) return warn(QString(), read);
+    if (!step.message.isEmpty()) MsgBox(step.message, platform::vbInformation);
+    if (step.spId == 0) {
+        MsgBox(QStringLiteral("No records"), platform::vbInformation,
+               QStringLiteral("Search Bill"));
+        core::ClearForm(this);
+        if (!up) NewDocDefaults();
+        return;
     }
-    if (ShowDoc(rsSeries[seriesIndex_].spId)) enableShown();
+    if (ShowDoc(step.spId)) enableShown();
 }
 
 void FrmPurRetl::closeBrowse() {
-    rsSeries.clear();
-    seriesIndex_ = 0;
-    blnBrowsing = false;
+    walk_.Close();
 }
 
 // ---- Showing a saved document ---------------------------------------------------

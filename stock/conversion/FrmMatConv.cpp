@@ -20,7 +20,6 @@
 #include "core/company_options.h"
 #include "core/context.h"
 #include "core/notifier.h"
-#include "core/series_walk.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/frmSearchDoc.h"
 #include "core/ui/identity_row.h"
@@ -355,33 +354,24 @@ void FrmMatConv::cmdDown_Click() {
 }
 
 void FrmMatConv::closeBrowse() {
-    rsSeries.clear();
-    seriesIndex_ = 0;
-    blnBrowsing = false;
+    walk_.Close();
 }
 
 void FrmMatConv::walk(bool up) {
     if (!cmdUp->isEnabled()) return;
-    if (blnBrowsing) {
-        const core::WalkStep step =
-            sales::StepOfWalk(seriesIndex_, static_cast<int>(rsSeries.size()), up);
-        if (!step.message.isEmpty()) MsgBox(step.message, platform::vbInformation);
-        seriesIndex_ = step.index;
-    } else {
-        rsSeries = sales::ReadSeriesBills(series());
-        if (rsSeries.isEmpty()) {
-            MsgBox(QStringLiteral("No records"), platform::vbInformation,
-                   QStringLiteral("Search Bill"));
-            core::ClearForm(this);
-            doc_.Reset();
-            ShowLines();
-            if (!up) ResetConv();
-            return;
-        }
-        blnBrowsing = true;
-        seriesIndex_ = sales::StartOfWalk(rsSeries, TxtDocNo->text(), up);
+    platform::db::Result read;
+    const sales::SeriesWalk::Step step = walk_.Next(series(), TxtDocNo->text(), up, &read);
+    if (!read) platform::ErrorBox(read.error().description, platform::vbInformation);
+    if (!step.message.isEmpty()) MsgBox(step.message, platform::vbInformation);
+    if (step.spId > 0) {
+        if (ShowConv(step.spId)) enableShown();
+        return;
     }
-    if (ShowConv(rsSeries[seriesIndex_].spId)) enableShown();
+    MsgBox(QStringLiteral("No records"), platform::vbInformation, QStringLiteral("Search Bill"));
+    core::ClearForm(this);
+    doc_.Reset();
+    ShowLines();
+    if (!up) ResetConv();
 }
 
 void FrmMatConv::enableShown() {
@@ -431,13 +421,7 @@ void FrmMatConv::CmdSearch_Click() {
     if (!CmdSearch->isEnabled()) return;
     if (lngTrnId > 0) putBackShownNumber();
     blnNewEntry = false;
-    core::ctx().intDocId = intCurDocId;
-    core::ctx().lngSrchDocId = 0;
-    {
-        core::frmSearchDoc search(this);
-        search.ShowModal();
-    }
-    if (core::ctx().lngSrchDocId > 0) lngTrnId = core::ctx().lngSrchDocId;
+    lngTrnId = core::SearchDocOfKind(this, intCurDocId, lngTrnId);
     if (lngTrnId <= 0 || !ShowConv(lngTrnId)) {
         TxtDocNo->clear();
         TxtDocPrefix->setFocus();
@@ -495,10 +479,7 @@ void FrmMatConv::CmdDelete_Click() {
     }
     clearToIdle();
     TxtDocPrefix->setFocus();
-    if (!blnBrowsing) return;
-    rsSeries = sales::ReadSeriesBills(series());
-    seriesIndex_ = 0;
-    if (rsSeries.isEmpty()) closeBrowse();
+    walk_.Reread(series());
 }
 
 // ---- Save, cancel, close ---------------------------------------------------------------

@@ -163,9 +163,7 @@ class FrmMatConv : public QWidget {
     purchase::DocLinks links_;
     bool blnNewEntry = false;
     bool blnEditDoc = false;
-    bool blnBrowsing = false;
-    QList<sales::BillRef> rsSeries;
-    int seriesIndex_ = 0;
+    sales::SeriesWalk walk_;  // the series cmdUp and cmdDown walk
     bool blnEnterKey = false;
     bool blnNextRow = false;
     bool restoring_ = false;
