@@ -121,6 +121,23 @@ TEST_F(ConvScreenTest, DeleteRemovesBothDocumentsInOneGo) {
     EXPECT_EQ(screen->lngTrnId, 0);
 }
 
+TEST_F(ConvScreenTest, AFailedDeleteLeavesTheConversionWholeAndSaysSo) {
+    const Saved s = saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "create trigger NoSF1Delete before delete on SF1 begin "
+                         "select raise(abort, 'locked'); end"));
+    open();
+    openNumber("RP", "1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes).answer(platform::vbOK);
+    screen->CmdDelete_Click();
+    EXPECT_TRUE(boxes.last().prompt.contains("locked"));
+    EXPECT_EQ(count("Select count(*) from SP where SPId in (?, ?)", {s.out, s.in}), 2);
+    EXPECT_EQ(count("Select count(*) from SPDet where SPId = ?", {s.out}), 1);
+    EXPECT_EQ(count("Select count(*) from MdlsDefM"), 2);
+    EXPECT_EQ(screen->lngTrnId, s.out);  // still shown
+}
+
 TEST_F(ConvScreenTest, UseChecksRefuseEditAndDelete) {
     const Saved s = saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
     open();
