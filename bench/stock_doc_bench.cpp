@@ -19,13 +19,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
@@ -88,22 +86,19 @@ struct ConvOpening {
     int products = 0;
 };
 
-ConvOpening conversionOpening(QApplication& app, int runs) {
+// Each run opens a window; the one before is closed first, inside the
+// timing, so the figure errs on the slow side.
+ConvOpening conversionOpening(int runs) {
     ConvOpening opening;
-    std::vector<double> times;
-    while (static_cast<int>(times.size()) < runs) {
-        QElapsedTimer timer;
-        timer.start();
-        auto window = std::make_unique<stock::conversion::FrmMatConv>(2);
-        window->show();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        opening.parties = window->CmbParty->count();
-        opening.products = window->cmbPrd->count() + window->cmbPrdIN->count();
+    std::unique_ptr<stock::conversion::FrmMatConv> window;
+    opening.medianMs = medianMs(runs, [&window] {
         window.reset();
-        app.processEvents();
-    }
-    std::sort(times.begin(), times.end());
-    if (!times.empty()) opening.medianMs = times[times.size() / 2];
+        window = std::make_unique<stock::conversion::FrmMatConv>(2);
+        window->show();
+        return true;
+    });
+    opening.parties = window->CmbParty->count();
+    opening.products = window->cmbPrd->count() + window->cmbPrdIN->count();
     return opening;
 }
 
@@ -119,7 +114,7 @@ int main(int argc, char** argv) {
     const BuiltYear year = BenchYear(options);
     if (!OpenBenchYear(year)) return 2;
 
-    const ConvOpening conv = conversionOpening(app, options.runs);
+    const ConvOpening conv = conversionOpening(options.runs);
     std::printf(
         "conversion window (FrmMatConv), open to browse state (%d parties, %d products listed): "
         "median %.1f ms (limit %.0f ms)\n",

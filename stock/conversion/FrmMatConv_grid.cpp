@@ -15,6 +15,7 @@
 
 #include "core/context.h"
 #include "core/product_creation.h"
+#include "core/ui/entry_grid_helpers.h"
 #include "masters/products/search/frmSrchPrd.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -32,18 +33,8 @@ using platform::MsgBox;
 
 namespace {
 
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-bool isTyped(const QKeyEvent* key) {
-    return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
-}
-
-bool focusGoesAway(const QEvent* event) {
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
+using core::IsEnterKey;
+using core::IsTypedKey;
 
 QString gridFormat(int decide) {
     const QString modeColumns =
@@ -129,7 +120,7 @@ bool FrmMatConv::gridEvent(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         return Fg_KeyDown(key) || Fg_KeyPress(key);
     }
-    if (event->type() != QEvent::FocusOut || !focusGoesAway(event)) return false;
+    if (!core::LosesFocusAway(event)) return false;
     if (watched == cmbPrd && cmbPrd->isVisible() && !blnEnterKey) cmbPrd_Validate();
     return false;
 }
@@ -186,14 +177,11 @@ void FrmMatConv::afterCommit(int col) {
 void FrmMatConv::Fg_EnterCell(int row, int previousRow) {
     if (restoring_) return;
     txtGrid->hide();
-    if (row == previousRow || previousRow < 1 || previousRow > doc_.LineCount()) return;
-    const ConvNotice refusal = ChkConvLine(doc_, previousRow);
-    if (refusal.isEmpty()) return;
-    tell(refusal);
-    restoring_ = true;
-    Fg->setRow(previousRow);
-    restoring_ = false;
-    Fg->setFocus(Qt::OtherFocusReason);
+    core::CheckRowLeft(Fg, row, previousRow, &restoring_, [this](int left) {
+        const ConvNotice refusal = ChkConvLine(doc_, left);
+        tell(refusal);
+        return refusal.isEmpty();
+    });
 }
 
 // Whether the saved line of the row has had its code sold; said when so.
@@ -209,7 +197,7 @@ bool FrmMatConv::lineInUse(int row) {
 // Delete and F3; every other key down recounts the input.
 bool FrmMatConv::Fg_KeyDown(QKeyEvent* key) {
     if (key->key() != Qt::Key_Delete && key->key() != Qt::Key_F3) {
-        if (!isTyped(key) && !isEnter(key) && entryState()) {
+        if (!IsTypedKey(key) && !IsEnterKey(key) && entryState()) {
             CalcConvQtyIn(doc_);
             ShowLines();
         }
@@ -235,11 +223,11 @@ bool FrmMatConv::Fg_KeyDown(QKeyEvent* key) {
 }
 
 bool FrmMatConv::Fg_KeyPress(QKeyEvent* key) {
-    if (!isTyped(key) && !isEnter(key)) return false;  // moves of the cursor
-    if (!entryState()) return true;                    // a shown conversion is only read
+    if (!IsTypedKey(key) && !IsEnterKey(key)) return false;  // moves of the cursor
+    if (!entryState()) return true;                          // a shown conversion is only read
     const int row = Fg->Row();
     const int col = Fg->Col();
-    if (isEnter(key)) {
+    if (IsEnterKey(key)) {
         if (col == ccRemark)
             moveToNextRowStart();
         else if (col == ccName && !doc_.line(row).hasProduct())
