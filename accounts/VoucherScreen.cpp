@@ -246,6 +246,7 @@ void VoucherScreen::ClearVoucher() {
     link_ = VoucherLink();
     state_ = State::Browsing;
     TxtDocNo[0]->setText(DefaultPrefix(profile_));
+    voucherCleared();
     restoring_ = false;
 }
 

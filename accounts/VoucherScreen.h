@@ -198,6 +198,31 @@ class VoucherScreen : public QWidget {
     int lngPrevRow = 0;
     int lngCurRow = 0;
     int editRow_ = 0;
+
+  protected:
+    // What a kind adds to the frame; each hook does nothing of its own.
+    // The document the save takes, completed from the kind's own boxes.
+    virtual VoucherDocument completeDocument(VoucherDocument doc) const { return doc; }
+    // The first check that fails before a save.
+    virtual VoucherRefusal refusalOf(const VoucherDocument& doc, bool ownIsBank) const {
+        return CheckVoucher(doc, profile_, ownIsBank);
+    }
+    // Puts the focus on a refused box of the kind's own; false leaves it to
+    // the frame.
+    virtual bool focusRefused(const VoucherRefusal&) { return false; }
+    // After the reset and after a new voucher is accepted; after a voucher
+    // is shown; when an edit starts.
+    virtual void voucherCleared() {}
+    virtual void voucherShown(const VoucherDocument&) {}
+    virtual void editStarted() {}
+    // The line grid: a key on a cell of the kind's own columns and an Enter
+    // in txtGrid there (true: taken), the row check after the frame's, an
+    // account chosen for a row, a stored line shown.
+    virtual bool lineKey(QKeyEvent*, int /*row*/, int /*col*/) { return false; }
+    virtual bool lineEditorEnter(int /*col*/) { return false; }
+    virtual bool lineRowChecked(int /*row*/) { return true; }
+    virtual void lineAccountChosen(int /*row*/) {}
+    virtual void lineShown(int /*row*/, const VoucherLine&) {}
 };
 
 }  // namespace accounts

@@ -84,6 +84,7 @@ void VoucherScreen::editVoucher() {
     state_ = State::Editing;
     restoring_ = false;
     DTPDate->setFocus();
+    editStarted();
     if (!link_.tied()) return;
     MsgBox(link_.commission()
                ? QStringLiteral("This Voucher is entered from Commission entry of date '") +
@@ -140,7 +141,9 @@ void VoucherScreen::cmdDeleteVoucher() {
 void VoucherScreen::cmdSearchVoucher() {
     if (LngFile1Id > 0) putBackShownNumber();
     core::ctx().intDocId = profile_.docId;
-    frmSearchVchrWP dialog(this, this);
+    VoucherSearchDialog dialog(
+        profile_.olderSearch ? VoucherSearchDialog::Twin::Older : VoucherSearchDialog::Twin::WP,
+        this, this);
     dialog.ShowModal();
     if (LngFile1Id <= 0) {
         TxtDocNo[1]->clear();
@@ -153,7 +156,7 @@ void VoucherScreen::cmdSearchVoucher() {
 
 void VoucherScreen::setAmountWords() {
     core::ctx().strAmtWords =
-        printing::AmountInWords(platform::vb::Val(lblTotal->text()), 0) + QStringLiteral(" Only");
+        printing::AmountInWords(collectDocument().Total(), 0) + QStringLiteral(" Only");
 }
 
 bool VoucherScreen::openPrintDialog() {
@@ -184,9 +187,10 @@ bool VoucherScreen::ValidateVoucher() {
     using Field = VoucherRefusal::Field;
     DTPDate_Validate();
     if (!ownIsBank()) chequeFieldsFollowOwnAccount();
-    const VoucherRefusal refusal = CheckVoucher(collectDocument(), profile_, ownIsBank());
+    const VoucherRefusal refusal = refusalOf(collectDocument(), ownIsBank());
     if (!refusal.refused()) return true;
     MsgBox(refusal.message, refusal.icon, refusal.title);
+    if (focusRefused(refusal)) return false;
     switch (refusal.field) {
         case Field::Account:
             txtActCode->setFocus();

@@ -64,6 +64,7 @@ bool VoucherScreen::Fg_KeyPress(QKeyEvent* key) {
     if (state_ != State::New && state_ != State::Editing) return true;
     const int row = Fg->Row();
     const int col = Fg->Col();
+    if (lineKey(key, row, col)) return true;
     if (core::IsEnterKey(key)) {
         if (col == vcName && !rowFilled(row))
             platform::FocusNextControl(Fg);
@@ -110,7 +111,8 @@ void VoucherScreen::Fg_Leave() {
 }
 
 bool VoucherScreen::ChkGridRow(int row) {
-    if (!rowFilled(row) || platform::vb::Val(Fg->TextMatrix(row, vcAmount)) > 0) return true;
+    if (!rowFilled(row)) return true;
+    if (platform::vb::Val(Fg->TextMatrix(row, vcAmount)) > 0) return lineRowChecked(row);
     MsgBox(profile_.zeroLineMessage, platform::vbInformation, kValidation);
     return false;
 }
@@ -131,10 +133,11 @@ void VoucherScreen::addEmptyRowWhenFull() {
 // Rows below move up one; the serial numbers stay where they are.
 void VoucherScreen::removeRow(int row) {
     if (row >= Fg->Rows() - 1) {
-        for (int c = vcCode; c < vcCols; ++c) Fg->setTextMatrix(row, c, QString());
+        for (int c = vcCode; c < Fg->Cols(); ++c) Fg->setTextMatrix(row, c, QString());
     } else {
         for (int r = row; r < Fg->Rows() - 1; ++r)
-            for (int c = vcCode; c < vcCols; ++c) Fg->setTextMatrix(r, c, Fg->TextMatrix(r + 1, c));
+            for (int c = vcCode; c < Fg->Cols(); ++c)
+                Fg->setTextMatrix(r, c, Fg->TextMatrix(r + 1, c));
         Fg->setRows(Fg->Rows() - 1);
     }
     CalcTotal();
@@ -162,11 +165,13 @@ bool VoucherScreen::commitAccount(const VoucherAccount& account, const QString& 
     Fg->setTextMatrix(editRow_, vcBalance, ClosingBalanceText(account.actId, DTPDate->date()));
     Fg->setTextMatrix(editRow_, vcGrpType, account.grpType);
     Fg->setTextMatrix(editRow_, vcUnderActId, QString());
+    lineAccountChosen(editRow_);
     addEmptyRowWhenFull();
     return true;
 }
 
 void VoucherScreen::txtGrid_Enter() {
+    if (lineEditorEnter(Fg->Col())) return;
     const QString typed = txtGrid->text().trimmed();
     const int col = Fg->Col();
     if (col == vcCode) {
@@ -220,9 +225,10 @@ void VoucherScreen::showLines(const VoucherDocument& doc) {
         Fg->setTextMatrix(row, vcUnderActId,
                           line.personal() ? QString::number(line.underActId) : QStringLiteral("0"));
         Fg->setTextMatrix(row, vcGrpType, line.grpType);
+        lineShown(row, line);
     }
     const int last = Fg->Rows() - 1;
-    for (int c = vcCode; c < vcCols; ++c) Fg->setTextMatrix(last, c, QString());
+    for (int c = vcCode; c < Fg->Cols(); ++c) Fg->setTextMatrix(last, c, QString());
     Fg->setTextMatrix(last, vcSr, QString::number(last));
     CalcTotal();
 }
@@ -250,7 +256,7 @@ VoucherDocument VoucherScreen::collectDocument() const {
         line.grpType = Fg->TextMatrix(row, vcGrpType);
         d.lines << line;
     }
-    return d;
+    return completeDocument(d);
 }
 
 }  // namespace accounts

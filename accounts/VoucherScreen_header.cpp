@@ -85,7 +85,9 @@ void VoucherScreen::clearOwnAccount() {
 bool VoucherScreen::txtActCode_Validate() {
     const QString code = txtActCode->text().trimmed();
     if (code.isEmpty()) return true;
-    const VoucherAccount account = FindAccountByCode(code, OwnAccounts(profile_.ownGroupTypes));
+    const VoucherAccount account = FindAccountByCode(
+        code, OwnAccounts(profile_.ownCodeGroupTypes.isEmpty() ? profile_.ownGroupTypes
+                                                               : profile_.ownCodeGroupTypes));
     if (!account.found()) {
         refuse(QStringLiteral("There is no Account with this code!"), txtActCode);
         txtActCode->setFocus();

@@ -96,6 +96,7 @@ void VoucherScreen::startNewVoucher() {
         w->setEnabled(false);
     enableCommands({cmdSavePrint, cmdSave, cmdCancel, cmdClose});
     chequeFieldsFollowOwnAccount();
+    voucherCleared();
     restoring_ = false;
     DTPDate->setFocus();
     blnNewVchr = true;
@@ -195,6 +196,7 @@ void VoucherScreen::ShowVoucher() {
     enableCommands({cmdNew, cmdEdit, cmdDelete, cmdSearch, cmdPrint, cmdCancel, cmdClose});
     Fg->setEnabled(true);
     state_ = State::Viewing;
+    voucherShown(doc);
     restoring_ = false;
 }
 

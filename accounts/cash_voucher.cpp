@@ -13,7 +13,7 @@ namespace db = platform::db;
 namespace {
 
 // The cash account that every deposit and withdrawal moves cash from or to.
-constexpr qint32 kCashAccount = 1;
+constexpr qint32 kCashInHand = 1;
 
 double rounded(double v) {
     return std::round(v * 100) / 100.0;
@@ -79,7 +79,7 @@ QList<DenominationRow> WithMissingNotes(QList<DenominationRow> rows,
 
 VoucherDocument CashVoucher(VoucherDocument header, double amount) {
     VoucherLine cash;
-    cash.actId = kCashAccount;
+    cash.actId = kCashInHand;
     cash.amt = rounded(amount);
     header.lines = {cash};
     return header;

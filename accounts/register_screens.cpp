@@ -1,6 +1,8 @@
 #include "accounts/register_screens.h"
 
 #include "accounts/RptVoucherWP.h"
+#include "accounts/frmCashDep.h"
+#include "accounts/frmCashWi.h"
 #include "accounts/frmPayVchrWP.h"
 #include "accounts/frmRecVchrWP.h"
 #include "core/ui/screen_registry.h"
@@ -13,6 +15,10 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmRecVchrWP; });
     core::RegisterScreen(QStringLiteral("frmPayVchrWP"),
                          [](const core::ScreenRequest&) { return new frmPayVchrWP; });
+    core::RegisterScreen(QStringLiteral("frmCashDep"),
+                         [](const core::ScreenRequest&) { return new frmCashDep; });
+    core::RegisterScreen(QStringLiteral("frmCashWi"),
+                         [](const core::ScreenRequest&) { return new frmCashWi; });
     // The print dialog starts anew on every opening.
     core::RegisterScreen(
         QStringLiteral("RptVoucherWP"), [](const core::ScreenRequest&) { return new RptVoucherWP; },

@@ -72,8 +72,10 @@ VoucherProfile cashProfile(qint16 docId, const char* caption, const char* bankSi
     p.ownGroupTypes = QStringLiteral("'BANK'");
     p.headerSide = QLatin1String(bankSide);
     p.lineSide = QLatin1String(cashSide);
+    p.ownCodeGroupTypes = QStringLiteral("'CASH', 'BANK'");
     p.printScreen = QStringLiteral("RptVoucherWP");
     p.drawnBank = false;
+    p.olderSearch = true;
     return p;
 }
 
