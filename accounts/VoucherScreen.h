@@ -223,6 +223,10 @@ class VoucherScreen : public QWidget {
     virtual bool lineRowChecked(int /*row*/) { return true; }
     virtual void lineAccountChosen(int /*row*/) {}
     virtual void lineShown(int /*row*/, const VoucherLine&) {}
+    // Whether the shown voucher may be edited (asked after the password).
+    virtual bool mayEdit() { return true; }
+    // The refusal of a line of 0.
+    virtual QString zeroLineMessage() const { return profile_.zeroLineMessage; }
 };
 
 }  // namespace accounts

@@ -72,6 +72,7 @@ void VoucherScreen::cmdVchr_Click(int index) {
 
 void VoucherScreen::editVoucher() {
     if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
+    if (!mayEdit()) return;
     restoring_ = true;
     blnNewVchr = false;
     core::UnlockForm(this);
@@ -256,7 +257,7 @@ bool VoucherScreen::SaveVoucher() {
     TxtDocNo[1]->setText(QString::number(outcome.docNo));
     core::ctx().lngCurTrnId = outcome.file1Id;
     setAmountWords();
-    MsgBox(QStringLiteral("Voucher Saved."), platform::vbInformation);
+    MsgBox(profile_.savedMessage, platform::vbInformation);
     ClearVoucher();
     TxtDocNo[0]->setFocus();
     return true;

@@ -86,8 +86,8 @@ bool VoucherScreen::txtActCode_Validate() {
     const QString code = txtActCode->text().trimmed();
     if (code.isEmpty()) return true;
     const VoucherAccount account = FindAccountByCode(
-        code, OwnAccounts(profile_.ownCodeGroupTypes.isEmpty() ? profile_.ownGroupTypes
-                                                               : profile_.ownCodeGroupTypes));
+        code, profile_.ownCodeGroupTypes.isEmpty() ? OwnAccounts(profile_)
+                                                   : OwnAccounts(profile_.ownCodeGroupTypes));
     if (!account.found()) {
         refuse(QStringLiteral("There is no Account with this code!"), txtActCode);
         txtActCode->setFocus();
@@ -104,7 +104,7 @@ bool VoucherScreen::cmbActName_Validate() {
         clearOwnAccount();
         return true;
     }
-    const VoucherAccount account = FindAccountByName(name, OwnAccounts(profile_.ownGroupTypes));
+    const VoucherAccount account = FindAccountByName(name, OwnAccounts(profile_));
     if (!account.found()) {
         refuse(QStringLiteral("There is no Account with this name!"), nullptr);
         cmbActName->setFocus();

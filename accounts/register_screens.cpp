@@ -3,6 +3,9 @@
 #include "accounts/RptVoucherWP.h"
 #include "accounts/frmCashDep.h"
 #include "accounts/frmCashWi.h"
+#include "accounts/frmJVCdtWP.h"
+#include "accounts/frmJVDbtWP.h"
+#include "accounts/frmJVWP.h"
 #include "accounts/frmPayVchrWP.h"
 #include "accounts/frmRecVchrWP.h"
 #include "core/ui/screen_registry.h"
@@ -15,6 +18,12 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmRecVchrWP; });
     core::RegisterScreen(QStringLiteral("frmPayVchrWP"),
                          [](const core::ScreenRequest&) { return new frmPayVchrWP; });
+    core::RegisterScreen(QStringLiteral("frmJVWP"),
+                         [](const core::ScreenRequest&) { return new frmJVWP; });
+    core::RegisterScreen(QStringLiteral("frmJVDbtWP"),
+                         [](const core::ScreenRequest&) { return new frmJVDbtWP; });
+    core::RegisterScreen(QStringLiteral("frmJVCdtWP"),
+                         [](const core::ScreenRequest&) { return new frmJVCdtWP; });
     core::RegisterScreen(QStringLiteral("frmCashDep"),
                          [](const core::ScreenRequest&) { return new frmCashDep; });
     core::RegisterScreen(QStringLiteral("frmCashWi"),

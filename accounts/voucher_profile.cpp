@@ -112,14 +112,12 @@ QString otherSide(const QString& side) {
     return side == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
 }
 
-// A journal's column 4 carries the lines' side.
+// A journal's column 4 carries the lines' side; the under-account columns
+// follow the frame's working columns.
 QString journalGrid(const char* amountCaption) {
     return QStringLiteral("Sr.|Acct. Code     |Account Name") + QString(63, QLatin1Char(' ')) +
            QStringLiteral("|>Balance Amount     |>") + QLatin1String(amountCaption) +
-           QString(12, QLatin1Char(' ')) +
-           QStringLiteral(
-               "|Under Acct. Code|Under Account Name                  |Balance "
-               "Amount|Act Id|Under Act Id|Grp Type");
+           QString(12, QLatin1Char(' ')) + QStringLiteral("|Act Id|Under Act Id|Grp Type");
 }
 
 VoucherProfile journalKind(qint16 docId, const char* caption, const char* headerSide) {
