@@ -55,11 +55,12 @@ VoucherRefusal CheckAgainstAmount(const VoucherDocument& doc, const VoucherProfi
     if (inCents(doc.enteredAmt) <= 0)
         return {QStringLiteral("Amount can not be zero."), validation, platform::vbExclamation,
                 Field::Amount};
-    if (inCents(doc.enteredAmt) != doc.Total())
-        return {profile.mismatchMessage, validation, platform::vbExclamation, Field::Amount};
+    // A note without lines is told so before its amount is set against them.
     if (doc.lines.isEmpty() && !profile.noLineMessage.isEmpty())
         return {profile.noLineMessage, QStringLiteral("validation Message"),
                 platform::vbExclamation, Field::Grid, -1};
+    if (inCents(doc.enteredAmt) != doc.Total())
+        return {profile.mismatchMessage, validation, platform::vbExclamation, Field::Amount};
     for (int i = 0; i < doc.lines.size(); ++i)
         if (doc.lines[i].amt <= 0)
             return {profile.zeroLineMessage,
