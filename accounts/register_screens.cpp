@@ -1,5 +1,6 @@
 #include "accounts/register_screens.h"
 
+#include "accounts/FrmReNumVchr.h"
 #include "accounts/RptVoucherWP.h"
 #include "accounts/frmCashDep.h"
 #include "accounts/frmCashWi.h"
@@ -28,6 +29,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmCashDep; });
     core::RegisterScreen(QStringLiteral("frmCashWi"),
                          [](const core::ScreenRequest&) { return new frmCashWi; });
+    core::RegisterScreen(QStringLiteral("FrmReNumVchr"),
+                         [](const core::ScreenRequest&) { return new FrmReNumVchr; });
     // The print dialog starts anew on every opening.
     core::RegisterScreen(
         QStringLiteral("RptVoucherWP"), [](const core::ScreenRequest&) { return new RptVoucherWP; },
