@@ -27,9 +27,14 @@ struct DocumentRow {
     qint64 sf1Id = 0;
 };
 
+QString asText(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+// Prefixes are bound as texts: an empty prefix is never Null.
 QVariantList seriesValues(const RenumberRequest& r, const QVariant& kind) {
     const core::WorkingContext& c = core::ctx();
-    return {c.intNewId, c.intOldId, kind, r.oldPrefix, r.newPrefix};
+    return {c.intNewId, c.intOldId, kind, asText(r.oldPrefix), asText(r.newPrefix)};
 }
 
 db::Result readDocuments(const RenumberRequest& r, qint16 kind, QList<DocumentRow>* rows) {
@@ -69,10 +74,6 @@ db::Result setNumber(const char* table, const char* prefixColumn, const char* ke
                               QStringLiteral(" = ?, DocNo = ? where ") + QLatin1String(key) +
                               QStringLiteral(" = ?"),
                           {prefix, number, id});
-}
-
-QString asText(const QString& value) {
-    return value.isNull() ? QStringLiteral("") : value;
 }
 
 RenumberOutcome renumberDocuments(const RenumberRequest& r, qint16 kind) {
