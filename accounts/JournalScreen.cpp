@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "accounts/journal_steps.h"
@@ -40,14 +39,7 @@ void JournalScreen::hideCheque() {
 }
 
 void JournalScreen::buildAmountRow() {
-    txtAmt = platform::Named(new QLineEdit, "txtAmt");
-    txtAmt->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[./0-9]*")), txtAmt));
-    txtAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(txtAmt, &QLineEdit::editingFinished, this, [this] {
-        if (!txtAmt->text().trimmed().isEmpty())
-            txtAmt->setText(core::FmtAmt(platform::vb::Val(txtAmt->text())));
-    });
+    txtAmt = buildAmountBox();
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Amount :")));
     row->addWidget(txtAmt);

@@ -19,13 +19,25 @@ const char* const kPrefixMatch =
     " and (upper(trim(coalesce(DocPref, ''))) = upper(trim(?)) or "
     "upper(trim(coalesce(DocPref, ''))) = upper(trim(?)))";
 
-// A document with the posting of its own kind and its stock movement, found
-// through its link rows in the same query.
-struct DocumentRow {
+// A row of the series with what is numbered along with it: a document
+// with the posting of its own kind and its stock movement (found through
+// its link rows in the same query), or a voucher alone.
+struct NumberedRow {
     qint64 spId = 0;
     qint64 file1Id = 0;
     qint64 sf1Id = 0;
 };
+
+// Where each of a row's headers keeps its number.
+struct NumberedTable {
+    const char* table;
+    const char* prefixColumn;
+    const char* key;
+    qint64 NumberedRow::*id;
+};
+const NumberedTable kNumbered[] = {{"File1", "DocPref", "File1Id", &NumberedRow::file1Id},
+                                   {"SF1", "DocPrefix", "SF1Id", &NumberedRow::sf1Id},
+                                   {"SP", "DocPref", "SPId", &NumberedRow::spId}};
 
 QString asText(const QString& value) {
     return value.isNull() ? QStringLiteral("") : value;
@@ -37,93 +49,60 @@ QVariantList seriesValues(const RenumberRequest& r, const QVariant& kind) {
     return {c.intNewId, c.intOldId, kind, asText(r.oldPrefix), asText(r.newPrefix)};
 }
 
-db::Result readDocuments(const RenumberRequest& r, qint16 kind, QList<DocumentRow>* rows) {
+db::Result readRows(const RenumberRequest& r, qint16 kind, QList<NumberedRow>* rows) {
     QSqlQuery q;
-    const db::Result read = db::select(
-        kYearFile,
-        QStringLiteral(
-            "select SP.SPId, (select M.EngnFrTrnId from MdlsDefM M join File1 F on F.File1Id = "
-            "M.EngnFrTrnId where M.MdlFrTrnId = SP.SPId and M.EngnId = 1 and trim(F.DocId) = "
-            "cast(SP.DocId as text) order by M.MdlDefMId limit 1), (select M.EngnFrTrnId from "
-            "MdlsDefM M where M.MdlFrTrnId = SP.SPId and M.EngnId = 2 order by M.MdlDefMId "
-            "limit 1) from SP where SP.NewId = ? and SP.OldId = ? and SP.DocId = ?") +
-            QLatin1String(kPrefixMatch) + QStringLiteral(" order by SP.DocDate, SP.SPId"),
-        seriesValues(r, kind), &q);
+    const db::Result read =
+        r.documents
+            ? db::select(
+                  kYearFile,
+                  QStringLiteral(
+                      "select SP.SPId, (select M.EngnFrTrnId from MdlsDefM M join File1 F on "
+                      "F.File1Id = M.EngnFrTrnId where M.MdlFrTrnId = SP.SPId and M.EngnId = 1 "
+                      "and trim(F.DocId) = cast(SP.DocId as text) order by M.MdlDefMId limit 1), "
+                      "(select M.EngnFrTrnId from MdlsDefM M where M.MdlFrTrnId = SP.SPId and "
+                      "M.EngnId = 2 order by M.MdlDefMId limit 1) from SP where SP.NewId = ? and "
+                      "SP.OldId = ? and SP.DocId = ?") +
+                      QLatin1String(kPrefixMatch) + QStringLiteral(" order by SP.DocDate, SP.SPId"),
+                  seriesValues(r, kind), &q)
+            : db::select(kYearFile,
+                         QStringLiteral("select 0, File1Id, 0 from File1 where NewId = ? and "
+                                        "OldId = ? and DocId = ?") +
+                             QLatin1String(kPrefixMatch) +
+                             QStringLiteral(" order by DocDate, File1Id"),
+                         seriesValues(r, QString::number(kind)), &q);
     while (read && q.next())
         rows->append({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()});
     return read;
 }
 
-db::Result readVouchers(const RenumberRequest& r, qint16 kind, QList<qint64>* ids) {
-    QSqlQuery q;
-    const db::Result read =
-        db::select(kYearFile,
-                   QStringLiteral("select File1Id from File1 where NewId = ? and OldId = ? and "
-                                  "DocId = ?") +
-                       QLatin1String(kPrefixMatch) + QStringLiteral(" order by DocDate, File1Id"),
-                   seriesValues(r, QString::number(kind)), &q);
-    while (read && q.next()) ids->append(q.value(0).toLongLong());
-    return read;
-}
-
-db::Result setNumber(const char* table, const char* prefixColumn, const char* key, qint64 id,
-                     const QString& prefix, qint64 number) {
+db::Result setNumber(const NumberedTable& t, qint64 id, const QString& prefix, qint64 number) {
     return db::execCached(kYearFile,
-                          QStringLiteral("update ") + QLatin1String(table) +
-                              QStringLiteral(" set ") + QLatin1String(prefixColumn) +
-                              QStringLiteral(" = ?, DocNo = ? where ") + QLatin1String(key) +
+                          QStringLiteral("update ") + QLatin1String(t.table) +
+                              QStringLiteral(" set ") + QLatin1String(t.prefixColumn) +
+                              QStringLiteral(" = ?, DocNo = ? where ") + QLatin1String(t.key) +
                               QStringLiteral(" = ?"),
                           {prefix, number, id});
 }
 
-RenumberOutcome renumberDocuments(const RenumberRequest& r, qint16 kind) {
+// One kind's rows from the start number; a failure names the table.
+RenumberOutcome renumberKind(const RenumberRequest& r, qint16 kind) {
     RenumberOutcome out;
-    QList<DocumentRow> rows;
-    if (out.result = readDocuments(r, kind, &rows); !out.result) {
-        out.step = QStringLiteral("Reading SP");
+    QList<NumberedRow> rows;
+    if (out.result = readRows(r, kind, &rows); !out.result) {
+        out.step = QStringLiteral("Reading");
         return out;
     }
     qint64 number = r.start;
-    const QString prefix = asText(r.newPrefix);
-    for (const DocumentRow& row : rows) {
-        if (row.file1Id > 0)
-            if (out.result = setNumber("File1", "DocPref", "File1Id", row.file1Id, prefix, number);
-                !out.result) {
-                out.step = QStringLiteral("File1");
+    for (const NumberedRow& row : rows) {
+        for (const NumberedTable& t : kNumbered) {
+            const qint64 id = row.*t.id;
+            if (id <= 0) continue;
+            if (out.result = setNumber(t, id, asText(r.newPrefix), number); !out.result) {
+                out.step = QLatin1String(t.table);
                 return out;
             }
-        if (row.sf1Id > 0)
-            if (out.result = setNumber("SF1", "DocPrefix", "SF1Id", row.sf1Id, prefix, number);
-                !out.result) {
-                out.step = QStringLiteral("SF1");
-                return out;
-            }
-        if (out.result = setNumber("SP", "DocPref", "SPId", row.spId, prefix, number);
-            !out.result) {
-            out.step = QStringLiteral("SP");
-            return out;
         }
         ++number;
-        ++out.renumbered;
-    }
-    return out;
-}
-
-RenumberOutcome renumberVouchers(const RenumberRequest& r, qint16 kind) {
-    RenumberOutcome out;
-    QList<qint64> ids;
-    if (out.result = readVouchers(r, kind, &ids); !out.result) {
-        out.step = QStringLiteral("Reading File1");
-        return out;
-    }
-    qint64 number = r.start;
-    for (qint64 id : ids) {
-        if (out.result =
-                setNumber("File1", "DocPref", "File1Id", id, asText(r.newPrefix), number++);
-            !out.result) {
-            out.step = QStringLiteral("File1");
-            return out;
-        }
         ++out.renumbered;
     }
     return out;
@@ -204,8 +183,7 @@ RenumberOutcome Renumber(const RenumberRequest& request) {
     }
     // Each kind of the group runs from the start number.
     for (qint16 kind : request.kinds) {
-        const RenumberOutcome one =
-            request.documents ? renumberDocuments(request, kind) : renumberVouchers(request, kind);
+        const RenumberOutcome one = renumberKind(request, kind);
         out.renumbered += one.renumbered;
         if (!one.ok()) {
             out.result = one.result;

@@ -144,25 +144,39 @@ QList<qint64> settledItems(const accounts::VoucherDocument& d) {
     return items;
 }
 
+// A voucher's header and the statement of its lines, bare; the sides and
+// the header's group are the kind's.
+struct BareVoucher {
+    qint64 file1 = 0;
+    QString date;
+    QSqlQuery line;
+};
+db::Result bareHeader(const accounts::VoucherDocument& d, const BuiltYear& year, const char* docId,
+                      int grpId, const char* headerSide, const char* lineSide, BareVoucher* v) {
+    v->file1 = nextKey("File1", "File1Id");
+    v->date = d.date.toString(Qt::ISODate);
+    v->line = db::prepare(db::cnYear,
+                          QStringLiteral("Insert into File2 (File2Id, File1Id, GrpId, ActId, "
+                                         "ActEffect, Amt, ChqNo, ChqDate, DrawnBank, DocRmk) "
+                                         "values (?, ?, 4, ?, '") +
+                              QLatin1String(lineSide) + QStringLiteral("', ?, '', ?, 0, '')"));
+    return db::exec(db::cnYear,
+                    "Insert into File1 (File1Id, DocId, DocPref, DocNo, NewId, OldId, DocDate, "
+                    "GrpId, ActId, ActEffect, DocAmt, ChqNo, ChqDate, DrawnBank) values (?, ?, "
+                    "'BARE', ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0)",
+                    {v->file1, QLatin1String(docId), v->file1, year.newId, year.oldId, v->date,
+                     grpId, d.actId, QLatin1String(headerSide), d.Total(), v->date});
+}
+
 // The same rows, keys read once, in one transaction: the header, the lines
 // and the adjustment each line makes against its party's oldest item.
 db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year,
                        const QList<qint64>& items) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
-        const qint64 file1 = nextKey("File1", "File1Id");
+        BareVoucher v;
+        db::Result w = bareHeader(d, year, "67", 2, "1", "2", &v);
         qint64 file2 = nextKey("File2", "File2Id");
         qint64 aga2 = nextKey("AgA2", "AgA2Id");
-        const QString date = d.date.toString(Qt::ISODate);
-        db::Result w = db::exec(
-            db::cnYear,
-            "Insert into File1 (File1Id, DocId, DocPref, DocNo, NewId, OldId, DocDate, GrpId, "
-            "ActId, ActEffect, DocAmt, ChqNo, ChqDate, DrawnBank) values (?, '67', 'BARE', ?, "
-            "?, ?, ?, 2, 1, '1', ?, '', ?, 0)",
-            {file1, file1, year.newId, year.oldId, date, d.Total(), date});
-        QSqlQuery line = db::prepare(db::cnYear,
-                                     "Insert into File2 (File2Id, File1Id, GrpId, ActId, "
-                                     "ActEffect, Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values "
-                                     "(?, ?, 4, ?, '2', ?, '', ?, 0, '')");
         QSqlQuery adjustment = db::prepare(
             db::cnYear,
             "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
@@ -170,10 +184,10 @@ db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year
             "(?, ?, ?, ?, 1, 67, 'BARE', ?, ?, ?, ?, 4, ?, '2', ?, ?, '')");
         for (int i = 0; w && i < d.lines.size(); ++i) {
             const accounts::VoucherLine& l = d.lines[i];
-            w = db::exec(line, {file2++, file1, l.actId, l.amt, date});
+            w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
             if (w)
-                w = db::exec(adjustment, {aga2++, items[i], year.newId, year.oldId, file1, date,
-                                          date, file1, l.actId, l.amt, l.amt});
+                w = db::exec(adjustment, {aga2++, items[i], year.newId, year.oldId, v.file1, v.date,
+                                          v.date, v.file1, l.actId, l.amt, l.amt});
         }
         return w;
     });
@@ -202,16 +216,10 @@ accounts::VoucherDocument journal(const BuiltYear& year) {
 // oldest item and each line party's own item.
 db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year, qint64 item) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
-        const qint64 file1 = nextKey("File1", "File1Id");
+        BareVoucher v;
+        db::Result w = bareHeader(d, year, "69", 4, "2", "1", &v);
         qint64 file2 = nextKey("File2", "File2Id");
         qint64 aga1 = nextKey("AgA1", "AgA1Id");
-        const QString date = d.date.toString(Qt::ISODate);
-        db::Result w = db::exec(
-            db::cnYear,
-            "Insert into File1 (File1Id, DocId, DocPref, DocNo, NewId, OldId, DocDate, GrpId, "
-            "ActId, ActEffect, DocAmt, ChqNo, ChqDate, DrawnBank) values (?, '69', 'BARE', ?, "
-            "?, ?, ?, 4, ?, '2', ?, '', ?, 0)",
-            {file1, file1, year.newId, year.oldId, date, d.actId, d.Total(), date});
         if (w)
             w = db::exec(
                 db::cnYear,
@@ -219,21 +227,17 @@ db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year
                 "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) "
                 "values ((select coalesce(max(AgA2Id), 0) + 1 from AgA2), ?, ?, ?, 1, 69, 'BARE', "
                 "?, ?, ?, ?, 4, ?, '2', ?, ?, '')",
-                {item, year.newId, year.oldId, file1, date, date, file1, d.actId, d.Total(),
+                {item, year.newId, year.oldId, v.file1, v.date, v.date, v.file1, d.actId, d.Total(),
                  d.Total()});
-        QSqlQuery line = db::prepare(db::cnYear,
-                                     "Insert into File2 (File2Id, File1Id, GrpId, ActId, "
-                                     "ActEffect, Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values "
-                                     "(?, ?, 4, ?, '1', ?, '', ?, 0, '')");
         QSqlQuery own = db::prepare(
             db::cnYear,
             "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
             "DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) values (?, ?, "
             "?, 1, 69, 'BARE', ?, ?, ?, ?, 4, ?, '1', ?, '', '')");
         for (const accounts::VoucherLine& l : d.lines) {
-            if (w) w = db::exec(line, {file2++, file1, l.actId, l.amt, date});
+            if (w) w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
             if (w && l.actId != kExpenseAccount)
-                w = db::exec(own, {aga1++, year.newId, year.oldId, file1, date, date, file1,
+                w = db::exec(own, {aga1++, year.newId, year.oldId, v.file1, v.date, v.date, v.file1,
                                    l.actId, l.amt});
         }
         return w;

@@ -123,12 +123,7 @@ TEST_F(JournalSave, LoweringTheTotalBelowWhatIsAdjustedCutsWithoutTheDialog) {
     const auto first = saveJournal(journal(customerA, "2", {{rent, 600}}));
     ASSERT_TRUE(first.saved());
     const qint64 item = scalar("Select AgA1Id from AgA1 where DocId = 69").toLongLong();
-    ASSERT_TRUE(Succeeded(db::exec(
-        db::cnYear,
-        "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
-        "DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
-        "(90, ?, ?, ?, 1, 7, 'S', 9, '2024-07-12', '2024-07-12', 0, 4, ?, '1', 500, 500, '')",
-        {item, newId, oldId, customerA})));
+    settledByLaterBill(item, customerA, 500);
     VoucherDocument d = saved(first.file1Id);
     d.lines[0].amt = 300;
     dialogs = 0;

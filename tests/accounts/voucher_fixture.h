@@ -120,6 +120,15 @@ class VoucherTest : public ::testing::Test {
             "'2024-06-01', '2024-07-01', 0, 4, ?, '1', ?, '', '')",
             {newId, oldId, no, actId, amt})));
     }
+    // A later bill (AgA2 key 90) that settled amt of a voucher's own item.
+    void settledByLaterBill(qint64 item, qint32 actId, double amt) {
+        ASSERT_TRUE(Succeeded(db::exec(
+            db::cnYear,
+            "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
+            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
+            "(90, ?, ?, ?, 1, 7, 'S', 9, '2024-07-12', '2024-07-12', 0, 4, ?, '1', ?, ?, '')",
+            {item, newId, oldId, actId, amt, amt})));
+    }
     // A sales bill and the link row that ties the receipt to it, as the
     // bill's save writes them.
     qint32 tieToBill(qint32 file1Id, double amtRct) {

@@ -15,22 +15,13 @@
 
 #include "accounts/voucher_document.h"
 #include "accounts/voucher_renumbering.h"
-#include "accounts/voucher_save.h"
-#include "core/context.h"
-#include "masters/accounts/FrmBilAdjDoc.h"
 #include "support/save_loop.h"
+#include "voucher_loop.h"
 
 namespace {
 
 using accounts::VoucherDocument;
-using accounts::VoucherLine;
-
-VoucherLine line(qint32 actId, double amt) {
-    VoucherLine l;
-    l.actId = actId;
-    l.amt = amt;
-    return l;
-}
+using voucher_loop::line;
 
 VoucherDocument creditJournal(const testing_support::SaveLoop& loop, int round) {
     VoucherDocument d;
@@ -43,20 +34,6 @@ VoucherDocument creditJournal(const testing_support::SaveLoop& loop, int round) 
     d.lines << line(loop.id(8), 100 + round % 7) << line(loop.id(7), 40);
     d.enteredAmt = d.Total();
     return d;
-}
-
-bool saveAndTell(const VoucherDocument& doc, bool newDoc) {
-    accounts::VoucherSaveRequest request;
-    request.profile = &accounts::JournalProfile();
-    request.doc = doc;
-    request.newDoc = newDoc;
-    const accounts::VoucherSaveOutcome out = accounts::SaveVoucher(request);
-    if (!out.saved()) {
-        std::fprintf(stderr, "not saved: %s\n", qPrintable(out.result.error().description));
-        return false;
-    }
-    testing_support::ReportSaved({out.file1Id, out.docNo});
-    return true;
 }
 
 bool renumber(int round) {
@@ -74,30 +51,17 @@ bool renumber(int round) {
     return true;
 }
 
+// Every fourth round renumbers the N series.
+bool renumberRound(int round, bool* ok) {
+    if (round % 4 != 3) return false;
+    *ok = renumber(round);
+    return true;
+}
+
 int saveInALoop(const testing_support::SaveLoop& loop) {
-    testing_support::SetTestYearDates();
-    core::ctx().intLocId = 1;
-    account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
-    const qint32 tied = loop.id(9);
-    int failures = 0;
-    for (int round = 0; round < loop.count; ++round) {
-        if (round % 4 == 3) {
-            if (!renumber(round)) ++failures;
-            continue;
-        }
-        if (round % 3 == 2) {
-            VoucherDocument doc;
-            if (accounts::LoadVoucher(tied, &doc, nullptr)) {
-                doc.lines[0].amt = 200 + round % 11;
-                doc.enteredAmt = doc.Total();
-                if (!saveAndTell(doc, false)) ++failures;
-            }
-            continue;
-        }
-        if (!saveAndTell(creditJournal(loop, round), true)) ++failures;
-    }
-    return failures == 0 ? 0 : 1;
+    return voucher_loop::SaveInALoop(
+        loop, accounts::JournalProfile(), [&](int round) { return creditJournal(loop, round); },
+        renumberRound);
 }
 
 }  // namespace

@@ -9,28 +9,17 @@
 //                   <bank> <customer> <customer> <tied File1Id>
 
 #include <QStringList>
-#include <cstdio>
 
 #include "accounts/voucher_document.h"
-#include "accounts/voucher_save.h"
-#include "core/clock.h"
-#include "core/context.h"
-#include "masters/accounts/FrmBilAdjDoc.h"
 #include "support/save_loop.h"
+#include "voucher_loop.h"
 
 namespace {
 
 using accounts::VoucherDocument;
-using accounts::VoucherLine;
+using voucher_loop::line;
 
 constexpr qint32 kSalesLedger = 2;
-
-VoucherLine line(qint32 actId, double amt) {
-    VoucherLine l;
-    l.actId = actId;
-    l.amt = amt;
-    return l;
-}
 
 VoucherDocument bankReceipt(const testing_support::SaveLoop& loop, int round) {
     VoucherDocument d;
@@ -47,39 +36,9 @@ VoucherDocument bankReceipt(const testing_support::SaveLoop& loop, int round) {
     return d;
 }
 
-bool saveAndTell(const VoucherDocument& doc, bool newDoc) {
-    accounts::VoucherSaveRequest request;
-    request.profile = &accounts::ReceiptProfile();
-    request.doc = doc;
-    request.newDoc = newDoc;
-    const accounts::VoucherSaveOutcome out = accounts::SaveVoucher(request);
-    if (!out.saved()) {
-        std::fprintf(stderr, "not saved: %s\n", qPrintable(out.result.error().description));
-        return false;
-    }
-    testing_support::ReportSaved({out.file1Id, out.docNo});
-    return true;
-}
-
 int saveInALoop(const testing_support::SaveLoop& loop) {
-    testing_support::SetTestYearDates();
-    core::ctx().intLocId = 1;
-    account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
-    const qint32 tied = loop.id(9);
-    int failures = 0;
-    for (int round = 0; round < loop.count; ++round) {
-        if (tied > 0 && round % 3 == 2) {
-            VoucherDocument doc;
-            if (accounts::LoadVoucher(tied, &doc, nullptr)) {
-                doc.lines[0].amt = 200 + round % 11;
-                if (!saveAndTell(doc, false)) ++failures;
-            }
-            continue;
-        }
-        if (!saveAndTell(bankReceipt(loop, round), true)) ++failures;
-    }
-    return failures == 0 ? 0 : 1;
+    return voucher_loop::SaveInALoop(loop, accounts::ReceiptProfile(),
+                                     [&](int round) { return bankReceipt(loop, round); });
 }
 
 }  // namespace
