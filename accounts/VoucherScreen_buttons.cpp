@@ -179,8 +179,9 @@ void VoucherScreen::cmdCancelVoucher() {
 }
 
 void VoucherScreen::cmdCloseScreen() {
-    if (MsgBox(QStringLiteral("Are you sure to quit?"), platform::vbYesNo + platform::vbQuestion) ==
-        platform::vbYes)
+    if (MsgBox(QStringLiteral("Are you sure to quit?"),
+               platform::vbYesNo + platform::vbQuestion +
+                   (profile_.quitDefaultNo ? platform::vbDefaultButton2 : 0)) == platform::vbYes)
         close();
 }
 

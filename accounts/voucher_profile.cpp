@@ -184,6 +184,7 @@ VoucherProfile noteKind(qint16 docId, const char* caption, const char* headerSid
     p.noLineMessage = QLatin1String(noLine);
     p.savedMessage = QLatin1String(saved);
     p.dateToday = true;
+    p.quitDefaultNo = true;
     return p;
 }
 

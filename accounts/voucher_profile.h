@@ -44,8 +44,9 @@ struct VoucherProfile {
     bool dateToday = false;        // a reset puts today's date
     QString mismatchMessage;       // the typed amount is not the lines' total
     QString savedMessage = QStringLiteral("Voucher Saved.");
-    QString ownCodeGroupTypes;  // a typed own code's group types, when wider than the list's
-    bool olderSearch = false;   // searched through the older search dialog
+    bool quitDefaultNo = false;  // Close asks with No as its default
+    QString ownCodeGroupTypes;   // a typed own code's group types, when wider than the list's
+    bool olderSearch = false;    // searched through the older search dialog
 };
 
 const VoucherProfile& ReceiptProfile();

@@ -228,6 +228,24 @@ TEST_F(TiedJournal, AnotherTiedVoucherChangesItsAmountsOnlyAfterTheWarning) {
     EXPECT_EQ(scalar("Select DocAmt || '|' || LinkId from File1").toString(), "120.0|3");
 }
 
+TEST_F(JournalScreen, ADrillDownShowsTheVoucherOnItsSide) {
+    VoucherDocument d = receipt(rent, 8, {{customerA, 300}}, "J");
+    d.headerSide = "1";
+    accounts::VoucherSaveRequest r;
+    r.profile = &accounts::JournalProfile();
+    r.doc = d;
+    const auto out = accounts::SaveVoucher(r);
+    ASSERT_TRUE(out.saved());
+    core::ctx().lngShowTrnId = out.file1Id;
+    open();
+    EXPECT_EQ(screen->state(), State::Viewing);
+    EXPECT_EQ(screen->cmbCrDr->currentText(), "Debit");
+    EXPECT_EQ(heading(), "Credit Amount");
+    EXPECT_EQ(screen->txtAmt->text(), "300.00");
+    EXPECT_EQ(cell(1, accounts::vcActId).toInt(), customerA);
+    EXPECT_EQ(core::ctx().lngShowTrnId, 0);
+}
+
 TEST(JournalScreens, AreKeptOnceEach) {
     app::WireProgram();
     for (const char* name : {"frmJVWP", "frmJVDbtWP", "frmJVCdtWP"}) {

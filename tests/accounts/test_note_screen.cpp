@@ -108,6 +108,9 @@ TYPED_TEST(NoteTest, ChecksStopTheSave) {
 
 TYPED_TEST(NoteTest, ANewNoteStartsOnTodaysDate) {
     this->open();
+    this->boxes.answer(platform::vbNo);
+    this->press(accounts::cmdClose);
+    EXPECT_EQ(this->boxes.last().style & 0x300, platform::vbDefaultButton2);
     this->startNew("N");
     EXPECT_EQ(this->screen->DTPDate->date(), QDate(2024, 7, 15));
     EXPECT_EQ(this->screen->cmbCrDr, nullptr);
