@@ -4,7 +4,6 @@
 #include <QVariantList>
 
 #include "core/context.h"
-#include "platform/statement_cache.h"
 
 namespace accounts {
 
@@ -75,17 +74,23 @@ db::Result readRows(const RenumberRequest& r, qint16 kind, QList<NumberedRow>* r
     return read;
 }
 
-db::Result setNumber(const NumberedTable& t, qint64 id, const QString& prefix, qint64 number) {
-    return db::execCached(kYearFile,
-                          QStringLiteral("update ") + QLatin1String(t.table) +
-                              QStringLiteral(" set ") + QLatin1String(t.prefixColumn) +
-                              QStringLiteral(" = ?, DocNo = ? where ") + QLatin1String(t.key) +
-                              QStringLiteral(" = ?"),
-                          {prefix, number, id});
-}
+// The update of each numbered table, prepared once for a run.
+struct NumberUpdates {
+    QSqlQuery of[3];
+    NumberUpdates() {
+        for (int i = 0; i < 3; ++i) {
+            const NumberedTable& t = kNumbered[i];
+            of[i] =
+                db::prepare(kYearFile, QStringLiteral("update ") + QLatin1String(t.table) +
+                                           QStringLiteral(" set ") + QLatin1String(t.prefixColumn) +
+                                           QStringLiteral(" = ?, DocNo = ? where ") +
+                                           QLatin1String(t.key) + QStringLiteral(" = ?"));
+        }
+    }
+};
 
 // One kind's rows from the start number; a failure names the table.
-RenumberOutcome renumberKind(const RenumberRequest& r, qint16 kind) {
+RenumberOutcome renumberKind(const RenumberRequest& r, qint16 kind, NumberUpdates& updates) {
     RenumberOutcome out;
     QList<NumberedRow> rows;
     if (out.result = readRows(r, kind, &rows); !out.result) {
@@ -93,12 +98,13 @@ RenumberOutcome renumberKind(const RenumberRequest& r, qint16 kind) {
         return out;
     }
     qint64 number = r.start;
+    const QString prefix = asText(r.newPrefix);
     for (const NumberedRow& row : rows) {
-        for (const NumberedTable& t : kNumbered) {
-            const qint64 id = row.*t.id;
+        for (int i = 0; i < 3; ++i) {
+            const qint64 id = row.*kNumbered[i].id;
             if (id <= 0) continue;
-            if (out.result = setNumber(t, id, asText(r.newPrefix), number); !out.result) {
-                out.step = QLatin1String(t.table);
+            if (out.result = db::exec(updates.of[i], {prefix, number, id}); !out.result) {
+                out.step = QLatin1String(kNumbered[i].table);
                 return out;
             }
         }
@@ -181,9 +187,10 @@ RenumberOutcome Renumber(const RenumberRequest& request) {
         out.step = QStringLiteral("Begin");
         return out;
     }
+    NumberUpdates updates;
     // Each kind of the group runs from the start number.
     for (qint16 kind : request.kinds) {
-        const RenumberOutcome one = renumberKind(request, kind);
+        const RenumberOutcome one = renumberKind(request, kind, updates);
         out.renumbered += one.renumbered;
         if (!one.ok()) {
             out.result = one.result;
