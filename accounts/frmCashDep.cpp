@@ -25,7 +25,8 @@ enum NoteCol { ncSr = 0, ncNote = 1, ncNos = 2, ncAmount = 3 };
 
 const QString kCoins = QStringLiteral("Coins");
 
-// A count as the grid shows it: notes as a plain number, coins in rupees.
+// A count as typed: notes as a plain number, coins in rupees. (Stored counts
+// show as plain numbers.)
 QString countText(const DenominationRow& row) {
     return row.coins() ? core::FmtAmt(row.nos) : QString::number(row.nos, 'f', 0);
 }
@@ -94,7 +95,7 @@ void frmCashDep::showRows(const QList<DenominationRow>& rows) {
         const int row = i + 1;
         Fg->setTextMatrix(row, ncSr, QString::number(row));
         Fg->setTextMatrix(row, ncNote, rows[i].noteText());
-        Fg->setTextMatrix(row, ncNos, countText(rows[i]));
+        Fg->setTextMatrix(row, ncNos, QString::number(rows[i].nos));
         Fg->setTextMatrix(row, ncAmount, core::FmtAmt(rows[i].amount()));
     }
     showTotal();

@@ -19,6 +19,7 @@
 #include <QVector>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "accounts/final/drill_down_levels.h"
 #include "accounts/final/trial_balance_build.h"
@@ -81,7 +82,9 @@ QString DocTypeCase(const QString& cnYear, const QString& column) {
 // The ledger of one account over a period, opening row and running balance
 // included, in one INSERT ... SELECT over the attached year (y) and masters
 // (m). Values: run, account, company, year, from-date, day after the to-date.
-QString DirectLedgerSql(const QString& docTypeCase) {
+// openingBalAmt: what the opening row holds in BalAmt ("0", or "amt" for the
+// opening balance).
+QString DirectLedgerSql(const QString& docTypeCase, const QString& openingBalAmt) {
     return QStringLiteral(
                "WITH op AS (SELECT coalesce((SELECT sum(OpAmt) FROM y.OpBal WHERE ActId = :act "
                "AND NewId = :new AND OldId = :old), 0) + coalesce((SELECT sum(CASE WHEN "
@@ -103,7 +106,7 @@ QString DirectLedgerSql(const QString& docTypeCase) {
                "DocIND, Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, "
                "BalAmt, TrnId, DocId, MdlId) "
                "SELECT :run, 1, 1, 0, :from, '', '', '0', 'Opening Balance', '', '', '', 0, "
-               "max(amt, 0), max(-amt, 0), 0, 0, 0, 0, 0 FROM op "
+               "max(amt, 0), max(-amt, 0), 0, %2, 0, 0, 0 FROM op "
                "UNION ALL "
                "SELECT :run, 1 + row_number() OVER w, 1, 0, substr(r.DocDate, 1, 10), "
                "substr(trim(coalesce(r.DocPref, '')) || trim(coalesce(r.DocNo, '')), 1, 20), "
@@ -114,7 +117,7 @@ QString DirectLedgerSql(const QString& docTypeCase) {
                "INTEGER), 14 FROM r LEFT JOIN m.ActMst A ON A.ActId = r.other LEFT JOIN m.ActMst "
                "B ON B.ActId = r.DrawnBank "
                "WINDOW w AS (ORDER BY r.DocDate, r.File1Id, r.File2Id)")
-        .arg(docTypeCase);
+        .arg(docTypeCase, openingBalAmt);
 }
 
 bool Same(double a, double b) {
@@ -137,23 +140,28 @@ int FirstDifference(const QVector<LedgerRow>& a, const QVector<LedgerRow>& b) {
     return a.size() == b.size() ? -1 : static_cast<int>(std::min(a.size(), b.size()));
 }
 
-// The account ledger of the cash account over the whole year.
-bool BenchAccountLedger(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
+// Builds a run of the request in place of the last one; the new run id.
+using LedgerRunBuild = std::function<qint32(const accounts::ledgers::LedgerRequest&, qint32)>;
+
+// A ledger of the cash account over the whole year (the account ledger or
+// the cash book) beside its direct statement.
+bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateConnection& work,
+                    int runs, const LedgerRunBuild& buildRun, const QString& openingBalAmt) {
     accounts::ledgers::LedgerRequest request;
     request.actId = year.cashAccountId;
     request.fromDate = year.yearStart;
     request.toDate = year.yearEnd;
     request.newId = year.newId;
     request.oldId = year.oldId;
-    accounts::ledgers::LedgerBuilder builder;
     qint32 runId = 0;
     const double built = medianMs(runs, [&] {
-        runId = builder.build(request, runId);
+        runId = buildRun(request, runId);
         return runId > 0;
     });
 
     QSqlQuery insert = db::prepare(
-        work.name(), DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId"))));
+        work.name(),
+        DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId")), openingBalAmt));
     if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;
@@ -177,8 +185,8 @@ bool BenchAccountLedger(const BuiltYear& year, const db::PrivateConnection& work
     const QVector<LedgerRow> theirs = accounts::ledgers::ReadLedgerRun(db::cnWork, directRun);
     const int differs = FirstDifference(mine, theirs);
     const double ratio = direct > 0 ? built / direct : 0;
-    std::printf("account ledger: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", built,
-                direct, ratio, static_cast<long long>(mine.size()));
+    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", name, built, direct,
+                ratio, static_cast<long long>(mine.size()));
     if (differs >= 0)
         std::printf("  rows differ at row %d (%lld rows against %lld)\n", differs + 1,
                     static_cast<long long>(mine.size()), static_cast<long long>(theirs.size()));
@@ -388,10 +396,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot attach the year to the work database\n");
         return 1;
     }
-    const bool ledgerOk = BenchAccountLedger(year, work, options.runs);
+    accounts::ledgers::LedgerBuilder ledger;
+    const bool ledgerOk = BenchLedgerRun(
+        "account ledger", year, work, options.runs,
+        [&](const accounts::ledgers::LedgerRequest& request, qint32 lastRun) {
+            return ledger.build(request, lastRun);
+        },
+        QStringLiteral("0"));
+    // The cash book makes a run of its own each time; the last one goes.
+    const bool cashBookOk = BenchLedgerRun(
+        "cash book", year, work, options.runs,
+        [](const accounts::ledgers::LedgerRequest& request, qint32 lastRun) {
+            core::DeleteRun(db::cnWork, core::kActLedgTable, lastRun);
+            return accounts::ledgers::BuildCashLedger(request);
+        },
+        QStringLiteral("amt"));
     const bool trialBalanceOk = BenchTrialBalance(year, work, options.runs, "trial balance", 0);
     const bool drillDownOk = BenchDrillDown(year, work, options.runs);
     // The sundry debtors.
     const bool scheduleOk = BenchTrialBalance(year, work, options.runs, "schedule", 4);
-    return ledgerOk && trialBalanceOk && drillDownOk && scheduleOk ? 0 : 1;
+    return ledgerOk && cashBookOk && trialBalanceOk && drillDownOk && scheduleOk ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/final/FrmSchedule.h"
 #include "accounts/final/RptSchedule.h"
+#include "accounts/final/frmActTally.h"
 #include "accounts/final/frmTotBal.h"
 #include "accounts/final/rptTotBal.h"
 #include "core/ui/screen_registry.h"
@@ -17,6 +18,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new RptSchedule; });
     core::RegisterScreen(QStringLiteral("FrmSchedule"),
                          [](const core::ScreenRequest&) { return FrmSchedule::Create(); });
+    core::RegisterScreen(QStringLiteral("frmActTally"),
+                         [](const core::ScreenRequest&) { return new frmActTally; });
 }
 
 }  // namespace accounts::final_accounts

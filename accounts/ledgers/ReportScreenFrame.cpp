@@ -153,6 +153,12 @@ void ReportScreenFrame::JoinPrintAndPreview() {
     optPreview->hide();
 }
 
+void ReportScreenFrame::OneRunPerOpening() {
+    oneRun_ = true;
+    DTPFrDt->setDate(core::Today());
+    optPreview->hide();
+}
+
 QString ReportScreenFrame::Formula(const QString& name, const QString& value) {
     return name + QStringLiteral(" = '") + value + QLatin1Char('\'');
 }
@@ -170,16 +176,21 @@ QStringList ReportScreenFrame::CompanyFormulas() {
 
 bool ReportScreenFrame::fitDates() {
     const QDate start = core::ctx().dtYrStart, end = core::ctx().dtYrEnd;
-    DTPFrDt->setDate(core::FitFinDate(start, end, DTPFrDt->date()));
+    if (!oneRun_) DTPFrDt->setDate(core::FitFinDate(start, end, DTPFrDt->date()));
     if (asOnDate_) return true;
-    DTPToDt->setDate(core::FitFinDate(start, end, DTPToDt->date()));
+    if (!oneRun_) DTPToDt->setDate(core::FitFinDate(start, end, DTPToDt->date()));
     if (DTPFrDt->date() <= DTPToDt->date()) return true;
     platform::MsgBox(QStringLiteral("ToDate Should be Greater than From Date"));
     return false;
 }
 
 void ReportScreenFrame::cmdOk_Click() {
-    if (!fitDates() || !CheckFields() || !BuildRun()) return;
+    if (!fitDates() || !CheckFields()) return;
+    if (oneRun_) {
+        if (!destinationReady()) return;
+        cmdOk->setEnabled(false);
+    }
+    if (!BuildRun()) return;
     bool sent = true;
     if (optScreen->isChecked())
         ShowOnScreen();
@@ -223,16 +234,26 @@ int ReportScreenFrame::PageCount() {
                         {runId_})));
 }
 
-bool ReportScreenFrame::sendToPrinter() {
-    int startPage = 1;
-    if (chSelPg->isChecked()) {
-        if (txtPgNo->text().isEmpty()) {
-            platform::MsgBox(QStringLiteral("Enter Page No."), platform::vbInformation);
-            txtPgNo->setFocus();
-            return false;
-        }
-        startPage = static_cast<int>(std::round(platform::vb::Val(txtPgNo->text())));
+// The start page of the printer and the name of the file destination.
+bool ReportScreenFrame::destinationReady() {
+    if (optPrinter->isChecked() && chSelPg->isChecked() && txtPgNo->text().isEmpty()) {
+        platform::MsgBox(QStringLiteral("Enter Page No."), platform::vbInformation);
+        txtPgNo->setFocus();
+        return false;
     }
+    if (optFile->isChecked() && txtFileName->text().isEmpty()) {
+        platform::MsgBox(QStringLiteral("Please enter correct file name."), platform::vbInformation,
+                         QStringLiteral("Validation message"));
+        txtFileName->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool ReportScreenFrame::sendToPrinter() {
+    if (!destinationReady()) return false;
+    const int startPage =
+        chSelPg->isChecked() ? static_cast<int>(std::round(platform::vb::Val(txtPgNo->text()))) : 1;
     if (optTextMode->isChecked())
         printTextFile(TextFilePath(), startPage, true);
     else if (windowModePreviews_)
@@ -274,12 +295,7 @@ void ReportScreenFrame::printWindow(int startPage) {
 }
 
 bool ReportScreenFrame::sendToFile() {
-    if (txtFileName->text().isEmpty()) {
-        platform::MsgBox(QStringLiteral("Please enter correct file name."), platform::vbInformation,
-                         QStringLiteral("Validation message"));
-        txtFileName->setFocus();
-        return false;
-    }
+    if (!destinationReady()) return false;
     printTextFile(ProgramFile(QFileInfo(txtFileName->text()).fileName()), FileStartPage(), false);
     return true;
 }

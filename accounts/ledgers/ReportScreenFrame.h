@@ -86,6 +86,10 @@ class ReportScreenFrame : public QWidget {
     // One destination "&Print / Preview": the text mode prints, the window
     // mode previews the report template.
     void JoinPrintAndPreview();
+    // A book of one run per opening: both dates today and used as picked,
+    // the page and file checks before the build, "&Ok" disabled from the
+    // build on, no preview.
+    void OneRunPerOpening();
 
     // The report's own checks, each showing its box and placing the focus.
     virtual bool CheckFields() { return true; }
@@ -120,6 +124,7 @@ class ReportScreenFrame : public QWidget {
     void buildControls(const QString& caption);
     void destinationChosen();
     bool fitDates();
+    bool destinationReady();
     bool sendToPrinter();
     void printTextFile(const QString& path, int startPage, bool toPrinter);
     void printWindow(int startPage);
@@ -130,6 +135,7 @@ class ReportScreenFrame : public QWidget {
     qint32 runId_ = 0;
     bool asOnDate_ = false;
     bool windowModePreviews_ = false;
+    bool oneRun_ = false;
     QLabel* lblFrDt_ = nullptr;
     QLabel* lblToDt_ = nullptr;
     QVBoxLayout* fields_ = nullptr;

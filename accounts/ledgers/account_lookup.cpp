@@ -10,27 +10,40 @@ namespace db = platform::db;
 
 namespace {
 
-qint32 FindAccountBy(const char* column, qint16 newId, const QString& text, const QString& cn) {
+// The condition on the group's type and its values, none without a type.
+QString GroupTypeCondition(const QString& groupType, QVariantList* values) {
+    if (groupType.isEmpty()) return {};
+    values->append(groupType);
+    return QStringLiteral(" and ActGrpMst.ActGrpType = ?");
+}
+
+qint32 FindAccountBy(const char* column, qint16 newId, const QString& text, const QString& cn,
+                     const QString& groupType) {
+    QVariantList values{newId, text.trimmed().toUpper()};
+    const QString typeCondition = GroupTypeCondition(groupType, &values);
     return core::GetScalar(cn,
                            QStringLiteral("Select ActMst.ActId from ActMst inner join ActGrpMst "
                                           "on ActMst.ActGrpId = ActGrpMst.ActGrpId where "
-                                          "ActMst.NewId = ? and upper(trim(ActMst.%1)) = ?")
-                               .arg(QLatin1String(column)),
-                           {newId, text.trimmed().toUpper()})
+                                          "ActMst.NewId = ? and upper(trim(ActMst.%1)) = ?%2")
+                               .arg(QLatin1String(column), typeCondition),
+                           values)
         .toInt();
 }
 
 }  // namespace
 
-QList<AccountEntry> AccountsByName(qint16 newId, const QString& cnMst) {
+QList<AccountEntry> AccountsByName(qint16 newId, const QString& cnMst, const QString& groupType) {
     QList<AccountEntry> accounts;
     QSqlQuery q;
+    QVariantList values{newId};
+    const QString typeCondition = GroupTypeCondition(groupType, &values);
     if (const db::Result read = db::select(
             cnMst,
             QStringLiteral("Select ActMst.ActId, ActMst.ActName from ActMst inner join ActGrpMst "
-                           "on ActMst.ActGrpId = ActGrpMst.ActGrpId where ActMst.NewId = ? "
-                           "order by ActMst.ActName"),
-            {newId}, &q);
+                           "on ActMst.ActGrpId = ActGrpMst.ActGrpId where ActMst.NewId = ?%1 "
+                           "order by ActMst.ActName")
+                .arg(typeCondition),
+            values, &q);
         !read) {
         core::ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), read.error());
         return accounts;
@@ -39,12 +52,14 @@ QList<AccountEntry> AccountsByName(qint16 newId, const QString& cnMst) {
     return accounts;
 }
 
-qint32 FindAccountByCode(qint16 newId, const QString& code, const QString& cnMst) {
-    return FindAccountBy("ActUsrCode1", newId, code, cnMst);
+qint32 FindAccountByCode(qint16 newId, const QString& code, const QString& cnMst,
+                         const QString& groupType) {
+    return FindAccountBy("ActUsrCode1", newId, code, cnMst, groupType);
 }
 
-qint32 FindAccountByName(qint16 newId, const QString& name, const QString& cnMst) {
-    return FindAccountBy("ActName", newId, name, cnMst);
+qint32 FindAccountByName(qint16 newId, const QString& name, const QString& cnMst,
+                         const QString& groupType) {
+    return FindAccountBy("ActName", newId, name, cnMst, groupType);
 }
 
 QString AccountCode(qint32 actId, const QString& cnMst) {

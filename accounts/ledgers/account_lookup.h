@@ -15,14 +15,17 @@ struct AccountEntry {
     QString name;
 };
 
-// The accounts of the company whose group exists, by name.
-QList<AccountEntry> AccountsByName(qint16 newId, const QString& cnMst = platform::db::cnMst);
+// The accounts of the company whose group exists, by name; with a group
+// type ("CASH", "BANK") only the accounts of groups of that type.
+QList<AccountEntry> AccountsByName(qint16 newId, const QString& cnMst = platform::db::cnMst,
+                                   const QString& groupType = {});
 
-// The account with the code or the name; 0 when none has it.
+// The account with the code or the name; 0 when none has it (none of the
+// group type, when one is given).
 qint32 FindAccountByCode(qint16 newId, const QString& code,
-                         const QString& cnMst = platform::db::cnMst);
+                         const QString& cnMst = platform::db::cnMst, const QString& groupType = {});
 qint32 FindAccountByName(qint16 newId, const QString& name,
-                         const QString& cnMst = platform::db::cnMst);
+                         const QString& cnMst = platform::db::cnMst, const QString& groupType = {});
 
 // The code and the name of an account; empty when there is none.
 QString AccountCode(qint32 actId, const QString& cnMst = platform::db::cnMst);

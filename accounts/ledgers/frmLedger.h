@@ -4,29 +4,11 @@
 // totals. A click, or Enter, on a line opens the document behind it. The
 // window keeps the rows it read when it opened, also after its report screen
 // has made a new run; it is one shared instance.
-#include <QDate>
-#include <QString>
-#include <QWidget>
-
-#include "accounts/ledgers/ledger_rows.h"
-
-class QLabel;
-class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+#include "accounts/ledgers/LedgerListWindow.h"
 
 namespace accounts::ledgers {
 
-// What the window reads from the report screen that opens it.
-struct LedgerSource {
-    qint32 runId = 0;
-    QDate fromDate;
-    QDate toDate;
-    qint32 actId = 0;
-    QString table = QStringLiteral("ActLedg");
-};
-
-class frmLedger : public QWidget {
+class frmLedger : public LedgerListWindow {
     Q_OBJECT
 
   public:
@@ -38,18 +20,7 @@ class frmLedger : public QWidget {
     // The window for the screen registry: the source ShowFor is opening.
     static QWidget* Create();
 
-    QLabel* lblHdng = nullptr;
-    QTreeWidget* lvwLedger = nullptr;
-    QPushButton* cmdClose = nullptr;
-
-    // Opens the document behind the current line.
-    void lvwLedger_Click();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
-    void buildControls();
     void fill(const LedgerSource& source);
     void addRow(const LedgerRow& row);
     void addDetailLine(const QString& particulars);

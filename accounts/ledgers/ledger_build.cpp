@@ -166,6 +166,7 @@ class LedgerWalk {
         row.docDate = r_.fromDate;
         row.docInd = QStringLiteral("0");
         row.particulars = QStringLiteral("Opening Balance");
+        if (r_.kind == LedgerKind::CashBook) row.balAmt = balance_;
         const bool debit = balance_ >= 0;
         (debit ? row.drAmt : row.crAmt) = std::abs(balance_);
         row.interest = interest(std::abs(balance_), debit, row.docDate);
@@ -187,7 +188,7 @@ class LedgerWalk {
     // line; i is left on its last row.
     db::Result writeVoucher(int& i) {
         const PostingRow& first = postings_[i];
-        const int group = ++voucherCounter_;
+        const int group = r_.kind == LedgerKind::Account ? ++voucherCounter_ : 0;
         LedgerRow head = next();
         setDocument(head, first);
         head.docGroup = group;
@@ -268,6 +269,30 @@ qint32 LedgerBuilder::build(const LedgerRequest& request, qint32 oldRunId,
         result);
     if (runId == 0) voucherCounter = countBefore;
     return runId;
+}
+
+namespace {
+
+qint32 BuildBook(LedgerKind kind, LedgerRequest request, const LedgerConnections& cn,
+                 const LedgerProgress& progress, db::Result* result) {
+    request.kind = kind;
+    request.withInterest = false;
+    request.filterActId = 0;
+    LedgerBuilder builder;
+    builder.cn = cn;
+    return builder.build(request, 0, progress, result);
+}
+
+}  // namespace
+
+qint32 BuildCashLedger(LedgerRequest request, const LedgerConnections& cn,
+                       const LedgerProgress& progress, db::Result* result) {
+    return BuildBook(LedgerKind::CashBook, request, cn, progress, result);
+}
+
+qint32 BuildBankLedger(LedgerRequest request, const LedgerConnections& cn,
+                       const LedgerProgress& progress, db::Result* result) {
+    return BuildBook(LedgerKind::BankBook, request, cn, progress, result);
 }
 
 }  // namespace accounts::ledgers

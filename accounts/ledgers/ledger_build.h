@@ -13,7 +13,14 @@
 
 namespace accounts::ledgers {
 
+// What a run is: the account ledger, or the cash or the bank book. The books
+// keep no voucher groups; the cash book's opening row carries the opening
+// balance in BalAmt too, since its readers carry the balance from period to
+// period starting there.
+enum class LedgerKind { Account, CashBook, BankBook };
+
 struct LedgerRequest {
+    LedgerKind kind = LedgerKind::Account;
     qint32 actId = 0;
     QDate fromDate;
     QDate toDate;
@@ -46,6 +53,13 @@ struct LedgerBuilder {
     qint32 build(const LedgerRequest& request, qint32 oldRunId, const LedgerProgress& progress = {},
                  platform::db::Result* result = nullptr);
 };
+
+// The cash and the bank book of the request's account and period as a new
+// run of their own (earlier runs stay); the run id, or 0 after a failure.
+qint32 BuildCashLedger(LedgerRequest request, const LedgerConnections& cn = {},
+                       const LedgerProgress& progress = {}, platform::db::Result* result = nullptr);
+qint32 BuildBankLedger(LedgerRequest request, const LedgerConnections& cn = {},
+                       const LedgerProgress& progress = {}, platform::db::Result* result = nullptr);
 
 // The interest of a row: rate x amount / 100 / 365 x the days from its date
 // to the to-date, positive for a debit and negative for a credit.

@@ -26,10 +26,6 @@ QString Pad(int width, const QString& text, int alignment) {
     return printing::PadText(width, text, alignment);
 }
 
-QString Amount(double value) {
-    return value == 0 ? QString() : FmtAmt(value, 0);
-}
-
 QString DrCrAmount(double value) {
     return DrCrText(value, [](double v) { return FmtAmt(v, 0); });
 }
@@ -55,7 +51,10 @@ QString PeriodText(const LedgerHeading& h, const QString& lead, const QString& b
 
 // ---- text ----
 
-void WriteTextHeading(platform::TextPrintFile& f, const LedgerHeading& h, int page, int pageCount) {
+}  // namespace
+
+void WriteLedgerTextHeading(platform::TextPrintFile& f, const LedgerHeading& h, int page,
+                            int pageCount) {
     const QString name = core::ctx().strCompName;
     f.writeLine();
     f.writeLine(SpcStr(40 - name.size()) + C14 + name);
@@ -64,37 +63,52 @@ void WriteTextHeading(platform::TextPrintFile& f, const LedgerHeading& h, int pa
         f.writeLine(Pad(80, AddressLine(), AlignCenter));
     }
     f.writeLine();
-    f.writeLine(QStringLiteral("  Ledger of ") + h.accountName);
+    f.writeLine(QStringLiteral("  ") + h.title + h.accountName);
     f.writeLine(PeriodText(h, QStringLiteral("  "), QStringLiteral("   "), page, pageCount));
 }
 
-void WriteTextColumnHeader(platform::TextPrintFile& f) {
+QString ShortDate(const LedgerRow& row) {
+    return row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
+}
+
+void WriteTextColumnHeader(platform::TextPrintFile& f, const QString& amountColumns) {
     f.writeLine(RepStr(QStringLiteral("-"), 80));
     f.writeLine(C15 + QLatin1Char(' ') + Pad(8, QStringLiteral("Date"), AlignLeft) +
                 Pad(6, QStringLiteral("DocNo "), AlignLeft) +
                 Pad(8, QStringLiteral("DocType "), AlignLeft) + C18 +
-                Pad(25, QStringLiteral("Particulars"), AlignLeft) +
-                Pad(7, QStringLiteral("InnerCol"), AlignRight) +
-                Pad(13, QStringLiteral("Dr Amt "), AlignRight) +
-                Pad(12, QStringLiteral("Cr Amt"), AlignRight) +
-                Pad(8, QStringLiteral("Bal Amt"), AlignRight));
+                Pad(25, QStringLiteral("Particulars"), AlignLeft) + amountColumns);
     f.writeLine(RepStr(QStringLiteral("-"), 80));
 }
 
-void WriteTextRow(platform::TextPrintFile& f, const LedgerRow& row) {
-    const QString date =
-        row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
-    f.writeLine(C15 + QLatin1Char(' ') + Pad(8, date, AlignLeft) +
-                Pad(9, QLatin1Char(' ') + row.docNo, AlignLeft) + Pad(5, row.docType, AlignLeft) +
-                C18 + Pad(25, row.particulars.left(25), AlignLeft) + C15 +
-                Pad(13, DrCrAmount(row.innerCol) + QLatin1Char(' '), AlignRight) + C18 +
-                Pad(12, Amount(row.drAmt), AlignRight) + QLatin1Char(' ') +
-                Pad(12, Amount(row.crAmt), AlignRight) + C15 +
-                Pad(15, QLatin1Char(' ') + DrCrAmount(row.balAmt), AlignRight));
+QString TextRowLead(const LedgerRow& row) {
+    return C15 + QLatin1Char(' ') + Pad(8, ShortDate(row), AlignLeft) +
+           Pad(9, QLatin1Char(' ') + row.docNo, AlignLeft) + Pad(5, row.docType, AlignLeft) + C18 +
+           Pad(25, row.particulars, AlignLeft);
+}
+
+void WriteTextNotes(platform::TextPrintFile& f, const LedgerRow& row) {
     for (const QString& piece : NarrationPieces(row.narration))
         f.writeLine(C15 + SpcStr(23) + piece);
     if (!row.chNo.isEmpty())
         f.writeLine(C15 + SpcStr(23) + row.chBank + QStringLiteral("  Ch.No ") + row.chNo);
+}
+
+namespace {
+
+void WriteLedgerColumnHeader(platform::TextPrintFile& f) {
+    WriteTextColumnHeader(f, Pad(7, QStringLiteral("InnerCol"), AlignRight) +
+                                 Pad(13, QStringLiteral("Dr Amt "), AlignRight) +
+                                 Pad(12, QStringLiteral("Cr Amt"), AlignRight) +
+                                 Pad(8, QStringLiteral("Bal Amt"), AlignRight));
+}
+
+void WriteTextRow(platform::TextPrintFile& f, const LedgerRow& row) {
+    f.writeLine(TextRowLead(row) + C15 +
+                Pad(13, DrCrAmount(row.innerCol) + QLatin1Char(' '), AlignRight) + C18 +
+                Pad(12, PrintAmount(row.drAmt), AlignRight) + QLatin1Char(' ') +
+                Pad(12, PrintAmount(row.crAmt), AlignRight) + C15 +
+                Pad(15, QLatin1Char(' ') + DrCrAmount(row.balAmt), AlignRight));
+    WriteTextNotes(f, row);
 }
 
 QString TextTotalLine(const QString& label, int labelWidth, double dr, double cr) {
@@ -102,54 +116,75 @@ QString TextTotalLine(const QString& label, int labelWidth, double dr, double cr
            QLatin1Char(' ') + Pad(13, FmtAmt(cr, 0), AlignRight);
 }
 
-void WriteTextFooter(platform::TextPrintFile& f, LedgerPrintTotals& t, bool lastPage) {
+}  // namespace
+
+void WriteLedgerTextFoot(platform::TextPrintFile& f, LedgerPrintTotals& t, bool lastPage,
+                         int pageLabelWidth, int runLabelWidth) {
     f.writeLine(C18 + RepStr(QStringLiteral("-"), 80));
-    f.writeLine(TextTotalLine(QStringLiteral("Page Total without opening balance :"), 45,
-                              t.page.periodDr, t.page.periodCr));
-    f.writeLine(TextTotalLine(QStringLiteral("Page Total with opening balance :"), 45,
+    f.writeLine(TextTotalLine(QStringLiteral("Page Total without opening balance :"),
+                              pageLabelWidth, t.page.periodDr, t.page.periodCr));
+    f.writeLine(TextTotalLine(QStringLiteral("Page Total with opening balance :"), pageLabelWidth,
                               t.page.grandDr, t.page.grandCr));
     t.run.add(t.page);
     f.writeLine(RepStr(QStringLiteral("-"), 80));
     if (!lastPage) return;
     f.writeLine(C15 + C14 +
-                TextTotalLine(QStringLiteral("Period Total:"), 36, t.run.periodDr, t.run.periodCr));
-    f.writeLine(C15 + C14 +
-                TextTotalLine(QStringLiteral("Grand Total:"), 36, t.run.grandDr, t.run.grandCr));
+                TextTotalLine(QStringLiteral("Period Total:"), runLabelWidth, t.run.periodDr,
+                              t.run.periodCr));
+    f.writeLine(
+        C15 + C14 +
+        TextTotalLine(QStringLiteral("Grand Total:"), runLabelWidth, t.run.grandDr, t.run.grandCr));
 }
 
 // ---- window ----
 
-// Draws the text at x on the line starting at y; the current point goes to
-// the start of the next line.
 void PrintAt(platform::WindowPrinter& p, double x, double y, const QString& text) {
     p.setCurrentX(x);
     p.setCurrentY(y);
     p.print(text);
 }
 
-void DrawColumnHeader(platform::WindowPrinter& p) {
+void KeepRoomForLines(platform::WindowPrinter& p, int lines,
+                      const std::function<void(platform::WindowPrinter&)>& columnHeader) {
+    if (p.currentY() + lines * p.textHeight() < p.printableHeight()) return;
+    p.newPage();
+    columnHeader(p);
+}
+
+void DrawWindowColumnHeader(platform::WindowPrinter& p, const QString& headings) {
     p.print(RepStr(QStringLiteral("-"), 150));
     p.setBold(true);
-    p.print(SpcStr(4) + Pad(6, QStringLiteral("Date"), AlignLeft) +
-            Pad(6, QStringLiteral("DocNo "), AlignLeft) +
-            Pad(8, QStringLiteral("DocType "), AlignLeft) +
-            Pad(35, QStringLiteral("Particulars"), AlignLeft) +
-            Pad(18, QStringLiteral("InnerCol"), AlignRight) +
-            Pad(18, QStringLiteral("Dr Amt"), AlignRight) +
-            Pad(18, QStringLiteral("Cr Amt"), AlignRight) +
-            Pad(18, QStringLiteral("Bal Amt"), AlignRight));
+    p.print(headings);
     p.setBold(false);
     p.print(RepStr(QStringLiteral("-"), 150));
 }
 
-// A new sheet, with the column header, when three more lines would not fit.
-void CheckOverflow(platform::WindowPrinter& p) {
-    if (p.currentY() + 3 * p.textHeight() < p.printableHeight()) return;
-    p.newPage();
-    DrawColumnHeader(p);
+QString PrintAmount(double value) {
+    return value == 0 ? QString() : FmtAmt(value, 0);
 }
 
-void DrawHeading(platform::WindowPrinter& p, const LedgerHeading& h, int page, int pageCount) {
+namespace {
+
+void DrawColumnHeader(platform::WindowPrinter& p) {
+    DrawWindowColumnHeader(p, SpcStr(4) + Pad(6, QStringLiteral("Date"), AlignLeft) +
+                                  Pad(6, QStringLiteral("DocNo "), AlignLeft) +
+                                  Pad(8, QStringLiteral("DocType "), AlignLeft) +
+                                  Pad(35, QStringLiteral("Particulars"), AlignLeft) +
+                                  Pad(18, QStringLiteral("InnerCol"), AlignRight) +
+                                  Pad(18, QStringLiteral("Dr Amt"), AlignRight) +
+                                  Pad(18, QStringLiteral("Cr Amt"), AlignRight) +
+                                  Pad(18, QStringLiteral("Bal Amt"), AlignRight));
+}
+
+// A new sheet, with the column header, when three more lines would not fit.
+void CheckOverflow(platform::WindowPrinter& p) {
+    KeepRoomForLines(p, 3, DrawColumnHeader);
+}
+
+}  // namespace
+
+void DrawLedgerWindowHeading(platform::WindowPrinter& p, const LedgerHeading& h, int page,
+                             int pageCount) {
     p.print(QString());
     p.setBold(true);
     p.setFontSize(12);
@@ -161,23 +196,23 @@ void DrawHeading(platform::WindowPrinter& p, const LedgerHeading& h, int page, i
         p.print(Pad(140, AddressLine(), AlignCenter));
     }
     p.print(QString());
-    p.print(QStringLiteral("       Ledger of ") + h.accountName);
+    p.print(QStringLiteral("       ") + h.title + h.accountName);
     p.print(PeriodText(h, QStringLiteral("       "), SpcStr(80), page, pageCount));
 }
 
+namespace {
+
 void DrawRow(platform::WindowPrinter& p, const LedgerRow& row) {
     const double y = p.currentY();
-    const QString date =
-        row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
     p.setFontSize(8);
-    PrintAt(p, 100, y, Pad(8, date, AlignLeft));
+    PrintAt(p, 100, y, Pad(8, ShortDate(row), AlignLeft));
     PrintAt(p, 800, y, Pad(10, QLatin1Char(' ') + row.docNo, AlignLeft));
     PrintAt(p, 1700, y, Pad(6, QLatin1Char(' ') + row.docType, AlignLeft));
     p.setFontSize(10);
     PrintAt(p, 2500, y, Pad(35, row.particulars, AlignLeft));
     PrintAt(p, 4500, y, Pad(20, DrCrAmount(row.innerCol), AlignRight));
-    PrintAt(p, 6000, y, Pad(20, Amount(row.drAmt), AlignRight));
-    PrintAt(p, 7500, y, Pad(20, Amount(row.crAmt), AlignRight));
+    PrintAt(p, 6000, y, Pad(20, PrintAmount(row.drAmt), AlignRight));
+    PrintAt(p, 7500, y, Pad(20, PrintAmount(row.crAmt), AlignRight));
     PrintAt(p, 9000, y, Pad(20, DrCrAmount(row.balAmt), AlignRight));
     p.setFontSize(8);
     for (const QString& piece : NarrationPieces(row.narration)) {
@@ -231,13 +266,13 @@ void WriteLedgerTextPage(platform::TextPrintFile& file, const LedgerHeading& hea
                          LedgerPrintTotals& totals) {
     totals.page = {};
     if (rows.isEmpty()) return;
-    WriteTextHeading(file, heading, page, pageCount);
-    WriteTextColumnHeader(file);
+    WriteLedgerTextHeading(file, heading, page, pageCount);
+    WriteLedgerColumnHeader(file);
     for (const LedgerRow& row : rows) {
         WriteTextRow(file, row);
         totals.page.add(row);
     }
-    WriteTextFooter(file, totals, page == pageCount);
+    WriteLedgerTextFoot(file, totals, page == pageCount, 45, 36);
 }
 
 void DrawLedgerWindowPage(platform::WindowPrinter& printer, const LedgerHeading& heading,
@@ -245,7 +280,7 @@ void DrawLedgerWindowPage(platform::WindowPrinter& printer, const LedgerHeading&
                           LedgerPrintTotals& totals) {
     totals.page = {};
     if (rows.isEmpty()) return;
-    DrawHeading(printer, heading, page, pageCount);
+    DrawLedgerWindowHeading(printer, heading, page, pageCount);
     DrawColumnHeader(printer);
     for (const LedgerRow& row : rows) {
         DrawRow(printer, row);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 #include "accounts/ledgers/ledger_rows.h"
 
@@ -23,6 +24,7 @@ struct LedgerHeading {
     QString accountName;
     QDate fromDate;
     QDate toDate;
+    QString title = QStringLiteral("Ledger of ");  // stands before the account's name
 };
 
 // The totals of one printing: those of the page being printed and those of
@@ -39,6 +41,38 @@ void WriteLedgerTextPage(platform::TextPrintFile& file, const LedgerHeading& hea
 void DrawLedgerWindowPage(platform::WindowPrinter& printer, const LedgerHeading& heading,
                           const QVector<LedgerRow>& rows, int page, int pageCount,
                           LedgerPrintTotals& totals);
+
+// The pieces every ledger print shares.
+// The company heading (with its address on page 1), the title and the period.
+void WriteLedgerTextHeading(platform::TextPrintFile& file, const LedgerHeading& heading, int page,
+                            int pageCount);
+void DrawLedgerWindowHeading(platform::WindowPrinter& printer, const LedgerHeading& heading,
+                             int page, int pageCount);
+// A row's date as the prints show it ("dd/MM/yy"; empty for a voucher's
+// lines).
+QString ShortDate(const LedgerRow& row);
+// The text column header: the rules, and the date, number, type and
+// particulars columns followed by the print's amount columns.
+void WriteTextColumnHeader(platform::TextPrintFile& file, const QString& amountColumns);
+// The date, number, type and particulars of a row's text line.
+QString TextRowLead(const LedgerRow& row);
+// The narration in pieces of 42 and the cheque, each on a line of its own.
+void WriteTextNotes(platform::TextPrintFile& file, const LedgerRow& row);
+// The page totals (labels right in pageLabelWidth) and on the last page the
+// period and grand totals (labels right in runLabelWidth); the page's
+// totals are added to the run's.
+void WriteLedgerTextFoot(platform::TextPrintFile& file, LedgerPrintTotals& totals, bool lastPage,
+                         int pageLabelWidth, int runLabelWidth);
+// Draws the text at x on the line starting at y; the current point goes to
+// the start of the next line.
+void PrintAt(platform::WindowPrinter& printer, double x, double y, const QString& text);
+// A new sheet with the column header when the next lines would not fit.
+void KeepRoomForLines(platform::WindowPrinter& printer, int lines,
+                      const std::function<void(platform::WindowPrinter&)>& columnHeader);
+// The window-mode column header: the headings in bold between two rules.
+void DrawWindowColumnHeader(platform::WindowPrinter& printer, const QString& headings);
+// An amount as the prints show it: nothing for 0, else with two decimals.
+QString PrintAmount(double value);
 
 // The narration as it prints: line breaks as blanks, in pieces of 42.
 QStringList NarrationPieces(QString narration);

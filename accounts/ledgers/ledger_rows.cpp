@@ -80,18 +80,35 @@ db::Result LedgerRowWriter::write(const LedgerRow& row) {
                         row.mdlId});
 }
 
-QVector<LedgerRow> ReadLedgerRun(const QString& cnWork, qint32 runId, db::Result* result,
-                                 const QString& table) {
+namespace {
+
+QVector<LedgerRow> ReadRows(const QString& cnWork, const QString& sql, const QVariantList& values,
+                            db::Result* result) {
     QVector<LedgerRow> rows;
     QSqlQuery query;
-    const db::Result read = db::select(
-        cnWork,
-        QStringLiteral("Select %1 from %2 where ActLedgId = ? order by SrNo").arg(kColumns, table),
-        {runId}, &query);
+    const db::Result read = db::select(cnWork, sql, values, &query);
     db::passOn(result, read);
     if (!read) return rows;
     while (query.next()) rows.append(RowFrom(query));
     return rows;
+}
+
+}  // namespace
+
+QVector<LedgerRow> ReadLedgerRun(const QString& cnWork, qint32 runId, db::Result* result,
+                                 const QString& table) {
+    return ReadRows(
+        cnWork,
+        QStringLiteral("Select %1 from %2 where ActLedgId = ? order by SrNo").arg(kColumns, table),
+        {runId}, result);
+}
+
+QVector<LedgerRow> ReadLedgerPage(const QString& cnWork, qint32 runId, int page) {
+    return ReadRows(
+        cnWork,
+        QStringLiteral("Select %1 from ActLedg where ActLedgId = ? and PageNo = ? order by SrNo")
+            .arg(kColumns),
+        {runId, page}, nullptr);
 }
 
 void LedgerTotals::add(const LedgerRow& row) {

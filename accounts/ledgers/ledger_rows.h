@@ -54,6 +54,9 @@ QVector<LedgerRow> ReadLedgerRun(const QString& cnWork, qint32 runId,
                                  platform::db::Result* result = nullptr,
                                  const QString& table = QStringLiteral("ActLedg"));
 
+// The rows of one page of a run of ActLedg, in the order written.
+QVector<LedgerRow> ReadLedgerPage(const QString& cnWork, qint32 runId, int page);
+
 // Debit and credit totals of rows: the period's (without the opening row) and
 // the grand (all rows).
 struct LedgerTotals {

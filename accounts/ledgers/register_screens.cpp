@@ -1,7 +1,10 @@
 #include "accounts/ledgers/register_screens.h"
 
 #include "accounts/ledgers/frmLedger.h"
+#include "accounts/ledgers/frmLedgerCash.h"
 #include "accounts/ledgers/rptLedger.h"
+#include "accounts/ledgers/rptLedgerBank.h"
+#include "accounts/ledgers/rptLedgerCash.h"
 #include "core/ui/screen_registry.h"
 
 namespace accounts::ledgers {
@@ -11,6 +14,12 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new rptLedger; });
     core::RegisterScreen(QStringLiteral("frmLedger"),
                          [](const core::ScreenRequest&) { return frmLedger::Create(); });
+    core::RegisterScreen(QStringLiteral("rptLedgerCash"),
+                         [](const core::ScreenRequest&) { return new rptLedgerCash; });
+    core::RegisterScreen(QStringLiteral("rptLedgerBank"),
+                         [](const core::ScreenRequest&) { return new rptLedgerBank; });
+    core::RegisterScreen(QStringLiteral("frmLedgerCash"),
+                         [](const core::ScreenRequest&) { return frmLedgerCash::Create(); });
 }
 
 }  // namespace accounts::ledgers

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-#include "accounts/ledgers/ReportScreenFrame.h"
+#include "accounts/ledgers/AccountReportScreen.h"
 #include "accounts/ledgers/ledger_build.h"
 #include "accounts/ledgers/ledger_print.h"
 
@@ -15,29 +15,18 @@ class QLineEdit;
 
 namespace accounts::ledgers {
 
-class rptLedger : public ReportScreenFrame {
+class rptLedger : public AccountReportScreen {
     Q_OBJECT
 
   public:
     explicit rptLedger(QWidget* parent = nullptr);
 
-    QLineEdit* txtActCode = nullptr;  // its tag holds the chosen account id
-    QComboBox* cmbActName = nullptr;
     QCheckBox* chkInt = nullptr;
     QLineEdit* txtIntRate = nullptr;
     QCheckBox* chkActFilt = nullptr;
     QComboBox* cmbActFilt = nullptr;
 
-    qint32 lngActLedgId() const { return runId(); }
-    // The chosen account; 0 when none is chosen.
-    qint32 ChosenActId() const;
-
-    // Leaving the code and the name boxes; false keeps the focus there.
-    bool txtActCode_Validate();
-    bool cmbActName_Validate();
-
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool CheckFields() override;
     bool BuildRun() override;
     void ShowOnScreen() override;
@@ -50,10 +39,7 @@ class rptLedger : public ReportScreenFrame {
 
   private:
     void buildFields();
-    void fillAccountLists();
-    void chooseAccount(qint32 actId);
     LedgerHeading heading() const;
-    QVector<LedgerRow> pageRows(int page) const;
 
     LedgerBuilder builder_;
     LedgerPrintTotals printTotals_;

@@ -17,6 +17,7 @@ using accounts::cmdSave;
 using testing_support::Succeeded;
 namespace db = platform::db;
 using State = accounts::VoucherScreen::State;
+using accounts::VoucherDocument;
 
 class PaymentScreen : public voucher_testing::VoucherScreenTest<accounts::frmPayVchrWP> {
   protected:
@@ -127,14 +128,7 @@ TEST_F(PaymentScreen, ACommissionPaymentEditsItsAmountIntoTheEntryAndGoesWithIt)
     open();
     ASSERT_EQ(pay("CASH", "", "KIR", "300"), "Voucher Saved.");
     const qint32 file1Id = scalar("Select max(File1Id) from File1").toInt();
-    ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
-                                   "Insert into CommEnt (CommEntId, NewId, OldId, SpId, CommDate, "
-                                   "Commission) values (9, ?, ?, 0, '2024-07-12', 300)",
-                                   {newId, oldId})));
-    ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
-                                   "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, "
-                                   "EngnFrTrnId) values (78, 17, 9, 1, ?)",
-                                   {file1Id})));
+    tieToCommission(file1Id, "2024-07-12", 300);
     boxes.clear();
     screen->TxtDocNo[0]->setText("P");
     screen->TxtDocNo[1]->setText("1");
@@ -164,6 +158,76 @@ TEST_F(PaymentScreen, ACommissionPaymentEditsItsAmountIntoTheEntryAndGoesWithIt)
               "also delete commission entry.\n Continue Process?");
     EXPECT_EQ(boxes.boxes()[2].prompt, "Voucher Deleted.");
     EXPECT_EQ(count("CommEnt") + count("MdlsDefM") + count("File1") + count("File2"), 0);
+}
+
+TEST_F(PaymentScreen, TheUnderAccountColumnsTakeKeysOnlyOnAPersonalLine) {
+    open();
+    startNew("P");
+    own("CASH");
+    line(1, "KIR", "100");
+    for (int col : {accounts::ucUnderCode, accounts::ucUnderName}) {
+        at(1, col);
+        boxes.answer(platform::vbOK);
+        QTest::keyClick(screen->Fg, Qt::Key_A);
+        EXPECT_EQ(boxes.last().prompt, "Selected account is not Personal account.");
+        EXPECT_EQ(boxes.last().title, "Validation Message");
+        EXPECT_FALSE(screen->txtGrid->isVisible());
+        EXPECT_FALSE(screen->cmbUnderAct->isVisible());
+    }
+}
+
+TEST_F(PaymentScreen, APersonalLineChangesItsUnderAccountAndCannotLoseIt) {
+    // A stored payment to a person posted under the first customer.
+    VoucherDocument stored = receipt(kCash, 2, {{person, 250}}, "P");
+    stored.lines[0].underActId = customerA;
+    accounts::VoucherSaveRequest request;
+    request.profile = &accounts::PaymentProfile();
+    request.doc = stored;
+    ASSERT_TRUE(accounts::SaveVoucher(request).saved());
+    const qint32 file1Id = scalar("Select max(File1Id) from File1").toInt();
+    open();
+    screen->LngFile1Id = file1Id;
+    screen->ShowVoucher();
+    EXPECT_EQ(cell(1, accounts::vcCode), "RAVI");
+    EXPECT_EQ(cell(1, accounts::ucUnderCode), "KIR");
+    EXPECT_EQ(cell(1, accounts::ucUnderName), "Kiran Stores");
+    press(accounts::cmdEdit);
+
+    boxes.answer(platform::vbOK);
+    typeCell(1, accounts::ucUnderCode, "NONE");
+    EXPECT_EQ(boxes.last().prompt, "There is no Account with this code!");
+    screen->txtGrid->setText("meh");
+    QTest::keyClick(screen->txtGrid, Qt::Key_Return);
+    EXPECT_EQ(cell(1, accounts::ucUnderName), "Mehta Agencies");
+    EXPECT_EQ(screen->Fg->Col(), accounts::ucUnderName);
+    boxes.answer(platform::vbOK);
+    press(cmdSave);
+    ASSERT_EQ(boxes.last().prompt, "Voucher Saved.");
+    EXPECT_EQ(scalar("Select ActId from File2").toInt(), customerB);
+    EXPECT_EQ(scalar("Select PersId || '|' || Amt from File3").toString(),
+              QString("%1|250.0").arg(person));
+
+    screen->LngFile1Id = file1Id;
+    screen->ShowVoucher();
+    press(accounts::cmdEdit);
+    at(1, accounts::ucUnderName);
+    QTest::keyClick(screen->Fg, Qt::Key_Space);
+    ASSERT_TRUE(screen->cmbUnderAct->isVisible());
+    screen->cmbUnderAct->setEditText("Nobody");
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(screen->cmbUnderAct, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt, "There is no Account with this name!");
+    screen->cmbUnderAct->setEditText("");
+    QTest::keyClick(screen->cmbUnderAct, Qt::Key_Return);
+    EXPECT_EQ(cell(1, accounts::ucUnderCode), "");
+    boxes.answer(platform::vbOK);
+    at(2, accounts::vcCode);  // leaving the row checks it
+    EXPECT_EQ(boxes.last().prompt, "Enter Under Account name.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    boxes.answer(platform::vbOK);
+    press(cmdSave);
+    EXPECT_EQ(boxes.last().prompt, "Enter Under Account name.");
+    EXPECT_EQ(scalar("Select ActId from File2").toInt(), customerB);
 }
 
 TEST_F(PaymentScreen, IsRegisteredAsOneInstance) {

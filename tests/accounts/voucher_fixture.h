@@ -144,6 +144,19 @@ class VoucherTest : public ::testing::Test {
         return spId;
     }
 
+    // A commission entry (CommEntId 9) of the date and amount, and the link
+    // row that ties the payment to it, as the commission entry writes them.
+    void tieToCommission(qint32 file1Id, const QString& commDate, double commission) {
+        EXPECT_TRUE(Succeeded(db::exec(db::cnYear,
+                                       "Insert into CommEnt (CommEntId, NewId, OldId, SpId, "
+                                       "CommDate, Commission) values (9, ?, ?, 0, ?, ?)",
+                                       {newId, oldId, commDate, commission})));
+        EXPECT_TRUE(Succeeded(db::exec(db::cnYear,
+                                       "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, "
+                                       "EngnId, EngnFrTrnId) values (78, 17, 9, 1, ?)",
+                                       {file1Id})));
+    }
+
     static QVariant scalar(const QString& sql, const QVariantList& values = {}) {
         QSqlQuery q;
         EXPECT_TRUE(Succeeded(db::select(db::cnYear, sql, values, &q)));

@@ -1,14 +1,7 @@
 #include "masters/products/stock_info/frmPrdInfo.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QChartView>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,14 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
-#include <QValueAxis>
 
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/ui/drill_down.h"
+#include "core/ui/drill_down_lists.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -41,13 +33,11 @@ using platform::MsgBox;
 
 namespace {
 
-struct Column {
-    const char* caption;
-    int twips;  // 0: a hidden column holding an id
-    bool right;
-};
-
-using Columns = QList<Column>;
+using core::AddDrillRow;
+using core::ChosenRow;
+using core::HiddenBox;
+using core::NamedLabel;
+using Columns = QList<core::DrillColumn>;
 
 const QString kInformative = QStringLiteral("Informative message");
 
@@ -66,58 +56,6 @@ Columns figureColumns(const char* caption, int twips, std::initializer_list<cons
 QString yearHeading() {
     return QStringLiteral("Products groups wise summary report. ") + HeadingDate(ctx().dtYrStart) +
            QStringLiteral(" to ") + HeadingDate(ctx().dtYrEnd) + QStringLiteral("~");
-}
-
-QTreeWidget* makeList(QWidget* parent, const char* name, const Columns& columns) {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setRootIsDecorated(false);
-    list->setAllColumnsShowFocus(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->header()->setMinimumSectionSize(0);
-    list->header()->setStretchLastSection(false);
-    list->setColumnCount(int(columns.size()));
-    int i = 0;
-    for (const Column& column : columns) {
-        list->headerItem()->setText(i, QLatin1String(column.caption));
-        if (column.right) list->headerItem()->setTextAlignment(i, Qt::AlignRight);
-        if (column.twips == 0)
-            list->setColumnHidden(i, true);
-        else
-            list->header()->resizeSection(i, platform::TwipsToPixels(column.twips));
-        ++i;
-    }
-    // The lists take Enter themselves: it drills down.
-    platform::SetTag(list, QStringLiteral("NOENTER"));
-    list->hide();
-    return list;
-}
-
-QTreeWidgetItem* addRow(QTreeWidget* list, const QStringList& cells) {
-    auto* item = new QTreeWidgetItem(list, cells);
-    for (int i = 1; i < cells.size(); ++i)
-        if (list->headerItem()->textAlignment(i) & Qt::AlignRight)
-            item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-QLineEdit* hiddenBox(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->hide();
-    return box;
-}
-
-QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-// The row a drill acts on: the selected one, else the first.
-QTreeWidgetItem* chosenRow(QTreeWidget* list) {
-    if (list->topLevelItemCount() == 0) return nullptr;
-    return list->currentItem() ? list->currentItem() : list->topLevelItem(0);
 }
 
 qint32 idOf(const QLineEdit* box) {
@@ -140,35 +78,22 @@ frmPrdInfo::frmPrdInfo(QWidget* parent) : QWidget(parent) {
 frmPrdInfo::~frmPrdInfo() = default;
 
 void frmPrdInfo::buildControls() {
-    txtAct[0] = hiddenBox(this, QStringLiteral("txtAct(0)"));
-    txtAct[1] = hiddenBox(this, QStringLiteral("txtAct(1)"));
-    txtPrdGrpMn = hiddenBox(this, QStringLiteral("txtPrdGrpMn"));
-    txtActGrp = hiddenBox(this, QStringLiteral("txtActGrp"));
-    txtMonthName = hiddenBox(this, QStringLiteral("txtMonthName"));
-    txtMonth = hiddenBox(this, QStringLiteral("txtMonth"));
-    txtYear = hiddenBox(this, QStringLiteral("txtYear"));
-    txtDay = hiddenBox(this, QStringLiteral("txtDay"));
+    txtAct[0] = HiddenBox(this, QStringLiteral("txtAct(0)"));
+    txtAct[1] = HiddenBox(this, QStringLiteral("txtAct(1)"));
+    txtPrdGrpMn = HiddenBox(this, QStringLiteral("txtPrdGrpMn"));
+    txtActGrp = HiddenBox(this, QStringLiteral("txtActGrp"));
+    txtMonthName = HiddenBox(this, QStringLiteral("txtMonthName"));
+    txtMonth = HiddenBox(this, QStringLiteral("txtMonth"));
+    txtYear = HiddenBox(this, QStringLiteral("txtYear"));
+    txtDay = HiddenBox(this, QStringLiteral("txtDay"));
     buildLists();
 
     pg = new QProgressBar(this);
     pg->setObjectName(QStringLiteral("pg"));
-    PicMsg = namedLabel(this, QStringLiteral("PicMsg"));
-    chrt = new QChartView(this);
-    chrt->setObjectName(QStringLiteral("chrt"));
-    chrt->chart()->legend()->hide();
-    chrt->hide();
-
-    framePrintMode = new QGroupBox(QStringLiteral("Printing mode"), this);
-    framePrintMode->setObjectName(QStringLiteral("framePrintMode"));
-    optWin =
-        new QRadioButton(QStringLiteral("Graphics mode (Lasor, Inkjet printer)"), framePrintMode);
-    optWin->setObjectName(QStringLiteral("optWin"));
-    optText = new QRadioButton(QStringLiteral("Text mode (Dot matrix printer)"), framePrintMode);
-    optText->setObjectName(QStringLiteral("optText"));
+    PicMsg = NamedLabel(this, QStringLiteral("PicMsg"));
+    chrt = core::MakeMonthChart(this);
+    framePrintMode = core::PrintModeFrame(this, &optWin, &optText);
     optText->setChecked(true);
-    auto* modes = new QHBoxLayout(framePrintMode);
-    modes->addWidget(optWin);
-    modes->addWidget(optText);
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdClose = new QPushButton(QStringLiteral("C&lose"), this);
@@ -176,64 +101,38 @@ void frmPrdInfo::buildControls() {
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { closeScreen(); });
 
-    auto* lists = new QVBoxLayout;
-    for (QTreeWidget* list : {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay})
-        lists->addWidget(list, 1);
-    lists->addWidget(chrt, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(framePrintMode);
-    bottom->addStretch();
-    bottom->addWidget(cmdPrint);
-    bottom->addWidget(cmdClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buildPathLabels());
-    layout->addLayout(lists, 1);
-    layout->addWidget(PicMsg);
-    layout->addWidget(pg);
-    layout->addLayout(bottom);
+    core::LayOutDrillDown(this, buildPathLabels(),
+                          {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay}, chrt, PicMsg, pg,
+                          framePrintMode, cmdPrint, cmdClose);
 }
 
 void frmPrdInfo::buildLists() {
-    lwPrdGrpMn = makeList(this, "lwPrdGrpMn", figureColumns("Main Groups", 4000, {"GrpMnId"}));
-    lwPrdGrp = makeList(this, "lwPrdGrp", figureColumns("Sub Groups", 4000, {"GrpId", "GrpMnId"}));
-    lwPrd = makeList(this, "lwPrd", figureColumns("Products", 4000, {"PrdId", "GrpId", "GrpMnId"}));
-    lwYear = makeList(this, "lwYear", figureColumns("Months", 2300, {"Month", "Year"}));
-    lwMonth = makeList(this, "lwMonth", figureColumns("Date", 2000, {"Date"}));
-    lwDay = makeList(this, "lwDay",
-                     {{"Date", 1200, false},
-                      {"Doc No.", 1000, true},
-                      {"Type", 800, true},
-                      {"Particulars", 2800, true},
-                      {"Receive Qty", 1500, true},
-                      {"Issue Qty", 1500, true},
-                      {"SF1Id", 0, false},
-                      {"SF2Id", 0, false},
-                      {"DocId", 0, false}});
+    lwPrdGrpMn =
+        core::MakeDrillList(this, "lwPrdGrpMn", figureColumns("Main Groups", 4000, {"GrpMnId"}));
+    lwPrdGrp = core::MakeDrillList(this, "lwPrdGrp",
+                                   figureColumns("Sub Groups", 4000, {"GrpId", "GrpMnId"}));
+    lwPrd = core::MakeDrillList(this, "lwPrd",
+                                figureColumns("Products", 4000, {"PrdId", "GrpId", "GrpMnId"}));
+    lwYear = core::MakeDrillList(this, "lwYear", figureColumns("Months", 2300, {"Month", "Year"}));
+    lwMonth = core::MakeDrillList(this, "lwMonth", figureColumns("Date", 2000, {"Date"}));
+    lwDay = core::MakeDrillList(this, "lwDay",
+                                {{"Date", 1200, false},
+                                 {"Doc No.", 1000, true},
+                                 {"Type", 800, true},
+                                 {"Particulars", 2800, true},
+                                 {"Receive Qty", 1500, true},
+                                 {"Issue Qty", 1500, true},
+                                 {"SF1Id", 0, false},
+                                 {"SF2Id", 0, false},
+                                 {"DocId", 0, false}});
 }
 
 QLayout* frmPrdInfo::buildPathLabels() {
-    lblGrpMn = namedLabel(this, QStringLiteral("lblGrpMn"));
-    lblGrp = namedLabel(this, QStringLiteral("lblGrp"));
-    lblPrd = namedLabel(this, QStringLiteral("lblPrd"));
-    lblMonth = namedLabel(this, QStringLiteral("lblMonth"));
-    lblDay = namedLabel(this, QStringLiteral("lblDay"));
-    const struct {
-        const char* name;
-        const char* caption;
-        QLabel* path;
-    } paths[] = {{"Label4", "Main groups", lblGrpMn},
-                 {"Label1(0)", "Sub Group", lblGrp},
-                 {"Label2", "Products", lblPrd},
-                 {"Label1(1)", "Month", lblMonth},
-                 {"Label1(2)", "Day", lblDay}};
-    auto* grid = new QGridLayout;
-    int column = 0;
-    for (const auto& path : paths) {
-        grid->addWidget(namedLabel(this, QLatin1String(path.name), QLatin1String(path.caption)), 0,
-                        column);
-        grid->addWidget(path.path, 1, column++);
-    }
-    return grid;
+    return core::PathLabelGrid(this, {{"Label4", "Main groups", "lblGrpMn", &lblGrpMn},
+                                      {"Label1(0)", "Sub Group", "lblGrp", &lblGrp},
+                                      {"Label2", "Products", "lblPrd", &lblPrd},
+                                      {"Label1(1)", "Month", "lblMonth", &lblMonth},
+                                      {"Label1(2)", "Day", "lblDay", &lblDay}});
 }
 
 void frmPrdInfo::connectLists() {
@@ -276,9 +175,9 @@ void frmPrdInfo::tellProgress(const QString& text) {
 
 void frmPrdInfo::addFiguresRow(QTreeWidget* list, const QString& name, const Figures& f,
                                const QStringList& hidden) {
-    addRow(list, QStringList{name, core::FmtAmt(f.opening, 0), core::FmtAmt(f.receipts, 0),
-                             core::FmtAmt(f.issues, 0), core::FmtAmt(f.closing, 0)} +
-                     hidden);
+    AddDrillRow(list, QStringList{name, core::FmtAmt(f.opening, 0), core::FmtAmt(f.receipts, 0),
+                                  core::FmtAmt(f.issues, 0), core::FmtAmt(f.closing, 0)} +
+                          hidden);
 }
 
 void frmPrdInfo::ShowMainGroups() {
@@ -382,26 +281,9 @@ void frmPrdInfo::ShowMonths() {
 }
 
 void frmPrdInfo::setMonthChart(const QList<double>& closings) {
-    QChart* chart = chrt->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
-    auto* values = new QBarSet(lblPrd->text());
     QStringList months;
-    for (int i = 0; i < closings.size(); ++i) {
-        *values << closings[i];
-        months << lwYear->topLevelItem(i)->text(0).left(3);
-    }
-    auto* series = new QBarSeries;
-    series->append(values);
-    chart->addSeries(series);
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(months);
-    axisX->setTitleText(QStringLiteral("Months"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    series->attachAxis(axisX);
-    auto* axisY = new QValueAxis;
-    chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisY);
+    for (int i = 0; i < closings.size(); ++i) months << lwYear->topLevelItem(i)->text(0);
+    core::SetMonthChart(chrt, lblPrd->text(), months, closings);
 }
 
 void frmPrdInfo::ShowDays() {
@@ -409,7 +291,7 @@ void frmPrdInfo::ShowDays() {
         showOnly(lwMonth);
         return;
     }
-    const QTreeWidgetItem* month = chosenRow(lwYear);
+    const QTreeWidgetItem* month = ChosenRow(lwYear);
     if (!month) return;
     txtMonthName->setText(month->text(0));
     txtMonth->setText(month->text(5));
@@ -441,7 +323,7 @@ void frmPrdInfo::ShowDays() {
 
 void frmPrdInfo::ShowDocuments() {
     if (dayListEmpty_) return;
-    const QTreeWidgetItem* dayRow = chosenRow(lwMonth);
+    const QTreeWidgetItem* dayRow = ChosenRow(lwMonth);
     if (!dayRow) return;
     txtDay->setText(dayRow->text(0));
     lblDay->setText(txtDay->text());
@@ -455,9 +337,9 @@ void frmPrdInfo::ShowDocuments() {
     lwDay->clear();
     startProgress(int(rows.size()));
     for (const DayDocument& row : rows) {
-        addRow(lwDay, {txtDay->text(), row.docNo, row.type, row.particulars, row.receipt, row.issue,
-                       QString::number(row.sf1Id), QString::number(row.sf2Id),
-                       QString::number(row.docId)});
+        AddDrillRow(lwDay, {txtDay->text(), row.docNo, row.type, row.particulars, row.receipt,
+                            row.issue, QString::number(row.sf1Id), QString::number(row.sf2Id),
+                            QString::number(row.docId)});
         pg->setValue(lwDay->topLevelItemCount());
     }
     if (lwDay->topLevelItemCount() > 0) lwDay->setCurrentItem(lwDay->topLevelItem(0));
@@ -483,7 +365,7 @@ bool frmPrdInfo::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmPrdInfo::onEnter(QTreeWidget* list) {
-    QTreeWidgetItem* row = chosenRow(list);
+    QTreeWidgetItem* row = ChosenRow(list);
     if (!row) return;
     QTreeWidget* shown = nullptr;
     if (list == lwPrdGrpMn) {
@@ -516,7 +398,7 @@ void frmPrdInfo::onEnter(QTreeWidget* list) {
 }
 
 void frmPrdInfo::onClick(QTreeWidget* list) {
-    QTreeWidgetItem* row = chosenRow(list);
+    QTreeWidgetItem* row = ChosenRow(list);
     if (!row) return;
     if (list == lwPrd) {
         txtAct[0]->setText(QStringLiteral("PRD"));
@@ -564,7 +446,7 @@ void frmPrdInfo::onEscape(QTreeWidget* list) {
 }
 
 void frmPrdInfo::openSelectedDocument() {
-    const QTreeWidgetItem* row = chosenRow(lwDay);
+    const QTreeWidgetItem* row = ChosenRow(lwDay);
     if (!row) return;
     core::ShowStkSrcDoc(row->text(6).toInt(), row->text(8).toInt(), QLatin1String(db::cnYear),
                         QLatin1String(db::cnMst));

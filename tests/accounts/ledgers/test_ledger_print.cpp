@@ -22,37 +22,27 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
+#include "tests/accounts/ledgers/ledger_test_support.h"
 
 namespace {
+
+using ledger_test_support::C14;
+using ledger_test_support::C15;
+using ledger_test_support::C18;
+using ledger_test_support::S;
 
 using accounts::ledgers::rptLedger;
 using testing_support::AccountsFixture;
 using testing_support::AccountsPosting;
 using testing_support::BoxRecorder;
 
-// The control characters shown as <14>, <15> and <18>, so that a failing
-// line reads plainly.
-const std::string C14("<14>"), C15("<15>"), C18("<18>");
-std::string S(int count, char c = ' ') {
-    return std::string(count, c);
-}
-
 class LedgerPrint : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(company.open());
-        core::WorkingContext& c = core::ctx();
-        c.dtYrStart = AccountsFixture::kYearStart;
-        c.dtYrEnd = AccountsFixture::kYearEnd;
-        c.strCompName = "Asha Traders";
-        c.strCompAdd1 = "12 Market Road";
-        c.strCompCity = "Pune";
-        core::SetTodayForTests(AccountsFixture::kYearEnd);
-        platform::setPrinterHandOver([this](const platform::PrinterHandOver& handOver) {
-            handOvers << handOver;
-            return failHandOver ? platform::HandOverResult{platform::kPrinterUnreachable, "gone"}
-                                : platform::HandOverResult{};
-        });
+        ledger_test_support::UseAccountsYear(AccountsFixture::kYearEnd);
+        core::ctx().strCompAdd1 = "12 Market Road";
+        core::ctx().strCompCity = "Pune";
         screen = std::make_unique<rptLedger>();
         screen->setAttribute(Qt::WA_DeleteOnClose, false);
         screen->txtActCode->setText("CASH");
@@ -61,23 +51,12 @@ class LedgerPrint : public ::testing::Test {
     }
     void TearDown() override {
         screen.reset();
-        platform::setPrinterHandOver({});
         platform::setWindowPrinterSetup({});
         platform::setWindowPrintRecorder({});
         core::SetTodayForTests({});
     }
     std::vector<std::string> fileLines(const QString& name) {
-        QFile file(folder.file(name));
-        if (!file.open(QIODevice::ReadOnly)) return {"<missing>"};
-        QString text = QString::fromLatin1(file.readAll());
-        if (text.isEmpty()) return {};
-        EXPECT_TRUE(text.endsWith("\r\n"));
-        for (int code : {14, 15, 18}) text.replace(QChar(code), QString("<%1>").arg(code));
-        QStringList lines = text.split("\r\n");
-        lines.removeLast();
-        std::vector<std::string> out;
-        for (const QString& line : lines) out.push_back(line.toStdString());
-        return out;
+        return ledger_test_support::PrintedLines(folder.file(name));
     }
     void addPayment(const QDate& date, double amount, const QString& remark = {},
                     const QString& chqNo = {}) {
@@ -98,8 +77,7 @@ class LedgerPrint : public ::testing::Test {
     testing_support::ProgramFolder folder;
     AccountsFixture company;
     std::unique_ptr<rptLedger> screen;
-    QList<platform::PrinterHandOver> handOvers;
-    bool failHandOver = false;
+    ledger_test_support::PrinterRecorder printer;
 };
 
 TEST_F(LedgerPrint, TextModeWritesLedgerTxtAndCopiesItToThePrinter) {
@@ -125,9 +103,9 @@ TEST_F(LedgerPrint, TextModeWritesLedgerTxtAndCopiesItToThePrinter) {
               S(12, ' ') + "Page Total with opening balance :" + "     63000.00      10000.00");
     EXPECT_EQ(lines[21], C15 + C14 + S(23, ' ') + "Period Total:" + "     13000.00      10000.00");
     EXPECT_EQ(lines[22], C15 + C14 + S(24, ' ') + "Grand Total:" + "     63000.00      10000.00");
-    ASSERT_EQ(handOvers.size(), 1);
-    EXPECT_EQ(handOvers[0].filePath, folder.file("Ledger.txt"));
-    EXPECT_EQ(handOvers[0].printerName, "LPT1");
+    ASSERT_EQ(printer.handOvers.size(), 1);
+    EXPECT_EQ(printer.handOvers[0].filePath, folder.file("Ledger.txt"));
+    EXPECT_EQ(printer.handOvers[0].printerName, "LPT1");
 }
 
 TEST_F(LedgerPrint, NarrationChequeAndALongCompanyName) {
@@ -153,15 +131,15 @@ TEST_F(LedgerPrint, StartPagesAFailingCopyAndTheFileDestination) {
     screen->cmdOk_Click();
     EXPECT_EQ(boxes.boxes()[0].prompt, "Enter Page No.");
     EXPECT_GT(screen->lngActLedgId(), 0);
-    EXPECT_TRUE(handOvers.isEmpty());
+    EXPECT_TRUE(printer.handOvers.isEmpty());
 
     // A start page above the last writes an empty file and still copies it;
     // a failing copy says nothing and leaves the file.
-    failHandOver = true;
+    printer.fail = true;
     screen->txtPgNo->setText("3");
     screen->cmdOk_Click();
     EXPECT_TRUE(fileLines("Ledger.txt").empty());
-    EXPECT_EQ(handOvers.size(), 1);
+    EXPECT_EQ(printer.handOvers.size(), 1);
     EXPECT_TRUE(QFile::exists(folder.file("Ledger.txt")));
 
     // The file destination needs a name and always starts at page 1.
@@ -172,7 +150,7 @@ TEST_F(LedgerPrint, StartPagesAFailingCopyAndTheFileDestination) {
     screen->txtFileName->setText("cash.txt");
     screen->cmdOk_Click();
     EXPECT_EQ(fileLines("cash.txt").size(), 23);
-    EXPECT_EQ(handOvers.size(), 1);
+    EXPECT_EQ(printer.handOvers.size(), 1);
 }
 
 TEST_F(LedgerPrint, WindowModeDrawsTheRowsAtTheirPlacesAndRepeatsTheColumnHeader) {

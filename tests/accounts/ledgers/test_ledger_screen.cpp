@@ -29,48 +29,24 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
+#include "tests/accounts/ledgers/ledger_test_support.h"
 
 namespace {
 
 namespace db = platform::db;
 using accounts::ledgers::frmLedger;
 using accounts::ledgers::rptLedger;
+using ledger_test_support::OpenedDocuments;
 using testing_support::AccountsFixture;
 using testing_support::BoxRecorder;
-
-// The screens and entry forms a drill-down opened, with the document id
-// their load found.
-QList<QPair<QString, qint32>>& opened() {
-    static QList<QPair<QString, qint32>> screens;
-    return screens;
-}
 
 class LedgerScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        opened().clear();
         ASSERT_TRUE(company.open());
-        core::WorkingContext& c = core::ctx();
-        c.dtYrStart = AccountsFixture::kYearStart;
-        c.dtYrEnd = AccountsFixture::kYearEnd;
-        c.strCompName = "Asha Traders";
-        core::SetTodayForTests(AccountsFixture::kYearEnd);
+        ledger_test_support::UseAccountsYear(AccountsFixture::kYearEnd);
         accounts::ledgers::RegisterScreens();
-        core::RegisterScreen("frmRecVchrWP", [](const core::ScreenRequest&) {
-            opened().append({"frmRecVchrWP", core::ctx().lngShowTrnId});
-            return new QWidget;
-        });
-        core::SetScreenOpener(
-            {[](const QString& name, const core::ScreenRequest& request, bool) -> QWidget* {
-                 const core::ScreenEntry* entry = core::FindScreen(name);
-                 if (!entry) return nullptr;
-                 QWidget* screen = entry->factory(request);
-                 screen->show();
-                 return screen;
-             },
-             [](const QString& menuKey) {
-                 opened().append({menuKey, core::ctx().lngShowTrnId});
-             }});
+        ledger_test_support::OpenScreensThroughRegistry();
         screen = new rptLedger;
         screen->show();
     }
@@ -148,15 +124,15 @@ TEST_F(LedgerScreen, ALineOpensTheDocumentBehindItAndTheOtherLinesNothing) {
     click(lineOf("Sales Account"));
     click(lineOf("Opening Balance"));
     click(lineOf("Grand Total", 4));
-    ASSERT_EQ(opened().size(), 2);
-    EXPECT_EQ(opened()[0], qMakePair(QString("frmRecVchrWP"), company.mohanReceipt));
-    EXPECT_EQ(opened()[1], qMakePair(QString("mnuSalCntrBill2"), company.cashBillDoc));
+    ASSERT_EQ(OpenedDocuments().size(), 2);
+    EXPECT_EQ(OpenedDocuments()[0], qMakePair(QString("frmRecVchrWP"), company.mohanReceipt));
+    EXPECT_EQ(OpenedDocuments()[1], qMakePair(QString("mnuSalCntrBill2"), company.cashBillDoc));
 
     // Enter on a line opens it too.
     lvw->setCurrentItem(lineOf("Mohan"));
     QTest::keyClick(lvw, Qt::Key_Return);
-    ASSERT_EQ(opened().size(), 3);
-    EXPECT_EQ(opened()[2].first, "frmRecVchrWP");
+    ASSERT_EQ(OpenedDocuments().size(), 3);
+    EXPECT_EQ(OpenedDocuments()[2].first, "frmRecVchrWP");
 }
 
 TEST_F(LedgerScreen, LookUpsTakeCodesAndNamesInAnyCaseAndAnApostrophe) {

@@ -21,17 +21,18 @@
 namespace {
 
 using accounts::VoucherDocument;
-using voucher_loop::line;
+using voucher_loop::Line;
+using voucher_loop::SaveAgainWithFirstLine;
+using voucher_loop::SaveAndTell;
 
+// A credit journal on the loop's first customer (argument 6) against an
+// expense line and the second customer.
 VoucherDocument creditJournal(const testing_support::SaveLoop& loop, int round) {
-    VoucherDocument d;
-    d.prefix = loop.prefix;
-    d.docNo = 1;  // taken: the next free number
-    d.date = QDate(2024, 6, 15);
-    d.actId = loop.id(6);
+    VoucherDocument d = voucher_loop::BankVoucher(loop);
     d.grpId = 4;
+    d.chqDate = QDate();
     d.headerSide = QStringLiteral("2");
-    d.lines << line(loop.id(8), 100 + round % 7) << line(loop.id(7), 40);
+    d.lines << Line(loop.id(8), 100 + round % 7) << Line(loop.id(7), 40);
     d.enteredAmt = d.Total();
     return d;
 }
@@ -51,17 +52,19 @@ bool renumber(int round) {
     return true;
 }
 
-// Every fourth round renumbers the N series.
-bool renumberRound(int round, bool* ok) {
-    if (round % 4 != 3) return false;
-    *ok = renumber(round);
-    return true;
-}
-
 int saveInALoop(const testing_support::SaveLoop& loop) {
-    return voucher_loop::SaveInALoop(
-        loop, accounts::JournalProfile(), [&](int round) { return creditJournal(loop, round); },
-        renumberRound);
+    voucher_loop::PrepareVoucherLoop();
+    const qint32 tied = loop.id(9);
+    int failures = 0;
+    for (int round = 0; round < loop.count; ++round) {
+        const bool done =
+            round % 4 == 3 ? renumber(round)
+            : round % 3 == 2
+                ? SaveAgainWithFirstLine(accounts::JournalProfile(), tied, 200 + round % 11)
+                : SaveAndTell(accounts::JournalProfile(), creditJournal(loop, round), true);
+        if (!done) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -11,34 +11,39 @@
 #include <QStringList>
 
 #include "accounts/voucher_document.h"
+#include "accounts/voucher_save.h"
 #include "support/save_loop.h"
 #include "voucher_loop.h"
 
 namespace {
 
 using accounts::VoucherDocument;
-using voucher_loop::line;
-
-constexpr qint32 kSalesLedger = 2;
+using voucher_loop::kSalesLedger;
+using voucher_loop::Line;
+using voucher_loop::SaveAgainWithFirstLine;
+using voucher_loop::SaveAndTell;
 
 VoucherDocument bankReceipt(const testing_support::SaveLoop& loop, int round) {
-    VoucherDocument d;
-    d.prefix = loop.prefix;
-    d.docNo = 1;  // taken: the next free number
-    d.date = QDate(2024, 6, 15);
-    d.actId = loop.id(6);
-    d.grpId = 3;
+    VoucherDocument d = voucher_loop::BankVoucher(loop);
     d.chqNo = QStringLiteral("CHQ") + QString::number(round);
-    d.chqDate = d.date;
     d.drawnBank = loop.id(6);
-    d.lines << line(loop.id(7), 100 + round % 7) << line(loop.id(8), 50)
-            << line(kSalesLedger, 25.25);
+    d.lines << Line(loop.id(7), 100 + round % 7) << Line(loop.id(8), 50)
+            << Line(kSalesLedger, 25.25);
     return d;
 }
 
 int saveInALoop(const testing_support::SaveLoop& loop) {
-    return voucher_loop::SaveInALoop(loop, accounts::ReceiptProfile(),
-                                     [&](int round) { return bankReceipt(loop, round); });
+    voucher_loop::PrepareVoucherLoop();
+    const qint32 tied = loop.id(9);
+    int failures = 0;
+    for (int round = 0; round < loop.count; ++round) {
+        const bool saved =
+            tied > 0 && round % 3 == 2
+                ? SaveAgainWithFirstLine(accounts::ReceiptProfile(), tied, 200 + round % 11)
+                : SaveAndTell(accounts::ReceiptProfile(), bankReceipt(loop, round), true);
+        if (!saved) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #pragma once
-// What the voucher saving loops share: a voucher saved through the save
-// function of its kind and reported as "saved <File1Id> <DocNo>" once
-// committed, or its failure on stderr.
+// What the voucher saving loops share: the year's dates and a bill-wise
+// adjustment that takes what it is offered, a line of an account and
+// amount, and a save through the voucher save that prints
+// "saved <File1Id> <DocNo>" once committed, or its failure on stderr.
 
 #include <cstdio>
-#include <functional>
 
 #include "accounts/voucher_document.h"
-#include "accounts/voucher_profile.h"
 #include "accounts/voucher_save.h"
 #include "core/context.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
@@ -15,10 +14,11 @@
 
 namespace voucher_loop {
 
-inline accounts::VoucherLine line(qint32 actId, double amt) {
+inline accounts::VoucherLine Line(qint32 actId, double amt, qint32 underActId = 0) {
     accounts::VoucherLine l;
     l.actId = actId;
     l.amt = amt;
+    l.underActId = underActId;
     return l;
 }
 
@@ -37,37 +37,35 @@ inline bool SaveAndTell(const accounts::VoucherProfile& profile,
     return true;
 }
 
-// The loop's rounds: a round the caller takes as its own (own returns
-// true, with its success), else every third round the tied voucher (the
-// loop's argument 9) saved again with a new amount on its first line, else
-// a new voucher. The bill-wise dialog saves what it proposes.
-inline int SaveInALoop(const testing_support::SaveLoop& loop,
-                       const accounts::VoucherProfile& profile,
-                       const std::function<accounts::VoucherDocument(int round)>& newVoucher,
-                       const std::function<bool(int round, bool* ok)>& own = {}) {
+inline constexpr qint32 kSalesLedger = 2;
+
+// A voucher on the loop's bank (argument 6) and prefix, dated in June, under
+// a number that is taken (the save gives the next free one).
+inline accounts::VoucherDocument BankVoucher(const testing_support::SaveLoop& loop) {
+    accounts::VoucherDocument d;
+    d.prefix = loop.prefix;
+    d.docNo = 1;
+    d.date = QDate(2024, 6, 15);
+    d.actId = loop.id(6);
+    d.grpId = 3;
+    d.chqDate = d.date;
+    return d;
+}
+
+inline void PrepareVoucherLoop() {
     testing_support::SetTestYearDates();
     core::ctx().intLocId = 1;
     account_masters::FrmBilAdjDoc::setResponder(
         [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
-    const qint32 tied = loop.id(9);
-    int failures = 0;
-    for (int round = 0; round < loop.count; ++round) {
-        bool ok = true;
-        if (own && own(round, &ok)) {
-            if (!ok) ++failures;
-            continue;
-        }
-        if (tied > 0 && round % 3 == 2) {
-            accounts::VoucherDocument doc;
-            if (accounts::LoadVoucher(tied, &doc, nullptr)) {
-                doc.lines[0].amt = 200 + round % 11;
-                if (!SaveAndTell(profile, doc, false)) ++failures;
-            }
-            continue;
-        }
-        if (!SaveAndTell(profile, newVoucher(round), true)) ++failures;
-    }
-    return failures == 0 ? 0 : 1;
+}
+
+// A saved voucher with its first line's amount changed, saved again.
+inline bool SaveAgainWithFirstLine(const accounts::VoucherProfile& profile, qint32 file1Id,
+                                   double amt) {
+    accounts::VoucherDocument doc;
+    if (!accounts::LoadVoucher(file1Id, &doc, nullptr) || doc.lines.isEmpty()) return false;
+    doc.lines[0].amt = amt;
+    return SaveAndTell(profile, doc, false);
 }
 
 }  // namespace voucher_loop

@@ -26,6 +26,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/window_print.h"
 #include "support/box_recorder.h"
+#include "support/drill_lists.h"
 
 namespace {
 
@@ -34,16 +35,10 @@ using stock_info::frmPrdInfo;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 
-// Where a drilled document opened: the screen and the document it was shown.
-QList<QPair<QString, qint32>>& opened() {
-    static QList<QPair<QString, qint32>> screens;
-    return screens;
-}
+using testing_support::OpenedDocuments;
 
 QStringList rowOf(const QTreeWidget* list, int row, int columns = 5) {
-    QStringList cells;
-    for (int c = 0; c < columns; ++c) cells << list->topLevelItem(row)->text(c);
-    return cells;
+    return testing_support::RowTexts(list, row, columns);
 }
 
 QStringList namesOf(const QTreeWidget* list) {
@@ -56,7 +51,7 @@ class StockDrillDown : public products_testing::CatalogueTest {
   protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        opened().clear();
+        OpenedDocuments().clear();
         addMain(1, "Grocery", "01");
         addSub(11, 1, "Pulses", "0101");
         addProduct(101, 11, "Dal");
@@ -81,22 +76,8 @@ class StockDrillDown : public products_testing::CatalogueTest {
         move(134, "2024-07-01", 102, 11, 1, 2);
         move(135, "2024-07-02", 102, 11, 1, 2);
 
-        core::RegisterScreen(
-            "FrmPurRetl",
-            [](const core::ScreenRequest&) {
-                opened().append({"FrmPurRetl", core::ctx().lngShowTrnId});
-                core::ctx().lngShowTrnId = 0;
-                return new QWidget;
-            },
-            true);
-        core::SetScreenOpener(
-            {[this](const QString& name, const core::ScreenRequest& request, bool) -> QWidget* {
-                 const core::ScreenEntry* entry = core::FindScreen(name);
-                 if (!entry) return nullptr;
-                 openedScreens.emplace_back(entry->factory(request));
-                 return openedScreens.back().get();
-             },
-             {}});
+        testing_support::RegisterDocumentStandIn("FrmPurRetl", true);
+        testing_support::OpenScreensInto(&openedScreens);
         screen = std::make_unique<frmPrdInfo>();
     }
     void TearDown() override {
@@ -137,18 +118,11 @@ class StockDrillDown : public products_testing::CatalogueTest {
         screen->DecideDisp();
     }
     void press(QTreeWidget* list, Qt::Key key, int row = 0) {
-        if (row < list->topLevelItemCount()) list->setCurrentItem(list->topLevelItem(row));
-        QTest::keyClick(list, key);
+        testing_support::PressOnRow(list, key, row);
     }
     QTreeWidget* shown() const {
-        QTreeWidget* visible = nullptr;
-        for (QTreeWidget* list : {screen->lwPrdGrpMn, screen->lwPrdGrp, screen->lwPrd,
-                                  screen->lwYear, screen->lwMonth, screen->lwDay})
-            if (!list->isHidden()) {
-                EXPECT_EQ(visible, nullptr) << "two lists are shown";
-                visible = list;
-            }
-        return visible;
+        return testing_support::OnlyShownList({screen->lwPrdGrpMn, screen->lwPrdGrp, screen->lwPrd,
+                                               screen->lwYear, screen->lwMonth, screen->lwDay});
     }
     // From the main groups down to the days of May for Dal.
     void drillToMay() {
@@ -208,8 +182,8 @@ TEST_F(StockDrillDown, EnterDrillsDownToTheDocumentsOfADay) {
               (QStringList{"10-May-2024", "PUR  7", "PURC", "Sharma Suppliers", "4.00", "0"}));
 
     press(screen->lwDay, Qt::Key_Return, 2);
-    ASSERT_EQ(opened().size(), 1);
-    EXPECT_EQ(opened()[0], qMakePair(QStringLiteral("FrmPurRetl"), qint32(61)));
+    ASSERT_EQ(OpenedDocuments().size(), 1);
+    EXPECT_EQ(OpenedDocuments()[0], qMakePair(QStringLiteral("FrmPurRetl"), qint32(61)));
 }
 
 TEST_F(StockDrillDown, SubGroupsProductsAndMonthsShowTheirFigures) {
