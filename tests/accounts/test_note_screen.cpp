@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTimer>
 #include <algorithm>
 
 #include "accounts/frmJVCdtWP.h"
 #include "accounts/frmJVDbtWP.h"
 #include "accounts/voucher_accounts.h"
+#include "core/ui/screen_registry.h"
 #include "receipt_screen_fixture.h"
 
 namespace note_screen_test {
@@ -17,6 +20,7 @@ using testing_support::Succeeded;
 using voucher_testing::VoucherDocument;
 
 struct NoteKind {
+    int kind;
     const char* docId;
     const char* headerSide;
     const char* lineSide;
@@ -55,7 +59,8 @@ template <typename Screen>
 struct KindOf;
 template <>
 struct KindOf<accounts::frmJVDbtWP> {
-    static constexpr NoteKind kind{"70",
+    static constexpr NoteKind kind{70,
+                                   "70",
                                    "1",
                                    "2",
                                    "Debit Note Saved.",
@@ -64,7 +69,8 @@ struct KindOf<accounts::frmJVDbtWP> {
 };
 template <>
 struct KindOf<accounts::frmJVCdtWP> {
-    static constexpr NoteKind kind{"71",
+    static constexpr NoteKind kind{71,
+                                   "71",
                                    "2",
                                    "1",
                                    "Credit Note Saved.",
@@ -142,6 +148,37 @@ TYPED_TEST(NoteTest, APersonBehindALineKeepsTheLinesSideAndTheDeleteTakesOnlyThe
     ASSERT_TRUE(Succeeded(accounts::DeleteVoucher(this->screen->profile(), shown)));
     for (const char* table : {"File1", "File2", "File3"}) EXPECT_EQ(this->count(table), 0);
     EXPECT_EQ(this->snapshot(), others);
+}
+
+TYPED_TEST(NoteTest, SaveAndPrintPrintsTheNoteJustSavedAndNothingWhenRefused) {
+    const NoteKind k = KindOf<TypeParam>::kind;
+    int prints = 0, docId = 0, trnId = 0;
+    QString words;
+    core::RegisterScreen("RptVoucherWP", [&](const core::ScreenRequest&) {
+        ++prints;
+        docId = core::ctx().intDocId;
+        trnId = core::ctx().lngCurTrnId;
+        words = core::ctx().strAmtWords;
+        auto* stand = new QDialog;
+        QTimer::singleShot(0, stand, &QDialog::accept);
+        return stand;
+    });
+    this->open();
+    this->startNew("N");
+    this->own("KIR");
+    this->screen->txtAmt->setText("300");
+    this->boxes.answer(platform::vbOK);
+    this->press(accounts::cmdSavePrint);
+    EXPECT_EQ(this->boxes.last().prompt, k.noLine);
+    EXPECT_EQ(prints, 0);
+    this->line(1, "RENT", "300");
+    this->boxes.answer(platform::vbOK);
+    this->press(accounts::cmdSavePrint);
+    EXPECT_EQ(this->boxes.last().prompt, k.saved);
+    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(docId, k.kind);
+    EXPECT_EQ(trnId, this->scalar("Select File1Id from File1").toInt());
+    EXPECT_EQ(words, "Rupees Three Hundred Only");
 }
 
 }  // namespace note_screen_test
