@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -23,11 +24,14 @@
 #include "bench/median_time.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 #include "stock/adjustments/stock_adj_store.h"
 #include "stock/opening/opening_save.h"
 #include "stock/opening/opening_settings.h"
 #include "stock/opening/opening_show.h"
+#include "stock/opening/stock_carry.h"
+#include "support/company_fixture.h"
 #include "support/year_fixture.h"
 
 namespace db = platform::db;
@@ -38,6 +42,7 @@ namespace {
 
 constexpr int kLines = 20;
 constexpr double kWithin = 3.0;
+constexpr double kCarryWithin = 2.0;
 
 StkAdjDocument excessDocument(const BuiltYear& year) {
     StkAdjDocument doc;
@@ -175,6 +180,170 @@ bool benchOpeningSave(int runs) {
     return saved > 0 && bare > 0 && ratio <= kWithin;
 }
 
+// The next year of the bench year: the folder's own, else one generated for
+// the bench and removed when it is done, so that the folder's latest year
+// stays the bench year.
+class NextYearOf {
+  public:
+    explicit NextYearOf(const BuiltYear& year) {
+        using namespace stock::opening;
+        if (FindNxtYr(year.newId, year.yearEnd, &next) == NextYearState::NotGenerated)
+            generated_ = testing_support::CompanyFixture().addYear(
+                year.newId, year.yearEnd.addDays(1), year.yearEnd.addYears(1));
+        found = FindNxtYr(year.newId, year.yearEnd, &next) == NextYearState::Found;
+    }
+    ~NextYearOf() {
+        if (generated_ <= 0) return;
+        testing_support::CompanyFixture::exec(testing_support::CompanyFixture::systemFile(),
+                                              "delete from OldMst where OldId = ?", {generated_});
+        QFile::remove(next.path);
+    }
+    NextYearOf(const NextYearOf&) = delete;
+    NextYearOf& operator=(const NextYearOf&) = delete;
+
+    stock::opening::NextYear next;
+    bool found = false;
+
+  private:
+    qint16 generated_ = 0;
+};
+
+// The lines the query gives: each code with a balance above 0, its product,
+// balance and source rate. Writes them into the next year bare when `write`
+// is given: the earlier carried rows deleted, then a header of SP and SF1
+// and each line's SPDet and SF2 row, keys read once, statements prepared
+// once, in one transaction of that file.
+struct QueriedLine {
+    QString code;
+    qint64 prdId = 0, unitId = 0;
+    double qty3 = 0, qty = 0, rate = 0, mrpRate = 0, saleRate = 0;
+    bool operator==(const QueriedLine&) const = default;
+};
+
+db::Result queryCarryLines(const BuiltYear& year, QList<QueriedLine>* lines) {
+    QSqlQuery q;
+    const db::Result read = db::select(db::cnYear, stock::opening::CarryBalancesSql(),
+                                       {year.newId, year.oldId, year.newId, year.oldId}, &q);
+    while (read && q.next()) {
+        if (q.value(5).toDouble() <= 0) continue;
+        const double sale =
+            q.value(8).toDouble() > 0 ? q.value(8).toDouble() : q.value(9).toDouble();
+        lines->append({q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                       q.value(3).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
+                       q.value(7).toDouble(), sale});
+    }
+    return read;
+}
+
+db::Result writeCarryBare(const BuiltYear& year, const stock::opening::NextYear& next,
+                          const QList<QueriedLine>& lines) {
+    db::PrivateConnection file(next.path);
+    if (!file.isOpen()) return file.opened();
+    const QString cn = file.name();
+    return db::inTransaction(cn, [&]() -> db::Result {
+        for (const char* sql :
+             {"delete from SPDet where SPId in (select SPId from SP where DocId = 147)",
+              "delete from SF2 where SF1Id in (select SF1Id from SF1 where DocId = 147)",
+              "delete from SP where DocId = 147", "delete from SF1 where DocId = 147"})
+            if (db::Result r = db::exec(cn, QString::fromLatin1(sql)); !r) return r;
+        QVariantList keys;
+        if (db::Result r = db::selectFirstRow(
+                cn,
+                "select coalesce(max(SPId), 0) + 1, (select coalesce(max(SF1Id), 0) + 1 from "
+                "SF1), (select coalesce(max(SPDetId), 0) from SPDet), (select "
+                "coalesce(max(SF2Id), 0) from SF2) from SP",
+                {}, &keys);
+            !r)
+            return r;
+        const qint64 spId = keys.value(0).toLongLong(), sf1Id = keys.value(1).toLongLong();
+        qint64 detId = keys.value(2).toLongLong(), sf2Id = keys.value(3).toLongLong();
+        const QString date = platform::vb::StoredDate(next.from);
+        db::Result w = db::exec(cn,
+                                "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
+                                "DocDate, DocRmk) values (?, '', 1, ?, ?, 147, ?, 'Stock Carried "
+                                "from last year')",
+                                {spId, year.newId, next.oldId, date});
+        if (w)
+            w = db::exec(cn,
+                         "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, "
+                         "DocDate, PartyId) values (?, '', 1, ?, ?, 147, ?, 1)",
+                         {sf1Id, year.newId, next.oldId, date});
+        QSqlQuery det = db::prepare(cn,
+                                    "insert into SPDet (SPDetId, SPId, SrNo, PrdId, UnitId, Qty3, "
+                                    "RetlCode, Qty, Rate, MRPRate, ExRate, SalesRate) values (?, "
+                                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        QSqlQuery sf2 =
+            db::prepare(cn,
+                        "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) "
+                        "values (?, ?, ?, ?, ?, ?, ?)");
+        for (int i = 0; w && i < lines.size(); ++i) {
+            const QueriedLine& l = lines[i];
+            w = db::exec(det, {++detId, spId, i + 1, l.prdId, l.unitId, l.qty3, l.code, l.qty,
+                               l.rate, l.mrpRate, l.saleRate, l.saleRate});
+            if (w) w = db::exec(sf2, {++sf2Id, sf1Id, i + 1, l.prdId, l.qty, l.unitId, l.rate});
+        }
+        return w;
+    });
+}
+
+// The lines the carry wrote into the next year, in code order.
+QList<QueriedLine> carriedLines(const stock::opening::NextYear& next) {
+    QList<QueriedLine> lines;
+    db::PrivateConnection file(next.path, db::OpenMode::ReadOnly);
+    QSqlQuery q;
+    if (!file.isOpen() ||
+        !db::select(file.name(),
+                    "select d.RetlCode, d.PrdId, d.UnitId, d.Qty3, d.Qty, d.Rate, d.MRPRate, "
+                    "d.SalesRate from SP s join SPDet d on d.SPId = s.SPId where s.DocId = 147 "
+                    "order by d.RetlCode",
+                    {}, &q))
+        return lines;
+    while (q.next())
+        lines.append({q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                      q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(),
+                      q.value(6).toDouble(), q.value(7).toDouble()});
+    return lines;
+}
+
+// The carry into the next year beside the grouped query with its rows
+// written bare; false when over the limit, a step failed or the lines
+// differ.
+bool benchCarry(const BuiltYear& year, int runs) {
+    using namespace stock::opening;
+    const NextYearOf nextYear(year);
+    if (!nextYear.found) {
+        std::fprintf(stderr, "no next year to carry into\n");
+        return false;
+    }
+    const NextYear& next = nextYear.next;
+    int carried = 0;
+    const double carry = medianMs(runs, [&] {
+        const db::Result r = CarryStkNxtYr(year.newId, year.oldId, next, &carried);
+        if (!r) std::fprintf(stderr, "carry failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const QList<QueriedLine> written = carriedLines(next);
+    QList<QueriedLine> queried;
+    const double bare = medianMs(runs, [&] {
+        queried.clear();
+        db::Result r = queryCarryLines(year, &queried);
+        if (r) r = writeCarryBare(year, next, queried);
+        if (!r) std::fprintf(stderr, "bare carry failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const bool same = written == queried;
+    if (!same)
+        std::fprintf(stderr, "the carry wrote %lld lines, the query gives %lld: they differ\n",
+                     static_cast<long long>(written.size()),
+                     static_cast<long long>(queried.size()));
+    const double ratio = bare > 0 ? carry / bare : 0;
+    std::printf(
+        "carry of %d codes into the next year (CarryStkNxtYr): median %.1f ms, grouped query and "
+        "bare rows %.1f ms, %.2f times (limit %.0f)%s\n",
+        carried, carry, bare, ratio, kCarryWithin, same ? "" : ", lines differ");
+    return same && carry > 0 && bare > 0 && ratio <= kCarryWithin;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,5 +380,6 @@ int main(int argc, char** argv) {
         kLines, save, bare, ratio, kWithin);
     bool ok = save > 0 && bare > 0 && ratio <= kWithin;
     ok = benchOpeningSave(options.runs) && ok;
+    ok = benchCarry(year, options.runs) && ok;
     return ok ? 0 : 1;
 }
