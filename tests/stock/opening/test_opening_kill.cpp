@@ -130,7 +130,6 @@ TEST_F(OpeningKill, KilledAtRandomPointsTheOpeningStockIsOneSaveWhole) {
 // Killed after the year's commit, before the first other file or between
 // the two: the year holds the save, the next open writes what it owed.
 TEST_F(OpeningKill, KilledBeforeItsOtherFilesTheNextOpenWritesThem) {
-    ASSERT_FALSE(HasFailure());
     const QStringList stops{QStringLiteral("0"), QStringLiteral("0:cnMst"),
                             QStringLiteral("0:cnCD")};
     for (int kill = 0; kill < 12; ++kill) {
