@@ -2,7 +2,7 @@
 // as the window would after a Show: every stored line read back, each given
 // the save's mark as its quantity and sale rate and the number of lines as
 // its remark, one new line added under the typed code "K<mark>", and, once
-// six lines stand, the first line removed. The mark is one more than the
+// twenty lines stand, the first line removed. The mark is one more than the
 // largest quantity stored, so that marks never repeat across runs. Each
 // save is printed as "saved <mark> <lines>" once committed. The tests kill
 // it at random points and at the writes owed to other files.
