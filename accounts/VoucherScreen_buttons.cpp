@@ -230,9 +230,12 @@ void VoucherScreen::tellSaveFailure(const VoucherSaveOutcome& outcome) {
                                platform::vbInformation, later);
             return;
         default:
-            platform::ErrorBox(QStringLiteral("(Saving): ") + errorText(outcome.result.error()) +
-                                   QStringLiteral("\r\rPlease save this bill after some time."),
-                               platform::vbExclamation, QStringLiteral("Informative message"));
+            platform::ErrorBox(
+                QStringLiteral("(Saving") +
+                    (outcome.step.isEmpty() ? QString() : QLatin1Char(' ') + outcome.step) +
+                    QStringLiteral("): ") + errorText(outcome.result.error()) +
+                    QStringLiteral("\r\rPlease save this bill after some time."),
+                platform::vbExclamation, QStringLiteral("Informative message"));
     }
 }
 

@@ -77,10 +77,12 @@ db::Result numberNew(const VoucherProfile& profile, VoucherDocument* doc) {
     return {};
 }
 
+// `step` names the part being written, so that a failure can be told by it.
 db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
-                        bool* deletedElsewhere) {
+                        bool* deletedElsewhere, QString* step) {
     const VoucherProfile& profile = *request.profile;
     VoucherDocument stored;
+    *step = QStringLiteral("header");
     if (request.newDoc) {
         if (const db::Result numbered = numberNew(profile, doc); !numbered) return numbered;
         if (const db::Result written = InsertHeader(*doc, profile); !written) return written;
@@ -99,12 +101,14 @@ db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
         }
         if (const db::Result written = UpdateHeader(*doc, profile); !written) return written;
     }
+    *step = QStringLiteral("bill-wise");
     if (const db::Result adjusted =
             profile.headerBillWise
                 ? AdjustJournalParties(profile, *doc, request.newDoc ? nullptr : &stored)
                 : adjustLines(profile, *doc, request.newDoc);
         !adjusted)
         return adjusted;
+    *step = QStringLiteral("lines");
     qint64 firstNew = 0;
     if (const db::Result written = InsertLines(*doc, profile, &firstNew); !written) return written;
     if (!request.newDoc)
@@ -113,6 +117,7 @@ db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
     if (profile.denominations)
         if (const db::Result written = ReplaceDenominations(*doc); !written) return written;
     if (!linksDocuments(profile) || request.newDoc) return {};
+    *step = QStringLiteral("linked document");
     VoucherLink link;
     if (const db::Result read = ReadVoucherLink(doc->file1Id, &link); !read) return read;
     if (profile.surchargeLinked) return KeepBillInStep(*doc, link.spId);
@@ -141,17 +146,25 @@ VoucherSaveOutcome SaveVoucher(const VoucherSaveRequest& request) {
     db::Transaction year(QLatin1String(db::cnYear));
     if (!year.begun()) {
         out.result = year.begun();
+        out.step = QStringLiteral("begin");
         return out;
     }
     // A journal posts its header on the side chosen for it.
     const VoucherProfile sided = SidedProfile(*request.profile, doc.headerSide);
     VoucherSaveRequest onSide = request;
     onSide.profile = &sided;
-    out.result = writeVoucher(onSide, &doc, &out.deletedElsewhere);
-    if (out.result && !out.deletedElsewhere) out.result = core::CheckPostingBalance(doc.file1Id);
+    QString step;
+    out.result = writeVoucher(onSide, &doc, &out.deletedElsewhere, &step);
+    if (out.result && !out.deletedElsewhere) {
+        step = QStringLiteral("posting check");
+        out.result = core::CheckPostingBalance(doc.file1Id);
+    }
+    if (out.result && !out.deletedElsewhere) {
+        step = QStringLiteral("commit");
+        out.result = year.commit();
+    }
+    if (!out.result) out.step = step;
     if (!out.result || out.deletedElsewhere) return out;  // rolled back on leaving
-    out.result = year.commit();
-    if (!out.result) return out;
     out.file1Id = doc.file1Id;
     out.docNo = doc.docNo;
     return out;

@@ -228,6 +228,22 @@ TEST_F(TiedJournal, AnotherTiedVoucherChangesItsAmountsOnlyAfterTheWarning) {
     EXPECT_EQ(scalar("Select DocAmt || '|' || LinkId from File1").toString(), "120.0|3");
 }
 
+TEST_F(JournalScreen, AFailedSaveNamesItsStepAndWritesNothing) {
+    open();
+    startNew("J");
+    own("KIR");
+    amount("500");
+    line(1, "RENT", "500");
+    ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
+                                   "Create temp trigger no_lines before insert on File2 begin "
+                                   "select raise(abort, 'disk full'); end")));
+    const QStringList before = snapshot();
+    EXPECT_TRUE(saveNow().startsWith("(Saving lines): disk full"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(screen->state(), State::New);
+    EXPECT_EQ(screen->txtAmt->text(), "500");
+}
+
 TEST_F(JournalScreen, ADrillDownShowsTheVoucherOnItsSide) {
     VoucherDocument d = receipt(rent, 8, {{customerA, 300}}, "J");
     d.headerSide = "1";
