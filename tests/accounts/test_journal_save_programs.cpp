@@ -71,6 +71,8 @@ class JournalProgram : public VoucherTest {
              "f.File1Id) <> case when f.DocPref = 'K' then 2 else 1 end"},
             {"lines without a header",
              "Select count(*) from File2 where File1Id not in (Select File1Id from File1)"},
+            {"persons without a line",
+             "Select count(*) from File3 where File2Id not in (Select File2Id from File2)"},
             {"unbalanced postings",
              "Select count(*) from File1 f where abs(f.DocAmt - (Select coalesce(sum(Amt), 0) "
              "from File2 l where l.File1Id = f.File1Id and l.ActEffect <> f.ActEffect)) > 0.001"},
