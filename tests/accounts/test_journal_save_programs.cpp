@@ -62,13 +62,16 @@ class JournalProgram : public VoucherTest {
             QStringLiteral(JOURNAL_SAVE_LOOP),
             {folder.path(), QString::number(newId), QString::number(oldId), QString::number(rounds),
              "K", QString::number(customerA), QString::number(customerB), QString::number(rent),
-             QString::number(tied)});
+             QString::number(tied), QString::number(person)});
     }
     void expectEveryJournalWhole() {
         const QList<QPair<const char*, const char*>> broken = {
             {"journals without their lines",
              "Select count(*) from File1 f where (Select count(*) from File2 l where l.File1Id = "
-             "f.File1Id) <> case when f.DocPref = 'K' then 2 else 1 end"},
+             "f.File1Id) <> case when f.DocPref = 'K' then 3 else 1 end"},
+            {"persons of the journals missing",
+             "Select count(*) from File1 f where f.DocPref = 'K' and not exists (Select 1 from "
+             "File3 p where p.File1Id = f.File1Id and p.ActEffect = '1')"},
             {"lines without a header",
              "Select count(*) from File2 where File1Id not in (Select File1Id from File1)"},
             {"persons without a line",

@@ -8,7 +8,7 @@
 // "saved 0 <start>" once committed. The tests kill it at random points.
 //
 // journal_save_loop <program folder> <company> <year> <rounds> <prefix>
-//                   <customer> <customer> <expense> <tied File1Id>
+//                   <customer> <customer> <expense> <tied File1Id> <person>
 
 #include <QStringList>
 #include <cstdio>
@@ -26,13 +26,14 @@ using voucher_loop::SaveAgainWithFirstLine;
 using voucher_loop::SaveAndTell;
 
 // A credit journal on the loop's first customer (argument 6) against an
-// expense line and the second customer.
+// expense line, the second customer and a person posted under the expense.
 VoucherDocument creditJournal(const testing_support::SaveLoop& loop, int round) {
     VoucherDocument d = voucher_loop::BankVoucher(loop);
     d.grpId = 4;
     d.chqDate = QDate();
     d.headerSide = QStringLiteral("2");
-    d.lines << Line(loop.id(8), 100 + round % 7) << Line(loop.id(7), 40);
+    d.lines << Line(loop.id(8), 100 + round % 7) << Line(loop.id(7), 40)
+            << Line(loop.id(10), 30, loop.id(8));
     d.enteredAmt = d.Total();
     return d;
 }
@@ -71,7 +72,8 @@ int saveInALoop(const testing_support::SaveLoop& loop) {
 
 int main(int argc, char** argv) {
     return testing_support::RunSaveLoop(
-        argc, argv, 10,
-        "journal_save_loop folder company year rounds prefix customer customer expense tied",
+        argc, argv, 11,
+        "journal_save_loop folder company year rounds prefix customer customer expense tied "
+        "person",
         saveInALoop);
 }
