@@ -1,7 +1,7 @@
 // Saves journal vouchers and renumbers a series in a loop, as the journal
 // and renumbering screens would: a credit journal on a customer against an
-// expense line and another customer (both customers through the bill-wise
-// adjustment); every third round the journal tied to a sales bill's
+// expense line, another customer and a person posted under the expense (the
+// customers and the person through the bill-wise adjustment); every third round the journal tied to a sales bill's
 // surcharge value saved again with a new amount; every fourth round the
 // journals of prefix N renumbered from 1 or from 101, by turns. Each journal
 // saved is printed as "saved <File1Id> <DocNo>" and each run as
