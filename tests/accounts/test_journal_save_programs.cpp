@@ -72,13 +72,6 @@ class JournalProgram : public VoucherTest {
             {"persons of the journals missing",
              "Select count(*) from File1 f where f.DocPref = 'K' and not exists (Select 1 from "
              "File3 p where p.File1Id = f.File1Id and p.ActEffect = '1')"},
-            {"lines without a header",
-             "Select count(*) from File2 where File1Id not in (Select File1Id from File1)"},
-            {"persons without a line",
-             "Select count(*) from File3 where File2Id not in (Select File2Id from File2)"},
-            {"unbalanced postings",
-             "Select count(*) from File1 f where abs(f.DocAmt - (Select coalesce(sum(Amt), 0) "
-             "from File2 l where l.File1Id = f.File1Id and l.ActEffect <> f.ActEffect)) > 0.001"},
             {"party headers without their bill-wise record",
              "Select count(*) from File1 f where f.DocPref = 'K' and not exists (Select 1 from "
              "AgA1 a where a.File1Id = f.File1Id and a.ActId = f.ActId and a.DocId = 69) and not "
@@ -102,6 +95,7 @@ class JournalProgram : public VoucherTest {
              "DocNo having count(*) > 1)"},
         };
         for (const auto& [what, sql] : broken) EXPECT_EQ(scalar(QLatin1String(sql)), 0) << what;
+        expectPostingsWhole();
         const QString series =
             scalar(
                 "Select min(DocNo) || '-' || max(DocNo) || ':' || count(distinct DocNo) from "
