@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "accounts/cash_voucher.h"
@@ -37,14 +36,7 @@ void CashVoucherScreen::hideFrameLines() {
 }
 
 void CashVoucherScreen::buildAmount() {
-    txtAmt = platform::Named(new QLineEdit, "txtAmt");
-    txtAmt->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), txtAmt));
-    txtAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(txtAmt, &QLineEdit::editingFinished, this, [this] {
-        if (!txtAmt->text().trimmed().isEmpty())
-            txtAmt->setText(core::FmtAmt(platform::vb::Val(txtAmt->text())));
-    });
+    txtAmt = buildAmountBox();
     addRowBelowHeader(2, QStringLiteral("Amount :"), txtAmt);
 }
 

@@ -197,7 +197,7 @@ void VoucherScreen::fillLists() {
         combo->setCurrentIndex(-1);
     };
     fill(cmbAct, LineAccounts());
-    fill(cmbActName, OwnAccounts(profile_.ownGroupTypes));
+    fill(cmbActName, OwnAccounts(profile_));
     fill(cmbBnkName, BankAccounts());
 }
 

@@ -223,6 +223,13 @@ class VoucherScreen : public QWidget {
     virtual bool lineRowChecked(int /*row*/) { return true; }
     virtual void lineAccountChosen(int /*row*/) {}
     virtual void lineShown(int /*row*/, const VoucherLine&) {}
+    // The amount box txtAmt of the kinds that type their amount: digits and
+    // the point, right-aligned, shown with two decimals once left.
+    QLineEdit* buildAmountBox();
+    // Whether the shown voucher may be edited (asked after the password).
+    virtual bool mayEdit() { return true; }
+    // The refusal of a line of 0.
+    virtual QString zeroLineMessage() const { return profile_.zeroLineMessage; }
 };
 
 }  // namespace accounts

@@ -72,6 +72,7 @@ void VoucherScreen::cmdVchr_Click(int index) {
 
 void VoucherScreen::editVoucher() {
     if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
+    if (!mayEdit()) return;
     restoring_ = true;
     blnNewVchr = false;
     core::UnlockForm(this);
@@ -178,8 +179,9 @@ void VoucherScreen::cmdCancelVoucher() {
 }
 
 void VoucherScreen::cmdCloseScreen() {
-    if (MsgBox(QStringLiteral("Are you sure to quit?"), platform::vbYesNo + platform::vbQuestion) ==
-        platform::vbYes)
+    if (MsgBox(QStringLiteral("Are you sure to quit?"),
+               platform::vbYesNo + platform::vbQuestion +
+                   (profile_.quitDefaultNo ? platform::vbDefaultButton2 : 0)) == platform::vbYes)
         close();
 }
 
@@ -228,9 +230,12 @@ void VoucherScreen::tellSaveFailure(const VoucherSaveOutcome& outcome) {
                                platform::vbInformation, later);
             return;
         default:
-            platform::ErrorBox(QStringLiteral("(Saving): ") + errorText(outcome.result.error()) +
-                                   QStringLiteral("\r\rPlease save this bill after some time."),
-                               platform::vbExclamation, QStringLiteral("Informative message"));
+            platform::ErrorBox(
+                QStringLiteral("(Saving") +
+                    (outcome.step.isEmpty() ? QString() : QLatin1Char(' ') + outcome.step) +
+                    QStringLiteral("): ") + errorText(outcome.result.error()) +
+                    QStringLiteral("\r\rPlease save this bill after some time."),
+                platform::vbExclamation, QStringLiteral("Informative message"));
     }
 }
 
@@ -256,7 +261,7 @@ bool VoucherScreen::SaveVoucher() {
     TxtDocNo[1]->setText(QString::number(outcome.docNo));
     core::ctx().lngCurTrnId = outcome.file1Id;
     setAmountWords();
-    MsgBox(QStringLiteral("Voucher Saved."), platform::vbInformation);
+    MsgBox(profile_.savedMessage, platform::vbInformation);
     ClearVoucher();
     TxtDocNo[0]->setFocus();
     return true;

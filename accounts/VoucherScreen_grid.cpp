@@ -113,7 +113,7 @@ void VoucherScreen::Fg_Leave() {
 bool VoucherScreen::ChkGridRow(int row) {
     if (!rowFilled(row)) return true;
     if (platform::vb::Val(Fg->TextMatrix(row, vcAmount)) > 0) return lineRowChecked(row);
-    MsgBox(profile_.zeroLineMessage, platform::vbInformation, kValidation);
+    MsgBox(zeroLineMessage(), platform::vbInformation, kValidation);
     return false;
 }
 
@@ -154,7 +154,8 @@ bool VoucherScreen::commitAccount(const VoucherAccount& account, const QString& 
         return false;
     }
     for (int row = 1; row < Fg->Rows(); ++row)
-        if (row != editRow_ && Fg->TextMatrix(row, vcActId).toInt() == account.actId) {
+        if (!profile_.repeatLineAccounts && row != editRow_ &&
+            Fg->TextMatrix(row, vcActId).toInt() == account.actId) {
             MsgBox(QStringLiteral("This account is already selected."), platform::vbExclamation,
                    QStringLiteral("validation Message"));
             return false;

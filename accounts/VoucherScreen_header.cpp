@@ -5,11 +5,14 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 #include "accounts/VoucherScreen.h"
 #include "core/clock.h"
+#include "core/formatting.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/vb_format.h"
 
@@ -86,8 +89,8 @@ bool VoucherScreen::txtActCode_Validate() {
     const QString code = txtActCode->text().trimmed();
     if (code.isEmpty()) return true;
     const VoucherAccount account = FindAccountByCode(
-        code, OwnAccounts(profile_.ownCodeGroupTypes.isEmpty() ? profile_.ownGroupTypes
-                                                               : profile_.ownCodeGroupTypes));
+        code, profile_.ownCodeGroupTypes.isEmpty() ? OwnAccounts(profile_)
+                                                   : OwnAccounts(profile_.ownCodeGroupTypes));
     if (!account.found()) {
         refuse(QStringLiteral("There is no Account with this code!"), txtActCode);
         txtActCode->setFocus();
@@ -104,7 +107,7 @@ bool VoucherScreen::cmbActName_Validate() {
         clearOwnAccount();
         return true;
     }
-    const VoucherAccount account = FindAccountByName(name, OwnAccounts(profile_.ownGroupTypes));
+    const VoucherAccount account = FindAccountByName(name, OwnAccounts(profile_));
     if (!account.found()) {
         refuse(QStringLiteral("There is no Account with this name!"), nullptr);
         cmbActName->setFocus();
@@ -148,6 +151,18 @@ bool VoucherScreen::cmbBnkName_Validate() {
     platform::SetTag(cmbBnkName, QString::number(bank.grpId));
     txtBnkCode->setText(bank.code);
     return true;
+}
+
+QLineEdit* VoucherScreen::buildAmountBox() {
+    auto* box = platform::Named(new QLineEdit, "txtAmt");
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(box, &QLineEdit::editingFinished, this, [box] {
+        if (!box->text().trimmed().isEmpty())
+            box->setText(core::FmtAmt(platform::vb::Val(box->text())));
+    });
+    return box;
 }
 
 }  // namespace accounts

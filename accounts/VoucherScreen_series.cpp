@@ -191,6 +191,8 @@ void VoucherScreen::ShowVoucher() {
     showBalance();
     showLines(doc);
     link_ = link;
+    // A journal names its bill by prefix and number without a blank.
+    if (profile_.surchargeLinked) link_.billText = link.billPref + QString::number(link.billNo);
     blnBillEdit = false;
     blnNewVchr = false;
     enableCommands({cmdNew, cmdEdit, cmdDelete, cmdSearch, cmdPrint, cmdCancel, cmdClose});

@@ -75,6 +75,10 @@ GroupFilter OwnAccounts(const QString& types) {
     return {types, false};
 }
 
+GroupFilter OwnAccounts(const VoucherProfile& profile) {
+    return {profile.ownGroupTypes, profile.ownExcludes};
+}
+
 GroupFilter BankAccounts() {
     return {QStringLiteral("'BANK'"), false};
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "accounts/voucher_profile.h"
 #include "platform/db.h"
 
 namespace accounts {
@@ -30,8 +31,9 @@ struct GroupFilter {
     bool exclude = false;
 };
 GroupFilter OwnAccounts(const QString& types);  // the header's own accounts
-GroupFilter BankAccounts();                     // the drawn-on bank
-GroupFilter LineAccounts();                     // every type but "PERS"
+GroupFilter OwnAccounts(const VoucherProfile& profile);
+GroupFilter BankAccounts();  // the drawn-on bank
+GroupFilter LineAccounts();  // every type but "PERS"
 
 VoucherAccount FindAccountByCode(const QString& code, const GroupFilter& filter,
                                  platform::db::Result* result = nullptr);

@@ -40,12 +40,42 @@ VoucherRefusal CheckChequeIssuedOnce(const VoucherDocument& doc, const VoucherPr
             VoucherRefusal::Field::ChqNo};
 }
 
+double inCents(double value) {
+    return qRound64(value * 100) / 100.0;
+}
+
+// The journal and the notes: the typed amount must be the lines' total.
+VoucherRefusal CheckAgainstAmount(const VoucherDocument& doc, const VoucherProfile& kind) {
+    using Field = VoucherRefusal::Field;
+    const QString validation = QStringLiteral("Validation Message");
+    const VoucherProfile profile = SidedProfile(kind, doc.headerSide);
+    if (doc.actId <= 0)
+        return {QStringLiteral("Enter Account name."), validation, platform::vbExclamation,
+                Field::Account};
+    if (inCents(doc.enteredAmt) <= 0)
+        return {QStringLiteral("Amount can not be zero."), validation, platform::vbExclamation,
+                Field::Amount};
+    // A note without lines is told so before its amount is set against them.
+    if (doc.lines.isEmpty() && !profile.noLineMessage.isEmpty())
+        return {profile.noLineMessage, QStringLiteral("validation Message"),
+                platform::vbExclamation, Field::Grid, -1};
+    if (inCents(doc.enteredAmt) != doc.Total())
+        return {profile.mismatchMessage, validation, platform::vbExclamation, Field::Amount};
+    for (int i = 0; i < doc.lines.size(); ++i)
+        if (doc.lines[i].amt <= 0)
+            return {profile.zeroLineMessage,
+                    profile.sideBox ? QStringLiteral("Validation message") : validation,
+                    platform::vbInformation, Field::Grid, i};
+    return {};
+}
+
 }  // namespace
 
 VoucherRefusal CheckVoucher(const VoucherDocument& doc, const VoucherProfile& profile,
                             bool ownIsBank) {
     using Field = VoucherRefusal::Field;
     const QString validation = QStringLiteral("Validation Message");
+    if (profile.amountBox) return CheckAgainstAmount(doc, profile);
     if (VoucherRefusal refusal = CheckChequeIssuedOnce(doc, profile); refusal.refused())
         return refusal;
     if (doc.actId <= 0)

@@ -35,6 +35,8 @@ struct VoucherLink {
     int mdlId = 0;
     qint32 spId = 0;
     QString billText;  // the bill's prefix and number, "A 12"
+    QString billPref;
+    qint64 billNo = 0;
     qint32 commEntId = 0;
     QString commDate;  // the commission entry's date, "dd/MM/yyyy"
     bool tied() const { return mdlDefMId > 0 || spId > 0; }
@@ -62,13 +64,18 @@ struct VoucherDocument {
     QString narration;
     QList<VoucherLine> lines;   // filled lines only
     QList<Denomination> notes;  // the rows kept of a cash deposit
+    // A journal: the header's side ("1" or "2"; empty for the kind's own),
+    // the amount typed, and what the voucher is to a sales bill (File1.LinkId).
+    QString headerSide;
+    double enteredAmt = 0;
+    qint32 linkId = 0;
 
     double Total() const;
 };
 
 // The first check that fails, with its box and the control to focus.
 struct VoucherRefusal {
-    enum class Field { None, Account, ChqNo, Bank, Grid };
+    enum class Field { None, Account, ChqNo, Bank, Grid, Amount };
     QString message;
     QString title;
     int icon = 0;

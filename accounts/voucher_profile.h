@@ -30,8 +30,23 @@ struct VoucherProfile {
     bool drawnBank = true;          // the cheque names the bank it is drawn on
     bool chequeOnce = false;        // a cheque number is issued once per bank account
     bool denominations = false;     // the notes counted are kept with the voucher (File4)
-    QString ownCodeGroupTypes;      // a typed own code's group types, when wider than the list's
-    bool olderSearch = false;       // searched through the older search dialog
+    // The journal and the notes: the header account is any but the listed
+    // types, no cheque, a typed amount the lines must add up to, an account
+    // may stand on several lines, and a personal line names its under account.
+    bool ownExcludes = false;  // ownGroupTypes lists the types refused
+    bool chequeFields = true;  // the cheque number and date are kept
+    bool amountBox = false;    // txtAmt, checked against the lines' total
+    bool repeatLineAccounts = false;
+    bool underAccounts = false;    // the grid's under-account columns
+    bool sideBox = false;          // the header's side is chosen (cmbCrDr)
+    bool headerBillWise = false;   // the header account goes bill-wise too
+    bool surchargeLinked = false;  // a voucher may set a sales bill's surcharge
+    bool dateToday = false;        // a reset puts today's date
+    QString mismatchMessage;       // the typed amount is not the lines' total
+    QString savedMessage = QStringLiteral("Voucher Saved.");
+    bool quitDefaultNo = false;  // Close asks with No as its default
+    QString ownCodeGroupTypes;   // a typed own code's group types, when wider than the list's
+    bool olderSearch = false;    // searched through the older search dialog
 };
 
 const VoucherProfile& ReceiptProfile();
@@ -42,5 +57,16 @@ const VoucherProfile& PaymentProfile();
 const VoucherProfile& CashDepositProfile();
 // Cash drawn from a bank by cheque (63): the bank credited, cash debited.
 const VoucherProfile& CashWithdrawalProfile();
+// The journal voucher (69): one header account on a chosen side against
+// lines on the other.
+const VoucherProfile& JournalProfile();
+// The debit note (70) and credit note (71): a journal with its side fixed.
+const VoucherProfile& DebitNoteProfile();
+const VoucherProfile& CreditNoteProfile();
+// The same kind with the header on the side given ("1" or "2"; empty keeps
+// the kind's own), the lines and the parties' open items on the other.
+VoucherProfile SidedProfile(const VoucherProfile& profile, const QString& headerSide);
+// The refusal of a line of 0 on that side.
+QString ZeroLineMessage(const QString& lineSide);
 
 }  // namespace accounts

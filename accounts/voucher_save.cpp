@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "accounts/journal_steps.h"
 #include "accounts/voucher_store.h"
 #include "core/clock.h"
 #include "core/context.h"
@@ -19,23 +20,7 @@ namespace {
 // The voucher on one party, as the bill-wise records name it.
 BillAdjDocument billWiseDoc(const VoucherProfile& profile, const VoucherDocument& doc, qint32 party,
                             double amt) {
-    const core::WorkingContext& c = core::ctx();
-    BillAdjDocument d;
-    d.VXCon = QLatin1String(db::cnYear);
-    d.VXNewId = c.intNewId;
-    d.VXOldId = c.intOldId;
-    d.VXActId = party;
-    d.SvActEff = profile.lineSide;
-    d.LocId = c.intLocId;
-    d.VXDocId = profile.docId;
-    d.VXDocPref = doc.prefix;
-    d.VXDocNo = static_cast<qint32>(doc.docNo);
-    d.VXDocDate = doc.date;
-    d.VXDueDate = core::Today();
-    d.VXActEff = profile.pendingSide;
-    d.VXFile1Id = doc.file1Id;
-    d.VXAmt = amt;
-    return d;
+    return BillWiseDocument(profile, doc, party, amt, profile.lineSide);
 }
 
 // The records of stored parties that are on no line any more go first.
@@ -75,7 +60,7 @@ db::Result adjustLines(const VoucherProfile& profile, const VoucherDocument& doc
 }
 
 bool linksDocuments(const VoucherProfile& profile) {
-    return profile.billLinked || profile.commissionLinked;
+    return profile.billLinked || profile.commissionLinked || profile.surchargeLinked;
 }
 
 // A new voucher takes its key, and the next free number when its own was
@@ -92,9 +77,12 @@ db::Result numberNew(const VoucherProfile& profile, VoucherDocument* doc) {
     return {};
 }
 
+// `step` names the part being written, so that a failure can be told by it.
 db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
-                        bool* deletedElsewhere) {
+                        bool* deletedElsewhere, QString* step) {
     const VoucherProfile& profile = *request.profile;
+    VoucherDocument stored;
+    *step = QStringLiteral("header");
     if (request.newDoc) {
         if (const db::Result numbered = numberNew(profile, doc); !numbered) return numbered;
         if (const db::Result written = InsertHeader(*doc, profile); !written) return written;
@@ -105,10 +93,22 @@ db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
             *deletedElsewhere = true;
             return {};
         }
+        // A journal keeps what it is to a sales bill; its parties' records
+        // follow the header and side it had.
+        if (profile.headerBillWise || profile.surchargeLinked) {
+            if (const db::Result read = ReadVoucherRows(doc->file1Id, &stored); !read) return read;
+            doc->linkId = stored.linkId;
+        }
         if (const db::Result written = UpdateHeader(*doc, profile); !written) return written;
     }
-    if (const db::Result adjusted = adjustLines(profile, *doc, request.newDoc); !adjusted)
+    *step = QStringLiteral("bill-wise");
+    if (const db::Result adjusted =
+            profile.headerBillWise
+                ? AdjustJournalParties(profile, *doc, request.newDoc ? nullptr : &stored)
+                : adjustLines(profile, *doc, request.newDoc);
+        !adjusted)
         return adjusted;
+    *step = QStringLiteral("lines");
     qint64 firstNew = 0;
     if (const db::Result written = InsertLines(*doc, profile, &firstNew); !written) return written;
     if (!request.newDoc)
@@ -117,8 +117,10 @@ db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
     if (profile.denominations)
         if (const db::Result written = ReplaceDenominations(*doc); !written) return written;
     if (!linksDocuments(profile) || request.newDoc) return {};
+    *step = QStringLiteral("linked document");
     VoucherLink link;
     if (const db::Result read = ReadVoucherLink(doc->file1Id, &link); !read) return read;
+    if (profile.surchargeLinked) return KeepBillInStep(*doc, link.spId);
     if (link.commission())
         return profile.commissionLinked ? SetCommission(link.commEntId, doc->Total())
                                         : db::Result();
@@ -144,22 +146,43 @@ VoucherSaveOutcome SaveVoucher(const VoucherSaveRequest& request) {
     db::Transaction year(QLatin1String(db::cnYear));
     if (!year.begun()) {
         out.result = year.begun();
+        out.step = QStringLiteral("begin");
         return out;
     }
-    out.result = writeVoucher(request, &doc, &out.deletedElsewhere);
-    if (out.result && !out.deletedElsewhere) out.result = core::CheckPostingBalance(doc.file1Id);
+    // A journal posts its header on the side chosen for it.
+    const VoucherProfile sided = SidedProfile(*request.profile, doc.headerSide);
+    VoucherSaveRequest onSide = request;
+    onSide.profile = &sided;
+    QString step;
+    out.result = writeVoucher(onSide, &doc, &out.deletedElsewhere, &step);
+    if (out.result && !out.deletedElsewhere) {
+        step = QStringLiteral("posting check");
+        out.result = core::CheckPostingBalance(doc.file1Id);
+    }
+    if (out.result && !out.deletedElsewhere) {
+        step = QStringLiteral("commit");
+        out.result = year.commit();
+    }
+    if (!out.result) out.step = step;
     if (!out.result || out.deletedElsewhere) return out;  // rolled back on leaving
-    out.result = year.commit();
-    if (!out.result) return out;
     out.file1Id = doc.file1Id;
     out.docNo = doc.docNo;
     return out;
 }
 
-db::Result DeleteVoucher(const VoucherProfile& profile, const VoucherDocument& shown) {
+db::Result DeleteVoucher(const VoucherProfile& kind, const VoucherDocument& shown) {
     return db::inTransaction(QLatin1String(db::cnYear), [&]() -> db::Result {
+        // A journal's records and bill follow the voucher as stored.
+        VoucherDocument stored;
+        if (kind.headerBillWise || kind.surchargeLinked)
+            if (const db::Result read = ReadVoucherRows(shown.file1Id, &stored); !read) return read;
+        const VoucherProfile profile = SidedProfile(kind, stored.headerSide);
         if (profile.billWise) {
             const account_masters::UnloadBillWiseDialog unload;
+            if (profile.headerBillWise)
+                if (const db::Result removed = RemoveHeaderRecords(profile, shown, stored.actId);
+                    !removed)
+                    return removed;
             if (const db::Result removed = removeDroppedParties(profile, shown, false); !removed)
                 return removed;
         }
@@ -169,6 +192,7 @@ db::Result DeleteVoucher(const VoucherProfile& profile, const VoucherDocument& s
         if (const db::Result deleted = DeleteVoucherRows(shown.file1Id); !deleted) return deleted;
         if (link.mdlDefMId != 0)
             if (const db::Result deleted = DeleteLinkRow(link.mdlDefMId); !deleted) return deleted;
+        if (profile.surchargeLinked) return ReleaseBill(stored.linkId, link.spId);
         if (link.commission())
             return profile.commissionLinked ? DeleteCommissionEntry(link.commEntId) : db::Result();
         return link.spId > 0 && profile.billLinked ? SetBillAmtRct(link.spId, 0) : db::Result();

@@ -30,6 +30,7 @@ struct VoucherSaveOutcome {
     bool deletedElsewhere = false;  // an edited voucher that another user deleted
     qint32 file1Id = 0;
     qint64 docNo = 0;  // the number saved under (the next free one when taken)
+    QString step;      // a failure: the part that was being written
     SaveFailure failure() const { return KindOfFailure(result); }
     bool saved() const { return result.ok() && !deletedElsewhere; }
 };

@@ -54,7 +54,7 @@ QVariantList headerValues(const VoucherDocument& doc, const VoucherProfile& prof
             iso(doc.chqDate.isValid() ? doc.chqDate : core::Today()),
             doc.drawnBank,
             0,
-            0,
+            doc.linkId,
             c.intLocId};
 }
 
@@ -75,7 +75,8 @@ db::Result ReadVoucherRows(qint32 file1Id, VoucherDocument* doc) {
     if (const db::Result read = db::selectFirstRow(
             kYear,
             QStringLiteral("select File1Id, DocPref, DocNo, DocDate, ActId, GrpId, ChqNo, ChqDate, "
-                           "DrawnBank, DocRmk from File1 where File1Id = ?"),
+                           "DrawnBank, DocRmk, ActEffect, DocAmt, LinkId from File1 where "
+                           "File1Id = ?"),
             {file1Id}, &h);
         !read || h.isEmpty())
         return read;
@@ -89,6 +90,9 @@ db::Result ReadVoucherRows(qint32 file1Id, VoucherDocument* doc) {
     doc->chqDate = dateOf(h.value(7));
     doc->drawnBank = h.value(8).toInt();
     doc->narration = h.value(9).toString();
+    doc->headerSide = h.value(10).toString().trimmed();
+    doc->enteredAmt = h.value(11).toDouble();
+    doc->linkId = h.value(12).toInt();
     QSqlQuery q;
     const db::Result read = db::select(
         kYear,
@@ -135,8 +139,11 @@ db::Result ReadVoucherLink(qint32 file1Id, VoucherLink* link) {
     link->spId = row.value(1).toInt();
     const db::Result read = db::selectFirstRow(
         kYear, QStringLiteral("select DocPref, DocNo from SP where SPId = ?"), {link->spId}, &row);
-    if (read && !row.isEmpty())
+    if (read && !row.isEmpty()) {
         link->billText = row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString();
+        link->billPref = row.value(0).toString();
+        link->billNo = row.value(1).toLongLong();
+    }
     return read;
 }
 
@@ -322,6 +329,27 @@ db::Result DeleteCommissionEntry(qint32 commEntId) {
 db::Result DeleteLinkRow(qint64 mdlDefMId) {
     return db::execCached(kYear, QStringLiteral("delete from MdlsDefM where MdlDefMId = ?"),
                           {mdlDefMId});
+}
+
+db::Result ReadBillBase(qint32 spId, double* base) {
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        kYear,
+        QStringLiteral("select (select coalesce(sum(Rate * Qty - coalesce(Disc1Val, 0)), 0) from "
+                       "SPDet where SPId = SP.SPId) - coalesce(DiscVal, 0) + coalesce(STaxVal, 0) "
+                       "+ coalesce(AddOthVal, 0) from SP where SPId = ?"),
+        {spId}, &row);
+    *base = row.value(0).toDouble();
+    return read;
+}
+
+db::Result SetBillColumn(qint32 spId, BillColumn column, double value) {
+    static const char* const names[] = {"SurRate", "SurVal", "LinkId"};
+    return db::execCached(kYear,
+                          QStringLiteral("update SP set ") +
+                              QLatin1String(names[static_cast<int>(column)]) +
+                              QStringLiteral(" = ? where SPId = ?"),
+                          {value, spId});
 }
 
 QString DefaultPrefix(const VoucherProfile& profile) {

@@ -72,6 +72,13 @@ platform::db::Result DeleteLinkRow(qint64 mdlDefMId);
 platform::db::Result SetCommission(qint32 commEntId, double amount);
 platform::db::Result DeleteCommissionEntry(qint32 commEntId);
 
+// A journal tied to a sales bill: the bill's goods after line discounts,
+// less its discount, plus its tax and other additions (0 when the bill is
+// not there); and the bill's column the voucher keeps in step.
+platform::db::Result ReadBillBase(qint32 spId, double* base);
+enum class BillColumn { SurRate, SurVal, LinkId };
+platform::db::Result SetBillColumn(qint32 spId, BillColumn column, double value);
+
 // The prefix of the newest voucher of the kind; empty when none.
 QString DefaultPrefix(const VoucherProfile& profile);
 

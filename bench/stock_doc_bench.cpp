@@ -1,37 +1,59 @@
-// Times the save of a 20-line excess of stock document (its header, its
-// number read in the save's transaction, its lines) on a shop-sized year,
-// beside the same SF1 and SF2 rows inserted bare in one transaction: the save
-// must stay within 3 times of them.
+// Times, on a shop-sized year, each beside the same work done bare:
+// - the save of a 20-line excess of stock document (its header, its number
+//   read in the save's transaction, its lines) beside the same SF1 and SF2
+//   rows inserted in one transaction: within 3 times;
+// - the save of every stored opening-stock line after a Show beside the same
+//   OpStk, CDMst and PrtyWRate rows written with statements prepared once:
+//   within 3 times;
+// - the carry of the coded stock into the next year (one generated for the
+//   run and removed after it when the folder has none) beside the one
+//   grouped query of the codes' balances with the carried rows written bare:
+//   within 2 times, and the carried lines must equal the query's;
+// - the update of the opening rates from a copy of the year in another
+//   folder (the last revised purchase rate) beside the one statement that
+//   gives each row its rate, the copy's files attached, with the same
+//   updates written bare: within 2 times. The rates are put back after.
+// - the conversion window from its opening to its browse state (its party
+//   list and its two product lists filled, the latest prefix proposed):
+//   median under 300 ms.
 //
 //   stock_doc_bench [FOLDER] [--runs N] [--small]
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
-// --runs sets how many documents each way are saved (15); --small builds a
-// year of 2,000 products. The exit status is 1 when the save is over its
-// limit.
-//
-// It also times the conversion window from its opening to its browse state
-// (its party list and its two product lists filled, the latest prefix
-// proposed): the median must stay under 300 ms.
+// --runs sets how many times each step runs (15); --small builds a year of
+// 2,000 products. The exit status is 1 when a figure is over its limit or
+// the carried lines differ from the query's.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
+#include "core/document_rates.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/vb_format.h"
 #include "stock/adjustments/stock_adj_store.h"
 #include "stock/conversion/FrmMatConv.h"
+#include "stock/opening/opening_rate_update.h"
+#include "stock/opening/opening_save.h"
+#include "stock/opening/opening_settings.h"
+#include "stock/opening/opening_show.h"
+#include "stock/opening/stock_carry.h"
+#include "support/company_fixture.h"
 #include "support/year_fixture.h"
 
 namespace db = platform::db;
@@ -42,6 +64,7 @@ namespace {
 
 constexpr int kLines = 20;
 constexpr double kWithin = 3.0;
+constexpr double kCarryWithin = 2.0;
 
 StkAdjDocument excessDocument(const BuiltYear& year) {
     StkAdjDocument doc;
@@ -76,30 +99,511 @@ db::Result bareRows(const StkAdjDocument& doc, const BuiltYear& year) {
     });
 }
 
+// The excess document's save beside its rows inserted bare; false when over
+// the limit or a step failed.
+bool benchExcessSave(const BuiltYear& year, int runs) {
+    const StkAdjDocument doc = excessDocument(year);
+    StkAdjSaveRequest request;
+    request.kind = &ExcessKind();
+    request.newId = year.newId;
+    request.oldId = year.oldId;
+    request.header = {QStringLiteral("BENCH"), 1, year.yearEnd};  // taken: the next free number
+    request.doc = &doc;
+    const double save = medianMs(runs, [&] {
+        const StkAdjSaveOutcome out = SaveStkAdj(request);
+        if (!out.saved)
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
+        return out.saved;
+    });
+    const double bare = medianMs(runs, [&] {
+        const db::Result r = bareRows(doc, year);
+        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double ratio = bare > 0 ? save / bare : 0;
+    std::printf(
+        "%d-line excess of stock save (SaveStkAdj): median %.2f ms, bare rows %.2f ms, %.2f times "
+        "(limit %.0f)\n",
+        kLines, save, bare, ratio, kWithin);
+    return save > 0 && bare > 0 && ratio <= kWithin;
+}
+
+// Runs the statement once per line with the values the line gives, in one
+// transaction of the connection.
+db::Result writeEachLine(
+    const QString& cn, const QString& sql, const stock::opening::OpStkDocument& doc,
+    const std::function<QVariantList(const stock::opening::OpStkLine&)>& values) {
+    return db::inTransaction(cn, [&]() -> db::Result {
+        QSqlQuery q = db::prepare(cn, sql);
+        db::Result w = db::preparedResult(cn, q);
+        for (int row = 1; w && row <= doc.LastLineRow(); ++row)
+            w = db::exec(q, values(doc.line(row)));
+        return w;
+    });
+}
+
+// The writes of an opening stock save done bare: every line's OpStk row,
+// its code's CDMst row and its product's general rate row with the columns
+// the save writes, each file in one transaction with its statement prepared
+// once.
+db::Result bareOpeningWrites(const stock::opening::OpStkDocument& doc,
+                             const stock::opening::OpStkSettings& settings) {
+    using namespace stock::opening;
+    const QString yrStart = platform::vb::StoredDate(settings.yrStart);
+    const QString noMonth = platform::vb::StoredDate(QDate(1901, 1, 1));
+    db::Result r = writeEachLine(
+        db::cnYear,
+        "update OpStk set SrNo = ?, PrdId = ?, Qty = ?, UnitId = ?, Rate = ?, TaxType = ?, "
+        "TaxRate = ?, TaxVal = ?, PrdExt1 = ?, PrdExt2 = ?, PrdExt4 = ?, MRPRate = ?, SalRate = ?, "
+        "Rmk = ?, WSQty = ?, WSRate = ?, PackDate = ?, ExpDate = ?, RefId = 1, PrdExt3 = '', "
+        "PrdExt5 = '' where OpStkId = ?",
+        doc, [&](const OpStkLine& l) -> QVariantList {
+            return {l.num(kSr),         l.num(kPrdId),   l.num(kQty),
+                    l.num(kUnitId),     l.num(kRate),    l.num(kTaxId),
+                    l.num(kTaxRate),    l.num(kTaxAmt),  l.cell(kCode).leftJustified(20),
+                    RateMethodsText(l), l.cell(kSr),     l.num(kMRP),
+                    l.num(kSaleRate),   l.cell(kRemark), l.num(kWSQty),
+                    l.num(kWSRate),     noMonth,         noMonth,
+                    l.num(kKey)};
+        });
+    if (r)
+        r = writeEachLine(
+            db::cnCD,
+            "update CDMst set NewId = ?, DocId = 85, DocDate = ?, DocPref = '', DocNo = 0, "
+            "PrdId = ?, PrdName = ?, RetlCode = ?, UnitId = ?, UnitName = ?, PurRate = ?, "
+            "MRPRate = ?, SalRate = ?, WSQty = ?, WSRate = ?, TaxType = ' ', TaxRate = 0, "
+            "TaxId = 0 where RetlCode = ? and DocId = 85 and NewId = ?",
+            doc, [&](const OpStkLine& l) -> QVariantList {
+                return {settings.newId, yrStart,          l.num(kPrdId), l.cell(kName),
+                        l.cell(kCode),  l.num(kUnitId),   l.cell(kUnit), l.num(kRate),
+                        l.num(kMRP),    l.num(kSaleRate), l.num(kWSQty), l.num(kWSRate),
+                        l.cell(kCode),  settings.newId};
+            });
+    if (r)
+        r = writeEachLine(
+            db::cnMst,
+            "update PrtyWRate set PrdId = ?, RateType = '1', RateDate = ?, ActId = 0, "
+            "SalRate = ?, WSMethod = '0 ', WSRate = ?, MarkRate = 0, DiscRate = 0, PurRate = ?, "
+            "WSQty = ?, TaxType = ?, TaxRate = ?, MRP = ? where PrdId = ? and RateType = '1' and "
+            "RateDate = ? and ActId = 0 and NewId = ?",
+            doc, [&](const OpStkLine& l) -> QVariantList {
+                return {l.num(kPrdId), yrStart,       l.num(kSaleRate), l.num(kWSPct),
+                        l.num(kRate),  l.num(kWSQty), l.num(kTaxId),    l.num(kTaxRate),
+                        l.num(kMRP),   l.num(kPrdId), yrStart,          settings.newId};
+            });
+    return r;
+}
+
+// The save of every stored opening-stock line after a Show beside its
+// writes done bare; false when over the limit or a step failed.
+bool benchOpeningSave(int runs) {
+    using namespace stock::opening;
+    const OpStkSettings settings = ReadOpStkSet();
+    db::Result read;
+    OpStkDocument doc;
+    doc.SetLines(ReadOpStkLines(settings, {}, &read));
+    if (!read) {
+        std::fprintf(stderr, "show failed: %s\n", qPrintable(read.error().description));
+        return false;
+    }
+    // The first save gives the lines their codes; the timed ones save them again.
+    const auto save = [&] {
+        const OpStkSaveResult out = SaveOpStk(settings, doc);
+        if (!out.saved || !out.laterFailure)
+            std::fprintf(
+                stderr, "opening save failed: %s\n",
+                qPrintable((out.saved ? out.laterFailure : out.failure).error().description));
+        return out.saved && out.laterFailure.ok();
+    };
+    if (!save()) return false;
+    doc.SetLines(ReadOpStkLines(settings, {}, &read));
+    const double saved = medianMs(runs, save);
+    const double bare = medianMs(runs, [&] {
+        const db::Result r = bareOpeningWrites(doc, settings);
+        if (!r) std::fprintf(stderr, "bare writes failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double ratio = bare > 0 ? saved / bare : 0;
+    std::printf(
+        "opening stock save of %d lines (SaveOpStk): median %.1f ms, bare writes %.1f ms, %.2f "
+        "times (limit %.0f)\n",
+        doc.LastLineRow(), saved, bare, ratio, kWithin);
+    return saved > 0 && bare > 0 && ratio <= kWithin;
+}
+
+// The next year of the bench year: the folder's own, else one generated for
+// the bench and removed when it is done, so that the folder's latest year
+// stays the bench year.
+class NextYearOf {
+  public:
+    explicit NextYearOf(const BuiltYear& year) {
+        using namespace stock::opening;
+        if (FindNxtYr(year.newId, year.yearEnd, &next) == NextYearState::NotGenerated)
+            generated_ = testing_support::CompanyFixture().addYear(
+                year.newId, year.yearEnd.addDays(1), year.yearEnd.addYears(1));
+        found = FindNxtYr(year.newId, year.yearEnd, &next) == NextYearState::Found;
+    }
+    ~NextYearOf() {
+        if (generated_ <= 0) return;
+        testing_support::CompanyFixture::exec(testing_support::CompanyFixture::systemFile(),
+                                              "delete from OldMst where OldId = ?", {generated_});
+        QFile::remove(next.path);
+    }
+    NextYearOf(const NextYearOf&) = delete;
+    NextYearOf& operator=(const NextYearOf&) = delete;
+
+    stock::opening::NextYear next;
+    bool found = false;
+
+  private:
+    qint16 generated_ = 0;
+};
+
+// The lines the query gives: each code with a balance above 0, its product,
+// balance and source rate. Writes them into the next year bare when `write`
+// is given: the earlier carried rows deleted, then a header of SP and SF1
+// and each line's SPDet and SF2 row, keys read once, statements prepared
+// once, in one transaction of that file.
+struct QueriedLine {
+    QString code;
+    qint64 prdId = 0, unitId = 0;
+    double qty3 = 0, qty = 0, rate = 0, mrpRate = 0, saleRate = 0;
+    bool operator==(const QueriedLine&) const = default;
+};
+
+db::Result queryCarryLines(const BuiltYear& year, QList<QueriedLine>* lines) {
+    QSqlQuery q;
+    const db::Result read = db::select(db::cnYear, stock::opening::CarryBalancesSql(),
+                                       {year.newId, year.oldId, year.newId, year.oldId}, &q);
+    while (read && q.next()) {
+        if (q.value(5).toDouble() <= 0) continue;
+        const double sale =
+            q.value(8).toDouble() > 0 ? q.value(8).toDouble() : q.value(9).toDouble();
+        lines->append({q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                       q.value(3).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
+                       q.value(7).toDouble(), sale});
+    }
+    return read;
+}
+
+db::Result writeCarryBare(const BuiltYear& year, const stock::opening::NextYear& next,
+                          const QList<QueriedLine>& lines) {
+    db::PrivateConnection file(next.path);
+    if (!file.isOpen()) return file.opened();
+    const QString cn = file.name();
+    return db::inTransaction(cn, [&]() -> db::Result {
+        for (const char* sql :
+             {"delete from SPDet where SPId in (select SPId from SP where DocId = 147)",
+              "delete from SF2 where SF1Id in (select SF1Id from SF1 where DocId = 147)",
+              "delete from SP where DocId = 147", "delete from SF1 where DocId = 147"})
+            if (db::Result r = db::exec(cn, QString::fromLatin1(sql)); !r) return r;
+        QVariantList keys;
+        if (db::Result r = db::selectFirstRow(
+                cn,
+                "select coalesce(max(SPId), 0) + 1, (select coalesce(max(SF1Id), 0) + 1 from "
+                "SF1), (select coalesce(max(SPDetId), 0) from SPDet), (select "
+                "coalesce(max(SF2Id), 0) from SF2) from SP",
+                {}, &keys);
+            !r)
+            return r;
+        const qint64 spId = keys.value(0).toLongLong(), sf1Id = keys.value(1).toLongLong();
+        qint64 detId = keys.value(2).toLongLong(), sf2Id = keys.value(3).toLongLong();
+        const QString date = platform::vb::StoredDate(next.from);
+        db::Result w = db::exec(cn,
+                                "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
+                                "DocDate, DocRmk) values (?, '', 1, ?, ?, 147, ?, 'Stock Carried "
+                                "from last year')",
+                                {spId, year.newId, next.oldId, date});
+        if (w)
+            w = db::exec(cn,
+                         "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, "
+                         "DocDate, PartyId) values (?, '', 1, ?, ?, 147, ?, 1)",
+                         {sf1Id, year.newId, next.oldId, date});
+        QSqlQuery det = db::prepare(cn,
+                                    "insert into SPDet (SPDetId, SPId, SrNo, PrdId, UnitId, Qty3, "
+                                    "RetlCode, Qty, Rate, MRPRate, ExRate, SalesRate) values (?, "
+                                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        QSqlQuery sf2 =
+            db::prepare(cn,
+                        "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) "
+                        "values (?, ?, ?, ?, ?, ?, ?)");
+        for (int i = 0; w && i < lines.size(); ++i) {
+            const QueriedLine& l = lines[i];
+            w = db::exec(det, {++detId, spId, i + 1, l.prdId, l.unitId, l.qty3, l.code, l.qty,
+                               l.rate, l.mrpRate, l.saleRate, l.saleRate});
+            if (w) w = db::exec(sf2, {++sf2Id, sf1Id, i + 1, l.prdId, l.qty, l.unitId, l.rate});
+        }
+        return w;
+    });
+}
+
+// The lines the carry wrote into the next year, in code order.
+QList<QueriedLine> carriedLines(const stock::opening::NextYear& next) {
+    QList<QueriedLine> lines;
+    db::PrivateConnection file(next.path, db::OpenMode::ReadOnly);
+    QSqlQuery q;
+    if (!file.isOpen() ||
+        !db::select(file.name(),
+                    "select d.RetlCode, d.PrdId, d.UnitId, d.Qty3, d.Qty, d.Rate, d.MRPRate, "
+                    "d.SalesRate from SP s join SPDet d on d.SPId = s.SPId where s.DocId = 147 "
+                    "order by d.RetlCode",
+                    {}, &q))
+        return lines;
+    while (q.next())
+        lines.append({q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                      q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(),
+                      q.value(6).toDouble(), q.value(7).toDouble()});
+    return lines;
+}
+
+// The carry into the next year beside the grouped query with its rows
+// written bare; false when over the limit, a step failed or the lines
+// differ.
+bool benchCarry(const BuiltYear& year, int runs) {
+    using namespace stock::opening;
+    const NextYearOf nextYear(year);
+    if (!nextYear.found) {
+        std::fprintf(stderr, "no next year to carry into\n");
+        return false;
+    }
+    const NextYear& next = nextYear.next;
+    int carried = 0;
+    const double carry = medianMs(runs, [&] {
+        const db::Result r = CarryStkNxtYr(year.newId, year.oldId, next, &carried);
+        if (!r) std::fprintf(stderr, "carry failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const QList<QueriedLine> written = carriedLines(next);
+    QList<QueriedLine> queried;
+    const double bare = medianMs(runs, [&] {
+        queried.clear();
+        db::Result r = queryCarryLines(year, &queried);
+        if (r) r = writeCarryBare(year, next, queried);
+        if (!r) std::fprintf(stderr, "bare carry failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const bool same = written == queried;
+    if (!same)
+        std::fprintf(stderr, "the carry wrote %lld lines, the query gives %lld: they differ\n",
+                     static_cast<long long>(written.size()),
+                     static_cast<long long>(queried.size()));
+    const double ratio = bare > 0 ? carry / bare : 0;
+    std::printf(
+        "carry of %d codes into the next year (CarryStkNxtYr): median %.1f ms, grouped query and "
+        "bare rows %.1f ms, %.2f times (limit %.0f)%s\n",
+        carried, carry, bare, ratio, kCarryWithin, same ? "" : ", lines differ");
+    return same && carry > 0 && bare > 0 && ratio <= kCarryWithin;
+}
+
+// The median of the runs of a step, each after an untimed preparation.
+double medianAfter(int runs, const std::function<bool()>& prepare,
+                   const std::function<bool()>& step) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        if (!prepare()) return -1;
+        const double ms = medianMs(1, step);
+        if (ms < 0) return -1;
+        times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Every opening-stock rate set to one that no source gives, so that each run
+// writes the rows the source gives a rate.
+bool resetOpeningRates(const BuiltYear& year) {
+    return db::exec(db::cnYear,
+                    "update OpStk set Rate = 0.01 where DocId = 85 and NewId = ? and OldId = ?",
+                    {year.newId, year.oldId})
+        .ok();
+}
+
+// The opening-stock rates as the bench found them, put back when it is done.
+class KeptOpeningRates {
+  public:
+    KeptOpeningRates() {
+        QSqlQuery q;
+        if (db::select(db::cnYear, "select OpStkId, Rate from OpStk", {}, &q))
+            while (q.next()) rates_.append({q.value(0), q.value(1)});
+    }
+    ~KeptOpeningRates() {
+        db::inTransaction(db::cnYear, [&]() -> db::Result {
+            QSqlQuery update =
+                db::prepare(db::cnYear, "update OpStk set Rate = ? where OpStkId = ?");
+            db::Result w = db::preparedResult(db::cnYear, update);
+            for (int i = 0; w && i < rates_.size(); ++i)
+                w = db::exec(update, {rates_[i].second, rates_[i].first});
+            return w;
+        });
+    }
+    KeptOpeningRates(const KeptOpeningRates&) = delete;
+    KeptOpeningRates& operator=(const KeptOpeningRates&) = delete;
+
+  private:
+    QList<std::pair<QVariant, QVariant>> rates_;
+};
+
+// The one statement that gives each opening-stock row its rate from the
+// source's files attached to the year connection: the product matched by
+// name, the last revised purchase rate, else the source year's opening
+// rate, else the row's own. The rates are grouped by product (one row each
+// already) so that the joins find them through an index of the key.
+const char* kRowRates =
+    "with names as materialized (select upper(trim(PrdName)) as Name, min(PrdId) as PrdId from "
+    "srcmst.PrdMst "
+    "where NewId = ? group by upper(trim(PrdName))),"
+    " last as materialized (select PrdId, Rate, Qty, Disc1Val, Disc2Val, DiscRate, STaxRate, "
+    "AddOthRate, "
+    "LessOthRate from (select d.PrdId, d.Rate, d.Qty, d.Disc1Val, d.Disc2Val, s.DiscRate, "
+    "s.STaxRate, s.AddOthRate, s.LessOthRate, row_number() over (partition by d.PrdId order by "
+    "s.DocDate desc, s.SPId desc, d.SPDetId desc) as Pos from srcyr.SP s join srcyr.SPDet d on "
+    "d.SPId = "
+    "s.SPId where s.NewId = ? and s.OldId = ? and s.DocDate < ? and s.DocId in "
+    "(1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151)) where Pos = 1),"
+    " landed as materialized (select PrdId, case when coalesce(Qty, 0) = 0 then null else (b - b * "
+    "coalesce(DiscRate, 0) / 100 + b * coalesce(STaxRate, 0) / 100 + b * coalesce(AddOthRate, "
+    "0) / 100 - b * coalesce(LessOthRate, 0) / 100) / Qty end as Rate, Qty from (select *, "
+    "coalesce(Rate, 0) * Qty - coalesce(Disc1Val, 0) - coalesce(Disc2Val, 0) as b from last) group "
+    "by PrdId),"
+    " opening as materialized (select PrdId, Rate from (select PrdId, Rate, row_number() over "
+    "(partition by "
+    "PrdId order by OpStkId) as Pos from srcyr.OpStk where DocId = 85 and NewId = ? and OldId = ?) "
+    "where Pos = 1 group by PrdId)"
+    " select o.OpStkId, o.Rate, case when n.PrdId is null or (l.PrdId is not null and l.Rate is "
+    "null) then o.Rate when coalesce(l.Rate, 0) > 0 then l.Rate when coalesce(op.Rate, 0) > 0 "
+    "then op.Rate else o.Rate end from OpStk o left join wmst.PrdMst p on p.PrdId = o.PrdId "
+    "left join names n on n.Name = upper(trim(p.PrdName)) left join landed l on l.PrdId = "
+    "n.PrdId left join opening op on op.PrdId = n.PrdId where o.DocId = 85 and o.NewId = ? and "
+    "o.OldId = ? order by o.OpStkId";
+
+// The source's files attached to the year connection for the statement,
+// and the working masters beside them.
+class AttachedSource {
+  public:
+    explicit AttachedSource(const stock::opening::RateSource& source) {
+        const std::pair<const char*, QString> files[] = {{"wmst", db::filePath(db::cnMst)},
+                                                         {"srcmst", source.mastersPath},
+                                                         {"srcyr", source.yearPath}};
+        for (const auto& [alias, path] : files) {
+            attached =
+                db::exec(db::cnYear, QStringLiteral("ATTACH DATABASE ? AS ") + alias, {path});
+            if (!attached) return;
+            aliases_ << QString::fromLatin1(alias);
+        }
+    }
+    ~AttachedSource() {
+        for (const QString& alias : aliases_)
+            db::exec(db::cnYear, QStringLiteral("DETACH DATABASE ") + alias);
+    }
+    AttachedSource(const AttachedSource&) = delete;
+    AttachedSource& operator=(const AttachedSource&) = delete;
+
+    db::Result attached;
+
+  private:
+    QStringList aliases_;
+};
+
+// The statement's rates, then the changed ones written in one transaction.
+db::Result bareRateUpdate(const stock::opening::RateSource& source, const BuiltYear& year,
+                          const QDate& upTo, int* changed) {
+    QList<std::pair<qint64, double>> rows;
+    {
+        const AttachedSource attached(source);
+        if (!attached.attached) return attached.attached;
+        QSqlQuery q;
+        const db::Result r =
+            db::select(db::cnYear, QString::fromLatin1(kRowRates),
+                       {source.newId, source.newId, source.oldId, core::StoredDayAfter(upTo),
+                        source.newId, source.oldId, year.newId, year.oldId},
+                       &q);
+        while (r && q.next())
+            if (q.value(1).toDouble() != q.value(2).toDouble())
+                rows.append({q.value(0).toLongLong(), q.value(2).toDouble()});
+        if (!r) return r;
+    }
+    *changed = static_cast<int>(rows.size());
+    return db::inTransaction(db::cnYear, [&]() -> db::Result {
+        QSqlQuery update = db::prepare(db::cnYear, "update OpStk set Rate = ? where OpStkId = ?");
+        db::Result w = db::preparedResult(db::cnYear, update);
+        for (int i = 0; w && i < rows.size(); ++i)
+            w = db::exec(update, {rows[i].second, rows[i].first});
+        return w;
+    });
+}
+
+// A copy of the bench year's system, masters and year files in another
+// folder, the source of the rate update as another data folder would be.
+bool copySourceFolder(const QString& from, const QString& to, const BuiltYear& year) {
+    for (const QString& name :
+         {QStringLiteral("VXSYSDB.MDB"),
+          QFileInfo(testing_support::CompanyFixture::companyFile("M", year.newId)).fileName(),
+          QFileInfo(testing_support::CompanyFixture::yearFile(year.newId, year.oldId)).fileName()})
+        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(name));
+            return false;
+        }
+    return true;
+}
+
+// The rate update from a copy of the bench year in another folder beside
+// the one statement of the rows' rates with the same updates written bare.
+bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
+    using namespace stock::opening;
+    const QTemporaryDir other;
+    RateSource source;
+    if (!copySourceFolder(folder, other.path(), year) ||
+        FindRateSource(other.path(), year.newId, year.oldId, &source) !=
+            RateSourceState::Selected) {
+        std::fprintf(stderr, "no source year for the rate update\n");
+        return false;
+    }
+    const KeptOpeningRates kept;
+    const int option = LastRevisedPurchaseRate;
+    int updated = 0, changed = 0;
+    const auto reset = [&] { return resetOpeningRates(year); };
+    const double update = medianAfter(runs, reset, [&] {
+        db::Result r;
+        const RateUpdateState state = UpOpStkRate(source, option, year.yearEnd, &r, &updated);
+        if (state != RateUpdateState::Updated)
+            std::fprintf(stderr, "rate update failed: %s\n", qPrintable(r.error().description));
+        return state == RateUpdateState::Updated;
+    });
+    const double bare = medianAfter(runs, reset, [&] {
+        const db::Result r = bareRateUpdate(source, year, year.yearEnd, &changed);
+        if (!r)
+            std::fprintf(stderr, "bare rate update failed: %s\n",
+                         qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double ratio = bare > 0 ? update / bare : 0;
+    std::printf(
+        "opening rate update of %d rows (UpOpStkRate, last revised purchase rate): median %.1f ms, "
+        "one statement and bare updates (%d rows) %.1f ms, %.2f times (limit %.0f)\n",
+        updated, update, changed, bare, ratio, kCarryWithin);
+    return updated == changed && update > 0 && bare > 0 && ratio <= kCarryWithin;
+}
+
 // ---- The conversion window's opening ------------------------------------------------
 
 constexpr double kConvOpenLimitMs = 300.0;
 
-struct ConvOpening {
-    double medianMs = -1;
-    int parties = 0;
-    int products = 0;
-};
-
 // Each run opens a window; the one before is closed first, inside the
 // timing, so the figure errs on the slow side.
-ConvOpening conversionOpening(int runs) {
-    ConvOpening opening;
+bool benchConversionOpening(int runs) {
     std::unique_ptr<stock::conversion::FrmMatConv> window;
-    opening.medianMs = medianMs(runs, [&window] {
+    const double median = medianMs(runs, [&window] {
         window.reset();
         window = std::make_unique<stock::conversion::FrmMatConv>(2);
         window->show();
         return true;
     });
-    opening.parties = window->CmbParty->count();
-    opening.products = window->cmbPrd->count() + window->cmbPrdIN->count();
-    return opening;
+    std::printf(
+        "conversion window (FrmMatConv), open to browse state (%d parties, %d products listed): "
+        "median %.1f ms (limit %.0f ms)\n",
+        window->CmbParty->count(), window->cmbPrd->count() + window->cmbPrdIN->count(), median,
+        kConvOpenLimitMs);
+    return median >= 0 && median < kConvOpenLimitMs;
 }
 
 }  // namespace
@@ -113,36 +617,10 @@ int main(int argc, char** argv) {
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = BenchYear(options);
     if (!OpenBenchYear(year)) return 2;
-
-    const ConvOpening conv = conversionOpening(options.runs);
-    std::printf(
-        "conversion window (FrmMatConv), open to browse state (%d parties, %d products listed): "
-        "median %.1f ms (limit %.0f ms)\n",
-        conv.parties, conv.products, conv.medianMs, kConvOpenLimitMs);
-    if (conv.medianMs < 0 || conv.medianMs >= kConvOpenLimitMs) return 1;
-
-    const StkAdjDocument doc = excessDocument(year);
-    StkAdjSaveRequest request;
-    request.kind = &ExcessKind();
-    request.newId = year.newId;
-    request.oldId = year.oldId;
-    request.header = {QStringLiteral("BENCH"), 1, year.yearEnd};  // taken: the next free number
-    request.doc = &doc;
-    const double save = medianMs(options.runs, [&] {
-        const StkAdjSaveOutcome out = SaveStkAdj(request);
-        if (!out.saved)
-            std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
-        return out.saved;
-    });
-    const double bare = medianMs(options.runs, [&] {
-        const db::Result r = bareRows(doc, year);
-        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double ratio = bare > 0 ? save / bare : 0;
-    std::printf(
-        "%d-line excess of stock save (SaveStkAdj): median %.2f ms, bare rows %.2f ms, %.2f times "
-        "(limit %.0f)\n",
-        kLines, save, bare, ratio, kWithin);
-    return save > 0 && bare > 0 && ratio <= kWithin ? 0 : 1;
+    bool ok = benchExcessSave(year, options.runs);
+    ok = benchOpeningSave(options.runs) && ok;
+    ok = benchCarry(year, options.runs) && ok;
+    ok = benchRateUpdate(options.folder, year, options.runs) && ok;
+    ok = benchConversionOpening(options.runs) && ok;
+    return ok ? 0 : 1;
 }

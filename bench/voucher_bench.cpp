@@ -4,7 +4,12 @@
 // through the save function (each customer line through the bill-wise
 // adjustment, the dialog's choice scripted: each line settles its party's
 // oldest item) beside the same rows (header, lines and adjustments)
-// written bare in one transaction.
+// written bare in one transaction; a 20-line journal voucher (a party
+// header through the bill-wise step, lines on expense and party accounts)
+// saved beside the same rows written bare; and the renumbering of the
+// year's sales invoices (counter cash bills and credit invoices with their
+// posting and stock headers) beside the same updates written bare in one
+// transaction.
 //
 //   voucher_bench [FOLDER] [--runs N] [--small]
 //
@@ -25,6 +30,7 @@
 #include "accounts/VoucherScreen.h"
 #include "accounts/frmPayVchrWP.h"
 #include "accounts/frmRecVchrWP.h"
+#include "accounts/voucher_renumbering.h"
 #include "accounts/voucher_save.h"
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
@@ -45,6 +51,8 @@ constexpr double kWindowLimitMs = 300.0;
 constexpr double kWithin = 3.0;
 constexpr int kLines = 20;
 constexpr int kItemsPerParty = 5;
+constexpr qint32 kExpenseAccount = 23;  // "Commission", an expense ledger of every company
+constexpr int kRenumberRuns = 5;
 
 BuiltYear yearOf(const BenchOptions& options) {
     if (!QDir(options.folder).entryList({QStringLiteral("T*.sdb")}, QDir::Files).isEmpty()) {
@@ -136,25 +144,39 @@ QList<qint64> settledItems(const accounts::VoucherDocument& d) {
     return items;
 }
 
+// A voucher's header and the statement of its lines, bare; the sides and
+// the header's group are the kind's.
+struct BareVoucher {
+    qint64 file1 = 0;
+    QString date;
+    QSqlQuery line;
+};
+db::Result bareHeader(const accounts::VoucherDocument& d, const BuiltYear& year, const char* docId,
+                      int grpId, const char* headerSide, const char* lineSide, BareVoucher* v) {
+    v->file1 = nextKey("File1", "File1Id");
+    v->date = d.date.toString(Qt::ISODate);
+    v->line = db::prepare(db::cnYear,
+                          QStringLiteral("Insert into File2 (File2Id, File1Id, GrpId, ActId, "
+                                         "ActEffect, Amt, ChqNo, ChqDate, DrawnBank, DocRmk) "
+                                         "values (?, ?, 4, ?, '") +
+                              QLatin1String(lineSide) + QStringLiteral("', ?, '', ?, 0, '')"));
+    return db::exec(db::cnYear,
+                    "Insert into File1 (File1Id, DocId, DocPref, DocNo, NewId, OldId, DocDate, "
+                    "GrpId, ActId, ActEffect, DocAmt, ChqNo, ChqDate, DrawnBank) values (?, ?, "
+                    "'BARE', ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0)",
+                    {v->file1, QLatin1String(docId), v->file1, year.newId, year.oldId, v->date,
+                     grpId, d.actId, QLatin1String(headerSide), d.Total(), v->date});
+}
+
 // The same rows, keys read once, in one transaction: the header, the lines
 // and the adjustment each line makes against its party's oldest item.
 db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year,
                        const QList<qint64>& items) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
-        const qint64 file1 = nextKey("File1", "File1Id");
+        BareVoucher v;
+        db::Result w = bareHeader(d, year, "67", 2, "1", "2", &v);
         qint64 file2 = nextKey("File2", "File2Id");
         qint64 aga2 = nextKey("AgA2", "AgA2Id");
-        const QString date = d.date.toString(Qt::ISODate);
-        db::Result w = db::exec(
-            db::cnYear,
-            "Insert into File1 (File1Id, DocId, DocPref, DocNo, NewId, OldId, DocDate, GrpId, "
-            "ActId, ActEffect, DocAmt, ChqNo, ChqDate, DrawnBank) values (?, '67', 'BARE', ?, "
-            "?, ?, ?, 2, 1, '1', ?, '', ?, 0)",
-            {file1, file1, year.newId, year.oldId, date, d.Total(), date});
-        QSqlQuery line = db::prepare(db::cnYear,
-                                     "Insert into File2 (File2Id, File1Id, GrpId, ActId, "
-                                     "ActEffect, Amt, ChqNo, ChqDate, DrawnBank, DocRmk) values "
-                                     "(?, ?, 4, ?, '2', ?, '', ?, 0, '')");
         QSqlQuery adjustment = db::prepare(
             db::cnYear,
             "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
@@ -162,10 +184,92 @@ db::Result bareReceipt(const accounts::VoucherDocument& d, const BuiltYear& year
             "(?, ?, ?, ?, 1, 67, 'BARE', ?, ?, ?, ?, 4, ?, '2', ?, ?, '')");
         for (int i = 0; w && i < d.lines.size(); ++i) {
             const accounts::VoucherLine& l = d.lines[i];
-            w = db::exec(line, {file2++, file1, l.actId, l.amt, date});
+            w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
             if (w)
-                w = db::exec(adjustment, {aga2++, items[i], year.newId, year.oldId, file1, date,
-                                          date, file1, l.actId, l.amt, l.amt});
+                w = db::exec(adjustment, {aga2++, items[i], year.newId, year.oldId, v.file1, v.date,
+                                          v.date, v.file1, l.actId, l.amt, l.amt});
+        }
+        return w;
+    });
+}
+
+// A credit journal on the first party (settling its oldest item) against
+// lines that alternate an expense ledger and another party.
+accounts::VoucherDocument journal(const BuiltYear& year) {
+    accounts::VoucherDocument d;
+    d.prefix = QStringLiteral("BENCHJV");
+    d.date = year.yearEnd;
+    d.actId = year.firstPartyId;
+    d.grpId = 4;
+    d.headerSide = QStringLiteral("2");
+    for (int i = 0; i < kLines; ++i) {
+        accounts::VoucherLine line;
+        line.actId = i % 2 == 0 ? kExpenseAccount : year.firstPartyId + i;
+        line.amt = 150.25;
+        d.lines << line;
+    }
+    d.enteredAmt = d.Total();
+    return d;
+}
+
+// The journal's rows bare: its header, lines, the header's adjustment of its
+// oldest item and each line party's own item.
+db::Result bareJournal(const accounts::VoucherDocument& d, const BuiltYear& year, qint64 item) {
+    return db::inTransaction(db::cnYear, [&]() -> db::Result {
+        BareVoucher v;
+        db::Result w = bareHeader(d, year, "69", 4, "2", "1", &v);
+        qint64 file2 = nextKey("File2", "File2Id");
+        qint64 aga1 = nextKey("AgA1", "AgA1Id");
+        if (w)
+            w = db::exec(
+                db::cnYear,
+                "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
+                "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) "
+                "values ((select coalesce(max(AgA2Id), 0) + 1 from AgA2), ?, ?, ?, 1, 69, 'BARE', "
+                "?, ?, ?, ?, 4, ?, '2', ?, ?, '')",
+                {item, year.newId, year.oldId, v.file1, v.date, v.date, v.file1, d.actId, d.Total(),
+                 d.Total()});
+        QSqlQuery own = db::prepare(
+            db::cnYear,
+            "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
+            "DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) values (?, ?, "
+            "?, 1, 69, 'BARE', ?, ?, ?, ?, 4, ?, '1', ?, '', '')");
+        for (const accounts::VoucherLine& l : d.lines) {
+            if (w) w = db::exec(v.line, {file2++, v.file1, l.actId, l.amt, v.date});
+            if (w && l.actId != kExpenseAccount)
+                w = db::exec(own, {aga1++, year.newId, year.oldId, v.file1, v.date, v.date, v.file1,
+                                   l.actId, l.amt});
+        }
+        return w;
+    });
+}
+
+// The sales invoices' kinds and their renumbering from 1 in date order,
+// each document with its posting and stock headers, bare: the ids read in
+// one joined query, three prepared updates a document.
+db::Result bareRenumbering(const QList<qint16>& kinds, const BuiltYear& year) {
+    return db::inTransaction(db::cnYear, [&]() -> db::Result {
+        QSqlQuery sp =
+            db::prepare(db::cnYear, "Update SP set DocPref = '', DocNo = ? where SPId = ?");
+        QSqlQuery f1 =
+            db::prepare(db::cnYear, "Update File1 set DocPref = '', DocNo = ? where File1Id = ?");
+        QSqlQuery sf1 =
+            db::prepare(db::cnYear, "Update SF1 set DocPrefix = '', DocNo = ? where SF1Id = ?");
+        db::Result w;
+        for (qint16 kind : kinds) {
+            QSqlQuery rows;
+            w = db::select(db::cnYear,
+                           "Select SP.SPId, P.EngnFrTrnId, S.EngnFrTrnId from SP left join "
+                           "MdlsDefM P on P.MdlFrTrnId = SP.SPId and P.EngnId = 1 left join "
+                           "MdlsDefM S on S.MdlFrTrnId = SP.SPId and S.EngnId = 2 where SP.NewId "
+                           "= ? and SP.OldId = ? and SP.DocId = ? order by SP.DocDate, SP.SPId",
+                           {year.newId, year.oldId, kind}, &rows);
+            for (qint64 no = 1; w && rows.next(); ++no) {
+                w = db::exec(sp, {no, rows.value(0)});
+                if (w && !rows.value(1).isNull()) w = db::exec(f1, {no, rows.value(1)});
+                if (w && !rows.value(2).isNull()) w = db::exec(sf1, {no, rows.value(2)});
+            }
+            if (!w) return w;
         }
         return w;
     });
@@ -219,7 +323,56 @@ int main(int argc, char** argv) {
     std::printf(
         "%d-line receipt save: median %.1f ms, bare rows %.1f ms, %.2f times (limit %.0f)\n",
         kLines, save, bare, ratio, kWithin);
+
+    const accounts::VoucherDocument jv = journal(year);
+    const double jvSave = medianMs(options.runs, [&] {
+        accounts::VoucherSaveRequest request;
+        request.profile = &accounts::JournalProfile();
+        request.doc = jv;
+        const accounts::VoucherSaveOutcome out = accounts::SaveVoucher(request);
+        if (!out.saved())
+            std::fprintf(stderr, "journal failed: %s\n",
+                         qPrintable(out.result.error().description));
+        return out.saved();
+    });
+    const qint64 headerItem = settledItems(receipt(year)).value(0);
+    const double jvBare = medianMs(options.runs, [&] {
+        const db::Result r = bareJournal(jv, year, headerItem);
+        if (!r)
+            std::fprintf(stderr, "bare journal failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double jvRatio = jvBare > 0 ? jvSave / jvBare : 0;
+    std::printf(
+        "%d-line journal voucher save: median %.1f ms, bare rows %.1f ms, %.2f times "
+        "(limit %.0f)\n",
+        kLines, jvSave, jvBare, jvRatio, kWithin);
+
+    accounts::RenumberRequest sales;
+    sales.documents = true;
+    if (!accounts::GroupKinds(accounts::DocumentGroups().value(0).codes, &sales.kinds)) return 2;
+    const int runs = std::min(options.runs, kRenumberRuns);
+    const double renumber = medianMs(runs, [&] {
+        const accounts::RenumberOutcome out = accounts::Renumber(sales);
+        if (!out.ok())
+            std::fprintf(stderr, "renumbering failed: %s\n",
+                         qPrintable(out.result.error().description));
+        return out.ok();
+    });
+    const double renumberBare = medianMs(runs, [&] {
+        const db::Result r = bareRenumbering(sales.kinds, year);
+        if (!r)
+            std::fprintf(stderr, "bare updates failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double renumberRatio = renumberBare > 0 ? renumber / renumberBare : 0;
+    std::printf(
+        "renumbering of the sales invoices: median %.1f ms, bare updates %.1f ms, %.2f "
+        "times (limit %.0f)\n",
+        renumber, renumberBare, renumberRatio, kWithin);
     const bool fast = window >= 0 && window <= kWindowLimitMs && payment >= 0 &&
-                      payment <= kWindowLimitMs && save > 0 && bare > 0 && ratio <= kWithin;
+                      payment <= kWindowLimitMs && save > 0 && bare > 0 && ratio <= kWithin &&
+                      jvSave > 0 && jvBare > 0 && jvRatio <= kWithin && renumber > 0 &&
+                      renumberBare > 0 && renumberRatio <= kWithin;
     return fast ? 0 : 1;
 }

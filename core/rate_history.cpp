@@ -114,7 +114,11 @@ bool upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint3
                  qint16 wsMethod, float markDiscRate, float wsRate, double purRate, qint16 taxType,
                  float taxRate, double mrp, double wsQty) {
     const bool withParty = actId > 0;
-    QString sql = QStringLiteral("Select * from PrtyWRate where NewId = ? and PrdId = ?");
+    // Only the columns the decision compares and the key a rewrite needs:
+    // a row's every column costs a field per run, once per line saved.
+    QString sql = QStringLiteral(
+        "Select PrtyWRateId, RateDate, SalRate, MRP, TaxType, TaxRate from PrtyWRate where NewId "
+        "= ? and PrdId = ?");
     QVariantList values{newId, prdId};
     if (withParty) {
         sql += QStringLiteral(" and ActId = ?");

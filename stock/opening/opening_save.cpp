@@ -1,6 +1,7 @@
 #include "stock/opening/opening_save.h"
 
 #include <QDate>
+#include <QHash>
 #include <QVariantList>
 
 #include "core/month_cells.h"
@@ -52,6 +53,18 @@ QString MonthStored(const QString& cell) {
     const QDate month = cell.isEmpty() ? QDate() : core::MonthOfCell(cell);
     return vb::StoredDate(month.isValid() ? month : core::NoMonthStored());
 }
+
+// The row writes, run once per line of a year's whole opening stock.
+const QString kInsertLine = QStringLiteral(
+    "Insert into OpStk (SrNo, PrdId, Qty, UnitId, Rate, TaxType, TaxRate, TaxVal, PrdExt1, "
+    "PrdExt2, PrdExt4, MRPRate, SalRate, Rmk, WSQty, WSRate, PackDate, ExpDate, RefId, PrdExt3, "
+    "PrdExt5, OpStkId, NewId, OldId, DocId) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, 1, '', '', ?, ?, ?, 85)");
+const QString kUpdateLine = QStringLiteral(
+    "Update OpStk set SrNo = ?, PrdId = ?, Qty = ?, UnitId = ?, Rate = ?, TaxType = ?, TaxRate = "
+    "?, TaxVal = ?, PrdExt1 = ?, PrdExt2 = ?, PrdExt4 = ?, MRPRate = ?, SalRate = ?, Rmk = ?, "
+    "WSQty = ?, WSRate = ?, PackDate = ?, ExpDate = ?, RefId = 1, PrdExt3 = '', PrdExt5 = '' "
+    "where OpStkId = ?");
 
 QString PendingKey(qint16 newId) {
     return QStringLiteral("OpStk %1").arg(newId);
@@ -164,23 +177,8 @@ class OpStkSaver {
                                   MonthStored(line.cell(kPackDate)),
                                   MonthStored(line.cell(kExpDate))};
         const db::Result written =
-            added ? db::execCached(
-                        db::cnYear,
-                        QStringLiteral("Insert into OpStk (SrNo, PrdId, Qty, UnitId, Rate, "
-                                       "TaxType, TaxRate, TaxVal, PrdExt1, PrdExt2, PrdExt4, "
-                                       "MRPRate, SalRate, Rmk, WSQty, WSRate, PackDate, ExpDate, "
-                                       "RefId, PrdExt3, PrdExt5, OpStkId, NewId, OldId, DocId) "
-                                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                       "?, 1, '', '', ?, ?, ?, 85)"),
-                        values + QVariantList{id, settings_.newId, settings_.oldId})
-                  : db::execCached(
-                        db::cnYear,
-                        QStringLiteral("Update OpStk set SrNo = ?, PrdId = ?, Qty = ?, UnitId = ?, "
-                                       "Rate = ?, TaxType = ?, TaxRate = ?, TaxVal = ?, PrdExt1 = "
-                                       "?, PrdExt2 = ?, PrdExt4 = ?, MRPRate = ?, SalRate = ?, "
-                                       "Rmk = ?, WSQty = ?, WSRate = ?, PackDate = ?, ExpDate = ?, "
-                                       "RefId = 1, PrdExt3 = '', PrdExt5 = '' where OpStkId = ?"),
-                        values + QVariantList{id});
+            added ? insert_.run(values + QVariantList{id, settings_.newId, settings_.oldId})
+                  : update_.run(values + QVariantList{id});
         if (!written) return written;
         recordLine(line, code);
         return {};
@@ -246,6 +244,8 @@ class OpStkSaver {
     purchase::BatchSerials serials_;
     core::pending::Pending pending_;
     qint64 lastKey_ = -1;
+    db::RowStatement insert_{db::cnYear, kInsertLine};
+    db::RowStatement update_{db::cnYear, kUpdateLine};
 };
 
 }  // namespace
@@ -277,11 +277,15 @@ QString RateMethodsText(const OpStkLine& line) {
 }
 
 std::pair<int, int> FindDuplicateCode(const OpStkDocument& doc) {
-    for (int later = 2; later <= doc.LastLineRow(); ++later) {
-        const QString& code = doc.line(later).cell(kCode);
+    // Each code's first line, so that a whole year's lines are checked in
+    // one pass.
+    QHash<QString, int> firstLine;
+    for (int row = 1; row <= doc.LastLineRow(); ++row) {
+        const QString& code = doc.line(row).cell(kCode);
         if (code.isEmpty()) continue;
-        for (int earlier = 1; earlier < later; ++earlier)
-            if (doc.line(earlier).cell(kCode) == code) return {earlier, later};
+        const auto earlier = firstLine.constFind(code);
+        if (earlier != firstLine.constEnd()) return {earlier.value(), row};
+        firstLine.insert(code, row);
     }
     return {0, 0};
 }

@@ -88,6 +88,10 @@ void TellNextYearState(NextYearState state, const NextYear& next) {
                          platform::vbExclamation, QStringLiteral("File search message"));
 }
 
+const QString& CarryBalancesSql() {
+    return kBalances;
+}
+
 db::Result ReadCarryLines(qint16 newId, qint16 oldId, QList<CarryLine>* lines) {
     lines->clear();
     QSqlQuery q;
@@ -187,31 +191,38 @@ db::Result WriteHeaders(const QString& cn, qint16 newId, const NextYear& next, q
                     {*sf1Id, docNo, newId, next.oldId, date});
 }
 
-db::Result WriteLine(const QString& cn, qint64 spId, qint64 sf1Id, const CarryLine& l) {
+// The lines of the carried document: keys from the largest of each table,
+// read once inside the transaction, and each row written by a statement
+// prepared once.
+db::Result WriteLines(const QString& cn, qint64 spId, qint64 sf1Id, const QList<CarryLine>& lines) {
     qint64 detId = 0, sf2Id = 0;
     if (db::Result r =
             core::ReadNextId(cn, QStringLiteral("Select Max(SPDetId) from SPDet"), &detId);
         !r)
         return r;
-    if (db::Result r = db::exec(
-            cn,
-            QStringLiteral("Insert into SPDet (SPDetId, SPId, SrNo, PrdId, UnitId, Qty3, RetlCode, "
+    if (db::Result r = core::ReadNextId(cn, QStringLiteral("Select Max(SF2Id) from SF2"), &sf2Id);
+        !r)
+        return r;
+    db::RowStatement det(
+        cn, QStringLiteral("Insert into SPDet (SPDetId, SPId, SrNo, PrdId, UnitId, Qty3, RetlCode, "
                            "Qty, Rate, MRPRate, Qty4, WSRate, LandRate, ExRate, SalesRate, "
                            "Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, ExPUnit, Qty1, Qty2, Pnts, "
                            "PrdExt6, RgEntNo, RgPgNo, PrdExt3, PrdExt4, PrdExt5, ExpDate) values "
                            "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, "
-                           "0, '', '', '', '', '', ?)"),
-            {detId, spId, l.srNo, l.prdId, l.unitId, l.qty3, l.code, l.qty, l.rate, l.mrpRate,
-             l.qty4, l.wsRate, l.landRate, l.saleRate, l.saleRate, vb::StoredDate(core::Today())});
-        !r)
-        return r;
-    if (db::Result r = core::ReadNextId(cn, QStringLiteral("Select Max(SF2Id) from SF2"), &sf2Id);
-        !r)
-        return r;
-    return db::exec(cn,
-                    QStringLiteral("Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) "
-                                   "values (?, ?, ?, ?, ?, ?, ?)"),
-                    {sf2Id, sf1Id, l.srNo, l.prdId, l.qty, l.unitId, l.rate});
+                           "0, '', '', '', '', '', ?)"));
+    db::RowStatement sf2(cn, QStringLiteral("Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, "
+                                            "UnitId, Rate) values (?, ?, ?, ?, ?, ?, ?)"));
+    const QString today = vb::StoredDate(core::Today());
+    for (const CarryLine& l : lines) {
+        if (db::Result r =
+                det.run({detId++, spId, l.srNo, l.prdId, l.unitId, l.qty3, l.code, l.qty, l.rate,
+                         l.mrpRate, l.qty4, l.wsRate, l.landRate, l.saleRate, l.saleRate, today});
+            !r)
+            return r;
+        if (db::Result r = sf2.run({sf2Id++, sf1Id, l.srNo, l.prdId, l.qty, l.unitId, l.rate}); !r)
+            return r;
+    }
+    return {};
 }
 
 }  // namespace
@@ -227,8 +238,7 @@ db::Result CarryStkNxtYr(qint16 newId, qint16 oldId, const NextYear& next, int* 
         if (lines.isEmpty()) return {};
         qint64 spId = 0, sf1Id = 0;
         if (db::Result r = WriteHeaders(cn, newId, next, &spId, &sf1Id); !r) return r;
-        for (const CarryLine& l : lines)
-            if (db::Result r = WriteLine(cn, spId, sf1Id, l); !r) return r;
+        if (db::Result r = WriteLines(cn, spId, sf1Id, lines); !r) return r;
         if (carried) *carried = static_cast<int>(lines.size());
         return {};
     });

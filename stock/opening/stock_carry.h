@@ -42,6 +42,13 @@ struct CarryLine {
     bool operator==(const CarryLine&) const = default;
 };
 
+// The one grouped query of the codes' balances (values: company, year,
+// company, year): per code, in code order, its text, its last line's
+// product, unit and Qty3, its rows, its balance (which may be 0 or less) and
+// its source line's Rate, MRPRate, SalesRate, ExRate, Qty4, WSRate and
+// LandRate.
+const QString& CarryBalancesSql();
+
 // The codes of the year (purchases, counter sales returns and carried
 // stock in; counter bills and credit invoices out; the opening stock by its
 // code) with a balance above 0, in code order, read by one grouped query.

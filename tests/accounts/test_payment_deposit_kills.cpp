@@ -52,16 +52,11 @@ class PaymentDepositProgram : public VoucherTest {
             {"payments without the person behind their line",
              "Select count(*) from File1 f where f.DocId = '68' and f.DocPref <> 'T' and (Select "
              "count(*) from File3 p where p.File1Id = f.File1Id) <> 1"},
-            {"persons without a line",
-             "Select count(*) from File3 where File2Id not in (Select File2Id from File2)"},
             {"deposits without their notes",
              "Select count(*) from File1 f where f.DocId = '62' and (Select count(*) from File4 n "
              "where n.File1Id = f.File1Id) <> 2"},
             {"notes without a deposit",
              "Select count(*) from File4 where File1Id not in (Select File1Id from File1)"},
-            {"unbalanced postings",
-             "Select count(*) from File1 f where abs(f.DocAmt - (Select coalesce(sum(Amt), 0) "
-             "from File2 l where l.File1Id = f.File1Id and l.ActEffect <> f.ActEffect)) > 0.001"},
             {"customer lines without their bill-wise record",
              QString("Select count(*) from File2 l, File1 f where f.File1Id = l.File1Id and "
                      "f.DocId = '68' and l.ActId = %1 and not exists (Select 1 from AgA1 a where "
@@ -84,6 +79,7 @@ class PaymentDepositProgram : public VoucherTest {
              "DocNo having count(*) > 1)"},
         };
         for (const auto& [what, sql] : broken) EXPECT_EQ(scalar(sql), 0) << what;
+        expectPostingsWhole();
     }
 
     qint32 commission = 0;

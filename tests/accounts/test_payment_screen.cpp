@@ -165,7 +165,7 @@ TEST_F(PaymentScreen, TheUnderAccountColumnsTakeKeysOnlyOnAPersonalLine) {
     startNew("P");
     own("CASH");
     line(1, "KIR", "100");
-    for (int col : {accounts::pcUnderCode, accounts::pcUnderName}) {
+    for (int col : {accounts::ucUnderCode, accounts::ucUnderName}) {
         at(1, col);
         boxes.answer(platform::vbOK);
         QTest::keyClick(screen->Fg, Qt::Key_A);
@@ -189,17 +189,17 @@ TEST_F(PaymentScreen, APersonalLineChangesItsUnderAccountAndCannotLoseIt) {
     screen->LngFile1Id = file1Id;
     screen->ShowVoucher();
     EXPECT_EQ(cell(1, accounts::vcCode), "RAVI");
-    EXPECT_EQ(cell(1, accounts::pcUnderCode), "KIR");
-    EXPECT_EQ(cell(1, accounts::pcUnderName), "Kiran Stores");
+    EXPECT_EQ(cell(1, accounts::ucUnderCode), "KIR");
+    EXPECT_EQ(cell(1, accounts::ucUnderName), "Kiran Stores");
     press(accounts::cmdEdit);
 
     boxes.answer(platform::vbOK);
-    typeCell(1, accounts::pcUnderCode, "NONE");
+    typeCell(1, accounts::ucUnderCode, "NONE");
     EXPECT_EQ(boxes.last().prompt, "There is no Account with this code!");
     screen->txtGrid->setText("meh");
     QTest::keyClick(screen->txtGrid, Qt::Key_Return);
-    EXPECT_EQ(cell(1, accounts::pcUnderName), "Mehta Agencies");
-    EXPECT_EQ(screen->Fg->Col(), accounts::pcUnderName);
+    EXPECT_EQ(cell(1, accounts::ucUnderName), "Mehta Agencies");
+    EXPECT_EQ(screen->Fg->Col(), accounts::ucUnderName);
     boxes.answer(platform::vbOK);
     press(cmdSave);
     ASSERT_EQ(boxes.last().prompt, "Voucher Saved.");
@@ -210,7 +210,7 @@ TEST_F(PaymentScreen, APersonalLineChangesItsUnderAccountAndCannotLoseIt) {
     screen->LngFile1Id = file1Id;
     screen->ShowVoucher();
     press(accounts::cmdEdit);
-    at(1, accounts::pcUnderName);
+    at(1, accounts::ucUnderName);
     QTest::keyClick(screen->Fg, Qt::Key_Space);
     ASSERT_TRUE(screen->cmbUnderAct->isVisible());
     screen->cmbUnderAct->setEditText("Nobody");
@@ -219,7 +219,7 @@ TEST_F(PaymentScreen, APersonalLineChangesItsUnderAccountAndCannotLoseIt) {
     EXPECT_EQ(boxes.last().prompt, "There is no Account with this name!");
     screen->cmbUnderAct->setEditText("");
     QTest::keyClick(screen->cmbUnderAct, Qt::Key_Return);
-    EXPECT_EQ(cell(1, accounts::pcUnderCode), "");
+    EXPECT_EQ(cell(1, accounts::ucUnderCode), "");
     boxes.answer(platform::vbOK);
     at(2, accounts::vcCode);  // leaving the row checks it
     EXPECT_EQ(boxes.last().prompt, "Enter Under Account name.");

@@ -50,13 +50,6 @@ class SavingProgram : public VoucherTest {
             {"receipts without their lines",
              "Select count(*) from File1 f where (Select count(*) from File2 l where l.File1Id = "
              "f.File1Id) <> case when f.DocPref = 'T' then 1 else 3 end"},
-            {"lines without a header",
-             "Select count(*) from File2 where File1Id not in (Select File1Id from File1)"},
-            {"persons without a line",
-             "Select count(*) from File3 where File2Id not in (Select File2Id from File2)"},
-            {"unbalanced postings",
-             "Select count(*) from File1 f where abs(f.DocAmt - (Select coalesce(sum(Amt), 0) "
-             "from File2 l where l.File1Id = f.File1Id and l.ActEffect <> f.ActEffect)) > 0.001"},
             {"customer lines without their bill-wise record",
              "Select count(*) from File2 l where l.GrpId = 4 and not exists (Select 1 from AgA1 "
              "a where a.File1Id = l.File1Id and a.ActId = l.ActId and a.DocId = 67) and not "
@@ -76,6 +69,7 @@ class SavingProgram : public VoucherTest {
              "DocNo having count(*) > 1)"},
         };
         for (const auto& [what, sql] : broken) EXPECT_EQ(scalar(QLatin1String(sql)), 0) << what;
+        expectPostingsWhole();
     }
     void expectThere(const QList<SaveReport>& saved) {
         for (const SaveReport& r : saved)

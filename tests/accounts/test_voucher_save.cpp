@@ -102,12 +102,7 @@ TEST_F(ReceiptSave, LoweringBelowWhatOthersAdjustedCutsWithoutTheDialog) {
     ASSERT_TRUE(first.saved());
     const qint64 item = scalar("Select AgA1Id from AgA1 where DocId = 67").toLongLong();
     // A later bill settled 500 of the receipt's amount on account.
-    ASSERT_TRUE(Succeeded(db::exec(
-        db::cnYear,
-        "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
-        "DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
-        "(90, ?, ?, ?, 1, 7, 'S', 9, '2024-07-12', '2024-07-12', 0, 4, ?, '1', 500, 500, '')",
-        {item, newId, oldId, customerA})));
+    settledByLaterBill(item, customerA, 500);
     dialogs = 0;
     VoucherDocument d = receipt(kCash, 2, {{customerA, 300}});
     d.file1Id = first.file1Id;

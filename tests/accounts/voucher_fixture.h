@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -120,6 +122,15 @@ class VoucherTest : public ::testing::Test {
             "'2024-06-01', '2024-07-01', 0, 4, ?, '1', ?, '', '')",
             {newId, oldId, no, actId, amt})));
     }
+    // A later bill (AgA2 key 90) that settled amt of a voucher's own item.
+    void settledByLaterBill(qint64 item, qint32 actId, double amt) {
+        ASSERT_TRUE(Succeeded(db::exec(
+            db::cnYear,
+            "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
+            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, AgA2Ext) values "
+            "(90, ?, ?, ?, 1, 7, 'S', 9, '2024-07-12', '2024-07-12', 0, 4, ?, '1', ?, ?, '')",
+            {item, newId, oldId, actId, amt, amt})));
+    }
     // A sales bill and the link row that ties the receipt to it, as the
     // bill's save writes them.
     qint32 tieToBill(qint32 file1Id, double amtRct) {
@@ -156,6 +167,20 @@ class VoucherTest : public ::testing::Test {
     static int count(const QString& table, const QString& where = "1 = 1",
                      const QVariantList& values = {}) {
         return scalar("Select count(*) from " + table + " where " + where, values).toInt();
+    }
+    // No posting row is left without its header or line, and every voucher's
+    // debits equal its credits.
+    static void expectPostingsWhole() {
+        const QList<QPair<const char*, const char*>> broken = {
+            {"lines without a header",
+             "Select count(*) from File2 where File1Id not in (Select File1Id from File1)"},
+            {"persons without a line",
+             "Select count(*) from File3 where File2Id not in (Select File2Id from File2)"},
+            {"unbalanced postings",
+             "Select count(*) from File1 f where abs(f.DocAmt - (Select coalesce(sum(Amt), 0) "
+             "from File2 l where l.File1Id = f.File1Id and l.ActEffect <> f.ActEffect)) > 0.001"},
+        };
+        for (const auto& [what, sql] : broken) EXPECT_EQ(scalar(QLatin1String(sql)), 0) << what;
     }
     // Every row of the posting and bill-wise tables, to compare before and after.
     static QStringList snapshot() {
