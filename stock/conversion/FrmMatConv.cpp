@@ -20,6 +20,7 @@
 #include "core/company_options.h"
 #include "core/context.h"
 #include "core/notifier.h"
+#include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/frmSearchDoc.h"
 #include "core/ui/identity_row.h"
@@ -29,6 +30,7 @@
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
@@ -103,8 +105,11 @@ void FrmMatConv::buildControls() {
     LblNet = label("LblNet", "");
     lblQty = label("lblQty", "");
     lblFrQty = label("lblFrQty", "");
-    for (QLabel* total : {LblGross, LblNet, lblQty, lblFrQty})
+    for (QLabel* total : {LblGross, LblNet, lblQty, lblFrQty}) {
         platform::SetTag(total, QStringLiteral("val"));
+        platform::FitWidestFigure(total);
+    }
+    platform::FitWidestFigure(lblwvalue);
     CmdNew = button("CmdNew", "&New (F8)");
     CmdEdit = button("CmdEdit", "&Edit (F2)");
     CmdDelete = button("CmdDelete", "&Delete");
@@ -167,6 +172,8 @@ void FrmMatConv::connectControls() {
     TxtDocNo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), TxtDocNo));
     TxtDocPrefix->installEventFilter(this);
+    cmbPrdIN->installEventFilter(this);
+    cmbWUnit->installEventFilter(this);
     const std::pair<QLineEdit*, void (FrmMatConv::*)()> leaving[] = {
         {TxtDocPrefix, &FrmMatConv::TxtDocPrefix_Validate},
         {TxtDocNo, &FrmMatConv::TxtDocNo_Validate},
@@ -201,6 +208,8 @@ void FrmMatConv::connectControls() {
 
 void FrmMatConv::Form_Load() {
     intCodeStyle = core::ProductCodeStyleOption().toInt();
+    if (intCodeStyle == 5 || intCodeStyle == 6)
+        Fg->setTextMatrix(0, ccCode, QStringLiteral("Bar Code"));
     FillConvLists();
     core::LockForm(this);
     ResetConv();
@@ -231,6 +240,11 @@ bool FrmMatConv::leftByUser(const QWidget* box) const {
 }
 
 bool FrmMatConv::eventFilter(QObject* watched, QEvent* event) {
+    // The input product's name and the wastage unit are checked when left.
+    if (watched == cmbPrdIN && core::LosesFocusAway(event) && leftByUser(cmbPrdIN))
+        cmbPrdIN_Validate();
+    if (watched == cmbWUnit && core::LosesFocusAway(event) && leftByUser(cmbWUnit))
+        cmbWUnit_Validate();
     if (watched == TxtDocPrefix && event->type() == QEvent::KeyPress)
         return core::PrefixBoxKey(
             static_cast<QKeyEvent*>(event), [this] { cmdUp_Click(); }, [this] { cmdDown_Click(); });

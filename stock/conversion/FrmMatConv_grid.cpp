@@ -96,8 +96,6 @@ void FrmMatConv::setUpGrid() {
 }
 
 void FrmMatConv::connectGrid() {
-    if (intCodeStyle == 5 || intCodeStyle == 6)
-        Fg->setTextMatrix(0, ccCode, QStringLiteral("Bar Code"));
     Fg->installEventFilter(this);
     for (QWidget* list : std::initializer_list<QWidget*>{cmbPrd, cmbUnit, CboRateType, CboTaxType})
         list->installEventFilter(this);

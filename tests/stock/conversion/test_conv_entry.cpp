@@ -55,6 +55,7 @@ class ConvEntryTest : public ConvScreenTest {
 TEST_F(ConvEntryTest, Style6ScanFillsOnePackFromTheStoredBatch) {
     storeBatch("B100");
     openNew(6);
+    EXPECT_EQ(screen->Fg->TextMatrix(0, ccCode), "Bar Code");
     BoxRecorder boxes;
     TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccCode, "b100");
     EXPECT_EQ(line(1).cell(ccCode), "b100");
