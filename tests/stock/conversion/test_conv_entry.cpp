@@ -186,6 +186,17 @@ TEST_F(ConvEntryTest, RowLeaveCheckAndEnterOnTheRemark) {
     EXPECT_FALSE(screen->txtGrid->isVisible());
 }
 
+TEST_F(ConvEntryTest, AnInputProductWithoutUnits) {
+    product("LOOSE TEA", "LT", 900, 901, 10);
+    openNew();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen->txtPrdCode->setText("lt");
+    screen->txtPrdCode_Validate();
+    EXPECT_EQ(boxes.last().prompt, "There are no units defined");
+    EXPECT_EQ(screen->cmbPrdIN->currentText(), "LOOSE TEA");
+}
+
 TEST_F(ConvEntryTest, CancellingTheSearchShowsThePreviousConversion) {
     const Saved s = saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
     saveConv("RP", 2, {{pack5, 2, 60, "A2"}});
