@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/wiring.h"
 #include "conv_fixture.h"
+#include "core/ui/screen_registry.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "support/grid_typing.h"
@@ -16,6 +18,21 @@
 namespace conv_testing {
 
 using testing_support::BoxRecorder;
+
+TEST_F(ConvScreenTest, RegisteredOnceAndOpenedInTheModeItIsGiven) {
+    app::WireProgram();
+    const core::ScreenEntry* entry = core::FindScreen("FrmMatConv");
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->newInstanceEachTime);
+    core::ScreenRequest request;
+    request.intDecide = 2;
+    std::unique_ptr<QWidget> made(entry->factory(request));
+    auto* conversion = qobject_cast<FrmMatConv*>(made.get());
+    ASSERT_TRUE(conversion);
+    EXPECT_EQ(conversion->intDecide, 2);
+    EXPECT_EQ(conversion->DocId(), 200);
+    EXPECT_EQ(conversion->windowTitle(), "Material Conversion");
+}
 
 TEST_F(ConvScreenTest, NumbersRunPerPrefixWhateverTheCase) {
     saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
