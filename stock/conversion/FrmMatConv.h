@@ -141,6 +141,7 @@ class FrmMatConv : public QWidget {
     bool Fg_KeyPress(QKeyEvent* key);
     bool Fg_KeyDown(QKeyEvent* key);
     void Fg_EnterCell(int row, int previousRow);
+    void Fg_Validate();
     bool lineInUse(int row);
     void moveTo(int row, int col);
     void moveRight();

@@ -119,6 +119,7 @@ bool FrmMatConv::gridEvent(QObject* watched, QEvent* event) {
         return Fg_KeyDown(key) || Fg_KeyPress(key);
     }
     if (!core::LosesFocusAway(event)) return false;
+    if (watched == Fg) Fg_Validate();
     if (watched == cmbPrd && cmbPrd->isVisible() && !blnEnterKey) cmbPrd_Validate();
     return false;
 }
@@ -180,6 +181,20 @@ void FrmMatConv::Fg_EnterCell(int row, int previousRow) {
         tell(refusal);
         return refusal.isEmpty();
     });
+}
+
+// The grid left for another control: a line without packs or free quantity
+// keeps the focus in the grid.
+void FrmMatConv::Fg_Validate() {
+    QWidget* next = QApplication::focusWidget();
+    if (!entryState() || !next || next == CmdCancel || next == CmdClose) return;
+    for (const QWidget* editor :
+         std::initializer_list<const QWidget*>{txtGrid, cmbPrd, cmbUnit, CboRateType, CboTaxType})
+        if (next == editor || editor->isAncestorOf(next)) return;
+    const ConvNotice refusal = ChkConvLine(doc_, Fg->Row());
+    if (refusal.isEmpty()) return;
+    tell(refusal);
+    Fg->setFocus(Qt::OtherFocusReason);
 }
 
 // Whether the saved line of the row has had its code sold; said when so.

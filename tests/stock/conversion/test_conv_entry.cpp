@@ -184,6 +184,12 @@ TEST_F(ConvEntryTest, RowLeaveCheckAndEnterOnTheRemark) {
     QTest::keyClick(screen->Fg, Qt::Key_5);
     EXPECT_EQ(boxes.last().title, "Control Message");
     EXPECT_FALSE(screen->txtGrid->isVisible());
+    // Leaving the grid for another control keeps the focus there.
+    screen->Fg->setFocus();
+    boxes.answer(platform::vbOK);
+    screen->txtRmk->setFocus();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("You had not entered in quantity and free"));
+    EXPECT_TRUE(screen->Fg->hasFocus());
 }
 
 TEST_F(ConvEntryTest, AnInputProductWithoutUnits) {
