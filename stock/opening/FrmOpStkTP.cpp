@@ -187,7 +187,7 @@ void FrmOpStkTP::connectControls() {
     CboSrchPrd->installEventFilter(this);
     cmbBarCode->installEventFilter(this);
     cboMnGrp->installEventFilter(this);
-    connect(Fg, &QTableWidget::currentCellChanged, this,
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
             [this](int tableRow, int, int previousTableRow, int) {
                 Fg_EnterCell(tableRow + 1, previousTableRow + 1);
             });

@@ -34,9 +34,10 @@ TEST(FlexGrid, HeadingRowIsReadAndWrittenAsRowZeroAndShownAsHeader) {
     FlexGrid grid;
     Fill(grid, 3, 3);
     EXPECT_EQ(grid.TextMatrix(0, 2), "0,2");
-    EXPECT_EQ(grid.horizontalHeaderItem(2)->text(), "0,2");
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "0,2");
     EXPECT_EQ(grid.TextMatrix(1, 0), "1,0");
-    EXPECT_EQ(grid.item(0, 0)->text(), "1,0");  // the first line is the table's first row
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(),
+              "1,0");  // the first line is the table's first row
     EXPECT_TRUE(grid.isFixedCell(0, 1));
     EXPECT_TRUE(grid.isFixedCell(2, 0));
     EXPECT_FALSE(grid.isFixedCell(1, 1));
@@ -76,7 +77,7 @@ TEST(FlexGrid, TakingAwayAndGivingBackTheFixedRowKeepsEveryText) {
     grid.setFixedRows(0);
     EXPECT_FALSE(grid.horizontalHeader()->isVisibleTo(&grid));
     EXPECT_EQ(grid.Rows(), 3);
-    EXPECT_EQ(grid.item(0, 1)->text(), "0,1");
+    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), "0,1");
     grid.setFixedRows(1);
     EXPECT_EQ(grid.Rows(), 3);
     EXPECT_EQ(grid.TextMatrix(0, 1), "0,1");
