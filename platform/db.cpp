@@ -351,9 +351,10 @@ QString RowStatement::text(int col) const {
         return v.isNull() ? QString() : v.toString();
     }
     if (sqlite3_column_type(statement_, col) == SQLITE_NULL) return QString();
-    const void* chars = sqlite3_column_text16(statement_, col);
-    const int bytes = sqlite3_column_bytes16(statement_, col);
-    return QString(static_cast<const QChar*>(chars), bytes / int(sizeof(QChar)));
+    // Texts are stored as UTF-8: read as they are, without the engine's own
+    // conversion.
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, col));
+    return QString::fromUtf8(chars, sqlite3_column_bytes(statement_, col));
 }
 
 double RowStatement::number(int col) const {

@@ -19,7 +19,7 @@ class ComboItemsModel : public QAbstractListModel {
         : QAbstractListModel(parent) {
         items_.reserve(texts.size());
         for (qsizetype i = 0; i < texts.size(); ++i)
-            items_.append({texts[i], QVariant(ids.value(i)), {}});
+            items_.append({texts[i], ids.value(i), true, {}});
     }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
@@ -30,19 +30,26 @@ class ComboItemsModel : public QAbstractListModel {
         if (!index.isValid() || index.row() >= items_.size()) return QVariant();
         const Item& item = items_[index.row()];
         if (role == Qt::DisplayRole || role == Qt::EditRole) return item.text;
-        if (role == Qt::UserRole) return item.id;
+        if (role == Qt::UserRole && item.hasId) return QVariant(item.id);
         return item.other.value(role);
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (!index.isValid() || index.row() >= items_.size()) return false;
         Item& item = items_[index.row()];
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
             item.text = value.toString();
-        else if (role == Qt::UserRole)
-            item.id = value;
-        else
+        } else if (role == Qt::UserRole) {
+            // A number id stays a number; any other value is kept as given.
+            item.hasId = value.typeId() == QMetaType::LongLong;
+            item.id = item.hasId ? value.toLongLong() : 0;
+            if (item.hasId)
+                item.other.remove(role);
+            else
+                item.other.insert(role, value);
+        } else {
             item.other.insert(role, value);
+        }
         emit dataChanged(index, index, {role});
         return true;
     }
@@ -68,9 +75,11 @@ class ComboItemsModel : public QAbstractListModel {
     }
 
   private:
+    // The id is kept as a number while it is one, as the fill gives it.
     struct Item {
         QString text;
-        QVariant id;
+        qint64 id = 0;
+        bool hasId = false;
         QHash<int, QVariant> other;  // any other role an item is given later
     };
     QList<Item> items_;

@@ -107,27 +107,30 @@ void FlexGridModel::setCellAlignment(int row, int col, Qt::Alignment alignment) 
 }
 
 QColor FlexGridModel::cellBackColor(int row, int col) const {
-    const CellFormat* format = formatOf(row, col);
-    return format ? format->back : QColor();
+    return cellColor(row, col, &CellFormat::back);
 }
 
 void FlexGridModel::setCellBackColor(int row, int col, const QColor& color) {
-    CellFormat* format = writableFormat(row, col);
-    if (!format) return;
-    format->back = color;
-    dropEmptyFormat(row, col);
-    cellChanged(row, col);
+    setCellColor(row, col, color, &CellFormat::back);
 }
 
 QColor FlexGridModel::cellForeColor(int row, int col) const {
-    const CellFormat* format = formatOf(row, col);
-    return format ? format->fore : QColor();
+    return cellColor(row, col, &CellFormat::fore);
 }
 
 void FlexGridModel::setCellForeColor(int row, int col, const QColor& color) {
+    setCellColor(row, col, color, &CellFormat::fore);
+}
+
+QColor FlexGridModel::cellColor(int row, int col, QColor CellFormat::*which) const {
+    const CellFormat* format = formatOf(row, col);
+    return format ? format->*which : QColor();
+}
+
+void FlexGridModel::setCellColor(int row, int col, const QColor& color, QColor CellFormat::*which) {
     CellFormat* format = writableFormat(row, col);
     if (!format) return;
-    format->fore = color;
+    format->*which = color;
     dropEmptyFormat(row, col);
     cellChanged(row, col);
 }

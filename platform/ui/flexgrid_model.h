@@ -79,6 +79,8 @@ class FlexGridModel : public QAbstractTableModel {
     // The format of a cell in the grid, made when it has none.
     CellFormat* writableFormat(int row, int col);
     void dropEmptyFormat(int row, int col);
+    QColor cellColor(int row, int col, QColor CellFormat::*which) const;
+    void setCellColor(int row, int col, const QColor& color, QColor CellFormat::*which);
     void dropFormatsOutside(int rows, int cols);
     void cellChanged(int row, int col);
     void rowChanged(int row);

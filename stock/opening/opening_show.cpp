@@ -1,8 +1,6 @@
 #include "stock/opening/opening_show.h"
 
-#include <QHash>
 #include <QSet>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include "core/formatting.h"
@@ -20,17 +18,19 @@ const QString kYear = QLatin1String(db::cnYear);
 // The masters file as the year connection sees it while Show reads.
 const QString kMastersAlias = QStringLiteral("opmst");
 
+// Names and ids read straight from the engine: the product list holds
+// thousands.
 QList<NamedId> ReadNamedIds(const QString& cn, const QString& sql, const QVariantList& values) {
     QList<NamedId> list;
-    QSqlQuery q;
-    const db::Result r = db::select(cn, sql, values, &q);
-    if (!r) {
-        core::ShowInfoError(QStringLiteral("Populating "), r.error());
-        return list;
-    }
-    while (q.next())
-        list.append({core::TextVal(q.value(0)), static_cast<qint32>(core::NumVal(q.value(1)))});
-    return list;
+    db::RowStatement read(cn, sql);
+    db::Result r = read.prepared();
+    if (r) r = read.run(values);
+    for (bool row = r && read.hasRow(); row; row = read.next())
+        list.append({read.text(0), static_cast<qint32>(read.number(1))});
+    if (r) r = read.stepped();
+    if (r) return list;
+    core::ShowInfoError(QStringLiteral("Populating "), r.error());
+    return {};
 }
 
 // The masters file attached to the year connection for one read.
@@ -74,28 +74,44 @@ void ShowSide(OpStkLine& l, const QString& ext2, int methodCol, int methodPos, i
     l.set(methodCol + 2, PlainNum(pct * base / 100));
 }
 
-// The texts a Show writes again and again: the same months, quantities,
-// tax rates and ids come back on many lines, so each is made once and shared.
-class ShownTexts {
+// The text of a value that often runs on from line to line (quantities, tax
+// rates, ids, months): the text made for the line before is shared while
+// the value repeats.
+template <typename Value>
+class RunOnText {
   public:
-    // Months as the cells show them.
-    QString month(const QString& stored) {
-        const QString day = stored.left(10);
-        const auto found = months_.constFind(day);
-        if (found != months_.cend()) return *found;
-        return *months_.insert(day, core::MonthOfStored(day));
+    using Format = QString (*)(const Value&);
+    explicit RunOnText(Format format) : format_(format) {}
+    QString of(const Value& value) {
+        if (!held_ || !(value == last_)) {
+            last_ = value;
+            text_ = format_(value);
+            held_ = true;
+        }
+        return text_;
     }
-    QString amt(double value) { return cached(&amounts_, value, Amt); }
-    QString plain(double value) { return cached(&plain_, value, PlainNum); }
 
   private:
-    static QString cached(QHash<double, QString>* known, double value, QString (*format)(double)) {
-        const auto found = known->constFind(value);
-        if (found != known->cend()) return *found;
-        return *known->insert(value, format(value));
-    }
-    QHash<QString, QString> months_;
-    QHash<double, QString> amounts_, plain_;
+    Format format_;
+    Value last_{};
+    QString text_;
+    bool held_ = false;
+};
+
+QString AmtText(const double& value) {
+    return Amt(value);
+}
+QString PlainText(const double& value) {
+    return PlainNum(value);
+}
+QString MonthText(const QString& stored) {
+    return core::MonthOfStored(stored.left(10));
+}
+
+struct ShownTexts {
+    RunOnText<double> qty{AmtText}, taxRate{PlainText}, taxAmt{PlainText}, mrp{AmtText},
+        wsQty{AmtText}, wsRate{AmtText}, unitId{PlainText}, taxId{PlainText};
+    RunOnText<QString> packDate{MonthText}, expDate{MonthText};
 };
 
 QString TaxTypeName(int taxId) {
@@ -113,35 +129,35 @@ bool InsertNew(QSet<T>* set, const T& value) {
     return set->size() != before;
 }
 
-// One stored line; rates, amounts and product ids differ from line to line
-// and are written out, the rest comes from the shared texts.
+// One stored line; rates, amounts and product ids differ from line to line,
+// the other figures often repeat.
 OpStkLine LineOfRow(const db::RowStatement& r, bool ownCodes, ShownTexts* texts) {
     OpStkLine l;
     l.set(kKey, PlainNum(r.number(0)));
     l.set(kCode, ownCodes ? r.text(1).left(20).trimmed() : r.text(2));
     l.set(kName, r.text(3));
     const double qty = r.number(4), rate = r.number(6);
-    l.set(kQty, texts->amt(qty));
+    l.set(kQty, texts->qty.of(qty));
     l.set(kUnit, r.text(5));
     l.set(kRate, Amt(rate));
     const int taxId = static_cast<int>(r.number(7));
     l.set(kTaxType, TaxTypeName(taxId));
-    l.set(kTaxRate, texts->plain(r.number(8)));
-    l.set(kTaxAmt, texts->plain(r.number(9)));
+    l.set(kTaxRate, texts->taxRate.of(r.number(8)));
+    l.set(kTaxAmt, texts->taxAmt.of(r.number(9)));
     l.set(kAmount, Amt(rate * qty));
-    l.set(kMRP, texts->amt(r.number(10)));
+    l.set(kMRP, texts->mrp.of(r.number(10)));
     l.set(kSaleRate, Amt(r.number(11)));
     const QString ext2 = r.text(12);
     ShowSide(l, ext2, kSaleMethod, 0, 1);
-    l.set(kWSQty, texts->amt(r.number(13)));
-    l.set(kWSRate, texts->amt(r.number(14)));
+    l.set(kWSQty, texts->wsQty.of(r.number(13)));
+    l.set(kWSRate, texts->wsRate.of(r.number(14)));
     ShowSide(l, ext2, kWSMethod, 6, 7);
-    l.set(kPackDate, texts->month(r.text(15)));
-    l.set(kExpDate, texts->month(r.text(16)));
+    l.set(kPackDate, texts->packDate.of(r.text(15)));
+    l.set(kExpDate, texts->expDate.of(r.text(16)));
     l.set(kRemark, r.text(17));
     l.set(kPrdId, PlainNum(r.number(18)));
-    l.set(kUnitId, texts->plain(r.number(19)));
-    l.set(kTaxId, texts->plain(taxId));
+    l.set(kUnitId, texts->unitId.of(r.number(19)));
+    l.set(kTaxId, texts->taxId.of(taxId));
     return l;
 }
 
