@@ -1,5 +1,7 @@
 #include "stock/adjustments/phys_stock_document.h"
 
+#include <QSet>
+
 #include "core/formatting.h"
 #include "platform/vb_format.h"
 
@@ -65,6 +67,27 @@ void ZeroPhysQty(PhysStkDocument& doc) {
         doc.setCell(r, psAmount, PhysPlain(0 * doc.num(r, psRate)));
     }
     TotPhysStk(doc);
+}
+
+QList<PhysListItem> LoadSrchPrd(const PhysStkDocument& doc) {
+    QList<PhysListItem> items;
+    QSet<qint32> seen;
+    for (int r = 1; r <= doc.EntryRow(); ++r) {
+        const qint32 prdId = doc.line(r).prdId();
+        if (prdId <= 0 || seen.contains(prdId)) continue;
+        seen.insert(prdId);
+        items.append({doc.cell(r, psName), prdId});
+    }
+    return items;
+}
+
+int FindPhysLine(const PhysStkDocument& doc, int current, qint32 prdId) {
+    const int last = doc.EntryRow();
+    for (int step = 1; step <= last; ++step) {
+        const int r = (current - 1 + step) % last + 1;
+        if (doc.line(r).hasProduct() && doc.line(r).prdId() == prdId) return r;
+    }
+    return 0;
 }
 
 }  // namespace stock::adjustments

@@ -95,4 +95,16 @@ void TotPhysStk(PhysStkDocument& doc);
 // "0"); the totals follow. Nothing is stored until the next save.
 void ZeroPhysQty(PhysStkDocument& doc);
 
+// The find list: each product of the rows (the entry row included) once,
+// its name as text and its id as data, in row order.
+struct PhysListItem {
+    QString text;
+    qint64 id = 0;
+};
+QList<PhysListItem> LoadSrchPrd(const PhysStkDocument& doc);
+
+// The first row after `current` up to the last row, then from row 1 up to
+// `current`, whose product is `prdId`; 0 when none.
+int FindPhysLine(const PhysStkDocument& doc, int current, qint32 prdId);
+
 }  // namespace stock::adjustments

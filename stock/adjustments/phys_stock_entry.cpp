@@ -18,8 +18,8 @@ using platform::MsgBox;
 
 namespace {
 
-const QString kInformative = QStringLiteral("Informative message");
-const QString kValidation = QStringLiteral("Validation message");
+const QString kPhysInformative = QStringLiteral("Informative message");
+const QString kPhysValidation = QStringLiteral("Validation message");
 
 // The first row of the prepared query; empty when none or failed.
 QVariantList firstRow(QSqlQuery& query, const QVariantList& values) {
@@ -101,7 +101,7 @@ void PhysStkLines::fillNameAndUnit(int row, qint32 prdId) {
     doc_->setCell(row, psUnit, unit.isEmpty() ? QString() : core::TextVal(unit.at(0)));
 }
 
-qint32 PhysStkLines::productByName(const QString& name) {
+qint32 PhysStkLines::ProductOfName(const QString& name) {
     return static_cast<qint32>(firstNum(byName_, {newId_, name}));
 }
 
@@ -118,10 +118,10 @@ PhysEntry PhysStkLines::SetPrdByName(int row, const QString& name, bool byEnter)
         if (!byEnter && row != doc_->EntryRow()) doc_->ShiftPhysRows(row);
         return PhysEntry::Cleared;
     }
-    const qint32 prdId = productByName(name);
+    const qint32 prdId = ProductOfName(name);
     if (prdId <= 0) {
         MsgBox(QStringLiteral("The following product not found in master.\r\n") + name,
-               platform::vbInformation, kInformative);
+               platform::vbInformation, kPhysInformative);
         return PhysEntry::Refused;
     }
     if (AddToPrdLine(row, prdId)) {
@@ -156,7 +156,7 @@ bool PhysStkLines::SetUnitByName(int row, const QString& name) {
     const QVariantList unit = firstRow(unitByName_, {name});
     if (unit.isEmpty()) {
         MsgBox(QStringLiteral("The following Unit not found in master.\r\n") + name,
-               platform::vbInformation, kInformative);
+               platform::vbInformation, kPhysInformative);
         return false;
     }
     doc_->setCell(row, psUnit, name);
@@ -187,7 +187,7 @@ PhysEntry PhysStkLines::FindPhysCode(int row, const QString& typed) {
     }
     if (line.isEmpty()) {
         MsgBox(QStringLiteral("There is no product with this code!"), platform::vbInformation,
-               kValidation);
+               kPhysValidation);
         return PhysEntry::Refused;
     }
     const auto prdId = static_cast<qint32>(core::NumVal(line.at(0)));
@@ -217,7 +217,7 @@ PhysEntry PhysStkLines::FindRtlCode(int row, const QString& typed) {
     if (prdId <= 0) {
         if (MsgBox(QStringLiteral("There is no product with this code.\r\rDo you want to add new "
                                   "product information?"),
-                   platform::vbYesNo + platform::vbInformation, kValidation) != platform::vbYes)
+                   platform::vbYesNo + platform::vbInformation, kPhysValidation) != platform::vbYes)
             return PhysEntry::Refused;
         doc_->setCell(row, psQty, QStringLiteral("1"));
         for (int col : {psRate, psAmount, psMRP, psSaleRate}) doc_->setCell(row, col, PhysAmt(0));
@@ -278,7 +278,7 @@ PhysScan PhysStkLines::ScanBarCode(const QString& code, bool onlySelectedGroups,
     if (scan.prdId <= 0) {
         scan.prdId = 0;
         MsgBox(QStringLiteral("Product with this bar code not found."), platform::vbExclamation,
-               kInformative);
+               kPhysInformative);
         scan.qtyText = QStringLiteral("0");
         return scan;
     }

@@ -41,6 +41,8 @@ class PhysStkLines {
     // One more unit on the first row other than `row` (the entry row
     // included) that holds the product; false when none does.
     bool AddToPrdLine(int row, qint32 prdId);
+    // The company's product of that name (any letter case); 0 when none.
+    qint32 ProductOfName(const QString& name);
 
     // The product of that name (any product of the company). byEnter: the
     // rates of the rate master at the year's first date with quantity 1;
@@ -83,7 +85,6 @@ class PhysStkLines {
 
   private:
     void fillNameAndUnit(int row, qint32 prdId);
-    qint32 productByName(const QString& name);
     double stockAt(qint32 prdId);
     qint32 scanLookup(const QString& code);
     int addQtyToLineOf(qint32 prdId, double qty);

@@ -10,6 +10,7 @@
 #include "core/query_helpers.h"
 #include "core/stock_engine.h"
 #include "platform/vb_format.h"
+#include "stock/opening/opening_show.h"
 
 namespace stock::adjustments {
 
@@ -53,23 +54,9 @@ db::Result ReadStoredCounts(qint16 newId, qint16 oldId, const QDate& date,
     return read;
 }
 
-db::Result ReadList(const QString& cn, const QString& sql, const QVariantList& values,
-                    QList<PhysListItem>* items) {
-    items->clear();
-    QSqlQuery query;
-    const db::Result read = db::select(cn, sql, values, &query);
-    if (!read) return read;
-    while (query.next())
-        items->append(
-            {core::TextVal(query.value(0)), static_cast<qint64>(core::NumVal(query.value(1)))});
-    return read;
-}
-
 QHash<qint64, QString> UnitNames() {
     QHash<qint64, QString> names;
-    QList<PhysListItem> units;
-    ReadPhysUnits(&units);
-    for (const PhysListItem& u : units) names.insert(u.id, u.text);
+    for (const opening::NamedId& u : opening::ListUnits()) names.insert(u.id, u.text);
     return names;
 }
 
@@ -165,6 +152,18 @@ db::Result ShowPhysStk(qint16 newId, qint16 oldId, const QDate& date,
     return {};
 }
 
+QString PhysLabelSql(qint16 newId, qint16 oldId, const PhysGroupProducts& shown) {
+    QString sql = QStringLiteral(
+                      "Select * from PhysStk where DocId = 198 And NewId = %1 and OldId "
+                      "= %2 and RefId = 1")
+                      .arg(newId)
+                      .arg(oldId);
+    if (shown.all) return sql;
+    QStringList ids;
+    for (const PhysProduct& p : shown.products) ids.append(QString::number(p.prdId));
+    return sql + QStringLiteral(" and PrdId in (%1)").arg(ids.join(QLatin1Char(',')));
+}
+
 db::Result ReadPhysDates(qint16 newId, qint16 oldId, QList<QDate>* dates) {
     dates->clear();
     QSqlQuery query;
@@ -179,26 +178,6 @@ db::Result ReadPhysDates(qint16 newId, qint16 oldId, QList<QDate>* dates) {
         if (d.isValid()) dates->append(d);
     }
     return read;
-}
-
-db::Result ReadPhysMainGroups(qint16 newId, QList<PhysListItem>* items) {
-    return ReadList(db::cnMst,
-                    QStringLiteral("Select PrdGrpMnName, PrdGrpMnId from PrdGrpMn where NewId = ? "
-                                   "order by PrdGrpMnName"),
-                    {newId}, items);
-}
-
-db::Result ReadPhysGroups(qint32 mnGrpId, QList<PhysListItem>* items) {
-    return ReadList(db::cnMst,
-                    QStringLiteral("Select PrdGrpName, PrdGrpId from PrdGrpMst where PrdGrpMnId = "
-                                   "? order by PrdGrpName"),
-                    {mnGrpId}, items);
-}
-
-db::Result ReadPhysUnits(QList<PhysListItem>* items) {
-    return ReadList(db::cnMst,
-                    QStringLiteral("Select UnitSName, UnitId from UnitMst order by UnitSName"), {},
-                    items);
 }
 
 }  // namespace stock::adjustments

@@ -38,18 +38,13 @@ platform::db::Result LoadGrpPrd(qint16 newId, qint32 mnGrpId, qint32 grpId, Phys
 platform::db::Result ShowPhysStk(qint16 newId, qint16 oldId, const QDate& date,
                                  const PhysGroupProducts& products, PhysStkDocument* doc);
 
+// The query of the taking's rows that the label window lists (document
+// 198, RefId 1, of the company and year; of the shown products only unless
+// every product was shown). Built of ids only.
+QString PhysLabelSql(qint16 newId, qint16 oldId, const PhysGroupProducts& shown);
+
 // The dates of the company's physical stock takings of the year, once each,
 // in the order stored.
 platform::db::Result ReadPhysDates(qint16 newId, qint16 oldId, QList<QDate>* dates);
-
-// The groups of a main group (text, id) in name order; the main groups of a
-// company the same way.
-struct PhysListItem {
-    QString text;
-    qint64 id = 0;
-};
-platform::db::Result ReadPhysMainGroups(qint16 newId, QList<PhysListItem>* items);
-platform::db::Result ReadPhysGroups(qint32 mnGrpId, QList<PhysListItem>* items);
-platform::db::Result ReadPhysUnits(QList<PhysListItem>* items);
 
 }  // namespace stock::adjustments
