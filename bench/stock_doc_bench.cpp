@@ -10,8 +10,12 @@
 // --runs sets how many documents each way are saved (15); --small builds a
 // year of 2,000 products. The exit status is 1 when the save is over its
 // limit.
+//
+// It also times physical stock taking: its window opened to its idle state,
+// its Show beside the set-wise query of the same figures, and its save
+// beside the rows written bare (bench/phys_stock_bench.h).
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -20,6 +24,7 @@
 
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
+#include "bench/phys_stock_bench.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "stock/adjustments/stock_adj_store.h"
@@ -70,7 +75,8 @@ db::Result bareRows(const StkAdjDocument& doc, const BuiltYear& year) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     BenchOptions options = ParseBenchOptions(app.arguments());
     PrintBoxesToStderr();
     QTemporaryDir temporary;
@@ -101,5 +107,9 @@ int main(int argc, char** argv) {
         "%d-line excess of stock save (SaveStkAdj): median %.2f ms, bare rows %.2f ms, %.2f times "
         "(limit %.0f)\n",
         kLines, save, bare, ratio, kWithin);
-    return save > 0 && bare > 0 && ratio <= kWithin ? 0 : 1;
+    const bool excessWithin = save > 0 && bare > 0 && ratio <= kWithin;
+
+    // Physical stock taking.
+    const bool physicalWithin = phys_bench::Run(year, options.runs);
+    return excessWithin && physicalWithin ? 0 : 1;
 }
