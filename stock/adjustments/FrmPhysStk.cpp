@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -378,10 +377,7 @@ void FrmPhysStk::CmdClose_Click() {
                platform::vbQuestion + platform::vbYesNo + platform::vbDefaultButton2) !=
         platform::vbYes)
         return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    core::CloseScreen(this);
 }
 
 bool FrmPhysStk::eventFilter(QObject* watched, QEvent* event) {
