@@ -102,6 +102,40 @@ TEST_F(PhysStkScreen, ShowTypeAndSave) {
     EXPECT_EQ(screen->Fg->TextMatrix(1, psQty), "8");
 }
 
+// A failed save is told instead of "Records Saved." and keeps the grid.
+TEST_F(PhysStkScreen, FailedSaveIsToldAndKeepsTheGrid) {
+    screen->cmdShow->click();
+    typeInto(1, psQty, QStringLiteral("8"));
+    ASSERT_TRUE(db::exec(db::cnYear, QStringLiteral("Create trigger NoRows before insert on "
+                                                    "PhysStk begin select raise(abort, "
+                                                    "'refused'); end")));
+    x.boxes.answer(vbOK);
+    screen->CmdSave->click();
+    EXPECT_EQ(x.boxes.last().title, "Informative message");
+    EXPECT_TRUE(x.boxes.last().prompt.contains("refused"));
+    EXPECT_TRUE(screen->CmdSave->isEnabled());
+    EXPECT_EQ(screen->Fg->TextMatrix(1, psQty), "8");
+    EXPECT_EQ(PhysFixture::yearCount("Select count(*) from PhysStk"), 0);
+}
+
+// A main group without groups keeps the group list it had.
+TEST_F(PhysStkScreen, MainGroupWithoutGroupsKeepsTheList) {
+    const qint32 full = RateFixture::insertRow(db::cnMst, "PrdGrpMn", "PrdGrpMnId",
+                                               {{"PrdGrpMnName", "FULL"}, {"NewId", x.f.newId}});
+    RateFixture::insertRow(db::cnMst, "PrdGrpMst", "PrdGrpId",
+                           {{"PrdGrpName", "WRITING"}, {"PrdGrpMnId", full}});
+    RateFixture::insertRow(db::cnMst, "PrdGrpMn", "PrdGrpMnId",
+                           {{"PrdGrpMnName", "BARE"}, {"NewId", x.f.newId}});
+    screen = std::make_unique<FrmPhysStk>();
+    screen->cboMnGrp->setCurrentIndex(screen->cboMnGrp->findText("FULL"));
+    screen->cboMnGrp_Validate();
+    ASSERT_EQ(screen->cboSubGrp->count(), 1);
+    screen->cboMnGrp->setCurrentIndex(screen->cboMnGrp->findText("BARE"));
+    screen->cboMnGrp_Validate();
+    EXPECT_EQ(screen->cboSubGrp->count(), 1);
+    EXPECT_EQ(screen->cboSubGrp->itemText(0), "WRITING");
+}
+
 TEST_F(PhysStkScreen, KeysRefusedAndFindBox) {
     screen->cmdShow->click();
     x.boxes.answer(vbOK);
