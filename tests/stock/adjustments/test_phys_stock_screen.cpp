@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/ui/screen_registry.h"
+#include "grid_typing.h"
 #include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "phys_stock_fixture.h"
@@ -68,14 +69,7 @@ class PhysStkScreen : public ::testing::Test {
     }
 
     void typeInto(int row, int col, const QString& text) {
-        screen->Fg->setFocus();
-        screen->Fg->setRow(row);
-        screen->Fg->setCol(col);
-        QTest::keyClick(screen->Fg, text[0].toLatin1());
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_TRUE(editor);
-        if (text.size() > 1) QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
+        stock_grid_testing::TypeIntoGrid(screen->Fg, row, col, text);
     }
 };
 
