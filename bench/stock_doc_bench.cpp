@@ -21,8 +21,12 @@
 // --runs sets how many times each step runs (15); --small builds a year of
 // 2,000 products. The exit status is 1 when a figure is over its limit or
 // the carried lines differ from the query's.
+//
+// It also times physical stock taking: its window opened to its idle state,
+// its Show beside the set-wise query of the same figures, and its save
+// beside the rows written bare (bench/phys_stock_bench.h).
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +38,7 @@
 
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
+#include "bench/phys_stock_bench.h"
 #include "core/document_rates.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -579,7 +584,8 @@ bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     BenchOptions options = ParseBenchOptions(app.arguments());
     PrintBoxesToStderr();
     QTemporaryDir temporary;
@@ -590,5 +596,6 @@ int main(int argc, char** argv) {
     ok = benchOpeningSave(options.runs) && ok;
     ok = benchCarry(year, options.runs) && ok;
     ok = benchRateUpdate(options.folder, year, options.runs) && ok;
+    ok = phys_bench::Run(year, options.runs) && ok;
     return ok ? 0 : 1;
 }
