@@ -2,13 +2,25 @@
 
 #include <QMap>
 #include <QSqlQuery>
+#include <cmath>
 
+#include "core/balance_engine.h"
+#include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/report_runs.h"
 
 namespace accounts::final_accounts {
 
 namespace db = platform::db;
+
+QString DebitSideAmount(double value) {
+    return core::FmtDrCr(value);
+}
+
+QString CreditSideAmount(double value) {
+    return value > 0 ? core::FmtAmt(value) + QStringLiteral(" Cr")
+                     : core::FmtAmt(std::fabs(value)) + QStringLiteral(" Dr");
+}
 
 QVector<SectionTotals> TotalsOfSections(const QVector<TwoColumnRow>& rows) {
     QMap<qint16, SectionTotals> bySection;

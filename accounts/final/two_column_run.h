@@ -31,6 +31,22 @@ struct TwoColumnRow {
     TwoColumnHalf right;
 };
 
+// The running totals of the section being shown, by the totals rule.
+struct RunningTotals {
+    double left = 0;
+    double right = 0;
+    void add(const TwoColumnRow& row) {
+        if (row.left.isTotalLine()) left += row.left.val;
+        if (row.right.isTotalLine()) right += row.right.val;
+    }
+    double result() const { return right - left; }
+};
+
+// An amount with its side: a debit positive ("600.00 Dr", "25.00 Cr"), or a
+// credit positive ("600.00 Cr", "25.00 Dr"; 0 as "0.00 Dr").
+QString DebitSideAmount(double value);
+QString CreditSideAmount(double value);
+
 // The totals of one section by the totals rule.
 struct SectionTotals {
     qint16 sec = 1;
