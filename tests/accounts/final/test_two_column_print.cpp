@@ -7,6 +7,7 @@
 #include "accounts/final/two_column_list.h"
 #include "accounts/final/two_column_print.h"
 
+namespace two_column_print_testing {
 namespace {
 
 using namespace accounts::final_accounts;
@@ -158,3 +159,4 @@ TEST(BalanceSheetList, AmountsOnTheirSidesAndTheTotals) {
 }
 
 }  // namespace
+}  // namespace two_column_print_testing
