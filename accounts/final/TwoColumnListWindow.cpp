@@ -84,7 +84,7 @@ TwoColumnListWindow::TwoColumnListWindow(const QString& name, const QString& lef
     layout->addWidget(LvwPNL, 1);
     layout->addWidget(lstAct);
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
-    lstAct->setMaximumHeight(60);
+    lstAct->setMaximumHeight(qMax(60, lstAct->minimumSizeHint().height()));
     lstAct->hide();
 
     const QStringList headers = {leftHeader, QStringLiteral("Amount"), rightHeader,

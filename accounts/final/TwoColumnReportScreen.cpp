@@ -66,7 +66,7 @@ void TwoColumnReportScreen::buildFields(const QString& detail) {
     fieldsLayout()->addLayout(grid);
     picMsg = Named(new QPlainTextEdit(this), "picMsg");
     picMsg->setReadOnly(true);
-    picMsg->setMaximumHeight(60);
+    picMsg->setMaximumHeight(qMax(60, picMsg->minimumSizeHint().height()));
     fieldsLayout()->addWidget(picMsg);
     // The stock boxes take digits, "." and "/" only.
     for (QLineEdit* box : {TxtOpStk, TxtClStk}) {
