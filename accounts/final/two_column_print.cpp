@@ -92,39 +92,31 @@ QString RightResult(const QString& text, double value) {
     return kCondensed + BlankHalf() + Half(text, ResultAmount(value));
 }
 
+// A result on its side (a profit on the left, a loss on the right), a rule
+// and the larger side's total in both halves.
+void ResultAndTotals(PagedText& text, const RunningTotals& totals, const QString& profit,
+                     const QString& loss) {
+    const double d = totals.result();
+    text.add(d >= 0 ? LeftResult(profit, d) : RightResult(loss, -d));
+    text.add(ResultRule());
+    const double total = d >= 0 ? totals.right : totals.left;
+    text.add(TotalsLine(total, total));
+}
+
 // The gross result closes the trading part and opens the next part on the
 // other side.
 void GrossBlock(PagedText& text, RunningTotals& totals) {
+    const QString profit = QStringLiteral("Gross Profit"), loss = QStringLiteral("Gross Loss");
     const double d = totals.result();
-    if (d >= 0) {
-        text.add(LeftResult(QStringLiteral("Gross Profit"), d));
-        text.add(ResultRule());
-        text.add(TotalsLine(totals.right, totals.right));
-    } else {
-        text.add(RightResult(QStringLiteral("Gross Loss"), -d));
-        text.add(ResultRule());
-        text.add(TotalsLine(totals.left, totals.left));
-    }
+    ResultAndTotals(text, totals, profit, loss);
     text.add(ResultRule());
     text.add(kTwoBlanks);
-    if (d >= 0)
-        text.add(RightResult(QStringLiteral("Gross Profit"), d));
-    else
-        text.add(LeftResult(QStringLiteral("Gross Loss"), -d));
+    text.add(d >= 0 ? RightResult(profit, d) : LeftResult(loss, -d));
     totals = d >= 0 ? RunningTotals{0, d} : RunningTotals{-d, 0};
 }
 
 void NetBlock(PagedText& text, const RunningTotals& totals) {
-    const double d = totals.result();
-    if (d >= 0) {
-        text.add(LeftResult(QStringLiteral("Net Profit"), d));
-        text.add(ResultRule());
-        text.add(TotalsLine(totals.right, totals.right));
-    } else {
-        text.add(RightResult(QStringLiteral("Net Loss"), -d));
-        text.add(ResultRule());
-        text.add(TotalsLine(totals.left, totals.left));
-    }
+    ResultAndTotals(text, totals, QStringLiteral("Net Profit"), QStringLiteral("Net Loss"));
     text.add(ResultRule(), false);
 }
 
