@@ -9,6 +9,8 @@
 #include "accounts/final/balance_sheet_build.h"
 #include "accounts/final/profit_loss_build.h"
 #include "final_accounts_fixture.h"
+#include "login/year_carry.h"
+#include "login/year_generation.h"
 #include "platform/statement_cache.h"
 #include "support/box_recorder.h"
 
@@ -190,6 +192,31 @@ TEST_F(BalanceSheetBuild, TheSettingsAreWrittenWholeOrNotAtAll) {
     EXPECT_TRUE(build({0, 5000}).saved);
     EXPECT_EQ(settings("Select count(*) from StkSet1").toInt(), 2);
     EXPECT_DOUBLE_EQ(capitalOf(AccountsFixture::kBharat), 22000);
+}
+
+// The next year opens each partner at the capital the sheet kept, also when
+// an earlier year's balance sheet kept one for the same partner before.
+TEST_F(BalanceSheetBuild, TheNextYearOpensThePartnersAtTheirCapital) {
+    ASSERT_TRUE(db::exec(db::cnSet, "Insert into StkSet (StkSetId, NewId, OldId) values (50, ?, ?)",
+                         {company.newId, company.oldId + 50}));
+    ASSERT_TRUE(db::exec(db::cnSet,
+                         "Insert into StkSet1 (StkSet1Id, StkSetId, ActId, Amt) values (1, 50, ?, "
+                         "99), (2, 50, ?, 99)",
+                         {AccountsFixture::kAsha, AccountsFixture::kBharat}));
+    ASSERT_TRUE(build().saved);
+    const auto made =
+        login::GenerateYear(company.newId, login::NextYearPeriod(AccountsFixture::kYearEnd), false,
+                            [] { return login::ExistingFile::KeepIt; });
+    ASSERT_EQ(made.outcome, login::YearGeneration::Generated);
+    const login::NextYear next = login::FindNextYear(company.newId, AccountsFixture::kYearEnd);
+    ASSERT_EQ(next.outcome, login::NextYear::Found);
+    ASSERT_TRUE(login::CarryAccountBalances(login::CarryForm::Update, next));
+    const auto openingOf = [&](qint32 actId) {
+        return CompanyFixture::scalar(next.path, "Select OpAmt from OpBal where ActId = ?", {actId})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(openingOf(AccountsFixture::kAsha), -32400);
+    EXPECT_DOUBLE_EQ(openingOf(AccountsFixture::kBharat), -21600);
 }
 
 }  // namespace
