@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,7 +44,8 @@ TwoColumnReportScreen::TwoColumnReportScreen(const QString& name, const QString&
     // No start page can be chosen: every print begins with page 1.
     chSelPg->hide();
     txtPgNo->hide();
-    if (auto* label = txtPgNo->parentWidget()->findChildren<QLabel*>().value(0)) label->hide();
+    for (QLabel* label : frPrMode->findChildren<QLabel*>())
+        if (label->text() == QLatin1String("From Page No. ")) label->hide();
     pg->hide();
 }
 

@@ -230,7 +230,7 @@ BalanceSheetOutcome CalcBS(const BalanceSheetRequest& request, qint32 oldRunId,
     outcome.netProfit = layout.netProfit;
     outcome.hidPNL = core::FmtAmt(layout.netProfit);
     const qint32 runId = WriteTwoColumnRun(cn.work, oldRunId, layout.rows, &outcome.result);
-    if (runId == 0) return outcome;
+    if (!outcome.result) return outcome;
     outcome.runId = runId;
     outcome.written = true;
     outcome.saved =

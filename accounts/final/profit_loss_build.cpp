@@ -159,7 +159,7 @@ FinalAccountsOutcome BuildPLStd(const ProfitLossRequest& request, qint32 oldRunI
     const QVector<TwoColumnRow> rows = LayOutProfitLoss(request, cn, progress, &outcome.result);
     if (!outcome.result) return outcome;
     const qint32 runId = WriteTwoColumnRun(cn.work, oldRunId, rows, &outcome.result);
-    if (runId == 0) return outcome;
+    if (!outcome.result) return outcome;
     outcome.runId = runId;
     outcome.written = true;
     return outcome;

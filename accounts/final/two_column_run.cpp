@@ -80,6 +80,13 @@ QString DeleteDiffSql() {
 
 qint32 WriteTwoColumnRun(const QString& cnWork, qint32 oldRunId, const QVector<TwoColumnRow>& rows,
                          db::Result* result) {
+    // A run without rows takes no id: an id without rows would be taken
+    // again by the next run of another screen, and its deletion would then
+    // remove that screen's rows.
+    if (rows.isEmpty()) {
+        db::passOn(result, DeleteTwoColumnRun(cnWork, oldRunId));
+        return 0;
+    }
     return core::ReplaceRun(
         cnWork, core::kPLStdTable, oldRunId,
         [&](qint32 runId) -> db::Result {

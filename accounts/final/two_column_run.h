@@ -62,8 +62,8 @@ QVector<SectionTotals> TotalsOfSections(const QVector<TwoColumnRow>& rows);
 
 // Writes the rows and their sections' PLStdDiff rows as a new run in place
 // of oldRunId (whose PLStd and PLStdDiff rows go in the same transaction).
-// Gives the new run id, or 0 after a failure, when nothing changed and the
-// reason goes to *result.
+// Gives the new run id; 0 for no rows (the old run deleted, no id taken)
+// or after a failure, when nothing changed and the reason goes to *result.
 qint32 WriteTwoColumnRun(const QString& cnWork, qint32 oldRunId, const QVector<TwoColumnRow>& rows,
                          platform::db::Result* result = nullptr);
 

@@ -153,10 +153,19 @@ TEST_F(ProfitLossBuild, NoSalesPutTheClosingStockAfterSectionOne) {
     EXPECT_EQ(rows[2], "3 1 |   0.00 0 0 | Closing stock 4000.00 0 0");
 }
 
-TEST_F(ProfitLossBuild, NothingInThePeriodWritesNoRow) {
-    ASSERT_TRUE(build(QDate(2025, 3, 1)).written);
-    EXPECT_TRUE(RunTexts(runId).isEmpty());
-    EXPECT_TRUE(DiffTexts(runId).isEmpty());
+// Nothing in the period: the old run goes and no id is taken, so that the
+// next run of another screen cannot share it.
+TEST_F(ProfitLossBuild, NothingInThePeriodWritesNoRowAndTakesNoId) {
+    stock(0, 4000);
+    const qint32 old = build().runId;
+    stock(0, 0);
+    const FinalAccountsOutcome outcome = build(QDate(2025, 3, 1));
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(outcome.runId, 0);
+    EXPECT_TRUE(RunTexts(old).isEmpty());
+    EXPECT_TRUE(DiffTexts(old).isEmpty());
+    runId = 0;
+    EXPECT_EQ(build().runId, 1);
 }
 
 // A new run replaces the caller's old one in both tables, leaves another
