@@ -150,6 +150,19 @@ SavedPurDoc LoadPurDoc(PurDocKind kind, qint32 spId, db::Result* result) {
     return saved;
 }
 
+db::Result ReadPurchaseAccountList(qint16 newId, QList<core::ListEntry>* items) {
+    items->clear();
+    QSqlQuery q;
+    const db::Result run = db::select(
+        db::cnMst,
+        QStringLiteral("Select ActName, ActId from ActMst where NewId = ? and ActGrpId in (Select "
+                       "ActGrpId from ActGrpMst where upper(ActGrpType) = 'PURC') order by "
+                       "ActName"),
+        {newId}, &q);
+    while (run && q.next()) items->append({q.value(0).toString(), q.value(1).toLongLong()});
+    return run;
+}
+
 qint32 PurchaseMadeFromGrn(qint32 grnId, db::Result* result) {
     const qint32 purchase =
         firstValue(db::cnYear,
@@ -169,36 +182,6 @@ QString GrnLinkRefusal(qint32 grnId, bool deleting) {
     return (deleting ? QStringLiteral("Can't Delete. Purchase Voucher '")
                      : QStringLiteral("Can't Edit/Update. Purchase Voucher '")) +
            sales::trade::DescribeDoc(purchase) + QStringLiteral("' is prepared using this GRN.");
-}
-
-StoredNumber StoredNumberOf(qint32 spId) {
-    StoredNumber stored;
-    QVariantList row;
-    db::selectFirstRow(QLatin1String(db::cnYear),
-                       QStringLiteral("Select DocPref, DocNo from SP where SPId = ?"), {spId},
-                       &row);
-    if (row.size() != 2) return stored;
-    stored.found = true;
-    stored.prefix = row[0].toString();
-    stored.number = row[1].toLongLong();
-    return stored;
-}
-
-QList<qint32> SeriesDocs(qint16 docId, const QString& prefix, db::Result* result) {
-    const core::WorkingContext& c = core::ctx();
-    QString sql = QStringLiteral("Select SPId from SP where NewId = ? And OldId = ? And DocId = ?");
-    QVariantList values{c.intNewId, c.intOldId, docId};
-    if (!prefix.trimmed().isEmpty()) {
-        sql += QStringLiteral(" And upper(trim(DocPref)) = ?");
-        values << prefix.trimmed().toUpper();
-    }
-    QList<qint32> ids;
-    QSqlQuery q;
-    const db::Result run =
-        db::select(db::cnYear, sql + QStringLiteral(" order by SPId"), values, &q);
-    db::passOn(result, run);
-    while (run && q.next()) ids << q.value(0).toInt();
-    return ids;
 }
 
 }  // namespace purchase::documents

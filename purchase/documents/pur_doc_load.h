@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include "core/list_entry.h"
 #include "platform/db.h"
 #include "purchase/documents/pur_document.h"
 
@@ -33,6 +34,9 @@ struct SavedPurDoc {
 
 SavedPurDoc LoadPurDoc(PurDocKind kind, qint32 spId, platform::db::Result* result = nullptr);
 
+// The company's purchase accounts (group type PURC) by name.
+platform::db::Result ReadPurchaseAccountList(qint16 newId, QList<core::ListEntry>* items);
+
 // The purchase made from a goods received note: one that names it in DCGRN,
 // else the note's own LinkId; 0 when none. A purchase is stored as kind 134
 // by the purchase window (8 in older data): both count.
@@ -41,18 +45,5 @@ qint32 PurchaseMadeFromGrn(qint32 grnId, platform::db::Result* result = nullptr)
 // The refusal of Edit ("Can't Edit/Update. ...") or Delete ("Can't
 // Delete. ...") of a note a purchase was made from; empty when it is free.
 QString GrnLinkRefusal(qint32 grnId, bool deleting);
-
-// The prefix and number stored for the document (to refill the boxes).
-struct StoredNumber {
-    bool found = false;
-    QString prefix;
-    qint64 number = 0;
-};
-StoredNumber StoredNumberOf(qint32 spId);
-
-// The ids of the documents of the kind (company, year) with that prefix
-// (trimmed, capitals; every prefix when empty), for stepping through them.
-QList<qint32> SeriesDocs(qint16 docId, const QString& prefix,
-                         platform::db::Result* result = nullptr);
 
 }  // namespace purchase::documents

@@ -2,6 +2,56 @@
 
 namespace purchase::documents {
 
+namespace {
+
+using namespace sales::trade;
+
+constexpr TradeColumn kGrnCols[] = {
+    {"Sr.", 3, false, ckClosed, kSerial},       {"Prod.Code", 9, false, ckText, fCode},
+    {"Product Name", 63, false, ckList, fName}, {"Bal Stk", 9, true, ckClosed, fStock},
+    {"Qty", 10, true, ckNumber, fQty},          {"Unit", 10, false, ckList, fUnit},
+    {"Rate", 13, true, ckNumber, fRate},        {"Amount", 19, true, ckNumber, fAmount},
+    {"", 0, false, ckClosed, fPrdId},           {"", 0, false, ckClosed, fUnitId},
+};
+
+TradeProfile grnGrid() {
+    TradeProfile g = sales::trade::ProfileOf(TradeKind::Challan);
+    g.docId = 9;
+    g.screen = "frmGRN";
+    g.caption = "GRN";
+    g.twips = {6660, 11910, 0, 10};
+    g.applyEntFrmDef = false;
+    g.columns = kGrnCols;
+    g.cols = ColumnCount(kGrnCols);
+    g.col = FigureColumns(kGrnCols);
+    g.rowCheckFig = fQty;
+    g.rowCheckMessage = "Quantity should not be zero.";
+    g.qtyGuardFrom = 5;
+    g.qtyGuardExclaim = false;
+    g.amountGuardFrom = 0;
+    g.signedOpening = false;
+    g.taxInTotal = false;
+    g.codeQty = "1.00";
+    g.footer = FooterKind::NetOnly;
+    g.rounds = false;
+    g.enterLeavesOnEmptyName = false;
+    g.enterWrapCol = 7;
+    g.wrapToSameRow = true;
+    return g;
+}
+
+TradeProfile returnGrid() {
+    TradeProfile g = sales::trade::ProfileOf(TradeKind::Return);
+    g.docId = 12;
+    g.screen = "FrmPurRet";
+    g.caption = "Purchase Return";
+    g.twips = {6825, 11745, 0, 50};
+    g.signedOpening = false;
+    return g;
+}
+
+}  // namespace
+
 const PurDocProfile& GrnProfile() {
     static const PurDocProfile profile = [] {
         PurDocProfile p;
@@ -19,6 +69,7 @@ const PurDocProfile& GrnProfile() {
         p.newPartyGroup = 5;
         p.rowCheck = RowCheck::Quantity;
         p.docName = QStringLiteral("GRN");
+        p.grid = grnGrid();
         return p;
     }();
     return profile;
@@ -43,6 +94,8 @@ const PurDocProfile& ReturnProfile() {
         p.rowCheck = RowCheck::Amount;
         p.postsAccounts = true;
         p.docName = QStringLiteral("Purchase Return");
+        p.grid = returnGrid();
+        p.returnFields = true;
         return p;
     }();
     return profile;

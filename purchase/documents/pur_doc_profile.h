@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "sales/trade/trade_kinds.h"
+
 namespace purchase::documents {
 
 enum class PurDocKind { Grn, Return };
@@ -34,6 +36,11 @@ struct PurDocProfile {
     RowCheck rowCheck = RowCheck::Quantity;
     bool postsAccounts = false;  // the return's File1/File2
     QString docName;             // in the failure boxes ("GRN", "Purchase Return")
+    // The grid: its columns, guards, row check and line rules. The note's
+    // lines follow the challan's rules (any rate or amount is taken), the
+    // return's the sales return's.
+    sales::trade::TradeProfile grid;
+    bool returnFields = false;  // the return's header boxes and footer figures
 };
 
 const PurDocProfile& GrnProfile();
