@@ -171,10 +171,8 @@ class PurDocScreen : public QWidget {
     void Fg_EnterCell(int row, int previousRow);
     void Fg_Leave();
     bool ChkRow(int row);
-    bool guardsRefuse(int col);
     void openEditor(QKeyEvent* key);
     void txtGrid_Enter();
-    bool PrdByCode(const QString& text);
     bool commitProductName(const QString& text);
     void cmbPrd_Enter();
     void cmbPrd_Validate();

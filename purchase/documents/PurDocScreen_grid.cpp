@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,15 +12,14 @@
 
 #include "core/context.h"
 #include "core/formatting.h"
-#include "core/product_creation.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
-#include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 #include "purchase/documents/PurDocScreen.h"
+#include "sales/trade/trade_grid_ui.h"
 #include "sales/trade/trade_lines.h"
 #include "sales/trade/trade_totals.h"
 
@@ -48,17 +46,7 @@ void PurDocScreen::buildGrid() {
         cmbUnit = new platform::GridComboEditor(Fg, this);
         cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
     }
-    Fg->setFormatString(GridFormat(p));
-    Fg->setCols(p.cols);
-    for (int c = 0; c < p.cols; ++c)
-        if (p.columns[c].width == 0) Fg->setColWidth(c, 0);
-    const QFont verdana(QStringLiteral("Verdana"));
-    Fg->setFont(verdana);
-    txtGrid->setFont(verdana);
-    Fg->setRowHeightMin(platform::PixelsToTwips(cmbPrd->sizeHint().height()));
-    for (QWidget* w : std::initializer_list<QWidget*>{Fg, txtGrid, cmbPrd, cmbUnit})
-        if (w) platform::SetTag(w, QStringLiteral("NOENTER"));
-    platform::MarkCurrentCell(Fg);
+    SetUpLineGrid(p, Fg, txtGrid, cmbPrd, {cmbUnit}, true);
     doc_.clearLines();
     ShowLines();
 }
@@ -94,13 +82,7 @@ bool PurDocScreen::gridEvent(QObject* watched, QEvent* event) {
 
 void PurDocScreen::ShowLines() {
     restoring_ = true;
-    const int row = Fg->Row();
-    const int col = Fg->Col();
-    Fg->setRows(doc_.rowCount() + 1);
-    for (int r = 1; r <= doc_.rowCount(); ++r)
-        for (int c = 0; c < profile_.grid.cols; ++c) Fg->setTextMatrix(r, c, doc_.cellAt(r, c));
-    Fg->setRow(qBound(1, row, doc_.rowCount()));
-    Fg->setCol(qBound(1, col, profile_.grid.cols - 1));
+    ShowLineCells(Fg, doc_);
     restoring_ = false;
 }
 
@@ -164,31 +146,10 @@ void PurDocScreen::Fg_Leave() {
 }
 
 bool PurDocScreen::ChkRow(int row) {
-    const TradeProfile& p = profile_.grid;
-    if (!doc_.hasProduct(row) || doc_.num(row, p.rowCheckFig) > 0) return true;
-    MsgBox(QLatin1String(p.rowCheckMessage), platform::vbInformation, kValidation);
-    return false;
+    return LineRowPasses(doc_, row);
 }
 
 // ---- Keys on the grid ----------------------------------------------------------------------
-
-bool PurDocScreen::guardsRefuse(int col) {
-    const TradeProfile& p = profile_.grid;
-    const int row = Fg->Row();
-    const double qty = doc_.num(row, fQty);
-    if (p.qtyGuardFrom > 0 && col >= p.qtyGuardFrom && (p.qtyGuardExclaim ? qty == 0 : qty <= 0)) {
-        MsgBox(QStringLiteral("Quantity can not be zero."),
-               p.qtyGuardExclaim ? platform::vbExclamation : platform::vbInformation,
-               p.qtyGuardExclaim ? QStringLiteral("Validation Message") : kValidation);
-        return true;
-    }
-    if (p.amountGuardFrom > 0 && col >= p.amountGuardFrom && doc_.num(row, fAmount) == 0) {
-        MsgBox(QStringLiteral("Amount can not be zero."), platform::vbExclamation,
-               QStringLiteral("Validation Message"));
-        return true;
-    }
-    return false;
-}
 
 bool PurDocScreen::Fg_KeyPress(QKeyEvent* key) {
     if (!core::IsTypedKey(key) && !core::IsEnterKey(key)) return false;  // moves of the cursor
@@ -208,7 +169,7 @@ bool PurDocScreen::Fg_KeyPress(QKeyEvent* key) {
         Fg->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (guardsRefuse(col)) {
+    if (LineGuardRefuses(doc_, row, col)) {
         Fg->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -231,14 +192,9 @@ void PurDocScreen::openEditor(QKeyEvent* key) {
         txtGrid->OpenFor(key);
         return;
     }
-    platform::GridComboEditor* combo = editCol_ == colOf(fName) ? cmbPrd : cmbUnit;
-    if (!combo->OpenFor(key)) return;
     // The list shows the row's product (unit) chosen when it has one.
-    const qint64 id = doc_.cell(editRow_, combo == cmbPrd ? fPrdId : fUnitId).toLongLong();
-    const QString text = combo->currentText();
-    combo->setCurrentIndex(id > 0 ? combo->findData(id) : -1);
-    combo->setEditText(text);
-    combo->lineEdit()->end(false);
+    platform::GridComboEditor* combo = editCol_ == colOf(fName) ? cmbPrd : cmbUnit;
+    OpenLineList(combo, doc_, editRow_, combo == cmbPrd ? fPrdId : fUnitId, key);
 }
 
 // ---- Commits ------------------------------------------------------------------------------
@@ -252,7 +208,7 @@ void PurDocScreen::txtGrid_Enter() {
     if (col != colOf(fCode)) {
         taken = CommitTyped(doc_, editRow_, col, text, 0);
     } else {
-        taken = PrdByCode(text);
+        taken = CommitProductCode(doc_, editRow_, text, lineContext(), 0);
         if (taken && !text.isEmpty()) doc_.setCellAt(editRow_, col, text);  // as typed
     }
     if (!taken && !text.isEmpty()) return;  // the editor keeps its text
@@ -267,54 +223,14 @@ void PurDocScreen::txtGrid_Enter() {
         moveTo(editRow_, col + 1);
 }
 
-// The product of the typed code fills the line; an emptied code takes the
-// product away.
-bool PurDocScreen::PrdByCode(const QString& text) {
-    if (text.isEmpty()) {
-        ClearProduct(doc_, editRow_);
-        return true;
-    }
-    const qint32 prdId = FindProductByCode(core::ctx().intNewId, text);
-    if (prdId < 1) {
-        MsgBox(QStringLiteral("There is no product with this code!"), platform::vbInformation,
-               kValidation);
-        return false;
-    }
-    FillProduct(doc_, editRow_, ReadProductFacts(prdId, lineContext()), FillBy::Code, 0);
-    doc_.appendRowIfLastHasProduct();
-    return true;
-}
-
 // The product chosen or typed by name; a name not in the master is added
-// on the note when the user agrees, refused on the return.
+// on the note when the user agrees (its first 200 characters compared),
+// refused on the return.
 bool PurDocScreen::commitProductName(const QString& typed) {
-    if (typed.trimmed().isEmpty()) {
-        ClearProduct(doc_, editRow_);
-        return true;
-    }
-    const qint16 newId = core::ctx().intNewId;
-    const QString name = profile_.addsProduct ? typed.left(200) : typed;
-    qint32 prdId = FindProductByName(newId, name);
-    if (prdId <= 0) {
-        const QString notFound = QStringLiteral("The following product not found in master.") +
-                                 QLatin1Char('\n') + typed;
-        if (!profile_.addsProduct) {
-            MsgBox(notFound, platform::vbInformation, QStringLiteral("Informative message"));
-            return false;
-        }
-        if (MsgBox(notFound + QStringLiteral("\n\nDo you want to add in master?"),
-                   platform::vbYesNo + platform::vbQuestion,
-                   QStringLiteral("Confirmation question")) != platform::vbYes)
-            return false;
-        prdId =
-            core::AddNewPrd(typed, newId, core::ctx().intOldId, QLatin1String(platform::db::cnMst));
-        if (prdId <= 0) return false;
-    }
-    ProductFacts facts = ReadProductFacts(prdId, lineContext());
-    facts.name = typed;
-    FillProduct(doc_, editRow_, facts, FillBy::Name, 0);
-    doc_.appendRowIfLastHasProduct();
-    return true;
+    const bool adds = profile_.addsProduct;
+    const QString text = typed.trimmed().isEmpty() ? QString() : typed;
+    return CommitProductName(doc_, editRow_, {text, adds ? text.left(200) : text, adds},
+                             lineContext(), 0);
 }
 
 void PurDocScreen::cmbPrd_Enter() {
@@ -343,20 +259,7 @@ void PurDocScreen::cmbPrd_Validate() {
 void PurDocScreen::cmbUnit_Enter() {
     blnKeyEnter = true;
     const QString text = cmbUnit->currentText();
-    if (!text.isEmpty()) {
-        const qint32 unitId = FindUnit(text);
-        if (unitId <= 0) {
-            MsgBox(QStringLiteral("The following Unit not found in master.") + QLatin1Char('\n') +
-                       text,
-                   platform::vbInformation, QStringLiteral("Informative message"));
-            return;
-        }
-        doc_.setCell(editRow_, fUnit, text);
-        doc_.setCell(editRow_, fUnitId, QString::number(unitId));
-    } else {
-        doc_.setCell(editRow_, fUnit, QString());
-        doc_.setCell(editRow_, fUnitId, QString());
-    }
+    if (!CommitUnitName(doc_, editRow_, text)) return;  // the list stays open
     cmbUnit->Close();
     ShowLines();
     if (!text.isEmpty()) moveTo(editRow_, editCol_ + 1);

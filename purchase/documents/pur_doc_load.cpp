@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/stock_engine.h"
 #include "platform/statement_cache.h"
+#include "sales/save_sql.h"
 #include "sales/trade/trade_delete.h"
 #include "sales/trade/trade_store.h"
 
@@ -33,16 +34,6 @@ QString text(const QSqlRecord& r, const char* column) {
 }
 double num(const QSqlRecord& r, const char* column) {
     return r.value(QLatin1String(column)).toDouble();
-}
-
-qint64 linkOf(qint32 spId, int engine, qint32* target) {
-    QVariantList row;
-    db::selectFirstRow(QLatin1String(db::cnYear),
-                       QStringLiteral("Select MdlDefMId, EngnFrTrnId from MdlsDefM where MdlId = 2 "
-                                      "And EngnId = ? And MdlFrTrnId = ? order by MdlDefMId"),
-                       {engine, spId}, &row);
-    *target = row.size() == 2 ? row[1].toInt() : 0;
-    return row.size() == 2 ? row[0].toLongLong() : 0;
 }
 
 void readHeader(const QSqlRecord& sp, PurDocument* doc) {
@@ -133,9 +124,13 @@ SavedPurDoc LoadPurDoc(PurDocKind kind, qint32 spId, db::Result* result) {
     db::passOn(result, run);
     if (!run) return saved;
     saved.found = true;
-    saved.links.stkLinkId = linkOf(spId, 2, &saved.links.sf1Id);
+    const sales::save_sql::Link stock = sales::save_sql::FindLink(spId, 2, nullptr);
+    saved.links.stkLinkId = stock.id;
+    saved.links.sf1Id = stock.target;
     if (ProfileOf(kind).postsAccounts) {
-        saved.links.actLinkId = linkOf(spId, 1, &saved.links.file1Id);
+        const sales::save_sql::Link posting = sales::save_sql::FindLink(spId, 1, nullptr);
+        saved.links.actLinkId = posting.id;
+        saved.links.file1Id = posting.target;
         saved.doc.figures.net =
             firstValue(db::cnYear, QStringLiteral("Select DocAmt from File1 where File1Id = ?"),
                        {saved.links.file1Id})

@@ -28,7 +28,7 @@ const QString kYear = QLatin1String(db::cnYear);
 // Every note names the same fixed second account; it posts nothing.
 constexpr qint32 kGrnGroup2 = 6, kGrnAccount2 = 2;
 
-using Columns = QList<QPair<QString, QVariant>>;
+using Columns = sales::trade::RowColumns;
 
 QString stored(const QDate& date) {
     return vb::StoredDate(date);
@@ -38,19 +38,6 @@ db::DbError failure(const QString& text) {
     db::DbError error;
     error.description = text;
     return error;
-}
-
-db::Result updateRow(const QString& table, const QString& key, qint64 id, const Columns& columns) {
-    QStringList sets;
-    QVariantList values;
-    for (const auto& [column, value] : columns) {
-        sets << column + QStringLiteral(" = ?");
-        values << value;
-    }
-    values << id;
-    return Run(kYear,
-               QStringLiteral("Update %1 set %2 where %3 = ?").arg(table, sets.join(", "), key),
-               values);
 }
 
 // The columns both kinds write the same way.
@@ -145,7 +132,7 @@ class PurDocSaver {
   private:
     // One named step of the save; the first failure stops it.
     bool step(const QString& name, const std::function<db::Result()>& write);
-    bool writeAll();
+    db::Result writeAll();
     db::Result openHeader();
     db::Result addHeader();
     db::Result writeHeader();
@@ -165,16 +152,10 @@ class PurDocSaver {
 
 PurDocSaveOutcome PurDocSaver::run() {
     out_.links = req_.links;
-    db::Transaction transaction(kYear);
-    out_.result = transaction.begun();
-    if (!out_.result) {
-        out_.failedStep = QStringLiteral("opening the transaction");
-    } else if (writeAll()) {
-        out_.result = transaction.commit();
-        if (!out_.result) out_.failedStep = QStringLiteral("committing the document");
-    }
-    if (!out_.result) {
-        transaction.rollback();
+    const db::Result done = db::inTransaction(kYear, [this] { return writeAll(); });
+    if (!done && out_.failedStep.isEmpty()) out_.failedStep = QStringLiteral("the transaction");
+    if (!done) {
+        out_.result = done;
         out_.links = req_.links;
         out_.spId = req_.newDoc ? 0 : req_.spId;
     }
@@ -187,15 +168,17 @@ bool PurDocSaver::step(const QString& name, const std::function<db::Result()>& w
     return out_.result.ok();
 }
 
-bool PurDocSaver::writeAll() {
-    return step(QStringLiteral("the document header"), [this] { return openHeader(); }) &&
-           step(QStringLiteral("the document header"), [this] { return writeHeader(); }) &&
-           step(QStringLiteral("the stock movement"), [this] { return writeStock(); }) &&
-           step(QStringLiteral("the lines"), [this] { return removeOldLines(); }) &&
-           step(QStringLiteral("the lines"), [this] { return writeLines(); }) &&
-           step(QStringLiteral("the accounts posting"), [this] { return post(); }) &&
-           step(QStringLiteral("the stock link"),
-                [this] { return writeLink(2, out_.links.sf1Id, &out_.links.stkLinkId); });
+db::Result PurDocSaver::writeAll() {
+    const bool written =
+        step(QStringLiteral("the document header"), [this] { return openHeader(); }) &&
+        step(QStringLiteral("the document header"), [this] { return writeHeader(); }) &&
+        step(QStringLiteral("the stock movement"), [this] { return writeStock(); }) &&
+        step(QStringLiteral("the lines"), [this] { return removeOldLines(); }) &&
+        step(QStringLiteral("the lines"), [this] { return writeLines(); }) &&
+        step(QStringLiteral("the accounts posting"), [this] { return post(); }) &&
+        step(QStringLiteral("the stock link"),
+             [this] { return writeLink(2, out_.links.sf1Id, &out_.links.stkLinkId); });
+    return written ? db::Result() : out_.result;
 }
 
 // A new header under the next key and the typed number (the next free one
@@ -242,7 +225,8 @@ db::Result PurDocSaver::writeHeader() {
     if (!r) return r;
     columns += doc_.kind == PurDocKind::Return ? returnColumns(doc_, &r) : grnColumns();
     if (!r) return r;
-    return updateRow(QStringLiteral("SP"), QStringLiteral("SPId"), out_.spId, columns);
+    return sales::trade::UpdateRow(QStringLiteral("SP"), QStringLiteral("SPId"), out_.spId,
+                                   columns);
 }
 
 db::Result PurDocSaver::writeStock() {
