@@ -12,9 +12,9 @@
 
 #include "core/context.h"
 #include "core/last_document.h"
-#include "core/posting_balance.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/modal_screen.h"
+#include "core/ui/save_failure_box.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -37,23 +37,6 @@ namespace {
 void enableAll(std::initializer_list<QWidget*> widgets, bool on) {
     for (QWidget* w : widgets)
         if (w) w->setEnabled(on);
-}
-
-// A failed save or deletion: a conflict with another computer in its own
-// words, an unbalanced posting with its sums, any other failure naming the
-// step it stopped at.
-void tellFailure(const QString& text, const db::DbError& e) {
-    if (core::IsPostingOutOfBalance(e)) {
-        core::TellPostingOutOfBalance(e);
-        return;
-    }
-    if (e.busy) {
-        MsgBox(QStringLiteral("Someone else on network is working on same bill OR same data. "
-                              "Please save this bill after some time."),
-               platform::vbExclamation);
-        return;
-    }
-    platform::ErrorBox(text, platform::vbExclamation, QStringLiteral("Informative message"));
 }
 
 }  // namespace
@@ -111,8 +94,8 @@ void PurDocScreen::CmdDelete_Click() {
 void PurDocScreen::DelDoc() {
     const PurDocDeleteOutcome done = DeletePurDoc(profile_.kind, lngTrnId, links_);
     if (!done.result) {
-        tellFailure(DeleteFailureText(profile_.kind, done.failedStep, done.result),
-                    done.result.error());
+        core::TellDocumentSaveFailure(
+            DeleteFailureText(profile_.kind, done.failedStep, done.result), done.result.error());
         return;
     }
     const QString prefix = TxtDocPrefix->text();
@@ -194,7 +177,8 @@ bool PurDocScreen::SaveDoc() {
         return false;
     }
     if (!out.result) {
-        tellFailure(SaveFailureText(profile_.kind, out.failedStep, out.result), out.result.error());
+        core::TellDocumentSaveFailure(SaveFailureText(profile_.kind, out.failedStep, out.result),
+                                      out.result.error());
         return false;
     }
     if (blnNewDoc) TxtDocNo->setText(QString::number(out.docNo));

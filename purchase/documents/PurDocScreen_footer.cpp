@@ -33,10 +33,7 @@ bool PurDocScreen::footerEvent(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut) footerLeft(b);
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete) doc_.footer.editBox = b;
-        if (key->text().isEmpty()) return false;
-        if (key->text().front() != u'\r') doc_.footer.editBox = b;
-        return !core::FooterTakesKey(key->text().front());
+        return core::FooterKeyDropped(doc_.footer, b, key->key() == Qt::Key_Delete, key->text());
     }
     return false;
 }
@@ -45,12 +42,9 @@ bool PurDocScreen::footerEvent(QObject* watched, QEvent* event) {
 // value differs from the one last applied.
 void PurDocScreen::footerChanged(int box) {
     if (showingFooter_) return;
-    core::FooterBoxes& boxes = doc_.footer;
-    boxes.text[box] = footerBox(box)->text();
-    if (doc_.totals.grossValue == 0 || boxes.editBox != box) return;
-    if (boxes.num(box) == boxes.last[box]) return;
-    boxes.last[box] = boxes.num(box);
-    CalcTotals();
+    if (core::FooterBoxApplies(doc_.footer, box, footerBox(box)->text(), true,
+                               doc_.totals.grossValue))
+        CalcTotals();
 }
 
 // Leaving a box applies it whatever the gross and shows it with two
@@ -58,11 +52,7 @@ void PurDocScreen::footerChanged(int box) {
 void PurDocScreen::footerLeft(int box) {
     if (showingFooter_ || !footerBox(box)->isEnabled()) return;
     core::FooterBoxes& boxes = doc_.footer;
-    boxes.text[box] = footerBox(box)->text();
-    if (boxes.editBox == box && boxes.num(box) != boxes.last[box]) {
-        boxes.last[box] = boxes.num(box);
-        CalcTotals();
-    }
+    if (core::FooterBoxApplies(boxes, box, footerBox(box)->text(), false, 0)) CalcTotals();
     boxes.text[box] = core::FmtAmt(boxes.num(box), 0);
     ShowTotals();
 }
