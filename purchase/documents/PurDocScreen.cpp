@@ -328,4 +328,13 @@ bool PurDocScreen::eventFilter(QObject* watched, QEvent* event) {
            footerEvent(watched, event) || headerEvent(watched, event);
 }
 
+// Inside the main window the screen learns here that it was brought forward
+// (a drill-down asking for a document while it is open).
+void PurDocScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        connect(sub, &QMdiSubWindow::aboutToActivate, this, &PurDocScreen::Form_Activate,
+                Qt::UniqueConnection);
+}
+
 }  // namespace purchase::documents

@@ -137,6 +137,7 @@ class PurDocScreen : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // Building and load (PurDocScreen.cpp).

@@ -2,6 +2,10 @@
 // refusals, the checks, a note saved and shown, the guard of a note a
 // purchase was made from, and the walk through a series.
 
+#include <QDialog>
+
+#include "core/last_document.h"
+#include "core/ui/screen_registry.h"
 #include "pur_screen_fixture.h"
 
 namespace pur_doc_testing {
@@ -210,6 +214,57 @@ TEST_F(GrnScreen, ANumberTakenMeanwhileIsShownAfterTheSave) {
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_EQ(yearCount("Select count(*) from SP where DocNo = 2"), 1);
     EXPECT_EQ(seen.doc.header.docNo, 1);
+}
+
+}  // namespace
+}  // namespace pur_doc_testing
+
+namespace pur_doc_testing {
+namespace {
+
+// The print dialog is handed the note's kind and the note shown.
+class GrnPrint : public PurScreenTest {
+  protected:
+    struct Seen {
+        qint16 docId = 0;
+        qint32 last = 0;
+        qint32 current = 0;
+    };
+    class StandIn : public QDialog {
+      public:
+        explicit StandIn(QList<Seen>* seen) : seen_(seen) {}
+        int exec() override {
+            seen_->append(
+                {core::ctx().intDocId, core::LastDocument("frmGRN"), core::ctx().lngCurTrnId});
+            return QDialog::Accepted;
+        }
+
+      private:
+        QList<Seen>* seen_;
+    };
+    void SetUp() override {
+        PurScreenTest::SetUp();
+        core::RegisterScreen("RptsalesBill",
+                             [this](const core::ScreenRequest&) { return new StandIn(&seen); });
+    }
+    QList<Seen> seen;
+};
+
+TEST_F(GrnPrint, PrintAndADrillDownHandTheNoteShown) {
+    save(note(1));
+    PurDocument second = note(2);
+    second.header.docNo = 2;
+    const PurDocSaveOutcome shown = save(second);
+    core::ctx().lngShowTrnId = shown.spId;
+    openNote();
+    EXPECT_EQ(core::ctx().lngShowTrnId, 0);
+    ASSERT_EQ(screen->state(), State::Shown);
+    EXPECT_EQ(screen->TxtDocNo->text(), "2");
+    screen->CmdPrint_Click();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].docId, 9);
+    EXPECT_EQ(seen[0].last, shown.spId);
+    EXPECT_EQ(seen[0].current, shown.spId);
 }
 
 }  // namespace
