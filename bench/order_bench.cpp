@@ -61,41 +61,7 @@ double medianFirstNote(QApplication& app, int runs, int* products) {
     return times[times.size() / 2];
 }
 
-struct Accounts {
-    qint32 disc = 0, tax = 0, addOth = 0, lessOth = 0;
-};
-
-qint32 benchAccount(const BuiltYear& year, const char* name, int group) {
-    return testing_support::RateFixture::insertRow(
-        QLatin1String(db::cnMst), QStringLiteral("ActMst"), QStringLiteral("ActId"),
-        {{"NewId", year.newId}, {"ActName", name}, {"ActGrpId", group}});
-}
-
-// Every figure of a return on an account of its own from the year's start.
-Accounts defineReturnAccounts(const BuiltYear& year) {
-    const Accounts a{benchAccount(year, "Bench Discount", 11), benchAccount(year, "Bench VAT", 12),
-                     benchAccount(year, "Bench Packing", 8),
-                     benchAccount(year, "Bench Rebate", 11)};
-    const qint32 set = testing_support::RateFixture::insertRow(
-        QLatin1String(db::cnSet), QStringLiteral("TaxSet1"), QStringLiteral("TaxSet1Id"),
-        {{"NewId", year.newId},
-         {"OldId", year.oldId},
-         {"TaxDt", year.yearStart.toString(Qt::ISODate)},
-         {"DocId", 12}});
-    const struct {
-        int valType;
-        const char* taxType;
-        qint32 actId;
-    } rows[] = {{1, "", a.disc}, {2, "1", a.tax}, {5, "", a.addOth}, {6, "", a.lessOth}};
-    for (const auto& row : rows)
-        testing_support::RateFixture::insertRow(QLatin1String(db::cnSet), QStringLiteral("TaxSet2"),
-                                                QStringLiteral("TaxSet2Id"),
-                                                {{"TaxSet1Id", set},
-                                                 {"ValType", row.valType},
-                                                 {"StaxType", row.taxType},
-                                                 {"ValActId", row.actId}});
-    return a;
-}
+using Accounts = BenchTaxAccounts;
 
 // 20 lines of 2 at 25: gross 1000.00, net 1000 - 50 + 47.50 + 10 - 7.50.
 PurDocSaveRequest returnRequest(const BuiltYear& year) {
@@ -166,7 +132,7 @@ db::Result bareReturn(const BuiltYear& year, const Accounts& a) {
 // True when the save stays within 3 times of the bare rows.
 bool timeReturnSave(const BuiltYear& year, int runs) {
     core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
-    const Accounts accounts = defineReturnAccounts(year);
+    const Accounts accounts = DefineBenchTaxAccounts(year, 12, 11, 8);
     const PurDocSaveRequest request = returnRequest(year);
     const double save = medianMs(runs, [&] {
         const PurDocSaveOutcome out = SavePurDoc(request);
