@@ -7,6 +7,7 @@
 #include "core/last_document.h"
 #include "core/ui/screen_registry.h"
 #include "pur_screen_fixture.h"
+#include "support/rate_fixture.h"
 
 namespace pur_doc_testing {
 namespace {
@@ -188,6 +189,36 @@ TEST_F(ReturnScreen, AStoredTaxTypeNoItemNamesIsKept) {
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_EQ(yearValue("Select STaxType from SP").toString(), "5");
     EXPECT_EQ(yearValue("Select ActId from File2 where ChqNo = '7'").toInt(), addAct);
+}
+
+// A product by name takes the party's own purchase rate dated on or
+// before the return, else the general one.
+TEST_F(ReturnScreen, AProductByNameBringsItsPurchaseRate) {
+    const auto rate = [this](const char* type, qint32 actId, const char* date, double purRate) {
+        testing_support::RateFixture::insertRow(db::cnMst, "PrtyWRate", "PrtyWRateId",
+                                                {{"NewId", newId},
+                                                 {"PrdId", shirt},
+                                                 {"RateDate", date},
+                                                 {"ActId", actId},
+                                                 {"RateType", type},
+                                                 {"PurRate", purRate},
+                                                 {"SalRate", 99}});
+    };
+    rate("1", 0, "2024-04-01", 40);
+    rate("2", party, "2024-06-01", 35);
+    openReturn();
+    startNew("PR");
+    const auto byName = [this](int row) {
+        at(row, 2);
+        QTest::keyClick(screen->Fg, Qt::Key_S);
+        screen->cmbPrd->setEditText("shirt");
+        QTest::keyClick(screen->cmbPrd, Qt::Key_Return);
+    };
+    byName(1);
+    EXPECT_EQ(cell(1, 5), "35.00");
+    platform::SetTag(screen->TxtParty, QString());
+    byName(2);
+    EXPECT_EQ(cell(2, 5), "40.00");
 }
 
 TEST_F(ReturnScreen, TheChecksOfAReturnRefuseEmptyFigures) {
