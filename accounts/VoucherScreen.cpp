@@ -184,7 +184,7 @@ void VoucherScreen::connectControls() {
     connect(cmdDown, &QPushButton::clicked, this, &VoucherScreen::cmdDown_Click);
     for (int i = 0; i < 9; ++i)
         connect(cmdVchr[i], &QPushButton::clicked, this, [this, i] { cmdVchr_Click(i); });
-    connect(Fg, &QTableWidget::currentCellChanged, this,
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
             [this](int row, int, int previousRow, int) { Fg_EnterCell(row + 1, previousRow + 1); });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbAct, &platform::GridComboEditor::enterPressed, this, [this] { cmbAct_Enter(); });

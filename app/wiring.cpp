@@ -14,6 +14,7 @@
 #include "platform/ui/printers.h"
 #include "printing/print_lookups.h"
 #include "printing/ui/register_screens.h"
+#include "purchase/documents/register_screens.h"
 #include "purchase/entry/register_screens.h"
 #include "purchase/labels/register_screens.h"
 #include "purchase/transfer/register_screens.h"
@@ -54,6 +55,7 @@ void WireProgram() {
     purchase::RegisterScreens();
     purchase::RegisterLabelScreens();
     purchase::RegisterTransferScreens();
+    purchase::documents::RegisterScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
     accounts::RegisterScreens();

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "support/company_fixture.h"
+#include "support/rate_fixture.h"
 #include "support/year_fixture.h"
 
 // Makes *folder (the temporary folder when empty) the program folder with
@@ -93,6 +94,47 @@ inline qint64 NextYearKey(const char* table, const char* key) {
     q.exec(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
                .arg(QLatin1String(key), QLatin1String(table)));
     return q.next() ? q.value(0).toLongLong() : 1;
+}
+
+// The accounts a tax-account setting of the kind names from the year's
+// start for a document's discount, tax (of type "1"), add other and less
+// other, each made in the group given.
+struct BenchTaxAccounts {
+    qint32 disc = 0, tax = 0, addOth = 0, lessOth = 0;
+};
+
+inline qint32 AddBenchAccount(const testing_support::BuiltYear& year, const char* name, int group) {
+    return testing_support::RateFixture::insertRow(
+        QLatin1String(platform::db::cnMst), QStringLiteral("ActMst"), QStringLiteral("ActId"),
+        {{"NewId", year.newId}, {"ActName", name}, {"ActGrpId", group}});
+}
+
+inline BenchTaxAccounts DefineBenchTaxAccounts(const testing_support::BuiltYear& year, qint16 docId,
+                                               int discGroup, int addGroup) {
+    const BenchTaxAccounts a{AddBenchAccount(year, "Bench Discount", discGroup),
+                             AddBenchAccount(year, "Bench VAT", 12),
+                             AddBenchAccount(year, "Bench Packing", addGroup),
+                             AddBenchAccount(year, "Bench Rebate", discGroup)};
+    const QString cnSet = QLatin1String(platform::db::cnSet);
+    const qint32 set = testing_support::RateFixture::insertRow(
+        cnSet, QStringLiteral("TaxSet1"), QStringLiteral("TaxSet1Id"),
+        {{"NewId", year.newId},
+         {"OldId", year.oldId},
+         {"TaxDt", year.yearStart.toString(Qt::ISODate)},
+         {"DocId", docId}});
+    const struct {
+        int valType;
+        const char* taxType;
+        qint32 actId;
+    } rows[] = {{1, "", a.disc}, {2, "1", a.tax}, {5, "", a.addOth}, {6, "", a.lessOth}};
+    for (const auto& row : rows)
+        testing_support::RateFixture::insertRow(cnSet, QStringLiteral("TaxSet2"),
+                                                QStringLiteral("TaxSet2Id"),
+                                                {{"TaxSet1Id", set},
+                                                 {"ValType", row.valType},
+                                                 {"StaxType", row.taxType},
+                                                 {"ValActId", row.actId}});
+    return a;
 }
 
 // The boxes the engines show, printed on stderr and answered OK, so that a

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -21,7 +22,10 @@
 #include <cstdio>
 #include <functional>
 
+#include "accounts/final/balance_sheet_build.h"
 #include "accounts/final/drill_down_levels.h"
+#include "accounts/final/profit_loss_build.h"
+#include "accounts/final/stock_settings.h"
 #include "accounts/final/trial_balance_build.h"
 #include "accounts/ledgers/ledger_build.h"
 #include "accounts/ledgers/ledger_rows.h"
@@ -375,6 +379,137 @@ bool BenchDrillDown(const BuiltYear& year, const db::PrivateConnection& work, in
     return built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
 }
 
+// Each group's and account's debits less credits over the year, of the
+// purchase, expense, sales and income groups, with the group's kind and
+// mark, in one grouped SELECT over the attached year (y) and masters (m).
+// Values: company, year, year start, day after the year end.
+QString DirectProfitLossSql() {
+    return QStringLiteral(
+        "WITH p AS (SELECT ActId AS Act, CASE WHEN OpAmt >= 0 THEN OpAmt ELSE 0 END AS Dr, "
+        "CASE WHEN OpAmt < 0 THEN -OpAmt ELSE 0 END AS Cr FROM y.OpBal WHERE NewId = :new AND "
+        "OldId = :old UNION ALL SELECT ActId, CASE WHEN ActEffect = '1' THEN DocAmt ELSE 0 END, "
+        "CASE WHEN ActEffect = '2' THEN DocAmt ELSE 0 END FROM y.File1 WHERE NewId = :new AND "
+        "OldId = :old AND DocDate >= :from AND DocDate < :to UNION ALL SELECT F2.ActId, CASE "
+        "WHEN F2.ActEffect = '1' THEN F2.Amt ELSE 0 END, CASE WHEN F2.ActEffect = '2' THEN "
+        "F2.Amt ELSE 0 END FROM y.File1 F1 JOIN y.File2 F2 ON F2.File1Id = F1.File1Id WHERE "
+        "F1.NewId = :new AND F1.OldId = :old AND F1.DocDate >= :from AND F1.DocDate < :to) "
+        "SELECT G.ActGrpId, A.ActId, sum(p.Dr) - sum(p.Cr) FROM p JOIN m.ActMst A ON A.ActId = "
+        "p.Act JOIN m.ActGrpMst G ON G.ActGrpId = A.ActGrpId WHERE G.ActGrpType IN ('PURC', "
+        "'EXPN', 'SALE', 'INCO') GROUP BY G.ActGrpId, A.ActId");
+}
+
+// Every account's closing balance at the year's end with its group, in one
+// grouped SELECT. Values: company, year, day after the year end.
+QString DirectBalanceSheetSql() {
+    return QStringLiteral(
+        "WITH p AS (SELECT ActId AS Act, OpAmt AS Net FROM y.OpBal WHERE NewId = :new AND "
+        "OldId = :old UNION ALL SELECT ActId, CASE ActEffect WHEN '1' THEN DocAmt WHEN '2' THEN "
+        "-DocAmt ELSE 0 END FROM y.File1 WHERE NewId = :new AND OldId = :old AND DocDate < :to "
+        "UNION ALL SELECT F2.ActId, CASE F2.ActEffect WHEN '1' THEN F2.Amt WHEN '2' THEN -F2.Amt "
+        "ELSE 0 END FROM y.File1 F1 JOIN y.File2 F2 ON F2.File1Id = F1.File1Id WHERE F1.NewId = "
+        ":new AND F1.OldId = :old AND F1.DocDate < :to) "
+        "SELECT A.ActGrpId, A.ActId, sum(p.Net) FROM p JOIN m.ActMst A ON A.ActId = p.Act "
+        "GROUP BY A.ActGrpId, A.ActId");
+}
+
+// Runs a direct SELECT of (group, account, amount) rows into group totals.
+bool DirectGroupTotals(QSqlQuery& select, const BuiltYear& year, bool period,
+                       QHash<qint32, double>* totals) {
+    totals->clear();
+    select.bindValue(QStringLiteral(":new"), year.newId);
+    select.bindValue(QStringLiteral(":old"), year.oldId);
+    if (period) select.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(year.yearStart));
+    select.bindValue(QStringLiteral(":to"), platform::vb::StoredDate(year.yearEnd.addDays(1)));
+    if (!db::exec(select)) return false;
+    while (select.next()) (*totals)[select.value(0).toInt()] += select.value(2).toDouble();
+    select.finish();
+    return true;
+}
+
+// The group lines of a run, each half's amount as a debit.
+QHash<qint32, double> RunGroupTotals(qint32 runId, bool leftIsDebit) {
+    QHash<qint32, double> totals;
+    for (const auto& row : accounts::final_accounts::ReadTwoColumnRows(db::cnWork, runId)) {
+        if (row.left.grpId > 0 && row.left.actId == 0)
+            totals[row.left.grpId] += leftIsDebit ? row.left.val : -row.left.val;
+        if (row.right.grpId > 0 && row.right.actId == 0)
+            totals[row.right.grpId] += leftIsDebit ? -row.right.val : row.right.val;
+    }
+    return totals;
+}
+
+// Every group line of the run equals the direct statement's total of its
+// group (groups of total 0 write no line).
+bool SameGroups(const QHash<qint32, double>& run, const QHash<qint32, double>& direct) {
+    for (auto it = direct.begin(); it != direct.end(); ++it)
+        if (std::fabs(it.value()) >= 0.005 && !Same(run.value(it.key()), it.value())) {
+            std::printf("  group %d: %.2f against %.2f\n", it.key(), run.value(it.key()),
+                        it.value());
+            return false;
+        }
+    return !run.isEmpty();
+}
+
+bool Report(const char* name, double built, double direct, bool same) {
+    const double ratio = direct > 0 ? built / direct : 0;
+    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f\n", name, built, direct, ratio);
+    if (!same) std::printf("  figures differ\n");
+    return built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
+}
+
+// The whole year's profit and loss account, its stock values typed.
+bool BenchProfitLoss(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
+    if (!accounts::final_accounts::StoreStockValues(year.newId, year.oldId, {1000, 2000}))
+        return false;
+    const accounts::final_accounts::ProfitLossRequest request{year.yearStart, year.yearEnd,
+                                                              year.newId, year.oldId, true};
+    qint32 runId = 0;
+    const double built = medianMs(runs, [&] {
+        const auto outcome = accounts::final_accounts::BuildPLStd(request, runId);
+        runId = outcome.runId;
+        return outcome.written;
+    });
+    QSqlQuery select = db::prepare(work.name(), DirectProfitLossSql());
+    QHash<qint32, double> direct;
+    const double directMs =
+        medianMs(runs, [&] { return DirectGroupTotals(select, year, true, &direct); });
+    const bool same = SameGroups(RunGroupTotals(runId, true), direct);
+    accounts::final_accounts::DeleteTwoColumnRun(db::cnWork, runId);
+    return Report("profit and loss", built, directMs, same);
+}
+
+// The balance sheet as on the year's last date.
+bool BenchBalanceSheet(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
+    const accounts::final_accounts::BalanceSheetRequest request{
+        year.yearStart, year.yearEnd, year.newId, year.oldId, true, {1000, 2000}};
+    qint32 runId = 0;
+    const double built = medianMs(runs, [&] {
+        const auto outcome = accounts::final_accounts::CalcBS(request, runId);
+        runId = outcome.runId;
+        return outcome.written && outcome.saved;
+    });
+    QSqlQuery select = db::prepare(work.name(), DirectBalanceSheetSql());
+    QHash<qint32, double> direct;
+    const double directMs =
+        medianMs(runs, [&] { return DirectGroupTotals(select, year, false, &direct); });
+    // The capital group carries the profit and the fixed accounts stand
+    // apart: the other groups of the sheet's kinds are compared.
+    QHash<qint32, double> sheet = RunGroupTotals(runId, false);
+    sheet.remove(1);
+    QSqlQuery kinds;
+    QSet<qint32> sheetGroups;
+    if (db::select(db::cnMst,
+                   QStringLiteral("Select ActGrpId from ActGrpMst where ActGrpType in ('LIAB', "
+                                  "'ASST', 'CASH', 'BANK', 'EMPY') and ActGrpId not in (1, 19)"),
+                   {}, &kinds))
+        while (kinds.next()) sheetGroups.insert(kinds.value(0).toInt());
+    for (auto it = direct.begin(); it != direct.end();)
+        it = sheetGroups.contains(it.key()) ? std::next(it) : direct.erase(it);
+    const bool same = SameGroups(sheet, direct);
+    accounts::final_accounts::DeleteTwoColumnRun(db::cnWork, runId);
+    return Report("balance sheet", built, directMs, same);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -415,5 +550,10 @@ int main(int argc, char** argv) {
     const bool drillDownOk = BenchDrillDown(year, work, options.runs);
     // The sundry debtors.
     const bool scheduleOk = BenchTrialBalance(year, work, options.runs, "schedule", 4);
-    return ledgerOk && cashBookOk && trialBalanceOk && drillDownOk && scheduleOk ? 0 : 1;
+    const bool profitLossOk = BenchProfitLoss(year, work, options.runs);
+    const bool balanceSheetOk = BenchBalanceSheet(year, work, options.runs);
+    return ledgerOk && cashBookOk && trialBalanceOk && drillDownOk && scheduleOk && profitLossOk &&
+                   balanceSheetOk
+               ? 0
+               : 1;
 }

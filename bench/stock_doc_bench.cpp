@@ -24,10 +24,13 @@
 // --runs sets how many times each step runs (15); --small builds a year of
 // 2,000 products. The exit status is 1 when a figure is over its limit or
 // the carried lines differ from the query's.
+//
+// It also times physical stock taking: its window opened to its idle state,
+// its Show beside the set-wise query of the same figures, and its save
+// beside the rows written bare (bench/phys_stock_bench.h).
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +43,7 @@
 
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
+#include "bench/phys_stock_bench.h"
 #include "core/document_rates.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -621,6 +625,7 @@ int main(int argc, char** argv) {
     ok = benchOpeningSave(options.runs) && ok;
     ok = benchCarry(year, options.runs) && ok;
     ok = benchRateUpdate(options.folder, year, options.runs) && ok;
+    ok = phys_bench::Run(year, options.runs) && ok;
     ok = benchConversionOpening(options.runs) && ok;
     return ok ? 0 : 1;
 }

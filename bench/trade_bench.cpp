@@ -106,41 +106,7 @@ namespace trade_save_bench {
 constexpr int kLines = 100;
 constexpr double kWithin = 3.0;
 
-struct Accounts {
-    qint32 disc = 0, tax = 0, addOth = 0, lessOth = 0;
-};
-
-qint32 benchAccount(const BuiltYear& year, const char* name, int group) {
-    return testing_support::RateFixture::insertRow(
-        QLatin1String(db::cnMst), QStringLiteral("ActMst"), QStringLiteral("ActId"),
-        {{"NewId", year.newId}, {"ActName", name}, {"ActGrpId", group}});
-}
-
-// Every component on an account of its own from the year's start.
-Accounts defineInvoiceAccounts(const BuiltYear& year) {
-    const Accounts a{benchAccount(year, "Bench Discount", 8), benchAccount(year, "Bench VAT", 12),
-                     benchAccount(year, "Bench Packing", 11),
-                     benchAccount(year, "Bench Rebate", 8)};
-    const qint32 set = testing_support::RateFixture::insertRow(
-        QLatin1String(db::cnSet), QStringLiteral("TaxSet1"), QStringLiteral("TaxSet1Id"),
-        {{"NewId", year.newId},
-         {"OldId", year.oldId},
-         {"TaxDt", year.yearStart.toString(Qt::ISODate)},
-         {"DocId", 7}});
-    const struct {
-        int valType;
-        const char* taxType;
-        qint32 actId;
-    } rows[] = {{1, "", a.disc}, {2, "1", a.tax}, {5, "", a.addOth}, {6, "", a.lessOth}};
-    for (const auto& row : rows)
-        testing_support::RateFixture::insertRow(QLatin1String(db::cnSet), QStringLiteral("TaxSet2"),
-                                                QStringLiteral("TaxSet2Id"),
-                                                {{"TaxSet1Id", set},
-                                                 {"ValType", row.valType},
-                                                 {"StaxType", row.taxType},
-                                                 {"ValActId", row.actId}});
-    return a;
-}
+using Accounts = BenchTaxAccounts;
 
 // 100 lines of 2 at 25.03 less 0.06: gross 5000.00, net 5207.60 rounded
 // to 5208.
@@ -236,7 +202,7 @@ db::Result bareInvoice(const sales::trade::TradeDocument& doc, const BuiltYear& 
 // True when the save stays within 3 times of the bare rows.
 bool run(const BuiltYear& year, int runs) {
     core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
-    const Accounts accounts = defineInvoiceAccounts(year);
+    const Accounts accounts = DefineBenchTaxAccounts(year, 7, 8, 11);
     const sales::trade::TradeDocument doc = cashInvoice(year);
     const sales::trade::TradeSaveRequest request = cashRequest(doc, year);
     const double save = medianMs(runs, [&] {

@@ -67,4 +67,21 @@ bool FooterTakesKey(QChar key) {
     return (key >= u'.' && key <= u'9') || key == u'\b' || key == u'\r';
 }
 
+bool FooterKeyDropped(FooterBoxes& boxes, int box, bool deleteKey, const QString& typed) {
+    if (deleteKey) boxes.editBox = box;
+    if (typed.isEmpty()) return false;
+    const QChar c = typed.front();
+    if (c != u'\r') boxes.editBox = box;
+    return !FooterTakesKey(c);
+}
+
+bool FooterBoxApplies(FooterBoxes& boxes, int box, const QString& text, bool whileTyping,
+                      double gross) {
+    boxes.text[box] = text;
+    if (whileTyping && gross == 0) return false;
+    if (boxes.editBox != box || boxes.num(box) == boxes.last[box]) return false;
+    boxes.last[box] = boxes.num(box);
+    return true;
+}
+
 }  // namespace core

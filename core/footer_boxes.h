@@ -52,4 +52,15 @@ double FooterNet(const FooterBoxes& boxes, double gross);
 // Backspace and Enter.
 bool FooterTakesKey(QChar key);
 
+// A key typed in a box (or Delete) makes it the box typed in (Enter does
+// not); true when the key is dropped.
+bool FooterKeyDropped(FooterBoxes& boxes, int box, bool deleteKey, const QString& typed);
+
+// A box's text taken: true when the totals must follow it, that is when it
+// is the box typed in and its value differs from the one last applied (and,
+// while it is being typed, when the gross is not 0); its value is then the
+// one applied.
+bool FooterBoxApplies(FooterBoxes& boxes, int box, const QString& text, bool whileTyping,
+                      double gross);
+
 }  // namespace core

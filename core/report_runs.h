@@ -24,6 +24,8 @@ struct WorkTable {
 };
 inline constexpr WorkTable kActLedgTable{"ActLedg", "ActLedgId"};
 inline constexpr WorkTable kTBStdTable{"TBStd", "TBStdId"};
+inline constexpr WorkTable kPLStdTable{"PLStd", "PLStdId"};
+inline constexpr WorkTable kPLStdDiffTable{"PLStdDiff", "PLStdId"};
 
 // The next run id of the table (1 for an empty table); 0 after a failure,
 // whose reason goes to *result. Call it inside the open transaction in which

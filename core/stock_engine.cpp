@@ -1,5 +1,6 @@
 #include "core/stock_engine.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 #include "core/context.h"
@@ -146,6 +147,32 @@ double GetPrdStk(const QDate& fromDate, const QDate& toDate, qint32 prdId, const
         Stock(ProductScope(), fromDate, toDate, prdId, cn, mode, newId, oldId, &succeeded);
     db::passOn(ok, succeeded);
     return stock;
+}
+
+db::Result GetPrdStks(const QDate& toDate, const QString& cn, qint16 newId, qint16 oldId,
+                      QHash<qint32, double>* stocks) {
+    static const QString sql =
+        QStringLiteral(
+            "Select PrdId, Sum(Q) from ("
+            "Select PrdId, Qty as Q from OpStk where NewId = ? and OldId = ? "
+            "union all "
+            "Select SF2.PrdId, Case when SF1.DocId in (%1) then SF2.Qty else -SF2.Qty end "
+            "from SF1 cross join SF2 "
+            "where SF1.NewId = ? and SF1.OldId = ? and SF1.DocDate >= ? and SF1.DocDate < ? "
+            "and SF2.SF1Id = SF1.SF1Id and SF1.DocId in (%1, %2)"
+            ") group by PrdId")
+            .arg(SqlIdList(kStkRecDocIds), SqlIdList(kStkIssDocIds));
+    stocks->clear();
+    QSqlQuery query;
+    const db::Result read =
+        db::select(cn, sql,
+                   {newId, oldId, newId, oldId, platform::vb::StoredDate(ctx().dtYrStart),
+                    platform::vb::StoredDate(toDate.addDays(1))},
+                   &query);
+    if (!read) return read;
+    while (query.next())
+        stocks->insert(static_cast<qint32>(NumVal(query.value(0))), NumVal(query.value(1)));
+    return read;
 }
 
 double GetMnGrpStk(const QDate& fromDate, const QDate& toDate, qint32 prdGrpMnId, const QString& cn,

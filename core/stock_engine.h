@@ -13,6 +13,7 @@
 // figures count rows by the group ids stamped on the OpStk and SF2 rows.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -84,6 +85,13 @@ QString SqlIdList(std::span<const int> ids);
 double GetPrdStk(const QDate& fromDate, const QDate& toDate, qint32 prdId, const QString& cn,
                  const QString& mode, qint16 newId, qint16 oldId,
                  platform::db::Result* ok = nullptr);
+
+// The closing stock ("CL") at the date of every product of the company that
+// has opening stock or movements in the year, as GetPrdStk counts it, in one
+// grouped read of the year; a product missing from *stocks holds 0. A
+// failed read shows no box, leaves *stocks empty and is returned.
+platform::db::Result GetPrdStks(const QDate& toDate, const QString& cn, qint16 newId, qint16 oldId,
+                                QHash<qint32, double>* stocks);
 
 // Stock of all products of one main group / one sub group, summed. A failed
 // read shows the information box of the routine and adds nothing.

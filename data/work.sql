@@ -312,3 +312,34 @@ CREATE TABLE TBStd (
     ActGrpId INTEGER
 );
 CREATE INDEX TBStd_TBStdId ON TBStd (TBStdId, SrNo);
+
+-- Rows of one run of a profit and loss account or a balance sheet: two
+-- unrelated halves per row (debit side or liabilities on the left, credit
+-- side or assets on the right), in sections (1 trading, 2 profit and loss).
+-- A half whose account is 0 is a total line (group, stock, free); one with
+-- an account is detail under the group above it. The texts hold the longest
+-- account name with its capital suffix and the partners' memo lines.
+CREATE TABLE PLStd (
+    PLStdId INTEGER,
+    SrNo SMALLINT,
+    Sec SMALLINT,
+    Part1 VARCHAR(120),
+    val1 DOUBLE PRECISION DEFAULT 0,
+    GrpId1 INTEGER DEFAULT 0,
+    ActId1 INTEGER DEFAULT 0,
+    Part2 VARCHAR(120),
+    val2 DOUBLE PRECISION DEFAULT 0,
+    GrpId2 INTEGER DEFAULT 0,
+    ActId2 INTEGER DEFAULT 0,
+    ext VARCHAR(10)
+);
+CREATE INDEX PLStd_PLStdId ON PLStd (PLStdId, SrNo);
+
+-- The amount each section of a run brings forward from the one before it
+-- (the gross result into the profit and loss part).
+CREATE TABLE PLStdDiff (
+    PLStdId INTEGER,
+    Sec SMALLINT,
+    PreDiff DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX PLStdDiff_PLStdId ON PLStdDiff (PLStdId, Sec);

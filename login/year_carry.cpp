@@ -93,13 +93,18 @@ db::Result ReadCarriedAccounts(qint16 newId, QVector<CarriedAccount>* accounts) 
     return {};
 }
 
-// The capital amount the balance sheet keeps for an account; 0 without one.
+// The capital amount the balance sheet kept for an account in the year
+// being closed (through that year's StkSet row: the account has a row for
+// every year whose balance sheet was made); 0 without one.
 db::Result CapitalAmount(qint32 actId, double* amount) {
+    const core::WorkingContext& c = ctx();
     QVariantList row;
     const db::Result read = db::selectFirstRow(
         db::cnSet,
-        QStringLiteral("Select Amt from StkSet1 where ActId = ? order by StkSet1Id limit 1"),
-        {actId}, &row);
+        QStringLiteral("Select StkSet1.Amt from StkSet1 join StkSet on StkSet.StkSetId = "
+                       "StkSet1.StkSetId where StkSet.NewId = ? and StkSet.OldId = ? and "
+                       "StkSet1.ActId = ? order by StkSet1.StkSet1Id limit 1"),
+        {c.intNewId, c.intOldId, actId}, &row);
     *amount = read && !row.isEmpty() ? NumVal(row.first()) : 0.0;
     return read;
 }

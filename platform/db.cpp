@@ -11,6 +11,7 @@
 #include "platform/failure_log.h"
 #include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
+#include "platform/vb_format.h"
 
 namespace platform::db {
 namespace {
@@ -285,7 +286,11 @@ RowStatement::~RowStatement() {
 
 Result RowStatement::run(const QVariantList& values) {
     if (!prepared_) return prepared_;
-    if (!statement_) return exec(fallback_, values);
+    if (!statement_) {
+        stepped_ = exec(fallback_, values);
+        hasRow_ = stepped_ && fallback_.isSelect() && fallback_.next();
+        return stepped_;
+    }
     sqlite3_reset(statement_);
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& v = values[i];
@@ -315,12 +320,59 @@ Result RowStatement::run(const QVariantList& values) {
             }
         }
     }
+    return step();
+}
+
+Result RowStatement::step() {
     const int code = sqlite3_step(statement_);
-    if (code == SQLITE_DONE || code == SQLITE_ROW) return {};
+    hasRow_ = code == SQLITE_ROW;
+    if (code == SQLITE_DONE || code == SQLITE_ROW) return stepped_ = {};
     sqlite3* handle = sqlite3_db_handle(statement_);
-    return failed(
-        name_, sql_,
-        errorOf(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))));
+    return stepped_ = failed(name_, sql_,
+                             errorOf(sqlite3_extended_errcode(handle),
+                                     QString::fromUtf8(sqlite3_errmsg(handle))));
+}
+
+bool RowStatement::next() {
+    if (!prepared_) return hasRow_ = false;
+    if (statement_) {
+        step();
+        return hasRow_;
+    }
+    hasRow_ = fallback_.next();
+    if (!hasRow_ && fallback_.lastError().isValid()) stepped_ = toDbError(fallback_.lastError());
+    return hasRow_;
+}
+
+QString RowStatement::text(int col) const {
+    if (!hasRow_) return QString();
+    if (!statement_) {
+        const QVariant v = fallback_.value(col);
+        return v.isNull() ? QString() : v.toString();
+    }
+    if (sqlite3_column_type(statement_, col) == SQLITE_NULL) return QString();
+    // Texts are stored as UTF-8: read as they are, without the engine's own
+    // conversion.
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, col));
+    return QString::fromUtf8(chars, sqlite3_column_bytes(statement_, col));
+}
+
+double RowStatement::number(int col) const {
+    if (!hasRow_) return 0.0;
+    if (!statement_) {
+        const QVariant v = fallback_.value(col);
+        if (v.isNull()) return 0.0;
+        return v.typeId() == QMetaType::QString ? vb::Val(v.toString()) : v.toDouble();
+    }
+    switch (sqlite3_column_type(statement_, col)) {
+        case SQLITE_NULL:
+            return 0.0;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement_, col);
+        default:
+            return vb::Val(text(col));
+    }
 }
 
 Result preparedResult(const QString& name, const QSqlQuery& query) {

@@ -116,10 +116,10 @@ QSqlQuery prepare(const QString& name, const QString& sql);
 Result preparedResult(const QString& name, const QSqlQuery& query);
 
 // A statement that writes many rows, one run per row (the rows of a report
-// work table): prepared once and its values bound by position straight into
-// the engine, without the per-value cost of QSqlQuery. A connection of
-// another engine runs it through QSqlQuery. Keep it no longer than its
-// connection is open.
+// work table), or reads many: prepared once and its values bound by position
+// straight into the engine, and its columns read straight from it, without
+// the per-value cost of QSqlQuery. A connection of another engine runs it
+// through QSqlQuery. Keep it no longer than its connection is open.
 class RowStatement {
   public:
     RowStatement(const QString& name, const QString& sql);
@@ -128,14 +128,29 @@ class RowStatement {
     RowStatement& operator=(const RowStatement&) = delete;
     // Whether it prepared, with the reason when not.
     const Result& prepared() const { return prepared_; }
+    // Binds the values and runs it; a select stands on its first row then.
     Result run(const QVariantList& values);
 
+    // Reading a select: whether it stands on a row, and the move to the next
+    // one (false at the end, or on a failure, which stepped() holds).
+    bool hasRow() const { return hasRow_; }
+    bool next();
+    const Result& stepped() const { return stepped_; }
+    // A column of the current row: a text (null for Null), or a number (0
+    // for Null; a text is read by its leading number).
+    QString text(int col) const;
+    double number(int col) const;
+
   private:
+    Result step();
+
     QString name_;
     QString sql_;
     sqlite3_stmt* statement_ = nullptr;
     QSqlQuery fallback_;
     Result prepared_;
+    Result stepped_;
+    bool hasRow_ = false;
 };
 
 // Runs several statements separated by ';' (scripts of data/); stops at the

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace platform::vb {
 
@@ -35,7 +36,45 @@ int InStr(int start, const QString& s, const QString& what) {
     return at < 0 ? 0 : static_cast<int>(at) + 1;
 }
 
+namespace {
+
+// A plain decimal text ("-12.50", "7", ".5") of at most 15 digits, the most
+// common reading, without the general conversion: its digits as a whole
+// number are exact, and so is the power of ten, so one division gives the
+// same nearest double as the general conversion. False for any other text.
+bool PlainDecimal(const QString& s, double* value) {
+    constexpr int kMaxDigits = 15;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const QChar* c = s.constData();
+    const QChar* const end = c + s.size();
+    const bool negative = c != end && *c == QLatin1Char('-');
+    if (negative) ++c;
+    qint64 whole = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; c != end; ++c) {
+        const char16_t u = c->unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (++digits > kMaxDigits) return false;
+            whole = whole * 10 + (u - u'0');
+            if (point) ++decimals;
+        } else if (u == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    const double magnitude = static_cast<double>(whole) / kPowers[decimals];
+    *value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
 double Val(const QString& s) {
+    if (double plain = 0; PlainDecimal(s, &plain)) return plain;
     QString compact;
     for (QChar c : s)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
@@ -70,9 +109,45 @@ QString Str(double value) {
     return value < 0 ? text : QLatin1Char(' ') + text;
 }
 
+namespace {
+
+// The text FixedDecimals gives, made from whole numbers when that cannot
+// differ: the value scaled to its decimals stays below 1e11, so it and the
+// 15-digit value the rounding reads lie less than 1e-3 apart, and a
+// fraction that far from one half rounds the same way in both. False when
+// the general way is needed.
+bool ScaledDecimals(double value, int decimals, QString* text) {
+    constexpr double kLimit = 1e11;
+    constexpr double kMargin = 1e-3;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (decimals >= static_cast<int>(std::size(kPowers))) return false;
+    const double scaled = std::fabs(value) * kPowers[decimals];
+    if (!(scaled < kLimit)) return false;
+    const double floor = std::floor(scaled);
+    const double fraction = scaled - floor;
+    if (std::fabs(fraction - 0.5) < kMargin) return false;
+    const auto units = static_cast<qint64>(floor) + (fraction > 0.5 ? 1 : 0);
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* at = end;
+    qint64 rest = units;
+    for (int i = 0; i < decimals; ++i, rest /= 10) *--at = static_cast<char>('0' + rest % 10);
+    if (decimals > 0) *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (value < 0 && units > 0) *--at = '-';
+    *text = QString::fromLatin1(at, end - at);
+    return true;
+}
+
+}  // namespace
+
 QString FixedDecimals(double value, int decimals) {
     if (!std::isfinite(value)) return QString::number(value);
     if (decimals < 0) decimals = 0;
+    if (QString scaled; ScaledDecimals(value, decimals, &scaled)) return scaled;
     const bool negative = value < 0;
     const QString sci = QString::number(std::fabs(value), 'e', 14);
     const qsizetype ePos = sci.indexOf(QLatin1Char('e'));

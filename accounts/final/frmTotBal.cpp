@@ -2,14 +2,13 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "accounts/final/drill_down_open.h"
 #include "accounts/final/totals_list_view.h"
 #include "accounts/final/trial_balance_rows.h"
-#include "accounts/ledgers/account_lookup.h"
 #include "core/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/ui/named.h"
@@ -29,11 +28,6 @@ QPointer<frmTotBal>& SharedInstance() {
 qint32& PendingRun() {
     static qint32 runId = 0;
     return runId;
-}
-
-// Sets a box of the drill-down window by name, when it has one.
-void SetBox(QWidget* screen, const char* name, const QString& text) {
-    if (auto* box = screen->findChild<QLineEdit*>(QLatin1String(name))) box->setText(text);
 }
 
 }  // namespace
@@ -91,18 +85,8 @@ void frmTotBal::OpenDrillDown() {
     const QTreeWidgetItem* item = lvwTotBal->currentItem();
     const QString key = item ? item->text(ColKey).trimmed() : QString();
     if (key.size() < 2) return;
-    const qint32 id = key.mid(1).toInt();
-    QWidget* screen = core::OpenScreenByName(QStringLiteral("frmActTally"));
-    if (!screen) return;
-    if (key.startsWith(QLatin1Char('G'))) {
-        SetBox(screen, "txtActGrp", QString::number(id));
-        SetBox(screen, "txtAct(0)", QStringLiteral("ACT"));
-    } else {
-        SetBox(screen, "txtAct(1)", QString::number(id));
-        SetBox(screen, "txtActGrp", QString::number(ledgers::AccountGroup(id)));
-        SetBox(screen, "txtAct(0)", QStringLiteral("YER"));
-    }
-    QMetaObject::invokeMethod(screen, "DecideDisp");
+    OpenActTally(key.startsWith(QLatin1Char('G')) ? DrillTarget::Group : DrillTarget::Account,
+                 key.mid(1).toInt());
 }
 
 bool frmTotBal::eventFilter(QObject* watched, QEvent* event) {

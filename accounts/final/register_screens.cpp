@@ -1,6 +1,10 @@
 #include "accounts/final/register_screens.h"
 
+#include "accounts/final/FrmBS.h"
+#include "accounts/final/FrmPNL.h"
 #include "accounts/final/FrmSchedule.h"
+#include "accounts/final/RptBS.h"
+#include "accounts/final/RptPNL.h"
 #include "accounts/final/RptSchedule.h"
 #include "accounts/final/frmActTally.h"
 #include "accounts/final/frmTotBal.h"
@@ -18,6 +22,14 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new RptSchedule; });
     core::RegisterScreen(QStringLiteral("FrmSchedule"),
                          [](const core::ScreenRequest&) { return FrmSchedule::Create(); });
+    core::RegisterScreen(QStringLiteral("RptPNL"),
+                         [](const core::ScreenRequest&) { return new RptPNL; });
+    core::RegisterScreen(QStringLiteral("FrmPNL"),
+                         [](const core::ScreenRequest&) { return FrmPNL::Create(); });
+    core::RegisterScreen(QStringLiteral("RptBS"),
+                         [](const core::ScreenRequest&) { return new RptBS; });
+    core::RegisterScreen(QStringLiteral("FrmBS"),
+                         [](const core::ScreenRequest&) { return FrmBS::Create(); });
     core::RegisterScreen(QStringLiteral("frmActTally"),
                          [](const core::ScreenRequest&) { return new frmActTally; });
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "accounts/final/frmTotBal.h"
+#include "accounts/final/paper_settings.h"
 #include "accounts/final/trial_balance_build.h"
 #include "accounts/final/trial_balance_print.h"
 #include "accounts/final/trial_balance_rows.h"
@@ -35,15 +36,10 @@ rptTotBal::rptTotBal(const QString& name, const QString& caption, QWidget* paren
 
 // The paper size of the text mode; the window mode has none.
 void rptTotBal::buildSettings() {
-    Frame2 = Named(new QGroupBox(QStringLiteral("Setting"), frPrMode), "Frame2");
-    auto* sizes = new QHBoxLayout(Frame2);
-    OptA4 = Named(new QRadioButton(QStringLiteral("A4 Size"), Frame2), "OptA4");
-    Opt12 = Named(new QRadioButton(QStringLiteral("12 inch"), Frame2), "Opt12");
-    sizes->addWidget(OptA4);
-    sizes->addWidget(Opt12);
-    OptA4->setChecked(true);
-    frPrMode->layout()->addWidget(Frame2);
-    connect(optTextMode, &QRadioButton::toggled, Frame2, &QWidget::setEnabled);
+    const PaperSettings paper = AddPaperSettings(this);
+    Frame2 = paper.Frame2;
+    OptA4 = paper.OptA4;
+    Opt12 = paper.Opt12;
     connect(chSelPg, &QCheckBox::toggled, this, [this](bool on) {
         if (!on) txtPgNo->clear();
     });
@@ -87,7 +83,7 @@ void rptTotBal::StartPrinting() {
     const QVector<TrialBalanceLine> lines = ReadTrialBalanceLines(
         QLatin1String(platform::db::cnWork), QLatin1String(platform::db::cnMst), lngTBWrkId());
     pages_ = TrialBalanceTextPages(lines, TextHeading(),
-                                   Opt12->isChecked() ? kTwelveInchPageLines : kA4PageLines);
+                                   PaperSettings{Frame2, OptA4, Opt12}.pageLines());
 }
 
 void rptTotBal::WriteTextPage(platform::TextPrintFile& file, int page, int /*pageCount*/) {
@@ -101,13 +97,17 @@ void rptTotBal::DrawWindowPage(platform::WindowPrinter& /*printer*/, int /*page*
 
 void rptTotBal::AdjustTemplateRun(platform::reports::ReportRun& run) const {
     const core::WorkingContext& c = core::ctx();
-    run.formulas = {
-        Formula(QStringLiteral("CompName"), c.strCompName),
-        Formula(QStringLiteral("Address"), c.strCompAdd1 + QLatin1Char(' ') + c.strCompAdd2),
-        Formula(QStringLiteral("City"), c.strCompCity + QStringLiteral(" - ") + c.strCompZip),
-        Formula(QStringLiteral("OnDate"), DTPFrDt->date().toString(QStringLiteral("dd/MM/yyyy")))};
+    run.formulas = AddressFormulas(DTPFrDt->date().toString(QStringLiteral("dd/MM/yyyy")));
     run.dataFiles.insert(1, c.strMstDb);
     run.dataFiles.insert(2, c.strMstDb);
+}
+
+QStringList rptTotBal::AddressFormulas(const QString& onDate) {
+    const core::WorkingContext& c = core::ctx();
+    return {Formula(QStringLiteral("CompName"), c.strCompName),
+            Formula(QStringLiteral("Address"), c.strCompAdd1 + QLatin1Char(' ') + c.strCompAdd2),
+            Formula(QStringLiteral("City"), c.strCompCity + QStringLiteral(" - ") + c.strCompZip),
+            Formula(QStringLiteral("OnDate"), onDate)};
 }
 
 int rptTotBal::FileStartPage() const {

@@ -26,6 +26,9 @@ class rptTotBal : public ledgers::ReportScreenFrame {
 
     qint32 lngTBWrkId() const { return runId(); }
 
+    // The company and date formulas 0 to 3 of the final accounts' templates.
+    static QStringList AddressFormulas(const QString& onDate);
+
   protected:
     // A screen of the same build and print under its own name and caption.
     rptTotBal(const QString& name, const QString& caption, QWidget* parent);

@@ -2,7 +2,6 @@
 
 #include <QSet>
 
-#include "core/context.h"
 #include "core/formatting.h"
 #include "printing/text_layout.h"
 
@@ -11,15 +10,6 @@ namespace accounts::final_accounts {
 namespace {
 
 using printing::PadText;
-
-const QChar kDoubleWidth(14);
-const QChar kCondensed(15);
-const QChar kCondensedOff(18);
-constexpr int kWidth = 80;
-
-QString Rule() {
-    return core::RepStr(QStringLiteral("-"), kWidth);
-}
 
 // An amount of an account or group line: blank when it is 0.
 QString AmountOrBlank(double amount) {
@@ -36,22 +26,14 @@ QString ColumnHeading() {
            PadText(15, QStringLiteral("Credit Balance"), printing::AlignRight);
 }
 
-QString DateText(const QDate& date) {
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 QStringList FirstHeader(const TrialBalanceHeading& h) {
-    const QString place = h.compCity + QStringLiteral("-") + h.compZip + QStringLiteral(", ") +
-                          h.compState + QStringLiteral(", ") + h.compBlank1 +
-                          QStringLiteral(". Phone: ") + h.compPhone + QStringLiteral(", ") +
-                          h.compBlank2;
     return {QString(),
             CompanyNameLine(h.compName),
-            PadText(kWidth, h.compAdd1 + QLatin1Char(' ') + h.compAdd2, printing::AlignCenter),
-            PadText(kWidth, place, printing::AlignCenter),
+            AddressLine(h),
+            PlaceLine(h),
             QString(),
             QString(kDoubleWidth) + kCondensed + QStringLiteral("  ") + h.title +
-                QStringLiteral(" As on Date :") + DateText(h.asOn),
+                QStringLiteral(" As on Date :") + PrintDate(h.asOn),
             kCondensedOff + Rule(),
             ColumnHeading(),
             Rule()};
@@ -61,51 +43,11 @@ QStringList ContinuationHeader(const TrialBalanceHeading& h) {
     return {QString(),
             CompanyNameLine(h.compName),
             QString(),
-            QStringLiteral("  ") + h.title + QStringLiteral(" As On Date :") + DateText(h.asOn),
+            QStringLiteral("  ") + h.title + QStringLiteral(" As On Date :") + PrintDate(h.asOn),
             kCondensedOff + Rule(),
             ColumnHeading(),
             Rule()};
 }
-
-// Pages of a fixed number of lines: a line that fills a page brings the
-// footer and the next page's header.
-class PagedText {
-  public:
-    PagedText(const TrialBalanceHeading& heading, int pageLines)
-        : heading_(heading), pageLines_(pageLines) {
-        current_ = FirstHeader(heading_);
-    }
-
-    void add(const QString& line, bool mayBreak = true) {
-        current_.append(line);
-        if (mayBreak && current_.size() >= pageLines_) {
-            closePage();
-            current_ = ContinuationHeader(heading_);
-        }
-    }
-    // Fills the last page with empty lines and closes it.
-    QVector<QStringList> finish() {
-        while (current_.size() < pageLines_) current_.append(QString());
-        closePage();
-        return pages_;
-    }
-
-  private:
-    void closePage() {
-        current_.append(kCondensedOff + Rule());
-        current_.append(core::SpcStr(60) +
-                        PadText(18,
-                                QStringLiteral("Page No : ") + QString::number(pages_.size() + 1),
-                                printing::AlignRight));
-        current_.append(QString());
-        pages_.append(current_);
-    }
-
-    const TrialBalanceHeading& heading_;
-    int pageLines_;
-    QStringList current_;
-    QVector<QStringList> pages_;
-};
 
 QString AmountsLine(const QString& lead, double debit, double credit) {
     return lead + PadText(15, AmountOrBlank(debit), printing::AlignRight) +
@@ -122,26 +64,10 @@ void CloseGroup(PagedText& text, double net) {
 
 }  // namespace
 
-TrialBalanceHeading CompanyHeading(const QDate& asOn) {
-    const core::WorkingContext& c = core::ctx();
-    TrialBalanceHeading h;
-    h.compName = c.strCompName;
-    h.compAdd1 = c.strCompAdd1;
-    h.compAdd2 = c.strCompAdd2;
-    h.compCity = c.strCompCity;
-    h.compZip = c.strCompZip;
-    h.compState = c.strCompState;
-    h.compBlank1 = c.strCompBlank1;
-    h.compPhone = c.strCompPhone;
-    h.compBlank2 = c.strCompBlank2;
-    h.asOn = asOn;
-    return h;
-}
-
 QVector<QStringList> TrialBalanceTextPages(const QVector<TrialBalanceLine>& lines,
                                            const TrialBalanceHeading& heading, int pageLines) {
     if (lines.isEmpty()) return {};
-    PagedText text(heading, pageLines);
+    PagedText text(FirstHeader(heading), ContinuationHeader(heading), pageLines);
     double totalDebit = 0, totalCredit = 0, groupNet = 0;
     QSet<qint32> groupsMet;
     for (int i = 0; i < lines.size(); ++i) {

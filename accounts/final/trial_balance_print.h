@@ -9,24 +9,12 @@
 #include <QStringList>
 #include <QVector>
 
+#include "accounts/final/text_pages.h"
 #include "accounts/final/trial_balance_rows.h"
 
 namespace accounts::final_accounts {
 
-// The company lines of the first page and the title.
-struct TrialBalanceHeading {
-    QString compName, compAdd1, compAdd2, compCity, compZip, compState, compBlank1, compPhone,
-        compBlank2;
-    QDate asOn;
-    QString title = QStringLiteral("Trial Balance");  // the schedules give their own
-};
-
-// The heading of the working company.
-TrialBalanceHeading CompanyHeading(const QDate& asOn);
-
-// Lines of a page before its footer: 65 for A4 paper, 69 for 12-inch paper.
-inline constexpr int kA4PageLines = 65;
-inline constexpr int kTwelveInchPageLines = 69;
+using TrialBalanceHeading = PrintHeading;
 
 // The pages of the print, each a list of lines (footer included); none for a
 // run without lines.

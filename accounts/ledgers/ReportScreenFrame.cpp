@@ -180,8 +180,12 @@ bool ReportScreenFrame::fitDates() {
     if (asOnDate_) return true;
     if (!oneRun_) DTPToDt->setDate(core::FitFinDate(start, end, DTPToDt->date()));
     if (DTPFrDt->date() <= DTPToDt->date()) return true;
-    platform::MsgBox(QStringLiteral("ToDate Should be Greater than From Date"));
+    TellDatesOutOfOrder();
     return false;
+}
+
+void ReportScreenFrame::TellDatesOutOfOrder() {
+    platform::MsgBox(QStringLiteral("ToDate Should be Greater than From Date"));
 }
 
 void ReportScreenFrame::cmdOk_Click() {

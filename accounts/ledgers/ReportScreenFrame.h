@@ -91,6 +91,8 @@ class ReportScreenFrame : public QWidget {
     // build on, no preview.
     void OneRunPerOpening();
 
+    // Tells that the from-date is later than the to-date.
+    virtual void TellDatesOutOfOrder();
     // The report's own checks, each showing its box and placing the focus.
     virtual bool CheckFields() { return true; }
     // Builds the run (replacing the last one); false after a failure, shown.

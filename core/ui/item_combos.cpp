@@ -1,21 +1,94 @@
 #include "core/ui/item_combos.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
-#include <QStandardItemModel>
+#include <QHash>
+#include <QVariant>
 
 namespace core {
 
-void FillComboItems(QComboBox* combo, const QStringList& texts, const QList<qint64>& ids) {
-    auto* model = new QStandardItemModel(combo);
-    QList<QStandardItem*> column;
-    column.reserve(texts.size());
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        auto* row = new QStandardItem(texts[i]);
-        row->setData(ids.value(i), Qt::UserRole);
-        column.append(row);
+namespace {
+
+// The items of a filled combo box: a text and an id each, kept as plain
+// values rather than one item object apiece, so that twenty thousand cost
+// little more than their texts. Items added, changed or removed later
+// (addItem, setItemData, removeItem) work as in any combo box.
+class ComboItemsModel : public QAbstractListModel {
+  public:
+    ComboItemsModel(const QStringList& texts, const QList<qint64>& ids, QObject* parent)
+        : QAbstractListModel(parent) {
+        items_.reserve(texts.size());
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            items_.append({texts[i], ids.value(i), true, {}});
     }
-    if (!column.isEmpty()) model->appendColumn(column);
-    combo->setModel(model);  // the combo box drops the model it owned
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= items_.size()) return QVariant();
+        const Item& item = items_[index.row()];
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return item.text;
+        if (role == Qt::UserRole && item.hasId) return QVariant(item.id);
+        return item.other.value(role);
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!index.isValid() || index.row() >= items_.size()) return false;
+        Item& item = items_[index.row()];
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            item.text = value.toString();
+        } else if (role == Qt::UserRole) {
+            // A number id stays a number; any other value is kept as given.
+            item.hasId = value.typeId() == QMetaType::LongLong;
+            item.id = item.hasId ? value.toLongLong() : 0;
+            if (item.hasId)
+                item.other.remove(role);
+            else
+                item.other.insert(role, value);
+        } else {
+            item.other.insert(role, value);
+        }
+        emit dataChanged(index, index, {role});
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    bool insertRows(int row, int count, const QModelIndex& parent) override {
+        if (parent.isValid() || row < 0 || row > items_.size() || count <= 0) return false;
+        beginInsertRows(parent, row, row + count - 1);
+        items_.insert(row, count, Item{});
+        endInsertRows();
+        return true;
+    }
+
+    bool removeRows(int row, int count, const QModelIndex& parent) override {
+        if (parent.isValid() || row < 0 || count <= 0 || row + count > items_.size()) return false;
+        beginRemoveRows(parent, row, row + count - 1);
+        items_.remove(row, count);
+        endRemoveRows();
+        return true;
+    }
+
+  private:
+    // The id is kept as a number while it is one, as the fill gives it.
+    struct Item {
+        QString text;
+        qint64 id = 0;
+        bool hasId = false;
+        QHash<int, QVariant> other;  // any other role an item is given later
+    };
+    QList<Item> items_;
+};
+
+}  // namespace
+
+void FillComboItems(QComboBox* combo, const QStringList& texts, const QList<qint64>& ids) {
+    combo->setModel(new ComboItemsModel(texts, ids, combo));  // drops the model it owned
     combo->setCurrentIndex(-1);
 }
 

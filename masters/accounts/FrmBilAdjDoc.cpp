@@ -169,7 +169,7 @@ void FrmBilAdjDoc::buildControls() {
     Fg->installEventFilter(this);
     txtGrid->setAmountOnly(true);
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
-    connect(Fg, &QTableWidget::currentCellChanged, txtGrid, [this] { txtGrid->hide(); });
+    connect(Fg, &platform::FlexGrid::currentCellChanged, txtGrid, [this] { txtGrid->hide(); });
     connect(CmdAdjust, &QPushButton::clicked, this, [this] { CmdAdjust_Click(); });
     connect(CmdSaveClose, &QPushButton::clicked, this, [this] { CmdSaveClose_Click(); });
     connect(ChZero, &QCheckBox::toggled, this, [this] { ChZero_Click(); });

@@ -116,7 +116,7 @@ void FrmOpenBal::buildControls() {
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbAct, &platform::GridComboEditor::enterPressed, this, [this] { cmbAct_Enter(); });
     connect(cmbDrCr, &platform::GridComboEditor::enterPressed, this, [this] { cmbDrCr_Enter(); });
-    connect(Fg, &QTableWidget::currentCellChanged, txtGrid, [this] { txtGrid->hide(); });
+    connect(Fg, &platform::FlexGrid::currentCellChanged, txtGrid, [this] { txtGrid->hide(); });
     connect(txtOpStkVal, &QLineEdit::textChanged, this, [this] { CalcOpBalTotals(); });
     connect(cmdGetStkVal, &QPushButton::clicked, this, [this] { cmdGetStkVal_Click(); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });

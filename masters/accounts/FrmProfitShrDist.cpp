@@ -63,7 +63,7 @@ void FrmProfitShrDist::buildControls() {
     Fg->installEventFilter(this);
     txtGrid->setAmountOnly(true);
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
-    connect(Fg, &QTableWidget::currentCellChanged, txtGrid, [this] { txtGrid->hide(); });
+    connect(Fg, &platform::FlexGrid::currentCellChanged, txtGrid, [this] { txtGrid->hide(); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { CmdClose_Click(); });
 }

@@ -107,7 +107,7 @@ void ProductGrids::buildControls(QWidget* form) {
     connect(dtpDate, &platform::GridDateEditor::left, this, [this] { dtpDate_Done(); });
     connect(txtSGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtSGrid_Enter(); });
     connect(cmbAct, &platform::GridComboEditor::enterPressed, this, [this] { cmbAct_Enter(); });
-    connect(fgSource, &QTableWidget::currentCellChanged, this,
+    connect(fgSource, &platform::FlexGrid::currentCellChanged, this,
             [this](int row, int, int previousRow) {
                 if (previousRow >= 0 && row != previousRow) fgSource_RowChanged(previousRow + 1);
             });

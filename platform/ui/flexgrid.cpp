@@ -4,17 +4,16 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include "platform/ui/flexgrid_model.h"
 #include "platform/ui/twips.h"
 
 namespace platform {
 
 namespace {
-const Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 const int kFormatMargin = 8;  // pixels around a heading sized by the format text
 }  // namespace
 
-// Paints the column alignment and the fixed cells' colour for cells that have
-// no text or formatting of their own yet.
+// Paints the fixed cells' colour for cells that have no colour of their own.
 class FlexGridDelegate : public QStyledItemDelegate {
   public:
     explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -22,9 +21,6 @@ class FlexGridDelegate : public QStyledItemDelegate {
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!index.data(Qt::TextAlignmentRole).isValid()) {
-            option->displayAlignment = grid_->ColAlignment(index.column());
-        }
         const int row = index.row() + grid_->headerRows();
         if (grid_->isFixedCell(row, index.column()) && !index.data(Qt::BackgroundRole).isValid()) {
             option->backgroundBrush = grid_->palette().button();
@@ -35,7 +31,8 @@ class FlexGridDelegate : public QStyledItemDelegate {
     FlexGrid* grid_;
 };
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new FlexGridModel(this)) {
+    setModel(cells_);
     setItemDelegate(new FlexGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -45,8 +42,13 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(kDefaultAlignment);
-    connect(this, &QTableWidget::currentCellChanged, this,
+    horizontalHeader()->setDefaultAlignment(FlexGridModel::defaultAlignment());
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                emit currentCellChanged(current.row(), current.column(), previous.row(),
+                                        previous.column());
+            });
+    connect(this, &FlexGrid::currentCellChanged, this,
             [this](int row, int col, int, int) { onCurrentCellChanged(row, col); });
     setCols(2);
     setRows(2);
@@ -57,30 +59,28 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 int FlexGrid::Rows() const {
-    return rowCount() + headerRows();
+    return cells_->gridRows();
 }
 
 void FlexGrid::setRows(int rows) {
     rows = qMax(0, rows);
     if (rows < fixedRows_) setFixedRows(rows);
     restructuring_ = true;
-    setRowCount(rows - headerRows());
+    cells_->setGridRows(rows);
     restructuring_ = false;
     keepCurrentCellInGrid();
 }
 
 int FlexGrid::Cols() const {
-    return columnCount();
+    return cells_->cols();
 }
 
 void FlexGrid::setCols(int cols) {
     cols = qMax(0, cols);
     restructuring_ = true;
-    setColumnCount(cols);
+    cells_->setCols(cols);
     restructuring_ = false;
-    colAlignment_.resize(cols, kDefaultAlignment);
     fixedCols_ = qMin(fixedCols_, cols);
-    ensureHeaderItems();
     keepCurrentCellInGrid();
 }
 
@@ -88,12 +88,10 @@ void FlexGrid::setFixedRows(int rows) {
     rows = qBound(0, rows, Rows());
     if (rows == fixedRows_) return;
     restructuring_ = true;
-    if (fixedRows_ == 0) moveFirstRowToHeader();
-    if (rows == 0) moveHeaderToFirstRow();
+    cells_->setHeaderRows(rows);
     restructuring_ = false;
     fixedRows_ = rows;
     horizontalHeader()->setVisible(headerRows() > 0);
-    ensureHeaderItems();
     keepCurrentCellInGrid();
     viewport()->update();
 }
@@ -103,57 +101,28 @@ void FlexGrid::setFixedCols(int cols) {
     viewport()->update();
 }
 
-void FlexGrid::moveFirstRowToHeader() {
-    for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem* item = takeItem(0, c);
-        setHorizontalHeaderItem(c, item ? item : new QTableWidgetItem());
-    }
-    removeRow(0);
+int FlexGrid::rowCount() const {
+    return cells_->rowCount();
 }
 
-void FlexGrid::moveHeaderToFirstRow() {
-    insertRow(0);
-    for (int c = 0; c < columnCount(); ++c) {
-        if (QTableWidgetItem* item = takeHorizontalHeaderItem(c)) setItem(0, c, item);
-    }
+int FlexGrid::columnCount() const {
+    return cells_->columnCount();
 }
 
-void FlexGrid::ensureHeaderItems() {
-    if (headerRows() == 0) return;
-    for (int c = 0; c < columnCount(); ++c) {
-        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem());
-    }
-}
-
-bool FlexGrid::inGrid(int row, int col) const {
-    return row >= 0 && row < Rows() && col >= 0 && col < Cols();
-}
-
-QTableWidgetItem* FlexGrid::existingCell(int row, int col) const {
-    if (!inGrid(row, col)) return nullptr;
-    if (row < headerRows()) return horizontalHeaderItem(col);
-    return item(row - headerRows(), col);
-}
-
-QTableWidgetItem* FlexGrid::cell(int row, int col) {
-    if (!inGrid(row, col)) return nullptr;
-    if (QTableWidgetItem* existing = existingCell(row, col)) return existing;
-    auto* created = new QTableWidgetItem();
-    if (row < headerRows()) {
-        setHorizontalHeaderItem(col, created);
-    } else {
-        setItem(row - headerRows(), col, created);
-    }
-    return created;
+void FlexGrid::setCurrentCell(int tableRow, int col) {
+    setCurrentIndex(cells_->index(tableRow, col));
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const {
-    const QTableWidgetItem* item = existingCell(row, col);
-    return item ? item->text() : QString();
+    return cells_->text(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    if (QTableWidgetItem* item = cell(row, col)) item->setText(text);
+    cells_->setText(row, col, text);
+}
+
+void FlexGrid::setRowTexts(int row, const QStringList& texts) {
+    cells_->setRowTexts(row, texts);
 }
 
 int FlexGrid::ColWidth(int col) const {
@@ -215,10 +184,7 @@ void FlexGrid::onCurrentCellChanged(int tableRow, int col) {
 }
 
 void FlexGrid::Clear() {
-    clearContents();
-    for (int c = 0; c < columnCount() && headerRows() > 0; ++c) {
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
-    }
+    cells_->clearCells();
 }
 
 void FlexGrid::setFormatString(const QString& format) {
@@ -227,7 +193,7 @@ void FlexGrid::setFormatString(const QString& format) {
     const QFontMetrics metrics(font());
     for (int c = 0; c < segments.size(); ++c) {
         QString heading = segments[c];
-        Qt::Alignment alignment = kDefaultAlignment;
+        Qt::Alignment alignment = FlexGridModel::defaultAlignment();
         if (heading.startsWith(QLatin1Char('>'))) alignment = Qt::AlignRight | Qt::AlignVCenter;
         if (heading.startsWith(QLatin1Char('^'))) alignment = Qt::AlignHCenter | Qt::AlignVCenter;
         const bool marked = heading.startsWith(QLatin1Char('<')) ||
@@ -243,45 +209,36 @@ void FlexGrid::setFormatString(const QString& format) {
 }
 
 Qt::Alignment FlexGrid::ColAlignment(int col) const {
-    return col >= 0 && col < colAlignment_.size() ? colAlignment_[col] : kDefaultAlignment;
+    return cells_->colAlignment(col);
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
-    if (col < 0 || col >= colAlignment_.size()) return;
-    colAlignment_[col] = alignment;
-    viewport()->update();
+    cells_->setColAlignment(col, alignment);
 }
 
 Qt::Alignment FlexGrid::CellAlignment(int row, int col) const {
-    const QTableWidgetItem* item = existingCell(row, col);
-    const QVariant own = item ? item->data(Qt::TextAlignmentRole) : QVariant();
+    const QVariant own = cells_->cellAlignment(row, col);
     return own.isValid() ? Qt::Alignment(own.toInt()) : ColAlignment(col);
 }
 
 void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment) {
-    if (QTableWidgetItem* item = cell(row, col)) item->setTextAlignment(alignment);
+    cells_->setCellAlignment(row, col, alignment);
 }
 
 QColor FlexGrid::CellBackColor(int row, int col) const {
-    const QTableWidgetItem* item = existingCell(row, col);
-    return item && item->data(Qt::BackgroundRole).isValid() ? item->background().color() : QColor();
+    return cells_->cellBackColor(row, col);
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
-    QTableWidgetItem* item = cell(row, col);
-    if (item)
-        item->setData(Qt::BackgroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
+    cells_->setCellBackColor(row, col, color);
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
-    const QTableWidgetItem* item = existingCell(row, col);
-    return item && item->data(Qt::ForegroundRole).isValid() ? item->foreground().color() : QColor();
+    return cells_->cellForeColor(row, col);
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
-    QTableWidgetItem* item = cell(row, col);
-    if (item)
-        item->setData(Qt::ForegroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
+    cells_->setCellForeColor(row, col, color);
 }
 
 // A click on a fixed cell does not make it current: headings are not data.
@@ -291,7 +248,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 }  // namespace platform

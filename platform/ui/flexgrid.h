@@ -8,15 +8,20 @@
 //
 // Rows and columns out of the grid are ignored on writing and read as the
 // empty text, so a screen's loop past the last row cannot fail.
+//
+// The texts live in the grid's own light model rather than in one item per
+// cell, so that a screen can show thousands of lines at once.
 
 #include <QColor>
 #include <QString>
-#include <QTableWidget>
-#include <QVector>
+#include <QStringList>
+#include <QTableView>
 
 namespace platform {
 
-class FlexGrid : public QTableWidget {
+class FlexGridModel;
+
+class FlexGrid : public QTableView {
     Q_OBJECT
   public:
     // Two rows and two columns, one of each fixed, as a new grid begins.
@@ -38,6 +43,9 @@ class FlexGrid : public QTableWidget {
     // The text of the current cell.
     QString Text() const { return TextMatrix(row_, col_); }
     void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+    // Every text of one row at once: the first text goes to column 0; cells
+    // beyond the texts given are emptied. The cheap way to fill many rows.
+    void setRowTexts(int row, const QStringList& texts);
 
     // Widths in twips; 0 hides the column, below 0 restores the default width.
     int ColWidth(int col) const;
@@ -75,6 +83,19 @@ class FlexGrid : public QTableWidget {
 
     bool isFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
 
+    // The view's rows and columns and its current cell, as the table counts
+    // them: the heading row is the header, so the table's row 0 is the
+    // grid's row 1 while there are fixed rows.
+    int rowCount() const;
+    int columnCount() const;
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
+    void setCurrentCell(int tableRow, int col);
+
+  signals:
+    // The view's current cell moved, in the table's rows (see rowCount()).
+    void currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
+
   protected:
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -82,12 +103,6 @@ class FlexGrid : public QTableWidget {
     friend class FlexGridDelegate;
     // 1 while row 0 is shown as the header, else 0.
     int headerRows() const { return fixedRows_ > 0 ? 1 : 0; }
-    bool inGrid(int row, int col) const;
-    QTableWidgetItem* existingCell(int row, int col) const;
-    QTableWidgetItem* cell(int row, int col);
-    void moveFirstRowToHeader();
-    void moveHeaderToFirstRow();
-    void ensureHeaderItems();
     void keepCurrentCellInGrid();
     void showCurrentCell();
     void onCurrentCellChanged(int tableRow, int col);
@@ -97,7 +112,7 @@ class FlexGrid : public QTableWidget {
     int row_ = 0;
     int col_ = 0;
     bool restructuring_ = false;
-    QVector<Qt::Alignment> colAlignment_;
+    FlexGridModel* cells_ = nullptr;
 };
 
 }  // namespace platform

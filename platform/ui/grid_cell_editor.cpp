@@ -56,7 +56,7 @@ int gridRowOf(const FlexGrid* grid, int tableRow) {
 }  // namespace
 
 void MarkCurrentCell(FlexGrid* grid) {
-    QObject::connect(grid, &QTableWidget::currentCellChanged, grid,
+    QObject::connect(grid, &platform::FlexGrid::currentCellChanged, grid,
                      [grid](int row, int col, int previousRow, int previousCol) {
                          if (previousRow >= 0 && previousCol >= 0)
                              grid->setCellBackColor(gridRowOf(grid, previousRow), previousCol,

@@ -62,7 +62,7 @@ void FrmPurRetl::connectLines() {
     });
     for (QObject* watched : std::initializer_list<QObject*>{Fg, cmbPrd, cmbUnit})
         watched->installEventFilter(hook);
-    connect(Fg, &QTableWidget::currentCellChanged, this,
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
             [this](int tableRow, int, int previousTableRow, int) {
                 const int header = Fg->FixedRows() > 0 ? 1 : 0;
                 Fg_EnterCell(tableRow + header, previousTableRow + header);

@@ -84,6 +84,20 @@ QString Style7Serial(BatchSerials& serials, const QString& current, db::Result* 
 
 }  // namespace
 
+qint64 LargestLineSerial(qint16 newId, qint16 oldId, db::Result* result) {
+    qint64 lines = 0;
+    // The lines are walked down their serial index (the year's file holds
+    // half a million of them) until one of the company and year is met; a
+    // join would first read every document of the year to filter the walk.
+    const bool read = LargestSerial(
+        QStringLiteral("Select CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) as "
+                       "Serial from SPDet where exists (select 1 from SP where SP.SPId = "
+                       "SPDet.SPId and SP.NewId = ? and SP.OldId = ?) order by Serial desc "
+                       "limit 1"),
+        {newId, oldId}, &lines, result);
+    return read ? lines : -1;
+}
+
 qint64 BatchSerials::readLargest(db::Result* result) {
     qint64 opening = 0, lines = 0;
     const bool openingRead =
@@ -91,16 +105,9 @@ qint64 BatchSerials::readLargest(db::Result* result) {
                                      "as Serial from OpStk where NewId = ? and OldId = ? "
                                      "order by Serial desc limit 1"),
                       {newId_, oldId_}, &opening, result);
-    // The opening rows are read from their serial index, and the lines are
-    // walked down theirs (the year's file holds half a million of them)
-    // until one of the company and year is met; a join would first read
-    // every document of the year to filter the walk.
-    const bool linesRead = LargestSerial(
-        QStringLiteral("Select CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) as "
-                       "Serial from SPDet where exists (select 1 from SP where SP.SPId = "
-                       "SPDet.SPId and SP.NewId = ? and SP.OldId = ?) order by Serial desc "
-                       "limit 1"),
-        {newId_, oldId_}, &lines, result);
+    // The opening rows are read from their serial index.
+    lines = LargestLineSerial(newId_, oldId_, result);
+    const bool linesRead = lines >= 0;
     if (!openingRead && !linesRead) return -1;
     return std::max(opening, lines);
 }

@@ -31,6 +31,10 @@ class BatchSerials {
     qint64 last_ = -1;  // the last serial given; -1 before the first read
 };
 
+// The largest serial of the document lines (SPDet) of a company and year, 0
+// when none; -1 after a failed read (with the box; *result holds it).
+qint64 LargestLineSerial(qint16 newId, qint16 oldId, platform::db::Result* result = nullptr);
+
 // Whether a line needs a serial before its code is made: it has none (its
 // first six characters read as a number are 0 or less) or its code cell is
 // empty.

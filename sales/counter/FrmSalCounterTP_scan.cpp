@@ -120,7 +120,7 @@ void FrmSalCounterTP::connectScan() {
             &FrmSalCounterTP::txtGrid_Enter);
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, &FrmSalCounterTP::cmbPrd_Enter);
     // Number columns take only ".", "/" and the digits.
-    connect(Fg, &QTableWidget::currentCellChanged, this,
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
             [this] { txtGrid->setAmountOnly(KindOfColumn(Fg->Col()) == ColKind::Number); });
     new EventHook(cmbPrd, [this](QEvent* e) {
         if (e->type() == QEvent::FocusIn) {

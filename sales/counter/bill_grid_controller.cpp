@@ -29,7 +29,7 @@ BillGridController::BillGridController(BillScreenParts& parts, BillGridHost& hos
 void BillGridController::connectGrid(QObject* context) {
     platform::FlexGrid* grid = parts_.Fg;
     // The grid's rows are those of its table below the heading row.
-    QObject::connect(grid, &QTableWidget::currentCellChanged, context,
+    QObject::connect(grid, &platform::FlexGrid::currentCellChanged, context,
                      [this, grid](int tableRow, int, int previousTableRow, int) {
                          if (tableRow < 0 || previousTableRow < 0) return;
                          host_.Fg_EnterCell(tableRow + grid->FixedRows(),

@@ -72,7 +72,7 @@ void QuotationTermGrid::buildControls() {
     platform::MarkCurrentCell(fgTerm);
     fgTerm->installEventFilter(this);
     cmbTerm->installEventFilter(this);
-    connect(fgTerm, &QTableWidget::currentCellChanged, this,
+    connect(fgTerm, &platform::FlexGrid::currentCellChanged, this,
             [this](int row, int, int previousRow, int) {
                 const int heading = fgTerm->FixedRows() > 0 ? 1 : 0;
                 fgTerm_RowEntered(row + heading, previousRow + heading);

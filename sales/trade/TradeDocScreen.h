@@ -197,7 +197,7 @@ class TradeDocScreen : public QWidget {
     bool ChkPrdCode(const QString& text);
     void cmbPrd_Enter();
     void cmbPrd_Validate();
-    bool commitProductName(const QString& text, bool writeName);
+    bool commitProductName(const QString& text);
     void cmbUnit_Enter();
     void cmbPrdTax_Enter();
     void moveAfterEnter();

@@ -12,9 +12,9 @@
 
 #include "core/context.h"
 #include "core/last_document.h"
-#include "core/posting_balance.h"
 #include "core/shown_document.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/save_failure_box.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -40,21 +40,10 @@ void enableAll(std::initializer_list<QWidget*> widgets, bool on) {
         if (w) w->setEnabled(on);
 }
 
-// A failed save or deletion: a conflict with another counter in its own
-// words, any other failure with its description.
+// A failed save or deletion, with the step it was at.
 void tellFailure(const QString& step, const db::DbError& e) {
-    if (core::IsPostingOutOfBalance(e)) {
-        core::TellPostingOutOfBalance(e);
-        return;
-    }
-    if (e.busy) {
-        MsgBox(QStringLiteral("Someone else on network is working on same bill OR same data. "
-                              "Please save this bill after some time."),
-               platform::vbExclamation);
-        return;
-    }
-    platform::ErrorBox(step + e.description + ' ' + QString::number(e.number) + ' ' + e.source,
-                       platform::vbExclamation, QStringLiteral("Informative message"));
+    core::TellDocumentSaveFailure(
+        step + e.description + ' ' + QString::number(e.number) + ' ' + e.source, e);
 }
 
 }  // namespace

@@ -49,11 +49,8 @@ bool TradeDocScreen::footerEvent(QObject* watched, QEvent* event) {
         if (!footerBox(b) || watched != footerBox(b)) continue;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Delete) doc_.footer.editBox = b;
-            if (key->text().isEmpty()) return false;
-            const QChar c = key->text().front();
-            if (c != u'\r') doc_.footer.editBox = b;
-            return !core::FooterTakesKey(c);
+            return core::FooterKeyDropped(doc_.footer, b, key->key() == Qt::Key_Delete,
+                                          key->text());
         }
         if (event->type() == QEvent::FocusOut) footerLeft(b);
         return false;
@@ -65,12 +62,9 @@ bool TradeDocScreen::footerEvent(QObject* watched, QEvent* event) {
 // is the box typed in and its value differs from the one last applied.
 void TradeDocScreen::footerChanged(int box) {
     if (showingFooter_) return;
-    core::FooterBoxes& boxes = doc_.footer;
-    boxes.text[box] = footerBox(box)->text();
-    if (doc_.totals.grossValue == 0) return;
-    if (boxes.num(box) == boxes.last[box] || boxes.editBox != box) return;
-    boxes.last[box] = boxes.num(box);
-    CalcTotals();
+    if (core::FooterBoxApplies(doc_.footer, box, footerBox(box)->text(), true,
+                               doc_.totals.grossValue))
+        CalcTotals();
 }
 
 // Leaving a box applies it whatever the gross, and shows it with two
@@ -78,11 +72,7 @@ void TradeDocScreen::footerChanged(int box) {
 void TradeDocScreen::footerLeft(int box) {
     if (showingFooter_ || !footerBox(box)->isEnabled()) return;
     core::FooterBoxes& boxes = doc_.footer;
-    boxes.text[box] = footerBox(box)->text();
-    if (boxes.num(box) != boxes.last[box] && boxes.editBox == box) {
-        boxes.last[box] = boxes.num(box);
-        CalcTotals();
-    }
+    if (core::FooterBoxApplies(boxes, box, footerBox(box)->text(), false, 0)) CalcTotals();
     boxes.text[box] = core::FmtAmt(boxes.num(box), 0);
     ShowTotals();
 }

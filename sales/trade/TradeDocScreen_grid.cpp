@@ -4,22 +4,20 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "core/context.h"
-#include "core/product_creation.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
-#include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 #include "sales/trade/TradeDocScreen.h"
+#include "sales/trade/trade_grid_ui.h"
 #include "sales/trade/trade_totals.h"
 
 namespace sales::trade {
@@ -48,19 +46,7 @@ void TradeDocScreen::buildGrid() {
         cmbPrdTax = new platform::GridComboEditor(Fg, this);
         cmbPrdTax->setObjectName(QStringLiteral("cmbPrdTax"));
     }
-    Fg->setFormatString(GridFormat(p));
-    Fg->setCols(p.cols);
-    for (int c = 0; c < p.cols; ++c)
-        if (p.columns[c].width == 0) Fg->setColWidth(c, 0);
-    if (p.kind != TradeKind::Quotation) {
-        const QFont verdana(QStringLiteral("Verdana"));
-        Fg->setFont(verdana);
-        txtGrid->setFont(verdana);
-    }
-    Fg->setRowHeightMin(platform::PixelsToTwips(cmbPrd->sizeHint().height()));
-    for (QWidget* w : std::initializer_list<QWidget*>{Fg, txtGrid, cmbPrd, cmbUnit, cmbPrdTax})
-        if (w) platform::SetTag(w, QStringLiteral("NOENTER"));
-    platform::MarkCurrentCell(Fg);
+    SetUpLineGrid(p, Fg, txtGrid, cmbPrd, {cmbUnit, cmbPrdTax}, p.kind != TradeKind::Quotation);
     doc_.clearLines();
     ShowLines();
 }
@@ -68,7 +54,7 @@ void TradeDocScreen::buildGrid() {
 void TradeDocScreen::connectGrid() {
     Fg->installEventFilter(this);
     cmbPrd->installEventFilter(this);
-    connect(Fg, &QTableWidget::currentCellChanged, this,
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
             [this](int row, int, int previousRow, int) {
                 const int heading = Fg->FixedRows() > 0 ? 1 : 0;
                 Fg_EnterCell(row + heading, previousRow + heading);
@@ -99,13 +85,7 @@ bool TradeDocScreen::gridEvent(QObject* watched, QEvent* event) {
 
 void TradeDocScreen::ShowLines() {
     restoring_ = true;
-    const int row = Fg->Row();
-    const int col = Fg->Col();
-    Fg->setRows(doc_.rowCount() + 1);
-    for (int r = 1; r <= doc_.rowCount(); ++r)
-        for (int c = 0; c < profile().cols; ++c) Fg->setTextMatrix(r, c, doc_.cellAt(r, c));
-    Fg->setRow(qBound(1, row, doc_.rowCount()));
-    Fg->setCol(qBound(1, col, profile().cols - 1));
+    ShowLineCells(Fg, doc_);
     restoring_ = false;
 }
 
@@ -158,9 +138,7 @@ void TradeDocScreen::Fg_Leave() {
 }
 
 bool TradeDocScreen::ChkGridRow(int row) {
-    if (!doc_.hasProduct(row) || doc_.num(row, profile().rowCheckFig) > 0) return true;
-    MsgBox(QLatin1String(profile().rowCheckMessage), platform::vbInformation, kValidation);
-    return false;
+    return LineRowPasses(doc_, row);
 }
 
 void TradeDocScreen::moveAfterEnter() {
@@ -188,21 +166,7 @@ void TradeDocScreen::moveAfterCommit(int col) {
 // ---- Keys on the grid ----------------------------------------------------------------------
 
 bool TradeDocScreen::guardsRefuse(int col) {
-    const TradeProfile& p = profile();
-    const int row = Fg->Row();
-    const double qty = doc_.num(row, fQty);
-    if (p.qtyGuardFrom > 0 && col >= p.qtyGuardFrom && (p.qtyGuardExclaim ? qty == 0 : qty <= 0)) {
-        MsgBox(QStringLiteral("Quantity can not be zero."),
-               p.qtyGuardExclaim ? platform::vbExclamation : platform::vbInformation,
-               p.qtyGuardExclaim ? QStringLiteral("Validation Message") : kValidation);
-        return true;
-    }
-    if (p.amountGuardFrom > 0 && col >= p.amountGuardFrom && doc_.num(row, fAmount) == 0) {
-        MsgBox(QStringLiteral("Amount can not be zero."), platform::vbExclamation,
-               QStringLiteral("Validation Message"));
-        return true;
-    }
-    return false;
+    return LineGuardRefuses(doc_, Fg->Row(), col);
 }
 
 bool TradeDocScreen::Fg_KeyPress(QKeyEvent* key) {
@@ -259,15 +223,9 @@ void TradeDocScreen::EditCellList(QKeyEvent* key) {
         cmbPrdTax->setFocus(Qt::OtherFocusReason);
         return;
     }
-    platform::GridComboEditor* combo = editCol_ == colOf(fName) ? cmbPrd : cmbUnit;
-    if (!combo->OpenFor(key)) return;
     // The list shows the row's product (unit) chosen when it has one.
-    const Fig idFig = combo == cmbPrd ? fPrdId : fUnitId;
-    const qint64 id = doc_.cell(editRow_, idFig).toLongLong();
-    const QString text = combo->currentText();
-    combo->setCurrentIndex(id > 0 ? combo->findData(id) : -1);
-    combo->setEditText(text);
-    combo->lineEdit()->end(false);
+    platform::GridComboEditor* combo = editCol_ == colOf(fName) ? cmbPrd : cmbUnit;
+    OpenLineList(combo, doc_, editRow_, combo == cmbPrd ? fPrdId : fUnitId, key);
 }
 
 // ---- Commits ------------------------------------------------------------------------------
@@ -295,64 +253,24 @@ void TradeDocScreen::txtGrid_Enter() {
 // The product of the typed code fills the line; an emptied code takes the
 // product away.
 bool TradeDocScreen::ChkPrdCode(const QString& text) {
-    const int row = editRow_;
-    if (text.isEmpty()) {
-        ClearProduct(doc_, row);
-        blnKeyEnter = false;
-        return true;
-    }
-    const qint32 prdId = FindProductByCode(core::ctx().intNewId, text);
-    if (prdId < 1) {
-        MsgBox(QStringLiteral("There is no product with this code!"), platform::vbInformation,
-               kValidation);
-        blnKeyEnter = false;
-        return false;
-    }
-    FillProduct(doc_, row, ReadProductFacts(prdId, lineContext()), FillBy::Code, intRateDec);
-    doc_.appendRowIfLastHasProduct();
+    const bool taken = CommitProductCode(doc_, editRow_, text, lineContext(), intRateDec);
     blnKeyEnter = false;
-    return true;
+    return taken;
 }
 
 // The product chosen or typed by name; a name not in the master is
-// refused (the challan and the quotation offer to add it).
-bool TradeDocScreen::commitProductName(const QString& typed, bool writeName) {
-    const int row = editRow_;
-    if (typed.isEmpty()) {
-        ClearProduct(doc_, row);
-        return true;
-    }
-    const qint16 newId = core::ctx().intNewId;
-    const QString name = profile().kind == TradeKind::Quotation ? typed.left(200) : typed;
-    qint32 prdId = FindProductByName(newId, name);
-    if (prdId <= 0) {
-        const QString notFound = QStringLiteral("The following product not found in master.") +
-                                 QLatin1Char('\n') + typed;
-        const bool offersToAdd =
-            profile().kind == TradeKind::Challan || profile().kind == TradeKind::Quotation;
-        if (!offersToAdd) {
-            MsgBox(notFound, platform::vbInformation, QStringLiteral("Informative message"));
-            return false;
-        }
-        if (MsgBox(notFound + QStringLiteral("\n\nDo you want to add in master?"),
-                   platform::vbYesNo + platform::vbQuestion,
-                   QStringLiteral("Confirmation question")) != platform::vbYes)
-            return false;
-        prdId =
-            core::AddNewPrd(typed, newId, core::ctx().intOldId, QLatin1String(platform::db::cnMst));
-        if (prdId <= 0) return false;
-    }
-    ProductFacts facts = ReadProductFacts(prdId, lineContext());
-    const QString shownName = writeName ? typed : doc_.cell(row, fName);
-    facts.name = shownName;
-    FillProduct(doc_, row, facts, FillBy::Name, intRateDec);
-    doc_.appendRowIfLastHasProduct();
-    return true;
+// refused (the challan and the quotation offer to add it, the quotation
+// comparing its first 200 characters).
+bool TradeDocScreen::commitProductName(const QString& typed) {
+    const bool quotation = profile().kind == TradeKind::Quotation;
+    const NameEntry entry{typed, quotation ? typed.left(200) : typed,
+                          quotation || profile().kind == TradeKind::Challan};
+    return CommitProductName(doc_, editRow_, entry, lineContext(), intRateDec);
 }
 
 void TradeDocScreen::cmbPrd_Enter() {
     blnKeyEnter = true;
-    if (!commitProductName(cmbPrd->currentText(), true)) return;  // the list stays open
+    if (!commitProductName(cmbPrd->currentText())) return;  // the list stays open
     const bool filled = doc_.hasProduct(editRow_);
     cmbPrd->Close();
     afterLineChange(editRow_);
@@ -366,7 +284,7 @@ void TradeDocScreen::cmbPrd_Enter() {
 // The list left without Enter takes what it holds, as Enter would; a name
 // not in the master keeps the list open.
 void TradeDocScreen::cmbPrd_Validate() {
-    if (!commitProductName(cmbPrd->currentText(), true)) {
+    if (!commitProductName(cmbPrd->currentText())) {
         cmbPrd->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -378,20 +296,7 @@ void TradeDocScreen::cmbPrd_Validate() {
 void TradeDocScreen::cmbUnit_Enter() {
     blnKeyEnter = true;
     const QString text = cmbUnit->currentText();
-    if (!text.isEmpty()) {
-        const qint32 unitId = FindUnit(text);
-        if (unitId <= 0) {
-            MsgBox(QStringLiteral("The following Unit not found in master.") + QLatin1Char('\n') +
-                       text,
-                   platform::vbInformation, QStringLiteral("Informative message"));
-            return;
-        }
-        doc_.setCell(editRow_, fUnit, text);
-        doc_.setCell(editRow_, fUnitId, QString::number(unitId));
-    } else {
-        doc_.setCell(editRow_, fUnit, QString());
-        doc_.setCell(editRow_, fUnitId, QString());
-    }
+    if (!CommitUnitName(doc_, editRow_, text)) return;  // the list stays open
     cmbUnit->Close();
     ShowLines();
     if (!text.isEmpty()) moveTo(editRow_, editCol_ + 1);

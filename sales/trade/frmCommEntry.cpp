@@ -112,7 +112,7 @@ void frmCommEntry::buildControls() {
     platform::MarkCurrentCell(fg);
     fg->installEventFilter(this);
     txtGrid->installEventFilter(this);
-    connect(fg, &QTableWidget::currentCellChanged, this,
+    connect(fg, &platform::FlexGrid::currentCellChanged, this,
             [this](int row, int, int previousRow, int) {
                 txtGrid->hide();
                 const int heading = fg->FixedRows() > 0 ? 1 : 0;

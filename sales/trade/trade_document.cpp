@@ -8,6 +8,10 @@ TradeDocument::TradeDocument(TradeKind kind) : profile_(&ProfileOf(kind)) {
     clearLines();
 }
 
+TradeDocument::TradeDocument(const TradeProfile& profile) : profile_(&profile) {
+    clearLines();
+}
+
 QString TradeDocument::cellAt(int row, int col) const {
     if (row < 1 || row > rowCount() || col < 0 || col >= profile_->cols) return {};
     return lines[row - 1].cells[col];

@@ -28,6 +28,9 @@ struct TradeTotals {
 class TradeDocument {
   public:
     explicit TradeDocument(TradeKind kind = TradeKind::Invoice);
+    // A document of another family's screen that keeps its lines the same
+    // way, by that family's own profile (kept alive by the caller).
+    explicit TradeDocument(const TradeProfile& profile);
 
     const TradeProfile& profile() const { return *profile_; }
     TradeKind kind() const { return profile_->kind; }

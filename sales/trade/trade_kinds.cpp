@@ -6,8 +6,6 @@ namespace sales::trade {
 
 namespace {
 
-constexpr Fig kSerial = kFigCount;  // the fixed serial column holds no figure
-
 constexpr TradeColumn kInvoiceCols[] = {
     {"Sr.", 3, false, ckClosed, kSerial},        {"Prod.Code", 9, false, ckText, fCode},
     {"Product Name", 81, false, ckList, fName},  {"Bal. Stk.", 9, false, ckClosed, fStock},
@@ -65,19 +63,6 @@ constexpr TradeColumn kQuotationCols[] = {
     {"", 0, false, ckClosed, fTaxTypeId},
 };
 
-template <int N>
-constexpr std::array<int, kFigCount> figureColumns(const TradeColumn (&cols)[N]) {
-    std::array<int, kFigCount> at{};
-    for (int& c : at) c = -1;
-    for (int c = 0; c < N; ++c)
-        if (cols[c].fig != kSerial) at[cols[c].fig] = c;
-    return at;
-}
-
-constexpr int count(const auto& cols) {
-    return static_cast<int>(std::size(cols));
-}
-
 const TradeProfile kInvoice{
     .kind = TradeKind::Invoice,
     .docId = 7,
@@ -94,8 +79,8 @@ const TradeProfile kInvoice{
     .seriesWord = "Bill",
     .searchTitle = "Search Bill",
     .columns = kInvoiceCols,
-    .cols = count(kInvoiceCols),
-    .col = figureColumns(kInvoiceCols),
+    .cols = ColumnCount(kInvoiceCols),
+    .col = FigureColumns(kInvoiceCols),
     .rowCheckFig = fTotal,
     .rowCheckMessage = "Amount should not be less than or zero.",
     .qtyGuardFrom = 5,
@@ -127,8 +112,8 @@ const TradeProfile kReturn{
     .seriesWord = "Bill",
     .searchTitle = "Search Bill",
     .columns = kReturnCols,
-    .cols = count(kReturnCols),
-    .col = figureColumns(kReturnCols),
+    .cols = ColumnCount(kReturnCols),
+    .col = FigureColumns(kReturnCols),
     .rowCheckFig = fTotal,
     .rowCheckMessage = "Amount should not be less than or zero.",
     .qtyGuardFrom = 5,
@@ -160,8 +145,8 @@ const TradeProfile kChallan{
     .seriesWord = "DC",
     .searchTitle = "Search DC",
     .columns = kChallanCols,
-    .cols = count(kChallanCols),
-    .col = figureColumns(kChallanCols),
+    .cols = ColumnCount(kChallanCols),
+    .col = FigureColumns(kChallanCols),
     .rowCheckFig = fQty,
     .rowCheckMessage = "Quantity should not be zero.",
     .qtyGuardFrom = 5,
@@ -193,8 +178,8 @@ const TradeProfile kQuotation{
     .seriesWord = "Bill",
     .searchTitle = "Search Bill",
     .columns = kQuotationCols,
-    .cols = count(kQuotationCols),
-    .col = figureColumns(kQuotationCols),
+    .cols = ColumnCount(kQuotationCols),
+    .col = FigureColumns(kQuotationCols),
     .rowCheckFig = fAmount,
     .rowCheckMessage = "Amount should not be zero.",
     .qtyGuardFrom = 0,

@@ -50,6 +50,23 @@ struct TradeColumn {
     Fig fig;
 };
 
+inline constexpr Fig kSerial = kFigCount;  // the fixed serial column holds no figure
+
+// The grid column of each figure in a column table, -1 for a figure it lacks.
+template <int N>
+constexpr std::array<int, kFigCount> FigureColumns(const TradeColumn (&cols)[N]) {
+    std::array<int, kFigCount> at{};
+    for (int& c : at) c = -1;
+    for (int c = 0; c < N; ++c)
+        if (cols[c].fig != kSerial) at[cols[c].fig] = c;
+    return at;
+}
+
+template <int N>
+constexpr int ColumnCount(const TradeColumn (&)[N]) {
+    return N;
+}
+
 struct TradeProfile {
     TradeKind kind;
     qint16 docId;

@@ -28,20 +28,6 @@ QString stored(const QDate& date) {
     return vb::StoredDate(date);
 }
 
-// Sets the columns of one row, by their names as the table has them.
-db::Result updateRow(const QString& table, const QString& key, qint64 id, const Columns& columns) {
-    QStringList sets;
-    QVariantList values;
-    for (const auto& [column, value] : columns) {
-        sets << column + QStringLiteral(" = ?");
-        values << value;
-    }
-    values << id;
-    return Run(kYear,
-               QStringLiteral("Update %1 set %2 where %3 = ?").arg(table, sets.join(", "), key),
-               values);
-}
-
 // The freight type as stored: "1" To Pay, "2" Paid; not written otherwise.
 void addFreightType(Columns& columns, const QString& shown) {
     if (shown == QLatin1String("To Pay")) columns << qMakePair(QStringLiteral("FreightType"), "1");
@@ -240,6 +226,21 @@ LineExtras extrasOf(const TradeDocument& doc, int row) {
 
 }  // namespace
 
+// Sets the columns of one row, by their names as the table has them.
+db::Result UpdateRow(const QString& table, const QString& key, qint64 id,
+                     const RowColumns& columns) {
+    QStringList sets;
+    QVariantList values;
+    for (const auto& [column, value] : columns) {
+        sets << column + QStringLiteral(" = ?");
+        values << value;
+    }
+    values << id;
+    return Run(kYear,
+               QStringLiteral("Update %1 set %2 where %3 = ?").arg(table, sets.join(", "), key),
+               values);
+}
+
 int TradeLineCount(const TradeDocument& doc) {
     const int rows = doc.rowCount();
     return doc.hasProduct(rows) ? rows : rows - 1;
@@ -263,7 +264,7 @@ db::Result WriteTradeHeader(const TradeSaveRequest& request, qint32 spId) {
             break;
     }
     if (!r) return r;
-    return updateRow(QStringLiteral("SP"), QStringLiteral("SPId"), spId,
+    return UpdateRow(QStringLiteral("SP"), QStringLiteral("SPId"), spId,
                      commonColumns(request) + columns);
 }
 
@@ -286,7 +287,7 @@ db::Result WriteStockHeader(const StockHeader& header, qint32* sf1Id) {
                        {"PartyId", header.partyId}};
     if (header.writesStatus)
         columns << qMakePair(QStringLiteral("SttsId"), QVariant(c.strSttsId.toInt()));
-    return updateRow(QStringLiteral("SF1"), QStringLiteral("SF1Id"), *sf1Id, columns);
+    return UpdateRow(QStringLiteral("SF1"), QStringLiteral("SF1Id"), *sf1Id, columns);
 }
 
 db::Result DeleteStock(qint32* sf1Id) {

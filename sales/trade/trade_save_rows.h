@@ -6,7 +6,10 @@
 // failure.
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include "platform/db.h"
 #include "sales/trade/trade_save.h"
@@ -18,6 +21,11 @@ inline constexpr qint32 kTradeCashAccount = 1, kTradeCashGroup = 2;
 // The number of rows of the grid that are lines: all but the empty entry
 // row at the bottom (a last row that holds a product is a line too).
 int TradeLineCount(const TradeDocument& doc);
+
+// The columns of one year-file row set by name, every value bound.
+using RowColumns = QList<QPair<QString, QVariant>>;
+platform::db::Result UpdateRow(const QString& table, const QString& key, qint64 id,
+                               const RowColumns& columns);
 
 // The header columns of the request's kind on the SP row.
 platform::db::Result WriteTradeHeader(const TradeSaveRequest& request, qint32 spId);

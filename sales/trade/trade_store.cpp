@@ -346,7 +346,7 @@ ProductFacts ReadProductFacts(qint32 prdId, const LineContext& c) {
     p.unitName = p.unitId > 0 ? unitNameOf(p.unitId) : QString();
     p.stock = closingStock(prdId, c.docDate, c.newId, c.oldId);
     if (!c.lastQuotation) {
-        p.rate = core::GetDefaultRate(c.rateDate, prdId, c.partyId, 2, 0, 0);
+        p.rate = core::GetDefaultRate(c.rateDate, prdId, c.partyId, c.rateKind, 0, 0);
         return p;
     }
     const auto last = [&](int field) {

@@ -120,6 +120,7 @@ struct LineContext {
     QDate rateDate;
     qint32 partyId = 0;
     bool lastQuotation = false;
+    int rateKind = 2;  // the default rate: 2 the sale rate, 1 the purchase rate
 };
 ProductFacts ReadProductFacts(qint32 prdId, const LineContext& context);
 

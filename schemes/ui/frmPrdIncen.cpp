@@ -118,7 +118,7 @@ void frmPrdIncen::buildControls() {
     platform::MarkCurrentCell(FG);
     FG->installEventFilter(this);
     txtIncen->installEventFilter(this);
-    connect(FG, &QTableWidget::currentCellChanged, txtGrid, [this] { txtGrid->hide(); });
+    connect(FG, &platform::FlexGrid::currentCellChanged, txtGrid, [this] { txtGrid->hide(); });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbMnPrd, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!filling_ && index > 0) PopSubGrp();

@@ -87,7 +87,7 @@ ProductGridEntry::ProductGridEntry(FlexGrid* grid, platform::GridCellEditor* edi
     platform::MarkCurrentCell(grid_);
     connect(editor_, &platform::GridCellEditor::enterPressed, this, [this] { editorEnter(); });
     connect(picker_, &platform::GridComboEditor::enterPressed, this, [this] { pickerEnter(); });
-    connect(grid_, &QTableWidget::currentCellChanged, editor_, [this] { editor_->hide(); });
+    connect(grid_, &platform::FlexGrid::currentCellChanged, editor_, [this] { editor_->hide(); });
 }
 
 void ProductGridEntry::Setup() {
@@ -259,7 +259,7 @@ SlabGridEntry::SlabGridEntry(FlexGrid* grid, platform::GridCellEditor* editor, Q
     editor_->setKeys(platform::CellKeys::Amount);
     platform::MarkCurrentCell(grid_);
     connect(editor_, &platform::GridCellEditor::enterPressed, this, [this] { editorEnter(); });
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this] {
+    connect(grid_, &platform::FlexGrid::currentCellChanged, this, [this] {
         editor_->hide();
         rowEntered();
     });

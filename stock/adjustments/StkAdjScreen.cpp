@@ -26,19 +26,12 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
 #include "platform/ui/twips.h"
+#include "stock/adjustments/screen_keys.h"
 
 namespace stock::adjustments {
 
 using platform::MsgBox;
 using platform::Named;
-
-namespace {
-
-QPushButton* button(const char* name, const char* caption) {
-    return Named(new QPushButton(QLatin1String(caption)), name);
-}
-
-}  // namespace
 
 StkAdjScreen::StkAdjScreen(const StkAdjKind& kind, QWidget* parent)
     : QWidget(parent), kind_(kind), lines_(std::make_unique<StkAdjLines>(kind, &doc_)) {
@@ -62,17 +55,17 @@ void StkAdjScreen::buildControls() {
     DTPDate = Named(new QDateEdit, "DTPDate");
     DTPDate->setCalendarPopup(true);
     DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    cmdUp = button("cmdUp", "p");
-    cmdDown = button("cmdDown", "q");
-    CmdNew = button("CmdNew", "&New");
-    CmdEdit = button("CmdEdit", "&Edit");
-    CmdDelete = button("CmdDelete", "&Delete");
-    CmdSave = button("CmdSave", "&Save");
-    CmdsavePrint = button("CmdsavePrint", "S&ave&&Print");
-    CmdCancel = button("CmdCancel", "&Cancel");
-    CmdClose = button("CmdClose", "C&lose");
-    CmdSearch = button("CmdSearch", "Sea&rch");
-    CmdPrint = button("CmdPrint", "&Print");
+    cmdUp = NamedButton("cmdUp", "p");
+    cmdDown = NamedButton("cmdDown", "q");
+    CmdNew = NamedButton("CmdNew", "&New");
+    CmdEdit = NamedButton("CmdEdit", "&Edit");
+    CmdDelete = NamedButton("CmdDelete", "&Delete");
+    CmdSave = NamedButton("CmdSave", "&Save");
+    CmdsavePrint = NamedButton("CmdsavePrint", "S&ave&&Print");
+    CmdCancel = NamedButton("CmdCancel", "&Cancel");
+    CmdClose = NamedButton("CmdClose", "C&lose");
+    CmdSearch = NamedButton("CmdSearch", "Sea&rch");
+    CmdPrint = NamedButton("CmdPrint", "&Print");
     setUpGrid();
 }
 

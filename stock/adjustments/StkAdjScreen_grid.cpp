@@ -17,6 +17,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "stock/adjustments/StkAdjScreen.h"
+#include "stock/adjustments/screen_keys.h"
 
 namespace stock::adjustments {
 
@@ -24,18 +25,8 @@ using platform::MsgBox;
 
 namespace {
 
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 bool isTyped(const QKeyEvent* key) {
     return !key->text().isEmpty() && (key->text()[0].isPrint() || key->key() == Qt::Key_Backspace);
-}
-
-// A box or a dropped list takes the window's focus, not the control's.
-bool focusGoesAway(const QEvent* event) {
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 QString gridFormat() {
@@ -74,7 +65,7 @@ void StkAdjScreen::connectGrid() {
     Fg->installEventFilter(this);
     cmbPrd->installEventFilter(this);
     CmbUnit->installEventFilter(this);
-    connect(Fg, &QTableWidget::currentCellChanged, this,
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
             [this](int row, int, int previousRow, int) {
                 const int heading = Fg->FixedRows() > 0 ? 1 : 0;
                 Fg_EnterCell(row + heading, previousRow + heading);
@@ -87,7 +78,7 @@ void StkAdjScreen::connectGrid() {
 bool StkAdjScreen::gridEvent(QObject* watched, QEvent* event) {
     if (watched == Fg && event->type() == QEvent::KeyPress)
         return Fg_KeyPress(static_cast<QKeyEvent*>(event));
-    if (event->type() != QEvent::FocusOut || !focusGoesAway(event)) return false;
+    if (event->type() != QEvent::FocusOut || !FocusGoesAway(event)) return false;
     if (watched == Fg) Fg_Leave();
     if (watched == cmbPrd && cmbPrd->isVisible() && !blnKeyEnter) cmbPrd_Validate();
     if (watched == CmbUnit && CmbUnit->isVisible() && !blnKeyEnter) CmbUnit_Validate();
@@ -157,9 +148,9 @@ void StkAdjScreen::moveAfterEnter() {
 // ---- Keys on the grid -----------------------------------------------------------------
 
 bool StkAdjScreen::Fg_KeyPress(QKeyEvent* key) {
-    if (!isTyped(key) && !isEnter(key)) return false;       // moves of the cursor
+    if (!isTyped(key) && !IsEnterKey(key)) return false;    // moves of the cursor
     if (!blnNewEntry && CmdEdit->isEnabled()) return true;  // a saved document is only shown
-    if (isEnter(key)) {
+    if (IsEnterKey(key)) {
         moveAfterEnter();
         return kind_.gridTakesEnter;  // else Enter also leaves the grid as Tab
     }

@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "stock/adjustments/FrmExcsStk.h"
+#include "stock/adjustments/FrmPhysStk.h"
 #include "stock/adjustments/FrmShortStk.h"
 
 namespace stock::adjustments {
@@ -13,6 +14,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new FrmExcsStk; });
     core::RegisterScreen(QStringLiteral("FrmShortStk"),
                          [](const core::ScreenRequest&) { return new FrmShortStk; });
+    core::RegisterScreen(QStringLiteral("FrmPhysStk"),
+                         [](const core::ScreenRequest&) { return new FrmPhysStk; });
 }
 
 }  // namespace stock::adjustments

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the excess and shortage of stock screens with the screen
+// Registers the excess and shortage and physical stock screens with the screen
 // registry.
 
 namespace stock::adjustments {

@@ -124,7 +124,7 @@ void FrmBookRec::connectControls() {
     Fg->installEventFilter(this);
     connect(DTPDate, &QDateEdit::dateChanged, this, [this] { DTPDate_Change(); });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
-    connect(Fg, &QTableWidget::currentCellChanged, this, [this] { txtGrid->hide(); });
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this, [this] { txtGrid->hide(); });
     connect(CmdSave, &QPushButton::clicked, this, &FrmBookRec::CmdSave_Click);
     connect(CmdsavePrint, &QPushButton::clicked, this, &FrmBookRec::CmdsavePrint_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmBookRec::CmdCancel_Click);

@@ -12,12 +12,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/product_combos.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
@@ -56,22 +56,6 @@ constexpr ColumnHead kHeads[] = {
     {"Value", 1800},     {"WS Rate", 1400},  {"Pack Date", 1400}, {"Expiry Date", 1400},
     {"Remarks", 1800},
 };
-
-// The items in one step: a new model of the list replaces the old one,
-// which the list deletes.
-void Fill(QComboBox* combo, const QList<NamedId>& items) {
-    auto* model = new QStandardItemModel(combo);
-    QList<QStandardItem*> column;
-    column.reserve(items.size());
-    for (const NamedId& item : items) {
-        auto* entry = new QStandardItem(item.text);
-        entry->setData(item.id, Qt::UserRole);
-        column.append(entry);
-    }
-    if (!column.isEmpty()) model->appendColumn(column);
-    combo->setModel(model);
-    combo->setCurrentIndex(-1);
-}
 
 qint32 SelectedId(const QComboBox* combo) {
     if (combo->currentIndex() < 0 || combo->currentText().trimmed().isEmpty()) return 0;
@@ -187,7 +171,7 @@ void FrmOpStkTP::connectControls() {
     CboSrchPrd->installEventFilter(this);
     cmbBarCode->installEventFilter(this);
     cboMnGrp->installEventFilter(this);
-    connect(Fg, &QTableWidget::currentCellChanged, this,
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
             [this](int tableRow, int, int previousTableRow, int) {
                 Fg_EnterCell(tableRow + 1, previousTableRow + 1);
             });
@@ -255,11 +239,11 @@ void FrmOpStkTP::SetOpStkGrid() {
 }
 
 void FrmOpStkTP::FillUnitCbo() {
-    Fill(CmbUnit, ListUnits());
+    core::FillComboFrom(CmbUnit, ListUnits());
 }
 
 void FrmOpStkTP::FillMnGrpCbo() {
-    Fill(cboMnGrp, ListMainGroups(settings_.newId));
+    core::FillComboFrom(cboMnGrp, ListMainGroups(settings_.newId));
     cboMnGrp->setCurrentIndex(-1);
 }
 
@@ -268,7 +252,7 @@ void FrmOpStkTP::cboMnGrp_Validate() {
     if (mainId == 0) return;
     const QList<NamedId> subs = ListSubGroups(mainId);
     if (subs.isEmpty()) return;  // the sub groups chosen before stay
-    Fill(cboSubGrp, subs);
+    core::FillComboFrom(cboSubGrp, subs);
     cboSubGrp->setCurrentIndex(-1);
 }
 
@@ -284,13 +268,14 @@ void FrmOpStkTP::cmdShow_Click() {
 
 void FrmOpStkTP::LoadShowPrds() {
     status(QStringLiteral("Now loading products..."));
-    Fill(cmbPrd, ListProducts(settings_.newId));
+    core::FillComboFrom(cmbPrd, ListProducts(settings_.newId));
     cmbPrd->setCurrentIndex(-1);
-    Fill(CboRateType, {{QStringLiteral("MU"), 1}, {QStringLiteral("DOMRP"), 2}});
-    Fill(cmbTaxType, {{QStringLiteral("VAT"), 1},
-                      {QStringLiteral("CST"), 2},
-                      {QStringLiteral("LST"), 3},
-                      {QStringLiteral("RST"), 4}});
+    core::FillComboFrom(CboRateType,
+                        QList<NamedId>{{QStringLiteral("MU"), 1}, {QStringLiteral("DOMRP"), 2}});
+    core::FillComboFrom(cmbTaxType, QList<NamedId>{{QStringLiteral("VAT"), 1},
+                                                   {QStringLiteral("CST"), 2},
+                                                   {QStringLiteral("LST"), 3},
+                                                   {QStringLiteral("RST"), 4}});
 }
 
 void FrmOpStkTP::ShowOpStk() {
@@ -364,14 +349,14 @@ void FrmOpStkTP::CmdSave_Click() {
 }
 
 void FrmOpStkTP::FillSrchPrd() {
-    Fill(CboSrchPrd, SearchProducts(doc_));
+    core::FillComboFrom(CboSrchPrd, SearchProducts(doc_));
     CboSrchPrd->setCurrentIndex(-1);
     platform::SetTag(CboSrchPrd, QString());
     CmdSearch->setEnabled(false);
 }
 
 void FrmOpStkTP::FillSrchCode() {
-    Fill(cmbBarCode, SearchCodes(doc_));
+    core::FillComboFrom(cmbBarCode, SearchCodes(doc_));
     cmbBarCode->setCurrentIndex(-1);
     cmdSrch->setEnabled(false);
 }
@@ -437,13 +422,12 @@ void FrmOpStkTP::cmdSrch_Click() {
 void FrmOpStkTP::ShowLines() {
     const bool wasBlocked = Fg->blockSignals(true);
     Fg->setUpdatesEnabled(false);
+    Fg->setRows(doc_.Rows());
     QAbstractItemModel* model = Fg->model();
-    // One change for the whole grid rather than one per cell: a Show fills
+    // One change for the whole grid rather than one per row: a Show fills
     // thousands of lines.
     const bool modelBlocked = model->blockSignals(true);
-    const int shown = Fg->Rows();
-    Fg->setRows(doc_.Rows());
-    for (int row = 1; row < doc_.Rows(); ++row) showRow(row, row < shown);
+    for (int row = 1; row < doc_.Rows(); ++row) Fg->setRowTexts(row, doc_.line(row).cells);
     model->blockSignals(modelBlocked);
     if (model->rowCount() > 0)
         emit model->dataChanged(model->index(0, 0),
@@ -451,14 +435,6 @@ void FrmOpStkTP::ShowLines() {
     Fg->setUpdatesEnabled(true);
     Fg->blockSignals(wasBlocked);
     ShowTotals();
-}
-
-// A row the grid showed before may hold texts to overwrite; a new row
-// takes only the cells that hold something.
-void FrmOpStkTP::showRow(int row, bool heldBefore) {
-    const OpStkLine& l = doc_.line(row);
-    for (int col = 0; col < kColCount; ++col)
-        if (heldBefore || !l.cell(col).isEmpty()) Fg->setTextMatrix(row, col, l.cell(col));
 }
 
 void FrmOpStkTP::ShowTotals() {

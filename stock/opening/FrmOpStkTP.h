@@ -110,7 +110,6 @@ class FrmOpStkTP : public QWidget {
     void FillSrchPrd();
     void FillSrchCode();
     void ShowTotals();
-    void showRow(int row, bool heldBefore);
     void status(const QString& text);
 
     // The grid and its editors.

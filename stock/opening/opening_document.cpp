@@ -40,10 +40,35 @@ QString Amt(double value) {
     return core::FmtAmt(value);
 }
 
+namespace {
+
+// A value that is the nearest double to a number of hundredths reads as
+// those hundredths (its 15-digit form is exactly them), trailing zeros left
+// out: most figures of a line (tax amounts, rates) without the general
+// conversion. Empty for any other value.
+QString HundredthsText(double value) {
+    constexpr double kLimit = 1e13;
+    if (!(std::abs(value) < kLimit)) return QString();
+    const auto hundredths = static_cast<qint64>(std::llround(value * 100));
+    if (static_cast<double>(hundredths) / 100 != value) return QString();
+    const qint64 magnitude = hundredths < 0 ? -hundredths : hundredths;
+    QString text = QString::number(magnitude / 100);
+    if (const qint64 cents = magnitude % 100; cents != 0) {
+        text += QLatin1Char('.');
+        text += QLatin1Char(static_cast<char>('0' + cents / 10));
+        if (cents % 10 != 0) text += QLatin1Char(static_cast<char>('0' + cents % 10));
+    }
+    if (hundredths < 0) text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+}  // namespace
+
 QString PlainNum(double value) {
     // Whole numbers, the most common, without the general conversion.
     if (value == std::trunc(value) && std::abs(value) < 1e15)
         return QString::number(static_cast<qint64>(value));
+    if (QString text = HundredthsText(value); !text.isEmpty()) return text;
     return QString::number(value, 'g', 15);
 }
 

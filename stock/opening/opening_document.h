@@ -11,7 +11,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
 
 namespace stock::opening {
 
@@ -57,8 +56,10 @@ double CellNum(const QString& text);
 QString Amt(double value);
 QString PlainNum(double value);
 
+// The cells are one implicitly shared list, so that the grid showing a line
+// shares its texts rather than copying them.
 struct OpStkLine {
-    std::array<QString, kColCount> cells;
+    QStringList cells = QStringList(kColCount);
 
     const QString& cell(int col) const { return cells[col]; }
     double num(int col) const { return CellNum(cells[col]); }

@@ -1,8 +1,6 @@
 #include "stock/opening/opening_show.h"
 
-#include <QHash>
 #include <QSet>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include "core/formatting.h"
@@ -20,17 +18,19 @@ const QString kYear = QLatin1String(db::cnYear);
 // The masters file as the year connection sees it while Show reads.
 const QString kMastersAlias = QStringLiteral("opmst");
 
+// Names and ids read straight from the engine: the product list holds
+// thousands.
 QList<NamedId> ReadNamedIds(const QString& cn, const QString& sql, const QVariantList& values) {
     QList<NamedId> list;
-    QSqlQuery q;
-    const db::Result r = db::select(cn, sql, values, &q);
-    if (!r) {
-        core::ShowInfoError(QStringLiteral("Populating "), r.error());
-        return list;
-    }
-    while (q.next())
-        list.append({core::TextVal(q.value(0)), static_cast<qint32>(core::NumVal(q.value(1)))});
-    return list;
+    db::RowStatement read(cn, sql);
+    db::Result r = read.prepared();
+    if (r) r = read.run(values);
+    for (bool row = r && read.hasRow(); row; row = read.next())
+        list.append({read.text(0), static_cast<qint32>(read.number(1))});
+    if (r) r = read.stepped();
+    if (r) return list;
+    core::ShowInfoError(QStringLiteral("Populating "), r.error());
+    return {};
 }
 
 // The masters file attached to the year connection for one read.
@@ -74,14 +74,45 @@ void ShowSide(OpStkLine& l, const QString& ext2, int methodCol, int methodPos, i
     l.set(methodCol + 2, PlainNum(pct * base / 100));
 }
 
-// Months as the cells show them; a Show meets the same few dates again and
-// again.
-QString CachedMonth(const QVariant& stored, QHash<QString, QString>* known) {
-    const QString text = stored.toString().left(10);
-    const auto found = known->constFind(text);
-    if (found != known->cend()) return *found;
-    return *known->insert(text, core::MonthOfStored(text));
+// The text of a value that often runs on from line to line (quantities, tax
+// rates, ids, months): the text made for the line before is shared while
+// the value repeats.
+template <typename Value>
+class RunOnText {
+  public:
+    using Format = QString (*)(const Value&);
+    explicit RunOnText(Format format) : format_(format) {}
+    QString of(const Value& value) {
+        if (!held_ || !(value == last_)) {
+            last_ = value;
+            text_ = format_(value);
+            held_ = true;
+        }
+        return text_;
+    }
+
+  private:
+    Format format_;
+    Value last_{};
+    QString text_;
+    bool held_ = false;
+};
+
+QString AmtText(const double& value) {
+    return Amt(value);
 }
+QString PlainText(const double& value) {
+    return PlainNum(value);
+}
+QString MonthText(const QString& stored) {
+    return core::MonthOfStored(stored.left(10));
+}
+
+struct ShownTexts {
+    RunOnText<double> qty{AmtText}, taxRate{PlainText}, taxAmt{PlainText}, mrp{AmtText},
+        wsQty{AmtText}, wsRate{AmtText}, unitId{PlainText}, taxId{PlainText};
+    RunOnText<QString> packDate{MonthText}, expDate{MonthText};
+};
 
 QString TaxTypeName(int taxId) {
     static const QStringList names{QStringLiteral("VAT"), QStringLiteral("CST"),
@@ -89,34 +120,44 @@ QString TaxTypeName(int taxId) {
     return taxId >= 1 && taxId <= names.size() ? names[taxId - 1] : QString();
 }
 
-OpStkLine LineOfRow(const QSqlQuery& q, bool ownCodes, QHash<QString, QString>* months) {
+// Adds the value unless the set holds it already; true when added. One
+// look-up rather than two.
+template <typename T>
+bool InsertNew(QSet<T>* set, const T& value) {
+    const qsizetype before = set->size();
+    set->insert(value);
+    return set->size() != before;
+}
+
+// One stored line; rates, amounts and product ids differ from line to line,
+// the other figures often repeat.
+OpStkLine LineOfRow(const db::RowStatement& r, bool ownCodes, ShownTexts* texts) {
     OpStkLine l;
-    const auto num = [&](int i) { return core::NumVal(q.value(i)); };
-    l.set(kKey, core::TextVal(q.value(0)));
-    l.set(kCode,
-          ownCodes ? core::TextVal(q.value(1)).left(20).trimmed() : core::TextVal(q.value(2)));
-    l.set(kName, core::TextVal(q.value(3)));
-    l.setAmt(kQty, num(4));
-    l.set(kUnit, core::TextVal(q.value(5)));
-    l.setAmt(kRate, num(6));
-    const int taxId = static_cast<int>(num(7));
+    l.set(kKey, PlainNum(r.number(0)));
+    l.set(kCode, ownCodes ? r.text(1).left(20).trimmed() : r.text(2));
+    l.set(kName, r.text(3));
+    const double qty = r.number(4), rate = r.number(6);
+    l.set(kQty, texts->qty.of(qty));
+    l.set(kUnit, r.text(5));
+    l.set(kRate, Amt(rate));
+    const int taxId = static_cast<int>(r.number(7));
     l.set(kTaxType, TaxTypeName(taxId));
-    l.set(kTaxRate, PlainNum(num(8)));
-    l.set(kTaxAmt, PlainNum(num(9)));
-    l.setAmt(kAmount, num(6) * num(4));
-    l.setAmt(kMRP, num(10));
-    l.setAmt(kSaleRate, num(11));
-    const QString ext2 = core::TextVal(q.value(12));
+    l.set(kTaxRate, texts->taxRate.of(r.number(8)));
+    l.set(kTaxAmt, texts->taxAmt.of(r.number(9)));
+    l.set(kAmount, Amt(rate * qty));
+    l.set(kMRP, texts->mrp.of(r.number(10)));
+    l.set(kSaleRate, Amt(r.number(11)));
+    const QString ext2 = r.text(12);
     ShowSide(l, ext2, kSaleMethod, 0, 1);
-    l.setAmt(kWSQty, num(13));
-    l.setAmt(kWSRate, num(14));
+    l.set(kWSQty, texts->wsQty.of(r.number(13)));
+    l.set(kWSRate, texts->wsRate.of(r.number(14)));
     ShowSide(l, ext2, kWSMethod, 6, 7);
-    l.set(kPackDate, CachedMonth(q.value(15), months));
-    l.set(kExpDate, CachedMonth(q.value(16), months));
-    l.set(kRemark, core::TextVal(q.value(17)));
-    l.set(kPrdId, PlainNum(num(18)));
-    l.set(kUnitId, PlainNum(num(19)));
-    l.set(kTaxId, QString::number(taxId));
+    l.set(kPackDate, texts->packDate.of(r.text(15)));
+    l.set(kExpDate, texts->expDate.of(r.text(16)));
+    l.set(kRemark, r.text(17));
+    l.set(kPrdId, PlainNum(r.number(18)));
+    l.set(kUnitId, texts->unitId.of(r.number(19)));
+    l.set(kTaxId, texts->taxId.of(taxId));
     return l;
 }
 
@@ -162,8 +203,9 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
         values.append(filter.subGroupId);
     else if (filter.mainGroupId > 0)
         values.append(filter.mainGroupId);
-    QSqlQuery q;
-    const db::Result r = db::select(
+    // Read column by column straight from the engine: a Show reads thousands
+    // of lines. The statement ends before the masters are detached.
+    db::RowStatement read(
         kYear,
         QStringLiteral(
             "Select o.OpStkId, o.PrdExt1, p.PrdCode, p.PrdName, o.Qty, u.UnitSName, o.Rate, "
@@ -172,24 +214,27 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
             "left join opmst.PrdMst p on p.PrdId = o.PrdId "
             "left join opmst.UnitMst u on u.UnitId = o.UnitId "
             "where o.DocId = 85 And o.NewId = ? And o.OldId = ? And o.RefId = 1") +
-            GroupCondition(filter) + QStringLiteral(" order by o.PrdExt1, o.OpStkId"),
-        values, &q);
-    db::passOn(result, r);
-    if (!r) return lines;
+            GroupCondition(filter) + QStringLiteral(" order by o.PrdExt1, o.OpStkId"));
+    db::Result r = read.prepared();
+    if (r) r = read.run(values);
     const bool ownCodes = s.TypesOwnCodes();
-    QHash<QString, QString> months;
-    while (q.next()) lines.append(LineOfRow(q, ownCodes, &months));
+    ShownTexts texts;
+    for (bool row = r && read.hasRow(); row; row = read.next())
+        lines.append(LineOfRow(read, ownCodes, &texts));
+    if (r) r = read.stepped();
+    db::passOn(result, r);
     return lines;
 }
 
 QList<NamedId> SearchProducts(const OpStkDocument& doc) {
     QList<NamedId> list;
+    list.reserve(doc.EntryRow());
     QSet<qint32> seen;
+    seen.reserve(doc.EntryRow());
     for (int row = 1; row <= doc.EntryRow(); ++row) {
         const OpStkLine& l = doc.line(row);
         const auto id = static_cast<qint32>(l.num(kPrdId));
-        if (id <= 0 || seen.contains(id)) continue;
-        seen.insert(id);
+        if (id <= 0 || !InsertNew(&seen, id)) continue;
         list.append({l.cell(kName), id});
     }
     return list;
@@ -197,12 +242,13 @@ QList<NamedId> SearchProducts(const OpStkDocument& doc) {
 
 QList<NamedId> SearchCodes(const OpStkDocument& doc) {
     QList<NamedId> list;
+    list.reserve(doc.EntryRow());
     QSet<QString> seen;
+    seen.reserve(doc.EntryRow());
     for (int row = 1; row <= doc.EntryRow(); ++row) {
         const OpStkLine& l = doc.line(row);
         const QString& code = l.cell(kCode);
-        if (code.isEmpty() || seen.contains(code)) continue;
-        seen.insert(code);
+        if (code.isEmpty() || !InsertNew(&seen, code)) continue;
         list.append({code, static_cast<qint32>(l.num(kPrdId))});
     }
     return list;

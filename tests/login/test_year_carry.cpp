@@ -517,8 +517,16 @@ class UpdateCarry : public YearCarry {
                                          "Select ActId from ActMst where ActName = 'CAPITAL'")
                       .toInt();
         ASSERT_GT(capital, 0);
+        // The capital of an earlier year's balance sheet comes first in
+        // StkSet1; the carry takes the one of the year being closed.
+        const qint32 earlier = RateFixture::insertRow(
+            db::cnSet, "StkSet", "StkSetId", {{"NewId", year.newId}, {"OldId", year.oldId + 100}});
+        const qint32 closed = RateFixture::insertRow(
+            db::cnSet, "StkSet", "StkSetId", {{"NewId", year.newId}, {"OldId", year.oldId}});
         RateFixture::insertRow(db::cnSet, "StkSet1", "StkSet1Id",
-                               {{"StkSetId", 1}, {"ActId", capital}, {"Amt", 12000}});
+                               {{"StkSetId", earlier}, {"ActId", capital}, {"Amt", 9999}});
+        RateFixture::insertRow(db::cnSet, "StkSet1", "StkSet1Id",
+                               {{"StkSetId", closed}, {"ActId", capital}, {"Amt", 12000}});
         bought = addProduct("BOUGHT");
         purchase(bought, 4, 12.5, {{"SalesRate", 15}});
         negative = addProduct("NEGATIVE");

@@ -34,9 +34,10 @@ TEST(FlexGrid, HeadingRowIsReadAndWrittenAsRowZeroAndShownAsHeader) {
     FlexGrid grid;
     Fill(grid, 3, 3);
     EXPECT_EQ(grid.TextMatrix(0, 2), "0,2");
-    EXPECT_EQ(grid.horizontalHeaderItem(2)->text(), "0,2");
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "0,2");
     EXPECT_EQ(grid.TextMatrix(1, 0), "1,0");
-    EXPECT_EQ(grid.item(0, 0)->text(), "1,0");  // the first line is the table's first row
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(),
+              "1,0");  // the first line is the table's first row
     EXPECT_TRUE(grid.isFixedCell(0, 1));
     EXPECT_TRUE(grid.isFixedCell(2, 0));
     EXPECT_FALSE(grid.isFixedCell(1, 1));
@@ -76,7 +77,7 @@ TEST(FlexGrid, TakingAwayAndGivingBackTheFixedRowKeepsEveryText) {
     grid.setFixedRows(0);
     EXPECT_FALSE(grid.horizontalHeader()->isVisibleTo(&grid));
     EXPECT_EQ(grid.Rows(), 3);
-    EXPECT_EQ(grid.item(0, 1)->text(), "0,1");
+    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), "0,1");
     grid.setFixedRows(1);
     EXPECT_EQ(grid.Rows(), 3);
     EXPECT_EQ(grid.TextMatrix(0, 1), "0,1");
@@ -159,4 +160,22 @@ TEST(FlexGrid, CellFormattingAppliesToOneCellAlsoInTheHeading) {
     EXPECT_EQ(grid.CellAlignment(2, 1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(grid.CellAlignment(1, 1) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(grid.TextMatrix(2, 1), "2,1");
+}
+
+TEST(FlexGrid, AWholeRowIsWrittenAtOnceAndEmptiesTheCellsBeyondIt) {
+    FlexGrid grid;
+    Fill(grid, 3, 3);
+    grid.setCellForeColor(1, 1, Qt::blue);
+    grid.setRowTexts(1, {"a", "b"});
+    EXPECT_EQ(grid.TextMatrix(1, 0), "a");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "b");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "");
+    EXPECT_EQ(grid.CellForeColor(1, 1), QColor(Qt::blue));  // formatting stays
+    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), "b");
+    grid.setRowTexts(0, {"h0", "h1", "h2", "beyond"});
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "h2");
+    EXPECT_EQ(grid.TextMatrix(0, 3), "");
+    grid.setRowTexts(3, {"x"});  // past the last row: ignored
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, 0), "2,0");
 }

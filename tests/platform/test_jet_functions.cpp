@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QSqlQuery>
+#include <cstring>
 
 #include "platform/db.h"
 #include "platform/vb_format.h"
@@ -71,6 +73,16 @@ TEST(VbFormat, FixedDecimalsRoundsHalfAwayFromZeroOnTheDecimalForm) {
         {0.0, 2, "0.00"},
         {1234567.891, 1, "1234567.9"},
         {0.000123, 5, "0.00012"},
+        {28.6, 2, "28.60"},
+        {-28.6, 2, "-28.60"},
+        {0.045, 2, "0.05"},
+        {1.0049999, 2, "1.00"},
+        {123456789.125, 2, "123456789.13"},
+        {99999999.999, 2, "100000000.00"},
+        {1e9, 2, "1000000000.00"},
+        {12.3456, 4, "12.3456"},
+        {1e-20, 2, "0.00"},
+        {5.0, 0, "5"},
     };
     for (const auto& [value, decimals, expected] : cases)
         EXPECT_EQ(vb::FixedDecimals(value, decimals), expected) << value;
@@ -81,6 +93,18 @@ TEST(VbFormat, ValReadsTheLeadingNumber) {
     EXPECT_DOUBLE_EQ(vb::Val("-4.5e2x"), -450);
     EXPECT_DOUBLE_EQ(vb::Val("12.5.3"), 12.5);
     EXPECT_DOUBLE_EQ(vb::Val(""), 0);
+}
+
+TEST(VbFormat, ValReadsPlainDecimalsToTheSameDoubleAsTheGeneralConversion) {
+    for (const char* text : {"0.1", "0.30", "-0.07", "5.", ".5", "12.50", "1234567.891",
+                             "123456789012.345", "999999999999999", "0.000000000000001",
+                             "1234567890123456", "98765432109876.54321", "-0"}) {
+        const double general = QLocale::c().toDouble(QString::fromLatin1(text));
+        const double read = vb::Val(QString::fromLatin1(text));
+        EXPECT_EQ(std::memcmp(&read, &general, sizeof read), 0) << text;
+    }
+    EXPECT_EQ(vb::Val("-"), 0);
+    EXPECT_EQ(vb::Val("."), 0);
 }
 
 TEST(VbFormat, DatePatterns) {

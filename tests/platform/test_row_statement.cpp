@@ -1,6 +1,7 @@
 // Rows written through a statement bound straight into the engine: every
 // kind of value arrives as QSqlQuery would store it, and a failed row is a
-// result that names the condition.
+// result that names the condition. Rows read through one come back as
+// QSqlQuery would read them.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,38 @@ TEST(RowStatement, StoresEachKindOfValueAndReportsAFailedRow) {
     db::RowStatement broken(db::cnWork, "Insert into NoSuchTable values (?)");
     EXPECT_FALSE(broken.prepared());
     EXPECT_FALSE(broken.run({1}));
+}
+
+TEST(RowStatement, ReadsRowsColumnByColumnAsQSqlQueryWould) {
+    testing_support::ProgramFolder folder;
+    ASSERT_TRUE(db::open(db::cnWork, folder.file("DataWork.mdb")));
+    ASSERT_TRUE(
+        db::exec(db::cnWork, "Create table T (Id INTEGER, Amt DOUBLE PRECISION, Txt TEXT)"));
+    ASSERT_TRUE(db::exec(db::cnWork, "Insert into T values (1, 12.5, 'Rāma ''x''')"));
+    ASSERT_TRUE(db::exec(db::cnWork, "Insert into T values (2, NULL, NULL)"));
+    ASSERT_TRUE(db::exec(db::cnWork, "Insert into T values (3, '7.25kg', '')"));
+
+    db::RowStatement read(db::cnWork, "Select Id, Amt, Txt from T where Id >= ? order by Id");
+    ASSERT_TRUE(read.prepared());
+    ASSERT_TRUE(read.run({1}));
+    ASSERT_TRUE(read.hasRow());
+    EXPECT_EQ(read.text(0), "1");
+    EXPECT_EQ(read.number(1), 12.5);
+    EXPECT_EQ(read.text(2), QString::fromUtf8("Rāma 'x'"));
+    ASSERT_TRUE(read.next());
+    EXPECT_EQ(read.number(1), 0.0);
+    EXPECT_TRUE(read.text(2).isNull());
+    ASSERT_TRUE(read.next());
+    EXPECT_EQ(read.number(1), 7.25);  // a text by its leading number
+    EXPECT_TRUE(read.text(2).isEmpty());
+    EXPECT_FALSE(read.next());
+    EXPECT_FALSE(read.hasRow());
+    EXPECT_TRUE(read.stepped());
+
+    ASSERT_TRUE(read.run({3}));  // run again: from the first row of the new values
+    ASSERT_TRUE(read.hasRow());
+    EXPECT_EQ(read.number(0), 3.0);
+    EXPECT_FALSE(read.next());
 }
 
 }  // namespace

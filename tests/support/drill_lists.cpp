@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -45,6 +47,38 @@ void RegisterDocumentStandIn(const QString& name, bool newInstanceEachTime) {
             return new QWidget;
         },
         newInstanceEachTime);
+}
+
+namespace {
+
+QList<QPointer<QWidget>>& DrillDowns() {
+    static QList<QPointer<QWidget>> opened;
+    return opened;
+}
+
+}  // namespace
+
+void RegisterDrillDownStandIn() {
+    DrillDowns().clear();
+    core::RegisterScreen(QStringLiteral("frmActTally"), [](const core::ScreenRequest&) {
+        auto* screen = new QWidget;
+        for (const char* name : {"txtAct(0)", "txtActGrp", "txtAct(1)"})
+            (new QLineEdit(screen))->setObjectName(QLatin1String(name));
+        DrillDowns() << screen;
+        return screen;
+    });
+}
+
+int DrillDownsOpened() {
+    return DrillDowns().size();
+}
+
+QString NewestDrillDownBoxes() {
+    QStringList boxes;
+    if (!DrillDowns().isEmpty() && DrillDowns().last())
+        for (const char* name : {"txtAct(0)", "txtActGrp", "txtAct(1)"})
+            boxes << DrillDowns().last()->findChild<QLineEdit*>(QLatin1String(name))->text();
+    return boxes.join(QLatin1Char('|'));
 }
 
 void OpenScreensInto(std::vector<std::unique_ptr<QWidget>>* kept) {

@@ -30,6 +30,14 @@ QList<QPair<QString, qint32>>& OpenedDocuments();
 // OpenedDocuments and clears lngShowTrnId as the screen's load does.
 void RegisterDocumentStandIn(const QString& name, bool newInstanceEachTime = false);
 
+// Registers a stand-in for the accounts drill-down window "frmActTally" with
+// its three boxes; DrillDownsOpened counts the stand-ins made and
+// NewestDrillDownBoxes tells what the newest one's boxes hold: level, group
+// and account, joined by "|" (empty when none is open).
+void RegisterDrillDownStandIn();
+int DrillDownsOpened();
+QString NewestDrillDownBoxes();
+
 // Opens registered screens by name, unshown, into the kept list (which owns
 // them); undo with core::SetScreenOpener({}).
 void OpenScreensInto(std::vector<std::unique_ptr<QWidget>>* kept);

@@ -28,6 +28,7 @@
 #include "platform/reports/report_engine.h"
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
+#include "support/drill_lists.h"
 #include "support/program_folder.h"
 #include "support/report_runs.h"
 
@@ -39,34 +40,9 @@ using accounts::final_accounts::rptTotBal;
 using testing_support::AccountsFixture;
 using testing_support::BoxRecorder;
 
-// The drill-down stand-ins opened, newest last.
-QList<QPointer<QWidget>>& drillDowns() {
-    static QList<QPointer<QWidget>> opened;
-    return opened;
-}
-
-// A stand-in for the drill-down window with its three boxes.
-QWidget* NewDrillDownStandIn() {
-    auto* screen = new QWidget;
-    for (const char* name : {"txtAct(0)", "txtActGrp", "txtAct(1)"})
-        (new QLineEdit(screen))->setObjectName(name);
-    drillDowns() << screen;
-    return screen;
-}
-
-// What the newest stand-in's boxes hold: level, group and account.
-QString NewestBoxes() {
-    QStringList boxes;
-    if (!drillDowns().isEmpty() && drillDowns().last())
-        for (const char* name : {"txtAct(0)", "txtActGrp", "txtAct(1)"})
-            boxes << drillDowns().last()->findChild<QLineEdit*>(name)->text();
-    return boxes.join('|');
-}
-
 class TrialBalanceScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        drillDowns().clear();
         ASSERT_TRUE(company.open());
         core::WorkingContext& c = core::ctx();
         c.dtYrStart = AccountsFixture::kYearStart;
@@ -74,8 +50,7 @@ class TrialBalanceScreen : public ::testing::Test {
         c.strCompName = "Asha Traders";
         core::SetTodayForTests(AccountsFixture::kYearEnd);
         accounts::final_accounts::RegisterScreens();
-        core::RegisterScreen("frmActTally",
-                             [](const core::ScreenRequest&) { return NewDrillDownStandIn(); });
+        testing_support::RegisterDrillDownStandIn();
         core::SetScreenOpener(
             {[](const QString& name, const core::ScreenRequest& request, bool) -> QWidget* {
                  const core::ScreenEntry* entry = core::FindScreen(name);
@@ -93,7 +68,8 @@ class TrialBalanceScreen : public ::testing::Test {
         delete screen;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "frmTotBal") delete w;
-        for (const QPointer<QWidget>& w : drillDowns()) delete w.data();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->findChild<QLineEdit*>("txtActGrp")) delete w;
         core::SetScreenOpener({});
         core::SetTodayForTests({});
     }
@@ -144,10 +120,10 @@ TEST_F(TrialBalanceScreen, EnterOpensTheDrillDownForGroupAndAccountLinesOnly) {
     for (const int row : {0, 1, 4, lvw->topLevelItemCount() - 1}) {
         lvw->setCurrentItem(lvw->topLevelItem(row));
         list()->OpenDrillDown();
-        given << NewestBoxes();
+        given << testing_support::NewestDrillDownBoxes();
     }
     EXPECT_EQ(given, (QStringList{"ACT|1|", "YER|1|31", "YER|1|31", "YER|1|31"}));
-    EXPECT_EQ(drillDowns().size(), 2);
+    EXPECT_EQ(testing_support::DrillDownsOpened(), 2);
 }
 
 TEST_F(TrialBalanceScreen, AnEmptyRunListsOneEmptyLineAndZeroTotals) {

@@ -13,6 +13,7 @@
 
 #include "core/last_document.h"
 #include "core/ui/screen_registry.h"
+#include "grid_typing.h"
 #include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "platform/ui/flexgrid.h"
@@ -89,14 +90,7 @@ class StkAdjScreenTest : public StkAdjTest {
     // Types into the cell: the first key on the grid opens the editor, the
     // rest go to the editor, Enter commits.
     void typeInto(int row, int col, const QString& text) {
-        screen->Fg->setFocus();
-        screen->Fg->setRow(row);
-        screen->Fg->setCol(col);
-        QTest::keyClick(screen->Fg, text[0].toLatin1());
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_TRUE(editor);
-        if (text.size() > 1) QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
+        stock_grid_testing::TypeIntoGrid(screen->Fg, row, col, text);
     }
 
     // A saved document of the kind with its lines (product, quantity).

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "stock/opening/opening_document.h"
 #include "stock/opening/opening_rules.h"
 #include "support/box_recorder.h"
@@ -16,6 +19,22 @@ OpStkDocument OneLine(std::initializer_list<std::pair<int, const char*>> cells) 
     for (const auto& [col, text] : cells) doc.line(1).set(col, QString::fromLatin1(text));
     doc.AddEntryRow();
     return doc;
+}
+
+TEST(OpeningFigures, PlainNumbersHaveFifteenDigitsAtMostAndNoTrailingZeros) {
+    const std::vector<std::pair<double, QString>> cases = {
+        {12.0, "12"},
+        {-3.0, "-3"},
+        {12.35, "12.35"},
+        {0.1 + 0.2, "0.3"},
+        {-0.5, "-0.5"},
+        {1e13 + 0.25, "10000000000000.3"},
+        {2.0 / 3, "0.666666666666667"},
+        {1.005, "1.005"},
+        {0.00001, "1e-05"},
+        {123456.78, "123456.78"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(PlainNum(value), text) << value;
 }
 
 TEST(OpeningFigures, TaxFollowsQuantityAndRateAndTheAmountFollowsTheRule) {

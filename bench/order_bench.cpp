@@ -1,0 +1,182 @@
+// Times the goods received note window from its opening to its first new
+// note on a shop-sized year (its product, party and unit lists read in one
+// step each), and a 20-line purchase return saved through its save function
+// (stock, the posting with discount, tax and both charges, both links)
+// beside the same rows written bare in one transaction.
+//
+//   order_bench [FOLDER] [--runs N] [--small]
+//
+// FOLDER is a program folder: the year found there is reused, or built there
+// when the folder has none (a temporary folder when no FOLDER is given).
+// --small builds a year of 2,000 products. The exit status is 1 when a
+// figure is over its limit.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "bench/bench_setup.h"
+#include "bench/median_time.h"
+#include "core/context.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "purchase/documents/frmGRN.h"
+#include "purchase/documents/pur_doc_save.h"
+#include "support/rate_fixture.h"
+#include "support/year_fixture.h"
+
+namespace db = platform::db;
+using namespace purchase::documents;
+using testing_support::BuiltYear;
+
+namespace {
+
+constexpr double kOpenLimitMs = 300.0;
+constexpr int kLines = 20;
+constexpr double kWithin = 3.0;
+
+// The window opened and its first new note started.
+double medianFirstNote(QApplication& app, int runs, int* products) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        auto* screen = new frmGRN;
+        screen->show();
+        screen->TxtDocPrefix->setText(QStringLiteral("BENCH"));
+        screen->CmdNew->click();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        *products = screen->cmbPrd->count();
+        delete screen;
+        app.processEvents();
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+using Accounts = BenchTaxAccounts;
+
+// 20 lines of 2 at 25: gross 1000.00, net 1000 - 50 + 47.50 + 10 - 7.50.
+PurDocSaveRequest returnRequest(const BuiltYear& year) {
+    PurDocSaveRequest request;
+    PurDocument& doc = request.doc;
+    doc.kind = PurDocKind::Return;
+    doc.header.docPrefix = QStringLiteral("BENCHPR");
+    doc.header.docNo = 1;
+    doc.header.docDate = year.yearEnd;
+    doc.header.dueDate = year.yearEnd;
+    doc.header.partyId = year.firstPartyId;
+    doc.header.freightType = QStringLiteral("Paid");
+    for (int i = 0; i < kLines; ++i) doc.lines.append({year.firstPrdId + i, 2, 0, 25, 0, 0});
+    doc.figures = {5, 50, 5, 47.50, 1, 10, 0.79, 7.50, 1000, 1000};
+    return request;
+}
+
+// The same rows, keys read once, in one transaction.
+db::Result bareReturn(const BuiltYear& year, const Accounts& a) {
+    return db::inTransaction(db::cnYear, [&]() -> db::Result {
+        const QString date = year.yearEnd.toString(Qt::ISODate);
+        const qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
+        const qint64 file1 = NextYearKey("File1", "File1Id");
+        qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
+        qint64 file2 = NextYearKey("File2", "File2Id"), link = NextYearKey("MdlsDefM", "MdlDefMId");
+        db::Result w = db::exec(db::cnYear,
+                                "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
+                                "DocDate, Act1Id, Act2Id) values (?, 'BARE', ?, ?, ?, 12, ?, ?, 3)",
+                                {sp, sp, year.newId, year.oldId, date, year.firstPartyId});
+        if (w)
+            w = db::exec(db::cnYear,
+                         "Insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, "
+                         "PartyId) values (?, 'BARE', ?, ?, ?, 12, ?, ?)",
+                         {sf1, sp, year.newId, year.oldId, date, year.firstPartyId});
+        QSqlQuery line = db::prepare(db::cnYear,
+                                     "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, "
+                                     "Rate) values (?, ?, ?, ?, 2, 0, 25)");
+        QSqlQuery stock = db::prepare(db::cnYear,
+                                      "Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, "
+                                      "Rate) values (?, ?, ?, ?, 2, 0, 25)");
+        for (int row = 1; w && row <= kLines; ++row) {
+            const qint64 prd = year.firstPrdId + row - 1;
+            w = db::exec(line, {det++, sp, row, prd});
+            if (w) w = db::exec(stock, {sf2++, sf1, row, prd});
+        }
+        if (w)
+            w = db::exec(db::cnYear,
+                         "Insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, "
+                         "DocDate, GrpId, ActId, ActEffect, DocAmt) values (?, 'BARE', ?, ?, ?, "
+                         "'12', ?, 5, ?, '1', 1000)",
+                         {file1, sp, year.newId, year.oldId, date, year.firstPartyId});
+        for (qint32 act : {3, a.disc, a.tax, a.addOth, a.lessOth})
+            if (w)
+                w = db::exec(db::cnYear,
+                             "Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, "
+                             "ChqNo) values (?, ?, 7, ?, '2', 1, '')",
+                             {file2++, file1, act});
+        for (const qint64 target : {file1, sf1})
+            if (w)
+                w = db::exec(db::cnYear,
+                             "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, MdlToTrnId, "
+                             "EngnFrTrnId, EngnToTrnId) values (?, 2, ?, ?, ?, ?)",
+                             {link++, sp, sp, target, target});
+        return w;
+    });
+}
+
+// True when the save stays within 3 times of the bare rows.
+bool timeReturnSave(const BuiltYear& year, int runs) {
+    core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
+    const Accounts accounts = DefineBenchTaxAccounts(year, 12, 11, 8);
+    const PurDocSaveRequest request = returnRequest(year);
+    const double save = medianMs(runs, [&] {
+        const PurDocSaveOutcome out = SavePurDoc(request);
+        if (!out.result)
+            std::fprintf(stderr, "save failed (%s): %s\n", qPrintable(out.failedStep),
+                         qPrintable(out.result.error().description));
+        return out.result.ok();
+    });
+    const double bare = medianMs(runs, [&] {
+        const db::Result r = bareReturn(year, accounts);
+        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double ratio = bare > 0 ? save / bare : 0;
+    std::printf(
+        "%d-line purchase return save: median %.1f ms, bare rows %.1f ms, %.2f times (limit "
+        "%.0f)\n",
+        kLines, save, bare, ratio, kWithin);
+    return save > 0 && bare > 0 && ratio <= kWithin;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BenchOptions options = ParseBenchOptions(app.arguments());
+    platform::setBoxResponder([](const platform::BoxRequest& request) {
+        if (request.prompt.startsWith(QLatin1String("Do you want to add new")))
+            return platform::BoxAnswer{platform::vbYes, {}};
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
+        return platform::BoxAnswer{platform::vbOK, {}};
+    });
+    QTemporaryDir temporary;
+    if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
+    const BuiltYear year = BenchYear(options);
+    if (!OpenBenchYear(year)) return 2;
+
+    int products = 0;
+    const double opening = medianFirstNote(app, options.runs, &products);
+    std::printf(
+        "GRN window, open to its first new note (%d products listed): median %.1f ms "
+        "(limit %.0f ms)\n",
+        products, opening, kOpenLimitMs);
+    const bool saveFast = timeReturnSave(year, options.runs);
+    return opening < kOpenLimitMs && saveFast ? 0 : 1;
+}

@@ -1,0 +1,172 @@
+#pragma once
+// The physical stock figures of stock_doc_bench: the taking window from its
+// opening to its idle state; Show of every product of the year at a date
+// with counts stored for a tenth of them, beside the one set-wise query
+// that gives the same counts and book stocks (the figures must agree); and
+// the save of a count for every product beside the same PhysStk rows
+// written bare. Each prints one line; false when a figure is over its limit
+// or the figures differ.
+
+#include <QApplication>
+#include <QHash>
+#include <QSqlQuery>
+#include <cstdio>
+#include <utility>
+
+#include "bench/bench_setup.h"
+#include "bench/median_time.h"
+#include "core/company_options.h"
+#include "core/stock_engine.h"
+#include "platform/db.h"
+#include "platform/vb_format.h"
+#include "stock/adjustments/FrmPhysStk.h"
+#include "stock/adjustments/phys_stock_save.h"
+#include "stock/adjustments/phys_stock_show.h"
+#include "support/year_fixture.h"
+
+namespace phys_bench {
+
+namespace db = platform::db;
+using namespace stock::adjustments;
+
+constexpr double kOpenLimitMs = 300;
+constexpr double kShowLimitMs = 1000;
+constexpr double kShowWithin = 2.0;
+constexpr double kSaveWithin = 3.0;
+
+// A count of `qty` for every `step`-th product of the year.
+inline PhysStkDocument CountsOf(const testing_support::BuiltYear& year, const QDate& date, int step,
+                                double qty) {
+    PhysStkDocument doc;
+    doc.date = date;
+    for (qint32 p = year.firstPrdId; p <= year.lastPrdId; p += step) {
+        const int row = doc.EntryRow();
+        doc.setCell(row, psPrdId, QString::number(p));
+        doc.setCell(row, psQty, PhysPlain(qty));
+        doc.setCell(row, psRate, QStringLiteral("2"));
+        doc.AddEntryRow();
+    }
+    return doc;
+}
+
+inline bool Save(const testing_support::BuiltYear& year, const PhysStkDocument& doc) {
+    const PhysStkSaveResult out =
+        SavePhysStk({year.newId, year.oldId, core::ProductCodeStyleOption(), &doc});
+    if (!out.saved)
+        std::fprintf(stderr, "physical stock save failed: %s\n",
+                     qPrintable(out.failure.error().description));
+    return out.saved;
+}
+
+// The counts and book stocks of the date by product, in one statement.
+inline QHash<qint32, std::pair<QVariant, double>> DirectFigures(
+    const testing_support::BuiltYear& year, const QDate& date) {
+    const QString sql =
+        QStringLiteral(
+            "Select PrdId, Sum(S), Max(C) from ("
+            "Select PrdId, Qty as S, null as C from OpStk where NewId = ? and OldId = ? "
+            "union all Select SF2.PrdId, Case when SF1.DocId in (%1) then SF2.Qty else -SF2.Qty "
+            "end, null from SF1 cross join SF2 where SF1.NewId = ? and SF1.OldId = ? and "
+            "SF1.DocDate >= ? and SF1.DocDate < ? and SF2.SF1Id = SF1.SF1Id and SF1.DocId in "
+            "(%1, %2) "
+            "union all Select PrdId, 0, Qty from PhysStk where NewId = ? and OldId = ? and "
+            "DocId = 198 and DocDate >= ? and DocDate < ?"
+            ") group by PrdId")
+            .arg(core::SqlIdList(core::kStkRecDocIds), core::SqlIdList(core::kStkIssDocIds));
+    const QString dayAfter = platform::vb::StoredDate(date.addDays(1));
+    QHash<qint32, std::pair<QVariant, double>> figures;
+    QSqlQuery q;
+    if (!db::select(db::cnYear, sql,
+                    {year.newId, year.oldId, year.newId, year.oldId,
+                     platform::vb::StoredDate(year.yearStart), dayAfter, year.newId, year.oldId,
+                     platform::vb::StoredDate(date), dayAfter},
+                    &q))
+        return figures;
+    while (q.next()) figures.insert(q.value(0).toInt(), {q.value(2), q.value(1).toDouble()});
+    return figures;
+}
+
+// Whether the shown lines carry the statement's figures.
+inline bool SameFigures(const PhysStkDocument& doc,
+                        const QHash<qint32, std::pair<QVariant, double>>& direct) {
+    for (int r = 1; r <= doc.LastLineRow(); ++r) {
+        const auto [count, stock] = direct.value(doc.line(r).prdId());
+        const QString qty = count.isNull() ? QString() : PhysPlain(count.toDouble());
+        if (doc.cell(r, psQty) != qty || doc.cell(r, psStock) != PhysAmt(stock)) {
+            std::fprintf(stderr, "product %d: shown %s / %s, query %s / %.2f\n",
+                         doc.line(r).prdId(), qPrintable(doc.cell(r, psQty)),
+                         qPrintable(doc.cell(r, psStock)), qPrintable(qty), stock);
+            return false;
+        }
+    }
+    return doc.LastLineRow() > 0;
+}
+
+// The rows of a taking inserted bare in one transaction.
+inline db::Result BareRows(const testing_support::BuiltYear& year, const PhysStkDocument& doc) {
+    return db::inTransaction(db::cnYear, [&]() -> db::Result {
+        qint64 key = NextYearKey("PhysStk", "PhysStkId");
+        QSqlQuery insert = db::prepare(
+            db::cnYear, QStringLiteral("insert into PhysStk (PhysStkId, NewId, OldId, DocId, "
+                                       "SrNo, PrdId, Qty, Rate, RefId, DocDate) values (?, ?, ?, "
+                                       "198, ?, ?, ?, ?, 1, ?)"));
+        db::Result w;
+        const QString date = platform::vb::StoredDate(doc.date);
+        for (int r = 1; w && r <= doc.LastLineRow(); ++r)
+            w = db::exec(insert, {key++, year.newId, year.oldId, r, doc.line(r).prdId(),
+                                  doc.num(r, psQty), doc.num(r, psRate), date});
+        return w;
+    });
+}
+
+inline bool Run(const testing_support::BuiltYear& year, int runs) {
+    const double opening = medianMs(runs, [] {
+        FrmPhysStk w;
+        w.show();
+        QApplication::processEvents();
+        return true;
+    });
+    std::printf("physical stock window, open to idle state: median %.1f ms (limit %.0f ms)\n",
+                opening, kOpenLimitMs);
+
+    const QDate date = year.yearEnd.addDays(-30);
+    if (!Save(year, CountsOf(year, date, 10, 3))) return false;
+    PhysStkDocument shown;
+    const double show = medianMs(runs, [&] {
+        PhysGroupProducts all;
+        return LoadGrpPrd(year.newId, 0, 0, &all) &&
+               ShowPhysStk(year.newId, year.oldId, date, all, &shown);
+    });
+    QHash<qint32, std::pair<QVariant, double>> direct;
+    const double query = medianMs(runs, [&] {
+        direct = DirectFigures(year, date);
+        return !direct.isEmpty();
+    });
+    const bool same = SameFigures(shown, direct);
+    const double showRatio = query > 0 ? show / query : 0;
+    std::printf(
+        "physical stock Show of %d products (a tenth counted): median %.1f ms, set-wise query "
+        "%.1f ms, %.2f times (limits %.0f ms, %.0f times)%s\n",
+        shown.LastLineRow(), show, query, showRatio, kShowLimitMs, kShowWithin,
+        same ? "" : ", FIGURES DIFFER");
+
+    // Each run a new date, so that every run adds its rows.
+    const int saveRuns = std::min(runs, 5);
+    int day = 0;
+    const double save = medianMs(
+        saveRuns, [&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); });
+    const double bare = medianMs(saveRuns, [&] {
+        const db::Result r = BareRows(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4));
+        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
+        return r.ok();
+    });
+    const double saveRatio = bare > 0 ? save / bare : 0;
+    std::printf(
+        "physical stock save of %d counts (SavePhysStk): median %.1f ms, bare rows %.1f ms, "
+        "%.2f times (limit %.0f)\n",
+        year.lastPrdId - year.firstPrdId + 1, save, bare, saveRatio, kSaveWithin);
+    return opening >= 0 && opening <= kOpenLimitMs && same && show >= 0 && show <= kShowLimitMs &&
+           showRatio <= kShowWithin && save > 0 && bare > 0 && saveRatio <= kSaveWithin;
+}
+
+}  // namespace phys_bench

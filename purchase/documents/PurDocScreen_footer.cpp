@@ -1,0 +1,60 @@
+// The return's figures under the grid: discount, tax, add other and less
+// other, each typed as a rate or a value; the box typed in last decides
+// which of the pair follows the other (core/footer_boxes.h).
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "core/formatting.h"
+#include "purchase/documents/PurDocScreen.h"
+
+namespace purchase::documents {
+
+QLineEdit* PurDocScreen::footerBox(int box) const {
+    const std::array<QLineEdit*, core::kFooterBoxes> boxes = {
+        TxtDiscRate, TxtDiscVal, TxtSTaxRate, TxtSTaxVal, TxtAORate, TxtAOVal, TxtLORate, TxtLOVal};
+    return box >= 0 && box < core::kFooterBoxes ? boxes[static_cast<size_t>(box)] : nullptr;
+}
+
+void PurDocScreen::connectFooter() {
+    if (!profile_.returnFields) return;
+    for (int b = 0; b < core::kFooterBoxes; ++b) {
+        footerBox(b)->installEventFilter(this);
+        connect(footerBox(b), &QLineEdit::textChanged, this, [this, b] { footerChanged(b); });
+    }
+}
+
+// A key typed in a box (or Delete) makes it the box typed in; only the
+// figures' keys reach it.
+bool PurDocScreen::footerEvent(QObject* watched, QEvent* event) {
+    if (!profile_.returnFields) return false;
+    for (int b = 0; b < core::kFooterBoxes; ++b) {
+        if (watched != footerBox(b)) continue;
+        if (event->type() == QEvent::FocusOut) footerLeft(b);
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return core::FooterKeyDropped(doc_.footer, b, key->key() == Qt::Key_Delete, key->text());
+    }
+    return false;
+}
+
+// A change counts while the gross is not 0, in the box typed in, when its
+// value differs from the one last applied.
+void PurDocScreen::footerChanged(int box) {
+    if (showingFooter_) return;
+    if (core::FooterBoxApplies(doc_.footer, box, footerBox(box)->text(), true,
+                               doc_.totals.grossValue))
+        CalcTotals();
+}
+
+// Leaving a box applies it whatever the gross and shows it with two
+// decimals.
+void PurDocScreen::footerLeft(int box) {
+    if (showingFooter_ || !footerBox(box)->isEnabled()) return;
+    core::FooterBoxes& boxes = doc_.footer;
+    if (core::FooterBoxApplies(boxes, box, footerBox(box)->text(), false, 0)) CalcTotals();
+    boxes.text[box] = core::FmtAmt(boxes.num(box), 0);
+    ShowTotals();
+}
+
+}  // namespace purchase::documents

@@ -1,0 +1,17 @@
+#include "purchase/documents/register_screens.h"
+
+#include "core/ui/screen_registry.h"
+#include "purchase/documents/FrmPurRet.h"
+#include "purchase/documents/frmGRN.h"
+
+namespace purchase::documents {
+
+// Each kept once: the menu raises the open one.
+void RegisterScreens() {
+    core::RegisterScreen(QStringLiteral("frmGRN"),
+                         [](const core::ScreenRequest&) { return new frmGRN; });
+    core::RegisterScreen(QStringLiteral("FrmPurRet"),
+                         [](const core::ScreenRequest&) { return new FrmPurRet; });
+}
+
+}  // namespace purchase::documents

@@ -1,0 +1,359 @@
+// The profit and loss and balance sheet screens with their list windows on
+// the accounts fixture company: what "&Ok" builds and shows, its checks,
+// the stock boxes, the text print, the template hand-over, the pick list
+// and its drill-down, and the runs deleted when a screen closes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+#include <vector>
+
+#include "accounts/final/FrmBS.h"
+#include "accounts/final/FrmPNL.h"
+#include "accounts/final/RptBS.h"
+#include "accounts/final/RptPNL.h"
+#include "accounts/final/register_screens.h"
+#include "accounts/final/stock_settings.h"
+#include "core/clock.h"
+#include "core/query_helpers.h"
+#include "core/stock_valuation.h"
+#include "core/ui/screen_registry.h"
+#include "final_accounts_fixture.h"
+#include "platform/files.h"
+#include "platform/text_print.h"
+#include "support/box_recorder.h"
+#include "support/drill_lists.h"
+#include "support/report_runs.h"
+#include "support/year_fixture.h"
+
+namespace final_accounts_testing {
+namespace {
+
+using accounts::final_accounts::FrmBS;
+using accounts::final_accounts::FrmPNL;
+using accounts::final_accounts::RptBS;
+using accounts::final_accounts::RptPNL;
+using accounts::final_accounts::TwoColumnListWindow;
+using testing_support::BoxRecorder;
+
+class FinalAccountsScreens : public FinalAccountsTest {
+  protected:
+    void SetUp() override {
+        FinalAccountsTest::SetUp();
+        core::ctx().strCompName = "Asha Traders";
+        core::SetTodayForTests(AccountsFixture::kYearEnd);
+        accounts::final_accounts::RegisterScreens();
+        testing_support::RegisterDrillDownStandIn();
+        testing_support::OpenScreensInto(&kept);
+    }
+    void TearDown() override {
+        delete pnl.data();
+        delete bs.data();
+        core::SetScreenOpener({});
+        kept.clear();
+        core::SetTodayForTests({});
+        platform::setPrinterHandOver({});
+    }
+
+    RptPNL* openPNL(const QString& closing = "4000", bool detail = false) {
+        pnl = new RptPNL;
+        pnl->show();
+        pnl->TxtOpStk->setText("0");
+        pnl->TxtClStk->setText(closing);
+        pnl->chkDet->setChecked(detail);
+        return pnl;
+    }
+    RptBS* openBS() {
+        setShare(AccountsFixture::kAsha, 60);
+        setShare(AccountsFixture::kBharat, 40);
+        bs = new RptBS;
+        bs->show();
+        bs->TxtOpStk->setText("0");
+        bs->TxtClStk->setText("4000");
+        return bs;
+    }
+    // The list window the screen opened, shown as the program shows it.
+    template <class Window>
+    Window* list() {
+        for (const auto& w : kept)
+            if (auto* found = qobject_cast<Window*>(w.get())) {
+                found->show();
+                return found;
+            }
+        return nullptr;
+    }
+    static QStringList Row(const TwoColumnListWindow* window, int row) {
+        return testing_support::RowTexts(window->LvwPNL, row, 4);
+    }
+    static int RowOf(const TwoColumnListWindow* window, const QString& text) {
+        for (int r = 0; r < window->LvwPNL->topLevelItemCount(); ++r)
+            if (window->LvwPNL->topLevelItem(r)->text(0).trimmed() == text ||
+                window->LvwPNL->topLevelItem(r)->text(2).trimmed() == text)
+                return r;
+        return -1;
+    }
+    int rowsOf(const char* table, qint32 runId) {
+        return core::GetScalar(db::cnWork,
+                               QString("Select count(*) from %1 where PLStdId = ?").arg(table),
+                               {runId})
+            .toInt();
+    }
+
+    std::vector<std::unique_ptr<QWidget>> kept;
+    QPointer<RptPNL> pnl;
+    QPointer<RptBS> bs;
+};
+
+TEST_F(FinalAccountsScreens, ProfitAndLossOnScreen) {
+    openPNL()->cmdOk_Click();
+    EXPECT_FALSE(pnl->cmdOk->isEnabled());
+    const auto stored = accounts::final_accounts::ReadStockValues(company.newId, company.oldId);
+    EXPECT_DOUBLE_EQ(stored.closing, 4000);
+    FrmPNL* window = list<FrmPNL>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Profit && Loss Amount");
+    EXPECT_EQ(window->lblHdng->text(),
+              "  Profit && Loss Amount   From 01/04/2024  To 31/03/2025  ");
+    EXPECT_EQ(Row(window, 1),
+              QStringList({"Direct Expenses", "500.00 Dr", "Sales Accounts", "14000.00 Cr"}));
+    EXPECT_EQ(Row(window, 3), QStringList({"Gross Profit", "5500.00", " ", " "}));
+    EXPECT_EQ(Row(window, 4), QStringList({" ", "18000.00", " ", "18000.00"}));
+    EXPECT_EQ(Row(window, 6), QStringList({" ", " ", "Gross Profit", "5500.00"}));
+    EXPECT_EQ(Row(window, 8), QStringList({"Net Profit", "4000.00", " ", " "}));
+    EXPECT_EQ(Row(window, 9), QStringList({" ", "5500.00", " ", "5500.00"}));
+}
+
+TEST_F(FinalAccountsScreens, WithDetailTheSalesReturnsShowAsADebit) {
+    openPNL("4000", true)->cmdOk_Click();
+    FrmPNL* window = list<FrmPNL>();
+    ASSERT_NE(window, nullptr);
+    const int row = RowOf(window, "Sales Returns");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Row(window, row)[2], "    Sales Returns");
+    EXPECT_EQ(Row(window, row)[3], "1000.00 Dr");
+}
+
+// A group on one side and an account on the other are both offered; the
+// group opens its accounts, the account its months; a stock line offers
+// nothing; Esc hides the pick list, a second Esc closes the window.
+TEST_F(FinalAccountsScreens, ThePickListOpensTheDrillDown) {
+    openPNL("4000", true)->cmdOk_Click();
+    QPointer<FrmPNL> window = list<FrmPNL>();
+    ASSERT_TRUE(window);
+    testing_support::PressOnRow(window->LvwPNL, Qt::Key_Return, RowOf(window, "Closing stock"));
+    EXPECT_FALSE(window->lstAct->isVisible());
+    testing_support::PressOnRow(window->LvwPNL, Qt::Key_Return, RowOf(window, "Sales Returns"));
+    ASSERT_TRUE(window->lstAct->isVisible());
+    ASSERT_EQ(window->lstAct->count(), 2);
+    EXPECT_EQ(window->lstAct->item(0)->text(), "Freight Inward");
+    EXPECT_EQ(window->lstAct->item(1)->text(), "Sales Returns");
+    window->lstAct->setCurrentRow(1);
+    QTest::keyClick(window->lstAct, Qt::Key_Return);
+    EXPECT_EQ(testing_support::NewestDrillDownBoxes(), "YER|6|37");
+
+    testing_support::PressOnRow(window->LvwPNL, Qt::Key_Return, RowOf(window, "Direct Expenses"));
+    window->lstAct->setCurrentRow(0);
+    QTest::keyClick(window->lstAct, Qt::Key_Return);
+    EXPECT_EQ(testing_support::NewestDrillDownBoxes(), "ACT|9|");
+    EXPECT_EQ(testing_support::DrillDownsOpened(), 2);
+
+    QTest::keyClick(window->lstAct, Qt::Key_Escape);
+    EXPECT_FALSE(window->lstAct->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(window->LvwPNL, Qt::Key_Escape);
+    EXPECT_FALSE(window && window->isVisible());
+}
+
+TEST_F(FinalAccountsScreens, TheDatesAreChecked) {
+    openPNL();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    pnl->DTPFrDt->setDate({2024, 6, 2});
+    pnl->DTPToDt->setDate({2024, 6, 1});
+    pnl->cmdOk_Click();
+    EXPECT_EQ(boxes.last().prompt, "From Date can not be greater than To Date");
+    EXPECT_EQ(boxes.last().title, "Message");
+    EXPECT_EQ(pnl->lngPLStdId(), 0);
+    EXPECT_TRUE(pnl->cmdOk->isEnabled());
+
+    boxes.answer(platform::vbOK);
+    pnl->DTPFrDt->setDate({2024, 1, 1});
+    pnl->DTPToDt->setDate({2024, 4, 1});
+    pnl->cmdOk_Click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Date is ealier than the selected financial year. 01-04-2024 will be assigned.");
+    EXPECT_EQ(pnl->DTPFrDt->date(), QDate(2024, 4, 1));
+    EXPECT_GT(pnl->lngPLStdId(), 0);
+    EXPECT_FALSE(pnl->cmdOk->isEnabled());
+}
+
+// An empty file name stops after the build with "&Ok" enabled; the next
+// "&Ok" replaces the run and writes the text print into the file.
+TEST_F(FinalAccountsScreens, TheFileDestination) {
+    openPNL()->optFile->setChecked(true);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    pnl->cmdOk_Click();
+    EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
+    EXPECT_TRUE(pnl->cmdOk->isEnabled());
+    const qint32 first = pnl->lngPLStdId();
+    EXPECT_EQ(rowsOf("PLStd", first), 4);
+    pnl->txtFileName->setText("pnl.txt");
+    pnl->cmdOk_Click();
+    EXPECT_FALSE(pnl->cmdOk->isEnabled());
+    EXPECT_EQ(core::GetScalar(db::cnWork, "Select count(distinct PLStdId) from PLStd").toInt(), 1);
+    QFile file(QDir(platform::files::programFolder()).filePath("pnl.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(file.readAll()).contains("Net Profit"));
+}
+
+TEST_F(FinalAccountsScreens, TheStockBoxesTakeDigitsPointsAndSlashes) {
+    openPNL();
+    pnl->TxtOpStk->clear();
+    QTest::keyClicks(pnl->TxtOpStk, "12a.5/x-");
+    EXPECT_EQ(pnl->TxtOpStk->text(), "12.5/");
+}
+
+TEST_F(FinalAccountsScreens, TheTextPrintGoesToThePrintFolderAndAFailedCopyIsTold) {
+    QString printed;
+    platform::setPrinterHandOver([&](const platform::PrinterHandOver& handOver) {
+        QFile file(handOver.filePath);
+        if (file.open(QIODevice::ReadOnly)) printed = QString::fromLatin1(file.readAll());
+        EXPECT_TRUE(handOver.filePath.endsWith("/PNL.txt"));
+        return platform::HandOverResult{platform::kPrinterUnknown, "unknown"};
+    });
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    openPNL()->optPrinter->setChecked(true);
+    pnl->cmdOk_Click();
+    EXPECT_EQ(boxes.last().prompt, "Invalid Printer Name.");
+    EXPECT_TRUE(printed.contains("  Profit & Loss Amount   From 01/04/2024  To 31/03/2025"));
+    EXPECT_TRUE(printed.contains("Gross Profit"));
+}
+
+TEST_F(FinalAccountsScreens, WindowModeHandsTheTemplatesTheirRun) {
+    openPNL()->optPrinter->setChecked(true);
+    pnl->optWinMode->setChecked(true);
+    const auto runs = testing_support::ReportRunsOf([&] { pnl->cmdOk_Click(); });
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
+    const auto& run = runs[0].run;
+    EXPECT_TRUE(run.templatePath.endsWith("/RptPNL.rpt"));
+    EXPECT_EQ(run.selectionFormula,
+              QString("{PLStd.PLStdId} = %1 And {PLStd.PLStdId} = {PLStdDiff.PLStdId}")
+                  .arg(pnl->lngPLStdId()));
+    EXPECT_EQ(run.dataFiles.value(0), core::ctx().strWorkDb);
+    EXPECT_EQ(run.dataFiles.value(1), core::ctx().strWorkDb);
+    ASSERT_EQ(run.formulas.size(), 4);
+    EXPECT_EQ(run.formulas[3], "OnDate = 'From 01/04/2024  To 31/03/2025'");
+    EXPECT_EQ(runs[0].rendered.rows.size(), 4);
+
+    openBS()->optPrinter->setChecked(true);
+    bs->optWinMode->setChecked(true);
+    const auto sheets = testing_support::ReportRunsOf([&] { bs->cmdOk_Click(); });
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].error.ok()) << sheets[0].error.description.toStdString();
+    EXPECT_TRUE(sheets[0].run.templatePath.endsWith("/RptBS.rpt"));
+    ASSERT_EQ(sheets[0].run.formulas.size(), 5);
+    EXPECT_EQ(sheets[0].run.formulas[3], "OnDate = '31/03/2025'");
+    EXPECT_EQ(sheets[0].run.formulas[4], "CurDiff = 4000");
+    EXPECT_EQ(sheets[0].rendered.rows.size(), 9);
+}
+
+TEST_F(FinalAccountsScreens, BalanceSheetOnScreen) {
+    openBS()->cmdOk_Click();
+    EXPECT_EQ(bs->txtHidPNL->text(), "4000.00");
+    EXPECT_FALSE(bs->cmdOk->isEnabled());
+    FrmBS* window = list<FrmBS>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->lblHdng->text(), "  Balance Sheet As On 31/03/2025  ");
+    EXPECT_EQ(Row(window, 0),
+              QStringList({"Capital Account", "54000.00 Cr", "Cash-in-hand", "53000.00 Dr"}));
+    EXPECT_EQ(Row(window, 2), QStringList({"    Balance = 30000.00 Cr", " ", " ", " "}));
+    EXPECT_EQ(Row(window, 9), QStringList({" ", "59000.00", " ", "59000.00"}));
+    // A partner's memo line offers the partner's account.
+    testing_support::PressOnRow(window->LvwPNL, Qt::Key_Return, 2);
+    ASSERT_EQ(window->lstAct->count(), 1);
+    EXPECT_EQ(window->lstAct->item(0)->text(), "Asha");
+}
+
+// Closing a screen deletes its run from both tables; the other screen's
+// run stays.
+TEST_F(FinalAccountsScreens, ClosingAScreenDeletesItsRunOnly) {
+    openPNL()->cmdOk_Click();
+    openBS()->cmdOk_Click();
+    const qint32 pnlRun = pnl->lngPLStdId(), bsRun = bs->lngPLStdId();
+    ASSERT_NE(pnlRun, bsRun);
+    bs->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rowsOf("PLStd", bsRun), 0);
+    EXPECT_EQ(rowsOf("PLStdDiff", bsRun), 0);
+    EXPECT_EQ(rowsOf("PLStd", pnlRun), 4);
+    EXPECT_EQ(rowsOf("PLStdDiff", pnlRun), 2);
+}
+
+TEST_F(FinalAccountsScreens, TheStoredStockValuesAreShownAtOpening) {
+    ASSERT_TRUE(
+        accounts::final_accounts::StoreStockValues(company.newId, company.oldId, {125.5, 4000}));
+    pnl = new RptPNL;
+    EXPECT_EQ(pnl->TxtOpStk->text(), "125.50");
+    EXPECT_EQ(pnl->TxtClStk->text(), "4000.00");
+    opening(14, 19, 300);
+    bs = new RptBS;
+    EXPECT_EQ(bs->TxtOpStk->text(), "300.00");
+    EXPECT_EQ(bs->TxtClStk->text(), "4000.00");
+}
+
+// "C&alculate Stock Values" fills both boxes with the valuation's figures
+// and stores nothing.
+class CalculatedStock : public ::testing::Test {
+  protected:
+    testing_support::ProgramFolder folder;
+};
+
+TEST_F(CalculatedStock, TheBoxesTakeTheValuationsFigures) {
+    const testing_support::BuiltYear year =
+        testing_support::YearFixture::build(testing_support::YearSizes::small());
+    ASSERT_TRUE(year.ok) << year.error.toStdString();
+    ASSERT_TRUE(testing_support::YearFixture::select(year));
+    ASSERT_TRUE(db::open(db::cnSet, CompanyFixture::companyFile("X", year.newId)));
+    core::SetTodayForTests(year.yearEnd);
+    const QString mst = db::cnMst, yr = db::cnYear;
+    const QDate mid = year.yearStart.addMonths(6);
+    {
+        RptPNL screen;
+        screen.DTPToDt->setDate(mid);
+        screen.cmdCal_Click();
+        EXPECT_EQ(screen.TxtOpStk->text(),
+                  core::FmtAmt(core::GetStkValue(mst, yr, year.yearStart, 5, 0, "OP", {})));
+        EXPECT_EQ(screen.TxtClStk->text(),
+                  core::FmtAmt(core::GetStkValue(mst, yr, mid, 5, 0, "CL", {})));
+    }
+    {
+        RptBS screen;
+        screen.DTPFrDt->setDate(mid);
+        screen.cmdCal_Click();
+        EXPECT_EQ(screen.TxtOpStk->text(),
+                  core::FmtAmt(core::GetStkValue(mst, yr, year.yearStart, 1, 0, "OP", {})));
+        EXPECT_EQ(screen.TxtClStk->text(),
+                  core::FmtAmt(core::GetStkValue(mst, yr, mid, 1, 0, "CL", {})));
+        EXPECT_NE(screen.TxtClStk->text(), "0.00");
+    }
+    EXPECT_EQ(core::GetScalar(db::cnSet, "Select count(*) from StkSet").toInt(), 0);
+    core::SetTodayForTests({});
+}
+
+}  // namespace
+}  // namespace final_accounts_testing
