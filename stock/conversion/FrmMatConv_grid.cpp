@@ -99,7 +99,7 @@ void FrmMatConv::connectGrid() {
     Fg->installEventFilter(this);
     for (QWidget* list : std::initializer_list<QWidget*>{cmbPrd, cmbUnit, CboRateType, CboTaxType})
         list->installEventFilter(this);
-    connect(Fg, &QTableWidget::currentCellChanged, this,
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
             [this](int row, int, int previousRow, int) {
                 const int heading = Fg->FixedRows() > 0 ? 1 : 0;
                 Fg_EnterCell(row + heading, previousRow + heading);
