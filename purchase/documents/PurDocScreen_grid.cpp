@@ -54,7 +54,7 @@ void PurDocScreen::buildGrid() {
 void PurDocScreen::connectGrid() {
     Fg->installEventFilter(this);
     cmbPrd->installEventFilter(this);
-    connect(Fg, &QTableWidget::currentCellChanged, this,
+    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
             [this](int row, int, int previousRow, int) {
                 const int heading = Fg->FixedRows() > 0 ? 1 : 0;
                 Fg_EnterCell(row + heading, previousRow + heading);
