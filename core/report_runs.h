@@ -23,6 +23,7 @@ struct WorkTable {
     const char* runColumn;
 };
 inline constexpr WorkTable kActLedgTable{"ActLedg", "ActLedgId"};
+inline constexpr WorkTable kActLedgGrpTable{"ActLedgGrp", "ActLedgId"};
 inline constexpr WorkTable kTBStdTable{"TBStd", "TBStdId"};
 
 // The next run id of the table (1 for an empty table); 0 after a failure,

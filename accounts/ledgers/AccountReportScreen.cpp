@@ -52,7 +52,8 @@ LedgerProgress AccountReportScreen::progressBar() {
 }
 
 QVector<LedgerRow> AccountReportScreen::RunPageRows(int page) const {
-    return ReadLedgerPage(QLatin1String(platform::db::cnWork), lngActLedgId(), page);
+    return ReadLedgerPage(QLatin1String(platform::db::cnWork), lngActLedgId(), page,
+                          QLatin1String(workTable().table));
 }
 
 LedgerRequest AccountReportScreen::ChosenRequest() const {

@@ -101,10 +101,11 @@ void ReportScreenFrame::buildControls(const QString& caption) {
     optWinMode = Named(new QRadioButton(QStringLiteral("&Window Mode"), frPrMode), "optWinMode");
     chSelPg = Named(new QCheckBox(QStringLiteral("Selected Pages"), frPrMode), "chSelPg");
     txtPgNo = Named(new QLineEdit(frPrMode), "txtPgNo");
+    lblPgNo = Named(new QLabel(QStringLiteral("From Page No. "), frPrMode), "lblPgNo");
     mode->addWidget(optTextMode);
     mode->addWidget(optWinMode);
     mode->addWidget(chSelPg);
-    mode->addWidget(new QLabel(QStringLiteral("From Page No. "), frPrMode));
+    mode->addWidget(lblPgNo);
     mode->addWidget(txtPgNo);
     optTextMode->setChecked(true);
     txtPgNo->setEnabled(false);

@@ -51,6 +51,7 @@ class ReportScreenFrame : public QWidget {
     QRadioButton* optWinMode = nullptr;
     QCheckBox* chSelPg = nullptr;
     QLineEdit* txtPgNo = nullptr;
+    QLabel* lblPgNo = nullptr;
     QLineEdit* txtFileName = nullptr;
     QProgressBar* pg = nullptr;
     QPushButton* cmdOk = nullptr;
@@ -80,6 +81,7 @@ class ReportScreenFrame : public QWidget {
     // Where the report's own fields go, above the frame.
     QVBoxLayout* fieldsLayout() const { return fields_; }
     void setRunId(qint32 runId) { runId_ = runId; }
+    const core::WorkTable& workTable() const { return table_; }
     // A report of one date: the from-date picker alone, labelled "As On
     // Date" and set to today.
     void UseAsOnDate();
