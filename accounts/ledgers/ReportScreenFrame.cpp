@@ -140,6 +140,13 @@ void ReportScreenFrame::destinationChosen() {
     frPrMode->setEnabled(optPrinter->isChecked());
 }
 
+std::function<void(int, int)> ReportScreenFrame::progressBar() {
+    return [this](int done, int total) {
+        pg->setMaximum(qMax(total, 1));
+        pg->setValue(done);
+    };
+}
+
 void ReportScreenFrame::UseAsOnDate() {
     asOnDate_ = true;
     lblFrDt_->setText(QStringLiteral("As On Date"));
@@ -191,7 +198,14 @@ void ReportScreenFrame::cmdOk_Click() {
         if (!destinationReady()) return;
         cmdOk->setEnabled(false);
     }
-    if (!BuildRun()) return;
+    RunReport();
+}
+
+void ReportScreenFrame::RunReport() {
+    if (BuildRun()) SendRun();
+}
+
+void ReportScreenFrame::SendRun() {
     bool sent = true;
     if (optScreen->isChecked())
         ShowOnScreen();
@@ -200,7 +214,7 @@ void ReportScreenFrame::cmdOk_Click() {
     else if (optFile->isChecked())
         sent = sendToFile();
     else if (optPreview->isChecked())
-        showPreview();
+        ShowPreview();
     if (sent) RunSent();
 }
 
@@ -258,7 +272,7 @@ bool ReportScreenFrame::sendToPrinter() {
     if (optTextMode->isChecked())
         printTextFile(TextFilePath(), startPage, true);
     else if (windowModePreviews_)
-        showPreview();
+        ShowPreview();
     else
         printWindow(startPage);
     return true;
@@ -303,7 +317,7 @@ bool ReportScreenFrame::sendToFile() {
 
 // The engine gets the work database and this run only; no password, since
 // the files carry none.
-void ReportScreenFrame::showPreview() {
+void ReportScreenFrame::ShowPreview() {
     platform::reports::ReportRun run;
     run.templatePath = ProgramFile(TemplateName());
     run.formulas = CompanyFormulas() + ReportFormulas();

@@ -135,6 +135,14 @@ class LedgerWalk {
     }
     QString nameOf(qint32 actId) const { return names_.value(actId); }
 
+    // Writes a row on the current page and counts its lines.
+    db::Result write(LedgerRow row) {
+        if (r_.pages) row.pageNo = static_cast<qint16>(r_.pages->page());
+        const db::Result written = writer_.write(row);
+        if (written && r_.pages) r_.pages->countRow(row);
+        return written;
+    }
+
     LedgerRow next() {
         LedgerRow row;
         row.srNo = ++srNo_;
@@ -178,7 +186,7 @@ class LedgerWalk {
         const bool debit = balance_ >= 0;
         (debit ? row.drAmt : row.crAmt) = std::abs(balance_);
         row.interest = interest(std::abs(balance_), debit, row.docDate);
-        return writer_.write(row);
+        return write(row);
     }
 
     // The ledger's account on the header: the line's account and the voucher
@@ -193,7 +201,7 @@ class LedgerWalk {
             row.grpId = onHeader ? p.grp2Id : p.grp1Id;
         }
         setAmounts(row, onHeader ? p.effect1 : p.effect2, onHeader ? p.docAmt : p.amt);
-        return writer_.write(row);
+        return write(row);
     }
 
     // A voucher of several lines from row i on: its head, then a row per
@@ -208,7 +216,7 @@ class LedgerWalk {
         head.particulars = QStringLiteral("(As per following detail)");
         setAmounts(head, first.effect1, first.docAmt);
         if (groupWise()) head.drAmt = head.crAmt = head.interest = 0;
-        if (db::Result written = writer_.write(head); !written) return written;
+        if (db::Result written = write(head); !written) return written;
         for (bool firstLine = true;; firstLine = false) {
             if (db::Result written = writeLine(postings_[i], group, firstLine, head.docDate);
                 !written)
@@ -239,7 +247,7 @@ class LedgerWalk {
         row.trnId = p.file1Id;
         row.docId = p.docId;
         row.mdlId = kPostingMdlId;
-        return writer_.write(row);
+        return write(row);
     }
 
     void setLineAmounts(LedgerRow& row, const PostingRow& p, const QDate& date) const {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+#include "accounts/ledgers/ledger_pages.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 
@@ -31,6 +32,9 @@ struct LedgerRequest {
     qint32 filterActId = 0;   // the contra account to keep, 0 for all
     qint16 newId = 0;
     qint16 oldId = 0;
+    // Gives every row the page of the text print it falls on; without it
+    // every row is on page 1.
+    LedgerPageCounter* pages = nullptr;
 };
 
 // The connections the build reads and writes.

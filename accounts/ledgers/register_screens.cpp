@@ -3,6 +3,7 @@
 #include "accounts/ledgers/frmLedger.h"
 #include "accounts/ledgers/frmLedgerCash.h"
 #include "accounts/ledgers/rptLedgGrp.h"
+#include "accounts/ledgers/rptLedgMulti.h"
 #include "accounts/ledgers/rptLedger.h"
 #include "accounts/ledgers/rptLedgerBank.h"
 #include "accounts/ledgers/rptLedgerCash.h"
@@ -15,6 +16,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new rptLedger; });
     core::RegisterScreen(QStringLiteral("rptLedgGrp"),
                          [](const core::ScreenRequest&) { return new rptLedgGrp; });
+    core::RegisterScreen(QStringLiteral("rptLedgMulti"),
+                         [](const core::ScreenRequest&) { return new rptLedgMulti; });
     core::RegisterScreen(QStringLiteral("frmLedger"),
                          [](const core::ScreenRequest&) { return frmLedger::Create(); });
     core::RegisterScreen(QStringLiteral("rptLedgerCash"),
