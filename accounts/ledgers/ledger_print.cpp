@@ -165,9 +165,7 @@ QString PrintAmount(double value) {
     return value == 0 ? QString() : FmtAmt(value, 0);
 }
 
-namespace {
-
-void DrawColumnHeader(platform::WindowPrinter& p) {
+void DrawLedgerColumnHeader(platform::WindowPrinter& p) {
     DrawWindowColumnHeader(p, SpcStr(4) + Pad(6, QStringLiteral("Date"), AlignLeft) +
                                   Pad(6, QStringLiteral("DocNo "), AlignLeft) +
                                   Pad(8, QStringLiteral("DocType "), AlignLeft) +
@@ -178,9 +176,11 @@ void DrawColumnHeader(platform::WindowPrinter& p) {
                                   Pad(18, QStringLiteral("Bal Amt"), AlignRight));
 }
 
+namespace {
+
 // A new sheet, with the column header, when three more lines would not fit.
 void CheckOverflow(platform::WindowPrinter& p) {
-    KeepRoomForLines(p, 3, DrawColumnHeader);
+    KeepRoomForLines(p, 3, DrawLedgerColumnHeader);
 }
 
 }  // namespace
@@ -202,9 +202,8 @@ void DrawLedgerWindowHeading(platform::WindowPrinter& p, const LedgerHeading& h,
     p.print(PeriodText(h, QStringLiteral("       "), SpcStr(80), page, pageCount));
 }
 
-namespace {
-
-void DrawRow(platform::WindowPrinter& p, const LedgerRow& row) {
+void DrawLedgerWindowRow(platform::WindowPrinter& p, const LedgerRow& row,
+                         const std::function<void()>& pageBreakTest) {
     const double y = p.currentY();
     p.setFontSize(8);
     PrintAt(p, 100, y, Pad(8, ShortDate(row), AlignLeft));
@@ -219,15 +218,17 @@ void DrawRow(platform::WindowPrinter& p, const LedgerRow& row) {
     p.setFontSize(8);
     for (const QString& piece : NarrationPieces(row.narration)) {
         PrintAt(p, 2800, p.currentY(), piece);
-        CheckOverflow(p);
+        pageBreakTest();
     }
     if (!row.chNo.isEmpty()) {
         PrintAt(p, 2800, p.currentY(), row.chBank + QStringLiteral("  Ch.No. ") + row.chNo);
-        CheckOverflow(p);
+        pageBreakTest();
     }
     p.setFontSize(10);
-    CheckOverflow(p);
+    pageBreakTest();
 }
+
+namespace {
 
 void DrawTotalLine(platform::WindowPrinter& p, const QString& label, int labelWidth, double dr,
                    double cr) {
@@ -283,9 +284,9 @@ void DrawLedgerWindowPage(platform::WindowPrinter& printer, const LedgerHeading&
     totals.page = {};
     if (rows.isEmpty()) return;
     DrawLedgerWindowHeading(printer, heading, page, pageCount);
-    DrawColumnHeader(printer);
+    DrawLedgerColumnHeader(printer);
     for (const LedgerRow& row : rows) {
-        DrawRow(printer, row);
+        DrawLedgerWindowRow(printer, row, [&printer] { CheckOverflow(printer); });
         totals.page.add(row);
     }
     DrawFooter(printer, totals, page == pageCount);

@@ -77,6 +77,11 @@ void KeepRoomForLines(platform::WindowPrinter& printer, int lines,
                       const std::function<void(platform::WindowPrinter&)>& columnHeader);
 // The window-mode column header: the headings in bold between two rules.
 void DrawWindowColumnHeader(platform::WindowPrinter& printer, const QString& headings);
+// The ledger's window-mode column header, and a row's line with its notes,
+// each note line and the row followed by the page-break test.
+void DrawLedgerColumnHeader(platform::WindowPrinter& printer);
+void DrawLedgerWindowRow(platform::WindowPrinter& printer, const LedgerRow& row,
+                         const std::function<void()>& pageBreakTest);
 // An amount as the prints show it: nothing for 0, else with two decimals.
 QString PrintAmount(double value);
 

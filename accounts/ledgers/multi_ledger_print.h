@@ -12,6 +12,7 @@
 
 namespace platform {
 class TextPrintFile;
+class WindowPrinter;
 }  // namespace platform
 
 namespace accounts::ledgers {
@@ -30,5 +31,20 @@ int HighestPage(const QVector<LedgerRow>& rows);
 // pages printed.
 void WriteMultiLedgerText(platform::TextPrintFile& file, const MultiLedgerText& print,
                           const QVector<LedgerRow>& rows, int fromPage);
+
+// The window print of one account: every row of its run drawn from the top
+// margin down, a new sheet when the next lines would reach the bottom margin
+// (more room kept on the text print's last page), each sheet with its
+// heading, column header and page totals, the last with the period total
+// and the closing balance. Margins in twips.
+struct MultiLedgerWindow {
+    LedgerHeading heading;
+    double topMargin = 360;
+    double bottomMargin = 360;
+    int highestPage = 1;  // of the text print
+    double closingBalance = 0;
+};
+void DrawMultiLedgerWindow(platform::WindowPrinter& printer, const MultiLedgerWindow& print,
+                           const QVector<LedgerRow>& rows);
 
 }  // namespace accounts::ledgers

@@ -416,6 +416,15 @@ void rptLedgMulti::printWindow() {
                          platform::vbInformation, QStringLiteral("Information message"));
         return;
     }
+    const QVector<LedgerRow> rows = ReadLedgerRun(QLatin1String(db::cnWork), lngActLedgId());
+    double top = kDefaultWindowMargin, bottom = kDefaultWindowMargin;
+    if (!txtTop->text().trimmed().isEmpty()) IsNumberOrEmpty(txtTop->text(), &top);
+    if (!txtBottom->text().trimmed().isEmpty()) IsNumberOrEmpty(txtBottom->text(), &bottom);
+    DrawMultiLedgerWindow(
+        printer,
+        {heading(), top * platform::kTwipsPerInch, bottom * platform::kTwipsPerInch,
+         HighestPage(rows), builder_.closingBalance},
+        rows);
     printer.endDoc();
 }
 

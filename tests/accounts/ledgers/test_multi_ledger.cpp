@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QRadioButton>
 
 #include "accounts/ledgers/ledger_build.h"
@@ -26,6 +27,7 @@
 #include "platform/reports/report_engine.h"
 #include "platform/text_print.h"
 #include "platform/ui/tags.h"
+#include "platform/ui/window_print.h"
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
@@ -399,6 +401,48 @@ TEST_F(MultiLedgerScreen, FileHoldsEveryAccountsPagesOneAfterAnotherOrAsksForIts
     ASSERT_EQ(lines.size(), 144u);
     EXPECT_EQ(lines[5], "  Ledger of Asha");
     EXPECT_EQ(lines[72 + 5], "  Ledger of Bharat");
+}
+
+TEST_F(MultiLedgerScreen,
+       WindowModeDrawsEachAccountEndingWithItsBalanceOrTellsOfTheMissingPrinter) {
+    chooseCapital();
+    const QString pdf = programFile("multi.pdf");
+    QList<platform::WindowPrintItem> drawn;
+    platform::setWindowPrinterSetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
+    platform::setWindowPrintRecorder([&](const platform::WindowPrintItem& item) { drawn << item; });
+    screen->optWinMode->setChecked(true);
+    screen->DTPFrDt->setDate(QDate(2025, 1, 5));  // a period without postings
+    screen->cmdOk_Click();
+    QStringList balances, headings;
+    for (const platform::WindowPrintItem& item : drawn) {
+        if (item.text.trimmed().startsWith("Balance as on")) balances << item.text.trimmed();
+        if (item.text.startsWith("       Ledger of ")) headings << item.text.trimmed();
+    }
+    EXPECT_EQ(headings, QStringList({"Ledger of Asha", "Ledger of Bharat"}));
+    EXPECT_EQ(balances, QStringList({"Balance as on 31-03-2025 is 30000.00Cr",
+                                     "Balance as on 31-03-2025 is 20000.00Cr"}));
+    const auto first = std::find_if(drawn.begin(), drawn.end(), [](const auto& item) {
+        return item.kind == platform::WindowPrintItem::Text && !item.text.trimmed().isEmpty();
+    });
+    ASSERT_NE(first, drawn.end());
+    EXPECT_EQ(first->y, 0.25 * 1440);
+    EXPECT_TRUE(first->bold);
+
+    platform::setWindowPrinterSetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(programFile("no/such/folder/multi.pdf"));
+    });
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen->cmdOk_Click();
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.last().prompt, "Please check that printer is connected and working properly.");
+    EXPECT_EQ(boxes.last().title, "Information message");
+    platform::setWindowPrinterSetup({});
+    platform::setWindowPrintRecorder({});
 }
 
 }  // namespace
