@@ -18,6 +18,7 @@
 #include "platform/ui/twips.h"
 #include "support/accounts_fixture.h"
 #include "support/program_folder.h"
+#include "support/report_runs.h"
 #include "tests/accounts/ledgers/ledger_test_support.h"
 
 namespace {
@@ -47,14 +48,12 @@ TEST_F(CashBookStubs, TheTemplateScreenHandsTheSilverRegisterToTheWindowOrThePri
     EXPECT_EQ(screen->windowTitle(), "Cash Book");
     screen->dtpFrDt->setDate(QDate(2024, 4, 1));
     screen->dtpToDt->setDate(QDate(2024, 6, 30));
-    QList<platform::reports::ReportRecord> runs;
-    platform::reports::setReportWatcher(
-        [&](const platform::reports::ReportRecord& record) { runs << record; });
-    screen->optScreen->setChecked(true);
-    screen->cmdOk_Click();
-    screen->optPrint->setChecked(true);
-    screen->cmdOk_Click();
-    platform::reports::setReportWatcher({});
+    const QList<platform::reports::ReportRecord> runs = testing_support::ReportRunsOf([&] {
+        screen->optScreen->setChecked(true);
+        screen->cmdOk_Click();
+        screen->optPrint->setChecked(true);
+        screen->cmdOk_Click();
+    });
 
     ASSERT_EQ(runs.size(), 2);
     const platform::reports::ReportRun& run = runs[0].run;
@@ -95,12 +94,9 @@ TEST_F(CashBookStubs, TheCashAndBankBookScreensOpenAtTheirSizesRunNothingAndClos
         EXPECT_EQ(screen->windowTitle(), c.title);
         EXPECT_EQ(screen->width(), platform::TwipsToPixels(c.width));
         EXPECT_EQ(screen->height(), platform::TwipsToPixels(c.height));
-        QList<platform::reports::ReportRecord> runs;
-        platform::reports::setReportWatcher(
-            [&](const platform::reports::ReportRecord& record) { runs << record; });
-        screen->findChild<QPushButton*>("cmdOk")->click();
-        platform::reports::setReportWatcher({});
-        EXPECT_TRUE(runs.isEmpty());
+        EXPECT_TRUE(testing_support::ReportRunsOf([&] {
+                        screen->findChild<QPushButton*>("cmdOk")->click();
+                    }).isEmpty());
         EXPECT_TRUE(screen->isVisible());
         screen->findChild<QPushButton*>("cmdClose")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -27,6 +27,7 @@
 #include "platform/reports/report_engine.h"
 #include "support/accounts_fixture.h"
 #include "support/program_folder.h"
+#include "support/report_runs.h"
 #include "tests/accounts/ledgers/ledger_test_support.h"
 
 namespace {
@@ -41,26 +42,12 @@ using accounts::ledgers::rptLedgGrp;
 using testing_support::AccountsFixture;
 using testing_support::AccountsPosting;
 
-class GroupLedgerBuild : public ::testing::Test {
+class GroupLedgerBuild : public ledger_test_support::LedgerBuildTest {
   protected:
-    void SetUp() override { ASSERT_TRUE(company.open()); }
-
     LedgerRequest request(qint32 actId) const {
-        LedgerRequest r;
+        LedgerRequest r = ledger_test_support::YearRequest(company, actId);
         r.kind = LedgerKind::GroupWise;
-        r.actId = actId;
-        r.fromDate = AccountsFixture::kYearStart;
-        r.toDate = AccountsFixture::kYearEnd;
-        r.newId = company.newId;
-        r.oldId = company.oldId;
         return r;
-    }
-    QVector<LedgerRow> build(const LedgerRequest& r) {
-        db::Result result;
-        runId = builder.build(r, runId, {}, &result);
-        EXPECT_TRUE(result) << result.error().description.toStdString();
-        return accounts::ledgers::ReadLedgerRun(db::cnWork, runId, nullptr,
-                                                accounts::ledgers::kActLedgGrp);
     }
     // A receipt into Cash from Asha, Bharat and Mohan on 01-09-2024.
     void addThreeLineReceipt() {
@@ -77,11 +64,6 @@ class GroupLedgerBuild : public ::testing::Test {
                          {AccountsFixture::kMohan, "1", 1000, {}, {}, 0}};
         company.addPosting(receipt);
     }
-
-    testing_support::ProgramFolder folder;
-    AccountsFixture company;
-    LedgerBuilder builder;
-    qint32 runId = 0;
 };
 
 TEST_F(GroupLedgerBuild, CashHasSixSingleRowsWithTheOtherSidesAccountAndGroupAndNoOpeningRow) {
@@ -208,12 +190,7 @@ class GroupLedgerScreen : public ::testing::Test {
         ASSERT_TRUE(screen->txtActCode_Validate());
     }
     QList<platform::reports::ReportRecord> previews() {
-        QList<platform::reports::ReportRecord> runs;
-        platform::reports::setReportWatcher(
-            [&](const platform::reports::ReportRecord& record) { runs << record; });
-        screen->cmdOk_Click();
-        platform::reports::setReportWatcher({});
-        return runs;
+        return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
     }
 
     testing_support::ProgramFolder folder;

@@ -31,6 +31,7 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
+#include "support/report_runs.h"
 #include "tests/accounts/ledgers/ledger_test_support.h"
 
 namespace {
@@ -95,10 +96,10 @@ TEST(LedgerPages, AnA4PageHolds56CountedLinesFirstAnd58ThenAndNotesCountTheirLin
     EXPECT_EQ(accounts::ledgers::RoundHalfEven(3.5), 4);
 }
 
-class MultiLedgerText : public ::testing::Test {
+class MultiLedgerText : public ledger_test_support::LedgerBuildTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(company.open());
+        LedgerBuildTest::SetUp();
         ledger_test_support::UseAccountsYear(AccountsFixture::kYearEnd);
         kiran = company.addAccount("Kiran", 1, "KIRAN");
     }
@@ -118,32 +119,20 @@ class MultiLedgerText : public ::testing::Test {
     }
     // Kiran's ledger built with page numbers and printed from fromPage.
     std::vector<std::string> print(const PageLayout& layout, int fromPage = 1) {
-        LedgerRequest r;
-        r.actId = kiran;
-        r.fromDate = AccountsFixture::kYearStart;
-        r.toDate = AccountsFixture::kYearEnd;
-        r.newId = company.newId;
-        r.oldId = company.oldId;
+        LedgerRequest r = ledger_test_support::YearRequest(company, kiran);
         LedgerPageCounter pages(layout);
         r.pages = &pages;
-        db::Result result;
-        runId = builder.build(r, runId, {}, &result);
-        EXPECT_TRUE(result) << result.error().description.toStdString();
+        const QVector<LedgerRow> rows = build(r);
         const QString path = QDir(folder.path()).filePath("multi.txt");
         platform::TextPrintFile file;
         EXPECT_TRUE(file.open(path));
         accounts::ledgers::WriteMultiLedgerText(
-            file, {{"Kiran", r.fromDate, r.toDate}, layout, pages.lines()},
-            accounts::ledgers::ReadLedgerRun(db::cnWork, runId), fromPage);
+            file, {{"Kiran", r.fromDate, r.toDate}, layout, pages.lines()}, rows, fromPage);
         file.close();
         return PrintedLines(path);
     }
 
-    testing_support::ProgramFolder folder;
-    AccountsFixture company;
-    LedgerBuilder builder;
     qint32 kiran = 0;
-    qint32 runId = 0;
 };
 
 TEST_F(MultiLedgerText, TenRowsMakeOnePageOf72LinesAnd70WithABottomMarginOf2) {
@@ -225,12 +214,7 @@ class MultiLedgerScreen : public ::testing::Test {
         ASSERT_TRUE(screen->txtActCode_Validate());
     }
     QList<platform::reports::ReportRecord> templateRuns() {
-        QList<platform::reports::ReportRecord> runs;
-        platform::reports::setReportWatcher(
-            [&](const platform::reports::ReportRecord& record) { runs << record; });
-        screen->cmdOk_Click();
-        platform::reports::setReportWatcher({});
-        return runs;
+        return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
     }
     QString programFile(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
