@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -265,6 +266,26 @@ TEST_F(GroupLedgerScreen, ScreenListsTheRunAndAnEmptyPeriodOnlyItsTotalsAndClose
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.isNull());
     EXPECT_EQ(core::GetScalar(db::cnWork, "Select count(*) from ActLedgGrp").toInt(), 0);
+}
+
+TEST_F(GroupLedgerScreen, TheTextPrintReadsTheGroupWiseRunWithoutAnOpeningLine) {
+    chooseCash();
+    screen->optPrinter->setChecked(true);
+    screen->optTextMode->setChecked(true);
+    ledger_test_support::PrinterRecorder printer;
+    screen->cmdOk_Click();
+    ASSERT_EQ(printer.handOvers.size(), 1);
+    const std::vector<std::string> lines =
+        ledger_test_support::PrintedLines(QDir(folder.path()).filePath("Ledger.txt"));
+    int rowLines = 0;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("Opening Balance"), std::string::npos) << line;
+        if (line.find("Freight Inward") != std::string::npos ||
+            line.find("Sales Returns") != std::string::npos)
+            ++rowLines;
+    }
+    EXPECT_EQ(rowLines, 2);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Ledger of Cash"), lines.end());
 }
 
 }  // namespace

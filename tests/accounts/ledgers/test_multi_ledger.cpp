@@ -385,6 +385,12 @@ TEST_F(MultiLedgerScreen, FileHoldsEveryAccountsPagesOneAfterAnotherOrAsksForIts
     ASSERT_EQ(lines.size(), 144u);
     EXPECT_EQ(lines[5], "  Ledger of Asha");
     EXPECT_EQ(lines[72 + 5], "  Ledger of Bharat");
+    // Each with its own opening balance, on the credit side.
+    for (const auto& [at, amount] : {std::pair{10, "30000.00"}, std::pair{82, "20000.00"}}) {
+        EXPECT_NE(lines[at].find("Opening Balance"), std::string::npos) << lines[at];
+        EXPECT_NE(lines[at].find(std::string("           ") + amount + "<15>"), std::string::npos)
+            << lines[at];
+    }
 }
 
 TEST_F(MultiLedgerScreen,
