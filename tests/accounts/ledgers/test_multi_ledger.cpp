@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
@@ -191,6 +192,50 @@ TEST_F(MultiLedgerText, EveryFullPageHasThePageLengthAndLaterPagesTheirHeadingFr
     ASSERT_NE(total, fromTwo.end());
     // Pages 2 and 3 hold 130 − 53 payments of 100.
     EXPECT_NE(total->find("7700.00"), std::string::npos) << *total;
+}
+
+TEST_F(MultiLedgerText, WindowSheetsBreakWithAPTOAndTheLastEndsWithTheTotalAndBalance) {
+    pay(60);
+    const QVector<LedgerRow> rows = build(ledger_test_support::YearRequest(company, kiran));
+    QList<platform::WindowPrintItem> drawn;
+    platform::setWindowPrinterSetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(folder.path()).filePath("kiran.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::A6));
+    });
+    platform::setWindowPrintRecorder([&](const platform::WindowPrintItem& item) { drawn << item; });
+    {
+        platform::WindowPrinter printer;
+        ASSERT_TRUE(printer.begin());
+        accounts::ledgers::DrawMultiLedgerWindow(
+            printer,
+            {{"Kiran", AccountsFixture::kYearStart, AccountsFixture::kYearEnd},
+             360,
+             360,
+             1,
+             builder.closingBalance},
+            rows);
+        printer.endDoc();
+    }
+    platform::setWindowPrinterSetup({});
+    platform::setWindowPrintRecorder({});
+    int sheets = 1, ptos = 0;
+    QStringList pageLines, ends;
+    for (const platform::WindowPrintItem& item : drawn) {
+        if (item.kind == platform::WindowPrintItem::NewPage) ++sheets;
+        if (item.text.trimmed() == "P.T.O.") ++ptos;
+        if (item.text.contains("From:01/04/2024"))
+            pageLines << item.text.mid(item.text.lastIndexOf("Page "));
+        if (item.text.trimmed().startsWith("Total :") ||
+            item.text.trimmed().startsWith("Balance as on"))
+            ends << item.text.trimmed();
+    }
+    ASSERT_GT(sheets, 2);
+    EXPECT_EQ(ptos, sheets - 1);
+    ASSERT_EQ(pageLines.size(), sheets);
+    EXPECT_EQ(pageLines.first(), "Page 1");
+    EXPECT_EQ(pageLines.last(), QString("Page %1").arg(sheets));
+    EXPECT_EQ(ends, QStringList({"Total :", "Balance as on 31-03-2025 is 6000.00Dr"}));
 }
 
 class MultiLedgerScreen : public ::testing::Test {
