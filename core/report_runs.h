@@ -23,6 +23,7 @@ struct WorkTable {
     const char* runColumn;
 };
 inline constexpr WorkTable kActLedgTable{"ActLedg", "ActLedgId"};
+inline constexpr WorkTable kActLedgGrpTable{"ActLedgGrp", "ActLedgId"};
 inline constexpr WorkTable kTBStdTable{"TBStd", "TBStdId"};
 inline constexpr WorkTable kPLStdTable{"PLStd", "PLStdId"};
 inline constexpr WorkTable kPLStdDiffTable{"PLStdDiff", "PLStdId"};

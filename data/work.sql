@@ -301,6 +301,36 @@ CREATE TABLE ActLedg (
 );
 CREATE INDEX ActLedg_ActLedgId ON ActLedg (ActLedgId, SrNo);
 
+-- Ledger lines of one run of the group-wise ledger: the columns of ActLedg
+-- and the other side's account and the group stored on its posting. No
+-- opening row; a voucher of several lines is a head row (no amounts, no
+-- group) and its lines with their own amounts.
+CREATE TABLE ActLedgGrp (
+    ActLedgId INTEGER,
+    SrNo INTEGER,
+    PageNo SMALLINT DEFAULT 0,
+    DocGroup INTEGER DEFAULT 0,
+    DocDate VARCHAR(19),
+    DocNo VARCHAR(20),
+    DocType VARCHAR(10),
+    DocIND VARCHAR(1),
+    ActId INTEGER DEFAULT 0,
+    GrpId INTEGER DEFAULT 0,
+    Particulars VARCHAR(100),
+    Narration VARCHAR(255),
+    ChNo VARCHAR(20),
+    ChBank VARCHAR(50),
+    InnerCol DOUBLE PRECISION DEFAULT 0,
+    DrAmt DOUBLE PRECISION DEFAULT 0,
+    CrAmt DOUBLE PRECISION DEFAULT 0,
+    Interest DOUBLE PRECISION DEFAULT 0,
+    BalAmt DOUBLE PRECISION DEFAULT 0,
+    TrnId INTEGER DEFAULT 0,
+    DocId SMALLINT DEFAULT 0,
+    MdlId SMALLINT DEFAULT 0
+);
+CREATE INDEX ActLedgGrp_ActLedgId ON ActLedgGrp (ActLedgId, SrNo);
+
 -- Rows of one run of a trial balance or schedule: the closing balance of
 -- each account at a date (debit positive), none for a balance of 0. SrNo
 -- counts the accounts examined, so it has gaps where balances were 0.

@@ -44,15 +44,9 @@ AccountReportScreen::AccountReportScreen(const QString& name, const QString& cap
     if (cmbActName->lineEdit()) cmbActName->lineEdit()->installEventFilter(this);
 }
 
-LedgerProgress AccountReportScreen::progressBar() {
-    return [this](int done, int total) {
-        pg->setMaximum(qMax(total, 1));
-        pg->setValue(done);
-    };
-}
-
 QVector<LedgerRow> AccountReportScreen::RunPageRows(int page) const {
-    return ReadLedgerPage(QLatin1String(platform::db::cnWork), lngActLedgId(), page);
+    return ReadLedgerPage(QLatin1String(platform::db::cnWork), lngActLedgId(), page,
+                          QLatin1String(workTable().table));
 }
 
 LedgerRequest AccountReportScreen::ChosenRequest() const {

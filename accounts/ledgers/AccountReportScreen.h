@@ -39,8 +39,6 @@ class AccountReportScreen : public ReportScreenFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The accounts the name list offers, by name.
     const QList<AccountEntry>& offeredAccounts() const { return accounts_; }
-    // Moves the progress bar as a build goes.
-    LedgerProgress progressBar();
     // The rows of one page of this screen's run, in the order written.
     QVector<LedgerRow> RunPageRows(int page) const;
     // The request of the chosen account and the period, in the working

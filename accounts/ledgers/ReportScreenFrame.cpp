@@ -101,10 +101,11 @@ void ReportScreenFrame::buildControls(const QString& caption) {
     optWinMode = Named(new QRadioButton(QStringLiteral("&Window Mode"), frPrMode), "optWinMode");
     chSelPg = Named(new QCheckBox(QStringLiteral("Selected Pages"), frPrMode), "chSelPg");
     txtPgNo = Named(new QLineEdit(frPrMode), "txtPgNo");
+    lblPgNo = Named(new QLabel(QStringLiteral("From Page No. "), frPrMode), "lblPgNo");
     mode->addWidget(optTextMode);
     mode->addWidget(optWinMode);
     mode->addWidget(chSelPg);
-    mode->addWidget(new QLabel(QStringLiteral("From Page No. "), frPrMode));
+    mode->addWidget(lblPgNo);
     mode->addWidget(txtPgNo);
     optTextMode->setChecked(true);
     txtPgNo->setEnabled(false);
@@ -137,6 +138,13 @@ void ReportScreenFrame::buildControls(const QString& caption) {
 void ReportScreenFrame::destinationChosen() {
     txtFileName->setEnabled(optFile->isChecked());
     frPrMode->setEnabled(optPrinter->isChecked());
+}
+
+std::function<void(int, int)> ReportScreenFrame::progressBar() {
+    return [this](int done, int total) {
+        pg->setMaximum(qMax(total, 1));
+        pg->setValue(done);
+    };
 }
 
 void ReportScreenFrame::UseAsOnDate() {
@@ -194,7 +202,14 @@ void ReportScreenFrame::cmdOk_Click() {
         if (!destinationReady()) return;
         cmdOk->setEnabled(false);
     }
-    if (!BuildRun()) return;
+    RunReport();
+}
+
+void ReportScreenFrame::RunReport() {
+    if (BuildRun()) SendRun();
+}
+
+void ReportScreenFrame::SendRun() {
     bool sent = true;
     if (optScreen->isChecked())
         ShowOnScreen();
@@ -203,7 +218,7 @@ void ReportScreenFrame::cmdOk_Click() {
     else if (optFile->isChecked())
         sent = sendToFile();
     else if (optPreview->isChecked())
-        showPreview();
+        ShowPreview();
     if (sent) RunSent();
 }
 
@@ -261,7 +276,7 @@ bool ReportScreenFrame::sendToPrinter() {
     if (optTextMode->isChecked())
         printTextFile(TextFilePath(), startPage, true);
     else if (windowModePreviews_)
-        showPreview();
+        ShowPreview();
     else
         printWindow(startPage);
     return true;
@@ -306,7 +321,7 @@ bool ReportScreenFrame::sendToFile() {
 
 // The engine gets the work database and this run only; no password, since
 // the files carry none.
-void ReportScreenFrame::showPreview() {
+void ReportScreenFrame::ShowPreview() {
     platform::reports::ReportRun run;
     run.templatePath = ProgramFile(TemplateName());
     run.formulas = CompanyFormulas() + ReportFormulas();

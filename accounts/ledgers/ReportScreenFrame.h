@@ -51,6 +51,7 @@ class ReportScreenFrame : public QWidget {
     QRadioButton* optWinMode = nullptr;
     QCheckBox* chSelPg = nullptr;
     QLineEdit* txtPgNo = nullptr;
+    QLabel* lblPgNo = nullptr;
     QLineEdit* txtFileName = nullptr;
     QProgressBar* pg = nullptr;
     QPushButton* cmdOk = nullptr;
@@ -77,9 +78,12 @@ class ReportScreenFrame : public QWidget {
     // when a popup or another window takes the focus.
     void ValidateOnLeave(QObject* watched, QEvent* event, const QList<LeaveCheck>& checks);
 
+    // Moves the progress bar as a build goes: done out of total.
+    std::function<void(int, int)> progressBar();
     // Where the report's own fields go, above the frame.
     QVBoxLayout* fieldsLayout() const { return fields_; }
     void setRunId(qint32 runId) { runId_ = runId; }
+    const core::WorkTable& workTable() const { return table_; }
     // A report of one date: the from-date picker alone, labelled "As On
     // Date" and set to today.
     void UseAsOnDate();
@@ -103,8 +107,11 @@ class ReportScreenFrame : public QWidget {
     // The pages of the run; each printing starts with StartPrinting.
     virtual int PageCount();
     virtual void StartPrinting() {}
-    virtual void WriteTextPage(platform::TextPrintFile& file, int page, int pageCount) = 0;
-    virtual void DrawWindowPage(platform::WindowPrinter& printer, int page, int pageCount) = 0;
+    // A report that prints in its own loop (RunReport) gives no pages here.
+    virtual void WriteTextPage(platform::TextPrintFile& /*file*/, int /*page*/, int /*pageCount*/) {
+    }
+    virtual void DrawWindowPage(platform::WindowPrinter& /*printer*/, int /*page*/,
+                                int /*pageCount*/) {}
     // The template file name and the formulas from 6 on.
     virtual QString TemplateName() const = 0;
     virtual QStringList ReportFormulas() const = 0;
@@ -121,6 +128,13 @@ class ReportScreenFrame : public QWidget {
     // Told when the run has gone to its destination (not after a check that
     // stopped it).
     virtual void RunSent() {}
+    // After the checks of "&Ok": builds the run and sends it; a report of
+    // several runs gives its own loop.
+    virtual void RunReport();
+    // Sends the run built to the chosen destination.
+    void SendRun();
+    // Hands the run to the report template in a window.
+    void ShowPreview();
 
   private:
     void buildControls(const QString& caption);
@@ -131,7 +145,6 @@ class ReportScreenFrame : public QWidget {
     void printTextFile(const QString& path, int startPage, bool toPrinter);
     void printWindow(int startPage);
     bool sendToFile();
-    void showPreview();
 
     core::WorkTable table_;
     qint32 runId_ = 0;

@@ -33,4 +33,14 @@ QString AccountName(qint32 actId, const QString& cnMst = platform::db::cnMst);
 // The group of an account; 0 when it has none or there is no such account.
 qint32 AccountGroup(qint32 actId, const QString& cnMst = platform::db::cnMst);
 
+// Account groups, found like the accounts: every group (by id), one group by
+// its code or name (0 when none has it), a group's code and name, and the
+// accounts whose own group it is, by name.
+QList<AccountEntry> AccountGroups(const QString& cnMst = platform::db::cnMst);
+qint32 FindGroupByCode(const QString& code, const QString& cnMst = platform::db::cnMst);
+qint32 FindGroupByName(const QString& name, const QString& cnMst = platform::db::cnMst);
+QString GroupCode(qint32 grpId, const QString& cnMst = platform::db::cnMst);
+QString GroupName(qint32 grpId, const QString& cnMst = platform::db::cnMst);
+QList<AccountEntry> AccountsOfGroup(qint32 grpId, const QString& cnMst = platform::db::cnMst);
+
 }  // namespace accounts::ledgers

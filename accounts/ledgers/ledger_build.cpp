@@ -32,6 +32,7 @@ struct PostingRow {
     double docAmt = 0, amt = 0;
     QString rmk1, rmk2, chqNo1, chqNo2;
     qint32 drawnBank1 = 0, drawnBank2 = 0;
+    qint32 grp1Id = 0, grp2Id = 0;  // the groups stored on the posting
 };
 
 // The header and its lines that touch the account, in date order. The dates
@@ -44,7 +45,8 @@ db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r, QVector<P
         "Select File1.File1Id, File1.DocId, File1.DocPref, File1.DocNo, File1.DocDate, "
         "File1.ActId, File2.ActId, File1.ActEffect, File2.ActEffect, File1.DocAmt, File2.Amt, "
         "File1.DocRmk, File2.DocRmk, File1.ChqNo, File2.ChqNo, File1.DrawnBank, "
-        "File2.DrawnBank, File2.File2Id from File1 inner join File2 on File1.File1Id = "
+        "File2.DrawnBank, File2.File2Id, File1.GrpId, File2.GrpId from File1 inner join File2 on "
+        "File1.File1Id = "
         "File2.File1Id where File1.NewId = ? and File1.OldId = ? and File1.DocDate >= ? and "
         "File1.DocDate < ? and ");
     const QString from = platform::vb::StoredDate(r.fromDate);
@@ -78,6 +80,8 @@ db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r, QVector<P
         p.chqNo2 = TextVal(q.value(14));
         p.drawnBank1 = q.value(15).toInt();
         p.drawnBank2 = q.value(16).toInt();
+        p.grp1Id = q.value(18).toInt();
+        p.grp2Id = q.value(19).toInt();
         rows->append(p);
     }
     return {};
@@ -108,7 +112,8 @@ class LedgerWalk {
 
     db::Result run(double openingBalance) {
         balance_ = openingBalance;
-        if (db::Result written = writeOpening(); !written) return written;
+        if (!groupWise())
+            if (db::Result written = writeOpening(); !written) return written;
         const int total = postings_.size();
         for (int i = 0; i < total; ++i) {
             const bool startsVoucher =
@@ -121,11 +126,22 @@ class LedgerWalk {
         return {};
     }
 
+    double balance() const { return balance_; }
+
   private:
+    bool groupWise() const { return r_.kind == LedgerKind::GroupWise; }
     bool taken(const PostingRow& p) const {
         return r_.filterActId == 0 || p.act1Id == r_.filterActId || p.act2Id == r_.filterActId;
     }
     QString nameOf(qint32 actId) const { return names_.value(actId); }
+
+    // Writes a row on the current page and counts its lines.
+    db::Result write(LedgerRow row) {
+        if (r_.pages) row.pageNo = static_cast<qint16>(r_.pages->page());
+        const db::Result written = writer_.write(row);
+        if (written && r_.pages) r_.pages->countRow(row);
+        return written;
+    }
 
     LedgerRow next() {
         LedgerRow row;
@@ -170,7 +186,7 @@ class LedgerWalk {
         const bool debit = balance_ >= 0;
         (debit ? row.drAmt : row.crAmt) = std::abs(balance_);
         row.interest = interest(std::abs(balance_), debit, row.docDate);
-        return writer_.write(row);
+        return write(row);
     }
 
     // The ledger's account on the header: the line's account and the voucher
@@ -180,23 +196,30 @@ class LedgerWalk {
         setDocument(row, p);
         const bool onHeader = p.act1Id == r_.actId;
         row.particulars = nameOf(onHeader ? p.act2Id : p.act1Id);
+        if (groupWise()) {
+            row.actId = onHeader ? p.act2Id : p.act1Id;
+            row.grpId = onHeader ? p.grp2Id : p.grp1Id;
+        }
         setAmounts(row, onHeader ? p.effect1 : p.effect2, onHeader ? p.docAmt : p.amt);
-        return writer_.write(row);
+        return write(row);
     }
 
     // A voucher of several lines from row i on: its head, then a row per
     // line; i is left on its last row.
     db::Result writeVoucher(int& i) {
         const PostingRow& first = postings_[i];
-        const int group = r_.kind == LedgerKind::Account ? ++voucherCounter_ : 0;
+        const bool books = r_.kind == LedgerKind::CashBook || r_.kind == LedgerKind::BankBook;
+        const int group = books ? 0 : ++voucherCounter_;
         LedgerRow head = next();
         setDocument(head, first);
         head.docGroup = group;
         head.particulars = QStringLiteral("(As per following detail)");
         setAmounts(head, first.effect1, first.docAmt);
-        if (db::Result written = writer_.write(head); !written) return written;
+        if (groupWise()) head.drAmt = head.crAmt = head.interest = 0;
+        if (db::Result written = write(head); !written) return written;
         for (bool firstLine = true;; firstLine = false) {
-            if (db::Result written = writeLine(postings_[i], group, firstLine); !written)
+            if (db::Result written = writeLine(postings_[i], group, firstLine, head.docDate);
+                !written)
                 return written;
             if (i + 1 >= postings_.size() || postings_[i + 1].file1Id != first.file1Id) break;
             ++i;
@@ -205,7 +228,8 @@ class LedgerWalk {
         return {};
     }
 
-    db::Result writeLine(const PostingRow& p, int group, bool firstLine) {
+    // A line credited is the account debited, and the other way round.
+    db::Result writeLine(const PostingRow& p, int group, bool firstLine, const QDate& date) {
         LedgerRow row = next();
         row.docGroup = group;
         row.docInd = firstLine ? QStringLiteral(" ") : QStringLiteral("1");
@@ -219,10 +243,20 @@ class LedgerWalk {
             row.innerCol = p.amt;
         else if (p.effect2 == QLatin1String("1"))
             row.innerCol = -p.amt;
+        if (groupWise()) setLineAmounts(row, p, date);
         row.trnId = p.file1Id;
         row.docId = p.docId;
         row.mdlId = kPostingMdlId;
-        return writer_.write(row);
+        return write(row);
+    }
+
+    void setLineAmounts(LedgerRow& row, const PostingRow& p, const QDate& date) const {
+        row.actId = p.act2Id;
+        row.grpId = p.grp2Id;
+        const bool debit = p.effect2 == QLatin1String("2");
+        if (!debit && p.effect2 != QLatin1String("1")) return;
+        (debit ? row.drAmt : row.crAmt) = p.amt;
+        row.interest = interest(p.amt, debit, date);
     }
 
     const LedgerRequest& r_;
@@ -259,15 +293,24 @@ qint32 LedgerBuilder::build(const LedgerRequest& request, qint32 oldRunId,
     }
     if (progress) progress(0, postings.size());
     const int countBefore = voucherCounter;
+    const bool groupWise = request.kind == LedgerKind::GroupWise;
+    double closing = opening;
     const qint32 runId = core::ReplaceRun(
-        cn.work, core::kActLedgTable, oldRunId,
+        cn.work, groupWise ? core::kActLedgGrpTable : core::kActLedgTable, oldRunId,
         [&](qint32 newRun) {
-            LedgerRowWriter writer(cn.work, newRun);
+            LedgerRowWriter writer(cn.work, newRun, groupWise ? kActLedgGrp : kActLedg);
             LedgerWalk walk(request, postings, names, writer, voucherCounter, progress);
-            return walk.run(opening);
+            const db::Result written = walk.run(opening);
+            closing = walk.balance();
+            return written;
         },
         result);
-    if (runId == 0) voucherCounter = countBefore;
+    if (runId == 0) {
+        voucherCounter = countBefore;
+        return 0;
+    }
+    openingBalance = opening;
+    closingBalance = closing;
     return runId;
 }
 

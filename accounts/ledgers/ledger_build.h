@@ -8,16 +8,19 @@
 #include <QString>
 #include <functional>
 
+#include "accounts/ledgers/ledger_pages.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 
 namespace accounts::ledgers {
 
-// What a run is: the account ledger, or the cash or the bank book. The books
-// keep no voucher groups; the cash book's opening row carries the opening
-// balance in BalAmt too, since its readers carry the balance from period to
-// period starting there.
-enum class LedgerKind { Account, CashBook, BankBook };
+// What a run is: the account ledger, the group-wise ledger, or the cash or
+// the bank book. The books keep no voucher groups; the cash book's opening
+// row carries the opening balance in BalAmt too, since its readers carry the
+// balance from period to period starting there. The group-wise ledger goes
+// to a table of its own (ActLedgGrp), has no opening row, and gives the lines
+// of a voucher their own amounts and interest, its head neither.
+enum class LedgerKind { Account, GroupWise, CashBook, BankBook };
 
 struct LedgerRequest {
     LedgerKind kind = LedgerKind::Account;
@@ -29,6 +32,9 @@ struct LedgerRequest {
     qint32 filterActId = 0;   // the contra account to keep, 0 for all
     qint16 newId = 0;
     qint16 oldId = 0;
+    // Gives every row the page of the text print it falls on; without it
+    // every row is on page 1.
+    LedgerPageCounter* pages = nullptr;
 };
 
 // The connections the build reads and writes.
@@ -46,6 +52,9 @@ using LedgerProgress = std::function<void(int done, int total)>;
 struct LedgerBuilder {
     int voucherCounter = 0;
     LedgerConnections cn;
+    // The balances of the last run: before its first row and after its last.
+    double openingBalance = 0;
+    double closingBalance = 0;
 
     // Replaces the run oldRunId by the ledger of the request, in one
     // transaction of the work connection; gives the new run id, or 0 after a

@@ -67,8 +67,8 @@ void WriteLedgerTextHeading(platform::TextPrintFile& f, const LedgerHeading& h, 
     f.writeLine(PeriodText(h, QStringLiteral("  "), QStringLiteral("   "), page, pageCount));
 }
 
-QString ShortDate(const LedgerRow& row) {
-    return row.docDate.isValid() ? row.docDate.toString(QStringLiteral("dd/MM/yy")) : QString();
+QString ShortDate(const LedgerRow& row, const QString& format) {
+    return row.docDate.isValid() ? row.docDate.toString(format) : QString();
 }
 
 void WriteTextColumnHeader(platform::TextPrintFile& f, const QString& amountColumns) {
@@ -80,8 +80,8 @@ void WriteTextColumnHeader(platform::TextPrintFile& f, const QString& amountColu
     f.writeLine(RepStr(QStringLiteral("-"), 80));
 }
 
-QString TextRowLead(const LedgerRow& row) {
-    return C15 + QLatin1Char(' ') + Pad(8, ShortDate(row), AlignLeft) +
+QString TextRowLead(const LedgerRow& row, const QString& dateFormat) {
+    return C15 + QLatin1Char(' ') + Pad(8, ShortDate(row, dateFormat), AlignLeft) +
            Pad(9, QLatin1Char(' ') + row.docNo, AlignLeft) + Pad(5, row.docType, AlignLeft) + C18 +
            Pad(25, row.particulars, AlignLeft);
 }
@@ -93,8 +93,6 @@ void WriteTextNotes(platform::TextPrintFile& f, const LedgerRow& row) {
         f.writeLine(C15 + SpcStr(23) + row.chBank + QStringLiteral("  Ch.No ") + row.chNo);
 }
 
-namespace {
-
 void WriteLedgerColumnHeader(platform::TextPrintFile& f) {
     WriteTextColumnHeader(f, Pad(7, QStringLiteral("InnerCol"), AlignRight) +
                                  Pad(13, QStringLiteral("Dr Amt "), AlignRight) +
@@ -102,8 +100,9 @@ void WriteLedgerColumnHeader(platform::TextPrintFile& f) {
                                  Pad(8, QStringLiteral("Bal Amt"), AlignRight));
 }
 
-void WriteTextRow(platform::TextPrintFile& f, const LedgerRow& row) {
-    f.writeLine(TextRowLead(row) + C15 +
+void WriteLedgerTextRow(platform::TextPrintFile& f, const LedgerRow& row,
+                        const QString& dateFormat) {
+    f.writeLine(TextRowLead(row, dateFormat) + C15 +
                 Pad(13, DrCrAmount(row.innerCol) + QLatin1Char(' '), AlignRight) + C18 +
                 Pad(12, PrintAmount(row.drAmt), AlignRight) + QLatin1Char(' ') +
                 Pad(12, PrintAmount(row.crAmt), AlignRight) + C15 +
@@ -111,15 +110,18 @@ void WriteTextRow(platform::TextPrintFile& f, const LedgerRow& row) {
     WriteTextNotes(f, row);
 }
 
-QString TextTotalLine(const QString& label, int labelWidth, double dr, double cr) {
-    return Pad(labelWidth, label, AlignRight) + Pad(13, FmtAmt(dr, 0), AlignRight) +
+namespace {
+
+QString TextTotalLine(const QString& label, int labelWidth, double dr, double cr,
+                      int debitWidth = 13) {
+    return Pad(labelWidth, label, AlignRight) + Pad(debitWidth, FmtAmt(dr, 0), AlignRight) +
            QLatin1Char(' ') + Pad(13, FmtAmt(cr, 0), AlignRight);
 }
 
 }  // namespace
 
 void WriteLedgerTextFoot(platform::TextPrintFile& f, LedgerPrintTotals& t, bool lastPage,
-                         int pageLabelWidth, int runLabelWidth) {
+                         int pageLabelWidth, int runLabelWidth, int runDebitWidth) {
     f.writeLine(C18 + RepStr(QStringLiteral("-"), 80));
     f.writeLine(TextTotalLine(QStringLiteral("Page Total without opening balance :"),
                               pageLabelWidth, t.page.periodDr, t.page.periodCr));
@@ -130,10 +132,10 @@ void WriteLedgerTextFoot(platform::TextPrintFile& f, LedgerPrintTotals& t, bool 
     if (!lastPage) return;
     f.writeLine(C15 + C14 +
                 TextTotalLine(QStringLiteral("Period Total:"), runLabelWidth, t.run.periodDr,
-                              t.run.periodCr));
-    f.writeLine(
-        C15 + C14 +
-        TextTotalLine(QStringLiteral("Grand Total:"), runLabelWidth, t.run.grandDr, t.run.grandCr));
+                              t.run.periodCr, runDebitWidth));
+    f.writeLine(C15 + C14 +
+                TextTotalLine(QStringLiteral("Grand Total:"), runLabelWidth, t.run.grandDr,
+                              t.run.grandCr, runDebitWidth));
 }
 
 // ---- window ----
@@ -163,9 +165,7 @@ QString PrintAmount(double value) {
     return value == 0 ? QString() : FmtAmt(value, 0);
 }
 
-namespace {
-
-void DrawColumnHeader(platform::WindowPrinter& p) {
+void DrawLedgerColumnHeader(platform::WindowPrinter& p) {
     DrawWindowColumnHeader(p, SpcStr(4) + Pad(6, QStringLiteral("Date"), AlignLeft) +
                                   Pad(6, QStringLiteral("DocNo "), AlignLeft) +
                                   Pad(8, QStringLiteral("DocType "), AlignLeft) +
@@ -176,9 +176,11 @@ void DrawColumnHeader(platform::WindowPrinter& p) {
                                   Pad(18, QStringLiteral("Bal Amt"), AlignRight));
 }
 
+namespace {
+
 // A new sheet, with the column header, when three more lines would not fit.
 void CheckOverflow(platform::WindowPrinter& p) {
-    KeepRoomForLines(p, 3, DrawColumnHeader);
+    KeepRoomForLines(p, 3, DrawLedgerColumnHeader);
 }
 
 }  // namespace
@@ -200,9 +202,8 @@ void DrawLedgerWindowHeading(platform::WindowPrinter& p, const LedgerHeading& h,
     p.print(PeriodText(h, QStringLiteral("       "), SpcStr(80), page, pageCount));
 }
 
-namespace {
-
-void DrawRow(platform::WindowPrinter& p, const LedgerRow& row) {
+void DrawLedgerWindowRow(platform::WindowPrinter& p, const LedgerRow& row,
+                         const std::function<void()>& pageBreakTest) {
     const double y = p.currentY();
     p.setFontSize(8);
     PrintAt(p, 100, y, Pad(8, ShortDate(row), AlignLeft));
@@ -217,15 +218,17 @@ void DrawRow(platform::WindowPrinter& p, const LedgerRow& row) {
     p.setFontSize(8);
     for (const QString& piece : NarrationPieces(row.narration)) {
         PrintAt(p, 2800, p.currentY(), piece);
-        CheckOverflow(p);
+        pageBreakTest();
     }
     if (!row.chNo.isEmpty()) {
         PrintAt(p, 2800, p.currentY(), row.chBank + QStringLiteral("  Ch.No. ") + row.chNo);
-        CheckOverflow(p);
+        pageBreakTest();
     }
     p.setFontSize(10);
-    CheckOverflow(p);
+    pageBreakTest();
 }
+
+namespace {
 
 void DrawTotalLine(platform::WindowPrinter& p, const QString& label, int labelWidth, double dr,
                    double cr) {
@@ -269,7 +272,7 @@ void WriteLedgerTextPage(platform::TextPrintFile& file, const LedgerHeading& hea
     WriteLedgerTextHeading(file, heading, page, pageCount);
     WriteLedgerColumnHeader(file);
     for (const LedgerRow& row : rows) {
-        WriteTextRow(file, row);
+        WriteLedgerTextRow(file, row);
         totals.page.add(row);
     }
     WriteLedgerTextFoot(file, totals, page == pageCount, 45, 36);
@@ -281,9 +284,9 @@ void DrawLedgerWindowPage(platform::WindowPrinter& printer, const LedgerHeading&
     totals.page = {};
     if (rows.isEmpty()) return;
     DrawLedgerWindowHeading(printer, heading, page, pageCount);
-    DrawColumnHeader(printer);
+    DrawLedgerColumnHeader(printer);
     for (const LedgerRow& row : rows) {
-        DrawRow(printer, row);
+        DrawLedgerWindowRow(printer, row, [&printer] { CheckOverflow(printer); });
         totals.page.add(row);
     }
     DrawFooter(printer, totals, page == pageCount);

@@ -1,6 +1,8 @@
 #include "accounts/ledgers/ledger_rows.h"
 
 #include <QRegularExpression>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
 #include <cmath>
 
@@ -16,6 +18,12 @@ namespace {
 const QString kColumns = QStringLiteral(
     "SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, Narration, ChNo, "
     "ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, DocId, MdlId");
+
+const QString kGroupColumns = QStringLiteral(", ActId, GrpId");
+
+QString ColumnsOf(const QString& table) {
+    return table == kActLedgGrp ? kColumns + kGroupColumns : kColumns;
+}
 
 QVariant StoredDateOrNull(const QDate& date) {
     return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
@@ -44,21 +52,33 @@ LedgerRow RowFrom(const QSqlQuery& q) {
     row.trnId = q.value(16).toInt();
     row.docId = static_cast<qint16>(q.value(17).toInt());
     row.mdlId = static_cast<qint16>(q.value(18).toInt());
+    if (q.record().count() > 20) {
+        row.actId = q.value(19).toInt();
+        row.grpId = q.value(20).toInt();
+    }
     return row;
 }
 
 }  // namespace
 
-LedgerRowWriter::LedgerRowWriter(const QString& cnWork, qint32 runId)
-    : cn_(cnWork),
-      runId_(runId),
-      insert_(cnWork, QStringLiteral("Insert into ActLedg (ActLedgId, %1) values (?, "
-                                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                     "?, ?, ?, ?)")
-                          .arg(kColumns)) {}
+namespace {
+
+QString InsertInto(const QString& table) {
+    const QString columns = ColumnsOf(table);
+    const int count = columns.count(QLatin1Char(',')) + 2;
+    QStringList marks;
+    for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return QStringLiteral("Insert into %1 (ActLedgId, %2) values (%3)")
+        .arg(table, columns, marks.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+LedgerRowWriter::LedgerRowWriter(const QString& cnWork, qint32 runId, const QString& table)
+    : runId_(runId), groups_(table == kActLedgGrp), insert_(cnWork, InsertInto(table)) {}
 
 db::Result LedgerRowWriter::write(const LedgerRow& row) {
-    return insert_.run({runId_,
+    QVariantList values{runId_,
                         row.srNo,
                         row.pageNo,
                         row.docGroup,
@@ -77,7 +97,9 @@ db::Result LedgerRowWriter::write(const LedgerRow& row) {
                         row.balAmt,
                         row.trnId,
                         row.docId,
-                        row.mdlId});
+                        row.mdlId};
+    if (groups_) values << row.actId << row.grpId;
+    return insert_.run(values);
 }
 
 namespace {
@@ -97,17 +119,18 @@ QVector<LedgerRow> ReadRows(const QString& cnWork, const QString& sql, const QVa
 
 QVector<LedgerRow> ReadLedgerRun(const QString& cnWork, qint32 runId, db::Result* result,
                                  const QString& table) {
-    return ReadRows(
-        cnWork,
-        QStringLiteral("Select %1 from %2 where ActLedgId = ? order by SrNo").arg(kColumns, table),
-        {runId}, result);
+    return ReadRows(cnWork,
+                    QStringLiteral("Select %1 from %2 where ActLedgId = ? order by SrNo")
+                        .arg(ColumnsOf(table), table),
+                    {runId}, result);
 }
 
-QVector<LedgerRow> ReadLedgerPage(const QString& cnWork, qint32 runId, int page) {
+QVector<LedgerRow> ReadLedgerPage(const QString& cnWork, qint32 runId, int page,
+                                  const QString& table) {
     return ReadRows(
         cnWork,
-        QStringLiteral("Select %1 from ActLedg where ActLedgId = ? and PageNo = ? order by SrNo")
-            .arg(kColumns),
+        QStringLiteral("Select %1 from %2 where ActLedgId = ? and PageNo = ? order by SrNo")
+            .arg(ColumnsOf(table), table),
         {runId, page}, nullptr);
 }
 

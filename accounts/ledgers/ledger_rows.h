@@ -32,19 +32,26 @@ struct LedgerRow {
     qint32 trnId = 0;
     qint16 docId = 0;
     qint16 mdlId = 0;
+    qint32 actId = 0;  // group-wise rows: the other side's account
+    qint32 grpId = 0;  // and the group stored on its posting
 
     bool isOpening() const { return docInd.trimmed() == QLatin1String("0"); }
 };
 
+// The work tables of ledger runs. The group-wise table keeps two more
+// columns: the other side's account and its group.
+inline const QString kActLedg = QStringLiteral("ActLedg");
+inline const QString kActLedgGrp = QStringLiteral("ActLedgGrp");
+
 // Writes the rows of one run through one prepared statement.
 class LedgerRowWriter {
   public:
-    LedgerRowWriter(const QString& cnWork, qint32 runId);
+    LedgerRowWriter(const QString& cnWork, qint32 runId, const QString& table = kActLedg);
     platform::db::Result write(const LedgerRow& row);
 
   private:
-    QString cn_;
     qint32 runId_;
+    bool groups_;
     platform::db::RowStatement insert_;
 };
 
@@ -52,10 +59,11 @@ class LedgerRowWriter {
 // none. Table: ActLedg, or a table of the same columns.
 QVector<LedgerRow> ReadLedgerRun(const QString& cnWork, qint32 runId,
                                  platform::db::Result* result = nullptr,
-                                 const QString& table = QStringLiteral("ActLedg"));
+                                 const QString& table = kActLedg);
 
-// The rows of one page of a run of ActLedg, in the order written.
-QVector<LedgerRow> ReadLedgerPage(const QString& cnWork, qint32 runId, int page);
+// The rows of one page of a run, in the order written.
+QVector<LedgerRow> ReadLedgerPage(const QString& cnWork, qint32 runId, int page,
+                                  const QString& table = kActLedg);
 
 // Debit and credit totals of rows: the period's (without the opening row) and
 // the grand (all rows).

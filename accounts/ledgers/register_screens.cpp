@@ -2,6 +2,8 @@
 
 #include "accounts/ledgers/frmLedger.h"
 #include "accounts/ledgers/frmLedgerCash.h"
+#include "accounts/ledgers/rptLedgGrp.h"
+#include "accounts/ledgers/rptLedgMulti.h"
 #include "accounts/ledgers/rptLedger.h"
 #include "accounts/ledgers/rptLedgerBank.h"
 #include "accounts/ledgers/rptLedgerCash.h"
@@ -12,6 +14,10 @@ namespace accounts::ledgers {
 void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("rptLedger"),
                          [](const core::ScreenRequest&) { return new rptLedger; });
+    core::RegisterScreen(QStringLiteral("rptLedgGrp"),
+                         [](const core::ScreenRequest&) { return new rptLedgGrp; });
+    core::RegisterScreen(QStringLiteral("rptLedgMulti"),
+                         [](const core::ScreenRequest&) { return new rptLedgMulti; });
     core::RegisterScreen(QStringLiteral("frmLedger"),
                          [](const core::ScreenRequest&) { return frmLedger::Create(); });
     core::RegisterScreen(QStringLiteral("rptLedgerCash"),

@@ -24,8 +24,12 @@ namespace accounts::ledgers {
 using platform::Named;
 
 rptLedger::rptLedger(QWidget* parent)
-    : AccountReportScreen(QStringLiteral("rptLedger"), QStringLiteral("Ledger"),
-                          core::kActLedgTable, {}, parent) {
+    : rptLedger(QStringLiteral("rptLedger"), QStringLiteral("Ledger"), core::kActLedgTable,
+                LedgerKind::Account, parent) {}
+
+rptLedger::rptLedger(const QString& name, const QString& caption, const core::WorkTable& table,
+                     LedgerKind kind, QWidget* parent)
+    : AccountReportScreen(name, caption, table, {}, parent), kind_(kind) {
     buildFields();
 }
 
@@ -75,6 +79,7 @@ bool rptLedger::CheckFields() {
 
 bool rptLedger::BuildRun() {
     LedgerRequest request = ChosenRequest();
+    request.kind = kind_;
     request.withInterest = chkInt->isChecked();
     request.interestRate = platform::vb::Val(txtIntRate->text());
     request.filterActId = chkActFilt->isChecked() ? cmbActFilt->currentData().toInt() : 0;
@@ -90,7 +95,8 @@ bool rptLedger::BuildRun() {
 
 void rptLedger::ShowOnScreen() {
     core::ctx().intDocId = 1;
-    frmLedger::ShowFor({lngActLedgId(), DTPFrDt->date(), DTPToDt->date(), ChosenActId()});
+    frmLedger::ShowFor({lngActLedgId(), DTPFrDt->date(), DTPToDt->date(), ChosenActId(),
+                        QLatin1String(workTable().table)});
 }
 
 LedgerHeading rptLedger::heading() const {
@@ -109,11 +115,16 @@ void rptLedger::DrawWindowPage(platform::WindowPrinter& printer, int page, int p
     DrawLedgerWindowPage(printer, heading(), RunPageRows(page), page, pageCount, printTotals_);
 }
 
-QStringList rptLedger::ReportFormulas() const {
+QString rptLedger::TitleFormula(const QString& title) const {
     const QString format = QStringLiteral("dd-MMM-yyyy");
-    return {QStringLiteral("RptTitle = 'Ledger of ") + cmbActName->currentText() +
-            QStringLiteral(" from ") + DTPFrDt->date().toString(format) + QStringLiteral(" to ") +
-            DTPToDt->date().toString(format) + QLatin1Char('\'')};
+    return Formula(QStringLiteral("RptTitle"),
+                   title + cmbActName->currentText() + QStringLiteral(" from ") +
+                       DTPFrDt->date().toString(format) + QStringLiteral(" to ") +
+                       DTPToDt->date().toString(format));
+}
+
+QStringList rptLedger::ReportFormulas() const {
+    return {TitleFormula(QStringLiteral("Ledger of "))};
 }
 
 }  // namespace accounts::ledgers

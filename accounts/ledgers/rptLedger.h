@@ -27,6 +27,14 @@ class rptLedger : public AccountReportScreen {
     QComboBox* cmbActFilt = nullptr;
 
   protected:
+    // A ledger of the kind into its work table.
+    rptLedger(const QString& name, const QString& caption, const core::WorkTable& table,
+              LedgerKind kind, QWidget* parent);
+
+    const LedgerBuilder& builder() const { return builder_; }
+    // "RptTitle = '", the title, the account and the period.
+    QString TitleFormula(const QString& title) const;
+
     bool CheckFields() override;
     bool BuildRun() override;
     void ShowOnScreen() override;
@@ -41,6 +49,7 @@ class rptLedger : public AccountReportScreen {
     void buildFields();
     LedgerHeading heading() const;
 
+    LedgerKind kind_;
     LedgerBuilder builder_;
     LedgerPrintTotals printTotals_;
 };

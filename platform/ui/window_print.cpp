@@ -115,6 +115,10 @@ double WindowPrinter::printableHeight() const {
     return printer_.pageLayout().paintRect(QPageLayout::Inch).height() * kTwipsPerInch;
 }
 
+QString WindowPrinter::deviceName() const {
+    return printer_.printerName();
+}
+
 void WindowPrinter::draw(const QString& text) {
     record({WindowPrintItem::Text, page_, text, currentX_, currentY_, 0, 0, font_.pointSizeF(),
             font_.bold()});

@@ -79,6 +79,8 @@ class WindowPrinter {
     // The printable area of the page.
     double printableWidth() const;
     double printableHeight() const;
+    // The printer's device name; empty when the pages go to a file.
+    QString deviceName() const;
 
     // Draws the text with its top-left corner at the current point and moves
     // to the start of the next line (x 0, y one text height down).

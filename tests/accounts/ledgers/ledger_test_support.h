@@ -17,11 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "accounts/ledgers/ledger_build.h"
+#include "accounts/ledgers/ledger_rows.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "platform/text_print.h"
 #include "support/accounts_fixture.h"
+#include "support/program_folder.h"
 
 namespace ledger_test_support {
 
@@ -33,6 +36,40 @@ inline void UseAccountsYear(const QDate& today) {
     c.strCompName = "Asha Traders";
     core::SetTodayForTests(today);
 }
+
+// The ledger of an account over the fixture's whole year.
+inline accounts::ledgers::LedgerRequest YearRequest(const testing_support::AccountsFixture& company,
+                                                    qint32 actId) {
+    accounts::ledgers::LedgerRequest r;
+    r.actId = actId;
+    r.fromDate = testing_support::AccountsFixture::kYearStart;
+    r.toDate = testing_support::AccountsFixture::kYearEnd;
+    r.newId = company.newId;
+    r.oldId = company.oldId;
+    return r;
+}
+
+// Builds of the fixture company's ledgers, each run replacing the last.
+class LedgerBuildTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(company.open()); }
+
+    // The rows of the request's new run, from the table of its kind.
+    QVector<accounts::ledgers::LedgerRow> build(const accounts::ledgers::LedgerRequest& r) {
+        platform::db::Result result;
+        runId = builder.build(r, runId, {}, &result);
+        EXPECT_TRUE(result) << result.error().description.toStdString();
+        return accounts::ledgers::ReadLedgerRun(platform::db::cnWork, runId, nullptr,
+                                                r.kind == accounts::ledgers::LedgerKind::GroupWise
+                                                    ? accounts::ledgers::kActLedgGrp
+                                                    : accounts::ledgers::kActLedg);
+    }
+
+    testing_support::ProgramFolder folder;
+    testing_support::AccountsFixture company;
+    accounts::ledgers::LedgerBuilder builder;
+    qint32 runId = 0;
+};
 
 // The documents the drill-downs opened: the receipt screen's stand-in or a
 // menu item, with the posting or document they were given.

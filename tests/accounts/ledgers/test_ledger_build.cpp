@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "support/accounts_fixture.h"
 #include "support/program_folder.h"
+#include "tests/accounts/ledgers/ledger_test_support.h"
 
 namespace {
 
@@ -20,24 +21,10 @@ using accounts::ledgers::LedgerRow;
 using testing_support::AccountsFixture;
 using testing_support::AccountsPosting;
 
-class LedgerBuild : public ::testing::Test {
+class LedgerBuild : public ledger_test_support::LedgerBuildTest {
   protected:
-    void SetUp() override { ASSERT_TRUE(company.open()); }
-
     LedgerRequest request(qint32 actId) const {
-        LedgerRequest r;
-        r.actId = actId;
-        r.fromDate = AccountsFixture::kYearStart;
-        r.toDate = AccountsFixture::kYearEnd;
-        r.newId = company.newId;
-        r.oldId = company.oldId;
-        return r;
-    }
-    QVector<LedgerRow> build(const LedgerRequest& r) {
-        db::Result result;
-        runId = builder.build(r, runId, {}, &result);
-        EXPECT_TRUE(result) << result.error().description.toStdString();
-        return accounts::ledgers::ReadLedgerRun(db::cnWork, runId);
+        return ledger_test_support::YearRequest(company, actId);
     }
     // A receipt into Cash from three customers, with a remark and a cheque on
     // its first line.
@@ -56,11 +43,6 @@ class LedgerBuild : public ::testing::Test {
                          {AccountsFixture::kMohan, "2", 1000, {}, {}, 0}};
         return company.addPosting(receipt);
     }
-
-    testing_support::ProgramFolder folder;
-    AccountsFixture company;
-    LedgerBuilder builder;
-    qint32 runId = 0;
 };
 
 TEST_F(LedgerBuild, CashOverTheYearHasItsOpeningRowAndSixPostingsWithTheirBalances) {
