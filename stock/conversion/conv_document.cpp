@@ -172,7 +172,10 @@ void SpreadConvWastage(ConvDocument& doc) {
         l.setAmt(ccWsRate, value / sum * content);
         if (in.lngInUnitConv > 0)
             l.setAmt(ccRate, l.num(ccQtyInPack) * in.dblInRate / in.lngInUnitConv);
-        l.setAmt(ccRate, l.num(ccRate) + value / sum * content);
+        // The pack's rate takes the wastage of one pack: the line's amount
+        // multiplies it by the packs, so the lines together carry the wastage
+        // value once.
+        l.setAmt(ccRate, l.num(ccRate) + value / sum * l.num(ccQtyInPack));
         CalcConvLine(doc, row);
     }
 }

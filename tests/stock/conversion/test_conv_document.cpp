@@ -64,6 +64,23 @@ TEST(ConvDocument, WastageIsSpreadByContent) {
     EXPECT_EQ(doc.line(2).cell(sc::ccSaleRate), "440.00");  // MU at 0 %
 }
 
+TEST(ConvDocument, LinesOfSeveralPacksCarryTheWastageValueOnce) {
+    // 10 packs of 1 and 5 packs of 6: contents 10 and 30, wastage worth 40.00.
+    sc::ConvDocument doc = withInput({outLine(1, 10), outLine(6, 5)});
+    doc.input.wasteQty = "2";
+    doc.input.wasteUnit = "GM";
+    doc.input.wasteValue = "40.00";
+    sc::CalcConvQtyIn(doc);
+    EXPECT_EQ(doc.line(1).cell(sc::ccWsRate), "10.00");
+    EXPECT_EQ(doc.line(2).cell(sc::ccWsRate), "30.00");
+    // 1 x 500 / 50 = 10 plus 1.00 a pack; 6 x 500 / 50 = 60 plus 6.00.
+    EXPECT_EQ(doc.line(1).cell(sc::ccRate), "11.00");
+    EXPECT_EQ(doc.line(2).cell(sc::ccRate), "66.00");
+    // The input's cost of the 40 content units (400.00) and the wastage once.
+    EXPECT_EQ(doc.line(1).cell(sc::ccAmount), "110.00");
+    EXPECT_EQ(doc.line(2).cell(sc::ccAmount), "330.00");
+}
+
 TEST(ConvDocument, WithoutContentTheEntryRowShowsZeros) {
     sc::ConvDocument doc = withInput({});
     sc::CalcConvQtyIn(doc);
