@@ -19,14 +19,15 @@
 #include "purchase/labels/register_screens.h"
 #include "purchase/transfer/register_screens.h"
 #include "reports/register_screens.h"
+#include "reports/sales/register_screens.h"
 #include "sales/counter/register_screens.h"
 #include "sales/returns/register_screens.h"
 #include "sales/trade/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
 #include "stock/adjustments/register_screens.h"
-#include "stock/opening/register_screens.h"
 #include "stock/lending/register_screens.h"
+#include "stock/opening/register_screens.h"
 
 namespace app {
 
@@ -62,6 +63,7 @@ void WireProgram() {
     stock::opening::RegisterScreens();
     accounts::ledgers::RegisterScreens();
     accounts::final_accounts::RegisterScreens();
+    reports::sales::RegisterScreens();
     stock::lending::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
+#include <cmath>
 
 #include "core/context.h"
 #include "core/document_value.h"
@@ -414,5 +415,30 @@ ORVANE_SALES_RETURN_LOOP(6)
 ORVANE_SALES_RETURN_LOOP(7)
 ORVANE_SALES_RETURN_LOOP(8)
 #undef ORVANE_SALES_RETURN_LOOP
+
+}  // namespace reports::sales
+
+namespace reports::sales {
+
+QVector<ReportUser> ReportUsers() {
+    QVector<ReportUser> users{{QStringLiteral("su"), -1}};
+    QSqlQuery query;
+    if (const db::Result r = db::select(
+            db::cnSec, QStringLiteral("select UserName, UserId from UserMst"), {}, &query);
+        !r) {
+        platform::ErrorBox(
+            QStringLiteral("(Populating) %1 %2").arg(r.error().number).arg(r.error().description),
+            platform::vbInformation, QStringLiteral("Informative Message"));
+        return users;
+    }
+    while (query.next()) users.append({query.value(0).toString(), query.value(1).toInt()});
+    return users;
+}
+
+QString PageSizeText(double widthInches, double heightInches) {
+    const double width = std::nearbyint(core::FmtAmt(widthInches).toDouble());
+    return QStringLiteral("Page Size - ") + QString::number(width, 'f', 0) + QStringLiteral(" X ") +
+           core::FmtAmt(heightInches) + QStringLiteral(" Inch");
+}
 
 }  // namespace reports::sales

@@ -71,3 +71,20 @@ QVector<SalesReturnRow> Loop7(const SalesReturnRun& run, const SalesReturnProgre
 QVector<SalesReturnRow> Loop8(const SalesReturnRun& run, const SalesReturnProgress& progress);
 
 }  // namespace reports::sales
+
+namespace reports::sales {
+
+// A user the report can be limited to: "su" (-1) first, then UserMst's rows
+// in the order they are read.
+struct ReportUser {
+    QString name;
+    qint32 userId = 0;
+};
+QVector<ReportUser> ReportUsers();
+
+// "Page Size - 8 X 11.69 Inch": the printable width as a whole number (a
+// half to the even number) and the height with two decimals; no printer
+// counts as 0.
+QString PageSizeText(double widthInches, double heightInches);
+
+}  // namespace reports::sales
