@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QMap>
 #include <QSqlQuery>
 #include <cmath>
 
@@ -61,6 +62,7 @@ struct Document {
     QString billNo;
     qint32 userId = 0;
     Amounts amounts;
+    qint64 count = 1;  // the documents it stands for (a summary reads them grouped)
 };
 
 // The error box of a routine: its tag, the error's number and description.
@@ -102,34 +104,110 @@ Amounts billAmounts(const QSqlQuery& q, bool returnAlways) {
     return a;
 }
 
-// The documents of the run in the variant's order, each with its amounts.
-bool readDocuments(const SalesReturnRun& run, const Variant& variant,
-                   QVector<Document>* documents) {
+// The summaries add the documents of a user's date (or of a date) and
+// nothing else of them, so they read them added up by the database: the bills
+// of each user and date in one grouped query, the returns made on their own
+// valued in another; one entry per user (0 for all) and date, in that order.
+bool readGroupedDocuments(const SalesReturnRun& run, const Variant& variant,
+                          QVector<Document>* documents) {
     QVariantList values;
     const QString filter = documentFilter(run, &values);
+    const bool byUser = variant.shape == Shape::ByUserDate;
+    const QString user = byUser ? QStringLiteral("S.UserId") : QStringLiteral("0");
     const QString sql =
         QStringLiteral(
-            "select S.SPId, S.DocId, S.DocDate, trim(coalesce(S.DocPref, '') || "
-            "coalesce(S.DocNo, '')), S.UserId, S.LinkId, S.PayCash, S.PayCard, S.PayCredit, "
-            "S.PayCheque, S.PayOther, S.PayGV, S.ReturnAmt from SP as S where %1 order by %2")
-            .arg(filter, QString::fromLatin1(variant.order));
+            "select %1, substr(S.DocDate, 1, 10) as Day, count(*), sum(coalesce(S.PayCash, 0)), "
+            "sum(coalesce(S.PayCard, 0) + coalesce(S.PayCredit, 0) + coalesce(S.PayCheque, 0) + "
+            "coalesce(S.PayOther, 0) + coalesce(S.PayGV, 0) + coalesce(S.ReturnAmt, 0)), "
+            "sum(case when S.LinkId > 0 then coalesce(S.ReturnAmt, 0) else 0 end) from SP as S "
+            "where %2 and S.DocId <> 142 group by %3")
+            .arg(user, filter, byUser ? QStringLiteral("S.UserId, Day") : QStringLiteral("Day"));
+    QMap<QPair<qint32, QString>, Document> groups;
     QSqlQuery query;
     if (const db::Result r = db::select(db::cnYear, sql, values, &query); !r) {
         showLoopError(int(&variant - kVariants) + 1, r.error());
         return false;
     }
-    const bool returnAlways = variant.shape == Shape::Bills || variant.shape == Shape::BillsByUser;
+    while (query.next()) {
+        Document& d = groups[{query.value(0).toInt(), query.value(1).toString()}];
+        d.count = query.value(2).toLongLong();
+        d.amounts.cash = num(query, 3);
+        d.amounts.credit = num(query, 4);
+        d.amounts.ret = num(query, 5);
+    }
+    const QString returnsFilter = filter + QStringLiteral(" and S.DocId = 142 and S.LinkId = 0");
+    if (const db::Result r = db::select(
+            db::cnYear,
+            QStringLiteral("select S.SPId, %1, substr(S.DocDate, 1, 10) from SP as S where %2")
+                .arg(user, returnsFilter),
+            values, &query);
+        !r) {
+        showLoopError(int(&variant - kVariants) + 1, r.error());
+        return false;
+    }
+    QVector<QPair<qint64, QPair<qint32, QString>>> returns;
+    while (query.next())
+        returns.append(
+            {query.value(0).toLongLong(), {query.value(1).toInt(), query.value(2).toString()}});
+    if (!returns.isEmpty()) {
+        const QHash<qint64, double> values_ = core::CalDocVals(db::cnYear, returnsFilter, values);
+        for (const auto& [spId, key] : returns) {
+            const bool known = groups.contains(key);
+            Document& d = groups[key];
+            if (known) ++d.count;
+            d.amounts.ret += values_.value(spId);
+        }
+    }
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        Document d = it.value();
+        d.userId = it.key().first;
+        d.date = QDate::fromString(it.key().second, Qt::ISODate);
+        d.amounts.sales = d.amounts.cash + d.amounts.credit;
+        d.amounts.net = d.amounts.sales - d.amounts.ret;
+        documents->append(d);
+    }
+    return true;
+}
+
+// The documents of the run in the variant's order, each with its amounts.
+bool readDocuments(const SalesReturnRun& run, const Variant& variant,
+                   QVector<Document>* documents) {
+    QVariantList values;
+    const QString filter = documentFilter(run, &values);
+    const bool listsBills = variant.shape == Shape::Bills || variant.shape == Shape::BillsByUser;
+    const QString sql =
+        QStringLiteral(
+            "select S.SPId, S.DocId, substr(S.DocDate, 1, 10), %3, S.UserId, S.LinkId, S.PayCash, "
+            "S.PayCard, S.PayCredit, "
+            "S.PayCheque, S.PayOther, S.PayGV, S.ReturnAmt from SP as S where %1 order by %2")
+            .arg(filter, QString::fromLatin1(variant.order),
+                 listsBills
+                     ? QStringLiteral("trim(coalesce(S.DocPref, '') || coalesce(S.DocNo, ''))")
+                     : QStringLiteral("''"));
+    QSqlQuery query;
+    if (const db::Result r = db::select(db::cnYear, sql, values, &query); !r) {
+        showLoopError(int(&variant - kVariants) + 1, r.error());
+        return false;
+    }
     bool anyReturn = false;
+    // The documents come in date order within a user: a date text is read
+    // into a date once per run of equal texts.
+    QString lastDateText;
+    QDate lastDate;
     while (query.next()) {
         Document d;
         d.spId = query.value(0).toLongLong();
-        d.date = QDate::fromString(query.value(2).toString().left(10), Qt::ISODate);
+        if (const QString text = query.value(2).toString(); text != lastDateText) {
+            lastDateText = text;
+            lastDate = QDate::fromString(text, Qt::ISODate);
+        }
+        d.date = lastDate;
         d.billNo = query.value(3).toString();
         d.userId = query.value(4).toInt();
         if (query.value(1).toInt() == 142)
             anyReturn = true;
         else
-            d.amounts = billAmounts(query, returnAlways);
+            d.amounts = billAmounts(query, listsBills);
         documents->append(d);
     }
     if (!anyReturn) return true;
@@ -190,11 +268,14 @@ class RowWriter {
 // Walks the documents with the progress told after each one.
 template <typename Step>
 void walk(const QVector<Document>& documents, const SalesReturnProgress& progress, Step step) {
-    const qint64 count = documents.size();
+    qint64 count = 0;
+    for (const Document& d : documents) count += d.count;
     if (progress) progress(0, count);
-    for (qint64 i = 0; i < count; ++i) {
-        step(documents[i]);
-        if (progress) progress(i + 1, count);
+    qint64 read = 0;
+    for (const Document& d : documents) {
+        step(d);
+        read += d.count;
+        if (progress) progress(read, count);
     }
 }
 
@@ -290,7 +371,10 @@ QVector<SalesReturnRow> runVariant(int number, const SalesReturnRun& run,
                                    const SalesReturnProgress& progress) {
     const Variant& variant = kVariants[number - 1];
     QVector<Document> documents;
-    if (!readDocuments(run, variant, &documents)) documents.clear();
+    const bool summary = variant.shape == Shape::ByDate || variant.shape == Shape::ByUserDate;
+    if (!(summary ? readGroupedDocuments(run, variant, &documents)
+                  : readDocuments(run, variant, &documents)))
+        documents.clear();
     switch (variant.shape) {
         case Shape::ByDate:
             return byDate(documents, variant.split, progress);
