@@ -29,8 +29,10 @@ namespace {
 // checks the dates and the destination and writes two rows.
 class TestDialog : public ReportDialogFrame {
   public:
-    TestDialog() : ReportDialogFrame("TestRpt", "Test Report", FrameNames{}) {
+    explicit TestDialog(bool okIsDefault = false)
+        : ReportDialogFrame("TestRpt", "Test Report", FrameNames{}) {
         KeepRunsIn(core::kActLedgTable);
+        if (okIsDefault) MakeOkDefault();
         SetUpDates(QStringLiteral("RptSummary"));
         connect(cmdOk, &QPushButton::clicked, this, [this] { ok(); });
     }
@@ -190,4 +192,19 @@ TEST_F(ReportDialogFrameTest, WindowCloseBoxDeletesTheRunToo) {
     ASSERT_EQ(rowsOf(1), 2);
     dialog->close();
     EXPECT_EQ(rowsOf(1), 0);
+}
+
+TEST_F(ReportDialogFrameTest, EnterMovesOnOrPressesTheDefaultOk) {
+    TestDialog plain;
+    showActive(&plain);
+    plain.fromPicker->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(plain.toPicker->hasFocus());
+    EXPECT_EQ(plain.runId(), 0);
+
+    TestDialog withDefault(true);
+    showActive(&withDefault);
+    withDefault.fromPicker->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(withDefault.runId(), 1);
 }
