@@ -19,6 +19,7 @@
 #include "core/connections.h"
 #include "core/context.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/text_print.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/window_print.h"
@@ -216,4 +217,17 @@ TEST_F(SalesReturnScreens, CloseHidesTheDialogsProgressBar) {
     EXPECT_EQ(d->Pg->value(), 1);
     windows[0]->cmdClose->click();
     EXPECT_TRUE(d->Pg->isHidden());
+}
+
+TEST_F(SalesReturnScreens, TickedWithoutAListedUserRunsForAllUsersAfterItsBox) {
+    auto d = dialog();
+    d->chkAll->setChecked(true);
+    d->cmbUName->setEditText("Nobody");
+    boxes.answer(platform::vbOK);
+    d->cmdOk->click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Redirecting) "));
+    EXPECT_EQ(boxes.last().title, "Information Message");
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows[0]->UserId, 0);
 }
