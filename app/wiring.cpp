@@ -19,15 +19,16 @@
 #include "purchase/labels/register_screens.h"
 #include "purchase/transfer/register_screens.h"
 #include "reports/register_screens.h"
+#include "reports/sales/register_screens.h"
 #include "sales/counter/register_screens.h"
 #include "sales/returns/register_screens.h"
 #include "sales/trade/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
 #include "stock/adjustments/register_screens.h"
-#include "stock/opening/register_screens.h"
 #include "stock/lending/register_screens.h"
 #include "stock/conversion/register_screens.h"
+#include "stock/opening/register_screens.h"
 
 namespace app {
 
@@ -63,6 +64,7 @@ void WireProgram() {
     stock::opening::RegisterScreens();
     accounts::ledgers::RegisterScreens();
     accounts::final_accounts::RegisterScreens();
+    reports::sales::RegisterScreens();
     stock::lending::RegisterScreens();
     stock::conversion::RegisterScreens();
     core::InstallProductGroupDialog();

@@ -33,9 +33,11 @@
 #include "bench/median_time.h"
 #include "core/context.h"
 #include "core/doc_types.h"
+#include "core/formatting.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 #include "platform/vb_format.h"
+#include "reports/sales/sales_return_rows.h"
 #include "support/year_fixture.h"
 
 namespace db = platform::db;
@@ -510,6 +512,60 @@ bool BenchBalanceSheet(const BuiltYear& year, const db::PrivateConnection& work,
     return Report("balance sheet", built, directMs, same);
 }
 
+// The user and date summary of the sales and return report, cash and
+// credit/others, beside one statement grouped by user and date that sums the
+// bills' payment columns; the two must give the same cash and credit/others
+// on every user's date rows.
+bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
+    const reports::sales::SalesReturnRun run{4, year.yearStart, year.yearEnd, 0};
+    QVector<reports::sales::SalesReturnRow> mine;
+    const double built = medianMs(runs, [&] {
+        mine = reports::sales::PopulateList(run);
+        return !mine.isEmpty();
+    });
+    QHash<QString, QPair<double, double>> direct;
+    const QString sql = QStringLiteral(
+        "select UserId, substr(DocDate, 1, 10), sum(case when DocId = 142 then 0 else "
+        "coalesce(PayCash, 0) end), sum(case when DocId = 142 then 0 else coalesce(PayCard, 0) + "
+        "coalesce(PayCredit, 0) + coalesce(PayCheque, 0) + coalesce(PayOther, 0) + "
+        "coalesce(PayGV, 0) + coalesce(ReturnAmt, 0) end) from SP where DocDate >= ? and DocDate < "
+        "? "
+        "and ((DocId = 142 and LinkId = 0) or DocId = 135 or DocId = 141) and NewId = ? and "
+        "OldId = ? group by UserId, substr(DocDate, 1, 10)");
+    const double directMs = medianMs(runs, [&] {
+        direct.clear();
+        QSqlQuery q;
+        if (!db::select(db::cnYear, sql,
+                        {year.yearStart.toString(Qt::ISODate),
+                         year.yearEnd.addDays(1).toString(Qt::ISODate), year.newId, year.oldId},
+                        &q))
+            return false;
+        while (q.next())
+            direct.insert(QDate::fromString(q.value(1).toString(), Qt::ISODate)
+                              .toString(QStringLiteral("dd-MMM-yyyy")),
+                          {q.value(2).toDouble(), q.value(3).toDouble()});
+        return true;
+    });
+    // One user in the shop's year: its date rows are the rows before the totals.
+    bool same = mine.size() == direct.size() + 2;
+    for (qsizetype i = 0; same && i + 2 < mine.size(); ++i) {
+        const auto& row = mine[i];
+        const auto it = direct.constFind(row.cells.value(0));
+        same = it != direct.constEnd() && core::FmtAmt(it->first) == row.cells.value(1) &&
+               core::FmtAmt(it->second) == row.cells.value(2);
+        if (!same)
+            std::printf("  first differing row: %s %s %s (direct %s %s)\n",
+                        qPrintable(row.cells.value(0)), qPrintable(row.cells.value(1)),
+                        qPrintable(row.cells.value(2)),
+                        it != direct.constEnd() ? qPrintable(core::FmtAmt(it->first)) : "none",
+                        it != direct.constEnd() ? qPrintable(core::FmtAmt(it->second)) : "");
+    }
+    if (mine.size() != direct.size() + 2)
+        std::printf("  %lld rows, direct %lld groups\n", static_cast<long long>(mine.size()),
+                    static_cast<long long>(direct.size()));
+    return Report("sales and return", built, directMs, same);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -552,8 +608,9 @@ int main(int argc, char** argv) {
     const bool scheduleOk = BenchTrialBalance(year, work, options.runs, "schedule", 4);
     const bool profitLossOk = BenchProfitLoss(year, work, options.runs);
     const bool balanceSheetOk = BenchBalanceSheet(year, work, options.runs);
-    return ledgerOk && cashBookOk && trialBalanceOk && drillDownOk && scheduleOk && profitLossOk &&
-                   balanceSheetOk
+    const bool salesReturnOk = BenchSalesAndReturn(year, options.runs);
+    return salesReturnOk && ledgerOk && cashBookOk && trialBalanceOk && drillDownOk && scheduleOk &&
+                   profitLossOk && balanceSheetOk
                ? 0
                : 1;
 }

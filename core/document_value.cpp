@@ -56,6 +56,14 @@ double toPaise(double amount) {
     return FmtAmt(amount, 2).toDouble();
 }
 
+// The document's net from its lines, charges and stored rounding, as
+// CalDocVal gives it.
+double documentNet(double lines, double charges, double roundUp) {
+    double net = lines + charges + roundUp;
+    if (roundUp == 0.0) net = roundHalfEven(net);
+    return toPaise(net);
+}
+
 }  // namespace
 
 double CalDocVal(qint64 spId, const QString& cn) {
@@ -88,10 +96,33 @@ double CalDocVal(qint64 spId, const QString& cn) {
         roundUp = toPaise(num(query, "RoundUp"));
     }
     if (!anyLine) return 0.0;
+    return documentNet(lines, charges, roundUp);
+}
 
-    double net = lines + charges + roundUp;
-    if (roundUp == 0.0) net = roundHalfEven(net);
-    return toPaise(net);
+QHash<qint64, double> CalDocVals(const QString& cn, const QString& headerFilter,
+                                 const QVariantList& values) {
+    const bool taxIncluded = taxPickup() == 3;
+    const QString lineTax = taxIncluded ? QStringLiteral("0") : QStringLiteral("D.STVal");
+    const QString billTax = taxIncluded ? QStringLiteral("0") : QStringLiteral("S.STaxVal");
+    const QString sql =
+        QStringLiteral(
+            "select S.SPId, sum(coalesce(D.Qty, 0) * coalesce(D.Rate, 0) - coalesce(D.Disc1Val, "
+            "0) + coalesce(%1, 0)) as Lines, coalesce(S.TOTVal, 0) + coalesce(S.AddOthVal, 0) - "
+            "coalesce(S.DiscVal, 0) - coalesce(S.LessOthVal, 0) + coalesce(%2, 0) as Charges, "
+            "coalesce(S.RoundUp, 0) as RoundUp from SP as S join SPDet as D on S.SPId = D.SPId "
+            "where %3 group by S.SPId")
+            .arg(lineTax, billTax, headerFilter);
+    QHash<qint64, double> values_;
+    QSqlQuery query;
+    if (const db::Result run = db::select(cn, sql, values, &query); !run) {
+        showCalcError(run.error());
+        return values_;
+    }
+    while (query.next())
+        values_.insert(query.value(0).toLongLong(),
+                       documentNet(num(query, "Lines"), num(query, "Charges"),
+                                   toPaise(num(query, "RoundUp"))));
+    return values_;
 }
 
 double GetDocLineNetRate(qint64 docId, qint32 prdId, const QString& cn, int kind) {

@@ -4,7 +4,9 @@
 // cost of one unit of a product of a document or order with its share of the
 // document's charges.
 
+#include <QHash>
 #include <QString>
+#include <QVariantList>
 
 namespace core {
 
@@ -18,6 +20,13 @@ namespace core {
 // A failing read shows "Calculate Net Amount" with the error (title
 // "Information Message") and the routine goes on.
 double CalDocVal(qint64 spId, const QString& cn);
+
+// CalDocVal of every document of SP (as "S") that headerFilter selects, in
+// one grouped read: the program's own condition with "?" for each of the
+// values, which are bound. A document without lines is left out (its value is
+// 0). A failing read shows CalDocVal's box and gives what was read.
+QHash<qint64, double> CalDocVals(const QString& cn, const QString& headerFilter,
+                                 const QVariantList& values);
 
 // Document kinds of GetDocLineNetRate.
 inline constexpr int kDocLineDocument = 1;  // SP, SPDet

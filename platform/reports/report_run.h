@@ -47,7 +47,7 @@ struct ReportError {
 };
 
 // Error numbers of the engine.
-inline constexpr int kErrTemplateMissing = 20504;
+inline constexpr int kErrTemplateMissing = 20507;
 inline constexpr int kErrTemplateFormat = 20510;
 inline constexpr int kErrSelection = 20515;
 inline constexpr int kErrDataFile = 20520;

@@ -33,6 +33,20 @@ std::optional<double> DefaultPrinterHeight() {
     return height;
 }
 
+std::optional<double> DefaultPrinterWidth() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return std::nullopt;
+    QPrinter printer(info, QPrinter::HighResolution);
+    const double width = printer.pageLayout().paintRect(QPageLayout::Inch).width();
+    if (width <= 0) return std::nullopt;
+    return width;
+}
+
+PrintableHeightSource& WidthSource() {
+    static PrintableHeightSource source = DefaultPrinterWidth;
+    return source;
+}
+
 PrintableHeightSource& HeightSource() {
     static PrintableHeightSource source = DefaultPrinterHeight;
     return source;
@@ -54,6 +68,14 @@ void setPrintableHeightSource(PrintableHeightSource source) {
 
 std::optional<double> PrintableHeightInches() {
     return HeightSource()();
+}
+
+void setPrintableWidthSource(PrintableHeightSource source) {
+    WidthSource() = source ? std::move(source) : PrintableHeightSource(DefaultPrinterWidth);
+}
+
+std::optional<double> PrintableWidthInches() {
+    return WidthSource()();
 }
 
 WindowPrinter::WindowPrinter() {

@@ -49,6 +49,10 @@ using PrintableHeightSource = std::function<std::optional<double>()>;
 void setPrintableHeightSource(PrintableHeightSource source);
 std::optional<double> PrintableHeightInches();
 
+// The printable width of the same page, in inches, replaceable the same way.
+void setPrintableWidthSource(PrintableHeightSource source);
+std::optional<double> PrintableWidthInches();
+
 // One printed document. Drawing starts with begin() and the pages go to the
 // printer at endDoc() (or when the object goes, if it was not ended).
 class WindowPrinter {
