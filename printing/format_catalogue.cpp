@@ -19,6 +19,7 @@
 #include "printing/print_lookups.h"
 #include "printing/purchase_6x6.h"
 #include "printing/retail_bill_22.h"
+#include "printing/templates/fenu_5x6.h"
 #include "printing/templates/retl_dwr_5x6.h"
 
 namespace printing {
@@ -103,6 +104,8 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillRetlJXV(); }, {}}},
         {QStringLiteral("PrintBillRetlDWR5X6"),
          {[](const LayoutCall&) { return PrintBillRetlDWR5X6(); }, {}}},
+        {QStringLiteral("PrintBillFenu5X6"),
+         {[](const LayoutCall&) { return PrintBillFenu5X6(); }, {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <optional>
 
 #include "core/context.h"
 #include "core/formatting.h"
@@ -18,7 +20,7 @@ using platform::C18;
 
 namespace {
 
-constexpr int kWordsWidth = 80;
+constexpr int kBillWordsWidth = 80;
 
 db::Result Scalar(const char* cn, const QString& sql, const QVariant& id, QString* text) {
     db::Result read;
@@ -120,6 +122,13 @@ double ReturnLineValue(const BillLine& line) {
     return line.qty * line.rate - line.disc1Val;
 }
 
+bool ReadTemplateMargins(CustomerBill* print) {
+    const std::optional<PrintMargins> margins = ReadPrintMargins(core::ctx().intDocId);
+    if (!margins) return false;
+    print->margins = {std::max(0, margins->top), std::max(0, margins->bottom), margins->left};
+    return true;
+}
+
 db::Result ReadCustomerBill(CustomerBill* print, bool* found) {
     if (db::Result r = ReadBillToPrint(&print->bill, found); !r || !*found) return r;
     if (db::Result r = ReadPeople(print); !r) return r;
@@ -181,12 +190,32 @@ void WriteBillList(CustomerBill& print, const BillList& list) {
 QString WordsLine(const CustomerBill& print, int line) {
     const QString words = BillWords(print.net);
     return SpcStr(2) + C15 +
-           (line == 0 ? WordsPiece(words, 0, kWordsWidth, true)
-                      : WordsPiece(words, kWordsWidth, kWordsWidth, false));
+           (line == 0 ? WordsPiece(words, 0, kBillWordsWidth, true)
+                      : WordsPiece(words, kBillWordsWidth, kBillWordsWidth, false));
 }
 
 QString MessageLine(const CustomerBill& print) {
-    return print.hasMessage ? SpcStr(2) + C15 + print.message.left(kWordsWidth) : QString();
+    return print.hasMessage ? SpcStr(2) + C15 + print.message.left(kBillWordsWidth) : QString();
+}
+
+QString TotalGrossLine(const CustomerBill& print) {
+    return C18 + SpcStr(12) + TextRight(QStringLiteral("Total Gross: "), 15) + SpcStr(9) +
+           Figure(print.gross, 13);
+}
+
+QString DiscountLine(const CustomerBill& print) {
+    return C18 + SpcStr(12) + TextRight(QStringLiteral("Discount: "), 15) +
+           TextRight(QString::number(print.discRate), 7) + QStringLiteral(" %") +
+           Figure(print.discount, 13);
+}
+
+QString TotalLine(const CustomerBill& print) {
+    return SpcStr(12) + TextRight(QStringLiteral("Total: "), 15) + Figure(print.runQty, 7) +
+           platform::C14 + C15 + Figure(print.net, 13);
+}
+
+QString ForwardLine(const CustomerBill& print, const QString& label) {
+    return TextRight(label, 27) + Figure(print.runQty, 7) + Figure(print.runAmount, 15);
 }
 
 bool OpenTemplateFile(CustomerBill& print, const QString& fileName, int headAndFootLines,

@@ -44,6 +44,10 @@ double FooterAdjustment(const SavedBill& bill);
 double SaleLineValue(const BillLine& line);
 double ReturnLineValue(const BillLine& line);
 
+// The kind's margins, a margin below 0 taken as none; false when the kind has
+// none (said).
+bool ReadTemplateMargins(CustomerBill* print);
+
 // Reads the working context's document (lngCurTrnId) whole before any file
 // is touched: lines, contact, memo title, salesman, the kind's message and
 // the linked return; the net amount starts at the bill's own amounts. found
@@ -82,6 +86,14 @@ void WriteStandardReturnTitle(CustomerBill& print);
 QString WordsLine(const CustomerBill& print, int line);
 // The kind's message (two blanks, condensed, 80 columns), or a blank line.
 QString MessageLine(const CustomerBill& print);
+
+// The standard lines of the foot: the gross amount, the discount with its
+// rate, and the total quantity with the net amount in double width.
+QString TotalGrossLine(const CustomerBill& print);
+QString DiscountLine(const CustomerBill& print);
+QString TotalLine(const CustomerBill& print);
+// The C/F or B/F line: the running quantity and amount after the label.
+QString ForwardLine(const CustomerBill& print, const QString& label);
 
 // Opens the template's file and sets its line budget; false (said) when the
 // file cannot be made.

@@ -4,64 +4,24 @@
 #include <QString>
 #include <QStringList>
 
-#include "bill_test_support.h"
 #include "core/context.h"
+#include "customer_bill_test_support.h"
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
 #include "printing/format_catalogue.h"
 #include "support/box_recorder.h"
 
 using print_tests::BillItem;
+using print_tests::kLongName;
 using testing_support::BoxRecorder;
 
 namespace {
 
-const QString kFile = QStringLiteral("Retl5X6.txt");
-const QString kLongName = QStringLiteral("FORMAL TROUSER WITH DOUBLE PLEAT AND TURN UP BOTTOMS");
+const QString kRetlFile = QStringLiteral("Retl5X6.txt");
 
-// The shop of the counter bills, its customer and salesman.
-class RetlDWR5X6 : public print_tests::BillPrintTest {
+class RetlDWR5X6 : public print_tests::CustomerBillTest {
   protected:
-    void SetUp() override {
-        BillPrintTest::SetUp();
-        if (HasFatalFailure()) return;
-        core::WorkingContext& c = core::ctx();
-        c.strCompName = "SHREE TRADERS";
-        c.strCompAdd1 = "12 MG ROAD";
-        c.strCompAdd2 = "CAMP";
-        c.strCompCity = "PUNE";
-        c.strCompZip = "411001";
-        c.strCompPhone = "2612345";
-        c.strCompBlank2 = "";
-        c.strSSTNo = "27123456789V";
-        c.strCSTNo = "27123456789C";
-        contact = docs->addContact("RK01", "RAVI", "K", "SHARMA");
-        salesman = companies.addAccount(newId, "SURESH", 23);
-        docs->setMessage(135, "Thank you, visit again");
-    }
-
-    QVariantMap cashBill(const QString& pref, int number) const {
-        return {{"DocPref", pref},    {"DocNo", number}, {"DocDate", "2024-05-05"},
-                {"Grp1Id", 2},        {"Act1Id", 1},     {"CNTId", contact},
-                {"SManId", salesman}, {"RoundUp", 0.40}, {"LinkId", 0}};
-    }
-    static QList<BillItem> shirtAndTrouser() {
-        return {{"COTTON SHIRT", 2, 349.80}, {kLongName, 1, 650}};
-    }
-    qint32 addReturn() {
-        QVariantMap header = cashBill("CR", 2);
-        header["RoundUp"] = 0.0;
-        return save(142, header, {{"COTTON SHIRT", 1, 349.80}});
-    }
-    QStringList printBill(qint32 spId) {
-        core::ctx().intDocId = 135;
-        core::ctx().lngCurTrnId = spId;
-        EXPECT_EQ(printing::PrintTextFormat('A', "10").outcome, printing::PrintOutcome::Printed);
-        return print_tests::ReadPrintFile(folder.path() + "/" + kFile);
-    }
-
-    qint32 contact = 0;
-    qint32 salesman = 0;
+    QStringList printBill(qint32 spId) { return print("10", kRetlFile, spId); }
 };
 
 TEST_F(RetlDWR5X6, CashBillPrintsAsItsGoldenFile) {
@@ -69,7 +29,7 @@ TEST_F(RetlDWR5X6, CashBillPrintsAsItsGoldenFile) {
     print_tests::ExpectGolden(printBill(save(135, cashBill("CB", 7), shirtAndTrouser())),
                               "retl5x6_cash_bill.txt");
     ASSERT_EQ(handOvers.size(), 1);
-    EXPECT_EQ(handOvers[0].filePath, folder.path() + "/" + kFile);
+    EXPECT_EQ(handOvers[0].filePath, folder.path() + "/" + kRetlFile);
 }
 
 TEST_F(RetlDWR5X6, FullPageCarriesTotalsToTheNextPage) {
@@ -136,7 +96,7 @@ TEST_F(RetlDWR5X6, RefusalsWriteNothingOrKeepTheFile) {
     printBill(spId);  // no margins for the kind
     EXPECT_EQ(boxes.last().prompt, "Printing format margin is not defined.");
     EXPECT_EQ(boxes.last().title, "Validation Message");
-    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/" + kFile));
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/" + kRetlFile));
 
     docs->setMargins(135, 0, 0);
     const struct {
@@ -152,7 +112,7 @@ TEST_F(RetlDWR5X6, RefusalsWriteNothingOrKeepTheFile) {
         EXPECT_EQ(boxes.last().prompt, c.prompt);
         EXPECT_EQ(boxes.last().title, "Message");
         EXPECT_EQ(platform::iconOf(boxes.last().style), platform::vbCritical);
-        EXPECT_TRUE(QFileInfo::exists(folder.path() + "/" + kFile));
+        EXPECT_TRUE(QFileInfo::exists(folder.path() + "/" + kRetlFile));
     }
 }
 
