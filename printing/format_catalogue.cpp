@@ -21,6 +21,7 @@
 #include "printing/retail_bill_22.h"
 #include "printing/templates/fenu_5x6.h"
 #include "printing/templates/retl_dwr_5x6.h"
+#include "printing/templates/retl_zp.h"
 
 namespace printing {
 
@@ -106,6 +107,8 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillRetlDWR5X6(); }, {}}},
         {QStringLiteral("PrintBillFenu5X6"),
          {[](const LayoutCall&) { return PrintBillFenu5X6(); }, {}}},
+        {QStringLiteral("PrintBillRetlZP"),
+         {[](const LayoutCall&) { return PrintBillRetlZP(); }, {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

@@ -50,6 +50,11 @@ db::Result ReadPeople(CustomerBill* print) {
         !r)
         return r;
     print->memoTitle = MemoTitle(groupType);
+    if (db::Result r =
+            Scalar(db::cnCnt, QStringLiteral("Select CNTCode from CNTMst where CNTId = ?"),
+                   bill.header.value(QStringLiteral("CNTId")), &print->customerCode);
+        !r)
+        return r;
     return AccountName(bill.header.value(QStringLiteral("SManId")), &print->salesman);
 }
 
@@ -82,7 +87,7 @@ void WriteRows(CustomerBill& print, const BillList& list, const QList<BillLine>&
     const auto full = [&frame] { return frame.bodyCount() == frame.bodyLinesPerPage(); };
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const BillLine& row = rows[i];
-        const double value = returnRows ? ReturnLineValue(row) : SaleLineValue(row);
+        const double value = returnRows ? ReturnLineValue(row) : list.saleValue(row);
         if (returnRows) {
             print.net -= value;
             print.runAmount -= value;
@@ -172,7 +177,7 @@ void WriteBillList(CustomerBill& print, const BillList& list) {
     TextPrintFrame& frame = print.frame;
     WriteRows(print, list, print.bill.lines, false);
     print.gross = print.runAmount;
-    if (print.hasReturn) {
+    if (print.hasReturn && list.returnTitle) {
         const double returnAdjustment = FooterAdjustment(print.returned);
         print.net -= returnAdjustment;
         print.gross -= returnAdjustment;
@@ -184,7 +189,10 @@ void WriteBillList(CustomerBill& print, const BillList& list) {
         frame.countBodyLines(2);
         WriteRows(print, list, print.returned.lines, true);
     }
-    frame.fillBody();
+    while (frame.bodyCount() < frame.bodyLinesPerPage()) {
+        frame.writeLine(list.fillLine ? list.fillLine(frame.bodyCount()) : QString());
+        frame.countBodyLines();
+    }
 }
 
 QString WordsLine(const CustomerBill& print, int line) {

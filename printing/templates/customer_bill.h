@@ -24,7 +24,8 @@ struct CustomerBill {
     SavedBill bill;
     SavedBill returned;  // the linked counter sales return
     bool hasReturn = false;
-    QString customer;   // the contact's names
+    QString customer;  // the contact's names
+    QString customerCode;
     QString memoTitle;  // "CASH MEMO", "CARD MEMO" or "CREDIT MEMO"
     QString salesman;
     QString message;  // the company's message for the kind
@@ -68,12 +69,18 @@ struct BillList {
         itemLine = StandardItemLine;
     std::function<QString(const QString& piece)> nameLine = StandardNamePiece;
     std::function<void()> breakPage;
-    // The two lines that head the return's lines.
+    // The value a sale line adds to the bill.
+    std::function<double(const BillLine& line)> saleValue = SaleLineValue;
+    // The two lines that head the return's lines; none: the linked return is
+    // not printed.
     std::function<void()> returnTitle;
+    // A line that fills the body to the foot, given the body lines written
+    // before it; none: a blank line.
+    std::function<QString(int bodyCount)> fillLine;
 };
 
 // The sale lines, then the gross amount, the linked return's title and lines,
-// and blank lines to the foot. A page breaks when its body is full and
+// and fill lines to the foot. A page breaks when its body is full and
 // something of the list is still to be written; the return's title needs
 // three lines left on its page.
 void WriteBillList(CustomerBill& print, const BillList& list);
