@@ -20,6 +20,7 @@
 #include "printing/purchase_6x6.h"
 #include "printing/retail_bill_22.h"
 #include "printing/templates/fenu_5x6.h"
+#include "printing/templates/ql_print.h"
 #include "printing/templates/retl_dwr_5x6.h"
 #include "printing/templates/retl_zp.h"
 
@@ -109,6 +110,7 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillFenu5X6(); }, {}}},
         {QStringLiteral("PrintBillRetlZP"),
          {[](const LayoutCall&) { return PrintBillRetlZP(); }, {}}},
+        {QStringLiteral("PrintBillQL"), {[](const LayoutCall&) { return PrintBillQL(); }, {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

@@ -22,10 +22,6 @@ constexpr int kZPBodyWidth = 100;  // condensed columns left of the counterfoil
 constexpr int kZPNameWidth = 50;
 constexpr int kZPWordsWidth = 65;
 
-double LineValue(const BillLine& line) {
-    return line.qty * line.rate - line.disc1Val;
-}
-
 class RetlZP {
   public:
     db::Result print();
@@ -145,7 +141,7 @@ db::Result RetlZP::print() {
     p_.margins = PrintMargins{};
     billNet_ = FooterAdjustment(p_.bill);
     for (const BillLine& item : p_.bill.lines) {
-        billNet_ += LineValue(item);
+        billNet_ += item.amount();
         billQty_ += item.qty;
     }
     if (!OpenTemplateFile(p_, QStringLiteral("RetlZP8X6.txt"),
@@ -154,7 +150,7 @@ db::Result RetlZP::print() {
     p_.frame.beginPage([this] { head(); });
     BillList list;
     list.nameWidth = kZPNameWidth;
-    list.saleValue = LineValue;
+    list.saleValue = &BillLine::amount;
     list.itemLine = [this](int, const BillLine& item, const QString& piece, double value) {
         return itemLine(item, piece, value);
     };
