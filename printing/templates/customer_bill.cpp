@@ -101,10 +101,11 @@ void WriteRows(CustomerBill& print, const BillList& list, const QList<BillLine>&
         frame.writeLine(
             list.itemLine(static_cast<int>(i + 1), row, row.name.left(list.nameWidth), value));
         frame.countBodyLines();
+        const int pieceWidth = list.pieceWidth > 0 ? list.pieceWidth : list.nameWidth;
         for (QString rest = row.name.mid(list.nameWidth); !rest.isEmpty();
-             rest = rest.mid(list.nameWidth)) {
+             rest = rest.mid(pieceWidth)) {
             if (full()) list.breakPage();
-            frame.writeLine(list.nameLine(rest.left(list.nameWidth)));
+            frame.writeLine(list.nameLine(rest.left(pieceWidth)));
             frame.countBodyLines();
         }
         if (full() && i + 1 < rows.size()) list.breakPage();
@@ -134,8 +135,13 @@ bool ReadTemplateMargins(CustomerBill* print) {
     return true;
 }
 
-db::Result ReadCustomerBill(CustomerBill* print, bool* found) {
-    if (db::Result r = ReadBillToPrint(&print->bill, found); !r || !*found) return r;
+db::Result ReadCustomerBill(CustomerBill* print, bool* found,
+                            const std::function<void()>& sayMissing) {
+    if (db::Result r = ReadSavedBill(core::ctx().lngCurTrnId, &print->bill, found); !r) return r;
+    if (!*found) {
+        sayMissing();
+        return {};
+    }
     if (db::Result r = ReadPeople(print); !r) return r;
     if (db::Result r = ReadMessage(print); !r) return r;
     if (db::Result r = ReadLinkedReturn(print); !r) return r;

@@ -52,8 +52,10 @@ bool ReadTemplateMargins(CustomerBill* print);
 // Reads the working context's document (lngCurTrnId) whole before any file
 // is touched: lines, contact, memo title, salesman, the kind's message and
 // the linked return; the net amount starts at the bill's own amounts. found
-// is false, after "Bill not found." was said, when the bill is gone.
-platform::db::Result ReadCustomerBill(CustomerBill* print, bool* found);
+// is false, after sayMissing ("Bill not found." unless told), when the bill
+// is gone.
+platform::db::Result ReadCustomerBill(CustomerBill* print, bool* found,
+                                      const std::function<void()>& sayMissing = SayBillNotFound);
 
 // The standard item line (condensed; serial right in 3, the name piece in
 // 43, quantity, rate and value) and the line of a further name piece.
@@ -65,6 +67,7 @@ QString StandardNamePiece(const QString& piece);
 // page break (which closes the page, writes the next head and the B/F line).
 struct BillList {
     int nameWidth = kStandardNameWidth;
+    int pieceWidth = 0;  // of the further pieces of a name; 0: nameWidth
     std::function<QString(int serial, const BillLine& line, const QString& piece, double value)>
         itemLine = StandardItemLine;
     std::function<QString(const QString& piece)> nameLine = StandardNamePiece;
