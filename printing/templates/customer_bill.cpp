@@ -159,6 +159,13 @@ QString TextRight(const QString& text, int width) {
     return PadText(width, text, AlignRight);
 }
 
+db::Result ReadTemplateBill(CustomerBill* print, bool* ready,
+                            const std::function<void()>& sayMissing) {
+    *ready = false;
+    if (!ReadTemplateMargins(print)) return {};
+    return ReadCustomerBill(print, ready, sayMissing);
+}
+
 QString Figure(double value, int width) {
     return NumberField(value, width, AlignRight);
 }
@@ -239,7 +246,11 @@ bool OpenTemplateFile(CustomerBill& print, const QString& fileName, int headAndF
     return true;
 }
 
-void FinishTemplate(CustomerBill& print) {
+void WriteTemplate(CustomerBill& print, const std::function<void()>& head, const BillList& list,
+                   const std::function<void()>& foot) {
+    print.frame.beginPage(head);
+    WriteBillList(print, list);
+    foot();
     EndBill(print.frame, print.margins.bottom);
 }
 

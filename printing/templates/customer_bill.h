@@ -57,6 +57,11 @@ bool ReadTemplateMargins(CustomerBill* print);
 platform::db::Result ReadCustomerBill(CustomerBill* print, bool* found,
                                       const std::function<void()>& sayMissing = SayBillNotFound);
 
+// The kind's margins, then the bill: ready is false when either is missing
+// (said) or the read failed (the result).
+platform::db::Result ReadTemplateBill(CustomerBill* print, bool* ready,
+                                      const std::function<void()>& sayMissing = SayBillNotFound);
+
 // The standard item line (condensed; serial right in 3, the name piece in
 // 43, quantity, rate and value) and the line of a further name piece.
 inline constexpr int kStandardNameWidth = 43;
@@ -109,8 +114,10 @@ QString ForwardLine(const CustomerBill& print, const QString& label);
 // file cannot be made.
 bool OpenTemplateFile(CustomerBill& print, const QString& fileName, int headAndFootLines,
                       int pageLines = kPageLines);
-// The bottom margin, then the file goes to the printer.
-void FinishTemplate(CustomerBill& print);
+// The first page's head, the list, the foot and the bottom margin; then the
+// file goes to the printer.
+void WriteTemplate(CustomerBill& print, const std::function<void()>& head, const BillList& list,
+                   const std::function<void()>& foot);
 
 // A text cut or filled with blanks to the width, on the left or the right.
 QString TextLeft(const QString& text, int width);

@@ -73,18 +73,15 @@ void Fenu5X6::foot() {
 }
 
 db::Result Fenu5X6::print() {
-    if (!ReadTemplateMargins(&p_)) return {};
-    bool found = false;
-    if (db::Result r = ReadCustomerBill(&p_, &found); !r || !found) return r;
+    bool ready = false;
+    if (db::Result r = ReadTemplateBill(&p_, &ready); !r || !ready) return r;
     const int pageLines = p_.margins.top + p_.margins.bottom + kFenuFixedLines + kFenuBodyLines;
     if (!OpenTemplateFile(p_, QStringLiteral("Fenu5X6.txt"), kFenuFixedLines, pageLines)) return {};
-    p_.frame.beginPage([this] { head(C18); });
     BillList list;
     list.breakPage = [this] { pageBreak(); };
     list.returnTitle = [this] { WriteStandardReturnTitle(p_); };
-    WriteBillList(p_, list);
-    foot();
-    FinishTemplate(p_);
+    WriteTemplate(
+        p_, [this] { head(C18); }, list, [this] { foot(); });
     return {};
 }
 

@@ -243,14 +243,12 @@ void Marlo::foot84() {
 }
 
 db::Result Marlo::print() {
-    if (!ReadTemplateMargins(&p_)) return {};
-    bool found = false;
-    if (db::Result r = ReadCustomerBill(&p_, &found, SayRecordNotFound); !r || !found) return r;
+    bool ready = false;
+    if (db::Result r = ReadTemplateBill(&p_, &ready, SayRecordNotFound); !r || !ready) return r;
     if (db::Result r = readParty(); !r) return r;
     discountTotal_ = p_.bill.amount("DiscVal");
     for (const BillLine& item : p_.bill.lines) discountTotal_ += item.disc1Val + item.disc2Val;
     if (!OpenTemplateFile(p_, paper_.fileName, paper_.fixedLines, paper_.pageLines)) return {};
-    p_.frame.beginPage([this] { head(); });
     BillList list;
     list.nameWidth = paper_.eightByFour ? (kind() == kMarloCashBill ? 52 : 59) : 37;
     list.pieceWidth = paper_.eightByFour ? 50 : 35;
@@ -260,12 +258,14 @@ db::Result Marlo::print() {
     };
     list.nameLine = [](const QString& piece) { return SpcStr(10) + piece; };
     list.breakPage = [this] { pageBreak(); };
-    WriteBillList(p_, list);
-    if (paper_.eightByFour)
-        foot84();
-    else
-        foot86();
-    FinishTemplate(p_);
+    WriteTemplate(
+        p_, [this] { head(); }, list,
+        [this] {
+            if (paper_.eightByFour)
+                foot84();
+            else
+                foot86();
+        });
     return {};
 }
 

@@ -67,11 +67,9 @@ void QLPrint::foot() {
 }
 
 db::Result QLPrint::print() {
-    if (!ReadTemplateMargins(&p_)) return {};
-    bool found = false;
-    if (db::Result r = ReadCustomerBill(&p_, &found); !r || !found) return r;
+    bool ready = false;
+    if (db::Result r = ReadTemplateBill(&p_, &ready); !r || !ready) return r;
     if (!OpenTemplateFile(p_, QStringLiteral("QLBill6X6.txt"), kQLFixedLines)) return {};
-    p_.frame.beginPage([this] { head(); });
     BillList list;
     list.nameWidth = kQLNameWidth;
     list.saleValue = &BillLine::amount;
@@ -84,9 +82,8 @@ db::Result QLPrint::print() {
         return C15 + SpcStr(6) + TextLeft(piece, kQLNameWidth);
     };
     list.breakPage = [this] { pageBreak(); };
-    WriteBillList(p_, list);
-    foot();
-    FinishTemplate(p_);
+    WriteTemplate(
+        p_, [this] { head(); }, list, [this] { foot(); });
     return {};
 }
 

@@ -100,17 +100,14 @@ void RetlDWR5X6::foot() {
 }
 
 db::Result RetlDWR5X6::print() {
-    if (!ReadTemplateMargins(&p_)) return {};
-    bool found = false;
-    if (db::Result r = ReadCustomerBill(&p_, &found); !r || !found) return r;
+    bool ready = false;
+    if (db::Result r = ReadTemplateBill(&p_, &ready); !r || !ready) return r;
     if (!OpenTemplateFile(p_, QStringLiteral("Retl5X6.txt"), kRetlFixedLines)) return {};
-    p_.frame.beginPage([this] { head(QStringLiteral(" ")); });
     BillList list;
     list.breakPage = [this] { pageBreak(); };
     list.returnTitle = [this] { WriteStandardReturnTitle(p_); };
-    WriteBillList(p_, list);
-    foot();
-    FinishTemplate(p_);
+    WriteTemplate(
+        p_, [this] { head(QStringLiteral(" ")); }, list, [this] { foot(); });
     return {};
 }
 

@@ -132,9 +132,8 @@ void RetlZP::foot() {
 }
 
 db::Result RetlZP::print() {
-    if (!ReadTemplateMargins(&p_)) return {};
-    bool found = false;
-    if (db::Result r = ReadCustomerBill(&p_, &found); !r || !found) return r;
+    bool ready = false;
+    if (db::Result r = ReadTemplateBill(&p_, &ready); !r || !ready) return r;
     // The frame writes no margins: this stationery's margin lines are not
     // blank, so the layout writes them itself.
     stationery_ = p_.margins;
@@ -147,7 +146,6 @@ db::Result RetlZP::print() {
     if (!OpenTemplateFile(p_, QStringLiteral("RetlZP8X6.txt"),
                           kZPFixedLines + stationery_.top + stationery_.bottom))
         return {};
-    p_.frame.beginPage([this] { head(); });
     BillList list;
     list.nameWidth = kZPNameWidth;
     list.saleValue = &BillLine::amount;
@@ -161,9 +159,8 @@ db::Result RetlZP::print() {
     list.fillLine = [this](int bodyCount) {
         return C15 + SpcStr(kZPBodyWidth) + counterfoil(bodyCount);
     };
-    WriteBillList(p_, list);
-    foot();
-    FinishTemplate(p_);
+    WriteTemplate(
+        p_, [this] { head(); }, list, [this] { foot(); });
     return {};
 }
 
