@@ -45,9 +45,13 @@ struct WorkingContext {
     // The document a drill-down asks the screen it opens to show (its SPId,
     // or a voucher's File1Id); read and cleared by that screen's load.
     qint32 lngShowTrnId = 0;
-    qint32 lngCurTrnId = 0;   // the SPId of the document a print is for
-    QString strLblSQL;        // the opening-stock rows the label dialog lists
-    QString strAmtWords;      // the amount in words of the voucher being printed
+    qint32 lngCurTrnId = 0;  // the SPId of the document a print is for
+    QString strLblSQL;       // the opening-stock rows the label dialog lists
+    QString strAmtWords;     // the amount in words of the voucher being printed
+    // The amount in words the MRP billing screen shows for the bill it
+    // prints, and that bill's SPId; empty and 0 until it prints one.
+    QString strAmtTxt;
+    qint32 lngAmtTxtTrnId = 0;
     qint32 lngSrchDocId = 0;  // the SPId the document search chose, 0 for none
     qint16 intTaxRegKind = 0;
     bool blnFirstCompany = false;

@@ -19,6 +19,11 @@
 #include "printing/print_lookups.h"
 #include "printing/purchase_6x6.h"
 #include "printing/retail_bill_22.h"
+#include "printing/templates/fenu_5x6.h"
+#include "printing/templates/print_marlo99.h"
+#include "printing/templates/ql_print.h"
+#include "printing/templates/retl_dwr_5x6.h"
+#include "printing/templates/retl_zp.h"
 
 namespace printing {
 
@@ -100,6 +105,17 @@ QHash<QString, Registered>& Registry() {
         {QStringLiteral("PrintPO6X6"), {[](const LayoutCall&) { return PrintPO6X6(); }, {143}}},
         {QStringLiteral("PrintBillRetlJXV"),
          {[](const LayoutCall&) { return PrintBillRetlJXV(); }, {}}},
+        {QStringLiteral("PrintBillRetlDWR5X6"),
+         {[](const LayoutCall&) { return PrintBillRetlDWR5X6(); }, {}}},
+        {QStringLiteral("PrintBillFenu5X6"),
+         {[](const LayoutCall&) { return PrintBillFenu5X6(); }, {}}},
+        {QStringLiteral("PrintBillRetlZP"),
+         {[](const LayoutCall&) { return PrintBillRetlZP(); }, {}}},
+        {QStringLiteral("PrintBillQL"), {[](const LayoutCall&) { return PrintBillQL(); }, {}}},
+        {QStringLiteral("PrintBillMarlo86"),
+         {[](const LayoutCall&) { return PrintBillMarlo86(); }, MarloKinds()}},
+        {QStringLiteral("PrintBillMarlo84"),
+         {[](const LayoutCall&) { return PrintBillMarlo84(); }, MarloKinds()}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

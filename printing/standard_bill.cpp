@@ -30,11 +30,12 @@ db::Result MasterText(const QString& sql, const QVariant& id, QString* text) {
 
 db::Result ReadLines(qint32 spId, QList<BillLine>* lines) {
     QSqlQuery rows;
-    if (db::Result r = db::select(db::cnYear,
-                                  QStringLiteral("Select PrdId, Qty, UnitId, Rate, MRPRate, "
-                                                 "Disc1Rate, Disc1Val from SPDet where SPId = ? "
-                                                 "Order By SPDetId"),
-                                  {spId}, &rows);
+    if (db::Result r =
+            db::select(db::cnYear,
+                       QStringLiteral("Select PrdId, Qty, UnitId, Rate, MRPRate, "
+                                      "Disc1Rate, Disc1Val, Disc2Val from SPDet where SPId = ? "
+                                      "Order By SPDetId"),
+                       {spId}, &rows);
         !r)
         return r;
     while (rows.next()) {
@@ -53,6 +54,7 @@ db::Result ReadLines(qint32 spId, QList<BillLine>* lines) {
         line.mrpRate = NumVal(rows.value(4));
         line.disc1Rate = NumVal(rows.value(5));
         line.disc1Val = NumVal(rows.value(6));
+        line.disc2Val = NumVal(rows.value(7));
         lines->append(line);
     }
     if (rows.lastError().isValid()) return db::toDbError(rows.lastError());

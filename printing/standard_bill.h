@@ -25,6 +25,7 @@ struct BillLine {
     double mrpRate = 0;
     double disc1Rate = 0;
     double disc1Val = 0;
+    double disc2Val = 0;
     double amount() const { return qty * rate - disc1Val; }
 };
 
