@@ -931,3 +931,35 @@ CREATE TABLE UnitMstOL (
     UnitName VARCHAR(50),
     PRIMARY KEY (UnitIdOL, LocId)
 );
+
+-- Product sets.
+CREATE TABLE PrdSetMst (
+    PrdSetId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdSetIdOL SMALLINT
+);
+CREATE INDEX PrdSetMst_NewId ON PrdSetMst (NewId);
+
+-- Dated salesman incentive rates by main group, group or product.
+CREATE TABLE PrdIncentive (
+    PrdIncenId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdIncenDate VARCHAR(19),
+    PrdGrpMnId INTEGER,
+    PrdGrpId INTEGER,
+    PrdId INTEGER,
+    IncenType SMALLINT,
+    IncenRate DOUBLE PRECISION,
+    IncenVal DOUBLE PRECISION
+);
+CREATE INDEX PrdIncentive_NewId ON PrdIncentive (NewId);
+CREATE INDEX PrdIncentive_PrdGrpMnId ON PrdIncentive (PrdGrpMnId);
+CREATE INDEX PrdIncentive_PrdGrpId ON PrdIncentive (PrdGrpId);
+CREATE INDEX PrdIncentive_PrdId ON PrdIncentive (PrdId);
