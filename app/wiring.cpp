@@ -27,6 +27,7 @@
 #include "stock/adjustments/register_screens.h"
 #include "stock/opening/register_screens.h"
 #include "stock/lending/register_screens.h"
+#include "utilities/ui/register_screens.h"
 
 namespace app {
 
@@ -63,6 +64,7 @@ void WireProgram() {
     accounts::ledgers::RegisterScreens();
     accounts::final_accounts::RegisterScreens();
     stock::lending::RegisterScreens();
+    utilities::ui::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);
