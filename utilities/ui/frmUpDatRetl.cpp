@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/twips.h"
 #include "utilities/database_update.h"
@@ -43,6 +44,12 @@ void frmUpDatRetl::buildControls() {
 }
 
 void frmUpDatRetl::cmdUpdate_Click() {
+    if (platform::files::OtherProgramHoldsFolder()) {
+        platform::MsgBox(QStringLiteral("Someone else on network is working on same data. Close "
+                                        "the program on every other computer and try again."),
+                         platform::vbInformation, QStringLiteral("Informative message"));
+        return;
+    }
     const QList<FileFailure> failures = RunDatabaseUpdate([this](int done, int total) {
         pg->setRange(0, total);
         pg->setValue(done);
