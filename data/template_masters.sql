@@ -630,6 +630,8 @@ CREATE TABLE ActDef3 (
     ActDef3Ext VARCHAR(50)
 );
 CREATE INDEX ActDef3_NewId_TypeId ON ActDef3 (NewId, TypeId);
+CREATE INDEX ActDef3_ActId1 ON ActDef3 (ActId1);
+CREATE INDEX ActDef3_ActId2 ON ActDef3 (ActId2);
 
 -- Credit terms of an account: the highest debit balance allowed and the
 -- credit days that entry screens copy into a bill's due days. Kept when the

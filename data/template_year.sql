@@ -485,6 +485,9 @@ CREATE INDEX PhysStk_DocId ON PhysStk (DocId);
 CREATE INDEX PhysStk_DocDate ON PhysStk (DocDate);
 CREATE INDEX PhysStk_PrdId ON PhysStk (PrdId);
 CREATE INDEX PhysStk_LocId ON PhysStk (LocId);
+CREATE INDEX PhysStk_SrNo ON PhysStk (SrNo);
+CREATE INDEX PhysStk_UnitId ON PhysStk (UnitId);
+CREATE INDEX PhysStk_RefId ON PhysStk (RefId);
 
 -- Bill-wise items: what a document left on a party's account.
 CREATE TABLE AgA1 (
