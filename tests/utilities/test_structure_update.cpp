@@ -8,6 +8,7 @@
 #include "core/connections.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "old_files.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "support/box_recorder.h"
@@ -65,26 +66,11 @@ class StructureUpdate : public ::testing::Test {
         yearFile = CompanyFixture::yearFile(newId, oldId);
         mastersFile = CompanyFixture::companyFile("M", newId);
         contactsFile = folder.file("CNTDat1.mdb");
-        makeOld();
+        MakeFilesOld(folder, newId, oldId);
         ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
         core::ctx().intLocId = 2;
     }
     void TearDown() override { core::lists().closeAll(); }
-
-    // Takes away what older versions did not have.
-    void makeOld() {
-        for (const char* sql :
-             {"Drop table StkColOptions", "Drop table TaxDetails", "Drop table SPFldDet",
-              "Drop index File1_Series", "Alter table SPDet drop column DRemark1",
-              "Alter table SPDet drop column QtyLbl"})
-            CompanyFixture::exec(yearFile, sql);
-        CompanyFixture::exec(mastersFile, "Alter table PrdMst drop column PrdIdOL");
-        CompanyFixture::exec(mastersFile, "Drop table NoteMst");
-        CompanyFixture::exec(folder.file("DataWork.mdb"), "Drop table ActLedg");
-        CompanyFixture::exec(contactsFile, "Alter table CNTMst drop column JoinDate");
-        CompanyFixture::exec(CompanyFixture::systemFile(),
-                             "Alter table OldMst drop column OldServer");
-    }
 
     testing_support::ProgramFolder folder;
     CompanyFixture companies;
