@@ -82,17 +82,25 @@ bool hasColumn(const QString& cn, const QString& table, const QString& column) {
     return query.next();
 }
 
+// All of a table's fills in one statement, so that the table is read once.
 db::Result fillTable(const QString& cn, const QString& table, const QString& fills) {
     if (!db::hasTable(cn, table)) return {};
+    QStringList assignments;
+    QStringList nulls;
+    QVariantList values;
     for (const QString& fill : fills.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString column = fill.section(QLatin1Char(':'), 0, 0);
         if (!hasColumn(cn, table, column)) continue;
-        const db::Result filled =
-            db::exec(cn, QStringLiteral("Update %1 set %2 = ? where %2 is null").arg(table, column),
-                     {fillValue(fill.section(QLatin1Char(':'), 1))});
-        if (!filled) return filled;
+        assignments << QStringLiteral("%1 = coalesce(%1, ?)").arg(column);
+        nulls << column + QStringLiteral(" is null");
+        values << fillValue(fill.section(QLatin1Char(':'), 1));
     }
-    return {};
+    if (assignments.isEmpty()) return {};
+    return db::exec(
+        cn,
+        QStringLiteral("Update %1 set %2 where %3")
+            .arg(table, assignments.join(QStringLiteral(", ")), nulls.join(QStringLiteral(" or "))),
+        values);
 }
 
 db::Result fillRateDefTypes() {
