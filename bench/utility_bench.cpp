@@ -13,16 +13,13 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 #include "bench/bench_setup.h"
+#include "bench/median_time.h"
 #include "core/connections.h"
 #include "core/context.h"
 #include "platform/db.h"
@@ -118,21 +115,6 @@ bool bareWrites(qint16 newId, qint16 locId) {
     return codes && masters && year;
 }
 
-// The median of the step's runs, each after the damage (not timed); -1 when
-// a run fails.
-double medianAfterDamage(int runs, const std::function<bool()>& step) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (!damage()) return -1;
-        QElapsedTimer timer;
-        timer.start();
-        if (!step()) return -1;
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,10 +133,11 @@ int main(int argc, char** argv) {
     if (!utilities::RunDatabaseUpdate().isEmpty()) return 2;
 
     QByteArray updated, bare;
-    const double utility =
-        medianAfterDamage(options.runs, [] { return utilities::RunDatabaseUpdate().isEmpty(); });
+    const double utility = medianMs(
+        options.runs, [] { return utilities::RunDatabaseUpdate().isEmpty(); }, damage);
     updated = fingerprint();
-    const double plain = medianAfterDamage(options.runs, [&] { return bareWrites(year.newId, 2); });
+    const double plain = medianMs(
+        options.runs, [&] { return bareWrites(year.newId, 2); }, damage);
     bare = fingerprint();
     const bool same = !updated.isEmpty() && updated == bare;
     const double ratio = plain > 0 ? utility / plain : 0;
