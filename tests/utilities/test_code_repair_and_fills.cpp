@@ -70,6 +70,7 @@ TEST_F(CodeRepair, EachCodeCarriesItsLatestPurchaseUnlessItsRowIsLater) {
     purchase(2, "2024-05-10", 2, "CS0001", 210);
     purchase(3, "2024-05-10", 3, "OS0001", 90);
     purchase(4, "2024-05-10", 4, "LT0001", 80);
+    purchase(5, "2024-05-10", 5, "O'B1", 70);
     code(1, 85, "2024-04-01", "OS", 1, "COTTON SHIRT", "OS0001", 1, 1);
     code(2, 85, "2024-06-01", "OS", 1, "COTTON SHIRT", "LT0001", 1, 1);
     int last = 0, total = 0;
@@ -85,7 +86,8 @@ TEST_F(CodeRepair, EachCodeCarriesItsLatestPurchaseUnlessItsRowIsLater) {
     EXPECT_EQ(cd("Select DocId || '|' || PurRate from CDMst where RetlCode = 'OS0001'"),
               "134|90.0");
     EXPECT_EQ(cd("Select DocId || '|' || PurRate from CDMst where RetlCode = 'LT0001'"), "85|1.0");
-    EXPECT_EQ(cd("Select count(*) from CDMst"), "3");
+    EXPECT_EQ(cd("Select DocId || '|' || PurRate from CDMst where RetlCode = 'O''B1'"), "134|70.0");
+    EXPECT_EQ(cd("Select count(*) from CDMst"), "4");
 }
 
 TEST_F(CodeRepair, DuplicatesOfOneDocumentGoCodesAreTrimmed) {
@@ -94,13 +96,15 @@ TEST_F(CodeRepair, DuplicatesOfOneDocumentGoCodesAreTrimmed) {
     code(3, 134, "2024-04-01", "PB", 1, "COTTON SHIRT", "CS0001", 300, 260);
     code(4, 134, "2024-04-01", "PB", 2, "COTTON SHIRT", " CS0002 ", 300, 250);
     code(5, 134, "2024-04-01", "PB", 3, "COTTON SHIRT", "   ", 300, 250);
+    code(6, 134, "2024-04-01", "PB", 4, "COTTON SHIRT", " O'B1", 300, 250);
+    code(7, 134, "2024-04-01", "PB", 4, "COTTON SHIRT", " O'B1", 300, 250);
     purchase(1, "2024-04-01", 2, " CS0002 ", 200);
     EXPECT_TRUE(Succeeded(utilities::RemoveDupRetlCodes(newId)));
     EXPECT_TRUE(Succeeded(utilities::TrimRetlCodes(newId)));
     EXPECT_EQ(
         cd("Select group_concat(k) from (Select CDId || ':' || RetlCode as k from CDMst order by "
            "CDId)"),
-        "1:CS0001,3:CS0001,4:CS0002,5:");
+        "1:CS0001,3:CS0001,4:CS0002,5:,6:O'B1");
     EXPECT_EQ(core::GetScalar(db::cnYear, "Select RetlCode from SPDet").toString(), "CS0002");
 }
 

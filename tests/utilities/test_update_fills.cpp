@@ -75,6 +75,12 @@ TEST_F(UpdateFills, NewColumnsOfOldRowsGetTheirValuesAndTheSwitchRowsAreSeeded) 
 
 TEST_F(UpdateFills, RemarksMoveBehindTheSecondLineAndASecondRunAddsNoRows) {
     EXPECT_TRUE(utilities::RunDatabaseUpdate().isEmpty());
+    // Codes of purchase returns go at every run; the others stay.
+    for (int docId : {12, 134})
+        ASSERT_TRUE(Succeeded(db::exec(db::cnCD,
+                                       "Insert into CDMst (NewId, DocId, PrdName, RetlCode) values "
+                                       "(?, ?, 'X', 'R1')",
+                                       {newId, docId})));
     ASSERT_TRUE(Succeeded(db::exec(db::cnYear,
                                    "Update SPDet set DRemark = 'FRAGILE', DRemark1 = "
                                    "'GIFT WRAP' where SPDetId = 1")));
@@ -91,6 +97,7 @@ TEST_F(UpdateFills, RemarksMoveBehindTheSecondLineAndASecondRunAddsNoRows) {
     EXPECT_EQ(year("Select count(*) from TaxDetails").toInt(), 1);
     EXPECT_EQ(masters("Select group_concat(ActName) from ActMst where ActId = 26").toString(),
               "Round Off");
+    EXPECT_EQ(core::GetScalar(db::cnCD, "Select group_concat(DocId) from CDMst").toString(), "");
 }
 
 TEST_F(UpdateFills, TaxSwitchRowsWithADateGetOnlyTheNewSwitchesThoseWithoutGetARow) {
