@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
+#include "platform/failure_log.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/db_assert.h"
@@ -125,6 +126,9 @@ TEST_F(UpdateFills, AFileThatCannotBeWrittenIsNamedAndLeftWhileTheOthersAreUpdat
     EXPECT_TRUE(utilities::UpdateOutcomeText(failures).startsWith(
         "Database update is not complete.\nCNTDat1.mdb: "));
     EXPECT_EQ(year("Select count(*) from StkColOptions").toInt(), 1);
+    QFile log(platform::failure_log::logPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Update database: CNTDat1.mdb: "));
     EXPECT_EQ(core::GetScalar(db::cnCnt,
                               "Select count(*) from pragma_table_info('CNTMst') where "
                               "name = 'JoinDate'")
