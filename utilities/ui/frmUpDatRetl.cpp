@@ -2,11 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/form_helpers.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/twips.h"
@@ -60,10 +60,7 @@ void frmUpDatRetl::cmdUpdate_Click() {
 }
 
 void frmUpDatRetl::closeScreen() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    core::CloseScreen(this);
 }
 
 }  // namespace utilities::ui
