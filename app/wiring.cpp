@@ -29,6 +29,7 @@
 #include "stock/lending/register_screens.h"
 #include "stock/conversion/register_screens.h"
 #include "stock/opening/register_screens.h"
+#include "utilities/ui/register_screens.h"
 
 namespace app {
 
@@ -67,6 +68,7 @@ void WireProgram() {
     reports::sales::RegisterScreens();
     stock::lending::RegisterScreens();
     stock::conversion::RegisterScreens();
+    utilities::ui::RegisterScreens();
     core::InstallProductGroupDialog();
     platform::failure_log::setUserProvider(userOfTheLog);
     platform::failure_log::setScreenProvider(core::ActiveScreenName);

@@ -6,11 +6,13 @@
 #include <functional>
 #include <vector>
 
-// The median in milliseconds of `runs` runs of the step; -1 when a run
-// fails.
-inline double medianMs(int runs, const std::function<bool()>& step) {
+// The median in milliseconds of `runs` runs of the step, each after
+// `before` (not timed) when given; -1 when a run fails.
+inline double medianMs(int runs, const std::function<bool()>& step,
+                       const std::function<bool()>& before = {}) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
+        if (before && !before()) return -1;
         QElapsedTimer timer;
         timer.start();
         if (!step()) return -1;

@@ -21,6 +21,7 @@ CREATE TABLE SchmPnt (
 );
 CREATE INDEX SchmPnt_NewId_OldId_SPId ON SchmPnt (NewId, OldId, SPId);
 CREATE INDEX SchmPnt_CNTId_NewId ON SchmPnt (CNTId, NewId);
+CREATE INDEX SchmPnt_SchmMstId ON SchmPnt (SchmMstId);
 
 -- Customer categories by total purchase amount: a customer belongs to the
 -- category with the highest CNTCatAmt not above his purchases. The program

@@ -630,6 +630,8 @@ CREATE TABLE ActDef3 (
     ActDef3Ext VARCHAR(50)
 );
 CREATE INDEX ActDef3_NewId_TypeId ON ActDef3 (NewId, TypeId);
+CREATE INDEX ActDef3_ActId1 ON ActDef3 (ActId1);
+CREATE INDEX ActDef3_ActId2 ON ActDef3 (ActId2);
 
 -- Credit terms of an account: the highest debit balance allowed and the
 -- credit days that entry screens copy into a bill's due days. Kept when the
@@ -931,3 +933,35 @@ CREATE TABLE UnitMstOL (
     UnitName VARCHAR(50),
     PRIMARY KEY (UnitIdOL, LocId)
 );
+
+-- Product sets.
+CREATE TABLE PrdSetMst (
+    PrdSetId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    MOut SMALLINT,
+    WID INTEGER,
+    EDT VARCHAR(19),
+    MDT VARCHAR(19),
+    LocIdD SMALLINT,
+    LocIdS SMALLINT,
+    LocId SMALLINT,
+    PrdSetIdOL SMALLINT
+);
+CREATE INDEX PrdSetMst_NewId ON PrdSetMst (NewId);
+
+-- Dated salesman incentive rates by main group, group or product.
+CREATE TABLE PrdIncentive (
+    PrdIncenId INTEGER PRIMARY KEY,
+    NewId SMALLINT,
+    PrdIncenDate VARCHAR(19),
+    PrdGrpMnId INTEGER,
+    PrdGrpId INTEGER,
+    PrdId INTEGER,
+    IncenType SMALLINT,
+    IncenRate DOUBLE PRECISION,
+    IncenVal DOUBLE PRECISION
+);
+CREATE INDEX PrdIncentive_NewId ON PrdIncentive (NewId);
+CREATE INDEX PrdIncentive_PrdGrpMnId ON PrdIncentive (PrdGrpMnId);
+CREATE INDEX PrdIncentive_PrdGrpId ON PrdIncentive (PrdGrpId);
+CREATE INDEX PrdIncentive_PrdId ON PrdIncentive (PrdId);

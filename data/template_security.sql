@@ -31,3 +31,8 @@ CREATE INDEX UserRights_NewId ON UserRights (NewID);
 CREATE INDEX UserRights_UserId ON UserRights (UserId);
 CREATE INDEX UserRights_SecCd ON UserRights (SecCd);
 
+
+-- Names of the screens that rights are given on.
+CREATE TABLE FrmNameMst (
+    FrmName VARCHAR(50)
+);

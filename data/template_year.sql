@@ -485,6 +485,9 @@ CREATE INDEX PhysStk_DocId ON PhysStk (DocId);
 CREATE INDEX PhysStk_DocDate ON PhysStk (DocDate);
 CREATE INDEX PhysStk_PrdId ON PhysStk (PrdId);
 CREATE INDEX PhysStk_LocId ON PhysStk (LocId);
+CREATE INDEX PhysStk_SrNo ON PhysStk (SrNo);
+CREATE INDEX PhysStk_UnitId ON PhysStk (UnitId);
+CREATE INDEX PhysStk_RefId ON PhysStk (RefId);
 
 -- Bill-wise items: what a document left on a party's account.
 CREATE TABLE AgA1 (
@@ -812,3 +815,83 @@ CREATE TABLE PendWrite (
     MadeAt VARCHAR(19)
 );
 CREATE INDEX PendWrite_DocKey ON PendWrite (DocKey);
+
+-- Extra header fields of a document line's header (SP) and of a posting
+-- header (File1), by the field definitions of the masters.
+CREATE TABLE SPFldDet (
+    SPFldDetId INTEGER PRIMARY KEY,
+    SPId INTEGER,
+    SPFldDocType VARCHAR(2),
+    SPFldId SMALLINT,
+    SPFldVal VARCHAR(100)
+);
+CREATE INDEX SPFldDet_SPId ON SPFldDet (SPId);
+CREATE INDEX SPFldDet_SPFldId ON SPFldDet (SPFldId);
+
+CREATE TABLE File1FldDet (
+    File1FldDetId INTEGER PRIMARY KEY,
+    File1Id INTEGER,
+    File1FldDocType VARCHAR(2),
+    File1FldId SMALLINT,
+    File1FldVal VARCHAR(100)
+);
+CREATE INDEX File1FldDet_File1Id ON File1FldDet (File1Id);
+CREATE INDEX File1FldDet_File1FldId ON File1FldDet (File1FldId);
+
+-- The one row of column switches of the stock movement report ("1" shows
+-- the column).
+CREATE TABLE StkColOptions (
+    Particulars VARCHAR(2),
+    Code VARCHAR(2),
+    Opening VARCHAR(2),
+    Purchase VARCHAR(2),
+    SalesRet VARCHAR(2),
+    Excess VARCHAR(2),
+    Received VARCHAR(2),
+    PurchaseRet VARCHAR(2),
+    Sales VARCHAR(2),
+    Shortage VARCHAR(2),
+    Issued VARCHAR(2),
+    Balance VARCHAR(2),
+    Rate VARCHAR(2),
+    StkValue VARCHAR(2)
+);
+CREATE INDEX StkColOptions_Code ON StkColOptions (Code);
+INSERT INTO StkColOptions VALUES ('1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1',
+                                  '1', '1');
+
+-- The one row of column switches of the VAT registers (1 shows the column).
+CREATE TABLE TaxDetails (
+    DocDate SMALLINT,
+    BillNo SMALLINT,
+    Party SMALLINT,
+    ExciseDBas SMALLINT,
+    ExciseDPer SMALLINT,
+    ExciseDVal SMALLINT,
+    ServiceBas SMALLINT,
+    ServicePer SMALLINT,
+    ServiceVal SMALLINT,
+    EcessVal SMALLINT,
+    HseVal SMALLINT,
+    Vat0Bas SMALLINT,
+    Vat4Bas SMALLINT,
+    Vat4Val SMALLINT,
+    Vat12Bas SMALLINT,
+    Vat12Val SMALLINT,
+    VatOthBas SMALLINT,
+    VatOthVal SMALLINT,
+    CSTBas SMALLINT,
+    CSTVal SMALLINT,
+    AddAmt SMALLINT,
+    LessAmt SMALLINT,
+    RoundAmt SMALLINT,
+    NetAmt SMALLINT,
+    BillNoNew SMALLINT,
+    Vat5Bas SMALLINT,
+    Vat5Val SMALLINT,
+    LSTNo SMALLINT,
+    CSTNo SMALLINT,
+    BillDate SMALLINT
+);
+INSERT INTO TaxDetails VALUES (1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                               1, 1, 1, 1, 1, 1, 1, 1);

@@ -63,6 +63,8 @@ bool Main() {
     // Also a folder made before it was kept to its owner: it holds the
     // settings with their passwords and every database.
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Tells the maintenance utilities of other programs that this one works here.
+    platform::files::HoldProgramLock();
     auto* window = new MDIOrvane24;
     ConnectMainWindow(window);
     window->Form_Load();

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QUuid>
+#include <memory>
 
 #include "platform/db.h"
 
@@ -124,6 +127,58 @@ db::Result copyDatabase(const QString& from, const QString& to) {
     db::PrivateConnection connection(from);
     if (!connection.isOpen()) return connection.opened();
     return db::exec(connection.name(), QStringLiteral("VACUUM INTO ?"), {to});
+}
+
+namespace {
+
+const QString kLockSuffix = QStringLiteral(".running.lock");
+
+std::unique_ptr<QLockFile>& ownLock() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+QString& ownLockPath() {
+    static QString path;
+    return path;
+}
+
+}  // namespace
+
+bool HoldProgramLock() {
+    if (ownLock()) return true;
+    const QString path =
+        inProgramFolder(QUuid::createUuid().toString(QUuid::WithoutBraces) + kLockSuffix);
+    auto lock = std::make_unique<QLockFile>(path);
+    // Held as long as the program runs, however long that is.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return false;
+    ownLock() = std::move(lock);
+    ownLockPath() = path;
+    return true;
+}
+
+void ReleaseProgramLock() {
+    ownLock().reset();
+    ownLockPath().clear();
+}
+
+bool OtherProgramHoldsFolder() {
+    const QDir folder(programFolder());
+    const QStringList names =
+        folder.entryList({QLatin1Char('*') + kLockSuffix}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QString path = folder.filePath(name);
+        if (path == ownLockPath()) continue;
+        QLockFile other(path);
+        other.setStaleLockTime(0);
+        // A lock the holder left when it died is taken over and let go.
+        if (other.tryLock(0)) {
+            other.unlock();
+            continue;
+        }
+        if (other.error() == QLockFile::LockFailedError) return true;
+    }
+    return false;
 }
 
 }  // namespace platform::files

@@ -46,4 +46,12 @@ QList<ShippedDatabase> shippedDatabases();
 // Copies a database file consistently, even while it is open elsewhere.
 db::Result copyDatabase(const QString& from, const QString& to);
 
+// Each running program holds a lock file of its own in the program folder;
+// a maintenance utility that rewrites or deletes data first makes sure no
+// other live program holds one. A lock file left by a program that died on
+// this computer counts for nothing and is removed.
+bool HoldProgramLock();
+void ReleaseProgramLock();
+bool OtherProgramHoldsFolder();
+
 }  // namespace platform::files

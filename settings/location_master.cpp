@@ -38,14 +38,18 @@ const char* const kStampedYear[] = {"AgA1",    "File1",  "OpBal", "OpStk",
                                     "PhysStk", "PrdEnt", "SF1",   "SP"};
 
 template <std::size_t N>
-db::Result stampDatabase(const QString& cn, const char* const (&tables)[N], qint16 locId) {
+db::Result stampDatabase(const QString& cn, const char* const (&tables)[N], qint16 locId,
+                         bool everyRow) {
     return db::inTransaction(cn, [&]() -> db::Result {
         for (const char* table : tables) {
             // Tables that later versions add are not there yet in every file.
             if (!db::hasTable(cn, QLatin1String(table))) continue;
             if (const db::Result stamped = db::exec(
                     cn,
-                    QStringLiteral("Update %1 set LocId = ? where LocId <= 0 or LocId is null")
+                    QString::fromLatin1(everyRow
+                                            ? "Update %1 set LocId = ?"
+                                            : "Update %1 set LocId = ? where LocId <= 0 or LocId "
+                                              "is null")
                         .arg(QLatin1String(table)),
                     {locId});
                 !stamped)
@@ -197,12 +201,14 @@ db::Result WriteOwnLocation(qint16 newId, const LocationRow& row) {
     });
 }
 
-QList<db::DbError> StampLocId(qint16 locId) {
+QList<db::DbError> StampLocId(qint16 locId, MasterStamp masters) {
     QList<db::DbError> failures;
     if (locId <= 0) return failures;
-    if (const db::Result stamped = stampDatabase(db::cnMst, kStampedMasters, locId); !stamped)
+    if (const db::Result stamped =
+            stampDatabase(db::cnMst, kStampedMasters, locId, masters == MasterStamp::EveryRow);
+        !stamped)
         failures << stamped.error();
-    if (const db::Result stamped = stampDatabase(db::cnYear, kStampedYear, locId); !stamped)
+    if (const db::Result stamped = stampDatabase(db::cnYear, kStampedYear, locId, false); !stamped)
         failures << stamped.error();
     return failures;
 }

@@ -60,7 +60,10 @@ platform::db::Result WriteOwnLocation(qint16 newId, const LocationRow& row);
 // working year that has no location (LocId empty or not above 0) the
 // location id: one transaction per database. A table the database does not
 // have is passed over; a failing statement undoes that database's stamping
-// and is returned, and the other database is stamped all the same.
-QList<platform::db::DbError> StampLocId(qint16 locId);
+// and is returned, and the other database is stamped all the same. With
+// EveryRow the master rows all get the id, whatever they held (the database
+// update); document rows keep a location they carry.
+enum class MasterStamp { Unlocated, EveryRow };
+QList<platform::db::DbError> StampLocId(qint16 locId, MasterStamp masters = MasterStamp::Unlocated);
 
 }  // namespace settings

@@ -153,7 +153,8 @@ TEST_F(LocationMaster, StampingGivesRowsWithoutLocationTheIdAndPassesOverMissing
     ASSERT_TRUE(Succeeded(db::exec(db::cnMst, "Update ActMst set LocId = null")));
     ASSERT_TRUE(Succeeded(
         db::exec(db::cnYear, "Insert into SP (SPId, NewId, LocId) values (1, ?, 0)", {newId})));
-    ASSERT_FALSE(db::hasTable(db::cnMst, "PrdSetMst"));  // comes with a later version
+    // A file of an older version, made before product sets came.
+    ASSERT_TRUE(Succeeded(db::exec(db::cnMst, "Drop table PrdSetMst")));
 
     EXPECT_TRUE(settings::StampLocId(3).isEmpty());
     const auto locOf = [](const QString& cn, const QString& sql, const QVariantList& values = {}) {

@@ -81,6 +81,8 @@ void resetProgramState() {
     for (const QString& name : QSqlDatabase::connectionNames()) platform::db::close(name);
     core::ctx() = core::WorkingContext();
     core::SetTodayForTests(QDate());
+    // A start-up of the program took the folder's lock; the folder goes.
+    platform::files::ReleaseProgramLock();
 }
 
 }  // namespace testing_support

@@ -1,0 +1,149 @@
+// Times the maintenance utilities on a shop-sized year beside the same rows
+// written bare: each utility's median beside the median of the plain
+// statements that leave the same rows, in one transaction per file with
+// prepared statements.
+//
+//   utility_bench [FOLDER] [--runs N] [--small]
+//
+// FOLDER is a program folder (a temporary one when none is given): the year
+// found there is reused, or built there when it has none. Before each run a
+// tenth of the retail codes get blanks around them and a tenth of the lines
+// a remark to move. The exit status is 1 when the rows differ or a utility
+// takes more than 3 times its bare writes, 2 when the year cannot be built.
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "bench/bench_setup.h"
+#include "bench/median_time.h"
+#include "core/connections.h"
+#include "core/context.h"
+#include "platform/db.h"
+#include "utilities/database_update.h"
+
+namespace db = platform::db;
+
+namespace {
+
+constexpr double kWithin = 3.0;
+
+bool run(const QString& cn, const QString& sql, const QVariantList& values = {}) {
+    const db::Result done = db::exec(cn, sql, values);
+    if (!done)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(done.error().description));
+    return done;
+}
+
+// A tenth of the codes and of the lines in need of repair, the same each run.
+bool damage() {
+    return run(db::cnCD, QStringLiteral("Update CDMst set RetlCode = ' ' || RetlCode || ' ' where "
+                                        "CDId % 10 = 0")) &&
+           run(db::cnYear, QStringLiteral("Update SPDet set RetlCode = ' ' || RetlCode || ' ', "
+                                          "DRemark = 'FRAGILE', DRemark1 = 'GIFT' where SPDetId % "
+                                          "10 = 0")) &&
+           run(db::cnYear, QStringLiteral("Update SP set LocId = 0 where SPId % 10 = 0"));
+}
+
+// The rows the update and the bare writes must both leave.
+QByteArray fingerprint() {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const struct {
+        const char* cn;
+        const char* sql;
+    } reads[] = {
+        {db::cnCD, "Select CDId, RetlCode, DocId from CDMst order by CDId"},
+        {db::cnYear, "Select SPDetId, RetlCode, DRemark, DRemark1 from SPDet order by SPDetId"},
+        {db::cnYear, "Select SPId, LocId from SP order by SPId"},
+        {db::cnYear, "Select SF2Id, PrdGrpId, PrdGrpMnId from SF2 order by SF2Id"},
+        {db::cnMst, "Select PrdId, LocId from PrdMst order by PrdId"},
+    };
+    for (const auto& read : reads) {
+        QSqlQuery q;
+        if (!db::select(QLatin1String(read.cn), QLatin1String(read.sql), {}, &q)) return {};
+        const int columns = q.record().count();
+        while (q.next())
+            for (int c = 0; c < columns; ++c) hash.addData(q.value(c).toString().toUtf8() + '|');
+    }
+    return hash.result();
+}
+
+// The fills and repairs as plain statements, one transaction per file.
+bool bareWrites(qint16 newId, qint16 locId) {
+    const db::Result codes = db::inTransaction(db::cnCD, [&]() -> db::Result {
+        if (const db::Result r =
+                db::exec(db::cnCD, QStringLiteral("Delete from CDMst where DocId = 12"));
+            !r)
+            return r;
+        return db::exec(
+            db::cnCD,
+            QStringLiteral("Update CDMst set RetlCode = trim(RetlCode, ' ') where NewId "
+                           "= ? and RetlCode <> trim(RetlCode, ' ')"),
+            {newId});
+    });
+    const db::Result masters = db::inTransaction(db::cnMst, [&]() {
+        return db::exec(db::cnMst, QStringLiteral("Update PrdMst set LocId = ?"), {locId});
+    });
+    if (!db::exec(db::cnYear, QStringLiteral("ATTACH DATABASE ? AS benchmst"),
+                  {db::filePath(db::cnMst)}))
+        return false;
+    const db::Result year = db::inTransaction(db::cnYear, [&]() -> db::Result {
+        for (const char* sql :
+             {"Update SPDet set RetlCode = trim(RetlCode, ' ') where RetlCode <> trim(RetlCode, "
+              "' ')",
+              "Update SPDet set DRemark1 = trim(coalesce(DRemark1, '')) || ' ' || trim(DRemark), "
+              "DRemark = ' ' where DRemark <> ''",
+              "Update SP set LocId = ? where LocId <= 0 or LocId is null",
+              "Update SF2 set PrdGrpId = (Select p.PrdGrpId from benchmst.PrdMst p where p.PrdId "
+              "= SF2.PrdId), PrdGrpMnId = (Select g.PrdGrpMnId from benchmst.PrdMst p, "
+              "benchmst.PrdGrpMst g where p.PrdId = SF2.PrdId and g.PrdGrpId = p.PrdGrpId) where "
+              "exists (Select 1 from benchmst.PrdMst p, benchmst.PrdGrpMst g, benchmst.PrdGrpMn m "
+              "where p.PrdId = SF2.PrdId and g.PrdGrpId = p.PrdGrpId and m.PrdGrpMnId = "
+              "g.PrdGrpMnId)"}) {
+            const QString text = QLatin1String(sql);
+            const db::Result r = text.contains(QLatin1Char('?'))
+                                     ? db::exec(db::cnYear, text, {locId})
+                                     : db::exec(db::cnYear, text);
+            if (!r) return r;
+        }
+        return {};
+    });
+    db::exec(db::cnYear, QStringLiteral("DETACH DATABASE benchmst"));
+    return codes && masters && year;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BenchOptions options = ParseBenchOptions(app.arguments());
+    if (options.runs == 15) options.runs = 5;
+    PrintBoxesToStderr();
+    QTemporaryDir temporary;
+    if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
+    const testing_support::BuiltYear year = BenchYear(options);
+    if (!OpenBenchYear(year)) return 2;
+    if (testing_support::GiveYearRetailCodes(year) < 0) return 2;
+    core::ctx().intLocId = 2;
+    // Once, so that the files stand as the update leaves them.
+    if (!utilities::RunDatabaseUpdate().isEmpty()) return 2;
+
+    QByteArray updated, bare;
+    const double utility = medianMs(
+        options.runs, [] { return utilities::RunDatabaseUpdate().isEmpty(); }, damage);
+    updated = fingerprint();
+    const double plain = medianMs(
+        options.runs, [&] { return bareWrites(year.newId, 2); }, damage);
+    bare = fingerprint();
+    const bool same = !updated.isEmpty() && updated == bare;
+    const double ratio = plain > 0 ? utility / plain : 0;
+    std::printf("update database, shop year: median %.1f ms, bare %.1f ms, ratio %.2f%s\n", utility,
+                plain, ratio, same ? "" : " (rows differ)");
+    core::lists().closeAll();
+    if (!same || ratio > kWithin) return 1;
+    return 0;
+}
