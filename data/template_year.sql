@@ -812,3 +812,40 @@ CREATE TABLE PendWrite (
     MadeAt VARCHAR(19)
 );
 CREATE INDEX PendWrite_DocKey ON PendWrite (DocKey);
+
+-- The columns the standard VAT computation shows: one row of on/off
+-- switches (1 shown, anything else hidden), chosen per financial year.
+CREATE TABLE TaxDetails (
+    DocDate SMALLINT,
+    BillNo SMALLINT,
+    BillNoNew SMALLINT,
+    BillDate SMALLINT,
+    Party SMALLINT,
+    LSTNo SMALLINT,
+    CSTNo SMALLINT,
+    ExciseDBas SMALLINT,
+    ExciseDPer SMALLINT,
+    ExciseDVal SMALLINT,
+    ServiceBas SMALLINT,
+    ServicePer SMALLINT,
+    ServiceVal SMALLINT,
+    EcessVal SMALLINT,
+    HseVal SMALLINT,
+    Vat0Bas SMALLINT,
+    Vat4Bas SMALLINT,
+    Vat4Val SMALLINT,
+    Vat5Bas SMALLINT,
+    Vat5Val SMALLINT,
+    Vat12Bas SMALLINT,
+    Vat12Val SMALLINT,
+    VatOthBas SMALLINT,
+    VatOthVal SMALLINT,
+    CSTBas SMALLINT,
+    CSTVal SMALLINT,
+    AddAmt SMALLINT,
+    LessAmt SMALLINT,
+    RoundAmt SMALLINT,
+    NetAmt SMALLINT
+);
+INSERT INTO TaxDetails VALUES (1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1);
