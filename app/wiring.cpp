@@ -19,14 +19,15 @@
 #include "purchase/labels/register_screens.h"
 #include "purchase/transfer/register_screens.h"
 #include "reports/register_screens.h"
+#include "reports/vat/register_screens.h"
 #include "sales/counter/register_screens.h"
 #include "sales/returns/register_screens.h"
 #include "sales/trade/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
 #include "stock/adjustments/register_screens.h"
-#include "stock/opening/register_screens.h"
 #include "stock/lending/register_screens.h"
+#include "stock/opening/register_screens.h"
 
 namespace app {
 
@@ -47,6 +48,7 @@ void WireProgram() {
     products::RegisterScreens();
     account_masters::RegisterScreens();
     reports::RegisterScreens();
+    reports::vat::RegisterScreens();
     printing::ui::RegisterScreens();
     schemes::ui::RegisterScreens();
     stock_info::RegisterScreens();

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "core/clock.h"
+#include "core/context.h"
 #include "platform/db.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
@@ -34,6 +35,8 @@ class VatFixture : public ::testing::Test {
         newId = companies.addCompany(QStringLiteral("Alpha Traders"), newRes1());
         oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
         ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
+        core::ctx().dtYrStart = QDate(2024, 4, 1);
+        core::ctx().dtYrEnd = QDate(2025, 3, 31);
     }
     void TearDown() override { core::SetTodayForTests(QDate()); }
     virtual QVariant newRes1() const { return QVariant(); }
