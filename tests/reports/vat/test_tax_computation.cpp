@@ -24,7 +24,15 @@ BillLine Line(const QString& taxType, std::optional<double> rate, double stVal, 
     return l;
 }
 
-// Each field compared to the paisa.
+// The amounts of a bill with header AddOthVal 10, DiscVal 5, RoundUp 0.4 and
+// the lines VAT 4 (2 at 100 less 10, tax 7.60), VAT 12.5 (1 at 200, tax 25),
+// CST 2 (1 at 50, tax 1) and type "0" (3 at 10).
+const QList<std::pair<const char*, double>> kFourLineBill = {
+    {"Vat4Bas", 190}, {"Vat4Val", 7.6},  {"Vat12Bas", 200}, {"Vat12Val", 25},
+    {"CSTBas", 50},   {"CSTVal", 1},     {"Vat0Bas", 30},   {"AddAmt", 10},
+    {"LessAmt", 5},   {"RoundAmt", 0.4}, {"NetAmt", 509}};
+
+// Each field compared to the paisa (a later entry of a name wins).
 void ExpectAmounts(const TaxAmounts& got, const QList<std::pair<const char*, double>>& want) {
     for (const AmountField& f : AmountFields()) {
         double expected = 0;
@@ -96,17 +104,7 @@ TEST(VatBillStep, HeaderAmountsCountOncePerBill) {
         CalcFUR(l, bill);
         SetBillAmounts(h, bill);
     }
-    ExpectAmounts(bill, {{"Vat4Bas", 190},
-                         {"Vat4Val", 7.6},
-                         {"Vat12Bas", 200},
-                         {"Vat12Val", 25},
-                         {"CSTBas", 50},
-                         {"CSTVal", 1},
-                         {"Vat0Bas", 30},
-                         {"AddAmt", 10},
-                         {"LessAmt", 5},
-                         {"RoundAmt", 0.4},
-                         {"NetAmt", 509}});
+    ExpectAmounts(bill, kFourLineBill);
     h.RoundUp = -0.4;
     SetBillAmounts(h, bill);
     EXPECT_NEAR(bill.NetAmt, 508.2, 0.005);
@@ -173,19 +171,9 @@ TEST_F(VatComputation, ClosesEachBillWithItsPartyAndSumsTheRun) {
     EXPECT_EQ(bills[1].party, "Purchase Ac");
     EXPECT_NEAR(bills[1].Vat5Bas, 40, 0.005);  // the amounts started again from 0
     EXPECT_EQ(totals.bills, 2);
-    ExpectAmounts(totals, {{"Vat4Bas", 190},
-                           {"Vat4Val", 7.6},
-                           {"Vat5Bas", 40},
-                           {"Vat5Val", 2},
-                           {"Vat12Bas", 200},
-                           {"Vat12Val", 25},
-                           {"CSTBas", 50},
-                           {"CSTVal", 1},
-                           {"Vat0Bas", 30},
-                           {"AddAmt", 10},
-                           {"LessAmt", 5},
-                           {"RoundAmt", 0.4},
-                           {"NetAmt", 551}});
+    // The four-line bill and a bill of 40 at VAT 5 (tax 2).
+    ExpectAmounts(totals, kFourLineBill + QList<std::pair<const char*, double>>{
+                                              {"Vat5Bas", 40}, {"Vat5Val", 2}, {"NetAmt", 551}});
 }
 
 TEST(VatBillClose, ServicePerTotalIsTheLastBills) {
