@@ -107,8 +107,11 @@ SelectionQuery BillSelectionQuery(const BillSelection& selection) {
         marks << QStringLiteral("?");
         q.values << kind;
     }
+    // The kinds are tested on each bill of the period ("+" keeps the kind out
+    // of the index choice): the walk along the date index then delivers the
+    // bills, and each bill's lines, in their order without a sort.
     q.sql += marks.isEmpty() ? QStringLiteral(" AND 0 = 1")
-                             : QStringLiteral(" AND S.DocId IN (%1)").arg(marks.join(u','));
+                             : QStringLiteral(" AND +S.DocId IN (%1)").arg(marks.join(u','));
     if (selection.taxPercent) {
         q.sql += FiltersOnDisc2Rate(selection.optType)
                      ? QStringLiteral(" AND (S.STaxRate = ? OR D.Disc2Rate = ?)")

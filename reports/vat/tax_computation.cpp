@@ -60,6 +60,17 @@ void AddVatLine(TaxAmounts& bill, const BillLine& line, const std::optional<doub
         AddToSlab(bill.VatOthBas, bill.VatOthVal, basis, line.STVal);
 }
 
+// The date of a stored ISO text ('YYYY-MM-DD', perhaps with a time); the
+// empty date for any other text. Read by hand: it runs twice per bill.
+QDate DateOfIso(const QString& text) {
+    if (text.size() < 10 || text.at(4) != u'-' || text.at(7) != u'-') return QDate();
+    bool okYear = false, okMonth = false, okDay = false;
+    const QDate date(QStringView(text).left(4).toInt(&okYear),
+                     QStringView(text).mid(5, 2).toInt(&okMonth),
+                     QStringView(text).mid(8, 2).toInt(&okDay));
+    return okYear && okMonth && okDay ? date : QDate();
+}
+
 }  // namespace
 
 void CalcFUR(const BillLine& line, TaxAmounts& bill) {
@@ -121,10 +132,10 @@ void CloseBill(const BillHeader& header, BillTaxValues& bill, RunTaxTotals& tota
     ++totals.bills;
     bill.SpId = header.SpId;
     bill.DocId = header.DocId;
-    bill.DocDate = QDate::fromString(header.DocDate.left(10), QStringLiteral("yyyy-MM-dd"));
+    bill.DocDate = DateOfIso(header.DocDate);
     bill.BillNo = (header.DocPref + header.DocNo).trimmed();
     bill.BillNoNew = header.BillNo.trimmed();
-    bill.BillDate = QDate::fromString(header.BillDate.left(10), QStringLiteral("yyyy-MM-dd"));
+    bill.BillDate = DateOfIso(header.BillDate);
     bill.PartyId = PartyAccountOf(header);
     const PartyLookup::Party& party = parties.find(bill.PartyId);
     bill.party = party.name;
