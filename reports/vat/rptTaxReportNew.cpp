@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -27,14 +30,16 @@ namespace reports::vat {
 namespace {
 
 template <class W>
-W* Named(W* widget, const char* name, int left, int top, int width, int height) {
+W* Named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
-    platform::SetTwipsGeometry(widget, left, top, width, height);
     return widget;
 }
 
-QRadioButton* Option(QWidget* frame, const char* name, const char* caption, int top) {
-    return Named(new QRadioButton(QLatin1String(caption), frame), name, 120, top, 2100, 255);
+// An option button added below the others of its frame.
+QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption) {
+    auto* option = Named(new QRadioButton(QLatin1String(caption), frame), name);
+    static_cast<QVBoxLayout*>(frame->layout())->addWidget(option);
+    return option;
 }
 
 }  // namespace
@@ -49,11 +54,10 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent) {
 }
 
 void rptTaxReportNew::BuildControls() {
-    Label1_0 =
-        Named(new QLabel(QStringLiteral("From Date"), this), "Label1(0)", 120, 240, 735, 195);
-    DTPFrDt = Named(new QDateEdit(this), "DTPFrDt", 960, 180, 1365, 300);
-    Label2 = Named(new QLabel(QStringLiteral("To Date"), this), "Label2", 2400, 240, 585, 195);
-    DTPToDt = Named(new QDateEdit(this), "DTPToDt", 3120, 180, 1365, 300);
+    Label1_0 = Named(new QLabel(QStringLiteral("From Date"), this), "Label1(0)");
+    DTPFrDt = Named(new QDateEdit(this), "DTPFrDt");
+    Label2 = Named(new QLabel(QStringLiteral("To Date"), this), "Label2");
+    DTPToDt = Named(new QDateEdit(this), "DTPToDt");
     for (QDateEdit* date : {DTPFrDt, DTPToDt}) {
         date->setCalendarPopup(true);
         date->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
@@ -61,13 +65,12 @@ void rptTaxReportNew::BuildControls() {
     BuildKinds();
     BuildTaxOptions();
     BuildDestination();
-    Label1_1 = Named(new QLabel(QStringLiteral("--"), this), "Label1(1)", 2640, 3480, 1900, 400);
-    cmdColOpt = Named(new QPushButton(QStringLiteral("Cus&tomize"), this), "cmdColOpt", 4575, 3480,
-                      995, 405);
-    cmdOk = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 3480, 3900, 995, 405);
-    cmdClose =
-        Named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose", 4515, 3900, 995, 405);
-    Pg = Named(new QProgressBar(this), "Pg", 120, 4020, 3165, 285);
+    Label1_1 = Named(new QLabel(QStringLiteral("--"), this), "Label1(1)");
+    cmdColOpt = Named(new QPushButton(QStringLiteral("Cus&tomize"), this), "cmdColOpt");
+    cmdOk = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+    cmdClose = Named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+    Pg = Named(new QProgressBar(this), "Pg");
+    LayOut();
     connect(cmdOk, &QPushButton::clicked, this, &rptTaxReportNew::cmdOk_Click);
     connect(cmdColOpt, &QPushButton::clicked, this, &rptTaxReportNew::cmdColOpt_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -76,52 +79,80 @@ void rptTaxReportNew::BuildControls() {
 }
 
 void rptTaxReportNew::BuildKinds() {
-    frame1 =
-        Named(new QGroupBox(QStringLiteral("Destination"), this), "frame1", 120, 720, 2355, 2655);
-    otpSales = Option(frame1, "otpSales", "Sales All", 300);
-    optSalMnuf = Option(frame1, "optSalMnuf", "Sales Manufacturing", 600);
-    optPurchase = Option(frame1, "optPurchase", "Purchase All", 900);
-    optPurMnuf = Option(frame1, "optPurMnuf", "Purchase Manufacturing", 1200);
-    optSalesR = Option(frame1, "optSalesR", "Sales Re&turn", 1605);
-    optPurchaseR = Option(frame1, "optPurchaseR", "Purchase Return", 1995);
-    optCashMemo = Option(frame1, "optCashMemo", "Cash Memo", 2280);
+    frame1 = Named(new QGroupBox(QStringLiteral("Destination"), this), "frame1");
+    new QVBoxLayout(frame1);
+    otpSales = Option(frame1, "otpSales", "Sales All");
+    optSalMnuf = Option(frame1, "optSalMnuf", "Sales Manufacturing");
+    optPurchase = Option(frame1, "optPurchase", "Purchase All");
+    optPurMnuf = Option(frame1, "optPurMnuf", "Purchase Manufacturing");
+    optSalesR = Option(frame1, "optSalesR", "Sales Re&turn");
+    optPurchaseR = Option(frame1, "optPurchaseR", "Purchase Return");
+    optCashMemo = Option(frame1, "optCashMemo", "Cash Memo");
 }
 
 void rptTaxReportNew::BuildTaxOptions() {
-    Frame2 =
-        Named(new QGroupBox(QStringLiteral("Tax Option"), this), "Frame2", 2520, 720, 3075, 1575);
-    optStd =
-        Named(new QRadioButton(QStringLiteral("Standadrd"), Frame2), "optStd", 120, 240, 1500, 255);
-    optCustom =
-        Named(new QRadioButton(QStringLiteral("Custom"), Frame2), "optCustom", 120, 660, 1500, 255);
-    lblTaxType =
-        Named(new QLabel(QStringLiteral("Tax Type"), Frame2), "lblTaxType", 60, 900, 1200, 195);
-    lblTaxPer =
-        Named(new QLabel(QStringLiteral("Tax %"), Frame2), "lblTaxPer", 1740, 900, 900, 195);
-    cmbTaxType = Named(new QComboBox(Frame2), "cmbTaxType", 60, 1140, 1395, 315);
+    Frame2 = Named(new QGroupBox(QStringLiteral("Tax Option"), this), "Frame2");
+    optStd = Named(new QRadioButton(QStringLiteral("Standadrd"), Frame2), "optStd");
+    optCustom = Named(new QRadioButton(QStringLiteral("Custom"), Frame2), "optCustom");
+    lblTaxType = Named(new QLabel(QStringLiteral("Tax Type"), Frame2), "lblTaxType");
+    lblTaxPer = Named(new QLabel(QStringLiteral("Tax %"), Frame2), "lblTaxPer");
+    cmbTaxType = Named(new QComboBox(Frame2), "cmbTaxType");
     cmbTaxType->setEditable(true);
-    txtTaxPer = Named(new QLineEdit(Frame2), "txtTaxPer", 1680, 1140, 1215, 315);
+    txtTaxPer = Named(new QLineEdit(Frame2), "txtTaxPer");
     // Digits, the point and the signs of a sum only.
     txtTaxPer->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9./*+\\-]*")), txtTaxPer));
+    auto* grid = new QGridLayout(Frame2);
+    grid->addWidget(optStd, 0, 0, 1, 2);
+    grid->addWidget(optCustom, 1, 0, 1, 2);
+    grid->addWidget(lblTaxType, 2, 0);
+    grid->addWidget(lblTaxPer, 2, 1);
+    grid->addWidget(cmbTaxType, 3, 0);
+    grid->addWidget(txtTaxPer, 3, 1);
     connect(optCustom, &QRadioButton::clicked, this, [this] { SetTaxControlsEnabled(true); });
     connect(optStd, &QRadioButton::clicked, this, [this] { SetTaxControlsEnabled(false); });
 }
 
 void rptTaxReportNew::BuildDestination() {
-    frDest =
-        Named(new QGroupBox(QStringLiteral("Destination"), this), "frDest", 2520, 2400, 1275, 975);
-    optScreen = Named(new QRadioButton(QStringLiteral("&Screen"), frDest), "optScreen", 120, 300,
-                      1000, 255);
-    OptXls =
-        Named(new QRadioButton(QStringLiteral("E&xcel"), frDest), "OptXls", 120, 660, 1000, 255);
-    frPrMode =
-        Named(new QGroupBox(QStringLiteral("Print Mode"), this), "frPrMode", 3840, 2400, 1815, 945);
-    optWinMode = Named(new QRadioButton(QStringLiteral("Window Mode"), frPrMode), "optWinMode", 120,
-                       300, 1600, 255);
-    optText = Named(new QRadioButton(QStringLiteral("Text Mode (A4)"), frPrMode), "optText", 120,
-                    600, 1600, 255);
+    frDest = Named(new QGroupBox(QStringLiteral("Destination"), this), "frDest");
+    optScreen = Named(new QRadioButton(QStringLiteral("&Screen"), frDest), "optScreen");
+    OptXls = Named(new QRadioButton(QStringLiteral("E&xcel"), frDest), "OptXls");
+    frPrMode = Named(new QGroupBox(QStringLiteral("Print Mode"), this), "frPrMode");
+    optWinMode = Named(new QRadioButton(QStringLiteral("Window Mode"), frPrMode), "optWinMode");
+    optText = Named(new QRadioButton(QStringLiteral("Text Mode (A4)"), frPrMode), "optText");
+    auto* destination = new QHBoxLayout(frDest);
+    destination->addWidget(optScreen);
+    destination->addWidget(OptXls);
+    auto* printMode = new QVBoxLayout(frPrMode);
+    printMode->addWidget(optWinMode);
+    printMode->addWidget(optText);
     connect(optScreen, &QRadioButton::clicked, frPrMode, [this] { frPrMode->setEnabled(false); });
+}
+
+void rptTaxReportNew::LayOut() {
+    auto* dates = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(Label1_0), static_cast<QWidget*>(DTPFrDt),
+                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(DTPToDt)})
+        dates->addWidget(w);
+    auto* customize = new QHBoxLayout;
+    customize->addWidget(Label1_1);
+    customize->addWidget(cmdColOpt);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Frame2);
+    right->addWidget(frDest);
+    right->addWidget(frPrMode);
+    right->addLayout(customize);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(frame1);
+    middle->addLayout(right);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Pg, 1);
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdClose);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(dates);
+    whole->addLayout(middle);
+    whole->addLayout(buttons);
 }
 
 void rptTaxReportNew::Form_Load() {
@@ -130,7 +161,6 @@ void rptTaxReportNew::Form_Load() {
     strCurTaxType.clear();
     Pg->hide();
     frPrMode->hide();
-    platform::SetTwipsGeometry(frDest, 2520, 2400, 3135, 975);
     otpSales->setChecked(true);
     optStd->setChecked(true);
     optScreen->setChecked(true);

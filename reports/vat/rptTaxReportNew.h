@@ -98,6 +98,7 @@ class rptTaxReportNew : public QWidget {
     void BuildKinds();
     void BuildTaxOptions();
     void BuildDestination();
+    void LayOut();
     void Form_Load();
     void SetTaxControlsEnabled(bool enabled);
 
