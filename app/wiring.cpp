@@ -20,6 +20,7 @@
 #include "purchase/transfer/register_screens.h"
 #include "reports/register_screens.h"
 #include "reports/sales/register_screens.h"
+#include "reports/vat/register_screens.h"
 #include "sales/counter/register_screens.h"
 #include "sales/returns/register_screens.h"
 #include "sales/trade/register_screens.h"
@@ -30,6 +31,7 @@
 #include "stock/conversion/register_screens.h"
 #include "stock/opening/register_screens.h"
 #include "utilities/ui/register_screens.h"
+#include "stock/opening/register_screens.h"
 
 namespace app {
 
@@ -50,6 +52,7 @@ void WireProgram() {
     products::RegisterScreens();
     account_masters::RegisterScreens();
     reports::RegisterScreens();
+    reports::vat::RegisterScreens();
     printing::ui::RegisterScreens();
     schemes::ui::RegisterScreens();
     stock_info::RegisterScreens();

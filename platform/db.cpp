@@ -357,6 +357,12 @@ QString RowStatement::text(int col) const {
     return QString::fromUtf8(chars, sqlite3_column_bytes(statement_, col));
 }
 
+bool RowStatement::isNull(int col) const {
+    if (!hasRow_) return true;
+    if (!statement_) return fallback_.value(col).isNull();
+    return sqlite3_column_type(statement_, col) == SQLITE_NULL;
+}
+
 double RowStatement::number(int col) const {
     if (!hasRow_) return 0.0;
     if (!statement_) {

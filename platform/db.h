@@ -140,6 +140,8 @@ class RowStatement {
     // for Null; a text is read by its leading number).
     QString text(int col) const;
     double number(int col) const;
+    // Whether a column of the current row is Null (also off a row).
+    bool isNull(int col) const;
 
   private:
     Result step();

@@ -1,0 +1,147 @@
+#include "reports/vat/bill_selection.h"
+
+#include <QStringList>
+
+#include "reports/vat/report_kinds.h"
+
+namespace reports::vat {
+
+namespace db = platform::db;
+
+namespace {
+
+const char* const kColumns =
+    "S.SPId, S.DocId, S.DocDate, S.DocPref, S.DocNo, S.BillNo, S.BillDate, S.Act1Id, S.Act2Id, "
+    "S.STaxType, S.STaxRate, S.STaxVal, S.AddOthVal, S.TOTVal, S.DiscVal, S.LessOthVal, "
+    "S.RoundUp, D.SPDetId, D.PrdId, D.TaxType, D.STRate, D.STVal, D.Qty, D.Rate, D.Disc1Val, "
+    "D.Disc2Rate, D.Disc2Val, D.PrdExt5";
+
+enum Column {
+    cSpId,
+    cDocId,
+    cDocDate,
+    cDocPref,
+    cDocNo,
+    cBillNo,
+    cBillDate,
+    cAct1Id,
+    cAct2Id,
+    cSTaxType,
+    cSTaxRate,
+    cSTaxVal,
+    cAddOthVal,
+    cTOTVal,
+    cDiscVal,
+    cLessOthVal,
+    cRoundUp,
+    cSPDetId,
+    cPrdId,
+    cTaxType,
+    cSTRate,
+    cSTVal,
+    cQty,
+    cRate,
+    cDisc1Val,
+    cDisc2Rate,
+    cDisc2Val,
+    cPrdExt5
+};
+
+std::optional<double> Amount(const db::RowStatement& row, int col) {
+    if (row.isNull(col)) return std::nullopt;
+    return row.number(col);
+}
+
+void ReadHeader(const db::RowStatement& row, BillHeader& h) {
+    h.SpId = static_cast<qint32>(row.number(cSpId));
+    h.DocId = static_cast<int>(row.number(cDocId));
+    h.DocDate = row.text(cDocDate);
+    h.DocPref = row.text(cDocPref);
+    h.DocNo = row.text(cDocNo);
+    h.BillNo = row.text(cBillNo);
+    h.BillDate = row.text(cBillDate);
+    h.Act1Id = static_cast<qint32>(row.number(cAct1Id));
+    h.Act2Id = static_cast<qint32>(row.number(cAct2Id));
+    h.STaxType = row.text(cSTaxType);
+    h.STaxRate = Amount(row, cSTaxRate);
+    h.STaxVal = Amount(row, cSTaxVal);
+    h.AddOthVal = Amount(row, cAddOthVal);
+    h.TOTVal = Amount(row, cTOTVal);
+    h.DiscVal = Amount(row, cDiscVal);
+    h.LessOthVal = Amount(row, cLessOthVal);
+    h.RoundUp = Amount(row, cRoundUp);
+}
+
+void ReadLine(const db::RowStatement& row, BillLine& l) {
+    l.SPDetId = static_cast<qint32>(row.number(cSPDetId));
+    l.PrdId = static_cast<qint32>(row.number(cPrdId));
+    l.TaxType = row.text(cTaxType);
+    l.STRate = Amount(row, cSTRate);
+    l.STVal = Amount(row, cSTVal);
+    l.Qty = Amount(row, cQty);
+    l.Rate = Amount(row, cRate);
+    l.Disc1Val = Amount(row, cDisc1Val);
+    l.Disc2Rate = Amount(row, cDisc2Rate);
+    l.Disc2Val = Amount(row, cDisc2Val);
+    l.PrdExt5 = row.text(cPrdExt5);
+}
+
+QString Iso(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+}  // namespace
+
+SelectionQuery BillSelectionQuery(const BillSelection& selection) {
+    SelectionQuery q;
+    // Dates are stored as ISO text, perhaps with a time of day: the whole
+    // last day is in when the text is below the next day's.
+    q.sql = QStringLiteral(
+                "SELECT %1 FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
+                "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ?")
+                .arg(QLatin1String(kColumns));
+    q.values << selection.newId << selection.oldId << Iso(selection.from)
+             << Iso(selection.to.addDays(1));
+    QStringList marks;
+    for (int kind : DocKindsOf(selection.optType)) {
+        marks << QStringLiteral("?");
+        q.values << kind;
+    }
+    // The kinds are tested on each bill of the period ("+" keeps the kind out
+    // of the index choice): the walk along the date index then delivers the
+    // bills, and each bill's lines, in their order without a sort.
+    q.sql += marks.isEmpty() ? QStringLiteral(" AND 0 = 1")
+                             : QStringLiteral(" AND +S.DocId IN (%1)").arg(marks.join(u','));
+    if (selection.taxPercent) {
+        q.sql += FiltersOnDisc2Rate(selection.optType)
+                     ? QStringLiteral(" AND (S.STaxRate = ? OR D.Disc2Rate = ?)")
+                     : QStringLiteral(" AND (S.STaxRate = ? OR D.STRate = ?)");
+        q.values << *selection.taxPercent << *selection.taxPercent;
+    }
+    q.sql += QStringLiteral(" ORDER BY S.DocDate, S.SPId, D.SPDetId");
+    return q;
+}
+
+db::Result WalkBills(const BillSelection& selection, const SelectionWalk& walk) {
+    const SelectionQuery q = BillSelectionQuery(selection);
+    db::RowStatement row(QString::fromLatin1(db::cnYear), q.sql);
+    if (!row.prepared()) return row.prepared();
+    if (db::Result run = row.run(q.values); !run) return run;
+    BillHeader header;
+    BillLine line;
+    bool inBill = false;
+    for (; row.hasRow(); row.next()) {
+        const auto spId = static_cast<qint32>(row.number(cSpId));
+        if (!inBill || spId != header.SpId) {
+            if (inBill && walk.onBillEnd) walk.onBillEnd(header);
+            ReadHeader(row, header);
+            inBill = true;
+        }
+        ReadLine(row, line);
+        if (walk.onLine) walk.onLine(header, line);
+    }
+    if (inBill && walk.onBillEnd) walk.onBillEnd(header);
+    return row.stepped();
+}
+
+}  // namespace reports::vat

@@ -1,0 +1,13 @@
+#include "reports/vat/register_screens.h"
+
+#include "core/ui/screen_registry.h"
+#include "reports/vat/rptTaxReportNew.h"
+
+namespace reports::vat {
+
+void RegisterScreens() {
+    core::RegisterScreen(QStringLiteral("rptTaxReportNew"),
+                         [](const core::ScreenRequest&) { return new rptTaxReportNew; });
+}
+
+}  // namespace reports::vat

@@ -1,0 +1,74 @@
+#pragma once
+// A working company and year (1 April 2024 to 31 March 2025) for the VAT
+// report tests, with helpers that write bills and lines into the year file.
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QVariant>
+
+#include "core/clock.h"
+#include "core/context.h"
+#include "platform/db.h"
+#include "support/company_fixture.h"
+#include "support/program_folder.h"
+
+namespace vat_tests {
+
+namespace db = platform::db;
+using testing_support::CompanyFixture;
+using testing_support::ProgramFolder;
+
+struct HeaderAmounts {
+    QVariant AddOthVal = 0, TOTVal = 0, DiscVal = 0, LessOthVal = 0, RoundUp = 0;
+    QVariant STaxRate = 0;
+};
+
+struct LineValues {
+    QVariant TaxType = QStringLiteral("1");
+    QVariant STRate = 0, STVal = 0, Qty = 1, Rate = 0, Disc1Val = 0, Disc2Rate = 0;
+};
+
+class VatFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        newId = companies.addCompany(QStringLiteral("Alpha Traders"), newRes1());
+        oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
+        ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
+        core::ctx().dtYrStart = QDate(2024, 4, 1);
+        core::ctx().dtYrEnd = QDate(2025, 3, 31);
+    }
+    void TearDown() override { core::SetTodayForTests(QDate()); }
+    virtual QVariant newRes1() const { return QVariant(); }
+
+    qint32 addBill(int docId, const QString& date, const HeaderAmounts& h = {}, qint32 act1 = 1,
+                   qint32 act2 = 2, const QString& docNo = QStringLiteral("1")) {
+        const db::Result r = db::exec(
+            db::cnYear,
+            QStringLiteral(
+                "INSERT INTO SP (DocId, DocDate, DocPref, DocNo, BillNo, BillDate, NewId, "
+                "OldId, Act1Id, Act2Id, AddOthVal, TOTVal, DiscVal, LessOthVal, RoundUp, "
+                "STaxRate) VALUES (?, ?, 'A', ?, ' P7 ', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {docId, date, docNo, date, newId, oldId, act1, act2, h.AddOthVal, h.TOTVal, h.DiscVal,
+             h.LessOthVal, h.RoundUp, h.STaxRate});
+        EXPECT_TRUE(r.ok()) << r.error().description.toStdString();
+        return CompanyFixture::scalar(db::filePath(db::cnYear),
+                                      QStringLiteral("SELECT max(SPId) FROM SP"))
+            .toInt();
+    }
+    void addLine(qint32 spId, const LineValues& l) {
+        const db::Result r = db::exec(
+            db::cnYear,
+            QStringLiteral("INSERT INTO SPDet (SPId, PrdId, TaxType, STRate, STVal, Qty, Rate, "
+                           "Disc1Val, Disc2Rate) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?)"),
+            {spId, l.TaxType, l.STRate, l.STVal, l.Qty, l.Rate, l.Disc1Val, l.Disc2Rate});
+        EXPECT_TRUE(r.ok()) << r.error().description.toStdString();
+    }
+
+    ProgramFolder folder;
+    CompanyFixture companies;
+    qint16 newId = 0;
+    qint16 oldId = 0;
+};
+
+}  // namespace vat_tests
