@@ -566,101 +566,102 @@ bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
         std::printf("  %lld rows, direct %lld groups\n", static_cast<long long>(mine.size()),
                     static_cast<long long>(direct.size()));
     return Report("sales and return", built, directMs, same);
-    // The standard VAT computation's buckets of each bill, summed by one grouped
-    // statement; the net is added up from them as the computation does.
-    QString DirectVatSql() {
-        const QString basis = QStringLiteral("(D.Qty * D.Rate - D.Disc1Val)");
-        const QString vat = QStringLiteral("substr(D.TaxType, 1, 1) = '1'");
-        auto slab = [&](const QString& rate, const QString& value) {
-            return QStringLiteral("total(CASE WHEN %1 AND D.STRate = %2 THEN %3 END)")
-                .arg(vat, rate, value);
-        };
-        QStringList sums = {
-            QStringLiteral("total(CASE WHEN (%1 AND D.STRate = 0) OR coalesce(substr(D.TaxType, 1, "
-                           "1), '') NOT IN ('1', '2') THEN %2 + D.STVal END)")
-                .arg(vat, basis),
-            slab("4", basis),
-            slab("4", "D.STVal"),
-            slab("5", basis),
-            slab("5", "D.STVal"),
-            slab("12.5", basis),
-            slab("12.5", "D.STVal"),
-            QStringLiteral("total(CASE WHEN %1 AND (D.STRate IS NULL OR D.STRate NOT IN (0, 4, 5, "
-                           "12.5)) THEN %2 END)")
-                .arg(vat, basis),
-            QStringLiteral("total(CASE WHEN %1 AND (D.STRate IS NULL OR D.STRate NOT IN (0, 4, 5, "
-                           "12.5)) THEN D.STVal END)")
-                .arg(vat),
-            QStringLiteral("total(CASE WHEN substr(D.TaxType, 1, 1) = '2' THEN %1 END)").arg(basis),
-            QStringLiteral("total(CASE WHEN substr(D.TaxType, 1, 1) = '2' THEN D.STVal END)"),
-            QStringLiteral("S.AddOthVal + S.TOTVal"),
-            QStringLiteral("S.DiscVal + S.LessOthVal"),
-            QStringLiteral("S.RoundUp")};
-        QStringList kinds;
-        for (int kind : reports::vat::DocKindsOf(reports::vat::SalesAll))
-            kinds << QString::number(kind);
-        return QStringLiteral(
-                   "SELECT S.SPId, %1 FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
-                   "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
-                   "AND S.DocId IN (%2) GROUP BY S.SPId")
-            .arg(sums.join(QStringLiteral(", ")), kinds.join(u','));
-    }
+}
 
-    // The amounts of the direct statement's row, in the order of its columns.
-    reports::vat::TaxAmounts DirectVatAmounts(const QSqlQuery& q) {
-        reports::vat::TaxAmounts a;
-        double* fields[] = {&a.Vat0Bas,  &a.Vat4Bas,  &a.Vat4Val,   &a.Vat5Bas,   &a.Vat5Val,
-                            &a.Vat12Bas, &a.Vat12Val, &a.VatOthBas, &a.VatOthVal, &a.CSTBas,
-                            &a.CSTVal,   &a.AddAmt,   &a.LessAmt,   &a.RoundAmt};
-        for (int i = 0; i < 14; ++i) *fields[i] = q.value(i + 1).toDouble();
-        a.NetAmt = a.AddAmt + a.RoundAmt + a.Vat0Bas + a.Vat4Bas + a.Vat5Bas + a.Vat12Bas +
-                   a.VatOthBas + a.Vat4Val + a.Vat5Val + a.Vat12Val + a.VatOthVal + a.CSTBas +
-                   a.CSTVal - a.LessAmt;
-        return a;
-    }
+// The standard VAT computation's buckets of each bill, summed by one grouped
+// statement; the net is added up from them as the computation does.
+QString DirectVatSql() {
+    const QString basis = QStringLiteral("(D.Qty * D.Rate - D.Disc1Val)");
+    const QString vat = QStringLiteral("substr(D.TaxType, 1, 1) = '1'");
+    auto slab = [&](const QString& rate, const QString& value) {
+        return QStringLiteral("total(CASE WHEN %1 AND D.STRate = %2 THEN %3 END)")
+            .arg(vat, rate, value);
+    };
+    QStringList sums = {
+        QStringLiteral("total(CASE WHEN (%1 AND D.STRate = 0) OR coalesce(substr(D.TaxType, 1, "
+                       "1), '') NOT IN ('1', '2') THEN %2 + D.STVal END)")
+            .arg(vat, basis),
+        slab("4", basis),
+        slab("4", "D.STVal"),
+        slab("5", basis),
+        slab("5", "D.STVal"),
+        slab("12.5", basis),
+        slab("12.5", "D.STVal"),
+        QStringLiteral("total(CASE WHEN %1 AND (D.STRate IS NULL OR D.STRate NOT IN (0, 4, 5, "
+                       "12.5)) THEN %2 END)")
+            .arg(vat, basis),
+        QStringLiteral("total(CASE WHEN %1 AND (D.STRate IS NULL OR D.STRate NOT IN (0, 4, 5, "
+                       "12.5)) THEN D.STVal END)")
+            .arg(vat),
+        QStringLiteral("total(CASE WHEN substr(D.TaxType, 1, 1) = '2' THEN %1 END)").arg(basis),
+        QStringLiteral("total(CASE WHEN substr(D.TaxType, 1, 1) = '2' THEN D.STVal END)"),
+        QStringLiteral("S.AddOthVal + S.TOTVal"),
+        QStringLiteral("S.DiscVal + S.LessOthVal"),
+        QStringLiteral("S.RoundUp")};
+    QStringList kinds;
+    for (int kind : reports::vat::DocKindsOf(reports::vat::SalesAll))
+        kinds << QString::number(kind);
+    return QStringLiteral(
+               "SELECT S.SPId, %1 FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
+               "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
+               "AND S.DocId IN (%2) GROUP BY S.SPId")
+        .arg(sums.join(QStringLiteral(", ")), kinds.join(u','));
+}
 
-    bool SameAmounts(const reports::vat::TaxAmounts& a, const reports::vat::TaxAmounts& b) {
-        for (const auto& f : reports::vat::AmountFields())
-            if (!Same(a.*f.member, b.*f.member)) return false;
+// The amounts of the direct statement's row, in the order of its columns.
+reports::vat::TaxAmounts DirectVatAmounts(const QSqlQuery& q) {
+    reports::vat::TaxAmounts a;
+    double* fields[] = {&a.Vat0Bas,  &a.Vat4Bas,  &a.Vat4Val,   &a.Vat5Bas,   &a.Vat5Val,
+                        &a.Vat12Bas, &a.Vat12Val, &a.VatOthBas, &a.VatOthVal, &a.CSTBas,
+                        &a.CSTVal,   &a.AddAmt,   &a.LessAmt,   &a.RoundAmt};
+    for (int i = 0; i < 14; ++i) *fields[i] = q.value(i + 1).toDouble();
+    a.NetAmt = a.AddAmt + a.RoundAmt + a.Vat0Bas + a.Vat4Bas + a.Vat5Bas + a.Vat12Bas +
+               a.VatOthBas + a.Vat4Val + a.Vat5Val + a.Vat12Val + a.VatOthVal + a.CSTBas +
+               a.CSTVal - a.LessAmt;
+    return a;
+}
+
+bool SameAmounts(const reports::vat::TaxAmounts& a, const reports::vat::TaxAmounts& b) {
+    for (const auto& f : reports::vat::AmountFields())
+        if (!Same(a.*f.member, b.*f.member)) return false;
+    return true;
+}
+
+// "Sales All" over the whole year: one record per bill and the run totals.
+bool BenchVatComputation(const BuiltYear& year, int runs) {
+    const reports::vat::BillSelection selection{
+        reports::vat::SalesAll, year.yearStart, year.yearEnd, year.newId, year.oldId, {}};
+    QHash<qint32, reports::vat::TaxAmounts> bills;
+    reports::vat::RunTaxTotals totals;
+    const double built = medianMs(runs, [&] {
+        bills.clear();
+        bills.reserve(100000);
+        return reports::vat::ComputeStandard(
+                   selection,
+                   [&](const reports::vat::BillTaxValues& b) { bills.insert(b.SpId, b); }, &totals)
+            .ok();
+    });
+    QSqlQuery select = db::prepare(db::cnYear, DirectVatSql());
+    QHash<qint32, reports::vat::TaxAmounts> direct;
+    const double directMs = medianMs(runs, [&] {
+        direct.clear();
+        direct.reserve(100000);
+        const QVariantList values = {
+            year.newId, year.oldId, year.yearStart.toString(QStringLiteral("yyyy-MM-dd")),
+            year.yearEnd.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))};
+        if (!db::exec(select, values)) return false;
+        while (select.next()) direct.insert(select.value(0).toInt(), DirectVatAmounts(select));
         return true;
-    }
-
-    // "Sales All" over the whole year: one record per bill and the run totals.
-    bool BenchVatComputation(const BuiltYear& year, int runs) {
-        const reports::vat::BillSelection selection{
-            reports::vat::SalesAll, year.yearStart, year.yearEnd, year.newId, year.oldId, {}};
-        QHash<qint32, reports::vat::TaxAmounts> bills;
-        reports::vat::RunTaxTotals totals;
-        const double built = medianMs(runs, [&] {
-            bills.clear();
-            bills.reserve(100000);
-            return reports::vat::ComputeStandard(
-                       selection,
-                       [&](const reports::vat::BillTaxValues& b) { bills.insert(b.SpId, b); },
-                       &totals)
-                .ok();
-        });
-        QSqlQuery select = db::prepare(db::cnYear, DirectVatSql());
-        QHash<qint32, reports::vat::TaxAmounts> direct;
-        const double directMs = medianMs(runs, [&] {
-            direct.clear();
-            direct.reserve(100000);
-            const QVariantList values = {
-                year.newId, year.oldId, year.yearStart.toString(QStringLiteral("yyyy-MM-dd")),
-                year.yearEnd.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))};
-            if (!db::exec(select, values)) return false;
-            while (select.next()) direct.insert(select.value(0).toInt(), DirectVatAmounts(select));
-            return true;
-        });
-        bool same = bills.size() == direct.size() && totals.bills == bills.size();
-        for (auto it = direct.begin(); same && it != direct.end(); ++it)
-            if (!SameAmounts(bills.value(it.key()), it.value())) {
-                std::printf("  bill %d differs\n", it.key());
-                same = false;
-            }
-        std::printf("  (%lld bills)\n", static_cast<long long>(bills.size()));
-        return Report("VAT computation", built, directMs, same);
-    }
+    });
+    bool same = bills.size() == direct.size() && totals.bills == bills.size();
+    for (auto it = direct.begin(); same && it != direct.end(); ++it)
+        if (!SameAmounts(bills.value(it.key()), it.value())) {
+            std::printf("  bill %d differs\n", it.key());
+            same = false;
+        }
+    std::printf("  (%lld bills)\n", static_cast<long long>(bills.size()));
+    return Report("VAT computation", built, directMs, same);
+}
 
 }  // namespace
 
