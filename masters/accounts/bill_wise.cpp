@@ -1,5 +1,6 @@
 #include "masters/accounts/bill_wise.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -423,20 +424,56 @@ bool IsMissingTable(const db::DbError& error) {
     return error.description.contains(QStringLiteral("no such table"), Qt::CaseInsensitive);
 }
 
+namespace {
+
+// The masters kept while a KeepPartyMasters is in scope (the outermost
+// one clears them).
+int g_keepDepth = 0;
+QHash<qint32, PartyMaster>& keptMasters() {
+    static QHash<qint32, PartyMaster> kept;
+    return kept;
+}
+
+}  // namespace
+
+KeepPartyMasters::KeepPartyMasters() {
+    ++g_keepDepth;
+}
+
+KeepPartyMasters::~KeepPartyMasters() {
+    if (--g_keepDepth == 0) keptMasters().clear();
+}
+
+db::Result ReadPartyMaster(qint32 actId, PartyMaster* party) {
+    if (g_keepDepth > 0)
+        if (const auto kept = keptMasters().constFind(actId); kept != keptMasters().cend()) {
+            *party = *kept;
+            return {};
+        }
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        QLatin1String(db::cnMst),
+        QStringLiteral("Select ActName, ActMst.ActGrpId, ActGrpType from ActMst left join "
+                       "ActGrpMst on ActMst.ActGrpId = ActGrpMst.ActGrpId where ActId = ?"),
+        {actId}, &row);
+    *party = PartyMaster();
+    party->name = row.value(0).toString();
+    party->grpId = row.value(1).toInt();
+    party->grpType = row.value(2).toString();
+    if (read && g_keepDepth > 0) keptMasters().insert(actId, *party);
+    return read;
+}
+
 QString PartyName(qint32 actId, db::Result* result) {
-    QVariant v;
-    db::passOn(result,
-               scalar(QLatin1String(db::cnMst),
-                      QStringLiteral("Select ActName from ActMst where ActId = ?"), {actId}, &v));
-    return v.toString();
+    PartyMaster party;
+    db::passOn(result, ReadPartyMaster(actId, &party));
+    return party.name;
 }
 
 qint32 PartyGroup(qint32 actId, db::Result* result) {
-    QVariant v;
-    db::passOn(result,
-               scalar(QLatin1String(db::cnMst),
-                      QStringLiteral("Select ActGrpId from ActMst where ActId = ?"), {actId}, &v));
-    return v.toInt();
+    PartyMaster party;
+    db::passOn(result, ReadPartyMaster(actId, &party));
+    return party.grpId;
 }
 
 db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, bool shortDate,

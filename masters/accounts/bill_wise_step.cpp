@@ -1,11 +1,10 @@
 #include "masters/accounts/bill_wise_step.h"
 
+#include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include "core/shared_lookups.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
-#include "platform/statement_cache.h"
 
 namespace account_masters {
 
@@ -19,14 +18,14 @@ BillWiseChooser g_chooser;
 
 // Whether a group type is one of kNotAdjustableTypes, compared as the
 // engine compares text.
-bool isNotAdjustableType(const QVariant& type) {
+bool isNotAdjustableType(const QString& type) {
     static const QStringList types = [] {
         QStringList listed;
         for (const QString& quoted : QString::fromLatin1(kNotAdjustableTypes).split(u','))
             listed << quoted.trimmed().remove(u'\'');
         return listed;
     }();
-    return !type.isNull() && types.contains(type.toString());
+    return types.contains(type);
 }
 
 // The rows go to whoever decides on them: the installed chooser, or else
@@ -82,26 +81,22 @@ void SetBillWiseChooser(BillWiseChooser chooser) {
     g_chooser = std::move(chooser);
 }
 
-// The account's group type is asked once per party line of every save: its
-// statement is kept, and the type is compared here rather than in an IN
+// The account's group type is asked once per party line of every save: it
+// comes with the party's master, and is compared here rather than in an IN
 // list, which the engine would build into a table at each run.
 bool TakesBillWise(qint32 actId) {
     if (actId <= 0 || actId == kCashAccount) return false;
-    QVariantList row;
-    const db::Result read = db::selectFirstRow(
-        QLatin1String(db::cnMst),
-        QStringLiteral("Select ActGrpMst.ActGrpId, ActGrpType from ActMst, ActGrpMst where "
-                       "ActMst.ActGrpId = ActGrpMst.ActGrpId and ActId = ?"),
-        {actId}, &row);
-    if (!read)
+    PartyMaster party;
+    if (!ReadPartyMaster(actId, &party))
         return !core::IsActGrpType(QLatin1String(db::cnMst), actId,
                                    QLatin1String(kNotAdjustableTypes));
-    return row.isEmpty() || row.value(0).toInt() <= 0 || !isNotAdjustableType(row.value(1));
+    return party.grpId <= 0 || !isNotAdjustableType(party.grpType);
 }
 
 db::Result SaveBillWiseStep(const BillWiseStep& step) {
     // Whatever happens, the next document starts with a fresh dialog.
     const UnloadBillWiseDialog unload;
+    const KeepPartyMasters masters;
     if (step.newDoc)
         return TakesBillWise(step.doc.VXActId) ? AdjustNewLine(step.doc) : db::Result();
     if (step.earlierPartyId != step.doc.VXActId && TakesBillWise(step.earlierPartyId))
