@@ -45,6 +45,7 @@ db::Result removeDroppedParties(const VoucherProfile& profile, const VoucherDocu
 db::Result adjustLines(const VoucherProfile& profile, const VoucherDocument& doc, bool newDoc) {
     if (!profile.billWise) return {};
     const account_masters::UnloadBillWiseDialog unload;
+    const account_masters::KeepPartyMasters masters;
     if (!newDoc)
         if (const db::Result removed = removeDroppedParties(profile, doc, true); !removed)
             return removed;

@@ -2,7 +2,7 @@
 // opening to its first new voucher (its three account lists, the newest
 // prefix and the next number), and a 20-line receipt from customers saved
 // through the save function (each customer line through the bill-wise
-// adjustment, the dialog's choice scripted: each line settles its party's
+// adjustment, the dialog's choice scripted on its rows: each line settles its party's
 // oldest item) beside the same rows (header, lines and adjustments)
 // written bare in one transaction; a 20-line journal voucher (a party
 // header through the bill-wise step, lines on expense and party accounts)
@@ -35,7 +35,7 @@
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
 #include "core/context.h"
-#include "masters/accounts/FrmBilAdjDoc.h"
+#include "masters/accounts/bill_wise_step.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "support/year_fixture.h"
@@ -287,8 +287,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "box: %s\n", qPrintable(request.prompt));
         return platform::BoxAnswer{platform::vbOK, {}};
     });
-    account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
+    // Each party's rows are saved as loaded, as Save & Close on the
+    // adjustment dialog would save them.
+    account_masters::SetBillWiseChooser([](account_masters::BillAdjRows& rows) {
+        account_masters::AdjRefusal refusal;
+        rows.Save(&refusal);
+    });
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = yearOf(options);

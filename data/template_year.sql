@@ -520,7 +520,8 @@ CREATE INDEX AgA1_DocId ON AgA1 (DocId);
 CREATE INDEX AgA1_DocDate ON AgA1 (DocDate);
 CREATE INDEX AgA1_File1Id ON AgA1 (File1Id);
 CREATE INDEX AgA1_GrpId ON AgA1 (GrpId);
-CREATE INDEX AgA1_ActId ON AgA1 (ActId);
+-- A party's items by date: its open items are listed oldest first.
+CREATE INDEX AgA1_ActId ON AgA1 (ActId, DocDate);
 
 -- Bill-wise adjustments: an amount of a later document settled against an
 -- item.
@@ -544,7 +545,9 @@ CREATE TABLE AgA2 (
     DocRmk VARCHAR(50),
     AgA2Ext VARCHAR(20)
 );
-CREATE INDEX AgA2_AgA1Id ON AgA2 (AgA1Id);
+-- What a company's documents adjusted against an item, read from the index
+-- alone.
+CREATE INDEX AgA2_AgA1Id ON AgA2 (AgA1Id, NewId, AdjAmt);
 CREATE INDEX AgA2_NewId_OldId ON AgA2 (NewId, OldId);
 CREATE INDEX AgA2_LocId ON AgA2 (LocId);
 CREATE INDEX AgA2_DocId ON AgA2 (DocId);

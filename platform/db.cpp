@@ -458,13 +458,34 @@ Result inTransaction(const QString& name, const std::function<Result()>& writes)
     return transaction.commit();
 }
 
+namespace {
+
+sqlite3* openHandle(const QString& name) {
+    return isOpen(name) ? nativeHandle(database(name)) : nullptr;
+}
+
+// A savepoint's own statements take no values and each name is used once:
+// they go straight to the engine rather than through a prepared query
+// (the bill-wise step of a save opens one per party line).
+Result execSavepointSql(const QString& name, const QString& sql) {
+    sqlite3* handle = openHandle(name);
+    if (!handle) return exec(name, sql);
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return {};
+    return failed(name, sql,
+                  errorOf(sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))));
+}
+
+}  // namespace
+
 Savepoint::Savepoint(const QString& name) : name_(name) {
     static int counter = 0;
-    sqlite3* handle = isOpen(name_) ? nativeHandle(database(name_)) : nullptr;
+    sqlite3* handle = openHandle(name_);
     if (handle && !sqlite3_get_autocommit(handle))
         savepoint_ = QStringLiteral("nested_") + QString::number(++counter);
-    begun_ = exec(name_, savepoint_.isEmpty() ? QStringLiteral("BEGIN IMMEDIATE")
-                                              : QStringLiteral("SAVEPOINT ") + savepoint_);
+    begun_ = savepoint_.isEmpty()
+                 ? exec(name_, QStringLiteral("BEGIN IMMEDIATE"))
+                 : execSavepointSql(name_, QStringLiteral("SAVEPOINT ") + savepoint_);
     open_ = begun_.ok();
 }
 
@@ -475,8 +496,9 @@ Savepoint::~Savepoint() {
 Result Savepoint::commit() {
     if (!open_) return begun_.ok() ? Result(closedError()) : begun_;
     const Result committed =
-        exec(name_, savepoint_.isEmpty() ? QStringLiteral("COMMIT")
-                                         : QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+        savepoint_.isEmpty()
+            ? exec(name_, QStringLiteral("COMMIT"))
+            : execSavepointSql(name_, QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
     if (committed)
         open_ = false;
     else
@@ -495,8 +517,8 @@ void Savepoint::rollback() {
         exec(name_, QStringLiteral("ROLLBACK"));
         return;
     }
-    exec(name_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint_);
-    exec(name_, QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+    execSavepointSql(name_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint_);
+    execSavepointSql(name_, QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
 }
 
 Result inSavepoint(const QString& name, const std::function<Result()>& writes) {

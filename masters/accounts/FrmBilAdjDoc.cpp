@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <charconv>
 
 #include "core/formatting.h"
 #include "platform/msgbox.h"
@@ -55,10 +54,6 @@ double num(const QString& text) {
     return platform::vb::Val(text);
 }
 
-double num(const QLabel* label) {
-    return num(label->text());
-}
-
 QString errorText(const db::DbError& e) {
     return e.description + QLatin1Char(' ') + QString::number(e.number) + QLatin1Char(' ') +
            e.source;
@@ -77,23 +72,6 @@ void keepRightOf(const QWidget* left, QWidget* right) {
     if (right->x() >= least) return;
     const int rightEdge = right->geometry().right();
     right->setGeometry(least, right->y(), rightEdge - least + 1, right->height());
-}
-
-// An amount cell as a number. The dialog writes its amounts as plain
-// decimals, which are read without the locale machinery of QString; any
-// other text is read as QString reads it.
-double cellAmount(const QString& text) {
-    char digits[32];
-    const qsizetype size = text.size();
-    if (size == 0 || size > qsizetype(sizeof digits)) return text.toDouble();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c != u'-' && c != u'.' && (c < u'0' || c > u'9')) return text.toDouble();
-        digits[i] = static_cast<char>(c);
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits, digits + size, value);
-    return error == std::errc() && end == digits + size ? value : text.toDouble();
 }
 
 bool isEnter(const QKeyEvent* key) {
@@ -234,18 +212,37 @@ db::Result FrmBilAdjDoc::PopGrid(const QString& VXMst, const BillAdjDocument& do
                                  const QString& Stts) {
     Q_UNUSED(VXMst);
     ClearForNextDocument();
-    doc_ = doc;
+    rows_ = BillAdjRows(doc);
     switch (Stts.trimmed().toInt()) {
         case 1:
-            return LoadNewDocAdj();
-        case 2:
-            LoadEditDocAdj();
+            if (const db::Result loaded = rows_.LoadNew(); !loaded) return loaded;
+            showLoaded();
             return {};
+        case 2: {
+            const db::Result loaded = rows_.LoadEdit();
+            showLoaded();
+            if (!loaded) TellEditLoadFailed(loaded);
+            return {};
+        }
         case 3:
-            return RemoveDocAdj(doc_);
+            return RemoveDocAdj(doc);
         default:
             return {};
     }
+}
+
+void FrmBilAdjDoc::ShowRows(const BillAdjRows& rows) {
+    ClearForNextDocument();
+    rows_ = rows;
+    showLoaded();
+}
+
+void FrmBilAdjDoc::TellEditLoadFailed(const db::Result& read) {
+    const QString message =
+        IsMissingTable(read.error())
+            ? QStringLiteral("This is new release of software. You need to update databsae.")
+            : QStringLiteral("(Updating bill wise) ") + errorText(read.error());
+    platform::ErrorBox(message, platform::vbInformation, kInformative);
 }
 
 // A dialog kept for the next party of a save starts as a new one would.
@@ -257,56 +254,24 @@ void FrmBilAdjDoc::ClearForNextDocument() {
     for (QLabel* label : {lblTotal, lblAdjust, lblUnAdjust}) label->setText(QStringLiteral("0.00"));
 }
 
-db::Result FrmBilAdjDoc::LoadNewDocAdj() {
-    editMode_ = false;
-    db::Result read;
-    lblAccount->setText(PartyName(doc_.VXActId, &read));
-    if (!read) return read;
-    cutGridToHeader();
-    lblPreAmt->setText(QString::number(doc_.VXAmt, 'g', 15));
-    lblAdjBy->clear();  // nothing stands against a new document
-    QList<AdjRow> rows;
-    if (const db::Result loaded = LoadOpenItems(doc_, {}, false, &rows); !loaded) return loaded;
-    lblTotal->setText(core::FmtAmt(doc_.VXAmt));
-    SpreadAmount(doc_.VXAmt, rows);
-    showRows(rows);
-    // The rows just shown are the grid's rows: their totals are taken from
-    // them rather than read back from the cells.
-    showTotals(account_masters::CalcAdjTotals(num(lblTotal), num(lblAdjBy), rows));
-    return {};
-}
-
-void FrmBilAdjDoc::LoadEditDocAdj() {
-    editMode_ = true;
-    db::Result read;
-    lblAccount->setText(PartyName(doc_.VXActId, &read));
-    EditLoad load;
-    if (read) read = account_masters::LoadEditDocAdj(doc_, &load);
-    cutGridToHeader();
-    showRows(load.rows);
-    if (!read) {
-        const QString message =
-            IsMissingTable(read.error())
-                ? QStringLiteral("This is new release of software. You need to update databsae.")
-                : QStringLiteral("(Updating bill wise) ") + errorText(read.error());
-        platform::ErrorBox(message, platform::vbInformation, kInformative);
-        return;
-    }
-    lblPreAmt->setText(core::FmtAmt(load.preAmt));
-    lblAdjBy->setText(load.hasOwnItem ? core::FmtAmt(load.adjBy) : QString());
-    lblTotal->setText(core::FmtAmt(doc_.VXAmt));
+// The party and its rows; the amounts only when everything was read.
+void FrmBilAdjDoc::showLoaded() {
+    lblAccount->setText(rows_.PartyName());
+    showRows(rows_.Rows());
+    if (!rows_.Loaded()) return;
+    lblPreAmt->setText(rows_.EditMode() ? core::FmtAmt(rows_.PreviousAmount())
+                                        : QString::number(rows_.PreviousAmount(), 'g', 15));
+    lblAdjBy->setText(rows_.HasOwnItem() ? core::FmtAmt(rows_.AdjustedBy()) : QString());
+    lblTotal->setText(core::FmtAmt(rows_.Total()));
     CalcAdjTotals();
 }
 
 db::Result FrmBilAdjDoc::SaveNegative() {
-    return account_masters::SaveNegative(doc_);
-}
-
-void FrmBilAdjDoc::cutGridToHeader() {
-    Fg->setRows(1);
+    return rows_.SaveNegative();
 }
 
 void FrmBilAdjDoc::showRows(const QList<AdjRow>& rows) {
+    Fg->setRows(1);
     Fg->setRows(1 + rows.size());
     // The cells are filled without telling the view of each one; it is
     // painted once afterwards.
@@ -328,52 +293,28 @@ void FrmBilAdjDoc::showRows(const QList<AdjRow>& rows) {
     Fg->viewport()->update();
 }
 
-// The amount cells hold only what the dialog wrote with two decimals (or
-// nothing), so they read as plain numbers.
-QList<AdjRow> FrmBilAdjDoc::rowsOfGrid() const {
-    QList<AdjRow> rows;
-    rows.reserve(Fg->Rows());
-    for (int row = 1; row < Fg->Rows(); ++row) {
-        AdjRow r;
-        r.amount = cellAmount(Fg->TextMatrix(row, kAmount));
-        r.adjusted = cellAmount(Fg->TextMatrix(row, kAdjusted));
-        r.aga1Id = Fg->TextMatrix(row, kAgA1Id).toLongLong();
-        r.aga2Id = Fg->TextMatrix(row, kAgA2Id).toLongLong();
-        r.lastSaved = Fg->TextMatrix(row, kLastSaved);
-        rows.append(r);
-    }
-    return rows;
+void FrmBilAdjDoc::showAdjusted() {
+    const QList<AdjRow>& rows = rows_.Rows();
+    for (int i = 0; i < rows.size(); ++i)
+        Fg->setTextMatrix(i + 1, kAdjusted, core::FmtAmt(rows[i].adjusted));
 }
 
-AdjTotals FrmBilAdjDoc::totals() const {
-    AdjTotals t;
-    t.total = num(lblTotal);
-    t.adjBy = num(lblAdjBy);
-    t.adjust = num(lblAdjust);
-    t.unAdjust = num(lblUnAdjust);
-    return t;
-}
-
-void FrmBilAdjDoc::showTotals(const AdjTotals& t) {
+void FrmBilAdjDoc::CalcAdjTotals() {
+    const AdjTotals t = rows_.Totals();
     lblAdjust->setText(core::FmtAmt(t.adjust));
     lblUnAdjust->setText(core::FmtAmt(t.unAdjust));
 }
 
-void FrmBilAdjDoc::CalcAdjTotals() {
-    showTotals(account_masters::CalcAdjTotals(num(lblTotal), num(lblAdjBy), rowsOfGrid()));
-}
-
 void FrmBilAdjDoc::CmdAdjust_Click() {
-    QList<AdjRow> rows = rowsOfGrid();
-    SpreadAmount(num(lblTotal) - num(lblAdjBy), rows);
-    for (int i = 0; i < rows.size(); ++i)
-        Fg->setTextMatrix(i + 1, kAdjusted, core::FmtAmt(rows[i].adjusted));
+    rows_.AutoAdjust();
+    showAdjusted();
     CalcAdjTotals();
 }
 
 void FrmBilAdjDoc::ChZero_Click() {
     CmdAdjust->setEnabled(!ChZero->isChecked());
     if (!ChZero->isChecked()) return;
+    rows_.AllOnAccount();
     for (int row = 1; row < Fg->Rows(); ++row)
         Fg->setTextMatrix(row, kAdjusted, QStringLiteral("0.00"));
     CalcAdjTotals();
@@ -384,27 +325,16 @@ void FrmBilAdjDoc::focusGridRow(int row) {
     if (Fg->isEnabled()) Fg->setFocus(Qt::OtherFocusReason);
 }
 
-bool FrmBilAdjDoc::ValidateAdj(const QList<AdjRow>& rows) {
-    const AdjRefusal refusal = account_masters::ValidateAdj(rows, totals());
-    if (!refusal.refused()) return true;
-    platform::MsgBox(refusal.message, platform::vbInformation, kValidation);
-    if (refusal.row >= 0) focusGridRow(refusal.row);
-    return false;
-}
-
 void FrmBilAdjDoc::CmdSaveClose_Click() {
     SaveDocAdj();
 }
 
 void FrmBilAdjDoc::SaveDocAdj() {
-    const QList<AdjRow> rows = rowsOfGrid();
-    if (!ValidateAdj(rows)) return;
     AdjRefusal refusal;
-    const db::Result saved =
-        account_masters::SaveDocAdj(doc_, editMode_, rows, totals(), num(lblPreAmt), &refusal);
+    const db::Result saved = rows_.Save(&refusal);
     if (saved && refusal.refused()) {
         platform::MsgBox(refusal.message, platform::vbInformation, kValidation);
-        focusGridRow(refusal.row);
+        if (refusal.row >= 0) focusGridRow(refusal.row);
         return;
     }
     if (saved) {
@@ -449,10 +379,8 @@ void FrmBilAdjDoc::reject() {
 }
 
 void FrmBilAdjDoc::txtGrid_Enter() {
-    const int row = Fg->Row() - 1;
     const double typed = num(txtGrid->text());
-    const QString refusal =
-        CheckTypedAmount(rowsOfGrid(), row, typed, num(lblTotal), num(lblAdjBy));
+    const QString refusal = rows_.TypeAmount(Fg->Row() - 1, typed);
     if (!refusal.isEmpty()) {
         platform::MsgBox(refusal, platform::vbInformation, kValidation);
         return;

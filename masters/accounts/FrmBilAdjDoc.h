@@ -12,6 +12,7 @@
 #include <QList>
 #include <functional>
 
+#include "masters/accounts/bill_adj_rows.h"
 #include "masters/accounts/bill_wise.h"
 #include "platform/db.h"
 
@@ -52,6 +53,11 @@ class FrmBilAdjDoc : public QDialog {
     // Cuts what other documents adjusted against the document (kept by the
     // last PopGrid "2") down to its amount. Failures come back unreported.
     platform::db::Result SaveNegative();
+    // Shows rows a caller has loaded already, as PopGrid would have.
+    void ShowRows(const BillAdjRows& rows);
+    // Tells the user that an edited document's adjustments could not be
+    // read.
+    static void TellEditLoadFailed(const platform::db::Result& read);
 
     // Shows the dialog modally (or hands it to the installed responder).
     int ShowModal();
@@ -94,23 +100,18 @@ class FrmBilAdjDoc : public QDialog {
     void ClearForNextDocument();
     void buildControls();
     void buildFrame();
-    platform::db::Result LoadNewDocAdj();
-    void LoadEditDocAdj();
+    void showLoaded();
     void CalcAdjTotals();
     void SaveDocAdj();
-    bool ValidateAdj(const QList<AdjRow>& rows);
     void txtGrid_Enter();
     bool Fg_KeyPress(QKeyEvent* key);
-    void cutGridToHeader();
     void showRows(const QList<AdjRow>& rows);
-    QList<AdjRow> rowsOfGrid() const;
-    AdjTotals totals() const;
-    void showTotals(const AdjTotals& t);
+    void showAdjusted();
     void focusGridRow(int row);
     void closeAfterSave();
 
-    BillAdjDocument doc_;
-    bool editMode_ = false;
+    // What the grid and the totals show; every edit goes through it.
+    BillAdjRows rows_;
 };
 
 }  // namespace account_masters

@@ -1,10 +1,12 @@
 #include "masters/accounts/bill_wise.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/doc_types.h"
 #include "core/formatting.h"
@@ -28,6 +30,35 @@ QString isoDate(const QDate& date) {
 
 QDate storedDate(const QVariant& value) {
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+// A stored date as the dialog lists it, dd-MM-yyyy. The open items of every
+// party line of a save pass here: a valid stored date of the usual
+// yyyy-MM-dd form (years 1000 to 9999) is rewritten digit by digit, anything
+// else goes through QDate.
+QString listedDate(const QVariant& value) {
+    const QString stored = value.toString();
+    const auto digit = [&stored](int i) {
+        const char16_t c = stored[i].unicode();
+        return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+    };
+    const auto number = [&digit](std::initializer_list<int> positions) {
+        int n = 0;
+        for (int i : positions) {
+            if (digit(i) < 0) return -1;
+            n = n * 10 + digit(i);
+        }
+        return n;
+    };
+    const bool shaped = stored.size() >= 10 && stored[4] == u'-' && stored[7] == u'-';
+    const int year = shaped ? number({0, 1, 2, 3}) : -1;
+    const int month = shaped ? number({5, 6}) : -1;
+    const int day = shaped ? number({8, 9}) : -1;
+    if (year < 1000 || month < 0 || day < 0 || !QDate::isValid(year, month, day))
+        return storedDate(value).toString(QStringLiteral("dd-MM-yyyy"));
+    const QChar listed[] = {stored[8], stored[9], u'-',      stored[5], stored[6],
+                            u'-',      stored[0], stored[1], stored[2], stored[3]};
+    return QString(listed, 10);
 }
 
 // The extension text kept on an item: its first 8 characters, trimmed and
@@ -213,9 +244,9 @@ db::Result giveBack(const QString& cn, const QSqlRecord& adj, bool withSide, dou
 
 AdjRow rowOfItem(const QSqlQuery& item, double pending, bool shortDate) {
     AdjRow row;
-    const QDate date = storedDate(item.value(kItemDocDate));
-    row.date = shortDate ? QLocale::system().toString(date, QLocale::ShortFormat)
-                         : date.toString(QStringLiteral("dd-MM-yyyy"));
+    row.date = shortDate ? QLocale::system().toString(storedDate(item.value(kItemDocDate)),
+                                                      QLocale::ShortFormat)
+                         : listedDate(item.value(kItemDocDate));
     row.docNo = docNoText(item);
     row.type = core::GetDocType(item.value(kItemDocId).toInt());
     row.amount = Round2(pending);
@@ -362,6 +393,7 @@ db::Result writeOwnItem(const BillAdjDocument& doc, qint32 grpId, qint64 id, dou
 // holds the document's amount less its own adjustments.
 db::Result saveOwnItem(const BillAdjDocument& doc, qint32 grpId, bool editMode,
                        const AdjTotals& totals, double change) {
+    if (!editMode && totals.unAdjust <= 0) return {};  // all of it adjusted: no item
     qint64 id = 0;
     double docAmt = 0;
     QVariant ext;
@@ -392,20 +424,56 @@ bool IsMissingTable(const db::DbError& error) {
     return error.description.contains(QStringLiteral("no such table"), Qt::CaseInsensitive);
 }
 
+namespace {
+
+// The masters kept while a KeepPartyMasters is in scope (the outermost
+// one clears them).
+int g_keepDepth = 0;
+QHash<qint32, PartyMaster>& keptMasters() {
+    static QHash<qint32, PartyMaster> kept;
+    return kept;
+}
+
+}  // namespace
+
+KeepPartyMasters::KeepPartyMasters() {
+    ++g_keepDepth;
+}
+
+KeepPartyMasters::~KeepPartyMasters() {
+    if (--g_keepDepth == 0) keptMasters().clear();
+}
+
+db::Result ReadPartyMaster(qint32 actId, PartyMaster* party) {
+    if (g_keepDepth > 0)
+        if (const auto kept = keptMasters().constFind(actId); kept != keptMasters().cend()) {
+            *party = *kept;
+            return {};
+        }
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
+        QLatin1String(db::cnMst),
+        QStringLiteral("Select ActName, ActMst.ActGrpId, ActGrpType from ActMst left join "
+                       "ActGrpMst on ActMst.ActGrpId = ActGrpMst.ActGrpId where ActId = ?"),
+        {actId}, &row);
+    *party = PartyMaster();
+    party->name = row.value(0).toString();
+    party->grpId = row.value(1).toInt();
+    party->grpType = row.value(2).toString();
+    if (read && g_keepDepth > 0) keptMasters().insert(actId, *party);
+    return read;
+}
+
 QString PartyName(qint32 actId, db::Result* result) {
-    QVariant v;
-    db::passOn(result,
-               scalar(QLatin1String(db::cnMst),
-                      QStringLiteral("Select ActName from ActMst where ActId = ?"), {actId}, &v));
-    return v.toString();
+    PartyMaster party;
+    db::passOn(result, ReadPartyMaster(actId, &party));
+    return party.name;
 }
 
 qint32 PartyGroup(qint32 actId, db::Result* result) {
-    QVariant v;
-    db::passOn(result,
-               scalar(QLatin1String(db::cnMst),
-                      QStringLiteral("Select ActGrpId from ActMst where ActId = ?"), {actId}, &v));
-    return v.toInt();
+    PartyMaster party;
+    db::passOn(result, ReadPartyMaster(actId, &party));
+    return party.grpId;
 }
 
 db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, bool shortDate,

@@ -77,6 +77,26 @@ double Round2(double value);
 QString PartyName(qint32 actId, platform::db::Result* result = nullptr);
 qint32 PartyGroup(qint32 actId, platform::db::Result* result = nullptr);
 
+// A party's master as the bill-wise reads need it: its name, its group and
+// the type of that group (empty when the group is unknown).
+struct PartyMaster {
+    QString name;
+    qint32 grpId = 0;
+    QString grpType;
+};
+platform::db::Result ReadPartyMaster(qint32 actId, PartyMaster* party);
+
+// While one is in scope, each party's master is read once and kept: a save
+// with many party lines asks for the name, group and group type of each of
+// them several times within one transaction.
+class KeepPartyMasters {
+  public:
+    KeepPartyMasters();
+    ~KeepPartyMasters();
+    KeepPartyMasters(const KeepPartyMasters&) = delete;
+    KeepPartyMasters& operator=(const KeepPartyMasters&) = delete;
+};
+
 // The party's open items of the side VXActEff by date, each with its pending
 // amount and nothing adjusted; items already listed (skip) are left out.
 // Dates show as dd-MM-yyyy, or in the system's short form when asked.

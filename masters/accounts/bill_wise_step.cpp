@@ -1,11 +1,10 @@
 #include "masters/accounts/bill_wise_step.h"
 
-#include <QLabel>
+#include <QString>
+#include <QStringList>
 
 #include "core/shared_lookups.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
-#include "platform/statement_cache.h"
-#include "platform/vb_format.h"
 
 namespace account_masters {
 
@@ -14,6 +13,32 @@ namespace db = platform::db;
 namespace {
 
 constexpr qint32 kCashAccount = 1;
+
+BillWiseChooser g_chooser;
+
+// Whether a group type is one of kNotAdjustableTypes, compared as the
+// engine compares text.
+bool isNotAdjustableType(const QString& type) {
+    static const QStringList types = [] {
+        QStringList listed;
+        for (const QString& quoted : QString::fromLatin1(kNotAdjustableTypes).split(u','))
+            listed << quoted.trimmed().remove(u'\'');
+        return listed;
+    }();
+    return types.contains(type);
+}
+
+// The rows go to whoever decides on them: the installed chooser, or else
+// the user through the adjustment dialog.
+void letTheUserDecide(BillAdjRows& rows) {
+    if (g_chooser) {
+        g_chooser(rows);
+        return;
+    }
+    FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
+    dialog->ShowRows(rows);
+    dialog->ShowModal();
+}
 
 db::Result removeEarlierParty(const BillWiseStep& step) {
     BillAdjDocument earlier = step.doc;
@@ -37,49 +62,41 @@ db::Result RemoveLineRecords(const BillAdjDocument& doc) {
 }
 
 db::Result AdjustNewLine(const BillAdjDocument& doc) {
-    FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
-    if (db::Result loaded = dialog->PopGrid(QLatin1String(db::cnMst), doc, QStringLiteral("1"));
-        !loaded)
-        return loaded;
-    dialog->ShowModal();
+    BillAdjRows rows(doc);
+    if (db::Result loaded = rows.LoadNew(); !loaded) return loaded;
+    letTheUserDecide(rows);
     return {};
 }
 
 db::Result AdjustEditedLine(const BillAdjDocument& doc) {
-    FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
-    if (db::Result loaded = dialog->PopGrid(QLatin1String(db::cnMst), doc, QStringLiteral("2"));
-        !loaded)
-        return loaded;
-    const double total = platform::vb::Val(dialog->lblTotal->text());
-    const double adjustedBy = platform::vb::Val(dialog->lblAdjBy->text());
-    if (total < adjustedBy) {
-        dialog->hide();
-        return dialog->SaveNegative();
-    }
-    dialog->ShowModal();
+    BillAdjRows rows(doc);
+    if (const db::Result loaded = rows.LoadEdit(); !loaded)
+        FrmBilAdjDoc::TellEditLoadFailed(loaded);
+    if (rows.AdjustedByOthersExceeds()) return rows.SaveNegative();
+    letTheUserDecide(rows);
     return {};
 }
 
-// The account's group type is asked once per party line of every save: its
-// statement is kept.
+void SetBillWiseChooser(BillWiseChooser chooser) {
+    g_chooser = std::move(chooser);
+}
+
+// The account's group type is asked once per party line of every save: it
+// comes with the party's master, and is compared here rather than in an IN
+// list, which the engine would build into a table at each run.
 bool TakesBillWise(qint32 actId) {
     if (actId <= 0 || actId == kCashAccount) return false;
-    QVariantList row;
-    const db::Result read = db::selectFirstRow(
-        QLatin1String(db::cnMst),
-        QStringLiteral("Select ActGrpMst.ActGrpId from ActMst, ActGrpMst where ActMst.ActGrpId = "
-                       "ActGrpMst.ActGrpId and ActId = ? and ActGrpType in ('CASH', 'BANK', "
-                       "'INCO', 'EXPN', 'SALE', 'PURC')"),
-        {actId}, &row);
-    if (!read)
+    PartyMaster party;
+    if (!ReadPartyMaster(actId, &party))
         return !core::IsActGrpType(QLatin1String(db::cnMst), actId,
                                    QLatin1String(kNotAdjustableTypes));
-    return row.isEmpty() || row.value(0).toInt() <= 0;
+    return party.grpId <= 0 || !isNotAdjustableType(party.grpType);
 }
 
 db::Result SaveBillWiseStep(const BillWiseStep& step) {
     // Whatever happens, the next document starts with a fresh dialog.
     const UnloadBillWiseDialog unload;
+    const KeepPartyMasters masters;
     if (step.newDoc)
         return TakesBillWise(step.doc.VXActId) ? AdjustNewLine(step.doc) : db::Result();
     if (step.earlierPartyId != step.doc.VXActId && TakesBillWise(step.earlierPartyId))

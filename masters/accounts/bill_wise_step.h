@@ -6,6 +6,9 @@
 // under a party it no longer has are removed first, and a net now below
 // what other documents adjusted against it is cut down without the dialog.
 
+#include <functional>
+
+#include "masters/accounts/bill_adj_rows.h"
 #include "masters/accounts/bill_wise.h"
 #include "platform/db.h"
 
@@ -32,7 +35,8 @@ platform::db::Result SaveBillWiseStep(const BillWiseStep& step);
 // loaded dialog inside the caller's transaction; the dialog stays loaded
 // from line to line, and the caller unloads it once after the last
 // (UnloadBillWiseDialog).
-// A new document: the party's open items are loaded and the dialog shown.
+// A new document: the party's open items are loaded and shown in the
+// dialog.
 platform::db::Result AdjustNewLine(const BillAdjDocument& doc);
 // An edited one: its adjustments are loaded and the dialog shown, or, when
 // its amount is now below what others adjusted against it, cut down without
@@ -40,6 +44,13 @@ platform::db::Result AdjustNewLine(const BillAdjDocument& doc);
 platform::db::Result AdjustEditedLine(const BillAdjDocument& doc);
 // The document's records on the party removed.
 platform::db::Result RemoveLineRecords(const BillAdjDocument& doc);
+// Whoever decides on a party's rows instead of the user at the adjustment
+// dialog (benchmarks, tests): it gets the loaded rows and edits and saves
+// them as the dialog's buttons would, and no dialog is built. An empty
+// function gives the decision back to the dialog.
+using BillWiseChooser = std::function<void(BillAdjRows&)>;
+void SetBillWiseChooser(BillWiseChooser chooser);
+
 // Keeps the dialog loaded from party to party while in scope, and unloads
 // it when it leaves the scope.
 struct UnloadBillWiseDialog {

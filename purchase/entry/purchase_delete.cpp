@@ -5,8 +5,8 @@
 
 #include "core/context.h"
 #include "core/pending_writers.h"
-#include "masters/accounts/FrmBilAdjDoc.h"
 #include "masters/accounts/bill_wise.h"
+#include "masters/accounts/bill_wise_step.h"
 
 namespace purchase {
 
@@ -36,7 +36,7 @@ db::Result removeBillWise(qint32 spId) {
     doc.VXDocNo = q.value(4).toInt();
     doc.VXActId = q.value(5).toInt();
     doc.LocId = core::ctx().intLocId;
-    return account_masters::FrmBilAdjDoc::Instance()->PopGrid(QString(), doc, QStringLiteral("3"));
+    return account_masters::RemoveLineRecords(doc);
 }
 
 }  // namespace

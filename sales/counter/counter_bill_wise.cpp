@@ -1,15 +1,11 @@
 #include "sales/counter/counter_bill_wise.h"
 
-#include <QLabel>
-
 #include "core/context.h"
-#include "masters/accounts/FrmBilAdjDoc.h"
-#include "platform/vb_format.h"
+#include "masters/accounts/bill_wise_step.h"
 
 namespace sales::counter {
 
 namespace db = platform::db;
-using account_masters::FrmBilAdjDoc;
 
 namespace {
 
@@ -35,35 +31,19 @@ account_masters::BillAdjDocument adjustmentOf(const BillWiseDoc& doc) {
 
 }  // namespace
 
+// Each document starts with a fresh dialog, unloaded after its step.
 db::Result CounterBillWise::adjustNew(const BillWiseDoc& doc) {
-    FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
-    const db::Result loaded = dialog->PopGrid(QLatin1String(db::cnMst), adjustmentOf(doc), "1");
-    if (loaded) dialog->ShowModal();
-    FrmBilAdjDoc::Unload();
-    return loaded;
+    const account_masters::UnloadBillWiseDialog unload;
+    return account_masters::AdjustNewLine(adjustmentOf(doc));
 }
 
 db::Result CounterBillWise::adjustChanged(const BillWiseDoc& doc) {
-    FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
-    db::Result r = dialog->PopGrid(QLatin1String(db::cnMst), adjustmentOf(doc), "2");
-    if (r) {
-        if (platform::vb::Val(dialog->lblTotal->text()) <
-            platform::vb::Val(dialog->lblAdjBy->text())) {
-            dialog->hide();
-            r = dialog->SaveNegative();
-        } else {
-            dialog->ShowModal();
-        }
-    }
-    FrmBilAdjDoc::Unload();
-    return r;
+    const account_masters::UnloadBillWiseDialog unload;
+    return account_masters::AdjustEditedLine(adjustmentOf(doc));
 }
 
 db::Result CounterBillWise::remove(const BillWiseDoc& doc) {
-    const db::Result removed =
-        FrmBilAdjDoc::Instance()->PopGrid(QLatin1String(db::cnMst), adjustmentOf(doc), "3");
-    FrmBilAdjDoc::Unload();
-    return removed;
+    return account_masters::RemoveLineRecords(adjustmentOf(doc));
 }
 
 }  // namespace sales::counter
