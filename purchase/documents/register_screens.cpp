@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "purchase/documents/FrmPurRet.h"
+#include "purchase/documents/FrmSrchOrd.h"
 #include "purchase/documents/frmGRN.h"
 
 namespace purchase::documents {
@@ -12,6 +13,11 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmGRN; });
     core::RegisterScreen(QStringLiteral("FrmPurRet"),
                          [](const core::ScreenRequest&) { return new FrmPurRet; });
+    // Opened modally, by name, by the screens that make a document from an
+    // order; a new one each time.
+    core::RegisterScreen(
+        QStringLiteral("FrmSrchOrd"), [](const core::ScreenRequest&) { return new FrmSrchOrd; },
+        true);
 }
 
 }  // namespace purchase::documents
