@@ -66,8 +66,8 @@ class PurDocScreen : public QWidget {
     void Form_Activate();
 
     // Header.
-    bool TxtParty_Validate();
-    bool CmbParty_Validate();
+    virtual bool TxtParty_Validate();
+    virtual bool CmbParty_Validate();
     bool txtActCode_Validate();
     bool cmbActName_Validate();
 
@@ -139,10 +139,24 @@ class PurDocScreen : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-  private:
+  protected:
+    // What a member does its own way; the frame's defaults serve the note
+    // and the return.
+    // A typed cell other than the code taken; false when refused.
+    virtual bool commitCell(int row, int col, const QString& text);
+    // A product was put on the row (by code or by name).
+    virtual void productPut(int row) { Q_UNUSED(row); }
+    // The saved document's rows shown; false when it is not there.
+    virtual bool loadDoc(qint32 spId);
+    virtual void CalcTotals();
+    virtual bool ChkDoc();
+    virtual bool SaveDoc();
+    virtual void DelDoc();
+
     // Building and load (PurDocScreen.cpp).
     void buildControls();
     void buildReturnControls();
+    void buildChargeBoxes();
     void placeControls();
     void Form_Load();
     void FillLists();
@@ -172,7 +186,7 @@ class PurDocScreen : public QWidget {
     void Fg_EnterCell(int row, int previousRow);
     void Fg_Leave();
     bool ChkRow(int row);
-    void openEditor(QKeyEvent* key);
+    virtual void openEditor(QKeyEvent* key);
     void txtGrid_Enter();
     bool commitProductName(const QString& text);
     void cmbPrd_Enter();
@@ -180,7 +194,6 @@ class PurDocScreen : public QWidget {
     void cmbUnit_Enter();
     void moveTo(int row, int col);
     void ShowLines();
-    void CalcTotals();
     void ShowTotals();
     sales::trade::LineContext lineContext() const;
     int colOf(sales::trade::Fig fig) const { return profile_.grid.col[fig]; }
@@ -202,9 +215,6 @@ class PurDocScreen : public QWidget {
 
     // Buttons (PurDocScreen_buttons.cpp).
     void connectButtons();
-    bool ChkDoc();
-    bool SaveDoc();
-    void DelDoc();
     bool linkRefused(bool deleting);
     void showPrintDialog();
 

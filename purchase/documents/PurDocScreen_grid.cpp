@@ -105,7 +105,8 @@ void PurDocScreen::ShowTotals() {
     if (!LblGross) return;
     LblGross->setText(doc_.totals.gross);
     showingFooter_ = true;
-    for (int b = 0; b < core::kFooterBoxes; ++b) footerBox(b)->setText(doc_.footer.text[b]);
+    for (int b = 0; b < core::kFooterBoxes; ++b)
+        if (footerBox(b)) footerBox(b)->setText(doc_.footer.text[b]);
     showingFooter_ = false;
 }
 
@@ -147,7 +148,7 @@ void PurDocScreen::Fg_Leave() {
 }
 
 bool PurDocScreen::ChkRow(int row) {
-    return LineRowPasses(doc_, row);
+    return profile_.rowCheck == RowCheck::None || LineRowPasses(doc_, row);
 }
 
 // ---- Keys on the grid ----------------------------------------------------------------------
@@ -200,6 +201,10 @@ void PurDocScreen::openEditor(QKeyEvent* key) {
 
 // ---- Commits ------------------------------------------------------------------------------
 
+bool PurDocScreen::commitCell(int row, int col, const QString& text) {
+    return CommitTyped(doc_, row, col, text, 0);
+}
+
 void PurDocScreen::txtGrid_Enter() {
     blnKeyEnter = true;
     const QString text = txtGrid->text();
@@ -207,10 +212,11 @@ void PurDocScreen::txtGrid_Enter() {
     doc_.footer.editBox = core::kLineChanged;
     bool taken = false;
     if (col != colOf(fCode)) {
-        taken = CommitTyped(doc_, editRow_, col, text, 0);
+        taken = commitCell(editRow_, col, text);
     } else {
         taken = CommitProductCode(doc_, editRow_, text, lineContext(), 0);
         if (taken && !text.isEmpty()) doc_.setCellAt(editRow_, col, text);  // as typed
+        if (taken && doc_.hasProduct(editRow_)) productPut(editRow_);
     }
     if (!taken && !text.isEmpty()) return;  // the editor keeps its text
     txtGrid->clear();
@@ -238,6 +244,7 @@ void PurDocScreen::cmbPrd_Enter() {
     blnKeyEnter = true;
     if (!commitProductName(cmbPrd->currentText())) return;  // the list stays open
     const bool filled = doc_.hasProduct(editRow_);
+    if (filled) productPut(editRow_);
     cmbPrd->Close();
     CalcTotals();
     ShowLines();
@@ -251,6 +258,7 @@ void PurDocScreen::cmbPrd_Validate() {
         cmbPrd->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (doc_.hasProduct(editRow_)) productPut(editRow_);
     cmbPrd->hide();
     CalcTotals();
     ShowLines();

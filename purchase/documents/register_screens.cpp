@@ -4,6 +4,7 @@
 #include "purchase/documents/FrmPurRet.h"
 #include "purchase/documents/FrmSrchOrd.h"
 #include "purchase/documents/frmGRN.h"
+#include "purchase/documents/frmPONew.h"
 
 namespace purchase::documents {
 
@@ -13,6 +14,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmGRN; });
     core::RegisterScreen(QStringLiteral("FrmPurRet"),
                          [](const core::ScreenRequest&) { return new FrmPurRet; });
+    core::RegisterScreen(QStringLiteral("frmPONew"),
+                         [](const core::ScreenRequest&) { return new frmPONew; });
     // Opened modally, by name, by the screens that make a document from an
     // order; a new one each time.
     core::RegisterScreen(

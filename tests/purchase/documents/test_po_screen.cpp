@@ -1,0 +1,96 @@
+// The purchase order screen: a line put by code with its suggested
+// quantity and last rate, typed figures, the checks of the save, the rows
+// saved and shown again, "Generate P.O." from a supplier's sources, and the
+// products handed in by ShowPrdQty.
+
+#include <QCheckBox>
+
+#include "pur_screen_fixture.h"
+#include "purchase/documents/frmPONew.h"
+
+namespace pur_doc_testing {
+namespace {
+
+using namespace purchase::documents::po;
+
+class PoScreen : public PurScreenTest {
+  protected:
+    void SetUp() override {
+        PurScreenTest::SetUp();
+        order = new frmPONew;
+        show(std::unique_ptr<PurDocScreen>(order));
+    }
+    frmPONew* order = nullptr;
+};
+
+TEST_F(PoScreen, ALineByCodeBringsItsSuggestedQuantityAndNoRateWhenNeverBought) {
+    ASSERT_TRUE(db::exec(
+        db::cnMst, "Update PrdMst set PrdMinLevel = 10, PrdReOrd = 20 where PrdId = ?", {shirt}));
+    startNew("PO");
+    typeCell(1, cCode, "SH1");
+    EXPECT_EQ(cell(1, cName), "SHIRT");
+    EXPECT_EQ(cell(1, cQty), "30");
+    EXPECT_EQ(cell(1, cRate), "0.00");
+    EXPECT_EQ(cell(1, cLineAmt), "0.00");
+    EXPECT_EQ(cell(1, cRateType), "MU");
+    EXPECT_EQ(cell(2, cSr), "2");
+    typeCell(1, cQty, "10");
+    typeCell(1, cRate, "80");
+    EXPECT_EQ(cell(1, cLineAmt), "800.00");
+    EXPECT_EQ(order->LblNet->text(), "800.00");
+    EXPECT_EQ(order->lblTotQty->text(), "10");
+}
+
+TEST_F(PoScreen, TheSaveRefusesWithoutAPartyOrALineThenWritesTheOrder) {
+    startNew("PO");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    order->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Please select at least one product.");
+    typeCell(1, cCode, "SH1");
+    typeCell(1, cQty, "10");
+    typeCell(1, cRate, "80");
+    platform::SetTag(order->TxtParty, QString());
+    boxes.answer(platform::vbOK);
+    order->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Please select the party.");
+    ASSERT_TRUE(order->TxtParty_Validate());
+    order->CmdSave->click();
+    EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 143 and DocPref = 'PO' and "
+                        "Act1Id = ? and Grp2Id = 6",
+                        {party}),
+              1);
+    EXPECT_EQ(yearCount("Select count(*) from SPDet where Qty = 10 and Rate = 80 and "
+                        "PrdExt5 = '1'"),
+              1);
+    EXPECT_EQ(order->TxtParty->property("tag").toString(), "");
+    // Shown again: the total quantity with two decimals.
+    const qint32 spId = yearValue("Select SPId from SP").toInt();
+    ASSERT_TRUE(order->DispDoc(spId));
+    EXPECT_EQ(order->lblTotQty->text(), "10.00");
+    EXPECT_EQ(cell(1, cLineAmt), "800.00");
+    EXPECT_EQ(order->CmbParty->currentText(), "RAM DAS");
+}
+
+TEST_F(PoScreen, GenerateFillsTheSuppliersShortProductsAndShowPrdQtyOnlyProducts) {
+    ASSERT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdMinLevel = 5, PrdReOrd = 0"));
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (1, ?, ?), "
+                         "(2, ?, ?)",
+                         {shirt, party, soap, party}));
+    startNew("PO");
+    order->cmdGenPO_Click();
+    EXPECT_EQ(cell(1, cName), "SHIRT");
+    EXPECT_EQ(cell(2, cName), "SOAP");
+    EXPECT_EQ(cell(1, cQty), "5");
+    EXPECT_EQ(cell(3, cPrdId), "");
+    order->ShowPrdQty({{comb, 4}});
+    EXPECT_EQ(cell(1, cName), "COMB");
+    EXPECT_EQ(cell(1, cQty), "4");
+    EXPECT_EQ(cell(1, cRate), "");
+    order->CmdSave->click();
+    EXPECT_EQ(yearCount("Select count(*) from SPDet where Rate = 0 and PrdExt5 = '2'"), 1);
+}
+
+}  // namespace
+}  // namespace pur_doc_testing
