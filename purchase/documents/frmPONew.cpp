@@ -23,6 +23,7 @@
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/vb_format.h"
+#include "purchase/documents/FrmSalHstry.h"
 #include "purchase/documents/po_fill.h"
 #include "purchase/documents/po_totals.h"
 #include "sales/trade/trade_party.h"
@@ -299,8 +300,11 @@ void frmPONew::CmdSalHistory_Click() {
     const QString prdId = doc_.cellAt(row, cPrdId);
     const QDate month = DTPDate->date().addMonths(-1);
     core::ExecScreenByName(QStringLiteral("FrmSalHstry"), this, [prdId, month](QWidget* dialog) {
-        dialog->setProperty("prdId", prdId);
-        dialog->setProperty("month", month);
+        auto* history = qobject_cast<FrmSalHstry*>(dialog);
+        if (!history) return;
+        platform::SetTag(history->lblPrdName, prdId);
+        history->DTPDate->setDate(month);
+        history->PopListView();
     });
     Fg->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "purchase/documents/FrmPurRet.h"
+#include "purchase/documents/FrmSalHstry.h"
 #include "purchase/documents/FrmSrchOrd.h"
 #include "purchase/documents/frmGRN.h"
 #include "purchase/documents/frmPONew.h"
@@ -20,6 +21,9 @@ void RegisterScreens() {
     // order; a new one each time.
     core::RegisterScreen(
         QStringLiteral("FrmSrchOrd"), [](const core::ScreenRequest&) { return new FrmSrchOrd; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("FrmSalHstry"), [](const core::ScreenRequest&) { return new FrmSalHstry; },
         true);
 }
 

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 
 #include "pur_screen_fixture.h"
+#include "purchase/documents/FrmSalHstry.h"
 #include "purchase/documents/frmPONew.h"
+#include "purchase/documents/register_screens.h"
 
 namespace pur_doc_testing {
 namespace {
@@ -90,6 +92,30 @@ TEST_F(PoScreen, GenerateFillsTheSuppliersShortProductsAndShowPrdQtyOnlyProducts
     EXPECT_EQ(cell(1, cRate), "");
     order->CmdSave->click();
     EXPECT_EQ(yearCount("Select count(*) from SPDet where Rate = 0 and PrdExt5 = '2'"), 1);
+}
+
+}  // namespace
+}  // namespace pur_doc_testing
+
+namespace pur_doc_testing {
+namespace {
+
+TEST_F(PoScreen, SalesHistoryOpensOnTheMonthBeforeTheOrderForTheLinesProduct) {
+    purchase::documents::RegisterScreens();
+    QDate shown;
+    QString product;
+    purchase::documents::FrmSalHstry::setResponder([&](purchase::documents::FrmSalHstry& h) {
+        shown = h.DTPDate->date();
+        product = h.lblPrdName->text();
+    });
+    startNew("PO");
+    order->DTPDate->setDate(QDate(2025, 3, 31));
+    typeCell(1, cCode, "SH1");
+    at(1, cQty);
+    order->CmdSalHistory->click();
+    purchase::documents::FrmSalHstry::setResponder({});
+    EXPECT_EQ(shown, QDate(2025, 2, 28));
+    EXPECT_EQ(product, "SHIRT");
 }
 
 }  // namespace
