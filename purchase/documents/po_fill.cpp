@@ -60,6 +60,65 @@ db::Result priceLine(PoLine& l, qint32 prdId, qint32 partyId, const QDate& date)
     return r;
 }
 
+// The figures "Generate P.O." prices its lines with, read for every product
+// at once: the same rows the single-line look-ups take, the latest winning.
+struct Prices {
+    QHash<qint32, double> lastRate, partyMrp, generalMrp, partyMark, anyMark;
+};
+
+// Rows (product, value) in ascending order of their dates: the last row of
+// a product is its latest.
+db::Result readLatest(const QString& cn, const QString& sql, const QVariantList& values,
+                      QHash<qint32, double>* into) {
+    QSqlQuery q;
+    const db::Result read = db::select(cn, sql, values, &q);
+    while (read && q.next()) into->insert(q.value(0).toInt(), q.value(1).toDouble());
+    return read;
+}
+
+db::Result readPrices(qint32 partyId, const QDate& date, Prices* p) {
+    const core::WorkingContext& c = core::ctx();
+    const QString dayAfter = core::StoredDayAfter(date);
+    const QString day = dayKey(date);
+    db::Result r = readLatest(
+        kFillYear,
+        QStringLiteral("Select d.PrdId, d.Rate from SPDet d inner join SP s on s.SPId = d.SPId "
+                       "where s.NewId = ? and s.OldId = ? and s.DocDate < ? and s.DocId in "
+                       "(134) order by s.DocDate, s.SPId, d.SPDetId"),
+        {c.intNewId, c.intOldId, dayAfter}, &p->lastRate);
+    const QString mrp = QStringLiteral(
+        "Select PrdId, MRP from PrtyWRate where RateType = ? and "
+        "replace(substr(RateDate, 1, 10), '-', '') <= ?%1 order by RateDate, PrtyWRateId");
+    if (r) r = readLatest(kFillMst, mrp.arg(QString()), {QStringLiteral("1"), day}, &p->generalMrp);
+    const QString mark = QStringLiteral(
+        "Select PrdId, MarkRate from PrtyWRate where NewId = ? and RateDate < ?%1 "
+        "order by RateDate, PrtyWRateId");
+    if (r) r = readLatest(kFillMst, mark.arg(QString()), {c.intNewId, dayAfter}, &p->anyMark);
+    if (!r || partyId <= 0) return r;
+    r = readLatest(kFillMst, mrp.arg(QStringLiteral(" and ActId = ?")),
+                   {QStringLiteral("2"), day, partyId}, &p->partyMrp);
+    if (r)
+        r = readLatest(kFillMst, mark.arg(QStringLiteral(" and ActId = ?")),
+                       {c.intNewId, dayAfter, partyId}, &p->partyMark);
+    return r;
+}
+
+double partyFirst(const QHash<qint32, double>& party, const QHash<qint32, double>& general,
+                  qint32 prdId) {
+    const auto own = party.constFind(prdId);
+    return own != party.cend() ? *own : general.value(prdId, 0);
+}
+
+void priceFrom(PoLine& l, qint32 prdId, const Prices& p) {
+    l.setMoney(cRate, p.lastRate.value(prdId, 0));
+    l.setMoney(cAmount, l.num(cRate) * l.num(cQty));
+    l.setMoney(cMRP, partyFirst(p.partyMrp, p.generalMrp, prdId));
+    ComputeLine(l, LineStep::DiscVal);
+    l.cells[cRateType] = kMarkUp;
+    l.setMoney(cMarkRate, partyFirst(p.partyMark, p.anyMark, prdId));
+    ApplySaleRate(l);
+}
+
 }  // namespace
 
 double GetPrtyMRP(const QDate& date, qint32 prdId, qint32 partyId, db::Result* result) {
@@ -133,7 +192,8 @@ db::Result GenerateOrderLines(qint32 partyId, const QDate& date, QList<PoLine>* 
                                         "PrdMst.NewId = ? order by PrdName"),
                          {c.intNewId}, &q);
     if (!read) return read;
-    db::Result priced;
+    Prices prices;
+    if (db::Result r = readPrices(partyId, date, &prices); !r) return r;
     while (q.next()) {
         const qint32 prdId = q.value(0).toInt();
         const double stock = stocks.value(prdId, 0);
@@ -148,10 +208,10 @@ db::Result GenerateOrderLines(qint32 partyId, const QDate& date, QList<PoLine>* 
         l.cells[cQty] = QString::number(q.value(4).toDouble() + minLevel - stock, 'g', 15);
         l.cells[cUnitId] = QString::number(q.value(5).toInt());
         l.cells[cUnit] = q.value(6).toString();
-        keepFailure(&priced, priceLine(l, prdId, partyId, date));
+        priceFrom(l, prdId, prices);
         *lines << l;
     }
-    return priced;
+    return {};
 }
 
 db::Result LinesOfProducts(const QList<QPair<qint32, double>>& products, QList<PoLine>* lines) {

@@ -10,6 +10,7 @@
 #include "pur_doc_fixture.h"
 #include "purchase/documents/FrmSrchOrd.h"
 #include "purchase/documents/order_search.h"
+#include "purchase/documents/po_fill.h"
 #include "purchase/documents/po_store.h"
 #include "purchase/documents/register_screens.h"
 #include "support/box_recorder.h"
@@ -177,6 +178,54 @@ TEST_F(OrderSearch, AnOrderIsListedOnceUntilADocumentIsMadeFromIt) {
     EXPECT_TRUE(listed(&chosen).isEmpty());
     EXPECT_EQ(chosen, 0);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+}  // namespace
+}  // namespace pur_doc_testing
+
+namespace pur_doc_testing {
+namespace {
+
+using namespace purchase::documents::po;
+using PoFill = PurDocTest;
+
+// The generation prices every line at once; its figures must be those the
+// single-line fill gives the same product.
+TEST_F(PoFill, GeneratedLinesArePricedAsALineFilledByHand) {
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Insert into SP (SPId, DocId, NewId, OldId, DocPref, DocNo, DocDate, "
+                         "Act1Id) values (70, 134, ?, ?, 'P', 1, '2024-06-01', ?), (71, 134, ?, "
+                         "?, 'P', 2, '2024-06-20', ?)",
+                         {newId, oldId, party, newId, oldId, party}));
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Insert into SPDet (SPDetId, SPId, PrdId, Rate) values (1, 70, ?, 60), "
+                         "(2, 71, ?, 65)",
+                         {shirt, shirt}));
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, "
+                         "ActId, MRP, MarkRate) values (1, ?, ?, '1', '2024-05-01', 0, 90, 8), "
+                         "(2, ?, ?, '2', '2024-05-02', ?, 95, 12)",
+                         {newId, shirt, newId, shirt, party}));
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (1, ?, ?)",
+                         {shirt, party}));
+    ASSERT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdMinLevel = 3, PrdReOrd = 2"));
+    for (qint32 who : {party, 0}) {
+        QList<PoLine> generated;
+        ASSERT_TRUE(
+            testing_support::Succeeded(GenerateOrderLines(who, QDate(2024, 6, 15), &generated)));
+        ASSERT_EQ(generated.size(), who ? 1 : 3);
+        PoLine byHand;
+        ASSERT_TRUE(
+            testing_support::Succeeded(FillOrderLine(byHand, shirt, who, QDate(2024, 6, 15))));
+        const PoLine& line = generated[who ? 0 : 1];  // by name: COMB, SHIRT, SOAP
+        EXPECT_EQ(line.cells[cName], "SHIRT");
+        EXPECT_EQ(line.cells[cQty], "5");
+        for (int col : {cRate, cMRP, cMarkRate, cSalesRate})
+            EXPECT_EQ(line.cells[col], byHand.cells[col]) << who << ' ' << col;
+        EXPECT_EQ(line.cells[cRate], "60.00");
+        EXPECT_EQ(line.cells[cMRP], who ? "95.00" : "90.00");
+    }
 }
 
 }  // namespace
