@@ -275,7 +275,7 @@ void PurDocScreen::ResetDoc() {
         showPurchaseAccount(3);
         CmbFrieghtType->setCurrentIndex(0);
         CboTax->setCurrentIndex(0);
-    } else {
+    } else if (!profile_.keepsDate) {
         core::SetDefDates(this);
     }
     const core::WorkingContext& c = core::ctx();

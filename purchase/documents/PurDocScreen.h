@@ -193,6 +193,7 @@ class PurDocScreen : public QWidget {
     void cmbPrd_Validate();
     void cmbUnit_Enter();
     void moveTo(int row, int col);
+    int nextCol(int col) const;
     void ShowLines();
     void ShowTotals();
     sales::trade::LineContext lineContext() const;

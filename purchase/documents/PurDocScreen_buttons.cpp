@@ -242,7 +242,7 @@ void PurDocScreen::CmdPrint_Click() {
 // The print dialog prints the screen's last document (lngTemp) of its kind.
 void PurDocScreen::showPrintDialog() {
     core::ctx().intDocId = profile_.docId;
-    core::ShowScreenModal(QStringLiteral("RptsalesBill"), this, {});
+    core::ShowScreenModal(profile_.printScreen, this, {});
 }
 
 }  // namespace purchase::documents

@@ -124,6 +124,14 @@ LineContext PurDocScreen::lineContext() const {
 
 // ---- Cursor and row check --------------------------------------------------------------
 
+// The column right of col, past hidden ones when a shown column follows.
+int PurDocScreen::nextCol(int col) const {
+    const TradeProfile& p = profile_.grid;
+    for (int c = col + 1; c < p.cols; ++c)
+        if (p.columns[c].width > 0) return c;
+    return col + 1;
+}
+
 void PurDocScreen::moveTo(int row, int col) {
     Fg->setRow(qBound(1, row, Fg->Rows() - 1));
     Fg->setCol(qBound(1, col, profile_.grid.cols - 1));
@@ -161,7 +169,7 @@ bool PurDocScreen::Fg_KeyPress(QKeyEvent* key) {
     const int row = Fg->Row();
     const int col = Fg->Col();
     if (core::IsEnterKey(key)) {
-        moveTo(row, col == p.enterWrapCol ? colOf(fCode) : col + 1);
+        moveTo(row, col == p.enterWrapCol ? colOf(fCode) : nextCol(col));
         return true;
     }
     if (col < 1 || p.columns[col].kind == ckClosed) return true;
@@ -227,7 +235,7 @@ void PurDocScreen::txtGrid_Enter() {
     if (col == profile_.grid.enterWrapCol && !profile_.returnFields)
         moveTo(editRow_, colOf(fCode));
     else
-        moveTo(editRow_, col + 1);
+        moveTo(editRow_, nextCol(col));
 }
 
 // The product chosen or typed by name; a name not in the master is added

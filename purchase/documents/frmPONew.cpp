@@ -141,7 +141,7 @@ void frmPONew::openEditor(QKeyEvent* key) {
         return;
     }
     blnKeyEnter = false;
-    if (!list->OpenFor(nullptr)) return;
+    if (!list->OpenFor(key)) return;
     if (list == CboTaxType) {
         const int item =
             CboTaxType->findData(static_cast<int>(Val(doc_.cellAt(editRow_, cTaxTypeId))));

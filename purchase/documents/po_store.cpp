@@ -267,17 +267,6 @@ SavedOrder LoadOrder(qint32 spId, db::Result* result) {
     return saved;
 }
 
-QString LatestOrderPrefix(qint16 newId, qint16 oldId, db::Result* result) {
-    QVariantList row;
-    const db::Result read = db::selectFirstRow(
-        kYear,
-        QStringLiteral("Select DocPref from SP where DocId = ? and NewId = ? and OldId = ? "
-                       "order by DocDate desc"),
-        {kOrderDocId, newId, oldId}, &row);
-    if (result) *result = read;
-    return read && !row.isEmpty() ? row.first().toString() : QString("");
-}
-
 QString OrderFailureText(bool deleting, const db::Result& result) {
     QString text = deleting ? QStringLiteral("The purchase order is not deleted")
                             : QStringLiteral("The purchase order is not saved");

@@ -57,9 +57,6 @@ SavedOrder LoadOrder(qint32 spId, platform::db::Result* result = nullptr);
 // The tax types of the order's list, by id 1 to 4.
 QString TaxTypeNameOf(int id);
 
-// The prefix a new order proposes: that of the latest order of the year.
-QString LatestOrderPrefix(qint16 newId, qint16 oldId, platform::db::Result* result = nullptr);
-
 // The text the failure box of a save or a deletion shows.
 QString OrderFailureText(bool deleting, const platform::db::Result& result);
 

@@ -170,6 +170,8 @@ const PurDocProfile& OrderProfile() {
         p.docName = QStringLiteral("purchase order");
         p.grid = orderGrid();
         p.chargeBoxes = true;
+        p.keepsDate = true;
+        p.printScreen = QStringLiteral("RptGenPO");
         return p;
     }();
     return profile;

@@ -42,6 +42,8 @@ struct PurDocProfile {
     sales::trade::TradeProfile grid;
     bool returnFields = false;  // the return's header boxes and footer figures
     bool chargeBoxes = false;   // the "Add Other" and "Less Other" boxes with the gross
+    bool keepsDate = false;     // a new document keeps the date last used
+    QString printScreen = QStringLiteral("RptsalesBill");  // the print dialog it opens
 };
 
 const PurDocProfile& GrnProfile();

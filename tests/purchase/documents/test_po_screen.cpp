@@ -120,3 +120,91 @@ TEST_F(PoScreen, SalesHistoryOpensOnTheMonthBeforeTheOrderForTheLinesProduct) {
 
 }  // namespace
 }  // namespace pur_doc_testing
+
+namespace pur_doc_testing {
+namespace {
+
+TEST_F(PoScreen, KeysGuardTheRowAndEnterSkipsTheHiddenAmountAndWrapsFromTheRemark) {
+    startNew("PO");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    at(1, cQty);
+    QTest::keyClick(order->Fg, Qt::Key_5);
+    EXPECT_EQ(boxes.last().prompt, "Please select the product first.");
+    typeCell(1, cCode, "SH1");
+    order->txtGrid->Close();
+    typeCell(1, cRate, "50");
+    EXPECT_EQ(order->Fg->Col(), cMRP);
+    typeCell(1, cRemark, "urgent");
+    EXPECT_EQ(order->Fg->Col(), cCode);
+    EXPECT_EQ(order->Fg->Row(), 1);
+    at(1, cRemark);
+    QTest::keyClick(order->Fg, Qt::Key_Return);
+    EXPECT_EQ(order->Fg->Col(), cCode);
+    // Three lines; the middle one's code emptied removes it.
+    typeCell(2, cCode, "SO1");
+    typeCell(3, cCode, "CO1");
+    typeCell(2, cCode, "");
+    EXPECT_EQ(cell(2, cName), "COMB");
+    EXPECT_EQ(cell(2, cSr), "2");
+    EXPECT_EQ(cell(3, cSr), "3");
+    EXPECT_EQ(cell(3, cPrdId), "");
+    // A line of quantity 0 (handed in so) takes nothing beyond its quantity.
+    order->ShowPrdQty({{shirt, 0}});
+    at(1, cRate);
+    QTest::keyClick(order->Fg, Qt::Key_5);
+    EXPECT_EQ(boxes.last().prompt, "Quantity can not be zero.");
+}
+
+TEST_F(PoScreen, TheTaxTypeRecordsItsIdOnlyAndTheChargeRateFollowsTheGross) {
+    startNew("PO");
+    typeCell(1, cCode, "SH1");
+    typeCell(1, cQty, "10");
+    typeCell(1, cRate, "100");
+    at(1, cTaxType);
+    QTest::keyClick(order->Fg, Qt::Key_Space);
+    ASSERT_TRUE(order->CboTaxType->isVisible());
+    order->CboTaxType->setCurrentIndex(1);
+    QTest::keyClick(order->CboTaxType, Qt::Key_Return);
+    EXPECT_EQ(cell(1, cTaxType), "CST");
+    EXPECT_EQ(cell(1, cTaxTypeId), "2");
+    EXPECT_EQ(cell(1, cTaxRate), "");  // no rate is set
+    order->TxtAORate->setFocus();
+    QTest::keyClicks(order->TxtAORate, "10");
+    EXPECT_EQ(order->TxtAOVal->text(), "100.00");
+    EXPECT_EQ(order->LblNet->text(), "1100.00");
+    typeCell(1, cQty, "20");
+    EXPECT_EQ(order->TxtAORate->text(), "10.00");  // rewritten when left
+    EXPECT_EQ(order->TxtAOVal->text(), "200.00");
+    EXPECT_EQ(order->LblNet->text(), "2200.00");
+    order->CmdSave->click();
+    EXPECT_EQ(yearCount("Select count(*) from SP where AddOthRate = 10 and AddOthVal = 200"), 1);
+    EXPECT_EQ(yearCount("Select count(*) from SPDet where TaxType = '2' and STRate = 0"), 1);
+}
+
+TEST_F(PoScreen, APartyOutsideTheAccountsOrWithoutSourcesIsRefused) {
+    startNew("PO");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK).answer(platform::vbOK);
+    order->CmbParty->setEditText("NOBODY");
+    EXPECT_FALSE(order->CmbParty_Validate());
+    EXPECT_EQ(boxes.last().prompt, "There is no account with this name!");
+    EXPECT_EQ(boxes.last().title, "Search message");
+    order->chPrdSrc->click();
+    EXPECT_TRUE(order->chPrdSrc->isChecked());
+    order->CmbParty->setEditText("RAM DAS");
+    EXPECT_FALSE(order->CmbParty_Validate());
+    EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
+    order->TxtParty->setText(QStringLiteral("P%1").arg(party));
+    EXPECT_FALSE(order->TxtParty_Validate());
+    EXPECT_EQ(boxes.boxes().size(), 3);
+    EXPECT_FALSE(order->cmdGenPO->isEnabled());
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (1, ?, ?)",
+                         {shirt, party}));
+    EXPECT_TRUE(order->TxtParty_Validate());
+    EXPECT_TRUE(order->cmdGenPO->isEnabled());
+}
+
+}  // namespace
+}  // namespace pur_doc_testing
