@@ -86,6 +86,10 @@ void frmPONew::connectOrder() {
     connect(chPrdSrc, &QCheckBox::clicked, this, &frmPONew::chPrdSrc_Click);
     connect(cmdGenPO, &QPushButton::clicked, this, &frmPONew::cmdGenPO_Click);
     connect(CmdSalHistory, &QPushButton::clicked, this, &frmPONew::CmdSalHistory_Click);
+    // Entering the new and editing states offers no generation until a
+    // source party is chosen (these run after the frame's own handlers).
+    for (QPushButton* entering : {CmdNew, CmdEdit})
+        connect(entering, &QPushButton::clicked, this, [this] { cmdGenPO->setEnabled(false); });
     connect(CboRateType, &platform::GridComboEditor::enterPressed, this,
             &frmPONew::CboRateType_Enter);
     connect(CboTaxType, &platform::GridComboEditor::enterPressed, this,
@@ -286,6 +290,10 @@ void frmPONew::cmdGenPO_Click() {
     if (!r)
         MsgBox(QStringLiteral("Generate P.O. ") + r.error().description, platform::vbInformation);
     showGeneratedLines(lines);
+}
+
+frmPONew* frmPONew::Open() {
+    return qobject_cast<frmPONew*>(core::OpenScreenByName(QStringLiteral("frmPONew")));
 }
 
 void frmPONew::ShowPrdQty(const QList<QPair<qint32, double>>& ArrPrdQty) {

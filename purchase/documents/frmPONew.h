@@ -22,6 +22,10 @@ class frmPONew : public PurDocScreen {
   public:
     explicit frmPONew(QWidget* parent = nullptr);
 
+    // The screen's single instance, opened (or raised) through the screen
+    // registry; null when it cannot be opened.
+    static frmPONew* Open();
+
     // Products and quantities handed in by the order generation: the lines
     // get only their code, name and quantity.
     void ShowPrdQty(const QList<QPair<qint32, double>>& ArrPrdQty);
