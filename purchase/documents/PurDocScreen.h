@@ -216,6 +216,14 @@ class PurDocScreen : public QWidget {
 
     // Buttons (PurDocScreen_buttons.cpp).
     void connectButtons();
+    // How a save ended, whatever the document.
+    struct SaveEnd {
+        platform::db::Result result;
+        bool deletedElsewhere = false;
+        qint32 spId = 0;
+        qint64 docNo = 0;
+    };
+    bool finishSave(const SaveEnd& end, const QString& failureText);
     bool linkRefused(bool deleting);
     void showPrintDialog();
 

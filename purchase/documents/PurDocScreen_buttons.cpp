@@ -171,21 +171,27 @@ bool PurDocScreen::SaveDoc() {
     request.spId = blnNewDoc ? 0 : lngTrnId;
     request.links = links_;
     const PurDocSaveOutcome out = savePurDoc(request);
-    if (out.deletedElsewhere) {
+    return finishSave({out.result, out.deletedElsewhere, out.spId, out.docNo},
+                      SaveFailureText(profile_.kind, out.failedStep, out.result));
+}
+
+// A refused save is told and the document stays; a saved one is what Print
+// prints next, and the screen goes back to browsing.
+bool PurDocScreen::finishSave(const SaveEnd& end, const QString& failureText) {
+    if (end.deletedElsewhere) {
         MsgBox(QStringLiteral("Can't save. Somebody else has deleted this record."),
                platform::vbExclamation);
         return false;
     }
-    if (!out.result) {
-        core::TellDocumentSaveFailure(SaveFailureText(profile_.kind, out.failedStep, out.result),
-                                      out.result.error());
+    if (!end.result) {
+        core::TellDocumentSaveFailure(failureText, end.result.error());
         return false;
     }
-    if (blnNewDoc) TxtDocNo->setText(QString::number(out.docNo));
-    lngTrnId = out.spId;
-    lngTemp = out.spId;
-    core::ctx().lngCurTrnId = out.spId;
-    core::SetLastDocument(profile_.screenName, out.spId);
+    if (blnNewDoc) TxtDocNo->setText(QString::number(end.docNo));
+    lngTrnId = end.spId;
+    lngTemp = end.spId;
+    core::ctx().lngCurTrnId = end.spId;
+    core::SetLastDocument(profile_.screenName, end.spId);
     blnSaved = true;
     clearToBrowse();
     TxtDocPrefix->setFocus();

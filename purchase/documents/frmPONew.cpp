@@ -374,24 +374,10 @@ bool frmPONew::SaveDoc() {
     request.newDoc = blnNewDoc;
     request.spId = blnNewDoc ? 0 : lngTrnId;
     const PoSaveOutcome out = saveOrder(request);
-    if (out.deletedElsewhere) {
-        MsgBox(QStringLiteral("Can't save. Somebody else has deleted this record."),
-               platform::vbExclamation);
+    if (!finishSave({out.result, out.deletedElsewhere, out.spId, out.docNo},
+                    OrderFailureText(false, out.result)))
         return false;
-    }
-    if (!out.result) {
-        core::TellDocumentSaveFailure(OrderFailureText(false, out.result), out.result.error());
-        return false;
-    }
-    if (blnNewDoc) TxtDocNo->setText(QString::number(out.docNo));
-    lngTrnId = out.spId;
-    lngTemp = out.spId;
-    core::ctx().lngCurTrnId = out.spId;
-    core::SetLastDocument(profile_.screenName, out.spId);
-    blnSaved = true;
-    clearToBrowse();
     chPrdSrc->setChecked(false);
-    TxtDocPrefix->setFocus();
     return true;
 }
 
