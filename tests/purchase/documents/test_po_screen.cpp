@@ -208,3 +208,34 @@ TEST_F(PoScreen, APartyOutsideTheAccountsOrWithoutSourcesIsRefused) {
 
 }  // namespace
 }  // namespace pur_doc_testing
+
+namespace pur_doc_testing {
+namespace {
+
+TEST_F(PoScreen, AGeneratedQuantityOfZeroIsRefusedOnItsLineAndTheSeriesSaysPo) {
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (1, ?, ?), "
+                         "(2, ?, ?)",
+                         {soap, party, shirt, party}));
+    ASSERT_TRUE(db::exec(
+        db::cnMst, "Update PrdMst set PrdMinLevel = 0, PrdReOrd = 3 where PrdId = ?", {soap}));
+    startNew("PO");
+    order->cmdGenPO_Click();
+    EXPECT_EQ(cell(1, cQty), "0");  // SHIRT: at its level, re-order 0
+    EXPECT_EQ(cell(2, cQty), "3");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    at(2, cQty);
+    order->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Quantity can not be zero.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_EQ(order->Fg->Row(), 1);
+    EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+    order->CmdCancel->click();
+    order->cmdUp_Click();
+    EXPECT_EQ(boxes.last().prompt, "No records");
+    EXPECT_EQ(boxes.last().title, "Search DC");
+}
+
+}  // namespace
+}  // namespace pur_doc_testing
