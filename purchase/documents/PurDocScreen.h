@@ -146,12 +146,15 @@ class PurDocScreen : public QWidget {
     virtual bool commitCell(int row, int col, const QString& text);
     // A product was put on the row (by code or by name).
     virtual void productPut(int row) { Q_UNUSED(row); }
+    // A new document or an edit has begun.
+    virtual void typingStarted() {}
     // The saved document's rows shown; false when it is not there.
     virtual bool loadDoc(qint32 spId);
     virtual void CalcTotals();
     virtual bool ChkDoc();
     virtual bool SaveDoc();
-    virtual void DelDoc();
+    // The document's rows removed, all or none; the failure's text told.
+    virtual platform::db::Result deleteRows(QString* failureText);
 
     // Building and load (PurDocScreen.cpp).
     void buildControls();
@@ -216,6 +219,7 @@ class PurDocScreen : public QWidget {
 
     // Buttons (PurDocScreen_buttons.cpp).
     void connectButtons();
+    void DelDoc();
     // How a save ended, whatever the document.
     struct SaveEnd {
         platform::db::Result result;

@@ -76,6 +76,7 @@ void PurDocScreen::CmdEdit_Click() {
     blnNewDoc = false;
     putBackShownNumber();
     state_ = State::Edit;
+    typingStarted();
 }
 
 void PurDocScreen::CmdDelete_Click() {
@@ -91,11 +92,16 @@ void PurDocScreen::CmdDelete_Click() {
 
 // Everything the document wrote goes in one transaction; a failure leaves
 // it shown as it was.
-void PurDocScreen::DelDoc() {
+db::Result PurDocScreen::deleteRows(QString* failureText) {
     const PurDocDeleteOutcome done = DeletePurDoc(profile_.kind, lngTrnId, links_);
-    if (!done.result) {
-        core::TellDocumentSaveFailure(
-            DeleteFailureText(profile_.kind, done.failedStep, done.result), done.result.error());
+    if (!done.result) *failureText = DeleteFailureText(profile_.kind, done.failedStep, done.result);
+    return done.result;
+}
+
+void PurDocScreen::DelDoc() {
+    QString failureText;
+    if (const db::Result done = deleteRows(&failureText); !done) {
+        core::TellDocumentSaveFailure(failureText, done.error());
         return;
     }
     const QString prefix = TxtDocPrefix->text();

@@ -103,6 +103,7 @@ void PurDocScreen::startNewDoc(const QString& prefix, const QString& number) {
     DTPDate->setFocus();
     blnNewDoc = true;
     state_ = State::New;
+    typingStarted();
 }
 
 // The shown document's number and prefix back in their boxes; both empty

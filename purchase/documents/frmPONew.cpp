@@ -18,6 +18,7 @@
 #include "core/ui/save_failure_box.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
@@ -54,6 +55,7 @@ void frmPONew::buildOrderControls() {
     CmdSalHistory = Named(new QPushButton(QStringLiteral("Sales &History ...")), "CmdSalHistory");
     lblTotQty = Named(new QLabel, "lblTotQty");
     platform::SetTag(lblTotQty, QStringLiteral("val"));
+    platform::FitWidestFigure(lblTotQty);
     PrgBar = Named(new QProgressBar, "PrgBar");
     PrgBar->hide();
     CboRateType = new platform::GridComboEditor(Fg, this);
@@ -86,10 +88,6 @@ void frmPONew::connectOrder() {
     connect(chPrdSrc, &QCheckBox::clicked, this, &frmPONew::chPrdSrc_Click);
     connect(cmdGenPO, &QPushButton::clicked, this, &frmPONew::cmdGenPO_Click);
     connect(CmdSalHistory, &QPushButton::clicked, this, &frmPONew::CmdSalHistory_Click);
-    // Entering the new and editing states offers no generation until a
-    // source party is chosen (these run after the frame's own handlers).
-    for (QPushButton* entering : {CmdNew, CmdEdit})
-        connect(entering, &QPushButton::clicked, this, [this] { cmdGenPO->setEnabled(false); });
     connect(CboRateType, &platform::GridComboEditor::enterPressed, this,
             &frmPONew::CboRateType_Enter);
     connect(CboTaxType, &platform::GridComboEditor::enterPressed, this,
@@ -263,6 +261,12 @@ bool frmPONew::CmbParty_Validate() {
     return true;
 }
 
+// A new order or an edit offers no generation until a source party is
+// chosen.
+void frmPONew::typingStarted() {
+    cmdGenPO->setEnabled(false);
+}
+
 void frmPONew::chPrdSrc_Click() {
     TxtParty->clear();
     platform::SetTag(TxtParty, QString());
@@ -381,15 +385,10 @@ bool frmPONew::SaveDoc() {
     return true;
 }
 
-void frmPONew::DelDoc() {
+platform::db::Result frmPONew::deleteRows(QString* failureText) {
     const platform::db::Result done = DeleteOrder(lngTrnId);
-    if (!done) {
-        core::TellDocumentSaveFailure(OrderFailureText(true, done), done.error());
-        return;
-    }
-    lngTrnId = 0;
-    clearToBrowse();
-    TxtDocPrefix->setFocus();
+    if (!done) *failureText = OrderFailureText(true, done);
+    return done;
 }
 
 bool frmPONew::loadDoc(qint32 spId) {

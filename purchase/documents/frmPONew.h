@@ -50,11 +50,12 @@ class frmPONew : public PurDocScreen {
   protected:
     bool commitCell(int row, int col, const QString& text) override;
     void productPut(int row) override;
+    void typingStarted() override;
     bool loadDoc(qint32 spId) override;
     void CalcTotals() override;
     bool ChkDoc() override;
     bool SaveDoc() override;
-    void DelDoc() override;
+    platform::db::Result deleteRows(QString* failureText) override;
     void openEditor(QKeyEvent* key) override;
 
   private:

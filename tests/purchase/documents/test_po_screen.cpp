@@ -239,3 +239,33 @@ TEST_F(PoScreen, AGeneratedQuantityOfZeroIsRefusedOnItsLineAndTheSeriesSaysPo) {
 
 }  // namespace
 }  // namespace pur_doc_testing
+
+namespace pur_doc_testing {
+namespace {
+
+TEST_F(PoScreen, AnEditedOrderRewritesItsLinesAndADeletedOneGoesWithThem) {
+    startNew("PO");
+    typeCell(1, cCode, "SH1");
+    typeCell(2, cCode, "SO1");
+    order->CmdSave->click();
+    const qint32 spId = yearValue("Select SPId from SP").toInt();
+    ASSERT_GT(spId, 0);
+    ASSERT_TRUE(order->DispDoc(spId));
+    order->CmdEdit_Click();
+    ASSERT_EQ(order->state(), State::Edit);
+    EXPECT_FALSE(order->cmdGenPO->isEnabled());
+    typeCell(2, cCode, "");
+    order->CmdSave_Click();
+    EXPECT_EQ(yearCount("Select count(*) from SPDet where SPId = ?", {spId}), 1);
+    ASSERT_TRUE(order->DispDoc(spId));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);
+    order->CmdDelete_Click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to delete this DC?");
+    EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+    EXPECT_EQ(yearCount("Select count(*) from SPDet"), 0);
+    EXPECT_EQ(order->TxtParty->property("tag").toString(), "");
+}
+
+}  // namespace
+}  // namespace pur_doc_testing
