@@ -15,6 +15,7 @@
 #include "core/formatting.h"
 #include "core/last_document.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/list_entry_model.h"
 #include "core/ui/save_failure_box.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
@@ -267,11 +268,22 @@ void frmPONew::typingStarted() {
     cmdGenPO->setEnabled(false);
 }
 
+// The party is cleared and the name list offers, ticked, only the parties
+// with product sources.
 void frmPONew::chPrdSrc_Click() {
     TxtParty->clear();
     platform::SetTag(TxtParty, QString());
-    CmbParty->setEditText(QString());
     cmdGenPO->setEnabled(false);
+    QList<core::ListEntry> items;
+    sales::trade::ReadPartiesOfTypes(core::ctx().intNewId, true, &items);
+    if (chPrdSrc->isChecked()) {
+        const QSet<qint32> suppliers = PartiesWithSources();
+        items.removeIf([&](const core::ListEntry& e) {
+            return !suppliers.contains(static_cast<qint32>(e.id));
+        });
+    }
+    CmbParty->setModel(new core::ListEntryModel(items, CmbParty));
+    CmbParty->setEditText(QString());
 }
 
 void frmPONew::showGeneratedLines(const QList<PoLine>& lines) {

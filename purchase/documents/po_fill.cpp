@@ -168,6 +168,17 @@ bool HasPrdSource(qint32 actId, db::Result* result) {
     return read && !row.isEmpty() && row.first().toLongLong() > 0;
 }
 
+QSet<qint32> PartiesWithSources(db::Result* result) {
+    QSet<qint32> parties;
+    QSqlQuery q;
+    const db::Result read = db::select(
+        kFillMst, QStringLiteral("Select distinct ActId from PrdSource where PrdSourceId > 0"), {},
+        &q);
+    keepFailure(result, read);
+    while (read && q.next()) parties.insert(q.value(0).toInt());
+    return parties;
+}
+
 db::Result GenerateOrderLines(qint32 partyId, const QDate& date, QList<PoLine>* lines) {
     const core::WorkingContext& c = core::ctx();
     lines->clear();

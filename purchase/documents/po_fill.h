@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 #include "platform/db.h"
@@ -33,6 +34,8 @@ platform::db::Result GenerateOrderLines(qint32 partyId, const QDate& date, QList
 
 // A party has product sources.
 bool HasPrdSource(qint32 actId, platform::db::Result* result = nullptr);
+// The accounts that have product sources, read at once.
+QSet<qint32> PartiesWithSources(platform::db::Result* result = nullptr);
 
 // The lines handed in as (product, quantity) pairs: code, name and quantity
 // only.

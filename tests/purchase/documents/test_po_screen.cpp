@@ -192,6 +192,7 @@ TEST_F(PoScreen, APartyOutsideTheAccountsOrWithoutSourcesIsRefused) {
     EXPECT_EQ(boxes.last().title, "Search message");
     order->chPrdSrc->click();
     EXPECT_TRUE(order->chPrdSrc->isChecked());
+    EXPECT_EQ(order->CmbParty->count(), 0);  // no supplier has sources yet
     order->CmbParty->setEditText("RAM DAS");
     EXPECT_FALSE(order->CmbParty_Validate());
     EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
