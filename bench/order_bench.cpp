@@ -1,8 +1,10 @@
-// Times the goods received note window from its opening to its first new
-// note on a shop-sized year (its product, party and unit lists read in one
-// step each), and a 20-line purchase return saved through its save function
-// (stock, the posting with discount, tax and both charges, both links)
-// beside the same rows written bare in one transaction.
+// Times the goods received note and purchase order windows from their
+// opening to their first new document on a shop-sized year (their product,
+// party and unit lists read in one step each), a 20-line purchase return
+// saved through its save function (stock, the posting with discount, tax
+// and both charges, both links) beside the same rows written bare in one
+// transaction, and the order's "Generate P.O." over every product beside
+// the one grouped query of their stocks.
 //
 //   order_bench [FOLDER] [--runs N] [--small]
 //
@@ -23,11 +25,15 @@
 
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
+#include "core/clock.h"
 #include "core/context.h"
+#include "core/stock_engine.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/documents/frmGRN.h"
+#include "purchase/documents/frmPONew.h"
+#include "purchase/documents/po_fill.h"
 #include "purchase/documents/pur_doc_save.h"
 #include "support/rate_fixture.h"
 #include "support/year_fixture.h"
@@ -41,14 +47,17 @@ namespace {
 constexpr double kOpenLimitMs = 300.0;
 constexpr int kLines = 20;
 constexpr double kWithin = 3.0;
+constexpr double kGenerateLimitMs = 1000.0;
+constexpr double kGenerateWithin = 2.0;
 
-// The window opened and its first new note started.
-double medianFirstNote(QApplication& app, int runs, int* products) {
+// The window opened and its first new document started.
+template <class Screen>
+double medianFirstDoc(QApplication& app, int runs, int* products) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        auto* screen = new frmGRN;
+        auto* screen = new Screen;
         screen->show();
         screen->TxtDocPrefix->setText(QStringLiteral("BENCH"));
         screen->CmdNew->click();
@@ -154,6 +163,45 @@ bool timeReturnSave(const BuiltYear& year, int runs) {
     return save > 0 && bare > 0 && ratio <= kWithin;
 }
 
+// Every third product short of its level; "Generate P.O." without a party
+// over all of them, beside the grouped stock query alone. The lines must
+// be exactly the short products with the grouped query's stocks.
+bool timeGenerate(const BuiltYear& year, int runs) {
+    db::exec(db::cnMst,
+             "Update PrdMst set PrdMinLevel = case when PrdId % 3 = 0 then 1000000 else -1000000 "
+             "end, PrdReOrd = 5 where NewId = ?",
+             {year.newId});
+    const QDate date = year.yearEnd;
+    QList<po::PoLine> lines;
+    const double generate =
+        medianMs(runs, [&] { return po::GenerateOrderLines(0, date, &lines).ok(); });
+    QHash<qint32, double> stocks;
+    const double grouped = medianMs(runs, [&] {
+        return core::GetPrdStks(date, QLatin1String(db::cnYear), year.newId, year.oldId, &stocks)
+            .ok();
+    });
+    QSqlQuery q;
+    db::select(db::cnMst, "Select PrdId, PrdMinLevel from PrdMst where NewId = ?", {year.newId},
+               &q);
+    QHash<qint32, bool> expected;
+    while (q.next())
+        if (stocks.value(q.value(0).toInt(), 0) <= q.value(1).toDouble())
+            expected.insert(q.value(0).toInt(), true);
+    bool same = lines.size() == expected.size();
+    for (const po::PoLine& l : lines) {
+        const qint32 prdId = static_cast<qint32>(l.num(po::cPrdId));
+        same = same && expected.contains(prdId) &&
+               qAbs(l.num(po::cStock) - stocks.value(prdId, 0)) < 1e-6;
+    }
+    const double ratio = grouped > 0 ? generate / grouped : 0;
+    std::printf(
+        "Generate P.O. without a party (%lld lines): median %.1f ms, grouped stock query %.1f "
+        "ms, %.2f times (limits %.0f ms, %.0f times)%s\n",
+        static_cast<long long>(lines.size()), generate, grouped, ratio, kGenerateLimitMs,
+        kGenerateWithin, same ? "" : ", LINES DIFFER FROM THE GROUPED QUERY");
+    return same && generate < kGenerateLimitMs && ratio <= kGenerateWithin;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,11 +220,18 @@ int main(int argc, char** argv) {
     if (!OpenBenchYear(year)) return 2;
 
     int products = 0;
-    const double opening = medianFirstNote(app, options.runs, &products);
+    const double opening = medianFirstDoc<frmGRN>(app, options.runs, &products);
     std::printf(
         "GRN window, open to its first new note (%d products listed): median %.1f ms "
         "(limit %.0f ms)\n",
         products, opening, kOpenLimitMs);
+    const double orderOpening = medianFirstDoc<frmPONew>(app, options.runs, &products);
+    std::printf(
+        "Purchase order window, open to its first new order (%d products listed): median %.1f "
+        "ms (limit %.0f ms)\n",
+        products, orderOpening, kOpenLimitMs);
     const bool saveFast = timeReturnSave(year, options.runs);
-    return opening < kOpenLimitMs && saveFast ? 0 : 1;
+    const bool generateFast = timeGenerate(year, options.runs);
+    return opening < kOpenLimitMs && orderOpening < kOpenLimitMs && saveFast && generateFast ? 0
+                                                                                             : 1;
 }

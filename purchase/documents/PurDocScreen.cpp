@@ -74,6 +74,7 @@ PurDocScreen::PurDocScreen(const PurDocProfile& profile, QWidget* parent)
     setWindowTitle(profile.caption);
     buildControls();
     if (profile.returnFields) buildReturnControls();
+    if (profile.chargeBoxes) buildChargeBoxes();
     buildGrid();
     placeControls();
     connectFrame();
@@ -131,11 +132,14 @@ void PurDocScreen::buildReturnControls() {
     CmbFrieghtType->setEditable(true);
     TxtFrieghtValue = box("TxtFrieghtValue");
     CboTax = Named(new QComboBox, "CboTax");
-    LblGross = figure("LblGross");
     TxtDiscRate = box("TxtDiscRate");
     TxtDiscVal = box("TxtDiscVal");
     TxtSTaxRate = box("TxtSTaxRate");
     TxtSTaxVal = box("TxtSTaxVal");
+}
+
+void PurDocScreen::buildChargeBoxes() {
+    LblGross = figure("LblGross");
     TxtAORate = box("TxtAORate");
     TxtAOVal = box("TxtAOVal");
     TxtLORate = box("TxtLORate");
@@ -271,7 +275,7 @@ void PurDocScreen::ResetDoc() {
         showPurchaseAccount(3);
         CmbFrieghtType->setCurrentIndex(0);
         CboTax->setCurrentIndex(0);
-    } else {
+    } else if (!profile_.keepsDate) {
         core::SetDefDates(this);
     }
     const core::WorkingContext& c = core::ctx();

@@ -66,8 +66,8 @@ class PurDocScreen : public QWidget {
     void Form_Activate();
 
     // Header.
-    bool TxtParty_Validate();
-    bool CmbParty_Validate();
+    virtual bool TxtParty_Validate();
+    virtual bool CmbParty_Validate();
     bool txtActCode_Validate();
     bool cmbActName_Validate();
 
@@ -139,10 +139,27 @@ class PurDocScreen : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-  private:
+  protected:
+    // What a member does its own way; the frame's defaults serve the note
+    // and the return.
+    // A typed cell other than the code taken; false when refused.
+    virtual bool commitCell(int row, int col, const QString& text);
+    // A product was put on the row (by code or by name).
+    virtual void productPut(int row) { Q_UNUSED(row); }
+    // A new document or an edit has begun.
+    virtual void typingStarted() {}
+    // The saved document's rows shown; false when it is not there.
+    virtual bool loadDoc(qint32 spId);
+    virtual void CalcTotals();
+    virtual bool ChkDoc();
+    virtual bool SaveDoc();
+    // The document's rows removed, all or none; the failure's text told.
+    virtual platform::db::Result deleteRows(QString* failureText);
+
     // Building and load (PurDocScreen.cpp).
     void buildControls();
     void buildReturnControls();
+    void buildChargeBoxes();
     void placeControls();
     void Form_Load();
     void FillLists();
@@ -172,15 +189,15 @@ class PurDocScreen : public QWidget {
     void Fg_EnterCell(int row, int previousRow);
     void Fg_Leave();
     bool ChkRow(int row);
-    void openEditor(QKeyEvent* key);
+    virtual void openEditor(QKeyEvent* key);
     void txtGrid_Enter();
     bool commitProductName(const QString& text);
     void cmbPrd_Enter();
     void cmbPrd_Validate();
     void cmbUnit_Enter();
     void moveTo(int row, int col);
+    int nextCol(int col) const;
     void ShowLines();
-    void CalcTotals();
     void ShowTotals();
     sales::trade::LineContext lineContext() const;
     int colOf(sales::trade::Fig fig) const { return profile_.grid.col[fig]; }
@@ -202,9 +219,15 @@ class PurDocScreen : public QWidget {
 
     // Buttons (PurDocScreen_buttons.cpp).
     void connectButtons();
-    bool ChkDoc();
-    bool SaveDoc();
     void DelDoc();
+    // How a save ended, whatever the document.
+    struct SaveEnd {
+        platform::db::Result result;
+        bool deletedElsewhere = false;
+        qint32 spId = 0;
+        qint64 docNo = 0;
+    };
+    bool finishSave(const SaveEnd& end, const QString& failureText);
     bool linkRefused(bool deleting);
     void showPrintDialog();
 

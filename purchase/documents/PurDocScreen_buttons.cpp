@@ -76,6 +76,7 @@ void PurDocScreen::CmdEdit_Click() {
     blnNewDoc = false;
     putBackShownNumber();
     state_ = State::Edit;
+    typingStarted();
 }
 
 void PurDocScreen::CmdDelete_Click() {
@@ -91,11 +92,16 @@ void PurDocScreen::CmdDelete_Click() {
 
 // Everything the document wrote goes in one transaction; a failure leaves
 // it shown as it was.
-void PurDocScreen::DelDoc() {
+db::Result PurDocScreen::deleteRows(QString* failureText) {
     const PurDocDeleteOutcome done = DeletePurDoc(profile_.kind, lngTrnId, links_);
-    if (!done.result) {
-        core::TellDocumentSaveFailure(
-            DeleteFailureText(profile_.kind, done.failedStep, done.result), done.result.error());
+    if (!done.result) *failureText = DeleteFailureText(profile_.kind, done.failedStep, done.result);
+    return done.result;
+}
+
+void PurDocScreen::DelDoc() {
+    QString failureText;
+    if (const db::Result done = deleteRows(&failureText); !done) {
+        core::TellDocumentSaveFailure(failureText, done.error());
         return;
     }
     const QString prefix = TxtDocPrefix->text();
@@ -171,21 +177,27 @@ bool PurDocScreen::SaveDoc() {
     request.spId = blnNewDoc ? 0 : lngTrnId;
     request.links = links_;
     const PurDocSaveOutcome out = savePurDoc(request);
-    if (out.deletedElsewhere) {
+    return finishSave({out.result, out.deletedElsewhere, out.spId, out.docNo},
+                      SaveFailureText(profile_.kind, out.failedStep, out.result));
+}
+
+// A refused save is told and the document stays; a saved one is what Print
+// prints next, and the screen goes back to browsing.
+bool PurDocScreen::finishSave(const SaveEnd& end, const QString& failureText) {
+    if (end.deletedElsewhere) {
         MsgBox(QStringLiteral("Can't save. Somebody else has deleted this record."),
                platform::vbExclamation);
         return false;
     }
-    if (!out.result) {
-        core::TellDocumentSaveFailure(SaveFailureText(profile_.kind, out.failedStep, out.result),
-                                      out.result.error());
+    if (!end.result) {
+        core::TellDocumentSaveFailure(failureText, end.result.error());
         return false;
     }
-    if (blnNewDoc) TxtDocNo->setText(QString::number(out.docNo));
-    lngTrnId = out.spId;
-    lngTemp = out.spId;
-    core::ctx().lngCurTrnId = out.spId;
-    core::SetLastDocument(profile_.screenName, out.spId);
+    if (blnNewDoc) TxtDocNo->setText(QString::number(end.docNo));
+    lngTrnId = end.spId;
+    lngTemp = end.spId;
+    core::ctx().lngCurTrnId = end.spId;
+    core::SetLastDocument(profile_.screenName, end.spId);
     blnSaved = true;
     clearToBrowse();
     TxtDocPrefix->setFocus();
@@ -242,7 +254,7 @@ void PurDocScreen::CmdPrint_Click() {
 // The print dialog prints the screen's last document (lngTemp) of its kind.
 void PurDocScreen::showPrintDialog() {
     core::ctx().intDocId = profile_.docId;
-    core::ShowScreenModal(QStringLiteral("RptsalesBill"), this, {});
+    core::ShowScreenModal(profile_.printScreen, this, {});
 }
 
 }  // namespace purchase::documents

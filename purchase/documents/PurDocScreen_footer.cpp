@@ -17,8 +17,9 @@ QLineEdit* PurDocScreen::footerBox(int box) const {
 }
 
 void PurDocScreen::connectFooter() {
-    if (!profile_.returnFields) return;
+    if (!profile_.chargeBoxes) return;
     for (int b = 0; b < core::kFooterBoxes; ++b) {
+        if (!footerBox(b)) continue;
         footerBox(b)->installEventFilter(this);
         connect(footerBox(b), &QLineEdit::textChanged, this, [this, b] { footerChanged(b); });
     }
@@ -27,9 +28,9 @@ void PurDocScreen::connectFooter() {
 // A key typed in a box (or Delete) makes it the box typed in; only the
 // figures' keys reach it.
 bool PurDocScreen::footerEvent(QObject* watched, QEvent* event) {
-    if (!profile_.returnFields) return false;
+    if (!profile_.chargeBoxes) return false;
     for (int b = 0; b < core::kFooterBoxes; ++b) {
-        if (watched != footerBox(b)) continue;
+        if (!footerBox(b) || watched != footerBox(b)) continue;
         if (event->type() == QEvent::FocusOut) footerLeft(b);
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);

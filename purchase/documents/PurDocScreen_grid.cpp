@@ -105,7 +105,8 @@ void PurDocScreen::ShowTotals() {
     if (!LblGross) return;
     LblGross->setText(doc_.totals.gross);
     showingFooter_ = true;
-    for (int b = 0; b < core::kFooterBoxes; ++b) footerBox(b)->setText(doc_.footer.text[b]);
+    for (int b = 0; b < core::kFooterBoxes; ++b)
+        if (footerBox(b)) footerBox(b)->setText(doc_.footer.text[b]);
     showingFooter_ = false;
 }
 
@@ -122,6 +123,14 @@ LineContext PurDocScreen::lineContext() const {
 }
 
 // ---- Cursor and row check --------------------------------------------------------------
+
+// The column right of col, past hidden ones when a shown column follows.
+int PurDocScreen::nextCol(int col) const {
+    const TradeProfile& p = profile_.grid;
+    for (int c = col + 1; c < p.cols; ++c)
+        if (p.columns[c].width > 0) return c;
+    return col + 1;
+}
 
 void PurDocScreen::moveTo(int row, int col) {
     Fg->setRow(qBound(1, row, Fg->Rows() - 1));
@@ -147,7 +156,7 @@ void PurDocScreen::Fg_Leave() {
 }
 
 bool PurDocScreen::ChkRow(int row) {
-    return LineRowPasses(doc_, row);
+    return profile_.rowCheck == RowCheck::None || LineRowPasses(doc_, row);
 }
 
 // ---- Keys on the grid ----------------------------------------------------------------------
@@ -160,7 +169,7 @@ bool PurDocScreen::Fg_KeyPress(QKeyEvent* key) {
     const int row = Fg->Row();
     const int col = Fg->Col();
     if (core::IsEnterKey(key)) {
-        moveTo(row, col == p.enterWrapCol ? colOf(fCode) : col + 1);
+        moveTo(row, col == p.enterWrapCol ? colOf(fCode) : nextCol(col));
         return true;
     }
     if (col < 1 || p.columns[col].kind == ckClosed) return true;
@@ -200,6 +209,10 @@ void PurDocScreen::openEditor(QKeyEvent* key) {
 
 // ---- Commits ------------------------------------------------------------------------------
 
+bool PurDocScreen::commitCell(int row, int col, const QString& text) {
+    return CommitTyped(doc_, row, col, text, 0);
+}
+
 void PurDocScreen::txtGrid_Enter() {
     blnKeyEnter = true;
     const QString text = txtGrid->text();
@@ -207,10 +220,11 @@ void PurDocScreen::txtGrid_Enter() {
     doc_.footer.editBox = core::kLineChanged;
     bool taken = false;
     if (col != colOf(fCode)) {
-        taken = CommitTyped(doc_, editRow_, col, text, 0);
+        taken = commitCell(editRow_, col, text);
     } else {
         taken = CommitProductCode(doc_, editRow_, text, lineContext(), 0);
         if (taken && !text.isEmpty()) doc_.setCellAt(editRow_, col, text);  // as typed
+        if (taken && doc_.hasProduct(editRow_)) productPut(editRow_);
     }
     if (!taken && !text.isEmpty()) return;  // the editor keeps its text
     txtGrid->clear();
@@ -221,7 +235,7 @@ void PurDocScreen::txtGrid_Enter() {
     if (col == profile_.grid.enterWrapCol && !profile_.returnFields)
         moveTo(editRow_, colOf(fCode));
     else
-        moveTo(editRow_, col + 1);
+        moveTo(editRow_, nextCol(col));
 }
 
 // The product chosen or typed by name; a name not in the master is added
@@ -238,6 +252,7 @@ void PurDocScreen::cmbPrd_Enter() {
     blnKeyEnter = true;
     if (!commitProductName(cmbPrd->currentText())) return;  // the list stays open
     const bool filled = doc_.hasProduct(editRow_);
+    if (filled) productPut(editRow_);
     cmbPrd->Close();
     CalcTotals();
     ShowLines();
@@ -251,6 +266,7 @@ void PurDocScreen::cmbPrd_Validate() {
         cmbPrd->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (doc_.hasProduct(editRow_)) productPut(editRow_);
     cmbPrd->hide();
     CalcTotals();
     ShowLines();

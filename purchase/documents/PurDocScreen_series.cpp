@@ -103,6 +103,7 @@ void PurDocScreen::startNewDoc(const QString& prefix, const QString& number) {
     DTPDate->setFocus();
     blnNewDoc = true;
     state_ = State::New;
+    typingStarted();
 }
 
 // The shown document's number and prefix back in their boxes; both empty
@@ -224,6 +225,16 @@ void PurDocScreen::Form_Activate() {
 // ---- Display -----------------------------------------------------------------------------
 
 bool PurDocScreen::DispDoc(qint32 spId) {
+    if (!loadDoc(spId)) return false;
+    lngTemp = lngTrnId;
+    core::SetLastDocument(profile_.screenName, lngTemp);  // what Print prints
+    enableEach({CmdPrint, Fg}, true);
+    blnNewDoc = false;
+    state_ = State::Shown;
+    return true;
+}
+
+bool PurDocScreen::loadDoc(qint32 spId) {
     db::Result read;
     const SavedPurDoc saved = LoadPurDoc(profile_.kind, spId, &read);
     if (!read) {
@@ -239,11 +250,6 @@ bool PurDocScreen::DispDoc(qint32 spId) {
     showHeader(saved);
     if (profile_.returnFields) showReturnHeader(saved);
     showSavedLines(saved);
-    lngTemp = lngTrnId;
-    core::SetLastDocument(profile_.screenName, lngTemp);  // what Print prints
-    enableEach({CmdPrint, Fg}, true);
-    blnNewDoc = false;
-    state_ = State::Shown;
     return true;
 }
 

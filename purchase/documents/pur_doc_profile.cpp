@@ -50,6 +50,56 @@ TradeProfile returnGrid() {
     return g;
 }
 
+// The order's thirty columns; those without a trade figure are the
+// order's own (po_lines.h names them all).
+constexpr TradeColumn kOrderCols[] = {
+    {"Sr.", 4, false, ckClosed, kSerial},
+    {"Prod.Code", 9, false, ckText, fCode},
+    {"Product Name", 58, false, ckList, fName},
+    {" Bal. Stock", 11, true, ckClosed, fStock},
+    {"Quantity", 9, true, ckNumber, fQty},
+    {"Fr Qty", 6, true, ckNumber, kSerial},
+    {"Unit", 9, false, ckList, fUnit},
+    {"Rate", 9, true, ckNumber, fRate},
+    {"Amount", 0, true, ckClosed, fAmount},
+    {"MRP", 9, true, ckNumber, kSerial},
+    {"Disc Rate", 13, true, ckNumber, fDiscRate},
+    {"Disc Val", 12, true, ckNumber, fDiscVal},
+    {"Cash Disc Rate", 14, true, ckNumber, kSerial},
+    {"Cash Disc Val", 13, true, ckNumber, kSerial},
+    {"Tax Type", 9, false, ckList, fTaxName},
+    {"Tax Rate", 8, true, ckNumber, fTaxRate},
+    {"Tax Val", 7, true, ckNumber, fTaxVal},
+    {"Amount", 7, true, ckClosed, fTotal},
+    {"Rate Type", 9, false, ckList, kSerial},
+    {"Rate", 8, true, ckNumber, kSerial},
+    {"Value", 8, true, ckNumber, kSerial},
+    {"Sales Rate", 10, true, ckNumber, kSerial},
+    {"Remark", 33, false, ckText, kSerial},
+    {"", 0, false, ckClosed, fUnitId},
+    {"", 0, false, ckClosed, fPrdId},
+    {"", 0, false, ckClosed, fTaxTypeId},
+    {"", 0, false, ckClosed, kSerial},
+    {"", 0, false, ckClosed, kSerial},
+    {"", 0, false, ckClosed, kSerial},
+    {"", 0, false, ckClosed, kSerial},
+};
+
+TradeProfile orderGrid() {
+    TradeProfile g = grnGrid();
+    g.docId = 143;
+    g.screen = "frmPONew";
+    g.caption = "Purchase Order";
+    g.twips = {6870, 11910, 0, 10};
+    g.columns = kOrderCols;
+    g.cols = ColumnCount(kOrderCols);
+    g.col = FigureColumns(kOrderCols);
+    g.qtyGuardFrom = 5;
+    g.enterWrapCol = 22;
+    g.codeQty = "1";
+    return g;
+}
+
 }  // namespace
 
 const PurDocProfile& GrnProfile() {
@@ -96,13 +146,46 @@ const PurDocProfile& ReturnProfile() {
         p.docName = QStringLiteral("Purchase Return");
         p.grid = returnGrid();
         p.returnFields = true;
+        p.chargeBoxes = true;
+        return p;
+    }();
+    return profile;
+}
+
+const PurDocProfile& OrderProfile() {
+    static const PurDocProfile profile = [] {
+        PurDocProfile p;
+        p.kind = PurDocKind::Order;
+        p.docId = 143;
+        p.caption = QStringLiteral("Purchase Order");
+        p.screenName = QStringLiteral("frmPONew");
+        p.lastOfSeries = QStringLiteral("Last PO of the series");
+        p.firstOfSeries = QStringLiteral("First PO of the series");
+        p.searchTitle = QStringLiteral("Search DC");
+        p.newQuestion = QStringLiteral("Do you want to add new delivery challan?");
+        p.deleteQuestion = QStringLiteral("Are you sure to delete this DC?");
+        p.passwordFirst = true;
+        p.addsParty = false;
+        p.rowCheck = RowCheck::None;
+        p.docName = QStringLiteral("purchase order");
+        p.grid = orderGrid();
+        p.chargeBoxes = true;
+        p.keepsDate = true;
+        p.printScreen = QStringLiteral("RptGenPO");
         return p;
     }();
     return profile;
 }
 
 const PurDocProfile& ProfileOf(PurDocKind kind) {
-    return kind == PurDocKind::Return ? ReturnProfile() : GrnProfile();
+    switch (kind) {
+        case PurDocKind::Return:
+            return ReturnProfile();
+        case PurDocKind::Order:
+            return OrderProfile();
+        default:
+            return GrnProfile();
+    }
 }
 
 }  // namespace purchase::documents

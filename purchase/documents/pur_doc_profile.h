@@ -11,7 +11,7 @@
 
 namespace purchase::documents {
 
-enum class PurDocKind { Grn, Return };
+enum class PurDocKind { Grn, Return, Order };
 
 // The check run when a grid row is left.
 enum class RowCheck { None, Quantity, Amount };
@@ -41,10 +41,14 @@ struct PurDocProfile {
     // return's the sales return's.
     sales::trade::TradeProfile grid;
     bool returnFields = false;  // the return's header boxes and footer figures
+    bool chargeBoxes = false;   // the "Add Other" and "Less Other" boxes with the gross
+    bool keepsDate = false;     // a new document keeps the date last used
+    QString printScreen = QStringLiteral("RptsalesBill");  // the print dialog it opens
 };
 
 const PurDocProfile& GrnProfile();
 const PurDocProfile& ReturnProfile();
+const PurDocProfile& OrderProfile();
 const PurDocProfile& ProfileOf(PurDocKind kind);
 
 }  // namespace purchase::documents

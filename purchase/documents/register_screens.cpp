@@ -2,7 +2,10 @@
 
 #include "core/ui/screen_registry.h"
 #include "purchase/documents/FrmPurRet.h"
+#include "purchase/documents/FrmSalHstry.h"
+#include "purchase/documents/FrmSrchOrd.h"
 #include "purchase/documents/frmGRN.h"
+#include "purchase/documents/frmPONew.h"
 
 namespace purchase::documents {
 
@@ -12,6 +15,16 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmGRN; });
     core::RegisterScreen(QStringLiteral("FrmPurRet"),
                          [](const core::ScreenRequest&) { return new FrmPurRet; });
+    core::RegisterScreen(QStringLiteral("frmPONew"),
+                         [](const core::ScreenRequest&) { return new frmPONew; });
+    // Opened modally, by name, by the screens that make a document from an
+    // order; a new one each time.
+    core::RegisterScreen(
+        QStringLiteral("FrmSrchOrd"), [](const core::ScreenRequest&) { return new FrmSrchOrd; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("FrmSalHstry"), [](const core::ScreenRequest&) { return new FrmSalHstry; },
+        true);
 }
 
 }  // namespace purchase::documents

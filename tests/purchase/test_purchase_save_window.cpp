@@ -11,12 +11,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
+#include "purchase/documents/FrmSrchOrd.h"
+#include "purchase/documents/po_store.h"
+#include "purchase/documents/register_screens.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase_save_fixture.h"
 #include "support/box_recorder.h"
@@ -328,6 +332,68 @@ TEST_F(PurchaseFromOrder, CopyingAgainWhileEditingGivesUpTheSavedLines) {
                                  window->document().line(2).cell(kDetId).toInt()};
     typeOrder("PO12");
     EXPECT_EQ(window->document().arrDelDetIds, savedIds);
+}
+
+}  // namespace
+
+// ---- Road: an order saved, bought from through "Selec&t ...", then gone ----
+
+namespace {
+
+class OrderToPurchase : public PurchaseSaveWindow {
+  protected:
+    void TearDown() override {
+        purchase::documents::FrmSrchOrd::setResponder({});
+        PurchaseSaveWindow::TearDown();
+    }
+    // Runs the order search as the user would: the rows listed, the first
+    // chosen.
+    QStringList search() {
+        QStringList rows;
+        purchase::documents::FrmSrchOrd::setResponder([&](purchase::documents::FrmSrchOrd& d) {
+            for (int i = 0; i < d.lvwDoc->topLevelItemCount(); ++i)
+                rows << d.lvwDoc->topLevelItem(i)->text(0);
+            d.cmdOk_Click();
+        });
+        window->CmdOrd->setEnabled(true);
+        window->CmdOrd->click();
+        return rows;
+    }
+};
+
+TEST_F(OrderToPurchase, TheOrderIsListedCopiedAndNoLongerOfferedOnceBought) {
+    namespace po = purchase::documents::po;
+    purchase::documents::RegisterScreens();
+    po::PurOrder order;
+    order.header = {QStringLiteral("PO"), 12, QDate(2024, 5, 20), supplier, QString(), 0, 0, 0, 0};
+    po::PoLine line;
+    line.cells[po::cSr] = QStringLiteral("1");
+    line.cells[po::cPrdId] = QString::number(shirt);
+    line.cells[po::cRateType] = po::kMarkUp;
+    po::CommitNumber(line, po::cRate, 80);
+    po::CommitNumber(line, po::cQty, 10);
+    order.lines << line;
+    const po::PoSaveOutcome saved = po::SaveOrder({order, true, 0});
+    ASSERT_TRUE(saved.result.ok());
+    db::exec(db::cnYear,
+             "Insert into SP (SPId, DocId, NewId, OldId, DocPref, DocNo) values (990, 143, ?, ?, "
+             "'PO', 99)",
+             {core::ctx().intNewId, core::ctx().intOldId + 1});
+    open();
+    typeNewPurchase(false);
+    EXPECT_EQ(search(), QStringList{"PO12"});
+    EXPECT_EQ(window->TxtOrderNo->text(), "PO12");
+    EXPECT_EQ(window->TxtParty->property("tag").toString().toInt(), supplier);
+    ASSERT_EQ(window->document().FilledRows(), 1);
+    EXPECT_EQ(window->document().line(1).cell(kRate), "80.00");
+    window->DTPDueDate->setDate(QDate(2024, 6, 1));
+    window->CmdsavePrint->click();
+    ASSERT_TRUE(window->blnSaved);
+    EXPECT_EQ(yearValue("Select DCGRN from SP where DocId = 134").toInt(), saved.spId);
+    typeNewPurchase(false, "2");
+    BoxRecorder boxes;
+    EXPECT_TRUE(search().isEmpty());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 }  // namespace
