@@ -31,6 +31,8 @@ class StockShop {
         namespace db = platform::db;
         EXPECT_TRUE(db::open(db::cnDef, platform::files::inProgramFolder("VXDATSet1.mdb")));
         EXPECT_TRUE(db::open(db::cnWork, platform::files::inProgramFolder("DataWork.mdb")));
+        core::ctx().strWorkDb = platform::files::inProgramFolder("DataWork.mdb");
+        core::ctx().strMstDb = CompanyFixture::companyFile("M", f.newId);
         core::ctx().strRecTypes.clear();
         core::ctx().strIssTypes.clear();
         core::ctx().blnNegStkVal = 0;
