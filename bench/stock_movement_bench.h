@@ -12,6 +12,7 @@
 
 #include "bench/median_time.h"
 #include "core/context.h"
+#include "core/movement_quantities.h"
 #include "core/report_runs.h"
 #include "core/stock_engine.h"
 #include "core/stock_figures.h"
@@ -48,23 +49,29 @@ inline QString DirectStkMntSql() {
         "d.PrdId order by s.DocDate desc, s.SPId desc, d.SPDetId desc) as k from y.SP s join "
         "y.SPDet d on d.SPId = s.SPId where s.NewId = :new and s.OldId = :old and s.DocDate < "
         ":toNext and s.DocId in (%1)) where k = 1)");
+    // The type codes' DocIds, read from the catalogue once, as the build
+    // reads them.
     auto typed = [](const char* codes) {
-        return QStringLiteral("(Select DocId from d.DocIdDef where Trim(Upper(DocType)) in (%1))")
-            .arg(QLatin1String(codes));
+        QString docIds;
+        core::CatalogueDocIds(QLatin1String(codes), &docIds);
+        return QStringLiteral("(%1)").arg(docIds.isEmpty() ? QStringLiteral("NULL") : docIds);
     };
     return QStringLiteral(
                "Insert into StkMnt (StkId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, "
                "Location, OpQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, "
                "SalRate) "
-               "With op as (Select PrdId, Sum(Qty) as q from y.OpStk where NewId = :new and "
+               "With op as materialized (Select PrdId, Sum(Qty) as q from y.OpStk where NewId = "
+               ":new and "
                "OldId = :old group by PrdId), "
-               "firstOp as (Select PrdId, Rate, SalRate from (Select PrdId, Rate, SalRate, "
+               "firstOp as materialized (Select PrdId, Rate, SalRate from (Select PrdId, Rate, "
+               "SalRate, "
                "row_number() over (partition by PrdId order by OpStkId) as k from y.OpStk where "
                "NewId = :new and OldId = :old) where k = 1), "
-               "enteredOp as (Select PrdId, Rate from (Select PrdId, Rate, row_number() over "
+               "enteredOp as materialized (Select PrdId, Rate from (Select PrdId, Rate, "
+               "row_number() over "
                "(partition by PrdId order by OpStkId) as k from y.OpStk where NewId = :new and "
                "OldId = :old and DocId in (84, 85, 98, 99)) where k = 1), "
-               "mv as (Select f2.PrdId, "
+               "mv as materialized (Select f2.PrdId, "
                "Sum(Case when f1.DocDate < :from and f1.DocId in (%1) then f2.Qty when "
                "f1.DocDate < :from and f1.DocId in (%2) then -f2.Qty end) as before, "
                "Sum(Case when f1.DocId in (%1) then f2.Qty when f1.DocId in (%2) then -f2.Qty "
@@ -75,7 +82,7 @@ inline QString DirectStkMntSql() {
                "from y.SF1 f1 join y.SF2 f2 on f2.SF1Id = f1.SF1Id where f1.NewId = :new and "
                "f1.OldId = :old and f1.DocDate >= :yearStart and f1.DocDate < :toNext group by "
                "f2.PrdId), "
-               "lp as %6, ls as %7 "
+               "lp as materialized %6, ls as materialized %7 "
                "Select :run, p.PrdId, upper(trim(p.PrdName)), trim(p.PrdCode), "
                "upper(trim(g.PrdGrpName)), upper(trim(mn.PrdGrpMnName)), '', "
                "ifnull(op.q, 0) + ifnull(mv.before, 0), ifnull(op.q, 0) + ifnull(mv.upto, 0), "
@@ -147,6 +154,7 @@ inline bool BenchStockMovement(const QString& work, int runs) {
         return runId > 0;
     });
 
+    if (qEnvironmentVariableIsSet("STKMNT_SQL")) std::printf("%s\n", qPrintable(DirectStkMntSql()));
     QSqlQuery insert = db::prepare(work, DirectStkMntSql());
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));

@@ -99,6 +99,68 @@ db::Result ReadTypeQuantities(const QString& cnYear, const QDate& fromDate, cons
     return {};
 }
 
+db::Result ReadPeriodMovement(const QString& cnYear, const QDate& fromDate, const QDate& toDate,
+                              const QStringList& typedDocIds, const ProductSet& scope,
+                              QHash<qint32, PeriodMovement>* movements) {
+    movements->clear();
+    const std::size_t lists = static_cast<std::size_t>(typedDocIds.size());
+    auto movement = [&](qint32 prdId) -> PeriodMovement& {
+        PeriodMovement& m = (*movements)[prdId];
+        m.typed.resize(lists, 0.0);
+        return m;
+    };
+    QSqlQuery query;
+    if (const db::Result failed = db::select(
+            cnYear,
+            QStringLiteral("Select PrdId, Sum(Qty) from OpStk where NewId = ? and OldId = ?%1 "
+                           "group by PrdId")
+                .arg(scope.condition("PrdId")),
+            {ctx().intNewId, ctx().intOldId}, &query);
+        !failed)
+        return failed;
+    while (query.next()) {
+        PeriodMovement& m = movement(query.value(0).toInt());
+        m.opening = m.closing = NumVal(query.value(1));
+    }
+    query.finish();
+
+    // One pass from the year's first day to the end of the period: the days
+    // before the period make the opening stock, all of them the closing
+    // stock, the period's own the typed quantities.
+    const QString rec = SqlIdList(kStkRecDocIds), iss = SqlIdList(kStkIssDocIds);
+    QString typedSums;
+    for (const QString& docIds : typedDocIds)
+        typedSums += docIds.isEmpty() ? QStringLiteral(", 0")
+                                      : QStringLiteral(
+                                            ", Sum(Case when SF1.DocDate >= :from and "
+                                            "SF1.DocId in (%1) then SF2.Qty end)")
+                                            .arg(docIds);
+    QSqlQuery pass = db::prepare(
+        cnYear,
+        QStringLiteral("Select SF2.PrdId, Sum(Case when SF1.DocDate < :from then Case when "
+                       "SF1.DocId in (%1) then SF2.Qty when SF1.DocId in (%2) then -SF2.Qty end "
+                       "end), Sum(Case when SF1.DocId in (%1) then SF2.Qty when SF1.DocId in (%2) "
+                       "then -SF2.Qty end)%3 from SF2 cross join SF1 where SF1.SF1Id = SF2.SF1Id "
+                       "and SF1.NewId = :new and SF1.OldId = :old and SF1.DocDate >= :start and "
+                       "SF1.DocDate < :end%4 group by SF2.PrdId")
+            .arg(rec, iss, typedSums, scope.condition("SF2.PrdId")));
+    if (const db::Result ready = db::preparedResult(cnYear, pass); !ready) return ready;
+    pass.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(fromDate));
+    pass.bindValue(QStringLiteral(":new"), ctx().intNewId);
+    pass.bindValue(QStringLiteral(":old"), ctx().intOldId);
+    pass.bindValue(QStringLiteral(":start"), platform::vb::StoredDate(ctx().dtYrStart));
+    pass.bindValue(QStringLiteral(":end"), platform::vb::StoredDate(toDate.addDays(1)));
+    if (const db::Result run = db::exec(pass); !run) return run;
+    while (pass.next()) {
+        PeriodMovement& m = movement(pass.value(0).toInt());
+        m.opening += NumVal(pass.value(1));
+        m.closing += NumVal(pass.value(2));
+        for (std::size_t i = 0; i < lists; ++i)
+            m.typed[i] = NumVal(pass.value(static_cast<int>(i) + 3));
+    }
+    return {};
+}
+
 RateReader::RateReader(const QString& cnMst, const QString& cnYear, const QDate& date,
                        const ProductSet& scope)
     : cnMst_(cnMst), cnYear_(cnYear), dayAfter_(StoredDayAfter(date)), scope_(scope) {}

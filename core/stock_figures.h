@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,23 @@ platform::db::Result ReadQuantities(const QString& cnYear, const QDate& date, co
 platform::db::Result ReadTypeQuantities(const QString& cnYear, const QDate& fromDate,
                                         const QDate& toDate, const QString& docIdsSql,
                                         const ProductSet& scope, PerProduct* quantities);
+
+// What a product did in a period: its stock before the from-date and at the
+// end of the to-date (GetPrdStk "OP" and "CL"), and the quantity each of a
+// caller's DocId lists moved from the from-date to the to-date, both
+// included (GetPrdTypeQty).
+struct PeriodMovement {
+    double opening = 0, closing = 0;
+    std::vector<double> typed;
+};
+
+// PeriodMovement of every product in one pass over the year's movements.
+// typedDocIds: SQL lists of DocIds ("8, 134", from CatalogueDocIds); an
+// empty list moves nothing. A product without stock rows is absent.
+platform::db::Result ReadPeriodMovement(const QString& cnYear, const QDate& fromDate,
+                                        const QDate& toDate, const QStringList& typedDocIds,
+                                        const ProductSet& scope,
+                                        QHash<qint32, PeriodMovement>* movements);
 
 // The document types of a list ("1,6,8") as SQL text. The lists are the
 // program's own constants.

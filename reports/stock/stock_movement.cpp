@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "core/movement_quantities.h"
 #include "core/report_runs.h"
@@ -61,15 +62,11 @@ bool KeepsMovement(MovementFilter filter, double moved) {
     return true;
 }
 
-// The quantity moved in the period by the documents of the type codes; no
-// codes, nothing.
-db::Result TypeQuantities(const StkMntOptions& o, const QString& typeCodes,
-                          const core::ProductSet& set, PerProduct* quantities) {
-    quantities->clear();
+// The DocIds of the type codes as SQL text; no codes, none.
+db::Result DocIdsOfTypes(const QString& typeCodes, QString* docIds) {
+    docIds->clear();
     if (typeCodes.isEmpty()) return {};
-    QString docIds;
-    if (db::Result read = core::CatalogueDocIds(typeCodes, &docIds); !read) return read;
-    return core::ReadTypeQuantities(db::cnYear, o.startDate, o.endDate, docIds, set, quantities);
+    return core::CatalogueDocIds(typeCodes, docIds);
 }
 
 // The rate sources of the basis, in the order they are tried.
@@ -113,29 +110,27 @@ double FirstRate(const std::vector<PerProduct>& sources, qint32 prdId) {
 
 // Every figure of the run's products, each read in one pass.
 struct Figures {
-    QHash<qint32, core::StockParts> opening, closing;
-    PerProduct receipts, issues, sales, salesRates;
+    QHash<qint32, core::PeriodMovement> movement;  // typed: receipts, issues, sales
+    PerProduct salesRates;
     std::vector<PerProduct> rates;
 };
 
 db::Result ReadFigures(const StkMntOptions& o, const core::ProductSet& set, Figures* f) {
+    QStringList typed;
+    for (const QString& codes :
+         {o.recTypes, o.issTypes, o.salesQuantity ? QStringLiteral("'SALE'") : QString()}) {
+        QString docIds;
+        if (db::Result r = DocIdsOfTypes(codes, &docIds); !r) return r;
+        typed << docIds;
+    }
     if (db::Result r =
-            core::ReadQuantities(db::cnYear, o.endDate, QStringLiteral("CL"), set, &f->closing);
+            core::ReadPeriodMovement(db::cnYear, o.startDate, o.endDate, typed, set, &f->movement);
         !r)
         return r;
-    if (db::Result r =
-            core::ReadQuantities(db::cnYear, o.startDate, QStringLiteral("OP"), set, &f->opening);
-        !r)
-        return r;
-    if (db::Result r = TypeQuantities(o, o.recTypes, set, &f->receipts); !r) return r;
-    if (db::Result r = TypeQuantities(o, o.issTypes, set, &f->issues); !r) return r;
     core::RateReader reader(db::cnMst, db::cnYear, o.endDate, set);
     if (o.withRate && !RateSources(o.basis, reader, &f->rates)) return reader.error();
-    if (o.salesQuantity) {
-        if (db::Result r = TypeQuantities(o, QStringLiteral("'SALE'"), set, &f->sales); !r)
-            return r;
-        if (!reader.lastDocumentRate(kSalesKinds, true, &f->salesRates)) return reader.error();
-    }
+    if (o.salesQuantity && !reader.lastDocumentRate(kSalesKinds, true, &f->salesRates))
+        return reader.error();
     return {};
 }
 
@@ -170,9 +165,10 @@ db::Result ComputeStkMnt(const StkMntOptions& o, std::vector<StkMntRow>* rows) {
     Figures f;
     if (db::Result r = ReadFigures(o, set, &f); !r) return r;
     for (const RunProduct& p : products) {
-        const double clStk = f.closing.value(p.prdId).quantity();
+        const core::PeriodMovement m = f.movement.value(p.prdId, {0, 0, {0, 0, 0}});
+        const double clStk = m.closing;
         if (!KeepsClosing(o, clStk)) continue;
-        const double rct = f.receipts.value(p.prdId), isu = f.issues.value(p.prdId);
+        const double rct = m.typed[0], isu = m.typed[1];
         if (!KeepsMovement(o.movement, rct + isu)) continue;
         StkMntRow row;
         row.prdId = p.prdId;
@@ -182,12 +178,12 @@ db::Result ComputeStkMnt(const StkMntOptions& o, std::vector<StkMntRow>* rows) {
         row.prdMnGrp = p.mainGroup;
         row.location = p.location;
         row.unit = p.unit;
-        row.opQty = f.opening.value(p.prdId).quantity();
+        row.opQty = m.opening;
         row.clStk = clStk;
         row.rctQty = rct;
         row.isuQty = isu;
         row.rate = o.withRate ? FirstRate(f.rates, p.prdId) : 0;
-        row.salQty = f.sales.value(p.prdId);
+        row.salQty = m.typed[2];
         row.salRate = f.salesRates.value(p.prdId);
         rows->push_back(std::move(row));
     }
