@@ -40,15 +40,18 @@ inline std::vector<qint32> AllSubGroups() {
 // The same rows in one statement: the year's movements summed once per
 // product, the latest purchase and sale lines and the first opening rows by
 // window functions, the masters joined. The work connection has the year
-// attached as y, the masters as m and the definitions as d.
+// attached as y, the masters as m and the definitions as d. The latest-row
+// tables are grouped by product, so that the joins find them through an
+// automatic index.
 inline QString DirectStkMntSql() {
     const QString rec = core::SqlIdList(core::kStkRecDocIds);
     const QString iss = core::SqlIdList(core::kStkIssDocIds);
     const QString latest = QStringLiteral(
-        "(Select PrdId, Rate from (Select d.PrdId, d.Rate, row_number() over (partition by "
+        "(Select PrdId, max(Rate) as Rate from (Select d.PrdId, d.Rate, row_number() over "
+        "(partition by "
         "d.PrdId order by s.DocDate desc, s.SPId desc, d.SPDetId desc) as k from y.SP s join "
         "y.SPDet d on d.SPId = s.SPId where s.NewId = :new and s.OldId = :old and s.DocDate < "
-        ":toNext and s.DocId in (%1)) where k = 1)");
+        ":toNext and s.DocId in (%1)) where k = 1 group by PrdId)");
     // The type codes' DocIds, read from the catalogue once, as the build
     // reads them.
     auto typed = [](const char* codes) {
@@ -66,11 +69,11 @@ inline QString DirectStkMntSql() {
                "firstOp as materialized (Select PrdId, Rate, SalRate from (Select PrdId, Rate, "
                "SalRate, "
                "row_number() over (partition by PrdId order by OpStkId) as k from y.OpStk where "
-               "NewId = :new and OldId = :old) where k = 1), "
+               "NewId = :new and OldId = :old) where k = 1 group by PrdId), "
                "enteredOp as materialized (Select PrdId, Rate from (Select PrdId, Rate, "
                "row_number() over "
                "(partition by PrdId order by OpStkId) as k from y.OpStk where NewId = :new and "
-               "OldId = :old and DocId in (84, 85, 98, 99)) where k = 1), "
+               "OldId = :old and DocId in (84, 85, 98, 99)) where k = 1 group by PrdId), "
                "mv as materialized (Select f2.PrdId, "
                "Sum(Case when f1.DocDate < :from and f1.DocId in (%1) then f2.Qty when "
                "f1.DocDate < :from and f1.DocId in (%2) then -f2.Qty end) as before, "
@@ -154,7 +157,6 @@ inline bool BenchStockMovement(const QString& work, int runs) {
         return runId > 0;
     });
 
-    if (qEnvironmentVariableIsSet("STKMNT_SQL")) std::printf("%s\n", qPrintable(DirectStkMntSql()));
     QSqlQuery insert = db::prepare(work, DirectStkMntSql());
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));

@@ -26,6 +26,26 @@ QString ProductSet::condition(const char* column) const {
     return QStringLiteral(" and %1 in (%2)").arg(QLatin1String(column), ids_);
 }
 
+namespace {
+
+// Calls take(prdId, quantity) with each product's opening stock of the year.
+template <typename Take>
+db::Result ReadOpeningStock(const QString& cnYear, const ProductSet& scope, Take take) {
+    QSqlQuery query;
+    if (const db::Result failed = db::select(
+            cnYear,
+            QStringLiteral("Select PrdId, Sum(Qty) from OpStk where NewId = ? and OldId = ?%1 "
+                           "group by PrdId")
+                .arg(scope.condition("PrdId")),
+            {ctx().intNewId, ctx().intOldId}, &query);
+        !failed)
+        return failed;
+    while (query.next()) take(query.value(0).toInt(), NumVal(query.value(1)));
+    return {};
+}
+
+}  // namespace
+
 QString DocIdSql(const char* list) {
     QVector<int> docIds;
     ParseDocIdList(QLatin1String(list), &docIds);
@@ -37,17 +57,11 @@ db::Result ReadQuantities(const QString& cnYear, const QDate& date, const QStrin
     const bool opening = mode == QLatin1String("OP");
     if (!opening && mode != QLatin1String("CL")) return {};
 
-    QSqlQuery query;
-    if (const db::Result failed = db::select(
-            cnYear,
-            QStringLiteral("Select PrdId, Sum(Qty) from OpStk where NewId = ? and OldId = "
-                           "?%1 group by PrdId")
-                .arg(scope.condition("PrdId")),
-            {ctx().intNewId, ctx().intOldId}, &query);
+    if (const db::Result failed = ReadOpeningStock(
+            cnYear, scope, [parts](qint32 prdId, double qty) { (*parts)[prdId].opening = qty; });
         !failed)
         return failed;
-    while (query.next()) (*parts)[query.value(0).toInt()].opening = NumVal(query.value(1));
-    query.finish();
+    QSqlQuery query;
 
     // Before the year's first day there is the opening stock alone.
     if (opening && date == ctx().dtYrStart) return {};
@@ -109,20 +123,13 @@ db::Result ReadPeriodMovement(const QString& cnYear, const QDate& fromDate, cons
         m.typed.resize(lists, 0.0);
         return m;
     };
-    QSqlQuery query;
-    if (const db::Result failed = db::select(
-            cnYear,
-            QStringLiteral("Select PrdId, Sum(Qty) from OpStk where NewId = ? and OldId = ?%1 "
-                           "group by PrdId")
-                .arg(scope.condition("PrdId")),
-            {ctx().intNewId, ctx().intOldId}, &query);
+    if (const db::Result failed = ReadOpeningStock(cnYear, scope,
+                                                   [&movement](qint32 prdId, double qty) {
+                                                       PeriodMovement& m = movement(prdId);
+                                                       m.opening = m.closing = qty;
+                                                   });
         !failed)
         return failed;
-    while (query.next()) {
-        PeriodMovement& m = movement(query.value(0).toInt());
-        m.opening = m.closing = NumVal(query.value(1));
-    }
-    query.finish();
 
     // One pass from the year's first day to the end of the period: the days
     // before the period make the opening stock, all of them the closing

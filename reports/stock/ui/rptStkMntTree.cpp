@@ -115,6 +115,7 @@ void rptStkMntTree::buildControls() {
     CboComp = Named(new QComboBox(this), "CboComp");
     TxtQty = Named(new QLineEdit(this), "TxtQty");
     TxtQty->setValidator(new QIntValidator(0, 999999999, TxtQty));
+    TxtQty->installEventFilter(this);
     stock->layout()->addWidget(CboComp);
     stock->layout()->addWidget(TxtQty);
     layout->addWidget(stock, 3, 1);
@@ -302,6 +303,7 @@ void rptStkMntTree::CmdTransOpt_Click() {
 }
 
 bool rptStkMntTree::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TxtQty && event->type() == QEvent::FocusIn) core::SelAllText(TxtQty);
     if (event->type() == QEvent::FocusOut && (watched == dtpStartDate || watched == dtpEndDate)) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)

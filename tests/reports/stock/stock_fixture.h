@@ -21,6 +21,7 @@
 #include "core/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
+#include "reports/stock/stock_movement.h"
 #include "support/rate_fixture.h"
 
 namespace testing_support {
@@ -64,6 +65,19 @@ class StockShop {
         f.addMovement(142, "2024-05-20", cotton, 1);
         f.addMovement(83, "2024-06-15", shoe, 3);
         f.addMovement(82, "2024-07-01", trouser, 1);
+    }
+
+    // The quarter's run: May and June, every sub group of the shop, with the
+    // last purchase rate and the default receipt and issue kinds.
+    reports::stock::StkMntOptions QuarterOptions() const {
+        reports::stock::StkMntOptions o;
+        o.startDate = QDate(2024, 5, 1);
+        o.endDate = QDate(2024, 6, 30);
+        o.subGroupIds = {shirts, trousers, shoes};
+        o.withRate = true;
+        o.recTypes = reports::stock::kDefaultRecTypes;
+        o.issTypes = reports::stock::kDefaultIssTypes;
+        return o;
     }
 
     qint32 row(const char* table, const char* key, const QVariantMap& columns) {

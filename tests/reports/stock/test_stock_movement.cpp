@@ -29,16 +29,7 @@ std::ostream& operator<<(std::ostream& out, const Figures& f) {
 
 class StockMovement : public ::testing::Test {
   protected:
-    StkMntOptions Options() const {
-        StkMntOptions o;
-        o.startDate = QDate(2024, 5, 1);
-        o.endDate = QDate(2024, 6, 30);
-        o.subGroupIds = {shop.shirts, shop.trousers, shop.shoes};
-        o.withRate = true;
-        o.recTypes = kDefaultRecTypes;
-        o.issTypes = kDefaultIssTypes;
-        return o;
-    }
+    StkMntOptions Options() const { return shop.QuarterOptions(); }
 
     std::map<QString, Figures> Run(const StkMntOptions& o) {
         std::vector<StkMntRow> rows;

@@ -19,16 +19,7 @@ Lines Shown(const std::vector<ListLine>& lines) {
 
 class StockMovementList : public ::testing::Test {
   protected:
-    StkMntOptions Options() const {
-        StkMntOptions o;
-        o.startDate = QDate(2024, 5, 1);
-        o.endDate = QDate(2024, 6, 30);
-        o.subGroupIds = {shop.shirts, shop.trousers, shop.shoes};
-        o.withRate = true;
-        o.recTypes = kDefaultRecTypes;
-        o.issTypes = kDefaultIssTypes;
-        return o;
-    }
+    StkMntOptions Options() const { return shop.QuarterOptions(); }
     std::vector<StkMntRow> RunRows(const StkMntOptions& o) {
         const qint32 run = RunStkMnt(o, 0);
         EXPECT_GT(run, 0);
