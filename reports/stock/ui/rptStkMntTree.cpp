@@ -81,9 +81,9 @@ void rptStkMntTree::buildControls() {
         picker->setCalendarPopup(true);
         picker->installEventFilter(this);
     }
-    layout->addLayout(dates, 0, 0, 1, 2);
+    layout->addLayout(dates, 0, 0, 1, 3);
     panel = new ProductTreePanel(false, this);
-    layout->addWidget(panel, 1, 0, 6, 1);
+    layout->addWidget(panel, 1, 0, 4, 1);
 
     Frame1 = Frame(this, QString(), "Frame1");
     OptSimple = Option(Frame1, QStringLiteral("&Simple Report"), QStringLiteral("OptSimple"));
@@ -116,12 +116,14 @@ void rptStkMntTree::buildControls() {
     TxtQty = Named(new QLineEdit(this), "TxtQty");
     TxtQty->setValidator(new QIntValidator(0, 999999999, TxtQty));
     TxtQty->installEventFilter(this);
-    stock->layout()->addWidget(CboComp);
-    stock->layout()->addWidget(TxtQty);
-    layout->addWidget(stock, 3, 1);
+    auto* quantity = new QHBoxLayout;
+    quantity->addWidget(CboComp);
+    quantity->addWidget(TxtQty);
+    static_cast<QVBoxLayout*>(stock->layout())->addLayout(quantity);
+    layout->addWidget(stock, 3, 1, 2, 1);
 
     chRate = Named(new QCheckBox(QStringLiteral("Print with &Rate"), this), "chRate");
-    layout->addWidget(chRate, 4, 1);
+    layout->addWidget(chRate, 1, 2, Qt::AlignBottom);
     FrVal = Frame(this, QStringLiteral("Calculate Value By"), "FrVal");
     const char* rateCaptions[] = {"Last Purchase Rate",          "Last Sales Rate",
                                   "As Per Master Purchase Rate", "As Per Master Sales Rate",
@@ -129,7 +131,7 @@ void rptStkMntTree::buildControls() {
     for (int i = 0; i < 6; ++i)
         OptVal[i] = Option(FrVal, QString::fromLatin1(rateCaptions[i]),
                            QStringLiteral("OptVal(%1)").arg(i));
-    layout->addWidget(FrVal, 5, 1);
+    layout->addWidget(FrVal, 2, 2, 2, 1);
 
     FrDest = Frame(this, QStringLiteral("Destination"), "FrDest");
     const char* destCaptions[] = {"&Screen", "&Print Preview", "&File"};
@@ -139,8 +141,10 @@ void rptStkMntTree::buildControls() {
     Frame3 = Frame(this, QString(), "Frame3");
     optWindow = Option(Frame3, QStringLiteral("&Window"), QStringLiteral("optWindow"));
     OptText = Option(Frame3, QStringLiteral("&Text Mode"), QStringLiteral("OptText"));
-    layout->addWidget(FrDest, 6, 1);
-    layout->addWidget(Frame3, 7, 1);
+    auto* destination = new QHBoxLayout;
+    destination->addWidget(FrDest);
+    destination->addWidget(Frame3);
+    layout->addLayout(destination, 4, 2);
 
     auto* bottom = new QHBoxLayout;
     PrgBar = Named(new QProgressBar(this), "PrgBar");
@@ -153,7 +157,7 @@ void rptStkMntTree::buildControls() {
     bottom->addWidget(lblInfo, 1);
     bottom->addWidget(cmdOk);
     bottom->addWidget(cmdClose);
-    layout->addLayout(bottom, 8, 0, 1, 2);
+    layout->addLayout(bottom, 5, 0, 1, 3);
 
     platform::InstallEnterAsTab(this);
     for (QRadioButton* option : optStk)
