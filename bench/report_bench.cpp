@@ -8,8 +8,11 @@
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --runs sets how often each is timed (5). For each report one line:
 //   <name>: median <t> ms, direct <t> ms, ratio <r>
-// The exit status is 1 when the rows differ, a build takes 1 s or more, or
-// more than twice its direct statement; 2 when there is no year to measure.
+// The stock movement adds its list window's fill (<name>: median <t> ms) and
+// its window's opening (window <name> opens: median <t> ms).
+// The exit status is 1 when the rows differ, a build or a fill takes 1 s or
+// more, a build more than twice its direct statement, or a window 300 ms or
+// more; 2 when there is no year to measure.
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +34,7 @@
 #include "accounts/ledgers/ledger_rows.h"
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
+#include "bench/stock_movement_bench.h"
 #include "core/context.h"
 #include "core/doc_types.h"
 #include "core/formatting.h"
@@ -679,7 +683,8 @@ int main(int argc, char** argv) {
     const bool attached =
         work.isOpen() &&
         db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS y"), {c.strYrDb}) &&
-        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS m"), {c.strMstDb});
+        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS m"), {c.strMstDb}) &&
+        db::exec(work.name(), QStringLiteral("ATTACH DATABASE ? AS d"), {c.strDefDb});
     if (!attached) {
         std::fprintf(stderr, "cannot attach the year to the work database\n");
         return 1;
@@ -707,8 +712,9 @@ int main(int argc, char** argv) {
     const bool balanceSheetOk = BenchBalanceSheet(year, work, options.runs);
     const bool salesReturnOk = BenchSalesAndReturn(year, options.runs);
     const bool vatOk = BenchVatComputation(year, options.runs);
+    const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
     return salesReturnOk && vatOk && ledgerOk && cashBookOk && trialBalanceOk && drillDownOk &&
-                   scheduleOk && profitLossOk && balanceSheetOk
+                   scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk
                ? 0
                : 1;
 }

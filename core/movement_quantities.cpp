@@ -71,6 +71,8 @@ double GroupTrnQty(const QString& idColumn, const QDate& fromDate, const QDate& 
 // program and is never written, so the answer is kept per list of codes for
 // as long as the definitions connection stays open: reports ask once per
 // product with the same codes.
+}  // namespace
+
 db::Result CatalogueDocIds(const QString& typeCodes, QString* docIds) {
     static QPointer<QSqlDriver> cachedDriver;
     static QHash<QString, QString> cached;
@@ -110,8 +112,6 @@ db::Result CatalogueDocIds(const QString& typeCodes, QString* docIds) {
     if (driver) cached.insert(typeCodes, *docIds);
     return {};
 }
-
-}  // namespace
 
 std::span<const int> TrnQtyDocIds(const QString& kind, bool forGroup) {
     const QString k = kind.toUpper();

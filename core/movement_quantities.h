@@ -70,6 +70,11 @@ double GetPrdTypeQty(const QDate& fromDate, const QDate& toDate, qint32 prdId, c
                      const QString& label, qint16 newId, qint16 oldId, const QString& typeCodes,
                      platform::db::Result* ok = nullptr);
 
+// The DocIds of the catalogue rows (DocIdDef on cnDef) whose type is one of
+// the quoted codes, as SQL text ("8, 134"; empty when none matched). Kept per
+// list of codes while the definitions connection stays open.
+platform::db::Result CatalogueDocIds(const QString& typeCodes, QString* docIds);
+
 // The codes of a quoted, comma-separated list ("'MRNS', 'PURC'" -> MRNS, PURC).
 QStringList ParseTypeCodes(const QString& typeCodes);
 

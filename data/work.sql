@@ -373,3 +373,26 @@ CREATE TABLE PLStdDiff (
     PreDiff DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX PLStdDiff_PLStdId ON PLStdDiff (PLStdId, Sec);
+
+-- Stock movement of each product of a run (StkId): stock at the start and
+-- the end of the period, typed receipts and issues, rate and sales.
+CREATE TABLE StkMnt (
+    StkId INTEGER,
+    PrdId INTEGER,
+    PrdName VARCHAR(100),
+    PrdCode VARCHAR(50),
+    PrdSubGrp VARCHAR(100),
+    PrdMnGrp VARCHAR(100),
+    Location VARCHAR(255),
+    OpQty DOUBLE PRECISION,
+    ClStk DOUBLE PRECISION,
+    RctQty DOUBLE PRECISION,
+    IsuQty DOUBLE PRECISION,
+    Rate DOUBLE PRECISION,
+    DocId INTEGER,
+    MdlId INTEGER,
+    Unit VARCHAR(50),
+    SalQty DOUBLE PRECISION,
+    SalRate DOUBLE PRECISION
+);
+CREATE INDEX StkMnt_StkId ON StkMnt (StkId);

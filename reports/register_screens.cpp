@@ -11,6 +11,7 @@
 #include "reports/RptTermMst.h"
 #include "reports/RptUnitMst.h"
 #include "reports/RptsalesBill.h"
+#include "reports/stock/ui/register_stock_screens.h"
 
 namespace reports {
 
@@ -44,6 +45,7 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new RptGenPO; });
     core::RegisterScreen(QStringLiteral("RptConBillPrn"),
                          [](const core::ScreenRequest&) { return new RptConBillPrn; });
+    stock::RegisterStockScreens();
 }
 
 }  // namespace reports

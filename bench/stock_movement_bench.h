@@ -1,0 +1,206 @@
+#pragma once
+// The stock movement lines of report_bench: the run of every sub group,
+// with all products, the last purchase rate and the sales quantity, beside
+// the one set-wise statement that writes the same rows; the detailed list
+// window filled with that run; and the report window's opening.
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "bench/median_time.h"
+#include "core/context.h"
+#include "core/movement_quantities.h"
+#include "core/report_runs.h"
+#include "core/stock_engine.h"
+#include "core/stock_figures.h"
+#include "platform/db.h"
+#include "platform/vb_format.h"
+#include "reports/stock/stock_movement.h"
+#include "reports/stock/stock_movement_list.h"
+#include "reports/stock/ui/LVWStkMnt.h"
+#include "reports/stock/ui/rptStkMntTree.h"
+
+namespace stock_bench {
+
+namespace db = platform::db;
+using namespace reports::stock;
+
+inline std::vector<qint32> AllSubGroups() {
+    std::vector<qint32> ids;
+    QSqlQuery q;
+    if (db::select(db::cnMst, QStringLiteral("Select PrdGrpId from PrdGrpMst where NewId = ?"),
+                   {core::ctx().intNewId}, &q))
+        while (q.next()) ids.push_back(q.value(0).toInt());
+    return ids;
+}
+
+// The same rows in one statement: the year's movements summed once per
+// product, the latest purchase and sale lines and the first opening rows by
+// window functions, the masters joined. The work connection has the year
+// attached as y, the masters as m and the definitions as d. The latest-row
+// tables are grouped by product, so that the joins find them through an
+// automatic index.
+inline QString DirectStkMntSql() {
+    const QString rec = core::SqlIdList(core::kStkRecDocIds);
+    const QString iss = core::SqlIdList(core::kStkIssDocIds);
+    const QString latest = QStringLiteral(
+        "(Select PrdId, max(Rate) as Rate from (Select d.PrdId, d.Rate, row_number() over "
+        "(partition by "
+        "d.PrdId order by s.DocDate desc, s.SPId desc, d.SPDetId desc) as k from y.SP s join "
+        "y.SPDet d on d.SPId = s.SPId where s.NewId = :new and s.OldId = :old and s.DocDate < "
+        ":toNext and s.DocId in (%1)) where k = 1 group by PrdId)");
+    // The type codes' DocIds, read from the catalogue once, as the build
+    // reads them.
+    auto typed = [](const char* codes) {
+        QString docIds;
+        core::CatalogueDocIds(QLatin1String(codes), &docIds);
+        return QStringLiteral("(%1)").arg(docIds.isEmpty() ? QStringLiteral("NULL") : docIds);
+    };
+    return QStringLiteral(
+               "Insert into StkMnt (StkId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, "
+               "Location, OpQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, "
+               "SalRate) "
+               "With op as materialized (Select PrdId, Sum(Qty) as q from y.OpStk where NewId = "
+               ":new and "
+               "OldId = :old group by PrdId), "
+               "firstOp as materialized (Select PrdId, Rate, SalRate from (Select PrdId, Rate, "
+               "SalRate, "
+               "row_number() over (partition by PrdId order by OpStkId) as k from y.OpStk where "
+               "NewId = :new and OldId = :old) where k = 1 group by PrdId), "
+               "enteredOp as materialized (Select PrdId, Rate from (Select PrdId, Rate, "
+               "row_number() over "
+               "(partition by PrdId order by OpStkId) as k from y.OpStk where NewId = :new and "
+               "OldId = :old and DocId in (84, 85, 98, 99)) where k = 1 group by PrdId), "
+               "mv as materialized (Select f2.PrdId, "
+               "Sum(Case when f1.DocDate < :from and f1.DocId in (%1) then f2.Qty when "
+               "f1.DocDate < :from and f1.DocId in (%2) then -f2.Qty end) as before, "
+               "Sum(Case when f1.DocId in (%1) then f2.Qty when f1.DocId in (%2) then -f2.Qty "
+               "end) as upto, "
+               "Sum(Case when f1.DocDate >= :from and f1.DocId in %3 then f2.Qty end) as rct, "
+               "Sum(Case when f1.DocDate >= :from and f1.DocId in %4 then f2.Qty end) as isu, "
+               "Sum(Case when f1.DocDate >= :from and f1.DocId in %5 then f2.Qty end) as sal "
+               "from y.SF1 f1 join y.SF2 f2 on f2.SF1Id = f1.SF1Id where f1.NewId = :new and "
+               "f1.OldId = :old and f1.DocDate >= :yearStart and f1.DocDate < :toNext group by "
+               "f2.PrdId), "
+               "lp as materialized %6, ls as materialized %7 "
+               "Select :run, p.PrdId, upper(trim(p.PrdName)), trim(p.PrdCode), "
+               "upper(trim(g.PrdGrpName)), upper(trim(mn.PrdGrpMnName)), '', "
+               "ifnull(op.q, 0) + ifnull(mv.before, 0), ifnull(op.q, 0) + ifnull(mv.upto, 0), "
+               "ifnull(mv.rct, 0), ifnull(mv.isu, 0), "
+               "Case when ifnull(coalesce(lp.Rate, firstOp.Rate), 0) <> 0 then "
+               "coalesce(lp.Rate, firstOp.Rate) else ifnull(enteredOp.Rate, 0) end, 0, 0, "
+               "u.UnitSName, ifnull(mv.sal, 0), ifnull(coalesce(ls.Rate, firstOp.SalRate), 0) "
+               "from m.PrdMst p left join m.PrdGrpMst g on g.PrdGrpId = p.PrdGrpId "
+               "left join m.PrdGrpMn mn on mn.PrdGrpMnId = g.PrdGrpMnId "
+               "left join m.UnitMst u on u.UnitId = p.PrdUnit1Id "
+               "left join op on op.PrdId = p.PrdId left join mv on mv.PrdId = p.PrdId "
+               "left join firstOp on firstOp.PrdId = p.PrdId "
+               "left join enteredOp on enteredOp.PrdId = p.PrdId "
+               "left join lp on lp.PrdId = p.PrdId left join ls on ls.PrdId = p.PrdId "
+               "where p.NewId = :new and p.PrdGrpId in (Select PrdGrpId from m.PrdGrpMst where "
+               "NewId = :new)")
+        .arg(rec, iss, typed(kDefaultRecTypes), typed(kDefaultIssTypes), typed("'SALE'"),
+             latest.arg(core::DocIdSql(kPurchaseKinds)), latest.arg(core::DocIdSql(kSalesKinds)));
+}
+
+inline bool SameFigure(double a, double b) {
+    return std::fabs(a - b) < 0.005;
+}
+
+inline bool SameRuns(qint32 mine, qint32 theirs) {
+    std::vector<StkMntRow> a, b;
+    if (!ReadStkMntRun(mine, &a) || !ReadStkMntRun(theirs, &b)) return false;
+    if (a.size() != b.size() || a.empty()) {
+        std::printf("  %zu rows against %zu\n", a.size(), b.size());
+        return false;
+    }
+    std::map<qint32, const StkMntRow*> byId;
+    for (const StkMntRow& r : b) byId[r.prdId] = &r;
+    for (const StkMntRow& r : a) {
+        const auto found = byId.find(r.prdId);
+        if (found == byId.end()) return false;
+        const StkMntRow& o = *found->second;
+        const bool same = r.prdName == o.prdName && r.prdCode == o.prdCode &&
+                          r.prdSubGrp == o.prdSubGrp && r.prdMnGrp == o.prdMnGrp &&
+                          r.unit == o.unit && SameFigure(r.opQty, o.opQty) &&
+                          SameFigure(r.clStk, o.clStk) && SameFigure(r.rctQty, o.rctQty) &&
+                          SameFigure(r.isuQty, o.isuQty) && SameFigure(r.rate, o.rate) &&
+                          SameFigure(r.salQty, o.salQty) && SameFigure(r.salRate, o.salRate);
+        if (!same) {
+            std::printf("  product %d differs\n", r.prdId);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Prints the three lines; false when one of them fails its bound.
+inline bool BenchStockMovement(const QString& work, int runs) {
+    const core::WorkingContext& c = core::ctx();
+    StkMntOptions o;
+    o.startDate = c.dtYrStart.addMonths(3);
+    o.endDate = c.dtYrEnd.addMonths(-3);
+    o.subGroupIds = AllSubGroups();
+    o.movement = MovementFilter::All;
+    o.closing = ClosingFilter::All;
+    o.withRate = true;
+    o.basis = RateBasis::LastPurchase;
+    o.salesQuantity = true;
+    o.recTypes = QLatin1String(kDefaultRecTypes);
+    o.issTypes = QLatin1String(kDefaultIssTypes);
+    qint32 runId = 0;
+    const double built = medianMs(runs, [&] {
+        runId = RunStkMnt(o, runId);
+        return runId > 0;
+    });
+
+    QSqlQuery insert = db::prepare(work, DirectStkMntSql());
+    if (const db::Result ready = db::preparedResult(work, insert); !ready) {
+        std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
+        return false;
+    }
+    qint32 directRun = 0;
+    const double direct = medianMs(runs, [&] {
+        directRun = core::ReplaceRun(work, core::kStkMntTable, directRun, [&](qint32 run) {
+            insert.bindValue(QStringLiteral(":run"), run);
+            insert.bindValue(QStringLiteral(":new"), c.intNewId);
+            insert.bindValue(QStringLiteral(":old"), c.intOldId);
+            insert.bindValue(QStringLiteral(":yearStart"), platform::vb::StoredDate(c.dtYrStart));
+            insert.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(o.startDate));
+            insert.bindValue(QStringLiteral(":toNext"),
+                             platform::vb::StoredDate(o.endDate.addDays(1)));
+            return db::exec(insert);
+        });
+        return directRun > 0;
+    });
+    const bool same = SameRuns(runId, directRun);
+    const double ratio = direct > 0 ? built / direct : 0;
+    std::printf("stock movement, all products: median %.1f ms, direct %.1f ms, ratio %.2f\n", built,
+                direct, ratio);
+    if (!same) std::printf("  figures differ\n");
+    const bool runOk = built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
+
+    const StkMntSource source{runId, o.startDate, o.endDate, true};
+    LVWStkMnt list;
+    const double fill = medianMs(runs, [&] {
+        list.PopStkMntList(source);
+        return true;
+    });
+    std::printf("stock movement list, all products: median %.1f ms\n", fill);
+
+    const double opens = medianMs(runs, [] {
+        rptStkMntTree window;
+        window.show();
+        return true;
+    });
+    std::printf("window rptStkMntTree opens: median %.1f ms\n", opens);
+
+    DeleteStkMntRun(runId);
+    core::DeleteRun(work, core::kStkMntTable, directRun);
+    return runOk && fill >= 0 && fill < 1000 && opens >= 0 && opens < 300;
+}
+
+}  // namespace stock_bench

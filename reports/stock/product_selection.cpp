@@ -1,0 +1,144 @@
+#include "reports/stock/product_selection.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "core/context.h"
+#include "core/query_helpers.h"
+
+namespace reports::stock {
+
+namespace db = platform::db;
+using core::ctx;
+
+namespace {
+
+QString IdList(const std::vector<qint32>& ids) {
+    QStringList texts;
+    for (qint32 id : ids) texts << QString::number(id);
+    return texts.join(QStringLiteral(", "));
+}
+
+QString Text(const QSqlQuery& query, int column) {
+    return query.value(column).toString();
+}
+
+QString Shown(const QSqlQuery& query, int column) {
+    return query.value(column).toString().trimmed().toUpper();
+}
+
+}  // namespace
+
+db::Result ReadProductTree(bool withProducts, std::vector<TreeMainGroup>* tree) {
+    tree->clear();
+    QSqlQuery query;
+    if (db::Result read = db::select(db::cnMst,
+                                     QStringLiteral("Select PrdGrpMnId, PrdGrpMnName from PrdGrpMn "
+                                                    "where NewId = ? order by PrdGrpMnName"),
+                                     {ctx().intNewId}, &query);
+        !read)
+        return read;
+    QHash<qint32, std::size_t> mainAt;
+    while (query.next()) {
+        mainAt.insert(query.value(0).toInt(), tree->size());
+        tree->push_back({query.value(0).toInt(), Text(query, 1), {}});
+    }
+    if (db::Result read = db::select(
+            db::cnMst,
+            QStringLiteral("Select PrdGrpId, PrdGrpName, PrdGrpMnId from PrdGrpMst where NewId = "
+                           "? order by PrdGrpName"),
+            {ctx().intNewId}, &query);
+        !read)
+        return read;
+    QHash<qint32, std::pair<std::size_t, std::size_t>> subAt;
+    while (query.next()) {
+        const auto main = mainAt.constFind(query.value(2).toInt());
+        if (main == mainAt.constEnd()) continue;
+        auto& subs = (*tree)[main.value()].subGroups;
+        subAt.insert(query.value(0).toInt(), {main.value(), subs.size()});
+        subs.push_back({query.value(0).toInt(), Text(query, 1), {}});
+    }
+    if (!withProducts) return {};
+    if (db::Result read = db::select(
+            db::cnMst,
+            QStringLiteral(
+                "Select PrdId, PrdName, PrdGrpId from PrdMst where NewId = ? order by PrdName"),
+            {ctx().intNewId}, &query);
+        !read)
+        return read;
+    while (query.next()) {
+        const auto sub = subAt.constFind(query.value(2).toInt());
+        if (sub == subAt.constEnd()) continue;
+        (*tree)[sub->first].subGroups[sub->second].products.push_back(
+            {query.value(0).toInt(), Text(query, 1)});
+    }
+    return {};
+}
+
+db::Result ReadProductSources(std::vector<ProductSource>* sources) {
+    sources->clear();
+    QSqlQuery query;
+    if (db::Result read = db::select(
+            db::cnMst,
+            QStringLiteral("Select distinct PrdSource.ActId, ActName from PrdSource, ActMst where "
+                           "ActMst.NewId = ? and PrdSource.ActId = ActMst.ActId order by "
+                           "ActMst.ActName"),
+            {ctx().intNewId}, &query);
+        !read)
+        return read;
+    while (query.next()) sources->push_back({query.value(0).toInt(), Text(query, 1)});
+    return {};
+}
+
+qint32 FindProductSource(const QString& typed, QString* storedName, db::Result* ok) {
+    QSqlQuery query;
+    const db::Result read = db::select(
+        db::cnMst,
+        QStringLiteral("Select ActId, ActName from ActMst where NewId = ? and "
+                       "upper(trim(ActName)) = ? and exists (Select 1 from PrdSource where "
+                       "PrdSource.ActId = ActMst.ActId) order by ActId limit 1"),
+        {ctx().intNewId, typed.trimmed().toUpper()}, &query);
+    db::passOn(ok, read);
+    if (!read || !query.next()) return 0;
+    if (storedName) *storedName = Text(query, 1);
+    return query.value(0).toInt();
+}
+
+qint32 FirstProductFieldId() {
+    return static_cast<qint32>(core::NumVal(core::GetScalar(
+        db::cnMst, QStringLiteral("Select PrdFldId from PrdFld where NewId = ? Order by PrdFldId"),
+        {ctx().intNewId})));
+}
+
+db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
+                           qint32 locationFieldId, std::vector<RunProduct>* products) {
+    products->clear();
+    if (subGroupIds.empty()) return {};
+    QString sql = QStringLiteral(
+                      "Select p.PrdId, p.PrdName, p.PrdCode, g.PrdGrpName, m.PrdGrpMnName, "
+                      "u.UnitSName, f.PrdFldVal from PrdMst p left join PrdGrpMst g on "
+                      "g.PrdGrpId = p.PrdGrpId left join PrdGrpMn m on m.PrdGrpMnId = "
+                      "g.PrdGrpMnId left join UnitMst u on u.UnitId = p.PrdUnit1Id left join "
+                      "PrdDetFld f on f.PrdDetFldId = (Select Min(PrdDetFldId) from PrdDetFld "
+                      "where PrdDetFld.PrdId = p.PrdId and PrdDetFld.PrdFldId = ?) where "
+                      "p.NewId = ? and p.PrdGrpId in (%1)")
+                      .arg(IdList(subGroupIds));
+    QVariantList values{locationFieldId, ctx().intNewId};
+    if (sourceActId > 0) {
+        sql += QStringLiteral(
+            " and exists (Select 1 from PrdSource s where s.PrdId = p.PrdId and s.ActId = ?)");
+        values << sourceActId;
+    }
+    sql += QStringLiteral(" order by p.PrdId");
+    QSqlQuery query;
+    if (db::Result read = db::select(db::cnMst, sql, values, &query); !read) return read;
+    while (query.next()) {
+        products->push_back({query.value(0).toInt(), Shown(query, 1),
+                             query.value(2).toString().trimmed(), Shown(query, 3), Shown(query, 4),
+                             Text(query, 5), locationFieldId > 0 ? Text(query, 6) : QString()});
+    }
+    return {};
+}
+
+}  // namespace reports::stock

@@ -1,0 +1,208 @@
+#include "reports/stock/stock_movement.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "core/movement_quantities.h"
+#include "core/report_runs.h"
+#include "core/stock_figures.h"
+#include "reports/stock/product_selection.h"
+
+namespace reports::stock {
+
+namespace db = platform::db;
+using core::PerProduct;
+
+namespace {
+
+// Above this many products a pass reads the whole year rather than naming
+// them.
+constexpr std::size_t kNamedProductsLimit = 500;
+
+core::ProductSet SetOf(const std::vector<RunProduct>& products) {
+    if (products.size() > kNamedProductsLimit) return core::ProductSet();
+    std::vector<qint32> ids;
+    ids.reserve(products.size());
+    for (const RunProduct& p : products) ids.push_back(p.prdId);
+    return core::ProductSet(ids);
+}
+
+bool KeepsClosing(const StkMntOptions& o, double clStk) {
+    switch (o.closing) {
+        case ClosingFilter::Zero:
+            return clStk <= 0;
+        case ClosingFilter::NonZero:
+            return clStk > 0;
+        case ClosingFilter::Quantity:
+            switch (o.comparison) {
+                case QtyComparison::EqualTo:
+                    return clStk == o.filterQty;
+                case QtyComparison::LessThan:
+                    return clStk < o.filterQty;
+                case QtyComparison::GreaterThan:
+                    return clStk > o.filterQty;
+            }
+            return true;
+        case ClosingFilter::All:
+            return true;
+    }
+    return true;
+}
+
+bool KeepsMovement(MovementFilter filter, double moved) {
+    switch (filter) {
+        case MovementFilter::Moved:
+            return moved > 0;
+        case MovementFilter::NonMoving:
+            return moved <= 0;
+        case MovementFilter::All:
+            return true;
+    }
+    return true;
+}
+
+// The DocIds of the type codes as SQL text; no codes, none.
+db::Result DocIdsOfTypes(const QString& typeCodes, QString* docIds) {
+    docIds->clear();
+    if (typeCodes.isEmpty()) return {};
+    return core::CatalogueDocIds(typeCodes, docIds);
+}
+
+// The rate sources of the basis, in the order they are tried.
+bool RateSources(RateBasis basis, core::RateReader& reader, std::vector<PerProduct>* sources) {
+    auto add = [sources](auto read) {
+        sources->emplace_back();
+        return read(&sources->back());
+    };
+    auto entered = [&](PerProduct* r) { return reader.enteredOpeningRate(r); };
+    switch (basis) {
+        case RateBasis::LastPurchase:
+            return add([&](PerProduct* r) {
+                       return reader.lastDocumentRate(kPurchaseKinds, false, r);
+                   }) &&
+                   add(entered);
+        case RateBasis::LastSales:
+            return add(
+                [&](PerProduct* r) { return reader.lastDocumentRate(kSalesKinds, true, r); });
+        case RateBasis::MasterPurchase:
+            return add([&](PerProduct* r) { return reader.masterRate(false, r); }) && add(entered);
+        case RateBasis::MasterSales:
+            return add([&](PerProduct* r) { return reader.masterRate(true, r); });
+        case RateBasis::LastRevisedPurchase:
+            return add([&](PerProduct* r) {
+                       return reader.landedRate(kPurchaseKindsWithCarried, r);
+                   }) &&
+                   add(entered);
+        case RateBasis::Mrp:
+            return add([&](PerProduct* r) { return reader.mrpRate(kPurchaseKinds, r); }) &&
+                   add(entered);
+    }
+    return true;
+}
+
+double FirstRate(const std::vector<PerProduct>& sources, qint32 prdId) {
+    double rate = 0;
+    for (std::size_t s = 0; s < sources.size() && rate == 0; ++s)
+        rate = sources[s].value(prdId, 0.0);
+    return rate;
+}
+
+// Every figure of the run's products, each read in one pass.
+struct Figures {
+    QHash<qint32, core::PeriodMovement> movement;  // typed: receipts, issues, sales
+    PerProduct salesRates;
+    std::vector<PerProduct> rates;
+};
+
+db::Result ReadFigures(const StkMntOptions& o, const core::ProductSet& set, Figures* f) {
+    QStringList typed;
+    for (const QString& codes :
+         {o.recTypes, o.issTypes, o.salesQuantity ? QStringLiteral("'SALE'") : QString()}) {
+        QString docIds;
+        if (db::Result r = DocIdsOfTypes(codes, &docIds); !r) return r;
+        typed << docIds;
+    }
+    if (db::Result r =
+            core::ReadPeriodMovement(db::cnYear, o.startDate, o.endDate, typed, set, &f->movement);
+        !r)
+        return r;
+    core::RateReader reader(db::cnMst, db::cnYear, o.endDate, set);
+    if (o.withRate && !RateSources(o.basis, reader, &f->rates)) return reader.error();
+    if (o.salesQuantity && !reader.lastDocumentRate(kSalesKinds, true, &f->salesRates))
+        return reader.error();
+    return {};
+}
+
+db::Result InsertRows(qint32 runId, const std::vector<StkMntRow>& rows) {
+    if (rows.empty()) return {};
+    QSqlQuery insert = db::prepare(
+        db::cnWork,
+        QStringLiteral("Insert into StkMnt (StkId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, "
+                       "Location, OpQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, "
+                       "SalRate) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?)"));
+    if (db::Result ready = db::preparedResult(db::cnWork, insert); !ready) return ready;
+    for (const StkMntRow& r : rows) {
+        if (db::Result added = db::exec(insert, {runId, r.prdId, r.prdName, r.prdCode, r.prdSubGrp,
+                                                 r.prdMnGrp, r.location, r.opQty, r.clStk, r.rctQty,
+                                                 r.isuQty, r.rate, r.unit, r.salQty, r.salRate});
+            !added)
+            return added;
+    }
+    return {};
+}
+
+}  // namespace
+
+db::Result ComputeStkMnt(const StkMntOptions& o, std::vector<StkMntRow>* rows) {
+    rows->clear();
+    std::vector<RunProduct> products;
+    const qint32 fieldId = o.simple ? FirstProductFieldId() : 0;
+    if (db::Result r = ReadRunProducts(o.subGroupIds, o.sourceActId, fieldId, &products); !r)
+        return r;
+    if (products.empty()) return {};
+    const core::ProductSet set = SetOf(products);
+    Figures f;
+    if (db::Result r = ReadFigures(o, set, &f); !r) return r;
+    for (const RunProduct& p : products) {
+        const core::PeriodMovement m = f.movement.value(p.prdId, {0, 0, {0, 0, 0}});
+        const double clStk = m.closing;
+        if (!KeepsClosing(o, clStk)) continue;
+        const double rct = m.typed[0], isu = m.typed[1];
+        if (!KeepsMovement(o.movement, rct + isu)) continue;
+        StkMntRow row;
+        row.prdId = p.prdId;
+        row.prdName = p.name;
+        row.prdCode = p.code;
+        row.prdSubGrp = p.subGroup;
+        row.prdMnGrp = p.mainGroup;
+        row.location = p.location;
+        row.unit = p.unit;
+        row.opQty = m.opening;
+        row.clStk = clStk;
+        row.rctQty = rct;
+        row.isuQty = isu;
+        row.rate = o.withRate ? FirstRate(f.rates, p.prdId) : 0;
+        row.salQty = m.typed[2];
+        row.salRate = f.salesRates.value(p.prdId);
+        rows->push_back(std::move(row));
+    }
+    return {};
+}
+
+qint32 RunStkMnt(const StkMntOptions& options, qint32 oldRunId, db::Result* result) {
+    std::vector<StkMntRow> rows;
+    if (db::Result computed = ComputeStkMnt(options, &rows); !computed) {
+        db::passOn(result, computed);
+        return 0;
+    }
+    return core::ReplaceRun(
+        db::cnWork, core::kStkMntTable, oldRunId,
+        [&rows](qint32 runId) { return InsertRows(runId, rows); }, result);
+}
+
+db::Result DeleteStkMntRun(qint32 runId) {
+    return core::DeleteRun(db::cnWork, core::kStkMntTable, runId);
+}
+
+}  // namespace reports::stock

@@ -1,0 +1,27 @@
+#include "reports/stock/ui/register_stock_screens.h"
+
+#include "core/ui/screen_registry.h"
+#include "reports/stock/ui/FrmTransOpt.h"
+#include "reports/stock/ui/LVWStkMnt.h"
+#include "reports/stock/ui/LVWStkMntSmpl.h"
+#include "reports/stock/ui/rptStkMntTree.h"
+
+namespace reports::stock {
+
+void RegisterStockScreens() {
+    core::RegisterScreen(QStringLiteral("rptStkMntTree"),
+                         [](const core::ScreenRequest&) { return new rptStkMntTree; });
+    // The list windows are shown modally over the report window that wrote
+    // the run, which hands it to them before they are shown.
+    core::RegisterScreen(
+        QStringLiteral("LVWStkMnt"), [](const core::ScreenRequest&) { return new LVWStkMnt; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("LVWStkMntSmpl"),
+        [](const core::ScreenRequest&) { return new LVWStkMntSmpl; }, true);
+    core::RegisterScreen(
+        QStringLiteral("FrmTransOpt"), [](const core::ScreenRequest&) { return new FrmTransOpt; },
+        true);
+}
+
+}  // namespace reports::stock
