@@ -131,4 +131,14 @@ const PurSaveRules& SaveRulesOf(qint16 docId) {
     }
 }
 
+const PurSaveRules& ConvWindowSaveRules() {
+    static const PurSaveRules rules = [] {
+        PurSaveRules r = SaveRulesOf(200);
+        r.wastageMoves = false;
+        r.plainSerialCodes = true;
+        return r;
+    }();
+    return rules;
+}
+
 }  // namespace purchase

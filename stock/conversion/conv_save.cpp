@@ -1,0 +1,136 @@
+#include "stock/conversion/conv_save.h"
+
+#include "core/context.h"
+#include "purchase/purchase_columns.h"
+#include "purchase/purchase_document.h"
+#include "purchase/purchase_modes.h"
+#include "purchase/save/rate_source.h"
+
+namespace stock::conversion {
+
+namespace {
+
+using purchase::PurCol;
+
+// The window's columns as the purchase document keeps them.
+constexpr std::pair<int, int> kColumns[] = {
+    {ccSr, purchase::kSr},
+    {ccCode, purchase::kCode},
+    {ccName, purchase::kName},
+    {ccPacks, purchase::kQty},
+    {ccFree, purchase::kFreeQty},
+    {ccPackUnit, purchase::kUnit},
+    {ccRate, purchase::kRate},
+    {ccAmount, purchase::kAmount},
+    {ccDiscRate, purchase::kDiscRate},
+    {ccDiscVal, purchase::kDiscVal},
+    {ccCashRate, purchase::kCashRate},
+    {ccCashVal, purchase::kCashVal},
+    {ccTaxType, purchase::kTaxType},
+    {ccTaxRate, purchase::kTaxRate},
+    {ccTaxVal, purchase::kTaxVal},
+    {ccNet, purchase::kNet},
+    {ccMRP, purchase::kMRP},
+    {ccLanding, purchase::kLanding},
+    {ccMethod, purchase::kSaleMethod},
+    {ccPct, purchase::kSalePct},
+    {ccValue, purchase::kSaleVal},
+    {ccSaleRate, purchase::kSaleRate},
+    {ccWsQty, purchase::kWsQty},
+    {ccWsRate, purchase::kWsRate},
+    {ccRemark, purchase::kRemark},
+    {ccUnitId, purchase::kUnitId},
+    {ccPrdId, purchase::kPrdId},
+    {ccDetId, purchase::kDetId},
+    {ccTaxId, purchase::kTaxId},
+};
+
+// The conversion as the purchase window's document: every line labelled
+// with its packs and free quantity, so that the label window lists it.
+purchase::PurDocument AsPurDocument(const ConvDocument& doc) {
+    purchase::PurDocument pur;
+    pur.header.docId = kConvDocId;
+    pur.header.docPref = doc.header.docPref;
+    pur.header.docNo = static_cast<qint32>(doc.header.docNo);
+    pur.header.docDate = doc.header.docDate;
+    for (int box = 0; box < core::kFooterBoxes; ++box) pur.footer.text[box] = doc.boxes.text[box];
+    for (int row = 1; row <= doc.FilledRows(); ++row) {
+        const ConvLine& line = doc.line(row);
+        purchase::PurLine& out = pur.line(pur.LineCount());
+        for (const auto& [from, to] : kColumns) out.set(to, line.cell(from));
+        out.set(purchase::kLabel, ConvPlain(line.num(ccPacks) + line.num(ccFree)));
+        pur.AddEntryLine();
+    }
+    pur.arrDelDetIds = doc.lngDelSPDetIds;
+    pur.arrDelDetIds.removeAll(0);
+    return pur;
+}
+
+purchase::PurSaveHeader AsSaveHeader(const ConvDocument& doc, const ConvSaveInput& input) {
+    purchase::PurSaveHeader head;
+    head.docNoText = QString::number(doc.header.docNo);
+    head.partyId = input.partyId;
+    head.narration = doc.header.remark;
+    head.noStock = input.noStock;
+    const QDate today = QDate::currentDate();
+    head.grnDate = head.orderDate = head.billDate = head.deliveryDate = today;
+    head.inPrdId = doc.input.prdId;
+    head.inQty = ConvNum(doc.input.qtyIn);
+    head.inUnitId = static_cast<qint16>(doc.input.packUnitId);
+    head.inWasteQty = ConvNum(doc.input.wasteQty);
+    head.inWasteUnitId = static_cast<qint16>(doc.input.wasteUnitId);
+    head.inWasteValue = ConvNum(doc.input.wasteValue);
+    return head;
+}
+
+}  // namespace
+
+QString GenConvCode(const purchase::CodeStyle& style, const purchase::CodeSource& source,
+                    Result* result) {
+    purchase::CodeStyle own = style;
+    own.plainSerialCode = true;
+    return purchase::GetRetailCode(own, source, result);
+}
+
+bool UpPrtyRateSrc(const ConvDocument& doc, qint32 partyId, qint32 prdId, double rate, double mrp,
+                   Result* result) {
+    const purchase::RateDoc rateDoc{core::ctx().intNewId, kConvDocId, partyId, doc.header.docDate};
+    return purchase::UpPurRateSource(rateDoc, prdId, rate, mrp, result);
+}
+
+purchase::PurSaveResult SaveConv(const ConvDocument& doc, const ConvSaveInput& input) {
+    const purchase::PurDocument pur = AsPurDocument(doc);
+    purchase::PurSaveState state;
+    state.newDoc = input.newDoc;
+    state.trnId = input.links.trnId;
+    state.links = input.links;
+    state.delDetIds = pur.arrDelDetIds;
+    return purchase::SaveConvDoc(pur, AsSaveHeader(doc, input), state,
+                                 purchase::ConvWindowSaveRules());
+}
+
+QString ConvSaveStepName(purchase::PurSaveStage stage) {
+    using S = purchase::PurSaveStage;
+    switch (stage) {
+        case S::Header:
+            return QStringLiteral("Saving the conversion");
+        case S::StockHeader:
+            return QStringLiteral("Saving the stock of the conversion");
+        case S::Line:
+            return QStringLiteral("Saving the lines");
+        case S::CodeRegister:
+            return QStringLiteral("Saving the entry register");
+        case S::StockLine:
+            return QStringLiteral("Saving the stock of the lines");
+        case S::StockLink:
+            return QStringLiteral("Saving the stock link");
+        case S::ConsumedInput:
+            return QStringLiteral("Saving the consumed input");
+        case S::Commit:
+            return QStringLiteral("Committing the conversion");
+        default:
+            return QStringLiteral("Saving");
+    }
+}
+
+}  // namespace stock::conversion

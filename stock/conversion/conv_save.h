@@ -1,0 +1,43 @@
+#pragma once
+// The save of the conversion window: the output document (200) of the
+// packs produced, with their serials and retail codes, and the consumed-input
+// document (201) of the product used up, written whole or not at all in one
+// IMMEDIATE transaction of the year by the purchase window's conversion save
+// under the window's own rules. The party's purchase rates and the product's
+// sources are written after that commit.
+
+#include <QString>
+
+#include "platform/db.h"
+#include "purchase/doc_store.h"
+#include "purchase/save/code_style.h"
+#include "purchase/save/purchase_save.h"
+#include "purchase/save/retail_code.h"
+#include "stock/conversion/conv_document.h"
+
+namespace stock::conversion {
+
+// Where the save starts from, beside the document.
+struct ConvSaveInput {
+    bool newDoc = true;
+    qint32 partyId = 0;        // 0 in the conversion mode
+    bool noStock = false;      // "Don't Update Stock"
+    purchase::DocLinks links;  // the rows the shown conversion hangs on
+};
+
+// The retail code the window gives a line without a typed code.
+QString GenConvCode(const purchase::CodeStyle& style, const purchase::CodeSource& source,
+                    Result* result = nullptr);
+
+// The party's purchase rate and MRP of a product and the party as its
+// source, when the company records them (option 3 of NewRes1 is "1").
+bool UpPrtyRateSrc(const ConvDocument& doc, qint32 partyId, qint32 prdId, double rate, double mrp,
+                   Result* result = nullptr);
+
+// Saves the conversion; the result names the failed step.
+purchase::PurSaveResult SaveConv(const ConvDocument& doc, const ConvSaveInput& input);
+
+// The step a failed save names: "Saving the header", ...
+QString ConvSaveStepName(purchase::PurSaveStage stage);
+
+}  // namespace stock::conversion

@@ -1,0 +1,183 @@
+// The conversion window's save: its codes, the rows of both documents, an
+// edit keeping serials, a document deleted elsewhere, and the party rates.
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "conv_fixture.h"
+#include "stock/conversion/conv_save.h"
+#include "support/company_fixture.h"
+
+namespace {
+
+using namespace conv_testing;
+using purchase::CodeSource;
+using purchase::CodeStyle;
+
+TEST(ConvCode, StylesOfTheWindow) {
+    struct Case {
+        const char* style;
+        int digit;
+        const char* serial;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"3", 2, "000015", "215"},     {"3", 0, "000005", "005"}, {"6", 2, "000015", "215"},
+        {"4", 2, "000015", "2000015"}, {"5", 2, "000015", ""},    {"7", 2, "000015", ""},
+    };
+    for (const Case& c : cases) {
+        CodeStyle style;
+        style.strCodeStyle = c.style;
+        style.intCodeStyle = static_cast<qint16>(QString(c.style).toInt());
+        style.yearDigit = c.digit;
+        style.intCompNoInCode = 1;  // never part of the window's codes
+        style.intBarPrefixOn = 1;
+        style.strBarPrefix = QStringLiteral("B");
+        style.newId = 4;
+        CodeSource source;
+        source.serial = c.serial;
+        EXPECT_EQ(GenConvCode(style, source), QString(c.expected)) << c.style << " " << c.serial;
+    }
+}
+
+class ConvSave : public ConvTest {
+  protected:
+    ConvDocument doc;
+
+    void SetUp() override {
+        ConvTest::SetUp();
+        ASSERT_TRUE(testing_support::CompanyFixture::openWorkingYear(f.newId, f.oldId));
+        f.setOption(6, QChar('3'));
+        doc.header.docPref = QStringLiteral("CV");
+        doc.header.docNo = 1;
+        doc.header.docDate = QDate(2024, 6, 10);
+        doc.input.prdId = rice;
+        doc.input.packUnitId = bag;
+        doc.input.qtyIn = QStringLiteral("0.3");
+        doc.input.wasteQty = QStringLiteral("5");
+        doc.input.wasteUnitId = gm;
+        doc.input.wasteValue = QStringLiteral("50.00");
+        doc.SetLines({line(1, pack1, 10, 2, 12), line(2, pack5, 5, 0, 40)});
+    }
+    ConvLine line(int sr, qint32 prdId, double packs, double free, double rate) {
+        ConvLine l;
+        l.set(ccSr, QString::number(sr));
+        l.set(ccPrdId, QString::number(prdId));
+        l.set(ccPacks, ConvPlain(packs));
+        l.set(ccFree, ConvPlain(free));
+        l.set(ccUnitId, QString::number(pkt));
+        l.set(ccContUnitId, QString::number(gm));
+        l.setAmt(ccRate, rate);
+        l.setAmt(ccMRP, rate * 2);
+        l.set(ccMethod, QStringLiteral("MU"));
+        return l;
+    }
+    static QVariant value(const QString& sql, const QVariantList& values = {}) {
+        QSqlQuery q;
+        if (!db::select(db::cnYear, sql, values, &q) || !q.next()) return {};
+        return q.value(0);
+    }
+    double stockOf(qint32 prdId) {
+        return value(
+                   "Select coalesce(sum(case when SF1.DocId = 201 then -SF2.Qty else SF2.Qty "
+                   "end), 0) from SF2 join SF1 on SF1.SF1Id = SF2.SF1Id where SF2.PrdId = ?",
+                   {prdId})
+            .toDouble();
+    }
+    ConvSaveInput editOf(const purchase::PurSaveResult& saved) {
+        ConvSaveInput in;
+        in.newDoc = false;
+        in.links = saved.links;
+        in.links.trnId = saved.spId;
+        return in;
+    }
+};
+
+TEST_F(ConvSave, BothDocumentsWithSerialsCodesStockAndLinks) {
+    const purchase::PurSaveResult saved = SaveConv(doc, {});
+    ASSERT_TRUE(saved.saved) << saved.failure.error().description.toStdString() << " "
+                             << static_cast<int>(saved.stage);
+    const qint32 in = saved.links.inSpId;
+    EXPECT_EQ(value("Select Grp2Id || '/' || Act2Id || '/' || UpStk || '/' || DocPref || DocNo "
+                    "from SP where SPId = ? and DocId = 200",
+                    {saved.spId})
+                  .toString(),
+              "7/3/1/CV1");
+    EXPECT_EQ(value("Select DocPref || DocNo || '/' || DiscRate || '/' || DiscVal from SP where "
+                    "SPId = ? and DocId = 201",
+                    {in})
+                  .toString(),
+              QStringLiteral("CV1/0.3/%1.0").arg(bag));
+    EXPECT_EQ(value("Select group_concat(PrdExt4 || ':' || RetlCode || ':' || QtyLbl, ',') from "
+                    "(Select * from SPDet where SPId = ? order by SrNo)",
+                    {saved.spId})
+                  .toString(),
+              "000001:001:12.0,000002:002:5.0");
+    EXPECT_EQ(value("Select SrNo || '/' || PrdId || '/' || Qty1 || '/' || Unit1Id || '/' || Rate "
+                    "from SPDet where SPId = ?",
+                    {in})
+                  .toString(),
+              QStringLiteral("1/%1/5.0/%2/50.0").arg(rice).arg(gm));
+    EXPECT_DOUBLE_EQ(stockOf(pack1), 12);
+    EXPECT_DOUBLE_EQ(stockOf(pack5), 5);
+    EXPECT_DOUBLE_EQ(stockOf(rice), -0.3);
+    EXPECT_EQ(count("Select count(*) from MdlsDefM where MdlFrTrnId in (?, ?) and EngnId = 2",
+                    {saved.spId, in}),
+              2);
+}
+
+TEST_F(ConvSave, AnEditKeepsSerialsAndGivesANewLineTheNext) {
+    const purchase::PurSaveResult first = SaveConv(doc, {});
+    ASSERT_TRUE(first.saved);
+    const QList<qint32> ids{
+        value("Select min(SPDetId) from SPDet where SPId = ?", {first.spId}).toInt(),
+        value("Select max(SPDetId) from SPDet where SPId = ?", {first.spId}).toInt()};
+    QList<ConvLine> lines{doc.line(1), line(2, pack5, 3, 0, 40)};
+    lines[0].set(ccDetId, QString::number(ids[0]));
+    doc.SetLines(lines);
+    doc.lngDelSPDetIds = {ids[1]};
+    const purchase::PurSaveResult again = SaveConv(doc, editOf(first));
+    ASSERT_TRUE(again.saved);
+    EXPECT_EQ(again.spId, first.spId);
+    EXPECT_EQ(value("Select group_concat(SPDetId || ':' || PrdExt4, ',') from (Select * from "
+                    "SPDet where SPId = ? order by SrNo)",
+                    {first.spId})
+                  .toString(),
+              QStringLiteral("%1:000001,%2:000004").arg(ids[0]).arg(ids[1] + 2));
+    EXPECT_DOUBLE_EQ(stockOf(pack5), 3);
+}
+
+TEST_F(ConvSave, AnInputDeletedElsewhereLeavesNothingOfTheSave) {
+    const purchase::PurSaveResult first = SaveConv(doc, {});
+    ASSERT_TRUE(first.saved);
+    ASSERT_TRUE(db::exec(db::cnYear, "Delete from SP where SPId = ?", {first.links.inSpId}));
+    doc.SetLines({line(1, pack1, 99, 0, 12)});
+    const purchase::PurSaveResult again = SaveConv(doc, editOf(first));
+    EXPECT_FALSE(again.saved);
+    EXPECT_TRUE(again.deletedElsewhere);
+    EXPECT_DOUBLE_EQ(stockOf(pack1), 12);
+}
+
+TEST_F(ConvSave, PartyRatesOnlyWhenTheCompanyKeepsThem) {
+    for (const QChar option : {QChar('0'), QChar('1')}) {
+        f.setOption(3, option);
+        doc.header.docNo += 1;
+        ASSERT_TRUE(SaveConv(doc, {}).saved);
+    }
+    QSqlQuery q;
+    ASSERT_TRUE(db::select(db::cnMst,
+                           "Select count(*), min(ActId), min(RateType) from PrtyWRate where "
+                           "PrdId = ? and PurRate = 12",
+                           {pack1}, &q));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    EXPECT_EQ(q.value(2).toString(), "2");
+    ASSERT_TRUE(
+        db::select(db::cnMst, "Select count(*) from PrdSource where PrdId = ?", {pack1}, &q));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+}  // namespace
