@@ -9,6 +9,8 @@
 
 #include "conv_fixture.h"
 #include "core/ui/screen_registry.h"
+#include "platform/reports/report_engine.h"
+#include "stock/conversion/conv_labels.h"
 #include "support/company_fixture.h"
 
 namespace {
@@ -118,6 +120,29 @@ TEST_F(ConvPrint, PrintAndLabelsHandOverTheShownConversion) {
     EXPECT_EQ(PrintStandIn::name, "frmLabel");
     EXPECT_EQ(PrintStandIn::docId, 200);
     EXPECT_EQ(PrintStandIn::trnId, first.out);
+}
+
+class ConvLabels : public ConvTest {};
+
+TEST_F(ConvLabels, EveryPackOfEveryLineGetsALabelRow) {
+    ASSERT_TRUE(testing_support::CompanyFixture::openWorkingYear(f.newId, f.oldId));
+    ASSERT_TRUE(db::exec(db::cnWork, "Insert into TblPrintLbl (PrintId, PrdId) values (9, 1)"));
+    const Saved saved = saveConv("RP", 1, {{pack1, 3, 12, "A1"}, {pack5, 0, 40, "A2"}});
+    QList<platform::reports::ReportRecord> runs;
+    platform::reports::setReportWatcher(
+        [&runs](const platform::reports::ReportRecord& r) { runs << r; });
+    EXPECT_TRUE(FillConvLblRows(saved.out));
+    platform::reports::setReportWatcher({});
+    QSqlQuery q;
+    ASSERT_TRUE(db::select(db::cnWork,
+                           "Select group_concat(PrintId || ':' || PrdId || ':' || RetlCode, ',') "
+                           "from TblPrintLbl",
+                           {}, &q));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("1:%1:A1,2:%1:A1,3:%1:A1").arg(pack1));
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs[0].run.templatePath.endsWith("RptPrdLbl.rpt"));
+    EXPECT_EQ(runs[0].run.dataFiles.value(1), core::ctx().strWorkDb);
 }
 
 }  // namespace
