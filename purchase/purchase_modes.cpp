@@ -141,4 +141,14 @@ const PurSaveRules& ConvWindowSaveRules() {
     return rules;
 }
 
+const PurSaveRules& ConvWindowPurchaseRules() {
+    static const PurSaveRules rules = [] {
+        PurSaveRules r = ConvWindowSaveRules();
+        r.consumedInput = false;
+        r.postsAccounts = true;
+        return r;
+    }();
+    return rules;
+}
+
 }  // namespace purchase

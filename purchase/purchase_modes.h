@@ -62,5 +62,8 @@ const PurSaveRules& SaveRulesOf(qint16 docId);
 // conversion, but the stock line counts packs and free quantity only and the
 // codes are the window's own.
 const PurSaveRules& ConvWindowSaveRules();
+// The conversion window's purchase mode: its lines coded as the window's
+// conversions are, posted to the party, without a consumed input.
+const PurSaveRules& ConvWindowPurchaseRules();
 
 }  // namespace purchase

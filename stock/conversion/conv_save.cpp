@@ -1,6 +1,7 @@
 #include "stock/conversion/conv_save.h"
 
 #include "core/context.h"
+#include "core/query_helpers.h"
 #include "purchase/purchase_columns.h"
 #include "purchase/purchase_document.h"
 #include "purchase/purchase_modes.h"
@@ -47,9 +48,10 @@ constexpr std::pair<int, int> kColumns[] = {
 
 // The conversion as the purchase window's document: every line labelled
 // with its packs and free quantity, so that the label window lists it.
-purchase::PurDocument AsPurDocument(const ConvDocument& doc) {
+purchase::PurDocument AsPurDocument(const ConvDocument& doc, qint16 docId) {
     purchase::PurDocument pur;
-    pur.header.docId = kConvDocId;
+    pur.header.docId = docId;
+    pur.totals.net = doc.totals.net;
     pur.header.docPref = doc.header.docPref;
     pur.header.docNo = static_cast<qint32>(doc.header.docNo);
     pur.header.docDate = doc.header.docDate;
@@ -73,7 +75,15 @@ purchase::PurSaveHeader AsSaveHeader(const ConvDocument& doc, const ConvSaveInpu
     head.narration = doc.header.remark;
     head.noStock = input.noStock;
     const QDate today = QDate::currentDate();
-    head.grnDate = head.orderDate = head.billDate = head.deliveryDate = today;
+    head.deliveryDate = today;
+    head.dueDays = input.dueDays;
+    head.grnNo = input.grnNo;
+    head.orderNo = input.orderNo;
+    head.billNo = input.billNo;
+    head.grnDate = input.grnDate.isValid() ? input.grnDate : today;
+    head.orderDate = input.orderDate.isValid() ? input.orderDate : today;
+    head.billDate = input.billDate.isValid() ? input.billDate : today;
+    head.orderSpId = input.orderSpId;
     head.inPrdId = doc.input.prdId;
     head.inQty = ConvNum(doc.input.qtyIn);
     head.inUnitId = static_cast<qint16>(doc.input.packUnitId);
@@ -81,6 +91,17 @@ purchase::PurSaveHeader AsSaveHeader(const ConvDocument& doc, const ConvSaveInpu
     head.inWasteUnitId = static_cast<qint16>(doc.input.wasteUnitId);
     head.inWasteValue = ConvNum(doc.input.wasteValue);
     return head;
+}
+
+purchase::PurSaveResult SaveUnder(const ConvDocument& doc, const ConvSaveInput& input, qint16 docId,
+                                  const purchase::PurSaveRules& rules) {
+    const purchase::PurDocument pur = AsPurDocument(doc, docId);
+    purchase::PurSaveState state;
+    state.newDoc = input.newDoc;
+    state.trnId = input.links.trnId;
+    state.links = input.links;
+    state.delDetIds = pur.arrDelDetIds;
+    return purchase::SaveConvDoc(pur, AsSaveHeader(doc, input), state, rules);
 }
 
 }  // namespace
@@ -99,14 +120,49 @@ bool UpPrtyRateSrc(const ConvDocument& doc, qint32 partyId, qint32 prdId, double
 }
 
 purchase::PurSaveResult SaveConv(const ConvDocument& doc, const ConvSaveInput& input) {
-    const purchase::PurDocument pur = AsPurDocument(doc);
-    purchase::PurSaveState state;
-    state.newDoc = input.newDoc;
-    state.trnId = input.links.trnId;
-    state.links = input.links;
-    state.delDetIds = pur.arrDelDetIds;
-    return purchase::SaveConvDoc(pur, AsSaveHeader(doc, input), state,
-                                 purchase::ConvWindowSaveRules());
+    return SaveUnder(doc, input, kConvDocId, purchase::ConvWindowSaveRules());
+}
+
+purchase::PurSaveResult SaveConvPur(const ConvDocument& doc, const ConvSaveInput& input) {
+    return SaveUnder(doc, input, kPurchaseDocId, purchase::ConvWindowPurchaseRules());
+}
+
+ConvPurCheck ValidConvPur(const ConvDocument& doc, const ConvSaveInput& input, const QDate& dueDate,
+                          Result* result) {
+    const QString validation = QStringLiteral("Validation message");
+    using F = ConvPurCheck::Field;
+    if (input.partyId <= 0)
+        return {QStringLiteral("Please select the party."), validation, F::PartyCode};
+    if (input.orderSpId > 0) {
+        const qint32 orderParty = static_cast<qint32>(core::NumVal(core::GetScalar(
+            QLatin1String(platform::db::cnYear),
+            QStringLiteral("Select Act1Id from SP where SPId = ?"), {input.orderSpId}, result)));
+        if (orderParty != input.partyId)
+            return {QStringLiteral("Selected party not matches with Party of the Purchase Order."),
+                    QStringLiteral("Message"), F::PartyName};
+    }
+    if (doc.header.docNo <= 0)
+        return {QStringLiteral("Please enter the document number."), validation, F::DocNo};
+    if (doc.FilledRows() < 1)
+        return {QStringLiteral("Please select at least one product."), validation, F::Grid};
+    for (int row = 1; row <= doc.FilledRows(); ++row) {
+        const ConvLine& line = doc.line(row);
+        if (line.num(ccPacks) <= 0) continue;
+        if (line.num(ccAmount) <= 0)
+            return {QStringLiteral("Amount can not be zero."), QStringLiteral("Validation Message"),
+                    F::Grid, row};
+        if (line.num(ccMRP) <= 0)
+            return {QStringLiteral("MRP can not be zero."), QStringLiteral("Validation Message"),
+                    F::Grid, row};
+    }
+    if (ConvNum(doc.totals.gross) <= 0)
+        return {QStringLiteral("The gross value of voucher is zero."), validation, F::Grid};
+    if (ConvNum(doc.totals.net) <= 0)
+        return {QStringLiteral("The net value is zero."), validation, F::Grid};
+    if (dueDate < doc.header.docDate)
+        return {QStringLiteral("The due date should be greather than or equal to document date"),
+                validation, F::DueDate};
+    return {};
 }
 
 QString ConvSaveStepName(purchase::PurSaveStage stage) {

@@ -6,6 +6,7 @@
 // under the window's own rules. The party's purchase rates and the product's
 // sources are written after that commit.
 
+#include <QDate>
 #include <QString>
 
 #include "platform/db.h"
@@ -19,10 +20,15 @@ namespace stock::conversion {
 
 // Where the save starts from, beside the document.
 struct ConvSaveInput {
+    qint16 docId = 200;  // 134 in the purchase mode
     bool newDoc = true;
     qint32 partyId = 0;        // 0 in the conversion mode
     bool noStock = false;      // "Don't Update Stock"
     purchase::DocLinks links;  // the rows the shown conversion hangs on
+    // ---- the purchase mode's header ----
+    QString dueDays, grnNo, orderNo, billNo;
+    QDate grnDate, orderDate, billDate;
+    qint32 orderSpId = 0;  // the purchase order the purchase was made from
 };
 
 // The retail code the window gives a line without a typed code.
@@ -36,6 +42,25 @@ bool UpPrtyRateSrc(const ConvDocument& doc, qint32 partyId, qint32 prdId, double
 
 // Saves the conversion; the result names the failed step.
 purchase::PurSaveResult SaveConv(const ConvDocument& doc, const ConvSaveInput& input);
+
+// The purchase mode's save: the purchase (134) with its lines, codes,
+// stock movement and accounts posting (the party credited with the net,
+// account 3 of group 7 debited), its accounts and stock links, in one
+// IMMEDIATE transaction of the year. The checks (ValidConvPur) are the
+// caller's.
+purchase::PurSaveResult SaveConvPur(const ConvDocument& doc, const ConvSaveInput& input);
+
+// The first failed check of a purchase, with the field to go back to (and
+// the row of a line); empty when the purchase may be saved.
+struct ConvPurCheck {
+    enum Field { None, PartyCode, PartyName, DocNo, Grid, DueDate };
+    QString text, title;
+    Field field = None;
+    int row = 0;
+    bool ok() const { return text.isEmpty(); }
+};
+ConvPurCheck ValidConvPur(const ConvDocument& doc, const ConvSaveInput& input, const QDate& dueDate,
+                          Result* result = nullptr);
 
 // The step a failed save names: "Saving the header", ...
 QString ConvSaveStepName(purchase::PurSaveStage stage);

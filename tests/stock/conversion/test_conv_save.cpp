@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include "conv_fixture.h"
@@ -178,6 +179,93 @@ TEST_F(ConvSave, PartyRatesOnlyWhenTheCompanyKeepsThem) {
         db::select(db::cnMst, "Select count(*) from PrdSource where PrdId = ?", {pack1}, &q));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ConvPurchase : public ConvSave {
+  protected:
+    qint32 party = 0;
+    void SetUp() override {
+        ConvSave::SetUp();
+        party = RateFixture::insertRow(db::cnMst, "ActMst", "ActId",
+                                       {{"NewId", f.newId},
+                                        {"ActName", "SUPPLIER"},
+                                        {"ActGrpId", 21},
+                                        {"ActUsrCode1", "SUP"}});
+        ConvLine l = line(1, pack1, 100, 0, 10);
+        l.setAmt(ccAmount, 1000);
+        doc.SetLines({l});
+        doc.totals.gross = doc.totals.net = QStringLiteral("1000.00");
+    }
+    ConvSaveInput purchaseInput() {
+        ConvSaveInput in;
+        in.docId = kPurchaseDocId;
+        in.partyId = party;
+        return in;
+    }
+};
+
+TEST_F(ConvPurchase, PostsTheNetToTheParty) {
+    const purchase::PurSaveResult saved = SaveConvPur(doc, purchaseInput());
+    ASSERT_TRUE(saved.saved) << saved.failure.error().description.toStdString();
+    EXPECT_EQ(value("Select DocId || '/' || ActId || '/' || ActEffect || '/' || DocAmt from File1 "
+                    "where File1Id = ?",
+                    {saved.links.file1Id})
+                  .toString(),
+              QStringLiteral("134/%1/2/1000.0").arg(party));
+    EXPECT_EQ(value("Select group_concat(GrpId || '/' || ActId || '/' || ActEffect || '/' || Amt) "
+                    "from File2 where File1Id = ?",
+                    {saved.links.file1Id})
+                  .toString(),
+              "7/3/1/1000.0");
+    EXPECT_EQ(count("Select count(*) from MdlsDefM where MdlFrTrnId = ? and EngnId = 1 and "
+                    "EngnFrTrnId = ?",
+                    {saved.spId, saved.links.file1Id}),
+              1);
+    EXPECT_EQ(count("Select count(*) from SP where DocId = 201"), 0);
+    EXPECT_DOUBLE_EQ(stockOf(pack1), 100);
+}
+
+TEST_F(ConvPurchase, ChecksStopAtTheFirstFailure) {
+    const qint32 order = f.addDocument(143, kDate, {{"Act1Id", party + 1}});
+    struct Case {
+        std::function<void(ConvDocument&, ConvSaveInput&, QDate&)> change;
+        QString text;
+        int row;
+    };
+    const QList<Case> cases{
+        {[](ConvDocument&, ConvSaveInput& in, QDate&) { in.partyId = 0; },
+         "Please select the party.", 0},
+        {[order](ConvDocument&, ConvSaveInput& in, QDate&) { in.orderSpId = order; },
+         "Selected party not matches with Party of the Purchase Order.", 0},
+        {[](ConvDocument& d, ConvSaveInput&, QDate&) { d.header.docNo = 0; },
+         "Please enter the document number.", 0},
+        {[](ConvDocument& d, ConvSaveInput&, QDate&) { d.SetLines({}); },
+         "Please select at least one product.", 0},
+        {[](ConvDocument& d, ConvSaveInput&, QDate&) { d.line(1).set(ccAmount, "0"); },
+         "Amount can not be zero.", 1},
+        {[](ConvDocument& d, ConvSaveInput&, QDate&) { d.line(1).set(ccMRP, ""); },
+         "MRP can not be zero.", 1},
+        {[](ConvDocument& d, ConvSaveInput&, QDate&) { d.totals.gross = "0.00"; },
+         "The gross value of voucher is zero.", 0},
+        {[](ConvDocument& d, ConvSaveInput&, QDate&) { d.totals.net = "0.00"; },
+         "The net value is zero.", 0},
+        {[](ConvDocument& d, ConvSaveInput&, QDate& due) { due = d.header.docDate.addDays(-1); },
+         "The due date should be greather than or equal to document date", 0},
+        {[](ConvDocument&, ConvSaveInput&, QDate&) {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        ConvDocument d = doc;
+        ConvSaveInput in = purchaseInput();
+        QDate due = d.header.docDate;
+        c.change(d, in, due);
+        const ConvPurCheck check = ValidConvPur(d, in, due);
+        EXPECT_EQ(check.text, c.text);
+        EXPECT_EQ(check.row, c.row) << c.text.toStdString();
+    }
 }
 
 }  // namespace
