@@ -104,6 +104,13 @@ purchase::PurSaveResult SaveUnder(const ConvDocument& doc, const ConvSaveInput& 
     return purchase::SaveConvDoc(pur, AsSaveHeader(doc, input), state, rules);
 }
 
+ConvLine AsConvLine(const purchase::PurLine& line) {
+    ConvLine out;
+    for (const auto& [to, from] : kColumns) out.set(to, line.cell(from));
+    out.set(ccDetId, QStringLiteral("0"));
+    return out;
+}
+
 }  // namespace
 
 QString GenConvCode(const purchase::CodeStyle& style, const purchase::CodeSource& source,
@@ -187,6 +194,29 @@ QString ConvSaveStepName(purchase::PurSaveStage stage) {
         default:
             return QStringLiteral("Saving");
     }
+}
+
+purchase::OrderCopy FillConvFromOrd(ConvDocument& doc, qint32 orderSpId, qint32 partyId,
+                                    Result* result) {
+    const purchase::OrderCopy order = purchase::ReadOrderHeader(orderSpId, result);
+    if (!order.found) return order;
+    const QList<purchase::PurLine> lines =
+        purchase::ReadOrderLines(orderSpId, kPurchaseDocId, doc.header.docDate,
+                                 partyId > 0 ? partyId : order.act1Id, result);
+    for (int row = 1; row <= doc.FilledRows(); ++row)
+        if (const qint32 saved = static_cast<qint32>(doc.line(row).num(ccDetId)); saved > 0)
+            doc.lngDelSPDetIds << saved;
+    QList<ConvLine> converted;
+    for (const purchase::PurLine& line : lines) converted << AsConvLine(line);
+    doc.SetLines(converted);
+    doc.boxes.text[core::fbAORate] = order.aoRate;
+    doc.boxes.text[core::fbAOVal] = order.aoVal;
+    doc.boxes.text[core::fbLORate] = order.loRate;
+    doc.boxes.text[core::fbLOVal] = order.loVal;
+    doc.boxes.editBox = core::kDocumentShown;  // the order's boxes as they are
+    CalcConvTotals(doc);
+    doc.boxes.editBox = core::kLineChanged;
+    return order;
 }
 
 }  // namespace stock::conversion

@@ -11,6 +11,7 @@
 
 #include "platform/db.h"
 #include "purchase/doc_store.h"
+#include "purchase/order_copy.h"
 #include "purchase/save/code_style.h"
 #include "purchase/save/purchase_save.h"
 #include "purchase/save/retail_code.h"
@@ -61,6 +62,16 @@ struct ConvPurCheck {
 };
 ConvPurCheck ValidConvPur(const ConvDocument& doc, const ConvSaveInput& input, const QDate& dueDate,
                           Result* result = nullptr);
+
+// The purchase mode's lines from a purchase order (ReadOrderLines of the
+// purchase window: an order line without rate takes the last purchase rate,
+// then the default purchase rate, then 1.00), with the order's add-other and
+// less-other boxes and the totals. The saved lines of an edited purchase
+// are listed as removed, so that the save keeps the order's lines only.
+// The order's header comes back for the party and the order box; found
+// false (and the document untouched) when the order has no row.
+purchase::OrderCopy FillConvFromOrd(ConvDocument& doc, qint32 orderSpId, qint32 partyId,
+                                    Result* result = nullptr);
 
 // The step a failed save names: "Saving the header", ...
 QString ConvSaveStepName(purchase::PurSaveStage stage);

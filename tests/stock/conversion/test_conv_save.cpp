@@ -269,3 +269,30 @@ TEST_F(ConvPurchase, ChecksStopAtTheFirstFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConvPurchase, AnOrderFillsTheLinesAndListsTheSavedOnesRemoved) {
+    const qint32 order = f.addDocument(
+        143, "2024-06-01",
+        {{"Act1Id", party}, {"DocPref", "PO"}, {"DocNo", 4}, {"AddOthRate", 0}, {"AddOthVal", 5}});
+    f.addLine(order, pack1, 10, 12, {{"SrNo", 1}, {"UnitId", pkt}, {"MRPRate", 20}});
+    f.addLine(order, pack5, 4, 0, {{"SrNo", 2}, {"UnitId", pkt}});
+    f.addSale(kPurchaseDocId, "2024-06-05", pack5, 1, 7);  // the last purchase rate of pack5
+    doc.line(1).set(ccDetId, "77");
+    doc.input = ConvInput();  // a purchase consumes nothing
+    const purchase::OrderCopy copy = FillConvFromOrd(doc, order, party);
+    ASSERT_TRUE(copy.found);
+    EXPECT_EQ(copy.orderText, "PO4");
+    ASSERT_EQ(doc.FilledRows(), 2);
+    EXPECT_EQ(doc.line(1).num(ccPrdId), pack1);
+    EXPECT_EQ(doc.line(1).cell(ccRate), "12.00");
+    EXPECT_EQ(doc.line(2).cell(ccRate), "7.00");
+    EXPECT_EQ(doc.line(2).cell(ccDetId), "0");
+    EXPECT_EQ(doc.lngDelSPDetIds, QList<qint32>{77});
+    EXPECT_EQ(doc.boxes.text[core::fbAOVal], "5.00");
+    EXPECT_EQ(doc.totals.gross, "148.00");
+    EXPECT_EQ(doc.totals.net, "153.00");
+}
+
+}  // namespace
