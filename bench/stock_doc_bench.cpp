@@ -16,6 +16,9 @@
 // - the conversion window from its opening to its browse state (its party
 //   list and its two product lists filled, the latest prefix proposed):
 //   median under 300 ms.
+// - the save of a conversion of 20 output lines (codes of style 3, party
+//   rates on) through SaveConv beside the same rows of its two documents
+//   written bare in one transaction: within 3 times.
 //
 //   stock_doc_bench [FOLDER] [--runs N] [--small]
 //
@@ -52,6 +55,7 @@
 #include "platform/vb_format.h"
 #include "stock/adjustments/stock_adj_store.h"
 #include "stock/conversion/FrmMatConv.h"
+#include "stock/conversion/conv_save.h"
 #include "stock/opening/opening_rate_update.h"
 #include "stock/opening/opening_save.h"
 #include "stock/opening/opening_settings.h"
@@ -610,6 +614,127 @@ bool benchConversionOpening(int runs) {
     return median >= 0 && median < kConvOpenLimitMs;
 }
 
+// ---- The conversion save --------------------------------------------------------------
+
+stock::conversion::ConvDocument conversionDocument(const BuiltYear& year) {
+    using namespace stock::conversion;
+    ConvDocument doc;
+    doc.header = {QStringLiteral("BCV"), 1, year.yearEnd, QString()};
+    doc.input.prdId = year.firstPrdId;
+    doc.input.packUnitId = 1;
+    doc.input.qtyIn = QStringLiteral("2");
+    QList<ConvLine> lines;
+    for (int i = 0; i < kLines; ++i) {
+        ConvLine line;
+        line.set(ccSr, QString::number(i + 1));
+        line.set(ccPrdId, QString::number(year.firstPrdId + 1 + i));
+        line.set(ccPacks, QStringLiteral("10"));
+        line.set(ccFree, QStringLiteral("1"));
+        line.set(ccUnitId, QStringLiteral("1"));
+        line.set(ccRate, QStringLiteral("12.50"));
+        line.set(ccMRP, QStringLiteral("20.00"));
+        lines << line;
+    }
+    doc.SetLines(lines);
+    return doc;
+}
+
+// The two documents' headers, stock headers, lines, stock lines and links,
+// keys read once, in one transaction.
+db::Result bareConversionRows(const stock::conversion::ConvDocument& doc, const BuiltYear& year) {
+    using namespace stock::conversion;
+    return db::inTransaction(db::cnYear, [&]() -> db::Result {
+        qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
+        qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
+        qint64 link = NextYearKey("MdlsDefM", "MdlDefMId");
+        const QString date = year.yearEnd.toString(Qt::ISODate);
+        QSqlQuery head =
+            db::prepare(db::cnYear,
+                        "insert into SP (SPId, DocPref, DocNo, NewID, OldId, DocId, DocDate, "
+                        "UpStk) values (?, 'BARE', ?, ?, ?, ?, ?, '1')");
+        QSqlQuery stock =
+            db::prepare(db::cnYear,
+                        "insert into SF1 (SF1Id, DocPrefix, DocNo, NewID, OldId, "
+                        "DocId, DocDate, PartyId) values (?, 'BARE', ?, ?, ?, ?, ?, 0)");
+        QSqlQuery line =
+            db::prepare(db::cnYear,
+                        "insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, Qty3, UnitId, Rate, "
+                        "MRPRate, PrdExt4, RetlCode, QtyLbl) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                        "?, ?, ?)");
+        QSqlQuery move = db::prepare(db::cnYear,
+                                     "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, "
+                                     "Rate) values (?, ?, ?, ?, ?, ?, ?)");
+        QSqlQuery tie =
+            db::prepare(db::cnYear,
+                        "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, MdlToTrnId, EngnId, "
+                        "EngnFrTrnId, EngnToTrnId) values (?, 2, ?, ?, 2, ?, ?)");
+        db::Result w;
+        for (const int docId : {200, 201}) {
+            if (w) w = db::exec(head, {sp, sp, year.newId, year.oldId, docId, date});
+            if (w) w = db::exec(stock, {sf1, sf1, year.newId, year.oldId, docId, date});
+            const int rows = docId == 200 ? doc.FilledRows() : 1;
+            for (int row = 1; w && row <= rows; ++row) {
+                const ConvLine& l = doc.line(row);
+                const QString serial = QString::number(det).rightJustified(6, u'0');
+                w = db::exec(line, {det++, sp, row, l.num(ccPrdId), l.num(ccPacks), l.num(ccFree),
+                                    l.num(ccUnitId), l.num(ccRate), l.num(ccMRP), serial,
+                                    QStringLiteral("0") + serial, l.num(ccPacks) + l.num(ccFree)});
+                if (w)
+                    w = db::exec(move,
+                                 {sf2++, sf1, row, l.num(ccPrdId), l.num(ccPacks) + l.num(ccFree),
+                                  l.num(ccUnitId), l.num(ccRate)});
+            }
+            if (w) w = db::exec(tie, {link++, sp, sp, sf1, sf1});
+            ++sp;
+            ++sf1;
+        }
+        return w;
+    });
+}
+
+// The company's options 3 (party rates) and 6 (code style) for the run;
+// the text they replace is put back after it.
+bool setConversionOptions(const BuiltYear& year, QString* before) {
+    QSqlQuery q;
+    if (!db::select(db::cnSys, "select NewRes1 from NewMst where NewId = ?", {year.newId}, &q) ||
+        !q.next())
+        return false;
+    *before = q.value(0).toString();
+    QString options = before->leftJustified(6, u'0');
+    options[2] = u'1';
+    options[5] = u'3';
+    return db::exec(db::cnSys, "update NewMst set NewRes1 = ? where NewId = ?",
+                    {options, year.newId})
+        .ok();
+}
+
+bool benchConversionSave(const BuiltYear& year, int runs) {
+    QString before;
+    if (!setConversionOptions(year, &before)) return false;
+    const stock::conversion::ConvDocument doc = conversionDocument(year);
+    const double save = medianMs(runs, [&] {
+        const purchase::PurSaveResult out = stock::conversion::SaveConv(doc, {});
+        if (!out.saved)
+            std::fprintf(stderr, "conversion save failed: %s\n",
+                         qPrintable(out.failure.error().description));
+        return out.saved;
+    });
+    const double bare = medianMs(runs, [&] {
+        const db::Result r = bareConversionRows(doc, year);
+        if (!r)
+            std::fprintf(stderr, "bare conversion rows failed: %s\n",
+                         qPrintable(r.error().description));
+        return r.ok();
+    });
+    db::exec(db::cnSys, "update NewMst set NewRes1 = ? where NewId = ?", {before, year.newId});
+    const double ratio = bare > 0 ? save / bare : 0;
+    std::printf(
+        "%d-line conversion save (SaveConv, both documents, style 3 codes, party rates): median "
+        "%.2f ms, bare rows %.2f ms, %.2f times (limit %.0f)\n",
+        kLines, save, bare, ratio, kWithin);
+    return save > 0 && bare > 0 && ratio <= kWithin;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -627,5 +752,6 @@ int main(int argc, char** argv) {
     ok = benchRateUpdate(options.folder, year, options.runs) && ok;
     ok = phys_bench::Run(year, options.runs) && ok;
     ok = benchConversionOpening(options.runs) && ok;
+    ok = benchConversionSave(year, options.runs) && ok;
     return ok ? 0 : 1;
 }

@@ -131,4 +131,24 @@ const PurSaveRules& SaveRulesOf(qint16 docId) {
     }
 }
 
+const PurSaveRules& ConvWindowSaveRules() {
+    static const PurSaveRules rules = [] {
+        PurSaveRules r = SaveRulesOf(200);
+        r.wastageMoves = false;
+        r.plainSerialCodes = true;
+        return r;
+    }();
+    return rules;
+}
+
+const PurSaveRules& ConvWindowPurchaseRules() {
+    static const PurSaveRules rules = [] {
+        PurSaveRules r = ConvWindowSaveRules();
+        r.consumedInput = false;
+        r.postsAccounts = true;
+        return r;
+    }();
+    return rules;
+}
+
 }  // namespace purchase

@@ -52,10 +52,18 @@ struct PurSaveRules {
     bool purchaseRates = true;        // the party's purchase rate and the product's source
     bool saleRateHistory = true;      // the party's sale-rate settings
     bool consumedInput = false;       // a second document of the product consumed
+    bool plainSerialCodes = false;    // CodeStyle::plainSerialCode
 };
 
 // The rules of a document type: 203 bar-code printing, 200 conversion, any
 // other the purchase and its kin (whose own rules follow the type).
 const PurSaveRules& SaveRulesOf(qint16 docId);
+// The rules of the conversion window's save: the purchase window's
+// conversion, but the stock line counts packs and free quantity only and the
+// codes are the window's own.
+const PurSaveRules& ConvWindowSaveRules();
+// The conversion window's purchase mode: its lines coded as the window's
+// conversions are, posted to the party, without a consumed input.
+const PurSaveRules& ConvWindowPurchaseRules();
 
 }  // namespace purchase

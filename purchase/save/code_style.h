@@ -21,6 +21,10 @@ struct CodeStyle {
     int prdCdLen = 0;            // style 2: the lengths of the product,
     int prtyCdLen = 0;           // party and rate-number parts
     int rateCdLen = 0;
+    // The conversion window's own codes: styles 3 and 6 are the year digit
+    // and the serial zero-filled to three characters, without company number
+    // or bar prefix, and style 7 makes no code.
+    bool plainSerialCode = false;
 };
 
 // The year's serial digit: character 2 of OldMst.OldRes1 as a number; 0 when

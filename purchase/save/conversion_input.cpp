@@ -35,10 +35,14 @@ db::Result copyHeader(const ConsumedInput& in, qint32 inSpId) {
     const QSqlRecord output = q.record();
     q.finish();
     const QHash<QString, QVariant> own{
-        {QStringLiteral("docid"), kInputDocId}, {QStringLiteral("grp1id"), 0},
-        {QStringLiteral("act1id"), 0},          {QStringLiteral("grp2id"), 0},
-        {QStringLiteral("act2id"), 0},          {QStringLiteral("cntid"), 0},
-        {QStringLiteral("discrate"), in.qty},   {QStringLiteral("discval"), in.unitId},
+        {QStringLiteral("docid"), kInputDocId},
+        {QStringLiteral("grp1id"), 0},
+        {QStringLiteral("act1id"), 0},
+        {QStringLiteral("grp2id"), 0},
+        {QStringLiteral("act2id"), 0},
+        {QStringLiteral("cntid"), 0},
+        {QStringLiteral("discrate"), in.qty},
+        {QStringLiteral("discval"), in.unitId},
         {QStringLiteral("tptname"), QString(QLatin1String(""))},
     };
     const QStringList kept{QStringLiteral("spid"), QStringLiteral("docpref"),
@@ -138,14 +142,14 @@ db::Result writeLine(const ConsumedInput& in, qint32 inSpId, YearSerials& serial
     if (!r) return r;
     return db::exec(
         kYear,
-        QStringLiteral("Update SPDet set SrNo = 1, PrdId = ?, Qty = ?, UnitId = ?, Rate = 0, "
+        QStringLiteral("Update SPDet set SrNo = 1, PrdId = ?, Qty = ?, UnitId = ?, Rate = ?, "
                        "MRPRate = 0, PrdExt4 = ?, RetlCode = '', TaxType = '', DRemark = '', "
                        "RgEntNo = '', RgPgNo = '', PrdExt3 = '', PrdExt5 = '', Disc1Rate = 0, "
                        "Disc1Val = 0, Disc2Rate = 0, Disc2Val = 0, ExRate = 0, SalesRate = 0, "
                        "ExPUnit = 0, AddRate1 = 0, AddVal1 = 0, STRate = 0, STVal = 0, "
-                       "LessRate1 = 0, LessVal1 = 0, WSRate = 0, LandRate = 0, Qty1 = 0, "
-                       "Qty2 = 0, Qty3 = 0, Qty4 = 0 where SPDetId = ?"),
-        {in.prdId, in.qty, in.unitId, serial, detId});
+                       "LessRate1 = 0, LessVal1 = 0, WSRate = 0, LandRate = 0, Qty1 = ?, "
+                       "Unit1Id = ?, Qty2 = 0, Qty3 = 0, Qty4 = 0 where SPDetId = ?"),
+        {in.prdId, in.qty, in.unitId, in.wasteValue, serial, in.wasteQty, in.wasteUnitId, detId});
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // the conversion used up, written beside its output document in the same
 // year transaction, under the output's prefix and number. Its header copies
 // the output's and keeps the input quantity in DiscRate and the input
-// unit's id in DiscVal; its one line is serial 1 at rate 0; its stock
-// movement takes the quantity out.
+// unit's id in DiscVal; its one line is serial 1, with the wastage's quantity, unit and value; its
+// stock movement takes the quantity out.
 
 #include <QDate>
 #include <QString>
@@ -26,6 +26,9 @@ struct ConsumedInput {
     qint32 prdId = 0;
     double qty = 0;
     qint16 unitId = 0;
+    double wasteQty = 0;  // the wastage of the conversion, kept on the line
+    qint16 wasteUnitId = 0;
+    double wasteValue = 0;  // the line's rate
 };
 
 // Writes the input document's header, stock header, line and stock line

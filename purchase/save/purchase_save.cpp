@@ -183,6 +183,7 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
     if (db::Result r = removeOldRows(); !r) return {PurSaveStage::Line, r};
     if (db::Result r = ReadCodeStyle(ctx_.intNewId, ctx_.intOldId, &style_); !r)
         return {PurSaveStage::Line, r};
+    style_.plainSerialCode = rules_.plainSerialCodes;
     serials_ = std::make_unique<BatchSerials>(ctx_.intNewId, ctx_.intOldId);
     if (rules_.yearSerial) yearSerials_ = std::make_unique<YearSerials>(ctx_.intOldId);
     core::ReadPurCodeSetting(ctx_.intNewId, &purCode_);
@@ -714,6 +715,9 @@ StepFailure PurSaver::writeConsumedInput() {
     in.prdId = head_.inPrdId;
     in.qty = head_.inQty;
     in.unitId = head_.inUnitId;
+    in.wasteQty = head_.inWasteQty;
+    in.wasteUnitId = head_.inWasteUnitId;
+    in.wasteValue = head_.inWasteValue;
     DocLinks& links = out_.links;
     bool gone = false;
     const db::Result written = WriteConsumedInput(in, *yearSerials_, &links, &gone);
@@ -739,7 +743,12 @@ PurSaveResult SaveBarPrnDoc(const PurDocument& doc, const PurSaveHeader& head,
 
 PurSaveResult SaveConvDoc(const PurDocument& doc, const PurSaveHeader& head,
                           const PurSaveState& state) {
-    PurSaver saver(doc, head, state, SaveRulesOf(kConversionOutDocId));
+    return SaveConvDoc(doc, head, state, SaveRulesOf(kConversionOutDocId));
+}
+
+PurSaveResult SaveConvDoc(const PurDocument& doc, const PurSaveHeader& head,
+                          const PurSaveState& state, const PurSaveRules& rules) {
+    PurSaver saver(doc, head, state, rules);
     return saver.run({});
 }
 

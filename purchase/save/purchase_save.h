@@ -20,6 +20,7 @@
 #include "platform/db.h"
 #include "purchase/doc_store.h"
 #include "purchase/purchase_document.h"
+#include "purchase/purchase_modes.h"
 
 namespace purchase {
 
@@ -52,6 +53,9 @@ struct PurSaveHeader {
     qint32 inPrdId = 0;  // the input product (tag of its code box)
     double inQty = 0;    // the quantity consumed
     qint16 inUnitId = 0;
+    double inWasteQty = 0;  // the wastage, kept on the input line
+    qint16 inWasteUnitId = 0;
+    double inWasteValue = 0;
 };
 
 // Where the save starts from.
@@ -114,6 +118,9 @@ PurSaveResult SaveBarPrnDoc(const PurDocument& doc, const PurSaveHeader& head,
 // the commit only the purchase rates and sources are written.
 PurSaveResult SaveConvDoc(const PurDocument& doc, const PurSaveHeader& head,
                           const PurSaveState& state);
+// The same save under other rules of a conversion (the conversion window's).
+PurSaveResult SaveConvDoc(const PurDocument& doc, const PurSaveHeader& head,
+                          const PurSaveState& state, const PurSaveRules& rules);
 
 // The boxes of a failed save: the edited document deleted elsewhere, the
 // database held by another station, or any other failure. No box for a

@@ -148,8 +148,19 @@ QString PadCodeRight(int width, const QString& text, const QString& fill) {
     return text + fill.repeated(width).left(width - text.size());
 }
 
+// Styles 3 and 6 of the conversion window: at least three characters.
+QString PlainSerialCode(const CodeStyle& style, const CodeSource& source) {
+    const QString code = YearDigit(style) + SerialDigits(source.serial);
+    return code.size() < 3 ? PadCodeLeft(3, code, kZero) : code;
+}
+
 QString GetRetailCode(const CodeStyle& style, const CodeSource& source, db::Result* result) {
     const QString& kind = style.strCodeStyle;
+    if (style.plainSerialCode) {
+        if (kind == QLatin1String("3") || kind == QLatin1String("6"))
+            return PlainSerialCode(style, source);
+        if (kind == QLatin1String("7")) return QString();
+    }
     if (kind == QLatin1String("1")) return Style1(style, source, result);
     if (kind == QLatin1String("2")) return Style2(style, source, result);
     if (kind == QLatin1String("3") || kind == QLatin1String("6")) return Style3(style, source);

@@ -26,6 +26,7 @@
 #include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/screen_registry.h"
 #include "core/ui/screen_teardown.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/entry/purchase_load.h"
+#include "stock/conversion/conv_save.h"
 #include "stock/conversion/conv_store.h"
 
 namespace stock::conversion {
@@ -193,7 +195,8 @@ void FrmMatConv::connectControls() {
         {cmdDown, &FrmMatConv::cmdDown_Click},     {CmdSearch, &FrmMatConv::CmdSearch_Click},
         {CmdEdit, &FrmMatConv::CmdEdit_Click},     {CmdDelete, &FrmMatConv::CmdDelete_Click},
         {CmdSave, &FrmMatConv::CmdSave_Click},     {CmdsavePrint, &FrmMatConv::CmdsavePrint_Click},
-        {CmdCancel, &FrmMatConv::CmdCancel_Click}, {CmdClose, &FrmMatConv::CmdClose_Click}};
+        {CmdCancel, &FrmMatConv::CmdCancel_Click}, {CmdClose, &FrmMatConv::CmdClose_Click},
+        {CmdPrint, &FrmMatConv::CmdPrint_Click},   {CmdPrintLbl, &FrmMatConv::CmdPrintLbl_Click}};
     for (const auto& [b, handler] : clicks) connect(b, &QPushButton::clicked, this, handler);
     const std::pair<Qt::Key, QPushButton*> keys[] = {
         {Qt::Key_F8, CmdNew}, {Qt::Key_F2, CmdEdit}, {Qt::Key_F12, CmdSave}};
@@ -267,10 +270,9 @@ void FrmMatConv::tell(const ConvNotice& notice) {
            notice.title);
 }
 
-// The save comes with the saving of conversions; until then both buttons
-// stay off whatever the state.
+// The save buttons serve a new or edited conversion only.
 void FrmMatConv::keepSaveDisabled() {
-    enableAll({CmdsavePrint, CmdSave}, false);
+    enableAll({CmdsavePrint, CmdSave}, entryState());
 }
 
 // ---- Idle ------------------------------------------------------------------------------
@@ -287,6 +289,7 @@ void FrmMatConv::ResetConv() {
     core::SetDefDates(this);
     lngTrnId = 0;
     links_ = purchase::DocLinks();
+    noStock_ = false;
     doc_.Reset();
     blnEnterKey = false;
     blnNextRow = false;
@@ -338,9 +341,9 @@ void FrmMatConv::startNewEntry(const QString& prefix, const QString& number) {
                CmdPrint, CmdPrintLbl},
               false);
     txtQtyIn->setEnabled(false);
+    blnNewEntry = true;
     keepSaveDisabled();
     DTPDate->setFocus();
-    blnNewEntry = true;
 }
 
 void FrmMatConv::CmdNew_Click() {
@@ -402,6 +405,7 @@ bool FrmMatConv::ShowConv(qint32 spId) {
     if (!shown.found) return false;
     lngTrnId = spId;
     links_ = shown.links;
+    noStock_ = shown.sp.value(QStringLiteral("UpStk")).toString().trimmed() == QLatin1String("2");
     ShowConvInDoc(shown, &doc_);
     TxtDocPrefix->setText(doc_.header.docPref);
     TxtDocNo->setText(QString::number(doc_.header.docNo));
@@ -499,13 +503,87 @@ void FrmMatConv::CmdDelete_Click() {
 // ---- Save, cancel, close ---------------------------------------------------------------
 
 void FrmMatConv::CmdSave_Click() {
-    if (entryState()) return;  // the save itself comes with the saving of conversions
-    MsgBox(QStringLiteral("Presently this bill is in display mode. To 'Save and print' you have "
-                          "to first press button 'Edit'."),
-           platform::vbInformation, QStringLiteral("Help message"));
+    if (!entryState()) {
+        MsgBox(QStringLiteral("Presently this bill is in display mode. To 'Save and print' you "
+                              "have to first press button 'Edit'."),
+               platform::vbInformation, QStringLiteral("Help message"));
+        return;
+    }
+    if (!CmdSave->isEnabled() || !saveEntry()) return;
+    openLabels(core::ctx().lngCurTrnId);
 }
 
-void FrmMatConv::CmdsavePrint_Click() {}
+void FrmMatConv::CmdsavePrint_Click() {
+    if (!CmdsavePrint->isEnabled() || !entryState()) return;
+    if (saveEntry()) core::ctx().intDocId = intCurDocId;
+}
+
+// Saves what the window holds; on a failure the window keeps it and the
+// user is told which step failed.
+bool FrmMatConv::saveEntry() {
+    txtGrid->hide();
+    doc_.header.docPref = TxtDocPrefix->text();
+    doc_.header.docNo = TxtDocNo->text().trimmed().toLongLong();
+    doc_.header.docDate = DTPDate->date();
+    doc_.header.remark = txtRmk->text();
+    ConvSaveInput input;
+    input.newDoc = blnNewEntry;
+    input.partyId = platform::Tag(TxtParty).toInt();
+    input.noStock = noStock_;
+    input.links = links_;
+    input.links.trnId = lngTrnId;
+    const purchase::PurSaveResult saved = SaveConv(doc_, input);
+    if (!saved.saved) {
+        if (saved.deletedElsewhere)
+            MsgBox(QStringLiteral("Can't save. Somebody else has deleted this record."),
+                   platform::vbExclamation);
+        else
+            platform::ErrorBox(ConvSaveStepName(saved.stage) + QStringLiteral(": ") +
+                                   saved.failure.error().description,
+                               platform::vbExclamation, QStringLiteral("Informative message"));
+        return false;
+    }
+    if (!saved.laterFailure)
+        platform::ErrorBox(
+            QStringLiteral("The conversion is saved, but the party rates were not: ") +
+                saved.laterFailure.error().description,
+            platform::vbInformation, QStringLiteral("Informative message"));
+    core::ctx().lngCurTrnId = saved.spId;
+    clearToIdle();
+    TxtDocPrefix->setFocus();
+    walk_.Reread(series());
+    return true;
+}
+
+// ---- Print and labels ------------------------------------------------------------------
+
+void FrmMatConv::CmdPrint_Click() {
+    if (!CmdPrint->isEnabled() || lngTrnId <= 0) return;
+    putBackShownNumber();
+    core::ctx().intDocId = intCurDocId;
+    core::ctx().lngCurTrnId = lngTrnId;
+    core::ExecScreenByName(QStringLiteral("RptBill"), this);
+}
+
+void FrmMatConv::CmdPrintLbl_Click() {
+    if (!CmdPrintLbl->isEnabled() || lngTrnId <= 0) return;
+    putBackShownNumber();
+    core::ctx().lngCurTrnId = lngTrnId;
+    openLabels(lngTrnId);
+}
+
+// The label window lists the lines of the conversion by the window's kind,
+// whatever kind another screen left behind.
+void FrmMatConv::openLabels(qint32 spId) {
+    core::ctx().intDocId = intCurDocId;
+    core::ctx().lngCurTrnId = spId;
+    const sales::BillRef saved = sales::ReadBillRef(spId);
+    const QString billNo = (saved.docPref + QString::number(saved.docNo)).trimmed();
+    core::ExecScreenByName(QStringLiteral("frmLabel"), this, [&](QWidget* labels) {
+        labels->setProperty("lngSpId", spId);
+        labels->setProperty("strBillNo", billNo);
+    });
+}
 
 void FrmMatConv::CmdCancel_Click() {
     closeBrowse();

@@ -5,8 +5,10 @@
 // and the rules work on it. Its document cycle (numbering, walk, search,
 // show, edit, delete, cancel, close) follows the other entry screens.
 //
-// The purchase mode (intDecide 1) and the save, print and labels are not
-// part of this window yet: its save buttons stay disabled.
+// "&Save" and "S&ave && Print Label (F12)" save the conversion
+// (conv_save.h); "&Print" and "Print La&bels" hand the shown conversion to
+// the document print dialog and the label window. The purchase mode
+// (intDecide 1) is not part of this window yet.
 
 #include <QWidget>
 
@@ -61,6 +63,8 @@ class FrmMatConv : public QWidget {
     void CmdDelete_Click();
     void CmdSave_Click();
     void CmdsavePrint_Click();
+    void CmdPrint_Click();
+    void CmdPrintLbl_Click();
     void CmdCancel_Click();
     void CmdClose_Click();
     void cmbPrdIN_Validate();
@@ -128,6 +132,8 @@ class FrmMatConv : public QWidget {
     void showInputRow();
     void enableShown();
     void keepSaveDisabled();
+    bool saveEntry();
+    void openLabels(qint32 spId);
     bool leftByUser(const QWidget* box) const;
     bool entryState() const { return blnNewEntry || blnEditDoc; }
     ConvContext context() const;
@@ -162,6 +168,7 @@ class FrmMatConv : public QWidget {
     int intCodeStyle = 0;
     ConvDocument doc_;
     purchase::DocLinks links_;
+    bool noStock_ = false;  // "Don't Update Stock" of the shown conversion
     bool blnNewEntry = false;
     bool blnEditDoc = false;
     sales::SeriesWalk walk_;  // the series cmdUp and cmdDown walk

@@ -49,7 +49,7 @@ TEST_F(ConvScreenTest, NumbersRunPerPrefixWhateverTheCase) {
     EXPECT_TRUE(screen->NewEntry());
     EXPECT_EQ(screen->TxtDocNo->text(), "7");
     EXPECT_EQ(screen->TxtDocPrefix->text(), "rp");
-    EXPECT_FALSE(screen->CmdsavePrint->isEnabled());
+    EXPECT_TRUE(screen->CmdsavePrint->isEnabled());
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
