@@ -9,6 +9,7 @@
 #include "core/doc_types.h"
 #include "core/report_runs.h"
 #include "core/stock_figures.h"
+#include "platform/files.h"
 #include "platform/vb_format.h"
 #include "reports/stock/product_selection.h"
 
@@ -267,6 +268,34 @@ qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId, db::Result* resu
 
 db::Result DeleteStkLdgRun(qint32 runId) {
     return core::DeleteRun(db::cnWork, core::kStkLdgrTable, runId);
+}
+
+std::vector<qint32> PrdIdsOfList(const QString& list) {
+    std::vector<qint32> ids;
+    for (const QString& piece : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint32 id = piece.trimmed().toInt(&ok);
+        if (ok) ids.push_back(id);
+    }
+    return ids;
+}
+
+platform::reports::ReportRun StkLdgReportRun(qint32 runId, const QDate& startDate,
+                                             const QDate& endDate, bool toFile) {
+    platform::reports::ReportRun run;
+    run.templatePath = platform::files::inProgramFolder(QStringLiteral("RptStkLdgrTree.rpt"));
+    run.selectionFormula = QStringLiteral("{StkLdgr.SLId} = ") + QString::number(runId);
+    run.dataFiles.insert(0, ctx().strWorkDb);
+    for (int i = 1; i <= 3; ++i) run.dataFiles.insert(i, ctx().strMstDb);
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    run.formulas = {QStringLiteral("DateValues = 'From date : %1    To Date : %2'")
+                        .arg(startDate.toString(format), endDate.toString(format))};
+    run.windowTitle = QStringLiteral("Stock Ledger");
+    if (toFile) {
+        run.destination = platform::reports::Destination::File;
+        run.printFileName = platform::files::inProgramFolder(QStringLiteral("StkLdgr.doc"));
+    }
+    return run;
 }
 
 }  // namespace reports::stock

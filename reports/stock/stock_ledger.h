@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/db.h"
+#include "platform/reports/report_run.h"
 
 namespace reports::stock {
 
@@ -52,5 +53,14 @@ qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId,
 
 // Deletes a run (closing the window).
 platform::db::Result DeleteStkLdgRun(qint32 runId);
+
+// The product ids of a picked list ("12,7,12"), in their order, repeats
+// kept; a piece that is not a number is left out.
+std::vector<qint32> PrdIdsOfList(const QString& list);
+
+// The template run of a ledger run: "Print Preview" shows it, "File" writes
+// it under "StkLdgr.doc".
+platform::reports::ReportRun StkLdgReportRun(qint32 runId, const QDate& startDate,
+                                             const QDate& endDate, bool toFile);
 
 }  // namespace reports::stock

@@ -4,6 +4,7 @@
 #include "reports/stock/ui/FrmTransOpt.h"
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
+#include "reports/stock/ui/RptStkLdgTreeSel.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 
 namespace reports::stock {
@@ -11,6 +12,8 @@ namespace reports::stock {
 void RegisterStockScreens() {
     core::RegisterScreen(QStringLiteral("rptStkMntTree"),
                          [](const core::ScreenRequest&) { return new rptStkMntTree; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgTreeSel"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgTreeSel; });
     // The list windows are shown modally over the report window that wrote
     // the run, which hands it to them before they are shown.
     core::RegisterScreen(
