@@ -28,6 +28,8 @@
 #include "platform/ui/report_output.h"
 #include "platform/ui/twips.h"
 #include "reports/stock/stock_ledger.h"
+#include "reports/stock/stock_ledger_list.h"
+#include "reports/stock/ui/LVWStkLdg.h"
 #include "reports/stock/ui/ProductTreePanel.h"
 #include "reports/stock/ui/step_box.h"
 
@@ -171,7 +173,10 @@ void RptStkLdgTreeSel::cmdOk_Click() {
 
 void RptStkLdgTreeSel::output() {
     if (optScreen->isChecked()) {
-        core::ShowScreenModal(QStringLiteral("LVWStkLdg"), this);
+        const StkLdgSource source{lSLID, dtpStartDate->date(), dtpEndDate->date()};
+        core::ShowScreenModal(QStringLiteral("LVWStkLdg"), this, [&source](QWidget* screen) {
+            static_cast<LVWStkLdg*>(screen)->PopStkLdgList(source);
+        });
         return;
     }
     const platform::reports::ReportError error = platform::ui::RunReport(

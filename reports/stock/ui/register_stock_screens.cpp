@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "reports/stock/ui/FrmTransOpt.h"
+#include "reports/stock/ui/LVWStkLdg.h"
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
@@ -22,6 +23,9 @@ void RegisterStockScreens() {
     core::RegisterScreen(
         QStringLiteral("LVWStkMntSmpl"),
         [](const core::ScreenRequest&) { return new LVWStkMntSmpl; }, true);
+    core::RegisterScreen(
+        QStringLiteral("LVWStkLdg"), [](const core::ScreenRequest&) { return new LVWStkLdg; },
+        true);
     core::RegisterScreen(
         QStringLiteral("FrmTransOpt"), [](const core::ScreenRequest&) { return new FrmTransOpt; },
         true);

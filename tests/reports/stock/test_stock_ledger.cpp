@@ -32,32 +32,8 @@ double Qty(const QVariant& v) {
 
 class StockLedger : public ::testing::Test {
   protected:
-    StockLedger() {
-        cash = shop.row("ActMst", "ActId", {{"NewId", shop.f.newId}, {"ActName", "Cash"}});
-        document(134, "PB", shop.kaveri);
-        document(135, "CB", cash);
-        document(142, "SR", cash);
-        lineRate(134, shop.cotton, 210);
-        lineRate(134, shop.linen, 300);
-        lineRate(135, shop.cotton, 350);
-        lineRate(135, shop.trouser, 650);
-        lineRate(142, shop.cotton, 350);
-        EXPECT_TRUE(
-            db::exec(db::cnYear, "Update OpStk set DocId = 85 where PrdId = ?", {shop.cotton}));
-    }
+    StockLedger() { shop.NameDocuments(); }
 
-    // The document numbers and parties of the fixture's stock documents.
-    void document(int docId, const QString& prefix, qint32 partyId) {
-        EXPECT_TRUE(db::exec(db::cnYear,
-                             "Update SF1 set DocPrefix = ?, DocNo = 1, PartyId = ? where DocId = ?",
-                             {prefix, partyId, docId}));
-    }
-    void lineRate(int docId, qint32 prdId, double rate) {
-        EXPECT_TRUE(db::exec(db::cnYear,
-                             "Update SF2 set Rate = ?, UnitId = ? where PrdId = ? and SF1Id in "
-                             "(Select SF1Id from SF1 where DocId = ?)",
-                             {rate, shop.pcs, prdId, docId}));
-    }
     qint32 sf1Of(int docId) {
         return core::NumVal(
             core::GetScalar(db::cnYear, "Select SF1Id from SF1 where DocId = ?", {docId}));
@@ -77,7 +53,6 @@ class StockLedger : public ::testing::Test {
     }
 
     testing_support::StockShop shop;
-    qint32 cash = 0;
     const QDate apr1{2024, 4, 1}, may1{2024, 5, 1}, jun30{2024, 6, 30};
 };
 

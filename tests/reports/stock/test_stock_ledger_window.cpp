@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -43,6 +46,7 @@ class StockLedgerWindow : public ::testing::Test {
                 return dialog;
             },
             true);
+        shop.NameDocuments();
         core::SetTodayForTests(QDate(2024, 6, 30));
         window = std::make_unique<RptStkLdgTreeSel>();
         window->dtpEndDate->setDate(QDate(2024, 6, 30));
@@ -94,6 +98,39 @@ TEST_F(StockLedgerWindow, TickedProductBuildsAndHandsTheRunToTheTemplate) {
               "DateValues = 'From date : 01/04/2024    To Date : 30/06/2024'");
     EXPECT_EQ(runs[0].dataFiles.value(0), core::ctx().strWorkDb);
     EXPECT_EQ(runs[0].dataFiles.value(3), core::ctx().strMstDb);
+}
+
+TEST_F(StockLedgerWindow, ScreenShowsTheRunUnderItsGroupsAndProduct) {
+    window->optScreen->setChecked(true);
+    Tick("COTTON SHIRT");
+    QString heading;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* list = QApplication::activeModalWidget();
+        if (!list) return;
+        heading = list->findChild<QLabel*>("lblHdng")->text();
+        auto* lvw = list->findChild<QTreeWidget*>("lvwLedger");
+        for (int r = 0; r < lvw->topLevelItemCount(); ++r) {
+            QStringList cells;
+            for (int c = 2; c <= 8; ++c) cells << lvw->topLevelItem(r)->text(c);
+            shown << cells.join('|');
+        }
+        list->close();
+    });
+    window->cmdOk->click();
+    EXPECT_EQ(heading, " Stock Ledger  From : 01/04/2024 To : 30/06/2024  ");
+    const QStringList expected{" |GARMENTS| | | | | ",
+                               " |SHIRTS| | | | | ",
+                               " |COTTON SHIRT| | | | | ",
+                               "OPST|Opening Stock|10.00|200.00| | |10.00",
+                               "PURC|KAVERI MILLS|20.00|210.00| | |30.00",
+                               "SALE|Cash| | |12.00|350.00|18.00",
+                               "SLRT|Cash|1.00|350.00| | |19.00",
+                               " |Product Total|21.00| |12.00| | ",
+                               " |Sub Group Total|21.00| |12.00| | ",
+                               " |Main Group Total|21.00| |12.00| | "};
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(window->PrgBar1->isHidden());
 }
 
 TEST_F(StockLedgerWindow, PickedListAndTheTreeTakeTurns) {
