@@ -4,22 +4,17 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/fin_dates.h"
-#include "core/ui/form_helpers.h"
 #include "core/ui/modal_screen.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
@@ -31,6 +26,7 @@
 #include "reports/stock/stock_ledger_list.h"
 #include "reports/stock/ui/LVWStkLdg.h"
 #include "reports/stock/ui/ProductTreePanel.h"
+#include "reports/stock/ui/period_pickers.h"
 #include "reports/stock/ui/step_box.h"
 
 namespace reports::stock {
@@ -70,19 +66,7 @@ RptStkLdgTreeSel::~RptStkLdgTreeSel() {
 void RptStkLdgTreeSel::buildControls() {
     platform::SetTwipsGeometry(this, 1100, 100, 10125, 6825);
     auto* layout = new QGridLayout(this);
-    auto* dates = new QHBoxLayout;
-    dtpStartDate = Named(new QDateEdit(this), "dtpStartDate");
-    dtpEndDate = Named(new QDateEdit(this), "dtpEndDate");
-    dates->addWidget(new QLabel(QStringLiteral("Start Date :"), this));
-    dates->addWidget(dtpStartDate);
-    dates->addWidget(new QLabel(QStringLiteral("End Date :"), this));
-    dates->addWidget(dtpEndDate);
-    for (QDateEdit* picker : {dtpStartDate, dtpEndDate}) {
-        picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        picker->setCalendarPopup(true);
-        picker->installEventFilter(this);
-    }
-    layout->addLayout(dates, 0, 0, 1, 2);
+    layout->addLayout(AddPeriodPickers(this, &dtpStartDate, &dtpEndDate), 0, 0, 1, 2);
     panel = new ProductTreePanel(true, this);
     panel->lblSource->setVisible(false);
     panel->cmbSource->setVisible(false);
@@ -186,11 +170,7 @@ void RptStkLdgTreeSel::output() {
 }
 
 bool RptStkLdgTreeSel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && (watched == dtpStartDate || watched == dtpEndDate)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            core::FitDateBox(static_cast<QDateEdit*>(watched));
-    }
+    FitPeriodPickerOnLeave(watched, event, dtpStartDate, dtpEndDate);
     return QWidget::eventFilter(watched, event);
 }
 
