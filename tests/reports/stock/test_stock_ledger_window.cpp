@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -131,6 +132,22 @@ TEST_F(StockLedgerWindow, ScreenShowsTheRunUnderItsGroupsAndProduct) {
                                " |Main Group Total|21.00| |12.00| | "};
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(window->PrgBar1->isHidden());
+}
+
+TEST_F(StockLedgerWindow, FileWritesTheLedgerDocument) {
+    window->optFile->setChecked(true);
+    Tick("COTTON SHIRT");
+    window->cmdOk->click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].destination, platform::reports::Destination::File);
+    EXPECT_TRUE(runs[0].printFileName.endsWith("StkLdgr.doc"));
+    QFile written(runs[0].printFileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains("KAVERI MILLS"));
+    EXPECT_TRUE(text.contains("19.00"));
+    written.close();
+    written.remove();
 }
 
 TEST_F(StockLedgerWindow, PickedListAndTheTreeTakeTurns) {
