@@ -396,3 +396,34 @@ CREATE TABLE StkMnt (
     SalRate DOUBLE PRECISION
 );
 CREATE INDEX StkMnt_StkId ON StkMnt (StkId);
+
+-- Stock ledger of the products of a run (SLId): each product's opening row
+-- and its stock lines in date order with the running balance; TempId orders
+-- the rows over the whole table. A line of no stock direction leaves its
+-- quantities and balance Null.
+CREATE TABLE StkLdgr (
+    SLId INTEGER,
+    TempId INTEGER,
+    PrdId INTEGER,
+    PrdName VARCHAR(100),
+    PrdCode VARCHAR(50),
+    PrdSubGrp VARCHAR(100),
+    PrdMnGrp VARCHAR(100),
+    Location VARCHAR(255),
+    DocDate VARCHAR(19),
+    DocNo VARCHAR(50),
+    DocType VARCHAR(10),
+    PartyName VARCHAR(100),
+    OpQty DOUBLE PRECISION,
+    RctQty DOUBLE PRECISION,
+    IsuQty DOUBLE PRECISION,
+    ClStk DOUBLE PRECISION,
+    Rate DOUBLE PRECISION,
+    TrnId INTEGER,
+    DocId INTEGER,
+    MdlId INTEGER,
+    DocUnitId INTEGER,
+    Unit VARCHAR(50)
+);
+CREATE INDEX StkLdgr_SLId ON StkLdgr (SLId, TempId);
+CREATE INDEX StkLdgr_TempId ON StkLdgr (TempId);

@@ -111,26 +111,24 @@ qint32 FirstProductFieldId() {
         {ctx().intNewId})));
 }
 
-db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
-                           qint32 locationFieldId, std::vector<RunProduct>* products) {
-    products->clear();
-    if (subGroupIds.empty()) return {};
-    QString sql = QStringLiteral(
-                      "Select p.PrdId, p.PrdName, p.PrdCode, g.PrdGrpName, m.PrdGrpMnName, "
-                      "u.UnitSName, f.PrdFldVal from PrdMst p left join PrdGrpMst g on "
-                      "g.PrdGrpId = p.PrdGrpId left join PrdGrpMn m on m.PrdGrpMnId = "
-                      "g.PrdGrpMnId left join UnitMst u on u.UnitId = p.PrdUnit1Id left join "
-                      "PrdDetFld f on f.PrdDetFldId = (Select Min(PrdDetFldId) from PrdDetFld "
-                      "where PrdDetFld.PrdId = p.PrdId and PrdDetFld.PrdFldId = ?) where "
-                      "p.NewId = ? and p.PrdGrpId in (%1)")
-                      .arg(IdList(subGroupIds));
-    QVariantList values{locationFieldId, ctx().intNewId};
-    if (sourceActId > 0) {
-        sql += QStringLiteral(
-            " and exists (Select 1 from PrdSource s where s.PrdId = p.PrdId and s.ActId = ?)");
-        values << sourceActId;
-    }
-    sql += QStringLiteral(" order by p.PrdId");
+namespace {
+
+// The products of the company with their names, groups, unit and location
+// field value; the caller adds its own conditions after " where ".
+QString RunProductsSql(const QString& condition) {
+    return QStringLiteral(
+               "Select p.PrdId, p.PrdName, p.PrdCode, g.PrdGrpName, m.PrdGrpMnName, "
+               "u.UnitSName, f.PrdFldVal from PrdMst p left join PrdGrpMst g on "
+               "g.PrdGrpId = p.PrdGrpId left join PrdGrpMn m on m.PrdGrpMnId = "
+               "g.PrdGrpMnId left join UnitMst u on u.UnitId = p.PrdUnit1Id left join "
+               "PrdDetFld f on f.PrdDetFldId = (Select Min(PrdDetFldId) from PrdDetFld "
+               "where PrdDetFld.PrdId = p.PrdId and PrdDetFld.PrdFldId = ?) where "
+               "p.NewId = ? and ") +
+           condition;
+}
+
+db::Result ReadProducts(const QString& sql, const QVariantList& values, qint32 locationFieldId,
+                        std::vector<RunProduct>* products) {
     QSqlQuery query;
     if (db::Result read = db::select(db::cnMst, sql, values, &query); !read) return read;
     while (query.next()) {
@@ -139,6 +137,36 @@ db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 source
                              Text(query, 5), locationFieldId > 0 ? Text(query, 6) : QString()});
     }
     return {};
+}
+
+}  // namespace
+
+db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
+                           qint32 locationFieldId, std::vector<RunProduct>* products) {
+    products->clear();
+    if (subGroupIds.empty()) return {};
+    QString sql = RunProductsSql(QStringLiteral("p.PrdGrpId in (%1)").arg(IdList(subGroupIds)));
+    QVariantList values{locationFieldId, ctx().intNewId};
+    if (sourceActId > 0) {
+        sql += QStringLiteral(
+            " and exists (Select 1 from PrdSource s where s.PrdId = p.PrdId and s.ActId = ?)");
+        values << sourceActId;
+    }
+    sql += QStringLiteral(" order by p.PrdId");
+    return ReadProducts(sql, values, locationFieldId, products);
+}
+
+core::ProductSet ProductSetOf(const std::vector<qint32>& prdIds) {
+    constexpr std::size_t kNamedProductsLimit = 500;
+    if (prdIds.size() > kNamedProductsLimit) return core::ProductSet();
+    return core::ProductSet(prdIds);
+}
+
+db::Result ReadProductsByIds(const std::vector<qint32>& prdIds, std::vector<RunProduct>* products) {
+    products->clear();
+    if (prdIds.empty()) return {};
+    return ReadProducts(RunProductsSql(QStringLiteral("p.PrdId in (%1)").arg(IdList(prdIds))),
+                        {0, ctx().intNewId}, 0, products);
 }
 
 }  // namespace reports::stock

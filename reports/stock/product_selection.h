@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/stock_figures.h"
 #include "platform/db.h"
 
 namespace reports::stock {
@@ -62,5 +63,14 @@ qint32 FirstProductFieldId();
 // sourceActId is above 0, in key order; none for no sub group.
 platform::db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
                                      qint32 locationFieldId, std::vector<RunProduct>* products);
+
+// The scope of a stock figures pass over the products (distinct ids): above
+// a few hundred products a pass reads the whole year rather than naming them.
+core::ProductSet ProductSetOf(const std::vector<qint32>& prdIds);
+
+// The products of the company among the ids (the masters' own keys), in
+// no particular order, without location; ids of no product are absent.
+platform::db::Result ReadProductsByIds(const std::vector<qint32>& prdIds,
+                                       std::vector<RunProduct>* products);
 
 }  // namespace reports::stock

@@ -16,16 +16,11 @@ using core::PerProduct;
 
 namespace {
 
-// Above this many products a pass reads the whole year rather than naming
-// them.
-constexpr std::size_t kNamedProductsLimit = 500;
-
 core::ProductSet SetOf(const std::vector<RunProduct>& products) {
-    if (products.size() > kNamedProductsLimit) return core::ProductSet();
     std::vector<qint32> ids;
     ids.reserve(products.size());
     for (const RunProduct& p : products) ids.push_back(p.prdId);
-    return core::ProductSet(ids);
+    return ProductSetOf(ids);
 }
 
 bool KeepsClosing(const StkMntOptions& o, double clStk) {

@@ -151,6 +151,7 @@ bool ProductTreePanel::eventFilter(QObject* watched, QEvent* event) {
 
 void ProductTreePanel::nodeChecked(QTreeWidgetItem* item, int column) {
     if (programChange_ || column != 0) return;
+    if (item->checkState(0) == Qt::Checked) emit nodeTicked();
     const bool carries = withProducts_ || KeyOf(item).startsWith(QLatin1Char('M'));
     if (!carries) return;
     programChange_ = true;

@@ -51,6 +51,10 @@ class ProductTreePanel : public QWidget {
     // gives false.
     bool ValidateSource();
 
+  signals:
+    // The user ticked a node by hand (not "Select All", not the program).
+    void nodeTicked();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,8 +2,10 @@
 
 #include "core/ui/screen_registry.h"
 #include "reports/stock/ui/FrmTransOpt.h"
+#include "reports/stock/ui/LVWStkLdg.h"
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
+#include "reports/stock/ui/RptStkLdgTreeSel.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 
 namespace reports::stock {
@@ -11,6 +13,8 @@ namespace reports::stock {
 void RegisterStockScreens() {
     core::RegisterScreen(QStringLiteral("rptStkMntTree"),
                          [](const core::ScreenRequest&) { return new rptStkMntTree; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgTreeSel"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgTreeSel; });
     // The list windows are shown modally over the report window that wrote
     // the run, which hands it to them before they are shown.
     core::RegisterScreen(
@@ -19,6 +23,9 @@ void RegisterStockScreens() {
     core::RegisterScreen(
         QStringLiteral("LVWStkMntSmpl"),
         [](const core::ScreenRequest&) { return new LVWStkMntSmpl; }, true);
+    core::RegisterScreen(
+        QStringLiteral("LVWStkLdg"), [](const core::ScreenRequest&) { return new LVWStkLdg; },
+        true);
     core::RegisterScreen(
         QStringLiteral("FrmTransOpt"), [](const core::ScreenRequest&) { return new FrmTransOpt; },
         true);

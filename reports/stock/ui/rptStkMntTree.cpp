@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +31,7 @@
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
 #include "reports/stock/ui/ProductTreePanel.h"
+#include "reports/stock/ui/period_pickers.h"
 #include "reports/stock/ui/step_box.h"
 
 namespace reports::stock {
@@ -69,19 +69,7 @@ rptStkMntTree::~rptStkMntTree() {
 void rptStkMntTree::buildControls() {
     platform::SetTwipsGeometry(this, 700, 100, 10710, 7695);
     auto* layout = new QGridLayout(this);
-    auto* dates = new QHBoxLayout;
-    dtpStartDate = Named(new QDateEdit(this), "dtpStartDate");
-    dtpEndDate = Named(new QDateEdit(this), "dtpEndDate");
-    dates->addWidget(new QLabel(QStringLiteral("Start Date :"), this));
-    dates->addWidget(dtpStartDate);
-    dates->addWidget(new QLabel(QStringLiteral("End Date :"), this));
-    dates->addWidget(dtpEndDate);
-    for (QDateEdit* picker : {dtpStartDate, dtpEndDate}) {
-        picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        picker->setCalendarPopup(true);
-        picker->installEventFilter(this);
-    }
-    layout->addLayout(dates, 0, 0, 1, 3);
+    layout->addLayout(AddPeriodPickers(this, &dtpStartDate, &dtpEndDate), 0, 0, 1, 3);
     panel = new ProductTreePanel(false, this);
     layout->addWidget(panel, 1, 0, 4, 1);
 
@@ -308,11 +296,7 @@ void rptStkMntTree::CmdTransOpt_Click() {
 
 bool rptStkMntTree::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TxtQty && event->type() == QEvent::FocusIn) core::SelAllText(TxtQty);
-    if (event->type() == QEvent::FocusOut && (watched == dtpStartDate || watched == dtpEndDate)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            core::FitDateBox(static_cast<QDateEdit*>(watched));
-    }
+    FitPeriodPickerOnLeave(watched, event, dtpStartDate, dtpEndDate);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QString>
+#include <tuple>
 
 #include "core/context.h"
 #include "platform/db.h"
@@ -80,6 +81,29 @@ class StockShop {
         return o;
     }
 
+    // What the ledgers show of the documents: numbers, parties (KAVERI MILLS
+    // for the purchase, Cash for the bill and the return), line rates and
+    // units, and the cotton shirt's opening stock entered as kind 85.
+    void NameDocuments() {
+        namespace db = platform::db;
+        cash = row("ActMst", "ActId", {{"NewId", f.newId}, {"ActName", "Cash"}});
+        for (const auto& [docId, prefix, partyId] :
+             {std::tuple{134, "PB", kaveri}, std::tuple{135, "CB", cash},
+              std::tuple{142, "SR", cash}})
+            EXPECT_TRUE(db::exec(
+                db::cnYear, "Update SF1 set DocPrefix = ?, DocNo = 1, PartyId = ? where DocId = ?",
+                {prefix, partyId, docId}));
+        for (const auto& [docId, prdId, rate] :
+             {std::tuple{134, cotton, 210.0}, std::tuple{134, linen, 300.0},
+              std::tuple{135, cotton, 350.0}, std::tuple{135, trouser, 650.0},
+              std::tuple{142, cotton, 350.0}})
+            EXPECT_TRUE(db::exec(db::cnYear,
+                                 "Update SF2 set Rate = ?, UnitId = ? where PrdId = ? and SF1Id in "
+                                 "(Select SF1Id from SF1 where DocId = ?)",
+                                 {rate, pcs, prdId, docId}));
+        EXPECT_TRUE(db::exec(db::cnYear, "Update OpStk set DocId = 85 where PrdId = ?", {cotton}));
+    }
+
     qint32 row(const char* table, const char* key, const QVariantMap& columns) {
         return RateFixture::insertRow(platform::db::cnMst, table, key, columns);
     }
@@ -113,7 +137,7 @@ class StockShop {
 
     RateFixture f;
     qint32 pcs = 0, garments = 0, footwear = 0, shirts = 0, trousers = 0, shoes = 0;
-    qint32 cotton = 0, linen = 0, trouser = 0, shoe = 0, kaveri = 0;
+    qint32 cotton = 0, linen = 0, trouser = 0, shoe = 0, kaveri = 0, cash = 0;
 };
 
 }  // namespace testing_support
