@@ -74,6 +74,31 @@ QString KindsClause(BillKinds kinds) {
     return {};
 }
 
+// What was adjusted against each item of one party (or one group, by the
+// column) by the date, in one grouped read of the adjustments.
+QString AdjustedByDate(const char* itemColumn) {
+    return QStringLiteral(
+               "(Select x.AgA1Id, Sum(x.AdjAmt) as Adjusted from AgA2 x inner join AgA1 y on "
+               "y.AgA1Id = x.AgA1Id where y.%1 = ? and x.DocDate < ? group by x.AgA1Id)")
+        .arg(QLatin1String(itemColumn));
+}
+
+// The item's own columns of a row, read from the first six columns: id,
+// kind, prefix, number, date and due date.
+BillWiseRow ItemColumns(const QSqlQuery& q, DocTypeCodes& codes, bool paymentShortName) {
+    BillWiseRow row;
+    row.docType = ShortDocType(codes.of(static_cast<int>(NumVal(q.value(1)))), paymentShortName);
+    row.docPref = TextVal(q.value(2));
+    row.docNo = static_cast<qint32>(NumVal(q.value(3)));
+    row.docDate = DateOf(q.value(4));
+    row.dueDate = DateOf(q.value(5));
+    return row;
+}
+
+double SideSign(const QVariant& effect) {
+    return TextVal(effect).trimmed() == QLatin1String("2") ? -1 : 1;
+}
+
 void NoDocument(const QString& text) {
     platform::MsgBox(text, platform::vbInformation, QStringLiteral("Informative message"));
 }
@@ -136,10 +161,11 @@ bool BuildPendingRows(const BillWiseRequest& request, QVector<BillWiseRow>* rows
             "Select a.AgA1Id, a.DocId, a.DocPref, a.DocNo, a.DocDate, a.DueDate, a.ActEffect, "
             "a.DocAmt, s.Adjusted, (Select g.DocAmt from AgA2 g where g.NewId = ? and g.OldId = ? "
             "and g.DocId = a.DocId and g.DocPref = a.DocPref and g.DocNo = a.DocNo order by "
-            "g.AgA2Id limit 1) from AgA1 a left join (Select x.AgA1Id, Sum(x.AdjAmt) as Adjusted "
-            "from AgA2 x inner join AgA1 y on y.AgA1Id = x.AgA1Id where y.ActId = ? and x.DocDate "
-            "< ? group by x.AgA1Id) s on s.AgA1Id = a.AgA1Id where a.ActId = ? and a.NewId = ? "
-            "and a.LocId = ? and a.DocDate < ?") +
+            "g.AgA2Id limit 1) from AgA1 a left join ") +
+        AdjustedByDate("ActId") +
+        QStringLiteral(
+            " s on s.AgA1Id = a.AgA1Id where a.ActId = ? and a.NewId = ? and a.LocId = "
+            "? and a.DocDate < ?") +
         KindsClause(request.kinds) + QStringLiteral(" order by a.AgA1Id");
     QSqlQuery q;
     const db::Result read = db::select(QString::fromLatin1(db::cnYear), sql,
@@ -157,13 +183,8 @@ bool BuildPendingRows(const BillWiseRequest& request, QVector<BillWiseRow>* rows
         if (pending == 0) continue;
         const double ownAmt = NumVal(q.value(9));
         const int docId = static_cast<int>(NumVal(q.value(1)));
-        const double sign = TextVal(q.value(6)).trimmed() == QLatin1String("2") ? -1 : 1;
-        BillWiseRow row;
-        row.docPref = TextVal(q.value(2));
-        row.docNo = static_cast<qint32>(NumVal(q.value(3)));
-        row.docDate = DateOf(q.value(4));
-        row.dueDate = DateOf(q.value(5));
-        row.docType = ShortDocType(codes.of(docId), true);
+        const double sign = SideSign(q.value(6));
+        BillWiseRow row = ItemColumns(q, codes, true);
         row.docAmt = sign * (docAmt < ownAmt ? ownAmt : docAmt);
         row.balAmt = sign * pending;
         row.curDate = request.asOn;
@@ -179,14 +200,16 @@ bool BuildAdjustedRows(const BillWiseRequest& request, QVector<BillWiseRow>* row
                        db::Result* result) {
     rows->clear();
     const QString until = platform::vb::StoredDate(request.asOn.addDays(1));
-    const QString sql = QStringLiteral(
-        "Select a.AgA1Id, a.DocId, a.DocPref, a.DocNo, a.DocDate, a.DueDate, a.DocAmt, "
-        "s.Adjusted, b.DocPref, b.DocNo, b.DocDate, b.DocId, b.AdjAmt from AgA1 a inner join "
-        "AgA2 b on b.AgA1Id = a.AgA1Id inner join (Select x.AgA1Id, Sum(x.AdjAmt) as Adjusted "
-        "from AgA2 x inner join AgA1 y on y.AgA1Id = x.AgA1Id where y.ActId = ? and x.DocDate < "
-        "? group by x.AgA1Id) s on s.AgA1Id = a.AgA1Id where a.ActId = ? and a.NewId = ? and "
-        "a.OldId = ? and a.LocId = ? and a.DocDate < ? and b.DocDate < ? order by a.AgA1Id, "
-        "b.AgA2Id");
+    const QString sql =
+        QStringLiteral(
+            "Select a.AgA1Id, a.DocId, a.DocPref, a.DocNo, a.DocDate, a.DueDate, a.DocAmt, "
+            "s.Adjusted, b.DocPref, b.DocNo, b.DocDate, b.DocId, b.AdjAmt from AgA1 a inner join "
+            "AgA2 b on b.AgA1Id = a.AgA1Id inner join ") +
+        AdjustedByDate("ActId") +
+        QStringLiteral(
+            " s on s.AgA1Id = a.AgA1Id where a.ActId = ? and a.NewId = ? and a.OldId = "
+            "? and a.LocId = ? and a.DocDate < ? and b.DocDate < ? order by a.AgA1Id, "
+            "b.AgA2Id");
     QSqlQuery q;
     const db::Result read = db::select(QString::fromLatin1(db::cnYear), sql,
                                        {request.actId, until, request.actId, request.newId,
@@ -196,13 +219,8 @@ bool BuildAdjustedRows(const BillWiseRequest& request, QVector<BillWiseRow>* row
     if (!read) return false;
     DocTypeCodes codes;
     while (q.next()) {
-        BillWiseRow row;
+        BillWiseRow row = ItemColumns(q, codes, false);
         row.agId = q.value(0).toInt();
-        row.docType = ShortDocType(codes.of(static_cast<int>(NumVal(q.value(1)))), false);
-        row.docPref = TextVal(q.value(2));
-        row.docNo = static_cast<qint32>(NumVal(q.value(3)));
-        row.docDate = DateOf(q.value(4));
-        row.dueDate = DateOf(q.value(5));
         row.docAmt = NumVal(q.value(6));
         row.balAmt = row.docAmt - NumVal(q.value(7));
         row.docPrefA = TextVal(q.value(8));
@@ -214,6 +232,78 @@ bool BuildAdjustedRows(const BillWiseRequest& request, QVector<BillWiseRow>* row
     }
     if (rows->isEmpty()) NoDocument(QStringLiteral("There is no any document."));
     return !rows->isEmpty();
+}
+
+namespace {
+
+QString SideClause(BillSide side, bool billsOnly) {
+    switch (side) {
+        case BillSide::Receivable:
+            return QStringLiteral(" and a.ActEffect = '1'") +
+                   (billsOnly ? QStringLiteral(" and a.DocId in (%1)").arg(IdList(kSalesBills))
+                              : QString());
+        case BillSide::Payable:
+            return QStringLiteral(" and a.ActEffect = '2'") +
+                   (billsOnly ? QStringLiteral(" and a.DocId in (%1)").arg(IdList(kPurchaseBills))
+                              : QString());
+        case BillSide::All:
+            break;
+    }
+    return {};
+}
+
+// The names of the company's accounts by id, read once for a build.
+QHash<qint32, QString> AccountNames(qint16 newId) {
+    QHash<qint32, QString> names;
+    QSqlQuery q;
+    if (db::select(QString::fromLatin1(db::cnMst),
+                   QStringLiteral("Select ActId, ActName from ActMst where NewId = ?"), {newId},
+                   &q))
+        while (q.next()) names.insert(q.value(0).toInt(), TextVal(q.value(1)));
+    return names;
+}
+
+}  // namespace
+
+bool BuildGroupRows(const GroupRequest& request, QVector<BillWiseRow>* rows, db::Result* result) {
+    rows->clear();
+    const QString until = platform::vb::StoredDate(request.asOn.addDays(1));
+    const QString sql =
+        QStringLiteral(
+            "Select a.AgA1Id, a.DocId, a.DocPref, a.DocNo, a.DocDate, a.DueDate, a.ActEffect, "
+            "a.DocAmt, s.Adjusted, a.ActId from AgA1 a left join ") +
+        AdjustedByDate("GrpId") +
+        QStringLiteral(
+            " s on s.AgA1Id = a.AgA1Id where a.GrpId = ? and a.NewId = ? and a.OldId = "
+            "? and a.LocId = ? and a.DocDate < ?") +
+        SideClause(request.side, request.billsOnly) +
+        QStringLiteral(" order by a.DueDate, a.AgA1Id");
+    QSqlQuery q;
+    const db::Result read = db::select(
+        QString::fromLatin1(db::cnYear), sql,
+        {request.grpId, until, request.grpId, request.newId, request.oldId, request.locId, until},
+        &q);
+    db::passOn(result, read);
+    if (!read) return false;
+    const QHash<qint32, QString> names = AccountNames(request.newId);
+    DocTypeCodes codes;
+    bool found = false;
+    while (q.next()) {
+        found = true;
+        const double docAmt = NumVal(q.value(7));
+        const double pending = docAmt - NumVal(q.value(8));
+        if (pending == 0) continue;
+        const double sign = SideSign(q.value(6));
+        BillWiseRow row = ItemColumns(q, codes, false);
+        row.docAmt = sign * docAmt;
+        row.balAmt = sign * pending;
+        row.curDate = request.asOn;
+        row.interest = QVariant();
+        row.account = names.value(q.value(9).toInt());
+        rows->append(row);
+    }
+    if (!found) NoDocument(QStringLiteral("There is no any document pending."));
+    return found;
 }
 
 db::Result WriteBillWiseRows(const QString& cn, qint32 runId, const QVector<BillWiseRow>& rows) {

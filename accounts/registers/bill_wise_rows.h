@@ -79,6 +79,24 @@ bool BuildPendingRows(const BillWiseRequest& request, QVector<BillWiseRow>* rows
 bool BuildAdjustedRows(const BillWiseRequest& request, QVector<BillWiseRow>* rows,
                        platform::db::Result* result = nullptr);
 
+// Which side of a group's items: receivables (debit side), payables
+// (credit side) or both.
+enum class BillSide { Receivable, Payable, All };
+
+struct GroupRequest {
+    qint32 grpId = 0;
+    QDate asOn;
+    BillSide side = BillSide::All;
+    bool billsOnly = false;  // only sales bills receivable, purchase bills payable
+    qint16 newId = 0, oldId = 0, locId = 0;
+};
+
+// The pending items of every party of the group by the date, by due date,
+// each with its party's name. False, with "There is no any document
+// pending.", when the group has no item of the side by the date.
+bool BuildGroupRows(const GroupRequest& request, QVector<BillWiseRow>* rows,
+                    platform::db::Result* result = nullptr);
+
 // Writes the rows under the run id (inside the run's transaction).
 platform::db::Result WriteBillWiseRows(const QString& cn, qint32 runId,
                                        const QVector<BillWiseRow>& rows);
