@@ -37,6 +37,10 @@ BillWiseDialog::BillWiseDialog(const QString& name, const QString& caption, QWid
         connect(destination, &QRadioButton::toggled, this, [this] { DestinationChanged(); });
 }
 
+QRadioButton* BillWiseDialog::Option(const char* name, const QString& caption, QWidget* parent) {
+    return Named(new QRadioButton(caption, parent), name);
+}
+
 void BillWiseDialog::AddChooser(const QString& label) {
     txtActCode = Named(new QLineEdit(this), "txtActCode");
     cmbActName = Named(new QComboBox(this), "cmbActName");
@@ -63,8 +67,8 @@ void BillWiseDialog::FillNames(const QList<QPair<qint32, QString>>& entries) {
 
 void BillWiseDialog::AddPrintModeAndProgress() {
     frPrMode = Named(new QGroupBox(QStringLiteral("Print Mode"), this), "frPrMode");
-    optTextMode = Named(new QRadioButton(QStringLiteral("Text Mode"), frPrMode), "optTextMode");
-    optWinMode = Named(new QRadioButton(QStringLiteral("Window Mode"), frPrMode), "optWinMode");
+    optTextMode = Option("optTextMode", QStringLiteral("Text Mode"), frPrMode);
+    optWinMode = Option("optWinMode", QStringLiteral("Window Mode"), frPrMode);
     optWinMode->setChecked(true);
     chSelPg = Named(new QCheckBox(QStringLiteral("Selected Pages"), frPrMode), "chSelPg");
     txtPgNo = Named(new QLineEdit(frPrMode), "txtPgNo");

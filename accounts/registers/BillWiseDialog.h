@@ -38,6 +38,9 @@ class BillWiseDialog : public reports::common::ReportDialogFrame {
     bool cmbActName_Validate();
 
   protected:
+    // An option button with its name.
+    static QRadioButton* Option(const char* name, const QString& caption, QWidget* parent);
+
     // The code and name boxes with their label, and the names of the list.
     void AddChooser(const QString& label);
     void FillNames(const QList<QPair<qint32, QString>>& entries);

@@ -73,6 +73,27 @@ QStringList BillWiseFormulas(BillWiseKind kind, const QString& accountName, cons
     return formulas;
 }
 
+QStringList GroupFormulas(const QString& sidePhrase, const QString& groupName, const QDate& asOn) {
+    QStringList formulas{QString()};
+    formulas << BillWiseCompanyFormulas()
+             << Formula(QStringLiteral("AccountName='") + sidePhrase, groupName)
+             << Formula(QStringLiteral("OnDate='"), asOn.toString(QStringLiteral("dd-MMM-yyyy")));
+    return formulas;
+}
+
+QList<QPair<qint32, QString>> BillWiseGroups(qint16 newId) {
+    QList<QPair<qint32, QString>> groups;
+    QSqlQuery q;
+    if (platform::db::select(
+            QString::fromLatin1(platform::db::cnMst),
+            QStringLiteral("Select ActGrpId, ActGrpName from ActGrpMst where NewId "
+                           "= ? and ActGrpType in ('ASST', 'LIAB', 'EMPY', "
+                           "'PERS') order by ActGrpName"),
+            {newId}, &q))
+        while (q.next()) groups.append({q.value(0).toInt(), core::TextVal(q.value(1))});
+    return groups;
+}
+
 platform::reports::ReportRun BillWiseRun(const QString& templateName, qint32 runId,
                                          const QStringList& formulas) {
     platform::reports::ReportRun run;

@@ -3,6 +3,8 @@
 // their templates, the party's formulas and the address lines a letter
 // carries, and the run of one work-table run over the work database.
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,14 @@ QStringList PartyAddressFormulas(qint32 actId);
 // as-on date and, by kind, the interest rate or the party's address.
 QStringList BillWiseFormulas(BillWiseKind kind, const QString& accountName, const QDate& asOn,
                              const QString& rateText, qint32 actId);
+
+// The formulas of a group's run: the company, "Bills receivable of ",
+// "Bills payable of " or "Bills of " the group, and the as-on date.
+QStringList GroupFormulas(const QString& sidePhrase, const QString& groupName, const QDate& asOn);
+
+// The groups the group report lists: the company's groups of the types of
+// assets, liabilities, employees and persons, by name.
+QList<QPair<qint32, QString>> BillWiseGroups(qint16 newId);
 
 // The run of the template over one TmpBW run, read from the work database.
 platform::reports::ReportRun BillWiseRun(const QString& templateName, qint32 runId,

@@ -21,16 +21,6 @@
 
 namespace accounts::registers {
 
-namespace {
-
-QRadioButton* Option(const char* name, const QString& caption, QWidget* parent) {
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(QLatin1String(name));
-    return option;
-}
-
-}  // namespace
-
 rptBWOST::rptBWOST(QWidget* parent)
     : BillWiseDialog(QStringLiteral("rptBWOST"), QStringLiteral("Bill Wise Adjustment Report"),
                      parent) {

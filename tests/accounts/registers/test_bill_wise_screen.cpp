@@ -15,10 +15,12 @@
 
 #include "accounts/registers/register_screens.h"
 #include "accounts/registers/rptBWOST.h"
+#include "accounts/registers/rptBWOSTGrp.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
+#include "platform/ui/tags.h"
 #include "support/box_recorder.h"
 #include "support/report_runs.h"
 #include "tests/accounts/registers/bill_wise_fixture.h"
@@ -164,6 +166,54 @@ TEST_F(BillWiseScreen, AnUnknownCodeOrNameIsRefused) {
     screen->cmbActName->setEditText("mohan");
     EXPECT_TRUE(screen->cmbActName_Validate());
     EXPECT_EQ(screen->txtActCode->text(), "MOHAN");
+}
+
+class BillWiseGroupScreen : public bill_wise_test::BillWiseTest {
+  protected:
+    void SetUp() override {
+        bill_wise_test::BillWiseTest::SetUp();
+        core::ctx().dtYrStart = AccountsFixture::kYearStart;
+        core::ctx().dtYrEnd = AccountsFixture::kYearEnd;
+        core::SetTodayForTests(QDate(2025, 3, 31));
+        accounts::registers::RegisterScreens();
+        const core::ScreenEntry* entry = core::FindScreen("rptBWOSTGrp");
+        ASSERT_NE(entry, nullptr);
+        screen = qobject_cast<accounts::registers::rptBWOSTGrp*>(entry->factory({}));
+        ASSERT_NE(screen, nullptr);
+        screen->show();
+    }
+    void TearDown() override {
+        delete screen;
+        core::SetTodayForTests({});
+    }
+    QList<ReportRecord> ok() {
+        return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
+    }
+    QPointer<accounts::registers::rptBWOSTGrp> screen;
+};
+
+TEST_F(BillWiseGroupScreen, TheDebtorsGroupListsMohansInvoiceWhateverTheFromDate) {
+    EXPECT_EQ(screen->windowTitle(), "Bill Wise Adjustment - Group");
+    EXPECT_TRUE(screen->optAllTrn->isChecked());
+    EXPECT_TRUE(screen->optAll->isChecked());
+    screen->cmbActName->setEditText("Sundry Debtors");
+    ASSERT_TRUE(screen->cmbActName_Validate());
+    EXPECT_EQ(platform::Tag(screen->txtActCode), "4");
+    screen->optRec->setChecked(true);
+    QList<ReportRecord> runs = ok();
+    ASSERT_EQ(runs.size(), 1);
+    const ReportRecord& r = runs[0];
+    EXPECT_TRUE(r.error.ok()) << r.error.description.toStdString();
+    EXPECT_TRUE(r.run.templatePath.endsWith("rptBillWisGrp.rpt"));
+    EXPECT_EQ(r.run.formulas.value(7), "AccountName='Bills receivable of Sundry Debtors'");
+    EXPECT_EQ(r.run.formulas.value(8), "OnDate='31-Mar-2025'");
+    ASSERT_EQ(r.rendered.rows.size(), 1);
+    EXPECT_EQ(r.rendered.rows[0].value("Account").toString(), "Mohan");
+    EXPECT_EQ(r.rendered.rows[0].value("DrAmt").toString(), "2000.00");
+    screen->DTPFrDt->setDate(QDate(2024, 12, 1));
+    runs = ok();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].rendered.rows, r.rendered.rows);
 }
 
 }  // namespace
