@@ -427,3 +427,26 @@ CREATE TABLE StkLdgr (
 );
 CREATE INDEX StkLdgr_SLId ON StkLdgr (SLId, TempId);
 CREATE INDEX StkLdgr_TempId ON StkLdgr (TempId);
+-- Bill-wise items of a run (TmpBWId): pending bills with their interest, the
+-- adjustments made against them, a group's bills or a party's ageing.
+CREATE TABLE TmpBW (
+    TmpBWId INTEGER,
+    AgId INTEGER,
+    DocPref VARCHAR(20),
+    DocNo INTEGER,
+    DocDate VARCHAR(19),
+    DocType VARCHAR(10),
+    DueDate VARCHAR(19),
+    DocAmt DOUBLE PRECISION,
+    BalAmt DOUBLE PRECISION,
+    ext VARCHAR(50),
+    CurDate VARCHAR(19),
+    Interest DOUBLE PRECISION,
+    Account VARCHAR(100),
+    DocPrefA VARCHAR(20),
+    DocNoA INTEGER,
+    DocDateA VARCHAR(19),
+    DocTypeA VARCHAR(10),
+    AdjAmt DOUBLE PRECISION
+);
+CREATE INDEX TmpBW_TmpBWId ON TmpBW (TmpBWId);

@@ -64,9 +64,11 @@ ReportDialogFrame::ReportDialogFrame(const QString& name, const QString& caption
     closeButton = makeButton(names.close, QStringLiteral("&Close"), this);
 
     auto* dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(QStringLiteral("From Date"), this));
+    fromLabel_ = new QLabel(QStringLiteral("From Date"), this);
+    toLabel_ = new QLabel(QStringLiteral("To Date"), this);
+    dates->addWidget(fromLabel_);
     dates->addWidget(fromPicker);
-    dates->addWidget(new QLabel(QStringLiteral("To Date"), this));
+    dates->addWidget(toLabel_);
     dates->addWidget(toPicker);
     auto* destination = new QHBoxLayout(frDest);
     destination->addWidget(optScreen);
@@ -109,6 +111,12 @@ void ReportDialogFrame::SetUpDates(const QString& dialog) {
     toPicker->setDate(to);
 }
 
+void ReportDialogFrame::UseOneDate(const QString& label) {
+    fromLabel_->hide();
+    fromPicker->hide();
+    toLabel_->setText(label);
+}
+
 void ReportDialogFrame::MakeOkDefault() {
     cmdOk->setAutoDefault(true);
     cmdOk->setDefault(true);
@@ -123,9 +131,10 @@ void ReportDialogFrame::MakeOkDefault() {
     });
 }
 
-qint32 ReportDialogFrame::WriteRun(const core::RunRowsWriter& writeRows) {
+qint32 ReportDialogFrame::WriteRun(const core::RunRowsWriter& writeRows,
+                                   platform::db::Result* result) {
     if (!table_) return 0;
-    const qint32 id = core::ReplaceRun(platform::db::cnWork, *table_, runId_, writeRows);
+    const qint32 id = core::ReplaceRun(platform::db::cnWork, *table_, runId_, writeRows, result);
     if (id > 0) runId_ = id;
     return id;
 }

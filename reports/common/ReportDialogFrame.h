@@ -19,6 +19,7 @@
 
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -61,6 +62,9 @@ class ReportDialogFrame : public QWidget {
     // Gives the pickers the format and default dates of the dialog's row.
     void SetUpDates(const QString& dialog);
 
+    // One date only: the from-picker is hidden and the to-picker gets the label.
+    void UseOneDate(const QString& label);
+
     // Makes "&Ok" the default button: Enter presses it.
     void MakeOkDefault();
 
@@ -68,8 +72,9 @@ class ReportDialogFrame : public QWidget {
     void KeepRunsIn(const core::WorkTable& table) { table_ = table; }
 
     // Deletes the previous run, takes a new id and writes the rows, in one
-    // transaction of the work connection; 0 when it failed.
-    qint32 WriteRun(const core::RunRowsWriter& writeRows);
+    // transaction of the work connection; 0 when it failed, with the reason
+    // in *result.
+    qint32 WriteRun(const core::RunRowsWriter& writeRows, platform::db::Result* result = nullptr);
 
     // The destination step at Ok: the chosen option, or none after the
     // empty-name box (the focus is then in the file name and Ok enabled).
@@ -88,6 +93,8 @@ class ReportDialogFrame : public QWidget {
     void DeleteLastRun();
 
     QVBoxLayout* body_ = nullptr;
+    QLabel* fromLabel_ = nullptr;
+    QLabel* toLabel_ = nullptr;
     std::optional<core::WorkTable> table_;
     qint32 runId_ = 0;
 };

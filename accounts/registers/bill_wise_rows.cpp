@@ -1,0 +1,327 @@
+#include "accounts/registers/bill_wise_rows.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <algorithm>
+#include <array>
+
+#include "core/query_helpers.h"
+#include "platform/msgbox.h"
+#include "platform/vb_format.h"
+
+namespace accounts::registers {
+
+namespace db = platform::db;
+using core::NumVal;
+using core::TextVal;
+
+namespace {
+
+constexpr std::array kSalesBills{2,   5,   7,   14,  87,  93,  108, 110, 112, 114, 116, 118,
+                                 120, 122, 124, 135, 141, 146, 148, 161, 162, 163, 165, 186};
+constexpr std::array kPurchaseBills{1,   6,   8,   13,  86,  92,  107, 109, 111, 113,
+                                    115, 117, 119, 121, 123, 134, 150, 151, 170};
+
+template <typename List>
+QString IdList(const List& ids) {
+    QStringList texts;
+    for (int id : ids) texts << QString::number(id);
+    return texts.join(QLatin1Char(','));
+}
+
+QDate DateOf(const QVariant& stored) {
+    const QString text = TextVal(stored);
+    return text.isEmpty() ? QDate() : platform::vb::ParseStoredDate(text).date();
+}
+
+QVariant StoredOrNull(const QDate& date) {
+    return date.isValid() ? QVariant(platform::vb::StoredDate(date)) : QVariant(QString());
+}
+
+// The catalogue codes of the document kinds, read once per kind.
+class DocTypeCodes {
+  public:
+    QString of(int docId) {
+        auto known = codes_.constFind(docId);
+        if (known != codes_.constEnd()) return *known;
+        QSqlQuery q;
+        QString code;
+        if (db::select(QString::fromLatin1(db::cnDef),
+                       QStringLiteral("Select DocType from DocIdDef Where DocId = ?"), {docId},
+                       &q) &&
+            q.next())
+            code = TextVal(q.value(0)).trimmed();
+        codes_.insert(docId, code);
+        return code;
+    }
+
+  private:
+    QHash<int, QString> codes_;
+};
+
+// The kinds clause of the pending items.
+QString KindsClause(BillKinds kinds) {
+    switch (kinds) {
+        case BillKinds::Sales:
+            return QStringLiteral(" and a.DocId in (%1)").arg(IdList(kSalesBills));
+        case BillKinds::Purchase:
+            return QStringLiteral(" and a.DocId in (%1)").arg(IdList(kPurchaseBills));
+        case BillKinds::All:
+            break;
+    }
+    return {};
+}
+
+// What was adjusted against each item of one party (or one group, by the
+// column) by the date, in one grouped read of the adjustments.
+QString AdjustedByDate(const char* itemColumn) {
+    return QStringLiteral(
+               "(Select x.AgA1Id, Sum(x.AdjAmt) as Adjusted from AgA2 x inner join AgA1 y on "
+               "y.AgA1Id = x.AgA1Id where y.%1 = ? and x.DocDate < ? group by x.AgA1Id)")
+        .arg(QLatin1String(itemColumn));
+}
+
+// The item's own columns of a row, read from the first six columns: id,
+// kind, prefix, number, date and due date.
+BillWiseRow ItemColumns(const QSqlQuery& q, DocTypeCodes& codes, bool paymentShortName) {
+    BillWiseRow row;
+    row.docType = ShortDocType(codes.of(static_cast<int>(NumVal(q.value(1)))), paymentShortName);
+    row.docPref = TextVal(q.value(2));
+    row.docNo = static_cast<qint32>(NumVal(q.value(3)));
+    row.docDate = DateOf(q.value(4));
+    row.dueDate = DateOf(q.value(5));
+    return row;
+}
+
+double SideSign(const QVariant& effect) {
+    return TextVal(effect).trimmed() == QLatin1String("2") ? -1 : 1;
+}
+
+void NoDocument(const QString& text) {
+    platform::MsgBox(text, platform::vbInformation, QStringLiteral("Informative message"));
+}
+
+}  // namespace
+
+bool IsSalesBill(int docId) {
+    return std::find(kSalesBills.begin(), kSalesBills.end(), docId) != kSalesBills.end();
+}
+
+bool IsPurchaseBill(int docId) {
+    return std::find(kPurchaseBills.begin(), kPurchaseBills.end(), docId) != kPurchaseBills.end();
+}
+
+QString ShortDocType(const QString& code, bool paymentShortName) {
+    if (code == QLatin1String("RVWP")) return QStringLiteral("Rcpt");
+    if (code == QLatin1String("PVWP")) return paymentShortName ? QStringLiteral("Paynt") : code;
+    if (code == QLatin1String("JVCH")) return QStringLiteral("J.V.");
+    if (code == QLatin1String("DRNT") || code == QLatin1String("DNWP"))
+        return QStringLiteral("Dr.Nt");
+    if (code == QLatin1String("CRNT") || code == QLatin1String("CNWP"))
+        return QStringLiteral("Cr.Nt");
+    return code;
+}
+
+double RateOf(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
+}
+
+bool CheckIntRate(bool ticked, const QString& rateText) {
+    if (!ticked || RateOf(rateText) > 0) return true;
+    platform::MsgBox(
+        QStringLiteral(
+            "You have asked to calculate interest but you have not given rate interest."),
+        platform::vbInformation, QStringLiteral("Help message"));
+    return false;
+}
+
+QVariant RowInterest(const BillWiseRequest& request, int docId, const QDate& dueDate,
+                     double balAmt) {
+    if (!dueDate.isValid()) return {};
+    const qint64 days = dueDate.daysTo(request.asOn);
+    if (!request.withInterest || days <= 0) return 0.0;
+    const double interest = request.rate * balAmt / 100 / 365 * static_cast<double>(days);
+    if (IsSalesBill(docId)) return interest;
+    return IsPurchaseBill(docId) ? -interest : 0.0;
+}
+
+bool BuildPendingRows(const BillWiseRequest& request, QVector<BillWiseRow>* rows,
+                      db::Result* result) {
+    rows->clear();
+    const QString until = platform::vb::StoredDate(request.asOn.addDays(1));
+    // Each item with what was adjusted against it by the date (one grouped
+    // read of the adjustments) and the amount of its own document where that
+    // document settled other items.
+    const QString sql =
+        QStringLiteral(
+            "Select a.AgA1Id, a.DocId, a.DocPref, a.DocNo, a.DocDate, a.DueDate, a.ActEffect, "
+            "a.DocAmt, s.Adjusted, (Select g.DocAmt from AgA2 g where g.NewId = ? and g.OldId = ? "
+            "and g.DocId = a.DocId and g.DocPref = a.DocPref and g.DocNo = a.DocNo order by "
+            "g.AgA2Id limit 1) from AgA1 a left join ") +
+        AdjustedByDate("ActId") +
+        QStringLiteral(
+            " s on s.AgA1Id = a.AgA1Id where a.ActId = ? and a.NewId = ? and a.LocId = "
+            "? and a.DocDate < ?") +
+        KindsClause(request.kinds) + QStringLiteral(" order by a.AgA1Id");
+    QSqlQuery q;
+    const db::Result read = db::select(QString::fromLatin1(db::cnYear), sql,
+                                       {request.newId, request.oldId, request.actId, until,
+                                        request.actId, request.newId, request.locId, until},
+                                       &q);
+    db::passOn(result, read);
+    if (!read) return false;
+    DocTypeCodes codes;
+    bool found = false;
+    while (q.next()) {
+        found = true;
+        const double docAmt = NumVal(q.value(7));
+        const double pending = docAmt - NumVal(q.value(8));
+        if (pending == 0) continue;
+        const double ownAmt = NumVal(q.value(9));
+        const int docId = static_cast<int>(NumVal(q.value(1)));
+        const double sign = SideSign(q.value(6));
+        BillWiseRow row = ItemColumns(q, codes, true);
+        row.docAmt = sign * (docAmt < ownAmt ? ownAmt : docAmt);
+        row.balAmt = sign * pending;
+        row.curDate = request.asOn;
+        row.docDateA = request.today;
+        row.interest = RowInterest(request, docId, row.dueDate, row.balAmt);
+        rows->append(row);
+    }
+    if (!found) NoDocument(QStringLiteral("There is no any document pending."));
+    return found;
+}
+
+bool BuildAdjustedRows(const BillWiseRequest& request, QVector<BillWiseRow>* rows,
+                       db::Result* result) {
+    rows->clear();
+    const QString until = platform::vb::StoredDate(request.asOn.addDays(1));
+    const QString sql =
+        QStringLiteral(
+            "Select a.AgA1Id, a.DocId, a.DocPref, a.DocNo, a.DocDate, a.DueDate, a.DocAmt, "
+            "s.Adjusted, b.DocPref, b.DocNo, b.DocDate, b.DocId, b.AdjAmt from AgA1 a inner join "
+            "AgA2 b on b.AgA1Id = a.AgA1Id inner join ") +
+        AdjustedByDate("ActId") +
+        QStringLiteral(
+            " s on s.AgA1Id = a.AgA1Id where a.ActId = ? and a.NewId = ? and a.OldId = "
+            "? and a.LocId = ? and a.DocDate < ? and b.DocDate < ? order by a.AgA1Id, "
+            "b.AgA2Id");
+    QSqlQuery q;
+    const db::Result read = db::select(QString::fromLatin1(db::cnYear), sql,
+                                       {request.actId, until, request.actId, request.newId,
+                                        request.oldId, request.locId, until, until},
+                                       &q);
+    db::passOn(result, read);
+    if (!read) return false;
+    DocTypeCodes codes;
+    while (q.next()) {
+        BillWiseRow row = ItemColumns(q, codes, false);
+        row.agId = q.value(0).toInt();
+        row.docAmt = NumVal(q.value(6));
+        row.balAmt = row.docAmt - NumVal(q.value(7));
+        row.docPrefA = TextVal(q.value(8));
+        row.docNoA = static_cast<qint32>(NumVal(q.value(9)));
+        row.docDateA = DateOf(q.value(10));
+        row.docTypeA = codes.of(static_cast<int>(NumVal(q.value(11))));
+        row.adjAmt = NumVal(q.value(12));
+        rows->append(row);
+    }
+    if (rows->isEmpty()) NoDocument(QStringLiteral("There is no any document."));
+    return !rows->isEmpty();
+}
+
+namespace {
+
+QString SideClause(BillSide side, bool billsOnly) {
+    switch (side) {
+        case BillSide::Receivable:
+            return QStringLiteral(" and a.ActEffect = '1'") +
+                   (billsOnly ? QStringLiteral(" and a.DocId in (%1)").arg(IdList(kSalesBills))
+                              : QString());
+        case BillSide::Payable:
+            return QStringLiteral(" and a.ActEffect = '2'") +
+                   (billsOnly ? QStringLiteral(" and a.DocId in (%1)").arg(IdList(kPurchaseBills))
+                              : QString());
+        case BillSide::All:
+            break;
+    }
+    return {};
+}
+
+// The names of the company's accounts by id, read once for a build.
+QHash<qint32, QString> AccountNames(qint16 newId) {
+    QHash<qint32, QString> names;
+    QSqlQuery q;
+    if (db::select(QString::fromLatin1(db::cnMst),
+                   QStringLiteral("Select ActId, ActName from ActMst where NewId = ?"), {newId},
+                   &q))
+        while (q.next()) names.insert(q.value(0).toInt(), TextVal(q.value(1)));
+    return names;
+}
+
+}  // namespace
+
+bool BuildGroupRows(const GroupRequest& request, QVector<BillWiseRow>* rows, db::Result* result) {
+    rows->clear();
+    const QString until = platform::vb::StoredDate(request.asOn.addDays(1));
+    const QString sql =
+        QStringLiteral(
+            "Select a.AgA1Id, a.DocId, a.DocPref, a.DocNo, a.DocDate, a.DueDate, a.ActEffect, "
+            "a.DocAmt, s.Adjusted, a.ActId from AgA1 a left join ") +
+        AdjustedByDate("GrpId") +
+        QStringLiteral(
+            " s on s.AgA1Id = a.AgA1Id where a.GrpId = ? and a.NewId = ? and a.OldId = "
+            "? and a.LocId = ? and a.DocDate < ?") +
+        SideClause(request.side, request.billsOnly) +
+        QStringLiteral(" order by a.DueDate, a.AgA1Id");
+    QSqlQuery q;
+    const db::Result read = db::select(
+        QString::fromLatin1(db::cnYear), sql,
+        {request.grpId, until, request.grpId, request.newId, request.oldId, request.locId, until},
+        &q);
+    db::passOn(result, read);
+    if (!read) return false;
+    const QHash<qint32, QString> names = AccountNames(request.newId);
+    DocTypeCodes codes;
+    bool found = false;
+    while (q.next()) {
+        found = true;
+        const double docAmt = NumVal(q.value(7));
+        const double pending = docAmt - NumVal(q.value(8));
+        if (pending == 0) continue;
+        const double sign = SideSign(q.value(6));
+        BillWiseRow row = ItemColumns(q, codes, false);
+        row.docAmt = sign * docAmt;
+        row.balAmt = sign * pending;
+        row.curDate = request.asOn;
+        row.interest = QVariant();
+        row.account = names.value(q.value(9).toInt());
+        rows->append(row);
+    }
+    if (!found) NoDocument(QStringLiteral("There is no any document pending."));
+    return found;
+}
+
+db::Result WriteBillWiseRows(const QString& cn, qint32 runId, const QVector<BillWiseRow>& rows) {
+    db::RowStatement insert(
+        cn, QStringLiteral("Insert into TmpBW (TmpBWId, AgId, DocPref, DocNo, DocDate, DocType, "
+                           "DueDate, DocAmt, BalAmt, ext, CurDate, Interest, Account, DocPrefA, "
+                           "DocNoA, DocDateA, DocTypeA, AdjAmt) values "
+                           "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    if (!insert.prepared()) return insert.prepared();
+    for (const BillWiseRow& r : rows) {
+        const db::Result done =
+            insert.run({runId, r.agId, r.docPref, r.docNo, StoredOrNull(r.docDate), r.docType,
+                        StoredOrNull(r.dueDate), r.docAmt, r.balAmt, QString(),
+                        StoredOrNull(r.curDate), r.interest, r.account, r.docPrefA, r.docNoA,
+                        StoredOrNull(r.docDateA), r.docTypeA, r.adjAmt});
+        if (!done) return done;
+    }
+    return {};
+}
+
+}  // namespace accounts::registers

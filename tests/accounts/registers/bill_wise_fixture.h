@@ -1,0 +1,87 @@
+#pragma once
+// The accounts fixture with Mohan's bill-wise record as the adjustment
+// dialog writes it: the credit invoice of 6000.00 of 20-06-2024 due
+// 20-07-2024 as an item on his debit side, the receipt of 4000.00 of
+// 15-07-2024 that settled it, and further items and adjustments a test adds.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QString>
+
+#include "core/context.h"
+#include "platform/db.h"
+#include "platform/vb_format.h"
+#include "support/accounts_fixture.h"
+#include "support/program_folder.h"
+
+namespace bill_wise_test {
+
+struct Item {
+    int docId = 0;
+    QString docPref;
+    qint32 docNo = 0;
+    QDate docDate;
+    QDate dueDate;
+    qint32 actId = testing_support::AccountsFixture::kMohan;
+    QString effect = QStringLiteral("1");
+    double docAmt = 0;
+};
+
+class BillWiseTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(company.open());
+        invoiceItem = addItem({141,
+                               "CI",
+                               1,
+                               {2024, 6, 20},
+                               {2024, 7, 20},
+                               testing_support::AccountsFixture::kMohan,
+                               "1",
+                               6000});
+        addAdjustment(invoiceItem,
+                      {67,
+                       "RV",
+                       1,
+                       {2024, 7, 15},
+                       {2024, 7, 15},
+                       testing_support::AccountsFixture::kMohan,
+                       "2",
+                       4000},
+                      4000);
+    }
+
+    qint32 addItem(const Item& item) {
+        const qint32 id = ++lastItem;
+        EXPECT_TRUE(platform::db::exec(
+            platform::db::cnYear,
+            "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, "
+            "DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) values "
+            "(?,?,?,?,?,?,?,?,?,0,4,?,?,?,'','')",
+            {id, company.newId, company.oldId, core::ctx().intLocId, item.docId, item.docPref,
+             item.docNo, platform::vb::StoredDate(item.docDate),
+             platform::vb::StoredDate(item.dueDate), item.actId, item.effect, item.docAmt}));
+        return id;
+    }
+
+    // An adjustment by the document against the item; the document's whole
+    // amount is its own docAmt.
+    void addAdjustment(qint32 itemId, const Item& by, double amount) {
+        EXPECT_TRUE(platform::db::exec(
+            platform::db::cnYear,
+            "Insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, "
+            "DocDate, DueDate, File1Id, GrpId, ActId, ActEffect, DocAmt, AdjAmt, DocRmk, "
+            "AgA2Ext) values (?,?,?,?,?,?,?,?,?,?,0,4,?,?,?,?,'','')",
+            {++lastAdjustment, itemId, company.newId, company.oldId, core::ctx().intLocId, by.docId,
+             by.docPref, by.docNo, platform::vb::StoredDate(by.docDate),
+             platform::vb::StoredDate(by.dueDate), by.actId, by.effect, by.docAmt, amount}));
+    }
+
+    testing_support::ProgramFolder folder;
+    testing_support::AccountsFixture company;
+    qint32 invoiceItem = 0;
+    qint32 lastItem = 0;
+    qint32 lastAdjustment = 0;
+};
+
+}  // namespace bill_wise_test
