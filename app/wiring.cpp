@@ -3,6 +3,7 @@
 #include "accounts/final/register_screens.h"
 #include "accounts/ledgers/register_screens.h"
 #include "accounts/register_screens.h"
+#include "accounts/registers/register_screens.h"
 #include "core/context.h"
 #include "core/ui/frmQASelPrdGrp.h"
 #include "core/ui/main_window.h"
@@ -69,6 +70,7 @@ void WireProgram() {
     accounts::ledgers::RegisterScreens();
     accounts::final_accounts::RegisterScreens();
     reports::sales::RegisterScreens();
+    accounts::registers::RegisterScreens();
     stock::lending::RegisterScreens();
     stock::conversion::RegisterScreens();
     utilities::ui::RegisterScreens();

@@ -396,3 +396,23 @@ CREATE TABLE StkMnt (
     SalRate DOUBLE PRECISION
 );
 CREATE INDEX StkMnt_StkId ON StkMnt (StkId);
+
+-- The rows of one run of the voucher registers (journal vouchers, debit and
+-- credit notes) and of the day book: a voucher row with its date and number,
+-- then a row per line; an amount stands in one of DrAmt and CrAmt, the other
+-- left empty. File1Id is the voucher's id (an account's id in the income and
+-- expense summaries).
+CREATE TABLE JVTempReg (
+    TempId INTEGER,
+    SrNo INTEGER,
+    File1Id INTEGER,
+    DocDate VARCHAR(19),
+    DocNo VARCHAR(30),
+    DocId VARCHAR(2),
+    Particuler VARCHAR(100),
+    DocRmk VARCHAR(255),
+    DrAmt DOUBLE PRECISION,
+    CrAmt DOUBLE PRECISION,
+    OpAmt DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX JVTempReg_TempId ON JVTempReg (TempId, SrNo);
