@@ -416,3 +416,18 @@ CREATE TABLE JVTempReg (
     OpAmt DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX JVTempReg_TempId ON JVTempReg (TempId, SrNo);
+
+-- The rows of one run of the day book: a total row per sales and purchase
+-- account, then a row per header and per line of the other accounts; every
+-- row carries the cash account's balance at the start and end of the day.
+CREATE TABLE DayBook (
+    DBId INTEGER,
+    DocNo VARCHAR(40),
+    DocType VARCHAR(10),
+    ActId INTEGER,
+    DbtAmt DOUBLE PRECISION DEFAULT 0,
+    CdtAmt DOUBLE PRECISION DEFAULT 0,
+    OpBal DOUBLE PRECISION DEFAULT 0,
+    ClBal DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX DayBook_DBId ON DayBook (DBId);

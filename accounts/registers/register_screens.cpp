@@ -1,6 +1,7 @@
 #include "accounts/registers/register_screens.h"
 
 #include "accounts/registers/frmJVRegRpt.h"
+#include "accounts/registers/rptDayBook.h"
 #include "core/ui/screen_registry.h"
 
 namespace accounts::registers {
@@ -19,6 +20,8 @@ void RegisterScreens() {
     RegisterVoucherRegister(JournalRegisterSettings());
     RegisterVoucherRegister(DebitNoteRegisterSettings());
     RegisterVoucherRegister(CreditNoteRegisterSettings());
+    core::RegisterScreen(QStringLiteral("rptDayBook"),
+                         [](const core::ScreenRequest&) { return new rptDayBook; });
 }
 
 }  // namespace accounts::registers

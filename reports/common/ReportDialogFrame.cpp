@@ -64,10 +64,16 @@ ReportDialogFrame::ReportDialogFrame(const QString& name, const QString& caption
     closeButton = makeButton(names.close, QStringLiteral("&Close"), this);
 
     auto* dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(QStringLiteral("From Date"), this));
-    dates->addWidget(fromPicker);
-    dates->addWidget(new QLabel(QStringLiteral("To Date"), this));
-    dates->addWidget(toPicker);
+    if (names.singleDateLabel) {
+        dates->addWidget(new QLabel(QLatin1String(names.singleDateLabel), this));
+        dates->addWidget(fromPicker);
+        toPicker->setVisible(false);
+    } else {
+        dates->addWidget(new QLabel(QStringLiteral("From Date"), this));
+        dates->addWidget(fromPicker);
+        dates->addWidget(new QLabel(QStringLiteral("To Date"), this));
+        dates->addWidget(toPicker);
+    }
     auto* destination = new QHBoxLayout(frDest);
     destination->addWidget(optScreen);
     destination->addWidget(optPrinter);
