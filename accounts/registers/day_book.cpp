@@ -1,5 +1,7 @@
 #include "accounts/registers/day_book.h"
 
+#include "accounts/registers/value_marks.h"
+
 #include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
@@ -18,13 +20,6 @@ namespace {
 
 constexpr qint32 kCashAccount = 1;
 
-// "?, ?" for n values.
-QString Placeholders(qsizetype n) {
-    QStringList marks;
-    for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 // The company, the day and, when there are trade accounts, their exclusion
 // on the given column: the clause and its values.
 QString DayClause(const DayBookRequest& r, const QList<qint32>& excluded, const QString& column,
@@ -42,6 +37,23 @@ QString DayClause(const DayBookRequest& r, const QList<qint32>& excluded, const 
 // The amount on the side the effect names: "1" debit, anything else credit.
 void PutAmount(DayBookRow* row, const QString& effect, double amount) {
     (effect.trimmed() == QLatin1String("1") ? row->dbtAmt : row->cdtAmt) = amount;
+}
+
+// A row per posting the select gives: prefix, number, kind, account,
+// effect and amount.
+db::Result ReadPostingRows(const QString& cnYear, const QString& sql, const QVariantList& values,
+                           QVector<DayBookRow>* rows) {
+    QSqlQuery q;
+    if (const db::Result read = db::select(cnYear, sql, values, &q); !read) return read;
+    while (q.next()) {
+        DayBookRow row;
+        row.docNo = core::TextVal(q.value(0)) + QLatin1Char(' ') + core::TextVal(q.value(1));
+        row.docType = core::GetDocType(q.value(2).toInt());
+        row.actId = q.value(3).toInt();
+        PutAmount(&row, core::TextVal(q.value(4)), core::NumVal(q.value(5)));
+        *rows << row;
+    }
+    return {};
 }
 
 }  // namespace
@@ -101,49 +113,25 @@ db::Result DayBookHeaders(const QString& cnYear, const DayBookRequest& r,
                           const QList<qint32>& tradeAccounts, QVector<DayBookRow>* rows) {
     QVariantList values;
     const QString where = DayClause(r, tradeAccounts, QStringLiteral("File1.ActId"), &values);
-    QSqlQuery q;
-    const db::Result read =
-        db::select(cnYear,
-                   QStringLiteral("Select File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
-                                  "File1.ActEffect, File1.DocAmt from File1 where %1 order by "
-                                  "File1.File1Id")
-                       .arg(where),
-                   values, &q);
-    if (!read) return read;
-    while (q.next()) {
-        DayBookRow row;
-        row.docNo = core::TextVal(q.value(0)) + QLatin1Char(' ') + core::TextVal(q.value(1));
-        row.docType = core::GetDocType(q.value(2).toInt());
-        row.actId = q.value(3).toInt();
-        PutAmount(&row, core::TextVal(q.value(4)), core::NumVal(q.value(5)));
-        *rows << row;
-    }
-    return {};
+    return ReadPostingRows(cnYear,
+                           QStringLiteral("Select File1.DocPref, File1.DocNo, File1.DocId, "
+                                          "File1.ActId, File1.ActEffect, File1.DocAmt from File1 "
+                                          "where %1 order by File1.File1Id")
+                               .arg(where),
+                           values, rows);
 }
 
 db::Result DayBookLines(const QString& cnYear, const DayBookRequest& r,
                         const QList<qint32>& tradeAccounts, QVector<DayBookRow>* rows) {
     QVariantList values;
     const QString where = DayClause(r, tradeAccounts, QStringLiteral("File2.ActId"), &values);
-    QSqlQuery q;
-    const db::Result read =
-        db::select(cnYear,
-                   QStringLiteral("Select File1.DocPref, File1.DocNo, File1.DocId, File2.ActId, "
-                                  "File2.ActEffect, File2.Amt from File2 inner join File1 on "
-                                  "File2.File1Id = File1.File1Id where %1 order by File1.File1Id, "
-                                  "File2.File2Id")
-                       .arg(where),
-                   values, &q);
-    if (!read) return read;
-    while (q.next()) {
-        DayBookRow row;
-        row.docNo = core::TextVal(q.value(0)) + QLatin1Char(' ') + core::TextVal(q.value(1));
-        row.docType = core::GetDocType(q.value(2).toInt());
-        row.actId = q.value(3).toInt();
-        PutAmount(&row, core::TextVal(q.value(4)), core::NumVal(q.value(5)));
-        *rows << row;
-    }
-    return {};
+    return ReadPostingRows(cnYear,
+                           QStringLiteral("Select File1.DocPref, File1.DocNo, File1.DocId, "
+                                          "File2.ActId, File2.ActEffect, File2.Amt from File2 "
+                                          "inner join File1 on File2.File1Id = File1.File1Id "
+                                          "where %1 order by File1.File1Id, File2.File2Id")
+                               .arg(where),
+                           values, rows);
 }
 
 db::Result ReadDayBook(const QString& cnYear, const QString& cnMst, const DayBookRequest& r,

@@ -1,5 +1,7 @@
 #include "accounts/registers/voucher_register.h"
 
+#include "accounts/registers/value_marks.h"
+
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
@@ -21,13 +23,6 @@ db::Result ReadAccountNames(const QString& cnMst, qint16 newId, QHash<qint32, QS
     if (!read) return read;
     while (q.next()) names->insert(q.value(0).toInt(), core::TextVal(q.value(1)));
     return {};
-}
-
-// "?, ?" for n values.
-QString Placeholders(int n) {
-    QStringList marks;
-    for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
 }
 
 // The amount on the side the effect names: "1" debit, "2" credit.
@@ -60,7 +55,7 @@ db::Result ReadVoucherRegister(const QString& cnYear, const QString& cnMst,
                        "File1.DocDate < ? and File1.DocId in (%1) and File1.NewId = ? and "
                        "File1.OldId = ? and File1.SttsId = ? order by File1.DocDate, "
                        "File1.File1Id, File2.File2Id")
-            .arg(Placeholders(int(r.docIds.size()))),
+            .arg(Placeholders(r.docIds.size())),
         values, &q);
     if (!read) return read;
 

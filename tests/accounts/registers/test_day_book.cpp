@@ -17,6 +17,7 @@
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
 #include "support/report_runs.h"
+#include "tests/accounts/registers/registers_test_support.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ class DayBookTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(company.open());
-        core::WorkingContext& c = core::ctx();
-        c.dtYrStart = AccountsFixture::kYearStart;
-        c.dtYrEnd = AccountsFixture::kYearEnd;
-        c.intNewId = company.newId;
-        c.intOldId = company.oldId;
-        c.strSttsId = QStringLiteral("1");
-        core::SetTodayForTests(QDate(2024, 7, 15));
+        registers_test_support::UseAccountsYear(company, QDate(2024, 7, 15));
     }
     void TearDown() override { core::SetTodayForTests({}); }
 

@@ -20,6 +20,7 @@
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
 #include "support/report_runs.h"
+#include "tests/accounts/registers/registers_test_support.h"
 
 namespace {
 
@@ -36,13 +37,7 @@ class VoucherRegisterTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(company.open());
         RegisterScreens();
-        core::WorkingContext& c = core::ctx();
-        c.dtYrStart = AccountsFixture::kYearStart;
-        c.dtYrEnd = AccountsFixture::kYearEnd;
-        c.intNewId = company.newId;
-        c.intOldId = company.oldId;
-        c.strSttsId = QStringLiteral("1");
-        core::SetTodayForTests(kDay);
+        registers_test_support::UseAccountsYear(company, kDay);
     }
     void TearDown() override { core::SetTodayForTests({}); }
 
