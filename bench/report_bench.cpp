@@ -33,6 +33,7 @@
 #include "accounts/ledgers/ledger_build.h"
 #include "accounts/ledgers/ledger_rows.h"
 #include "bench/bench_setup.h"
+#include "bench/day_book_bench.h"
 #include "bench/median_time.h"
 #include "bench/stock_movement_bench.h"
 #include "core/context.h"
@@ -713,8 +714,11 @@ int main(int argc, char** argv) {
     const bool salesReturnOk = BenchSalesAndReturn(year, options.runs);
     const bool vatOk = BenchVatComputation(year, options.runs);
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
+    const bool dayBookOk = day_book_bench::BenchDayBook(
+        work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
+        DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
     return salesReturnOk && vatOk && ledgerOk && cashBookOk && trialBalanceOk && drillDownOk &&
-                   scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk
+                   scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk && dayBookOk
                ? 0
                : 1;
 }

@@ -29,6 +29,8 @@ inline constexpr WorkTable kPLStdTable{"PLStd", "PLStdId"};
 inline constexpr WorkTable kPLStdDiffTable{"PLStdDiff", "PLStdId"};
 inline constexpr WorkTable kStkMntTable{"StkMnt", "StkId"};
 inline constexpr WorkTable kStkLdgrTable{"StkLdgr", "SLId"};
+inline constexpr WorkTable kJVTempRegTable{"JVTempReg", "TempId"};
+inline constexpr WorkTable kDayBookTable{"DayBook", "DBId"};
 
 // The next run id of the table (1 for an empty table); 0 after a failure,
 // whose reason goes to *result. Call it inside the open transaction in which

@@ -450,3 +450,38 @@ CREATE TABLE TmpBW (
     AdjAmt DOUBLE PRECISION
 );
 CREATE INDEX TmpBW_TmpBWId ON TmpBW (TmpBWId);
+
+-- The rows of one run of the voucher registers (journal vouchers, debit and
+-- credit notes) and of the day book: a voucher row with its date and number,
+-- then a row per line; an amount stands in one of DrAmt and CrAmt, the other
+-- left empty. File1Id is the voucher's id (an account's id in the income and
+-- expense summaries).
+CREATE TABLE JVTempReg (
+    TempId INTEGER,
+    SrNo INTEGER,
+    File1Id INTEGER,
+    DocDate VARCHAR(19),
+    DocNo VARCHAR(30),
+    DocId VARCHAR(2),
+    Particuler VARCHAR(100),
+    DocRmk VARCHAR(255),
+    DrAmt DOUBLE PRECISION,
+    CrAmt DOUBLE PRECISION,
+    OpAmt DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX JVTempReg_TempId ON JVTempReg (TempId, SrNo);
+
+-- The rows of one run of the day book: a total row per sales and purchase
+-- account, then a row per header and per line of the other accounts; every
+-- row carries the cash account's balance at the start and end of the day.
+CREATE TABLE DayBook (
+    DBId INTEGER,
+    DocNo VARCHAR(40),
+    DocType VARCHAR(10),
+    ActId INTEGER,
+    DbtAmt DOUBLE PRECISION DEFAULT 0,
+    CdtAmt DOUBLE PRECISION DEFAULT 0,
+    OpBal DOUBLE PRECISION DEFAULT 0,
+    ClBal DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX DayBook_DBId ON DayBook (DBId);

@@ -70,6 +70,11 @@ ReportDialogFrame::ReportDialogFrame(const QString& name, const QString& caption
     dates->addWidget(fromPicker);
     dates->addWidget(toLabel_);
     dates->addWidget(toPicker);
+    if (names.singleDateLabel) {
+        fromLabel_->setText(QLatin1String(names.singleDateLabel));
+        toLabel_->hide();
+        toPicker->hide();
+    }
     auto* destination = new QHBoxLayout(frDest);
     destination->addWidget(optScreen);
     destination->addWidget(optPrinter);

@@ -32,6 +32,9 @@ struct FrameNames {
     const char* to = "DTPToDt";
     const char* close = "CmdClose";
     bool ampersandCaptions = true;  // "&Screen" rather than "Screen"
+    // A dialog of one date shows the from picker alone, with this label;
+    // the to picker is kept, hidden.
+    const char* singleDateLabel = nullptr;
 };
 
 class ReportDialogFrame : public QWidget {

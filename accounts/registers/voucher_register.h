@@ -1,0 +1,54 @@
+#pragma once
+// The register of the journal vouchers, debit notes or credit notes of a
+// period: for each voucher a row of its own account with its date, number
+// and amount, then a row per line with the line's account and amount on the
+// other side. The rows are read from the year and written as one run of
+// JVTempReg, which the register's template prints.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+#include "platform/db.h"
+
+namespace accounts::registers {
+
+struct VoucherRegisterRow {
+    qint32 file1Id = 0;
+    std::optional<QDate> docDate;  // voucher rows only
+    QString docNo;                 // voucher rows only
+    QString particuler;            // the account's name, empty when not found
+    QString docRmk;
+    std::optional<double> drAmt;
+    std::optional<double> crAmt;
+};
+
+struct VoucherRegisterRows {
+    QVector<VoucherRegisterRow> rows;
+    int vouchers = 0;            // vouchers of the period, with or without lines
+    QList<qint32> withoutLines;  // vouchers left out: they have no lines
+};
+
+struct VoucherRegisterRequest {
+    QStringList docIds;  // the voucher kinds, e.g. "64" and "69"
+    QDate from;
+    QDate to;
+    qint16 newId = 0;
+    qint16 oldId = 0;
+    QString sttsId;
+};
+
+// Reads the vouchers of the request from the year with their lines and the
+// account names from the masters.
+platform::db::Result ReadVoucherRegister(const QString& cnYear, const QString& cnMst,
+                                         const VoucherRegisterRequest& request,
+                                         VoucherRegisterRows* out);
+
+// Writes the rows as run runId of JVTempReg, in the order given; call it
+// inside the transaction of the run.
+platform::db::Result WriteVoucherRegister(const QString& cnWork, qint32 runId,
+                                          const QVector<VoucherRegisterRow>& rows);
+
+}  // namespace accounts::registers
