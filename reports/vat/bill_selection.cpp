@@ -144,4 +144,15 @@ db::Result WalkBills(const BillSelection& selection, const SelectionWalk& walk) 
     return row.stepped();
 }
 
+db::Result CountSelectedLines(const BillSelection& selection, qint64* count) {
+    *count = 0;
+    const SelectionQuery q = BillSelectionQuery(selection);
+    db::RowStatement row(QString::fromLatin1(db::cnYear),
+                         QStringLiteral("SELECT count(*) FROM (") + q.sql + QLatin1Char(')'));
+    if (!row.prepared()) return row.prepared();
+    if (db::Result run = row.run(q.values); !run) return run;
+    if (row.hasRow()) *count = static_cast<qint64>(row.number(0));
+    return row.stepped();
+}
+
 }  // namespace reports::vat

@@ -69,4 +69,7 @@ struct SelectionWalk {
 // result (the bills read before it were handed over).
 platform::db::Result WalkBills(const BillSelection& selection, const SelectionWalk& walk);
 
+// The number of lines a walk of the selection hands over (for progress).
+platform::db::Result CountSelectedLines(const BillSelection& selection, qint64* count);
+
 }  // namespace reports::vat

@@ -23,6 +23,7 @@
 #include "platform/ui/twips.h"
 #include "reports/vat/dialog_settings.h"
 #include "reports/vat/frmColOptions.h"
+#include "reports/vat/open_vat_window.h"
 #include "reports/vat/report_kinds.h"
 
 namespace reports::vat {
@@ -51,6 +52,8 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent) {
     BuildControls();
     platform::InstallEnterAsTab(this);
     Form_Load();
+    connect(this, &rptTaxReportNew::runRequested, this,
+            [this](const VatRunRequest& request) { OpenVatWindow(this, request); });
 }
 
 void rptTaxReportNew::BuildControls() {
