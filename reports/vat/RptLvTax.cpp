@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPageLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_print.h"
 #include "printing/ui/list_view_print.h"
 #include "reports/vat/bill_selection.h"
 #include "reports/vat/step_failure.h"
@@ -176,7 +178,10 @@ void RptLvTax::cmdPrint_Click() {
         printing::PrintListView(lvwsales, 0, false);
         return;
     }
+    platform::setWindowPrintOrientation(optLandscape->isChecked() ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait);
     printing::PrintListView(lvwsales, 1, false);
+    platform::setWindowPrintOrientation(std::nullopt);
 }
 
 }  // namespace reports::vat

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +19,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "platform/text_print.h"
+#include "platform/ui/window_print.h"
 #include "reports/vat/RptLvTax.h"
 #include "reports/vat/rptTaxReportNew.h"
 #include "reports/vat/standard_list.h"
@@ -206,6 +211,65 @@ TEST_F(StandardWindow, EachOkOpensItsOwnWindowWhateverTheTaxChoice) {
     ASSERT_NE(third, nullptr);
     ASSERT_NE(third, first);
     EXPECT_EQ(Cells(third->lvwsales->topLevelItem(1)), (QStringList{"1", "Ravi Stores", "509.00"}));
+}
+
+class StandardWindowPrint : public StandardWindow {
+  protected:
+    void SetUp() override {
+        StandardWindow::SetUp();
+        platform::setPrintableHeightSource([] { return std::optional<double>(11.69); });
+        platform::setPrintableWidthSource([] { return std::optional<double>(8.27); });
+        platform::setPrinterHandOver([this](const platform::PrinterHandOver& h) {
+            handOvers << h;
+            return platform::HandOverResult{};
+        });
+        platform::setWindowPrinterSetup([this](QPrinter& p) {
+            orientations << p.pageLayout().orientation();
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(folder.file("window.pdf"));
+        });
+        platform::setWindowPrintRecorder(
+            [this](const platform::WindowPrintItem& item) { drawn << item.text; });
+    }
+    void TearDown() override {
+        platform::setPrintableHeightSource({});
+        platform::setPrintableWidthSource({});
+        platform::setPrinterHandOver({});
+        platform::setWindowPrinterSetup({});
+        platform::setWindowPrintRecorder({});
+        StandardWindow::TearDown();
+    }
+    QList<platform::PrinterHandOver> handOvers;
+    QList<QPageLayout::Orientation> orientations;
+    QStringList drawn;
+};
+
+TEST_F(StandardWindowPrint, TextModeWritesTheFileAndWindowModeTakesThePaperChoice) {
+    ASSERT_TRUE(WriteTaxSwitches(Switches({"party", "NetAmt"})).ok());
+    addFourLineBill(companies.addAccount(newId, "Ravi Stores", 10));
+    RptLvTax* w = run();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->frPaperMode->isEnabled());
+    w->cmdPrint->click();
+    QFile file(folder.file("LvwPrint.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.contains("Ravi Stores"));
+    EXPECT_TRUE(text.contains("509.00"));
+    EXPECT_EQ(handOvers.size(), 1);
+    EXPECT_TRUE(drawn.isEmpty());
+
+    w->optWinMode->click();
+    EXPECT_TRUE(w->frPaperMode->isEnabled());
+    w->cmdPrint->click();
+    w->optPortate->click();
+    w->cmdPrint->click();
+    EXPECT_EQ(orientations,
+              (QList<QPageLayout::Orientation>{QPageLayout::Landscape, QPageLayout::Portrait}));
+    EXPECT_TRUE(drawn.contains("Ravi Stores"));
+    EXPECT_EQ(handOvers.size(), 1);
+    w->OptText->click();
+    EXPECT_FALSE(w->frPaperMode->isEnabled());
 }
 
 TEST(StandardTotals, AverageExcisePercentageAndLastServicePercentage) {
