@@ -113,7 +113,7 @@ SelectionQuery BillSelectionQuery(const BillSelection& selection) {
     q.sql += marks.isEmpty() ? QStringLiteral(" AND 0 = 1")
                              : QStringLiteral(" AND +S.DocId IN (%1)").arg(marks.join(u','));
     if (selection.taxPercent) {
-        q.sql += FiltersOnDisc2Rate(selection.optType)
+        q.sql += FiltersOnDisc2Rate(selection.optType) && !selection.rateOnSTRate
                      ? QStringLiteral(" AND (S.STaxRate = ? OR D.Disc2Rate = ?)")
                      : QStringLiteral(" AND (S.STaxRate = ? OR D.STRate = ?)");
         q.values << *selection.taxPercent << *selection.taxPercent;

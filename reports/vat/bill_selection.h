@@ -24,6 +24,9 @@ struct BillSelection {
     qint16 oldId = 0;
     // Only the lines whose bill rate or own rate is this percentage.
     std::optional<double> taxPercent;
+    // The percentage is compared with the line's STRate for every kind (the
+    // custom computation), not with Disc2Rate for the purchase kinds.
+    bool rateOnSTRate = false;
 };
 
 // The header columns of a selected bill (Null amounts stay empty).
