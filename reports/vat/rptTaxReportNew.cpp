@@ -219,6 +219,8 @@ void rptTaxReportNew::cmdOk_Click() {
     request.strTaxType = strTaxType;
     if (request.custom) dblTaxPer = TaxPercent(txtTaxPer->text());
     request.dblTaxPer = dblTaxPer;
+    request.taxTypeText = cmbTaxType->currentText();
+    request.taxPerText = txtTaxPer->text();
     if (!optScreen->isChecked() && !OptXls->isChecked()) return;
     lastRequest_ = request;
     emit runRequested(request);

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "list_rows.h"
 #include "platform/text_print.h"
 #include "platform/ui/window_print.h"
 #include "reports/vat/RptLvTax.h"
@@ -38,18 +39,6 @@ std::array<int, kTaxSwitchCount> Switches(std::initializer_list<const char*> on,
     values.fill(rest);
     for (const char* column : on) values[TaxSwitchIndex(QString::fromLatin1(column))] = 1;
     return values;
-}
-
-QStringList Headers(QTreeWidget* list) {
-    QStringList headers;
-    for (int i = 0; i < list->columnCount(); ++i) headers << list->headerItem()->text(i);
-    return headers;
-}
-
-QStringList Cells(QTreeWidgetItem* item) {
-    QStringList cells;
-    for (int i = 0; i < item->columnCount(); ++i) cells << item->text(i);
-    return cells;
 }
 
 class StandardWindow : public VatFixture {
