@@ -64,6 +64,7 @@ db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
         bill.taxPer = QString::number(Value(lastLine.STRate));
         if (CustomBillListed(bill.taxType, run.strTaxType, run.exciseLayout)) {
             AddInto(sums, bill.amounts);
+            bill.SpId = header.SpId;
             bill.DocDate = QDate::fromString(header.DocDate.left(10), Qt::ISODate);
             bill.DocNo = (header.DocPref + header.DocNo).trimmed();
             bill.BillNo = header.BillNo.trimmed();

@@ -26,6 +26,7 @@ struct CustomBill {
     CustomAmounts amounts;
     QString taxType;  // the first character of the last line's type
     QString taxPer;   // the last line's rate, shortest form ("4", "12.5")
+    qint32 SpId = 0;
     QDate DocDate;
     QString DocNo;   // prefix and number, trimmed
     QString BillNo;  // the party's own bill number, trimmed

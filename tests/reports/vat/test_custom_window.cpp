@@ -135,5 +135,21 @@ TEST_F(CustomWindow, RateFilterTakesThePassingLinesAndTheHeaderOnce) {
     EXPECT_EQ(Row(all->lvwsales, 2).mid(9), (QStringList{"13.60", "297.00"}));
 }
 
+TEST_F(CustomWindow, ZeroRateTakesOwnZeroLinesAndEveryLineOfAZeroRateBill) {
+    HeaderAmounts rated;
+    rated.STaxRate = 4;
+    const qint32 first = addBill(2, "2024-05-01", rated);
+    addLine(first, {"1", 4, 4, 1, 100, 0});
+    addLine(first, {"1", 0, 0, 1, 30, 0});
+    const qint32 second = addBill(2, "2024-05-02");  // header rate 0
+    addLine(second, {"1", 12.5, 5, 1, 40, 0});
+    RptNewTax* w = run("All Tax", "0");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->lvwsales->topLevelItemCount(), 3);
+    EXPECT_EQ(Row(w->lvwsales, 0).mid(9), (QStringList{"0.00", "30.00"}));
+    EXPECT_EQ(Row(w->lvwsales, 1).mid(8), (QStringList{"12.5", "5.00", "45.00"}));
+    EXPECT_EQ(Row(w->lvwsales, 2).mid(9), (QStringList{"5.00", "75.00"}));
+}
+
 }  // namespace
 }  // namespace vat_tests
