@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include "core/context.h"
 #include "platform/msgbox.h"
 #include "reports/vat/bill_selection.h"
 #include "reports/vat/step_failure.h"
@@ -41,16 +40,8 @@ void RptLvTax::DesignList() {
 }
 
 void RptLvTax::Populate() {
-    BillSelection selection;
-    selection.optType = intOptType;
-    selection.from = FrDate;
-    selection.to = ToDate;
-    selection.newId = core::ctx().intNewId;
-    selection.oldId = core::ctx().intOldId;
-    qint64 lineCount = 0;
-    if (const platform::db::Result counted = CountSelectedLines(selection, &lineCount); !counted)
-        StepFailureBox(QStringLiteral("(Populating) "), counted.error());
-    StartProgress(lineCount);
+    const BillSelection selection = PeriodSelection();
+    StartProgress(selection);
     qint64 serial = 1;
     RunTaxTotals totals;
     const platform::db::Result run = ComputeStandard(

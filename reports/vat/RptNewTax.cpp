@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "core/context.h"
 #include "reports/vat/bill_selection.h"
 #include "reports/vat/custom_list.h"
 #include "reports/vat/step_failure.h"
@@ -18,18 +17,10 @@ void RptNewTax::Load() {
 }
 
 void RptNewTax::Populate() {
-    BillSelection selection;
-    selection.optType = intOptType;
-    selection.from = FrDate;
-    selection.to = ToDate;
-    selection.newId = core::ctx().intNewId;
-    selection.oldId = core::ctx().intOldId;
+    BillSelection selection = PeriodSelection();
     if (dblTaxPer >= 0) selection.taxPercent = dblTaxPer;
     selection.rateOnSTRate = true;
-    qint64 lineCount = 0;
-    if (const platform::db::Result counted = CountSelectedLines(selection, &lineCount); !counted)
-        StepFailureBox(QStringLiteral("(Populating) "), counted.error());
-    StartProgress(lineCount);
+    StartProgress(selection);
     const bool excise = intDecideCol == 0;
     qint64 rowNo = 1;
     CustomAmounts totals;

@@ -14,11 +14,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/context.h"
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/window_print.h"
 #include "printing/ui/list_view_print.h"
+#include "reports/vat/step_failure.h"
 
 namespace reports::vat {
 
@@ -109,7 +111,20 @@ QTreeWidgetItem* VatListWindow::AddRow(const QStringList& texts, const QVector<i
     return item;
 }
 
-void VatListWindow::StartProgress(qint64 lines) {
+BillSelection VatListWindow::PeriodSelection() const {
+    BillSelection selection;
+    selection.optType = intOptType;
+    selection.from = FrDate;
+    selection.to = ToDate;
+    selection.newId = core::ctx().intNewId;
+    selection.oldId = core::ctx().intOldId;
+    return selection;
+}
+
+void VatListWindow::StartProgress(const BillSelection& selection) {
+    qint64 lines = 0;
+    if (const platform::db::Result counted = CountSelectedLines(selection, &lines); !counted)
+        StepFailureBox(QStringLiteral("(Populating) "), counted.error());
     if (ParantForm && !pg_) pg_ = ParantForm->findChild<QProgressBar*>(QStringLiteral("Pg"));
     linesDone_ = 0;
     if (!pg_) return;

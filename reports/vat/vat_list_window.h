@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "reports/vat/bill_selection.h"
+
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -53,9 +55,11 @@ class VatListWindow : public QWidget {
     void SetColumns(const QVector<ListColumn>& columns);
     // A row: its own text and cells; bold cells by column number.
     QTreeWidgetItem* AddRow(const QStringList& texts, const QVector<int>& boldColumns = {});
-    // The dialog's progress bar, shown from 0 to the number of lines (1 when
-    // none); StepProgress after each line.
-    void StartProgress(qint64 lines);
+    // The bills of the window's kind and period in the working year.
+    BillSelection PeriodSelection() const;
+    // The dialog's progress bar, shown from 0 to the number of the
+    // selection's lines (1 when none); StepProgress after each line.
+    void StartProgress(const BillSelection& selection);
     void StepProgress();
 
   private:

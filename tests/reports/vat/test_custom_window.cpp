@@ -32,8 +32,7 @@ QStringList Row(QTreeWidget* list, int index) {
 class CustomWindow : public VatFixture {
   protected:
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QLatin1String("Rpt"))) delete w;
+        DeleteResultWindows();
         VatFixture::TearDown();
     }
     RptNewTax* run(const QString& type, const QString& percent,
@@ -49,12 +48,7 @@ class CustomWindow : public VatFixture {
         dialog->cmbTaxType->setCurrentText(type);
         dialog->txtTaxPer->setText(percent);
         dialog->cmdOk->click();
-        RptNewTax* found = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<RptNewTax*>(w); window && !seen.contains(window))
-                found = window;
-        seen.insert(found);
-        return found;
+        return NewWindow<RptNewTax>(seen);
     }
     // Add 5, less 2, round 0.4; a VAT line then a CST line.
     void addExampleBill(const QString& date = "2024-05-01") {

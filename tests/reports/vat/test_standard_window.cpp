@@ -44,8 +44,7 @@ std::array<int, kTaxSwitchCount> Switches(std::initializer_list<const char*> on,
 class StandardWindow : public VatFixture {
   protected:
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("RptLvTax")) delete w;
+        DeleteResultWindows();
         VatFixture::TearDown();
     }
     // The window of one OK on the dialog for the whole year.
@@ -58,14 +57,7 @@ class StandardWindow : public VatFixture {
         dialog->cmdOk->click();
         return lastWindow();
     }
-    RptLvTax* lastWindow() {
-        RptLvTax* found = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<RptLvTax*>(w); window && !seen.contains(window))
-                found = window;
-        seen.insert(found);
-        return found;
-    }
+    RptLvTax* lastWindow() { return NewWindow<RptLvTax>(seen); }
     // The bill of four lines (net 509) with 10 added, 5 less and 0.40 rounding.
     void addFourLineBill(qint32 party) {
         HeaderAmounts h;
