@@ -43,6 +43,7 @@
 #include "platform/db.h"
 #include "platform/vb_format.h"
 #include "reports/sales/sales_return_rows.h"
+#include "reports/vat/custom_computation.h"
 #include "reports/vat/report_kinds.h"
 #include "reports/vat/tax_computation.h"
 #include "support/year_fixture.h"
@@ -632,6 +633,12 @@ bool SameAmounts(const reports::vat::TaxAmounts& a, const reports::vat::TaxAmoun
     return true;
 }
 
+// The company, year and period values of the direct VAT statements.
+QVariantList VatYearValues(const BuiltYear& year) {
+    return {year.newId, year.oldId, year.yearStart.toString(QStringLiteral("yyyy-MM-dd")),
+            year.yearEnd.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))};
+}
+
 // "Sales All" over the whole year: one record per bill and the run totals.
 bool BenchVatComputation(const BuiltYear& year, int runs) {
     const reports::vat::BillSelection selection{
@@ -651,10 +658,7 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
     const double directMs = medianMs(runs, [&] {
         direct.clear();
         direct.reserve(100000);
-        const QVariantList values = {
-            year.newId, year.oldId, year.yearStart.toString(QStringLiteral("yyyy-MM-dd")),
-            year.yearEnd.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))};
-        if (!db::exec(select, values)) return false;
+        if (!db::exec(select, VatYearValues(year))) return false;
         while (select.next()) direct.insert(select.value(0).toInt(), DirectVatAmounts(select));
         return true;
     });
@@ -666,6 +670,80 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
         }
     std::printf("  (%lld bills)\n", static_cast<long long>(bills.size()));
     return Report("VAT computation", built, directMs, same);
+}
+
+// The custom computation's values of each bill for every tax type, with the
+// type and rate of the bill's last line, by one grouped statement.
+QString DirectCustomVatSql() {
+    QStringList kinds;
+    for (int kind : reports::vat::DocKindsOf(reports::vat::SalesAll))
+        kinds << QString::number(kind);
+    return QStringLiteral(
+               "SELECT S.SPId, total(coalesce(D.Qty, 0) * coalesce(D.Rate, 0) - "
+               "coalesce(D.Disc1Val, 0)), total(D.STVal), coalesce(S.AddOthVal, 0) + "
+               "coalesce(S.TOTVal, 0), coalesce(S.LessOthVal, 0) + coalesce(S.DiscVal, 0), "
+               "coalesce(S.RoundUp, 0), (SELECT coalesce(substr(L.TaxType, 1, 1), '') || char(9) "
+               "|| "
+               "coalesce(L.STRate, 0) FROM SPDet AS L WHERE L.SPId = S.SPId ORDER BY L.SPDetId "
+               "DESC LIMIT 1) FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
+               "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
+               "AND S.DocId IN (%1) GROUP BY S.SPId")
+        .arg(kinds.join(u','));
+}
+
+struct CustomFigures {
+    double typeVal = 0, taxVal = 0, billAmt = 0;
+    QString typeAndRate;
+};
+
+// "All Tax" of "Sales All" over the whole year, bill by bill.
+bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
+    const reports::vat::BillSelection selection{
+        reports::vat::SalesAll, year.yearStart, year.yearEnd, year.newId, year.oldId, {}};
+    QHash<qint32, CustomFigures> bills;
+    reports::vat::CustomAmounts totals;
+    const double built = medianMs(runs, [&] {
+        bills.clear();
+        bills.reserve(100000);
+        return reports::vat::ComputeCustom(
+                   selection, {QStringLiteral("All Tax"), false},
+                   [&](const reports::vat::CustomBill& b) {
+                       bills.insert(b.SpId, {b.amounts.TypeVal, b.amounts.TaxVal, b.amounts.BillAmt,
+                                             b.taxType + QLatin1Char('/') + b.taxPer});
+                   },
+                   &totals)
+            .ok();
+    });
+    QSqlQuery select = db::prepare(db::cnYear, DirectCustomVatSql());
+    QHash<qint32, CustomFigures> direct;
+    const double directMs = medianMs(runs, [&] {
+        direct.clear();
+        direct.reserve(100000);
+        if (!db::exec(select, VatYearValues(year))) return false;
+        while (select.next()) {
+            const double typeVal = select.value(1).toDouble();
+            const double taxVal = select.value(2).toDouble();
+            const double bill = select.value(3).toDouble() + select.value(5).toDouble() + typeVal +
+                                taxVal - select.value(4).toDouble();
+            // The last line's type and rate, the rate in its shortest form.
+            const QStringList last = select.value(6).toString().split(QLatin1Char('\t'));
+            const QString typeAndRate =
+                last.value(0) + QLatin1Char('/') + QString::number(last.value(1).toDouble());
+            direct.insert(select.value(0).toInt(), {typeVal, taxVal, bill, typeAndRate});
+        }
+        return true;
+    });
+    bool same = bills.size() == direct.size();
+    for (auto it = direct.begin(); same && it != direct.end(); ++it) {
+        const CustomFigures mine = bills.value(it.key());
+        if (!Same(mine.typeVal, it->typeVal) || !Same(mine.taxVal, it->taxVal) ||
+            !Same(mine.billAmt, it->billAmt) || mine.typeAndRate != it->typeAndRate) {
+            std::printf("  bill %d differs: %s, direct %s\n", it.key(),
+                        qPrintable(mine.typeAndRate), qPrintable(it->typeAndRate));
+            same = false;
+        }
+    }
+    return Report("custom VAT computation", built, directMs, same);
 }
 
 }  // namespace
@@ -713,12 +791,14 @@ int main(int argc, char** argv) {
     const bool balanceSheetOk = BenchBalanceSheet(year, work, options.runs);
     const bool salesReturnOk = BenchSalesAndReturn(year, options.runs);
     const bool vatOk = BenchVatComputation(year, options.runs);
+    const bool customVatOk = BenchCustomVatComputation(year, options.runs);
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
-    return salesReturnOk && vatOk && ledgerOk && cashBookOk && trialBalanceOk && drillDownOk &&
-                   scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk && dayBookOk
+    return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
+                   drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
+                   dayBookOk
                ? 0
                : 1;
 }

@@ -19,6 +19,11 @@ WindowPrintRecorder& Recorder() {
 // The system's default printer, as a new QPrinter has it.
 void DefaultSetup(QPrinter&) {}
 
+std::optional<QPageLayout::Orientation>& Orientation() {
+    static std::optional<QPageLayout::Orientation> orientation;
+    return orientation;
+}
+
 WindowPrinterSetup& Setup() {
     static WindowPrinterSetup setup = DefaultSetup;
     return setup;
@@ -62,6 +67,10 @@ void setWindowPrinterSetup(WindowPrinterSetup setup) {
     Setup() = setup ? std::move(setup) : WindowPrinterSetup(DefaultSetup);
 }
 
+void setWindowPrintOrientation(std::optional<QPageLayout::Orientation> orientation) {
+    Orientation() = orientation;
+}
+
 void setPrintableHeightSource(PrintableHeightSource source) {
     HeightSource() = source ? std::move(source) : PrintableHeightSource(DefaultPrinterHeight);
 }
@@ -80,6 +89,7 @@ std::optional<double> PrintableWidthInches() {
 
 WindowPrinter::WindowPrinter() {
     font_.setPointSizeF(9);
+    if (Orientation()) printer_.setPageOrientation(*Orientation());
     Setup()(printer_);
 }
 

@@ -10,6 +10,7 @@
 // page breaks) without reading the PDF back.
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
@@ -41,6 +42,11 @@ void setWindowPrintRecorder(WindowPrintRecorder recorder);
 // at a PDF file. Installing an empty one restores the program's own.
 using WindowPrinterSetup = std::function<void(QPrinter&)>;
 void setWindowPrinterSetup(WindowPrinterSetup setup);
+
+// The page orientation of the window prints that follow, set on the printer
+// before its setup runs (a screen's paper choice); none leaves the printer's
+// own. A screen that sets it puts it back to none after its print.
+void setWindowPrintOrientation(std::optional<QPageLayout::Orientation> orientation);
 
 // The printable height of the default printer's page, in inches; none when
 // the system has no printer. Text prints count their page length from it.

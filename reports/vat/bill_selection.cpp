@@ -113,7 +113,7 @@ SelectionQuery BillSelectionQuery(const BillSelection& selection) {
     q.sql += marks.isEmpty() ? QStringLiteral(" AND 0 = 1")
                              : QStringLiteral(" AND +S.DocId IN (%1)").arg(marks.join(u','));
     if (selection.taxPercent) {
-        q.sql += FiltersOnDisc2Rate(selection.optType)
+        q.sql += FiltersOnDisc2Rate(selection.optType) && !selection.rateOnSTRate
                      ? QStringLiteral(" AND (S.STaxRate = ? OR D.Disc2Rate = ?)")
                      : QStringLiteral(" AND (S.STaxRate = ? OR D.STRate = ?)");
         q.values << *selection.taxPercent << *selection.taxPercent;
@@ -141,6 +141,17 @@ db::Result WalkBills(const BillSelection& selection, const SelectionWalk& walk) 
         if (walk.onLine) walk.onLine(header, line);
     }
     if (inBill && walk.onBillEnd) walk.onBillEnd(header);
+    return row.stepped();
+}
+
+db::Result CountSelectedLines(const BillSelection& selection, qint64* count) {
+    *count = 0;
+    const SelectionQuery q = BillSelectionQuery(selection);
+    db::RowStatement row(QString::fromLatin1(db::cnYear),
+                         QStringLiteral("SELECT count(*) FROM (") + q.sql + QLatin1Char(')'));
+    if (!row.prepared()) return row.prepared();
+    if (db::Result run = row.run(q.values); !run) return run;
+    if (row.hasRow()) *count = static_cast<qint64>(row.number(0));
     return row.stepped();
 }
 

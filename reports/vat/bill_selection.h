@@ -24,6 +24,9 @@ struct BillSelection {
     qint16 oldId = 0;
     // Only the lines whose bill rate or own rate is this percentage.
     std::optional<double> taxPercent;
+    // The percentage is compared with the line's STRate for every kind (the
+    // custom computation), not with Disc2Rate for the purchase kinds.
+    bool rateOnSTRate = false;
 };
 
 // The header columns of a selected bill (Null amounts stay empty).
@@ -68,5 +71,8 @@ struct SelectionWalk {
 // Walks the selection on the year connection; a failed statement is the
 // result (the bills read before it were handed over).
 platform::db::Result WalkBills(const BillSelection& selection, const SelectionWalk& walk);
+
+// The number of lines a walk of the selection hands over (for progress).
+platform::db::Result CountSelectedLines(const BillSelection& selection, qint64* count);
 
 }  // namespace reports::vat

@@ -8,17 +8,11 @@
 #include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/twips.h"
+#include "reports/vat/step_failure.h"
 
 namespace reports::vat {
 
 namespace {
-
-// The information box of a failed step: its tag, the error number and the
-// description.
-void StepFailureBox(const QString& tag, const platform::db::DbError& error) {
-    platform::ErrorBox(tag + QString::number(error.number) + QLatin1Char(' ') + error.description,
-                       platform::vbInformation, QStringLiteral("Information Message"));
-}
 
 constexpr int kRowsPerColumn = 11;
 

@@ -23,6 +23,7 @@
 #include "platform/ui/twips.h"
 #include "reports/vat/dialog_settings.h"
 #include "reports/vat/frmColOptions.h"
+#include "reports/vat/open_vat_window.h"
 #include "reports/vat/report_kinds.h"
 
 namespace reports::vat {
@@ -51,6 +52,8 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent) {
     BuildControls();
     platform::InstallEnterAsTab(this);
     Form_Load();
+    connect(this, &rptTaxReportNew::runRequested, this,
+            [this](const VatRunRequest& request) { OpenVatWindow(this, request); });
 }
 
 void rptTaxReportNew::BuildControls() {
@@ -216,6 +219,8 @@ void rptTaxReportNew::cmdOk_Click() {
     request.strTaxType = strTaxType;
     if (request.custom) dblTaxPer = TaxPercent(txtTaxPer->text());
     request.dblTaxPer = dblTaxPer;
+    request.taxTypeText = cmbTaxType->currentText();
+    request.taxPerText = txtTaxPer->text();
     if (!optScreen->isChecked() && !OptXls->isChecked()) return;
     lastRequest_ = request;
     emit runRequested(request);

@@ -32,6 +32,9 @@ struct VatRunRequest {
     int intDecideCol = 1;  // 0 for the excise layout
     QString strTaxType;
     double dblTaxPer = -1;
+    // The tax type and percentage boxes as typed (the custom heading).
+    QString taxTypeText;
+    QString taxPerText;
 };
 
 class rptTaxReportNew : public QWidget {

@@ -145,14 +145,15 @@ void CloseBill(const BillHeader& header, BillTaxValues& bill, RunTaxTotals& tota
 
 db::Result ComputeStandard(const BillSelection& selection,
                            const std::function<void(const BillTaxValues&)>& onBill,
-                           RunTaxTotals* totals) {
+                           RunTaxTotals* totals, const std::function<void()>& onLine) {
     RunTaxTotals run;
     BillTaxValues bill;
     PartyLookup parties;
     SelectionWalk walk;
-    walk.onLine = [&bill](const BillHeader& header, const BillLine& line) {
+    walk.onLine = [&bill, &onLine](const BillHeader& header, const BillLine& line) {
         CalcFUR(line, bill);
         SetBillAmounts(header, bill);
+        if (onLine) onLine();
     };
     walk.onBillEnd = [&](const BillHeader& header) {
         CloseBill(header, bill, run, parties);

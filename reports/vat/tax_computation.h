@@ -103,9 +103,11 @@ void CloseBill(const BillHeader& header, BillTaxValues& bill, RunTaxTotals& tota
 
 // The standard computation of a selection: every closed bill handed to
 // onBill (its amounts then start again from 0), the totals in *totals. A
-// failed statement is the result.
+// failed statement is the result. onLine, when given, is called after each
+// line is added (the progress of a window).
 platform::db::Result ComputeStandard(const BillSelection& selection,
                                      const std::function<void(const BillTaxValues&)>& onBill,
-                                     RunTaxTotals* totals);
+                                     RunTaxTotals* totals,
+                                     const std::function<void()>& onLine = {});
 
 }  // namespace reports::vat
