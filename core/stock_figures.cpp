@@ -1,5 +1,6 @@
 #include "core/stock_figures.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <span>
@@ -256,20 +257,28 @@ bool RateReader::readOpeningRows() {
 // then the columns asked for.
 template <typename Take>
 bool RateReader::latestLines(const char* docIds, const QString& columns, Take take) {
-    // All products: from the documents of the types (by their DocId index).
-    // A set of products: from their lines.
+    // The lines come newest first, so a product's first line is its latest.
+    // For all products the order is that of the SP (NewId, OldId, DocDate)
+    // index and of the (SPId, SPDetId, PrdId, Rate) index of SPDet: no sort,
+    // and for the Rate no line row read. A set of products is read from
+    // their lines and its few rows sorted.
     const QString tables =
         scope_.all() ? QStringLiteral("SP s, SPDet d") : QStringLiteral("SPDet d cross join SP s");
     QSqlQuery query;
     if (!select(cnYear_,
-                QStringLiteral("Select * from (Select d.PrdId, %1, row_number() over (partition "
-                               "by d.PrdId order by s.DocDate desc, s.SPId desc, d.SPDetId desc) "
-                               "as k from %2 where s.SPId = d.SPId and s.NewId = ? and s.OldId = "
-                               "? and s.DocDate < ? and s.DocId in (%3)%4) where k = 1")
+                QStringLiteral("Select d.PrdId, %1 from %2 where s.SPId = d.SPId and s.NewId = ? "
+                               "and s.OldId = ? and s.DocDate < ? and s.DocId in (%3)%4 order by "
+                               "s.DocDate desc, s.SPId desc, d.SPDetId desc")
                     .arg(columns, tables, DocIdSql(docIds), scope_.condition("d.PrdId")),
                 {ctx().intNewId, ctx().intOldId, dayAfter_}, &query))
         return false;
-    while (query.next()) take(query.value(0).toInt(), query);
+    QSet<qint32> taken;
+    while (query.next()) {
+        const qint32 prdId = query.value(0).toInt();
+        if (taken.contains(prdId)) continue;
+        taken.insert(prdId);
+        take(prdId, query);
+    }
     return true;
 }
 
