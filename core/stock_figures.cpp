@@ -262,14 +262,16 @@ bool RateReader::latestLines(const char* docIds, const QString& columns, Take ta
     // For all products the order is that of the SP (NewId, OldId, DocDate)
     // index and of the (SPId, SPDetId, PrdId, Rate) index of SPDet: no sort,
     // and for the Rate no line row read. A set of products is read from
-    // their lines and its few rows sorted. Read through the database's own
+    // their lines and its few rows sorted. The DocId test is kept off the
+    // indexes (+s.DocId), or the planner may seek the types through an
+    // index of SP and sort every line. Read through the database's own
     // statement: the lines of a whole year pass by.
     const QString tables =
         scope_.all() ? QStringLiteral("SP s, SPDet d") : QStringLiteral("SPDet d cross join SP s");
     db::RowStatement lines(
         cnYear_,
         QStringLiteral("Select d.PrdId, %1 from %2 where s.SPId = d.SPId and s.NewId = ? and "
-                       "s.OldId = ? and s.DocDate < ? and s.DocId in (%3)%4 order by s.DocDate "
+                       "s.OldId = ? and s.DocDate < ? and +s.DocId in (%3)%4 order by s.DocDate "
                        "desc, s.SPId desc, d.SPDetId desc")
             .arg(columns, tables, DocIdSql(docIds), scope_.condition("d.PrdId")));
     if (error_ = lines.run({ctx().intNewId, ctx().intOldId, dayAfter_}); !error_) return false;
