@@ -1,5 +1,6 @@
 #include "core/stock_figures.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <span>
@@ -175,18 +176,19 @@ RateReader::RateReader(const QString& cnMst, const QString& cnYear, const QDate&
 bool RateReader::lastDocumentRate(const char* docIds, bool saleRate, PerProduct* rates) {
     if (!readOpeningRows()) return false;
     *rates = saleRate ? opening_->firstSalRate : opening_->firstRate;
-    return latestLines(docIds, QStringLiteral("d.Rate"), [&](qint32 prdId, QSqlQuery& line) {
-        (*rates)[prdId] = NumVal(line.value(1));
-    });
+    return latestLines(
+        docIds, QStringLiteral("d.Rate"),
+        [&](qint32 prdId, const db::RowStatement& line) { (*rates)[prdId] = line.number(1); });
 }
 
 bool RateReader::mrpRate(const char* docIds, PerProduct* rates) {
     if (!readOpeningRows()) return false;
     *rates = opening_->firstMrpRate;
-    return latestLines(docIds, QStringLiteral("d.MRPRate"), [&](qint32 prdId, QSqlQuery& line) {
-        const double mrp = NumVal(line.value(1));
-        if (mrp > 0) (*rates)[prdId] = mrp;
-    });
+    return latestLines(docIds, QStringLiteral("d.MRPRate"),
+                       [&](qint32 prdId, const db::RowStatement& line) {
+                           const double mrp = line.number(1);
+                           if (mrp > 0) (*rates)[prdId] = mrp;
+                       });
 }
 
 bool RateReader::landedRate(const char* docIds, PerProduct* rates) {
@@ -196,8 +198,8 @@ bool RateReader::landedRate(const char* docIds, PerProduct* rates) {
         QStringLiteral("d.Qty, d.Rate, d.MRPRate, d.Disc1Val, d.Disc2Val, d.Disc1Rate, "
                        "d.Disc2Rate, d.ExRate, s.DiscRate, s.STaxRate, s.AddOthRate, "
                        "s.LessOthRate, s.TOTRate"),
-        [&](qint32 prdId, QSqlQuery& line) {
-            auto v = [&line](int i) { return NumVal(line.value(i + 1)); };
+        [&](qint32 prdId, const db::RowStatement& line) {
+            auto v = [&line](int i) { return line.number(i + 1); };
             const DocLine columns{v(0), v(1), v(2), v(3),  v(4),  v(5), v(6),
                                   v(7), v(8), v(9), v(10), v(11), v(12)};
             (*rates)[prdId] = LandRateOf(columns);
@@ -256,21 +258,32 @@ bool RateReader::readOpeningRows() {
 // then the columns asked for.
 template <typename Take>
 bool RateReader::latestLines(const char* docIds, const QString& columns, Take take) {
-    // All products: from the documents of the types (by their DocId index).
-    // A set of products: from their lines.
+    // The lines come newest first, so a product's first line is its latest.
+    // For all products the order is that of the SP (NewId, OldId, DocDate)
+    // index and of the (SPId, SPDetId, PrdId, Rate) index of SPDet: no sort,
+    // and for the Rate no line row read. A set of products is read from
+    // their lines and its few rows sorted. The DocId test is kept off the
+    // indexes (+s.DocId), or the planner may seek the types through an
+    // index of SP and sort every line. Read through the database's own
+    // statement: the lines of a whole year pass by.
     const QString tables =
         scope_.all() ? QStringLiteral("SP s, SPDet d") : QStringLiteral("SPDet d cross join SP s");
-    QSqlQuery query;
-    if (!select(cnYear_,
-                QStringLiteral("Select * from (Select d.PrdId, %1, row_number() over (partition "
-                               "by d.PrdId order by s.DocDate desc, s.SPId desc, d.SPDetId desc) "
-                               "as k from %2 where s.SPId = d.SPId and s.NewId = ? and s.OldId = "
-                               "? and s.DocDate < ? and s.DocId in (%3)%4) where k = 1")
-                    .arg(columns, tables, DocIdSql(docIds), scope_.condition("d.PrdId")),
-                {ctx().intNewId, ctx().intOldId, dayAfter_}, &query))
-        return false;
-    while (query.next()) take(query.value(0).toInt(), query);
-    return true;
+    db::RowStatement lines(
+        cnYear_,
+        QStringLiteral("Select d.PrdId, %1 from %2 where s.SPId = d.SPId and s.NewId = ? and "
+                       "s.OldId = ? and s.DocDate < ? and +s.DocId in (%3)%4 order by s.DocDate "
+                       "desc, s.SPId desc, d.SPDetId desc")
+            .arg(columns, tables, DocIdSql(docIds), scope_.condition("d.PrdId")));
+    if (error_ = lines.run({ctx().intNewId, ctx().intOldId, dayAfter_}); !error_) return false;
+    QSet<qint32> taken;
+    for (bool more = lines.hasRow(); more; more = lines.next()) {
+        const auto prdId = static_cast<qint32>(lines.number(0));
+        if (taken.contains(prdId)) continue;
+        taken.insert(prdId);
+        take(prdId, lines);
+    }
+    error_ = lines.stepped();
+    return error_.ok();
 }
 
 bool RateReader::select(const QString& cn, const QString& sql, const QVariantList& values,

@@ -172,6 +172,7 @@ CREATE INDEX SPDet_UnitId ON SPDet (UnitId);
 CREATE INDEX SPDet_RetlCode ON SPDet (RetlCode);
 CREATE INDEX SPDet_DetSManId ON SPDet (DetSManId);
 CREATE INDEX SPDet_ExPUnit ON SPDet (ExPUnit);
+CREATE INDEX SPDet_SPId_SPDetId_PrdId_Rate ON SPDet (SPId, SPDetId, PrdId, Rate);
 
 -- Stock movement headers, one per document that moves stock. The prefix
 -- column is DocPrefix here.

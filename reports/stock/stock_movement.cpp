@@ -129,18 +129,20 @@ db::Result ReadFigures(const StkMntOptions& o, const core::ProductSet& set, Figu
     return {};
 }
 
+// Through the database's own statement: binding through the driver costs
+// the build more than the writes themselves.
 db::Result InsertRows(qint32 runId, const std::vector<StkMntRow>& rows) {
     if (rows.empty()) return {};
-    QSqlQuery insert = db::prepare(
+    db::RowStatement insert(
         db::cnWork,
         QStringLiteral("Insert into StkMnt (StkId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, "
                        "Location, OpQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, "
                        "SalRate) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?)"));
-    if (db::Result ready = db::preparedResult(db::cnWork, insert); !ready) return ready;
+    if (!insert.prepared()) return insert.prepared();
     for (const StkMntRow& r : rows) {
-        if (db::Result added = db::exec(insert, {runId, r.prdId, r.prdName, r.prdCode, r.prdSubGrp,
-                                                 r.prdMnGrp, r.location, r.opQty, r.clStk, r.rctQty,
-                                                 r.isuQty, r.rate, r.unit, r.salQty, r.salRate});
+        if (db::Result added = insert.run({runId, r.prdId, r.prdName, r.prdCode, r.prdSubGrp,
+                                           r.prdMnGrp, r.location, r.opQty, r.clStk, r.rctQty,
+                                           r.isuQty, r.rate, r.unit, r.salQty, r.salRate});
             !added)
             return added;
     }
