@@ -26,30 +26,39 @@ const QString kGenMst = QLatin1String(db::cnMst);
 const QString kGenYear = QLatin1String(db::cnYear);
 const QString kGenWork = QLatin1String(db::cnWork);
 
+// Keeps the first failure of a series of reads.
+void keepFirst(db::Result* to, const db::Result& r) {
+    if (to->ok() && !r) *to = r;
+}
+
 QString placeholders(qsizetype count) {
     QStringList marks;
     for (qsizetype i = 0; i < count; ++i) marks << QStringLiteral("?");
     return marks.join(QLatin1Char(','));
 }
 
+// A read of the masters that keeps the first failure of a series in *r.
+QVariant masterValue(const QString& sql, const QVariantList& values, db::Result* r) {
+    db::Result read;
+    const QVariant value = sales::save_sql::Scalar(kGenMst, sql, values, &read);
+    keepFirst(r, read);
+    return value;
+}
+
 QString accountName(qint32 actId, db::Result* r) {
-    return sales::save_sql::Scalar(
-               kGenMst, QStringLiteral("Select ActName from ActMst where ActId = ?"), {actId}, r)
+    return masterValue(QStringLiteral("Select ActName from ActMst where ActId = ?"), {actId}, r)
         .toString();
 }
 
 QString supplierCode(qint32 prdId, qint32 actId, db::Result* r) {
-    return sales::save_sql::Scalar(
-               kGenMst,
-               QStringLiteral("Select SupplCode from PrdSource where PrdId = ? and ActId = ? "
-                              "order by PrdSourceId limit 1"),
-               {prdId, actId}, r)
+    return masterValue(QStringLiteral("Select SupplCode from PrdSource where PrdId = ? and "
+                                      "ActId = ? order by PrdSourceId limit 1"),
+                       {prdId, actId}, r)
         .toString();
 }
 
 double latestPartyRate(qint32 actId, qint32 prdId, const QDate& date, db::Result* r) {
-    return sales::save_sql::Scalar(
-               kGenMst,
+    return masterValue(
                QStringLiteral("Select PurRate from PrtyWRate where ActId = ? and RateType = '2' "
                               "and NewId = ? and replace(substr(RateDate, 1, 10), '-', '') <= ? "
                               "and PrdId = ? order by RateDate desc, PrtyWRateId desc limit 1"),
@@ -147,11 +156,10 @@ db::Result writeFinalLines(const GenChoice& choice, const QList<GenRow>& rows, q
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const GenRow& row = rows[i];
         if (row.orderQty <= 0) continue;
-        const qint32 unitId =
-            sales::save_sql::Scalar(kGenMst,
-                                    QStringLiteral("Select PrdUnit1Id from PrdMst where PrdId = ?"),
-                                    {row.prdId}, &r)
-                .toInt();
+        const qint32 unitId = masterValue(QStringLiteral("Select PrdUnit1Id from PrdMst where "
+                                                         "PrdId = ?"),
+                                          {row.prdId}, &r)
+                                  .toInt();
         const QString code = supplierCode(row.prdId, choice.sourceId, &r);
         if (!r) return r;
         r = Run(kGenYear, add,
