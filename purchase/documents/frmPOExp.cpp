@@ -17,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
+#include "purchase/documents/frmGenPOExpSrc.h"
 #include "purchase/documents/po_explorer.h"
 #include "purchase/documents/po_store.h"
 
@@ -195,15 +196,20 @@ bool frmPOExp::DTPDate_Validate() {
 
 void frmPOExp::cmdGenPO_Click() {
     if (!DTPDate_Validate()) return;
-    // The generation screen takes Choice() from its owner.
-    core::ExecScreenByName(QStringLiteral("frmGenPOExpSrc"), this);
+    frmGenPOExpSrc generation(this);
+    generation.DispInfo(Choice());
+    generation.exec();
+    if (generation.FinalisedOrder() > 0) finalised_ = generation.FinalisedOrder();
 }
 
 void frmPOExp::cmdAddEd_Click() {
     core::OpenScreenByName(QStringLiteral("frmPONew"));
 }
 
+// The print is for the order written here, else for the dates of the
+// dialog: never for a document saved by another screen.
 void frmPOExp::cmdPrint_Click() {
+    core::ctx().lngCurTrnId = finalised_;
     OpenReport(QStringLiteral("RptPOAll"));
 }
 

@@ -57,6 +57,7 @@ class frmPOExp : public QWidget {
     void fillTree();
     void tickGroupsOf(QTreeWidgetItem* main);
     qint32 sourceId_ = 0;
+    qint32 finalised_ = 0;  // the order this explorer's generation wrote
 };
 
 }  // namespace purchase::documents

@@ -221,6 +221,13 @@ db::Result SourcesOfProduct(const GenChoice& choice, qint32 prdId, qint64 runId,
     return r;
 }
 
+QString SourceName(qint32 actId, db::Result* result) {
+    db::Result r;
+    const QString name = accountName(actId, &r);
+    db::passOn(result, r);
+    return name;
+}
+
 SplitOutcome SaveSplit(qint64 runId, qint32 prdId, const QList<SourceRow>& sources) {
     SplitOutcome out;
     QList<QString> codes;

@@ -50,6 +50,9 @@ struct SourceRow {
 platform::db::Result SourcesOfProduct(const GenChoice& choice, qint32 prdId, qint64 runId,
                                       QList<SourceRow>* sources);
 
+// The source's account name; empty when there is none.
+QString SourceName(qint32 actId, platform::db::Result* result = nullptr);
+
 struct SplitOutcome {
     platform::db::Result result;  // failure: nothing was written
     qint64 runId = 0;             // taken at the first split of a screen
