@@ -347,10 +347,15 @@ QList<po::GenRow> frmGenPOExpSrc::gridRows() const {
     return rows;
 }
 
-void frmGenPOExpSrc::cmdOk_Click() {
+QList<QPair<qint32, double>> frmGenPOExpSrc::OrderedProducts() const {
     QList<QPair<qint32, double>> ordered;
     for (const po::GenRow& g : gridRows())
         if (g.orderQty > 0) ordered << qMakePair(g.prdId, g.orderQty);
+    return ordered;
+}
+
+void frmGenPOExpSrc::cmdOk_Click() {
+    const QList<QPair<qint32, double>> ordered = OrderedProducts();
     if (!ordered.isEmpty())
         if (auto* order =
                 qobject_cast<frmPONew*>(core::OpenScreenByName(QStringLiteral("frmPONew"))))

@@ -34,6 +34,9 @@ class frmGenPOExpSrc : public QDialog {
     void cmdAddU_Click();
     void cmdRate_Click();
     void cmdOk_Click();
+    // The products and quantities of the rows ordered, in grid order: what
+    // "&Ok" hands to the order screen.
+    QList<QPair<qint32, double>> OrderedProducts() const;
     void cmdFinal_Click();
     int exec() override;
     // Whoever answers the screen instead of the user (tests): it gets the

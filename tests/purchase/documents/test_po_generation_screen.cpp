@@ -6,10 +6,16 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include <QLineEdit>
+#include <QTest>
+#include "core/ui/screen_registry.h"
+#include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "po_generation_fixture.h"
 #include "purchase/documents/frmGenPOExpSrc.h"
 #include "purchase/documents/frmPOExp.h"
+#include "purchase/documents/frmRateList.h"
+#include "support/box_recorder.h"
 #include "support/grid_typing.h"
 
 namespace pur_doc_testing {
@@ -107,6 +113,50 @@ TEST_F(PoGenerationScreen, FinaliseWritesTheOrderTheExplorerPrints) {
     exp.cmdPrint->click();
     EXPECT_EQ(core::ctx().lngCurTrnId, yearValue("Select SPId from SP").toInt());
     EXPECT_EQ(workRows(), 0);
+}
+
+TEST_F(PoGenerationScreen, OkHandsTheOrderedRowsToTheOrderScreenOrNothing) {
+    QStringList opened;
+    core::SetScreenOpener({[&](const QString& name, const core::ScreenRequest&, bool) {
+                               opened << name;
+                               return static_cast<QWidget*>(nullptr);
+                           },
+                           {}});
+    generate([](frmGenPOExpSrc& s) {
+        for (int row : {1, 2})
+            testing_support::TypeIntoCell(s.Fg, s.txtGrid, row, frmGenPOExpSrc::colQty, "0");
+        s.cmdOk->click();
+    });
+    EXPECT_TRUE(opened.isEmpty());
+    generate([this](frmGenPOExpSrc& s) {
+        testing_support::TypeIntoCell(s.Fg, s.txtGrid, 2, frmGenPOExpSrc::colQty, "7");
+        EXPECT_EQ(s.OrderedProducts(), (QList<QPair<qint32, double>>{{shirt, 26}, {soap, 7}}));
+        s.cmdOk->click();
+    });
+    EXPECT_EQ(opened, QStringList({"frmPONew"}));
+    core::SetScreenOpener({});
+}
+
+TEST_F(PoGenerationScreen, ARateOrRemarkWantsAQuantityAndTheRateListFillsTheRate) {
+    choice.sourceId = party;
+    purchase::documents::frmRateList::setResponder([](purchase::documents::frmRateList& list) {
+        if (auto* rate = list.parentWidget()->findChild<QLineEdit*>("TxtRate"))
+            rate->setText("42.5");
+    });
+    generate([](frmGenPOExpSrc& s) {
+        s.show();
+        testing_support::BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        testing_support::TypeIntoCell(s.Fg, s.txtGrid, 1, frmGenPOExpSrc::colQty, "0");
+        testing_support::MakeCurrent(s.Fg, 1, frmGenPOExpSrc::colRate);
+        QTest::keyClick(s.Fg, Qt::Key_5);
+        EXPECT_EQ(boxes.last().prompt, "Quantity can not be zero.");
+        EXPECT_EQ(boxes.last().title, "Validation message");
+        EXPECT_TRUE(s.txtGrid->isHidden());
+        s.cmdRate->click();
+        EXPECT_EQ(s.Fg->TextMatrix(1, frmGenPOExpSrc::colRate), "42.50");
+    });
+    purchase::documents::frmRateList::setResponder({});
 }
 
 }  // namespace
