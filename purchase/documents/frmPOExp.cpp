@@ -58,7 +58,13 @@ void frmPOExp::buildControls() {
     cmbSource->setObjectName(QStringLiteral("cmbSource"));
     cmbSource->setEditable(true);
     cmbSource->setInsertPolicy(QComboBox::NoInsert);
-    DTPDate = new QDateEdit(core::Today(), this);
+    // Today, brought into the working year: the screen never opens on a
+    // date its own check refuses.
+    const core::WorkingContext& c = core::ctx();
+    QDate opening = core::Today();
+    if (c.dtYrStart.isValid() && c.dtYrEnd.isValid())
+        opening = qBound(c.dtYrStart, opening, c.dtYrEnd);
+    DTPDate = new QDateEdit(opening, this);
     DTPDate->setObjectName(QStringLiteral("DTPDate"));
     DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPDate->setCalendarPopup(true);
@@ -187,7 +193,9 @@ bool frmPOExp::cmbSource_Validate() {
 bool frmPOExp::DTPDate_Validate() {
     const core::WorkingContext& c = core::ctx();
     const QDate date = DTPDate->date();
-    if (date >= c.dtYrStart && date <= c.dtYrEnd) return true;
+    // Without a working year there are no bounds to hold the date to.
+    const bool noYear = !c.dtYrStart.isValid() || !c.dtYrEnd.isValid();
+    if (noYear || (date >= c.dtYrStart && date <= c.dtYrEnd)) return true;
     platform::MsgBox(QStringLiteral("Out of Financial year."), platform::vbInformation,
                      kValidation);
     DTPDate->setFocus();

@@ -79,7 +79,9 @@ TEST_F(PoExplorer, ATypedSourceIsTakenAsStoredAndOneThatSourcesNothingIsRefused)
 }
 
 TEST_F(PoExplorer, ADateOutsideTheYearIsRefusedAtGenerationAndCloseStillWorks) {
-    EXPECT_EQ(exp->DTPDate->date(), QDate(2024, 7, 1));
+    EXPECT_EQ(exp->DTPDate->date(), QDate(2024, 7, 1));  // today
+    core::SetTodayForTests(QDate(2025, 5, 2));
+    EXPECT_EQ(purchase::documents::frmPOExp().DTPDate->date(), QDate(2025, 3, 31));
     exp->show();
     testing_support::BoxRecorder boxes;
     boxes.answer(platform::vbOK);
