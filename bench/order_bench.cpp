@@ -3,8 +3,9 @@
 // party and unit lists read in one step each), a 20-line purchase return
 // saved through its save function (stock, the posting with discount, tax
 // and both charges, both links) beside the same rows written bare in one
-// transaction, and the order's "Generate P.O." over every product beside
-// the one grouped query of their stocks.
+// transaction, and the order's "Generate P.O." over every product and the
+// explorer's generation over every group, each beside the one grouped query
+// of their stocks.
 //
 //   order_bench [FOLDER] [--runs N] [--small]
 //
@@ -34,6 +35,7 @@
 #include "purchase/documents/frmGRN.h"
 #include "purchase/documents/frmPONew.h"
 #include "purchase/documents/po_fill.h"
+#include "purchase/documents/po_generation.h"
 #include "purchase/documents/pur_doc_save.h"
 #include "support/rate_fixture.h"
 #include "support/year_fixture.h"
@@ -163,6 +165,26 @@ bool timeReturnSave(const BuiltYear& year, int runs) {
     return save > 0 && bare > 0 && ratio <= kWithin;
 }
 
+// The products at or below their minimum level by the grouped query's stocks.
+QHash<qint32, bool> shortProducts(const BuiltYear& year, const QHash<qint32, double>& stocks) {
+    QSqlQuery q;
+    db::select(db::cnMst, "Select PrdId, PrdMinLevel from PrdMst where NewId = ?", {year.newId},
+               &q);
+    QHash<qint32, bool> expected;
+    while (q.next())
+        if (stocks.value(q.value(0).toInt(), 0) <= q.value(1).toDouble())
+            expected.insert(q.value(0).toInt(), true);
+    return expected;
+}
+
+double groupedStocks(const BuiltYear& year, int runs, QHash<qint32, double>* stocks) {
+    return medianMs(runs, [&] {
+        return core::GetPrdStks(year.yearEnd, QLatin1String(db::cnYear), year.newId, year.oldId,
+                                stocks)
+            .ok();
+    });
+}
+
 // Every third product short of its level; "Generate P.O." without a party
 // over all of them, beside the grouped stock query alone. The lines must
 // be exactly the short products with the grouped query's stocks.
@@ -176,17 +198,8 @@ bool timeGenerate(const BuiltYear& year, int runs) {
     const double generate =
         medianMs(runs, [&] { return po::GenerateOrderLines(0, date, &lines).ok(); });
     QHash<qint32, double> stocks;
-    const double grouped = medianMs(runs, [&] {
-        return core::GetPrdStks(date, QLatin1String(db::cnYear), year.newId, year.oldId, &stocks)
-            .ok();
-    });
-    QSqlQuery q;
-    db::select(db::cnMst, "Select PrdId, PrdMinLevel from PrdMst where NewId = ?", {year.newId},
-               &q);
-    QHash<qint32, bool> expected;
-    while (q.next())
-        if (stocks.value(q.value(0).toInt(), 0) <= q.value(1).toDouble())
-            expected.insert(q.value(0).toInt(), true);
+    const double grouped = groupedStocks(year, runs, &stocks);
+    const QHash<qint32, bool> expected = shortProducts(year, stocks);
     bool same = lines.size() == expected.size();
     for (const po::PoLine& l : lines) {
         const qint32 prdId = static_cast<qint32>(l.num(po::cPrdId));
@@ -199,6 +212,33 @@ bool timeGenerate(const BuiltYear& year, int runs) {
         "ms, %.2f times (limits %.0f ms, %.0f times)%s\n",
         static_cast<long long>(lines.size()), generate, grouped, ratio, kGenerateLimitMs,
         kGenerateWithin, same ? "" : ", LINES DIFFER FROM THE GROUPED QUERY");
+    return same && generate < kGenerateLimitMs && ratio <= kGenerateWithin;
+}
+
+// The explorer's generation of orders over every group (the levels set by
+// timeGenerate), beside the grouped stock query alone: the proposed products
+// must be exactly the short ones with the query's stocks.
+bool timeGroupGeneration(const BuiltYear& year, int runs) {
+    po::GenChoice choice;
+    choice.asOn = year.yearEnd;
+    QSqlQuery q;
+    db::select(db::cnMst, "Select distinct PrdGrpId from PrdMst where NewId = ?", {year.newId}, &q);
+    while (q.next()) choice.groupIds << q.value(0).toInt();
+    QList<po::GenRow> rows;
+    const double generate = medianMs(runs, [&] { return po::ListCandidates(choice, &rows).ok(); });
+    QHash<qint32, double> stocks;
+    const double grouped = groupedStocks(year, runs, &stocks);
+    const QHash<qint32, bool> expected = shortProducts(year, stocks);
+    bool same = rows.size() == expected.size();
+    for (const po::GenRow& r : rows)
+        same =
+            same && expected.contains(r.prdId) && qAbs(r.stock - stocks.value(r.prdId, 0)) < 1e-6;
+    const double ratio = grouped > 0 ? generate / grouped : 0;
+    std::printf(
+        "Order generation of all groups from minimum levels (%lld products): median %.1f ms, "
+        "grouped stock query %.1f ms, %.2f times (limits %.0f ms, %.0f times)%s\n",
+        static_cast<long long>(rows.size()), generate, grouped, ratio, kGenerateLimitMs,
+        kGenerateWithin, same ? "" : ", PRODUCTS DIFFER FROM THE GROUPED QUERY");
     return same && generate < kGenerateLimitMs && ratio <= kGenerateWithin;
 }
 
@@ -232,6 +272,9 @@ int main(int argc, char** argv) {
         products, orderOpening, kOpenLimitMs);
     const bool saveFast = timeReturnSave(year, options.runs);
     const bool generateFast = timeGenerate(year, options.runs);
-    return opening < kOpenLimitMs && orderOpening < kOpenLimitMs && saveFast && generateFast ? 0
-                                                                                             : 1;
+    const bool groupsFast = timeGroupGeneration(year, options.runs);
+    return opening < kOpenLimitMs && orderOpening < kOpenLimitMs && saveFast && generateFast &&
+                   groupsFast
+               ? 0
+               : 1;
 }

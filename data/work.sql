@@ -485,3 +485,21 @@ CREATE TABLE DayBook (
     ClBal DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX DayBook_DBId ON DayBook (DBId);
+-- The split of a proposed purchase order over the products' sources: one
+-- row per run (TmpId) and source, and one per such row and product. Only
+-- the order generation reads them, and its close removes its run's rows.
+CREATE TABLE SpTmp (
+    TmpId INTEGER,
+    SpTmpId INTEGER PRIMARY KEY,
+    SourceId INTEGER
+);
+CREATE INDEX SpTmp_TmpId ON SpTmp (TmpId, SourceId);
+CREATE TABLE SpDetTmp (
+    SpDetTmpId INTEGER PRIMARY KEY,
+    SpTmpId INTEGER,
+    PrdId INTEGER,
+    Rate DOUBLE PRECISION,
+    Qty DOUBLE PRECISION,
+    SuplCode VARCHAR(50)
+);
+CREATE INDEX SpDetTmp_SpTmpId ON SpDetTmp (SpTmpId, PrdId);

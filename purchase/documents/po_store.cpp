@@ -34,7 +34,9 @@ db::DbError failure(const QString& text) {
     return error;
 }
 
-sales::trade::RowColumns headerColumns(const PoHeader& h, qint32 group1) {
+}  // namespace
+
+sales::trade::RowColumns OrderHeaderColumns(const PoHeader& h, qint32 group1) {
     const core::WorkingContext& c = core::ctx();
     const QString today = stored(core::Today());
     sales::trade::RowColumns columns = {
@@ -56,6 +58,8 @@ sales::trade::RowColumns headerColumns(const PoHeader& h, qint32 group1) {
     return columns;
 }
 
+namespace {
+
 class OrderSaver {
   public:
     explicit OrderSaver(const PoSaveRequest& request) : req_(request) {}
@@ -72,7 +76,7 @@ class OrderSaver {
         qint32 group1 = sales::save_sql::GroupOfAccount(req_.order.header.partyId, &r);
         if (!r) return r;
         r = sales::trade::UpdateRow(QStringLiteral("SP"), QStringLiteral("SPId"), out_.spId,
-                                    headerColumns(req_.order.header, group1));
+                                    OrderHeaderColumns(req_.order.header, group1));
         if (!r) return r;
         return writeLines();
     }

@@ -11,6 +11,7 @@
 
 #include "platform/db.h"
 #include "purchase/documents/po_lines.h"
+#include "sales/trade/trade_save_rows.h"
 
 namespace purchase::documents::po {
 
@@ -53,6 +54,10 @@ struct SavedOrder {
     QList<PoLine> lines;  // as the grid shows a saved order
 };
 SavedOrder LoadOrder(qint32 spId, platform::db::Result* result = nullptr);
+
+// The columns an order's header is written with besides its key, prefix
+// and number (the location of the working context among them).
+sales::trade::RowColumns OrderHeaderColumns(const PoHeader& header, qint32 group1);
 
 // The tax types of the order's list, by id 1 to 4.
 QString TaxTypeNameOf(int id);

@@ -5,6 +5,7 @@
 #include "purchase/documents/FrmSalHstry.h"
 #include "purchase/documents/FrmSrchOrd.h"
 #include "purchase/documents/frmGRN.h"
+#include "purchase/documents/frmPOExp.h"
 #include "purchase/documents/frmPONew.h"
 
 namespace purchase::documents {
@@ -17,6 +18,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new FrmPurRet; });
     core::RegisterScreen(QStringLiteral("frmPONew"),
                          [](const core::ScreenRequest&) { return new frmPONew; });
+    core::RegisterScreen(QStringLiteral("frmPOExp"),
+                         [](const core::ScreenRequest&) { return new frmPOExp; });
     // Opened modally, by name, by the screens that make a document from an
     // order; a new one each time.
     core::RegisterScreen(

@@ -1,0 +1,163 @@
+// The "Generate P.O." screen opened from the explorer: the proposed rows,
+// the source grid of each product, the split typed into it, the order it
+// writes for the explorer's print, and no work row left after any close.
+
+#include <QPushButton>
+#include <QTreeWidget>
+#include <memory>
+
+#include <QLineEdit>
+#include <QTest>
+#include "core/ui/screen_registry.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "po_generation_fixture.h"
+#include "purchase/documents/frmGenPOExpSrc.h"
+#include "purchase/documents/frmPOExp.h"
+#include "purchase/documents/frmRateList.h"
+#include "support/box_recorder.h"
+#include "support/grid_typing.h"
+
+namespace pur_doc_testing {
+namespace {
+
+using purchase::documents::frmGenPOExpSrc;
+
+class PoGenerationScreen : public PoGeneration {
+  protected:
+    void SetUp() override {
+        PoGeneration::SetUp();
+        setLevels(shirt, 10, 20);
+        setStock(shirt, 4);
+        setLevels(soap, 0, 1);
+        addSource(shirt, party, "R-SH");
+        addSource(shirt, supplier, "S-SH");
+    }
+    void TearDown() override {
+        frmGenPOExpSrc::setResponder({});
+        PoGeneration::TearDown();
+    }
+    // Opens the screen for the choice and hands it to the action.
+    void generate(const std::function<void(frmGenPOExpSrc&)>& action) {
+        frmGenPOExpSrc::setResponder(action);
+        frmGenPOExpSrc screen;
+        screen.DispInfo(choice);
+        screen.exec();
+    }
+    static QStringList row(const platform::FlexGrid* g, int r, int cols) {
+        QStringList texts;
+        for (int c = 0; c < cols; ++c) texts << g->TextMatrix(r, c);
+        return texts;
+    }
+};
+
+TEST_F(PoGenerationScreen, ShowsTheProposedRowsAndTheFirstProductsSources) {
+    generate([](frmGenPOExpSrc& s) {
+        ASSERT_EQ(s.Fg->Rows(), 3);
+        EXPECT_EQ(row(s.Fg, 1, 8), QStringList({"1", "SH1", "SHIRT", "4", "10", "6", "20", "26"}));
+        EXPECT_EQ(s.LblDate->text(), "15-Jun-2024");
+        ASSERT_EQ(s.fgSource->Rows(), 3);
+        EXPECT_EQ(s.fgSource->TextMatrix(2, 1), "Shyam Traders");
+        EXPECT_EQ(s.fgSource->TextMatrix(2, 3), "0");
+        EXPECT_TRUE(s.cmdAddU->isEnabled());
+        s.Fg->setRow(2);  // SOAP has no source
+        EXPECT_EQ(s.fgSource->Rows(), 2);
+        EXPECT_EQ(s.fgSource->TextMatrix(1, 1), "");
+        EXPECT_FALSE(s.cmdAddU->isEnabled());
+        EXPECT_FALSE(s.cmdRate->isEnabled());
+    });
+    choice.groupIds.clear();
+    generate([](frmGenPOExpSrc& s) { EXPECT_EQ(s.Fg->Rows(), 1); });
+}
+
+TEST_F(PoGenerationScreen, TypedSplitsMakeTheOrderQuantityAndTheCloseRemovesThem) {
+    generate([](frmGenPOExpSrc& s) {
+        s.show();
+        testing_support::TypeIntoCell(s.fgSource, s.txtSGrid, 1, 3, "5");
+        testing_support::TypeIntoCell(s.fgSource, s.txtSGrid, 2, 3, "3");
+        EXPECT_EQ(s.Fg->TextMatrix(1, frmGenPOExpSrc::colQty), "8");
+        testing_support::TypeIntoCell(s.fgSource, s.txtSGrid, 1, 3, "0");
+        EXPECT_EQ(s.Fg->TextMatrix(1, frmGenPOExpSrc::colQty), "3");
+        EXPECT_EQ(workRows(), 4);
+        s.Fg->setRow(2);
+        s.Fg->setRow(1);  // back on SHIRT: its split is shown again
+        EXPECT_EQ(s.fgSource->TextMatrix(2, 3), "3");
+        s.close();
+    });
+    EXPECT_EQ(workRows(), 0);
+}
+
+TEST_F(PoGenerationScreen, FinaliseWritesTheOrderTheExplorerPrints) {
+    ASSERT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdGrpId = 1"));
+    ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrdGrpMn"));
+    ASSERT_TRUE(db::exec(
+        db::cnMst, "Insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) values (7, ?, 'X')",
+        {newId}));
+    ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrdGrpMst"));
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values "
+                         "(1, ?, 7, 'All')",
+                         {newId}));
+    purchase::documents::frmPOExp exp;
+    exp.DTPDate->setDate(QDate(2024, 6, 15));
+    exp.TvwPrd->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    frmGenPOExpSrc::setResponder([](frmGenPOExpSrc& s) {
+        ASSERT_EQ(s.Fg->Rows(), 3) << s.LblDate->text().toStdString();
+        testing_support::TypeIntoCell(s.Fg, s.txtGrid, 2, frmGenPOExpSrc::colQty, "0");
+        s.cmdFinal->click();
+    });
+    exp.cmdGenPO->click();
+    EXPECT_EQ(yearValue("Select group_concat(SrNo || ':' || Qty, '|') from SPDet").toString(),
+              "1:26.0");
+    core::ctx().lngCurTrnId = 0;
+    exp.cmdPrint->click();
+    EXPECT_EQ(core::ctx().lngCurTrnId, yearValue("Select SPId from SP").toInt());
+    EXPECT_EQ(workRows(), 0);
+}
+
+TEST_F(PoGenerationScreen, OkHandsTheOrderedRowsToTheOrderScreenOrNothing) {
+    QStringList opened;
+    core::SetScreenOpener({[&](const QString& name, const core::ScreenRequest&, bool) {
+                               opened << name;
+                               return static_cast<QWidget*>(nullptr);
+                           },
+                           {}});
+    generate([](frmGenPOExpSrc& s) {
+        for (int row : {1, 2})
+            testing_support::TypeIntoCell(s.Fg, s.txtGrid, row, frmGenPOExpSrc::colQty, "0");
+        s.cmdOk->click();
+    });
+    EXPECT_TRUE(opened.isEmpty());
+    generate([this](frmGenPOExpSrc& s) {
+        testing_support::TypeIntoCell(s.Fg, s.txtGrid, 2, frmGenPOExpSrc::colQty, "7");
+        EXPECT_EQ(s.OrderedProducts(), (QList<QPair<qint32, double>>{{shirt, 26}, {soap, 7}}));
+        s.cmdOk->click();
+    });
+    EXPECT_EQ(opened, QStringList({"frmPONew"}));
+    core::SetScreenOpener({});
+}
+
+TEST_F(PoGenerationScreen, ARateOrRemarkWantsAQuantityAndTheRateListFillsTheRate) {
+    choice.sourceId = party;
+    purchase::documents::frmRateList::setResponder([](purchase::documents::frmRateList& list) {
+        if (auto* rate = list.parentWidget()->findChild<QLineEdit*>("TxtRate"))
+            rate->setText("42.5");
+    });
+    generate([](frmGenPOExpSrc& s) {
+        s.show();
+        testing_support::BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        testing_support::TypeIntoCell(s.Fg, s.txtGrid, 1, frmGenPOExpSrc::colQty, "0");
+        testing_support::MakeCurrent(s.Fg, 1, frmGenPOExpSrc::colRate);
+        QTest::keyClick(s.Fg, Qt::Key_5);
+        EXPECT_EQ(boxes.last().prompt, "Quantity can not be zero.");
+        EXPECT_EQ(boxes.last().title, "Validation message");
+        EXPECT_TRUE(s.txtGrid->isHidden());
+        s.cmdRate->click();
+        EXPECT_EQ(s.Fg->TextMatrix(1, frmGenPOExpSrc::colRate), "42.50");
+    });
+    purchase::documents::frmRateList::setResponder({});
+}
+
+}  // namespace
+}  // namespace pur_doc_testing
