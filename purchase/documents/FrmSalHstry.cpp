@@ -8,8 +8,8 @@
 
 #include "core/context.h"
 #include "core/formatting.h"
+#include "core/product_lookups.h"
 #include "core/ui/form_helpers.h"
-#include "platform/statement_cache.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
@@ -66,11 +66,7 @@ FrmSalHstry::FrmSalHstry(QWidget* parent) : QDialog(parent) {
 
 void FrmSalHstry::PopListView() {
     const auto prdId = static_cast<qint32>(platform::vb::Val(platform::Tag(lblPrdName)));
-    QVariantList name;
-    platform::db::selectFirstRow(QLatin1String(platform::db::cnMst),
-                                 QStringLiteral("Select PrdName from PrdMst where PrdId = ?"),
-                                 {prdId}, &name);
-    lblPrdName->setText(name.isEmpty() ? QString() : name.first().toString());
+    lblPrdName->setText(core::ProductName(prdId));
     LVWPrdInfo->clear();
     for (const po::WeekRow& w : po::SalesHistoryWeeks(prdId, DTPDate->date())) {
         auto* item =

@@ -69,13 +69,13 @@ QString TextCell(const BillTaxValues& bill, const QString& field) {
 
 QVector<StandardColumn> StandardColumns(const TaxSwitches& switches, int optType) {
     QVector<StandardColumn> columns;
-    for (const ColumnSpec& spec : ColumnSpecs()) {
-        const QString field = QString::fromLatin1(spec.field);
+    for (const ColumnSpec& column : ColumnSpecs()) {
+        const QString field = QString::fromLatin1(column.field);
         if (!switches.on(field)) continue;
         if (field == QLatin1String("BillNoNew") && !IsPurchaseKind(optType)) continue;
-        const bool amount = spec.subHeading != nullptr;
-        columns.push_back({spec.field, QString::fromLatin1(spec.header), spec.width, amount,
-                           amount ? QString::fromLatin1(spec.subHeading) : QStringLiteral(" ")});
+        const bool amount = column.subHeading != nullptr;
+        columns.push_back({column.field, QString::fromLatin1(column.header), column.width, amount,
+                           amount ? QString::fromLatin1(column.subHeading) : QStringLiteral(" ")});
     }
     return columns;
 }
