@@ -156,12 +156,14 @@ namespace purchase {
 QString YearSerials::Give(const QString& current, bool added, db::Result* result) {
     if (!added && SerialNumber(current) > 0) return current;
     if (last_ < 0) {
+        // Down the lines' serial index until one of the year is met: a join
+        // would first read every document of the year into a filter.
         QSqlQuery query;
         const db::Result read = db::select(
             db::cnYear,
-            QStringLiteral("Select CAST(substr(coalesce(SPDet.PrdExt4, '0'), 1, 6) AS INTEGER) "
-                           "as Serial from SPDet cross join SP on SP.SPId = SPDet.SPId where "
-                           "SP.OldId = ? order by Serial desc limit 1"),
+            QStringLiteral("Select CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER) as "
+                           "Serial from SPDet where exists (select 1 from SP where SP.SPId = "
+                           "SPDet.SPId and SP.OldId = ?) order by Serial desc limit 1"),
             {oldId_}, &query);
         if (!read) {
             db::passOn(result, read);

@@ -48,6 +48,16 @@ const QString kWriteLineSql = QStringLiteral(
     "AddVal1 = 0, RgEntNo = ?, RgPgNo = '', PrdExt3 = '', PrdExt5 = ?, TaxType = ?, STRate = ?, "
     "STVal = ?, LessRate1 = ?, LessVal1 = ?, DRemark = ?, WSRate = ?, LandRate = ?, "
     "PackDate = ?, ExpDate = ?, QtyLbl = ? where SPDetId = ?");
+// A new line written whole in one insert, with the values of the update
+// above in the same order and its document last: each index of SPDet is
+// touched once instead of at an empty row's insert and again at its update.
+const QString kAddLineSql = QStringLiteral(
+    "Insert into SPDet (SrNo, PrdId, Qty, Qty3, Qty2, Qty4, Qty1, UnitId, Rate, MRPRate, "
+    "PrdExt4, RetlCode, Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, ExRate, SalesRate, ExPUnit, "
+    "AddRate1, AddVal1, RgEntNo, RgPgNo, PrdExt3, PrdExt5, TaxType, STRate, STVal, LessRate1, "
+    "LessVal1, DRemark, WSRate, LandRate, PackDate, ExpDate, QtyLbl, SPDetId, SPId) values (?, ?, "
+    "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, '', '', ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?, ?, ?)");
 
 // A code wider than its column: refused as the database refuses too long a text.
 db::Result codeTooLong(const QString& code) {
@@ -440,11 +450,7 @@ StepFailure PurSaver::writeLine(int row) {
         }
         oldLine_.finish();
     }
-    if (!found) {
-        detId = static_cast<qint32>(nextDetId_++);
-        if (db::Result r = runPrepared(addLine_, {detId, out_.spId}); !r)
-            return fail(PurSaveStage::Line, r);
-    }
+    if (!found) detId = static_cast<qint32>(nextDetId_++);
     if (rules_.yearSerial) {
         db::Result given;
         serial = yearSerials_->Give(serial, !found, &given);
@@ -481,38 +487,39 @@ StepFailure PurSaver::writeLine(int row) {
                                      ? core::GetPurCode(head_.partyName, line.num(kRate),
                                                         purCode_.suppDigit, purCode_.rateCode)
                                      : QString(QLatin1String(""));
-    const db::Result written =
-        runPrepared(writeLine_, {line.num(kSr),
-                                 line.num(kPrdId),
-                                 line.num(kQty),
-                                 line.num(kFreeQty),
-                                 line.num(kWasteQty),
-                                 line.num(kWsQty),
-                                 line.num(kUnitId),
-                                 line.num(kRate),
-                                 line.num(kMRP),
-                                 made.serial,
-                                 made.code,
-                                 line.num(kDiscRate),
-                                 line.num(kDiscVal),
-                                 line.num(kCashRate),
-                                 line.num(kCashVal),
-                                 line.num(kSaleRate),
-                                 line.num(kSaleRate),
-                                 purchaseCode,
-                                 methodText(line, ext5),
-                                 QString::number(static_cast<int>(line.num(kTaxId))),
-                                 line.num(kTaxRate),
-                                 line.num(kTaxVal),
-                                 line.num(kSalePct),
-                                 line.num(kSaleVal),
-                                 line.cell(kRemark),
-                                 line.num(kWsRate),
-                                 line.num(kLanding),
-                                 monthDate(line.cell(kPackDate)),
-                                 monthDate(line.cell(kExpDate)),
-                                 line.num(kLabel),
-                                 detId});
+    QVariantList values{line.num(kSr),
+                        line.num(kPrdId),
+                        line.num(kQty),
+                        line.num(kFreeQty),
+                        line.num(kWasteQty),
+                        line.num(kWsQty),
+                        line.num(kUnitId),
+                        line.num(kRate),
+                        line.num(kMRP),
+                        made.serial,
+                        made.code,
+                        line.num(kDiscRate),
+                        line.num(kDiscVal),
+                        line.num(kCashRate),
+                        line.num(kCashVal),
+                        line.num(kSaleRate),
+                        line.num(kSaleRate),
+                        purchaseCode,
+                        methodText(line, ext5),
+                        QString::number(static_cast<int>(line.num(kTaxId))),
+                        line.num(kTaxRate),
+                        line.num(kTaxVal),
+                        line.num(kSalePct),
+                        line.num(kSaleVal),
+                        line.cell(kRemark),
+                        line.num(kWsRate),
+                        line.num(kLanding),
+                        monthDate(line.cell(kPackDate)),
+                        monthDate(line.cell(kExpDate)),
+                        line.num(kLabel),
+                        detId};
+    if (!found) values << out_.spId;
+    const db::Result written = runPrepared(found ? writeLine_ : addLine_, values);
     if (!written) return fail(PurSaveStage::Line, written);
     if (rules_.copiesExtraFields)
         if (db::Result r = copyLineExtFields(static_cast<int>(line.num(kSr))); !r)
@@ -570,7 +577,7 @@ db::Result PurSaver::prepareLines() {
         {kYear, &oldLine_,
          QStringLiteral("Select PrdExt4, RetlCode, PrdExt5 from SPDet where SPDetId = ? and "
                         "SPId = ?")},
-        {kYear, &addLine_, QStringLiteral("Insert into SPDet (SPDetId, SPId) values (?, ?)")},
+        {kYear, &addLine_, kAddLineSql},
         {kYear, &writeLine_, kWriteLineSql},
         {kYear, &addStock_,
          QStringLiteral("Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) values "
