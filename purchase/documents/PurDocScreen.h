@@ -163,7 +163,7 @@ class PurDocScreen : public QWidget {
     void placeControls();
     void Form_Load();
     void FillLists();
-    void ResetDoc();
+    virtual void ResetDoc();
     void connectFrame();
     bool validationSkipped() const;
     bool leftByUser(const QWidget* box) const;

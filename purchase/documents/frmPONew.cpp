@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +65,7 @@ void frmPONew::buildOrderControls() {
     CboRateType->addItem(kMarkUp, 1);
     CboRateType->addItem(kDownFromMrp, 2);
     CboRateType->hide();
+    CboRateType->installEventFilter(this);
     CboTaxType = new platform::GridComboEditor(Fg, this);
     CboTaxType->setObjectName(QStringLiteral("CboTaxType"));
     for (int id = 1; id <= 4; ++id) CboTaxType->addItem(TaxTypeNameOf(id), id);
@@ -86,7 +88,9 @@ void frmPONew::buildOrderControls() {
 }
 
 void frmPONew::connectOrder() {
-    connect(chPrdSrc, &QCheckBox::clicked, this, &frmPONew::chPrdSrc_Click);
+    // Any change of the tick, the clearing of the screen's too, refills the
+    // party list.
+    connect(chPrdSrc, &QCheckBox::toggled, this, &frmPONew::chPrdSrc_Click);
     connect(cmdGenPO, &QPushButton::clicked, this, &frmPONew::cmdGenPO_Click);
     connect(CmdSalHistory, &QPushButton::clicked, this, &frmPONew::CmdSalHistory_Click);
     connect(CboRateType, &platform::GridComboEditor::enterPressed, this,
@@ -150,6 +154,25 @@ void frmPONew::openEditor(QKeyEvent* key) {
             CboTaxType->findData(static_cast<int>(Val(doc_.cellAt(editRow_, cTaxTypeId))));
         if (item >= 0) CboTaxType->setCurrentIndex(item);
     }
+}
+
+// The rate-type list takes only Enter: any other key closes it unchanged.
+bool frmPONew::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CboRateType && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            CboRateType->Close();
+            return true;
+        }
+    }
+    return PurDocScreen::eventFilter(watched, event);
+}
+
+void frmPONew::ResetDoc() {
+    PurDocScreen::ResetDoc();
+    CboRateType->hide();
+    CboTaxType->hide();
+    CboTaxType->setCurrentIndex(0);
 }
 
 void frmPONew::CboRateType_Enter() {
@@ -390,11 +413,8 @@ bool frmPONew::SaveDoc() {
     request.newDoc = blnNewDoc;
     request.spId = blnNewDoc ? 0 : lngTrnId;
     const PoSaveOutcome out = saveOrder(request);
-    if (!finishSave({out.result, out.deletedElsewhere, out.spId, out.docNo},
-                    OrderFailureText(false, out.result)))
-        return false;
-    chPrdSrc->setChecked(false);
-    return true;
+    return finishSave({out.result, out.deletedElsewhere, out.spId, out.docNo},
+                      OrderFailureText(false, out.result));
 }
 
 platform::db::Result frmPONew::deleteRows(QString* failureText) {

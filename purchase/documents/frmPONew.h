@@ -57,6 +57,8 @@ class frmPONew : public PurDocScreen {
     bool SaveDoc() override;
     platform::db::Result deleteRows(QString* failureText) override;
     void openEditor(QKeyEvent* key) override;
+    void ResetDoc() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildOrderControls();
