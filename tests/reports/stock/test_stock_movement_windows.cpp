@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/clock.h"
+#include "core/company_options.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/files.h"
@@ -252,12 +253,18 @@ TEST_F(StockMovementWindow, NegativeStockIsValuedOnlyWhenTheCompanyAsks) {
     SelectAll();
     window->chRate->setChecked(true);
     const QString cotton = QString("    COTTON SHIRT|CS01|PCS|30.00|1.00|33.00|-2.00|210.00|%1|%2");
-    core::ctx().blnNegStkVal = 1;
+    // The company's option, stored and read back as the options window does.
+    auto negativeStockValued = [](QChar choice) {
+        ASSERT_TRUE(core::WriteOptionChars(core::OptionString::NewRes1,
+                                           {{core::opt::NegativeStockValue, choice}}, u' '));
+        core::RefreshOptionMirrors();
+    };
+    negativeStockValued(u'1');
     const ShownList valued = OkAndRead();
     ASSERT_EQ(valued.rows.size(), 16);
     EXPECT_EQ(valued.rows[8], cotton.arg("-420.00").arg(shop.cotton));
     EXPECT_EQ(valued.rows[15], "Grand Total| | |35.00|4.00|35.00|4.00| |780.00|");
-    core::ctx().blnNegStkVal = 0;
+    negativeStockValued(u'0');
     const ShownList unvalued = OkAndRead();
     ASSERT_EQ(unvalued.rows.size(), 16);
     EXPECT_EQ(unvalued.rows[8], cotton.arg("0.00").arg(shop.cotton));
