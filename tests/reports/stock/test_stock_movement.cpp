@@ -275,6 +275,7 @@ TEST(StockMovementOnAYear, EveryProductAgreesWithTheEngines) {
     o.withRate = true;
     o.recTypes = kDefaultRecTypes;
     o.issTypes = kDefaultIssTypes;
+    o.salesQuantity = true;
     const QDate middle = year.yearStart.addMonths(5);
     bool moved = false;
     for (int basis = 0; basis <= 5; ++basis) {
@@ -292,7 +293,11 @@ TEST(StockMovementOnAYear, EveryProductAgreesWithTheEngines) {
                                                 << " " << from.toString().toStdString());
                 EXPECT_EQ((Figures{r.opQty, r.rctQty, r.isuQty, r.clStk, r.rate}),
                           ByEngines(o, r.prdId));
-                moved = moved || (r.rctQty != 0 && r.isuQty != 0);
+                EXPECT_EQ(r.salQty, core::GetPrdTypeQty(from, to, r.prdId, db::cnYear, "Iss",
+                                                        year.newId, year.oldId, "'SALE'"));
+                EXPECT_EQ(r.salRate,
+                          core::GetLastRate(db::cnYear, to, r.prdId, kSalesKinds, "Tns", "Sal"));
+                moved = moved || (r.rctQty != 0 && r.isuQty != 0 && r.salRate != 0);
             }
         }
     }
