@@ -2,16 +2,21 @@
 
 #include <QSqlQuery>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/document_rates.h"
 #include "core/movement_quantities.h"
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
+#include "core/report_runs.h"
 #include "core/stock_engine.h"
+#include "platform/files.h"
 #include "reports/stock/stock_movement.h"
 #include "stock_fixture.h"
 #include "support/box_recorder.h"
+#include "support/program_folder.h"
+#include "support/year_fixture.h"
 
 using namespace reports::stock;
 namespace db = platform::db;
@@ -27,6 +32,46 @@ std::ostream& operator<<(std::ostream& out, const Figures& f) {
     return out << f.op << "/" << f.rct << "/" << f.isu << "/" << f.cl << "@" << f.rate;
 }
 
+// The same figures, asked of the engines product by product.
+Figures ByEngines(const StkMntOptions& o, qint32 prdId) {
+    const QString y = db::cnYear;
+    const qint16 n = core::ctx().intNewId, old = core::ctx().intOldId;
+    Figures e{core::GetPrdStk(o.startDate, o.endDate, prdId, y, "OP", n, old),
+              core::GetPrdTypeQty(o.startDate, o.endDate, prdId, y, "Rec", n, old, o.recTypes),
+              core::GetPrdTypeQty(o.startDate, o.endDate, prdId, y, "Iss", n, old, o.issTypes),
+              core::GetPrdStk(o.startDate, o.endDate, prdId, y, "Cl", n, old), 0};
+    const double opening = core::NumVal(core::GetScalar(
+        y,
+        "Select Rate from OpStk where DocId In (84, 85, 98, 99) And NewId = ? And OldId = ? "
+        "And PrdId = ?",
+        {n, old, prdId}));
+    auto orOpening = [opening](double r) { return r == 0 ? opening : r; };
+    switch (o.basis) {
+        case RateBasis::LastPurchase:
+            e.rate =
+                orOpening(core::GetLastRate(y, o.endDate, prdId, kPurchaseKinds, "Tns", "Pur"));
+            break;
+        case RateBasis::LastSales:
+            e.rate = core::GetLastRate(y, o.endDate, prdId, kSalesKinds, "Tns", "Sal");
+            break;
+        case RateBasis::MasterPurchase:
+            e.rate = orOpening(core::GetLastRate(db::cnMst, o.endDate, prdId, "", "Mst", "Pur"));
+            break;
+        case RateBasis::MasterSales:
+            e.rate = core::GetLastRate(db::cnMst, o.endDate, prdId, "", "Mst", "Sal");
+            break;
+        case RateBasis::LastRevisedPurchase:
+            e.rate =
+                orOpening(core::GetLandRate(y, o.endDate, prdId, kPurchaseKindsWithCarried, 0));
+            break;
+        case RateBasis::Mrp:
+            e.rate =
+                orOpening(core::GetLastRate(y, o.endDate, prdId, kPurchaseKinds, "Tns", "MRP"));
+            break;
+    }
+    return e;
+}
+
 class StockMovement : public ::testing::Test {
   protected:
     StkMntOptions Options() const { return shop.QuarterOptions(); }
@@ -38,47 +83,6 @@ class StockMovement : public ::testing::Test {
         for (const StkMntRow& r : rows)
             byName[r.prdName] = {r.opQty, r.rctQty, r.isuQty, r.clStk, r.rate};
         return byName;
-    }
-
-    // The same figures, asked of the engines product by product.
-    Figures ByEngines(const StkMntOptions& o, qint32 prdId) {
-        const QString y = db::cnYear;
-        const qint16 n = core::ctx().intNewId, old = core::ctx().intOldId;
-        Figures e{core::GetPrdStk(o.startDate, o.endDate, prdId, y, "OP", n, old),
-                  core::GetPrdTypeQty(o.startDate, o.endDate, prdId, y, "Rec", n, old, o.recTypes),
-                  core::GetPrdTypeQty(o.startDate, o.endDate, prdId, y, "Iss", n, old, o.issTypes),
-                  core::GetPrdStk(o.startDate, o.endDate, prdId, y, "Cl", n, old), 0};
-        const double opening = core::NumVal(core::GetScalar(
-            y,
-            "Select Rate from OpStk where DocId In (84, 85, 98, 99) And NewId = ? And OldId = ? "
-            "And PrdId = ?",
-            {n, old, prdId}));
-        auto orOpening = [opening](double r) { return r == 0 ? opening : r; };
-        switch (o.basis) {
-            case RateBasis::LastPurchase:
-                e.rate =
-                    orOpening(core::GetLastRate(y, o.endDate, prdId, kPurchaseKinds, "Tns", "Pur"));
-                break;
-            case RateBasis::LastSales:
-                e.rate = core::GetLastRate(y, o.endDate, prdId, kSalesKinds, "Tns", "Sal");
-                break;
-            case RateBasis::MasterPurchase:
-                e.rate =
-                    orOpening(core::GetLastRate(db::cnMst, o.endDate, prdId, "", "Mst", "Pur"));
-                break;
-            case RateBasis::MasterSales:
-                e.rate = core::GetLastRate(db::cnMst, o.endDate, prdId, "", "Mst", "Sal");
-                break;
-            case RateBasis::LastRevisedPurchase:
-                e.rate =
-                    orOpening(core::GetLandRate(y, o.endDate, prdId, kPurchaseKindsWithCarried, 0));
-                break;
-            case RateBasis::Mrp:
-                e.rate =
-                    orOpening(core::GetLastRate(y, o.endDate, prdId, kPurchaseKinds, "Tns", "MRP"));
-                break;
-        }
-        return e;
     }
 
     testing_support::StockShop shop;
@@ -214,6 +218,90 @@ TEST_F(StockMovement, ARunReplacesTheWindowsLastRunOnly) {
     EXPECT_EQ(count(empty), 0);
     EXPECT_TRUE(DeleteStkMntRun(other));
     EXPECT_EQ(count(other), 0);
+}
+
+TEST_F(StockMovement, TwoProgramsOnOneFolderKeepTheirRunsApart) {
+    // The other program: a connection of its own on the same work file,
+    // writing its run as every report does.
+    const QString other = QStringLiteral("otherProgram");
+    ASSERT_TRUE(db::open(other, platform::files::inProgramFolder("DataWork.mdb")));
+    auto count = [](const QString& cn, qint32 runId) {
+        return core::NumVal(
+            core::GetScalar(cn, "Select Count(*) from StkMnt where StkId = ?", {runId}));
+    };
+    auto otherRun = [&](qint32 oldRunId) {
+        return core::ReplaceRun(other, core::kStkMntTable, oldRunId, [&](qint32 runId) {
+            return db::exec(other, "Insert into StkMnt (StkId, PrdId, PrdName) values (?, ?, ?)",
+                            {runId, shop.shoe, "OTHER"});
+        });
+    };
+    const qint32 mine = RunStkMnt(Options(), 0);
+    const qint32 theirs = otherRun(0);
+    ASSERT_GT(mine, 0);
+    ASSERT_GT(theirs, 0);
+    EXPECT_NE(mine, theirs);
+    const qint32 mineAgain = RunStkMnt(Options(), mine);
+    const qint32 theirsAgain = otherRun(theirs);
+    EXPECT_EQ(std::set<qint32>({mine, theirs, mineAgain, theirsAgain}).size(), 4u);
+    EXPECT_EQ(count(other, mineAgain), 3);
+    EXPECT_EQ(count(db::cnWork, theirsAgain), 1);
+    EXPECT_EQ(count(db::cnWork, mine) + count(db::cnWork, theirs), 0);
+
+    // The other program's window closes: this one's run stays whole.
+    EXPECT_TRUE(core::DeleteRun(other, core::kStkMntTable, theirsAgain));
+    EXPECT_EQ(count(db::cnWork, mineAgain), 3);
+    EXPECT_EQ(count(db::cnWork, theirsAgain), 0);
+    const qint32 theirsLast = otherRun(0);
+    EXPECT_TRUE(DeleteStkMntRun(mineAgain));
+    EXPECT_EQ(count(other, theirsLast), 1);
+    EXPECT_EQ(count(other, mineAgain), 0);
+    db::close(other);
+}
+
+// The small year of trade: every product of every sub group, by every rate
+// basis, over periods that cut through its documents.
+TEST(StockMovementOnAYear, EveryProductAgreesWithTheEngines) {
+    testing_support::ProgramFolder folder;
+    const testing_support::BuiltYear year =
+        testing_support::YearFixture::build(testing_support::YearSizes::small());
+    ASSERT_TRUE(year.ok) << year.error.toStdString();
+    ASSERT_TRUE(testing_support::YearFixture::select(year));
+    ASSERT_TRUE(db::open(db::cnDef, platform::files::inProgramFolder("VXDATSet1.mdb")));
+    ASSERT_TRUE(db::open(db::cnWork, platform::files::inProgramFolder("DataWork.mdb")));
+    StkMntOptions o;
+    for (qint32 id = year.firstSubGroupId; id <= year.lastSubGroupId; ++id)
+        o.subGroupIds.push_back(id);
+    o.movement = MovementFilter::All;
+    o.withRate = true;
+    o.recTypes = kDefaultRecTypes;
+    o.issTypes = kDefaultIssTypes;
+    o.salesQuantity = true;
+    const QDate middle = year.yearStart.addMonths(5);
+    bool moved = false;
+    for (int basis = 0; basis <= 5; ++basis) {
+        for (const auto& [from, to] : {std::pair{year.yearStart, year.yearEnd},
+                                       std::pair{year.yearStart.addMonths(2), middle},
+                                       std::pair{middle.addDays(1), year.yearEnd}}) {
+            o.basis = static_cast<RateBasis>(basis);
+            o.startDate = from;
+            o.endDate = to;
+            std::vector<StkMntRow> rows;
+            ASSERT_TRUE(ComputeStkMnt(o, &rows));
+            ASSERT_EQ(rows.size(), static_cast<size_t>(year.lastPrdId - year.firstPrdId + 1));
+            for (const StkMntRow& r : rows) {
+                SCOPED_TRACE(testing::Message() << "basis " << basis << " product " << r.prdId
+                                                << " " << from.toString().toStdString());
+                EXPECT_EQ((Figures{r.opQty, r.rctQty, r.isuQty, r.clStk, r.rate}),
+                          ByEngines(o, r.prdId));
+                EXPECT_EQ(r.salQty, core::GetPrdTypeQty(from, to, r.prdId, db::cnYear, "Iss",
+                                                        year.newId, year.oldId, "'SALE'"));
+                EXPECT_EQ(r.salRate,
+                          core::GetLastRate(db::cnYear, to, r.prdId, kSalesKinds, "Tns", "Sal"));
+                moved = moved || (r.rctQty != 0 && r.isuQty != 0 && r.salRate != 0);
+            }
+        }
+    }
+    EXPECT_TRUE(moved);  // the year's documents reach the run
 }
 
 }  // namespace

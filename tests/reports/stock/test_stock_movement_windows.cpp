@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include "core/clock.h"
+#include "core/company_options.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/files.h"
@@ -216,6 +218,57 @@ TEST_F(StockMovementWindow, ClosingTheWindowDeletesItsRun) {
     EXPECT_EQ(RowsOfRun(runId), 3);
     window.reset();
     EXPECT_EQ(RowsOfRun(runId), 0);
+}
+
+TEST_F(StockMovementWindow, APickerLeftBeforeTheYearTakesItsFirstDay) {
+    window->dtpStartDate->setDate(QDate(2024, 3, 15));
+    boxes.answer(platform::vbOK);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(window->dtpStartDate, &leave);
+    EXPECT_EQ(boxes.last().prompt,
+              "Date is ealier than the selected financial year. 01-04-2024 will be assigned.");
+    EXPECT_EQ(boxes.last().title, "Validation message");
+    EXPECT_EQ(window->dtpStartDate->date(), QDate(2024, 4, 1));
+}
+
+TEST_F(StockMovementWindow, AnUnknownSourceKeepsTheFocus) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QComboBox* source = window->panel->cmbSource;
+    source->setFocus();
+    QCoreApplication::processEvents();
+    source->hidePopup();  // the list that drops down on entering
+    source->setEditText("KAVERI");
+    boxes.answer(platform::vbOK);
+    window->chRate->setFocus();
+    EXPECT_EQ(boxes.last().prompt, "Product Source not found.");
+    EXPECT_TRUE(source->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->focusWidget(), source);
+}
+
+TEST_F(StockMovementWindow, NegativeStockIsValuedOnlyWhenTheCompanyAsks) {
+    shop.f.addMovement(82, "2024-06-01", shop.cotton, 21);  // closes at -2
+    SelectAll();
+    window->chRate->setChecked(true);
+    const QString cotton = QString("    COTTON SHIRT|CS01|PCS|30.00|1.00|33.00|-2.00|210.00|%1|%2");
+    // The company's option, stored and read back as the options window does.
+    auto negativeStockValued = [](QChar choice) {
+        ASSERT_TRUE(core::WriteOptionChars(core::OptionString::NewRes1,
+                                           {{core::opt::NegativeStockValue, choice}}, u' '));
+        core::RefreshOptionMirrors();
+    };
+    negativeStockValued(u'1');
+    const ShownList valued = OkAndRead();
+    ASSERT_EQ(valued.rows.size(), 16);
+    EXPECT_EQ(valued.rows[8], cotton.arg("-420.00").arg(shop.cotton));
+    EXPECT_EQ(valued.rows[15], "Grand Total| | |35.00|4.00|35.00|4.00| |780.00|");
+    negativeStockValued(u'0');
+    const ShownList unvalued = OkAndRead();
+    ASSERT_EQ(unvalued.rows.size(), 16);
+    EXPECT_EQ(unvalued.rows[8], cotton.arg("0.00").arg(shop.cotton));
+    EXPECT_EQ(unvalued.rows[15], "Grand Total| | |35.00|4.00|35.00|4.00| |1200.00|");
 }
 
 TEST(TransactionOption, OkWritesTheTickedKindsAndCancelNothing) {
