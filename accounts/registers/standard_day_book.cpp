@@ -48,13 +48,19 @@ VoucherRegisterRow HeaderRow(const QSqlQuery& q, qint32 srNo, const QHash<qint32
     return head;
 }
 
+// The lines carry the header's prefix and number as stored, untrimmed.
+QString LineDocNo(const QSqlQuery& q) {
+    return core::TextVal(q.value(2)) + core::TextVal(q.value(3));
+}
+
 VoucherRegisterRow LineRow(const QSqlQuery& q, const VoucherRegisterRow& head,
-                           const QString& lineEffect, const QHash<qint32, QString>& names) {
+                           const QString& lineDocNo, const QString& lineEffect,
+                           const QHash<qint32, QString>& names) {
     VoucherRegisterRow line;
     line.srNo = head.srNo;
     line.file1Id = q.value(9).toInt();
     line.docDate = head.docDate;
-    line.docNo = core::TextVal(q.value(2)) + core::TextVal(q.value(3));
+    line.docNo = lineDocNo;
     line.docId = head.docId;
     line.particuler = names.value(q.value(10).toInt());
     line.docRmk = head.docRmk;
@@ -74,20 +80,21 @@ db::Result ReadStandardDayBook(const QString& cnYear, const QString& cnMst,
 
     qint32 current = 0;
     VoucherRegisterRow head;
-    QString lineEffect;
+    QString lineEffect, lineDocNo;
     while (q.next()) {
         const qint32 file1Id = q.value(0).toInt();
         if (file1Id != current || out->vouchers == 0) {
             current = file1Id;
             head = HeaderRow(q, ++out->vouchers, names);
             lineEffect = OppositeEffect(core::TextVal(q.value(6)).trimmed());
+            lineDocNo = LineDocNo(q);
             out->rows << head;
             if (q.value(9).isNull()) {
                 out->withoutLines << file1Id;
                 continue;
             }
         }
-        out->rows << LineRow(q, head, lineEffect, names);
+        out->rows << LineRow(q, head, lineDocNo, lineEffect, names);
     }
     return {};
 }
