@@ -100,11 +100,17 @@ db::Result WriteVoucherRegister(const QString& cnWork, qint32 runId,
                                            "CrAmt) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     if (!insert.prepared()) return insert.prepared();
     const QVariant none;
+    // Rows of one voucher share a date: it is written as text once per change.
+    QDate lastDate;
+    QVariant lastDateText;
     for (const VoucherRegisterRow& row : rows) {
+        if (row.docDate && *row.docDate != lastDate) {
+            lastDate = *row.docDate;
+            lastDateText = platform::vb::StoredDate(lastDate);
+        }
         const db::Result written = insert.run(
             {runId, row.srNo ? QVariant(*row.srNo) : none, row.file1Id,
-             row.docDate ? QVariant(platform::vb::StoredDate(*row.docDate)) : none,
-             row.docDate ? QVariant(row.docNo) : none,
+             row.docDate ? lastDateText : none, row.docDate ? QVariant(row.docNo) : none,
              row.docId.isEmpty() ? none : QVariant(row.docId), row.particuler, row.docRmk,
              row.drAmt ? QVariant(*row.drAmt) : none, row.crAmt ? QVariant(*row.crAmt) : none});
         if (!written) return written;
