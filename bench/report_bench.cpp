@@ -35,6 +35,7 @@
 #include "bench/bench_setup.h"
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
+#include "bench/standard_day_book_bench.h"
 #include "bench/stock_movement_bench.h"
 #include "core/context.h"
 #include "core/doc_types.h"
@@ -796,9 +797,11 @@ int main(int argc, char** argv) {
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
+    const bool standardDayBookOk = standard_day_book_bench::BenchStandardDayBook(
+        work.name(), year.newId, year.oldId, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
-                   dayBookOk
+                   dayBookOk && standardDayBookOk
                ? 0
                : 1;
 }

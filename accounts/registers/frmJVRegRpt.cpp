@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "accounts/registers/voucher_register.h"
 #include "core/context.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
@@ -80,22 +79,29 @@ void frmJVRegRpt::cmdOk_Click() {
     ShowReport();
 }
 
-bool frmJVRegRpt::Build() {
+db::Result frmJVRegRpt::ReadRows(VoucherRegisterRows* rows) {
     const core::WorkingContext& c = core::ctx();
-    VoucherRegisterRows read;
-    const db::Result result = ReadVoucherRegister(
+    return ReadVoucherRegister(
         db::cnYear, db::cnMst,
         {settings_.docIds, dtpfrom->date(), DTPTo->date(), c.intNewId, c.intOldId, c.strSttsId},
-        &read);
-    if (!result) return false;
+        rows);
+}
+
+QString frmJVRegRpt::MissingLinesText(qint32) const {
+    return QStringLiteral("Missing records in File2");
+}
+
+bool frmJVRegRpt::Build() {
+    VoucherRegisterRows read;
+    if (!ReadRows(&read)) return false;
     if (read.vouchers == 0) {
         platform::MsgBox(QStringLiteral("No record found"), platform::vbInformation,
                          QStringLiteral("Information"));
         return false;
     }
-    // A voucher without lines is left out; the register goes on.
-    for (int i = 0; i < read.withoutLines.size(); ++i)
-        platform::MsgBox(QStringLiteral("Missing records in File2"), platform::vbInformation,
+    // A voucher without lines is told; the build goes on with the next.
+    for (const qint32 file1Id : read.withoutLines)
+        platform::MsgBox(MissingLinesText(file1Id), platform::vbInformation,
                          QStringLiteral("Information"));
     if (read.rows.isEmpty()) return false;
     return WriteRun([&](qint32 runId) {

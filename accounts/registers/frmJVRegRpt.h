@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "accounts/registers/voucher_register.h"
+#include "platform/db.h"
 #include "reports/common/ReportDialogFrame.h"
 
 namespace accounts::registers {
@@ -39,6 +41,12 @@ class frmJVRegRpt : public reports::common::ReportDialogFrame {
     QPushButton* CmdClose = nullptr;
 
     void cmdOk_Click();
+
+  protected:
+    // Reads the rows of the period; the registers read their voucher kinds.
+    virtual platform::db::Result ReadRows(VoucherRegisterRows* rows);
+    // The box for a voucher without lines.
+    virtual QString MissingLinesText(qint32 file1Id) const;
 
   private:
     // Reads and writes the run; false when there is nothing to print.

@@ -1,5 +1,6 @@
 #include "accounts/registers/register_screens.h"
 
+#include "accounts/registers/frmDayBookRpt.h"
 #include "accounts/registers/frmJVRegRpt.h"
 #include "accounts/registers/rptBWOST.h"
 #include "accounts/registers/rptBWOSTGrp.h"
@@ -22,6 +23,8 @@ void RegisterScreens() {
     RegisterVoucherRegister(JournalRegisterSettings());
     RegisterVoucherRegister(DebitNoteRegisterSettings());
     RegisterVoucherRegister(CreditNoteRegisterSettings());
+    core::RegisterScreen(QStringLiteral("frmDayBookRpt"),
+                         [](const core::ScreenRequest&) { return new frmDayBookRpt; });
     core::RegisterScreen(QStringLiteral("rptDayBook"),
                          [](const core::ScreenRequest&) { return new rptDayBook; });
     core::RegisterScreen(QStringLiteral("rptBWOST"),

@@ -13,9 +13,6 @@ namespace accounts::registers {
 
 namespace db = platform::db;
 
-namespace {
-
-// The names of the company's accounts, read once for the whole run.
 db::Result ReadAccountNames(const QString& cnMst, qint16 newId, QHash<qint32, QString>* names) {
     QSqlQuery q;
     const db::Result read = db::select(
@@ -25,7 +22,6 @@ db::Result ReadAccountNames(const QString& cnMst, qint16 newId, QHash<qint32, QS
     return {};
 }
 
-// The amount on the side the effect names: "1" debit, "2" credit.
 void PutAmount(VoucherRegisterRow* row, const QString& effect, double amount) {
     if (effect == QLatin1String("1"))
         row->drAmt = amount;
@@ -33,7 +29,11 @@ void PutAmount(VoucherRegisterRow* row, const QString& effect, double amount) {
         row->crAmt = amount;
 }
 
-}  // namespace
+QString OppositeEffect(const QString& effect) {
+    if (effect == QLatin1String("1")) return QStringLiteral("2");
+    if (effect == QLatin1String("2")) return QStringLiteral("1");
+    return {};
+}
 
 db::Result ReadVoucherRegister(const QString& cnYear, const QString& cnMst,
                                const VoucherRegisterRequest& r, VoucherRegisterRows* out) {
@@ -86,8 +86,7 @@ db::Result ReadVoucherRegister(const QString& cnYear, const QString& cnMst,
         line.particuler = names.value(q.value(9).toInt());
         line.docRmk = rmk;
         // The lines stand on the side opposite to the voucher's own account.
-        PutAmount(&line, effect == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"),
-                  core::NumVal(q.value(10)));
+        PutAmount(&line, OppositeEffect(effect), core::NumVal(q.value(10)));
         out->rows << line;
     }
     return {};
@@ -96,16 +95,23 @@ db::Result ReadVoucherRegister(const QString& cnYear, const QString& cnMst,
 db::Result WriteVoucherRegister(const QString& cnWork, qint32 runId,
                                 const QVector<VoucherRegisterRow>& rows) {
     db::RowStatement insert(cnWork,
-                            QStringLiteral("Insert into JVTempReg (TempId, File1Id, DocDate, "
-                                           "DocNo, Particuler, DocRmk, DrAmt, CrAmt) values "
-                                           "(?, ?, ?, ?, ?, ?, ?, ?)"));
+                            QStringLiteral("Insert into JVTempReg (TempId, SrNo, File1Id, "
+                                           "DocDate, DocNo, DocId, Particuler, DocRmk, DrAmt, "
+                                           "CrAmt) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     if (!insert.prepared()) return insert.prepared();
     const QVariant none;
+    // Rows of one voucher share a date: it is written as text once per change.
+    QDate lastDate;
+    QVariant lastDateText;
     for (const VoucherRegisterRow& row : rows) {
+        if (row.docDate && *row.docDate != lastDate) {
+            lastDate = *row.docDate;
+            lastDateText = platform::vb::StoredDate(lastDate);
+        }
         const db::Result written = insert.run(
-            {runId, row.file1Id,
-             row.docDate ? QVariant(platform::vb::StoredDate(*row.docDate)) : none,
-             row.docDate ? QVariant(row.docNo) : none, row.particuler, row.docRmk,
+            {runId, row.srNo ? QVariant(*row.srNo) : none, row.file1Id,
+             row.docDate ? lastDateText : none, row.docDate ? QVariant(row.docNo) : none,
+             row.docId.isEmpty() ? none : QVariant(row.docId), row.particuler, row.docRmk,
              row.drAmt ? QVariant(*row.drAmt) : none, row.crAmt ? QVariant(*row.crAmt) : none});
         if (!written) return written;
     }

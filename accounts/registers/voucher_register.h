@@ -5,6 +5,7 @@
 // other side. The rows are read from the year and written as one run of
 // JVTempReg, which the register's template prints.
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ struct VoucherRegisterRow {
     QString docRmk;
     std::optional<double> drAmt;
     std::optional<double> crAmt;
+    std::optional<qint32> srNo;  // the posting's serial number in the standard day book
+    QString docId;               // the posting's kind, where the report shows it
 };
 
 struct VoucherRegisterRows {
@@ -39,6 +42,18 @@ struct VoucherRegisterRequest {
     qint16 oldId = 0;
     QString sttsId;
 };
+
+// The names of the company's accounts, read once for a whole run.
+platform::db::Result ReadAccountNames(const QString& cnMst, qint16 newId,
+                                      QHash<qint32, QString>* names);
+
+// Puts the amount on the side the effect names: "1" debit, "2" credit,
+// neither for any other effect.
+void PutAmount(VoucherRegisterRow* row, const QString& effect, double amount);
+
+// The side of a voucher's lines: opposite to its own account's effect; empty
+// when the effect is neither "1" nor "2".
+QString OppositeEffect(const QString& effect);
 
 // Reads the vouchers of the request from the year with their lines and the
 // account names from the masters.
