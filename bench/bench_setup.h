@@ -96,6 +96,20 @@ inline qint64 NextYearKey(const char* table, const char* key) {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
+// The next keys of a document's rows that a benchmark writes bare: its
+// header, stock header, posting header, lines, stock lines, posting lines
+// and links. Read inside the bare rows' transaction.
+struct BareKeys {
+    qint64 sp, sf1, file1, det, sf2, file2, link;
+};
+
+inline BareKeys NextBareKeys() {
+    return {NextYearKey("SP", "SPId"),           NextYearKey("SF1", "SF1Id"),
+            NextYearKey("File1", "File1Id"),     NextYearKey("SPDet", "SPDetId"),
+            NextYearKey("SF2", "SF2Id"),         NextYearKey("File2", "File2Id"),
+            NextYearKey("MdlsDefM", "MdlDefMId")};
+}
+
 // The accounts a tax-account setting of the kind names from the year's
 // start for a document's discount, tax (of type "1"), add other and less
 // other, each made in the group given.

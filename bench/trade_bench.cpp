@@ -153,10 +153,7 @@ db::Result bareInvoice(const sales::trade::TradeDocument& doc, const BuiltYear& 
                        const Accounts& a) {
     return db::inTransaction(db::cnYear, [&]() -> db::Result {
         const QString date = year.yearEnd.toString(Qt::ISODate);
-        const qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
-        const qint64 file1 = NextYearKey("File1", "File1Id");
-        qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
-        qint64 file2 = NextYearKey("File2", "File2Id"), link = NextYearKey("MdlsDefM", "MdlDefMId");
+        auto [sp, sf1, file1, det, sf2, file2, link] = NextBareKeys();
         db::Result w = db::exec(db::cnYear,
                                 "Insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, "
                                 "DocDate, Act1Id, CNTId) values (?, 'BARE', ?, ?, ?, 7, ?, 1, ?)",
