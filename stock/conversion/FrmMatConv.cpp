@@ -122,6 +122,7 @@ void FrmMatConv::buildControls() {
     CmdSave = button("CmdSave", "S&ave && Print Label (F12)");
     CmdPrint = button("CmdPrint", "&Print");
     CmdPrintLbl = button("CmdPrintLbl", "Print La&bels");
+    buildPurchaseControls();
     setUpGrid();
 }
 
@@ -133,7 +134,9 @@ void FrmMatConv::placeControls() {
              CmbParty})
         top->addWidget(w);
     top->addStretch();
-    auto* input = new QGridLayout;
+    auto* inputRow = new QWidget;
+    auto* input = new QGridLayout(inputRow);
+    input->setContentsMargins(0, 0, 0, 0);
     input->addWidget(new QLabel(QStringLiteral("Product")), 0, 0);
     input->addWidget(txtPrdCode, 0, 1);
     input->addWidget(cmbPrdIN, 0, 2);
@@ -150,22 +153,30 @@ void FrmMatConv::placeControls() {
     totals->addWidget(new QLabel(QStringLiteral("Narration")));
     totals->addWidget(txtRmk, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{new QLabel(QStringLiteral("Gross")), LblGross,
-                                                      LblNet, lblQty, lblFrQty})
+                                                      lblQty, lblFrQty})
         totals->addWidget(w);
+    auto* purchaseHeader = new QWidget;
+    purchaseHeader->setLayout(purchaseHeaderLayout());
+    auto* footer = new QWidget;
+    footer->setLayout(footerLayout());
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdsavePrint, CmdSave, CmdPrint,
                            CmdPrintLbl, CmdCancel, CmdClose})
         buttons->addWidget(b);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
-    all->addLayout(input);
+    all->addWidget(purchaseHeader);
+    all->addWidget(inputRow);
     all->addWidget(Fg, 1);
     all->addLayout(totals);
+    all->addWidget(footer);
     all->addLayout(buttons);
-    // A conversion has no net, quantity totals or discount boxes to show.
-    for (QWidget* hidden :
-         std::initializer_list<QWidget*>{LblNet, lblQty, lblFrQty, TxtParty, CmbParty})
-        hidden->setVisible(intDecide == 1);
+    // A conversion has no party, order, bill, net, quantity totals or
+    // charge boxes to show; a purchase consumes no input product.
+    for (QWidget* w : std::initializer_list<QWidget*>{purchaseHeader, footer, lblQty, lblFrQty,
+                                                      TxtParty, CmbParty})
+        w->setVisible(purchaseMode());
+    inputRow->setVisible(!purchaseMode());
     platform::SetTwipsGeometry(this, 20, 0, 11910, 7250);
 }
 
@@ -188,8 +199,9 @@ void FrmMatConv::connectControls() {
     connect(cmbPrdIN, &QComboBox::activated, this, [this] { cmbPrdIN_Validate(); });
     connect(cmbWUnit, &QComboBox::activated, this, [this] { cmbWUnit_Validate(); });
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
-        if (leftByUser(DTPDate)) core::FitDateBox(DTPDate);
+        if (leftByUser(DTPDate)) DTPDate_Validate();
     });
+    connectPurchaseControls();
     const std::pair<QPushButton*, void (FrmMatConv::*)()> clicks[] = {
         {CmdNew, &FrmMatConv::CmdNew_Click},       {cmdUp, &FrmMatConv::cmdUp_Click},
         {cmdDown, &FrmMatConv::cmdDown_Click},     {CmdSearch, &FrmMatConv::CmdSearch_Click},
@@ -251,7 +263,8 @@ bool FrmMatConv::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TxtDocPrefix && event->type() == QEvent::KeyPress)
         return core::PrefixBoxKey(
             static_cast<QKeyEvent*>(event), [this] { cmdUp_Click(); }, [this] { cmdDown_Click(); });
-    return QWidget::eventFilter(watched, event) || gridEvent(watched, event);
+    return QWidget::eventFilter(watched, event) || footerEvent(watched, event) ||
+           gridEvent(watched, event);
 }
 
 ConvContext FrmMatConv::context() const {
@@ -286,6 +299,7 @@ void FrmMatConv::ResetConv() {
     blnEditDoc = false;
     platform::SetTag(TxtParty, QString());
     CmbParty->setCurrentIndex(-1);
+    resetPurchaseHeader();
     core::SetDefDates(this);
     lngTrnId = 0;
     links_ = purchase::DocLinks();
@@ -411,7 +425,8 @@ bool FrmMatConv::ShowConv(qint32 spId) {
     TxtDocNo->setText(QString::number(doc_.header.docNo));
     if (doc_.header.docDate.isValid()) DTPDate->setDate(doc_.header.docDate);
     txtRmk->setText(doc_.header.remark);
-    if (!shown.inputFound)
+    if (purchaseMode()) showPurchaseHeader(shown.sp);
+    if (!purchaseMode() && !shown.inputFound)
         MsgBox(QStringLiteral("Input product information not found!"), platform::vbInformation,
                QStringLiteral("Informative message"));
     showInputRow();
@@ -490,7 +505,7 @@ void FrmMatConv::CmdDelete_Click() {
     if (MsgBox(QStringLiteral("Are you sure to delete the bill?"),
                platform::vbQuestion + platform::vbYesNo) != platform::vbYes)
         return;
-    if (const platform::db::Result done = DeleteConv(links_); !done) {
+    if (const platform::db::Result done = DeleteConv(links_, intDecide); !done) {
         platform::ErrorBox(QStringLiteral("Deleting: ") + done.error().description,
                            platform::vbCritical);
         return;
@@ -526,13 +541,14 @@ bool FrmMatConv::saveEntry() {
     doc_.header.docNo = TxtDocNo->text().trimmed().toLongLong();
     doc_.header.docDate = DTPDate->date();
     doc_.header.remark = txtRmk->text();
-    ConvSaveInput input;
+    ConvSaveInput input = purchaseMode() ? purchaseInput() : ConvSaveInput();
+    if (!purchaseMode()) input.noStock = noStock_;
     input.newDoc = blnNewEntry;
-    input.partyId = platform::Tag(TxtParty).toInt();
-    input.noStock = noStock_;
     input.links = links_;
     input.links.trnId = lngTrnId;
-    const purchase::PurSaveResult saved = SaveConv(doc_, input);
+    if (purchaseMode() && !checkPurchase(input)) return false;
+    const purchase::PurSaveResult saved =
+        purchaseMode() ? SaveConvPur(doc_, input) : SaveConv(doc_, input);
     if (!saved.saved) {
         if (saved.deletedElsewhere)
             MsgBox(QStringLiteral("Can't save. Somebody else has deleted this record."),
@@ -545,7 +561,9 @@ bool FrmMatConv::saveEntry() {
     }
     if (!saved.laterFailure)
         platform::ErrorBox(
-            QStringLiteral("The conversion is saved, but the party rates were not: ") +
+            (purchaseMode()
+                 ? QStringLiteral("The purchase is saved, but the party rates were not: ")
+                 : QStringLiteral("The conversion is saved, but the party rates were not: ")) +
                 saved.laterFailure.error().description,
             platform::vbInformation, QStringLiteral("Informative message"));
     core::ctx().lngCurTrnId = saved.spId;

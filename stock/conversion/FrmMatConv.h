@@ -7,8 +7,10 @@
 //
 // "&Save" and "S&ave && Print Label (F12)" save the conversion
 // (conv_save.h); "&Print" and "Print La&bels" hand the shown conversion to
-// the document print dialog and the label window. The purchase mode
-// (intDecide 1) is not part of this window yet.
+// the document print dialog and the label window. In the purchase mode
+// (intDecide 1, FrmMatConv_purchase.cpp) the window records a purchase (134)
+// with bar codes instead: a party, an order it may be filled from, the
+// supplier's bill, a GRN, due days and the charge boxes, posted to the party.
 
 #include <QWidget>
 
@@ -17,11 +19,15 @@
 #include "sales/bill_store.h"
 #include "stock/conversion/conv_document.h"
 #include "stock/conversion/conv_entry.h"
+#include "stock/conversion/conv_save.h"
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QKeyEvent;
 class QLabel;
+class QLayout;
+class QSqlRecord;
 class QLineEdit;
 class QPushButton;
 
@@ -71,6 +77,12 @@ class FrmMatConv : public QWidget {
     void txtPrdCode_Validate();
     void txtwquantity_Validate();
     void cmbWUnit_Validate();
+    // ---- the purchase mode ----
+    bool TxtParty_Validate();
+    bool CmbParty_Validate();
+    bool TxtOrderNo_Validate();
+    void CmdOrd_Click();
+    void DTPDate_Validate();
 
     // The document's lines, totals and input row shown.
     void ShowLines();
@@ -83,6 +95,24 @@ class FrmMatConv : public QWidget {
     QLineEdit* TxtParty = nullptr;
     QComboBox* CmbParty = nullptr;
     QLineEdit* txtRmk = nullptr;
+    QLineEdit* TxtDueDays = nullptr;
+    QDateEdit* DTPDueDate = nullptr;
+    QLineEdit* txtGRNNo = nullptr;
+    QDateEdit* DTPGRNDate = nullptr;
+    QLineEdit* TxtOrderNo = nullptr;
+    QPushButton* CmdOrd = nullptr;
+    QDateEdit* DTPOrderDate = nullptr;
+    QLineEdit* TxtBillNo = nullptr;
+    QDateEdit* DTPBillDate = nullptr;
+    QCheckBox* ChkUpStk = nullptr;
+    QLineEdit* TxtDiscRate = nullptr;
+    QLineEdit* TxtDiscVal = nullptr;
+    QLineEdit* TxtSTaxRate = nullptr;
+    QLineEdit* TxtSTaxVal = nullptr;
+    QLineEdit* TxtAORate = nullptr;
+    QLineEdit* TxtAOVal = nullptr;
+    QLineEdit* TxtLORate = nullptr;
+    QLineEdit* TxtLOVal = nullptr;
     QLineEdit* txtPrdCode = nullptr;
     QComboBox* cmbPrdIN = nullptr;
     QLabel* lblRateIn = nullptr;
@@ -139,6 +169,27 @@ class FrmMatConv : public QWidget {
     ConvContext context() const;
     core::DocSeries series() const;
     void tell(const ConvNotice& notice);
+
+    // The purchase mode (FrmMatConv_purchase.cpp).
+    bool purchaseMode() const { return intDecide == 1; }
+    void buildPurchaseControls();
+    QLayout* purchaseHeaderLayout();
+    QLayout* footerLayout();
+    void connectPurchaseControls();
+    QLineEdit* footerBox(int box) const;
+    bool footerEvent(QObject* watched, QEvent* event);
+    void footerChanged(int box);
+    void footerLeft(int box);
+    void showFooter();
+    void resetPurchaseHeader();
+    void showPurchaseHeader(const QSqlRecord& sp);
+    void FillFromOrder();
+    ConvSaveInput purchaseInput() const;
+    bool checkPurchase(const ConvSaveInput& input);
+    void followDueDays();
+    void followDueDate();
+    bool followingDue_ = false;
+    bool showingFooter_ = false;
 
     // Grid (FrmMatConv_grid.cpp).
     void setUpGrid();

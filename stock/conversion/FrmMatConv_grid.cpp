@@ -140,6 +140,7 @@ void FrmMatConv::ShowLines() {
     lblFrQty->setText(doc_.totals.freeQty);
     txtQtyIn->setText(doc_.input.qtyIn);
     lblwvalue->setText(doc_.input.wasteValue);
+    if (purchaseMode()) showFooter();
 }
 
 // ---- Cursor ----------------------------------------------------------------------------

@@ -135,9 +135,15 @@ bool ConvLineInUse(qint32 spDetId, Result* ok) {
     return purchase::LineCodeSold(spDetId, ok);
 }
 
-Result DeleteConv(const purchase::DocLinks& links) {
+Result DeleteConv(const purchase::DocLinks& links, int intDecide) {
     constexpr int kConversionMode = 2;
-    return purchase::DeletePurchaseDoc(kConversionMode, links);
+    if (intDecide != 1) return purchase::DeletePurchaseDoc(kConversionMode, links);
+    // The purchase's own rows only: it wrote no bill-wise records and no
+    // codes of the code database, which the purchase window's delete removes.
+    db::Transaction year(kYear);
+    if (!year.begun()) return year.begun();
+    if (const Result rows = purchase::DeleteDocRows(intDecide, links); !rows) return rows;
+    return year.commit();
 }
 
 ConvProduct ReadConvProduct(qint32 prdId, Result* ok) {

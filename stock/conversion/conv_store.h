@@ -55,8 +55,10 @@ bool ConvCodesSold(qint32 spId, Result* ok = nullptr);
 bool ConvLineInUse(qint32 spDetId, Result* ok = nullptr);
 
 // Removes the conversion and its consumed-input document with their stock
-// rows, entry-register rows and links in one transaction of the year.
-Result DeleteConv(const purchase::DocLinks& links);
+// rows, entry-register rows and links in one transaction of the year; in
+// the purchase mode (intDecide 1) the purchase with its stock rows, entry-
+// register rows, accounts posting and both links.
+Result DeleteConv(const purchase::DocLinks& links, int intDecide = 2);
 
 // ---- Masters a line or the input takes ----------------------------------------------
 
