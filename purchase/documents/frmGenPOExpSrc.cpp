@@ -163,13 +163,19 @@ void frmGenPOExpSrc::DispInfo(const po::GenChoice& choice) {
     QList<po::GenRow> rows;
     tellGenFailure(po::ListCandidates(choice, &rows));
     Fg->setRows(rows.size() + 1);
+    const auto tell = [this, total = static_cast<int>(rows.size())](int done) {
+        if (progress && total > 0) progress(done, total);
+    };
+    tell(0);
     for (int i = 0; i < rows.size(); ++i) {
         const po::GenRow& g = rows[i];
         Fg->setRowTexts(i + 1,
                         {QString::number(i + 1), g.code, g.name, genNumber(g.stock),
                          genNumber(g.minLevel), genNumber(g.deficit), genNumber(g.reOrder),
                          genNumber(g.orderQty), QString(), QString(), QString::number(g.prdId)});
+        tell(i + 1);
     }
+    tell(-1);
     if (rows.isEmpty()) {
         Fg->setRows(2);
         return;
@@ -355,7 +361,12 @@ QList<QPair<qint32, double>> frmGenPOExpSrc::OrderedProducts() const {
 }
 
 void frmGenPOExpSrc::cmdOk_Click() {
+    PrgBar->setRange(0, Fg->Rows() - 1);
+    PrgBar->setValue(0);
+    PrgBar->show();
     const QList<QPair<qint32, double>> ordered = OrderedProducts();
+    PrgBar->setValue(PrgBar->maximum());
+    PrgBar->hide();
     if (!ordered.isEmpty())
         if (auto* order =
                 qobject_cast<frmPONew*>(core::OpenScreenByName(QStringLiteral("frmPONew"))))

@@ -30,6 +30,10 @@ class frmGenPOExpSrc : public QDialog {
 
     // Fills the screen from the explorer's choice.
     void DispInfo(const po::GenChoice& choice);
+    // Told while the proposed products are put into the grid, when there
+    // are any: the count done of all, then -1 when done. The explorer shows
+    // its progress bar by it.
+    std::function<void(int done, int total)> progress;
 
     void cmdAddU_Click();
     void cmdRate_Click();

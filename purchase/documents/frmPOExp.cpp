@@ -205,6 +205,12 @@ bool frmPOExp::DTPDate_Validate() {
 void frmPOExp::cmdGenPO_Click() {
     if (!DTPDate_Validate()) return;
     frmGenPOExpSrc generation(this);
+    generation.progress = [this](int done, int total) {
+        PrgBar->setVisible(done >= 0);
+        if (done < 0) return;
+        PrgBar->setRange(0, total);
+        PrgBar->setValue(done);
+    };
     generation.DispInfo(Choice());
     generation.exec();
     if (generation.FinalisedOrder() > 0) finalised_ = generation.FinalisedOrder();
@@ -216,14 +222,19 @@ void frmPOExp::cmdAddEd_Click() {
 
 // The print is for the order written here, else for the dates of the
 // dialog: never for a document saved by another screen.
+// The dialog's two dates are the explorer's.
 void frmPOExp::cmdPrint_Click() {
     core::ctx().lngCurTrnId = finalised_;
-    OpenReport(QStringLiteral("RptPOAll"));
+    QWidget* print = OpenReport(QStringLiteral("RptPOAll"));
+    if (!print) return;
+    for (const char* name : {"DTPFrDt", "DTPToDt"})
+        if (auto* picker = print->findChild<QDateEdit*>(QLatin1String(name)))
+            picker->setDate(DTPDate->date());
 }
 
-void frmPOExp::OpenReport(const QString& screen) {
+QWidget* frmPOExp::OpenReport(const QString& screen) {
     core::ctx().intDocId = po::kOrderDocId;
-    core::OpenScreenByName(screen);
+    return core::OpenScreenByName(screen);
 }
 
 }  // namespace purchase::documents

@@ -35,7 +35,7 @@ class frmPOExp : public QWidget {
     void cmdGenPO_Click();
     void cmdAddEd_Click();
     void cmdPrint_Click();
-    void OpenReport(const QString& screen);
+    QWidget* OpenReport(const QString& screen);
 
     QComboBox* cmbSource = nullptr;
     QDateEdit* DTPDate = nullptr;

@@ -34,6 +34,8 @@ QHash<QString, DialogDates> dialogTable() {
          "RptSalPrdSource", "RptSalPrdSourceGrp"},
         kDashes, D::StartFinTo);
     set({"RptSalesNReturn", "rptShopsVisited"}, kMonthNames, D::StartFinTo);
+    set({"RptPOPrtyWise", "RptPOPrdWise"}, kSlashes, D::StartFinTo);
+    set({"RptPODateWise", "RptPOAll"}, kDashes, D::StartFinTo);
     set({"RptSalesSum"}, QString(), D::StartFinTo);
     set({"frmRcptRegRpt"}, kSlashes, D::StartFitFin);
     set({"RptPartyWise"}, kDashes, D::StartFitFin);

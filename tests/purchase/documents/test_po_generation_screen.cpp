@@ -2,10 +2,12 @@
 // the source grid of each product, the split typed into it, the order it
 // writes for the explorer's print, and no work row left after any close.
 
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <memory>
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 #include "core/ui/screen_registry.h"
@@ -43,6 +45,20 @@ class PoGenerationScreen : public PoGeneration {
         frmGenPOExpSrc screen;
         screen.DispInfo(choice);
         screen.exec();
+    }
+    // Every product in one group of one main group, for the explorer's tree.
+    void oneGroupForAll() {
+        ASSERT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdGrpId = 1"));
+        ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrdGrpMn"));
+        ASSERT_TRUE(db::exec(
+            db::cnMst, "Insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) values (7, ?, 'X')",
+            {newId}));
+        ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrdGrpMst"));
+        ASSERT_TRUE(
+            db::exec(db::cnMst,
+                     "Insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values "
+                     "(1, ?, 7, 'All')",
+                     {newId}));
     }
     static QStringList row(const platform::FlexGrid* g, int r, int cols) {
         QStringList texts;
@@ -88,16 +104,7 @@ TEST_F(PoGenerationScreen, TypedSplitsMakeTheOrderQuantityAndTheCloseRemovesThem
 }
 
 TEST_F(PoGenerationScreen, FinaliseWritesTheOrderTheExplorerPrints) {
-    ASSERT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdGrpId = 1"));
-    ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrdGrpMn"));
-    ASSERT_TRUE(db::exec(
-        db::cnMst, "Insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) values (7, ?, 'X')",
-        {newId}));
-    ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrdGrpMst"));
-    ASSERT_TRUE(db::exec(db::cnMst,
-                         "Insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values "
-                         "(1, ?, 7, 'All')",
-                         {newId}));
+    oneGroupForAll();
     purchase::documents::frmPOExp exp;
     exp.DTPDate->setDate(QDate(2024, 6, 15));
     exp.TvwPrd->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -157,6 +164,47 @@ TEST_F(PoGenerationScreen, ARateOrRemarkWantsAQuantityAndTheRateListFillsTheRate
         EXPECT_EQ(s.Fg->TextMatrix(1, frmGenPOExpSrc::colRate), "42.50");
     });
     purchase::documents::frmRateList::setResponder({});
+}
+
+TEST_F(PoGenerationScreen, TheProgressRunsOverTheProposedProductsAndTheOkRows) {
+    QList<QPair<int, int>> told;
+    frmGenPOExpSrc::setResponder([](frmGenPOExpSrc& s) {
+        s.cmdOk->click();
+        EXPECT_FALSE(s.PrgBar->isVisible());
+        EXPECT_EQ(s.PrgBar->maximum(), 2);
+        EXPECT_EQ(s.PrgBar->value(), 2);
+    });
+    core::SetScreenOpener({[](const QString&, const core::ScreenRequest&, bool) {
+                               return static_cast<QWidget*>(nullptr);
+                           },
+                           {}});
+    frmGenPOExpSrc screen;
+    screen.progress = [&told](int done, int total) { told << qMakePair(done, total); };
+    screen.DispInfo(choice);
+    screen.exec();
+    core::SetScreenOpener({});
+    EXPECT_EQ(told, (QList<QPair<int, int>>{{0, 2}, {1, 2}, {2, 2}, {-1, 2}}));
+    // No product proposed: nothing is told.
+    told.clear();
+    choice.groupIds.clear();
+    frmGenPOExpSrc::setResponder([](frmGenPOExpSrc&) {});
+    frmGenPOExpSrc none;
+    none.progress = [&told](int done, int total) { told << qMakePair(done, total); };
+    none.DispInfo(choice);
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(PoGenerationScreen, TheExplorersBarFollowsTheGenerationAndIsHiddenAfter) {
+    oneGroupForAll();
+    purchase::documents::frmPOExp exp;
+    exp.show();
+    exp.DTPDate->setDate(QDate(2024, 6, 15));
+    exp.TvwPrd->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    frmGenPOExpSrc::setResponder([](frmGenPOExpSrc&) {});
+    exp.cmdGenPO->click();
+    EXPECT_FALSE(exp.PrgBar->isVisible());
+    EXPECT_EQ(exp.PrgBar->maximum(), 2);
+    EXPECT_EQ(exp.PrgBar->value(), 2);
 }
 
 }  // namespace
