@@ -65,6 +65,27 @@ class VatFixture : public ::testing::Test {
         EXPECT_TRUE(r.ok()) << r.error().description.toStdString();
     }
 
+    // count bills of kind docId on 1 May 2024, each of one VAT 4 line of 1 at
+    // 100 with tax 4, numbered 1 upwards, written in two statements.
+    void addOneLineBills(int docId, int count) {
+        const db::Result bills = db::exec(
+            db::cnYear,
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO SP (DocId, DocDate, DocPref, DocNo, BillNo, BillDate, NewId, OldId, "
+                "Act1Id, Act2Id, AddOthVal, TOTVal, DiscVal, LessOthVal, RoundUp, STaxRate) "
+                "SELECT ?, '2024-05-01', 'A', i, '', '2024-05-01', ?, ?, 1, 2, 0, 0, 0, 0, 0, 4 "
+                "FROM n"),
+            {count, docId, newId, oldId});
+        ASSERT_TRUE(bills.ok()) << bills.error().description.toStdString();
+        const db::Result lines = db::exec(
+            db::cnYear,
+            QStringLiteral("INSERT INTO SPDet (SPId, PrdId, TaxType, STRate, STVal, Qty, Rate, "
+                           "Disc1Val, Disc2Rate) SELECT SPId, 1, '1', 4, 4, 1, 100, 0, 0 FROM SP "
+                           "WHERE NOT EXISTS (SELECT 1 FROM SPDet D WHERE D.SPId = SP.SPId)"));
+        ASSERT_TRUE(lines.ok()) << lines.error().description.toStdString();
+    }
+
     ProgramFolder folder;
     CompanyFixture companies;
     qint16 newId = 0;
