@@ -25,6 +25,7 @@
 #include "reports/vat/frmColOptions.h"
 #include "reports/vat/open_vat_window.h"
 #include "reports/vat/report_kinds.h"
+#include "reports/vat/sheet_output.h"
 
 namespace reports::vat {
 
@@ -52,8 +53,12 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent) {
     BuildControls();
     platform::InstallEnterAsTab(this);
     Form_Load();
-    connect(this, &rptTaxReportNew::runRequested, this,
-            [this](const VatRunRequest& request) { OpenVatWindow(this, request); });
+    connect(this, &rptTaxReportNew::runRequested, this, [this](const VatRunRequest& request) {
+        if (request.spreadsheet)
+            WriteTaxSheet(SheetRequestOf(request), request.custom, Pg);
+        else
+            OpenVatWindow(this, request);
+    });
 }
 
 void rptTaxReportNew::BuildControls() {
@@ -204,6 +209,16 @@ BillSelection rptTaxReportNew::GetQrySelection() const {
     if (optCustom->isChecked() && !txtTaxPer->text().isEmpty())
         sel.taxPercent = TaxPercent(txtTaxPer->text());
     return sel;
+}
+
+SheetRequest rptTaxReportNew::SheetRequestOf(const VatRunRequest& request) const {
+    SheetRequest sheet;
+    sheet.selection = GetQrySelection();
+    sheet.options = {request.intOptType, intTaxPos, intTaxPick};
+    sheet.strTaxType = request.strTaxType;
+    sheet.taxTypeText = request.taxTypeText;
+    sheet.taxPerText = request.taxPerText;
+    return sheet;
 }
 
 void rptTaxReportNew::cmdOk_Click() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "reports/vat/bill_selection.h"
+#include "reports/vat/tax_sheet.h"
 
 class QComboBox;
 class QDateEdit;
@@ -91,6 +92,8 @@ class rptTaxReportNew : public QWidget {
     // a text.
     BillSelection GetQrySelection() const;
     const VatRunRequest& lastRequest() const { return lastRequest_; }
+    // What a spreadsheet output of the request reads from the dialog.
+    SheetRequest SheetRequestOf(const VatRunRequest& request) const;
 
   signals:
     // A run asked for by OK; the result windows and spreadsheets start on it.
