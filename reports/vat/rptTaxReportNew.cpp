@@ -26,6 +26,7 @@
 #include "reports/vat/open_vat_window.h"
 #include "reports/vat/report_kinds.h"
 #include "reports/vat/sheet_output.h"
+#include "reports/vat/tax_a4_print.h"
 
 namespace reports::vat {
 
@@ -239,6 +240,13 @@ void rptTaxReportNew::cmdOk_Click() {
     if (!optScreen->isChecked() && !OptXls->isChecked()) return;
     lastRequest_ = request;
     emit runRequested(request);
+}
+
+void rptTaxReportNew::PrintTaxA4() {
+    if (!optText->isChecked() && !optWinMode->isChecked()) return;
+    intOptType = SelectedKind();
+    reports::vat::PrintTaxA4(GetQrySelection(),
+                             optText->isChecked() ? A4Mode::Text : A4Mode::Window, Pg);
 }
 
 void rptTaxReportNew::cmdColOpt_Click() {

@@ -85,6 +85,9 @@ class rptTaxReportNew : public QWidget {
 
     void cmdOk_Click();
     void cmdColOpt_Click();
+    // The A4 print of the dialog's period and kind in the chosen print mode
+    // (text or window). No control of the dialog starts it.
+    void PrintTaxA4();
     // The report kind of the selected option (1 to 7).
     int SelectedKind() const;
     // The selection of the spreadsheet outputs: the dialog's period and kind,
