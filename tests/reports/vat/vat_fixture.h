@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "list_rows.h"
 #include "platform/db.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
@@ -38,7 +39,12 @@ class VatFixture : public ::testing::Test {
         core::ctx().dtYrStart = QDate(2024, 4, 1);
         core::ctx().dtYrEnd = QDate(2025, 3, 31);
     }
-    void TearDown() override { core::SetTodayForTests(QDate()); }
+    // The result windows a test's OKs opened go with it, so that no later
+    // test takes one for its own.
+    void TearDown() override {
+        DeleteResultWindows();
+        core::SetTodayForTests(QDate());
+    }
     virtual QVariant newRes1() const { return QVariant(); }
 
     qint32 addBill(int docId, const QString& date, const HeaderAmounts& h = {}, qint32 act1 = 1,
