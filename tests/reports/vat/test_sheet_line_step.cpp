@@ -6,25 +6,12 @@
 #include <vector>
 
 #include "reports/vat/sheet_line_step.h"
+#include "vat_values.h"
 
 namespace vat_tests {
 namespace {
 
 using namespace reports::vat;
-
-BillLine SheetLine(const QString& type, double rate, double tax, double qty, double unitRate,
-                   double disc = 0) {
-    BillLine line;
-    line.TaxType = type;
-    line.STRate = rate;
-    line.STVal = tax;
-    line.Qty = qty;
-    line.Rate = unitRate;
-    line.Disc1Val = disc;
-    line.Disc2Rate = 0;
-    line.Disc2Val = 0;
-    return line;
-}
 
 BillHeader SheetHeader(double add = 0, double less = 0, double round = 0) {
     BillHeader header;
@@ -51,7 +38,7 @@ TaxAmounts Step(const std::vector<BillLine>& lines, const SheetTaxOptions& optio
 }
 
 TEST(SheetLineStep, TaxPickingDecidesTheVatSlab) {
-    const BillLine vat4 = SheetLine("1", 4, 7.6, 2, 100, 10);
+    const BillLine vat4 = TaxLine("1", 4, 7.6, 2, 100, 10);
     struct Case {
         int pick;
         double basis, value;
@@ -62,14 +49,14 @@ TEST(SheetLineStep, TaxPickingDecidesTheVatSlab) {
         EXPECT_DOUBLE_EQ(bill.Vat4Bas, c.basis) << c.pick;
         EXPECT_DOUBLE_EQ(bill.Vat4Val, c.value) << c.pick;
     }
-    const TaxAmounts inclusive = Step({SheetLine("1", 12.5, 12.5, 1, 112.5)}, {1, 0, 3});
+    const TaxAmounts inclusive = Step({TaxLine("1", 12.5, 12.5, 1, 112.5)}, {1, 0, 3});
     EXPECT_DOUBLE_EQ(inclusive.Vat12Bas, 100);
     EXPECT_DOUBLE_EQ(inclusive.Vat12Val, 12.5);
 }
 
 TEST(SheetLineStep, WithoutTaxPickingOnlyUntaxedAndCstLinesCountAndNoBillAmounts) {
-    const TaxAmounts bill = Step({SheetLine("1", 4, 7.6, 2, 100, 10), SheetLine("0", 0, 1, 3, 10),
-                                  SheetLine("1", 0, 0, 1, 20), SheetLine("2", 2, 1, 1, 50)},
+    const TaxAmounts bill = Step({TaxLine("1", 4, 7.6, 2, 100, 10), TaxLine("0", 0, 1, 3, 10),
+                                  TaxLine("1", 0, 0, 1, 20), TaxLine("2", 2, 1, 1, 50)},
                                  {1, 0, 0}, SheetHeader(10, 5, 0.4));
     EXPECT_DOUBLE_EQ(bill.Vat4Bas, 0);
     EXPECT_DOUBLE_EQ(bill.Vat0Bas, 51);
@@ -86,13 +73,13 @@ TEST(SheetLineStep, PurchaseTakesTheHeaderTaxOnceOrTheLinesPurchaseColumns) {
     header.STaxRate = 5;
     header.STaxVal = 50;
     const TaxAmounts billWise =
-        Step({SheetLine("1", 4, 3, 1, 100), SheetLine("1", 4, 3, 2, 100)}, {2, 1, 0}, header);
+        Step({TaxLine("1", 4, 3, 1, 100), TaxLine("1", 4, 3, 2, 100)}, {2, 1, 0}, header);
     EXPECT_DOUBLE_EQ(billWise.Vat5Bas, 300);
     EXPECT_DOUBLE_EQ(billWise.Vat5Val, 50);
     EXPECT_DOUBLE_EQ(billWise.AddAmt, 10);
     EXPECT_DOUBLE_EQ(billWise.NetAmt, 355.4);
 
-    BillLine line = SheetLine("2", 4, 3, 1, 100);
+    BillLine line = TaxLine("2", 4, 3, 1, 100);
     line.PrdExt5 = QStringLiteral("1X");
     line.Disc2Rate = 12.5;
     line.Disc2Val = 12.5;
@@ -103,16 +90,16 @@ TEST(SheetLineStep, PurchaseTakesTheHeaderTaxOnceOrTheLinesPurchaseColumns) {
 }
 
 TEST(SheetLineStep, CstAtAnyRateAndNullTypeOrRateAsNoTax) {
-    const TaxAmounts cst = Step({SheetLine("2", 0, 0, 1, 100)}, {1, 0, 1});
+    const TaxAmounts cst = Step({TaxLine("2", 0, 0, 1, 100)}, {1, 0, 1});
     EXPECT_DOUBLE_EQ(cst.CSTBas, 100);
     EXPECT_DOUBLE_EQ(cst.NetAmt, 100);
     // A line without a type after a CST line is no CST line; a VAT line
     // without a rate is a line at 0.
-    BillLine untyped = SheetLine("", 0, 2, 1, 10);
+    BillLine untyped = TaxLine("", 0, 2, 1, 10);
     untyped.TaxType = QString();
-    BillLine unrated = SheetLine("1", 0, 1, 1, 20);
+    BillLine unrated = TaxLine("1", 0, 1, 1, 20);
     unrated.STRate.reset();
-    const TaxAmounts bill = Step({SheetLine("2", 2, 1, 1, 50), untyped, unrated}, {1, 0, 1});
+    const TaxAmounts bill = Step({TaxLine("2", 2, 1, 1, 50), untyped, unrated}, {1, 0, 1});
     EXPECT_DOUBLE_EQ(bill.CSTBas, 50);
     EXPECT_DOUBLE_EQ(bill.Vat0Bas, 33);
     EXPECT_DOUBLE_EQ(bill.VatOthBas, 0);
@@ -128,7 +115,7 @@ CustomAmounts Custom(const std::vector<BillLine>& lines, const SheetTaxOptions& 
 }
 
 TEST(SheetCustomLine, TaxPickingAndHeaderTaxAndExcise) {
-    const BillLine line = SheetLine("1", 18, 18, 2, 118);
+    const BillLine line = TaxLine("1", 18, 18, 2, 118);
     struct Case {
         int pick;
         double value, tax;
@@ -140,13 +127,12 @@ TEST(SheetCustomLine, TaxPickingAndHeaderTaxAndExcise) {
     }
     BillHeader header = SheetHeader(10, 5, 0.5);
     header.STaxVal = 50;
-    const CustomAmounts billWise =
-        Custom({SheetLine("1", 4, 3, 1, 100), SheetLine("1", 4, 3, 1, 100)}, {2, 1, 0},
-               QStringLiteral("1"), header);
+    const CustomAmounts billWise = Custom({TaxLine("1", 4, 3, 1, 100), TaxLine("1", 4, 3, 1, 100)},
+                                          {2, 1, 0}, QStringLiteral("1"), header);
     EXPECT_DOUBLE_EQ(billWise.TaxVal, 50);
     EXPECT_DOUBLE_EQ(billWise.BillAmt, 255.5);
     const CustomAmounts excise =
-        Custom({SheetLine("1", 4, 3, 1, 100)}, {1, 0, 1}, QStringLiteral("Excise"), header);
+        Custom({TaxLine("1", 4, 3, 1, 100)}, {1, 0, 1}, QStringLiteral("Excise"), header);
     EXPECT_DOUBLE_EQ(excise.TaxVal, 0);
     EXPECT_DOUBLE_EQ(excise.BillAmt, 5.5);
 }

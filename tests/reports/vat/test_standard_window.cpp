@@ -26,18 +26,12 @@
 #include "reports/vat/tax_switches.h"
 #include "support/box_recorder.h"
 #include "vat_fixture.h"
+#include "vat_values.h"
 
 namespace vat_tests {
 namespace {
 
 using namespace reports::vat;
-
-std::array<int, kTaxSwitchCount> Switches(std::initializer_list<const char*> on, int rest = 0) {
-    std::array<int, kTaxSwitchCount> values{};
-    values.fill(rest);
-    for (const char* column : on) values[TaxSwitchIndex(QString::fromLatin1(column))] = 1;
-    return values;
-}
 
 class StandardWindow : public VatFixture {
   protected:

@@ -16,25 +16,20 @@
 #include "reports/vat/tax_switches.h"
 #include "support/box_recorder.h"
 #include "vat_fixture.h"
+#include "vat_values.h"
 
 namespace vat_tests {
 namespace {
 
 using namespace reports::vat;
 
-std::array<int, kTaxSwitchCount> A4Switches(std::initializer_list<const char*> on) {
-    std::array<int, kTaxSwitchCount> values{};
-    for (const char* column : on) values[TaxSwitchIndex(QString::fromLatin1(column))] = 1;
-    return values;
-}
-
 class TaxA4 : public VatFixture {
   protected:
     void SetUp() override {
         VatFixture::SetUp();
         core::ctx().strCompName = QStringLiteral("Alpha Traders");
-        ASSERT_TRUE(WriteTaxSwitches(A4Switches({"DocDate", "BillNo", "BillNoNew", "party",
-                                                 "Vat4Bas", "Vat4Val", "VatOthBas", "NetAmt"}))
+        ASSERT_TRUE(WriteTaxSwitches(Switches({"DocDate", "BillNo", "BillNoNew", "party", "Vat4Bas",
+                                               "Vat4Val", "VatOthBas", "NetAmt"}))
                         .ok());
     }
     void print(bool text, QRadioButton* rptTaxReportNew::*kind = &rptTaxReportNew::otpSales) {

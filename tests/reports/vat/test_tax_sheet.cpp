@@ -18,20 +18,13 @@
 #include "reports/vat/tax_switches.h"
 #include "support/box_recorder.h"
 #include "vat_fixture.h"
+#include "vat_values.h"
 #include "xlsx_reader.h"
 
 namespace vat_tests {
 namespace {
 
 using namespace reports::vat;
-
-std::array<int, kTaxSwitchCount> SheetSwitches(std::initializer_list<const char*> on,
-                                               int rest = 0) {
-    std::array<int, kTaxSwitchCount> values{};
-    values.fill(rest);
-    for (const char* column : on) values[TaxSwitchIndex(QString::fromLatin1(column))] = 1;
-    return values;
-}
 
 class TaxSheet : public VatFixture {
   protected:
@@ -82,7 +75,7 @@ class TaxSheet : public VatFixture {
 
 TEST_F(TaxSheet, HeadingBlockAndEveryColumnOfTheKind) {
     core::ctx().strCompName = QStringLiteral("Alpha Traders");
-    ASSERT_TRUE(WriteTaxSwitches(SheetSwitches({}, 1)).ok());
+    ASSERT_TRUE(WriteTaxSwitches(Switches({}, 1)).ok());
     SheetRequest r = request();
     r.selection.from = QDate(2010, 4, 1);
     r.selection.to = QDate(2011, 3, 31);
@@ -112,7 +105,7 @@ TEST_F(TaxSheet, HeadingBlockAndEveryColumnOfTheKind) {
 }
 
 TEST_F(TaxSheet, ChosenColumnsOneRowPerBillAndTotals) {
-    ASSERT_TRUE(WriteTaxSwitches(SheetSwitches({"party", "NetAmt"})).ok());
+    ASSERT_TRUE(WriteTaxSwitches(Switches({"party", "NetAmt"})).ok());
     addFourLineBill();
     addFourLineBill(2, QStringLiteral("2024-06-01"));
     SheetGrid grid;
@@ -182,7 +175,7 @@ TEST_F(TaxSheet, CustomLayoutsAndTheirTotalsRows) {
 // else to "TaxInformation.xlsx" in the program folder, which the next output
 // deletes before it asks.
 TEST_F(TaxSheet, DialogWritesTheWorkbookWhereTheSaveDialogSays) {
-    ASSERT_TRUE(WriteTaxSwitches(SheetSwitches({"party", "NetAmt"})).ok());
+    ASSERT_TRUE(WriteTaxSwitches(Switches({"party", "NetAmt"})).ok());
     addFourLineBill();
     auto dialog = std::make_unique<rptTaxReportNew>();
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
