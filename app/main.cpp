@@ -4,6 +4,7 @@
 
 #include "app/wiring.h"
 #include "login/SubMainOrvane24.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/message_dialogs.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Orvane24"));
     platform::InstallMessageDialogs();
     platform::InstallFontDialog();
+    platform::InstallFileDialog();
     app::WireProgram();
     if (!login::Main()) return 1;
     return QApplication::exec();

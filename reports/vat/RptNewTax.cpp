@@ -2,13 +2,17 @@
 
 #include <QLabel>
 
+#include "platform/ui/enter_tab.h"
 #include "reports/vat/bill_selection.h"
 #include "reports/vat/custom_list.h"
 #include "reports/vat/step_failure.h"
 
 namespace reports::vat {
 
-RptNewTax::RptNewTax(QWidget* parent) : VatListWindow("RptNewTax", 14130, 7620, parent) {}
+RptNewTax::RptNewTax(QWidget* parent) : VatListWindow("RptNewTax", 14130, 7620, parent) {
+    // Enter moves on to the next control, as on the entry screens.
+    platform::InstallEnterAsTab(this);
+}
 
 void RptNewTax::Load() {
     lblHd->setText(CustomHeading(intOptType, FrDate, ToDate, strTaxTypeText, strTaxPerText));

@@ -30,12 +30,20 @@ QString LineTaxTypeCode(const QString& taxType) {
     return taxType.left(1);
 }
 
+double CustomLineNet(const BillLine& line) {
+    return Value(line.Qty) * Value(line.Rate) - Value(line.Disc1Val);
+}
+
 void CalcCustomFUR(const BillHeader& header, const BillLine& line, const QString& strTaxType,
                    CustomAmounts& bill) {
     if (strTaxType == QLatin1String("All Tax") || strTaxType == LineTaxTypeCode(line.TaxType)) {
-        bill.TypeVal += Value(line.Qty) * Value(line.Rate) - Value(line.Disc1Val);
+        bill.TypeVal += CustomLineNet(line);
         bill.TaxVal += Value(line.STVal);
     }
+    SetCustomBillAmounts(header, bill);
+}
+
+void SetCustomBillAmounts(const BillHeader& header, CustomAmounts& bill) {
     bill.AddVal = Value(header.AddOthVal) + Value(header.TOTVal);
     bill.LessVal = Value(header.LessOthVal) + Value(header.DiscVal);
     bill.RoundVal = Value(header.RoundUp);
@@ -54,20 +62,30 @@ db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
     BillLine lastLine;
     PartyLookup parties;
     SelectionWalk walk;
+    qint32 billKey = 0;
     walk.onLine = [&](const BillHeader& header, const BillLine& line) {
-        CalcCustomFUR(header, line, run.strTaxType, bill.amounts);
+        if (run.rule.add)
+            run.rule.add(header, line, header.SpId != billKey, bill.amounts);
+        else
+            CalcCustomFUR(header, line, run.strTaxType, bill.amounts);
+        billKey = header.SpId;
         lastLine = line;
         if (onLine) onLine();
     };
     walk.onBillEnd = [&](const BillHeader& header) {
-        bill.taxType = LineTaxTypeCode(lastLine.TaxType);
-        bill.taxPer = QString::number(Value(lastLine.STRate));
+        if (run.rule.capture) {
+            run.rule.capture(header, lastLine, &bill.taxType, &bill.taxPer);
+        } else {
+            bill.taxType = LineTaxTypeCode(lastLine.TaxType);
+            bill.taxPer = QString::number(Value(lastLine.STRate));
+        }
         if (CustomBillListed(bill.taxType, run.strTaxType, run.exciseLayout)) {
             AddInto(sums, bill.amounts);
             bill.SpId = header.SpId;
             bill.DocDate = QDate::fromString(header.DocDate.left(10), Qt::ISODate);
             bill.DocNo = (header.DocPref + header.DocNo).trimmed();
             bill.BillNo = header.BillNo.trimmed();
+            bill.BillDate = QDate::fromString(header.BillDate.left(10), Qt::ISODate);
             const PartyLookup::Party& party = parties.find(PartyAccountOf(header));
             bill.party = party.name;
             bill.LSTNo = party.lstNo;

@@ -30,6 +30,7 @@ struct CustomBill {
     QDate DocDate;
     QString DocNo;   // prefix and number, trimmed
     QString BillNo;  // the party's own bill number, trimmed
+    QDate BillDate;
     QString party;
     QString LSTNo;
     QString CSTNo;
@@ -44,12 +45,27 @@ QString LineTaxTypeCode(const QString& taxType);
 void CalcCustomFUR(const BillHeader& header, const BillLine& line, const QString& strTaxType,
                    CustomAmounts& bill);
 
+// A line's value after its discount, Null parts 0.
+double CustomLineNet(const BillLine& line);
+
+// The bill's header additions, deductions and rounding, and its bill amount
+// after them.
+void SetCustomBillAmounts(const BillHeader& header, CustomAmounts& bill);
+
 // Whether a bill of this type gets a row (and counts in the totals).
 bool CustomBillListed(const QString& billTaxType, const QString& strTaxType, bool exciseLayout);
+
+// How a custom run adds a line to its bill (firstLine: the bill's first)
+// and reads the tax type and rate a bill takes from its last line.
+struct CustomLineRule {
+    std::function<void(const BillHeader&, const BillLine&, bool firstLine, CustomAmounts&)> add;
+    std::function<void(const BillHeader&, const BillLine&, QString* type, QString* rate)> capture;
+};
 
 struct CustomRun {
     QString strTaxType;
     bool exciseLayout = false;
+    CustomLineRule rule;  // empty: the window's (CalcCustomFUR, the line's type and STRate)
 };
 
 // The custom computation of a selection: every listed bill handed to onBill,

@@ -9,12 +9,6 @@ namespace {
 
 constexpr int kIdentityColumns = 7;  // Sr.No. to CST No
 
-QString TaxTypeName(const QString& code) {
-    if (code == QLatin1String("1")) return QStringLiteral("VAT");
-    if (code == QLatin1String("2")) return QStringLiteral("CST");
-    return QString();
-}
-
 QStringList AmountTexts(const CustomAmounts& a, bool exciseLayout) {
     if (exciseLayout)
         return {core::FmtAmt(a.ExBas, 0), core::FmtAmt(a.ExVal, 0), core::FmtAmt(a.EcessVal, 0),
@@ -24,8 +18,14 @@ QStringList AmountTexts(const CustomAmounts& a, bool exciseLayout) {
 
 }  // namespace
 
+QString TaxTypeName(const QString& code) {
+    if (code == QLatin1String("1")) return QStringLiteral("VAT");
+    if (code == QLatin1String("2")) return QStringLiteral("CST");
+    return QString();
+}
+
 QVector<ListColumn> CustomColumns(int optType, bool exciseLayout) {
-    const bool purchase = optType == PurchaseAll || optType == PurchaseManufacturing;
+    const bool purchase = IsPurchaseKind(optType);
     QVector<ListColumn> columns{{QStringLiteral("Sr.No."), 500, false},
                                 {QStringLiteral("Date"), 1300, false},
                                 {QStringLiteral("Doc No"), 1200, false},

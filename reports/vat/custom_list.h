@@ -14,6 +14,9 @@
 
 namespace reports::vat {
 
+// "VAT" for the type "1", "CST" for "2", else empty.
+QString TaxTypeName(const QString& code);
+
 QVector<ListColumn> CustomColumns(int optType, bool exciseLayout);
 
 // The heading, with the dialog's tax type and percentage as typed.

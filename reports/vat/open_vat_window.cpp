@@ -1,5 +1,11 @@
 #include "reports/vat/open_vat_window.h"
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/ui/main_window.h"
+#include "platform/ui/whole_window.h"
 #include "reports/vat/RptLvTax.h"
 #include "reports/vat/RptNewTax.h"
 
@@ -17,6 +23,21 @@ Window* NewWindow(QWidget* dialog, const VatRunRequest& request) {
     return window;
 }
 
+// Shows a computed window as a child window of the main window, or on its
+// own when the program has no main window (a dialog opened alone).
+void ShowResultWindow(QWidget* window) {
+    QMainWindow* main = core::MainWindow();
+    QMdiArea* area = main ? main->findChild<QMdiArea*>() : nullptr;
+    if (!area) {
+        window->show();
+        return;
+    }
+    QMdiSubWindow* sub = platform::OpenWhole(area, window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    area->setActiveSubWindow(sub);
+}
+
 }  // namespace
 
 QWidget* OpenVatWindow(QWidget* dialog, const VatRunRequest& request) {
@@ -24,7 +45,7 @@ QWidget* OpenVatWindow(QWidget* dialog, const VatRunRequest& request) {
     if (!request.custom) {
         auto* window = NewWindow<RptLvTax>(dialog, request);
         window->Load();
-        window->show();
+        ShowResultWindow(window);
         return window;
     }
     auto* window = NewWindow<RptNewTax>(dialog, request);
@@ -35,7 +56,7 @@ QWidget* OpenVatWindow(QWidget* dialog, const VatRunRequest& request) {
     window->strTaxTypeText = request.taxTypeText;
     window->strTaxPerText = request.taxPerText;
     window->Load();
-    window->show();
+    ShowResultWindow(window);
     return window;
 }
 

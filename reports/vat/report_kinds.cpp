@@ -20,8 +20,12 @@ const QList<int>& DocKindsOf(int optType) {
     return kinds[optType - 1];
 }
 
-bool FiltersOnDisc2Rate(int optType) {
+bool IsPurchaseKind(int optType) {
     return optType == PurchaseAll || optType == PurchaseManufacturing;
+}
+
+bool FiltersOnDisc2Rate(int optType) {
+    return IsPurchaseKind(optType);
 }
 
 QString TaxTypeCode(const QString& comboText) {

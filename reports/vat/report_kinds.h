@@ -21,6 +21,10 @@ enum ReportKind {
 // The document kinds (DocId) of a report kind; empty outside 1 to 7.
 const QList<int>& DocKindsOf(int optType);
 
+// Purchase All (2) and Purchase Manufacturing (6): the kinds that show the
+// party's own bill number and read the purchase tax columns.
+bool IsPurchaseKind(int optType);
+
 // Whether the kind's lines carry their tax rate in Disc2Rate (the purchase
 // kinds whose filter reads it) rather than in STRate.
 bool FiltersOnDisc2Rate(int optType);

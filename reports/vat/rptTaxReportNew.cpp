@@ -25,6 +25,8 @@
 #include "reports/vat/frmColOptions.h"
 #include "reports/vat/open_vat_window.h"
 #include "reports/vat/report_kinds.h"
+#include "reports/vat/sheet_output.h"
+#include "reports/vat/tax_a4_print.h"
 
 namespace reports::vat {
 
@@ -52,8 +54,12 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent) {
     BuildControls();
     platform::InstallEnterAsTab(this);
     Form_Load();
-    connect(this, &rptTaxReportNew::runRequested, this,
-            [this](const VatRunRequest& request) { OpenVatWindow(this, request); });
+    connect(this, &rptTaxReportNew::runRequested, this, [this](const VatRunRequest& request) {
+        if (request.spreadsheet)
+            WriteTaxSheet(SheetRequestOf(request), request.custom, Pg);
+        else
+            OpenVatWindow(this, request);
+    });
 }
 
 void rptTaxReportNew::BuildControls() {
@@ -206,6 +212,16 @@ BillSelection rptTaxReportNew::GetQrySelection() const {
     return sel;
 }
 
+SheetRequest rptTaxReportNew::SheetRequestOf(const VatRunRequest& request) const {
+    SheetRequest sheet;
+    sheet.selection = GetQrySelection();
+    sheet.options = {request.intOptType, intTaxPos, intTaxPick};
+    sheet.strTaxType = request.strTaxType;
+    sheet.taxTypeText = request.taxTypeText;
+    sheet.taxPerText = request.taxPerText;
+    return sheet;
+}
+
 void rptTaxReportNew::cmdOk_Click() {
     intOptType = SelectedKind();
     strTaxType = TaxTypeCode(cmbTaxType->currentText());
@@ -224,6 +240,13 @@ void rptTaxReportNew::cmdOk_Click() {
     if (!optScreen->isChecked() && !OptXls->isChecked()) return;
     lastRequest_ = request;
     emit runRequested(request);
+}
+
+void rptTaxReportNew::PrintTaxA4() {
+    if (!optText->isChecked() && !optWinMode->isChecked()) return;
+    intOptType = SelectedKind();
+    reports::vat::PrintTaxA4(GetQrySelection(),
+                             optText->isChecked() ? A4Mode::Text : A4Mode::Window, Pg);
 }
 
 void rptTaxReportNew::cmdColOpt_Click() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "reports/vat/bill_selection.h"
+#include "reports/vat/tax_sheet.h"
 
 class QComboBox;
 class QDateEdit;
@@ -84,6 +85,9 @@ class rptTaxReportNew : public QWidget {
 
     void cmdOk_Click();
     void cmdColOpt_Click();
+    // The A4 print of the dialog's period and kind in the chosen print mode
+    // (text or window). No control of the dialog starts it.
+    void PrintTaxA4();
     // The report kind of the selected option (1 to 7).
     int SelectedKind() const;
     // The selection of the spreadsheet outputs: the dialog's period and kind,
@@ -91,6 +95,8 @@ class rptTaxReportNew : public QWidget {
     // a text.
     BillSelection GetQrySelection() const;
     const VatRunRequest& lastRequest() const { return lastRequest_; }
+    // What a spreadsheet output of the request reads from the dialog.
+    SheetRequest SheetRequestOf(const VatRunRequest& request) const;
 
   signals:
     // A run asked for by OK; the result windows and spreadsheets start on it.

@@ -50,10 +50,6 @@ const std::array<ColumnSpec, 29>& ColumnSpecs() {
     return specs;
 }
 
-bool IsPurchaseKind(int optType) {
-    return optType == PurchaseAll || optType == PurchaseManufacturing;
-}
-
 QString TextCell(const BillTaxValues& bill, const QString& field) {
     if (field == QLatin1String("DocDate"))
         return bill.DocDate.toString(QStringLiteral("dd-MMM-yyyy"));

@@ -48,16 +48,12 @@ void AddUntaxed(TaxAmounts& bill, const std::optional<double>& basis,
 
 void AddVatLine(TaxAmounts& bill, const BillLine& line, const std::optional<double>& basis) {
     const std::optional<double>& rate = line.STRate;
-    if (rate && *rate == 0)
+    if (rate && *rate == 0) {
         AddUntaxed(bill, basis, line.STVal);
-    else if (rate && *rate == 4)
-        AddToSlab(bill.Vat4Bas, bill.Vat4Val, basis, line.STVal);
-    else if (rate && *rate == 5)
-        AddToSlab(bill.Vat5Bas, bill.Vat5Val, basis, line.STVal);
-    else if (rate && *rate == 12.5)
-        AddToSlab(bill.Vat12Bas, bill.Vat12Val, basis, line.STVal);
-    else
-        AddToSlab(bill.VatOthBas, bill.VatOthVal, basis, line.STVal);
+        return;
+    }
+    const VatSlab slab = VatSlabOf(rate.value_or(-1));
+    AddToSlab(bill.*slab.basis, bill.*slab.value, basis, line.STVal);
 }
 
 // The date of a stored ISO text ('YYYY-MM-DD', perhaps with a time); the
@@ -72,6 +68,13 @@ QDate DateOfIso(const QString& text) {
 }
 
 }  // namespace
+
+VatSlab VatSlabOf(double rate, bool fivePercentSlab) {
+    if (rate == 4) return {&TaxAmounts::Vat4Bas, &TaxAmounts::Vat4Val};
+    if (rate == 5 && fivePercentSlab) return {&TaxAmounts::Vat5Bas, &TaxAmounts::Vat5Val};
+    if (rate == 12.5) return {&TaxAmounts::Vat12Bas, &TaxAmounts::Vat12Val};
+    return {&TaxAmounts::VatOthBas, &TaxAmounts::VatOthVal};
+}
 
 void CalcFUR(const BillLine& line, TaxAmounts& bill) {
     std::optional<double> basis;
@@ -146,13 +149,26 @@ void CloseBill(const BillHeader& header, BillTaxValues& bill, RunTaxTotals& tota
 db::Result ComputeStandard(const BillSelection& selection,
                            const std::function<void(const BillTaxValues&)>& onBill,
                            RunTaxTotals* totals, const std::function<void()>& onLine) {
+    return ComputeStandardWith(
+        selection,
+        [](const BillHeader& header, const BillLine& line, bool, TaxAmounts& bill) {
+            CalcFUR(line, bill);
+            SetBillAmounts(header, bill);
+        },
+        onBill, totals, onLine);
+}
+
+db::Result ComputeStandardWith(const BillSelection& selection, const BillLineStep& lineStep,
+                               const std::function<void(const BillTaxValues&)>& onBill,
+                               RunTaxTotals* totals, const std::function<void()>& onLine) {
     RunTaxTotals run;
     BillTaxValues bill;
     PartyLookup parties;
     SelectionWalk walk;
-    walk.onLine = [&bill, &onLine](const BillHeader& header, const BillLine& line) {
-        CalcFUR(line, bill);
-        SetBillAmounts(header, bill);
+    qint32 billKey = 0;
+    walk.onLine = [&](const BillHeader& header, const BillLine& line) {
+        lineStep(header, line, header.SpId != billKey, bill);
+        billKey = header.SpId;
         if (onLine) onLine();
     };
     walk.onBillEnd = [&](const BillHeader& header) {

@@ -61,6 +61,15 @@ struct RunTaxTotals : TaxAmounts {
     int bills = 0;
 };
 
+// The basis and tax fields of a VAT slab.
+struct VatSlab {
+    double TaxAmounts::*basis;
+    double TaxAmounts::*value;
+};
+// The slab of a VAT rate other than 0, by exact equality: 4, 5, 12.5, any
+// other rate the other-rate slab (also 5 when there is no 5% slab).
+VatSlab VatSlabOf(double rate, bool fivePercentSlab = true);
+
 // Adds one line to its bill's VAT or CST bucket. A line whose tax type is
 // neither VAT ("1...") nor CST ("2..."), empty or Null included, counts with
 // its tax in Vat0Bas. A Null quantity, rate or discount leaves the basis
@@ -109,5 +118,16 @@ platform::db::Result ComputeStandard(const BillSelection& selection,
                                      const std::function<void(const BillTaxValues&)>& onBill,
                                      RunTaxTotals* totals,
                                      const std::function<void()>& onLine = {});
+
+// How a computation adds one line to its bill; firstLine: the bill's first.
+using BillLineStep =
+    std::function<void(const BillHeader&, const BillLine&, bool firstLine, TaxAmounts&)>;
+
+// The same walk with another line step (the spreadsheet's, the A4 print's).
+platform::db::Result ComputeStandardWith(const BillSelection& selection,
+                                         const BillLineStep& lineStep,
+                                         const std::function<void(const BillTaxValues&)>& onBill,
+                                         RunTaxTotals* totals,
+                                         const std::function<void()>& onLine = {});
 
 }  // namespace reports::vat

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/ui/form_helpers.h"
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
@@ -80,7 +81,7 @@ void VatListWindow::BuildControls() {
     connect(OptText, &QRadioButton::clicked, this, [this] { frPaperMode->setEnabled(false); });
     connect(optWinMode, &QRadioButton::clicked, this, [this] { frPaperMode->setEnabled(true); });
     connect(cmdPrint, &QPushButton::clicked, this, &VatListWindow::cmdPrint_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdOk, &QPushButton::clicked, this, [this] { core::CloseScreen(this); });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmdOk,
             &QPushButton::click);
 }

@@ -5,16 +5,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
+#include "core/ui/main_window.h"
 #include "list_rows.h"
+#include "print_seams.h"
 #include "reports/vat/RptNewTax.h"
 #include "reports/vat/rptTaxReportNew.h"
 #include "support/box_recorder.h"
@@ -143,6 +150,80 @@ TEST_F(CustomWindow, ZeroRateTakesOwnZeroLinesAndEveryLineOfAZeroRateBill) {
     EXPECT_EQ(Row(w->lvwsales, 0).mid(9), (QStringList{"0.00", "30.00"}));
     EXPECT_EQ(Row(w->lvwsales, 1).mid(8), (QStringList{"12.5", "5.00", "45.00"}));
     EXPECT_EQ(Row(w->lvwsales, 2).mid(9), (QStringList{"5.00", "75.00"}));
+}
+
+// The dialog's first OK with a tax type it does not know ("LST"): the chosen
+// type is the empty one, so only lines without a type count, and only bills
+// whose last line has none get a row.
+TEST_F(CustomWindow, UnknownTypeOnTheFirstOkChoosesTheUntypedLines) {
+    const qint32 untypedLast = addBill(2, "2024-05-01");
+    addLine(untypedLast, {"1", 4, 4, 1, 100, 0});
+    addLine(untypedLast, {"", 0, 0, 2, 30, 0});
+    const qint32 vatOnly = addBill(2, "2024-05-02");
+    addLine(vatOnly, {"1", 4, 2, 1, 50, 0});
+    RptNewTax* w = run("LST", "");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->strTaxType, "");
+    EXPECT_EQ(w->intDecideCol, 1);
+    EXPECT_TRUE(w->lblHd->text().endsWith(" Tax Type = LST & Tax % = "));
+    ASSERT_EQ(w->lvwsales->topLevelItemCount(), 2);
+    EXPECT_EQ(Row(w->lvwsales, 0).mid(7), (QStringList{"", "0", "0.00", "60.00"}));
+    EXPECT_EQ(Row(w->lvwsales, 1).mid(9), (QStringList{"0.00", "60.00"}));
+}
+
+TEST_F(CustomWindow, TextModePrintsTheListAndWindowModeItsPaper) {
+    addExampleBill();
+    PrintSeams printer(folder.file("window.pdf"));
+    RptNewTax* w = run("All Tax", "");
+    ASSERT_NE(w, nullptr);
+    w->cmdPrint->click();
+    QFile file(folder.file("LvwPrint.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.contains("Tax Summery Report of Sales"));
+    EXPECT_TRUE(text.contains("252.00"));
+    EXPECT_EQ(printer.handOvers.size(), 1);
+    w->optWinMode->click();
+    w->optPortate->click();
+    w->cmdPrint->click();
+    EXPECT_EQ(printer.orientations, QList<QPageLayout::Orientation>{QPageLayout::Portrait});
+    EXPECT_TRUE(printer.drawn.contains("252.00"));
+}
+
+// Each OK opens its own child window of the main window; Enter moves from
+// the list to Ok, and Enter on Ok closes the window.
+TEST_F(CustomWindow, OpensInTheMainWindowAndEnterMovesOn) {
+    addExampleBill();
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    core::SetMainWindow(&main);
+    main.show();
+    main.activateWindow();
+    run("All Tax", "");
+    run("CST", "");
+    ASSERT_EQ(area->subWindowList().size(), 2);
+    auto* w = qobject_cast<RptNewTax*>(area->activeSubWindow()->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->lblHd->text().contains("Tax Type = CST"));
+    QApplication::processEvents();
+    w->lvwsales->setFocus();
+    QTest::keyClick(w->lvwsales, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdOk);
+    QTest::keyClick(w->cmdOk, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    core::SetMainWindow(nullptr);
+}
+
+// A year of 95,000 bills lists every one, numbered past 32,767.
+TEST_F(CustomWindow, ListsEveryBillOfALargeYear) {
+    addOneLineBills(2, 95000);
+    RptNewTax* w = run("All Tax", "");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->lvwsales->topLevelItemCount(), 95001);
+    EXPECT_EQ(Row(w->lvwsales, 94999).first(), "95000");
+    EXPECT_EQ(Row(w->lvwsales, 95000).mid(9), (QStringList{"380000.00", "9880000.00"}));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,26 +19,19 @@
 #include <memory>
 
 #include "list_rows.h"
-#include "platform/text_print.h"
-#include "platform/ui/window_print.h"
+#include "print_seams.h"
 #include "reports/vat/RptLvTax.h"
 #include "reports/vat/rptTaxReportNew.h"
 #include "reports/vat/standard_list.h"
 #include "reports/vat/tax_switches.h"
 #include "support/box_recorder.h"
 #include "vat_fixture.h"
+#include "vat_values.h"
 
 namespace vat_tests {
 namespace {
 
 using namespace reports::vat;
-
-std::array<int, kTaxSwitchCount> Switches(std::initializer_list<const char*> on, int rest = 0) {
-    std::array<int, kTaxSwitchCount> values{};
-    values.fill(rest);
-    for (const char* column : on) values[TaxSwitchIndex(QString::fromLatin1(column))] = 1;
-    return values;
-}
 
 class StandardWindow : public VatFixture {
   protected:
@@ -196,33 +188,7 @@ TEST_F(StandardWindow, EachOkOpensItsOwnWindowWhateverTheTaxChoice) {
 
 class StandardWindowPrint : public StandardWindow {
   protected:
-    void SetUp() override {
-        StandardWindow::SetUp();
-        platform::setPrintableHeightSource([] { return std::optional<double>(11.69); });
-        platform::setPrintableWidthSource([] { return std::optional<double>(8.27); });
-        platform::setPrinterHandOver([this](const platform::PrinterHandOver& h) {
-            handOvers << h;
-            return platform::HandOverResult{};
-        });
-        platform::setWindowPrinterSetup([this](QPrinter& p) {
-            orientations << p.pageLayout().orientation();
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(folder.file("window.pdf"));
-        });
-        platform::setWindowPrintRecorder(
-            [this](const platform::WindowPrintItem& item) { drawn << item.text; });
-    }
-    void TearDown() override {
-        platform::setPrintableHeightSource({});
-        platform::setPrintableWidthSource({});
-        platform::setPrinterHandOver({});
-        platform::setWindowPrinterSetup({});
-        platform::setWindowPrintRecorder({});
-        StandardWindow::TearDown();
-    }
-    QList<platform::PrinterHandOver> handOvers;
-    QList<QPageLayout::Orientation> orientations;
-    QStringList drawn;
+    PrintSeams printer{folder.file("window.pdf")};
 };
 
 TEST_F(StandardWindowPrint, TextModeWritesTheFileAndWindowModeTakesThePaperChoice) {
@@ -237,18 +203,18 @@ TEST_F(StandardWindowPrint, TextModeWritesTheFileAndWindowModeTakesThePaperChoic
     const QString text = QString::fromLatin1(file.readAll());
     EXPECT_TRUE(text.contains("Ravi Stores"));
     EXPECT_TRUE(text.contains("509.00"));
-    EXPECT_EQ(handOvers.size(), 1);
-    EXPECT_TRUE(drawn.isEmpty());
+    EXPECT_EQ(printer.handOvers.size(), 1);
+    EXPECT_TRUE(printer.drawn.isEmpty());
 
     w->optWinMode->click();
     EXPECT_TRUE(w->frPaperMode->isEnabled());
     w->cmdPrint->click();
     w->optPortate->click();
     w->cmdPrint->click();
-    EXPECT_EQ(orientations,
+    EXPECT_EQ(printer.orientations,
               (QList<QPageLayout::Orientation>{QPageLayout::Landscape, QPageLayout::Portrait}));
-    EXPECT_TRUE(drawn.contains("Ravi Stores"));
-    EXPECT_EQ(handOvers.size(), 1);
+    EXPECT_TRUE(printer.drawn.contains("Ravi Stores"));
+    EXPECT_EQ(printer.handOvers.size(), 1);
     w->OptText->click();
     EXPECT_FALSE(w->frPaperMode->isEnabled());
 }

@@ -6,23 +6,12 @@
 
 #include "reports/vat/tax_computation.h"
 #include "vat_fixture.h"
+#include "vat_values.h"
 
 namespace vat_tests {
 namespace {
 
 using namespace reports::vat;
-
-BillLine Line(const QString& taxType, std::optional<double> rate, double stVal, double qty,
-              double unit, double disc1 = 0) {
-    BillLine l;
-    l.TaxType = taxType;
-    l.STRate = rate;
-    l.STVal = stVal;
-    l.Qty = qty;
-    l.Rate = unit;
-    l.Disc1Val = disc1;
-    return l;
-}
 
 // The amounts of a bill with header AddOthVal 10, DiscVal 5, RoundUp 0.4 and
 // the lines VAT 4 (2 at 100 less 10, tax 7.60), VAT 12.5 (1 at 200, tax 25),
@@ -49,30 +38,32 @@ struct LineCase {
 };
 
 TEST(VatLineStep, BucketsEachLineByItsTaxTypeAndRate) {
-    BillLine nullType = Line(QString(), 4, 2, 1, 10);
-    BillLine nullQty = Line("1", 4, 2, 1, 10);
+    BillLine nullType = TaxLine(QString(), 4, 2, 1, 10);
+    BillLine nullQty = TaxLine("1", 4, 2, 1, 10);
     nullQty.Qty.reset();
-    BillLine nullTax = Line("1", 5, 0, 1, 10);
+    BillLine nullTax = TaxLine("1", 5, 0, 1, 10);
     nullTax.STVal.reset();
     const QList<LineCase> cases = {
-        {"VAT 4", Line("1", 4, 7.6, 2, 100, 10), {{"Vat4Bas", 190}, {"Vat4Val", 7.6}}},
-        {"VAT 4.0 is the 4 slab", Line("1", 4.0, 1, 1, 25), {{"Vat4Bas", 25}, {"Vat4Val", 1}}},
-        {"VAT 5", Line("1", 5, 0.5, 1, 10), {{"Vat5Bas", 10}, {"Vat5Val", 0.5}}},
-        {"10 is VAT", Line("10", 12.5, 25, 1, 200), {{"Vat12Bas", 200}, {"Vat12Val", 25}}},
-        {"12.49 other", Line("1", 12.49, 1.25, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 1.25}}},
-        {"12.51 other", Line("1", 12.51, 1.25, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 1.25}}},
-        {"13.5 other", Line("1", 13.5, 1.35, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 1.35}}},
-        {"1 other", Line("1", 1, 0.1, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 0.1}}},
-        {"20 other", Line("1", 20, 2, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 2}}},
-        {"no rate other", Line("1", std::nullopt, 2, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 2}}},
-        {"VAT 0 with tax", Line("1", 0, 3, 1, 10), {{"Vat0Bas", 13}}},
-        {"CST at 0 once", Line("2", 0, 0, 1, 50), {{"CSTBas", 50}}},
-        {"CST 2", Line("2", 2, 1, 1, 50), {{"CSTBas", 50}, {"CSTVal", 1}}},
-        {"type 0", Line("0", 0, 0, 3, 10), {{"Vat0Bas", 30}}},
-        {"blank type", Line(" 1", 4, 1, 1, 10), {{"Vat0Bas", 11}}},
-        {"empty type", Line("", 4, 1, 1, 10), {{"Vat0Bas", 11}}},
+        {"VAT 4", TaxLine("1", 4, 7.6, 2, 100, 10), {{"Vat4Bas", 190}, {"Vat4Val", 7.6}}},
+        {"VAT 4.0 is the 4 slab", TaxLine("1", 4.0, 1, 1, 25), {{"Vat4Bas", 25}, {"Vat4Val", 1}}},
+        {"VAT 5", TaxLine("1", 5, 0.5, 1, 10), {{"Vat5Bas", 10}, {"Vat5Val", 0.5}}},
+        {"10 is VAT", TaxLine("10", 12.5, 25, 1, 200), {{"Vat12Bas", 200}, {"Vat12Val", 25}}},
+        {"12.49 other", TaxLine("1", 12.49, 1.25, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 1.25}}},
+        {"12.51 other", TaxLine("1", 12.51, 1.25, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 1.25}}},
+        {"13.5 other", TaxLine("1", 13.5, 1.35, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 1.35}}},
+        {"1 other", TaxLine("1", 1, 0.1, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 0.1}}},
+        {"20 other", TaxLine("1", 20, 2, 1, 10), {{"VatOthBas", 10}, {"VatOthVal", 2}}},
+        {"no rate other",
+         TaxLine("1", std::nullopt, 2, 1, 10),
+         {{"VatOthBas", 10}, {"VatOthVal", 2}}},
+        {"VAT 0 with tax", TaxLine("1", 0, 3, 1, 10), {{"Vat0Bas", 13}}},
+        {"CST at 0 once", TaxLine("2", 0, 0, 1, 50), {{"CSTBas", 50}}},
+        {"CST 2", TaxLine("2", 2, 1, 1, 50), {{"CSTBas", 50}, {"CSTVal", 1}}},
+        {"type 0", TaxLine("0", 0, 0, 3, 10), {{"Vat0Bas", 30}}},
+        {"blank type", TaxLine(" 1", 4, 1, 1, 10), {{"Vat0Bas", 11}}},
+        {"empty type", TaxLine("", 4, 1, 1, 10), {{"Vat0Bas", 11}}},
         {"null type", nullType, {{"Vat0Bas", 12}}},
-        {"qty 0", Line("1", 4, 0, 0, 10, 6), {{"Vat4Bas", -6}}},
+        {"qty 0", TaxLine("1", 4, 0, 0, 10, 6), {{"Vat4Bas", -6}}},
         {"null qty keeps the tax", nullQty, {{"Vat4Val", 2}}},
         {"null tax keeps the basis", nullTax, {{"Vat5Bas", 10}}},
     };
@@ -86,8 +77,8 @@ TEST(VatLineStep, BucketsEachLineByItsTaxTypeAndRate) {
 
 TEST(VatLineStep, NullTaxTypeAfterAVatLineIsUntaxed) {
     TaxAmounts bill;
-    CalcFUR(Line("1", 4, 4, 1, 100), bill);
-    CalcFUR(Line(QString(), 4, 2, 1, 50), bill);
+    CalcFUR(TaxLine("1", 4, 4, 1, 100), bill);
+    CalcFUR(TaxLine(QString(), 4, 2, 1, 50), bill);
     ExpectAmounts(bill, {{"Vat4Bas", 100}, {"Vat4Val", 4}, {"Vat0Bas", 52}});
 }
 
@@ -99,8 +90,8 @@ TEST(VatBillStep, HeaderAmountsCountOncePerBill) {
     h.LessOthVal = 0;
     h.RoundUp = 0.4;
     TaxAmounts bill;
-    for (const BillLine& l : {Line("1", 4, 7.6, 2, 100, 10), Line("1", 12.5, 25, 1, 200),
-                              Line("2", 2, 1, 1, 50), Line("0", 0, 0, 3, 10)}) {
+    for (const BillLine& l : {TaxLine("1", 4, 7.6, 2, 100, 10), TaxLine("1", 12.5, 25, 1, 200),
+                              TaxLine("2", 2, 1, 1, 50), TaxLine("0", 0, 0, 3, 10)}) {
         CalcFUR(l, bill);
         SetBillAmounts(h, bill);
     }

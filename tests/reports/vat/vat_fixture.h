@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "list_rows.h"
 #include "platform/db.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
@@ -38,7 +39,12 @@ class VatFixture : public ::testing::Test {
         core::ctx().dtYrStart = QDate(2024, 4, 1);
         core::ctx().dtYrEnd = QDate(2025, 3, 31);
     }
-    void TearDown() override { core::SetTodayForTests(QDate()); }
+    // The result windows a test's OKs opened go with it, so that no later
+    // test takes one for its own.
+    void TearDown() override {
+        DeleteResultWindows();
+        core::SetTodayForTests(QDate());
+    }
     virtual QVariant newRes1() const { return QVariant(); }
 
     qint32 addBill(int docId, const QString& date, const HeaderAmounts& h = {}, qint32 act1 = 1,
@@ -63,6 +69,27 @@ class VatFixture : public ::testing::Test {
                            "Disc1Val, Disc2Rate) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?)"),
             {spId, l.TaxType, l.STRate, l.STVal, l.Qty, l.Rate, l.Disc1Val, l.Disc2Rate});
         EXPECT_TRUE(r.ok()) << r.error().description.toStdString();
+    }
+
+    // count bills of kind docId on 1 May 2024, each of one VAT 4 line of 1 at
+    // 100 with tax 4, numbered 1 upwards, written in two statements.
+    void addOneLineBills(int docId, int count) {
+        const db::Result bills = db::exec(
+            db::cnYear,
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO SP (DocId, DocDate, DocPref, DocNo, BillNo, BillDate, NewId, OldId, "
+                "Act1Id, Act2Id, AddOthVal, TOTVal, DiscVal, LessOthVal, RoundUp, STaxRate) "
+                "SELECT ?, '2024-05-01', 'A', i, '', '2024-05-01', ?, ?, 1, 2, 0, 0, 0, 0, 0, 4 "
+                "FROM n"),
+            {count, docId, newId, oldId});
+        ASSERT_TRUE(bills.ok()) << bills.error().description.toStdString();
+        const db::Result lines = db::exec(
+            db::cnYear,
+            QStringLiteral("INSERT INTO SPDet (SPId, PrdId, TaxType, STRate, STVal, Qty, Rate, "
+                           "Disc1Val, Disc2Rate) SELECT SPId, 1, '1', 4, 4, 1, 100, 0, 0 FROM SP "
+                           "WHERE NOT EXISTS (SELECT 1 FROM SPDet D WHERE D.SPId = SP.SPId)"));
+        ASSERT_TRUE(lines.ok()) << lines.error().description.toStdString();
     }
 
     ProgramFolder folder;
