@@ -102,7 +102,8 @@ BillLine PosLineOfRow(PosWindow window, const QStringList& cells) {
 QString SeriesPrefix(PosWindow window, int intDecide, const QString& typed, NumberFor when) {
     if (PosModeOf(window, intDecide).forcesR) return QStringLiteral("R");
     if (when == NumberFor::PrefixLeft) return typed.trimmed().toUpper();
-    return window == PosWindow::CommonWindow ? QString() : typed;
+    // The empty prefix is a text: a null one would match no stored prefix.
+    return window == PosWindow::CommonWindow ? QStringLiteral("") : typed;
 }
 
 core::SeriesNumber NextPosNumber(qint16 docId, const QString& prefix) {

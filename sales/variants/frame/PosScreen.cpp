@@ -124,10 +124,12 @@ void PosScreen::load() {
     settings_ = ReadCounterSettings(kCashBillDocId);
     if (!settings_.blnNoPrdDrop) platform::DropDownOnFocus(cmbPrd);
     SetGrid();
+    // The company's customisation comes before the mode's layout, which
+    // it never shows again.
+    ownLoadSteps();
     SetDocMode();
     markFigures({});
     FillLists();
-    ownLoadSteps();
     SetNewBill();
     TxtDocNo->setEnabled(false);
     TxtDocPrefix->setEnabled(false);

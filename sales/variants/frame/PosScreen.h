@@ -115,8 +115,9 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     virtual bool customerKeptWithoutMaster();
     // The transfer-out layout's controls of its own to hide.
     virtual void hideForTransferOut() {}
-    // After the frame's load steps, and at every new bill.
+    // At load, before the mode's layout (the company's customisation).
     virtual void ownLoadSteps() {}
+    // At every new bill.
     virtual void ownNewBill() {}
     // The goods returned with the bill (0 where there are none), and the
     // figures that follow the totals.
