@@ -26,6 +26,7 @@ class FrmSalCW : public PosScreen {
     ItemList partyItems(platform::db::Result* result) override;
     qint32 typedPartyId(const QString& text, platform::db::Result* result) override;
     QString nameForMaster(const QString& text) const override { return text; }
+    QString customerItemText(const QString& name) const override { return name; }
     bool customerKeptWithoutMaster() override;
     void hideForTransferOut() override;
     bool cursorToEmptyFirstRow() const override { return true; }

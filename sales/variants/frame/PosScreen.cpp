@@ -534,7 +534,7 @@ void PosScreen::AddCustomer(const QString& name) {
     master.PresetName(name.trimmed());
     master.ShowModal();
     if (intNewCust != 1) return;
-    CmbParty->addItem(name.trimmed() + QStringLiteral("(CUST)"), ctx().lngNewCntId);
+    CmbParty->addItem(customerItemText(name.trimmed()), ctx().lngNewCntId);
     CmbParty->setCurrentIndex(CmbParty->count() - 1);
     platform::SetTag(TxtParty, QString::number(ctx().lngNewCntId));
 }
@@ -556,7 +556,9 @@ bool PosScreen::TxtParty_Validate() {
     if (!lookUpPartyCode(&customer, &name, &accepted, failed)) return accepted;
     lngCustId_ = customer.cntId;
     lngActId_ = customer.actId;
-    LinkCustAccount(customer.cntId, name);
+    // The account of the customer's name is looked for by the name with
+    // single blanks, as accounts are named.
+    LinkCustAccount(customer.cntId, ContactName(customer.fName, customer.mName, customer.lName));
     blnByCode_ = true;
     return true;
 }

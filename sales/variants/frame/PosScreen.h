@@ -108,8 +108,10 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     virtual ItemList partyItems(platform::db::Result* result) = 0;
     // The contact of a name typed in the party box; 0 when none.
     virtual qint32 typedPartyId(const QString& text, platform::db::Result* result) = 0;
-    // The name given to the customer master for a name typed.
+    // The name given to the customer master for a name typed, and the list
+    // text of a customer saved there.
     virtual QString nameForMaster(const QString& text) const = 0;
+    virtual QString customerItemText(const QString& name) const = 0;
     // A customer master closed without saving: whether the party box is
     // accepted.
     virtual bool customerKeptWithoutMaster();

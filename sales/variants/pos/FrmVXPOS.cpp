@@ -71,6 +71,10 @@ QString FrmVXPOS::nameForMaster(const QString& text) const {
     return withoutMarker(text).toUpper();
 }
 
+QString FrmVXPOS::customerItemText(const QString& name) const {
+    return name + kCustMarker;
+}
+
 // The company's customisation of the cash bill, in every mode.
 void FrmVXPOS::ownLoadSteps() {
     core::ApplyFormDef(this, kCashBillDocId);
@@ -128,7 +132,7 @@ void FrmVXPOS::cmdNewCust_Click() {
     master.frmParent = this;
     master.ShowModal();
     if (intNewCust != 1) return;
-    CmbParty->addItem(strNewCust + QStringLiteral("(CUST)"), ctx().lngNewCntId);
+    CmbParty->addItem(customerItemText(strNewCust), ctx().lngNewCntId);
     platform::SetTag(TxtParty, QString::number(ctx().lngNewCntId));
     lngCNTId = ctx().lngNewCntId;
 }

@@ -46,6 +46,7 @@ class FrmVXPOS : public PosScreen {
     ItemList partyItems(platform::db::Result* result) override;
     qint32 typedPartyId(const QString& text, platform::db::Result* result) override;
     QString nameForMaster(const QString& text) const override;
+    QString customerItemText(const QString& name) const override;
     void ownLoadSteps() override;
     void ownNewBill() override;
     double returnedGoods() const override;
