@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <array>
-#include <iterator>
 
 namespace sales {
 
@@ -14,28 +13,8 @@ constexpr std::array<int, kRfsCols> kLineColumn{
     colTaxRate, colTaxVal,   colSManCode, colAmount,   colRemark,    colUnitId,
     colPrdId,   colWSQty,    colWSRate,   colLandRate, colFirstRate, colTaxType};
 
-const char* const kHeadings[] = {
-    "Sr.  ",
-    "Prod. Retail Code        ",
-    "Item Description                                                                          ",
-    "Bal.Stk.",
-    ">Pack          ",
-    ">Qty          ",
-    "Unit      ",
-    "MRP         ",
-    ">Rate              ",
-    ">Disc %",
-    ">Disc Val",
-    "> Tax Type",
-    ">  Tax Rate",
-    ">  Tax Val",
-    "    Sales man",
-    ">Amount             ",
-    "Remarks                          ",
-    "   ",
-    "   ",
-};
-constexpr int kHeadingCount = static_cast<int>(std::size(kHeadings));
+// Columns 0 to 18 carry a heading in the format text.
+constexpr int kHeadingCount = 19;
 
 }  // namespace
 
@@ -43,33 +22,18 @@ int LineColumnOf(int rfsCol) {
     return rfsCol >= 0 && rfsCol < kRfsCols ? kLineColumn[rfsCol] : colSrNo;
 }
 
+// A column takes what the bill line's column takes, and the MRP and the
+// amount may be typed too.
 ColKind RfsColumnKind(int rfsCol) {
-    switch (rfsCol) {
-        case rcRetlCode:
-        case rcRemark:
-            return ColKind::Text;
-        case rcPack:
-        case rcQty:
-        case rcMRP:
-        case rcRate:
-        case rcDiscRate:
-        case rcDiscVal:
-        case rcTaxRate:
-        case rcTaxVal:
-        case rcSManCode:
-        case rcAmount:
-        case rcSalRate:
-            return ColKind::Number;
-        case rcPrdName:
-        case rcTaxName:
-            return ColKind::List;
-        default:
-            return ColKind::NotTyped;
-    }
+    if (rfsCol == rcMRP || rfsCol == rcAmount) return ColKind::Number;
+    return rfsCol >= 0 && rfsCol < kRfsCols ? KindOfColumn(LineColumnOf(rfsCol))
+                                            : ColKind::NotTyped;
 }
 
+// Each heading is the counter grid's heading of the line column it shows.
 QString RfsHeading(int rfsCol) {
-    return rfsCol >= 0 && rfsCol < kHeadingCount ? QLatin1String(kHeadings[rfsCol]) : QString();
+    if (rfsCol < 0 || rfsCol >= kHeadingCount) return {};
+    return GridFormatString().split(QLatin1Char('|')).value(LineColumnOf(rfsCol));
 }
 
 QString RfsFormatString() {

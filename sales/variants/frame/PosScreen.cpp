@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,14 +63,30 @@ const BillGridRules& rulesOf(PosWindow window) {
     return window == PosWindow::Pos ? pos : commonWindow;
 }
 
-void showAll(std::initializer_list<QWidget*> controls, bool shown) {
+// Shows or hides (setVisible), enables or disables (setEnabled) each
+// control the screen has.
+void setEach(std::initializer_list<QWidget*> controls, void (QWidget::*set)(bool), bool on) {
     for (QWidget* w : controls)
-        if (w) w->setVisible(shown);
+        if (w) (w->*set)(on);
+}
+void showAll(std::initializer_list<QWidget*> controls, bool shown) {
+    setEach(controls, &QWidget::setVisible, shown);
+}
+void enableAll(std::initializer_list<QWidget*> controls, bool enabled) {
+    setEach(controls, &QWidget::setEnabled, enabled);
 }
 
-void enableAll(std::initializer_list<QWidget*> controls, bool enabled) {
-    for (QWidget* w : controls)
-        if (w) w->setEnabled(enabled);
+// An emptied name empties the code box and its tag; accepted.
+bool clearCode(QLineEdit* box) {
+    box->clear();
+    platform::SetTag(box, QString());
+    return true;
+}
+
+// A refusal told in a box; the focus stays.
+bool refused(const QString& prompt, int style = platform::vbOKOnly, const QString& title = {}) {
+    MsgBox(prompt, style, title);
+    return false;
 }
 
 // The apostrophe never reaches these boxes.
@@ -154,14 +169,7 @@ void PosScreen::buildControls() {
     for (QComboBox* list : {CmbParty, cmbSalMan}) noApostrophe(list->lineEdit());
     Label7 = makeLabel(this, "Label7", QStringLiteral("Bar code"));
     txtBarCode = makeControl<QLineEdit>(this, "txtBarCode", 1800);
-    Label8 = makeLabel(this, "Label8", QStringLiteral("Product name"));
-    lblPrdName = makeLabel(this, "lblPrdName", QString(), 3000);
-    Label10 = makeLabel(this, "Label10", QStringLiteral("Quantity"));
-    lblPrdQty = makeLabel(this, "lblPrdQty", QString(), 800);
-    Label14 = makeLabel(this, "Label14", QStringLiteral("MRP"));
-    lblMRP = makeLabel(this, "lblMRP", QString(), 900);
-    Label15 = makeLabel(this, "Label15", QStringLiteral("Rate"));
-    lblRate = makeLabel(this, "lblRate", QString(), 900);
+    buildProductStrip();
     lblRateType = makeLabel(this, "lblRateType", QStringLiteral("Rate Type"));
     cmbRateType = makeControl<QComboBox>(this, "cmbRateType");
     buildLineGrid(this, 3600);
@@ -179,6 +187,27 @@ void PosScreen::buildControls() {
     pg = makeControl<QProgressBar>(this, "pg", 2000);
     LabTemp = makeLabel(this, "LabTemp", QString());
     LabTemp->hide();
+}
+
+// The product last entered: each figure after its caption.
+void PosScreen::buildProductStrip() {
+    const struct {
+        QLabel** caption;
+        const char* captionName;
+        const char* text;
+        QLabel** figure;
+        const char* figureName;
+        int widthTwips;
+    } strip[] = {
+        {&Label8, "Label8", "Product name", &lblPrdName, "lblPrdName", 3000},
+        {&Label10, "Label10", "Quantity", &lblPrdQty, "lblPrdQty", 800},
+        {&Label14, "Label14", "MRP", &lblMRP, "lblMRP", 900},
+        {&Label15, "Label15", "Rate", &lblRate, "lblRate", 900},
+    };
+    for (const auto& item : strip) {
+        *item.caption = makeLabel(this, item.captionName, QLatin1String(item.text));
+        *item.figure = makeLabel(this, item.figureName, QString(), item.widthTwips);
+    }
 }
 
 void PosScreen::layOut() {
@@ -291,26 +320,10 @@ void PosScreen::SetTfrOutLayout() {
 }
 
 void PosScreen::FillLists() {
-    db::Result result;
-    core::FillComboFrom(CmbParty, partyItems(&result));
-    const struct {
-        QComboBox* combo;
-        ItemList items;
-    } lists[] = {
-        {cmbSalMan, result ? ReadSalesmen(ctx().intNewId, &result) : ItemList{}},
-        {cmbPrd, result ? ReadProducts(ctx().intNewId, &result) : ItemList{}},
-        {cmbUnit, result ? ReadUnits(&result) : ItemList{}},
-        {cmbDiscAct, result ? ReadChargeAccounts(&result) : ItemList{}},
-    };
-    for (const auto& list : lists) core::FillComboFrom(list.combo, list.items);
-    core::FillComboFrom(cmbAddOthAct, lists[3].items);
+    db::Result partiesRead;
+    const ItemList parties = partyItems(&partiesRead);
+    const db::Result result = fillBillLists(parties, partiesRead);
     if (!result) StepFailed(QStringLiteral("(Populating combo) "), result.error());
-    core::FillComboItems(
-        cmbRateType, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, {1, 2, 3});
-    QStringList taxes;
-    for (int type = 1; type <= 4; ++type) taxes << TaxTypeName(type);
-    core::FillComboItems(cmbPrdTax, taxes, {1, 2, 3, 4});
-    cmbPrdTax->setCurrentIndex(0);
 }
 
 void PosScreen::ShowLastBill() {
@@ -460,10 +473,7 @@ void PosScreen::CmdClose_Click() {
     closing_ = true;
     dropScratchRows(QStringLiteral("Close Click "));
     intDecide = 0;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    core::CloseScreen(this);
 }
 
 void PosScreen::closeEvent(QCloseEvent* e) {
@@ -495,11 +505,7 @@ void PosScreen::cmdNewBill_Click() {
 
 bool PosScreen::CmbParty_Validate() {
     const QString text = CmbParty->currentText();
-    if (text.isEmpty()) {
-        TxtParty->clear();
-        platform::SetTag(TxtParty, QString());
-        return true;
-    }
+    if (text.isEmpty()) return clearCode(TxtParty);
     db::Result result;
     const int item = chosenItem(CmbParty);
     lngCustId_ = item >= 0 ? CmbParty->itemData(item).toInt() : typedPartyId(text, &result);
@@ -578,22 +584,16 @@ void PosScreen::LinkCustAccount(qint32 cntId, const QString& name) {
 
 bool PosScreen::cmbSalMan_Validate() {
     const QString text = cmbSalMan->currentText();
-    if (text.isEmpty()) {
-        txtSalCode->clear();
-        platform::SetTag(txtSalCode, QString());
-        return true;
-    }
+    if (text.isEmpty()) return clearCode(txtSalCode);
     const int item = chosenItem(cmbSalMan);
     if (item >= 0) lngSManId_ = cmbSalMan->itemData(item).toInt();
     if (lngSManId_ <= 0) lngSManId_ = FindSalesmanByName(text, ctx().intNewId);
-    if (lngSManId_ > 0) {
-        txtSalCode->setText(SalesmanCode(lngSManId_));
-        platform::SetTag(txtSalCode, QString::number(lngSManId_));
-        return true;
-    }
-    MsgBox(QStringLiteral("There is no SalesMan with this name!"), platform::vbExclamation,
-           QStringLiteral("Search message"));
-    return false;
+    if (lngSManId_ <= 0)
+        return refused(QStringLiteral("There is no SalesMan with this name!"),
+                       platform::vbExclamation, QStringLiteral("Search message"));
+    txtSalCode->setText(SalesmanCode(lngSManId_));
+    platform::SetTag(txtSalCode, QString::number(lngSManId_));
+    return true;
 }
 
 bool PosScreen::txtSalCode_Validate() {
@@ -601,10 +601,7 @@ bool PosScreen::txtSalCode_Validate() {
     if (txtSalCode->text().isEmpty()) return true;
     const qint32 sman = FindSalesmanByCode(txtSalCode->text(), ctx().intNewId);
     platform::SetTag(txtSalCode, sman > 0 ? QString::number(sman) : QString());
-    if (sman <= 0) {
-        MsgBox(QStringLiteral("There is no SalesMan with this code."));
-        return false;
-    }
+    if (sman <= 0) return refused(QStringLiteral("There is no SalesMan with this code."));
     core::SelectComboId(cmbSalMan, sman);
     blnByCode_ = true;
     return true;

@@ -148,6 +148,7 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
 
   private:
     void buildControls();
+    void buildProductStrip();
     void layOut();
     void connectHandlers();
     void connectValidation(QWidget* box, bool (PosScreen::*validate)());

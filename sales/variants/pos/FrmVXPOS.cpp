@@ -80,16 +80,15 @@ void FrmVXPOS::ownLoadSteps() {
     core::ApplyFormDef(this, kCashBillDocId);
 }
 
+// No return and no print answers yet.
 void FrmVXPOS::ownNewBill() {
     lngRFSId = 0;
-    labReturn->setText(QStringLiteral("0.00"));
-    labDiff->setText(QStringLiteral("0.00"));
-    labDiffName->clear();
-    intPubPrnMod = 0;
-    strPubFrmtId = QStringLiteral("0");
-    intPubNoCopies = 0;
     curMdlDefM1IdT = curMdlDefM2IdT = 0;
     lngFile1IdT = lngSF1IdT = 0;
+    for (QLabel* figure : {labReturn, labDiff}) figure->setText(QStringLiteral("0.00"));
+    labDiffName->clear();
+    intPubPrnMod = intPubNoCopies = 0;
+    strPubFrmtId = QStringLiteral("0");
 }
 
 double FrmVXPOS::returnedGoods() const {

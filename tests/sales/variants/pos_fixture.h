@@ -67,7 +67,7 @@ class PosScreens : public CounterTest {
     }
     static void typeIn(QLineEdit* box, const QString& text) {
         box->setFocus();
-        box->selectAll();
+        box->setSelection(0, static_cast<int>(box->text().size()));  // typing replaces it
         QTest::keyClicks(box, text);
     }
 
