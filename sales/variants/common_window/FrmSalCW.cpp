@@ -56,6 +56,10 @@ bool FrmSalCW::customerKeptWithoutMaster() {
     return true;
 }
 
+bool FrmSalCW::passesOnAfterCode(const QWidget* control) const {
+    return control == CmbParty || PosScreen::passesOnAfterCode(control);
+}
+
 void FrmSalCW::hideForTransferOut() {
     for (QLabel* caption : {Label12_7, Label12_6, Label12_4}) caption->hide();
 }

@@ -28,6 +28,8 @@ class FrmSalCW : public PosScreen {
     QString nameForMaster(const QString& text) const override { return text; }
     QString customerItemText(const QString& name) const override { return name; }
     bool customerKeptWithoutMaster() override;
+    // Its party list passes the focus on as the salesman list does.
+    bool passesOnAfterCode(const QWidget* control) const override;
     void hideForTransferOut() override;
     bool cursorToEmptyFirstRow() const override { return true; }
 };

@@ -264,7 +264,8 @@ void PosScreen::connectHandlers() {
     connect(CmdClose, &QPushButton::clicked, this, &PosScreen::CmdClose_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &PosScreen::CmdEdit_Click);
     connect(cmdNewBill, &QPushButton::clicked, this, &PosScreen::cmdNewBill_Click);
-    for (QComboBox* list : {CmbParty, cmbDiscAct, cmbAddOthAct}) platform::DropDownOnFocus(list);
+    for (QComboBox* list : {CmbParty, cmbSalMan, cmbDiscAct, cmbAddOthAct})
+        platform::DropDownOnFocus(list);
     installShortcuts();
     qApp->installEventFilter(this);
 }
@@ -440,9 +441,10 @@ void PosScreen::Form_Activate() {
 }
 
 bool PosScreen::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !isAncestorOf(widget)) return false;
+    if (e->type() == QEvent::FocusIn) return focusEntered(widget);
+    if (e->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(e);
     if (keyOnParts(watched, key)) return true;
     return watched == txtAmtRec && !key->text().isEmpty() && key->key() != Qt::Key_Backspace &&
@@ -450,9 +452,30 @@ bool PosScreen::eventFilter(QObject* watched, QEvent* e) {
            !core::FooterTakesKey(key->text().at(0));
 }
 
+// Cancel and Close act without the box being checked, and a list opening
+// over its own box is no leaving of it.
 bool PosScreen::validationSkipped() const {
     const QWidget* focus = QApplication::focusWidget();
-    return closing_ || focus == CmdCancel || focus == CmdClose;
+    return closing_ || focus == CmdCancel || focus == CmdClose || QApplication::activePopupWidget();
+}
+
+// The text boxes select their whole text; a list whose entry was just taken
+// by its code passes the focus on (before it would drop open).
+bool PosScreen::focusEntered(QWidget* control) {
+    auto* box = qobject_cast<QLineEdit*>(control);
+    const QList<QLineEdit*> selecting{TxtDocPrefix, TxtDocNo, TxtParty, txtSalCode, txtAmtRec};
+    if (box && (selecting.contains(box) || footerCodeOf(box) >= 0)) {
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
+    }
+    if (!blnByCode_ || !passesOnAfterCode(control)) return false;
+    QMetaObject::invokeMethod(
+        control, [control] { platform::FocusNextControl(control); }, Qt::QueuedConnection);
+    return false;
+}
+
+bool PosScreen::passesOnAfterCode(const QWidget* control) const {
+    return control == cmbSalMan;
 }
 
 void PosScreen::CmdCancel_Click() {

@@ -115,6 +115,9 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     // A customer master closed without saving: whether the party box is
     // accepted.
     virtual bool customerKeptWithoutMaster();
+    // The lists that pass the focus on once a salesman or customer was
+    // taken by its code (the salesman list).
+    virtual bool passesOnAfterCode(const QWidget* control) const;
     // The transfer-out layout's controls of its own to hide.
     virtual void hideForTransferOut() {}
     // At load, before the mode's layout (the company's customisation).
@@ -161,6 +164,7 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     void showNumber(NumberFor when);
     void LinkCustAccount(qint32 cntId, const QString& name);
     bool validationSkipped() const;
+    bool focusEntered(QWidget* control);
     // The grid's host steps: line entry and editing come with the grid
     // editing; until then the grid is shown and walked only.
     bool gridLocked() const override { return !blnNew && !blnEdit; }
