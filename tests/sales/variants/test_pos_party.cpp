@@ -44,6 +44,8 @@ class PosParty : public PosScreens {
     void saveInMaster() {
         FrmCNTMst::setResponder([this](FrmCNTMst& m) {
             offered = m.txtFName->text();
+            locked =
+                m.txtFName->isReadOnly() && m.txtMName->isReadOnly() && m.txtLName->isReadOnly();
             m.cmdNew_Click();
             m.txtFName->setText(offered);
             m.lstCNTType->item(0)->setSelected(true);
@@ -57,6 +59,7 @@ class PosParty : public PosScreens {
 
     qint32 sman = 0, other = 0, ramAct = 0, goneAct = 0;
     QString offered;
+    bool locked = false;
 };
 
 TEST_F(PosParty, OnlyACustomerWithAnAccountIsFoundByCode) {
@@ -100,6 +103,7 @@ TEST_F(PosParty, ANameNotFoundIsAddedThroughTheMasterOrRefused) {
     boxes.answer(platform::vbYes);
     EXPECT_TRUE(w.CmbParty_Validate());
     EXPECT_EQ(offered, "STRANGER");
+    EXPECT_TRUE(locked);
     const qint32 added = core::ctx().lngNewCntId;
     EXPECT_GT(added, 24);
     EXPECT_EQ(w.CmbParty->findData(added), w.CmbParty->findText("STRANGER(CUST)"));
