@@ -1,8 +1,4 @@
 #include "sales/returns/return_lines.h"
-
-#include <QStringList>
-#include <array>
-
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
