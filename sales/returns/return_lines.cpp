@@ -1,4 +1,5 @@
 #include "sales/returns/return_lines.h"
+
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
