@@ -66,24 +66,34 @@ TEST_F(PosKeys, TheApostropheIsKeptOutOfTheLookedUpBoxes) {
     }
 }
 
-TEST_F(PosKeys, TheSalesmanListIsPassedOverOnceACodeWasTaken) {
+TEST_F(PosKeys, ListsArePassedOverOnceAnEntryWasTakenByItsCode) {
     const qint32 sman = companies.addAccount(newId, "Mohan Lal", 23);
     db::exec(db::cnMst, "UPDATE ActMst SET ActUsrCode1 = 'S1' WHERE ActId = ?", {sman});
-    FrmVXPOS& w = pos(1);
-    activate(w);
-    w.cmbSalMan->setFocus();
-    QApplication::processEvents();
-    EXPECT_TRUE(w.cmbSalMan->view()->isVisible());
-    w.cmbSalMan->hidePopup();
-    EXPECT_TRUE(boxes.boxes().isEmpty());  // opening the list checks nothing
+    // Whether the focus given to the list, from the narration, went on at
+    // once instead of dropping the list open.
+    const auto passedOver = [](PosScreen& w, QComboBox* list) {
+        w.txtRmk->setFocus();
+        list->setFocus();
+        QApplication::processEvents();
+        const bool passed = !list->view()->isVisible() && QApplication::focusWidget() != list;
+        list->hidePopup();
+        return passed;
+    };
+    FrmSalCW& c = cw(1);
+    activate(c);
+    EXPECT_FALSE(passedOver(c, c.cmbSalMan));
+    c.txtSalCode->setText("s1");
+    ASSERT_TRUE(c.txtSalCode_Validate());
+    EXPECT_TRUE(passedOver(c, c.cmbSalMan));
+    EXPECT_TRUE(passedOver(c, c.CmbParty));  // the common window's party list too
 
-    w.txtSalCode->setFocus();
-    w.txtSalCode->setText("S1");
-    ASSERT_TRUE(w.txtSalCode_Validate());
-    w.cmbSalMan->setFocus();
-    QApplication::processEvents();
-    EXPECT_NE(QApplication::focusWidget(), w.cmbSalMan);
-    EXPECT_FALSE(w.cmbSalMan->view()->isVisible());
+    FrmVXPOS& p = pos(1);
+    activate(p);
+    p.txtSalCode->setText("S1");
+    ASSERT_TRUE(p.txtSalCode_Validate());
+    EXPECT_TRUE(passedOver(p, p.cmbSalMan));
+    EXPECT_FALSE(passedOver(p, p.CmbParty));
+    EXPECT_TRUE(boxes.boxes().isEmpty());  // opening a list checks nothing
 }
 
 }  // namespace
