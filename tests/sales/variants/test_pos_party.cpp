@@ -135,6 +135,14 @@ TEST_F(PosParty, TheCommonWindowKeepsItsCustomerWhenTheMasterSavesNothing) {
     EXPECT_EQ(w.CmbParty->currentText(), "Walk In");
     EXPECT_EQ(platform::Tag(w.TxtParty), "9");
     EXPECT_EQ(w.CmbParty->findText("Ghost"), -1);
+
+    saveInMaster();
+    w.CmbParty->setEditText("Ghost");
+    boxes.answer(platform::vbYes);
+    EXPECT_TRUE(w.CmbParty_Validate());
+    EXPECT_EQ(offered, "Ghost");  // the name as typed, no marker in this list
+    EXPECT_EQ(w.CmbParty->findText("Ghost"), w.CmbParty->findData(core::ctx().lngNewCntId));
+    EXPECT_EQ(platform::Tag(w.TxtParty), QString::number(core::ctx().lngNewCntId));
 }
 
 TEST_F(PosParty, SalesmenByNameAndByCode) {
