@@ -25,14 +25,15 @@
 #include "sales/counter/register_screens.h"
 #include "sales/returns/register_screens.h"
 #include "sales/trade/register_screens.h"
+#include "sales/variants/common_window/register_screens.h"
+#include "sales/variants/pos/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
 #include "stock/adjustments/register_screens.h"
-#include "stock/lending/register_screens.h"
 #include "stock/conversion/register_screens.h"
+#include "stock/lending/register_screens.h"
 #include "stock/opening/register_screens.h"
 #include "utilities/ui/register_screens.h"
-#include "stock/opening/register_screens.h"
 
 namespace app {
 
@@ -64,6 +65,8 @@ void WireProgram() {
     purchase::documents::RegisterScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
+    sales::variants::RegisterPosScreens();
+    sales::variants::RegisterCommonWindowScreens();
     accounts::RegisterScreens();
     stock::adjustments::RegisterScreens();
     stock::opening::RegisterScreens();

@@ -2,8 +2,9 @@
 // a shop-sized year: the customers of the year are also contacts (with the
 // walk-in customer), the company has salesmen, and the window fills its
 // customer, salesman, product and account lists, reads its settings, the
-// next bill number and the last bill. The purchase window is timed the same
-// way, from its opening to its first new document.
+// next bill number and the last bill. The POS window and the common window
+// are timed the same way, and the purchase window from its opening to its
+// first new document.
 //
 //   counter_bench [FOLDER] [--runs N] [--small]
 //
@@ -54,6 +55,8 @@
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/returns/FrmRFS.h"
 #include "sales/returns/register_screens.h"
+#include "sales/variants/common_window/FrmSalCW.h"
+#include "sales/variants/pos/FrmVXPOS.h"
 #include "support/company_fixture.h"
 #include "support/rate_fixture.h"
 #include "support/year_fixture.h"
@@ -754,6 +757,18 @@ int main(int argc, char** argv) {
     });
     std::printf("%d products, %d customers listed\n", products, customers);
     std::printf("counter window, open to first new bill: %s\n", qPrintable(report(counter)));
+    const double posWindow = medianOpening(app, options.runs, [] {
+        auto* window = new sales::variants::FrmVXPOS(1);
+        window->show();
+        return window;
+    });
+    std::printf("POS window, open to first new bill: %s\n", qPrintable(report(posWindow)));
+    const double commonWindow = medianOpening(app, options.runs, [] {
+        auto* window = new sales::variants::FrmSalCW(1);
+        window->show();
+        return window;
+    });
+    std::printf("common window, open to first new bill: %s\n", qPrintable(report(commonWindow)));
     purchase::FrmPurRetl(1).show();  // the first purchase window loads its fonts and styles
     const double purchase = medianOpening(app, options.runs, [] {
         auto* window = new purchase::FrmPurRetl(1);
@@ -766,7 +781,8 @@ int main(int argc, char** argv) {
     const double codeEntry = medianCodeEntry(app, year, 25, &filled);
     std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
                 filled, codeEntry, kCodeLimitMs);
-    bool allWithin = counter < kLimitMs && purchase < kLimitMs;
+    bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
+                     commonWindow < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
     const double returns = medianReturnOpening(app, options.runs);

@@ -1,5 +1,7 @@
 #include "sales/bill_totals.h"
 
+#include <cmath>
+
 #include "core/bill_rounding.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
@@ -23,6 +25,17 @@ bool showsBalanceBox(int docId) {
 ChangeDue ChangeFor(double roundNet, double amtRec) {
     if (roundNet < amtRec) return {amt(amtRec - roundNet), amt(0)};
     return {amt(0), amt(roundNet - amtRec)};
+}
+
+double Round25Paise(double amount) {
+    const auto figure = [](double value) { return core::NumVal(amt(value)); };
+    const double paise = figure((amount - std::floor(amount)) * 100);
+    const double quarters = figure(paise / 25);
+    const double fraction = figure(quarters - std::floor(quarters));
+    // A fraction of one half goes down: halves round to the even number.
+    if (std::nearbyint(fraction) == 0)
+        return amount - figure(paise - std::floor(quarters) * 25) / 100;
+    return amount + figure(std::floor(quarters) * 25 + 25 - paise) / 100;
 }
 
 QString DiffCaption(double diff) {

@@ -48,4 +48,10 @@ ChangeDue ChangeFor(double roundNet, double amtRec);
 // The caption of the difference with goods returned.
 QString DiffCaption(double diff);
 
+// The amount at the nearest multiple of 0.25: the quarter below when the
+// paise above it are half a quarter or less, else the quarter above (every
+// step on figures of two decimals). The point-of-sale screens carry it
+// without a caller.
+double Round25Paise(double amount);
+
 }  // namespace sales

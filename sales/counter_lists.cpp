@@ -53,6 +53,26 @@ ItemList ReadCustomers(db::Result* result) {
     return items;
 }
 
+// Employees are the groups of type "EMPY", the type the account masters
+// write.
+ItemList ReadReturnParties(db::Result* result) {
+    ItemList items = ReadCustomers(result);
+    for (ListItem& item : items) item.text = (item.text + QStringLiteral("(CUST)")).trimmed();
+    if (result && !*result) return items;
+    QSqlQuery q;
+    const db::Result run = db::select(
+        db::cnMst,
+        QStringLiteral("Select ActName, ActId from ActMst, ActGrpMst where ActMst.ActGrpId = "
+                       "ActGrpMst.ActGrpId and ActGrpType in ('ASST', 'LIAB', 'EMPY', 'PRTY', "
+                       "'CASH') order by ActName"),
+        {}, &q);
+    db::passOn(result, run);
+    if (!run) return items;
+    while (q.next())
+        items.append({q.value(0).toString() + QStringLiteral("(ACT )"), q.value(1).toLongLong()});
+    return items;
+}
+
 ItemList ReadSalesmen(qint16 newId, db::Result* result) {
     return readItems(db::cnMst,
                      QStringLiteral("Select ActName, ActId from ActMst where NewId = ? And "

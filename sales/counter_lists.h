@@ -23,6 +23,11 @@ QString ContactName(const QString& first, const QString& middle, const QString& 
 
 // Every contact, by first, middle and last name (CmbParty).
 ItemList ReadCustomers(platform::db::Result* result);
+// The party list of the return window and the point-of-sale screen: every
+// contact as its name followed by "(CUST)", then the party accounts (asset,
+// liability, employee, party and cash groups) by name, each followed by
+// "(ACT )".
+ItemList ReadReturnParties(platform::db::Result* result);
 // The salesmen (group 23) of the company, by name.
 ItemList ReadSalesmen(qint16 newId, platform::db::Result* result);
 // The products of the company, by name.

@@ -21,7 +21,6 @@
 #include "platform/ui/report_output.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
-#include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/combo_lists.h"
 #include "sales/counter/contact_save_failure.h"
 #include "sales/counter/frmSrchCust.h"
@@ -292,9 +291,8 @@ void FrmCNTMst::cmdSave_Click() {
     if (!cmdSave->isEnabled()) return;
     if (!SaveCnt()) return;
     if (frmParent) {
-        frmParent->intNewCust = 1;
-        frmParent->strNewCust =
-            JoinedCustomerName(txtFName->text(), txtMName->text(), txtLName->text());
+        frmParent->customerSaved(
+            lngCurId_, JoinedCustomerName(txtFName->text(), txtMName->text(), txtLName->text()));
         accept();
         return;
     }
@@ -451,7 +449,6 @@ bool FrmCNTMst::SaveCnt() {
     }
     lngCurId_ = saved.cntId;
     core::ctx().lngNewCntId = saved.cntId;
-    if (frmParent) frmParent->lngCNTId = saved.cntId;
     MsgBox(QStringLiteral("Record Saved."), platform::vbInformation);
     return true;
 }

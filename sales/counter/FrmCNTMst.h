@@ -1,11 +1,10 @@
 #pragma once
 // "Contact information": the customer master. A customer is added (New),
 // looked up (Search), changed (Edit) and the customer list printed. Opened
-// from a counter window, a save reports the customer back to it and closes;
+// from a bill window, a save reports the customer back to it and closes;
 // opened alone it stays for the next customer.
 
 #include <QDialog>
-#include <QPointer>
 #include <functional>
 
 class QCheckBox;
@@ -14,17 +13,18 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace sales::counter {
+#include "sales/counter/customer_master_parent.h"
 
-class FrmSalCounterTP;
+namespace sales::counter {
 
 class FrmCNTMst : public QDialog {
     Q_OBJECT
   public:
     explicit FrmCNTMst(QWidget* parent = nullptr);
 
-    // The counter window the customer is for; empty when opened alone.
-    QPointer<FrmSalCounterTP> frmParent;
+    // The bill window the customer is for; none when opened alone. It
+    // outlives the modal master.
+    CustomerMasterParent* frmParent = nullptr;
     // The customer chosen in the search dialog; 0 for none.
     qint32 lngCId = 0;
 

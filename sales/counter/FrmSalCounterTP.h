@@ -12,6 +12,7 @@
 #include "sales/bill_save.h"
 #include "sales/bill_store.h"
 #include "sales/counter/bill_screen_parts.h"
+#include "sales/counter/customer_master_parent.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/counter_settings.h"
 #include "sales/product_fill.h"
@@ -33,7 +34,8 @@ namespace sales::counter {
 class FrmSalCounterTP : public QWidget,
                         public BillScreenParts,
                         public PayModeCaller,
-                        public sales::ReturnOpener {
+                        public sales::ReturnOpener,
+                        public sales::CustomerMasterParent {
     Q_OBJECT
   public:
     // Made for a mode; the opener sets its caption afterwards.
@@ -137,6 +139,7 @@ class FrmSalCounterTP : public QWidget,
     // lngCNTId).
     bool FoundInCust(const QString& name);
     void takeNewCustomer();
+    void customerSaved(qint32 cntId, const QString& name) override;
     void cmdOptiInfo_Click();
     void cmdExport_Click();
     // Writes the grid's lines into strTfrFile; false after a failure.

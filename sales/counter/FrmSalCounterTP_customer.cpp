@@ -66,6 +66,12 @@ void FrmSalCounterTP::takeNewCustomer() {
     showCustomer(cntId);
 }
 
+void FrmSalCounterTP::customerSaved(qint32 cntId, const QString& name) {
+    lngCNTId = cntId;
+    intNewCust = 1;
+    strNewCust = name;
+}
+
 bool FrmSalCounterTP::FoundInCust(const QString& name) {
     lngCNTId = 0;
     db::Result result;

@@ -19,6 +19,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/ui/frmSearchDoc.h"
+#include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
@@ -228,6 +229,30 @@ void BillScreenParts::buildButtons(QWidget* owner, std::initializer_list<const c
         for (const Button& button : kButtons)
             if (qstrcmp(button.name, name) == 0)
                 this->*button.slot = makeButton(owner, name, QString::fromUtf8(button.caption));
+}
+
+platform::db::Result BillScreenParts::fillBillLists(const ItemList& parties,
+                                                    platform::db::Result result) {
+    core::FillComboFrom(CmbParty, parties);
+    const qint16 newId = core::ctx().intNewId;
+    const struct {
+        QComboBox* combo;
+        ItemList items;
+    } lists[] = {
+        {cmbSalMan, result ? ReadSalesmen(newId, &result) : ItemList{}},
+        {cmbPrd, result ? ReadProducts(newId, &result) : ItemList{}},
+        {cmbUnit, result ? ReadUnits(&result) : ItemList{}},
+        {cmbDiscAct, result ? ReadChargeAccounts(&result) : ItemList{}},
+    };
+    for (const auto& list : lists) core::FillComboFrom(list.combo, list.items);
+    core::FillComboFrom(cmbAddOthAct, lists[3].items);
+    core::FillComboItems(
+        cmbRateType, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, {1, 2, 3});
+    QStringList taxes;
+    for (int type = 1; type <= 4; ++type) taxes << TaxTypeName(type);
+    core::FillComboItems(cmbPrdTax, taxes, {1, 2, 3, 4});
+    cmbPrdTax->setCurrentIndex(0);
+    return result;
 }
 
 void BillScreenParts::markFigures(std::initializer_list<QLabel*> ownFigures) {

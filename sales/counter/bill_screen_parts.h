@@ -16,6 +16,7 @@
 #include "sales/bill_save.h"
 #include "sales/bill_totals.h"
 #include "sales/counter/bill_grid_controller.h"
+#include "sales/counter_lists.h"
 #include "sales/party_lookup.h"
 #include "sales/text_bill.h"
 
@@ -194,6 +195,13 @@ class BillScreenParts : public BillGridHost {
     void buildLastBillBox(QWidget* owner);
     // The buttons named, in that order, with their usual captions.
     void buildButtons(QWidget* owner, std::initializer_list<const char*> names);
+
+    // The lists of the screen at load: the parties given (read with
+    // partiesRead), then the company's salesmen, the products, the units,
+    // the charge accounts of the discount and add-other lists, the rate
+    // types and the tax types (the first chosen). The lists after a failed
+    // read stay empty; the first failure comes back.
+    platform::db::Result fillBillLists(const ItemList& parties, platform::db::Result partiesRead);
 
     // The figure labels of the totals (and the screen's own, after them)
     // are tagged as values and fit the widest figure; the discount and

@@ -247,26 +247,10 @@ void FrmRFS::DesignGrid() {
 }
 
 void FrmRFS::PopCombos() {
-    db::Result result;
-    core::FillComboFrom(CmbParty, ReadReturnParties(&result));
-    const struct {
-        QComboBox* combo;
-        ItemList items;
-    } lists[] = {
-        {cmbSalMan, result ? ReadSalesmen(ctx().intNewId, &result) : ItemList{}},
-        {cmbPrd, result ? ReadProducts(ctx().intNewId, &result) : ItemList{}},
-        {cmbUnit, result ? ReadUnits(&result) : ItemList{}},
-        {cmbDiscAct, result ? ReadChargeAccounts(&result) : ItemList{}},
-    };
-    for (const auto& list : lists) core::FillComboFrom(list.combo, list.items);
-    core::FillComboFrom(cmbAddOthAct, lists[3].items);
+    db::Result partiesRead;
+    const ItemList parties = ReadReturnParties(&partiesRead);
+    const db::Result result = fillBillLists(parties, partiesRead);
     if (!result) WarnBox(QStringLiteral("(Populating combo) "), result.error());
-    core::FillComboItems(
-        cmbRateType, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, {1, 2, 3});
-    QStringList taxes;
-    for (int type = 1; type <= 4; ++type) taxes << TaxTypeName(type);
-    core::FillComboItems(cmbPrdTax, taxes, {1, 2, 3, 4});
-    cmbPrdTax->setCurrentIndex(0);
 }
 
 void FrmRFS::ShowLastBill() {

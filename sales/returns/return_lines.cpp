@@ -1,8 +1,5 @@
 #include "sales/returns/return_lines.h"
 
-#include <QStringList>
-#include <array>
-
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
@@ -13,74 +10,11 @@ namespace {
 
 constexpr int kReverseTax = 3;
 
-constexpr std::array<int, kRfsCols> kLineColumn{
-    colSrNo,    colRetlCode, colPrdName,  colBalStk,   colPack,      colQty,
-    colUnit,    colMRP,      colRate,     colDiscRate, colDiscVal,   colTaxName,
-    colTaxRate, colTaxVal,   colSManCode, colAmount,   colRemark,    colUnitId,
-    colPrdId,   colWSQty,    colWSRate,   colLandRate, colFirstRate, colTaxType};
-
-const char* const kHeadings[] = {
-    "Sr.  ",
-    "Prod. Retail Code        ",
-    "Item Description                                                                          ",
-    "Bal.Stk.",
-    ">Pack          ",
-    ">Qty          ",
-    "Unit      ",
-    "MRP         ",
-    ">Rate              ",
-    ">Disc %",
-    ">Disc Val",
-    "> Tax Type",
-    ">  Tax Rate",
-    ">  Tax Val",
-    "    Sales man",
-    ">Amount             ",
-    "Remarks                          ",
-    "   ",
-    "   ",
-};
-
 QString amt(double value) {
     return core::FmtAmt(value, 2);
 }
 
 }  // namespace
-
-int LineColumnOf(int rfsCol) {
-    return rfsCol >= 0 && rfsCol < kRfsCols ? kLineColumn[rfsCol] : colSrNo;
-}
-
-ColKind RfsColumnKind(int rfsCol) {
-    switch (rfsCol) {
-        case rcRetlCode:
-        case rcRemark:
-            return ColKind::Text;
-        case rcPack:
-        case rcQty:
-        case rcMRP:
-        case rcRate:
-        case rcDiscRate:
-        case rcDiscVal:
-        case rcTaxRate:
-        case rcTaxVal:
-        case rcSManCode:
-        case rcAmount:
-        case rcSalRate:
-            return ColKind::Number;
-        case rcPrdName:
-        case rcTaxName:
-            return ColKind::List;
-        default:
-            return ColKind::NotTyped;
-    }
-}
-
-QString RfsFormatString() {
-    QStringList headings;
-    for (const char* heading : kHeadings) headings << QLatin1String(heading);
-    return headings.join(QLatin1Char('|'));
-}
 
 CellVerdict TypedOnReturnCell(const CellContext& cell) {
     const auto refuse = [](const char* prompt, const char* title, int style) {

@@ -1,52 +1,23 @@
 #pragma once
 // The lines of a return as its 24-column grid shows them. The lines
-// themselves are the bill document's (sales/bill_document): each grid column
-// shows one column of a bill line, and the tax type and the line's salesman
-// keep a column each although the grid shows only the tax type's id.
+// themselves are the bill document's (sales/bill_document), the grid the
+// short grid of sales/short_grid.
 
 #include <QList>
 #include <QString>
 
 #include "sales/bill_document.h"
 #include "sales/grid_keys.h"
+#include "sales/short_grid.h"
 
 namespace sales::returns {
 
-// The columns of the return grid; 17 to 23 are hidden.
-enum RfsCol : int {
-    rcSrNo = 0,
-    rcRetlCode = 1,
-    rcPrdName = 2,
-    rcBalStk = 3,
-    rcPack = 4,
-    rcQty = 5,
-    rcUnit = 6,
-    rcMRP = 7,
-    rcRate = 8,
-    rcDiscRate = 9,
-    rcDiscVal = 10,
-    rcTaxName = 11,
-    rcTaxRate = 12,
-    rcTaxVal = 13,
-    rcSManCode = 14,
-    rcAmount = 15,
-    rcRemark = 16,
-    rcUnitId = 17,
-    rcPrdId = 18,
-    rcWSQty = 19,
-    rcWSRate = 20,
-    rcLandRate = 21,
-    rcSalRate = 22,
-    rcTaxType = 23,
-    kRfsCols = 24
-};
-
-// The bill-line column a grid column shows.
-int LineColumnOf(int rfsCol);
-// What a grid column takes when typed into (column 0 is never typed into).
-ColKind RfsColumnKind(int rfsCol);
-// The grid's heading row as one format text.
-QString RfsFormatString();
+// The grid's columns, kinds and headings are the short grid's (sales/
+// short_grid), shared with the point-of-sale screens.
+using enum sales::RfsCol;
+using sales::LineColumnOf;
+using sales::RfsColumnKind;
+using sales::RfsFormatString;
 
 // What a character typed on a cell of the return grid may do (col is the
 // grid's column): nothing on a closed cell, a refusal with its message, or

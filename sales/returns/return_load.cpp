@@ -157,24 +157,6 @@ RfsSettings ReadRFSSettings() {
     return RfsSettingsFromStrings(row.found, row.Ext1, core::CompanyNewRes1());
 }
 
-ItemList ReadReturnParties(db::Result* result) {
-    ItemList items = ReadCustomers(result);
-    for (ListItem& item : items) item.text = (item.text + QStringLiteral("(CUST)")).trimmed();
-    if (result && !*result) return items;
-    QSqlQuery q;
-    const db::Result run = db::select(
-        db::cnMst,
-        QStringLiteral("Select ActName, ActId from ActMst, ActGrpMst where ActMst.ActGrpId = "
-                       "ActGrpMst.ActGrpId and ActGrpType in ('ASST', 'LIAB', 'EMPLY', 'PRTY', "
-                       "'CASH') order by ActName"),
-        {}, &q);
-    db::passOn(result, run);
-    if (!run) return items;
-    while (q.next())
-        items.append({q.value(0).toString() + QStringLiteral("(ACT )"), q.value(1).toLongLong()});
-    return items;
-}
-
 qint64 NextReturnNo(const QString& prefix, db::Result* result) {
     const core::SeriesNumber number =
         core::NextDocNo({ctx().intNewId, ctx().intOldId, kReturnDocId, prefix});

@@ -34,11 +34,6 @@ RfsSettings RfsSettingsFromStrings(bool formRowRead, const QString& ext1, const 
 // Of the working company.
 RfsSettings ReadRFSSettings();
 
-// The party list: every contact as its name followed by "(CUST)", then the
-// party accounts (asset, liability, employee, party and cash groups) by
-// name, each followed by "(ACT )".
-ItemList ReadReturnParties(platform::db::Result* result);
-
 // The next number of the returns series of the prefix (blanks around and
 // letter case aside); 0 with the error after a failed read.
 qint64 NextReturnNo(const QString& prefix, platform::db::Result* result);

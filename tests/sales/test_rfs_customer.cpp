@@ -43,7 +43,7 @@ class ReturnCustomer : public RfsTest {
     // The user fills the master's other fields and saves.
     void saveInMaster() {
         FrmCNTMst::setResponder([this](FrmCNTMst& m) {
-            parentOfMaster = m.frmParent.data();
+            parentOfMaster = dynamic_cast<FrmSalCounterTP*>(m.frmParent);
             offered = m.txtFName->text();
             locked =
                 m.txtFName->isReadOnly() && m.txtMName->isReadOnly() && m.txtLName->isReadOnly();

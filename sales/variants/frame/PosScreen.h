@@ -1,0 +1,189 @@
+#pragma once
+// The frame of the two point-of-sale screens, the single-mode POS screen
+// (FrmVXPOS) and the common-window billing screen (FrmSalCW): one bill of
+// the document kind its mode (intDecide) fixes for the life of the window,
+// its head, customer and salesman, line grid, bill charges, totals, tender
+// and buttons, the new / shown / edit states with their buttons, and
+// Cancel, Close, Edit and New Bill. Each screen is a thin layer that says
+// what differs: its grid, its controls of its own and its customer list.
+// The controls are the bill screens' parts (sales/counter/bill_screen_parts);
+// what the frame reads and writes is in sales/variants/pos_modes and sales/.
+
+#include <QWidget>
+#include <initializer_list>
+
+#include "sales/counter/bill_screen_parts.h"
+#include "sales/counter/customer_master_parent.h"
+#include "sales/counter_lists.h"
+#include "sales/counter_settings.h"
+#include "sales/variants/pos_modes.h"
+
+class QKeyEvent;
+class QLabel;
+class QVBoxLayout;
+
+namespace sales::variants {
+
+class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterParent {
+    Q_OBJECT
+  public:
+    ~PosScreen() override;
+
+    // ---- The window's contract with other windows ----
+    int intDecide = 0;
+    bool blnNew = false;
+    bool blnEdit = false;
+    bool blnDisplayed = false;
+    qint32 lngTrnId = 0;
+    qint32 lngTemp = 0;
+    bool bPayOk = false;
+    // The customer master's answer.
+    qint16 intNewCust = 0;
+    QString strNewCust;
+    qint32 lngCNTId = 0;
+
+    PosWindow window() const { return window_; }
+    // The document kind of the mode; 0 for a mode the window does not know.
+    qint16 intCurDocId() const { return mode_.docId; }
+    // Which figure drives the charge boxes: -1 after a new bill or a line
+    // changed, 0 to 7 the box typed in last.
+    int intChrgMode() const { return footer_.editBox; }
+    const CounterSettings& settings() const { return settings_; }
+    // The party's contact and account, the salesman chosen by name.
+    qint32 lngCustId() const { return lngCustId_; }
+    qint32 lngActId() const { return lngActId_; }
+    qint32 lngSManId() const { return lngSManId_; }
+    // The grid row as a bill line.
+    BillLine gridLine(int row) const;
+
+    // ---- Handlers ----
+    void Form_Activate();
+    void CmdCancel_Click();
+    void CmdClose_Click();
+    void CmdEdit_Click();
+    void cmdNewBill_Click();
+    void TxtDocPrefix_Validate();
+    void DTPDate_Validate();
+    // The new-bill set-up.
+    void SetNewBill();
+    // Recomputes quantity, gross, saving, charges, net, rounded net and
+    // tender from the grid and the charge boxes.
+    void CalcTotals();
+    // A line was added, changed or removed: every charge follows its rate.
+    void LineChanged();
+    // Party and salesman; false keeps the focus in the box.
+    bool CmbParty_Validate();
+    bool TxtParty_Validate();
+    bool cmbSalMan_Validate();
+    bool txtSalCode_Validate();
+    // Opens the customer master with the name locked as its first name.
+    void AddCustomer(const QString& name);
+    void customerSaved(qint32 cntId, const QString& name) override;
+
+    // ---- Controls of the frame (the shared ones are BillScreenParts') ----
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label13_1 = nullptr;  // the rounded net's caption
+    QLabel* lblCustSavCaption = nullptr;
+    QLabel* LabTemp = nullptr;
+
+  protected:
+    PosScreen(PosWindow window, int intDecide, QWidget* parent);
+    // Builds the controls and loads; the member calls it from its own
+    // constructor, once its own parts can be made.
+    void load();
+
+    // ---- What each screen gives ----
+    // Its controls beside the frame's, made before the layout.
+    virtual void buildOwnControls() = 0;
+    // Its rows of the window, in the frame's layout.
+    virtual void layOutOwnControls() = 0;
+    // The party list.
+    virtual ItemList partyItems(platform::db::Result* result) = 0;
+    // The contact of a name typed in the party box; 0 when none.
+    virtual qint32 typedPartyId(const QString& text, platform::db::Result* result) = 0;
+    // The name given to the customer master for a name typed, and the list
+    // text of a customer saved there.
+    virtual QString nameForMaster(const QString& text) const = 0;
+    virtual QString customerItemText(const QString& name) const = 0;
+    // A customer master closed without saving: whether the party box is
+    // accepted.
+    virtual bool customerKeptWithoutMaster();
+    // The lists that pass the focus on once a salesman or customer was
+    // taken by its code (the salesman list).
+    virtual bool passesOnAfterCode(const QWidget* control) const;
+    // The transfer-out layout's controls of its own to hide.
+    virtual void hideForTransferOut() {}
+    // At load, before the mode's layout (the company's customisation).
+    virtual void ownLoadSteps() {}
+    // At every new bill.
+    virtual void ownNewBill() {}
+    // The goods returned with the bill (0 where there are none), and the
+    // figures that follow the totals.
+    virtual double returnedGoods() const { return 0; }
+    virtual void showOwnTotals(const BillTotalsText& /*t*/) {}
+    // Activate: whether an empty first row takes the cursor.
+    virtual bool cursorToEmptyFirstRow() const = 0;
+    virtual void ownActivateSteps() {}
+    // The bill's own rows in the work database, dropped by Cancel and Close.
+    virtual void dropScratchRows(const QString& /*tag*/) {}
+    // The error box of a step that carries on: the tag, the description,
+    // number and source.
+    static void StepFailed(const QString& tag, const platform::db::DbError& e);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // The walk-in customer in the party boxes.
+    void selectWalkIn();
+    void addControlRow(std::initializer_list<QWidget*> controls);
+    QVBoxLayout* rows_ = nullptr;
+    CounterSettings settings_;
+    bool blnByCode_ = false;
+    bool blnNoActivate_ = false;
+
+  private:
+    void buildControls();
+    void buildProductStrip();
+    void layOut();
+    void connectHandlers();
+    void connectValidation(QWidget* box, bool (PosScreen::*validate)());
+    void installShortcuts();
+    void SetGrid();
+    void SetDocMode();
+    void SetTfrOutLayout();
+    void FillLists();
+    void ShowLastBill();
+    void showNumber(NumberFor when);
+    void LinkCustAccount(qint32 cntId, const QString& name);
+    bool validationSkipped() const;
+    bool focusEntered(QWidget* control);
+    // The grid's host steps: line entry and editing come with the grid
+    // editing; until then the grid is shown and walked only.
+    bool gridLocked() const override { return !blnNew && !blnEdit; }
+    bool gridRowHasProduct(int row) const override;
+    void DelGridRow(int, int, int) override {}
+    void gridSearchProduct() override {}
+    void gridEnter() override {}
+    void gridTyped(QKeyEvent*) override {}
+    void gridWorked() override {}
+    void Fg_EnterCell(int, int) override {}
+    void recalcTotals() override { CalcTotals(); }
+    bool footerLeaveSkipped() const override { return validationSkipped(); }
+
+    PosWindow window_;
+    PosMode mode_;
+    qint32 lngCustId_ = 0;
+    qint32 lngActId_ = 0;
+    qint32 lngSManId_ = 0;
+    bool closing_ = false;
+};
+
+}  // namespace sales::variants

@@ -1,0 +1,153 @@
+#include "sales/variants/pos/FrmVXPOS.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/context.h"
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "core/ui/form_appliers.h"
+#include "platform/msgbox.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/tags.h"
+#include "sales/bill_totals.h"
+#include "sales/counter/FrmCNTMst.h"
+#include "sales/counter_lists.h"
+#include "sales/counter_scratch.h"
+#include "sales/party_lookup.h"
+
+namespace sales::variants {
+
+namespace db = platform::db;
+using core::ctx;
+
+namespace {
+
+// Every customer item of the party list ends in this marker.
+const QString kCustMarker = QStringLiteral("(CUST)");
+
+// The name of a list text: without the customer marker, trimmed.
+QString withoutMarker(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.endsWith(kCustMarker, Qt::CaseInsensitive)
+               ? trimmed.left(trimmed.size() - kCustMarker.size()).trimmed()
+               : trimmed;
+}
+
+}  // namespace
+
+FrmVXPOS::FrmVXPOS(int decide, QWidget* parent) : PosScreen(PosWindow::Pos, decide, parent) {
+    setObjectName(QStringLiteral("FrmVXPOS"));
+    load();
+    labDiffName->setText(QStringLiteral("Difference"));
+    labDiff->setText(QStringLiteral("0.0"));
+    labReturn->setText(QStringLiteral("0.0"));
+}
+
+void FrmVXPOS::buildOwnControls() {
+    buildButtons(this, {"cmdNewCust", "cmdSReturn"});
+    lblCustSav0 = makeLabel(this, "lblCustSav0", QStringLiteral("Customer's Return"));
+    labReturn = makeLabel(this, "labReturn", QString(), 900);
+    labDiffName = makeLabel(this, "labDiffName", QStringLiteral("Customer"));
+    labDiff = makeLabel(this, "labDiff", QString(), 900);
+    connect(cmdNewCust, &QPushButton::clicked, this, &FrmVXPOS::cmdNewCust_Click);
+}
+
+void FrmVXPOS::layOutOwnControls() {
+    addControlRow({txtAmtRec, lblAmtRet, lblBalance, lblCustSav0, labReturn, labDiffName, labDiff});
+}
+
+ItemList FrmVXPOS::partyItems(db::Result* result) {
+    return ReadReturnParties(result);
+}
+
+qint32 FrmVXPOS::typedPartyId(const QString& text, db::Result* result) {
+    return FindCustomerByName(withoutMarker(text), result);
+}
+
+QString FrmVXPOS::nameForMaster(const QString& text) const {
+    return withoutMarker(text).toUpper();
+}
+
+QString FrmVXPOS::customerItemText(const QString& name) const {
+    return name + kCustMarker;
+}
+
+// The company's customisation of the cash bill, in every mode.
+void FrmVXPOS::ownLoadSteps() {
+    core::ApplyFormDef(this, kCashBillDocId);
+}
+
+// No return and no print answers yet.
+void FrmVXPOS::ownNewBill() {
+    lngRFSId = 0;
+    curMdlDefM1IdT = curMdlDefM2IdT = 0;
+    lngFile1IdT = lngSF1IdT = 0;
+    for (QLabel* figure : {labReturn, labDiff}) figure->setText(QStringLiteral("0.00"));
+    labDiffName->clear();
+    intPubPrnMod = intPubNoCopies = 0;
+    strPubFrmtId = QStringLiteral("0");
+}
+
+double FrmVXPOS::returnedGoods() const {
+    return core::NumVal(labReturn->text());
+}
+
+void FrmVXPOS::showOwnTotals(const BillTotalsText& t) {
+    labDiff->setText(t.diff);
+    labDiffName->setText(t.diffName);
+}
+
+void FrmVXPOS::showReturnDiff(double roundNet) {
+    const double diff = core::NumVal(core::FmtAmt(roundNet - returnedGoods(), 2));
+    labDiff->setText(core::FmtAmt(diff, 2));
+    labDiffName->setText(DiffCaption(diff));
+}
+
+void FrmVXPOS::ownActivateSteps() {
+    cmbDiscAct->setVisible(!TxtDiscRate->isHidden());
+    cmbAddOthAct->setVisible(!TxtAOVal->isHidden());
+    if (TxtAOVal->isHidden()) {
+        lblAORmk->hide();
+        TxtAORmk->hide();
+    }
+    showReturnDiff(core::NumVal(lblRoundNet->text()));
+}
+
+// Only this bill's returned goods: another open bill's stay.
+void FrmVXPOS::dropScratchRows(const QString& tag) {
+    const db::Result removed = DeleteScratchReturn(lngRFSId);
+    if (!removed) StepFailed(tag, removed.error());
+    lngRFSId = 0;
+    IsVisitedChild = false;
+    blnRetVisited_ = false;
+}
+
+void FrmVXPOS::cmdNewCust_Click() {
+    intNewCust = 0;
+    counter::FrmCNTMst master(this);
+    master.frmParent = this;
+    master.ShowModal();
+    if (intNewCust != 1) return;
+    CmbParty->addItem(customerItemText(strNewCust), ctx().lngNewCntId);
+    platform::SetTag(TxtParty, QString::number(ctx().lngNewCntId));
+    lngCNTId = ctx().lngNewCntId;
+}
+
+bool FrmVXPOS::FindGridSalesman(const QString& code) {
+    db::Result result;
+    const qint32 sman = FindSalesmanByCode(code, ctx().intNewId, &result);
+    if (sman > 0) {
+        Fg->setTextMatrix(Fg->Row(), PosGridColumn(PosWindow::Pos, colSManId),
+                          QString::number(sman));
+        return true;
+    }
+    if (!code.isEmpty())
+        platform::MsgBox(QStringLiteral("There is no Salse man with this code."),
+                         platform::vbInformation, QStringLiteral("Information message"));
+    return false;
+}
+
+}  // namespace sales::variants
