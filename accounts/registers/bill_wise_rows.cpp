@@ -265,27 +265,43 @@ QHash<qint32, QString> AccountNames(qint16 newId) {
 
 }  // namespace
 
-bool BuildGroupRows(const GroupRequest& request, QVector<BillWiseRow>* rows, db::Result* result) {
-    rows->clear();
-    const QString until = platform::vb::StoredDate(request.asOn.addDays(1));
+namespace {
+
+// The items of one party or one group (by the column) of the company, year
+// and location by the date, each with what was adjusted against it by then,
+// further narrowed by the clause: id, kind, prefix, number, date, due date,
+// side, amount, adjusted, party.
+struct ItemsRequest {
+    const char* ownerColumn;
+    qint32 ownerId;
+    qint16 newId, oldId, locId;
+    QDate asOn;
+    QString clause;
+    QVariantList clauseValues;
+    QString orderBy;
+};
+
+db::Result ReadItems(const ItemsRequest& r, QSqlQuery* q) {
+    const QString until = platform::vb::StoredDate(r.asOn.addDays(1));
     const QString sql =
         QStringLiteral(
             "Select a.AgA1Id, a.DocId, a.DocPref, a.DocNo, a.DocDate, a.DueDate, a.ActEffect, "
             "a.DocAmt, s.Adjusted, a.ActId from AgA1 a left join ") +
-        AdjustedByDate("GrpId") +
+        AdjustedByDate(r.ownerColumn) +
         QStringLiteral(
-            " s on s.AgA1Id = a.AgA1Id where a.GrpId = ? and a.NewId = ? and a.OldId = "
-            "? and a.LocId = ? and a.DocDate < ?") +
-        SideClause(request.side, request.billsOnly) +
-        QStringLiteral(" order by a.DueDate, a.AgA1Id");
-    QSqlQuery q;
-    const db::Result read = db::select(
-        QString::fromLatin1(db::cnYear), sql,
-        {request.grpId, until, request.grpId, request.newId, request.oldId, request.locId, until},
-        &q);
-    db::passOn(result, read);
-    if (!read) return false;
-    const QHash<qint32, QString> names = AccountNames(request.newId);
+            " s on s.AgA1Id = a.AgA1Id where a.%1 = ? and a.NewId = ? and a.OldId = "
+            "? and a.LocId = ? and a.DocDate < ?")
+            .arg(QLatin1String(r.ownerColumn)) +
+        r.clause + QStringLiteral(" order by ") + r.orderBy;
+    QVariantList values{r.ownerId, until, r.ownerId, r.newId, r.oldId, r.locId, until};
+    values += r.clauseValues;
+    return db::select(QString::fromLatin1(db::cnYear), sql, values, q);
+}
+
+// The rows of the items still pending: signed by side or as stored; with the
+// party's name where names are given.
+bool PendingItemRows(QSqlQuery& q, const QDate& asOn, bool signedAmounts,
+                     const QHash<qint32, QString>* names, QVector<BillWiseRow>* rows) {
     DocTypeCodes codes;
     bool found = false;
     while (q.next()) {
@@ -293,17 +309,76 @@ bool BuildGroupRows(const GroupRequest& request, QVector<BillWiseRow>* rows, db:
         const double docAmt = NumVal(q.value(7));
         const double pending = docAmt - NumVal(q.value(8));
         if (pending == 0) continue;
-        const double sign = SideSign(q.value(6));
+        const double sign = signedAmounts ? SideSign(q.value(6)) : 1;
         BillWiseRow row = ItemColumns(q, codes, false);
         row.docAmt = sign * docAmt;
         row.balAmt = sign * pending;
-        row.curDate = request.asOn;
-        row.interest = QVariant();
-        row.account = names.value(q.value(9).toInt());
+        row.curDate = asOn;
+        if (names) row.account = names->value(q.value(9).toInt());
         rows->append(row);
     }
     if (!found) NoDocument(QStringLiteral("There is no any document pending."));
     return found;
+}
+
+}  // namespace
+
+bool BuildGroupRows(const GroupRequest& request, QVector<BillWiseRow>* rows, db::Result* result) {
+    rows->clear();
+    QSqlQuery q;
+    const db::Result read = ReadItems({"GrpId",
+                                       request.grpId,
+                                       request.newId,
+                                       request.oldId,
+                                       request.locId,
+                                       request.asOn,
+                                       SideClause(request.side, request.billsOnly),
+                                       {},
+                                       QStringLiteral("a.DueDate, a.AgA1Id")},
+                                      &q);
+    db::passOn(result, read);
+    if (!read) return false;
+    const QHash<qint32, QString> names = AccountNames(request.newId);
+    return PendingItemRows(q, request.asOn, true, &names, rows);
+}
+
+bool CheckAgeingDays(const QString& days1, const QString& days2, const QString& days3) {
+    const auto invalid = [](const QString& text) {
+        platform::MsgBox(text, platform::vbInformation, QStringLiteral("Validation message"));
+        return false;
+    };
+    if (days1.isEmpty() && days2.isEmpty() && days3.isEmpty())
+        return invalid(QStringLiteral("Please enter the ageing days."));
+    const double first = RateOf(days1), second = RateOf(days2), third = RateOf(days3);
+    if (first < 0 || second < 0 || third < 0) {
+        platform::MsgBox(QStringLiteral("Ageing days should not be less than zero"),
+                         platform::vbOKOnly);
+        return false;
+    }
+    if (first > 0 && first >= second)
+        return invalid(QStringLiteral("Second ageing days sould be more than first."));
+    if (second > 0 && second >= third)
+        return invalid(QStringLiteral("Third ageing days sould be more than second."));
+    return true;
+}
+
+bool BuildAgeingRows(const AgeingRequest& request, QVector<BillWiseRow>* rows, db::Result* result) {
+    rows->clear();
+    QSqlQuery q;
+    const db::Result read =
+        ReadItems({"ActId",
+                   request.actId,
+                   request.newId,
+                   request.oldId,
+                   request.locId,
+                   request.asOn,
+                   QStringLiteral(" and a.ActEffect = ?"),
+                   {request.payable ? QStringLiteral("2") : QStringLiteral("1")},
+                   QStringLiteral("a.AgA1Id")},
+                  &q);
+    db::passOn(result, read);
+    if (!read) return false;
+    return PendingItemRows(q, request.asOn, false, nullptr, rows);
 }
 
 db::Result WriteBillWiseRows(const QString& cn, qint32 runId, const QVector<BillWiseRow>& rows) {

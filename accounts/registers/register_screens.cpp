@@ -2,6 +2,7 @@
 
 #include "accounts/registers/frmDayBookRpt.h"
 #include "accounts/registers/frmJVRegRpt.h"
+#include "accounts/registers/rptBWAgin.h"
 #include "accounts/registers/rptBWOST.h"
 #include "accounts/registers/rptBWOSTGrp.h"
 #include "accounts/registers/rptDayBook.h"
@@ -31,6 +32,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new rptBWOST; });
     core::RegisterScreen(QStringLiteral("rptBWOSTGrp"),
                          [](const core::ScreenRequest&) { return new rptBWOSTGrp; });
+    core::RegisterScreen(QStringLiteral("rptBWAgin"),
+                         [](const core::ScreenRequest&) { return new rptBWAgin; });
 }
 
 }  // namespace accounts::registers
