@@ -1,5 +1,6 @@
 #include "accounts/registers/register_screens.h"
 
+#include "accounts/registers/RptRmndLtr.h"
 #include "accounts/registers/frmDayBookRpt.h"
 #include "accounts/registers/frmJVRegRpt.h"
 #include "accounts/registers/rptBWAgin.h"
@@ -34,6 +35,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new rptBWOSTGrp; });
     core::RegisterScreen(QStringLiteral("rptBWAgin"),
                          [](const core::ScreenRequest&) { return new rptBWAgin; });
+    core::RegisterScreen(QStringLiteral("RptRmndLtr"),
+                         [](const core::ScreenRequest&) { return new RptRmndLtr; });
 }
 
 }  // namespace accounts::registers
