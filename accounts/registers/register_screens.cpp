@@ -1,8 +1,12 @@
 #include "accounts/registers/register_screens.h"
 
 #include "accounts/registers/RptRmndLtr.h"
+#include "accounts/registers/frmCshDepRegRpt.h"
 #include "accounts/registers/frmDayBookRpt.h"
+#include "accounts/registers/frmIncoRpt.h"
+#include "accounts/registers/frmIncoSummRpt.h"
 #include "accounts/registers/frmJVRegRpt.h"
+#include "accounts/registers/frmRcptRegRpt.h"
 #include "accounts/registers/rptBWAgin.h"
 #include "accounts/registers/rptBWOST.h"
 #include "accounts/registers/rptBWOSTGrp.h"
@@ -19,12 +23,27 @@ void RegisterVoucherRegister(const VoucherRegisterSettings& settings) {
     });
 }
 
+// A dialog of one design in the setting that names it.
+template <typename Dialog, typename Settings>
+void RegisterSetting(const char* name, const Settings& settings) {
+    core::RegisterScreen(QLatin1String(name),
+                         [settings](const core::ScreenRequest&) { return new Dialog(settings); });
+}
+
 }  // namespace
 
 void RegisterScreens() {
     RegisterVoucherRegister(JournalRegisterSettings());
     RegisterVoucherRegister(DebitNoteRegisterSettings());
     RegisterVoucherRegister(CreditNoteRegisterSettings());
+    RegisterSetting<frmRcptRegRpt>("frmRcptRegRpt", ReceiptRegisterSettings());
+    RegisterSetting<frmRcptRegRpt>("frmPayRegRpt", PaymentRegisterSettings());
+    RegisterSetting<frmCshDepRegRpt>("frmCshDepRegRpt", CashDepositSettings());
+    RegisterSetting<frmCshDepRegRpt>("frmCshWthRegRpt", CashWithdrawalSettings());
+    RegisterSetting<frmIncoRpt>("frmIncoRpt", IncomeRegisterSettings());
+    RegisterSetting<frmIncoRpt>("frmExpeRpt", ExpenseRegisterSettings());
+    RegisterSetting<frmIncoSummRpt>("frmIncoSummRpt", IncomeSummarySettings());
+    RegisterSetting<frmIncoSummRpt>("frmExpeSummRpt", ExpenseSummarySettings());
     core::RegisterScreen(QStringLiteral("frmDayBookRpt"),
                          [](const core::ScreenRequest&) { return new frmDayBookRpt; });
     core::RegisterScreen(QStringLiteral("rptDayBook"),
