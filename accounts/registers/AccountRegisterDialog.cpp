@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "accounts/registers/register_accounts.h"
 #include "core/context.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -14,9 +15,11 @@
 namespace accounts::registers {
 
 AccountRegisterDialog::AccountRegisterDialog(const char* name, const QString& caption,
-                                             const RegisterGeometry& geometry, QWidget* parent)
+                                             const RegisterGeometry& geometry,
+                                             const RegisterReport& report, QWidget* parent)
     : ReportDialogFrame(QLatin1String(name), caption, {"dtpfrom", "DTPTo", "CmdClose", false},
-                        parent) {
+                        parent),
+      report_(report) {
     dtpfrom = fromPicker;
     DTPTo = toPicker;
     CmdClose = closeButton;
@@ -60,9 +63,11 @@ void AccountRegisterDialog::cmdOk_Click() {
     run.printFileName = txtFileName->text();
     run.windowTitle = windowTitle();
     run.formulas = reports::common::CompanyFormulas(false);
-    run.formulas << reports::common::FormulaText(QStringLiteral("RptTitle"), Title());
+    run.formulas << reports::common::FormulaText(
+        QStringLiteral("RptTitle"),
+        RegisterTitle(report_.title, TitleAccount(), dtpfrom->date(), DTPTo->date()));
     run.dataFiles = DataFiles();
-    RunReport(run, ReportControl(), windowTitle());
+    RunReport(run, QLatin1String(report_.reportControl), windowTitle());
 }
 
 }  // namespace accounts::registers

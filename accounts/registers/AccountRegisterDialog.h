@@ -17,12 +17,21 @@ struct RegisterGeometry {
     int left, top, width, height;  // twips
 };
 
+// What a register hands the engine beside its selection: the template, the
+// title's text before the account's name, and the report control's name.
+struct RegisterReport {
+    QString reportFile;
+    QString title;
+    const char* reportControl;
+};
+
 class AccountRegisterDialog : public reports::common::ReportDialogFrame {
     Q_OBJECT
 
   public:
     AccountRegisterDialog(const char* name, const QString& caption,
-                          const RegisterGeometry& geometry, QWidget* parent = nullptr);
+                          const RegisterGeometry& geometry, const RegisterReport& report,
+                          QWidget* parent = nullptr);
 
     QDateEdit* dtpfrom = nullptr;
     QDateEdit* DTPTo = nullptr;
@@ -33,15 +42,18 @@ class AccountRegisterDialog : public reports::common::ReportDialogFrame {
   protected:
     virtual bool SelectionValid() const = 0;
     virtual QString SelectionFormula() const = 0;
-    virtual QString ReportFile() const = 0;
-    virtual QString Title() const = 0;
+    // The name the title shows after its text: "All" or the account's.
+    virtual QString TitleAccount() const = 0;
+    // The template; the report's own unless a sort option picks another.
+    virtual QString ReportFile() const { return report_.reportFile; }
     // Data files 0 and 1 the year, 2 the masters; more where a template
     // reads more.
     virtual QMap<int, QString> DataFiles() const;
-    virtual QString ReportControl() const = 0;
 
   private:
     void DestinationChanged();
+
+    RegisterReport report_;
 };
 
 }  // namespace accounts::registers

@@ -11,22 +11,21 @@ CashBankSettings CashDepositSettings() {
     return {"frmCshDepRegRpt",
             QStringLiteral("Cash Deposit Register"),
             QStringLiteral("62"),
-            QStringLiteral("RptCshDepReg.rpt"),
-            QStringLiteral("Cash Deposit Register for  "),
-            "CrCshDepReg"};
+            {QStringLiteral("RptCshDepReg.rpt"), QStringLiteral("Cash Deposit Register for  "),
+             "CrCshDepReg"}};
 }
 
 CashBankSettings CashWithdrawalSettings() {
     return {"frmCshWthRegRpt",
             QStringLiteral("Cash Withdrawal Register"),
             QStringLiteral("63"),
-            QStringLiteral("RptWithdrawalReg.rpt"),
-            QStringLiteral("Cash Withdrawal Register for  "),
-            "CrCshWthReg"};
+            {QStringLiteral("RptWithdrawalReg.rpt"),
+             QStringLiteral("Cash Withdrawal Register for  "), "CrCshWthReg"}};
 }
 
 frmCshDepRegRpt::frmCshDepRegRpt(const CashBankSettings& settings, QWidget* parent)
-    : AccountRegisterDialog(settings.name, settings.caption, {2700, 1800, 6780, 4785}, parent),
+    : AccountRegisterDialog(settings.name, settings.caption, {2700, 1800, 6780, 4785},
+                            settings.report, parent),
       settings_(settings) {
     bank = new AccountChoice({"frBank", QString(), nullptr, nullptr, "txtaccount", "cboAccount",
                               QStringLiteral("Account "), BankTypes(), BankTypes(), false},
@@ -43,16 +42,8 @@ QString frmCshDepRegRpt::SelectionFormula() const {
     return CashBankSelection(dtpfrom->date(), DTPTo->date(), settings_.kind, *bank->chosen());
 }
 
-QString frmCshDepRegRpt::ReportFile() const {
-    return settings_.reportFile;
-}
-
-QString frmCshDepRegRpt::Title() const {
-    return RegisterTitle(settings_.title, bank->shownName(), dtpfrom->date(), DTPTo->date());
-}
-
-QString frmCshDepRegRpt::ReportControl() const {
-    return QLatin1String(settings_.reportControl);
+QString frmCshDepRegRpt::TitleAccount() const {
+    return bank->shownName();
 }
 
 }  // namespace accounts::registers

@@ -12,9 +12,7 @@ struct CashBankSettings {
     const char* name;
     QString caption;
     QString kind;  // the voucher kind
-    QString reportFile;
-    QString title;  // before the bank's name
-    const char* reportControl;
+    RegisterReport report;
 };
 
 CashBankSettings CashDepositSettings();
@@ -31,9 +29,7 @@ class frmCshDepRegRpt : public AccountRegisterDialog {
   protected:
     bool SelectionValid() const override;
     QString SelectionFormula() const override;
-    QString ReportFile() const override;
-    QString Title() const override;
-    QString ReportControl() const override;
+    QString TitleAccount() const override;
 
   private:
     CashBankSettings settings_;

@@ -14,9 +14,7 @@ IncomeExpenseSettings IncomeRegisterSettings() {
              QStringLiteral(" and ({File1.DocId}='15' OR {File1.DocId}='67') and {File1.NewId}="),
              QStringLiteral("' and {ActGrpMst.ActGrpType}='INCO'"),
              QStringLiteral("'and {ActGrpMst.ActGrpType}='INCO'")},
-            QStringLiteral("RptInco.rpt"),
-            QStringLiteral("Income Report for  "),
-            "CrInco"};
+            {QStringLiteral("RptInco.rpt"), QStringLiteral("Income Report for  "), "CrInco"}};
 }
 
 IncomeExpenseSettings ExpenseRegisterSettings() {
@@ -26,13 +24,12 @@ IncomeExpenseSettings ExpenseRegisterSettings() {
              QStringLiteral("and ({File1.DocId}='16' OR {File1.DocId}='68') and {File1.NewId}="),
              QStringLiteral("' and{ActGrpMst.ActGrpType}='EXPN'"),
              QStringLiteral("'and {ActGrpMst.ActGrpType}='EXPN'")},
-            QStringLiteral("RptExpe.rpt"),
-            QStringLiteral("Expences Report for  "),
-            "CrExpe"};
+            {QStringLiteral("RptExpe.rpt"), QStringLiteral("Expences Report for  "), "CrExpe"}};
 }
 
 frmIncoRpt::frmIncoRpt(const IncomeExpenseSettings& settings, QWidget* parent)
-    : AccountRegisterDialog(settings.name, settings.caption, {2000, 1000, 7425, 5775}, parent),
+    : AccountRegisterDialog(settings.name, settings.caption, {2000, 1000, 7425, 5775},
+                            settings.report, parent),
       settings_(settings) {
     // The frame selects the voucher's own cash or bank account: its list
     // offers those accounts, as its code box takes them.
@@ -53,22 +50,14 @@ QString frmIncoRpt::SelectionFormula() const {
                                   cashBank->chosen());
 }
 
-QString frmIncoRpt::ReportFile() const {
-    return settings_.reportFile;
-}
-
-QString frmIncoRpt::Title() const {
-    return RegisterTitle(settings_.title, cashBank->shownName(), dtpfrom->date(), DTPTo->date());
+QString frmIncoRpt::TitleAccount() const {
+    return cashBank->shownName();
 }
 
 QMap<int, QString> frmIncoRpt::DataFiles() const {
     QMap<int, QString> files = AccountRegisterDialog::DataFiles();
     files.insert(3, core::ctx().strMstDb);
     return files;
-}
-
-QString frmIncoRpt::ReportControl() const {
-    return QLatin1String(settings_.reportControl);
 }
 
 }  // namespace accounts::registers

@@ -14,9 +14,7 @@ struct IncomeExpenseSettings {
     const char* name;
     QString caption;
     IncomeExpenseClauses clauses;
-    QString reportFile;
-    QString title;  // before the account's name
-    const char* reportControl;
+    RegisterReport report;
 };
 
 IncomeExpenseSettings IncomeRegisterSettings();
@@ -33,10 +31,8 @@ class frmIncoRpt : public AccountRegisterDialog {
   protected:
     bool SelectionValid() const override;
     QString SelectionFormula() const override;
-    QString ReportFile() const override;
-    QString Title() const override;
+    QString TitleAccount() const override;
     QMap<int, QString> DataFiles() const override;
-    QString ReportControl() const override;
 
   private:
     IncomeExpenseSettings settings_;

@@ -28,25 +28,24 @@ AccountChoiceSetting CashBankFrame(const QString& label) {
 }  // namespace
 
 ReceiptPaymentSettings ReceiptRegisterSettings() {
-    return {"frmRcptRegRpt",
-            QStringLiteral("Receipt Register"),
-            {2000, 500, 7590, 6285},
-            {QStringLiteral("15"), QStringLiteral("67")},
-            // The line frame's All leaves its boxes as they are.
-            {"frDrAccount",
-             QStringLiteral("Debit Account"),
-             "optdrall",
-             "optdrselected",
-             "txtdraccount",
-             "cbodraccount",
-             QString(),
-             {},
-             {},
-             false},
-            QStringLiteral("RptRcptReg.rpt"),
-            QStringLiteral("RptRcptRegNo.rpt"),
-            QStringLiteral("Receipt Register for  "),
-            "CrRcptReg"};
+    return {
+        "frmRcptRegRpt",
+        QStringLiteral("Receipt Register"),
+        {2000, 500, 7590, 6285},
+        {QStringLiteral("15"), QStringLiteral("67")},
+        // The line frame's All leaves its boxes as they are.
+        {"frDrAccount",
+         QStringLiteral("Debit Account"),
+         "optdrall",
+         "optdrselected",
+         "txtdraccount",
+         "cbodraccount",
+         QString(),
+         {},
+         {},
+         false},
+        {QStringLiteral("RptRcptReg.rpt"), QStringLiteral("Receipt Register for  "), "CrRcptReg"},
+        QStringLiteral("RptRcptRegNo.rpt")};
 }
 
 ReceiptPaymentSettings PaymentRegisterSettings() {
@@ -64,14 +63,13 @@ ReceiptPaymentSettings PaymentRegisterSettings() {
              {},
              {},
              true},
-            QStringLiteral("RptPayReg.rpt"),
-            QString(),
-            QStringLiteral("Payment Register for  "),
-            "CrPayReg"};
+            {QStringLiteral("RptPayReg.rpt"), QStringLiteral("Payment Register for  "), "CrPayReg"},
+            QString()};
 }
 
 frmRcptRegRpt::frmRcptRegRpt(const ReceiptPaymentSettings& settings, QWidget* parent)
-    : AccountRegisterDialog(settings.name, settings.caption, settings.geometry, parent),
+    : AccountRegisterDialog(settings.name, settings.caption, settings.geometry, settings.report,
+                            parent),
       settings_(settings) {
     cashBank = new AccountChoice(CashBankFrame(QStringLiteral("Account ")), this);
     lineAccount = new AccountChoice(settings.lines, this);
@@ -102,15 +100,12 @@ QString frmRcptRegRpt::SelectionFormula() const {
 }
 
 QString frmRcptRegRpt::ReportFile() const {
-    return optSortNo && optSortNo->isChecked() ? settings_.reportByNumber : settings_.reportByDate;
+    return optSortNo && optSortNo->isChecked() ? settings_.reportByNumber
+                                               : AccountRegisterDialog::ReportFile();
 }
 
-QString frmRcptRegRpt::Title() const {
-    return RegisterTitle(settings_.title, cashBank->shownName(), dtpfrom->date(), DTPTo->date());
-}
-
-QString frmRcptRegRpt::ReportControl() const {
-    return QLatin1String(settings_.reportControl);
+QString frmRcptRegRpt::TitleAccount() const {
+    return cashBank->shownName();
 }
 
 }  // namespace accounts::registers

@@ -19,10 +19,8 @@ struct ReceiptPaymentSettings {
     RegisterGeometry geometry;
     QStringList kinds;           // the voucher kinds, older and current
     AccountChoiceSetting lines;  // the line-account frame
-    QString reportByDate;
-    QString reportByNumber;  // empty: one sort order only
-    QString title;           // before the account's name
-    const char* reportControl;
+    RegisterReport report;       // its template sorts by date
+    QString reportByNumber;      // empty: one sort order only
 };
 
 ReceiptPaymentSettings ReceiptRegisterSettings();
@@ -43,9 +41,8 @@ class frmRcptRegRpt : public AccountRegisterDialog {
   protected:
     bool SelectionValid() const override;
     QString SelectionFormula() const override;
+    QString TitleAccount() const override;
     QString ReportFile() const override;
-    QString Title() const override;
-    QString ReportControl() const override;
 
   private:
     ReceiptPaymentSettings settings_;

@@ -48,14 +48,9 @@ class AccountRegisters : public ::testing::Test {
     }
     template <typename Dialog>
     Dialog* open(const char* name) {
-        const core::ScreenEntry* entry = core::FindScreen(name);
-        EXPECT_NE(entry, nullptr);
-        auto* dialog = qobject_cast<Dialog*>(entry->factory({}));
+        auto* dialog = registers_test_support::OpenRegister<Dialog>(name, kStart, kEnd);
         EXPECT_NE(dialog, nullptr);
         screen = dialog;
-        dialog->dtpfrom->setDate(kStart);
-        dialog->DTPTo->setDate(kEnd);
-        dialog->show();
         return dialog;
     }
     QList<ReportRecord> ok(AccountRegisterDialog* dialog) {

@@ -113,17 +113,8 @@ class BillWiseAgeingScreen : public bill_wise_test::BillWiseTest {
   protected:
     void SetUp() override {
         bill_wise_test::BillWiseTest::SetUp();
-        core::WorkingContext& c = core::ctx();
-        c.dtYrStart = AccountsFixture::kYearStart;
-        c.dtYrEnd = AccountsFixture::kYearEnd;
-        c.strCompName = "Asha Traders";
-        core::SetTodayForTests(QDate(2025, 3, 31));
-        accounts::registers::RegisterScreens();
-        const core::ScreenEntry* entry = core::FindScreen("rptBWAgin");
-        ASSERT_NE(entry, nullptr);
-        screen = qobject_cast<accounts::registers::rptBWAgin*>(entry->factory({}));
+        screen = bill_wise_test::OpenScreen<accounts::registers::rptBWAgin>("rptBWAgin");
         ASSERT_NE(screen, nullptr);
-        screen->show();
         screen->txtActCode->setText("MOHAN");
         ASSERT_TRUE(screen->txtActCode_Validate());
     }

@@ -74,15 +74,10 @@ class IncomeSummary : public ::testing::Test {
         return rows;
     }
     frmIncoSummRpt* open(const char* name) {
-        const core::ScreenEntry* entry = core::FindScreen(name);
-        EXPECT_NE(entry, nullptr);
-        auto* dialog = qobject_cast<frmIncoSummRpt*>(entry->factory({}));
-        EXPECT_NE(dialog, nullptr);
-        screen = dialog;
-        dialog->dtpfrom->setDate(kSummaryFrom);
-        dialog->DTPTo->setDate(kSummaryTo);
-        dialog->show();
-        return dialog;
+        screen =
+            registers_test_support::OpenRegister<frmIncoSummRpt>(name, kSummaryFrom, kSummaryTo);
+        EXPECT_NE(screen, nullptr);
+        return screen;
     }
     QList<ReportRecord> ok() {
         return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
