@@ -1,6 +1,7 @@
 #include "accounts/registers/AccountChoice.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "accounts/registers/register_accounts.h"
 #include "core/context.h"
+#include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/leave_check.h"
 
@@ -52,8 +54,14 @@ AccountChoice::AccountChoice(const AccountChoiceSetting& setting, QWidget* paren
     grid->addWidget(code, 1, 1);
     grid->addWidget(name, 1, 2);
     grid->setColumnStretch(2, 1);
+    code->installEventFilter(this);
     platform::ValidateOnLeave(code, [this] { return code_Validate(); });
     platform::ValidateOnLeave(name, [this] { return name_Validate(); });
+}
+
+bool AccountChoice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == code && event->type() == QEvent::FocusIn) core::SelAllText(code);
+    return QGroupBox::eventFilter(watched, event);
 }
 
 bool AccountChoice::allChosen() const {

@@ -53,6 +53,10 @@ class AccountChoice : public QGroupBox {
     bool code_Validate();
     bool name_Validate();
 
+  protected:
+    // The code box selects its whole text when it gets the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void FillList();
 

@@ -1,12 +1,14 @@
 #include "accounts/registers/AccountRegisterDialog.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "accounts/registers/register_accounts.h"
 #include "core/context.h"
+#include "core/ui/form_helpers.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/twips.h"
@@ -27,6 +29,7 @@ AccountRegisterDialog::AccountRegisterDialog(const char* name, const QString& ca
                 platform::TwipsToPixels(geometry.width), platform::TwipsToPixels(geometry.height));
     SetUpDates(QLatin1String(name));
     txtFileName->setEnabled(false);
+    txtFileName->installEventFilter(this);
     for (QRadioButton* option : {optScreen, optPrinter, optFile})
         connect(option, &QRadioButton::clicked, this, [this] { DestinationChanged(); });
     connect(cmdOk, &QPushButton::clicked, this, &AccountRegisterDialog::cmdOk_Click);
@@ -36,6 +39,11 @@ void AccountRegisterDialog::DestinationChanged() {
     txtFileName->clear();
     txtFileName->setEnabled(optFile->isChecked());
     if (optFile->isChecked()) txtFileName->setFocus();
+}
+
+bool AccountRegisterDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtFileName && event->type() == QEvent::FocusIn) core::SelAllText(txtFileName);
+    return ReportDialogFrame::eventFilter(watched, event);
 }
 
 QMap<int, QString> AccountRegisterDialog::DataFiles() const {

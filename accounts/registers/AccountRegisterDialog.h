@@ -50,6 +50,9 @@ class AccountRegisterDialog : public reports::common::ReportDialogFrame {
     // reads more.
     virtual QMap<int, QString> DataFiles() const;
 
+    // The file name selects its whole text when it gets the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void DestinationChanged();
 

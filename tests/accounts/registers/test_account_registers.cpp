@@ -3,7 +3,9 @@
 // and the runs their Ok hands the report engine over the accounts fixture.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
@@ -156,6 +158,10 @@ TEST_F(AccountRegisters, TheCodeAndNameBoxesFindTheirAccounts) {
     c->name->setEditText("  cASH ");
     c->name_Validate();
     EXPECT_EQ(c->code->text(), "1");
+    // Coming back to the code box selects it whole.
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(c->code, &focusIn);
+    EXPECT_EQ(c->code->selectedText(), "1");
     c->name->setEditText("Nobody");
     c->name_Validate();
     EXPECT_EQ(boxes.boxes()[2].prompt, "Could not find name Nobody");
