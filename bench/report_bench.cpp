@@ -33,6 +33,7 @@
 #include "accounts/ledgers/ledger_build.h"
 #include "accounts/ledgers/ledger_rows.h"
 #include "bench/bench_setup.h"
+#include "bench/bill_wise_bench.h"
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
 #include "bench/standard_day_book_bench.h"
@@ -799,9 +800,15 @@ int main(int argc, char** argv) {
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
     const bool standardDayBookOk = standard_day_book_bench::BenchStandardDayBook(
         work.name(), year.newId, year.oldId, options.runs);
+    const bool billWiseOk =
+        bill_wise_bench::SeedBillWiseRecord(year.newId, year.oldId, c.intLocId) &&
+        bill_wise_bench::BenchGroupOutstanding(work.name(), year.newId, year.oldId, year.yearEnd,
+                                               options.runs);
+    const bool reminderOk = bill_wise_bench::BenchReminderList(work.name(), year.newId, year.oldId,
+                                                               year.yearEnd, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
-                   dayBookOk && standardDayBookOk
+                   dayBookOk && standardDayBookOk && billWiseOk && reminderOk
                ? 0
                : 1;
 }

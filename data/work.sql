@@ -451,6 +451,16 @@ CREATE TABLE TmpBW (
 );
 CREATE INDEX TmpBW_TmpBWId ON TmpBW (TmpBWId);
 
+-- The accounts of one run of the reminder letters (RemLetId): a ticked
+-- debtor with its debit balance as the list showed it, or a ticked salesman
+-- (DrBal 0).
+CREATE TABLE RemLet (
+    RemLetId INTEGER,
+    ActId INTEGER,
+    DrBal DOUBLE PRECISION
+);
+CREATE INDEX RemLet_RemLetId ON RemLet (RemLetId);
+
 -- The rows of one run of the voucher registers (journal vouchers, debit and
 -- credit notes) and of the day book: a voucher row with its date and number,
 -- then a row per line; an amount stands in one of DrAmt and CrAmt, the other

@@ -315,8 +315,11 @@ Result RowStatement::run(const QVariantList& values) {
                     sqlite3_bind_null(statement_, i + 1);
                     break;
                 }
-                sqlite3_bind_text16(statement_, i + 1, text.utf16(),
-                                    int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+                // Bound as UTF-8, the files' own encoding, so SQLite need not
+                // translate it.
+                const QByteArray utf8 = text.toUtf8();
+                sqlite3_bind_text(statement_, i + 1, utf8.constData(), int(utf8.size()),
+                                  SQLITE_TRANSIENT);
             }
         }
     }

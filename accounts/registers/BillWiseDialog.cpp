@@ -12,10 +12,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "accounts/ledgers/account_lookup.h"
 #include "accounts/registers/bill_wise_report.h"
+#include "core/context.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/leave_check.h"
+#include "platform/ui/tags.h"
 
 namespace accounts::registers {
 
@@ -154,6 +157,35 @@ void BillWiseDialog::RunRows(const QVector<BillWiseRow>& rows, platform::db::Res
     run.printFileName = txtFileName->text();
     run.windowTitle = windowTitle();
     RunReport(run, QString(), QStringLiteral("Informative message"));
+}
+
+void PartyBillWiseDialog::AddAccountChooser() {
+    AddChooser(QStringLiteral("Account"));
+    QList<QPair<qint32, QString>> names;
+    for (const ledgers::AccountEntry& a : ledgers::AccountsByName(core::ctx().intNewId))
+        names.append({a.actId, a.name});
+    FillNames(names);
+}
+
+qint32 PartyBillWiseDialog::FindByCode(const QString& code) const {
+    return ledgers::FindAccountByCode(core::ctx().intNewId, code);
+}
+
+qint32 PartyBillWiseDialog::FindByName(const QString& name) const {
+    return ledgers::FindAccountByName(core::ctx().intNewId, name);
+}
+
+QString PartyBillWiseDialog::CodeOf(qint32 id) const {
+    return ledgers::AccountCode(id);
+}
+
+QString PartyBillWiseDialog::NameOf(qint32 id) const {
+    return ledgers::AccountName(id);
+}
+
+void PartyBillWiseDialog::Choose(qint32 id) {
+    platform::SetTag(txtActCode, id > 0 ? QString::number(id) : QString());
+    platform::SetTag(cmbActName, id > 0 ? QString::number(ledgers::AccountGroup(id)) : QString());
 }
 
 }  // namespace accounts::registers

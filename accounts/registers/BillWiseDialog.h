@@ -66,4 +66,23 @@ class BillWiseDialog : public reports::common::ReportDialogFrame {
     void DestinationChanged();
 };
 
+// A bill-wise dialog of one party: the boxes choose an account of the
+// company by its code or name.
+class PartyBillWiseDialog : public BillWiseDialog {
+    Q_OBJECT
+
+  public:
+    using BillWiseDialog::BillWiseDialog;
+
+  protected:
+    // The code and name boxes under the label, with the company's accounts.
+    void AddAccountChooser();
+
+    qint32 FindByCode(const QString& code) const override;
+    qint32 FindByName(const QString& name) const override;
+    QString CodeOf(qint32 id) const override;
+    QString NameOf(qint32 id) const override;
+    void Choose(qint32 id) override;
+};
+
 }  // namespace accounts::registers

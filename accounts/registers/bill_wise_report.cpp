@@ -2,10 +2,12 @@
 
 #include <QSqlQuery>
 
+#include "accounts/registers/bill_wise_rows.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
 #include "platform/files.h"
+#include "platform/vb_format.h"
 
 namespace accounts::registers {
 
@@ -78,6 +80,22 @@ QStringList GroupFormulas(const QString& sidePhrase, const QString& groupName, c
     formulas << BillWiseCompanyFormulas()
              << Formula(QStringLiteral("AccountName='") + sidePhrase, groupName)
              << Formula(QStringLiteral("OnDate='"), asOn.toString(QStringLiteral("dd-MMM-yyyy")));
+    return formulas;
+}
+
+QStringList AgeingFormulas(const QString& accountName, const QDate& asOn, const QString& days1,
+                           const QString& days2, const QString& days3) {
+    QStringList formulas{QString()};
+    formulas << BillWiseCompanyFormulas() << Formula(QStringLiteral("AccountName='"), accountName)
+             << Formula(QStringLiteral("OnDate='"), asOn.toString(QStringLiteral("dd-MMM-yyyy")));
+    int index = 1;
+    for (const QString& days : {days1, days2, days3})
+        formulas << Formula(QStringLiteral("Days%1='").arg(index++),
+                            platform::vb::Str(RateOf(days)));
+    formulas << QString() << Formula(QStringLiteral("txtAmt1='below "), days1)
+             << Formula(QStringLiteral("txtAmt2='"), days1 + QStringLiteral(" to ") + days2)
+             << Formula(QStringLiteral("txtAmt3='"), days2 + QStringLiteral(" to ") + days3)
+             << Formula(QStringLiteral("txtAmt4='above "), days3);
     return formulas;
 }
 

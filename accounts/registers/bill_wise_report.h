@@ -34,6 +34,13 @@ QStringList BillWiseFormulas(BillWiseKind kind, const QString& accountName, cons
 // "Bills payable of " or "Bills of " the group, and the as-on date.
 QStringList GroupFormulas(const QString& sidePhrase, const QString& groupName, const QDate& asOn);
 
+// The formulas of a party's ageing: the company, the account's name, the
+// as-on date, the three limits as numbers ("Days1=' 30'"), slot 12 unset,
+// and the captions of the four columns ("below 30", "30 to 60", "60 to 90",
+// "above 90") from the limits as typed.
+QStringList AgeingFormulas(const QString& accountName, const QDate& asOn, const QString& days1,
+                           const QString& days2, const QString& days3);
+
 // The groups the group report lists: the company's groups of the types of
 // assets, liabilities, employees and persons, by name.
 QList<QPair<qint32, QString>> BillWiseGroups(qint16 newId);

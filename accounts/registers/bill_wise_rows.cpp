@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
@@ -31,14 +32,31 @@ QString IdList(const List& ids) {
     return texts.join(QLatin1Char(','));
 }
 
-QDate DateOf(const QVariant& stored) {
-    const QString text = TextVal(stored);
+// A stored date read by its digits: a group's build reads thousands.
+QDate DateOf(const QString& text) {
+    if (text.size() >= 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+        const QStringView view(text);
+        const QDate date(view.left(4).toInt(), view.mid(5, 2).toInt(), view.mid(8, 2).toInt());
+        if (date.isValid()) return date;
+    }
     return text.isEmpty() ? QDate() : platform::vb::ParseStoredDate(text).date();
 }
 
-QVariant StoredOrNull(const QDate& date) {
-    return date.isValid() ? QVariant(platform::vb::StoredDate(date)) : QVariant(QString());
-}
+// The stored texts of the dates a write meets, each made once.
+class StoredDates {
+  public:
+    QVariant of(const QDate& date) {
+        if (!date.isValid()) return QString();
+        auto known = texts_.constFind(date.toJulianDay());
+        if (known != texts_.constEnd()) return *known;
+        const QString text = platform::vb::StoredDate(date);
+        texts_.insert(date.toJulianDay(), text);
+        return text;
+    }
+
+  private:
+    QHash<qint64, QString> texts_;
+};
 
 // The catalogue codes of the document kinds, read once per kind.
 class DocTypeCodes {
@@ -83,20 +101,28 @@ QString AdjustedByDate(const char* itemColumn) {
         .arg(QLatin1String(itemColumn));
 }
 
+// A row of a QSqlQuery read as the statements of the items are.
+struct QueryRow {
+    const QSqlQuery& q;
+    QString text(int col) const { return TextVal(q.value(col)); }
+    double number(int col) const { return NumVal(q.value(col)); }
+};
+
 // The item's own columns of a row, read from the first six columns: id,
 // kind, prefix, number, date and due date.
-BillWiseRow ItemColumns(const QSqlQuery& q, DocTypeCodes& codes, bool paymentShortName) {
+template <typename Row>
+BillWiseRow ItemColumns(const Row& q, DocTypeCodes& codes, bool paymentShortName) {
     BillWiseRow row;
-    row.docType = ShortDocType(codes.of(static_cast<int>(NumVal(q.value(1)))), paymentShortName);
-    row.docPref = TextVal(q.value(2));
-    row.docNo = static_cast<qint32>(NumVal(q.value(3)));
-    row.docDate = DateOf(q.value(4));
-    row.dueDate = DateOf(q.value(5));
+    row.docType = ShortDocType(codes.of(static_cast<int>(q.number(1))), paymentShortName);
+    row.docPref = q.text(2);
+    row.docNo = static_cast<qint32>(q.number(3));
+    row.docDate = DateOf(q.text(4));
+    row.dueDate = DateOf(q.text(5));
     return row;
 }
 
-double SideSign(const QVariant& effect) {
-    return TextVal(effect).trimmed() == QLatin1String("2") ? -1 : 1;
+double SideSign(const QString& effect) {
+    return effect.trimmed() == QLatin1String("2") ? -1 : 1;
 }
 
 void NoDocument(const QString& text) {
@@ -183,8 +209,8 @@ bool BuildPendingRows(const BillWiseRequest& request, QVector<BillWiseRow>* rows
         if (pending == 0) continue;
         const double ownAmt = NumVal(q.value(9));
         const int docId = static_cast<int>(NumVal(q.value(1)));
-        const double sign = SideSign(q.value(6));
-        BillWiseRow row = ItemColumns(q, codes, true);
+        const double sign = SideSign(TextVal(q.value(6)));
+        BillWiseRow row = ItemColumns(QueryRow{q}, codes, true);
         row.docAmt = sign * (docAmt < ownAmt ? ownAmt : docAmt);
         row.balAmt = sign * pending;
         row.curDate = request.asOn;
@@ -219,13 +245,13 @@ bool BuildAdjustedRows(const BillWiseRequest& request, QVector<BillWiseRow>* row
     if (!read) return false;
     DocTypeCodes codes;
     while (q.next()) {
-        BillWiseRow row = ItemColumns(q, codes, false);
+        BillWiseRow row = ItemColumns(QueryRow{q}, codes, false);
         row.agId = q.value(0).toInt();
         row.docAmt = NumVal(q.value(6));
         row.balAmt = row.docAmt - NumVal(q.value(7));
         row.docPrefA = TextVal(q.value(8));
         row.docNoA = static_cast<qint32>(NumVal(q.value(9)));
-        row.docDateA = DateOf(q.value(10));
+        row.docDateA = DateOf(TextVal(q.value(10)));
         row.docTypeA = codes.of(static_cast<int>(NumVal(q.value(11))));
         row.adjAmt = NumVal(q.value(12));
         rows->append(row);
@@ -265,45 +291,116 @@ QHash<qint32, QString> AccountNames(qint16 newId) {
 
 }  // namespace
 
-bool BuildGroupRows(const GroupRequest& request, QVector<BillWiseRow>* rows, db::Result* result) {
-    rows->clear();
-    const QString until = platform::vb::StoredDate(request.asOn.addDays(1));
+namespace {
+
+// The items of one party or one group (by the column) of the company, year
+// and location by the date, each with what was adjusted against it by then,
+// further narrowed by the clause: id, kind, prefix, number, date, due date,
+// side, amount, adjusted, party.
+struct ItemsRequest {
+    const char* ownerColumn;
+    qint32 ownerId;
+    qint16 newId, oldId, locId;
+    QDate asOn;
+    QString clause;
+    QVariantList clauseValues;
+    QString orderBy;
+};
+
+// The rows of the items still pending: signed by side or as stored; with the
+// party's name where names are given. The statement reads its texts as
+// stored, for a group's thousands of items.
+bool PendingItemRows(const ItemsRequest& r, bool signedAmounts, const QHash<qint32, QString>* names,
+                     QVector<BillWiseRow>* rows, db::Result* result) {
+    const QString until = platform::vb::StoredDate(r.asOn.addDays(1));
     const QString sql =
         QStringLiteral(
             "Select a.AgA1Id, a.DocId, a.DocPref, a.DocNo, a.DocDate, a.DueDate, a.ActEffect, "
             "a.DocAmt, s.Adjusted, a.ActId from AgA1 a left join ") +
-        AdjustedByDate("GrpId") +
+        AdjustedByDate(r.ownerColumn) +
         QStringLiteral(
-            " s on s.AgA1Id = a.AgA1Id where a.GrpId = ? and a.NewId = ? and a.OldId = "
-            "? and a.LocId = ? and a.DocDate < ?") +
-        SideClause(request.side, request.billsOnly) +
-        QStringLiteral(" order by a.DueDate, a.AgA1Id");
-    QSqlQuery q;
-    const db::Result read = db::select(
-        QString::fromLatin1(db::cnYear), sql,
-        {request.grpId, until, request.grpId, request.newId, request.oldId, request.locId, until},
-        &q);
-    db::passOn(result, read);
-    if (!read) return false;
-    const QHash<qint32, QString> names = AccountNames(request.newId);
+            " s on s.AgA1Id = a.AgA1Id where a.%1 = ? and a.NewId = ? and a.OldId = "
+            "? and a.LocId = ? and a.DocDate < ?")
+            .arg(QLatin1String(r.ownerColumn)) +
+        r.clause + QStringLiteral(" order by ") + r.orderBy;
+    QVariantList values{r.ownerId, until, r.ownerId, r.newId, r.oldId, r.locId, until};
+    values += r.clauseValues;
+    db::RowStatement q(QString::fromLatin1(db::cnYear), sql);
+    const db::Result ran = q.run(values);
+    db::passOn(result, ran);
+    if (!ran) return false;
     DocTypeCodes codes;
     bool found = false;
-    while (q.next()) {
+    for (bool row = q.hasRow(); row; row = q.next()) {
         found = true;
-        const double docAmt = NumVal(q.value(7));
-        const double pending = docAmt - NumVal(q.value(8));
+        const double docAmt = q.number(7);
+        const double pending = docAmt - q.number(8);
         if (pending == 0) continue;
-        const double sign = SideSign(q.value(6));
-        BillWiseRow row = ItemColumns(q, codes, false);
-        row.docAmt = sign * docAmt;
-        row.balAmt = sign * pending;
-        row.curDate = request.asOn;
-        row.interest = QVariant();
-        row.account = names.value(q.value(9).toInt());
-        rows->append(row);
+        const double sign = signedAmounts ? SideSign(q.text(6)) : 1;
+        BillWiseRow item = ItemColumns(q, codes, false);
+        item.docAmt = sign * docAmt;
+        item.balAmt = sign * pending;
+        item.curDate = r.asOn;
+        if (names) item.account = names->value(static_cast<qint32>(q.number(9)));
+        rows->append(std::move(item));
+    }
+    if (!q.stepped()) {
+        db::passOn(result, q.stepped());
+        return false;
     }
     if (!found) NoDocument(QStringLiteral("There is no any document pending."));
     return found;
+}
+
+}  // namespace
+
+bool BuildGroupRows(const GroupRequest& request, QVector<BillWiseRow>* rows, db::Result* result) {
+    rows->clear();
+    const QHash<qint32, QString> names = AccountNames(request.newId);
+    return PendingItemRows({"GrpId",
+                            request.grpId,
+                            request.newId,
+                            request.oldId,
+                            request.locId,
+                            request.asOn,
+                            SideClause(request.side, request.billsOnly),
+                            {},
+                            QStringLiteral("a.DueDate, a.AgA1Id")},
+                           true, &names, rows, result);
+}
+
+bool CheckAgeingDays(const QString& days1, const QString& days2, const QString& days3) {
+    const auto invalid = [](const QString& text) {
+        platform::MsgBox(text, platform::vbInformation, QStringLiteral("Validation message"));
+        return false;
+    };
+    if (days1.isEmpty() && days2.isEmpty() && days3.isEmpty())
+        return invalid(QStringLiteral("Please enter the ageing days."));
+    const double first = RateOf(days1), second = RateOf(days2), third = RateOf(days3);
+    if (first < 0 || second < 0 || third < 0) {
+        platform::MsgBox(QStringLiteral("Ageing days should not be less than zero"),
+                         platform::vbOKOnly);
+        return false;
+    }
+    if (first > 0 && first >= second)
+        return invalid(QStringLiteral("Second ageing days sould be more than first."));
+    if (second > 0 && second >= third)
+        return invalid(QStringLiteral("Third ageing days sould be more than second."));
+    return true;
+}
+
+bool BuildAgeingRows(const AgeingRequest& request, QVector<BillWiseRow>* rows, db::Result* result) {
+    rows->clear();
+    return PendingItemRows({"ActId",
+                            request.actId,
+                            request.newId,
+                            request.oldId,
+                            request.locId,
+                            request.asOn,
+                            QStringLiteral(" and a.ActEffect = ?"),
+                            {request.payable ? QStringLiteral("2") : QStringLiteral("1")},
+                            QStringLiteral("a.AgA1Id")},
+                           false, nullptr, rows, result);
 }
 
 db::Result WriteBillWiseRows(const QString& cn, qint32 runId, const QVector<BillWiseRow>& rows) {
@@ -313,12 +410,29 @@ db::Result WriteBillWiseRows(const QString& cn, qint32 runId, const QVector<Bill
                            "DocNoA, DocDateA, DocTypeA, AdjAmt) values "
                            "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     if (!insert.prepared()) return insert.prepared();
+    StoredDates dates;
+    // One list of values, refilled row after row.
+    QVariantList values(18);
+    values[0] = runId;
+    values[9] = QString();
     for (const BillWiseRow& r : rows) {
-        const db::Result done =
-            insert.run({runId, r.agId, r.docPref, r.docNo, StoredOrNull(r.docDate), r.docType,
-                        StoredOrNull(r.dueDate), r.docAmt, r.balAmt, QString(),
-                        StoredOrNull(r.curDate), r.interest, r.account, r.docPrefA, r.docNoA,
-                        StoredOrNull(r.docDateA), r.docTypeA, r.adjAmt});
+        values[1] = r.agId;
+        values[2] = r.docPref;
+        values[3] = r.docNo;
+        values[4] = dates.of(r.docDate);
+        values[5] = r.docType;
+        values[6] = dates.of(r.dueDate);
+        values[7] = r.docAmt;
+        values[8] = r.balAmt;
+        values[10] = dates.of(r.curDate);
+        values[11] = r.interest;
+        values[12] = r.account;
+        values[13] = r.docPrefA;
+        values[14] = r.docNoA;
+        values[15] = dates.of(r.docDateA);
+        values[16] = r.docTypeA;
+        values[17] = r.adjAmt;
+        const db::Result done = insert.run(values);
         if (!done) return done;
     }
     return {};

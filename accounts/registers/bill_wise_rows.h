@@ -97,6 +97,24 @@ struct GroupRequest {
 bool BuildGroupRows(const GroupRequest& request, QVector<BillWiseRow>* rows,
                     platform::db::Result* result = nullptr);
 
+// The ageing limits must be given and rise: all three empty, one below
+// zero, or a limit above zero not below the next stop the run with their
+// message; a limit of 0 passes.
+bool CheckAgeingDays(const QString& days1, const QString& days2, const QString& days3);
+
+struct AgeingRequest {
+    qint32 actId = 0;
+    QDate asOn;
+    bool payable = false;  // the party's credit side, else its debit side
+    qint16 newId = 0, oldId = 0, locId = 0;
+};
+
+// The pending items of one side of the party by the date, unsigned, for the
+// ageing template to spread by age. False, with "There is no any document
+// pending.", when the party has no item of the side by the date.
+bool BuildAgeingRows(const AgeingRequest& request, QVector<BillWiseRow>* rows,
+                     platform::db::Result* result = nullptr);
+
 // Writes the rows under the run id (inside the run's transaction).
 platform::db::Result WriteBillWiseRows(const QString& cn, qint32 runId,
                                        const QVector<BillWiseRow>& rows);

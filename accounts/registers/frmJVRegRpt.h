@@ -48,9 +48,10 @@ class frmJVRegRpt : public reports::common::ReportDialogFrame {
     // The box for a voucher without lines.
     virtual QString MissingLinesText(qint32 file1Id) const;
 
-  private:
     // Reads and writes the run; false when there is nothing to print.
-    bool Build();
+    virtual bool Build();
+
+  private:
     void ShowReport();
 
     VoucherRegisterSettings settings_;

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "accounts/ledgers/account_lookup.h"
 #include "accounts/registers/bill_wise_report.h"
 #include "core/clock.h"
 #include "core/context.h"
@@ -22,20 +21,16 @@
 namespace accounts::registers {
 
 rptBWOST::rptBWOST(QWidget* parent)
-    : BillWiseDialog(QStringLiteral("rptBWOST"), QStringLiteral("Bill Wise Adjustment Report"),
-                     parent) {
+    : PartyBillWiseDialog(QStringLiteral("rptBWOST"), QStringLiteral("Bill Wise Adjustment Report"),
+                          parent) {
     setGeometry(platform::TwipsToPixels(2500), platform::TwipsToPixels(1000),
                 platform::TwipsToPixels(6435), platform::TwipsToPixels(6000));
     DTPToDt = toPicker;
     UseOneDate(QStringLiteral("As on Date"));
-    AddChooser(QStringLiteral("Account"));
+    AddAccountChooser();
     BuildOptions();
     AddPrintModeAndProgress();
     SetUpDates(QStringLiteral("rptBWOST"));
-    QList<QPair<qint32, QString>> names;
-    for (const ledgers::AccountEntry& a : ledgers::AccountsByName(core::ctx().intNewId))
-        names.append({a.actId, a.name});
-    FillNames(names);
     connect(cmdOk, &QPushButton::clicked, this, &rptBWOST::cmdOk_Click);
 }
 
@@ -68,27 +63,6 @@ void rptBWOST::BuildOptions() {
     interest->addWidget(chkInt);
     interest->addWidget(txtIntRate);
     body()->addLayout(interest);
-}
-
-qint32 rptBWOST::FindByCode(const QString& code) const {
-    return ledgers::FindAccountByCode(core::ctx().intNewId, code);
-}
-
-qint32 rptBWOST::FindByName(const QString& name) const {
-    return ledgers::FindAccountByName(core::ctx().intNewId, name);
-}
-
-QString rptBWOST::CodeOf(qint32 id) const {
-    return ledgers::AccountCode(id);
-}
-
-QString rptBWOST::NameOf(qint32 id) const {
-    return ledgers::AccountName(id);
-}
-
-void rptBWOST::Choose(qint32 id) {
-    platform::SetTag(txtActCode, id > 0 ? QString::number(id) : QString());
-    platform::SetTag(cmbActName, id > 0 ? QString::number(ledgers::AccountGroup(id)) : QString());
 }
 
 BillWiseRequest rptBWOST::Request() const {

@@ -6,7 +6,7 @@
 
 namespace accounts::registers {
 
-class rptBWOST : public BillWiseDialog {
+class rptBWOST : public PartyBillWiseDialog {
     Q_OBJECT
 
   public:
@@ -24,13 +24,6 @@ class rptBWOST : public BillWiseDialog {
     QLineEdit* txtIntRate = nullptr;
 
     void cmdOk_Click();
-
-  protected:
-    qint32 FindByCode(const QString& code) const override;
-    qint32 FindByName(const QString& name) const override;
-    QString CodeOf(qint32 id) const override;
-    QString NameOf(qint32 id) const override;
-    void Choose(qint32 id) override;
 
   private:
     void BuildOptions();

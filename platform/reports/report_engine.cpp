@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -116,15 +117,40 @@ ReportError renderBody(const QString& body, const QMap<QString, QString>& formul
     return {};
 }
 
-ReportError readData(const DataRequest& request, QList<QVariantMap>* rows) {
+// The statement with its tokens replaced, in the order they stand: the
+// selection's condition with its values, and each {@Name} by the named
+// formula's value, bound as text (an unset formula binds Null).
+QString bindTokens(const QString& sql, const Selection& selection,
+                   const QMap<QString, QString>& formulas, QVariantList* values) {
+    static const QRegularExpression token(
+        QStringLiteral("\\{selection\\}|\\{@([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = token.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += sql.mid(at, match.capturedStart() - at);
+        at = match.capturedEnd();
+        if (match.captured(1).isEmpty()) {
+            out += QLatin1Char('(') + selection.where + QLatin1Char(')');
+            *values += selection.values;
+        } else {
+            out += QLatin1Char('?');
+            const auto formula = formulas.constFind(match.captured(1));
+            *values << (formula == formulas.constEnd() ? QVariant() : QVariant(*formula));
+        }
+    }
+    return out + sql.mid(at);
+}
+
+ReportError readData(const DataRequest& request, const QMap<QString, QString>& formulas,
+                     QList<QVariantMap>* rows) {
     if (ReportError error = checkDataFiles(request); !error.ok()) return error;
     db::PrivateConnection connection(request.dataFiles.value(0));
     if (!connection.isOpen()) return fromDb(kErrDataFile, connection.opened());
     if (ReportError error = attachDataFiles(connection.name(), request); !error.ok()) return error;
-    QString sql = request.sql;
-    sql.replace(QStringLiteral("{selection}"),
-                QLatin1Char('(') + request.selection.where + QLatin1Char(')'));
-    return readRows(connection.name(), sql, request.selection.values, rows);
+    QVariantList values;
+    const QString sql = bindTokens(request.sql, request.selection, formulas, &values);
+    return readRows(connection.name(), sql, values, rows);
 }
 
 // Adds the link of a subreport to its condition: its field equals the main
@@ -175,7 +201,7 @@ ReportError renderSubreport(const ReportRun& run, const SubreportTemplate& sub,
         if (ReportError error = readFormulas(changed->formulas, &formulas); !error.ok())
             return error;
     QList<QVariantMap> rows;
-    if (ReportError error = readData(request, &rows); !error.ok()) return error;
+    if (ReportError error = readData(request, formulas, &rows); !error.ok()) return error;
     return renderBody(sub.body, formulas, rows, {}, html);
 }
 
@@ -216,7 +242,7 @@ ReportError Render(const ReportRun& run, RenderedReport* out) {
     DataRequest request{run.dataFiles, tpl.dataIndexes, tpl.sql, {}};
     if (ReportError error = ParseSelection(run.selectionFormula, &request.selection); !error.ok())
         return error;
-    if (ReportError error = readData(request, &out->rows); !error.ok()) return error;
+    if (ReportError error = readData(request, out->formulas, &out->rows); !error.ok()) return error;
     QMap<QString, QString> parts;
     for (const SubreportTemplate& sub : tpl.subreports) {
         QString html;

@@ -4,7 +4,8 @@
 //   [data]  the indexes of the data files the SQL reads, one a line; index 0
 //           is the main file, every other index n is attached as "dn";
 //   [sql]   one SELECT; the token {selection} stands where the selection
-//           formula's condition goes (1=1 when there is none);
+//           formula's condition goes (1=1 when there is none), and {@Name}
+//           where the named formula's value goes, bound as text;
 //   [body]  the HTML body in Mustache: formulas by name, the rows as
 //           {{#rows}}...{{/rows}} with the columns by name, {{rowCount}},
 //           and the first row's columns once as {{#first}}...{{/first}}.

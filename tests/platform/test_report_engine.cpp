@@ -330,3 +330,25 @@ TEST(ReportTemplate, SubreportNeedsItsOwnSqlAndBodyAndAWellFormedLink) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportEngine, FormulaValuesAreBoundIntoTheStatementInTheirPlaces) {
+    QFile file(templatePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(
+        "[data]\n0\n[sql]\nSELECT BillNo, Amt > CAST({@Limit} AS REAL) AS Over, "
+        "{@Missing} IS NULL AS Unset FROM Sale WHERE {selection} AND "
+        "PartyId = CAST({@Party} AS INTEGER) ORDER BY BillNo\n[body]\n{{#rows}}{{/rows}}\n");
+    file.close();
+    rpt::ReportRun r = run("{Sale.BillNo} >= 1");
+    r.formulas = {"Limit= ' 150'", "Party= '1'"};
+    rpt::RenderedReport out;
+    ASSERT_TRUE(rpt::Render(r, &out).ok());
+    ASSERT_EQ(out.rows.size(), 2);
+    EXPECT_EQ(out.rows[0].value("Over").toInt(), 0);
+    EXPECT_EQ(out.rows[1].value("Over").toInt(), 1);
+    EXPECT_EQ(out.rows[1].value("Unset").toInt(), 1);
+}
+
+}  // namespace

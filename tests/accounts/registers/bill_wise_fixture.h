@@ -8,13 +8,32 @@
 #include <QDate>
 #include <QString>
 
+#include "accounts/registers/register_screens.h"
+#include "core/clock.h"
 #include "core/context.h"
+#include "core/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/vb_format.h"
 #include "support/accounts_fixture.h"
 #include "support/program_folder.h"
 
 namespace bill_wise_test {
+
+// Makes the fixture's year the working one on 31-03-2025 and opens a
+// dialog by its menu name, shown; null when it is not registered.
+template <typename Screen>
+Screen* OpenScreen(const char* name) {
+    core::WorkingContext& c = core::ctx();
+    c.dtYrStart = testing_support::AccountsFixture::kYearStart;
+    c.dtYrEnd = testing_support::AccountsFixture::kYearEnd;
+    c.strCompName = "Asha Traders";
+    core::SetTodayForTests(QDate(2025, 3, 31));
+    accounts::registers::RegisterScreens();
+    const core::ScreenEntry* entry = core::FindScreen(name);
+    auto* screen = entry ? qobject_cast<Screen*>(entry->factory({})) : nullptr;
+    if (screen) screen->show();
+    return screen;
+}
 
 struct Item {
     int docId = 0;

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/ui/screen_registry.h"
 #include "support/accounts_fixture.h"
 
 namespace registers_test_support {
@@ -16,6 +17,19 @@ inline void UseAccountsYear(const testing_support::AccountsFixture& company, con
     c.intOldId = company.oldId;
     c.strSttsId = QStringLiteral("1");
     core::SetTodayForTests(today);
+}
+
+// Opens a register by its menu name over the period, shown; null when it is
+// not registered.
+template <typename Dialog>
+Dialog* OpenRegister(const char* name, const QDate& from, const QDate& to) {
+    const core::ScreenEntry* entry = core::FindScreen(name);
+    auto* dialog = entry ? qobject_cast<Dialog*>(entry->factory({})) : nullptr;
+    if (!dialog) return nullptr;
+    dialog->dtpfrom->setDate(from);
+    dialog->DTPTo->setDate(to);
+    dialog->show();
+    return dialog;
 }
 
 }  // namespace registers_test_support

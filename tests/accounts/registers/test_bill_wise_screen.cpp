@@ -36,17 +36,8 @@ class BillWiseScreen : public bill_wise_test::BillWiseTest {
   protected:
     void SetUp() override {
         bill_wise_test::BillWiseTest::SetUp();
-        core::WorkingContext& c = core::ctx();
-        c.dtYrStart = AccountsFixture::kYearStart;
-        c.dtYrEnd = AccountsFixture::kYearEnd;
-        c.strCompName = "Asha Traders";
-        core::SetTodayForTests(QDate(2025, 3, 31));
-        accounts::registers::RegisterScreens();
-        const core::ScreenEntry* entry = core::FindScreen("rptBWOST");
-        ASSERT_NE(entry, nullptr);
-        screen = qobject_cast<rptBWOST*>(entry->factory({}));
+        screen = bill_wise_test::OpenScreen<rptBWOST>("rptBWOST");
         ASSERT_NE(screen, nullptr);
-        screen->show();
     }
     void TearDown() override {
         delete screen;
@@ -172,15 +163,8 @@ class BillWiseGroupScreen : public bill_wise_test::BillWiseTest {
   protected:
     void SetUp() override {
         bill_wise_test::BillWiseTest::SetUp();
-        core::ctx().dtYrStart = AccountsFixture::kYearStart;
-        core::ctx().dtYrEnd = AccountsFixture::kYearEnd;
-        core::SetTodayForTests(QDate(2025, 3, 31));
-        accounts::registers::RegisterScreens();
-        const core::ScreenEntry* entry = core::FindScreen("rptBWOSTGrp");
-        ASSERT_NE(entry, nullptr);
-        screen = qobject_cast<accounts::registers::rptBWOSTGrp*>(entry->factory({}));
+        screen = bill_wise_test::OpenScreen<accounts::registers::rptBWOSTGrp>("rptBWOSTGrp");
         ASSERT_NE(screen, nullptr);
-        screen->show();
     }
     void TearDown() override {
         delete screen;
