@@ -280,7 +280,10 @@ QComboBox* RptTaxRegNew::VisibleAccountList() const {
 void RptTaxRegNew::LookUpAccount() {
     const QComboBox* list = VisibleAccountList();
     strSelActName = list->currentText();
-    const int entry = list->findText(strSelActName, Qt::MatchExactly);
+    const int current = list->currentIndex();
+    const int entry = current >= 0 && list->itemText(current) == strSelActName
+                          ? current
+                          : list->findText(strSelActName, Qt::MatchExactly);
     lngSelActId =
         entry >= 0 ? list->itemData(entry).toInt() : AccountIdByName(strSelActName, ctx().intNewId);
 }
