@@ -35,6 +35,7 @@
 #include "bench/bench_setup.h"
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
+#include "bench/reverse_tax_bench.h"
 #include "bench/standard_day_book_bench.h"
 #include "bench/stock_movement_bench.h"
 #include "core/context.h"
@@ -793,6 +794,7 @@ int main(int argc, char** argv) {
     const bool salesReturnOk = BenchSalesAndReturn(year, options.runs);
     const bool vatOk = BenchVatComputation(year, options.runs);
     const bool customVatOk = BenchCustomVatComputation(year, options.runs);
+    const bool reverseTaxOk = reverse_tax_bench::BenchReverseTax(work.name(), year, options.runs);
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
@@ -801,7 +803,7 @@ int main(int argc, char** argv) {
         work.name(), year.newId, year.oldId, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
-                   dayBookOk && standardDayBookOk
+                   dayBookOk && standardDayBookOk && reverseTaxOk
                ? 0
                : 1;
 }
