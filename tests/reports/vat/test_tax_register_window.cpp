@@ -332,5 +332,50 @@ TEST_F(TaxRegister, TheReverseLookupAsksThenFillsTempTaxForTheRegister) {
     EXPECT_EQ(tempTaxRows(), 0) << "closing deletes the window's run";
 }
 
+TEST_F(TaxRegister, TheSalesSideAndEveryTemplateRun) {
+    purchaseLine(2, "2024-05-02", supplier, 1, "1", 4, 2);
+    purchaseLine(5, "2024-05-03", supplier, 1, "1", 4, 2);
+    ASSERT_TRUE(db::exec(db::cnYear, "UPDATE SP SET STaxType = '1', STaxRate = 4"));
+    RptTaxRegNew w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.SalOrPur(1, 2);
+    EXPECT_EQ(w.intSalPur, 1);
+    EXPECT_FALSE(w.CmbActSal->isHidden());
+    EXPECT_TRUE(w.CmbActPur->isHidden());
+    EXPECT_TRUE(w.Frame2->isHidden());
+    EXPECT_FALSE(w.optCashMem->isHidden());
+    struct Case {
+        int kind;
+        QRadioButton* option;
+        bool withProducts;
+        int taxPick;
+        const char* templateName;
+        int rows;
+    };
+    const Case cases[] = {
+        {3, w.optSal, false, 0, "RptTaxReg.rpt", 1},
+        {3, w.optCashMem, false, 0, "RptTaxReg.rpt", 1},
+        {1, w.optSalNCM, true, 0, "RptTaxRegDtPrd.rpt", 1},
+        {1, w.optSal, true, 3, "RptTaxRevRetl.rpt", 1},
+        {1, w.optSal, false, 0, "RptTaxRegDt.rpt", 1},
+    };
+    for (const Case& c : cases) {
+        runs.clear();
+        core::ctx().intTaxRegKind = c.kind;
+        c.option->setChecked(true);
+        (c.withProducts ? w.optPrd : w.optNoPrd)->setChecked(true);
+        w.intTaxPick = c.taxPick;
+        w.cmdOk->click();
+        ASSERT_EQ(runs.size(), 1) << c.templateName;
+        const rpt::ReportRecord& r = runs[0];
+        EXPECT_EQ(r.run.templatePath, platform::files::inProgramFolder(c.templateName));
+        ASSERT_TRUE(r.error.ok()) << c.templateName << ": " << r.error.description.toStdString();
+        EXPECT_EQ(r.rendered.rows.size(), c.rows) << c.templateName;
+        // The cash-memo options hand no heading.
+        const bool cashMemo = c.option == w.optCashMem || c.option == w.optSalNCM;
+        EXPECT_EQ(r.run.formulas.size(), cashMemo ? 4 : 5) << c.templateName;
+    }
+}
+
 }  // namespace
 }  // namespace vat_tests
