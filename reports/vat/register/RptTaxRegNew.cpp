@@ -19,15 +19,16 @@
 #include <iterator>
 
 #include "core/clock.h"
+#include "core/company_options.h"
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/named.h"
 #include "platform/ui/print_dialog.h"
 #include "platform/ui/report_output.h"
 #include "platform/ui/twips.h"
-#include "reports/vat/dialog_settings.h"
 #include "reports/vat/register/register_lists.h"
 #include "reports/vat/register/register_run.h"
 #include "reports/vat/register/reverse_tax.h"
@@ -36,15 +37,10 @@ namespace reports::vat::reg {
 
 namespace db = platform::db;
 using core::ctx;
+using platform::Named;
 using platform::reports::Destination;
 
 namespace {
-
-template <class W>
-W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption) {
     auto* option = Named(new QRadioButton(QLatin1String(caption), frame), name);
@@ -229,7 +225,11 @@ void RptTaxRegNew::Form_Load() {
     for (const TaxTypeEntry& type : kTaxTypes) CboTax->addItem(QLatin1String(type.text), type.code);
     CboTax->setCurrentIndex(0);
     lngTempId = 0;
-    intTaxPick = ReadVatDialogSettings(objectName()).intTaxPick;
+    intTaxPick = core::OptionNumberAt(
+        core::GetScalar(QString::fromLatin1(db::cnSys),
+                        QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = ?"), {c.intNewId})
+            .toString(),
+        core::opt::TaxPickup);
 }
 
 void RptTaxRegNew::FillAccountLists() {

@@ -377,5 +377,18 @@ TEST_F(TaxRegister, TheSalesSideAndEveryTemplateRun) {
     }
 }
 
+// A company whose rates include the tax: the digit 3 at position 25 of its
+// option string.
+class TaxRegisterRatesWithTax : public TaxRegister {
+  protected:
+    QVariant newRes1() const override { return QString(24, '1') + "3"; }
+};
+
+TEST_F(TaxRegisterRatesWithTax, ReadsTheTaxPickingAtLoad) {
+    RptTaxRegNew w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(w.intTaxPick, 3);
+}
+
 }  // namespace
 }  // namespace vat_tests
