@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -177,33 +177,49 @@ void RptTaxRegNew::BuildOutput() {
     });
 }
 
-// Both account lists stand in one place; SalOrPur shows one of them.
+// Both account lists stand in one place; SalOrPur shows one of them. The
+// document options stand beside the report option and the check box, the
+// output beside the file name.
 void RptTaxRegNew::LayOut() {
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Date From"), DTPFrDt);
-    form->addRow(QStringLiteral("To Date"), DTPToDt);
-    auto* accounts = new QVBoxLayout;
+    auto* grid = new QGridLayout;
+    const auto label = [this](const char* text) { return new QLabel(QLatin1String(text), Frame1); };
+    grid->addWidget(label("Date From"), 0, 0);
+    grid->addWidget(DTPFrDt, 0, 1);
+    grid->addWidget(label("To Date"), 0, 2);
+    grid->addWidget(DTPToDt, 0, 3);
+    auto* accounts = new QHBoxLayout;
     accounts->addWidget(CmbActSal);
     accounts->addWidget(CmbActPur);
-    form->addRow(QStringLiteral("Select Account"), accounts);
-    form->addRow(QStringLiteral("Party name"), cmbParty);
-    form->addRow(QStringLiteral("Tax type"), CboTax);
-    form->addRow(QStringLiteral("Tax %age"), txtTax);
-    auto* file = new QHBoxLayout;
+    grid->addWidget(label("Select Account"), 1, 0);
+    grid->addLayout(accounts, 1, 1, 1, 3);
+    grid->addWidget(label("Party name"), 2, 0);
+    grid->addWidget(cmbParty, 2, 1, 1, 3);
+    grid->addWidget(label("Tax type"), 3, 0);
+    grid->addWidget(CboTax, 3, 1);
+    grid->addWidget(label("Tax %age"), 3, 2);
+    grid->addWidget(txtTax, 3, 3);
+    auto* reportOption = new QVBoxLayout;
+    reportOption->addWidget(Frame2);
+    reportOption->addWidget(chkRev);
+    reportOption->addStretch();
+    auto* options = new QHBoxLayout;
+    options->addWidget(Frame3);
+    options->addLayout(reportOption);
+    auto* file = new QVBoxLayout;
     file->addWidget(lblFilename);
     file->addWidget(TxtFilename);
+    auto* output = new QHBoxLayout;
+    output->addWidget(frOPut);
+    output->addLayout(file);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pic);
     buttons->addWidget(pg, 1);
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdClose);
     auto* inner = new QVBoxLayout(Frame1);
-    inner->addLayout(form);
-    inner->addWidget(Frame3);
-    inner->addWidget(chkRev);
-    inner->addWidget(Frame2);
-    inner->addWidget(frOPut);
-    inner->addLayout(file);
+    inner->addLayout(grid);
+    inner->addLayout(options);
+    inner->addLayout(output);
     inner->addLayout(buttons);
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(Frame1);
