@@ -7,6 +7,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/message_dialogs.h"
+#include "platform/ui/print_dialog.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     platform::InstallMessageDialogs();
     platform::InstallFontDialog();
     platform::InstallFileDialog();
+    platform::InstallPrintDialog();
     app::WireProgram();
     if (!login::Main()) return 1;
     return QApplication::exec();

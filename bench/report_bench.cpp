@@ -36,6 +36,7 @@
 #include "bench/bill_wise_bench.h"
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
+#include "bench/reverse_tax_bench.h"
 #include "bench/standard_day_book_bench.h"
 #include "bench/stock_movement_bench.h"
 #include "core/context.h"
@@ -794,6 +795,7 @@ int main(int argc, char** argv) {
     const bool salesReturnOk = BenchSalesAndReturn(year, options.runs);
     const bool vatOk = BenchVatComputation(year, options.runs);
     const bool customVatOk = BenchCustomVatComputation(year, options.runs);
+    const bool reverseTaxOk = reverse_tax_bench::BenchReverseTax(work.name(), year, options.runs);
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
@@ -808,7 +810,7 @@ int main(int argc, char** argv) {
                                                                year.yearEnd, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
-                   dayBookOk && standardDayBookOk && billWiseOk && reminderOk
+                   dayBookOk && standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk
                ? 0
                : 1;
 }

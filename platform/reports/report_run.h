@@ -32,6 +32,7 @@ struct ReportRun {
     QString selectionFormula;  // "{Table.Column} = 3 and ..."; empty for all rows
     Destination destination = Destination::Window;
     QString printFileName;  // the file of Destination::File
+    QString printerName;    // Destination::Printer: empty for the default printer
     QString windowTitle;
     QList<SubreportRun> subreports;
     int copies = 1;  // sent to the printer; below 1 counts as 1

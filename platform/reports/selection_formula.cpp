@@ -105,9 +105,32 @@ class Parser {
         return true;
     }
 
+    // A field, or Trim(...) or Left(..., n) around one, as the Jet functions
+    // registered on every connection compute them; n is bound.
+    bool operand(QString* out) {
+        if (keyword(QStringLiteral("trim"))) {
+            QString inner;
+            if (!symbol(QStringLiteral("(")) || !operand(&inner) || !symbol(QStringLiteral(")")))
+                return fail(QStringLiteral("Trim(field) expected"));
+            *out = QStringLiteral("Trim(") + inner + QLatin1Char(')');
+            return true;
+        }
+        if (keyword(QStringLiteral("left"))) {
+            QString inner;
+            QVariant count;
+            if (!symbol(QStringLiteral("(")) || !operand(&inner) || !symbol(QStringLiteral(",")) ||
+                !number(&count) || !symbol(QStringLiteral(")")))
+                return fail(QStringLiteral("Left(field, count) expected"));
+            values_.append(count);
+            *out = QStringLiteral("JetLeft(") + inner + QStringLiteral(", ?)");
+            return true;
+        }
+        return field(out);
+    }
+
     bool comparison(QString* out) {
         QString column;
-        if (!field(&column)) return false;
+        if (!operand(&column)) return false;
         if (keyword(QStringLiteral("in"))) return inList(column, out);
         static const QStringList ops{"<=", ">=", "<>", "=", "<", ">"};
         for (const QString& op : ops) {

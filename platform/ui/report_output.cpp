@@ -65,6 +65,7 @@ ReportError RunReport(const reports::ReportRun& run) {
         case Destination::Printer:
             if (!reports::isWatched()) {
                 QPrinter printer(QPrinter::HighResolution);
+                if (!run.printerName.isEmpty()) printer.setPrinterName(run.printerName);
                 if (!printer.isValid())
                     return {reports::kErrOutput, QStringLiteral("No printer is available.")};
                 printer.setCopyCount(std::max(run.copies, 1));

@@ -96,6 +96,11 @@ TEST(SelectionFormula, ParsedIntoBoundCondition) {
         {"{Sp.SPId} = 5 and {SP.SPId} = {SPDet.SPId}",
          "\"Sp\".\"SPId\" = ? AND \"SP\".\"SPId\" = \"SPDet\".\"SPId\"",
          {5}},
+        {"{SPDet.Disc2Rate} = 4 and Trim(Left({SPDet.PrdExt5},2)) = '1' and trim({SP.STaxType}) = "
+         "''",
+         "\"SPDet\".\"Disc2Rate\" = ? AND Trim(JetLeft(\"SPDet\".\"PrdExt5\", ?)) = ? AND "
+         "Trim(\"SP\".\"STaxType\") = ?",
+         {4, 2, "1", ""}},
     };
     for (const Case& c : cases) {
         rpt::Selection selection;
@@ -111,9 +116,18 @@ TEST(SelectionFormula, ParsedIntoBoundCondition) {
 }
 
 TEST(SelectionFormula, RejectsWhatIsNotAFormula) {
-    const QStringList bad{
-        "{A.B} = 1; DROP TABLE A", "{A.B C} = 1",    "{A.B} = 'open",      "{A.B} = 1 or", "1 = 1",
-        "{A.B} = date(2010,2,30)", "{A.B} In [1, 2", "{A.B} = {A.C; DROP}"};
+    const QStringList bad{"{A.B} = 1; DROP TABLE A",
+                          "{A.B C} = 1",
+                          "{A.B} = 'open",
+                          "{A.B} = 1 or",
+                          "1 = 1",
+                          "{A.B} = date(2010,2,30)",
+                          "{A.B} In [1, 2",
+                          "{A.B} = {A.C; DROP}",
+                          "Trim({A.B} = 1",
+                          "Left({A.B}) = 1",
+                          "Left({A.B}, x) = 1",
+                          "Left({A.B}, 2; DROP) = 1"};
     for (const QString& formula : bad) {
         rpt::Selection selection;
         const rpt::ReportError error = rpt::ParseSelection(formula, &selection);

@@ -1,0 +1,107 @@
+#pragma once
+// The reverse tax lookup line of report_bench: every product of the year's
+// documents looked up into TempTax, beside one INSERT ... SELECT over the
+// attached year (y) and masters (m) that writes the same rows.
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <cmath>
+#include <cstdio>
+
+#include "bench/median_time.h"
+#include "core/report_runs.h"
+#include "platform/db.h"
+#include "reports/vat/register/reverse_tax.h"
+#include "support/year_fixture.h"
+
+namespace reverse_tax_bench {
+
+namespace db = platform::db;
+
+// The latest definition of one level with a tax rate, by its row id.
+inline QString LevelSql(const char* idColumn, const char* condition) {
+    return QStringLiteral(
+               "(SELECT W.PrtyWRateId FROM m.PrtyWRate W WHERE W.PrdId = %1 AND %2 AND "
+               "W.NewId = ? AND W.RateDate < ? AND W.TaxRate > 0 ORDER BY W.RateDate DESC, "
+               "W.PrtyWRateId DESC LIMIT 1)")
+        .arg(QLatin1String(idColumn), QLatin1String(condition));
+}
+
+// Values: run, company, year, from-date, day after the to-date, then the
+// company and the day after for each of the four levels.
+inline QString DirectSql() {
+    return QStringLiteral(
+               "INSERT INTO TempTax (TempId, PrdId, PrdGrpId, TaxType, TaxRate) "
+               "SELECT ?, P.PrdId, M.PrdGrpId, coalesce(R.TaxType, 0), coalesce(R.TaxRate, 0) "
+               "FROM (SELECT DISTINCT D.PrdId FROM y.SP S JOIN y.SPDet D ON D.SPId = S.SPId "
+               "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND "
+               "D.PrdId IS NOT NULL) AS P "
+               "LEFT JOIN m.PrdMst M ON M.PrdId = P.PrdId "
+               "LEFT JOIN m.PrdGrpMst G ON G.PrdGrpId = M.PrdGrpId "
+               "LEFT JOIN m.PrtyWRate R ON R.PrtyWRateId = coalesce(%1, %2, %3, %4)")
+        .arg(LevelSql("P.PrdId", "W.DefType = '1'"), LevelSql("M.PrdGrpId", "W.DefType = '2'"),
+             LevelSql("G.PrdGrpMnId", "W.DefType = '3'"), LevelSql("P.PrdId", "W.RateType = '1'"));
+}
+
+// A run's rows as text, one per product in product order.
+inline QStringList RunRows(const QString& cn, qint32 runId) {
+    QStringList rows;
+    QSqlQuery q;
+    if (db::select(cn,
+                   QStringLiteral("SELECT PrdId, PrdGrpId, TaxType, TaxRate FROM TempTax WHERE "
+                                  "TempId = ? ORDER BY PrdId"),
+                   {runId}, &q))
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(q.value(0).toInt())
+                        .arg(q.value(1).toString())
+                        .arg(q.value(2).toInt())
+                        .arg(q.value(3).toDouble());
+    return rows;
+}
+
+inline bool BenchReverseTax(const QString& work, const testing_support::BuiltYear& year, int runs) {
+    namespace reg = reports::vat::reg;
+    const QString from = year.yearStart.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString after = year.yearEnd.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    qint32 runId = 0;
+    qsizetype products = 0;
+    const double built = medianMs(runs, [&] {
+        QList<qint32> ids;
+        QList<reg::ReverseTaxRow> rows;
+        if (!reg::PeriodProducts(year.yearStart, year.yearEnd, year.newId, year.oldId, &ids) ||
+            !reg::ReverseTaxRows(ids, year.yearEnd, year.newId, &rows))
+            return false;
+        products = ids.size();
+        runId = reg::WriteReverseTax(runId, rows);
+        return runId > 0;
+    });
+    const qint32 directRun = runId + 1000000;
+    QVariantList values{directRun, year.newId, year.oldId, from, after};
+    for (int level = 0; level < 4; ++level) values << year.newId << after;
+    QSqlQuery insert = db::prepare(work, DirectSql());
+    const double directMs = medianMs(
+        runs,
+        [&] { return db::inTransaction(work, [&] { return db::exec(insert, values); }).ok(); },
+        [&] {
+            return db::exec(work, QStringLiteral("DELETE FROM TempTax WHERE TempId = ?"),
+                            {directRun})
+                .ok();
+        });
+    const QStringList mine = RunRows(db::cnWork, runId);
+    const QStringList direct = RunRows(work, directRun);
+    const bool same = !mine.isEmpty() && mine == direct;
+    core::DeleteRun(db::cnWork, reg::kTempTaxTable, runId);
+    db::exec(work, QStringLiteral("DELETE FROM TempTax WHERE TempId = ?"), {directRun});
+    const double ratio = directMs > 0 ? built / directMs : 0;
+    std::printf("reverse tax lookup: median %.1f ms, direct %.1f ms, ratio %.2f\n", built, directMs,
+                ratio);
+    std::printf("  (%lld products)\n", static_cast<long long>(products));
+    if (!same)
+        std::printf("  rows differ (%lld against %lld)\n", (long long)mine.size(),
+                    (long long)direct.size());
+    return built >= 0 && directMs >= 0 && same && built < 1000 && ratio <= 2;
+}
+
+}  // namespace reverse_tax_bench
