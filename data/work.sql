@@ -427,6 +427,18 @@ CREATE TABLE StkLdgr (
 );
 CREATE INDEX StkLdgr_SLId ON StkLdgr (SLId, TempId);
 CREATE INDEX StkLdgr_TempId ON StkLdgr (TempId);
+-- The rate layers of the first-in first-out ledger: the stock left after
+-- each StkLdgr row (TempId) of a run (SLId), oldest layer first in the order
+-- of the increasing key.
+CREATE TABLE TempStkRate (
+    TempStkRateId INTEGER PRIMARY KEY,
+    SLId INTEGER,
+    TempId INTEGER,
+    BalQty DOUBLE PRECISION,
+    Rate DOUBLE PRECISION
+);
+CREATE INDEX TempStkRate_SLId ON TempStkRate (SLId, TempStkRateId);
+CREATE INDEX TempStkRate_TempId ON TempStkRate (TempId);
 -- Bill-wise items of a run (TmpBWId): pending bills with their interest, the
 -- adjustments made against them, a group's bills or a party's ageing.
 CREATE TABLE TmpBW (

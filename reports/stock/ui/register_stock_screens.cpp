@@ -3,8 +3,11 @@
 #include "core/ui/screen_registry.h"
 #include "reports/stock/ui/FrmTransOpt.h"
 #include "reports/stock/ui/LVWStkLdg.h"
+#include "reports/stock/ui/LVWStkLdgPrty.h"
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
+#include "reports/stock/ui/RptStkLdgParty.h"
+#include "reports/stock/ui/RptStkLdgRate.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 
@@ -15,6 +18,10 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new rptStkMntTree; });
     core::RegisterScreen(QStringLiteral("RptStkLdgTreeSel"),
                          [](const core::ScreenRequest&) { return new RptStkLdgTreeSel; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgRate"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgRate; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgParty"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgParty; });
     // The list windows are shown modally over the report window that wrote
     // the run, which hands it to them before they are shown.
     core::RegisterScreen(
@@ -26,6 +33,9 @@ void RegisterStockScreens() {
     core::RegisterScreen(
         QStringLiteral("LVWStkLdg"), [](const core::ScreenRequest&) { return new LVWStkLdg; },
         true);
+    core::RegisterScreen(
+        QStringLiteral("LVWStkLdgPrty"),
+        [](const core::ScreenRequest&) { return new LVWStkLdgPrty; }, true);
     core::RegisterScreen(
         QStringLiteral("FrmTransOpt"), [](const core::ScreenRequest&) { return new FrmTransOpt; },
         true);
