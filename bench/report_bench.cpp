@@ -9,7 +9,8 @@
 // --runs sets how often each is timed (5). For each report one line:
 //   <name>: median <t> ms, direct <t> ms, ratio <r>
 // The stock movement adds its list window's fill (<name>: median <t> ms) and
-// its window's opening (window <name> opens: median <t> ms).
+// its window's opening (window <name> opens: median <t> ms); the stock
+// ledgers their list window's fill and their windows' opening likewise.
 // The exit status is 1 when the rows differ, a build or a fill takes 1 s or
 // more, a build more than twice its direct statement, or a window 300 ms or
 // more; 2 when there is no year to measure.
@@ -36,6 +37,7 @@
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
 #include "bench/standard_day_book_bench.h"
+#include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
 #include "core/context.h"
 #include "core/doc_types.h"
@@ -794,6 +796,7 @@ int main(int argc, char** argv) {
     const bool vatOk = BenchVatComputation(year, options.runs);
     const bool customVatOk = BenchCustomVatComputation(year, options.runs);
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
+    const bool stockLedgerOk = stock_ledger_bench::BenchStockLedgers(work.name(), options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
@@ -801,7 +804,7 @@ int main(int argc, char** argv) {
         work.name(), year.newId, year.oldId, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
-                   dayBookOk && standardDayBookOk
+                   stockLedgerOk && dayBookOk && standardDayBookOk
                ? 0
                : 1;
 }

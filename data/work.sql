@@ -396,6 +396,25 @@ CREATE TABLE StkMnt (
     SalRate DOUBLE PRECISION
 );
 CREATE INDEX StkMnt_StkId ON StkMnt (StkId);
+-- Stock position of each product of a run (StkPosId): the stock on a date
+-- against the product's minimum and maximum level.
+CREATE TABLE StkPos (
+    StkPosId INTEGER,
+    PrdId INTEGER,
+    PrdCode VARCHAR(50),
+    PrdName VARCHAR(100),
+    PrdSubGrp VARCHAR(100),
+    PrdMnGrp VARCHAR(100),
+    BalStk DOUBLE PRECISION,
+    MinLevel DOUBLE PRECISION,
+    MaxLevel DOUBLE PRECISION,
+    Dificit DOUBLE PRECISION,
+    OverStk DOUBLE PRECISION,
+    DocId INTEGER,
+    MdlId INTEGER,
+    Unit VARCHAR(50)
+);
+CREATE INDEX StkPos_StkPosId ON StkPos (StkPosId);
 
 -- Stock ledger of the products of a run (SLId): each product's opening row
 -- and its stock lines in date order with the running balance; TempId orders

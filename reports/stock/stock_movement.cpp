@@ -30,15 +30,7 @@ bool KeepsClosing(const StkMntOptions& o, double clStk) {
         case ClosingFilter::NonZero:
             return clStk > 0;
         case ClosingFilter::Quantity:
-            switch (o.comparison) {
-                case QtyComparison::EqualTo:
-                    return clStk == o.filterQty;
-                case QtyComparison::LessThan:
-                    return clStk < o.filterQty;
-                case QtyComparison::GreaterThan:
-                    return clStk > o.filterQty;
-            }
-            return true;
+            return ComparesWith(o.comparison, clStk, o.filterQty);
         case ClosingFilter::All:
             return true;
     }
@@ -150,6 +142,18 @@ db::Result InsertRows(qint32 runId, const std::vector<StkMntRow>& rows) {
 }
 
 }  // namespace
+
+bool ComparesWith(QtyComparison comparison, double value, double quantity) {
+    switch (comparison) {
+        case QtyComparison::EqualTo:
+            return value == quantity;
+        case QtyComparison::LessThan:
+            return value < quantity;
+        case QtyComparison::GreaterThan:
+            return value > quantity;
+    }
+    return true;
+}
 
 db::Result ComputeStkMnt(const StkMntOptions& o, std::vector<StkMntRow>* rows) {
     rows->clear();

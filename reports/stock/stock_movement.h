@@ -21,6 +21,8 @@ namespace reports::stock {
 enum class ClosingFilter { Zero = 0, NonZero = 1, All = 2, Quantity = 3 };
 // The comparison of ClosingFilter::Quantity.
 enum class QtyComparison { EqualTo = 0, LessThan = 1, GreaterThan = 2 };
+// Whether the value is equal to, less than or greater than the quantity.
+bool ComparesWith(QtyComparison comparison, double value, double quantity);
 // Which movements stay in the run.
 enum class MovementFilter { All, NonMoving, Moved };
 // The basis of the rate.

@@ -6,9 +6,11 @@
 #include "reports/stock/ui/LVWStkLdgPrty.h"
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
+#include "reports/stock/ui/LVWStkPos.h"
 #include "reports/stock/ui/RptStkLdgParty.h"
 #include "reports/stock/ui/RptStkLdgRate.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
+#include "reports/stock/ui/RptStkPosTree.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 
 namespace reports::stock {
@@ -22,6 +24,8 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new RptStkLdgRate; });
     core::RegisterScreen(QStringLiteral("RptStkLdgParty"),
                          [](const core::ScreenRequest&) { return new RptStkLdgParty; });
+    core::RegisterScreen(QStringLiteral("RptStkPosTree"),
+                         [](const core::ScreenRequest&) { return new RptStkPosTree; });
     // The list windows are shown modally over the report window that wrote
     // the run, which hands it to them before they are shown.
     core::RegisterScreen(
@@ -36,6 +40,9 @@ void RegisterStockScreens() {
     core::RegisterScreen(
         QStringLiteral("LVWStkLdgPrty"),
         [](const core::ScreenRequest&) { return new LVWStkLdgPrty; }, true);
+    core::RegisterScreen(
+        QStringLiteral("LVWStkPos"), [](const core::ScreenRequest&) { return new LVWStkPos; },
+        true);
     core::RegisterScreen(
         QStringLiteral("FrmTransOpt"), [](const core::ScreenRequest&) { return new FrmTransOpt; },
         true);

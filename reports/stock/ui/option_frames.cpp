@@ -1,0 +1,44 @@
+#include "reports/stock/ui/option_frames.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/named.h"
+
+namespace reports::stock {
+
+QGroupBox* OptionFrame(QWidget* parent, const QString& caption, const char* name) {
+    auto* frame = platform::Named(new QGroupBox(caption, parent), name);
+    new QVBoxLayout(frame);
+    return frame;
+}
+
+QRadioButton* AddOption(QGroupBox* frame, const QString& caption, const QString& name) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(name);
+    frame->layout()->addWidget(option);
+    return option;
+}
+
+void AddQuantityFilter(QGroupBox* frame, QWidget* owner, QComboBox** comparison,
+                       QLineEdit** quantity) {
+    *comparison = platform::Named(new QComboBox(owner), "CboComp");
+    *quantity = platform::Named(new QLineEdit(owner), "TxtQty");
+    (*quantity)->setValidator(new QIntValidator(0, 999999999, *quantity));
+    (*quantity)->installEventFilter(owner);
+    (*comparison)->addItem(QStringLiteral("Equal To"), 0);
+    (*comparison)->addItem(QStringLiteral("Less Than"), 1);
+    (*comparison)->addItem(QStringLiteral("Greater Than"), 2);
+    (*comparison)->setCurrentIndex(0);
+    auto* row = new QHBoxLayout;
+    row->addWidget(*comparison);
+    row->addWidget(*quantity);
+    static_cast<QVBoxLayout*>(frame->layout())->addLayout(row);
+}
+
+}  // namespace reports::stock
