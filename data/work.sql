@@ -415,6 +415,17 @@ CREATE TABLE StkPos (
     Unit VARCHAR(50)
 );
 CREATE INDEX StkPos_StkPosId ON StkPos (StkPosId);
+-- Stock valuation and moving items of a run (TempTbl1Id): each product's
+-- quantity, rate and movement.
+CREATE TABLE TempTbl1 (
+    TempTbl1Id INTEGER,
+    PrdGrpId INTEGER,
+    PrdId INTEGER,
+    BalQty DOUBLE PRECISION,
+    Rate DOUBLE PRECISION,
+    totQty DOUBLE PRECISION
+);
+CREATE INDEX TempTbl1_TempTbl1Id ON TempTbl1 (TempTbl1Id);
 
 -- Stock ledger of the products of a run (SLId): each product's opening row
 -- and its stock lines in date order with the running balance; TempId orders

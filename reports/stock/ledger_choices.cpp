@@ -66,6 +66,20 @@ ChoiceItem ProductChoiceOf(qint32 prdId, db::Result* ok) {
     return FirstItem(db::cnMst, kProduct + QStringLiteral("PrdId = ?"), {prdId}, ok);
 }
 
+db::Result ReadProductGroups(std::vector<ChoiceItem>* groups) {
+    return ReadItems(db::cnMst,
+                     QStringLiteral("Select PrdGrpId, '', PrdGrpName from PrdGrpMst where NewId = "
+                                    "? order by PrdGrpName"),
+                     groups);
+}
+
+ChoiceItem FindProductGroup(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     QStringLiteral("Select PrdGrpId, '', PrdGrpName from PrdGrpMst where NewId = "
+                                    "? and upper(trim(PrdGrpName)) = ? order by PrdGrpId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
 db::Result ReadLedgerParties(std::vector<ChoiceItem>* parties) {
     return ReadItems(db::cnMst,
                      QStringLiteral("Select ActId, ActUsrCode1, ActName from ActMst join "

@@ -1,6 +1,6 @@
 #pragma once
-// The product and party choices of the single-product and party ledgers:
-// the lists they offer and the look-ups of a typed code or name, each typed
+// The product, product group and party choices of the stock reports: the
+// lists they offer and the look-ups of a typed code or name, each typed
 // text compared trimmed and in upper case and bound as a value.
 
 #include <QString>
@@ -21,6 +21,11 @@ platform::db::Result ReadProductChoices(std::vector<ChoiceItem>* products);
 ChoiceItem FindProductByCode(const QString& typed, platform::db::Result* ok = nullptr);
 ChoiceItem FindProductByName(const QString& typed, platform::db::Result* ok = nullptr);
 ChoiceItem ProductChoiceOf(qint32 prdId, platform::db::Result* ok = nullptr);
+
+// The company's product groups by name (FillGrpCombo); the group of a
+// typed name.
+platform::db::Result ReadProductGroups(std::vector<ChoiceItem>* groups);
+ChoiceItem FindProductGroup(const QString& typed, platform::db::Result* ok = nullptr);
 
 // The accounts a party ledger may follow: those whose group is of the types
 // "ASST", "LIAB", "EMPY", "PRTY" or "CASH", by name.

@@ -56,45 +56,6 @@ db::Result DocIdsOfTypes(const QString& typeCodes, QString* docIds) {
     return core::CatalogueDocIds(typeCodes, docIds);
 }
 
-// The rate sources of the basis, in the order they are tried.
-bool RateSources(RateBasis basis, core::RateReader& reader, std::vector<PerProduct>* sources) {
-    auto add = [sources](auto read) {
-        sources->emplace_back();
-        return read(&sources->back());
-    };
-    auto entered = [&](PerProduct* r) { return reader.enteredOpeningRate(r); };
-    switch (basis) {
-        case RateBasis::LastPurchase:
-            return add([&](PerProduct* r) {
-                       return reader.lastDocumentRate(kPurchaseKinds, false, r);
-                   }) &&
-                   add(entered);
-        case RateBasis::LastSales:
-            return add(
-                [&](PerProduct* r) { return reader.lastDocumentRate(kSalesKinds, true, r); });
-        case RateBasis::MasterPurchase:
-            return add([&](PerProduct* r) { return reader.masterRate(false, r); }) && add(entered);
-        case RateBasis::MasterSales:
-            return add([&](PerProduct* r) { return reader.masterRate(true, r); });
-        case RateBasis::LastRevisedPurchase:
-            return add([&](PerProduct* r) {
-                       return reader.landedRate(kPurchaseKindsWithCarried, r);
-                   }) &&
-                   add(entered);
-        case RateBasis::Mrp:
-            return add([&](PerProduct* r) { return reader.mrpRate(kPurchaseKinds, r); }) &&
-                   add(entered);
-    }
-    return true;
-}
-
-double FirstRate(const std::vector<PerProduct>& sources, qint32 prdId) {
-    double rate = 0;
-    for (std::size_t s = 0; s < sources.size() && rate == 0; ++s)
-        rate = sources[s].value(prdId, 0.0);
-    return rate;
-}
-
 // Every figure of the run's products, each read in one pass.
 struct Figures {
     QHash<qint32, core::PeriodMovement> movement;  // typed: receipts, issues, sales
@@ -142,6 +103,44 @@ db::Result InsertRows(qint32 runId, const std::vector<StkMntRow>& rows) {
 }
 
 }  // namespace
+
+bool RateSources(RateBasis basis, core::RateReader& reader, std::vector<PerProduct>* sources) {
+    auto add = [sources](auto read) {
+        sources->emplace_back();
+        return read(&sources->back());
+    };
+    auto entered = [&](PerProduct* r) { return reader.enteredOpeningRate(r); };
+    switch (basis) {
+        case RateBasis::LastPurchase:
+            return add([&](PerProduct* r) {
+                       return reader.lastDocumentRate(kPurchaseKinds, false, r);
+                   }) &&
+                   add(entered);
+        case RateBasis::LastSales:
+            return add(
+                [&](PerProduct* r) { return reader.lastDocumentRate(kSalesKinds, true, r); });
+        case RateBasis::MasterPurchase:
+            return add([&](PerProduct* r) { return reader.masterRate(false, r); }) && add(entered);
+        case RateBasis::MasterSales:
+            return add([&](PerProduct* r) { return reader.masterRate(true, r); });
+        case RateBasis::LastRevisedPurchase:
+            return add([&](PerProduct* r) {
+                       return reader.landedRate(kPurchaseKindsWithCarried, r);
+                   }) &&
+                   add(entered);
+        case RateBasis::Mrp:
+            return add([&](PerProduct* r) { return reader.mrpRate(kPurchaseKinds, r); }) &&
+                   add(entered);
+    }
+    return true;
+}
+
+double FirstRate(const std::vector<PerProduct>& sources, qint32 prdId) {
+    double rate = 0;
+    for (std::size_t s = 0; s < sources.size() && rate == 0; ++s)
+        rate = sources[s].value(prdId, 0.0);
+    return rate;
+}
 
 bool ComparesWith(QtyComparison comparison, double value, double quantity) {
     switch (comparison) {

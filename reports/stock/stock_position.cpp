@@ -63,7 +63,7 @@ StkPosRow RowOf(const RunProduct& p, double stock, const Levels& levels) {
     return row;
 }
 
-db::Result InsertRows(qint32 runId, const std::vector<StkPosRow>& rows) {
+db::Result InsertStkPosRows(qint32 runId, const std::vector<StkPosRow>& rows) {
     db::RowStatement insert(
         db::cnWork,
         QStringLiteral("Insert into StkPos (StkPosId, PrdId, PrdCode, PrdName, PrdSubGrp, "
@@ -114,7 +114,7 @@ qint32 RunStkPos(const StkPosOptions& options, qint32 oldRunId, db::Result* resu
     }
     return core::ReplaceRun(
         db::cnWork, kStkPosTable, oldRunId,
-        [&rows](qint32 runId) { return InsertRows(runId, rows); }, result);
+        [&rows](qint32 runId) { return InsertStkPosRows(runId, rows); }, result);
 }
 
 db::Result DeleteStkPosRun(qint32 runId) {

@@ -11,6 +11,7 @@
 #include "reports/stock/ui/RptStkLdgRate.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
 #include "reports/stock/ui/RptStkPosTree.h"
+#include "reports/stock/ui/RptStkVal.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 
 namespace reports::stock {
@@ -26,6 +27,17 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new RptStkLdgParty; });
     core::RegisterScreen(QStringLiteral("RptStkPosTree"),
                          [](const core::ScreenRequest&) { return new RptStkPosTree; });
+    core::RegisterScreen(QStringLiteral("RptStkVal"),
+                         [](const core::ScreenRequest&) { return new RptStkVal; });
+    core::RegisterScreen(QStringLiteral("RptFstMovItm"), [](const core::ScreenRequest&) {
+        return new RptStkVal(MovingKind::Fast);
+    });
+    core::RegisterScreen(QStringLiteral("RptSlwMovItm"), [](const core::ScreenRequest&) {
+        return new RptStkVal(MovingKind::Slow);
+    });
+    core::RegisterScreen(QStringLiteral("RptNonMovItm"), [](const core::ScreenRequest&) {
+        return new RptStkVal(MovingKind::NonMoving);
+    });
     // The list windows are shown modally over the report window that wrote
     // the run, which hands it to them before they are shown.
     core::RegisterScreen(
