@@ -426,6 +426,33 @@ CREATE TABLE TempTbl1 (
     totQty DOUBLE PRECISION
 );
 CREATE INDEX TempTbl1_TempTbl1Id ON TempTbl1 (TempTbl1Id);
+-- Product-wise profit of a run (PrdPrftId), in build order by TempId: the
+-- opening, purchase and sale rows of each product, or its sale rows with
+-- their sale rate (Rate) and unit cost (Profit).
+CREATE TABLE PrdPrft (
+    PrdPrftId INTEGER,
+    TempId INTEGER,
+    PrdId INTEGER,
+    PrdName VARCHAR(100),
+    PrdSubGrp VARCHAR(100),
+    PrdMnGrp VARCHAR(100),
+    DocDate VARCHAR(19),
+    DocNo VARCHAR(50),
+    DocType VARCHAR(10),
+    PartyName VARCHAR(100),
+    OpQty DOUBLE PRECISION,
+    RctQty DOUBLE PRECISION,
+    IsuQty DOUBLE PRECISION,
+    ClStk DOUBLE PRECISION,
+    Rate DOUBLE PRECISION,
+    Profit DOUBLE PRECISION,
+    TrnId INTEGER,
+    DocId INTEGER,
+    MdlId INTEGER,
+    DocUnitId INTEGER,
+    Unit VARCHAR(50)
+);
+CREATE INDEX PrdPrft_PrdPrftId ON PrdPrft (PrdPrftId, TempId);
 
 -- Stock ledger of the products of a run (SLId): each product's opening row
 -- and its stock lines in date order with the running balance; TempId orders

@@ -1,20 +1,15 @@
 #include "reports/stock/party_ledger_list.h"
 
 #include "core/formatting.h"
+#include "reports/stock/list_cells.h"
 
 namespace reports::stock {
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
-
-QString Positive(double value) {
-    return value > 0 ? core::FmtAmt(value) : kBlank;
-}
-
-PartyLedgerLine Line(PartyLineKind kind, const QString& first = kBlank) {
+PartyLedgerLine Line(PartyLineKind kind, const QString& first = kBlankCell) {
     PartyLedgerLine line{kind, QStringList()};
-    for (int c = 0; c < PlgColumnCount; ++c) line.cells << kBlank;
+    for (int c = 0; c < PlgColumnCount; ++c) line.cells << kBlankCell;
     line.cells[PlgProduct] = first;
     return line;
 }
@@ -36,9 +31,9 @@ PartyLedgerLine RowLine(const StkLdgRow& r) {
     line.cells[PlgDate] = r.docDate.toString(QStringLiteral("dd-MMM-yyyy"));
     line.cells[PlgDocNo] = r.docNo;
     line.cells[PlgType] = r.docType;
-    line.cells[PlgRecdQty] = Positive(ReceiptFigure(r));
-    line.cells[PlgIsudQty] = Positive(r.isuQty.toDouble());
-    line.cells[PlgBalQty] = r.clStk.isNull() ? kBlank : core::FmtAmt(r.clStk.toDouble());
+    line.cells[PlgRecdQty] = PositiveAmount(ReceiptFigure(r));
+    line.cells[PlgIsudQty] = PositiveAmount(r.isuQty.toDouble());
+    line.cells[PlgBalQty] = r.clStk.isNull() ? kBlankCell : core::FmtAmt(r.clStk.toDouble());
     line.cells[PlgTrnId] = QString::number(r.trnId);
     line.cells[PlgDocId] = QString::number(r.docId);
     line.cells[PlgMdlId] = QStringLiteral("0");
@@ -61,7 +56,7 @@ std::vector<PartyLedgerLine> PartyLdgLines(const std::vector<StkLdgRow>& rows) {
         if (i == 0 || rows[i - 1].prdId != r.prdId) {
             if (i > 0) lines.push_back(Line(PartyLineKind::Blank));
             PartyLedgerLine header =
-                Line(PartyLineKind::ProductHeader, kBlank + r.prdName.trimmed());
+                Line(PartyLineKind::ProductHeader, kBlankCell + r.prdName.trimmed());
             header.cells[PlgRecdQty] = r.unit.trimmed();
             lines.push_back(std::move(header));
         }

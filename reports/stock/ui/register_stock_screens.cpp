@@ -2,11 +2,13 @@
 
 #include "core/ui/screen_registry.h"
 #include "reports/stock/ui/FrmTransOpt.h"
+#include "reports/stock/ui/LVWPrdPrft.h"
 #include "reports/stock/ui/LVWStkLdg.h"
 #include "reports/stock/ui/LVWStkLdgPrty.h"
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
 #include "reports/stock/ui/LVWStkPos.h"
+#include "reports/stock/ui/RptPrdWsePrft.h"
 #include "reports/stock/ui/RptStkLdgParty.h"
 #include "reports/stock/ui/RptStkLdgRate.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
@@ -27,6 +29,8 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new RptStkLdgParty; });
     core::RegisterScreen(QStringLiteral("RptStkPosTree"),
                          [](const core::ScreenRequest&) { return new RptStkPosTree; });
+    core::RegisterScreen(QStringLiteral("RptPrdWsePrft"),
+                         [](const core::ScreenRequest&) { return new RptPrdWsePrft; });
     core::RegisterScreen(QStringLiteral("RptStkVal"),
                          [](const core::ScreenRequest&) { return new RptStkVal; });
     core::RegisterScreen(QStringLiteral("RptFstMovItm"), [](const core::ScreenRequest&) {
@@ -54,6 +58,9 @@ void RegisterStockScreens() {
         [](const core::ScreenRequest&) { return new LVWStkLdgPrty; }, true);
     core::RegisterScreen(
         QStringLiteral("LVWStkPos"), [](const core::ScreenRequest&) { return new LVWStkPos; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("LVWPrdPrft"), [](const core::ScreenRequest&) { return new LVWPrdPrft; },
         true);
     core::RegisterScreen(
         QStringLiteral("FrmTransOpt"), [](const core::ScreenRequest&) { return new FrmTransOpt; },
