@@ -39,6 +39,7 @@
 #include "bench/standard_day_book_bench.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
+#include "bench/stock_reports_bench.h"
 #include "core/context.h"
 #include "core/doc_types.h"
 #include "core/formatting.h"
@@ -797,6 +798,7 @@ int main(int argc, char** argv) {
     const bool customVatOk = BenchCustomVatComputation(year, options.runs);
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
     const bool stockLedgerOk = stock_ledger_bench::BenchStockLedgers(work.name(), options.runs);
+    const bool stockReportsOk = stock_reports_bench::BenchStockReports(work.name(), options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
@@ -804,7 +806,7 @@ int main(int argc, char** argv) {
         work.name(), year.newId, year.oldId, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
-                   stockLedgerOk && dayBookOk && standardDayBookOk
+                   stockLedgerOk && stockReportsOk && dayBookOk && standardDayBookOk
                ? 0
                : 1;
 }
