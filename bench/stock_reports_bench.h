@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -31,32 +32,40 @@ namespace db = platform::db;
 using namespace reports::stock;
 
 // A run's rows as text, numbers to two decimals, in the order given.
-inline std::vector<QString> RunTexts(const QString& sql, qint32 runId) {
-    std::vector<QString> rows;
+inline std::vector<QStringList> RunTexts(const QString& sql, qint32 runId) {
+    std::vector<QStringList> rows;
     QSqlQuery q;
     if (!db::select(db::cnWork, sql, {runId}, &q)) return rows;
     const int columns = q.record().count();
     while (q.next()) {
         QStringList cells;
-        for (int c = 0; c < columns; ++c) {
-            const QVariant v = q.value(c);
-            cells << (v.isNull()                        ? QStringLiteral("-")
-                      : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
-                                                        : v.toString());
-        }
-        rows.push_back(cells.join(QLatin1Char('|')));
+        for (int c = 0; c < columns; ++c)
+            cells << (q.value(c).isNull() ? QStringLiteral("-") : q.value(c).toString());
+        rows.push_back(cells);
     }
     return rows;
 }
 
-inline bool SameTexts(const std::vector<QString>& a, const std::vector<QString>& b) {
+// Two cells alike: the same text, or numbers within a hundredth (rates
+// worked out in another order differ in their last digits).
+inline bool SameCell(const QString& a, const QString& b) {
+    if (a == b) return true;
+    bool aNumber = false, bNumber = false;
+    const double x = a.toDouble(&aNumber), y = b.toDouble(&bNumber);
+    return aNumber && bNumber && std::fabs(x - y) < 0.01;
+}
+
+inline bool SameTexts(const std::vector<QStringList>& a, const std::vector<QStringList>& b) {
     if (a.empty() || a.size() != b.size()) {
         std::printf("  %zu rows against %zu\n", a.size(), b.size());
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == b[i]) continue;
-        std::printf("  row %zu differs:\n  %s\n  %s\n", i, qPrintable(a[i]), qPrintable(b[i]));
+        bool same = a[i].size() == b[i].size();
+        for (int c = 0; same && c < a[i].size(); ++c) same = SameCell(a[i][c], b[i][c]);
+        if (same) continue;
+        std::printf("  row %zu differs:\n  %s\n  %s\n", i, qPrintable(a[i].join(u'|')),
+                    qPrintable(b[i].join(u'|')));
         return false;
     }
     return true;
@@ -79,8 +88,8 @@ inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint
     });
     QSqlQuery insert = db::prepare(work, c.directSql);
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
-        std::fprintf(stderr, "%s, direct statement: %s\n", c.name,
-                     qPrintable(ready.error().description));
+        std::fprintf(stderr, "%s, direct statement: %s\n%s\n", c.name,
+                     qPrintable(ready.error().description), qPrintable(c.directSql));
         return false;
     }
     qint32 directRun = 0;
@@ -131,7 +140,7 @@ inline QString StockCtes() {
                "stock as materialized (Select p.PrdId, ifnull(op.q, 0) + ifnull(mv.before, 0) as "
                "opening, ifnull(op.q, 0) + ifnull(mv.upto, 0) as closing, ifnull(mv.rct, 0) as "
                "rct, ifnull(mv.isu, 0) as isu from m.PrdMst p left join op on op.PrdId = p.PrdId "
-               "left join mv on mv.PrdId = p.PrdId where p.NewId = :new), ")
+               "left join mv on mv.PrdId = p.PrdId where p.NewId = :new group by p.PrdId), ")
         .arg(rec, iss);
 }
 
@@ -152,10 +161,10 @@ inline QString OpeningRateCtes() {
     return QStringLiteral(
         "firstOp as materialized (Select PrdId, Rate from (Select PrdId, Rate, row_number() over "
         "(partition by PrdId order by OpStkId) as k from y.OpStk where NewId = :new and OldId = "
-        ":old) where k = 1), "
+        ":old) where k = 1 group by PrdId), "
         "enteredOp as materialized (Select PrdId, Rate from (Select PrdId, Rate, row_number() "
         "over (partition by PrdId order by OpStkId) as k from y.OpStk where NewId = :new and "
-        "OldId = :old and DocId in (84, 85, 98, 99)) where k = 1), ");
+        "OldId = :old and DocId in (84, 85, 98, 99)) where k = 1 group by PrdId), ");
 }
 
 // GetLastRate's "Tns" rate (the latest line, else the first opening row),
@@ -231,7 +240,7 @@ inline QString DirectPrdPrftSql(bool sales) {
     const QString rec = core::SqlIdList(core::kStkRecDocIds);
     const QString iss = core::SqlIdList(core::kStkIssDocIds);
     const QString landed = QStringLiteral(
-        "(Select ((((ifnull(d.Rate, 0) - ifnull(d.Rate, 0) * ifnull(d.Disc1Rate, 0) / 100) * (1 + "
+        "(Select (((ifnull(d.Rate, 0) - ifnull(d.Rate, 0) * ifnull(d.Disc1Rate, 0) / 100) * (1 + "
         "ifnull(d.ExRate, 0) "
         "/ 100)) * (1 + ifnull(d.Disc2Rate, 0) / 100) * (1 - ifnull(s.DiscRate, 0) / 100) * (1 + "
         "ifnull(s.STaxRate, 0) / 100 + ifnull(s.AddOthRate, 0) / 100)) * (1 - "
@@ -260,7 +269,7 @@ inline QString DirectPrdPrftSql(bool sales) {
            QStringLiteral(
                "firstRow as materialized (Select PrdId, DocId, UnitId from (Select PrdId, DocId, "
                "UnitId, row_number() over (partition by PrdId order by OpStkId) as k from "
-               "y.OpStk where NewId = :new and OldId = :old) where k = 1), "
+               "y.OpStk where NewId = :new and OldId = :old) where k = 1 group by PrdId), "
                "dir as materialized (Select DocId, upper(trim(DocStkType)) as d from "
                "d.DocIdDef), "
                "lines as (Select f2.PrdId, f1.DocDate, ifnull(f1.DocPrefix, '') || ' ' || "

@@ -121,8 +121,20 @@ QString Particulars(const QString& docType, const QString& partyName) {
     return partyName;
 }
 
+StkLdgRow LedgerProductRow(const RunProduct& p, double opQty) {
+    StkLdgRow row;
+    row.prdId = p.prdId;
+    row.prdName = p.name;
+    row.prdSubGrp = p.subGroup;
+    row.prdMnGrp = p.mainGroup;
+    row.unit = p.unit;
+    row.opQty = opQty;
+    return row;
+}
+
 void MakeOpeningRow(const QDate& date, double opQty, const OpeningRow& op, StkLdgRow* row) {
     row->docDate = date;
+    row->docNo = QStringLiteral("");  // empty, not Null
     row->docType = QStringLiteral("OPST");
     row->rctQty = 0.0;
     row->isuQty = 0.0;

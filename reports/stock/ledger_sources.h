@@ -11,6 +11,7 @@
 
 #include "core/stock_figures.h"
 #include "platform/db.h"
+#include "reports/stock/product_selection.h"
 #include "reports/stock/stock_ledger.h"
 
 namespace reports::stock {
@@ -53,6 +54,10 @@ platform::db::Result ReadDirections(QHash<qint32, QString>* directions);
 // What the particulars column shows for a line: the kind for the stock
 // adjustments, else the party.
 QString Particulars(const QString& docType, const QString& partyName);
+
+// A row of the product, its names, groups, unit and opening quantity
+// filled.
+StkLdgRow LedgerProductRow(const RunProduct& product, double opQty);
 
 // The opening row of a product: its date, "OPST", the quantity as opening
 // and balance, receipts and issues 0, TrnId -1 and the opening-stock row's

@@ -68,12 +68,11 @@ db::Result ReadSources(const PartyLdgOptions& o, PartySources* s) {
 }
 
 StkLdgRow ProductRow(const PartyLdgOptions& o, const RunProduct& p, double opQty) {
-    StkLdgRow row;
-    row.prdId = p.prdId;
-    row.prdName = p.name;
-    row.unit = p.unit;
+    StkLdgRow row = LedgerProductRow(p, opQty);
+    // The party's ledger lists its products without their groups.
+    row.prdSubGrp.clear();
+    row.prdMnGrp.clear();
     row.partyName = o.partyName;
-    row.opQty = opQty;
     return row;
 }
 

@@ -3,8 +3,11 @@
 #include <QHash>
 #include <QPair>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
 
 #include "core/context.h"
+#include "core/doc_types.h"
 #include "core/document_rates.h"
 #include "core/stock_figures.h"
 #include "platform/files.h"
@@ -12,6 +15,7 @@
 #include "reports/stock/ledger_sources.h"
 #include "reports/stock/product_selection.h"
 #include "reports/stock/stock_ledger.h"
+#include "reports/stock/stock_ledger_list.h"
 #include "reports/stock/stock_movement.h"
 
 namespace reports::stock {
@@ -36,29 +40,38 @@ struct ProfitSources {
     LineRates saleRates;
 };
 
-// The landed rate of the sale lines of the period, each found through the
-// link from its document to the stock document it wrote.
-db::Result ReadSaleLineRates(const PrdPrftOptions& o, LineRates* rates) {
-    QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnYear,
-            QStringLiteral(
-                "Select f1.SF1Id, d.PrdId, d.Qty, d.Rate, d.MRPRate, d.Disc1Val, d.Disc2Val, "
-                "d.Disc1Rate, d.Disc2Rate, d.ExRate, s.DiscRate, s.STaxRate, s.AddOthRate, "
-                "s.LessOthRate, s.TOTRate from SF1 f1 join MdlsDefM m on m.EngnId = 2 and "
-                "m.MdlId = 2 and m.EngnFrTrnId = f1.SF1Id join SP s on s.SPId = m.MdlFrTrnId "
-                "join SPDet d on d.SPId = s.SPId where f1.NewId = ? and f1.OldId = ? and "
-                "f1.DocDate >= ? and f1.DocDate < ? order by d.SPDetId"),
-            {ctx().intNewId, ctx().intOldId, platform::vb::StoredDate(o.startDate),
-             platform::vb::StoredDate(o.endDate.addDays(1))},
-            &query);
-        !read)
-        return read;
-    while (query.next()) {
-        auto v = [&query](int i) { return query.value(i).toDouble(); };
-        const core::DocLine line{v(2), v(3),  v(4),  v(5),  v(6),  v(7), v(8),
-                                 v(9), v(10), v(11), v(12), v(13), v(14)};
-        rates->insert({query.value(0).toInt(), query.value(1).toInt()}, core::LandRateOf(line));
+// The landed rate of the run's products' sale lines of the period, each
+// found through the link from its document to the stock document it wrote;
+// the products named a few hundred at a time, so that only their lines are
+// read.
+db::Result ReadSaleLineRates(const PrdPrftOptions& o, const std::vector<qint32>& prdIds,
+                             LineRates* rates) {
+    constexpr std::size_t kIdsAtOnce = 400;
+    for (std::size_t from = 0; from < prdIds.size(); from += kIdsAtOnce) {
+        const std::vector<qint32> chunk(
+            prdIds.begin() + from, prdIds.begin() + std::min(prdIds.size(), from + kIdsAtOnce));
+        QSqlQuery query;
+        if (db::Result read = db::select(
+                db::cnYear,
+                QStringLiteral(
+                    "Select f1.SF1Id, d.PrdId, d.Qty, d.Rate, d.MRPRate, d.Disc1Val, d.Disc2Val, "
+                    "d.Disc1Rate, d.Disc2Rate, d.ExRate, s.DiscRate, s.STaxRate, s.AddOthRate, "
+                    "s.LessOthRate, s.TOTRate from SPDet d join SP s on s.SPId = d.SPId join "
+                    "MdlsDefM m on m.MdlFrTrnId = s.SPId and m.EngnId = 2 and m.MdlId = 2 join "
+                    "SF1 f1 on f1.SF1Id = m.EngnFrTrnId where f1.NewId = ? and f1.OldId = ? and "
+                    "f1.DocDate >= ? and f1.DocDate < ?%1 order by d.SPDetId")
+                    .arg(core::ProductSet(chunk).condition("d.PrdId")),
+                {ctx().intNewId, ctx().intOldId, platform::vb::StoredDate(o.startDate),
+                 platform::vb::StoredDate(o.endDate.addDays(1))},
+                &query);
+            !read)
+            return read;
+        while (query.next()) {
+            auto v = [&query](int i) { return query.value(i).toDouble(); };
+            const core::DocLine line{v(2), v(3),  v(4),  v(5),  v(6),  v(7), v(8),
+                                     v(9), v(10), v(11), v(12), v(13), v(14)};
+            rates->insert({query.value(0).toInt(), query.value(1).toInt()}, core::LandRateOf(line));
+        }
     }
     return {};
 }
@@ -100,31 +113,15 @@ db::Result ReadSources(const PrdPrftOptions& o, ProfitSources* s) {
     if (r) r = ReadStockLines({o.startDate, o.endDate, 0}, set, &s->lines, &s->partyNames);
     if (r) r = ReadPartyNames(&s->partyNames);
     if (r) r = ReadDirections(&s->directions);
-    if (r && o.kind == ProfitKind::AsPerSales) r = ReadSaleLineRates(o, &s->saleRates);
+    if (r && o.kind == ProfitKind::AsPerSales) r = ReadSaleLineRates(o, ids, &s->saleRates);
     if (r) r = ReadRates(o, set, s);
     return r;
 }
 
 PrdPrftRow ProductRow(const RunProduct& p, double opQty) {
     PrdPrftRow row;
-    row.prdId = p.prdId;
-    row.prdName = p.name;
-    row.prdSubGrp = p.subGroup;
-    row.prdMnGrp = p.mainGroup;
-    row.unit = p.unit;
-    row.opQty = opQty;
+    static_cast<StkLdgRow&>(row) = LedgerProductRow(p, opQty);
     return row;
-}
-
-void SetLine(const StockLine& line, const QString& type, const ProfitSources& s, PrdPrftRow* row) {
-    row->docDate = line.date;
-    row->docNo = line.docNo;
-    row->docType = type;
-    row->partyName = s.partyNames.value(line.partyId);
-    row->rate = line.rate;
-    row->trnId = line.sf1Id;
-    row->docId = line.docId;
-    row->docUnitId = line.unitId;
 }
 
 void AddAllTransactions(const PrdPrftOptions& o, const RunProduct& p, const ProfitSources& s,
@@ -132,18 +129,10 @@ void AddAllTransactions(const PrdPrftOptions& o, const RunProduct& p, const Prof
     const double opQty = s.opening.value(p.prdId).quantity();
     if (opQty != 0) {
         PrdPrftRow row = ProductRow(p, opQty);
-        const OpeningRow op = s.openingRows.value(p.prdId);
-        row.docDate = o.startDate;
-        row.docType = QStringLiteral("OPST");
+        MakeOpeningRow(o.startDate, opQty, s.openingRows.value(p.prdId), &row);
         row.partyName = QStringLiteral("Opening Stock");
-        row.rctQty = 0.0;
-        row.isuQty = 0.0;
-        row.clStk = opQty;
         row.rate = FirstRate(s.rates, p.prdId);
         row.profit = -(opQty * row.rate);
-        row.trnId = -1;
-        row.docId = op.docId;
-        row.docUnitId = op.unitId;
         rows->push_back(std::move(row));
     }
     double balance = opQty;
@@ -151,16 +140,10 @@ void AddAllTransactions(const PrdPrftOptions& o, const RunProduct& p, const Prof
         const QString type = core::GetDocType(line.docId);
         if (type != QLatin1String("PURC") && type != QLatin1String("SALE")) continue;
         PrdPrftRow row = ProductRow(p, opQty);
-        SetLine(line, type, s, &row);
-        const QString direction = s.directions.value(line.docId);
-        if (direction == QLatin1String("IN") || direction == QLatin1String("OUT")) {
-            const bool in = direction == QLatin1String("IN");
-            balance += in ? line.qty : -line.qty;
-            row.rctQty = in ? line.qty : 0.0;
-            row.isuQty = in ? 0.0 : line.qty;
-            row.clStk = balance;
-            row.profit = (in ? -1 : 1) * line.qty * line.rate;
-        }
+        MakeLineRow(line, s.directions.value(line.docId), &balance, &row);
+        row.partyName = s.partyNames.value(line.partyId);
+        // A purchase costs its value, a sale earns it.
+        row.profit = (row.isuQty.toDouble() - row.rctQty.toDouble()) * row.rate;
         rows->push_back(std::move(row));
     }
 }
@@ -170,17 +153,14 @@ void AddSales(const RunProduct& p, const ProfitSources& s, std::vector<PrdPrftRo
     const double cost = FirstRate(s.rates, p.prdId);
     double balance = opQty;
     for (const StockLine& line : s.lines.value(p.prdId)) {
-        const QString type = core::GetDocType(line.docId);
-        if (type != QLatin1String("SALE")) continue;
+        if (core::GetDocType(line.docId) != QLatin1String("SALE")) continue;
         PrdPrftRow row = ProductRow(p, opQty);
-        SetLine(line, type, s, &row);
+        MakeLineRow(line, QStringLiteral("OUT"), &balance, &row);
+        row.partyName = s.partyNames.value(line.partyId);
+        row.rctQty = line.qty;
         // The sale's own landed rate; a stock line without its document's
         // line has no discount or charge to apply.
         row.rate = s.saleRates.value({line.sf1Id, p.prdId}, line.rate);
-        balance -= line.qty;
-        row.rctQty = line.qty;
-        row.isuQty = line.qty;
-        row.clStk = balance;
         row.profit = cost;
         rows->push_back(std::move(row));
     }
@@ -261,36 +241,19 @@ db::Result DeletePrdPrftRun(qint32 runId) {
 db::Result ReadPrdPrftRun(qint32 runId, std::vector<PrdPrftRow>* rows) {
     rows->clear();
     QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnWork,
-            QStringLiteral("Select PrdId, PrdName, PrdSubGrp, PrdMnGrp, Unit, DocDate, DocNo, "
-                           "DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, Profit, TrnId, "
-                           "DocId, DocUnitId from PrdPrft where PrdPrftId = ? order by PrdMnGrp, "
-                           "PrdSubGrp, PrdName, TempId"),
-            {runId}, &query);
+    if (db::Result read = db::select(db::cnWork,
+                                     QStringLiteral("Select %1, Profit from PrdPrft where "
+                                                    "PrdPrftId = ? order by PrdMnGrp, PrdSubGrp, "
+                                                    "PrdName, TempId")
+                                         .arg(kLedgerColumns),
+                                     {runId}, &query);
         !read)
         return read;
+    const int profit = query.record().indexOf(QStringLiteral("Profit"));
     while (query.next()) {
-        auto text = [&query](int i) { return query.value(i).toString(); };
         PrdPrftRow r;
-        r.prdId = query.value(0).toInt();
-        r.prdName = text(1);
-        r.prdSubGrp = text(2);
-        r.prdMnGrp = text(3);
-        r.unit = text(4);
-        r.docDate = platform::vb::ParseStoredDate(text(5)).date();
-        r.docNo = text(6);
-        r.docType = text(7);
-        r.partyName = text(8);
-        r.opQty = query.value(9).toDouble();
-        r.rctQty = query.value(10);
-        r.isuQty = query.value(11);
-        r.clStk = query.value(12);
-        r.rate = query.value(13).toDouble();
-        r.profit = query.value(14).toDouble();
-        r.trnId = query.value(15).toInt();
-        r.docId = query.value(16).toInt();
-        r.docUnitId = query.value(17).toInt();
+        ReadLedgerRow(query, &r);
+        r.profit = query.value(profit).toDouble();
         rows->push_back(std::move(r));
     }
     return {};

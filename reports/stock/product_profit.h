@@ -14,12 +14,12 @@
 
 #include <QDate>
 #include <QString>
-#include <QVariant>
 #include <vector>
 
 #include "core/report_runs.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
+#include "reports/stock/stock_ledger.h"
 
 namespace reports::stock {
 
@@ -35,17 +35,10 @@ struct PrdPrftOptions {
     CostBasis basis = CostBasis::LastPurchase;
 };
 
-// One row of PrdPrft; the quantities of a line of no stock direction are
-// Null (its Profit 0).
-struct PrdPrftRow {
-    qint32 prdId = 0;
-    QString prdName, prdSubGrp, prdMnGrp, unit;
-    QDate docDate;
-    QString docNo, docType, partyName;
-    double opQty = 0;
-    QVariant rctQty, isuQty, clStk;
-    double rate = 0, profit = 0;
-    qint32 trnId = 0, docId = 0, docUnitId = 0;
+// One row of PrdPrft: a stock ledger row with its Profit; the quantities of
+// a line of no stock direction are Null (its Profit 0).
+struct PrdPrftRow : StkLdgRow {
+    double profit = 0;
 };
 
 // The rows of a run, product by product in key order.

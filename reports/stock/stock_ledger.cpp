@@ -49,22 +49,11 @@ db::Result ReadSources(const StkLdgOptions& o, const std::vector<qint32>& ids, L
     return r;
 }
 
-StkLdgRow ProductRow(const RunProduct& p, double opQty) {
-    StkLdgRow row;
-    row.prdId = p.prdId;
-    row.prdName = p.name;
-    row.prdSubGrp = p.subGroup;
-    row.prdMnGrp = p.mainGroup;
-    row.unit = p.unit;
-    row.opQty = opQty;
-    return row;
-}
-
 void AddProductRows(const StkLdgOptions& o, const RunProduct& p, const LedgerSources& s,
                     std::vector<StkLdgRow>* rows) {
     const double opQty = s.opening.value(p.prdId).quantity();
     if (opQty != 0) {
-        StkLdgRow row = ProductRow(p, opQty);
+        StkLdgRow row = LedgerProductRow(p, opQty);
         MakeOpeningRow(o.startDate, opQty, s.openingRows.value(p.prdId), &row);
         row.partyName = QStringLiteral("Opening Stock");
         rows->push_back(std::move(row));
@@ -73,7 +62,7 @@ void AddProductRows(const StkLdgOptions& o, const RunProduct& p, const LedgerSou
     const auto found = s.lines.constFind(p.prdId);
     if (found == s.lines.constEnd()) return;
     for (const StockLine& line : *found) {
-        StkLdgRow row = ProductRow(p, opQty);
+        StkLdgRow row = LedgerProductRow(p, opQty);
         MakeLineRow(line, s.directions.value(line.docId), &balance, &row);
         row.partyName = Particulars(row.docType, s.partyNames.value(line.partyId));
         rows->push_back(std::move(row));

@@ -60,37 +60,43 @@ QString StkLdgHeading(const StkLdgSource& source) {
         .arg(source.startDate.toString(format), source.endDate.toString(format));
 }
 
+const QString kLedgerColumns = QStringLiteral(
+    "PrdId, PrdName, PrdSubGrp, PrdMnGrp, DocDate, DocNo, DocType, PartyName, OpQty, RctQty, "
+    "IsuQty, ClStk, Rate, TrnId, DocId, DocUnitId, Unit");
+
+void ReadLedgerRow(const QSqlQuery& query, StkLdgRow* r) {
+    r->prdId = query.value(0).toInt();
+    r->prdName = query.value(1).toString();
+    r->prdSubGrp = query.value(2).toString();
+    r->prdMnGrp = query.value(3).toString();
+    r->docDate = platform::vb::ParseStoredDate(query.value(4).toString()).date();
+    r->docNo = query.value(5).toString();
+    r->docType = query.value(6).toString();
+    r->partyName = query.value(7).toString();
+    r->opQty = query.value(8).toDouble();
+    r->rctQty = query.value(9);
+    r->isuQty = query.value(10);
+    r->clStk = query.value(11);
+    r->rate = query.value(12).toDouble();
+    r->trnId = query.value(13).toInt();
+    r->docId = query.value(14).toInt();
+    r->docUnitId = query.value(15).toInt();
+    r->unit = query.value(16).toString();
+}
+
 db::Result ReadStkLdgRun(qint32 runId, std::vector<StkLdgRow>* rows) {
     rows->clear();
     QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnWork,
-            QStringLiteral("Select PrdId, PrdName, PrdSubGrp, PrdMnGrp, DocDate, DocNo, DocType, "
-                           "PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, TrnId, DocId, "
-                           "DocUnitId, Unit from StkLdgr where SLId = ? order by PrdMnGrp, "
-                           "PrdSubGrp, PrdName, TempId"),
-            {runId}, &query);
+    if (db::Result read = db::select(db::cnWork,
+                                     QStringLiteral("Select %1 from StkLdgr where SLId = ? order "
+                                                    "by PrdMnGrp, PrdSubGrp, PrdName, TempId")
+                                         .arg(kLedgerColumns),
+                                     {runId}, &query);
         !read)
         return read;
     while (query.next()) {
         StkLdgRow r;
-        r.prdId = query.value(0).toInt();
-        r.prdName = query.value(1).toString();
-        r.prdSubGrp = query.value(2).toString();
-        r.prdMnGrp = query.value(3).toString();
-        r.docDate = platform::vb::ParseStoredDate(query.value(4).toString()).date();
-        r.docNo = query.value(5).toString();
-        r.docType = query.value(6).toString();
-        r.partyName = query.value(7).toString();
-        r.opQty = query.value(8).toDouble();
-        r.rctQty = query.value(9);
-        r.isuQty = query.value(10);
-        r.clStk = query.value(11);
-        r.rate = query.value(12).toDouble();
-        r.trnId = query.value(13).toInt();
-        r.docId = query.value(14).toInt();
-        r.docUnitId = query.value(15).toInt();
-        r.unit = query.value(16).toString();
+        ReadLedgerRow(query, &r);
         rows->push_back(std::move(r));
     }
     return {};
