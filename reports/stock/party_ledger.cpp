@@ -9,6 +9,7 @@
 #include "platform/vb_format.h"
 #include "reports/stock/ledger_sources.h"
 #include "reports/stock/product_selection.h"
+#include "reports/stock/run_writer.h"
 
 namespace reports::stock {
 
@@ -123,14 +124,13 @@ db::Result ComputePartyLdg(const PartyLdgOptions& o, std::vector<StkLdgRow>* row
 }
 
 qint32 RunPartyLdg(const PartyLdgOptions& options, qint32 oldRunId, db::Result* result) {
-    std::vector<StkLdgRow> rows;
-    if (db::Result computed = ComputePartyLdg(options, &rows); !computed) {
-        db::passOn(result, computed);
-        return 0;
-    }
-    return core::ReplaceRun(
-        db::cnWork, core::kStkLdgrTable, oldRunId,
-        [&rows](qint32 runId) { return InsertStkLdgRows(runId, rows); }, result);
+    return WriteRun<StkLdgRow>(
+        core::kStkLdgrTable, oldRunId,
+        [&](std::vector<StkLdgRow>* rows) { return ComputePartyLdg(options, rows); },
+        [](qint32 runId, const std::vector<StkLdgRow>& rows) {
+            return InsertStkLdgRows(runId, rows);
+        },
+        result);
 }
 
 platform::reports::ReportRun PartyLdgReportRun(qint32 runId, const QDate& startDate,

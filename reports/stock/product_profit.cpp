@@ -14,6 +14,7 @@
 #include "platform/vb_format.h"
 #include "reports/stock/ledger_sources.h"
 #include "reports/stock/product_selection.h"
+#include "reports/stock/run_writer.h"
 #include "reports/stock/stock_ledger.h"
 #include "reports/stock/stock_ledger_list.h"
 #include "reports/stock/stock_movement.h"
@@ -224,14 +225,10 @@ db::Result ComputePrdPrft(const PrdPrftOptions& o, std::vector<PrdPrftRow>* rows
 }
 
 qint32 RunPrdPrft(const PrdPrftOptions& options, qint32 oldRunId, db::Result* result) {
-    std::vector<PrdPrftRow> rows;
-    if (db::Result computed = ComputePrdPrft(options, &rows); !computed) {
-        db::passOn(result, computed);
-        return 0;
-    }
-    return core::ReplaceRun(
-        db::cnWork, kPrdPrftTable, oldRunId,
-        [&rows](qint32 runId) { return InsertPrdPrftRows(runId, rows); }, result);
+    return WriteRun<PrdPrftRow>(
+        kPrdPrftTable, oldRunId,
+        [&](std::vector<PrdPrftRow>* rows) { return ComputePrdPrft(options, rows); },
+        InsertPrdPrftRows, result);
 }
 
 db::Result DeletePrdPrftRun(qint32 runId) {

@@ -12,6 +12,7 @@
 #include "platform/vb_format.h"
 #include "reports/stock/ledger_sources.h"
 #include "reports/stock/product_selection.h"
+#include "reports/stock/run_writer.h"
 
 namespace reports::stock {
 
@@ -115,14 +116,13 @@ db::Result InsertStkLdgRows(qint32 runId, const std::vector<StkLdgRow>& rows,
 }
 
 qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId, db::Result* result) {
-    std::vector<StkLdgRow> rows;
-    if (db::Result computed = ComputeStkLdg(options, &rows); !computed) {
-        db::passOn(result, computed);
-        return 0;
-    }
-    return core::ReplaceRun(
-        db::cnWork, core::kStkLdgrTable, oldRunId,
-        [&rows](qint32 runId) { return InsertStkLdgRows(runId, rows); }, result);
+    return WriteRun<StkLdgRow>(
+        core::kStkLdgrTable, oldRunId,
+        [&](std::vector<StkLdgRow>* rows) { return ComputeStkLdg(options, rows); },
+        [](qint32 runId, const std::vector<StkLdgRow>& rows) {
+            return InsertStkLdgRows(runId, rows);
+        },
+        result);
 }
 
 db::Result DeleteStkLdgRun(qint32 runId) {

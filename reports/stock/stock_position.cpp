@@ -9,6 +9,7 @@
 #include "core/stock_figures.h"
 #include "platform/files.h"
 #include "reports/stock/product_selection.h"
+#include "reports/stock/run_writer.h"
 
 namespace reports::stock {
 
@@ -107,14 +108,10 @@ db::Result ComputeStkPos(const StkPosOptions& o, std::vector<StkPosRow>* rows) {
 }
 
 qint32 RunStkPos(const StkPosOptions& options, qint32 oldRunId, db::Result* result) {
-    std::vector<StkPosRow> rows;
-    if (db::Result computed = ComputeStkPos(options, &rows); !computed) {
-        db::passOn(result, computed);
-        return 0;
-    }
-    return core::ReplaceRun(
-        db::cnWork, kStkPosTable, oldRunId,
-        [&rows](qint32 runId) { return InsertStkPosRows(runId, rows); }, result);
+    return WriteRun<StkPosRow>(
+        kStkPosTable, oldRunId,
+        [&](std::vector<StkPosRow>* rows) { return ComputeStkPos(options, rows); },
+        InsertStkPosRows, result);
 }
 
 db::Result DeleteStkPosRun(qint32 runId) {

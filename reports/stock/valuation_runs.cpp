@@ -8,6 +8,7 @@
 #include "core/stock_engine.h"
 #include "platform/files.h"
 #include "reports/stock/product_selection.h"
+#include "reports/stock/run_writer.h"
 
 namespace reports::stock {
 
@@ -59,18 +60,6 @@ db::Result InsertTempTbl1Rows(qint32 runId, const std::vector<TempTbl1Row>& rows
             !added)
             return added;
     return {};
-}
-
-template <typename Compute, typename Options>
-qint32 RunTempTbl1(Compute compute, const Options& options, qint32 oldRunId, db::Result* result) {
-    std::vector<TempTbl1Row> rows;
-    if (db::Result computed = compute(options, &rows); !computed) {
-        db::passOn(result, computed);
-        return 0;
-    }
-    return core::ReplaceRun(
-        db::cnWork, kTempTbl1Table, oldRunId,
-        [&rows](qint32 runId) { return InsertTempTbl1Rows(runId, rows); }, result);
 }
 
 }  // namespace
@@ -148,11 +137,17 @@ db::Result ComputeMovItems(const MovItemsOptions& o, std::vector<TempTbl1Row>* r
 }
 
 qint32 RunStkVal(const StkValOptions& options, qint32 oldRunId, db::Result* result) {
-    return RunTempTbl1(ComputeStkVal, options, oldRunId, result);
+    return WriteRun<TempTbl1Row>(
+        kTempTbl1Table, oldRunId,
+        [&](std::vector<TempTbl1Row>* rows) { return ComputeStkVal(options, rows); },
+        InsertTempTbl1Rows, result);
 }
 
 qint32 RunMovItems(const MovItemsOptions& options, qint32 oldRunId, db::Result* result) {
-    return RunTempTbl1(ComputeMovItems, options, oldRunId, result);
+    return WriteRun<TempTbl1Row>(
+        kTempTbl1Table, oldRunId,
+        [&](std::vector<TempTbl1Row>* rows) { return ComputeMovItems(options, rows); },
+        InsertTempTbl1Rows, result);
 }
 
 db::Result DeleteTempTbl1Run(qint32 runId) {
