@@ -26,6 +26,7 @@
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "reports/stock/ledger_choices.h"
+#include "reports/stock/ui/option_frames.h"
 #include "reports/stock/ui/period_pickers.h"
 #include "reports/stock/ui/step_box.h"
 
@@ -34,12 +35,6 @@ namespace reports::stock {
 using platform::Named;
 
 namespace {
-
-QRadioButton* Option(QGroupBox* frame, const QString& caption, const char* name) {
-    auto* option = Named(new QRadioButton(caption, frame), name);
-    frame->layout()->addWidget(option);
-    return option;
-}
 
 void ValidationBox(const QString& text) {
     platform::MsgBox(text, platform::vbInformation, QStringLiteral("Validation Message"));
@@ -74,21 +69,16 @@ ProductLedgerWindow::ProductLedgerWindow(const Captions& captions, QWidget* pare
     product->addWidget(cmdAdvSrchPrd);
     grid->addLayout(product, 1, 0, 1, 2);
     grid->addLayout(AddPeriodPickers(this, &dtpStartDate, &dtpEndDate), 2, 0, 1, 2);
-    Frame2 = Named(new QGroupBox(QStringLiteral("Destination"), this), "Frame2");
-    new QVBoxLayout(Frame2);
-    optScreen = Option(Frame2, QStringLiteral("Screen"), "optScreen");
-    optPrinter = Option(Frame2, captions.printer, "optPrinter");
-    optFile = Option(Frame2, QStringLiteral("File"), "optFile");
+    Frame2 = OptionFrame(this, QStringLiteral("Destination"), "Frame2");
+    optScreen = AddOption(Frame2, QStringLiteral("Screen"), QStringLiteral("optScreen"));
+    optPrinter = AddOption(Frame2, captions.printer, QStringLiteral("optPrinter"));
+    optFile = AddOption(Frame2, QStringLiteral("File"), QStringLiteral("optFile"));
     grid->addWidget(Frame2, 3, 1);
-    auto* bottom = new QHBoxLayout;
-    PrgBar1 = Named(new QProgressBar(this), "PrgBar1");
-    cmdOk = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
-    cmdCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
-    cmdCancel->setShortcut(Qt::Key_Escape);
-    bottom->addWidget(PrgBar1, 1);
-    bottom->addWidget(cmdOk);
-    bottom->addWidget(cmdCancel);
-    grid->addLayout(bottom, 4, 0, 1, 2);
+    const ButtonRow buttons = AddButtonRow(this, "PrgBar1", true);
+    PrgBar1 = buttons.bar;
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.close;
+    grid->addLayout(buttons.layout, 4, 0, 1, 2);
 
     MakeNameList(cboProduct);
     NoApostrophes(txtPrdId);

@@ -72,15 +72,11 @@ void RptPrdWsePrft::buildControls() {
     optPrinter = AddOption(FrDest, QStringLiteral("Print Preview"), QStringLiteral("optPrinter"));
     optFile = AddOption(FrDest, QStringLiteral("File"), QStringLiteral("optFile"));
     layout->addWidget(FrDest, 3, 1);
-    auto* bottom = new QHBoxLayout;
-    PrgBar1 = Named(new QProgressBar(this), "PrgBar1");
-    cmdOk = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
-    cmdCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
-    cmdCancel->setShortcut(Qt::Key_Escape);
-    bottom->addWidget(PrgBar1, 1);
-    bottom->addWidget(cmdOk);
-    bottom->addWidget(cmdCancel);
-    layout->addLayout(bottom, 4, 0, 1, 2);
+    const ButtonRow buttons = AddButtonRow(this, "PrgBar1", true);
+    PrgBar1 = buttons.bar;
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.close;
+    layout->addLayout(buttons.layout, 4, 0, 1, 2);
 
     platform::InstallEnterAsTab(this);
     connect(OptSale, &QRadioButton::toggled, FrRate, &QWidget::setEnabled);

@@ -81,18 +81,15 @@ void RptStkPosTree::buildControls() {
     file->addWidget(txtFileName);
     layout->addLayout(file, 3, 1);
 
-    auto* bottom = new QHBoxLayout;
+    const ButtonRow buttons = AddButtonRow(this, "PrgBar", false);
+    PrgBar = buttons.bar;
+    cmdOk = buttons.ok;
+    cmdClose = buttons.close;
     Picture1 = Named(new QLabel(this), "Picture1");
-    PrgBar = Named(new QProgressBar(this), "PrgBar");
     lblDef = Named(new QLabel(this), "lblDef");
     lblDef->setVisible(false);
-    cmdOk = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
-    cmdClose = Named(new QPushButton(QStringLiteral("C&lose"), this), "cmdClose");
-    bottom->addWidget(Picture1, 1);
-    bottom->addWidget(PrgBar);
-    bottom->addWidget(cmdOk);
-    bottom->addWidget(cmdClose);
-    layout->addLayout(bottom, 4, 0, 1, 2);
+    buttons.layout->insertWidget(0, Picture1, 1);
+    layout->addLayout(buttons.layout, 4, 0, 1, 2);
 
     platform::InstallEnterAsTab(this);
     for (QRadioButton* option : optStk)

@@ -136,14 +136,11 @@ void RptStkVal::buildControls() {
     FrDest->layout()->addWidget(txtFileName);
     layout->addWidget(FrDest, 2, 0);
 
-    auto* bottom = new QHBoxLayout;
-    PrgBar = Named(new QProgressBar(this), "PrgBar");
-    cmdOk = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
-    cmdClose = Named(new QPushButton(QStringLiteral("C&lose"), this), "cmdClose");
-    bottom->addWidget(PrgBar, 1);
-    bottom->addWidget(cmdOk);
-    bottom->addWidget(cmdClose);
-    layout->addLayout(bottom, 3, 0, 1, 2);
+    const ButtonRow buttons = AddButtonRow(this, "PrgBar", false);
+    PrgBar = buttons.bar;
+    cmdOk = buttons.ok;
+    cmdClose = buttons.close;
+    layout->addLayout(buttons.layout, 3, 0, 1, 2);
 
     OptPrd[0]->setChecked(true);
     cmbPrdGrp->setEnabled(false);

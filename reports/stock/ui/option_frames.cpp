@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -39,6 +41,21 @@ void AddQuantityFilter(QGroupBox* frame, QWidget* owner, QComboBox** comparison,
     row->addWidget(*comparison);
     row->addWidget(*quantity);
     static_cast<QVBoxLayout*>(frame->layout())->addLayout(row);
+}
+
+ButtonRow AddButtonRow(QWidget* owner, const char* barName, bool cancel) {
+    ButtonRow row;
+    row.layout = new QHBoxLayout;
+    row.bar = platform::Named(new QProgressBar(owner), barName);
+    row.ok = platform::Named(new QPushButton(QStringLiteral("&Ok"), owner), "cmdOk");
+    row.close =
+        cancel ? platform::Named(new QPushButton(QStringLiteral("&Cancel"), owner), "cmdCancel")
+               : platform::Named(new QPushButton(QStringLiteral("C&lose"), owner), "cmdClose");
+    if (cancel) row.close->setShortcut(Qt::Key_Escape);
+    row.layout->addWidget(row.bar, 1);
+    row.layout->addWidget(row.ok);
+    row.layout->addWidget(row.close);
+    return row;
 }
 
 }  // namespace reports::stock

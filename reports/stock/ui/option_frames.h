@@ -1,14 +1,17 @@
 #pragma once
 // The option frames of the stock report windows: a titled frame whose
 // options stand one under another, the options named as the screens name
-// them ("OptDest(0)" ...), and the quantity filter's comparison list and
-// quantity box.
+// them ("OptDest(0)" ...), the quantity filter's comparison list and
+// quantity box, and the row of buttons.
 
 #include <QString>
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -24,5 +27,16 @@ QRadioButton* AddOption(QGroupBox* frame, const QString& caption, const QString&
 // options; the owner watches the box.
 void AddQuantityFilter(QGroupBox* frame, QWidget* owner, QComboBox** comparison,
                        QLineEdit** quantity);
+
+// The bottom row of a report window: the progress bar (named barName), "&Ok"
+// (cmdOk) and the closing button: "&Cancel" (cmdCancel), which Esc presses,
+// or "C&lose" (cmdClose).
+struct ButtonRow {
+    QHBoxLayout* layout = nullptr;
+    QProgressBar* bar = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* close = nullptr;
+};
+ButtonRow AddButtonRow(QWidget* owner, const char* barName, bool cancel);
 
 }  // namespace reports::stock
