@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "reports/stock/product_profit_list.h"
+#include "reports/stock/ui/LVWStkLdg.h"
 #include "reports/stock/ui/list_colours.h"
 #include "reports/stock/ui/step_box.h"
 
@@ -44,19 +45,9 @@ std::vector<platform::ui::CellStyle> StylesOf(ProfitLineKind kind, double totalP
 LVWPrdPrft::LVWPrdPrft(QWidget* parent)
     : ReportListWindow(QStringLiteral("LVWPrdPrft"), QStringLiteral("Ledger"), 11880, 7200,
                        parent) {
-    SetColumns({{QStringLiteral("Date"), 1100},
-                {QStringLiteral("Doc No"), 1200},
-                {QStringLiteral("Type"), 750},
-                {QStringLiteral("Particulars"), 3000},
-                {QStringLiteral("Rec Qty"), 1000, true},
-                {QStringLiteral("Rec Rate"), 1000, true},
-                {QStringLiteral("Isu Qty"), 1000, true},
-                {QStringLiteral("Isu Rate"), 1000, true},
-                {QStringLiteral("Bal Qty"), 1000, true},
-                {QStringLiteral("Profit"), 1500, true},
-                {QStringLiteral("TrnId"), 0},
-                {QStringLiteral("DocId"), 0},
-                {QStringLiteral("MdlId"), 0}});
+    std::vector<platform::ui::ListColumn> columns = LedgerListColumns();
+    columns.insert(columns.begin() + PftProfit, {QStringLiteral("Profit"), 1500, true});
+    SetColumns(columns);
 }
 
 void LVWPrdPrft::PopLedger(qint32 runId, ProfitKind kind, const QDate& startDate,

@@ -33,20 +33,24 @@ std::vector<platform::ui::CellStyle> StylesOf(LedgerLineKind kind) {
 
 }  // namespace
 
+std::vector<platform::ui::ListColumn> LedgerListColumns() {
+    return {{QStringLiteral("Date"), 1100},
+            {QStringLiteral("Doc No"), 1200},
+            {QStringLiteral("Type"), 750},
+            {QStringLiteral("Particulars"), 3000},
+            {QStringLiteral("Rec Qty"), 1000, true},
+            {QStringLiteral("Rec Rate"), 1000, true},
+            {QStringLiteral("Isu Qty"), 1000, true},
+            {QStringLiteral("Isu Rate"), 1000, true},
+            {QStringLiteral("Bal Qty"), 1000, true},
+            {QStringLiteral("TrnId"), 0},
+            {QStringLiteral("DocId"), 0},
+            {QStringLiteral("MdlId"), 0}};
+}
+
 LVWStkLdg::LVWStkLdg(QWidget* parent)
     : ReportListWindow(QStringLiteral("LVWStkLdg"), QStringLiteral("Ledger"), 11880, 7200, parent) {
-    SetColumns({{QStringLiteral("Date"), 1100},
-                {QStringLiteral("Doc No"), 1200},
-                {QStringLiteral("Type"), 750},
-                {QStringLiteral("Particulars"), 3000},
-                {QStringLiteral("Rec Qty"), 1000, true},
-                {QStringLiteral("Rec Rate"), 1000, true},
-                {QStringLiteral("Isu Qty"), 1000, true},
-                {QStringLiteral("Isu Rate"), 1000, true},
-                {QStringLiteral("Bal Qty"), 1000, true},
-                {QStringLiteral("TrnId"), 0},
-                {QStringLiteral("DocId"), 0},
-                {QStringLiteral("MdlId"), 0}});
+    SetColumns(LedgerListColumns());
 }
 
 void LVWStkLdg::PopStkLdgList(const StkLdgSource& source) {
