@@ -34,6 +34,7 @@ struct DataRequest {
     QList<int> dataIndexes;
     QString sql;
     Selection selection;
+    QString orderBy;  // what stands for {sort}
 };
 
 ReportError checkDataFiles(const DataRequest& request) {
@@ -124,6 +125,7 @@ ReportError readData(const DataRequest& request, QList<QVariantMap>* rows) {
     QString sql = request.sql;
     sql.replace(QStringLiteral("{selection}"),
                 QLatin1Char('(') + request.selection.where + QLatin1Char(')'));
+    sql.replace(QStringLiteral("{sort}"), request.orderBy);
     return readRows(connection.name(), sql, request.selection.values, rows);
 }
 
@@ -213,8 +215,10 @@ ReportError Render(const ReportRun& run, RenderedReport* out) {
     if (ReportError error = LoadTemplate(run.templatePath, &tpl); !error.ok()) return error;
     if (ReportError error = checkSubreportNames(run, tpl); !error.ok()) return error;
     if (ReportError error = readFormulas(run.formulas, &out->formulas); !error.ok()) return error;
-    DataRequest request{run.dataFiles, tpl.dataIndexes, tpl.sql, {}};
+    DataRequest request{run.dataFiles, tpl.dataIndexes, tpl.sql, {}, {}};
     if (ReportError error = ParseSelection(run.selectionFormula, &request.selection); !error.ok())
+        return error;
+    if (ReportError error = ParseSortFields(run.sortFields, &request.orderBy); !error.ok())
         return error;
     if (ReportError error = readData(request, &out->rows); !error.ok()) return error;
     QMap<QString, QString> parts;

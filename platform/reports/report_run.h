@@ -30,6 +30,10 @@ struct ReportRun {
     // empty entry is a slot left unset.
     QStringList formulas;
     QString selectionFormula;  // "{Table.Column} = 3 and ..."; empty for all rows
+    // Sort fields by position, "+{Table.Column}" ascending or "-{Table.Column}"
+    // descending; they stand where the template's SQL writes {sort}, before
+    // its own order (a template without {sort} keeps its own order only).
+    QStringList sortFields;
     Destination destination = Destination::Window;
     QString printFileName;  // the file of Destination::File
     QString windowTitle;

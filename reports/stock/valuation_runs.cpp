@@ -172,7 +172,8 @@ db::Result ReadTempTbl1Run(qint32 runId, std::vector<TempTbl1Row>* rows) {
 
 platform::reports::ReportRun StkValReportRun(qint32 runId, const QString& heading,
                                              platform::reports::Destination destination,
-                                             const QString& fileName) {
+                                             const QString& fileName,
+                                             const QStringList& sortFields) {
     platform::reports::ReportRun run;
     run.templatePath = platform::files::inProgramFolder(QStringLiteral("RptStkVal.rpt"));
     run.selectionFormula = QStringLiteral("{tempTbl1.TempTbl1Id} = ") + QString::number(runId);
@@ -187,6 +188,7 @@ platform::reports::ReportRun StkValReportRun(qint32 runId, const QString& headin
                                QStringLiteral("CompCity= '%1'").arg(c.strCompCity),
                                QStringLiteral("CompPin= '%1'").arg(c.strCompZip),
                                QStringLiteral("RptHdng= '%1'").arg(heading)};
+    run.sortFields = sortFields;
     run.destination = destination;
     if (destination == platform::reports::Destination::File) run.printFileName = fileName;
     return run;

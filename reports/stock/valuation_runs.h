@@ -66,9 +66,12 @@ platform::db::Result DeleteTempTbl1Run(qint32 runId);
 platform::db::Result ReadTempTbl1Run(qint32 runId, std::vector<TempTbl1Row>* rows);
 
 // The template run of "RptStkVal.rpt": formula 6 the heading ("RptHdng=
-// '...'"), the destination, a file's name.
+// '...'"), the destination, a file's name, and the order of the moving
+// items: the fast ones by their movement descending ("-{TempTbl1.TotQty}"),
+// the slow ones ascending, the others in name order.
 platform::reports::ReportRun StkValReportRun(qint32 runId, const QString& heading,
                                              platform::reports::Destination destination,
-                                             const QString& fileName);
+                                             const QString& fileName,
+                                             const QStringList& sortFields = {});
 
 }  // namespace reports::stock

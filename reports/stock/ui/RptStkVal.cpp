@@ -271,8 +271,11 @@ void RptStkVal::sendToTemplate() {
         cmdOk->setEnabled(true);
         return;
     }
+    QStringList sort;
+    if (!valuation_ && kind_ == MovingKind::Fast) sort << QStringLiteral("-{TempTbl1.TotQty}");
+    if (!valuation_ && kind_ == MovingKind::Slow) sort << QStringLiteral("+{TempTbl1.TotQty}");
     const platform::reports::ReportError error = platform::ui::RunReport(
-        StkValReportRun(runId_, heading(), destination, txtFileName->text()));
+        StkValReportRun(runId_, heading(), destination, txtFileName->text(), sort));
     if (!error.ok())
         platform::MsgBox(QStringLiteral("%1 : %2").arg(error.number).arg(error.description),
                          platform::vbInformation, QStringLiteral("Error Message"));

@@ -156,6 +156,26 @@ TEST_F(ValuationRuns, RunsReplaceTheirOwnAndTheTemplateShowsTheValue) {
     EXPECT_FALSE(window.cmdOk->isEnabled());
 }
 
+TEST_F(ValuationRuns, FastItemsComeMostMovedFirst) {
+    RptStkVal fast(MovingKind::Fast);
+    fast.dtpFrDt->setDate(may1);
+    fast.OptDest[2]->setChecked(true);
+    fast.txtFileName->setText(QDir::temp().filePath("k85_fast.doc"));
+    fast.cmdOk->click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].sortFields, QStringList{"-{TempTbl1.TotQty}"});
+    EXPECT_EQ(runs[0].formulas.value(6),
+              "RptHdng= 'Fast Moving Items Report From 01/05/2024 To 30/06/2024'");
+    QFile written(runs[0].printFileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    written.remove();
+    const qsizetype cotton = text.indexOf("COTTON SHIRT"), shoe = text.indexOf("SPORTS SHOE"),
+                    trouser = text.indexOf("FORMAL TROUSER"), linen = text.indexOf("LINEN SHIRT");
+    EXPECT_TRUE(cotton >= 0 && cotton < shoe && shoe < trouser && trouser < linen)
+        << text.toStdString();
+}
+
 TEST_F(ValuationRuns, WindowChecks) {
     RptStkVal valuation;
     BoxRecorder boxes;
@@ -198,6 +218,7 @@ TEST_F(ValuationRuns, WindowChecks) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].formulas.value(6),
               "RptHdng= 'Slow Moving Items Report From 01/05/2024 To 30/06/2024'");
+    EXPECT_EQ(runs[0].sortFields, QStringList{"+{TempTbl1.TotQty}"});
     std::vector<TempTbl1Row> rows;
     ASSERT_TRUE(ReadTempTbl1Run(slow.runId(), &rows));
     EXPECT_EQ(rows.size(), 4u);
