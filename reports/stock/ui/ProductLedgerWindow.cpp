@@ -69,10 +69,11 @@ ProductLedgerWindow::ProductLedgerWindow(const Captions& captions, QWidget* pare
     product->addWidget(cmdAdvSrchPrd);
     grid->addLayout(product, 1, 0, 1, 2);
     grid->addLayout(AddPeriodPickers(this, &dtpStartDate, &dtpEndDate), 2, 0, 1, 2);
-    Frame2 = OptionFrame(this, QStringLiteral("Destination"), "Frame2");
-    optScreen = AddOption(Frame2, QStringLiteral("Screen"), QStringLiteral("optScreen"));
-    optPrinter = AddOption(Frame2, captions.printer, QStringLiteral("optPrinter"));
-    optFile = AddOption(Frame2, QStringLiteral("File"), QStringLiteral("optFile"));
+    const DestinationFrame destination = AddDestinationFrame(this, "Frame2", captions.printer);
+    Frame2 = destination.frame;
+    optScreen = destination.screen;
+    optPrinter = destination.printer;
+    optFile = destination.file;
     grid->addWidget(Frame2, 3, 1);
     const ButtonRow buttons = AddButtonRow(this, "PrgBar1", true);
     PrgBar1 = buttons.bar;

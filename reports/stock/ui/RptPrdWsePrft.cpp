@@ -67,10 +67,12 @@ void RptPrdWsePrft::buildControls() {
     OptRvsRate =
         AddOption(FrRate, QStringLiteral("Revised Purchase Rate"), QStringLiteral("OptRvsRate"));
     layout->addWidget(FrRate, 2, 1);
-    FrDest = OptionFrame(this, QStringLiteral("Destination"), "FrDest");
-    optScreen = AddOption(FrDest, QStringLiteral("Screen"), QStringLiteral("optScreen"));
-    optPrinter = AddOption(FrDest, QStringLiteral("Print Preview"), QStringLiteral("optPrinter"));
-    optFile = AddOption(FrDest, QStringLiteral("File"), QStringLiteral("optFile"));
+    const DestinationFrame destination =
+        AddDestinationFrame(this, "FrDest", QStringLiteral("Print Preview"));
+    FrDest = destination.frame;
+    optScreen = destination.screen;
+    optPrinter = destination.printer;
+    optFile = destination.file;
     layout->addWidget(FrDest, 3, 1);
     const ButtonRow buttons = AddButtonRow(this, "PrgBar1", true);
     PrgBar1 = buttons.bar;

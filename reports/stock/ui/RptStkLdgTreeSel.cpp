@@ -69,10 +69,12 @@ void RptStkLdgTreeSel::buildControls() {
     layout->addWidget(panel, 1, 0, 3, 1);
     CmdAdv = Named(new QPushButton(QStringLiteral("Advance ..."), this), "CmdAdv");
     layout->addWidget(CmdAdv, 1, 1);
-    Frame2 = OptionFrame(this, QStringLiteral("Destination"), "Frame2");
-    optScreen = AddOption(Frame2, QStringLiteral("Screen"), QStringLiteral("optScreen"));
-    optPrinter = AddOption(Frame2, QStringLiteral("Print Preview"), QStringLiteral("optPrinter"));
-    optFile = AddOption(Frame2, QStringLiteral("File"), QStringLiteral("optFile"));
+    const DestinationFrame destination =
+        AddDestinationFrame(this, "Frame2", QStringLiteral("Print Preview"));
+    Frame2 = destination.frame;
+    optScreen = destination.screen;
+    optPrinter = destination.printer;
+    optFile = destination.file;
     layout->addWidget(Frame2, 2, 1);
     const ButtonRow buttons = AddButtonRow(this, "PrgBar1", true);
     PrgBar1 = buttons.bar;

@@ -43,6 +43,16 @@ void AddQuantityFilter(QGroupBox* frame, QWidget* owner, QComboBox** comparison,
     static_cast<QVBoxLayout*>(frame->layout())->addLayout(row);
 }
 
+DestinationFrame AddDestinationFrame(QWidget* owner, const char* name,
+                                     const QString& printerCaption) {
+    DestinationFrame d;
+    d.frame = OptionFrame(owner, QStringLiteral("Destination"), name);
+    d.screen = AddOption(d.frame, QStringLiteral("Screen"), QStringLiteral("optScreen"));
+    d.printer = AddOption(d.frame, printerCaption, QStringLiteral("optPrinter"));
+    d.file = AddOption(d.frame, QStringLiteral("File"), QStringLiteral("optFile"));
+    return d;
+}
+
 ButtonRow AddButtonRow(QWidget* owner, const char* barName, bool cancel) {
     ButtonRow row;
     row.layout = new QHBoxLayout;

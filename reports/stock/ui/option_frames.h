@@ -28,6 +28,17 @@ QRadioButton* AddOption(QGroupBox* frame, const QString& caption, const QString&
 void AddQuantityFilter(QGroupBox* frame, QWidget* owner, QComboBox** comparison,
                        QLineEdit** quantity);
 
+// The "Destination" frame of the ledger windows: "Screen" (optScreen), the
+// printer's caption (optPrinter) and "File" (optFile).
+struct DestinationFrame {
+    QGroupBox* frame = nullptr;
+    QRadioButton* screen = nullptr;
+    QRadioButton* printer = nullptr;
+    QRadioButton* file = nullptr;
+};
+DestinationFrame AddDestinationFrame(QWidget* owner, const char* name,
+                                     const QString& printerCaption);
+
 // The bottom row of a report window: the progress bar (named barName), "&Ok"
 // (cmdOk) and the closing button: "&Cancel" (cmdCancel), which Esc presses,
 // or "C&lose" (cmdClose).
