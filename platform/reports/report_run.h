@@ -36,6 +36,9 @@ struct ReportRun {
     QStringList sortFields;
     Destination destination = Destination::Window;
     QString printFileName;  // the file of Destination::File
+    // The file's type: 17 an HTML document, 2 plain text, 0 by the file
+    // name's ending (".pdf", ".htm" or ".html", else plain text).
+    int printFileType = 0;
     QString windowTitle;
     QList<SubreportRun> subreports;
     int copies = 1;  // sent to the printer; below 1 counts as 1
@@ -49,6 +52,10 @@ struct ReportError {
     QString source = QStringLiteral("Report");
     bool ok() const { return number == 0; }
 };
+
+// The file types a run names.
+inline constexpr int kFileTypeText = 2;
+inline constexpr int kFileTypeHtml = 17;
 
 // Error numbers of the engine.
 inline constexpr int kErrTemplateMissing = 20507;

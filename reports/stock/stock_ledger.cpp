@@ -148,8 +148,10 @@ platform::reports::ReportRun LedgerReportRun(const QString& templateName, const 
     run.formulas = {QStringLiteral("DateValues = 'From date : %1    To Date : %2'")
                         .arg(startDate.toString(format), endDate.toString(format))};
     run.destination = destination;
-    if (destination == platform::reports::Destination::File)
+    if (destination == platform::reports::Destination::File) {
         run.printFileName = platform::files::inProgramFolder(fileName);
+        run.printFileType = platform::reports::kFileTypeHtml;
+    }
     return run;
 }
 

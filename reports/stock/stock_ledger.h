@@ -66,7 +66,7 @@ std::vector<qint32> PrdIdsOfList(const QString& list);
 
 // A stock ledger's template run without its selection and data files: the
 // template, the period as formula 0 "DateValues" and the destination, a
-// file going to fileName in the program folder.
+// file going to fileName in the program folder as an HTML document.
 platform::reports::ReportRun LedgerReportRun(const QString& templateName, const QString& fileName,
                                              const QDate& startDate, const QDate& endDate,
                                              platform::reports::Destination destination);

@@ -174,7 +174,9 @@ TEST_F(LedgerWindows, FifoFileWritesEachRowWithItsLayers) {
     EXPECT_EQ(runs[0].dataFiles.value(0), core::ctx().strWorkDb);
     EXPECT_EQ(runs[0].dataFiles.value(1), core::ctx().strWorkDb);
     EXPECT_TRUE(runs[0].printFileName.endsWith("StkLdgrRate.doc"));
+    EXPECT_EQ(runs[0].printFileType, 17);
     const QString text = WrittenFile(runs[0]);
+    EXPECT_TRUE(text.startsWith("<!DOCTYPE HTML"));
     // The purchase row's layers: 10 at 200 and 20 at 210 (value 4200).
     EXPECT_TRUE(text.contains("4200.00")) << text.toStdString();
     EXPECT_TRUE(text.contains("KAVERI MILLS"));

@@ -165,6 +165,7 @@ TEST_F(ProductProfit, WindowScreenChecksAndFile) {
     EXPECT_EQ(runs[0].dataFiles.value(0), core::ctx().strWorkDb);
     EXPECT_EQ(runs[0].dataFiles.value(3), core::ctx().strMstDb);
     EXPECT_TRUE(runs[0].printFileName.endsWith("PrdWsePrft.doc"));
+    EXPECT_EQ(runs[0].printFileType, 17);
     QFile written(runs[0].printFileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains("-4400.00"));
