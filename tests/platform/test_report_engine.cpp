@@ -213,6 +213,19 @@ TEST_F(ReportEngine, WritesFiles) {
         else
             EXPECT_TRUE(bytes.contains("Shyam")) << name.toStdString();
     }
+    // The run's file type decides over the name's ending.
+    for (int type : {rpt::kFileTypeHtml, rpt::kFileTypeText}) {
+        rpt::ReportRun typed = run();
+        typed.destination = rpt::Destination::File;
+        typed.printFileName = dir.filePath("out.doc");
+        typed.printFileType = type;
+        ASSERT_TRUE(platform::ui::RunReport(typed).ok());
+        QFile file(typed.printFileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.contains("Shyam"));
+        EXPECT_EQ(bytes.startsWith("<!DOCTYPE HTML"), type == rpt::kFileTypeHtml);
+    }
     rpt::ReportRun bad = run();
     bad.destination = rpt::Destination::File;
     bad.printFileName = dir.filePath("no/such/folder/out.txt");
