@@ -9,7 +9,8 @@
 // --runs sets how often each is timed (5). For each report one line:
 //   <name>: median <t> ms, direct <t> ms, ratio <r>
 // The stock movement adds its list window's fill (<name>: median <t> ms) and
-// its window's opening (window <name> opens: median <t> ms).
+// its window's opening (window <name> opens: median <t> ms); the stock
+// ledgers their list window's fill and their windows' opening likewise.
 // The exit status is 1 when the rows differ, a build or a fill takes 1 s or
 // more, a build more than twice its direct statement, or a window 300 ms or
 // more; 2 when there is no year to measure.
@@ -38,7 +39,9 @@
 #include "bench/median_time.h"
 #include "bench/reverse_tax_bench.h"
 #include "bench/standard_day_book_bench.h"
+#include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
+#include "bench/stock_reports_bench.h"
 #include "core/context.h"
 #include "core/doc_types.h"
 #include "core/formatting.h"
@@ -797,6 +800,8 @@ int main(int argc, char** argv) {
     const bool customVatOk = BenchCustomVatComputation(year, options.runs);
     const bool reverseTaxOk = reverse_tax_bench::BenchReverseTax(work.name(), year, options.runs);
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
+    const bool stockLedgerOk = stock_ledger_bench::BenchStockLedgers(work.name(), options.runs);
+    const bool stockReportsOk = stock_reports_bench::BenchStockReports(work.name(), options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
@@ -810,7 +815,8 @@ int main(int argc, char** argv) {
                                                                year.yearEnd, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
-                   dayBookOk && standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk
+                   stockLedgerOk && stockReportsOk && dayBookOk && standardDayBookOk &&
+                   billWiseOk && reminderOk && reverseTaxOk
                ? 0
                : 1;
 }

@@ -396,6 +396,63 @@ CREATE TABLE StkMnt (
     SalRate DOUBLE PRECISION
 );
 CREATE INDEX StkMnt_StkId ON StkMnt (StkId);
+-- Stock position of each product of a run (StkPosId): the stock on a date
+-- against the product's minimum and maximum level.
+CREATE TABLE StkPos (
+    StkPosId INTEGER,
+    PrdId INTEGER,
+    PrdCode VARCHAR(50),
+    PrdName VARCHAR(100),
+    PrdSubGrp VARCHAR(100),
+    PrdMnGrp VARCHAR(100),
+    BalStk DOUBLE PRECISION,
+    MinLevel DOUBLE PRECISION,
+    MaxLevel DOUBLE PRECISION,
+    Dificit DOUBLE PRECISION,
+    OverStk DOUBLE PRECISION,
+    DocId INTEGER,
+    MdlId INTEGER,
+    Unit VARCHAR(50)
+);
+CREATE INDEX StkPos_StkPosId ON StkPos (StkPosId);
+-- Stock valuation and moving items of a run (TempTbl1Id): each product's
+-- quantity, rate and movement.
+CREATE TABLE TempTbl1 (
+    TempTbl1Id INTEGER,
+    PrdGrpId INTEGER,
+    PrdId INTEGER,
+    BalQty DOUBLE PRECISION,
+    Rate DOUBLE PRECISION,
+    totQty DOUBLE PRECISION
+);
+CREATE INDEX TempTbl1_TempTbl1Id ON TempTbl1 (TempTbl1Id);
+-- Product-wise profit of a run (PrdPrftId), in build order by TempId: the
+-- opening, purchase and sale rows of each product, or its sale rows with
+-- their sale rate (Rate) and unit cost (Profit).
+CREATE TABLE PrdPrft (
+    PrdPrftId INTEGER,
+    TempId INTEGER,
+    PrdId INTEGER,
+    PrdName VARCHAR(100),
+    PrdSubGrp VARCHAR(100),
+    PrdMnGrp VARCHAR(100),
+    DocDate VARCHAR(19),
+    DocNo VARCHAR(50),
+    DocType VARCHAR(10),
+    PartyName VARCHAR(100),
+    OpQty DOUBLE PRECISION,
+    RctQty DOUBLE PRECISION,
+    IsuQty DOUBLE PRECISION,
+    ClStk DOUBLE PRECISION,
+    Rate DOUBLE PRECISION,
+    Profit DOUBLE PRECISION,
+    TrnId INTEGER,
+    DocId INTEGER,
+    MdlId INTEGER,
+    DocUnitId INTEGER,
+    Unit VARCHAR(50)
+);
+CREATE INDEX PrdPrft_PrdPrftId ON PrdPrft (PrdPrftId, TempId);
 
 -- Stock ledger of the products of a run (SLId): each product's opening row
 -- and its stock lines in date order with the running balance; TempId orders
@@ -427,6 +484,18 @@ CREATE TABLE StkLdgr (
 );
 CREATE INDEX StkLdgr_SLId ON StkLdgr (SLId, TempId);
 CREATE INDEX StkLdgr_TempId ON StkLdgr (TempId);
+-- The rate layers of the first-in first-out ledger: the stock left after
+-- each StkLdgr row (TempId) of a run (SLId), oldest layer first in the order
+-- of the increasing key.
+CREATE TABLE TempStkRate (
+    TempStkRateId INTEGER PRIMARY KEY,
+    SLId INTEGER,
+    TempId INTEGER,
+    BalQty DOUBLE PRECISION,
+    Rate DOUBLE PRECISION
+);
+CREATE INDEX TempStkRate_SLId ON TempStkRate (SLId, TempStkRateId);
+CREATE INDEX TempStkRate_TempId ON TempStkRate (TempId);
 -- Bill-wise items of a run (TmpBWId): pending bills with their interest, the
 -- adjustments made against them, a group's bills or a party's ageing.
 CREATE TABLE TmpBW (

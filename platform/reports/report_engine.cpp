@@ -35,6 +35,7 @@ struct DataRequest {
     QList<int> dataIndexes;
     QString sql;
     Selection selection;
+    QString orderBy;  // what stands for {sort}
 };
 
 ReportError checkDataFiles(const DataRequest& request) {
@@ -148,8 +149,10 @@ ReportError readData(const DataRequest& request, const QMap<QString, QString>& f
     db::PrivateConnection connection(request.dataFiles.value(0));
     if (!connection.isOpen()) return fromDb(kErrDataFile, connection.opened());
     if (ReportError error = attachDataFiles(connection.name(), request); !error.ok()) return error;
+    QString sql = request.sql;
+    sql.replace(QStringLiteral("{sort}"), request.orderBy);
     QVariantList values;
-    const QString sql = bindTokens(request.sql, request.selection, formulas, &values);
+    sql = bindTokens(sql, request.selection, formulas, &values);
     return readRows(connection.name(), sql, values, rows);
 }
 
@@ -239,8 +242,10 @@ ReportError Render(const ReportRun& run, RenderedReport* out) {
     if (ReportError error = LoadTemplate(run.templatePath, &tpl); !error.ok()) return error;
     if (ReportError error = checkSubreportNames(run, tpl); !error.ok()) return error;
     if (ReportError error = readFormulas(run.formulas, &out->formulas); !error.ok()) return error;
-    DataRequest request{run.dataFiles, tpl.dataIndexes, tpl.sql, {}};
+    DataRequest request{run.dataFiles, tpl.dataIndexes, tpl.sql, {}, {}};
     if (ReportError error = ParseSelection(run.selectionFormula, &request.selection); !error.ok())
+        return error;
+    if (ReportError error = ParseSortFields(run.sortFields, &request.orderBy); !error.ok())
         return error;
     if (ReportError error = readData(request, out->formulas, &out->rows); !error.ok()) return error;
     QMap<QString, QString> parts;

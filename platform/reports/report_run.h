@@ -30,9 +30,16 @@ struct ReportRun {
     // empty entry is a slot left unset.
     QStringList formulas;
     QString selectionFormula;  // "{Table.Column} = 3 and ..."; empty for all rows
+    // Sort fields by position, "+{Table.Column}" ascending or "-{Table.Column}"
+    // descending; they stand where the template's SQL writes {sort}, before
+    // its own order (a template without {sort} keeps its own order only).
+    QStringList sortFields;
     Destination destination = Destination::Window;
     QString printFileName;  // the file of Destination::File
     QString printerName;    // Destination::Printer: empty for the default printer
+    // The file's type: 17 an HTML document, 2 plain text, 0 by the file
+    // name's ending (".pdf", ".htm" or ".html", else plain text).
+    int printFileType = 0;
     QString windowTitle;
     QList<SubreportRun> subreports;
     int copies = 1;  // sent to the printer; below 1 counts as 1
@@ -46,6 +53,10 @@ struct ReportError {
     QString source = QStringLiteral("Report");
     bool ok() const { return number == 0; }
 };
+
+// The file types a run names.
+inline constexpr int kFileTypeText = 2;
+inline constexpr int kFileTypeHtml = 17;
 
 // Error numbers of the engine.
 inline constexpr int kErrTemplateMissing = 20507;

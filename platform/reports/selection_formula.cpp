@@ -233,4 +233,20 @@ ReportError ParseSelection(const QString& formula, Selection* out) {
     return Parser(formula).parse(out);
 }
 
+ReportError ParseSortFields(const QStringList& fields, QString* orderBy) {
+    static const QRegularExpression field(QStringLiteral(
+        "^\\s*([+-])\\s*\\{\\s*([A-Za-z_][A-Za-z0-9_]*)\\.([A-Za-z_][A-Za-z0-9_]*)\\s*\\}\\s*$"));
+    orderBy->clear();
+    for (const QString& text : fields) {
+        const auto match = field.match(text);
+        if (!match.hasMatch())
+            return {kErrSelection, QStringLiteral("Error in the sort field %1").arg(text)};
+        *orderBy += QStringLiteral("\"%1\".\"%2\" %3, ")
+                        .arg(match.captured(2), match.captured(3),
+                             match.captured(1) == QLatin1String("-") ? QStringLiteral("DESC")
+                                                                     : QStringLiteral("ASC"));
+    }
+    return {};
+}
+
 }  // namespace platform::reports

@@ -22,4 +22,8 @@ struct Selection {
 // An empty formula selects every row.
 ReportError ParseSelection(const QString& formula, Selection* out);
 
+// The sort fields as the start of an ORDER BY list ("\"T\".\"C\" DESC, "),
+// the empty text for none. Only checked names reach the SQL text.
+ReportError ParseSortFields(const QStringList& fields, QString* orderBy);
+
 }  // namespace platform::reports

@@ -23,7 +23,9 @@ ReportError writeText(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-ReportError writeFile(const QString& path, QTextDocument& document) {
+ReportError writeFile(const QString& path, int fileType, QTextDocument& document) {
+    if (fileType == reports::kFileTypeHtml) return writeText(path, document.toHtml().toUtf8());
+    if (fileType == reports::kFileTypeText) return writeText(path, document.toPlainText().toUtf8());
     const QString lower = path.toLower();
     if (lower.endsWith(QLatin1String(".pdf"))) {
         QPrinter printer(QPrinter::HighResolution);
@@ -61,7 +63,7 @@ ReportError RunReport(const reports::ReportRun& run) {
     reports::AddBarcodeImages(&document);
     switch (run.destination) {
         case Destination::File:
-            return writeFile(run.printFileName, document);
+            return writeFile(run.printFileName, run.printFileType, document);
         case Destination::Printer:
             if (!reports::isWatched()) {
                 QPrinter printer(QPrinter::HighResolution);

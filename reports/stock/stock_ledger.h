@@ -51,12 +51,25 @@ platform::db::Result ComputeStkLdg(const StkLdgOptions& options, std::vector<Stk
 qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId,
                  platform::db::Result* result = nullptr);
 
+// Inserts the rows of a run, numbered from the table's largest TempId plus
+// one, through one prepared insert; *tempIds (when given) gets each row's
+// number. Call it inside the transaction that took the run id.
+platform::db::Result InsertStkLdgRows(qint32 runId, const std::vector<StkLdgRow>& rows,
+                                      std::vector<qint32>* tempIds = nullptr);
+
 // Deletes a run (closing the window).
 platform::db::Result DeleteStkLdgRun(qint32 runId);
 
 // The product ids of a picked list ("12,7,12"), in their order, repeats
 // kept; a piece that is not a number is left out.
 std::vector<qint32> PrdIdsOfList(const QString& list);
+
+// A stock ledger's template run without its selection and data files: the
+// template, the period as formula 0 "DateValues" and the destination, a
+// file going to fileName in the program folder as an HTML document.
+platform::reports::ReportRun LedgerReportRun(const QString& templateName, const QString& fileName,
+                                             const QDate& startDate, const QDate& endDate,
+                                             platform::reports::Destination destination);
 
 // The template run of a ledger run: "Print Preview" shows it, "File" writes
 // it under "StkLdgr.doc".

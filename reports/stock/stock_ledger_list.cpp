@@ -4,6 +4,7 @@
 
 #include "core/formatting.h"
 #include "platform/vb_format.h"
+#include "reports/stock/list_cells.h"
 
 namespace reports::stock {
 
@@ -11,20 +12,13 @@ namespace db = platform::db;
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
-
 QString Amount(double value) {
     return core::FmtAmt(value);
 }
 
-// A figure shown only when above 0.
-QString Positive(double value) {
-    return value > 0 ? Amount(value) : kBlank;
-}
-
-LedgerLine Line(LedgerLineKind kind, const QString& particulars = kBlank) {
+LedgerLine Line(LedgerLineKind kind, const QString& particulars = kBlankCell) {
     LedgerLine line{kind, QStringList()};
-    for (int c = 0; c < LdgColumnCount; ++c) line.cells << kBlank;
+    for (int c = 0; c < LdgColumnCount; ++c) line.cells << kBlankCell;
     line.cells[LdgParticulars] = particulars;
     return line;
 }
@@ -43,19 +37,15 @@ LedgerLine RowLine(const StkLdgRow& r) {
     line.cells[LdgDate] = r.docDate.toString(QStringLiteral("dd/MM/yyyy"));
     line.cells[LdgDocNo] = r.docNo;
     line.cells[LdgType] = r.docType;
-    line.cells[LdgRecQty] = Positive(opening ? r.opQty : r.rctQty.toDouble());
-    line.cells[LdgRecRate] = isu == 0 ? Positive(r.rate) : kBlank;
-    line.cells[LdgIsuQty] = Positive(isu);
-    line.cells[LdgIsuRate] = isu != 0 ? Positive(r.rate) : kBlank;
-    line.cells[LdgBalQty] = r.clStk.isNull() ? kBlank : Amount(r.clStk.toDouble());
+    line.cells[LdgRecQty] = PositiveAmount(opening ? r.opQty : r.rctQty.toDouble());
+    line.cells[LdgRecRate] = isu == 0 ? PositiveAmount(r.rate) : kBlankCell;
+    line.cells[LdgIsuQty] = PositiveAmount(isu);
+    line.cells[LdgIsuRate] = isu != 0 ? PositiveAmount(r.rate) : kBlankCell;
+    line.cells[LdgBalQty] = r.clStk.isNull() ? kBlankCell : Amount(r.clStk.toDouble());
     line.cells[LdgTrnId] = QString::number(r.trnId);
     line.cells[LdgDocId] = QString::number(r.docId);
     line.cells[LdgMdlId] = QStringLiteral("0");
     return line;
-}
-
-bool SameName(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 struct Totals {
@@ -70,37 +60,43 @@ QString StkLdgHeading(const StkLdgSource& source) {
         .arg(source.startDate.toString(format), source.endDate.toString(format));
 }
 
+const QString kLedgerColumns = QStringLiteral(
+    "PrdId, PrdName, PrdSubGrp, PrdMnGrp, DocDate, DocNo, DocType, PartyName, OpQty, RctQty, "
+    "IsuQty, ClStk, Rate, TrnId, DocId, DocUnitId, Unit");
+
+void ReadLedgerRow(const QSqlQuery& query, StkLdgRow* r) {
+    r->prdId = query.value(0).toInt();
+    r->prdName = query.value(1).toString();
+    r->prdSubGrp = query.value(2).toString();
+    r->prdMnGrp = query.value(3).toString();
+    r->docDate = platform::vb::ParseStoredDate(query.value(4).toString()).date();
+    r->docNo = query.value(5).toString();
+    r->docType = query.value(6).toString();
+    r->partyName = query.value(7).toString();
+    r->opQty = query.value(8).toDouble();
+    r->rctQty = query.value(9);
+    r->isuQty = query.value(10);
+    r->clStk = query.value(11);
+    r->rate = query.value(12).toDouble();
+    r->trnId = query.value(13).toInt();
+    r->docId = query.value(14).toInt();
+    r->docUnitId = query.value(15).toInt();
+    r->unit = query.value(16).toString();
+}
+
 db::Result ReadStkLdgRun(qint32 runId, std::vector<StkLdgRow>* rows) {
     rows->clear();
     QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnWork,
-            QStringLiteral("Select PrdId, PrdName, PrdSubGrp, PrdMnGrp, DocDate, DocNo, DocType, "
-                           "PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, TrnId, DocId, "
-                           "DocUnitId, Unit from StkLdgr where SLId = ? order by PrdMnGrp, "
-                           "PrdSubGrp, PrdName, TempId"),
-            {runId}, &query);
+    if (db::Result read = db::select(db::cnWork,
+                                     QStringLiteral("Select %1 from StkLdgr where SLId = ? order "
+                                                    "by PrdMnGrp, PrdSubGrp, PrdName, TempId")
+                                         .arg(kLedgerColumns),
+                                     {runId}, &query);
         !read)
         return read;
     while (query.next()) {
         StkLdgRow r;
-        r.prdId = query.value(0).toInt();
-        r.prdName = query.value(1).toString();
-        r.prdSubGrp = query.value(2).toString();
-        r.prdMnGrp = query.value(3).toString();
-        r.docDate = platform::vb::ParseStoredDate(query.value(4).toString()).date();
-        r.docNo = query.value(5).toString();
-        r.docType = query.value(6).toString();
-        r.partyName = query.value(7).toString();
-        r.opQty = query.value(8).toDouble();
-        r.rctQty = query.value(9);
-        r.isuQty = query.value(10);
-        r.clStk = query.value(11);
-        r.rate = query.value(12).toDouble();
-        r.trnId = query.value(13).toInt();
-        r.docId = query.value(14).toInt();
-        r.docUnitId = query.value(15).toInt();
-        r.unit = query.value(16).toString();
+        ReadLedgerRow(query, &r);
         rows->push_back(std::move(r));
     }
     return {};
@@ -124,8 +120,8 @@ std::vector<LedgerLine> StkLdgLines(const std::vector<StkLdgRow>& rows) {
             t->isu += isu;
         }
         const StkLdgRow* next = i + 1 < rows.size() ? &rows[i + 1] : nullptr;
-        newMain = !next || !SameName(next->prdMnGrp, r.prdMnGrp);
-        newSub = newMain || !SameName(next->prdSubGrp, r.prdSubGrp);
+        newMain = !next || !SameGroupName(next->prdMnGrp, r.prdMnGrp);
+        newSub = newMain || !SameGroupName(next->prdSubGrp, r.prdSubGrp);
         newProduct = newSub || next->prdId != r.prdId;
         if (newProduct) {
             lines.push_back(TotalLine(LedgerLineKind::ProductTotal, QStringLiteral("Product Total"),

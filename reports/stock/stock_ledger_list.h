@@ -11,6 +11,7 @@
 // closes every open group, whatever its name.
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QStringList>
 #include <vector>
 
@@ -62,6 +63,11 @@ QString StkLdgHeading(const StkLdgSource& source);
 
 // The rows of a run in list order.
 platform::db::Result ReadStkLdgRun(qint32 runId, std::vector<StkLdgRow>* rows);
+
+// The columns of a ledger row, in the order ReadLedgerRow reads them from
+// the first columns of a query.
+extern const QString kLedgerColumns;
+void ReadLedgerRow(const QSqlQuery& query, StkLdgRow* row);
 
 // The list's lines. A row of no stock direction shows blank quantities and
 // balance and adds nothing to the totals.

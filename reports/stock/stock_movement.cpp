@@ -30,15 +30,7 @@ bool KeepsClosing(const StkMntOptions& o, double clStk) {
         case ClosingFilter::NonZero:
             return clStk > 0;
         case ClosingFilter::Quantity:
-            switch (o.comparison) {
-                case QtyComparison::EqualTo:
-                    return clStk == o.filterQty;
-                case QtyComparison::LessThan:
-                    return clStk < o.filterQty;
-                case QtyComparison::GreaterThan:
-                    return clStk > o.filterQty;
-            }
-            return true;
+            return ComparesWith(o.comparison, clStk, o.filterQty);
         case ClosingFilter::All:
             return true;
     }
@@ -62,45 +54,6 @@ db::Result DocIdsOfTypes(const QString& typeCodes, QString* docIds) {
     docIds->clear();
     if (typeCodes.isEmpty()) return {};
     return core::CatalogueDocIds(typeCodes, docIds);
-}
-
-// The rate sources of the basis, in the order they are tried.
-bool RateSources(RateBasis basis, core::RateReader& reader, std::vector<PerProduct>* sources) {
-    auto add = [sources](auto read) {
-        sources->emplace_back();
-        return read(&sources->back());
-    };
-    auto entered = [&](PerProduct* r) { return reader.enteredOpeningRate(r); };
-    switch (basis) {
-        case RateBasis::LastPurchase:
-            return add([&](PerProduct* r) {
-                       return reader.lastDocumentRate(kPurchaseKinds, false, r);
-                   }) &&
-                   add(entered);
-        case RateBasis::LastSales:
-            return add(
-                [&](PerProduct* r) { return reader.lastDocumentRate(kSalesKinds, true, r); });
-        case RateBasis::MasterPurchase:
-            return add([&](PerProduct* r) { return reader.masterRate(false, r); }) && add(entered);
-        case RateBasis::MasterSales:
-            return add([&](PerProduct* r) { return reader.masterRate(true, r); });
-        case RateBasis::LastRevisedPurchase:
-            return add([&](PerProduct* r) {
-                       return reader.landedRate(kPurchaseKindsWithCarried, r);
-                   }) &&
-                   add(entered);
-        case RateBasis::Mrp:
-            return add([&](PerProduct* r) { return reader.mrpRate(kPurchaseKinds, r); }) &&
-                   add(entered);
-    }
-    return true;
-}
-
-double FirstRate(const std::vector<PerProduct>& sources, qint32 prdId) {
-    double rate = 0;
-    for (std::size_t s = 0; s < sources.size() && rate == 0; ++s)
-        rate = sources[s].value(prdId, 0.0);
-    return rate;
 }
 
 // Every figure of the run's products, each read in one pass.
@@ -150,6 +103,56 @@ db::Result InsertRows(qint32 runId, const std::vector<StkMntRow>& rows) {
 }
 
 }  // namespace
+
+bool RateSources(RateBasis basis, core::RateReader& reader, std::vector<PerProduct>* sources) {
+    auto add = [sources](auto read) {
+        sources->emplace_back();
+        return read(&sources->back());
+    };
+    auto entered = [&](PerProduct* r) { return reader.enteredOpeningRate(r); };
+    switch (basis) {
+        case RateBasis::LastPurchase:
+            return add([&](PerProduct* r) {
+                       return reader.lastDocumentRate(kPurchaseKinds, false, r);
+                   }) &&
+                   add(entered);
+        case RateBasis::LastSales:
+            return add(
+                [&](PerProduct* r) { return reader.lastDocumentRate(kSalesKinds, true, r); });
+        case RateBasis::MasterPurchase:
+            return add([&](PerProduct* r) { return reader.masterRate(false, r); }) && add(entered);
+        case RateBasis::MasterSales:
+            return add([&](PerProduct* r) { return reader.masterRate(true, r); });
+        case RateBasis::LastRevisedPurchase:
+            return add([&](PerProduct* r) {
+                       return reader.landedRate(kPurchaseKindsWithCarried, r);
+                   }) &&
+                   add(entered);
+        case RateBasis::Mrp:
+            return add([&](PerProduct* r) { return reader.mrpRate(kPurchaseKinds, r); }) &&
+                   add(entered);
+    }
+    return true;
+}
+
+double FirstRate(const std::vector<PerProduct>& sources, qint32 prdId) {
+    double rate = 0;
+    for (std::size_t s = 0; s < sources.size() && rate == 0; ++s)
+        rate = sources[s].value(prdId, 0.0);
+    return rate;
+}
+
+bool ComparesWith(QtyComparison comparison, double value, double quantity) {
+    switch (comparison) {
+        case QtyComparison::EqualTo:
+            return value == quantity;
+        case QtyComparison::LessThan:
+            return value < quantity;
+        case QtyComparison::GreaterThan:
+            return value > quantity;
+    }
+    return true;
+}
 
 db::Result ComputeStkMnt(const StkMntOptions& o, std::vector<StkMntRow>* rows) {
     rows->clear();

@@ -13,6 +13,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/stock_figures.h"
 #include "platform/db.h"
 
 namespace reports::stock {
@@ -21,6 +22,8 @@ namespace reports::stock {
 enum class ClosingFilter { Zero = 0, NonZero = 1, All = 2, Quantity = 3 };
 // The comparison of ClosingFilter::Quantity.
 enum class QtyComparison { EqualTo = 0, LessThan = 1, GreaterThan = 2 };
+// Whether the value is equal to, less than or greater than the quantity.
+bool ComparesWith(QtyComparison comparison, double value, double quantity);
 // Which movements stay in the run.
 enum class MovementFilter { All, NonMoving, Moved };
 // The basis of the rate.
@@ -40,6 +43,12 @@ inline constexpr const char* kPurchaseKindsWithCarried =
     "1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,147,150,151,170";
 inline constexpr const char* kSalesKinds =
     "2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,161,165";
+
+// The rate sources of the basis, each read for all products, in the order
+// they are tried; false after a failed read (the reader holds it).
+bool RateSources(RateBasis basis, core::RateReader& reader, std::vector<core::PerProduct>* sources);
+// The product's rate from the first source that gives one other than 0.
+double FirstRate(const std::vector<core::PerProduct>& sources, qint32 prdId);
 
 // The default receipt and issue type codes of the report.
 inline constexpr const char* kDefaultRecTypes = "'MRNS','PURC','SLRT','EXST','RPKI','OPST'";

@@ -27,7 +27,7 @@ const char* kTemplate = R"([data]
 [sql]
 SELECT Sale.BillNo AS BillNo, Party.PartyName AS PartyName, Sale.Amt AS Amt
 FROM Sale JOIN d1.Party AS Party ON Party.PartyId = Sale.PartyId
-WHERE {selection} ORDER BY Sale.BillNo
+WHERE {selection} ORDER BY {sort}Sale.BillNo
 [body]
 <h1>{{CompName}}</h1><p>{{Pages}}</p>
 {{#rows}}<p>{{BillNo}} {{PartyName}} {{Amt}}</p>
@@ -152,6 +152,24 @@ TEST_F(ReportEngine, JoinsDataFilesSelectsRowsAndShowsFormulas) {
     EXPECT_TRUE(out.html.contains("2 bills"));
 }
 
+TEST_F(ReportEngine, SortFieldsComeBeforeTheTemplatesOrder) {
+    auto billsOf = [this](const QStringList& sort) {
+        rpt::ReportRun r = run();
+        r.sortFields = sort;
+        rpt::RenderedReport out;
+        const rpt::ReportError error = rpt::Render(r, &out);
+        QList<int> bills;
+        for (const QVariantMap& row : out.rows) bills << row.value("BillNo").toInt();
+        return error.ok() ? bills : QList<int>{-error.number};
+    };
+    EXPECT_EQ(billsOf({}), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(billsOf({"-{Sale.Amt}"}), (QList<int>{3, 2, 1}));
+    EXPECT_EQ(billsOf({"+{Sale.PartyId}"}), (QList<int>{1, 3, 2}));
+    EXPECT_EQ(billsOf({"-{Sale.PartyId}", "-{Sale.BillNo}"}), (QList<int>{2, 3, 1}));
+    EXPECT_EQ(billsOf({"-{Sale.Amt; DROP TABLE Sale}"}), QList<int>{-rpt::kErrSelection});
+    EXPECT_EQ(billsOf({"{Sale.Amt}"}), QList<int>{-rpt::kErrSelection});
+}
+
 TEST_F(ReportEngine, ApostropheInSelectionValueStaysData) {
     rpt::RenderedReport out;
     ASSERT_TRUE(rpt::Render(run("{Party.PartyName} = 'Ram''s Store'"), &out).ok());
@@ -209,6 +227,19 @@ TEST_F(ReportEngine, WritesFiles) {
         else
             EXPECT_TRUE(bytes.contains("Shyam")) << name.toStdString();
     }
+    // The run's file type decides over the name's ending.
+    for (int type : {rpt::kFileTypeHtml, rpt::kFileTypeText}) {
+        rpt::ReportRun typed = run();
+        typed.destination = rpt::Destination::File;
+        typed.printFileName = dir.filePath("out.doc");
+        typed.printFileType = type;
+        ASSERT_TRUE(platform::ui::RunReport(typed).ok());
+        QFile file(typed.printFileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.contains("Shyam"));
+        EXPECT_EQ(bytes.startsWith("<!DOCTYPE HTML"), type == rpt::kFileTypeHtml);
+    }
     rpt::ReportRun bad = run();
     bad.destination = rpt::Destination::File;
     bad.printFileName = dir.filePath("no/such/folder/out.txt");
@@ -234,7 +265,7 @@ const char* kWithSubreport = R"([data]
 [sql]
 SELECT Sale.BillNo AS BillNo, Sale.PartyId AS PartyId, Party.PartyName AS PartyName
 FROM Sale JOIN d1.Party AS Party ON Party.PartyId = Sale.PartyId
-WHERE {selection} ORDER BY Sale.BillNo
+WHERE {selection} ORDER BY {sort}Sale.BillNo
 [body]
 <h1>{{CompName}}</h1>{{#first}}<h2>{{PartyName}}</h2>{{/first}}{{#rows}}<p>Bill {{BillNo}}</p>{{/rows}}<div>{{{subBills}}}</div>
 [subreport subBills]

@@ -1,33 +1,29 @@
 #include "reports/stock/ui/LVWStkLdg.h"
 
-#include <QColor>
 #include <QLabel>
 
+#include "reports/stock/ui/list_colours.h"
 #include "reports/stock/ui/step_box.h"
 
 namespace reports::stock {
 
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kMagenta(255, 0, 255);
-const QColor kBlack(0, 0, 0);
-
 std::vector<platform::ui::CellStyle> StylesOf(LedgerLineKind kind) {
     const std::vector<int> totals{LdgParticulars, LdgRecQty, LdgIsuQty};
     switch (kind) {
         case LedgerLineKind::MainHeader:
-            return {{{LdgParticulars}, true, kBlack}};
+            return {{{LdgParticulars}, true, kListBlack}};
         case LedgerLineKind::SubHeader:
-            return {{{LdgDate, LdgParticulars}, true, kMagenta}};
+            return {{{LdgDate, LdgParticulars}, true, kListMagenta}};
         case LedgerLineKind::ProductHeader:
-            return {{{LdgParticulars}, false, kBlue}};
+            return {{{LdgParticulars}, false, kListBlue}};
         case LedgerLineKind::ProductTotal:
-            return {{totals, false, kBlue}};
+            return {{totals, false, kListBlue}};
         case LedgerLineKind::SubTotal:
-            return {{totals, true, kMagenta}};
+            return {{totals, true, kListMagenta}};
         case LedgerLineKind::MainTotal:
-            return {{totals, true, kBlack}};
+            return {{totals, true, kListBlack}};
         case LedgerLineKind::Blank:
         case LedgerLineKind::Row:
             return {};
@@ -37,20 +33,24 @@ std::vector<platform::ui::CellStyle> StylesOf(LedgerLineKind kind) {
 
 }  // namespace
 
+std::vector<platform::ui::ListColumn> LedgerListColumns() {
+    return {{QStringLiteral("Date"), 1100},
+            {QStringLiteral("Doc No"), 1200},
+            {QStringLiteral("Type"), 750},
+            {QStringLiteral("Particulars"), 3000},
+            {QStringLiteral("Rec Qty"), 1000, true},
+            {QStringLiteral("Rec Rate"), 1000, true},
+            {QStringLiteral("Isu Qty"), 1000, true},
+            {QStringLiteral("Isu Rate"), 1000, true},
+            {QStringLiteral("Bal Qty"), 1000, true},
+            {QStringLiteral("TrnId"), 0},
+            {QStringLiteral("DocId"), 0},
+            {QStringLiteral("MdlId"), 0}};
+}
+
 LVWStkLdg::LVWStkLdg(QWidget* parent)
     : ReportListWindow(QStringLiteral("LVWStkLdg"), QStringLiteral("Ledger"), 11880, 7200, parent) {
-    SetColumns({{QStringLiteral("Date"), 1100},
-                {QStringLiteral("Doc No"), 1200},
-                {QStringLiteral("Type"), 750},
-                {QStringLiteral("Particulars"), 3000},
-                {QStringLiteral("Rec Qty"), 1000, true},
-                {QStringLiteral("Rec Rate"), 1000, true},
-                {QStringLiteral("Isu Qty"), 1000, true},
-                {QStringLiteral("Isu Rate"), 1000, true},
-                {QStringLiteral("Bal Qty"), 1000, true},
-                {QStringLiteral("TrnId"), 0},
-                {QStringLiteral("DocId"), 0},
-                {QStringLiteral("MdlId"), 0}});
+    SetColumns(LedgerListColumns());
 }
 
 void LVWStkLdg::PopStkLdgList(const StkLdgSource& source) {

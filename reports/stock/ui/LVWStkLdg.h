@@ -4,10 +4,17 @@
 // of the product, the sub group and the main group. Its report window hands
 // it the run before it is shown.
 
+#include <vector>
+
 #include "platform/ui/report_list_window.h"
 #include "reports/stock/stock_ledger_list.h"
 
 namespace reports::stock {
+
+// The ledger list's columns: date, document, type, particulars, the
+// received and issued quantities and rates, the balance, and the hidden
+// TrnId, DocId and MdlId.
+std::vector<platform::ui::ListColumn> LedgerListColumns();
 
 class LVWStkLdg : public platform::ui::ReportListWindow {
     Q_OBJECT

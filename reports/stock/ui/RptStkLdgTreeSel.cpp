@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include "reports/stock/stock_ledger_list.h"
 #include "reports/stock/ui/LVWStkLdg.h"
 #include "reports/stock/ui/ProductTreePanel.h"
+#include "reports/stock/ui/option_frames.h"
 #include "reports/stock/ui/period_pickers.h"
 #include "reports/stock/ui/step_box.h"
 
@@ -34,12 +36,6 @@ namespace reports::stock {
 using platform::Named;
 
 namespace {
-
-QRadioButton* Option(QGroupBox* frame, const QString& caption, const char* name) {
-    auto* option = Named(new QRadioButton(caption, frame), name);
-    frame->layout()->addWidget(option);
-    return option;
-}
 
 bool OutOfYear(QDateEdit* date) {
     const QDate d = date->date();
@@ -73,20 +69,18 @@ void RptStkLdgTreeSel::buildControls() {
     layout->addWidget(panel, 1, 0, 3, 1);
     CmdAdv = Named(new QPushButton(QStringLiteral("Advance ..."), this), "CmdAdv");
     layout->addWidget(CmdAdv, 1, 1);
-    Frame2 = Named(new QGroupBox(QStringLiteral("Destination"), this), "Frame2");
-    new QVBoxLayout(Frame2);
-    optScreen = Option(Frame2, QStringLiteral("Screen"), "optScreen");
-    optPrinter = Option(Frame2, QStringLiteral("Print Preview"), "optPrinter");
-    optFile = Option(Frame2, QStringLiteral("File"), "optFile");
+    const DestinationFrame destination =
+        AddDestinationFrame(this, "Frame2", QStringLiteral("Print Preview"));
+    Frame2 = destination.frame;
+    optScreen = destination.screen;
+    optPrinter = destination.printer;
+    optFile = destination.file;
     layout->addWidget(Frame2, 2, 1);
-    auto* bottom = new QHBoxLayout;
-    PrgBar1 = Named(new QProgressBar(this), "PrgBar1");
-    cmdOk = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
-    cmdCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
-    bottom->addWidget(PrgBar1, 1);
-    bottom->addWidget(cmdOk);
-    bottom->addWidget(cmdCancel);
-    layout->addLayout(bottom, 4, 0, 1, 2);
+    const ButtonRow buttons = AddButtonRow(this, "PrgBar1", true);
+    PrgBar1 = buttons.bar;
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.close;
+    layout->addLayout(buttons.layout, 4, 0, 1, 2);
 
     platform::InstallEnterAsTab(this);
     connect(panel, &ProductTreePanel::nodeTicked, this, [this] {

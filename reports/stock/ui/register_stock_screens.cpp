@@ -2,10 +2,18 @@
 
 #include "core/ui/screen_registry.h"
 #include "reports/stock/ui/FrmTransOpt.h"
+#include "reports/stock/ui/LVWPrdPrft.h"
 #include "reports/stock/ui/LVWStkLdg.h"
+#include "reports/stock/ui/LVWStkLdgPrty.h"
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
+#include "reports/stock/ui/LVWStkPos.h"
+#include "reports/stock/ui/RptPrdWsePrft.h"
+#include "reports/stock/ui/RptStkLdgParty.h"
+#include "reports/stock/ui/RptStkLdgRate.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
+#include "reports/stock/ui/RptStkPosTree.h"
+#include "reports/stock/ui/RptStkVal.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 
 namespace reports::stock {
@@ -15,6 +23,25 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new rptStkMntTree; });
     core::RegisterScreen(QStringLiteral("RptStkLdgTreeSel"),
                          [](const core::ScreenRequest&) { return new RptStkLdgTreeSel; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgRate"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgRate; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgParty"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgParty; });
+    core::RegisterScreen(QStringLiteral("RptStkPosTree"),
+                         [](const core::ScreenRequest&) { return new RptStkPosTree; });
+    core::RegisterScreen(QStringLiteral("RptPrdWsePrft"),
+                         [](const core::ScreenRequest&) { return new RptPrdWsePrft; });
+    core::RegisterScreen(QStringLiteral("RptStkVal"),
+                         [](const core::ScreenRequest&) { return new RptStkVal; });
+    core::RegisterScreen(QStringLiteral("RptFstMovItm"), [](const core::ScreenRequest&) {
+        return new RptStkVal(MovingKind::Fast);
+    });
+    core::RegisterScreen(QStringLiteral("RptSlwMovItm"), [](const core::ScreenRequest&) {
+        return new RptStkVal(MovingKind::Slow);
+    });
+    core::RegisterScreen(QStringLiteral("RptNonMovItm"), [](const core::ScreenRequest&) {
+        return new RptStkVal(MovingKind::NonMoving);
+    });
     // The list windows are shown modally over the report window that wrote
     // the run, which hands it to them before they are shown.
     core::RegisterScreen(
@@ -25,6 +52,15 @@ void RegisterStockScreens() {
         [](const core::ScreenRequest&) { return new LVWStkMntSmpl; }, true);
     core::RegisterScreen(
         QStringLiteral("LVWStkLdg"), [](const core::ScreenRequest&) { return new LVWStkLdg; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("LVWStkLdgPrty"),
+        [](const core::ScreenRequest&) { return new LVWStkLdgPrty; }, true);
+    core::RegisterScreen(
+        QStringLiteral("LVWStkPos"), [](const core::ScreenRequest&) { return new LVWStkPos; },
+        true);
+    core::RegisterScreen(
+        QStringLiteral("LVWPrdPrft"), [](const core::ScreenRequest&) { return new LVWPrdPrft; },
         true);
     core::RegisterScreen(
         QStringLiteral("FrmTransOpt"), [](const core::ScreenRequest&) { return new FrmTransOpt; },

@@ -1,14 +1,10 @@
 #include "reports/stock/ui/stock_list_window.h"
 
-#include <QColor>
+#include "reports/stock/ui/list_colours.h"
 
 namespace reports::stock {
 
 namespace {
-
-const QColor kBlue(0, 0, 255);
-const QColor kMagenta(255, 0, 255);
-const QColor kBlack(0, 0, 0);
 
 std::vector<int> Range(int from, int to) {
     std::vector<int> columns;
@@ -19,15 +15,16 @@ std::vector<int> Range(int from, int to) {
 std::vector<platform::ui::CellStyle> StylesOf(LineKind kind, int firstFigure, int lastFigure) {
     switch (kind) {
         case LineKind::MainHeader:
-            return {{{0}, true, kBlue}};
+            return {{{0}, true, kListBlue}};
         case LineKind::SubHeader:
-            return {{{0}, true, kMagenta}};
+            return {{{0}, true, kListMagenta}};
         case LineKind::SubTotal:
-            return {{{0}, true, kMagenta}, {Range(firstFigure, lastFigure), true, kMagenta}};
+            return {{{0}, true, kListMagenta},
+                    {Range(firstFigure, lastFigure), true, kListMagenta}};
         case LineKind::MainTotal:
-            return {{{0}, true, kBlue}, {Range(firstFigure, lastFigure), true, kBlue}};
+            return {{{0}, true, kListBlue}, {Range(firstFigure, lastFigure), true, kListBlue}};
         case LineKind::GrandTotal:
-            return {{{0}, true, kBlack}, {Range(firstFigure, lastFigure), true, kBlack}};
+            return {{{0}, true, kListBlack}, {Range(firstFigure, lastFigure), true, kListBlack}};
         case LineKind::Product:
         case LineKind::Blank:
             return {};

@@ -141,9 +141,11 @@ TEST_F(StockLedgerWindow, FileWritesTheLedgerDocument) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].destination, platform::reports::Destination::File);
     EXPECT_TRUE(runs[0].printFileName.endsWith("StkLdgr.doc"));
+    EXPECT_EQ(runs[0].printFileType, 17);
     QFile written(runs[0].printFileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.startsWith("<!DOCTYPE HTML")) << text.left(80).toStdString();
     EXPECT_TRUE(text.contains("KAVERI MILLS"));
     EXPECT_TRUE(text.contains("19.00"));
     written.close();

@@ -1,0 +1,116 @@
+#include "reports/stock/ledger_choices.h"
+
+#include <QSqlQuery>
+
+#include "core/context.h"
+
+namespace reports::stock {
+
+namespace db = platform::db;
+using core::ctx;
+
+namespace {
+
+const QString kPartyTypes = QStringLiteral("('ASST', 'LIAB', 'EMPY', 'PRTY', 'CASH')");
+
+ChoiceItem ItemOf(const QSqlQuery& query) {
+    return {query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()};
+}
+
+// The first row of "Select id, code, name ..." (nothing found: id 0).
+ChoiceItem FirstItem(const QString& cn, const QString& sql, const QVariantList& values,
+                     db::Result* ok) {
+    QSqlQuery query;
+    const db::Result read = db::select(cn, sql, values, &query);
+    db::passOn(ok, read);
+    if (!read || !query.next()) return {};
+    return ItemOf(query);
+}
+
+db::Result ReadItems(const QString& cn, const QString& sql, std::vector<ChoiceItem>* items) {
+    items->clear();
+    QSqlQuery query;
+    if (db::Result read = db::select(cn, sql, {ctx().intNewId}, &query); !read) return read;
+    while (query.next()) items->push_back(ItemOf(query));
+    return {};
+}
+
+QString Typed(const QString& text) {
+    return text.trimmed().toUpper();
+}
+
+const QString kProduct = QStringLiteral("Select PrdId, PrdCode, PrdName from PrdMst where ");
+const QString kAccount = QStringLiteral("Select ActId, ActUsrCode1, ActName from ActMst where ");
+
+}  // namespace
+
+db::Result ReadProductChoices(std::vector<ChoiceItem>* products) {
+    return ReadItems(db::cnMst, kProduct + QStringLiteral("NewId = ? order by PrdName"), products);
+}
+
+ChoiceItem FindProductByCode(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     kProduct + QStringLiteral("NewId = ? and upper(trim(PrdCode)) = ? order by "
+                                               "PrdId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
+ChoiceItem FindProductByName(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     kProduct + QStringLiteral("NewId = ? and upper(trim(PrdName)) = ? order by "
+                                               "PrdId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
+ChoiceItem ProductChoiceOf(qint32 prdId, db::Result* ok) {
+    return FirstItem(db::cnMst, kProduct + QStringLiteral("PrdId = ?"), {prdId}, ok);
+}
+
+db::Result ReadProductGroups(std::vector<ChoiceItem>* groups) {
+    return ReadItems(db::cnMst,
+                     QStringLiteral("Select PrdGrpId, '', PrdGrpName from PrdGrpMst where NewId = "
+                                    "? order by PrdGrpName"),
+                     groups);
+}
+
+ChoiceItem FindProductGroup(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     QStringLiteral("Select PrdGrpId, '', PrdGrpName from PrdGrpMst where NewId = "
+                                    "? and upper(trim(PrdGrpName)) = ? order by PrdGrpId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
+db::Result ReadLedgerParties(std::vector<ChoiceItem>* parties) {
+    return ReadItems(db::cnMst,
+                     QStringLiteral("Select ActId, ActUsrCode1, ActName from ActMst join "
+                                    "ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId where "
+                                    "ActMst.NewId = ? and ActGrpType in %1 order by ActName")
+                         .arg(kPartyTypes),
+                     parties);
+}
+
+ChoiceItem FindAccountByCode(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     kAccount + QStringLiteral("NewId = ? and upper(trim(ActUsrCode1)) = ? order "
+                                               "by ActId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
+ChoiceItem FindAccountByName(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     kAccount + QStringLiteral("NewId = ? and upper(trim(ActName)) = ? order by "
+                                               "ActId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
+bool IsLedgerParty(qint32 actId) {
+    QSqlQuery query;
+    return db::select(db::cnMst,
+                      QStringLiteral("Select 1 from ActMst join ActGrpMst on ActGrpMst.ActGrpId = "
+                                     "ActMst.ActGrpId where ActId = ? and ActGrpType in %1")
+                          .arg(kPartyTypes),
+                      {actId}, &query) &&
+           query.next();
+}
+
+}  // namespace reports::stock

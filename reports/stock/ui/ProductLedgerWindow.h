@@ -1,0 +1,84 @@
+#pragma once
+// The frame of the stock ledgers of one chosen product: the product by code,
+// by name or through "&Advance Search" (the id kept in the code box's tag),
+// the period, the destination, "&Ok" that checks, builds one run and hands
+// it on and is then disabled, and the progress bar. The windows add their
+// own options, checks, build and output.
+
+#include <QWidget>
+
+#include "platform/db.h"
+
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace reports::stock {
+
+class ProductLedgerWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    QLineEdit* txtPrdId = nullptr;
+    QComboBox* cboProduct = nullptr;
+    QPushButton* cmdAdvSrchPrd = nullptr;
+    QDateEdit* dtpStartDate = nullptr;
+    QDateEdit* dtpEndDate = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optFile = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QProgressBar* PrgBar1 = nullptr;
+
+    // The chosen product (the code box's tag), 0 for none.
+    qint32 ChosenProduct() const;
+
+    // Leaving the code box or the name list: false keeps the focus there.
+    bool txtPrdId_Validate();
+    bool cboProduct_Validate();
+    void cmdAdvSrchPrd_Click();
+    void cmdOk_Click();
+
+  protected:
+    struct Captions {
+        const char* name;
+        QString title, advanceSearch, printer;
+    };
+    ProductLedgerWindow(const Captions& captions, QWidget* parent);
+
+    // Rows of the grid: 0 for the window's own choices, 1 the product, 2 the
+    // period, 3 the window's options and the destination, 4 the buttons.
+    QGridLayout* grid = nullptr;
+
+    // "Please select a product for Ledger" when no product is chosen.
+    bool IsValidProduct();
+    // Both dates inside the year (the start picker, or the picker at fault,
+    // taking the focus) and the start not after the end.
+    bool IsValidPeriod(bool focusAtFault);
+
+    virtual bool IsValidInput() = 0;
+    // Builds the run; false after a failure, whose reason goes to *result.
+    virtual bool Build(platform::db::Result* result) = 0;
+    virtual void Output() = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ShowProduct(qint32 prdId, const QString& code, const QString& name);
+};
+
+// A code box that drops the apostrophe.
+void NoApostrophes(QLineEdit* box);
+
+// A name list of a window: editable, apostrophes dropped, dropping down when
+// it gets the focus.
+void MakeNameList(QComboBox* list);
+
+}  // namespace reports::stock
