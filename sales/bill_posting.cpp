@@ -183,11 +183,24 @@ db::Result settleBillWise(const PostingInput& in, qint32 file1Id, bool creditLin
     return step.adjustChanged(billWiseDoc(in, file1Id, in.actId));
 }
 
-db::Result addRoundOff(const PostingInput& in, qint32 file1Id) {
+LineSpec roundOffSpec(const PostingInput& in) {
     const bool credit = (in.roundUp > 0) != isReturn(in);
-    LineSpec s{QStringLiteral("17"), kRoundOffAccount,
-               credit ? QStringLiteral("2") : QStringLiteral("1"), std::fabs(round2(in.roundUp)),
-               true};
+    return {QStringLiteral("17"), kRoundOffAccount,
+            credit ? QStringLiteral("2") : QStringLiteral("1"), std::fabs(round2(in.roundUp)),
+            true};
+}
+
+// A round-off line that stands keeps its row: only its amount and side follow.
+db::Result updateRoundOff(const PostingInput& in, qint64 file2Id) {
+    const LineSpec s = roundOffSpec(in);
+    return Run(kYear,
+               QStringLiteral("Update File2 set Amt = ?, GrpId = ?, ActId = ?, ActEffect = ? "
+                              "where File2Id = ?"),
+               {s.amount, kRoundOffGroup, s.actId, s.side, file2Id});
+}
+
+db::Result addRoundOff(const PostingInput& in, qint32 file1Id) {
+    const LineSpec s = roundOffSpec(in);
     db::Result r;
     const qint64 key =
         save_sql::NextKey(kYear, QStringLiteral("Select Max(File2Id) from File2"), &r);
@@ -201,7 +214,7 @@ db::Result addRoundOff(const PostingInput& in, qint32 file1Id) {
 }
 
 // Existing lines are updated in place or removed by their tag, the missing
-// ones added, the round-off line written anew; a posting that does not
+// ones added, the round-off line kept and updated while it stands; a posting that does not
 // balance is refused before the party is settled.
 db::Result PostDocLines(const PostingInput& in, qint32 file1Id, BillWiseStep& step) {
     QList<ExistingLine> existing;
@@ -209,19 +222,24 @@ db::Result PostDocLines(const PostingInput& in, qint32 file1Id, BillWiseStep& st
     std::vector<LineSpec> specs = linesOf(in);
     QSet<QString> found;
     qint32 oldParty = 0;
+    const QString roundTag = QStringLiteral("17");
     for (const ExistingLine& line : existing) {
         LineSpec* s = specOfTag(specs, line.tag);
         if (line.tag == QLatin1String("14")) oldParty = line.actId;
         const bool keep = s && s->wanted && !found.contains(line.tag);
-        db::Result r = keep ? updateLine(line.id, *s) : deleteLine(line.id);
+        const bool keepRound = line.tag == roundTag && roundLineStands(in) &&
+                               line.actId == kRoundOffAccount && !found.contains(roundTag);
+        db::Result r = keep        ? updateLine(line.id, *s)
+                       : keepRound ? updateRoundOff(in, line.id)
+                                   : deleteLine(line.id);
         if (!r) return r;
-        if (keep) found.insert(line.tag);
+        if (keep || keepRound) found.insert(line.tag);
     }
     for (const LineSpec& s : specs) {
         if (!s.wanted || found.contains(s.tag)) continue;
         if (db::Result r = addLine(file1Id, s); !r) return r;
     }
-    if (roundLineStands(in))
+    if (roundLineStands(in) && !found.contains(roundTag))
         if (db::Result r = addRoundOff(in, file1Id); !r) return r;
     if (db::Result r = core::CheckPostingBalance(file1Id); !r) return r;
     return settleBillWise(in, file1Id, specOfTag(specs, QStringLiteral("14"))->wanted, oldParty,
@@ -304,6 +322,18 @@ double PostedDocAmount(const PostingInput& in) {
     if (addOthLineStands(in)) amount -= in.addOthVal;
     if (roundLineStands(in)) amount -= in.roundUp;
     return round2(amount);
+}
+
+db::Result RepostCounterDocument(const PostingInput& shown, qint32 file1Id,
+                                 BillWiseStep& billWise) {
+    PostingInput in = withReturnSettled(shown);
+    in.newBill = false;
+    db::Result r =
+        Run(kYear,
+            QStringLiteral("Update File1 set GrpId = ?, ActId = ?, DocAmt = ? where File1Id = ?"),
+            {kSalesGroup, kSalesAccount, PostedDocAmount(in), file1Id});
+    if (!r) return r;
+    return PostDocLines(in, file1Id, billWise);
 }
 
 db::Result PostCounterDocument(const PostingInput& shown, qint32 file1Id, BillWiseStep& billWise,

@@ -1,6 +1,8 @@
 #include "utilities/ui/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "utilities/ui/FrmRecalcRetl.h"
+#include "utilities/ui/frmDataMng.h"
 #include "utilities/ui/frmUpDatRetl.h"
 
 namespace utilities::ui {
@@ -8,6 +10,10 @@ namespace utilities::ui {
 void RegisterScreens() {
     core::RegisterScreen(QStringLiteral("frmUpDatRetl"),
                          [](const core::ScreenRequest&) { return new frmUpDatRetl; });
+    core::RegisterScreen(QStringLiteral("FrmRecalcRetl"),
+                         [](const core::ScreenRequest&) { return new FrmRecalcRetl; });
+    core::RegisterScreen(QStringLiteral("frmDataMng"),
+                         [](const core::ScreenRequest&) { return new frmDataMng; });
 }
 
 }  // namespace utilities::ui
