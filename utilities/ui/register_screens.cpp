@@ -2,7 +2,9 @@
 
 #include "core/ui/screen_registry.h"
 #include "utilities/ui/FrmRecalcRetl.h"
+#include "utilities/ui/frmBackUp.h"
 #include "utilities/ui/frmDataMng.h"
+#include "utilities/ui/frmRestore.h"
 #include "utilities/ui/frmUpDatRetl.h"
 
 namespace utilities::ui {
@@ -14,6 +16,10 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new FrmRecalcRetl; });
     core::RegisterScreen(QStringLiteral("frmDataMng"),
                          [](const core::ScreenRequest&) { return new frmDataMng; });
+    core::RegisterScreen(QStringLiteral("frmBackUp"),
+                         [](const core::ScreenRequest&) { return new frmBackUp; });
+    core::RegisterScreen(QStringLiteral("frmRestore"),
+                         [](const core::ScreenRequest&) { return new frmRestore; });
 }
 
 }  // namespace utilities::ui
