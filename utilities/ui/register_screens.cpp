@@ -4,6 +4,7 @@
 #include "utilities/ui/FrmRecalcRetl.h"
 #include "utilities/ui/frmBackUp.h"
 #include "utilities/ui/frmDataMng.h"
+#include "utilities/ui/frmDelDat.h"
 #include "utilities/ui/frmRestore.h"
 #include "utilities/ui/frmUpDatRetl.h"
 
@@ -18,6 +19,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmDataMng; });
     core::RegisterScreen(QStringLiteral("frmBackUp"),
                          [](const core::ScreenRequest&) { return new frmBackUp; });
+    core::RegisterScreen(QStringLiteral("frmDelDat"),
+                         [](const core::ScreenRequest&) { return new frmDelDat; });
     core::RegisterScreen(QStringLiteral("frmRestore"),
                          [](const core::ScreenRequest&) { return new frmRestore; });
 }

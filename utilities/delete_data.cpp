@@ -1,0 +1,408 @@
+#include "utilities/delete_data.h"
+
+#include <QList>
+#include <QLocale>
+#include <QSqlQuery>
+#include <memory>
+#include <vector>
+
+#include "core/context.h"
+#include "masters/accounts/bill_wise.h"
+#include "platform/msgbox.h"
+#include "platform/vb_format.h"
+
+namespace utilities {
+
+namespace db = platform::db;
+
+namespace {
+
+const QString kDelYear = QLatin1String(db::cnYear);
+const QString kDelMst = QLatin1String(db::cnMst);
+
+// The year's transaction tables, in the order they are emptied.
+const char* const kTransactionTables[] = {
+    "File1",  "File2",    "File3", "File4", "SF1",    "SF2",       "SP",   "SPDet",
+    "SPTerm", "MdlsDefM", "OpBal", "OpStk", "PrdEnt", "PrdEntDet", "AgA1", "AgA2"};
+
+// Empties the tables the file has, in one transaction with the extra
+// statements before them.
+db::Result emptyTables(const QString& cn, const QStringList& first,
+                       const QList<const char*>& tables) {
+    return db::inTransaction(cn, [&] {
+        for (const QString& sql : first)
+            if (db::Result r = db::exec(cn, sql); !r) return r;
+        for (const char* table : tables) {
+            if (!db::hasTable(cn, QLatin1String(table))) continue;
+            if (db::Result r = db::exec(cn, QStringLiteral("Delete from ") + QLatin1String(table));
+                !r)
+                return r;
+        }
+        return db::Result();
+    });
+}
+
+const QStringList& builtInAccountsKept() {
+    static const QStringList statements{
+        QStringLiteral("Delete from ActMst where ActId > 30"),
+        QStringLiteral("Delete from ActGrpMst where ActGrpId > 30")};
+    return statements;
+}
+
+// The year first, then the masters.
+db::Result withTransactions(const QStringList& masterStatements,
+                            const QList<const char*>& masterTables) {
+    if (db::Result r = DelAllTrn(); !r) return r;
+    return emptyTables(kDelMst, masterStatements, masterTables);
+}
+
+QString dayText(const QDate& date) {
+    return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
+}
+
+QString shortDay(const QDate& date) {
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString nextDay(const QDate& date) {
+    return date.addDays(1).toString(Qt::ISODate);
+}
+
+// ---- The document check --------------------------------------------------
+
+struct Refusal {
+    QString text;
+    QString title;
+    bool refused() const { return !text.isEmpty(); }
+};
+
+QVariant yearValue(const QString& sql, const QVariantList& values, db::Result* r) {
+    QSqlQuery q;
+    *r = db::select(kDelYear, sql, values, &q);
+    return *r && q.next() ? q.value(0) : QVariant();
+}
+
+QString docLabel(const QVariant& spId, db::Result* r) {
+    QSqlQuery q;
+    *r = db::select(kDelYear,
+                    QStringLiteral("Select DocPref, DocNo, DocDate from SP where SPId = ?"), {spId},
+                    &q);
+    if (!*r || !q.next()) return QString();
+    return q.value(0).toString() + q.value(1).toString() + QStringLiteral(" Dated ") +
+           shortDay(platform::vb::ParseStoredDate(q.value(2).toString()).date());
+}
+
+// A challan or note a later document was made from.
+Refusal madeInto(const QString& kinds, qint32 spId, const QString& head, const QString& text,
+                 const QDate& date, const QString& made, const QString& tail, db::Result* r) {
+    const QVariant bill = yearValue(
+        QStringLiteral("Select SPId from SP where DocId in (%1) and DCGRN = ? order by SPId")
+            .arg(kinds),
+        {spId}, r);
+    if (!*r || bill.toInt() <= 0) return {};
+    const QString label = docLabel(bill, r);
+    return {head + text + QStringLiteral("' Dated ") + shortDay(date) + made + label + tail,
+            QString()};
+}
+
+Refusal checkDocument(qint16 docId, qint32 spId, const QString& text, const QDate& date,
+                      db::Result* r) {
+    *r = {};
+    const QString dated = QStringLiteral("' Dated ") + shortDay(date);
+    switch (docId) {
+        case 10:
+            return madeInto(QStringLiteral("7"), spId, QStringLiteral("Can't Delete DC '"), text,
+                            date, QStringLiteral(". Sales bill '"),
+                            QStringLiteral("' is prepared using this challan."), r);
+        case 9:
+            return madeInto(QStringLiteral("8, 134"), spId, QStringLiteral("Can't Delete GRN '"),
+                            text, date, QStringLiteral(". Purchase bill '"),
+                            QStringLiteral("' is prepared using this GRN."), r);
+        case 148:
+            if (yearValue(QStringLiteral("Select CommEntId from CommEnt where SpId = ?"), {spId}, r)
+                    .toInt() > 0)
+                return {QStringLiteral("Cant't delete sales bill '") + text + dated +
+                            QStringLiteral(". Commission is given for this Bill."),
+                        QStringLiteral("Deletion Message")};
+            return {};
+        case 134:
+            // A code of its lines sold on a counter cash bill, found through
+            // the index of the codes compared without regard to case.
+            if (yearValue(
+                    QStringLiteral("Select s.SPId from SPDet d join SP s on s.SPId = d.SPId where "
+                                   "s.DocId = 135 and upper(trim(d.RetlCode)) in (Select "
+                                   "upper(trim(RetlCode)) from SPDet where SPId = ? and "
+                                   "trim(coalesce(RetlCode, '')) <> '') limit 1"),
+                    {spId}, r)
+                    .isValid())
+                return {QStringLiteral("Cant't delete sales bill '") + text + dated +
+                            QStringLiteral("Can't Delete. Some Transactions are using this entry."),
+                        QStringLiteral("Message")};
+            return {};
+        default:
+            return {};
+    }
+}
+
+void showRefusal(const Refusal& refusal) {
+    platform::MsgBox(refusal.text, platform::vbCritical, refusal.title);
+}
+
+// ---- The date-range pass ---------------------------------------------------
+
+struct RangeDoc {
+    qint32 spId = 0;
+    qint16 docId = 0;
+    QString docPref;
+    qint32 docNo = 0;
+    QDate docDate;
+    qint32 actId = 0;
+    qint16 locId = 0;
+};
+
+db::Result rangeKindIds(const RangeKinds& kinds, QString* ids) {
+    QStringList codes;
+    if (kinds.sales) codes << QStringLiteral("SALE");
+    if (kinds.challans) codes << QStringLiteral("DLCH");
+    if (kinds.purchases) codes << QStringLiteral("PURC");
+    QStringList marks(codes.size(), QStringLiteral("?"));
+    QSqlQuery q;
+    const db::Result r = db::select(
+        QLatin1String(db::cnDef),
+        QStringLiteral("Select DocId from DocIdDef where MdlId <> 18 and DocType in (%1) order by "
+                       "DocId")
+            .arg(marks.join(QStringLiteral(", "))),
+        QVariantList(codes.begin(), codes.end()), &q);
+    QStringList found;
+    while (r && q.next()) found << QString::number(q.value(0).toInt());
+    *ids = found.join(QLatin1Char(','));
+    return r;
+}
+
+db::Result rangeDocuments(const QString& ids, const QDate& from, const QDate& to,
+                          QList<RangeDoc>* docs) {
+    QSqlQuery q;
+    const db::Result r = db::select(
+        kDelYear,
+        QStringLiteral("Select SPId, DocId, DocPref, DocNo, DocDate, Act1Id, LocId from SP where "
+                       "DocId in (%1) and DocDate >= ? and DocDate < ? order by DocDate, DocId, "
+                       "SPId")
+            .arg(ids),
+        {from.toString(Qt::ISODate), nextDay(to)}, &q);
+    while (r && q.next())
+        docs->append({q.value(0).toInt(), static_cast<qint16>(q.value(1).toInt()),
+                      q.value(2).toString(), q.value(3).toInt(),
+                      platform::vb::ParseStoredDate(q.value(4).toString()).date(),
+                      q.value(5).toInt(), static_cast<qint16>(q.value(6).toInt())});
+    return r;
+}
+
+// The statements that take one document, prepared once per pass.
+class DocumentRemoval {
+  public:
+    DocumentRemoval() {
+        for (const char* sql :
+             {"Delete from File2 where File1Id = ?", "Delete from File3 where File1Id = ?",
+              "Delete from File4 where File1Id = ?", "Delete from File1 where File1Id = ?"})
+            byPosting_.push_back(std::make_unique<db::RowStatement>(kDelYear, QLatin1String(sql)));
+        for (const char* sql :
+             {"Delete from SF2 where SF1Id = ?", "Delete from SF1 where SF1Id = ?"})
+            byStock_.push_back(std::make_unique<db::RowStatement>(kDelYear, QLatin1String(sql)));
+        // Links of other sources (commission entries, module 17) keep theirs.
+        for (const char* sql :
+             {"Delete from PrdEntDet where SPId = ?",
+              "Delete from MdlsDefM where MdlFrTrnId = ? and MdlId <> 17",
+              "Delete from SPDet where SPId = ?", "Delete from SPTerm where SPId = ?",
+              "Delete from SP where SPId = ?"})
+            byDocument_.push_back(std::make_unique<db::RowStatement>(kDelYear, QLatin1String(sql)));
+    }
+
+    db::Result prepared() const {
+        for (const auto* list : {&byPosting_, &byStock_, &byDocument_})
+            for (const auto& s : *list)
+                if (!s->prepared()) return s->prepared();
+        if (!link_.prepared()) return link_.prepared();
+        return incentives_.prepared();
+    }
+
+    db::Result remove(const RangeDoc& d) {
+        qint32 file1Id = 0, sf1Id = 0;
+        if (db::Result r = linked(d.spId, 1, &file1Id); !r) return r;
+        if (db::Result r = linked(d.spId, 2, &sf1Id); !r) return r;
+        if (db::Result r = billWise(d, file1Id); !r) return r;
+        if (file1Id > 0)
+            if (db::Result r = runAll(byPosting_, file1Id); !r) return r;
+        if (sf1Id > 0)
+            if (db::Result r = runAll(byStock_, sf1Id); !r) return r;
+        if (db::Result r = incentives_.run(
+                {core::ctx().intNewId, d.docId, d.docPref.trimmed().toUpper(), d.docNo});
+            !r)
+            return r;
+        return runAll(byDocument_, d.spId);
+    }
+
+  private:
+    using Statements = std::vector<std::unique_ptr<db::RowStatement>>;
+
+    static db::Result runAll(const Statements& statements, qint64 id) {
+        for (const auto& s : statements)
+            if (db::Result r = s->run({id}); !r) return r;
+        return {};
+    }
+
+    db::Result linked(qint32 spId, int engnId, qint32* id) {
+        *id = 0;
+        db::Result r = link_.run({engnId, spId});
+        if (r && link_.hasRow()) *id = static_cast<qint32>(link_.number(0));
+        return r;
+    }
+
+    // The party's bill-wise records of the document, the adjustments other
+    // documents made against it given back.
+    static db::Result billWise(const RangeDoc& d, qint32 file1Id) {
+        if (d.actId <= 0) return {};
+        const core::WorkingContext& c = core::ctx();
+        account_masters::BillAdjDocument adj;
+        adj.VXCon = kDelYear;
+        adj.VXNewId = c.intNewId;
+        adj.VXOldId = c.intOldId;
+        adj.VXActId = d.actId;
+        adj.LocId = d.locId;
+        adj.VXDocId = d.docId;
+        adj.VXDocPref = d.docPref;
+        adj.VXDocNo = d.docNo;
+        adj.VXDocDate = d.docDate;
+        adj.VXFile1Id = file1Id;
+        return account_masters::RemoveDocAdj(adj);
+    }
+
+    Statements byPosting_, byStock_, byDocument_;
+    db::RowStatement link_{kDelYear,
+                           QStringLiteral("Select EngnFrTrnId from MdlsDefM where EngnId = ? and "
+                                          "MdlFrTrnId = ? and MdlId <> 17 order by MdlDefMId")};
+    db::RowStatement incentives_{
+        kDelYear, QStringLiteral("Delete from Incen where NewId = ? and DocId = ? and "
+                                 "upper(trim(DocPref)) = ? and DocNo = ?")};
+};
+
+}  // namespace
+
+db::Result DelAllTrn() {
+    return emptyTables(
+        kDelYear, {},
+        QList<const char*>(std::begin(kTransactionTables), std::end(kTransactionTables)));
+}
+
+db::Result DelActTrn() {
+    return withTransactions(builtInAccountsKept(), {"ActDet"});
+}
+
+db::Result DelPrdTrn() {
+    return withTransactions(
+        {}, {"PrdMst", "PrdDet", "PrdDetFld", "PrdFld", "PrdGrpMst", "PrdSetDet", "PrdSetMst",
+             "PrdMst1", "PrdMst2", "PrdMst3", "PrdMst4", "PrdMst5", "PrtyWRate"});
+}
+
+db::Result DelCompleteData() {
+    return withTransactions(
+        builtInAccountsKept(),
+        {"ActDet", "ExCom", "ExDiv", "ExRng", "PrdMst", "PrdDet", "PrdDetFld", "PrdFld",
+         "PrdGrpMst", "PrdSetDet", "PrdSetMst", "PrtyWRate", "UnitMst", "TermMst"});
+}
+
+db::Result DelBarCodes() {
+    const QString cd = QLatin1String(db::cnCD);
+    return db::inTransaction(cd, [&cd] {
+        return db::exec(cd, QStringLiteral("Delete from CDMst where NewId = ?"),
+                        {core::ctx().intNewId});
+    });
+}
+
+bool ChkDelDoc(qint16 docId, qint32 spId, const QString& docText, const QDate& docDate) {
+    db::Result r;
+    const Refusal refusal = checkDocument(docId, spId, docText, docDate, &r);
+    if (!r) {
+        platform::ErrorBox(QStringLiteral("(Deleting) ") + QString::number(r.error().number) +
+                               QLatin1Char(' ') + r.error().description,
+                           platform::vbInformation, QStringLiteral("Information Message"));
+        return false;
+    }
+    if (refusal.refused()) showRefusal(refusal);
+    return !refusal.refused();
+}
+
+db::Result DelTrnRange(const RangeKinds& kinds, const QDate& from, const QDate& to,
+                       const std::function<void(int, int)>& progress, RangeOutcome* outcome) {
+    *outcome = RangeOutcome();
+    QString ids;
+    if (db::Result r = rangeKindIds(kinds, &ids); !r || ids.isEmpty()) return r;
+    QList<Refusal> refusals;
+    db::Result r = db::inTransaction(kDelYear, [&] {
+        QList<RangeDoc> docs;
+        if (db::Result read = rangeDocuments(ids, from, to, &docs); !read) return read;
+        DocumentRemoval removal;
+        if (db::Result ready = removal.prepared(); !ready) return ready;
+        const account_masters::KeepPartyMasters masters;
+        for (int i = 0; i < docs.size(); ++i) {
+            const RangeDoc& d = docs[i];
+            db::Result checked;
+            const Refusal refusal = checkDocument(
+                d.docId, d.spId, d.docPref + QString::number(d.docNo), d.docDate, &checked);
+            if (!checked) return checked;
+            if (refusal.refused()) {
+                refusals.append(refusal);
+                ++outcome->kept;
+            } else {
+                if (db::Result removed = removal.remove(d); !removed) return removed;
+                ++outcome->deleted;
+            }
+            if (progress) progress(i + 1, static_cast<int>(docs.size()));
+        }
+        return db::Result();
+    });
+    // The refusals are told once nothing waits on the year file.
+    for (const Refusal& refusal : refusals) showRefusal(refusal);
+    if (!r) *outcome = RangeOutcome();
+    return r;
+}
+
+db::Result DelIncentives(const RangeKinds& kinds, const QDate& from, const QDate& to) {
+    QStringList ids;
+    if (kinds.sales) ids << QStringLiteral("135") << QStringLiteral("141");
+    if (kinds.challans) ids << QStringLiteral("10");
+    if (kinds.purchases) ids << QStringLiteral("134");
+    if (ids.isEmpty()) return {};
+    return db::inTransaction(kDelYear, [&] {
+        return db::exec(kDelYear,
+                        QStringLiteral("Delete from Incen where NewId = ? and DocId in (%1) and "
+                                       "DocDate >= ? and DocDate < ?")
+                            .arg(ids.join(QLatin1Char(','))),
+                        {core::ctx().intNewId, from.toString(Qt::ISODate), nextDay(to)});
+    });
+}
+
+QString RangeConfirmationText(const RangeKinds& kinds, const QDate& from, const QDate& to) {
+    const QChar cr(u'\r');
+    QString list;
+    if (kinds.sales) list += QStringLiteral("Sales Invoice");
+    if (kinds.challans) list += cr + QStringLiteral("D.C. (Delivery challans)");
+    if (kinds.purchases) list += cr + QStringLiteral("Purchase bills");
+    return QStringLiteral("Are you sure you want to delete;") + cr + cr + list + cr + cr +
+           QStringLiteral("From date ") + dayText(from) + QStringLiteral(" to ") + dayText(to);
+}
+
+QString RangeLogText(const RangeKinds& kinds, const QDate& from, const QDate& to) {
+    QString text = QStringLiteral("Delete transactions of date range ") + dayText(from) +
+                   QStringLiteral(" to ") + dayText(to);
+    if (kinds.challans) text += QStringLiteral(", D.C.");
+    if (kinds.sales) text += QStringLiteral(", Sales invoice");
+    if (kinds.purchases) text += QStringLiteral(", Purchase bill");
+    return text;
+}
+
+QString IncentiveLogText(const QDate& from, const QDate& to) {
+    return QStringLiteral("Delete salesman incentives of date range from ") + shortDay(from) +
+           QStringLiteral(" to ") + shortDay(to) + QLatin1Char('.');
+}
+
+}  // namespace utilities
