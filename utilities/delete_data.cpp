@@ -267,7 +267,7 @@ class DocumentRemoval {
         adj.VXNewId = c.intNewId;
         adj.VXOldId = c.intOldId;
         adj.VXActId = d.actId;
-        adj.LocId = d.locId;
+        adj.LocId = c.intLocId;
         adj.VXDocId = d.docId;
         adj.VXDocPref = d.docPref;
         adj.VXDocNo = d.docNo;

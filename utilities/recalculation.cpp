@@ -175,9 +175,12 @@ struct Statements {
     db::RowStatement writeLine{
         kRecalcYear,
         QStringLiteral("Update SPDet set Rate = ?, Disc1Val = ?, STVal = ? where SPDetId = ?")};
-    db::RowStatement link{kRecalcYear,
-                          QStringLiteral("Select EngnFrTrnId from MdlsDefM where MdlId = ? "
-                                         "and EngnId = ? and MdlFrTrnId = ?")};
+    // The posting and the stock movement of a document, with the movement's party.
+    db::RowStatement links{kRecalcYear,
+                           QStringLiteral("Select m.EngnId, m.EngnFrTrnId, s.PartyId from MdlsDefM "
+                                          "m left join SF1 s on m.EngnId = 2 and s.SF1Id = "
+                                          "m.EngnFrTrnId where m.MdlId = ? and m.MdlFrTrnId = ? "
+                                          "and m.EngnId in (1, 2) order by m.MdlDefMId")};
     db::RowStatement stockLines{kRecalcYear,
                                 QStringLiteral("Select SF2Id, Rate from SF2 where SF1Id = ?")};
     db::RowStatement writeStockRate{kRecalcYear,
@@ -193,7 +196,7 @@ struct Statements {
                        "= ?, PayCheque = ?, PayGV = ? where SPId = ?")};
 
     db::Result prepared() const {
-        for (const db::RowStatement* s : {&lines, &writeLine, &link, &stockLines, &writeStockRate,
+        for (const db::RowStatement* s : {&lines, &writeLine, &links, &stockLines, &writeStockRate,
                                           &writeParty, &returnLink, &writeHeader})
             if (!s->prepared()) return s->prepared();
         return {};
@@ -223,13 +226,14 @@ class DocumentRecalc {
 
     db::Result run(Document& d) {
         if (db::Result r = recalcLines(d); !r) return r;
-        if (db::Result r = changeStockRates(d); !r) return r;
+        Links links;
+        if (db::Result r = findLinks(d, &links); !r) return r;
+        if (db::Result r = changeStockRates(links.sf1Id); !r) return r;
         const double base = d.docId == 2 ? totals_.gross : totals_.lines;
         const RecalcHeaderValues values =
             RecalcHeader(totals_.lines, base, d.rates, core::ctx().intNewId);
-        if (db::Result r = moveStockParty(d); !r) return r;
-        qint32 file1Id = 0;
-        if (db::Result r = findLink(d, 1, &file1Id); !r) return r;
+        if (db::Result r = moveStockParty(d, links); !r) return r;
+        const qint32 file1Id = links.file1Id;
         double returned = 0;
         if (file1Id > 0 && sales::DocumentPosts(d.docId))
             if (db::Result r = returnedWith(d, file1Id, &returned); !r) return r;
@@ -283,17 +287,29 @@ class DocumentRecalc {
         return {};
     }
 
-    db::Result findLink(const Document& d, int engnId, qint32* id) {
-        *id = 0;
-        db::Result r = s_.link.run({mdlId(d), engnId, d.spId});
-        if (r && s_.link.hasRow()) *id = static_cast<qint32>(s_.link.number(0));
-        return r;
+    struct Links {
+        qint32 file1Id = 0;
+        qint32 sf1Id = 0;
+        QVariant party;  // the stock movement's party as it stands
+    };
+
+    // The first link of each engine.
+    db::Result findLinks(const Document& d, Links* links) {
+        db::Result r = s_.links.run({mdlId(d), d.spId});
+        for (; r && s_.links.hasRow(); s_.links.next()) {
+            const qint32 id = static_cast<qint32>(s_.links.number(1));
+            if (s_.links.number(0) == 1 && links->file1Id == 0) links->file1Id = id;
+            if (s_.links.number(0) == 2 && links->sf1Id == 0) {
+                links->sf1Id = id;
+                if (!s_.links.isNull(2)) links->party = s_.links.number(2);
+            }
+        }
+        if (!r) return r;
+        return s_.links.stepped();
     }
 
-    db::Result changeStockRates(const Document& d) {
-        if (!settings_.rateChange) return {};
-        qint32 sf1Id = 0;
-        if (db::Result r = findLink(d, 2, &sf1Id); !r || sf1Id <= 0) return r;
+    db::Result changeStockRates(qint32 sf1Id) {
+        if (!settings_.rateChange || sf1Id <= 0) return {};
         std::vector<std::pair<qint64, double>> rates;
         db::Result r = s_.stockLines.run({sf1Id});
         for (; r && s_.stockLines.hasRow(); s_.stockLines.next())
@@ -308,10 +324,10 @@ class DocumentRecalc {
 
     // The stock movement names the document's party; a document without one
     // keeps its stock header as it is.
-    db::Result moveStockParty(const Document& d) {
-        qint32 sf1Id = 0;
-        if (db::Result r = findLink(d, 2, &sf1Id); !r || sf1Id <= 0) return r;
-        return s_.writeParty.run({d.actId, sf1Id});
+    db::Result moveStockParty(const Document& d, const Links& links) {
+        if (links.sf1Id <= 0) return {};
+        if (links.party.isValid() && links.party.toInt() == d.actId) return {};
+        return s_.writeParty.run({d.actId, links.sf1Id});
     }
 
     // The goods handed back with a bill, whose refund its posting carries.
