@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "masters/accounts/bill_wise.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace utilities {
@@ -157,14 +158,12 @@ struct RangeDoc {
     qint32 docNo = 0;
     QDate docDate;
     qint32 actId = 0;
-    qint16 locId = 0;
 };
 
-db::Result rangeKindIds(const RangeKinds& kinds, QString* ids) {
-    QStringList codes;
-    if (kinds.sales) codes << QStringLiteral("SALE");
-    if (kinds.challans) codes << QStringLiteral("DLCH");
-    if (kinds.purchases) codes << QStringLiteral("PURC");
+// The document kinds of the type codes, through DocIdDef.
+db::Result kindIdsOf(const QStringList& codes, QString* ids) {
+    ids->clear();
+    if (codes.isEmpty()) return {};
     QStringList marks(codes.size(), QStringLiteral("?"));
     QSqlQuery q;
     const db::Result r = db::select(
@@ -179,22 +178,37 @@ db::Result rangeKindIds(const RangeKinds& kinds, QString* ids) {
     return r;
 }
 
-db::Result rangeDocuments(const QString& ids, const QDate& from, const QDate& to,
-                          QList<RangeDoc>* docs) {
+db::Result rangeKindIds(const RangeKinds& kinds, QString* ids) {
+    QStringList codes;
+    if (kinds.sales) codes << QStringLiteral("SALE");
+    if (kinds.challans) codes << QStringLiteral("DLCH");
+    if (kinds.purchases) codes << QStringLiteral("PURC");
+    return kindIdsOf(codes, ids);
+}
+
+// The documents of the kinds meeting the condition, in the order given.
+db::Result documentsOf(const QString& ids, const QString& condition, const QVariantList& values,
+                       QList<RangeDoc>* docs) {
     QSqlQuery q;
     const db::Result r = db::select(
         kDelYear,
-        QStringLiteral("Select SPId, DocId, DocPref, DocNo, DocDate, Act1Id, LocId from SP where "
-                       "DocId in (%1) and DocDate >= ? and DocDate < ? order by DocDate, DocId, "
-                       "SPId")
-            .arg(ids),
-        {from.toString(Qt::ISODate), nextDay(to)}, &q);
+        QStringLiteral("Select SPId, DocId, DocPref, DocNo, DocDate, Act1Id from SP where DocId in "
+                       "(%1) and %2")
+            .arg(ids, condition),
+        values, &q);
     while (r && q.next())
         docs->append({q.value(0).toInt(), static_cast<qint16>(q.value(1).toInt()),
                       q.value(2).toString(), q.value(3).toInt(),
                       platform::vb::ParseStoredDate(q.value(4).toString()).date(),
-                      q.value(5).toInt(), static_cast<qint16>(q.value(6).toInt())});
+                      q.value(5).toInt()});
     return r;
+}
+
+db::Result rangeDocuments(const QString& ids, const QDate& from, const QDate& to,
+                          QList<RangeDoc>* docs) {
+    return documentsOf(ids,
+                       QStringLiteral("DocDate >= ? and DocDate < ? order by DocDate, DocId, SPId"),
+                       {from.toString(Qt::ISODate), nextDay(to)}, docs);
 }
 
 // The statements that take one document, prepared once per pass.
@@ -285,6 +299,33 @@ class DocumentRemoval {
                                  "upper(trim(DocPref)) = ? and DocNo = ?")};
 };
 
+// A voucher with its lines and, when it came from another entry, that link:
+// a commission entry goes with it, a sales bill's received amount is cleared.
+db::Result removeVoucher(qint32 file1Id, const VoucherLink& link) {
+    for (const char* table : {"File2", "File3", "File4"})
+        if (db::Result r = db::exec(
+                kDelYear,
+                QStringLiteral("Delete from %1 where File1Id = ?").arg(QLatin1String(table)),
+                {file1Id});
+            !r)
+            return r;
+    if (link.mdlDefMId > 0) {
+        if (db::Result r =
+                db::exec(kDelYear, QStringLiteral("Delete from MdlsDefM where MdlDefMId = ?"),
+                         {link.mdlDefMId});
+            !r)
+            return r;
+        const db::Result r =
+            link.mdlId == 17
+                ? db::exec(kDelYear, QStringLiteral("Delete from CommEnt where CommEntId = ?"),
+                           {link.sourceId})
+                : db::exec(kDelYear, QStringLiteral("Update SP set AmtRct = 0 where SPId = ?"),
+                           {link.sourceId});
+        if (!r) return r;
+    }
+    return db::exec(kDelYear, QStringLiteral("Delete from File1 where File1Id = ?"), {file1Id});
+}
+
 }  // namespace
 
 db::Result DelAllTrn() {
@@ -364,6 +405,117 @@ db::Result DelTrnRange(const RangeKinds& kinds, const QDate& from, const QDate& 
     for (const Refusal& refusal : refusals) showRefusal(refusal);
     if (!r) *outcome = RangeOutcome();
     return r;
+}
+
+bool ChkDelVchr(qint32 file1Id, const QString& voucherText, const QDate& voucherDate,
+                VoucherLink* link) {
+    *link = VoucherLink();
+    QVariantList row;
+    db::Result r = db::selectFirstRow(kDelYear,
+                                      QStringLiteral("Select MdlDefMId, MdlFrTrnId, MdlId from "
+                                                     "MdlsDefM where EngnId = 1 and EngnFrTrnId = "
+                                                     "? order by MdlDefMId"),
+                                      {file1Id}, &row);
+    if (!r || row.isEmpty() || row[0].toLongLong() <= 0 || row[1].toInt() <= 0) return bool(r);
+    const VoucherLink found{row[0].toLongLong(), row[1].toInt(), row[2].toInt()};
+    QString text;
+    if (found.mdlId == 17) {
+        const QVariant date =
+            yearValue(QStringLiteral("Select CommDate from CommEnt where CommEntId = ?"),
+                      {found.sourceId}, &r);
+        text = QStringLiteral("Payment Voucher '") + voucherText + QStringLiteral("' Dated ") +
+               shortDay(voucherDate) + QStringLiteral(" is entered from Commission of Date '") +
+               platform::vb::ParseStoredDate(date.toString())
+                   .date()
+                   .toString(QStringLiteral("dd/MM/yyyy")) +
+               QStringLiteral("' ; Deleting this will also delete commission entry.");
+    } else {
+        QVariantList bill;
+        r = db::selectFirstRow(kDelYear,
+                               QStringLiteral("Select DocPref, DocNo from SP where SPId = ?"),
+                               {found.sourceId}, &bill);
+        const QString label =
+            bill.isEmpty() ? QString() : bill[0].toString() + QLatin1Char(' ') + bill[1].toString();
+        text = QStringLiteral("Receipt Voucher '") + voucherText + QStringLiteral("' Dated ") +
+               shortDay(voucherDate) + QStringLiteral(" is entered from Sales Bill '") + label +
+               QStringLiteral("' ; Deleting this will also change amount in Bill.");
+    }
+    if (!r) return false;
+    const int answer = platform::MsgBox(
+        text + QLatin1Char('\n') +
+            QStringLiteral(" Continue to delete this voucher? Press 'No' button to skip this "
+                           "voucher."),
+        platform::vbYesNo + platform::vbInformation + platform::vbDefaultButton2,
+        QStringLiteral("Warning"));
+    if (answer != platform::vbYes) return false;
+    *link = found;
+    return true;
+}
+
+db::Result DelCashTrn(const CashKinds& kinds) {
+    QStringList voucherKinds;
+    if (kinds.receipts) voucherKinds << QStringLiteral("15") << QStringLiteral("67");
+    if (kinds.payments) voucherKinds << QStringLiteral("16") << QStringLiteral("68");
+    QStringList codes;
+    const std::pair<bool, const char*> documentKinds[] = {
+        {kinds.challans, "DLCH"},        {kinds.grns, "MRNS"},         {kinds.purchases, "PURC"},
+        {kinds.purchaseReturns, "PRRT"}, {kinds.salesReturns, "SLRT"}, {kinds.sales, "SALE"}};
+    for (const auto& [ticked, code] : documentKinds)
+        if (ticked) codes << QLatin1String(code);
+    if (voucherKinds.isEmpty() && codes.isEmpty()) return {};
+    QString ids;
+    if (db::Result r = kindIdsOf(codes, &ids); !r) return r;
+
+    QSqlQuery groups;
+    db::Result r = db::select(kDelMst,
+                              QStringLiteral("Select ActGrpId from ActGrpMst where ActGrpType = "
+                                             "'CASH' order by ActGrpId"),
+                              {}, &groups);
+    QList<qint32> cashGroups;
+    while (r && groups.next()) cashGroups << groups.value(0).toInt();
+    if (!r) return r;
+
+    // The questions and refusals first, so that no box waits inside the
+    // transaction.
+    QList<std::pair<qint32, VoucherLink>> vouchers;
+    QList<RangeDoc> documents;
+    for (qint32 group : cashGroups) {
+        if (!voucherKinds.isEmpty()) {
+            QSqlQuery q;
+            QStringList marks(voucherKinds.size(), QStringLiteral("?"));
+            r = db::select(
+                kDelYear,
+                QStringLiteral("Select File1Id, DocPref, DocNo, DocDate from File1 "
+                               "where GrpId = ? and DocId in (%1) order by File1Id")
+                    .arg(marks.join(QStringLiteral(", "))),
+                QVariantList{group} + QVariantList(voucherKinds.begin(), voucherKinds.end()), &q);
+            while (r && q.next()) {
+                VoucherLink link;
+                if (ChkDelVchr(q.value(0).toInt(), q.value(1).toString() + q.value(2).toString(),
+                               platform::vb::ParseStoredDate(q.value(3).toString()).date(), &link))
+                    vouchers.append({q.value(0).toInt(), link});
+            }
+            if (!r) return r;
+        }
+        if (ids.isEmpty()) continue;
+        QList<RangeDoc> found;
+        if (r = documentsOf(ids, QStringLiteral("Grp1Id = ? order by DocId, SPId"), {group},
+                            &found);
+            !r)
+            return r;
+        for (const RangeDoc& d : found)
+            if (ChkDelDoc(d.docId, d.spId, d.docPref + QString::number(d.docNo), d.docDate))
+                documents.append(d);
+    }
+    return db::inTransaction(kDelYear, [&] {
+        for (const auto& [file1Id, link] : vouchers)
+            if (db::Result removed = removeVoucher(file1Id, link); !removed) return removed;
+        DocumentRemoval removal;
+        if (db::Result ready = removal.prepared(); !ready) return ready;
+        for (const RangeDoc& d : documents)
+            if (db::Result removed = removal.remove(d); !removed) return removed;
+        return db::Result();
+    });
 }
 
 db::Result DelIncentives(const RangeKinds& kinds, const QDate& from, const QDate& to) {

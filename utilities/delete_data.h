@@ -52,6 +52,29 @@ platform::db::Result DelTrnRange(const RangeKinds& kinds, const QDate& from, con
                                  const std::function<void(int done, int total)>& progress,
                                  RangeOutcome* outcome);
 
+// The kinds of the cash-only pass.
+struct CashKinds {
+    bool sales = false, salesReturns = false, purchases = false, purchaseReturns = false;
+    bool receipts = false, payments = false, challans = false, grns = false;
+};
+
+// The entry a voucher was generated from: a commission entry (module 17) or
+// a sales bill whose received amount it set.
+struct VoucherLink {
+    qint64 mdlDefMId = 0;
+    qint32 sourceId = 0;
+    int mdlId = 0;
+};
+
+// Whether a voucher may go: one generated from another entry asks first
+// (Yes lets it go with its link, given back in *link).
+bool ChkDelVchr(qint32 file1Id, const QString& voucherText, const QDate& voucherDate,
+                VoucherLink* link);
+
+// The vouchers and documents of the ticked kinds on the cash groups, those
+// the checks let go, in one transaction (the questions asked before it).
+platform::db::Result DelCashTrn(const CashKinds& kinds);
+
 // The company's incentive rows of the kinds (sales 135 and 141, challans 10,
 // purchases 134) dated within the two days.
 platform::db::Result DelIncentives(const RangeKinds& kinds, const QDate& from, const QDate& to);

@@ -292,3 +292,45 @@ TEST_F(DeleteRange, IncentivesOfThePeriod) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeleteRange, CashOnlyPassAsksForAVoucherMadeFromABill) {
+    const qint32 bill = doc(135, "CB", 8, QDate(2024, 5, 20));
+    yearExec("Update SP set Grp1Id = 2, AmtRct = 100 where SPId = ?", {bill});
+    yearExec("Insert into File1 (File1Id, NewId, OldId, DocId, DocPref, DocNo, DocDate, GrpId, "
+             "ActId, ActEffect, DocAmt) values (500, ?, ?, '67', 'RV', 4, '2024-05-21', 2, 1, '1', "
+             "100)",
+             {newId, oldId});
+    yearExec("Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt) values (500, 500, "
+             "4, ?, '2', 100)",
+             {party});
+    yearExec("Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values "
+             "(900, 2, ?, 1, 500)",
+             {bill});
+    utilities::CashKinds kinds;
+    kinds.receipts = true;
+    boxes.answer(platform::vbNo);
+    ASSERT_TRUE(utilities::DelCashTrn(kinds));
+    EXPECT_EQ(boxes.last().prompt,
+              "Receipt Voucher 'RV4' Dated 21-05-2024 is entered from Sales Bill 'CB 8' ; Deleting "
+              "this will also change amount in Bill.\n Continue to delete this voucher? Press 'No' "
+              "button to skip this voucher.");
+    EXPECT_EQ(boxes.last().title, "Warning");
+    EXPECT_EQ(count(db::cnYear, "File1", "File1Id = 500"), 1);
+
+    boxes.answer(platform::vbYes);
+    ASSERT_TRUE(utilities::DelCashTrn(kinds));
+    EXPECT_EQ(count(db::cnYear, "File1", "File1Id = 500"), 0);
+    EXPECT_EQ(count(db::cnYear, "File2", "File1Id = 500"), 0);
+    EXPECT_EQ(count(db::cnYear, "MdlsDefM", "MdlDefMId = 900"), 0);
+    EXPECT_DOUBLE_EQ(year("Select AmtRct from SP where SPId = ?", {bill}).toDouble(), 0);
+    EXPECT_TRUE(stands(bill));
+
+    kinds = {};
+    kinds.sales = true;
+    ASSERT_TRUE(utilities::DelCashTrn(kinds));
+    EXPECT_FALSE(stands(bill));
+}
+
+}  // namespace

@@ -213,6 +213,17 @@ QString frmDelDat::runSelected() {
         return wholePass(
             QStringLiteral(" All Bar code information.?"), [] { return succeeded(DelBarCodes()); },
             QString(), QStringLiteral("Delete Bar Code Information"));
+    if (optCashTrn->isChecked()) {
+        const CashKinds kinds{ChkSale->isChecked(),     ChkSalRet->isChecked(),
+                              ChkPurchase->isChecked(), ChkPurRet->isChecked(),
+                              ChkRec->isChecked(),      ChkPay->isChecked(),
+                              ChkDC->isChecked(),       ChkGRN->isChecked()};
+        if (!asked(sureToDelete(QStringLiteral(" All Cash transactions.?")))) return {};
+        if (!succeeded(DelCashTrn(kinds))) return {};
+        platform::MsgBox(QStringLiteral("Deleted sucessfully."), platform::vbInformation,
+                         QStringLiteral("Informative message"));
+        return QStringLiteral("Delete only Cash Transactions");
+    }
     if (optDelRange->isChecked()) return rangePass();
     if (optAllTrn->isChecked())
         return wholePass(
