@@ -73,6 +73,37 @@ TEST_F(UtilityKill, AKilledRecalculationLeavesEveryDocumentWholeOrAsBefore) {
     EXPECT_TRUE(changedSome);
 }
 
+// Killed at random points of the deletion of accounts with all
+// transactions, the year holds all its transactions or none, and the masters
+// lose their accounts only once the year has none.
+TEST_F(UtilityKill, AKilledDeletionLeavesEachFileBeforeOrAfterAndNoPostingOfADeletedAccount) {
+    const QString masters = CompanyFixture::companyFile("M", newId);
+    for (int run = 0; run < 4; ++run) {
+        const qint32 party = companies.addAccount(newId, QStringLiteral("PARTY %1").arg(run), 4);
+        for (int no = 1; no <= 300; ++no) {
+            Doc d;
+            d.docNo = no;
+            d.actId = party;
+            d.lines = {{100, 1}};
+            d.docAmt = 100;
+            d.postings = {{"14", party, 4, "1", 100}};
+            addDoc(d);
+        }
+        const int documents = year("Select count(*) from SP").toInt();
+        const int lines = year("Select count(*) from SPDet").toInt();
+        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+            QStringLiteral(UTILITY_LOOP),
+            {folder.path(), QString::number(newId), QString::number(oldId), "1", "A"});
+        ASSERT_TRUE(testing_support::KillAtRandomPoint(*program, 0us, 150000us));
+        const int left = year("Select count(*) from SP").toInt();
+        EXPECT_TRUE(left == documents || left == 0) << left;
+        EXPECT_EQ(year("Select count(*) from SPDet").toInt(), left == 0 ? 0 : lines);
+        const int accounts =
+            CompanyFixture::scalar(masters, "Select count(*) from ActMst where ActId > 30").toInt();
+        if (accounts == 0) EXPECT_EQ(year("Select count(*) from File2").toInt(), 0);
+    }
+}
+
 class RestoreKill : public ::testing::Test {
   protected:
     static void mark(const QString& folder, const QString& value, bool create) {

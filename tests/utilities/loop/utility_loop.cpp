@@ -2,15 +2,17 @@
 // they ask, printing "saved 0" when it starts and "saved <n>" after the n-th
 // run. The prefix argument names the utility: "R" recalculates every sales
 // document with a rate change of 10 percent, "S" restores the databases from
-// the folders given after it, in turn. The tests kill it at random points.
+// the folders given after it, in turn, "A" deletes the accounts with all
+// transactions. The tests kill it at random points.
 //
-// utility_loop <program folder> <company> <year> <runs> <R|S> [<folder> ...]
+// utility_loop <program folder> <company> <year> <runs> <R|S|A> [<folder> ...]
 
 #include "core/clock.h"
 #include "core/connections.h"
 #include "platform/files.h"
 #include "support/save_loop.h"
 #include "utilities/backup_restore.h"
+#include "utilities/delete_data.h"
 #include "utilities/recalculation.h"
 
 namespace {
@@ -49,5 +51,5 @@ int utilityInALoop(const testing_support::SaveLoop& loop) {
 
 int main(int argc, char** argv) {
     return testing_support::RunSaveLoop(
-        argc, argv, 5, "utility_loop folder company year runs R|S [folder ...]", utilityInALoop);
+        argc, argv, 5, "utility_loop folder company year runs R|S|A [folder ...]", utilityInALoop);
 }
