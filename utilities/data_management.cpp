@@ -82,13 +82,21 @@ db::Result replaceAccountInYear(qint32 from, qint32 to, qint32 group) {
     });
 }
 
-qint32 idOf(const QString& cn, const QString& sql, const QString& text) {
-    return static_cast<qint32>(
-        core::NumVal(core::GetScalar(cn, sql, {core::ctx().intNewId, text.trimmed().toUpper()})));
+// The id of the company's row whose column holds the text (trimmed, case
+// aside); 0 when none. Names of tables and columns are this file's own.
+qint32 idOf(const char* id, const char* table, const char* column, const QString& text) {
+    const QString sql = QStringLiteral("Select %1 from %2 where NewId = ? and upper(trim(%3)) = ?")
+                            .arg(QLatin1String(id), QLatin1String(table), QLatin1String(column));
+    return static_cast<qint32>(core::NumVal(
+        core::GetScalar(kDataMst, sql, {core::ctx().intNewId, text.trimmed().toUpper()})));
 }
 
-QString textOf(const QString& sql, qint32 id) {
-    return core::GetScalar(kDataMst, sql, {id}).toString();
+QString textOf(const char* column, const char* table, const char* id, qint32 value) {
+    return core::GetScalar(kDataMst,
+                           QStringLiteral("Select %1 from %2 where %3 = ?")
+                               .arg(QLatin1String(column), QLatin1String(table), QLatin1String(id)),
+                           {value})
+        .toString();
 }
 
 db::Result namesOf(const QString& sql, QStringList* names) {
@@ -142,47 +150,35 @@ db::Result AccountNames(QStringList* names) {
 }
 
 qint32 ProductIdByCode(const QString& code) {
-    return idOf(kDataMst,
-                QStringLiteral("Select PrdId from PrdMst where NewId = ? and "
-                               "upper(trim(PrdCode)) = ?"),
-                code);
+    return idOf("PrdId", "PrdMst", "PrdCode", code);
 }
 
 qint32 ProductIdByName(const QString& name) {
-    return idOf(kDataMst,
-                QStringLiteral("Select PrdId from PrdMst where NewId = ? and "
-                               "upper(trim(PrdName)) = ?"),
-                name);
+    return idOf("PrdId", "PrdMst", "PrdName", name);
 }
 
 qint32 AccountIdByCode(const QString& code) {
-    return idOf(kDataMst,
-                QStringLiteral("Select ActId from ActMst where NewId = ? and "
-                               "upper(trim(ActUsrCode1)) = ?"),
-                code);
+    return idOf("ActId", "ActMst", "ActUsrCode1", code);
 }
 
 qint32 AccountIdByName(const QString& name) {
-    return idOf(kDataMst,
-                QStringLiteral("Select ActId from ActMst where NewId = ? and "
-                               "upper(trim(ActName)) = ?"),
-                name);
+    return idOf("ActId", "ActMst", "ActName", name);
 }
 
 QString ProductCodeOf(qint32 prdId) {
-    return textOf(QStringLiteral("Select PrdCode from PrdMst where PrdId = ?"), prdId);
+    return textOf("PrdCode", "PrdMst", "PrdId", prdId);
 }
 
 QString ProductNameOf(qint32 prdId) {
-    return textOf(QStringLiteral("Select PrdName from PrdMst where PrdId = ?"), prdId);
+    return textOf("PrdName", "PrdMst", "PrdId", prdId);
 }
 
 QString AccountCodeOf(qint32 actId) {
-    return textOf(QStringLiteral("Select ActUsrCode1 from ActMst where ActId = ?"), actId);
+    return textOf("ActUsrCode1", "ActMst", "ActId", actId);
 }
 
 QString AccountNameOf(qint32 actId) {
-    return textOf(QStringLiteral("Select ActName from ActMst where ActId = ?"), actId);
+    return textOf("ActName", "ActMst", "ActId", actId);
 }
 
 }  // namespace utilities

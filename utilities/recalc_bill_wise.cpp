@@ -19,6 +19,13 @@ db::Result RecalcBillWise::adjustNew(const sales::BillWiseDoc& doc) {
 
 db::Result RecalcBillWise::adjustChanged(const sales::BillWiseDoc& doc) {
     const BillAdjDocument adj = sales::BillAdjDocumentOf(doc);
+    // An amount as recorded needs nothing; the party's other items are read
+    // only when it changed.
+    double recordedAmount = 0;
+    bool hasRecord = false;
+    if (db::Result r = account_masters::RecordedDocAmount(adj, &recordedAmount, &hasRecord); !r)
+        return r;
+    if (hasRecord && recordedAmount == Round2(adj.VXAmt)) return {};
     account_masters::EditLoad load;
     if (db::Result r = account_masters::LoadEditDocAdj(adj, &load); !r) return r;
     const bool recorded = load.hasOwnItem || load.preAmt > 0;
