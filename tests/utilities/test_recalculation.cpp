@@ -260,6 +260,39 @@ TEST_F(Recalculation, TheDateRangeTakesOnlyItsDays) {
     EXPECT_DOUBLE_EQ(year("Select Rate from SPDet where SPId = ?", {outside}).toDouble(), 100);
 }
 
+TEST_F(Recalculation, KindTwoTakesTheGrossTotalAndItsOwnLinks) {
+    Doc d;
+    d.docId = 2;
+    d.lines = {{100, 1, 0, 10.0}};
+    d.header = {{"STaxRate", 5.0}};
+    const qint32 spId = addDoc(d);
+    EXPECT_EQ(year("Select MdlId from MdlsDefM where MdlFrTrnId = ?", {spId}).toInt(), 3);
+    RecalcDocuments(salesRun("10"), {});
+    EXPECT_DOUBLE_EQ(year("Select STVal from SPDet").toDouble(), 11.00);
+    EXPECT_DOUBLE_EQ(year("Select Rate from SF2").toDouble(), 110);
+    EXPECT_DOUBLE_EQ(year("Select STaxVal from SP").toDouble(), 5.50);
+    EXPECT_DOUBLE_EQ(year("Select RoundUp from SP").toDouble(), 0.50);
+}
+
+TEST_F(Recalculation, ATradeInvoiceKeepsItsPartyPosting) {
+    const qint32 party = companies.addAccount(newId, "RAVI TEXTILES", 4);
+    Doc d;
+    d.docId = 7;
+    d.actId = party;
+    d.lines = {{100, 1}};
+    d.docAmt = 100;
+    d.postings = {{"", 2, 6, "2", 100}};
+    const qint32 file1Id = file1Of(addDoc(d));
+    yearExec("Update File1 set ActId = ?, GrpId = 4, ActEffect = '1' where File1Id = ?",
+             {party, file1Id});
+    const QString posting = "Select ActId || '/' || DocAmt from File1";
+    const QString before = year(posting).toString();
+    RecalcDocuments(salesRun("10"), {});
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet").toDouble(), 110);
+    EXPECT_EQ(year(posting).toString(), before);
+    EXPECT_EQ(year("Select count(*) from File2").toInt(), 1);
+}
+
 TEST_F(Recalculation, WithoutTaxPickingOptionNothingIsRecalculated) {
     setOptions({{25, '0'}});
     Doc d;
