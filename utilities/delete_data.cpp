@@ -236,13 +236,13 @@ class DocumentRemoval {
             for (const auto& s : *list)
                 if (!s->prepared()) return s->prepared();
         if (!link_.prepared()) return link_.prepared();
+        if (!billWiseRows_.prepared()) return billWiseRows_.prepared();
         return incentives_.prepared();
     }
 
     db::Result remove(const RangeDoc& d) {
         qint32 file1Id = 0, sf1Id = 0;
-        if (db::Result r = linked(d.spId, 1, &file1Id); !r) return r;
-        if (db::Result r = linked(d.spId, 2, &sf1Id); !r) return r;
+        if (db::Result r = linked(d.spId, &file1Id, &sf1Id); !r) return r;
         if (db::Result r = billWise(d, file1Id); !r) return r;
         if (file1Id > 0)
             if (db::Result r = runAll(byPosting_, file1Id); !r) return r;
@@ -264,17 +264,27 @@ class DocumentRemoval {
         return {};
     }
 
-    db::Result linked(qint32 spId, int engnId, qint32* id) {
-        *id = 0;
-        db::Result r = link_.run({engnId, spId});
-        if (r && link_.hasRow()) *id = static_cast<qint32>(link_.number(0));
-        return r;
+    // The first posting and stock links of the document.
+    db::Result linked(qint32 spId, qint32* file1Id, qint32* sf1Id) {
+        *file1Id = *sf1Id = 0;
+        db::Result r = link_.run({spId});
+        for (; r && link_.hasRow(); link_.next()) {
+            qint32* id = link_.number(0) == 1 ? file1Id : sf1Id;
+            if (*id == 0) *id = static_cast<qint32>(link_.number(1));
+        }
+        if (!r) return r;
+        return link_.stepped();
     }
 
     // The party's bill-wise records of the document, the adjustments other
     // documents made against it given back.
-    static db::Result billWise(const RangeDoc& d, qint32 file1Id) {
+    db::Result billWise(const RangeDoc& d, qint32 file1Id) {
         if (d.actId <= 0) return {};
+        // Most documents have no bill-wise row: one look through the index
+        // tells, before the rows are matched one by one.
+        db::Result r = billWiseRows_.run({d.actId, d.docId, d.docNo, d.actId, d.docId, d.docNo});
+        if (!r) return r;
+        if (billWiseRows_.number(0) == 0) return {};
         const core::WorkingContext& c = core::ctx();
         account_masters::BillAdjDocument adj;
         adj.VXCon = kDelYear;
@@ -292,8 +302,13 @@ class DocumentRemoval {
 
     Statements byPosting_, byStock_, byDocument_;
     db::RowStatement link_{kDelYear,
-                           QStringLiteral("Select EngnFrTrnId from MdlsDefM where EngnId = ? and "
-                                          "MdlFrTrnId = ? and MdlId <> 17 order by MdlDefMId")};
+                           QStringLiteral("Select EngnId, EngnFrTrnId from MdlsDefM where "
+                                          "MdlFrTrnId = ? and MdlId <> 17 and EngnId in (1, 2) "
+                                          "order by MdlDefMId")};
+    db::RowStatement billWiseRows_{
+        kDelYear, QStringLiteral("Select (Select count(*) from AgA1 where ActId = ? and DocId = ? "
+                                 "and DocNo = ?) + (Select count(*) from AgA2 where ActId = ? and "
+                                 "DocId = ? and DocNo = ?)")};
     db::RowStatement incentives_{
         kDelYear, QStringLiteral("Delete from Incen where NewId = ? and DocId = ? and "
                                  "upper(trim(DocPref)) = ? and DocNo = ?")};
