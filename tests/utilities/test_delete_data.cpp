@@ -298,16 +298,19 @@ namespace {
 TEST_F(DeleteRange, CashOnlyPassAsksForAVoucherMadeFromABill) {
     const qint32 bill = doc(135, "CB", 8, QDate(2024, 5, 20));
     yearExec("Update SP set Grp1Id = 2, AmtRct = 100 where SPId = ?", {bill});
-    yearExec("Insert into File1 (File1Id, NewId, OldId, DocId, DocPref, DocNo, DocDate, GrpId, "
-             "ActId, ActEffect, DocAmt) values (500, ?, ?, '67', 'RV', 4, '2024-05-21', 2, 1, '1', "
-             "100)",
-             {newId, oldId});
-    yearExec("Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt) values (500, 500, "
-             "4, ?, '2', 100)",
-             {party});
-    yearExec("Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values "
-             "(900, 2, ?, 1, 500)",
-             {bill});
+    yearExec(
+        "Insert into File1 (File1Id, NewId, OldId, DocId, DocPref, DocNo, DocDate, GrpId, "
+        "ActId, ActEffect, DocAmt) values (500, ?, ?, '67', 'RV', 4, '2024-05-21', 2, 1, '1', "
+        "100)",
+        {newId, oldId});
+    yearExec(
+        "Insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt) values (500, 500, "
+        "4, ?, '2', 100)",
+        {party});
+    yearExec(
+        "Insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values "
+        "(900, 2, ?, 1, 500)",
+        {bill});
     utilities::CashKinds kinds;
     kinds.receipts = true;
     boxes.answer(platform::vbNo);
