@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
@@ -25,9 +26,24 @@ using recalc_test::RecalcFixture;
 
 class UtilityKill : public RecalcFixture {
   protected:
+    // Cash bills of two lines, paid in cash.
+    void addDocuments(int count) {
+        for (int no = 1; no <= count; ++no) {
+            Doc d;
+            d.docNo = no;
+            d.lines = {{100.0 + no % 7, 1}, {50, 2}};
+            const double net = 100.0 + no % 7 + 100;
+            d.header = {{"PayCash", net}};
+            d.docAmt = net;
+            d.postings = {{"12", 1, 2, "1", net}};
+            addDoc(d);
+        }
+    }
+
     // Documents found half recalculated: a line whose stock line has another
     // rate, payments or a posting that do not match the lines.
-    int halfDocuments() {
+    int halfDocuments() { return halfDocumentsIn(CompanyFixture::yearFile(newId, oldId)); }
+    static int halfDocumentsIn(const QString& yearFile) {
         const char* checks[] = {
             "Select count(*) from SPDet d join MdlsDefM m on m.MdlFrTrnId = d.SPId and m.EngnId = "
             "2 join SF2 s on s.SF1Id = m.EngnFrTrnId and s.SrNo = d.SrNo where s.Rate <> d.Rate",
@@ -38,7 +54,8 @@ class UtilityKill : public RecalcFixture {
             "File2.File1Id = f.File1Id)) > 0.001",
         };
         int half = 0;
-        for (const char* sql : checks) half += year(QLatin1String(sql)).toInt();
+        for (const char* sql : checks)
+            half += CompanyFixture::scalar(yearFile, QLatin1String(sql)).toInt();
         return half;
     }
 };
@@ -46,16 +63,7 @@ class UtilityKill : public RecalcFixture {
 // Killed during a recalculation of 400 cash bills (two batches), every bill
 // is found as before or recalculated whole.
 TEST_F(UtilityKill, AKilledRecalculationLeavesEveryDocumentWholeOrAsBefore) {
-    for (int no = 1; no <= 400; ++no) {
-        Doc d;
-        d.docNo = no;
-        d.lines = {{100.0 + no % 7, 1}, {50, 2}};
-        const double net = 100.0 + no % 7 + 100;
-        d.header = {{"PayCash", net}};
-        d.docAmt = net;
-        d.postings = {{"12", 1, 2, "1", net}};
-        addDoc(d);
-    }
+    addDocuments(400);
     ASSERT_EQ(halfDocuments(), 0);
     const QString changedBefore =
         "Select count(*) from SPDet where Rate <> 50 and Rate <> 100 "
@@ -102,6 +110,27 @@ TEST_F(UtilityKill, AKilledDeletionLeavesEachFileBeforeOrAfterAndNoPostingOfADel
             CompanyFixture::scalar(masters, "Select count(*) from ActMst where ActId > 30").toInt();
         if (accounts == 0) EXPECT_EQ(year("Select count(*) from File2").toInt(), 0);
     }
+}
+
+// Backups taken while another program recalculates hold every document as
+// it stood at one moment: whole, never half recalculated.
+TEST_F(UtilityKill, BackupsTakenWhileAnotherProgramWritesAreConsistent) {
+    addDocuments(400);
+    const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+        QStringLiteral(UTILITY_LOOP),
+        {folder.path(), QString::number(newId), QString::number(oldId), "1000", "R"});
+    ASSERT_TRUE(program->waitForReadyRead(20000));
+    const QString yearName = QFileInfo(CompanyFixture::yearFile(newId, oldId)).fileName();
+    for (int copy = 0; copy < 4; ++copy) {
+        QTemporaryDir target;
+        ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), target.path()).isEmpty());
+        const QString copied = QDir(target.path()).filePath(yearName);
+        EXPECT_EQ(CompanyFixture::scalar(copied, "PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(CompanyFixture::scalar(copied, "Select count(*) from SP").toInt(), 400);
+        EXPECT_EQ(halfDocumentsIn(copied), 0) << "copy " << copy;
+    }
+    program->kill();
+    program->waitForFinished();
 }
 
 class RestoreKill : public ::testing::Test {
