@@ -20,6 +20,7 @@
 
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
+#include "bench/utility_data_bench.h"
 #include "core/connections.h"
 #include "core/context.h"
 #include "platform/db.h"
@@ -143,7 +144,9 @@ int main(int argc, char** argv) {
     const double ratio = plain > 0 ? utility / plain : 0;
     std::printf("update database, shop year: median %.1f ms, bare %.1f ms, ratio %.2f%s\n", utility,
                 plain, ratio, same ? "" : " (rows differ)");
+    const bool recalculated = utility_data_bench::benchRecalculation(year, options.runs, kWithin);
+    const bool deleted = utility_data_bench::benchMonthDeletion(year, options.runs, kWithin);
     core::lists().closeAll();
-    if (!same || ratio > kWithin) return 1;
+    if (!same || ratio > kWithin || !recalculated || !deleted) return 1;
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "core/formatting.h"
 #include "platform/msgbox.h"
+#include "platform/statement_cache.h"
 
 namespace core {
 
@@ -35,15 +36,20 @@ QString rupees(qint64 paise) {
 
 }  // namespace
 
+// Run once per saved document: the statement is prepared once and kept.
 PostingSides ReadPostingSides(qint32 file1Id, db::Result* result) {
     PostingSides sides;
-    QSqlQuery q;
-    db::Result r = db::select(
+    db::Result r;
+    QSqlQuery* q = db::cachedStatement(
         QLatin1String(db::cnYear),
         QStringLiteral("Select ActEffect, DocAmt from File1 where File1Id = ? union all Select "
                        "ActEffect, Amt from File2 where File1Id = ?"),
-        {file1Id, file1Id}, &q);
-    while (r && q.next()) addTo(&sides, q.value(0), q.value(1));
+        &r);
+    if (q) {
+        r = db::exec(*q, {file1Id, file1Id});
+        while (r && q->next()) addTo(&sides, q->value(0), q->value(1));
+        q->finish();
+    }
     db::passOn(result, r);
     return sides;
 }

@@ -44,7 +44,7 @@ bool IsActGrpType(const QString& cn, qint32 actId, const QString& typeList) {
             "Select ActGrpMst.ActGrpId from ActMst, ActGrpMst where "
             "ActMst.ActGrpId = ActGrpMst.ActGrpId and ActId = ? and ActGrpType IN (") +
         Placeholders(types.size()) + QLatin1Char(')');
-    return NumVal(GetScalar(cn, sql, QVariantList{actId} + types)) > 0;
+    return NumVal(GetScalarCached(cn, sql, QVariantList{actId} + types)) > 0;
 }
 
 QString GetNegOption(qint16 newId, qint16 position, const QString& cn) {

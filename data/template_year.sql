@@ -523,6 +523,8 @@ CREATE INDEX AgA1_File1Id ON AgA1 (File1Id);
 CREATE INDEX AgA1_GrpId ON AgA1 (GrpId);
 -- A party's items by date: its open items are listed oldest first.
 CREATE INDEX AgA1_ActId ON AgA1 (ActId, DocDate);
+-- A document's own item, found by its party, kind and number.
+CREATE INDEX AgA1_Document ON AgA1 (ActId, DocId, DocNo);
 
 -- Bill-wise adjustments: an amount of a later document settled against an
 -- item.
@@ -556,6 +558,8 @@ CREATE INDEX AgA2_DocDate ON AgA2 (DocDate);
 CREATE INDEX AgA2_File1Id ON AgA2 (File1Id);
 CREATE INDEX AgA2_GrpId ON AgA2 (GrpId);
 CREATE INDEX AgA2_ActId ON AgA2 (ActId);
+-- A document's own adjustments, found by its party, kind and number.
+CREATE INDEX AgA2_Document ON AgA2 (ActId, DocId, DocNo);
 
 -- Order headers (no screen of this program writes them; their party groups
 -- follow the accounts).

@@ -12,6 +12,7 @@
 #include "login/MDIOrvane24.h"
 #include "login/chk_open_forms.h"
 #include "login/rights.h"
+#include "platform/database_swap.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -54,6 +55,8 @@ void ConnectMainWindow(MDIOrvane24* window) {
 bool Main() {
     InitGlobals();
     const QString folder = platform::files::programFolder();
+    // A restore killed while it replaced the databases is finished first.
+    platform::files::FinishInterruptedSwap(folder);
     if (const db::Result made = platform::files::createMissingDatabases(folder); !made) {
         MsgBox(QStringLiteral("The databases of the program could not be made in the folder \"") +
                    folder + QStringLiteral("\".\r\n\r\n") + made.error().description,

@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/posting_balance.h"
 #include "core/shared_lookups.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 #include "sales/packed_texts.h"
 #include "sales/save_sql.h"
@@ -112,36 +113,43 @@ db::Result addLine(qint32 file1Id, const LineSpec& s) {
                 platform::vb::StoredDate(core::Today())});
 }
 
-db::Result updateLine(qint64 file2Id, const LineSpec& s) {
+struct ExistingLine {
+    qint64 id = 0;
+    QString tag;
+    qint32 actId = 0;
+    qint32 grpId = 0;
+    double amt = 0;
+};
+
+// A line already as wanted is left unwritten.
+db::Result updateLine(const ExistingLine& line, const LineSpec& s) {
     db::Result r;
     const qint32 group = groupOf(s.actId, &r);
     if (!r) return r;
+    if (line.actId == s.actId && line.grpId == group && round2(line.amt) == round2(s.amount))
+        return r;
     return Run(kYear,
                QStringLiteral("Update File2 set Amt = ?, GrpId = ?, ActId = ? where File2Id = ?"),
-               {round2(s.amount), group, s.actId, file2Id});
+               {round2(s.amount), group, s.actId, line.id});
 }
 
 db::Result deleteLine(qint64 file2Id) {
     return Run(kYear, QStringLiteral("Delete from File2 where File2Id = ?"), {file2Id});
 }
 
-struct ExistingLine {
-    qint64 id = 0;
-    QString tag;
-    qint32 actId = 0;
-};
-
 db::Result readLines(qint32 file1Id, QList<ExistingLine>* lines) {
-    QSqlQuery q;
-    const db::Result r = db::select(
+    db::Result r;
+    QSqlQuery* q = db::cachedStatement(
         kYear,
-        QStringLiteral(
-            "Select File2Id, ChqNo, ActId from File2 where File1Id = ? order by File2Id"),
-        {file1Id}, &q);
-    if (!r) return r;
-    while (q.next())
-        lines->append(
-            {q.value(0).toLongLong(), q.value(1).toString().trimmed().left(2), q.value(2).toInt()});
+        QStringLiteral("Select File2Id, ChqNo, ActId, GrpId, Amt from File2 where File1Id = ? "
+                       "order by File2Id"),
+        &r);
+    if (!q) return r;
+    if (r = db::exec(*q, {file1Id}); !r) return r;
+    while (q->next())
+        lines->append({q->value(0).toLongLong(), q->value(1).toString().trimmed().left(2),
+                       q->value(2).toInt(), q->value(3).toInt(), q->value(4).toDouble()});
+    q->finish();
     return r;
 }
 
@@ -183,11 +191,24 @@ db::Result settleBillWise(const PostingInput& in, qint32 file1Id, bool creditLin
     return step.adjustChanged(billWiseDoc(in, file1Id, in.actId));
 }
 
-db::Result addRoundOff(const PostingInput& in, qint32 file1Id) {
+LineSpec roundOffSpec(const PostingInput& in) {
     const bool credit = (in.roundUp > 0) != isReturn(in);
-    LineSpec s{QStringLiteral("17"), kRoundOffAccount,
-               credit ? QStringLiteral("2") : QStringLiteral("1"), std::fabs(round2(in.roundUp)),
-               true};
+    return {QStringLiteral("17"), kRoundOffAccount,
+            credit ? QStringLiteral("2") : QStringLiteral("1"), std::fabs(round2(in.roundUp)),
+            true};
+}
+
+// A round-off line that stands keeps its row: only its amount and side follow.
+db::Result updateRoundOff(const PostingInput& in, qint64 file2Id) {
+    const LineSpec s = roundOffSpec(in);
+    return Run(kYear,
+               QStringLiteral("Update File2 set Amt = ?, GrpId = ?, ActId = ?, ActEffect = ? "
+                              "where File2Id = ?"),
+               {s.amount, kRoundOffGroup, s.actId, s.side, file2Id});
+}
+
+db::Result addRoundOff(const PostingInput& in, qint32 file1Id) {
+    const LineSpec s = roundOffSpec(in);
     db::Result r;
     const qint64 key =
         save_sql::NextKey(kYear, QStringLiteral("Select Max(File2Id) from File2"), &r);
@@ -201,7 +222,7 @@ db::Result addRoundOff(const PostingInput& in, qint32 file1Id) {
 }
 
 // Existing lines are updated in place or removed by their tag, the missing
-// ones added, the round-off line written anew; a posting that does not
+// ones added, the round-off line kept and updated while it stands; a posting that does not
 // balance is refused before the party is settled.
 db::Result PostDocLines(const PostingInput& in, qint32 file1Id, BillWiseStep& step) {
     QList<ExistingLine> existing;
@@ -209,19 +230,24 @@ db::Result PostDocLines(const PostingInput& in, qint32 file1Id, BillWiseStep& st
     std::vector<LineSpec> specs = linesOf(in);
     QSet<QString> found;
     qint32 oldParty = 0;
+    const QString roundTag = QStringLiteral("17");
     for (const ExistingLine& line : existing) {
         LineSpec* s = specOfTag(specs, line.tag);
         if (line.tag == QLatin1String("14")) oldParty = line.actId;
         const bool keep = s && s->wanted && !found.contains(line.tag);
-        db::Result r = keep ? updateLine(line.id, *s) : deleteLine(line.id);
+        const bool keepRound = line.tag == roundTag && roundLineStands(in) &&
+                               line.actId == kRoundOffAccount && !found.contains(roundTag);
+        db::Result r = keep        ? updateLine(line, *s)
+                       : keepRound ? updateRoundOff(in, line.id)
+                                   : deleteLine(line.id);
         if (!r) return r;
-        if (keep) found.insert(line.tag);
+        if (keep || keepRound) found.insert(line.tag);
     }
     for (const LineSpec& s : specs) {
         if (!s.wanted || found.contains(s.tag)) continue;
         if (db::Result r = addLine(file1Id, s); !r) return r;
     }
-    if (roundLineStands(in))
+    if (roundLineStands(in) && !found.contains(roundTag))
         if (db::Result r = addRoundOff(in, file1Id); !r) return r;
     if (db::Result r = core::CheckPostingBalance(file1Id); !r) return r;
     return settleBillWise(in, file1Id, specOfTag(specs, QStringLiteral("14"))->wanted, oldParty,
@@ -304,6 +330,28 @@ double PostedDocAmount(const PostingInput& in) {
     if (addOthLineStands(in)) amount -= in.addOthVal;
     if (roundLineStands(in)) amount -= in.roundUp;
     return round2(amount);
+}
+
+db::Result RepostCounterDocument(const PostingInput& shown, qint32 file1Id,
+                                 BillWiseStep& billWise) {
+    PostingInput in = withReturnSettled(shown);
+    in.newBill = false;
+    const double amount = PostedDocAmount(in);
+    QVariantList header;
+    db::Result r = db::selectFirstRow(
+        kYear, QStringLiteral("Select GrpId, ActId, DocAmt from File1 where File1Id = ?"),
+        {file1Id}, &header);
+    if (!r) return r;
+    // A header already as wanted is left unwritten.
+    const bool same = header.size() == 3 && header[0].toInt() == kSalesGroup &&
+                      header[1].toInt() == kSalesAccount && round2(header[2].toDouble()) == amount;
+    if (!same)
+        r = Run(
+            kYear,
+            QStringLiteral("Update File1 set GrpId = ?, ActId = ?, DocAmt = ? where File1Id = ?"),
+            {kSalesGroup, kSalesAccount, amount, file1Id});
+    if (!r) return r;
+    return PostDocLines(in, file1Id, billWise);
 }
 
 db::Result PostCounterDocument(const PostingInput& shown, qint32 file1Id, BillWiseStep& billWise,

@@ -94,6 +94,14 @@ struct PostingResult {
 platform::db::Result PostCounterDocument(const PostingInput& in, qint32 file1Id,
                                          BillWiseStep& billWise, PostingResult* out);
 
+// A saved document's posting brought into line with its changed amounts
+// (a recalculation): the header keeps its row and side and takes the sales
+// account and the new amount; the tagged lines are updated, removed and
+// added as a save does, the posting must balance, and the party's
+// bill-wise records follow through billWise.adjustChanged or remove.
+platform::db::Result RepostCounterDocument(const PostingInput& in, qint32 file1Id,
+                                           BillWiseStep& billWise);
+
 // The header amount: the rounded net, with the discount, the charge and the
 // rounding counted exactly when their lines are written.
 double PostedDocAmount(const PostingInput& in);

@@ -566,6 +566,24 @@ db::Result LoadEditDocAdj(const BillAdjDocument& doc, EditLoad* load) {
     return {};
 }
 
+db::Result RecordedDocAmount(const BillAdjDocument& doc, double* amount, bool* recorded) {
+    qint64 ownId = 0;
+    double ownAmt = 0;
+    if (const db::Result found = findItem(doc.VXCon, docMatch(doc, true, true), &ownId, &ownAmt);
+        !found)
+        return found;
+    const DocMatch own = docMatch(doc, false, true);
+    QVariantList row;
+    if (const db::Result run = db::selectFirstRow(
+            doc.VXCon, QStringLiteral("Select Sum(AdjAmt), Count(*) from AgA2 where ") + own.where,
+            own.values, &row);
+        !run)
+        return run;
+    *amount = Round2(ownAmt + row.value(0).toDouble());
+    *recorded = ownId != 0 || row.value(1).toInt() > 0;
+    return {};
+}
+
 void SpreadAmount(double amount, QList<AdjRow>& rows) {
     amount = Round2(amount);
     for (AdjRow& row : rows) {

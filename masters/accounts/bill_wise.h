@@ -105,6 +105,11 @@ platform::db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64
 // What an edited document has saved, and the other open items.
 platform::db::Result LoadEditDocAdj(const BillAdjDocument& doc, EditLoad* load);
 
+// What a document has on record on its party: its own item's amount plus
+// its own adjustments (LoadEditDocAdj's preAmt), and whether it has any row,
+// read without the party's other items.
+platform::db::Result RecordedDocAmount(const BillAdjDocument& doc, double* amount, bool* recorded);
+
 // Spreads an amount over the rows from the top: each row takes its whole
 // amount while enough is left, the next row the rest; later rows take 0.
 void SpreadAmount(double amount, QList<AdjRow>& rows);

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "core/ui/form_helpers.h"
-#include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/twips.h"
 #include "utilities/database_update.h"
+#include "utilities/ui/folder_lock_refusal.h"
 
 namespace utilities::ui {
 
@@ -44,12 +44,7 @@ void frmUpDatRetl::buildControls() {
 }
 
 void frmUpDatRetl::cmdUpdate_Click() {
-    if (platform::files::OtherProgramHoldsFolder()) {
-        platform::MsgBox(QStringLiteral("Someone else on network is working on same data. Close "
-                                        "the program on every other computer and try again."),
-                         platform::vbInformation, QStringLiteral("Informative message"));
-        return;
-    }
+    if (RefusedWhileOthersWork()) return;
     const QList<FileFailure> failures = RunDatabaseUpdate([this](int done, int total) {
         pg->setRange(0, total);
         pg->setValue(done);

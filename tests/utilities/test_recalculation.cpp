@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <cmath>
+#include <memory>
+
+#include "core/posting_balance.h"
+#include "core/query_helpers.h"
+#include "masters/accounts/bill_wise_step.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "recalc_fixture.h"
+#include "utilities/recalculation.h"
+#include "utilities/ui/FrmRecalcRetl.h"
+
+namespace {
+
+namespace db = platform::db;
+using recalc_test::Doc;
+using recalc_test::Line;
+using recalc_test::Posting;
+using recalc_test::RecalcFixture;
+using utilities::RecalcDocuments;
+using utilities::RecalcRequest;
+
+RecalcRequest salesRun(const QString& rateChange = QString()) {
+    RecalcRequest request;
+    request.kinds = utilities::RecalcSalesKinds();
+    request.rateChange = rateChange;
+    return request;
+}
+
+TEST(RecalcFigures, LinesByTheTaxPickingOption) {
+    struct Case {
+        int option;
+        double rate, qty, disc1Rate;
+        QVariant stRate;
+        double disc, tax, value;
+    };
+    const Case cases[] = {
+        {1, 100, 2, 10, 4.0, 20.00, 7.20, 187.20},
+        {2, 100, 2, 10, 4.0, 20.00, 7.20, 187.20},
+        {3, 112, 1, 0, 12.0, 0.00, 12.00, 112.00},
+        {1, 100, 1, 0, QVariant(), 0.00, 0.00, 100.00},
+    };
+    for (const Case& c : cases) {
+        const utilities::RecalcLineValues v =
+            utilities::RecalcLine(c.option, c.rate, c.qty, c.disc1Rate, c.stRate);
+        EXPECT_DOUBLE_EQ(v.disc, c.disc) << c.option;
+        EXPECT_DOUBLE_EQ(v.tax, c.tax) << c.option;
+        EXPECT_DOUBLE_EQ(v.value, c.value) << c.option;
+    }
+}
+
+TEST(RecalcFigures, RateChangeRoundsHalvesToTheEvenWholeNumber) {
+    EXPECT_EQ(utilities::ChangedRate(105, 10), 116);
+    EXPECT_EQ(utilities::ChangedRate(105, -10), 94);
+    EXPECT_EQ(utilities::ChangedRate(125, 10), 138);  // 137.5
+    for (const char* nothing : {"", "abc", "0", " "})
+        EXPECT_FALSE(utilities::RateChangeOf(QString::fromLatin1(nothing))) << nothing;
+    EXPECT_EQ(utilities::RateChangeOf("-10"), -10);
+}
+
+TEST(RecalcFigures, PaymentsSplitToTheAmount) {
+    using utilities::RecalcPayments;
+    const RecalcPayments a = utilities::ScalePayments({100, 100, 0, 0, 0}, 190);
+    EXPECT_DOUBLE_EQ(a.cash, 95.00);
+    EXPECT_DOUBLE_EQ(a.card, 95.00);
+    const RecalcPayments b = utilities::ScalePayments({90, 90, 0, 0, 0}, 190);
+    EXPECT_DOUBLE_EQ(b.cash, 95.00);
+    EXPECT_DOUBLE_EQ(b.card, 95.00);
+    // Thirds leave a paisa, which goes on one payment: the sum is exact.
+    const RecalcPayments c = utilities::ScalePayments({100, 100, 100, 0, 0}, 200);
+    EXPECT_NEAR(c.total(), 200.00, 1e-9);
+    // Nothing paid: kept as it is.
+    EXPECT_DOUBLE_EQ(utilities::ScalePayments({0, 0, 0, 0, 0}, 190).total(), 0);
+}
+
+class Recalculation : public RecalcFixture {};
+
+TEST_F(Recalculation, HeaderDiscountAndRounding) {
+    // Rounding up to the rupee: 190.00 stays.
+    setOptions({{4, '6'}, {5, '1'}});
+    utilities::RecalcHeaderRates rates;
+    rates.discRate = 5;
+    utilities::RecalcHeaderValues v = utilities::RecalcHeader(200, 200, rates, newId);
+    EXPECT_DOUBLE_EQ(v.discVal, 10.00);
+    EXPECT_DOUBLE_EQ(v.net, 190.00);
+    EXPECT_DOUBLE_EQ(v.roundUp, 0.00);
+    // To the nearest rupee: 190.40 gives 190.00 and -0.40.
+    setOptions({{4, '6'}, {5, '2'}});
+    rates.discRate = 4.99;
+    v = utilities::RecalcHeader(200.40, 200.40, rates, newId);
+    EXPECT_DOUBLE_EQ(v.discVal, 10.00);
+    EXPECT_DOUBLE_EQ(v.net, 190.00);
+    EXPECT_DOUBLE_EQ(v.roundUp, -0.40);
+}
+
+TEST_F(Recalculation, CashBillLowered) {
+    Doc d;
+    d.lines = {{100, 1}};
+    d.header = {{"PayCash", 100.0}};
+    d.docAmt = 100;
+    d.postings = {{"12", 1, 2, "1", 100}, {"15", 31, 8, "1", 0}, {"", 31, 8, "1", 0}};
+    const qint32 spId = addDoc(d);
+    const qint32 file1Id = file1Of(spId);
+    const qint64 cashRow =
+        year("Select File2Id from File2 where File1Id = ? and ChqNo = '12'", {file1Id})
+            .toLongLong();
+
+    const utilities::RecalcOutcome out = RecalcDocuments(salesRun("-5"), {});
+    EXPECT_EQ(out.documents, 1);
+    EXPECT_EQ(out.failed, 0);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet where SPId = ?", {spId}).toDouble(), 95);
+    EXPECT_DOUBLE_EQ(year("Select Rate from SF2").toDouble(), 95);
+    EXPECT_DOUBLE_EQ(year("Select PayCash from SP where SPId = ?", {spId}).toDouble(), 95);
+    EXPECT_EQ(year("Select count(*) from File2 where File1Id = ?", {file1Id}).toInt(), 1);
+    EXPECT_EQ(year("Select File2Id from File2 where File1Id = ?", {file1Id}).toLongLong(), cashRow);
+    EXPECT_DOUBLE_EQ(year("Select Amt from File2 where File2Id = ?", {cashRow}).toDouble(), 95);
+    EXPECT_EQ(year("Select ActId || '/' || GrpId || '/' || DocAmt from File1").toString(),
+              "2/6/95.0");
+    EXPECT_EQ(year("Select PartyId from SF1 where SF1Id = ?", {sf1Of(spId)}).toInt(), 1);
+
+    // A second run over the recalculated document changes nothing.
+    const QString before = yearDump();
+    RecalcDocuments(salesRun(), {});
+    EXPECT_EQ(yearDump(), before);
+}
+
+TEST_F(Recalculation, DiscountAddsItsRowAndTheRoundingRow) {
+    setOptions({{4, '6'}, {5, '2'}});
+    const qint32 discAct = companies.addAccount(newId, "Discount Allowed", 8);
+    Doc d;
+    d.lines = {{200.40, 1}};
+    d.tptName = QStringLiteral("%1").arg(discAct, 5, 10, QLatin1Char('0')) + "00000";
+    d.header = {{"PayCash", 190.0}, {"DiscRate", 4.99}};
+    d.docAmt = 190;
+    d.postings = {{"12", 1, 2, "1", 190}};
+    const qint32 spId = addDoc(d);
+    const qint32 file1Id = file1Of(spId);
+
+    RecalcDocuments(salesRun(), {});
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_DOUBLE_EQ(year("Select RoundUp from SP").toDouble(), -0.40);
+    EXPECT_EQ(year("Select ActId || '/' || GrpId || '/' || Amt || '/' || ActEffect from File2 "
+                   "where File1Id = ? and ChqNo = '6'",
+                   {file1Id})
+                  .toString(),
+              QString::number(discAct) + "/8/10.0/1");
+    EXPECT_EQ(year("Select ActId || '/' || GrpId || '/' || Amt || '/' || ActEffect from File2 "
+                   "where File1Id = ? and ChqNo = '17'",
+                   {file1Id})
+                  .toString(),
+              "26/8/0.4/1");
+    EXPECT_TRUE(core::CheckPostingBalance(file1Id));
+    const QString before = yearDump();
+    RecalcDocuments(salesRun(), {});
+    EXPECT_EQ(yearDump(), before);
+}
+
+TEST_F(Recalculation, NoDiscountAccountLosesTheDiscountAndRoundingRows) {
+    setOptions({{4, '6'}, {5, '2'}});
+    Doc d;
+    d.lines = {{200.40, 1}};
+    d.header = {{"PayCash", 190.0}, {"DiscRate", 4.99}};
+    d.docAmt = 200.40;
+    d.postings = {{"12", 1, 2, "1", 190}, {"6", 31, 8, "1", 10}, {"17", 26, 8, "1", 0.40}};
+    const qint32 file1Id = file1Of(addDoc(d));
+    RecalcDocuments(salesRun(), {});
+    EXPECT_EQ(year("Select group_concat(ChqNo) from File2 where File1Id = ?", {file1Id}).toString(),
+              "12");
+    EXPECT_DOUBLE_EQ(year("Select DocAmt from File1").toDouble(), 190);
+}
+
+TEST_F(Recalculation, CardRowGoneAndChequeRowAddedWithTheBillWiseItem) {
+    const qint32 bank = companies.addAccount(newId, "HDFC", 3);
+    const qint32 party = companies.addAccount(newId, "RAVI TEXTILES", 4);
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into ActDef2 (ActDef2Id, NewId, CrdDate, CrdActId1, CrdActId2) "
+                         "values (1, ?, '2024-04-01', ?, 0)",
+                         {newId, bank}));
+    Doc d;
+    d.docId = 141;
+    d.actId = party;
+    d.lines = {{100, 1}};
+    d.header = {{"PayCheque", 50.0}, {"PayCash", 50.0}};
+    d.docAmt = 100;
+    d.postings = {{"12", party, 4, "1", 50}, {"13", bank, 3, "1", 50}};
+    const qint32 file1Id = file1Of(addDoc(d));
+    const utilities::RecalcOutcome out = RecalcDocuments(salesRun(), {});
+    EXPECT_EQ(year("Select group_concat(ChqNo) from (Select ChqNo from File2 where File1Id = ? "
+                   "order by ChqNo)",
+                   {file1Id})
+                  .toString(),
+              "12,14");
+    EXPECT_EQ(year("Select ActId || '/' || Amt from File2 where ChqNo = '14'").toString(),
+              QString::number(party) + "/50.0");
+    EXPECT_DOUBLE_EQ(year("Select DocAmt from AgA1 where ActId = ?", {party}).toDouble(), 50);
+    ASSERT_EQ(out.toAdjust.size(), 1);
+    EXPECT_EQ(out.toAdjust[0].VXActId, party);
+    // The dialog after the run, its save a transaction of its own.
+    int shown = 0;
+    account_masters::SetBillWiseChooser([&shown](account_masters::BillAdjRows&) { ++shown; });
+    utilities::AdjustListedDocuments(out.toAdjust);
+    account_masters::SetBillWiseChooser({});
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Recalculation, AFailingDocumentIsLeftAsItWasAndTheRunGoesOn) {
+    Doc first;
+    first.lines = {{100, 1}};
+    first.header = {{"PayCash", 100.0}};
+    first.docAmt = 100;
+    first.postings = {{"12", 1, 2, "1", 100}};
+    const qint32 spFirst = addDoc(first);
+    Doc second = first;
+    second.docNo = 2;
+    const qint32 spSecond = addDoc(second);
+    const qint32 badFile1 = file1Of(spFirst);
+    core::SetBeforePostingCheck([badFile1](qint32 file1Id) {
+        if (file1Id == badFile1)
+            db::exec(db::cnYear, "Update File1 set DocAmt = DocAmt + 1 where File1Id = ?",
+                     {file1Id});
+    });
+    boxes.answer(platform::vbOK);
+    const utilities::RecalcOutcome out = RecalcDocuments(salesRun("10"), {});
+    core::SetBeforePostingCheck({});
+    EXPECT_EQ(out.failed, 1);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving main) "));
+    EXPECT_TRUE(boxes.last().prompt.endsWith("Document 'CB1' Dated 10-05-2024 is left as it was."));
+    EXPECT_EQ(boxes.last().title, "Information message");
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet where SPId = ?", {spFirst}).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(year("Select DocAmt from File1 where File1Id = ?", {badFile1}).toDouble(),
+                     100);
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet where SPId = ?", {spSecond}).toDouble(), 110);
+    EXPECT_DOUBLE_EQ(
+        year("Select DocAmt from File1 where File1Id = ?", {file1Of(spSecond)}).toDouble(), 110);
+}
+
+TEST_F(Recalculation, TheDateRangeTakesOnlyItsDays) {
+    Doc d;
+    d.lines = {{100, 1}};
+    d.docDate = QDate(2024, 4, 5);
+    const qint32 inside = addDoc(d);
+    d.docDate = QDate(2024, 4, 6);
+    d.docNo = 2;
+    const qint32 outside = addDoc(d);
+    RecalcRequest request = salesRun("10");
+    request.dateRange = true;
+    request.from = request.to = QDate(2024, 4, 5);
+    EXPECT_EQ(RecalcDocuments(request, {}).documents, 1);
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet where SPId = ?", {inside}).toDouble(), 110);
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet where SPId = ?", {outside}).toDouble(), 100);
+}
+
+TEST_F(Recalculation, KindTwoTakesTheGrossTotalAndItsOwnLinks) {
+    Doc d;
+    d.docId = 2;
+    d.lines = {{100, 1, 0, 10.0}};
+    d.header = {{"STaxRate", 5.0}};
+    const qint32 spId = addDoc(d);
+    EXPECT_EQ(year("Select MdlId from MdlsDefM where MdlFrTrnId = ?", {spId}).toInt(), 3);
+    RecalcDocuments(salesRun("10"), {});
+    EXPECT_DOUBLE_EQ(year("Select STVal from SPDet").toDouble(), 11.00);
+    EXPECT_DOUBLE_EQ(year("Select Rate from SF2").toDouble(), 110);
+    EXPECT_DOUBLE_EQ(year("Select STaxVal from SP").toDouble(), 5.50);
+    EXPECT_DOUBLE_EQ(year("Select RoundUp from SP").toDouble(), 0.50);
+}
+
+TEST_F(Recalculation, ATradeInvoiceKeepsItsPartyPosting) {
+    const qint32 party = companies.addAccount(newId, "RAVI TEXTILES", 4);
+    Doc d;
+    d.docId = 7;
+    d.actId = party;
+    d.lines = {{100, 1}};
+    d.docAmt = 100;
+    d.postings = {{"", 2, 6, "2", 100}};
+    const qint32 file1Id = file1Of(addDoc(d));
+    yearExec("Update File1 set ActId = ?, GrpId = 4, ActEffect = '1' where File1Id = ?",
+             {party, file1Id});
+    const QString posting = "Select ActId || '/' || DocAmt from File1";
+    const QString before = year(posting).toString();
+    RecalcDocuments(salesRun("10"), {});
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet").toDouble(), 110);
+    EXPECT_EQ(year(posting).toString(), before);
+    EXPECT_EQ(year("Select count(*) from File2").toInt(), 1);
+}
+
+TEST_F(Recalculation, WithoutTaxPickingOptionNothingIsRecalculated) {
+    setOptions({{25, '0'}});
+    Doc d;
+    d.lines = {{100, 2, 10, 4.0}};
+    addDoc(d);
+    const QString before = yearDump();
+    boxes.answer(platform::vbOK);
+    EXPECT_TRUE(RecalcDocuments(salesRun("10"), {}).refused);
+    EXPECT_EQ(boxes.last().prompt,
+              "Tax picking option of the company is not set. Nothing is "
+              "recalculated.");
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    EXPECT_EQ(yearDump(), before);
+}
+
+TEST_F(Recalculation, EntryFormOptionsMissingAreToldAndTheRunGoesOn) {
+    ASSERT_TRUE(
+        db::exec(db::cnSet, "Update FormDef set Ext1 = '' where FormName = 'frmSalBilNew'"));
+    for (int i = 0; i < 4; ++i) boxes.answer(platform::vbOK);
+    utilities::ReadRecalcOptions();
+    ASSERT_EQ(boxes.boxes().size(), 4);
+    EXPECT_EQ(boxes.boxes()[0].prompt,
+              "You have not defined that how the discount is to be calculated.Please go the menu "
+              "'Utilities\\Entry Form Settings' and select 'Discount options'");
+    EXPECT_EQ(boxes.boxes()[1].prompt,
+              "You had not defined where you want tax, in footer or in products.Please go the "
+              "menu 'Utilities\\Entry Form Settings' and select 'Discount options'");
+    EXPECT_EQ(boxes.boxes()[2].prompt,
+              "You have not defined Free Qty should be given or not.Please go the menu "
+              "'Utilities\\Entry Form Settings' and select 'Free Qty Option'");
+    EXPECT_EQ(boxes.boxes()[3].prompt,
+              "You have not defined Exempted Rate should be or not.Please go the menu "
+              "'Utlities\\Entry Form Settings' and select 'Exempted Rate Option'");
+    for (const auto& box : boxes.boxes()) EXPECT_EQ(box.title, "Informative message");
+}
+
+TEST_F(Recalculation, ScreenRunsUnticksAndTells) {
+    auto screen = std::make_unique<utilities::ui::FrmRecalcRetl>();
+    screen->show();
+    EXPECT_FALSE(screen->ChkDc->isEnabled());
+    EXPECT_FALSE(screen->DTFrDate->isEnabled());
+    boxes.answer(platform::vbOK);
+    screen->CmdReCalc->click();
+    EXPECT_EQ(boxes.last().prompt, "Please Select at least one Transaction.");
+    EXPECT_EQ(boxes.last().title, "Validation Massage");
+
+    screen->ChkSales->setChecked(true);
+    boxes.answer(platform::vbOK);
+    screen->CmdReCalc->click();
+    EXPECT_EQ(boxes.last().prompt, "There is no record for Recalculation");
+    EXPECT_FALSE(screen->ChkSales->isChecked());
+
+    Doc d;
+    d.lines = {{100, 1}};
+    addDoc(d);
+    screen->ChkSales->setChecked(true);
+    screen->txtVal->setText("10");
+    boxes.answer(platform::vbOK);
+    screen->CmdReCalc->click();
+    EXPECT_EQ(boxes.last().prompt, "Recalculation done successfully.");
+    EXPECT_FALSE(screen->ChkSales->isChecked());
+    EXPECT_FALSE(screen->ProgressBar1->isVisible());
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet").toDouble(), 110);
+}
+
+TEST_F(Recalculation, ScreenRefusesWhileAnotherProgramHoldsTheFolder) {
+    Doc d;
+    d.lines = {{100, 1}};
+    addDoc(d);
+    ASSERT_TRUE(platform::files::HoldProgramLock());
+    QLockFile other(folder.file("other.running.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    auto screen = std::make_unique<utilities::ui::FrmRecalcRetl>();
+    screen->ChkSales->setChecked(true);
+    screen->txtVal->setText("10");
+    boxes.answer(platform::vbOK);
+    screen->CmdReCalc->click();
+    platform::files::ReleaseProgramLock();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Someone else on network is working on same data."));
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet").toDouble(), 100);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+
+#include "core/connections.h"
+#include "platform/database_swap.h"
+#include "platform/files.h"
+#include "recalc_fixture.h"
+#include "support/company_fixture.h"
+#include "support/killed_runs.h"
+#include "support/program_folder.h"
+#include "utilities/backup_restore.h"
+
+using namespace std::chrono_literals;
+using testing_support::CompanyFixture;
+
+namespace {
+
+using recalc_test::Doc;
+using recalc_test::RecalcFixture;
+
+class UtilityKill : public RecalcFixture {
+  protected:
+    // Cash bills of two lines, paid in cash.
+    void addDocuments(int count) {
+        for (int no = 1; no <= count; ++no) {
+            Doc d;
+            d.docNo = no;
+            d.lines = {{100.0 + no % 7, 1}, {50, 2}};
+            const double net = 100.0 + no % 7 + 100;
+            d.header = {{"PayCash", net}};
+            d.docAmt = net;
+            d.postings = {{"12", 1, 2, "1", net}};
+            addDoc(d);
+        }
+    }
+
+    // Documents found half recalculated: a line whose stock line has another
+    // rate, payments or a posting that do not match the lines.
+    int halfDocuments() { return halfDocumentsIn(CompanyFixture::yearFile(newId, oldId)); }
+    static int halfDocumentsIn(const QString& yearFile) {
+        const char* checks[] = {
+            "Select count(*) from SPDet d join MdlsDefM m on m.MdlFrTrnId = d.SPId and m.EngnId = "
+            "2 join SF2 s on s.SF1Id = m.EngnFrTrnId and s.SrNo = d.SrNo where s.Rate <> d.Rate",
+            "Select count(*) from SP where abs(PayCash - (Select sum(Rate * Qty) from SPDet where "
+            "SPDet.SPId = SP.SPId)) > 0.001",
+            "Select count(*) from SP join File1 f on f.File1Id = SP.File1Id where abs(f.DocAmt - "
+            "SP.PayCash) > 0.001 or abs(f.DocAmt - (Select sum(Amt) from File2 where "
+            "File2.File1Id = f.File1Id)) > 0.001",
+        };
+        int half = 0;
+        for (const char* sql : checks)
+            half += CompanyFixture::scalar(yearFile, QLatin1String(sql)).toInt();
+        return half;
+    }
+};
+
+// Killed during a recalculation of 400 cash bills (two batches), every bill
+// is found as before or recalculated whole.
+TEST_F(UtilityKill, AKilledRecalculationLeavesEveryDocumentWholeOrAsBefore) {
+    addDocuments(400);
+    ASSERT_EQ(halfDocuments(), 0);
+    const QString changedBefore =
+        "Select count(*) from SPDet where Rate <> 50 and Rate <> 100 "
+        "and Rate <> 101 and Rate <> 102 and Rate <> 103 and Rate <> "
+        "104 and Rate <> 105 and Rate <> 106";
+    bool changedSome = false;
+    for (int run = 0; run < 5; ++run) {
+        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+            QStringLiteral(UTILITY_LOOP),
+            {folder.path(), QString::number(newId), QString::number(oldId), "1000", "R"});
+        ASSERT_TRUE(testing_support::KillAtRandomPoint(*program, 0us, 300000us));
+        EXPECT_EQ(halfDocuments(), 0) << "run " << run;
+        changedSome = changedSome || year(changedBefore).toInt() > 0;
+    }
+    EXPECT_TRUE(changedSome);
+}
+
+// Killed at random points of the deletion of accounts with all
+// transactions, the year holds all its transactions or none, and the masters
+// lose their accounts only once the year has none.
+TEST_F(UtilityKill, AKilledDeletionLeavesEachFileBeforeOrAfterAndNoPostingOfADeletedAccount) {
+    const QString masters = CompanyFixture::companyFile("M", newId);
+    for (int run = 0; run < 4; ++run) {
+        const qint32 party = companies.addAccount(newId, QStringLiteral("PARTY %1").arg(run), 4);
+        for (int no = 1; no <= 300; ++no) {
+            Doc d;
+            d.docNo = no;
+            d.actId = party;
+            d.lines = {{100, 1}};
+            d.docAmt = 100;
+            d.postings = {{"14", party, 4, "1", 100}};
+            addDoc(d);
+        }
+        const int documents = year("Select count(*) from SP").toInt();
+        const int lines = year("Select count(*) from SPDet").toInt();
+        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+            QStringLiteral(UTILITY_LOOP),
+            {folder.path(), QString::number(newId), QString::number(oldId), "1", "A"});
+        ASSERT_TRUE(testing_support::KillAtRandomPoint(*program, 0us, 150000us));
+        const int left = year("Select count(*) from SP").toInt();
+        EXPECT_TRUE(left == documents || left == 0) << left;
+        EXPECT_EQ(year("Select count(*) from SPDet").toInt(), left == 0 ? 0 : lines);
+        const int accounts =
+            CompanyFixture::scalar(masters, "Select count(*) from ActMst where ActId > 30").toInt();
+        if (accounts == 0) EXPECT_EQ(year("Select count(*) from File2").toInt(), 0);
+    }
+}
+
+// Backups taken while another program recalculates hold every document as
+// it stood at one moment: whole, never half recalculated.
+TEST_F(UtilityKill, BackupsTakenWhileAnotherProgramWritesAreConsistent) {
+    addDocuments(400);
+    const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+        QStringLiteral(UTILITY_LOOP),
+        {folder.path(), QString::number(newId), QString::number(oldId), "1000", "R"});
+    ASSERT_TRUE(program->waitForReadyRead(20000));
+    const QString yearName = QFileInfo(CompanyFixture::yearFile(newId, oldId)).fileName();
+    for (int copy = 0; copy < 4; ++copy) {
+        QTemporaryDir target;
+        ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), target.path()).isEmpty());
+        const QString copied = QDir(target.path()).filePath(yearName);
+        EXPECT_EQ(CompanyFixture::scalar(copied, "PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(CompanyFixture::scalar(copied, "Select count(*) from SP").toInt(), 400);
+        EXPECT_EQ(halfDocumentsIn(copied), 0) << "copy " << copy;
+    }
+    program->kill();
+    program->waitForFinished();
+}
+
+class RestoreKill : public ::testing::Test {
+  protected:
+    static void mark(const QString& folder, const QString& value, bool create) {
+        for (const QString& name : utilities::DatabaseFilesIn(folder)) {
+            const QString path = QDir(folder).filePath(name);
+            if (create) ASSERT_TRUE(CompanyFixture::exec(path, "Create table KillMark (v TEXT)"));
+            ASSERT_TRUE(CompanyFixture::exec(path, "Delete from KillMark"));
+            ASSERT_TRUE(CompanyFixture::exec(path, "Insert into KillMark values (?)", {value}));
+        }
+    }
+    // The marks the program folder's databases carry, each once.
+    QStringList marks() const {
+        QStringList found;
+        for (const QString& name : utilities::DatabaseFilesIn(folder.path())) {
+            const QString mark =
+                CompanyFixture::scalar(QDir(folder.path()).filePath(name), "Select v from KillMark")
+                    .toString();
+            if (!found.contains(mark)) found << mark;
+        }
+        return found;
+    }
+
+    testing_support::ProgramFolder folder;
+    CompanyFixture companies;
+    QTemporaryDir a, b;
+};
+
+// Killed at random points of restores from two folders in turn, the next
+// start leaves every database of the program folder from one and the same set.
+TEST_F(RestoreKill, AKilledRestoreIsFinishedOrUndoneWhole) {
+    const qint16 newId = companies.addCompany("Alpha Traders");
+    const qint16 oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
+    mark(folder.path(), "O", true);
+    ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), a.path()).isEmpty());
+    ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), b.path()).isEmpty());
+    mark(a.path(), "A", false);
+    mark(b.path(), "B", false);
+    bool restoredSome = false;
+    for (int run = 0; run < 4; ++run) {
+        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+            QStringLiteral(UTILITY_LOOP),
+            {folder.path(), QString::number(newId), QString::number(oldId), "1000", "S", a.path(),
+             b.path()});
+        // A restore of these files takes about a second.
+        ASSERT_TRUE(testing_support::KillAtRandomPoint(*program, 200000us, 1800000us));
+        platform::files::FinishInterruptedSwap(folder.path());
+        const QStringList found = marks();
+        EXPECT_EQ(found.size(), 1) << found.join(",").toStdString();
+        restoredSome = restoredSome || found.value(0) != "O";
+    }
+    EXPECT_TRUE(restoredSome);
+}
+
+}  // namespace

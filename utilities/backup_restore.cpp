@@ -1,0 +1,139 @@
+#include "utilities/backup_restore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <filesystem>
+#include <system_error>
+
+#include "login/exit_backup.h"
+#include "platform/database_swap.h"
+#include "platform/db.h"
+#include "platform/files.h"
+
+namespace utilities {
+
+namespace db = platform::db;
+
+namespace {
+
+const QString kPartial = QStringLiteral(".partial");
+
+QString failuresText(const QString& heading, const QList<CopyFailure>& failures) {
+    QString text = heading;
+    for (const CopyFailure& f : failures)
+        text += QStringLiteral("\r\n") + f.file + QStringLiteral(": ") + f.error;
+    return text;
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+    const QString left = QFileInfo(a).canonicalFilePath();
+    return !left.isEmpty() && left == QFileInfo(b).canonicalFilePath();
+}
+
+// Consistent copies of the named files of one folder, each to the path the
+// function gives; on any failure the copies made are removed.
+QList<CopyFailure> copyAll(const QString& fromFolder, const QStringList& names,
+                           const std::function<QString(const QString&)>& copyPath) {
+    QList<CopyFailure> failures;
+    QStringList made;
+    for (const QString& name : names) {
+        const QString to = copyPath(name);
+        const db::Result r = platform::files::copyDatabase(QDir(fromFolder).filePath(name), to);
+        if (r)
+            made << to;
+        else
+            failures.append({name, r.error().description});
+    }
+    if (!failures.isEmpty())
+        for (const QString& path : made) QFile::remove(path);
+    return failures;
+}
+
+bool opensAsDatabase(const QString& path) {
+    db::PrivateConnection connection(path, db::OpenMode::ReadOnly);
+    if (!connection.isOpen()) return false;
+    QSqlQuery q;
+    return db::select(connection.name(), QStringLiteral("Select count(*) from sqlite_master"), {},
+                      &q) &&
+           q.next();
+}
+
+// The name the program folder already uses for the file (whatever the case).
+QString targetName(const QString& programFolder, const QString& name) {
+    return QFileInfo(platform::files::resolveCase(QDir(programFolder).filePath(name))).fileName();
+}
+
+}  // namespace
+
+QStringList DatabaseFilesIn(const QString& folder) {
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (login::IsDatabaseFile(name)) names << name;
+    return names;
+}
+
+QList<CopyFailure> BackUpDatabases(const QString& programFolder, const QString& destination) {
+    if (sameFolder(programFolder, destination)) return {};
+    if (!QDir().mkpath(destination))
+        return {{destination, QStringLiteral("The folder cannot be made.")}};
+    const QStringList names = DatabaseFilesIn(programFolder);
+    const QDir to(destination);
+    QList<CopyFailure> failures = copyAll(
+        programFolder, names, [&to](const QString& name) { return to.filePath(name) + kPartial; });
+    if (!failures.isEmpty()) return failures;
+    for (const QString& name : names) {
+        std::error_code error;
+        std::filesystem::rename((to.filePath(name) + kPartial).toStdString(),
+                                to.filePath(name).toStdString(), error);
+        if (error) failures.append({name, QString::fromStdString(error.message())});
+    }
+    return failures;
+}
+
+QString BackupOutcomeText(const QList<CopyFailure>& failures) {
+    if (failures.isEmpty()) return QStringLiteral("Completed back up of data");
+    return failuresText(QStringLiteral("Back up of data is not complete."), failures);
+}
+
+QString RestoreSafetyFolder(const QString& programFolder, const QDate& day) {
+    return QDir(programFolder)
+        .filePath(QStringLiteral("NewAutoBack-") +
+                  QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")));
+}
+
+RestoreOutcome RestoreDatabases(const QString& programFolder, const QString& source,
+                                const QDate& day, const std::function<void()>& closeConnections,
+                                const std::function<void()>& reopen) {
+    RestoreOutcome out;
+    out.failures = BackUpDatabases(programFolder, RestoreSafetyFolder(programFolder, day));
+    if (!out.failures.isEmpty() || sameFolder(programFolder, source)) return out;
+    QStringList names;
+    for (const QString& name : DatabaseFilesIn(source))
+        if (opensAsDatabase(QDir(source).filePath(name))) names << name;
+    if (names.isEmpty()) return out;
+    QStringList targets;
+    for (const QString& name : names) targets << targetName(programFolder, name);
+    const QDir program(programFolder);
+    out.failures = copyAll(source, names, [&](const QString& name) {
+        return platform::files::PendingCopyPath(program.filePath(targetName(programFolder, name)));
+    });
+    if (!out.failures.isEmpty()) return out;
+    if (closeConnections) closeConnections();
+    const db::Result swapped = platform::files::SwapInPendingCopies(programFolder, targets);
+    if (reopen) reopen();
+    if (!swapped) {
+        out.failures.append({programFolder, swapped.error().description});
+        return out;
+    }
+    out.restored = targets;
+    return out;
+}
+
+QString RestoreOutcomeText(const RestoreOutcome& outcome) {
+    if (outcome.failures.isEmpty()) return QStringLiteral("Completed restoring of data");
+    return failuresText(QStringLiteral("Restoring of data is not complete."), outcome.failures);
+}
+
+}  // namespace utilities

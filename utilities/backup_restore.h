@@ -1,0 +1,50 @@
+#pragma once
+// Backup and restore of the database files of the program folder. Every
+// copy is consistent (each database read through SQLite, never copied as the
+// raw file of an open database) and written under a temporary name that
+// takes the real one only once every copy of the set is whole. A restore
+// takes a safety copy of the present files first, then writes the restored
+// files beside their targets and swaps them in as one set
+// (platform/database_swap.h), with the program's connections closed.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace utilities {
+
+struct CopyFailure {
+    QString file;
+    QString error;
+};
+
+// The database files (.mdb, .sdb, any case) directly in the folder, by name.
+QStringList DatabaseFilesIn(const QString& folder);
+
+// Copies every database file of the program folder into the destination,
+// replacing older copies of the same names only once all are whole; the
+// program folder itself copies nothing. The files not copied come back (and
+// then no older copy is replaced).
+QList<CopyFailure> BackUpDatabases(const QString& programFolder, const QString& destination);
+QString BackupOutcomeText(const QList<CopyFailure>& failures);
+
+// The safety folder of a restore on the day: "NewAutoBack-dd-MMM-yyyy".
+QString RestoreSafetyFolder(const QString& programFolder, const QDate& day);
+
+struct RestoreOutcome {
+    QList<CopyFailure> failures;  // when not empty, nothing was restored
+    QStringList restored;         // the names swapped in
+};
+
+// The safety copy, then the source folder's database files (those that open
+// as databases) in place of the program folder's files of the same names.
+// closeConnections runs just before the swap and reopen after it (also when
+// the swap failed).
+RestoreOutcome RestoreDatabases(const QString& programFolder, const QString& source,
+                                const QDate& day, const std::function<void()>& closeConnections,
+                                const std::function<void()>& reopen);
+QString RestoreOutcomeText(const RestoreOutcome& outcome);
+
+}  // namespace utilities

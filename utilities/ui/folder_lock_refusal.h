@@ -1,0 +1,10 @@
+#pragma once
+// The refusal of a utility that rewrites, replaces or deletes data while
+// another program works in the program folder.
+
+namespace utilities::ui {
+
+// True (after the refusal's box) when another live program holds the folder.
+bool RefusedWhileOthersWork();
+
+}  // namespace utilities::ui
