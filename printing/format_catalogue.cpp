@@ -20,6 +20,7 @@
 #include "printing/purchase_6x6.h"
 #include "printing/retail_bill_22.h"
 #include "printing/templates/fenu_5x6.h"
+#include "printing/templates/kelvo.h"
 #include "printing/templates/print_marlo99.h"
 #include "printing/templates/ql_print.h"
 #include "printing/templates/retl_dwr_5x6.h"
@@ -116,6 +117,8 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillMarlo86(); }, MarloKinds()}},
         {QStringLiteral("PrintBillMarlo84"),
          {[](const LayoutCall&) { return PrintBillMarlo84(); }, MarloKinds()}},
+        {QStringLiteral("PrintBillKelvo"),
+         {[](const LayoutCall&) { return PrintBillKelvo(); }, {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

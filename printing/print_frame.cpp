@@ -52,9 +52,10 @@ void RefuseDocumentKind(const QString& formatNumber) {
                      platform::vbInformation, QStringLiteral("Validation message"));
 }
 
-bool TextPrintFrame::open(const QString& fileName) {
+bool TextPrintFrame::open(const QString& fileName, Place place) {
     SetPrintFolder(core::ctx().intNewId);
-    path_ = PrintFilePath(fileName);
+    path_ = place == Place::ProgramFolder ? platform::files::inProgramFolder(fileName)
+                                          : PrintFilePath(fileName);
     // The folder may hold the file under another case of letters, written on
     // a system that ignores case: that one is the file to replace.
     const QString existing = platform::files::resolveCase(path_);
