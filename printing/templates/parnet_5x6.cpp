@@ -8,8 +8,8 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
-#include "platform/msgbox.h"
 #include "platform/text_print.h"
+#include "printing/templates/preprinted_bill.h"
 #include "printing/text_layout.h"
 
 namespace printing {
@@ -27,11 +27,8 @@ constexpr int kParnetRuleWidth = 80;
 // The page less the head's five lines and two lines under the foot.
 constexpr int kParnetUnmarginedBody = 29;
 
-void SayStepFailure(const QString& tag, const db::Result& failure) {
-    if (failure) return;
-    platform::ErrorBox(tag + QString::number(failure.error().number) + QLatin1Char(' ') +
-                           failure.error().description,
-                       platform::vbInformation, QStringLiteral("Information Message"));
+void SayParnetFailure(const QString& tag, const db::Result& failure) {
+    SayStepFailure(tag, failure, QStringLiteral("Information Message"));
 }
 
 // A value followed by a blank, in a field of the width.
@@ -129,7 +126,7 @@ void SetParnetFootLines(ParnetBill& p) {
 }
 
 void PrintParnetHead(ParnetBill& p) {
-    SayStepFailure(QStringLiteral("(Printing Head) "), ReadUserName(&p));
+    SayParnetFailure(QStringLiteral("(Printing Head) "), ReadUserName(&p));
     WriteNumberLines(p);
     p.line(C15 +
            PadText(kParnetRuleWidth, QStringLiteral("Customer Name : ") + Customer(p), AlignLeft));
@@ -187,8 +184,8 @@ db::Result PrintBillParnet5X6(const ParnetInit& initBill) {
     if (db::Result r = ReadBillToPrint(&p.bill, &found); !r || !found) return r;
     if (!p.frame.open(QStringLiteral("Parnet5X6.txt"))) return {};
     if (initBill)
-        SayStepFailure(QStringLiteral("(Initialise Printing) "),
-                       initBill(p, core::ctx().lngCurTrnId));
+        SayParnetFailure(QStringLiteral("(Initialise Printing) "),
+                         initBill(p, core::ctx().lngCurTrnId));
     p.bodyLines = kParnetUnmarginedBody - p.margins.top - p.margins.bottom;
     p.budget = p.bodyLines;
     for (int i = 0; i < p.margins.top; ++i) p.line();

@@ -43,6 +43,39 @@ db::Result ContactNames(const QVariant& cntId, QString* names) {
     return read;
 }
 
+QString LeftMarginBill::margin() const {
+    return core::SpcStr(margins.left);
+}
+
+int LeftMarginBill::bodyLines() const {
+    return kPageLines - fixedLines;
+}
+
+db::Result ReadLeftMarginBill(LeftMarginBill* print, int headAndFootLines, bool* ready) {
+    if (db::Result r = ReadPreprintedBill(&print->margins, &print->bill, ready); !r || !*ready)
+        return r;
+    print->fixedLines = print->margins.top + print->margins.bottom + headAndFootLines;
+    return {};
+}
+
+void SayPrintFailure(const db::Result& failure) {
+    if (failure) return;
+    platform::ErrorBox(
+        QString::number(failure.error().number) + QLatin1Char('\n') + failure.error().description,
+        platform::vbCritical, QStringLiteral("Error"));
+}
+
+void SayStepFailure(const QString& tag, const db::Result& failure, const QString& title) {
+    if (failure) return;
+    platform::ErrorBox(tag + QString::number(failure.error().number) + QLatin1Char(' ') +
+                           failure.error().description,
+                       platform::vbInformation, title);
+}
+
+void SayPageBreakFailure(const db::Result& failure) {
+    SayStepFailure(QStringLiteral("(PageBeak) "), failure, QStringLiteral("Information"));
+}
+
 QString PlainNumber(double value) {
     return QString::number(value, 'g', 15);
 }

@@ -26,6 +26,41 @@ bool OpenPreprintedFile(TextPrintFrame& frame, const QString& fileName);
 // when the bill has no contact.
 platform::db::Result ContactNames(const QVariant& cntId, QString* names);
 
+// What the 36-line bills with a left margin keep for one print, and hand
+// to their head, item lines, page breaks and foot.
+struct LeftMarginBill {
+    TextPrintFrame frame;
+    PrintMargins margins;
+    SavedBill bill;
+    QString customer;    // the contact's names
+    int fixedLines = 0;  // lines of a page outside its item area
+    int lineCount = 0;   // lines counted in the item area of the page
+    int lineNo = 0;      // position of the current line in the item area
+    double netAmt = 0;
+
+    void line(const QString& text = QString()) { frame.writeLine(text); }
+    // The blanks of the left margin.
+    QString margin() const;
+    // The lines of a page's item area.
+    int bodyLines() const;
+};
+
+// The margins and the bill as ReadPreprintedBill reads them; the fixed lines
+// are the margins and the layout's own head and foot lines.
+platform::db::Result ReadLeftMarginBill(LeftMarginBill* print, int headAndFootLines, bool* ready);
+
+// A failure of an entry: its number, a line feed and its description in a
+// stop box titled "Error"; the print goes on.
+void SayPrintFailure(const platform::db::Result& failure);
+
+// A failure of a step with a handler of its own: the step's tag, the error
+// number, a blank and the description in an information box; the step goes
+// on.
+void SayStepFailure(const QString& tag, const platform::db::Result& failure, const QString& title);
+
+// A failure met by a page break, said with the tag "(PageBeak) ".
+void SayPageBreakFailure(const platform::db::Result& failure);
+
 // A number as typed: no trailing zeros, no separators (12, 12.5).
 QString PlainNumber(double value);
 

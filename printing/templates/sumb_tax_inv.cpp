@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "platform/text_print.h"
+#include "printing/templates/preprinted_bill.h"
 #include "printing/text_layout.h"
 
 namespace printing {
@@ -67,8 +68,8 @@ db::Result PrintBillSumbTaxInv(const SumbraArgs& args, const SumbTaxInvBodies& b
     WriteTopMargin(print);
     const auto head = IsNarrow(args.format) ? PrintTaxInvHead2 : PrintTaxInvHead;
     if (db::Result r = head(print); !r) return r;
-    SayEntryFailure(RunBody(print.bodies.detail, print));
-    SayEntryFailure(RunBody(print.bodies.foot, print));
+    SayPrintFailure(RunBody(print.bodies.detail, print));
+    SayPrintFailure(RunBody(print.bodies.foot, print));
     WriteBottomMargin(print);
     HandSumbraFile(print, false);
     return {};

@@ -6,6 +6,7 @@
 #include "core/formatting.h"
 #include "platform/environment.h"
 #include "platform/text_print.h"
+#include "printing/templates/preprinted_bill.h"
 #include "printing/text_layout.h"
 
 namespace printing {
@@ -34,15 +35,15 @@ db::Result PrintBillSumbra(const SumbraArgs& args, const SumbraBodies& bodies) {
     print.bodies = bodies;
     bool found = false;
     if (db::Result r = ReadSumbraBill(&print, &found); !r || !found) {
-        SayEntryFailure(r);
+        SayPrintFailure(r);
         return {};
     }
-    SayEntryFailure(ReadMarginsIfAny(&print));
+    SayPrintFailure(ReadMarginsIfAny(&print));
     if (!print.frame.open(QStringLiteral("SumbSal.txt"))) return {};
     WriteTopMargin(print);
-    SayEntryFailure(PrintSumbraHead(print));
-    SayEntryFailure(RunBody(print.bodies.detail, print));
-    SayEntryFailure(RunBody(print.bodies.foot, print));
+    SayPrintFailure(PrintSumbraHead(print));
+    SayPrintFailure(RunBody(print.bodies.detail, print));
+    SayPrintFailure(RunBody(print.bodies.foot, print));
     WriteBottomMargin(print);
     HandSumbraFile(print, true);
     return {};

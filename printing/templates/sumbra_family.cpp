@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
 #include "printing/print_lookups.h"
+#include "printing/templates/preprinted_bill.h"
 #include "printing/text_layout.h"
 
 namespace printing {
@@ -252,13 +253,6 @@ db::Result RunBody(const SumbraBody& body, SumbraBill& print) {
     return body ? body(print) : db::Result();
 }
 
-void SayEntryFailure(const db::Result& failure) {
-    if (failure) return;
-    platform::ErrorBox(
-        QString::number(failure.error().number) + QLatin1Char('\n') + failure.error().description,
-        platform::vbCritical, QStringLiteral("Error"));
-}
-
 bool HandSumbraFile(SumbraBill& print, bool adviseOnMissingPrinter) {
     TextPrintFrame& frame = print.frame;
     frame.file().flush();
@@ -278,7 +272,7 @@ bool HandSumbraFile(SumbraBill& print, bool adviseOnMissingPrinter) {
         platform::ErrorBox(kPrinterHelp, platform::vbInformation,
                            QStringLiteral("Please check your printer"));
     else
-        SayEntryFailure(db::DbError{handed.number, handed.description});
+        SayPrintFailure(db::DbError{handed.number, handed.description});
     return false;
 }
 

@@ -121,10 +121,6 @@ QString PitchRule(int width);
 // Runs a body; a missing one writes nothing.
 platform::db::Result RunBody(const SumbraBody& body, SumbraBill& print);
 
-// A failure of the cash-bill entries: its number, a line feed and its
-// description in a stop box titled "Error"; the print goes on.
-void SayEntryFailure(const platform::db::Result& failure);
-
 // Hands the finished file to the company's printer ("LPT1" when none is set)
 // and closes it; failures are said in the shop's words (with the advice on
 // a file the printer cannot take when adviseOnMissingPrinter). False when
