@@ -26,7 +26,7 @@ int WholeLines(const QVariant& value) {
 
 }  // namespace
 
-std::optional<PrintMargins> ReadPrintMargins(qint16 docId) {
+std::optional<PrintMargins> ReadPrintMargins(qint16 docId, bool sayMissing) {
     QSqlQuery rows;
     const db::Result read = db::select(
         db::cnFrmt,
@@ -37,6 +37,7 @@ std::optional<PrintMargins> ReadPrintMargins(qint16 docId) {
         return std::nullopt;
     }
     if (!rows.next()) {
+        if (!sayMissing) return std::nullopt;
         platform::MsgBox(QStringLiteral("Printing format margin is not defined."),
                          platform::vbInformation, QStringLiteral("Validation Message"));
         return std::nullopt;

@@ -29,9 +29,10 @@ struct PrintMargins {
 };
 
 // The margins of a document kind. A kind without a margin row shows
-// "Printing format margin is not defined." and gives nothing: the layout then
-// stops before it writes anything.
-std::optional<PrintMargins> ReadPrintMargins(qint16 docId);
+// "Printing format margin is not defined." (unless told not to) and gives
+// nothing: the layout then stops before it writes anything, or prints
+// without margins.
+std::optional<PrintMargins> ReadPrintMargins(qint16 docId, bool sayMissing = true);
 
 // Said when a layout is asked to print a kind of document it has no layout
 // for; nothing is written and nothing reaches the printer.

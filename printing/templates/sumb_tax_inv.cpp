@@ -63,7 +63,7 @@ db::Result PrintBillSumbTaxInv(const SumbraArgs& args, const SumbTaxInvBodies& b
     print.bodies = IsNarrow(args.format) ? bodies.narrow : bodies.wide;
     bool found = false;
     if (db::Result r = ReadSumbraBill(&print, &found); !r || !found) return r;
-    if (db::Result r = ReadMarginsIfAny(&print); !r) return r;
+    ReadMarginsIfAny(&print);
     if (!print.frame.open(QStringLiteral("SumbSal.txt"))) return {};
     WriteTopMargin(print);
     const auto head = IsNarrow(args.format) ? PrintTaxInvHead2 : PrintTaxInvHead;

@@ -38,7 +38,7 @@ db::Result PrintBillSumbra(const SumbraArgs& args, const SumbraBodies& bodies) {
         SayPrintFailure(r);
         return {};
     }
-    SayPrintFailure(ReadMarginsIfAny(&print));
+    ReadMarginsIfAny(&print);
     if (!print.frame.open(QStringLiteral("SumbSal.txt"))) return {};
     WriteTopMargin(print);
     SayPrintFailure(PrintSumbraHead(print));

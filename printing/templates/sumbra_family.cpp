@@ -1,12 +1,11 @@
 #include "printing/templates/sumbra_family.h"
 
-#include <QSqlQuery>
 #include <QVariant>
-#include <cmath>
+#include <algorithm>
+#include <optional>
 
 #include "core/context.h"
 #include "core/formatting.h"
-#include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
 #include "printing/print_lookups.h"
@@ -39,17 +38,10 @@ constexpr int kCashBillWidth = 48;
 // The error a file the printer cannot find is reported with.
 constexpr int kFileNotFound = 53;
 
-int WholeLines(const QVariant& value) {
-    return static_cast<int>(std::lround(core::NumVal(value)));
-}
-
+// The contact's names, without blanks around them.
 db::Result ContactName(const QVariant& cntId, QString* name) {
-    db::Result read;
-    *name = core::TextVal(core::GetScalar(
-        QLatin1String(db::cnCnt),
-        QStringLiteral("Select Trim(ifnull(FName, '') || ' ' || ifnull(MName, '') || ' ' || "
-                       "ifnull(LName, '')) from CNTMst where CNTId = ?"),
-        {cntId}, &read));
+    const db::Result read = ContactNames(cntId, name);
+    *name = name->trimmed();
     return read;
 }
 
@@ -122,17 +114,9 @@ db::Result ReadSumbraBill(SumbraBill* print, bool* found) {
     return {};
 }
 
-db::Result ReadMarginsIfAny(SumbraBill* print) {
-    QSqlQuery row;
-    if (db::Result r = db::select(
-            db::cnFrmt, QStringLiteral("Select TopMargin, BotMargin from Frmt1 where DocId = ?"),
-            {core::ctx().intDocId}, &row);
-        !r)
-        return r;
-    if (row.next())
-        print->margins = {std::max(0, WholeLines(row.value(0))),
-                          std::max(0, WholeLines(row.value(1))), 0};
-    return {};
+void ReadMarginsIfAny(SumbraBill* print) {
+    const std::optional<PrintMargins> margins = ReadPrintMargins(core::ctx().intDocId, false);
+    if (margins) print->margins = {std::max(0, margins->top), std::max(0, margins->bottom), 0};
 }
 
 void WriteTopMargin(SumbraBill& print) {

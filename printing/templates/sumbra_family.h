@@ -85,7 +85,7 @@ platform::db::Result ReadSumbraBill(SumbraBill* print, bool* found);
 
 // The kind's stationery margins when it has a row; none (0) otherwise,
 // without a word.
-platform::db::Result ReadMarginsIfAny(SumbraBill* print);
+void ReadMarginsIfAny(SumbraBill* print);
 // The margins' empty lines.
 void WriteTopMargin(SumbraBill& print);
 void WriteBottomMargin(SumbraBill& print);
