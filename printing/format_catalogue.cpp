@@ -25,6 +25,8 @@
 #include "printing/templates/ql_print.h"
 #include "printing/templates/retl_dwr_5x6.h"
 #include "printing/templates/retl_zp.h"
+#include "printing/templates/trade_8x6.h"
+#include "printing/templates/wexbury.h"
 
 namespace printing {
 
@@ -119,6 +121,8 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillMarlo84(); }, MarloKinds()}},
         {QStringLiteral("PrintBillKelvo"),
          {[](const LayoutCall&) { return PrintBillKelvo(); }, {}}},
+        {QStringLiteral("PrintBillWexbury"),
+         {[](const LayoutCall&) { return PrintBillWexbury(); }, TradeKinds()}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

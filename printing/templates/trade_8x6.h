@@ -1,0 +1,105 @@
+#pragma once
+// What the three 8 x 6 inch layouts of a saved trade document share (sales
+// invoice 7, sales return 11, quotation 77, goods received note 9, delivery
+// challans 10 and 171): one print's state, the line list with its name pieces
+// and page test, the heads, foot and page breaks of the quotation, note and
+// challan, and the entry's flow. A member states its file, its line layout,
+// and the head, foot and page break of its tax invoice.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "platform/db.h"
+#include "printing/print_frame.h"
+#include "printing/standard_bill.h"
+
+namespace printing {
+
+// A line of the document with the columns these layouts print.
+struct TradeLine {
+    QString name;
+    QString unit;
+    double qty = 0;
+    double qty2 = 0;  // litres
+    double qty3 = 0;  // scheme
+    double rate = 0;
+    double disc1Val = 0;
+    double disc2Rate = 0;  // the line's tax rate
+    double disc2Val = 0;   // the line's tax
+    double exumRate = 0;
+};
+
+// One print of one document.
+struct TradeBill {
+    TextPrintFrame frame;
+    PrintMargins margins;
+    SavedBill bill;  // the header row
+    QList<TradeLine> lines;
+    qint16 kind = 0;
+    int page = 0;
+    int lineCount = 0;  // body lines on the page
+    int reserved = 0;   // lines of a page outside its body
+    double net = 0;
+    double runQty = 0;
+    double runAmount = 0;
+    double discount = 0;
+    double taxTotal = 0;
+    double gross = 0;
+    double litres = 0;
+    QString title;
+    QString party;
+    QString taxLabel;
+
+    void line(const QString& text = QString()) { frame.writeLine(text); }
+    int bodyLimit() const { return kPageLines - reserved; }
+    QString number() const { return bill.number(); }
+    QString date() const { return bill.date("DocDate", QStringLiteral("dd/MM/yyyy")); }
+};
+
+// What a member of the family prints its own way.
+struct TradeMember {
+    QString routineName;  // as the refusal of a kind names the layout
+    QString fileName;
+    int invoiceFixedLines = 0;  // of kinds 7 and 11
+    bool linesBySerial = false;
+    std::function<double(const TradeLine&)> lineValue;
+    // The row's first line, given its serial, name piece and value.
+    std::function<QString(int serial, const TradeLine&, const QString& piece, double value)>
+        firstLine;
+    int pieceWidth = 0;
+    std::function<QString(const QString& piece)> pieceLine;
+    // A further line under the row's last name piece; empty: none.
+    std::function<QString(const TradeLine&)> afterLine;
+    // The tax label of the tax type and rate.
+    std::function<QString(const QString& taxType, const QString& taxRate)> taxLabel;
+    // The tax invoice: its head (top margin included), the closing block of
+    // its page break, the brought-forward line, and its foot.
+    std::function<platform::db::Result(TradeBill&)> invoiceHead;
+    std::function<void(TradeBill&)> invoicePageClose;
+    std::function<void(TradeBill&)> invoiceBroughtForward;
+    std::function<platform::db::Result(TradeBill&)> invoiceFoot;
+};
+
+// The kinds the family prints.
+QList<qint16> TradeKinds();
+
+// Prints the document of the print target (intDocId, lngCurTrnId) in the
+// member's layout. A kind outside TradeKinds(), a kind without stationery
+// margins, or a document that is gone, is said and writes nothing. A failed
+// read comes back.
+platform::db::Result PrintTradeDocument(const TradeMember& member);
+
+// Pieces the members share.
+QString TradeRule();
+// A label right in 40, the quantity in 7, 18 blanks and an amount in 12.
+QString QuantityAndAmountLine(const QString& label, double qty, double amount);
+// "Page No " and the page number right in 57 between condensed and normal
+// pitch; only the two control characters on page 1 when asked.
+QString PageNumberLine(int page, bool blankOnFirstPage);
+// The 77-column titles of the twins' first lines (unit title as given).
+QString TradeColumnTitles(const QString& unitTitle);
+// A figure with two decimals in a field of the width (cut from the right).
+QString TradeFigure(double value, int width);
+
+}  // namespace printing
