@@ -79,4 +79,127 @@ TEST_F(Wexbury, TaxInvoiceHeadAndFoot) {
     EXPECT_EQ(out.mid(26, 10), print_tests::ReadGolden("wexbury8x6_invoice_foot.txt"));
 }
 
+TEST_F(Wexbury, HeadsOfTheOtherKinds) {
+    const struct {
+        qint16 kind;
+        int line;
+        QString text;
+    } cases[] = {
+        {9, 0, QString(36, ' ') + "{14}GRN{18}"},
+        {11, 0, QString(27, ' ') + "{14}SALES RETURN{18}"},
+        {10, 0, "{18}  Bill No.       : SB3" + QString(37, ' ') + "Date: 05/05/2024"},
+        {10, 1, "  Customer/Party : RAVI TEXTILES"},
+        {10, 2, QString(23, ' ') + "{14}DELIVERY CHALLAN{18}"},
+        {10, 4,
+         "{18}  Sr PARTICULARS                            QTY UNIT        RATE       AMOUNT"},
+        {10, 34,
+         "  {15}" + QString("Destination : PUNE").leftJustified(48) + "  " +
+             QString("Dispatch Through : OWN VAN").leftJustified(48)},
+    };
+    for (const auto& c : cases) {
+        QVariantMap head = header("SB", 3);
+        head["Destination"] = "PUNE";
+        head["DispThrough"] = "OWN VAN";
+        const QStringList out = printAs(c.kind, document(c.kind, head));
+        ASSERT_GT(out.size(), c.line) << c.kind;
+        EXPECT_EQ(out[c.line].toStdString(), c.text.toStdString()) << c.kind << " line " << c.line;
+    }
+    core::ctx().strCompName = QString(70, 'N');
+    EXPECT_EQ(printAs(77, document(77, header("QT", 4)))[1],
+              "{18}{14}{15}" + QString(70, 'N') + "{18}");
+}
+
+TEST_F(Wexbury, CashSaleAndPartyWithoutAddress) {
+    QVariantMap head = header("SB", 3);
+    head["Act1Id"] = 1;  // the cash account
+    QStringList out = printAs(7, document(7, head));
+    ASSERT_GT(out.size(), 5);
+    EXPECT_TRUE(out[1].endsWith("RAVI TEXTILES                 ")) << out[1].toStdString();
+    EXPECT_TRUE(out[5].endsWith("05-05-2024 CASH    ")) << out[5].toStdString();
+
+    head["CNTId"] = companies.addAccount(newId, "NEW PARTY", 4);
+    out = printAs(7, document(7, head));
+    ASSERT_GT(out.size(), 3);
+    EXPECT_EQ(out[2], "{18}  " + QString("12 MG ROAD").leftJustified(38) + "  ");
+    EXPECT_EQ(out[3], "  " + QString("CAMP").leftJustified(38) + "  ");
+}
+
+TEST_F(Wexbury, LongNamesAndWideQuantities) {
+    const QString name120 = QString(55, 'A') + QString(55, 'B') + QString(10, 'C');
+    const QStringList out =
+        printAs(77, document(77, header("QT", 4), {{name120, 10000, 1}, {"SOAP", 1, 1}}));
+    ASSERT_EQ(out.size(), 36);
+    EXPECT_TRUE(out[8].startsWith("{15}   1 " + QString(55, 'A') + " 10000.0 "))
+        << out[8].toStdString();
+    EXPECT_EQ(out[9], "{15}     " + QString(55, 'B'));
+    EXPECT_EQ(out[10], "{15}     " + QString(10, 'C').leftJustified(55));
+    EXPECT_TRUE(out[11].startsWith("{15}   2 SOAP")) << out[11].toStdString();
+}
+
+TEST_F(Wexbury, QuotationPagesCarryTheirTotals) {
+    const QStringList out = printAs(77, document(77, header("QT", 4), itemsOf(22)));
+    ASSERT_EQ(out.size(), 72);
+    EXPECT_TRUE(out[28].startsWith("{15}  21 ITEM 21")) << out[28].toStdString();
+    EXPECT_EQ(out[29], "{18}" + QString(80, '-'));
+    EXPECT_EQ(out[30], QString(36, ' ') + "C/F   21.00" + QString(18, ' ') + "      210.00");
+    for (int i = 32; i < 35; ++i) EXPECT_EQ(out[i], "") << i;
+    EXPECT_EQ(out[35],
+              "{15}" + QString(45, ' ') + QString("Page No 1").rightJustified(57) + "{18}");
+    EXPECT_EQ(out[36], "{18}" + printing::PadText(78, "QUOTATION", printing::AlignCenter));
+    EXPECT_EQ(out[39], "  Doc No.  : QT4" + QString(37, ' ') + "Date: 05/05/2024");
+    EXPECT_EQ(out[40], "  Customer : RAVI TEXTILES");
+    EXPECT_EQ(out[42],
+              "{18}  Sr PARTICULARS                            QTY UNIT        RATE       AMOUNT");
+    EXPECT_EQ(out[44], QString(36, ' ') + "B/F   21.00" + QString(18, ' ') + "      210.00");
+    EXPECT_TRUE(out[45].startsWith("{15}  22 ITEM 22")) << out[45].toStdString();
+    EXPECT_EQ(out[71], "{15}" + QString("Page No 2").rightJustified(57) + "{18}");
+
+    // Twenty-one lines fill the page: no break, the foot follows.
+    EXPECT_EQ(printAs(77, document(77, header("QT", 5), itemsOf(21))).size(), 36);
+
+    // A full body with name pieces to come: the pieces follow the B/F line.
+    QList<BillItem> items = itemsOf(20);
+    items << BillItem{QString(55, 'A') + QString(55, 'B') + QString(10, 'C'), 1, 10};
+    const QStringList pieces = printAs(77, document(77, header("QT", 6), items));
+    ASSERT_EQ(pieces.size(), 72);
+    EXPECT_TRUE(pieces[28].startsWith("{15}  21 " + QString(55, 'A'))) << pieces[28].toStdString();
+    EXPECT_TRUE(pieces[44].contains("B/F")) << pieces[44].toStdString();
+    EXPECT_EQ(pieces[45], "{15}     " + QString(55, 'B'));
+    EXPECT_EQ(pieces[46], "{15}     " + QString(10, 'C').leftJustified(55));
+}
+
+TEST_F(Wexbury, ChallanWithoutDestinationIsALineShort) {
+    EXPECT_EQ(printAs(10, document(10, header("DC", 1), itemsOf(1))).size(), 36);
+    EXPECT_EQ(printAs(171, document(171, header("DC", 2), itemsOf(1))).size(), 35);
+    const QStringList out = printAs(171, document(171, header("DC", 3), itemsOf(23)));
+    ASSERT_EQ(out.size(), 36 + 35);
+    EXPECT_EQ(out[36], "  Doc No.        : DC3" + QString(37, ' ') + "Date: 05/05/2024");
+    EXPECT_EQ(out[38], QString(23, ' ') + "{14}DELIVERY CHALLAN{18}");
+}
+
+TEST_F(Wexbury, SalesReturnContinuesWithTheTaxInvoiceHead) {
+    const QStringList out = printAs(11, document(11, header("SR", 2), itemsOf(18)));
+    // Page 1: the 8-line head, 17 lines, a closing block of 10; page 2: the
+    // 9-line tax-invoice head, B/F, line 18, the fill and the 10-line foot.
+    ASSERT_EQ(out.size(), 35 + 36);
+    EXPECT_EQ(out[26], "{15}" + QString(" C/F: ").rightJustified(61) + "  17.00" +
+                           QString(49, ' ') + "      170.00");
+    EXPECT_EQ(out[35], QString(80, '-'));
+    EXPECT_TRUE(out[36].contains("TAX INVOICE")) << out[36].toStdString();
+    EXPECT_EQ(out[44], "{15}" + QString(" B/F: ").rightJustified(61) + "  17.00" +
+                           QString(49, ' ') + "      170.00");
+    EXPECT_TRUE(out[45].startsWith("{15}  18 ITEM 18")) << out[45].toStdString();
+}
+
+TEST_F(Wexbury, KindOutsideTheFamilyWritesNothing) {
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    printAs(12, document(12, header("X", 1)));
+    EXPECT_EQ(boxes.last().prompt,
+              "Printing format PrintBillWexbury does not print this kind of document. Nothing was "
+              "printed.");
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/" + kWexburyFile));
+    EXPECT_TRUE(handOvers.isEmpty());
+}
+
 }  // namespace
