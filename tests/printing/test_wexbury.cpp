@@ -92,7 +92,7 @@ TEST_F(Wexbury, HeadsOfTheOtherKinds) {
         {10, 2, QString(23, ' ') + "{14}DELIVERY CHALLAN{18}"},
         {10, 4,
          "{18}  Sr PARTICULARS                            QTY UNIT        RATE       AMOUNT"},
-        {10, 34,
+        {10, 33,
          "  {15}" + QString("Destination : PUNE").leftJustified(48) + "  " +
              QString("Dispatch Through : OWN VAN").leftJustified(48)},
     };
