@@ -193,11 +193,7 @@ db::Result PrintDocFoot(TradeBill& p) {
 // The closing block of a quotation's, note's or challan's page: as many lines
 // as its foot.
 void CloseDocumentPage(TradeBill& p) {
-    p.line(C18 + TradeRule());
-    p.line(QuantityAndAmountLine(QStringLiteral(" C/F "), p.runQty, p.runAmount));
-    p.line(TradeRule());
-    for (int i = 0; i < (IsChallan(p.kind) ? 4 : 3); ++i) p.line();
-    p.line(C15 + SpcStr(45) + PadText(57, PageNo(p.page), AlignRight) + C18);
+    WriteCarriedForward(p, IsChallan(p.kind) ? 4 : 3);
     for (int i = 0; i < p.margins.bottom; ++i) p.line();
     ++p.page;
     for (int i = 0; i < p.margins.top; ++i) p.line();
@@ -216,7 +212,7 @@ void ContinueDocument(TradeBill& p) {
         p.line(QStringLiteral("  Customer : ") + p.party);
     }
     WriteColumnTitles(p, QStringLiteral("UNIT"));
-    p.line(QuantityAndAmountLine(QStringLiteral(" B/F "), p.runQty, p.runAmount));
+    WriteBroughtForward(p);
 }
 
 void BreakPage(const TradeMember& member, TradeBill& p) {
@@ -269,6 +265,31 @@ void PrintBillLines(const TradeMember& member, TradeBill& p) {
 }
 
 }  // namespace
+
+void WriteCarriedForward(TradeBill& p, int blankLines) {
+    p.line(C18 + TradeRule());
+    p.line(QuantityAndAmountLine(QStringLiteral(" C/F "), p.runQty, p.runAmount));
+    p.line(TradeRule());
+    for (int i = 0; i < blankLines; ++i) p.line();
+    p.line(C15 + SpcStr(45) + PadText(57, PageNo(p.page), AlignRight) + C18);
+}
+
+void WriteBroughtForward(TradeBill& p) {
+    p.line(QuantityAndAmountLine(QStringLiteral(" B/F "), p.runQty, p.runAmount));
+}
+
+QString TwinTaxLabel(const QString& taxType, const QString& taxRate) {
+    if (taxType == QLatin1String("1"))
+        return QStringLiteral("VAT ") + taxRate + QStringLiteral(" %");
+    if (taxType == QLatin1String("2")) return QStringLiteral("CST");
+    if (taxType == QLatin1String("3")) return QStringLiteral("LST");
+    if (taxType == QLatin1String("4")) return QStringLiteral("RST");
+    return {};
+}
+
+double TwinLineValue(const TradeLine& line) {
+    return line.qty * line.rate - line.disc1Val;
+}
 
 QList<qint16> TradeKinds() {
     return {7, 11, 77, 9, 10, 171};

@@ -90,6 +90,22 @@ QList<qint16> TradeKinds();
 // read comes back.
 platform::db::Result PrintTradeDocument(const TradeMember& member);
 
+// The closing block of a continued page: rules around the C/F line, the
+// blank lines and the page number after 45 blanks.
+void WriteCarriedForward(TradeBill& p, int blankLines);
+// The B/F line that opens the body of a continued page.
+void WriteBroughtForward(TradeBill& p);
+
+// A part of a member's tax invoice handed in by whoever registers it.
+using TradeBlock = std::function<platform::db::Result(TradeBill&)>;
+
+// The twins' tax label: "VAT " with the rate and " %" for type "1", "CST",
+// "LST", "RST" for "2" to "4", empty for any other type.
+QString TwinTaxLabel(const QString& taxType, const QString& taxRate);
+
+// The twins' line value: quantity times rate less the line's discount.
+double TwinLineValue(const TradeLine& line);
+
 // Pieces the members share.
 QString TradeRule();
 // A label right in 40, the quantity in 7, 18 blanks and an amount in 12.

@@ -9,6 +9,8 @@
 #include "customer_bill_test_support.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "printing/templates/kelb_8x6.h"
+#include "printing/templates/morvel_8x6.h"
 #include "printing/templates/wexbury.h"
 #include "support/box_recorder.h"
 
@@ -200,6 +202,134 @@ TEST_F(Wexbury, KindOutsideTheFamilyWritesNothing) {
               "printed.");
     EXPECT_FALSE(QFileInfo::exists(folder.path() + "/" + kWexburyFile));
     EXPECT_TRUE(handOvers.isEmpty());
+}
+
+// The twins' tax-invoice heads (and the second twin's foot) as a shop's
+// dispatch hands them in: a marked line for each line they take.
+printing::TradeBlock MarkedLines(const QString& mark, int lines) {
+    return [mark, lines](printing::TradeBill& p) {
+        for (int i = 0; i < p.margins.top; ++i) p.line();
+        for (int i = 0; i < lines; ++i) p.line(mark);
+        return db::Result();
+    };
+}
+
+class Twins : public Wexbury {
+  protected:
+    QStringList printKelb(qint16 kind, qint32 spId) {
+        core::ctx().intDocId = kind;
+        core::ctx().lngCurTrnId = spId;
+        EXPECT_TRUE(printing::PrintBillKelb8X6(MarkedLines("HEAD", 12)).ok());
+        return print_tests::ReadPrintFile(folder.path() + "/Kelb8X6.txt");
+    }
+    QStringList printMorvel(qint16 kind, qint32 spId) {
+        core::ctx().intDocId = kind;
+        core::ctx().lngCurTrnId = spId;
+        printing::TradeBlock foot = [](printing::TradeBill& p) {
+            for (int i = 0; i < 15; ++i) p.line("FOOT");
+            for (int i = 0; i < p.margins.bottom; ++i) p.line();
+            return db::Result();
+        };
+        EXPECT_TRUE(printing::PrintBillMorvel8X6(MarkedLines("HEAD", 12), foot).ok());
+        return print_tests::ReadPrintFile(folder.path() + "/Kelb8X6.txt");
+    }
+};
+
+TEST_F(Twins, KelbLinesWithUnitsExemptRateAndLongNames) {
+    const QString name120 =
+        QString(35, 'A') + QString(35, 'B') + QString(35, 'C') + QString(15, 'D');
+    const qint32 spId =
+        document(77, header("QT", 4), {{name120, 10000, 1}, {"SOAP", 1, 10}, {"OIL", 2, 5}});
+    docs->setLineColumns(spId, 2, {{"ExumRate", 12.5}});
+    const QStringList out = printKelb(77, spId);
+    ASSERT_EQ(out.size(), 36);
+    EXPECT_EQ(out[8], "   1 " + QString(35, 'A') + " 10000. KGS   " +
+                          QString("1.00").rightJustified(10) + " " +
+                          QString("10000.00").rightJustified(12));
+    EXPECT_EQ(out[9], "     " + QString(35, 'B'));
+    EXPECT_EQ(out[10], "     " + QString(35, 'C'));
+    EXPECT_EQ(out[11], "     " + QString(15, 'D').leftJustified(35));
+    EXPECT_TRUE(out[12].startsWith("   2 SOAP")) << out[12].toStdString();
+    EXPECT_EQ(out[13], "     Exempt rate: 12.50");
+    EXPECT_TRUE(out[14].startsWith("   3 OIL")) << out[14].toStdString();
+}
+
+TEST_F(Twins, KelbInvoiceFoot) {
+    ASSERT_TRUE(db::exec(db::cnSet, "Delete from CapSet where DocId = 7", {}).ok());
+    QVariantMap head = header("SB", 3);
+    head["STaxRate"] = 4.0;
+    head["STaxVal"] = 12.0;
+    head["AddOthVal"] = 5.0;
+    const QStringList out = printKelb(7, document(7, head));
+    // 12 head lines, 36 - 25 body lines, 13 foot lines.
+    ASSERT_EQ(out.size(), 36);
+    EXPECT_EQ(out[0], "HEAD");
+    EXPECT_EQ(out[23], "{18}" + QString(80, '-'));
+    EXPECT_EQ(out[24],
+              "{18}  {15}I/ We here by Certify that my/our Registration Certificate under the "
+              "Maharash  {18} Total      :         1349.60");
+    EXPECT_EQ(out[25], "{18}  {15}" +
+                           QString("tra Value Added Tax Act. 2005 is in force on the date of "
+                                   "Issue of this bill")
+                               .leftJustified(76) +
+                           "   {18} VAT 4 %    :           12.00");
+    EXPECT_EQ(out[26], "{18}  {15}" + QString("27123456789C").leftJustified(37) + "   " +
+                           QString("27123456789V").leftJustified(37) +
+                           "  {18} VAT 4 %    :            5.00");
+    EXPECT_TRUE(out[29].startsWith("{18}  Rs. In Words : {15}Rupees One Thousand"))
+        << out[29].toStdString();
+    EXPECT_EQ(out[35], "{15}{18}");
+
+    // The company's own caption, and words longer than 100 characters.
+    ASSERT_TRUE(db::exec(db::cnSet, "Alter Table CapSet Add Column FldCap3 VARCHAR(50)", {}).ok());
+    ASSERT_TRUE(db::exec(db::cnSet,
+                         "Insert into CapSet (NewId, DocId, FldCap3) values (?, 7, 'FREIGHT')",
+                         {newId})
+                    .ok());
+    head["STaxType"] = "9";
+    const QStringList more = printKelb(7, document(7, head, {{"GOLD", 1, 7777777.77}}));
+    ASSERT_EQ(more.size(), 36);
+    EXPECT_TRUE(more[25].endsWith("   {18}            :           12.00"))
+        << more[25].toStdString();
+    EXPECT_TRUE(more[26].endsWith("  {18} FREIGHT    :            5.00")) << more[26].toStdString();
+    EXPECT_TRUE(more[29].endsWith("_")) << more[29].toStdString();
+    EXPECT_EQ(more[29].size(), QString("{18}  Rs. In Words : {15}").size() + 101);
+}
+
+TEST_F(Twins, KelbPagesNumberedFromTheSecond) {
+    const QStringList out = printKelb(7, document(7, header("SB", 3), itemsOf(12)));
+    // 11 body lines a page.
+    ASSERT_EQ(out.size(), 72);
+    EXPECT_EQ(out[24], QString(36, ' ') + "C/F   11.00" + QString(18, ' ') + "      110.00");
+    EXPECT_EQ(out[35],
+              "{15}" + QString(45, ' ') + QString("Page No 1").rightJustified(57) + "{18}");
+    EXPECT_EQ(out[36], "HEAD");
+    EXPECT_EQ(out[48], QString(36, ' ') + "B/F   11.00" + QString(18, ' ') + "      110.00");
+    EXPECT_EQ(out[71], "{15}" + QString("Page No 2").rightJustified(57) + "{18}");
+}
+
+TEST_F(Twins, MorvelLinesShowGrossWhileTotalsTakeTheDiscountOff) {
+    const QString name120 =
+        QString(30, 'A') + QString(30, 'B') + QString(30, 'C') + QString(30, 'D');
+    const qint32 spId = document(77, header("QT", 4), {{name120, 2, 100, 20}});
+    docs->setLineColumns(spId, 1, {{"Qty2", 1.5}});
+    const QStringList out = printMorvel(77, spId);
+    ASSERT_EQ(out.size(), 36);
+    EXPECT_EQ(out[8], "   1 " + QString(30, 'A') + "   2.00 KGS     1.50   100.00       200.00");
+    for (int i = 9; i < 12; ++i) EXPECT_EQ(out[i], "     " + QString(30, QChar('A' + i - 8))) << i;
+    EXPECT_EQ(out[30], QString("Discount: 20  Total: ").rightJustified(40) + "   2.00" +
+                           QString(18, ' ') + "      180.00");
+}
+
+TEST_F(Twins, EveryMorvelInvoicePageIsThirtySixLines) {
+    const QStringList out = printMorvel(7, document(7, header("SB", 3), itemsOf(12)));
+    // 9 body lines a page: 12 head lines, 9 lines, a closing block of 15.
+    ASSERT_EQ(out.size(), 72);
+    EXPECT_EQ(out[35],
+              "{15}" + QString(45, ' ') + QString("Page No 1").rightJustified(57) + "{18}");
+    EXPECT_EQ(out[36], "HEAD");
+    EXPECT_EQ(out[48], QString(36, ' ') + "B/F    9.00" + QString(18, ' ') + "       90.00");
+    EXPECT_EQ(out[57], "FOOT");
 }
 
 }  // namespace

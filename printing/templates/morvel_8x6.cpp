@@ -1,0 +1,56 @@
+#include "printing/templates/morvel_8x6.h"
+
+#include <QString>
+#include <utility>
+
+#include "core/formatting.h"
+#include "printing/text_layout.h"
+
+namespace printing {
+
+namespace db = platform::db;
+using core::SpcStr;
+
+namespace {
+
+constexpr int kMorvelNameWidth = 30;
+
+// The amount column shows the gross value; the totals take the line's
+// discount off.
+QString MorvelFirstLine(int serial, const TradeLine& line, const QString& piece, double) {
+    return QLatin1Char(' ') + PadText(3, QString::number(serial), AlignRight) + QLatin1Char(' ') +
+           PadText(kMorvelNameWidth, piece, AlignLeft) + QLatin1Char(' ') +
+           TradeFigure(line.qty, 6) + QLatin1Char(' ') + PadText(4, line.unit, AlignLeft) +
+           QLatin1Char(' ') + TradeFigure(line.qty2, 7) + QLatin1Char(' ') +
+           TradeFigure(line.rate, 8) + QLatin1Char(' ') + TradeFigure(line.qty * line.rate, 12);
+}
+
+}  // namespace
+
+db::Result PrintBillMorvel8X6(const TradeBlock& invoiceHead, const TradeBlock& invoiceFoot) {
+    TradeMember m;
+    m.routineName = QStringLiteral("PrintBillMorvel8X6");
+    m.fileName = QStringLiteral("Kelb8X6.txt");
+    m.invoiceFixedLines = kMorvelInvoiceFixedLines;
+    m.lineValue = TwinLineValue;
+    m.firstLine = MorvelFirstLine;
+    m.pieceWidth = kMorvelNameWidth;
+    m.pieceLine = [](const QString& piece) {
+        return SpcStr(5) + PadText(kMorvelNameWidth, piece, AlignLeft);
+    };
+    m.taxLabel = TwinTaxLabel;
+    m.invoiceHead = invoiceHead;
+    // As many lines as the foot.
+    m.invoicePageClose = [](TradeBill& p) { WriteCarriedForward(p, 11); };
+    m.invoiceBroughtForward = WriteBroughtForward;
+    m.invoiceFoot = invoiceFoot;
+    return PrintTradeDocument(m);
+}
+
+TextLayout Morvel8X6Layout(TradeBlock invoiceHead, TradeBlock invoiceFoot) {
+    return [head = std::move(invoiceHead), foot = std::move(invoiceFoot)](const LayoutCall&) {
+        return PrintBillMorvel8X6(head, foot);
+    };
+}
+
+}  // namespace printing
