@@ -20,7 +20,9 @@
 #include "printing/purchase_6x6.h"
 #include "printing/retail_bill_22.h"
 #include "printing/templates/fenu_5x6.h"
+#include "printing/templates/holtu_snr.h"
 #include "printing/templates/kelvo.h"
+#include "printing/templates/print_holtu.h"
 #include "printing/templates/print_marlo99.h"
 #include "printing/templates/ql_print.h"
 #include "printing/templates/retl_dwr_5x6.h"
@@ -123,6 +125,10 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillKelvo(); }, {}}},
         {QStringLiteral("PrintBillWexbury"),
          {[](const LayoutCall&) { return PrintBillWexbury(); }, TradeKinds()}},
+        {QStringLiteral("PrintBillHoltu"),
+         {[](const LayoutCall&) { return PrintBillHoltu(); }, {}}},
+        {QStringLiteral("PrintBillHoltuSNR"),
+         {[](const LayoutCall&) { return PrintBillHoltuSNR(); }, {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };
