@@ -27,14 +27,14 @@ const QString kKelbDeclaration = QStringLiteral(
     "I/ We here by Certify that my/our Registration Certificate under the Maharashtra Value "
     "Added Tax Act. 2005 is in force on the date of Issue of this bill. ");
 
-QString KelbFirstLine(int serial, const TradeLine& line, const QString& piece, double value) {
+QString KelbFirstLine(int serial, const BillLine& line, const QString& piece, double value) {
     return QLatin1Char(' ') + PadText(3, QString::number(serial), AlignRight) + QLatin1Char(' ') +
            PadText(kKelbNameWidth, piece, AlignLeft) + QLatin1Char(' ') + TradeFigure(line.qty, 6) +
            QLatin1Char(' ') + PadText(5, line.unit, AlignLeft) + QLatin1Char(' ') +
            TradeFigure(line.rate, 10) + QLatin1Char(' ') + TradeFigure(value, 12);
 }
 
-QString ExemptRateLine(const TradeLine& line) {
+QString ExemptRateLine(const BillLine& line) {
     return line.exumRate > 0 ? QStringLiteral("     Exempt rate: ") + core::FmtAmt(line.exumRate)
                              : QString();
 }
@@ -105,21 +105,11 @@ db::Result PrintKelbBillFoot(TradeBill& p) {
 }
 
 db::Result PrintBillKelb8X6(const TradeBlock& invoiceHead) {
-    TradeMember m;
-    m.routineName = QStringLiteral("PrintBillKelb8X6");
-    m.fileName = QStringLiteral("Kelb8X6.txt");
+    TradeMember m = TwinMember(QStringLiteral("PrintBillKelb8X6"), kKelbNameWidth, 9);
     m.invoiceFixedLines = 25;
-    m.lineValue = TwinLineValue;
     m.firstLine = KelbFirstLine;
-    m.pieceWidth = kKelbNameWidth;
-    m.pieceLine = [](const QString& piece) {
-        return SpcStr(5) + PadText(kKelbNameWidth, piece, AlignLeft);
-    };
     m.afterLine = ExemptRateLine;
-    m.taxLabel = TwinTaxLabel;
     m.invoiceHead = invoiceHead;
-    m.invoicePageClose = [](TradeBill& p) { WriteCarriedForward(p, 9); };
-    m.invoiceBroughtForward = WriteBroughtForward;
     m.invoiceFoot = PrintKelbBillFoot;
     return PrintTradeDocument(m);
 }

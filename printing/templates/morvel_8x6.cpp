@@ -17,7 +17,7 @@ constexpr int kMorvelNameWidth = 30;
 
 // The amount column shows the gross value; the totals take the line's
 // discount off.
-QString MorvelFirstLine(int serial, const TradeLine& line, const QString& piece, double) {
+QString MorvelFirstLine(int serial, const BillLine& line, const QString& piece, double) {
     return QLatin1Char(' ') + PadText(3, QString::number(serial), AlignRight) + QLatin1Char(' ') +
            PadText(kMorvelNameWidth, piece, AlignLeft) + QLatin1Char(' ') +
            TradeFigure(line.qty, 6) + QLatin1Char(' ') + PadText(4, line.unit, AlignLeft) +
@@ -28,21 +28,11 @@ QString MorvelFirstLine(int serial, const TradeLine& line, const QString& piece,
 }  // namespace
 
 db::Result PrintBillMorvel8X6(const TradeBlock& invoiceHead, const TradeBlock& invoiceFoot) {
-    TradeMember m;
-    m.routineName = QStringLiteral("PrintBillMorvel8X6");
-    m.fileName = QStringLiteral("Kelb8X6.txt");
+    // The closing block of a page has as many lines as the foot.
+    TradeMember m = TwinMember(QStringLiteral("PrintBillMorvel8X6"), kMorvelNameWidth, 11);
     m.invoiceFixedLines = kMorvelInvoiceFixedLines;
-    m.lineValue = TwinLineValue;
     m.firstLine = MorvelFirstLine;
-    m.pieceWidth = kMorvelNameWidth;
-    m.pieceLine = [](const QString& piece) {
-        return SpcStr(5) + PadText(kMorvelNameWidth, piece, AlignLeft);
-    };
-    m.taxLabel = TwinTaxLabel;
     m.invoiceHead = invoiceHead;
-    // As many lines as the foot.
-    m.invoicePageClose = [](TradeBill& p) { WriteCarriedForward(p, 11); };
-    m.invoiceBroughtForward = WriteBroughtForward;
     m.invoiceFoot = invoiceFoot;
     return PrintTradeDocument(m);
 }

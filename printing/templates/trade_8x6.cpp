@@ -1,7 +1,5 @@
 #include "printing/templates/trade_8x6.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
@@ -56,41 +54,6 @@ db::Result MasterName(const QString& sql, const QVariant& id, QString* name) {
     db::Result read;
     *name = core::TextVal(core::GetScalar(QLatin1String(db::cnMst), sql, {id}, &read));
     return read;
-}
-
-db::Result ReadTradeLines(qint32 spId, bool bySerial, QList<TradeLine>* lines) {
-    QSqlQuery rows;
-    if (db::Result r = db::select(
-            db::cnYear,
-            QStringLiteral("Select PrdId, UnitId, Qty, Qty2, Qty3, Rate, Disc1Val, Disc2Rate, "
-                           "Disc2Val, ExumRate from SPDet where SPId = ? Order By ") +
-                (bySerial ? QStringLiteral("SrNo, SPDetId") : QStringLiteral("SPDetId")),
-            {spId}, &rows);
-        !r)
-        return r;
-    while (rows.next()) {
-        TradeLine line;
-        if (db::Result r = MasterName(QStringLiteral("Select PrdName from PrdMst where PrdId = ?"),
-                                      rows.value(0), &line.name);
-            !r)
-            return r;
-        if (db::Result r =
-                MasterName(QStringLiteral("Select UnitSName from UnitMst where UnitId = ?"),
-                           rows.value(1), &line.unit);
-            !r)
-            return r;
-        line.qty = core::NumVal(rows.value(2));
-        line.qty2 = core::NumVal(rows.value(3));
-        line.qty3 = core::NumVal(rows.value(4));
-        line.rate = core::NumVal(rows.value(5));
-        line.disc1Val = core::NumVal(rows.value(6));
-        line.disc2Rate = core::NumVal(rows.value(7));
-        line.disc2Val = core::NumVal(rows.value(8));
-        line.exumRate = core::NumVal(rows.value(9));
-        lines->append(line);
-    }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
-    return {};
 }
 
 // The running figures every head starts again.
@@ -236,8 +199,8 @@ void CheckPageBreak(const TradeMember& member, TradeBill& p, bool moreToCome) {
 }
 
 void PrintBillLines(const TradeMember& member, TradeBill& p) {
-    for (qsizetype i = 0; i < p.lines.size(); ++i) {
-        const TradeLine& row = p.lines[i];
+    for (qsizetype i = 0; i < p.bill.lines.size(); ++i) {
+        const BillLine& row = p.bill.lines[i];
         const double value = member.lineValue(row);
         p.net += value;
         p.runAmount += value;
@@ -247,7 +210,7 @@ void PrintBillLines(const TradeMember& member, TradeBill& p) {
         p.gross += row.qty * row.rate;
         p.litres += row.qty2;
         const QString after = member.afterLine ? member.afterLine(row) : QString();
-        const bool rowFollows = i + 1 < p.lines.size();
+        const bool rowFollows = i + 1 < p.bill.lines.size();
         QString rest = row.name.mid(member.pieceWidth);
         p.line(member.firstLine(static_cast<int>(i + 1), row, row.name.left(member.pieceWidth),
                                 value));
@@ -287,8 +250,25 @@ QString TwinTaxLabel(const QString& taxType, const QString& taxRate) {
     return {};
 }
 
-double TwinLineValue(const TradeLine& line) {
+double TwinLineValue(const BillLine& line) {
     return line.qty * line.rate - line.disc1Val;
+}
+
+TradeMember TwinMember(const QString& routineName, int nameWidth, int closingBlankLines) {
+    TradeMember m;
+    m.routineName = routineName;
+    m.fileName = QStringLiteral("Kelb8X6.txt");
+    m.lineValue = TwinLineValue;
+    m.pieceWidth = nameWidth;
+    m.pieceLine = [nameWidth](const QString& piece) {
+        return SpcStr(5) + PadText(nameWidth, piece, AlignLeft);
+    };
+    m.taxLabel = TwinTaxLabel;
+    m.invoicePageClose = [closingBlankLines](TradeBill& p) {
+        WriteCarriedForward(p, closingBlankLines);
+    };
+    m.invoiceBroughtForward = WriteBroughtForward;
+    return m;
 }
 
 QList<qint16> TradeKinds() {
@@ -334,8 +314,9 @@ db::Result PrintTradeDocument(const TradeMember& member) {
     p.margins = {std::max(0, margins->top), std::max(0, margins->bottom), 0};
     bool found = false;
     if (db::Result r = ReadBillToPrint(&p.bill, &found); !r || !found) return r;
-    if (db::Result r = ReadTradeLines(core::ctx().lngCurTrnId, member.linesBySerial, &p.lines); !r)
-        return r;
+    if (member.linesBySerial)
+        std::stable_sort(p.bill.lines.begin(), p.bill.lines.end(),
+                         [](const BillLine& a, const BillLine& b) { return a.srNo < b.srNo; });
     if (db::Result r = MasterName(QStringLiteral("Select ActName from ActMst where ActId = ?"),
                                   p.bill.header.value(QStringLiteral("Act1Id")), &p.party);
         !r)

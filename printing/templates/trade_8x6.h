@@ -16,26 +16,11 @@
 
 namespace printing {
 
-// A line of the document with the columns these layouts print.
-struct TradeLine {
-    QString name;
-    QString unit;
-    double qty = 0;
-    double qty2 = 0;  // litres
-    double qty3 = 0;  // scheme
-    double rate = 0;
-    double disc1Val = 0;
-    double disc2Rate = 0;  // the line's tax rate
-    double disc2Val = 0;   // the line's tax
-    double exumRate = 0;
-};
-
 // One print of one document.
 struct TradeBill {
     TextPrintFrame frame;
     PrintMargins margins;
     SavedBill bill;  // the header row
-    QList<TradeLine> lines;
     qint16 kind = 0;
     int page = 0;
     int lineCount = 0;  // body lines on the page
@@ -61,16 +46,16 @@ struct TradeBill {
 struct TradeMember {
     QString routineName;  // as the refusal of a kind names the layout
     QString fileName;
-    int invoiceFixedLines = 0;  // of kinds 7 and 11
-    bool linesBySerial = false;
-    std::function<double(const TradeLine&)> lineValue;
+    int invoiceFixedLines = 0;   // of kinds 7 and 11
+    bool linesBySerial = false;  // else in the order they were saved
+    std::function<double(const BillLine&)> lineValue;
     // The row's first line, given its serial, name piece and value.
-    std::function<QString(int serial, const TradeLine&, const QString& piece, double value)>
+    std::function<QString(int serial, const BillLine&, const QString& piece, double value)>
         firstLine;
     int pieceWidth = 0;
     std::function<QString(const QString& piece)> pieceLine;
     // A further line under the row's last name piece; empty: none.
-    std::function<QString(const TradeLine&)> afterLine;
+    std::function<QString(const BillLine&)> afterLine;
     // The tax label of the tax type and rate.
     std::function<QString(const QString& taxType, const QString& taxRate)> taxLabel;
     // The tax invoice: its head (top margin included), the closing block of
@@ -103,8 +88,13 @@ using TradeBlock = std::function<platform::db::Result(TradeBill&)>;
 // "LST", "RST" for "2" to "4", empty for any other type.
 QString TwinTaxLabel(const QString& taxType, const QString& taxRate);
 
+// What the two normal-pitch twins set alike: their file "Kelb8X6.txt", the
+// line value, the name pieces after 5 blanks, the tax label, and the C/F
+// block of the tax invoice with its blank lines and the B/F line.
+TradeMember TwinMember(const QString& routineName, int nameWidth, int closingBlankLines);
+
 // The twins' line value: quantity times rate less the line's discount.
-double TwinLineValue(const TradeLine& line);
+double TwinLineValue(const BillLine& line);
 
 // Pieces the members share.
 QString TradeRule();

@@ -31,11 +31,11 @@ const QString kDeclaration = QStringLiteral(
     "and that transaction of sale covered by this cash memo has been "
     "effected by me/us in regular course of my/our business.");
 
-double WexburyLineValue(const TradeLine& line) {
+double WexburyLineValue(const BillLine& line) {
     return line.qty * line.rate - line.disc1Val + line.disc2Val;
 }
 
-QString WexburyFirstLine(int serial, const TradeLine& line, const QString& piece, double value) {
+QString WexburyFirstLine(int serial, const BillLine& line, const QString& piece, double value) {
     const double rateWithTax = line.rate + line.rate * line.disc2Rate / 100;
     return C15 + QLatin1Char(' ') + PadText(3, QString::number(serial), AlignRight) +
            QLatin1Char(' ') + PadText(kWexburyNameWidth, piece, AlignLeft) + QLatin1Char(' ') +
