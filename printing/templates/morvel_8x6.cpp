@@ -3,13 +3,11 @@
 #include <QString>
 #include <utility>
 
-#include "core/formatting.h"
 #include "printing/text_layout.h"
 
 namespace printing {
 
 namespace db = platform::db;
-using core::SpcStr;
 
 namespace {
 
