@@ -9,6 +9,7 @@
 #include "customer_bill_test_support.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/text_print.h"
 #include "printing/templates/kelb_8x6.h"
 #include "printing/templates/morvel_8x6.h"
 #include "printing/templates/wexbury.h"
@@ -191,6 +192,19 @@ TEST_F(Wexbury, SalesReturnContinuesWithTheTaxInvoiceHead) {
     EXPECT_EQ(out[44], "{15}" + QString(" B/F: ").rightJustified(61) + "  17.00" +
                            QString(49, ' ') + "      170.00");
     EXPECT_TRUE(out[45].startsWith("{15}  18 ITEM 18")) << out[45].toStdString();
+}
+
+TEST_F(Wexbury, PrinterFailuresKeepTheFile) {
+    const qint32 spId = document(77, header("QT", 4));
+    BoxRecorder boxes;
+    for (int error : {platform::kPrinterUnreachable, platform::kPrinterUnknown}) {
+        handOverAnswer = {error, "refused"};
+        boxes.answer(platform::vbOK);
+        EXPECT_EQ(printAs(77, spId).size(), 36);
+        EXPECT_EQ(boxes.last().prompt,
+                  error == platform::kPrinterUnknown ? "Invalid Printer Name." : "Network Error.");
+        EXPECT_EQ(boxes.last().title, "Message");
+    }
 }
 
 TEST_F(Wexbury, KindOutsideTheFamilyWritesNothing) {
