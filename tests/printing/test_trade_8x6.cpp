@@ -13,6 +13,7 @@
 #include "printing/templates/kelb_8x6.h"
 #include "printing/templates/morvel_8x6.h"
 #include "printing/templates/wexbury.h"
+#include "printing/text_layout.h"
 #include "support/box_recorder.h"
 
 using print_tests::BillItem;
