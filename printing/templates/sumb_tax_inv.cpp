@@ -58,6 +58,7 @@ db::Result PrintTaxInvHead2(SumbraBill& print) {
 }
 
 db::Result PrintBillSumbTaxInv(const SumbraArgs& args, const SumbTaxInvBodies& bodies) {
+    if (!PrintsKind(SumbTaxInvKinds(), args.format)) return {};
     SumbraBill print;
     print.args = args;
     print.bodies = IsNarrow(args.format) ? bodies.narrow : bodies.wide;

@@ -30,6 +30,7 @@ db::Result PrintSumbraHead(SumbraBill& print) {
 }
 
 db::Result PrintBillSumbra(const SumbraArgs& args, const SumbraBodies& bodies) {
+    if (!PrintsKind(SumbraKinds(), args.format)) return {};
     SumbraBill print;
     print.args = args;
     print.bodies = bodies;

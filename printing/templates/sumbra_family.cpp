@@ -106,6 +106,12 @@ QList<qint16> SumbraKinds() {
     return {135, 141};
 }
 
+bool PrintsKind(const QList<qint16>& kinds, const QString& format) {
+    if (kinds.contains(core::ctx().intDocId)) return true;
+    RefuseDocumentKind(format);
+    return false;
+}
+
 db::Result ReadSumbraBill(SumbraBill* print, bool* found) {
     if (db::Result r = ReadSavedBill(core::ctx().lngCurTrnId, &print->bill, found); !r) return r;
     if (!*found)

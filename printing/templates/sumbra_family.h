@@ -79,6 +79,10 @@ struct SumbraBill {
 QList<qint16> SumbTaxInvKinds();
 QList<qint16> SumbraKinds();
 
+// Whether the entry prints the kind of the print target; a kind it does not
+// print is said and nothing is written.
+bool PrintsKind(const QList<qint16>& kinds, const QString& format);
+
 // Reads the bill of the print target; a bill that is gone says "Record is
 // deleted by somebody." and found is false.
 platform::db::Result ReadSumbraBill(SumbraBill* print, bool* found);

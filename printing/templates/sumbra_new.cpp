@@ -32,6 +32,7 @@ void PrintPageBreak(SumbraBill& print) {
 }
 
 db::Result PrintBillSumbraNew(const SumbraArgs& args, const SumbraBodies& bodies) {
+    if (!PrintsKind(SumbraKinds(), args.format)) return {};
     SumbraBill print;
     print.args = args;
     print.bodies = bodies;

@@ -258,6 +258,13 @@ TEST_F(Sumbra, RefusalsWriteNothing) {
     EXPECT_EQ(boxes.last().prompt,
               "Printing format 30 does not print this kind of document. Nothing was printed.");
     EXPECT_FALSE(QFileInfo::exists(folder.path() + "/" + kSumbFile));
+    // The entries say so themselves, whoever calls them.
+    boxes.answer(platform::vbOK);
+    core::ctx().intDocId = 143;
+    EXPECT_TRUE(printing::PrintBillSumbTaxInv({"50"}, {}).ok());
+    EXPECT_EQ(boxes.last().prompt,
+              "Printing format 50 does not print this kind of document. Nothing was printed.");
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/" + kSumbFile));
     EXPECT_TRUE(handOvers.isEmpty());
 }
 
