@@ -20,10 +20,15 @@
 #include "printing/purchase_6x6.h"
 #include "printing/retail_bill_22.h"
 #include "printing/templates/fenu_5x6.h"
+#include "printing/templates/holtu_snr.h"
+#include "printing/templates/kelvo.h"
+#include "printing/templates/print_holtu.h"
 #include "printing/templates/print_marlo99.h"
 #include "printing/templates/ql_print.h"
 #include "printing/templates/retl_dwr_5x6.h"
 #include "printing/templates/retl_zp.h"
+#include "printing/templates/trade_8x6.h"
+#include "printing/templates/wexbury.h"
 
 namespace printing {
 
@@ -116,6 +121,14 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillMarlo86(); }, MarloKinds()}},
         {QStringLiteral("PrintBillMarlo84"),
          {[](const LayoutCall&) { return PrintBillMarlo84(); }, MarloKinds()}},
+        {QStringLiteral("PrintBillKelvo"),
+         {[](const LayoutCall&) { return PrintBillKelvo(); }, {}}},
+        {QStringLiteral("PrintBillWexbury"),
+         {[](const LayoutCall&) { return PrintBillWexbury(); }, TradeKinds()}},
+        {QStringLiteral("PrintBillHoltu"),
+         {[](const LayoutCall&) { return PrintBillHoltu(); }, {}}},
+        {QStringLiteral("PrintBillHoltuSNR"),
+         {[](const LayoutCall&) { return PrintBillHoltuSNR(); }, {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

@@ -26,7 +26,7 @@ int WholeLines(const QVariant& value) {
 
 }  // namespace
 
-std::optional<PrintMargins> ReadPrintMargins(qint16 docId) {
+std::optional<PrintMargins> ReadPrintMargins(qint16 docId, bool sayMissing) {
     QSqlQuery rows;
     const db::Result read = db::select(
         db::cnFrmt,
@@ -37,6 +37,7 @@ std::optional<PrintMargins> ReadPrintMargins(qint16 docId) {
         return std::nullopt;
     }
     if (!rows.next()) {
+        if (!sayMissing) return std::nullopt;
         platform::MsgBox(QStringLiteral("Printing format margin is not defined."),
                          platform::vbInformation, QStringLiteral("Validation Message"));
         return std::nullopt;
@@ -52,9 +53,10 @@ void RefuseDocumentKind(const QString& formatNumber) {
                      platform::vbInformation, QStringLiteral("Validation message"));
 }
 
-bool TextPrintFrame::open(const QString& fileName) {
+bool TextPrintFrame::open(const QString& fileName, Place place) {
     SetPrintFolder(core::ctx().intNewId);
-    path_ = PrintFilePath(fileName);
+    path_ = place == Place::ProgramFolder ? platform::files::inProgramFolder(fileName)
+                                          : PrintFilePath(fileName);
     // The folder may hold the file under another case of letters, written on
     // a system that ignores case: that one is the file to replace.
     const QString existing = platform::files::resolveCase(path_);

@@ -29,9 +29,10 @@ struct PrintMargins {
 };
 
 // The margins of a document kind. A kind without a margin row shows
-// "Printing format margin is not defined." and gives nothing: the layout then
-// stops before it writes anything.
-std::optional<PrintMargins> ReadPrintMargins(qint16 docId);
+// "Printing format margin is not defined." (unless told not to) and gives
+// nothing: the layout then stops before it writes anything, or prints
+// without margins.
+std::optional<PrintMargins> ReadPrintMargins(qint16 docId, bool sayMissing = true);
 
 // Said when a layout is asked to print a kind of document it has no layout
 // for; nothing is written and nothing reaches the printer.
@@ -50,11 +51,16 @@ class TextPrintFrame {
         std::function<void()> broughtForward;  // the B/F line
     };
 
+    // Where a layout writes its file: the working company's print folder, or
+    // the program folder for the layouts on a shop's own stationery that
+    // always print from there.
+    enum class Place { PrintFolder, ProgramFolder };
+
     // Sets the print folder of the working company and creates the file
-    // there anew (a file of that name in any case of letters is removed
-    // first). A file that cannot be created is reported with the step tag
-    // "(Printing)"; false then.
-    bool open(const QString& fileName);
+    // there (or in the program folder) anew; a file of that name in any case
+    // of letters is removed first. A file that cannot be created is reported
+    // with the step tag "(Printing)"; false then.
+    bool open(const QString& fileName, Place place = Place::PrintFolder);
     platform::TextPrintFile& file() { return file_; }
     void writeLine(const QString& text = QString()) { file_.writeLine(text); }
 

@@ -33,7 +33,8 @@ db::Result ReadLines(qint32 spId, QList<BillLine>* lines) {
     if (db::Result r =
             db::select(db::cnYear,
                        QStringLiteral("Select PrdId, Qty, UnitId, Rate, MRPRate, "
-                                      "Disc1Rate, Disc1Val, Disc2Val from SPDet where SPId = ? "
+                                      "Disc1Rate, Disc1Val, Disc2Val, Disc2Rate, Qty2, Qty3, "
+                                      "ExumRate, SrNo from SPDet where SPId = ? "
                                       "Order By SPDetId"),
                        {spId}, &rows);
         !r)
@@ -55,6 +56,11 @@ db::Result ReadLines(qint32 spId, QList<BillLine>* lines) {
         line.disc1Rate = NumVal(rows.value(5));
         line.disc1Val = NumVal(rows.value(6));
         line.disc2Val = NumVal(rows.value(7));
+        line.disc2Rate = NumVal(rows.value(8));
+        line.qty2 = NumVal(rows.value(9));
+        line.qty3 = NumVal(rows.value(10));
+        line.exumRate = NumVal(rows.value(11));
+        line.srNo = static_cast<int>(NumVal(rows.value(12)));
         lines->append(line);
     }
     if (rows.lastError().isValid()) return db::toDbError(rows.lastError());

@@ -26,6 +26,11 @@ struct BillLine {
     double disc1Rate = 0;
     double disc1Val = 0;
     double disc2Val = 0;
+    double disc2Rate = 0;  // the line's tax rate in the trade documents
+    double qty2 = 0;       // litres
+    double qty3 = 0;       // the scheme's quantity
+    double exumRate = 0;   // the exempt rate
+    int srNo = 0;
     double amount() const { return qty * rate - disc1Val; }
 };
 
