@@ -1,0 +1,288 @@
+#include "utilities/merge_masters.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+#include "core/connections.h"
+#include "platform/statement_cache.h"
+
+namespace utilities {
+
+namespace db = platform::db;
+
+namespace {
+
+// A simple step: the source rows, the destination's names, a new id per row
+// added and the values of its insert.
+struct SimpleStep {
+    QString tag;
+    QString logText;
+    QString table, idColumn, nameColumn;
+    QString companyColumn;  // empty: matched over the whole file
+    QString sourceSql;      // "?" stands for the source company when given
+    bool sourceByCompany = false;
+    qint64 floor = 1;
+    QString insertSql;
+    std::function<QVariantList(qint64 id, const SourceRows& row)> values;
+    // Run for every source row, matched or added, with the destination id.
+    std::function<db::Result(const SourceRows& row, qint64 dstId)> after;
+    // Read before the walk (the translations' names), inside the transaction.
+    std::function<db::Result()> prepare;
+};
+
+qint64 RunSimpleStep(MergeSession& s, const SimpleStep& step) {
+    qint64 count = 0;
+    s.bar1(0, 0);
+    const bool ok = InStepTransaction(s.dstMst(), step.tag, [&]() -> db::Result {
+        if (step.prepare)
+            if (const db::Result r = step.prepare(); !r) return r;
+        NameIndex names;
+        if (const db::Result r = names.load(s.dstMst(), step.table, step.idColumn, step.nameColumn,
+                                            step.companyColumn, s.newId);
+            !r)
+            return r;
+        qint64 next = 0;
+        if (const db::Result r = NextKey(s.dstMst(), step.table, step.idColumn, step.floor, &next);
+            !r)
+            return r;
+        SourceRows rows;
+        const QVariantList sourceValues =
+            step.sourceByCompany ? QVariantList{s.source.newId} : QVariantList{};
+        if (const db::Result r = rows.open(s.srcMst(), step.sourceSql, sourceValues); !r) return r;
+        int walked = 0;
+        while (rows.next()) {
+            const QString name = rows.text(step.nameColumn);
+            qint64 dstId = names.find(name);
+            if (dstId == 0) {
+                dstId = next++;
+                if (const db::Result r =
+                        db::execCached(s.dstMst(), step.insertSql, step.values(dstId, rows));
+                    !r)
+                    return r;
+                names.add(name, dstId);
+                ++count;
+            }
+            if (step.after)
+                if (const db::Result r = step.after(rows, dstId); !r) return r;
+            s.bar1(++walked, rows.count());
+        }
+        return {};
+    });
+    if (!ok) count = 0;
+    s.log.line(step.logText + QString::number(count));
+    return count;
+}
+
+// A Null-safe text of a source column.
+QVariant Text(const SourceRows& row, const char* column) {
+    return row.text(QLatin1String(column));
+}
+
+QVariant Value(const SourceRows& row, const char* column) {
+    return row.value(QLatin1String(column));
+}
+
+}  // namespace
+
+qint64 ImpAccountGroup(MergeSession& s) {
+    SimpleStep step;
+    step.tag = QStringLiteral("(Merging account groups) ");
+    step.logText = QStringLiteral("Account Groups Merged : ");
+    step.table = QStringLiteral("ActGrpMst");
+    step.idColumn = QStringLiteral("ActGrpId");
+    step.nameColumn = QStringLiteral("ActGrpName");
+    step.companyColumn = QStringLiteral("NewId");
+    step.sourceSql = QStringLiteral("Select * from ActGrpMst where ActGrpId > 30 And NewId = ?");
+    step.sourceByCompany = true;
+    step.floor = 31;
+    step.insertSql = QStringLiteral(
+        "Insert into ActGrpMst (ActGrpId, NewId, OldId, ActGrpName, ActGrpType, ActGrpCode) "
+        "values (?, ?, ?, ?, ?, ?)");
+    step.values = [&s](qint64 id, const SourceRows& row) {
+        return QVariantList{id,
+                            s.newId,
+                            s.oldId,
+                            Text(row, "ActGrpName"),
+                            Text(row, "ActGrpType"),
+                            Text(row, "ActGrpCode")};
+    };
+    return RunSimpleStep(s, step);
+}
+
+namespace {
+
+// The address rows of the accounts: the source's first row of each account
+// and the destination accounts that have one.
+struct AddressRows {
+    QSet<qint64> dstHolders;
+
+    db::Result load(const MergeSession& s) {
+        dstHolders.clear();
+        SourceRows rows;
+        if (const db::Result r = rows.open(s.dstMst(), QStringLiteral("Select ActId from ActDet"));
+            !r)
+            return r;
+        while (rows.next()) dstHolders.insert(rows.id(QStringLiteral("ActId")));
+        return {};
+    }
+
+    // Copies the source account's first address row to the destination
+    // account when that has none.
+    db::Result copy(const MergeSession& s, qint64 srcActId, qint64 dstActId) {
+        if (dstHolders.contains(dstActId)) return {};
+        static const char* const kColumns[] = {
+            "MName",    "MSirName", "MAdd1",    "MAdd2",    "MAdd3",      "MCity",   "MCityId",
+            "MPin",     "MState",   "MStateId", "MCountry", "MCountryId", "MPhoneO", "MPhoneO1",
+            "MPhoneO2", "MPhoneO3", "MPhoneO4", "MWLL",     "MFax",       "MPhoneR", "MMobile",
+            "MEmail",   "MURL",     "CSTNo",    "BSTNo",    "ExRegNo",    "EccNo",   "ExRng",
+            "ExCom",    "ExDiv",    "MType"};
+        SourceRows row;
+        if (const db::Result r =
+                row.open(s.srcMst(), QStringLiteral("Select * from ActDet where ActId = ? limit 1"),
+                         {srcActId});
+            !r)
+            return r;
+        if (!row.next()) return {};
+        QStringList columns{QStringLiteral("ActId")};
+        QVariantList values{dstActId};
+        for (const char* column : kColumns) {
+            const QString name = QLatin1String(column);
+            columns << name;
+            // Ids and the kind are copied as they stand, the rest as text.
+            const bool asValue = name.endsWith(QLatin1String("Id")) || name == "MType";
+            values << (asValue ? row.value(name) : QVariant(row.text(name)));
+        }
+        const QString sql =
+            QStringLiteral("Insert into ActDet (%1) values (%2)")
+                .arg(columns.join(QStringLiteral(", ")),
+                     QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        if (const db::Result r = db::execCached(s.dstMst(), sql, values); !r) return r;
+        dstHolders.insert(dstActId);
+        return {};
+    }
+};
+
+}  // namespace
+
+qint64 ImpAccount(MergeSession& s) {
+    NameIndex srcGroups, dstGroups;
+    AddressRows addresses;
+    SimpleStep step;
+    step.tag = QStringLiteral("(Merging accounts) ");
+    step.logText = QStringLiteral("Accounts Merged : ");
+    step.table = QStringLiteral("ActMst");
+    step.idColumn = QStringLiteral("ActId");
+    step.nameColumn = QStringLiteral("ActName");
+    step.companyColumn = QStringLiteral("NewId");
+    step.sourceSql = QStringLiteral("Select * from ActMst where ActId > 30 And NewId = ?");
+    step.sourceByCompany = true;
+    step.floor = 31;
+    step.insertSql = QStringLiteral(
+        "Insert into ActMst (ActId, NewId, OldId, ActName, ActType, ActGrpId, ActUsrCode1, "
+        "ActUsrCode2, Mstts, UserId, CNTId) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    step.prepare = [&]() -> db::Result {
+        if (const db::Result r =
+                srcGroups.load(s.srcMst(), QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId"),
+                               QStringLiteral("ActGrpName"));
+            !r)
+            return r;
+        if (const db::Result r =
+                dstGroups.load(s.dstMst(), QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId"),
+                               QStringLiteral("ActGrpName"), QStringLiteral("NewId"), s.newId);
+            !r)
+            return r;
+        return addresses.load(s);
+    };
+    step.values = [&](qint64 id, const SourceRows& row) {
+        const qint64 group = dstGroups.find(srcGroups.name(row.id(QStringLiteral("ActGrpId"))));
+        return QVariantList{id,
+                            s.newId,
+                            s.oldId,
+                            Text(row, "ActName"),
+                            Text(row, "ActType"),
+                            group,
+                            Text(row, "ActUsrCode1"),
+                            Text(row, "ActUsrCode2"),
+                            Text(row, "Mstts"),
+                            Value(row, "UserId"),
+                            s.oldVersion ? QVariant(0) : Value(row, "CNTId")};
+    };
+    step.after = [&](const SourceRows& row, qint64 dstId) {
+        return addresses.copy(s, row.id(QStringLiteral("ActId")), dstId);
+    };
+    return RunSimpleStep(s, step);
+}
+
+qint64 ImpTerm(MergeSession& s) {
+    SimpleStep step;
+    step.tag = QStringLiteral("(Merging terms) ");
+    step.logText = QStringLiteral("Terms Merged : ");
+    step.table = QStringLiteral("TermMst");
+    step.idColumn = QStringLiteral("TermId");
+    step.nameColumn = QStringLiteral("TermName");
+    step.sourceSql = QStringLiteral("Select * from TermMst");
+    step.insertSql = QStringLiteral("Insert into TermMst (TermId, TermName) values (?, ?)");
+    step.values = [](qint64 id, const SourceRows& row) {
+        return QVariantList{id, Text(row, "TermName")};
+    };
+    return RunSimpleStep(s, step);
+}
+
+qint64 ImpUnit(MergeSession& s) {
+    SimpleStep step;
+    step.tag = QStringLiteral("(Merging units) ");
+    step.logText = QStringLiteral("Units Merged : ");
+    step.table = QStringLiteral("UnitMst");
+    step.idColumn = QStringLiteral("UnitId");
+    step.nameColumn = QStringLiteral("UnitName");
+    step.sourceSql = QStringLiteral("Select * from UnitMst");
+    step.insertSql =
+        QStringLiteral("Insert into UnitMst (UnitId, UnitName, UnitSName) values (?, ?, ?)");
+    step.values = [](qint64 id, const SourceRows& row) {
+        return QVariantList{id, Text(row, "UnitName"), Text(row, "UnitSName")};
+    };
+    return RunSimpleStep(s, step);
+}
+
+qint64 ImpProductField(MergeSession& s) {
+    SimpleStep step;
+    step.tag = QStringLiteral("(Merging product extra fields) ");
+    step.logText = QStringLiteral("Product Fields Merged : ");
+    step.table = QStringLiteral("PrdFld");
+    step.idColumn = QStringLiteral("PrdFldId");
+    step.nameColumn = QStringLiteral("PrdFldName");
+    step.companyColumn = QStringLiteral("NewId");
+    step.sourceSql = QStringLiteral("Select * from PrdFld where NewId = ?");
+    step.sourceByCompany = true;
+    step.insertSql = QStringLiteral(
+        "Insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values (?, ?, ?, ?)");
+    step.values = [&s](qint64 id, const SourceRows& row) {
+        return QVariantList{id, s.newId, Text(row, "PrdFldName"), Text(row, "PrdFldValId")};
+    };
+    return RunSimpleStep(s, step);
+}
+
+void RunMasterSteps(MergeSession& s) {
+    const std::pair<const char*, qint64 (*)(MergeSession&)> steps[] = {
+        {"Account Group Master", ImpAccountGroup},
+        {"Account Master", ImpAccount},
+        {"Term Master", ImpTerm},
+        {"Unit Master", ImpUnit},
+        {"Product Field Master", ImpProductField}};
+    for (const auto& [caption, run] : steps) {
+        s.status(QLatin1String(caption));
+        run(s);
+    }
+    s.status(QStringLiteral("Product Master"));
+    ImpProduct(s);
+    s.log.line(QString());
+    // The shared lists show the new rows; a list that cannot be read again
+    // is read at the next selection.
+    core::SharedLists& lists = core::lists();
+    for (platform::db::Recordset* list :
+         {&lists.rsUnit, &lists.rsAct, &lists.rsPrdTrim, &lists.rsPrd, &lists.rsPrd2})
+        if (list->isOpen()) list->requery();
+}
+
+}  // namespace utilities
