@@ -38,7 +38,8 @@ db::Result MergeSerials::Next(QString* serial) {
         if (!r) return r;
         last_ = largest;
     }
-    *serial = printing::PadLeftFill(4, QString::number(++last_), QStringLiteral("0"));
+    const QString number = QString::number(++last_);
+    *serial = number.size() < 4 ? printing::PadLeftFill(4, number, QStringLiteral("0")) : number;
     return {};
 }
 
