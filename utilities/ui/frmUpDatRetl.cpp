@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/twips.h"
 #include "utilities/database_update.h"
+#include "utilities/ui/folder_held.h"
 
 namespace utilities::ui {
 
@@ -45,9 +46,7 @@ void frmUpDatRetl::buildControls() {
 
 void frmUpDatRetl::cmdUpdate_Click() {
     if (platform::files::OtherProgramHoldsFolder()) {
-        platform::MsgBox(QStringLiteral("Someone else on network is working on same data. Close "
-                                        "the program on every other computer and try again."),
-                         platform::vbInformation, QStringLiteral("Informative message"));
+        ShowFolderHeldBox();
         return;
     }
     const QList<FileFailure> failures = RunDatabaseUpdate([this](int done, int total) {
