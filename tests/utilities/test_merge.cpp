@@ -116,6 +116,21 @@ TEST_F(Merge, TheSameMergeAgainAddsNothing) {
     EXPECT_DOUBLE_EQ(f.yr("Select Qty from OpStk").toDouble(), 20);
 }
 
+TEST_F(Merge, ARowMergedBeforeRegistersItsOwnCodeAgain) {
+    f.run(f.choices(true, true));
+    CompanyFixture::exec(f.codes(), "Delete from CDMst");
+    utilities::MergeChoices again = f.choices(false, true);
+    again.existing = utilities::ExistingRow::Skip;
+    const QStringList log = f.run(again);
+    EXPECT_TRUE(log.contains("Opening Stock Merged : 0"));
+    EXPECT_EQ(CompanyFixture::scalar(f.codes(),
+                                     "Select RetlCode || '|' || PrdName || '|' || "
+                                     "PurRate from CDMst")
+                  .toString(),
+              "1000001|COTTON SHIRT|200.0");
+    EXPECT_DOUBLE_EQ(f.yr("Select Qty from OpStk").toDouble(), 10);
+}
+
 TEST_F(Merge, OpeningBalancesByTheChoiceWithTheirBillWiseItems) {
     const struct {
         utilities::ExistingRow choice;
