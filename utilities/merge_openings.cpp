@@ -3,8 +3,10 @@
 // (add, replace, skip) and are not counted; new rows are added with their
 // bill-wise item or their batch serial and retail code.
 
+#include <QHash>
 #include <QList>
 #include <QSqlQuery>
+#include <memory>
 
 #include "core/clock.h"
 #include "core/query_helpers.h"
@@ -192,6 +194,10 @@ class OpeningStock {
     MergeSession& s_;
     MergeSerials serials_;
     NameIndex srcPrds_, dstPrds_, srcUnits_, dstUnits_;
+    // The year's first row of each product: OpStkId, Qty, PrdExt1, UnitId
+    // and the five rates.
+    QHash<qint64, QVariantList> held_;
+    std::unique_ptr<db::RowStatement> insert_;
     QString style_, yearDigit_;
     qint64 nextId_ = 1, nextSrNo_ = 1;
     qint64 count_ = 0;
@@ -222,7 +228,28 @@ db::Result OpeningStock::prepare() {
         (r = NextKey(s_.dstYear(), QStringLiteral("OpStk"), QStringLiteral("OpStkId"), 1,
                      &nextId_)) &&
         (r = NextKey(s_.dstYear(), QStringLiteral("OpStk"), QStringLiteral("SrNo"), 1, &nextSrNo_));
-    return r;
+    if (!r) return r;
+    QSqlQuery rows;
+    if (!(r = db::select(s_.dstYear(),
+                         QStringLiteral("Select PrdId, OpStkId, Qty, PrdExt1, UnitId, Rate, "
+                                        "MRPRate, SalRate, WSQty, WSRate from OpStk where NewId = "
+                                        "? And OldId = ? order by OpStkId"),
+                         {s_.newId, s_.oldId}, &rows)))
+        return r;
+    while (rows.next()) {
+        const qint64 prdId = rows.value(0).toLongLong();
+        if (held_.contains(prdId)) continue;
+        QVariantList row;
+        for (int i = 1; i < 10; ++i) row << rows.value(i);
+        held_.insert(prdId, row);
+    }
+    insert_ = std::make_unique<db::RowStatement>(
+        s_.dstYear(),
+        QStringLiteral("Insert into OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, UnitId, "
+                       "Rate, MRPRate, SalRate, WSQty, WSRate, PackDate, ExpDate, RefId, Rmk, "
+                       "PrdExt1, PrdExt2, PrdExt3, PrdExt4, PrdExt5) values (?, ?, ?, 85, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)"));
+    return insert_->prepared();
 }
 
 db::Result OpeningStock::run() {
@@ -249,16 +276,9 @@ db::Result OpeningStock::merge(const SourceRows& row) {
         s_.log.line(QStringLiteral("Not merged, no such product: ") + name);
         return {};
     }
-    QVariantList held;
-    if (const db::Result r = db::selectFirstRow(
-            s_.dstYear(),
-            QStringLiteral("Select OpStkId, Qty, PrdExt1, UnitId, Rate, MRPRate, SalRate, WSQty, "
-                           "WSRate from OpStk where NewId = ? And OldId = ? And PrdId = ? order "
-                           "by OpStkId limit 1"),
-            {s_.newId, s_.oldId, prdId}, &held);
-        !r)
-        return r;
-    if (held.isEmpty()) return add(row, prdId);
+    const auto found = held_.find(prdId);
+    if (found == held_.end()) return add(row, prdId);
+    QVariantList& held = found.value();
     // A row merged before (by an earlier run) registers its own code again,
     // so that a run cut short after its year commit leaves no code missing.
     keepCode(held.value(2).toString().left(20).trimmed(), prdId, held.value(3).toLongLong(),
@@ -266,6 +286,7 @@ db::Result OpeningStock::merge(const SourceRows& row) {
     if (s_.existing == ExistingRow::Skip) return {};
     const double qty = Combined(s_.existing, held.value(1).toDouble(),
                                 row.value(QStringLiteral("Qty")).toDouble());
+    held[1] = qty;
     return db::execCached(s_.dstYear(),
                           QStringLiteral("Update OpStk set Qty = ? where OpStkId = ?"),
                           {qty, held.value(0)});
@@ -298,19 +319,15 @@ db::Result OpeningStock::add(const SourceRows& row, qint64 prdId) {
     };
     const QVariantList rates{value("Rate"), value("MRPRate"), value("SalRate"), value("WSQty"),
                              value("WSRate")};
-    if (const db::Result r = db::execCached(
-            s_.dstYear(),
-            QStringLiteral("Insert into OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, "
-                           "UnitId, Rate, MRPRate, SalRate, WSQty, WSRate, PackDate, ExpDate, "
-                           "RefId, Rmk, PrdExt1, PrdExt2, PrdExt3, PrdExt4, PrdExt5) values (?, "
-                           "?, ?, 85, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)"),
+    const QString code20 = code.left(20).leftJustified(20, QLatin1Char(' '));
+    if (const db::Result r = insert_->run(
             QVariantList{opStkId, s_.newId, s_.oldId, nextSrNo_++, prdId, value("Qty"), unitId} +
-                rates +
-                QVariantList{value("PackDate"), value("expDate"), text("Rmk"),
-                             code.left(20).leftJustified(20, QLatin1Char(' ')), text("PrdExt2"),
-                             text("PrdExt3"), serial, text("PrdExt5")});
+            rates +
+            QVariantList{value("PackDate"), value("expDate"), text("Rmk"), code20, text("PrdExt2"),
+                         text("PrdExt3"), serial, text("PrdExt5")});
         !r)
         return r;
+    held_.insert(prdId, QVariantList{opStkId, value("Qty"), code20, unitId} + rates);
     ++count_;
     keepCode(code, prdId, unitId, rates);
     return {};
@@ -350,8 +367,9 @@ qint64 ImpOpStk(MergeSession& s) {
     // a run cut short between the two registers them at its next run.
     if (ok && !step.codes().isEmpty())
         InStepTransaction(s.dstCD(), tag, [&]() -> db::Result {
+            CodeRegister codes(s.dstCD(), s.newId);
             for (const core::BarCodeRow& code : step.codes())
-                if (const db::Result r = SaveRetailCode(s.dstCD(), s.newId, code); !r) return r;
+                if (const db::Result r = codes.Save(code); !r) return r;
             return {};
         });
     const qint64 count = ok ? step.count() : 0;

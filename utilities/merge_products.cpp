@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QVector>
+#include <memory>
 
 #include "platform/statement_cache.h"
 #include "utilities/merge_masters.h"
@@ -65,6 +66,8 @@ class ProductStep {
     QHash<qint64, QString> srcMainCodes_;
     RowsByProduct sources_, rates_, fields_;
     qint64 nextSource_ = 1, nextRate_ = 1, nextField_ = 1;
+    // The inserts run once per product or more, prepared once.
+    std::unique_ptr<db::RowStatement> insertProduct_, insertSource_, insertRate_, insertField_;
 };
 
 db::Result ProductStep::prepare() {
@@ -142,6 +145,24 @@ db::Result ProductStep::prepare() {
 
 db::Result ProductStep::run() {
     if (const db::Result r = prepare(); !r) return r;
+    const QString dst = s_.dstMst();
+    insertProduct_ = std::make_unique<db::RowStatement>(
+        dst, QStringLiteral("Insert into PrdMst (PrdId, NewID, PrdName, PrdSpec, PrdCode, Prdtype, "
+                            "PrdUnit1Id, PrdGrpId, PrdMinLevel, PrdMaxLevel, PrdReOrd, "
+                            "PrdTerifCls, PrdIdMark, PrdChaptHead, PrdNoCtrl, PrdExt1, PrdExt2, "
+                            "PrdId1, PrdId2, PrdId3, PrdId4, PrdId5) values (?, ?, ?, ?, ?, ?, ?, "
+                            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    insertSource_ = std::make_unique<db::RowStatement>(
+        dst, QStringLiteral("Insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, ActId, "
+                            "SupplCode) values (?, ?, ?, ?, ?)"));
+    insertRate_ = std::make_unique<db::RowStatement>(
+        dst, QStringLiteral("Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, "
+                            "ActId, PurRate, SalRate) values (?, ?, ?, ?, ?, ?, ?, ?)"));
+    insertField_ = std::make_unique<db::RowStatement>(
+        dst, QStringLiteral("Insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) "
+                            "values (?, ?, ?, ?)"));
+    for (const auto* statement : {&insertProduct_, &insertSource_, &insertRate_, &insertField_})
+        if (!(*statement)->prepared()) return (*statement)->prepared();
     SourceRows rows;
     if (const db::Result r = rows.open(
             s_.srcMst(), QStringLiteral("Select * from PrdMst where NewId = ?"), {s_.source.newId});
@@ -182,35 +203,28 @@ db::Result ProductStep::addProduct(const SourceRows& row, qint64 prdId) {
         return QVariant(row.text(QLatin1String(column)));
     };
     const auto value = [&row](const char* column) { return row.value(QLatin1String(column)); };
-    if (const db::Result r = db::execCached(
-            s_.dstMst(),
-            QStringLiteral("Insert into PrdMst (PrdId, NewID, PrdName, PrdSpec, PrdCode, "
-                           "Prdtype, PrdUnit1Id, PrdGrpId, PrdMinLevel, PrdMaxLevel, PrdReOrd, "
-                           "PrdTerifCls, PrdIdMark, PrdChaptHead, PrdNoCtrl, PrdExt1, PrdExt2, "
-                           "PrdId1, PrdId2, PrdId3, PrdId4, PrdId5) values (?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {prdId,
-             s_.newId,
-             text("PrdName"),
-             text("PrdSpec"),
-             text("PrdCode"),
-             text("Prdtype"),
-             unitId,
-             grpId,
-             value("PrdMinLevel"),
-             value("PrdMaxLevel"),
-             value("PrdReOrd"),
-             text("PrdTerifCls"),
-             text("PrdIdMark"),
-             text("PrdChaptHead"),
-             text("PrdNoCtrl"),
-             text("PrdExt1"),
-             text("PrdExt2"),
-             partIds[0],
-             partIds[1],
-             partIds[2],
-             partIds[3],
-             partIds[4]});
+    if (const db::Result r = insertProduct_->run({prdId,
+                                                  s_.newId,
+                                                  text("PrdName"),
+                                                  text("PrdSpec"),
+                                                  text("PrdCode"),
+                                                  text("Prdtype"),
+                                                  unitId,
+                                                  grpId,
+                                                  value("PrdMinLevel"),
+                                                  value("PrdMaxLevel"),
+                                                  value("PrdReOrd"),
+                                                  text("PrdTerifCls"),
+                                                  text("PrdIdMark"),
+                                                  text("PrdChaptHead"),
+                                                  text("PrdNoCtrl"),
+                                                  text("PrdExt1"),
+                                                  text("PrdExt2"),
+                                                  partIds[0],
+                                                  partIds[1],
+                                                  partIds[2],
+                                                  partIds[3],
+                                                  partIds[4]});
         !r)
         return r;
     const qint64 srcPrdId = row.id(QStringLiteral("PrdId"));
@@ -292,10 +306,7 @@ db::Result ProductStep::suppliers(qint64 srcPrdId, qint64 prdId) {
     for (const QVariantList& row : sources_.value(srcPrdId)) {
         const qint64 actId = account(row.value(1).toLongLong());
         if (actId == 0) continue;
-        if (const db::Result r = db::execCached(
-                s_.dstMst(),
-                QStringLiteral("Insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, ActId, "
-                               "SupplCode) values (?, ?, ?, ?, ?)"),
+        if (const db::Result r = insertSource_->run(
                 {nextSource_++, row.value(0), prdId, actId, row.value(2).toString()});
             !r)
             return r;
@@ -309,13 +320,9 @@ db::Result ProductStep::rates(qint64 srcPrdId, qint64 prdId) {
         const qint64 srcActId = row.value(2).toLongLong();
         const qint64 actId = srcActId > 0 ? account(srcActId) : 0;
         if (srcActId > 0 && actId == 0) continue;
-        if (const db::Result r = db::execCached(
-                s_.dstMst(),
-                QStringLiteral(
-                    "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, "
-                    "RateDate, ActId, PurRate, SalRate) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {nextRate_++, s_.newId, prdId, row.value(0).toString(), row.value(1), actId,
-                 row.value(3), row.value(4)});
+        if (const db::Result r =
+                insertRate_->run({nextRate_++, s_.newId, prdId, row.value(0).toString(),
+                                  row.value(1), actId, row.value(3), row.value(4)});
             !r)
             return r;
     }
@@ -325,11 +332,8 @@ db::Result ProductStep::rates(qint64 srcPrdId, qint64 prdId) {
 db::Result ProductStep::fieldValues(qint64 srcPrdId, qint64 prdId) {
     for (const QVariantList& row : fields_.value(srcPrdId)) {
         const qint64 fieldId = dstFields_.find(srcFields_.name(row.value(0).toLongLong()));
-        if (const db::Result r = db::execCached(
-                s_.dstMst(),
-                QStringLiteral("Insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) "
-                               "values (?, ?, ?, ?)"),
-                {nextField_++, prdId, fieldId, row.value(1).toString()});
+        if (const db::Result r =
+                insertField_->run({nextField_++, prdId, fieldId, row.value(1).toString()});
             !r)
             return r;
     }

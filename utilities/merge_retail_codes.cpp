@@ -63,42 +63,56 @@ QString MakeRetailCode(const CodeParts& p) {
     return QString();
 }
 
-db::Result SaveRetailCode(const QString& cnCD, qint16 newId, const core::BarCodeRow& row) {
+CodeRegister::CodeRegister(QString cnCD, qint16 newId) : cn_(std::move(cnCD)), newId_(newId) {}
+
+CodeRegister::~CodeRegister() = default;
+
+db::Result CodeRegister::Save(const core::BarCodeRow& row) {
     if (row.retlCode.trimmed().isEmpty()) return {};
-    QVariantList held;
-    if (const db::Result r = db::selectFirstRow(
-            cnCD,
-            QStringLiteral("Select CDId, DocDate from CDMst where NewId = ? and RetlCode = ? "
-                           "order by DocDate desc limit 1"),
-            {newId, row.retlCode}, &held);
-        !r)
-        return r;
+    if (!find_) {
+        // The code's own index finds it; the company's would read them all.
+        find_ = std::make_unique<db::RowStatement>(
+            cn_, QStringLiteral("Select CDId, DocDate from CDMst where RetlCode = ? and +NewId = ? "
+                                "order by DocDate desc limit 1"));
+        update_ = std::make_unique<db::RowStatement>(
+            cn_, QStringLiteral("Update CDMst set NewID = ?, DocId = ?, DocDate = ?, DocPref = ?, "
+                                "DocNo = ?, PrdId = ?, PrdName = ?, RetlCode = ?, UnitId = ?, "
+                                "UnitName = ?, PurRate = ?, MRPRate = ?, SalRate = ?, WSQty = ?, "
+                                "WSRate = ?, TaxType = ?, TaxRate = ? where CDId = ?"));
+        insert_ = std::make_unique<db::RowStatement>(
+            cn_, QStringLiteral("Insert into CDMst (NewID, DocId, DocDate, DocPref, DocNo, PrdId, "
+                                "PrdName, RetlCode, UnitId, UnitName, PurRate, MRPRate, SalRate, "
+                                "WSQty, WSRate, TaxType, TaxRate, CDId) values (?, ?, ?, ?, ?, ?, "
+                                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    }
+    if (const db::Result r = find_->run({row.retlCode, newId_}); !r) return r;
     const QString date = platform::vb::StoredDate(row.docDate);
-    if (!held.isEmpty() && held.value(1).toString().left(10) > date) return {};
-    const QVariantList values{
-        newId,       row.docId,    date,       row.docPref,         row.docNo,   row.prdId,
-        row.prdName, row.retlCode, row.unitId, row.unitName,        row.purRate, row.mrpRate,
-        row.salRate, row.wsQty,    row.wsRate, row.taxType.left(2), row.taxRate};
-    if (!held.isEmpty())
-        return db::execCached(
-            cnCD,
-            QStringLiteral("Update CDMst set NewID = ?, DocId = ?, DocDate = ?, DocPref = ?, "
-                           "DocNo = ?, PrdId = ?, PrdName = ?, RetlCode = ?, UnitId = ?, "
-                           "UnitName = ?, PurRate = ?, MRPRate = ?, SalRate = ?, WSQty = ?, "
-                           "WSRate = ?, TaxType = ?, TaxRate = ? where CDId = ?"),
-            values + QVariantList{held.value(0)});
-    QVariantList max;
-    if (const db::Result r =
-            db::selectFirstRow(cnCD, QStringLiteral("Select Max(CDId) from CDMst"), {}, &max);
-        !r)
-        return r;
-    return db::execCached(
-        cnCD,
-        QStringLiteral("Insert into CDMst (CDId, NewID, DocId, DocDate, DocPref, DocNo, PrdId, "
-                       "PrdName, RetlCode, UnitId, UnitName, PurRate, MRPRate, SalRate, WSQty, "
-                       "WSRate, TaxType, TaxRate) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?)"),
-        QVariantList{max.value(0).toLongLong() + 1} + values);
+    const bool held = find_->hasRow();
+    const qint64 heldId = held ? static_cast<qint64>(find_->number(0)) : 0;
+    if (held && find_->text(1).left(10) > date) return {};
+    if (!held && next_ < 0) {
+        QVariantList max;
+        if (const db::Result r =
+                db::selectFirstRow(cn_, QStringLiteral("Select Max(CDId) from CDMst"), {}, &max);
+            !r)
+            return r;
+        next_ = max.value(0).toLongLong() + 1;
+    }
+    const QVariantList values{newId_,      row.docId,
+                              date,        row.docPref,
+                              row.docNo,   row.prdId,
+                              row.prdName, row.retlCode,
+                              row.unitId,  row.unitName,
+                              row.purRate, row.mrpRate,
+                              row.salRate, row.wsQty,
+                              row.wsRate,  row.taxType.left(2),
+                              row.taxRate, held ? heldId : next_++};
+    return held ? update_->run(values) : insert_->run(values);
+}
+
+db::Result SaveRetailCode(const QString& cnCD, qint16 newId, const core::BarCodeRow& row) {
+    CodeRegister codes(cnCD, newId);
+    return codes.Save(row);
 }
 
 }  // namespace utilities

@@ -5,6 +5,7 @@
 // (CDMst), which keeps the newest registration of each code.
 
 #include <QString>
+#include <memory>
 
 #include "core/retail_codes.h"
 #include "platform/db.h"
@@ -50,5 +51,22 @@ QString YearDigitText(const QString& oldRes1);
 // one a row is added. An empty code is not registered. TaxType keeps its
 // first two characters.
 platform::db::Result SaveRetailCode(const QString& cnCD, qint16 newId, const core::BarCodeRow& row);
+
+// The same for many codes of one transaction: the statements are prepared
+// once and the next key read once.
+class CodeRegister {
+  public:
+    CodeRegister(QString cnCD, qint16 newId);
+    ~CodeRegister();
+    CodeRegister(const CodeRegister&) = delete;
+    CodeRegister& operator=(const CodeRegister&) = delete;
+    platform::db::Result Save(const core::BarCodeRow& row);
+
+  private:
+    QString cn_;
+    qint16 newId_;
+    std::unique_ptr<platform::db::RowStatement> find_, update_, insert_;
+    qint64 next_ = -1;
+};
 
 }  // namespace utilities

@@ -190,12 +190,17 @@ db::Result SourceRows::open(const QString& cn, const QString& sql, const QVarian
     if (counted.next()) count_ = counted.value(0).toInt();
     if (const db::Result read = db::select(cn, sql, values, &query_); !read) return read;
     const QSqlRecord record = query_.record();
-    for (int i = 0; i < record.count(); ++i) columns_.insert(record.fieldName(i).toLower(), i);
+    for (int i = 0; i < record.count(); ++i) {
+        columns_.insert(record.fieldName(i), i);
+        columns_.insert(record.fieldName(i).toLower(), i);
+    }
     return {};
 }
 
 QVariant SourceRows::value(const QString& column) const {
-    const int index = columns_.value(column.toLower(), -1);
+    // The names as the file spells them are found first, without a copy.
+    int index = columns_.value(column, -1);
+    if (index < 0) index = columns_.value(column.toLower(), -1);
     return index < 0 ? QVariant() : query_.value(index);
 }
 
