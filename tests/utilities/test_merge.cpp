@@ -208,6 +208,15 @@ TEST_F(Merge, OpeningStockOfAnUnknownProductIsNotWritten) {
     EXPECT_EQ(f.yr("Select count(*) from OpStk").toInt(), 0);
 }
 
+TEST_F(Merge, ADocumentKindWithoutItsStepSaysSoAndMergesNothing) {
+    utilities::MergeChoices choices = f.choices(false, false);
+    choices.kinds.sales = true;
+    const QStringList log = f.run(choices);
+    EXPECT_EQ(log.mid(5), QStringList({"Sales Invoice: not available in this version of the "
+                                       "program",
+                                       "", "Accounts"}));
+}
+
 TEST_F(Merge, AMissingSourceMastersFileChangesNothing) {
     QFile::remove(f.sourceMasters());
     utilities::MergeOutcome outcome{};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -124,6 +125,17 @@ TEST_F(MergeScreen, MastersAndOpeningStockMergeAndTheScreenCloses) {
     EXPECT_TRUE(QString::fromLocal8Bit(log.readAll())
                     .contains("Merged From (Source) : SHREE TRADERS  \n (From 01-Apr-2024"));
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(MergeScreen, FillSrcCompaniesListsTheFoldersOtherCompanies) {
+    testing_support::CompanyFixture::exec(f.sourceFolder() + "/VXSYSDB.MDB",
+                                          "Insert into NewMst (NewId, NewName) values (2, 'SHREE "
+                                          "EXPORTS')");
+    chooseSource();
+    form->FillSrcCompanies();
+    ASSERT_EQ(form->CboCompName->count(), 1) << "SHREE TRADERS has the open company's id";
+    EXPECT_EQ(form->CboCompName->currentText(), "SHREE EXPORTS");
+    EXPECT_EQ(form->CboCompName->itemData(0).toInt(), 2);
 }
 
 TEST_F(MergeScreen, TransactionsTickMastersAndEveryKind) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,6 +74,7 @@ void frmMerge::buildControls() {
     lblComp = Named(new QLabel(QStringLiteral("Import From Company :"), this), "lblComp");
     lblCompName = Named(new QLabel(this), "lblCompName");
     CboCompName = Named(new QComboBox(this), "CboCompName");
+    CboCompName->installEventFilter(this);
     Picture1 = Named(new QLabel(this), "Picture1");
     PrgBar1 = Named(new QProgressBar(this), "PrgBar1");
     PrgBar2 = Named(new QProgressBar(this), "PrgBar2");
@@ -174,6 +176,12 @@ void frmMerge::HideMergeKinds() {
 QList<QCheckBox*> frmMerge::kindBoxes() const {
     return {ChSale, ChPur,     ChOpStk,  ChDC,      ChGRN,     ChSalRet, ChPurRet, ChOpBal,
             ChQuot, ChCashDep, ChCashWi, ChReceipt, ChPayment, ChJV,     ChCr,     ChDr};
+}
+
+bool frmMerge::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CboCompName && event->type() == QEvent::FocusIn && CboCompName->count() > 0)
+        CboCompName->showPopup();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmMerge::SelectFolder(const QString& folder) {

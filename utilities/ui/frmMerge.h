@@ -59,6 +59,10 @@ class frmMerge : public QWidget {
     // The chosen source (0 ids until chosen).
     const MergeSource& Source() const { return source_; }
 
+  protected:
+    // The company list drops down as it gets the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void buildControls();
     QGroupBox* buildKinds();
