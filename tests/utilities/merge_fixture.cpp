@@ -52,7 +52,7 @@ void MergeFixture::buildSource(const QDate& start) {
              {id, n, name, grp});
     Exec(m,
          "Insert into ActDet (ActId, MAdd1, MCity, MCityId) values (32, '12 MG ROAD', 'SURAT', "
-         "7)");
+         "7), (31, 'MILL ROAD', 'ERODE', 9)");
     Exec(m, "Insert into TermMst (TermId, TermName) values (1, '30 DAYS')");
     Exec(m,
          "Insert into UnitMst (UnitId, UnitName, UnitSName) values (2, 'PCS', 'PCS'), "

@@ -59,8 +59,9 @@ TEST_F(Merge, MastersAndOpeningStockAreAddedByNameWithTheirLogAndCode) {
     EXPECT_EQ(f.mst("Select ActName from ActMst where ActId = 33").toString(), "D'SOUZA TRADERS");
     EXPECT_EQ(f.mst("Select ActName from ActMst where ActId = ?", {f.kaveriId}).toString(),
               "kaveri mills ");
-    EXPECT_EQ(f.mst("Select count(*) from ActDet where ActId = ?", {f.kaveriId}).toInt(), 0)
-        << "the source's kaveri has no address row";
+    EXPECT_EQ(
+        f.mst("Select MAdd1 || '|' || MCity from ActDet where ActId = ?", {f.kaveriId}).toString(),
+        "MILL ROAD|ERODE");
     EXPECT_EQ(f.mst("Select MAdd1 || '|' || MCityId from ActDet where ActId = 32").toString(),
               "12 MG ROAD|7");
 
@@ -100,6 +101,15 @@ TEST_F(Merge, MastersAndOpeningStockAreAddedByNameWithTheirLogAndCode) {
                   .toString(),
               QString::number(cotton) + "|COTTON SHIRT|200.0|2024-04-01|85");
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(Merge, AnAccountWithAnAddressKeepsIt) {
+    CompanyFixture::exec(f.masters(), "Insert into ActDet (ActId, MAdd1) values (?, 'OWN ROAD')",
+                         {f.kaveriId});
+    f.run(f.choices(true, false));
+    EXPECT_EQ(
+        f.mst("Select group_concat(MAdd1) from ActDet where ActId = ?", {f.kaveriId}).toString(),
+        "OWN ROAD");
 }
 
 TEST_F(Merge, TheSameMergeAgainAddsNothing) {
@@ -167,11 +177,15 @@ TEST_F(Merge, AccountsThatTakeNoBillWiseItemGetNone) {
     CompanyFixture::exec(m,
                          "Insert into ActMst (ActId, NewId, OldId, ActName, ActGrpId) values "
                          "(40, 1, 1, 'CITY BANK', 3), (41, 1, 1, 'RENT', 8)");
+    for (const QString& file : {m, f.masters()})
+        CompanyFixture::exec(file,
+                             "Insert into ActMst (ActId, NewId, OldId, ActName, ActGrpId) "
+                             "values (13, 1, 1, 'OPENING STOCK', 19)");
     CompanyFixture::exec(f.sourceYear(),
                          "Insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (3, 1, 1, "
-                         "40, 900), (4, 1, 1, 41, 60), (5, 1, 1, 1, 70)");
+                         "40, 900), (4, 1, 1, 41, 60), (5, 1, 1, 1, 70), (6, 1, 1, 13, 300)");
     f.run(f.choices(true, false, true));
-    EXPECT_EQ(f.yr("Select count(*) from OpBal where OpAmt in (900, 60, 70)").toInt(), 3);
+    EXPECT_EQ(f.yr("Select count(*) from OpBal where OpAmt in (900, 60, 70, 300)").toInt(), 4);
     EXPECT_EQ(f.yr("Select count(*) from AgA1").toInt(), 2) << "RAVI TEXTILES and kaveri mills";
 }
 
