@@ -81,16 +81,18 @@ inline bool Clean(const Ids& ids) {
                   ids);
 }
 
-// A destination id by the name of a source row: a temporary table of source
-// id and destination id.
+// A destination id by the name of a source row: a temporary table of the
+// destination's names (the first id of each) and one of source id and
+// destination id.
 inline QString NameMap(const char* map, const char* table, const char* id, const char* name,
                        bool byCompany, const char* zeroAs = "0") {
-    const QString company = byCompany ? QStringLiteral(" And d.NewId = :N") : QString();
+    const QString company = byCompany ? QStringLiteral(" where NewId = :N") : QString();
     return QStringLiteral(
+               "Create temp table %1k (k TEXT PRIMARY KEY, id INTEGER); Insert or "
+               "ignore into %1k Select upper(trim(%4)), %3 from dm.%2%5 order by %3; "
                "Create temp table %1 (src INTEGER PRIMARY KEY, dst INTEGER); Insert "
-               "into %1 Select s.%3, coalesce((Select d.%3 from dm.%2 d where "
-               "upper(trim(d.%4)) = upper(trim(s.%4))%5 order by d.%3 limit 1), %6) "
-               "from s.%2 s")
+               "into %1 Select s.%3, coalesce((Select id from %1k where k = "
+               "upper(trim(s.%4))), %6) from s.%2 s")
         .arg(QLatin1String(map), QLatin1String(table), QLatin1String(id), QLatin1String(name),
              company, QLatin1String(zeroAs));
 }
@@ -202,7 +204,8 @@ inline QStringList MasterStatements() {
 
 inline QStringList OpeningStatements() {
     return {
-        "Drop table if exists ka; Drop table if exists ku",
+        "Drop table if exists ka; Drop table if exists ku; Drop table if exists kak; Drop table "
+        "if exists kuk",
         NameMap("ka", "ActMst", "ActId", "ActName", true),
         NameMap("ku", "UnitMst", "UnitId", "UnitName", false),
         "Create temp table kn (k TEXT PRIMARY KEY, id INTEGER); Insert or ignore into kn Select "
@@ -243,8 +246,11 @@ inline QStringList OpeningStatements() {
 }
 
 inline bool DropTemps() {
-    for (const char* t : {"kg", "ka", "ku", "kf", "km", "kgr", "kp1", "kp2", "kp3", "kp4", "kp5",
-                          "kp", "kn", "kall"})
+    for (const char* t : {"kg", "ka", "ku", "kf", "km", "kgr", "kp1", "kp2", "kp3", "kp4", "kp5"})
+        if (!Run(QStringLiteral("Drop table if exists temp.%1").arg(QLatin1String(t))) ||
+            !Run(QStringLiteral("Drop table if exists temp.%1k").arg(QLatin1String(t))))
+            return false;
+    for (const char* t : {"kp", "kn", "kall"})
         if (!Run(QStringLiteral("Drop table if exists temp.%1").arg(QLatin1String(t))))
             return false;
     return true;
