@@ -5,6 +5,7 @@
 // destination has none of that name, so they always resolve.
 
 #include <QHash>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
@@ -20,14 +21,23 @@ namespace {
 // The rows of a source table that hang on a product, by product.
 using RowsByProduct = QHash<qint64, QVector<QVariantList>>;
 
-db::Result LoadByProduct(const QString& cn, const QString& sql, RowsByProduct* rows) {
-    QSqlQuery query;
-    if (const db::Result r = db::select(cn, sql, {}, &query); !r) return r;
-    const int columns = query.record().count();
-    while (query.next()) {
+// Reads every row of the table in key order: the columns after PrdId, a
+// column the source lacks (an older file) read as Null. Rate rows of groups
+// (DefType "2", "3") are not a product's and are left out.
+db::Result LoadByProduct(const QString& cn, const QString& table, const QString& key,
+                         const QStringList& columns, RowsByProduct* rows) {
+    SourceRows read;
+    if (const db::Result r =
+            read.open(cn, QStringLiteral("Select * from %1 order by %2").arg(table, key));
+        !r)
+        return r;
+    const QString defType = QStringLiteral("DefType");
+    while (read.next()) {
+        const QString type = read.text(defType).trimmed();
+        if (!type.isEmpty() && type != QLatin1String("1")) continue;
         QVariantList row;
-        for (int i = 1; i < columns; ++i) row << query.value(i);
-        (*rows)[query.value(0).toLongLong()].append(row);
+        for (const QString& column : columns) row << read.value(column);
+        (*rows)[read.id(QStringLiteral("PrdId"))].append(row);
     }
     return {};
 }
@@ -115,20 +125,17 @@ db::Result ProductStep::prepare() {
         return r;
     while (mains.next())
         srcMainCodes_.insert(mains.value(0).toLongLong(), mains.value(1).toString());
-    // Rate rows of groups (DefType "2", "3") are not a product's.
-    (r = LoadByProduct(src,
-                       QStringLiteral("Select PrdId, PrdSourceDt, ActId, SupplCode from "
-                                      "PrdSource order by PrdSourceId"),
-                       &sources_)) &&
-        (r = LoadByProduct(src,
-                           QStringLiteral("Select PrdId, RateType, RateDate, ActId, PurRate, "
-                                          "SalRate from PrtyWRate where coalesce(DefType, '1') "
-                                          "= '1' order by PrtyWRateId"),
-                           &rates_)) &&
-        (r = LoadByProduct(src,
-                           QStringLiteral("Select PrdId, PrdFldId, PrdFldVal from PrdDetFld "
-                                          "order by PrdDetFldId"),
-                           &fields_)) &&
+    (r = LoadByProduct(
+         src, QStringLiteral("PrdSource"), QStringLiteral("PrdSourceId"),
+         {QStringLiteral("PrdSourceDt"), QStringLiteral("ActId"), QStringLiteral("SupplCode")},
+         &sources_)) &&
+        (r = LoadByProduct(
+             src, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId"),
+             {QStringLiteral("RateType"), QStringLiteral("RateDate"), QStringLiteral("ActId"),
+              QStringLiteral("PurRate"), QStringLiteral("SalRate")},
+             &rates_)) &&
+        (r = LoadByProduct(src, QStringLiteral("PrdDetFld"), QStringLiteral("PrdDetFldId"),
+                           {QStringLiteral("PrdFldId"), QStringLiteral("PrdFldVal")}, &fields_)) &&
         (r = NextKey(dst, QStringLiteral("PrdMst"), QStringLiteral("PrdId"), 1, &products_.next)) &&
         (r = NextKey(dst, QStringLiteral("PrdGrpMst"), QStringLiteral("PrdGrpId"), 1,
                      &groups_.next)) &&

@@ -80,8 +80,9 @@ void MergeFixture::buildSource(const QDate& start) {
          "(1, 1, '2024-04-01', 31, 'K-7')");
     Exec(m,
          "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, "
-         "PurRate, SalRate, MRP) values (1, ?, 1, '1', '2024-04-01', 0, 200, 300, 350)",
-         {n});
+         "PurRate, SalRate, MRP, DefType) values (1, ?, 1, '1', '2024-04-01', 0, 200, 300, 350, "
+         "'1'), (2, ?, 1, '1', '2024-04-01', 0, 0, 0, 0, '2')",
+         {n, n});
     Exec(m,
          "Insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) values (1, 1, 1, "
          "'A1')");

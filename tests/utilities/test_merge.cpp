@@ -79,6 +79,8 @@ TEST_F(Merge, MastersAndOpeningStockAreAddedByNameWithTheirLogAndCode) {
                     {cotton})
                   .toString(),
               "1|2024-04-01|200.0|300.0|none");
+    EXPECT_EQ(f.mst("Select count(*) from PrtyWRate where PrdId = ?", {cotton}).toInt(), 1)
+        << "a group's tax row of the same id is not the product's";
     EXPECT_EQ(f.mst("Select f.PrdFldName || '|' || d.PrdFldVal from PrdDetFld d join PrdFld f on "
                     "f.PrdFldId = d.PrdFldId where d.PrdId = ?",
                     {cotton})
