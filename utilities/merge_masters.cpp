@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <QVector>
 
 #include "core/connections.h"
@@ -56,48 +57,61 @@ namespace {
 // and the destination accounts that have one.
 struct AddressRows {
     QSet<qint64> dstHolders;
+    QHash<qint64, QVariantList> source;  // each account's first row, in kColumns' order
 
+    static const QStringList& columns() {
+        static const QStringList names{
+            QStringLiteral("MName"),    QStringLiteral("MSirName"), QStringLiteral("MAdd1"),
+            QStringLiteral("MAdd2"),    QStringLiteral("MAdd3"),    QStringLiteral("MCity"),
+            QStringLiteral("MCityId"),  QStringLiteral("MPin"),     QStringLiteral("MState"),
+            QStringLiteral("MStateId"), QStringLiteral("MCountry"), QStringLiteral("MCountryId"),
+            QStringLiteral("MPhoneO"),  QStringLiteral("MPhoneO1"), QStringLiteral("MPhoneO2"),
+            QStringLiteral("MPhoneO3"), QStringLiteral("MPhoneO4"), QStringLiteral("MWLL"),
+            QStringLiteral("MFax"),     QStringLiteral("MPhoneR"),  QStringLiteral("MMobile"),
+            QStringLiteral("MEmail"),   QStringLiteral("MURL"),     QStringLiteral("CSTNo"),
+            QStringLiteral("BSTNo"),    QStringLiteral("ExRegNo"),  QStringLiteral("EccNo"),
+            QStringLiteral("ExRng"),    QStringLiteral("ExCom"),    QStringLiteral("ExDiv"),
+            QStringLiteral("MType")};
+        return names;
+    }
+
+    // The destination accounts that have a row, and the source's rows read
+    // once: ids and the kind as they stand, the rest as text.
     db::Result load(const MergeSession& s) {
         dstHolders.clear();
+        source.clear();
         SourceRows rows;
         if (const db::Result r = rows.open(s.dstMst(), QStringLiteral("Select ActId from ActDet"));
             !r)
             return r;
         while (rows.next()) dstHolders.insert(rows.id(QStringLiteral("ActId")));
+        SourceRows src;
+        if (const db::Result r = src.open(s.srcMst(), QStringLiteral("Select * from ActDet")); !r)
+            return r;
+        while (src.next()) {
+            const qint64 actId = src.id(QStringLiteral("ActId"));
+            if (source.contains(actId)) continue;
+            QVariantList values;
+            for (const QString& name : columns()) {
+                const bool asValue = name.endsWith(QLatin1String("Id")) || name == "MType";
+                values << (asValue ? src.value(name) : QVariant(src.text(name)));
+            }
+            source.insert(actId, values);
+        }
         return {};
     }
 
     // Copies the source account's first address row to the destination
     // account when that has none.
     db::Result copy(const MergeSession& s, qint64 srcActId, qint64 dstActId) {
-        if (dstHolders.contains(dstActId)) return {};
-        static const char* const kColumns[] = {
-            "MName",    "MSirName", "MAdd1",    "MAdd2",    "MAdd3",      "MCity",   "MCityId",
-            "MPin",     "MState",   "MStateId", "MCountry", "MCountryId", "MPhoneO", "MPhoneO1",
-            "MPhoneO2", "MPhoneO3", "MPhoneO4", "MWLL",     "MFax",       "MPhoneR", "MMobile",
-            "MEmail",   "MURL",     "CSTNo",    "BSTNo",    "ExRegNo",    "EccNo",   "ExRng",
-            "ExCom",    "ExDiv",    "MType"};
-        SourceRows row;
+        if (dstHolders.contains(dstActId) || !source.contains(srcActId)) return {};
+        static const QString sql = QStringLiteral("Insert into ActDet (ActId, %1) values (?%2)")
+                                       .arg(columns().join(QStringLiteral(", ")),
+                                            QStringLiteral(", ?").repeated(columns().size()));
         if (const db::Result r =
-                row.open(s.srcMst(), QStringLiteral("Select * from ActDet where ActId = ? limit 1"),
-                         {srcActId});
+                db::execCached(s.dstMst(), sql, QVariantList{dstActId} + source.value(srcActId));
             !r)
             return r;
-        if (!row.next()) return {};
-        QStringList columns{QStringLiteral("ActId")};
-        QVariantList values{dstActId};
-        for (const char* column : kColumns) {
-            const QString name = QLatin1String(column);
-            columns << name;
-            // Ids and the kind are copied as they stand, the rest as text.
-            const bool asValue = name.endsWith(QLatin1String("Id")) || name == "MType";
-            values << (asValue ? row.value(name) : QVariant(row.text(name)));
-        }
-        const QString sql =
-            QStringLiteral("Insert into ActDet (%1) values (%2)")
-                .arg(columns.join(QStringLiteral(", ")),
-                     QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        if (const db::Result r = db::execCached(s.dstMst(), sql, values); !r) return r;
         dstHolders.insert(dstActId);
         return {};
     }

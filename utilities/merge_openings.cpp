@@ -6,11 +6,11 @@
 #include <QHash>
 #include <QList>
 #include <QSqlQuery>
+#include <QStringList>
 #include <memory>
 
 #include "core/clock.h"
 #include "core/query_helpers.h"
-#include "core/shared_lookups.h"
 #include "masters/accounts/bill_wise.h"
 #include "platform/statement_cache.h"
 #include "utilities/merge_retail_codes.h"
@@ -45,11 +45,13 @@ class OpeningBalances {
 
   private:
     db::Result merge(const SourceRows& row);
-    db::Result setItem(qint64 actId, double amount);
+    db::Result readGroupTypes();
+    db::Result setItem(qint64 actId, double amount, bool existing);
     db::Result dropOtherSide(const account_masters::BillAdjDocument& doc);
 
     MergeSession& s_;
     NameIndex srcActs_, dstActs_;
+    QHash<qint64, QString> groupTypes_;  // the destination accounts' group types
     qint64 next_ = 1;
     qint64 count_ = 0;
 };
@@ -64,6 +66,7 @@ db::Result OpeningBalances::run() {
         (r = dstActs_.load(s_.dstMst(), act, id, name, nid, s_.newId)) &&
         (r = NextKey(s_.dstYear(), QStringLiteral("OpBal"), QStringLiteral("OpBalId"), 1,
                      &next_)) &&
+        (r = readGroupTypes()) &&
         (r = rows.open(s_.srcYear(),
                        QStringLiteral("Select * from OpBal where NewId = ? And OldId = ?"),
                        {s_.source.newId, s_.source.oldId}));
@@ -73,6 +76,20 @@ db::Result OpeningBalances::run() {
         if (!(r = merge(rows))) return r;
         s_.bar1(++walked, rows.count());
     }
+    return {};
+}
+
+// The group type of every destination account, as IsActGrpType reads it.
+db::Result OpeningBalances::readGroupTypes() {
+    QSqlQuery rows;
+    if (const db::Result r = db::select(
+            s_.dstMst(),
+            QStringLiteral("Select ActMst.ActId, ActGrpMst.ActGrpType from ActMst, ActGrpMst "
+                           "where ActMst.ActGrpId = ActGrpMst.ActGrpId"),
+            {}, &rows);
+        !r)
+        return r;
+    while (rows.next()) groupTypes_.insert(rows.value(0).toLongLong(), rows.value(1).toString());
     return {};
 }
 
@@ -104,7 +121,7 @@ db::Result OpeningBalances::merge(const SourceRows& row) {
                  amount, row.text(QStringLiteral("OpRmk"))});
             !r)
             return r;
-        return setItem(actId, amount);
+        return setItem(actId, amount, false);
     }
     if (s_.existing == ExistingRow::Skip) return {};
     const double now = Combined(s_.existing, held.value(1).toDouble(), amount);
@@ -113,17 +130,17 @@ db::Result OpeningBalances::merge(const SourceRows& row) {
             {now, held.value(0)});
         !r)
         return r;
-    return setItem(actId, now);
+    return setItem(actId, now, true);
 }
 
 // The account's opening bill-wise item holds the whole balance on account,
 // on the balance's own side; accounts 13 and 14 and cash, bank, income,
 // expense, sales and purchase accounts keep none.
-db::Result OpeningBalances::setItem(qint64 actId, double amount) {
-    if (actId == 13 || actId == 14 ||
-        core::IsActGrpType(s_.dstMst(), static_cast<qint32>(actId),
-                           QLatin1String(account_masters::kNotAdjustableTypes)))
-        return {};
+db::Result OpeningBalances::setItem(qint64 actId, double amount, bool existing) {
+    static const QStringList kNoItem{QStringLiteral("CASH"), QStringLiteral("BANK"),
+                                     QStringLiteral("INCO"), QStringLiteral("EXPN"),
+                                     QStringLiteral("SALE"), QStringLiteral("PURC")};
+    if (actId == 13 || actId == 14 || kNoItem.contains(groupTypes_.value(actId))) return {};
     account_masters::BillAdjDocument doc;
     doc.VXCon = s_.dstYear();
     doc.VXNewId = s_.newId;
@@ -138,7 +155,8 @@ db::Result OpeningBalances::setItem(qint64 actId, double amount) {
     doc.VXDueDate = core::Today();
     doc.VXFile1Id = 0;
     doc.VXAmt = qAbs(amount);
-    if (const db::Result r = dropOtherSide(doc); !r) return r;
+    if (existing)
+        if (const db::Result r = dropOtherSide(doc); !r) return r;
     if (account_masters::Round2(doc.VXAmt) == 0) return {};
     account_masters::AdjRefusal refusal;
     const account_masters::AdjTotals totals = account_masters::CalcAdjTotals(doc.VXAmt, 0, {});
@@ -255,10 +273,12 @@ db::Result OpeningStock::prepare() {
 db::Result OpeningStock::run() {
     if (const db::Result r = prepare(); !r) return r;
     SourceRows rows;
-    if (const db::Result r = rows.open(s_.srcYear(),
-                                       QStringLiteral("Select * from OpStk where NewId = ? And "
-                                                      "OldId = ? And DocId = 85"),
-                                       {s_.source.newId, s_.source.oldId});
+    if (const db::Result r =
+            rows.open(s_.srcYear(),
+                      QStringLiteral("Select PrdId, Qty, UnitId, Rate, MRPRate, SalRate, WSQty, "
+                                     "WSRate, PackDate, expDate, Rmk, PrdExt2, PrdExt3, PrdExt5 "
+                                     "from OpStk where NewId = ? And OldId = ? And DocId = 85"),
+                      {s_.source.newId, s_.source.oldId});
         !r)
         return r;
     int walked = 0;

@@ -171,8 +171,16 @@ db::Result ProductStep::run() {
     for (const auto* statement : {&insertProduct_, &insertSource_, &insertRate_, &insertField_})
         if (!(*statement)->prepared()) return (*statement)->prepared();
     SourceRows rows;
-    if (const db::Result r = rows.open(
-            s_.srcMst(), QStringLiteral("Select * from PrdMst where NewId = ?"), {s_.source.newId});
+    if (const db::Result r =
+            rows.open(s_.srcMst(),
+                      QStringLiteral("Select PrdId, PrdName, PrdSpec, PrdCode, Prdtype, "
+                                     "PrdUnit1Id, PrdGrpId, PrdMinLevel, "
+                                     "PrdMaxLevel, PrdReOrd, PrdTerifCls, "
+                                     "PrdIdMark, PrdChaptHead, PrdNoCtrl, "
+                                     "PrdExt1, PrdExt2, PrdId1, PrdId2, PrdId3, "
+                                     "PrdId4, PrdId5 from PrdMst where NewId = "
+                                     "?"),
+                      {s_.source.newId});
         !r)
         return r;
     if (rows.count() > 0)
