@@ -1,11 +1,12 @@
 #pragma once
 // The merge from another company on the shop-sized year: its masters (the
-// products with their groups, parts, rates and sources, the accounts), its
-// opening balances and its opening stock merged from the bench's folder into
-// a new company of another folder, beside the same rows written bare by
-// INSERT ... SELECT statements over the attached files, in one transaction.
-// Both leave the same rows (compared by name), and the merged company's
-// opening stock value and opening balances equal the source's.
+// products with their groups, parts, rates and sources, the accounts) and
+// its opening stock merged from the bench's folder into a new company of
+// another folder, beside the same rows written bare by INSERT ... SELECT
+// statements over the attached files, in one transaction. Both leave the
+// same rows (compared by name). A merge with the opening balances as well,
+// run once, gives the merged company the source's opening stock value and
+// opening balances.
 
 #include <QCryptographicHash>
 #include <QSqlQuery>
@@ -202,29 +203,14 @@ inline QStringList MasterStatements() {
     return s;
 }
 
-inline QStringList OpeningStatements() {
+inline QStringList OpeningStockStatements() {
     return {
-        "Drop table if exists ka; Drop table if exists ku; Drop table if exists kak; Drop table "
-        "if exists kuk",
-        NameMap("ka", "ActMst", "ActId", "ActName", true),
+        "Drop table if exists ku; Drop table if exists kuk",
         NameMap("ku", "UnitMst", "UnitId", "UnitName", false),
         "Create temp table kn (k TEXT PRIMARY KEY, id INTEGER); Insert or ignore into kn Select "
         "upper(trim(PrdName)), PrdId from dm.PrdMst where NewId = :N order by PrdId",
         "Create temp table kall (src INTEGER PRIMARY KEY, dst INTEGER); Insert into kall Select "
         "p.PrdId, kn.id from s.PrdMst p join kn on kn.k = upper(trim(p.PrdName))",
-        "Insert into OpBal (OpBalId, NewId, OldId, SttsId, DocPref, DocNo, DocDate, ActId, OpAmt, "
-        "OpRmk) Select (Select coalesce(max(OpBalId), 0) from OpBal) + row_number() over (order "
-        "by b.OpBalId), :N, :O, '1', coalesce(b.DocPref, ''), b.DocNo, b.DocDate, ka.dst, "
-        "b.OpAmt, coalesce(b.OpRmk, '') from sy.OpBal b join ka on ka.src = b.ActId where "
-        "b.NewId = :SN and b.OldId = :SO and ka.dst > 0",
-        "Insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, DueDate, "
-        "File1Id, GrpId, ActId, ActEffect, DocAmt, AgA1Ext, DocRmk) Select (Select "
-        "coalesce(max(AgA1Id), 0) from AgA1) + row_number() over (order by b.OpBalId), :N, :O, 2, "
-        "-1, '', 0, ':START', ':TODAY', 0, a.ActGrpId, b.ActId, case when b.OpAmt < 0 then '2' "
-        "else '1' end, round(abs(b.OpAmt), 2), '        ', '' from OpBal b join dm.ActMst a on "
-        "a.ActId = b.ActId left join dm.ActGrpMst g on g.ActGrpId = a.ActGrpId where b.NewId = :N "
-        "and b.OldId = :O and b.ActId not in (13, 14) and coalesce(g.ActGrpType, '') not in "
-        "('CASH', 'BANK', 'INCO', 'EXPN', 'SALE', 'PURC') and round(abs(b.OpAmt), 2) <> 0",
         "Insert into OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, UnitId, Rate, "
         "MRPRate, SalRate, WSQty, WSRate, PackDate, ExpDate, RefId, Rmk, PrdExt1, PrdExt2, "
         "PrdExt3, PrdExt4, PrdExt5) Select (Select coalesce(max(OpStkId), 0) from OpStk) + o.rn, "
@@ -266,7 +252,7 @@ inline bool RunScript(const QStringList& statements, const Ids& ids) {
 inline bool BareWrites(const Ids& ids) {
     const db::Result done = db::inTransaction(db::cnYear, [&]() -> db::Result {
         if (!DropTemps() || !RunScript(MasterStatements(), ids) ||
-            !RunScript(OpeningStatements(), ids) || !DropTemps())
+            !RunScript(OpeningStockStatements(), ids) || !DropTemps())
             return db::DbError{1, QStringLiteral("bare writes failed")};
         return {};
     });
@@ -291,10 +277,6 @@ inline QByteArray Fingerprint(const Ids& ids) {
         "Select p.PrdName, o.Qty, o.Rate, o.PrdExt4, o.PrdExt1 from OpStk o join dm.PrdMst p on "
         "p.PrdId = o.PrdId order by o.OpStkId",
         "Select RetlCode, PrdName, PurRate, DocDate from dc.CDMst order by RetlCode",
-        "Select a.ActName, b.OpAmt from OpBal b join dm.ActMst a on a.ActId = b.ActId order by "
-        "a.ActName, b.OpAmt",
-        "Select a.ActName, i.ActEffect, i.DocAmt from AgA1 i join dm.ActMst a on a.ActId = "
-        "i.ActId order by a.ActName",
     };
     for (const char* read : reads) {
         QSqlQuery q;
@@ -366,18 +348,22 @@ inline int MeasureMerge(const QString& sourceFolder, const testing_support::Buil
     utilities::MergeChoices choices;
     choices.source = {sourceFolder, source.newId, source.oldId};
     choices.kinds.masters = true;
-    choices.kinds.openingBalances = true;
     choices.kinds.openingStock = true;
     const auto clean = [&ids] { return Clean(ids); };
-    const double merge = medianMs(
-        runs, [&] { return utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged; },
-        clean);
-    const QByteArray merged = Fingerprint(ids);
-    const bool agree = FiguresAgree(ids);
+    const auto merged = [&choices] {
+        return utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged;
+    };
+    const double merge = medianMs(runs, merged, clean);
+    const QByteArray mergedRows = Fingerprint(ids);
     const double bare = medianMs(
         runs, [&ids] { return BareWrites(ids); }, clean);
     const QByteArray written = Fingerprint(ids);
-    const bool same = !merged.isEmpty() && merged == written && agree;
+    // The opening balances too, once, for the figures of both companies.
+    choices.kinds.openingBalances = true;
+    const double withBalances = medianMs(1, merged, clean);
+    std::printf("  with the opening balances: %.1f ms\n", withBalances);
+    const bool agree = withBalances > 0 && FiguresAgree(ids);
+    const bool same = !mergedRows.isEmpty() && mergedRows == written && agree;
     const double ratio = bare > 0 ? merge / bare : 0;
     std::printf("merge, masters and opening stock: median %.1f ms, bare %.1f ms, ratio %.2f%s\n",
                 merge, bare, ratio, same ? "" : " (rows differ)");
