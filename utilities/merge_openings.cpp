@@ -333,10 +333,8 @@ db::Result OpeningStock::add(const SourceRows& row, qint64 prdId) {
         if (!r) return r;
     }
     const QString code = MakeRetailCode(parts);
-    const auto value = [&row](const char* column) { return row.value(QLatin1String(column)); };
-    const auto text = [&row](const char* column) {
-        return QVariant(row.text(QLatin1String(column)));
-    };
+    const auto value = [&row](const char* column) { return row.value(column); };
+    const auto text = [&row](const char* column) { return QVariant(row.text(column)); };
     const QVariantList rates{value("Rate"), value("MRPRate"), value("SalRate"), value("WSQty"),
                              value("WSRate")};
     const QString code20 = code.left(20).leftJustified(20, QLatin1Char(' '));

@@ -214,10 +214,8 @@ db::Result ProductStep::addProduct(const SourceRows& row, qint64 prdId) {
     }
     qint64 unitId = dstUnits_.find(srcUnits_.name(row.id(QStringLiteral("PrdUnit1Id"))));
     if (unitId == 0) unitId = 1;
-    const auto text = [&row](const char* column) {
-        return QVariant(row.text(QLatin1String(column)));
-    };
-    const auto value = [&row](const char* column) { return row.value(QLatin1String(column)); };
+    const auto text = [&row](const char* column) { return QVariant(row.text(column)); };
+    const auto value = [&row](const char* column) { return row.value(column); };
     if (const db::Result r = insertProduct_->run({prdId,
                                                   s_.newId,
                                                   text("PrdName"),

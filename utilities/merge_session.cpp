@@ -180,6 +180,7 @@ void NameIndex::add(const QString& name, qint64 id) {
 
 db::Result SourceRows::open(const QString& cn, const QString& sql, const QVariantList& values) {
     columns_.clear();
+    literals_.clear();
     count_ = 0;
     QSqlQuery counted;
     if (const db::Result read =
@@ -195,6 +196,17 @@ db::Result SourceRows::open(const QString& cn, const QString& sql, const QVarian
         columns_.insert(record.fieldName(i).toLower(), i);
     }
     return {};
+}
+
+QVariant SourceRows::value(const char* column) const {
+    auto place = literals_.constFind(column);
+    if (place == literals_.cend()) {
+        const QString name = QLatin1String(column);
+        int index = columns_.value(name, -1);
+        if (index < 0) index = columns_.value(name.toLower(), -1);
+        place = literals_.insert(column, index);
+    }
+    return *place < 0 ? QVariant() : query_.value(*place);
 }
 
 QVariant SourceRows::value(const QString& column) const {

@@ -148,6 +148,10 @@ class SourceRows {
     int count() const { return count_; }
     bool next() { return query_.next(); }
     QVariant value(const QString& column) const;
+    // The same for a column named by a literal: its place is remembered by
+    // the literal's address, so a walk of many rows looks each name up once.
+    QVariant value(const char* column) const;
+    QString text(const char* column) const { return value(column).toString(); }
     // The value as text (Null is the empty text) and as a number (Null is 0).
     QString text(const QString& column) const { return value(column).toString(); }
     qint64 id(const QString& column) const { return value(column).toLongLong(); }
@@ -156,6 +160,7 @@ class SourceRows {
   private:
     QSqlQuery query_;
     QHash<QString, int> columns_;
+    mutable QHash<const char*, int> literals_;
     int count_ = 0;
 };
 
