@@ -8,8 +8,9 @@
 // FOLDER is a program folder (a temporary one when none is given): the year
 // found there is reused, or built there when it has none. Before each run a
 // tenth of the retail codes get blanks around them and a tenth of the lines
-// a remark to move. The exit status is 1 when the rows differ or a utility
-// takes more than 3 times its bare writes, 2 when the year cannot be built.
+// a remark to move. Then the merge of the year's masters, opening balances
+// and opening stock into a new company of another folder. The exit status is 1 when the rows differ
+// or a utility takes more than 3 times its bare writes, 2 when the year cannot be built.
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -20,6 +21,7 @@
 
 #include "bench/bench_setup.h"
 #include "bench/median_time.h"
+#include "bench/merge_bench.h"
 #include "bench/utility_data_bench.h"
 #include "core/connections.h"
 #include "core/context.h"
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
     const bool recalculated = utility_data_bench::benchRecalculation(year, options.runs, kWithin);
     const bool deleted = utility_data_bench::benchMonthDeletion(year, options.runs, kWithin);
     core::lists().closeAll();
-    if (!same || ratio > kWithin || !recalculated || !deleted) return 1;
+    const int merged = merge_bench::MeasureMerge(options.folder, year, options.runs, kWithin);
+    if (merged == 2) return 2;
+    if (!same || ratio > kWithin || !recalculated || !deleted || merged != 0) return 1;
     return 0;
 }

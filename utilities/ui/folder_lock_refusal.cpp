@@ -7,11 +7,15 @@
 
 namespace utilities::ui {
 
-bool RefusedWhileOthersWork() {
-    if (!platform::files::OtherProgramHoldsFolder()) return false;
+void ShowFolderHeldBox() {
     platform::MsgBox(QStringLiteral("Someone else on network is working on same data. Close the "
                                     "program on every other computer and try again."),
                      platform::vbInformation, QStringLiteral("Informative message"));
+}
+
+bool RefusedWhileOthersWork() {
+    if (!platform::files::OtherProgramHoldsFolder()) return false;
+    ShowFolderHeldBox();
     return true;
 }
 

@@ -4,6 +4,10 @@
 
 namespace utilities::ui {
 
+// The refusal's box alone, for a utility that learnt of the other program
+// through its own run.
+void ShowFolderHeldBox();
+
 // True (after the refusal's box) when another live program holds the folder.
 bool RefusedWhileOthersWork();
 

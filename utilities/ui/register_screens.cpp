@@ -5,6 +5,7 @@
 #include "utilities/ui/frmBackUp.h"
 #include "utilities/ui/frmDataMng.h"
 #include "utilities/ui/frmDelDat.h"
+#include "utilities/ui/frmMerge.h"
 #include "utilities/ui/frmRestore.h"
 #include "utilities/ui/frmUpDatRetl.h"
 
@@ -23,6 +24,8 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmDelDat; });
     core::RegisterScreen(QStringLiteral("frmRestore"),
                          [](const core::ScreenRequest&) { return new frmRestore; });
+    core::RegisterScreen(QStringLiteral("frmMerge"),
+                         [](const core::ScreenRequest&) { return new frmMerge; });
 }
 
 }  // namespace utilities::ui

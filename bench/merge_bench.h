@@ -1,0 +1,374 @@
+#pragma once
+// The merge from another company on the shop-sized year: its masters (the
+// products with their groups, parts, rates and sources, the accounts) and
+// its opening stock merged from the bench's folder into a new company of
+// another folder, beside the same rows written bare by INSERT ... SELECT
+// statements over the attached files, in one transaction. Both leave the
+// same rows (compared by name). A merge with the opening balances as well,
+// run once, gives the merged company the source's opening stock value and
+// opening balances.
+
+#include <QCryptographicHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+
+#include "bench/bench_setup.h"
+#include "bench/median_time.h"
+#include "core/context.h"
+#include "platform/db.h"
+#include "support/company_fixture.h"
+#include "support/program_folder.h"
+#include "utilities/merge_run.h"
+
+namespace merge_bench {
+
+namespace db = platform::db;
+
+struct Ids {
+    int n, o, sn, so;  // destination and source company and year
+    QString start, today;
+};
+
+inline bool Run(const QString& sql) {
+    const db::Result done = db::exec(db::cnYear, sql);
+    if (!done)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(done.error().description));
+    return done;
+}
+
+inline QString Fill(QString sql, const Ids& ids) {
+    return sql.replace(QLatin1String(":N"), QString::number(ids.n))
+        .replace(QLatin1String(":O"), QString::number(ids.o))
+        .replace(QLatin1String(":SN"), QString::number(ids.sn))
+        .replace(QLatin1String(":SO"), QString::number(ids.so))
+        .replace(QLatin1String(":START"), ids.start)
+        .replace(QLatin1String(":TODAY"), ids.today);
+}
+
+inline bool RunAll(const QStringList& statements, const Ids& ids) {
+    for (const QString& sql : statements)
+        if (!Run(Fill(sql, ids))) return false;
+    return true;
+}
+
+// The destination as the new company stood before a run.
+inline bool Clean(const Ids& ids) {
+    return RunAll({"Delete from dm.ActGrpMst where ActGrpId > 30",
+                   "Delete from dm.ActMst where ActId > 30",
+                   "Delete from dm.ActDet",
+                   "Delete from dm.TermMst",
+                   "Delete from dm.UnitMst where UnitId > 1",
+                   "Delete from dm.PrdFld",
+                   "Delete from dm.PrdGrpMn where PrdGrpMnId > 1",
+                   "Delete from dm.PrdGrpMst where PrdGrpId > 1",
+                   "Delete from dm.PrdMst1",
+                   "Delete from dm.PrdMst2",
+                   "Delete from dm.PrdMst3",
+                   "Delete from dm.PrdMst4",
+                   "Delete from dm.PrdMst5",
+                   "Delete from dm.PrdMst",
+                   "Delete from dm.PrdSource",
+                   "Delete from dm.PrtyWRate",
+                   "Delete from dm.PrdDetFld",
+                   "Delete from OpStk",
+                   "Delete from OpBal",
+                   "Delete from AgA1",
+                   "Delete from AgA2",
+                   "Delete from dc.CDMst"},
+                  ids);
+}
+
+// A destination id by the name of a source row: a temporary table of the
+// destination's names (the first id of each) and one of source id and
+// destination id.
+inline QString NameMap(const char* map, const char* table, const char* id, const char* name,
+                       bool byCompany, const char* zeroAs = "0") {
+    const QString company = byCompany ? QStringLiteral(" where NewId = :N") : QString();
+    return QStringLiteral(
+               "Create temp table %1k (k TEXT PRIMARY KEY, id INTEGER); Insert or "
+               "ignore into %1k Select upper(trim(%4)), %3 from dm.%2%5 order by %3; "
+               "Create temp table %1 (src INTEGER PRIMARY KEY, dst INTEGER); Insert "
+               "into %1 Select s.%3, coalesce((Select id from %1k where k = "
+               "upper(trim(s.%4))), %6) from s.%2 s")
+        .arg(QLatin1String(map), QLatin1String(table), QLatin1String(id), QLatin1String(name),
+             company, QLatin1String(zeroAs));
+}
+
+// The rows of a master table that have no namesake, under new ids.
+inline QString NewRows(const char* table, const char* id, const char* name, const QString& columns,
+                       const QString& values, const QString& where, bool byCompany, int floor = 0) {
+    const QString company = byCompany ? QStringLiteral(" where NewId = :N") : QString();
+    return QStringLiteral(
+               "Insert into dm.%1 (%2, %3) Select (Select max(%4, coalesce(max(%2), 0)) "
+               "from dm.%1) + row_number() over (order by x.%2), %5 from s.%1 x where "
+               "%6 and upper(trim(x.%7)) not in (Select upper(trim(%7)) from dm.%1%8)")
+        .arg(QLatin1String(table), QLatin1String(id), columns, QString::number(floor), values,
+             where, QLatin1String(name), company);
+}
+
+inline QStringList MasterStatements() {
+    QStringList s;
+    s << NewRows("ActGrpMst", "ActGrpId", "ActGrpName",
+                 "NewId, OldId, ActGrpName, ActGrpType, ActGrpCode",
+                 ":N, :O, coalesce(x.ActGrpName, ''), coalesce(x.ActGrpType, ''), "
+                 "coalesce(x.ActGrpCode, '')",
+                 "x.ActGrpId > 30 and x.NewId = :SN", true, 30);
+    s << NameMap("kg", "ActGrpMst", "ActGrpId", "ActGrpName", true);
+    s << NewRows("ActMst", "ActId", "ActName",
+                 "NewId, OldId, ActName, ActType, ActGrpId, ActUsrCode1, ActUsrCode2, Mstts, "
+                 "UserId, CNTId",
+                 ":N, :O, coalesce(x.ActName, ''), coalesce(x.ActType, ''), (Select dst from kg "
+                 "where src = x.ActGrpId), coalesce(x.ActUsrCode1, ''), coalesce(x.ActUsrCode2, "
+                 "''), coalesce(x.Mstts, ''), x.UserId, x.CNTId",
+                 "x.ActId > 30 and x.NewId = :SN", true, 30);
+    s << NameMap("ka", "ActMst", "ActId", "ActName", true);
+    s << "Insert into dm.ActDet (ActId, MName, MAdd1, MAdd2, MAdd3, MCity, MCityId, MPin, "
+         "MStateId, MCountryId, MPhoneO, MMobile, MEmail, CSTNo, BSTNo, MType) Select ka.dst, "
+         "coalesce(d.MName, ''), coalesce(d.MAdd1, ''), coalesce(d.MAdd2, ''), coalesce(d.MAdd3, "
+         "''), coalesce(d.MCity, ''), d.MCityId, coalesce(d.MPin, ''), d.MStateId, d.MCountryId, "
+         "coalesce(d.MPhoneO, ''), coalesce(d.MMobile, ''), coalesce(d.MEmail, ''), "
+         "coalesce(d.CSTNo, ''), coalesce(d.BSTNo, ''), d.MType from s.ActDet d join ka on ka.src "
+         "= d.ActId join s.ActMst a on a.ActId = d.ActId where a.ActId > 30 and a.NewId = :SN and "
+         "ka.dst > 0 and ka.dst not in (Select ActId from dm.ActDet) group by d.ActId";
+    s << NewRows("TermMst", "TermId", "TermName", "TermName", "coalesce(x.TermName, '')", "1",
+                 false);
+    s << NewRows("UnitMst", "UnitId", "UnitName", "UnitName, UnitSName",
+                 "coalesce(x.UnitName, ''), coalesce(x.UnitSName, '')", "1", false);
+    s << NameMap("ku", "UnitMst", "UnitId", "UnitName", false, "1");
+    s << NewRows("PrdFld", "PrdFldId", "PrdFldName", "NewId, PrdFldName, PrdFldValId",
+                 ":N, coalesce(x.PrdFldName, ''), coalesce(x.PrdFldValId, '')", "x.NewId = :SN",
+                 true);
+    s << NameMap("kf", "PrdFld", "PrdFldId", "PrdFldName", true);
+    s << NewRows("PrdGrpMn", "PrdGrpMnId", "PrdGrpMnName",
+                 "NewId, PrdGrpMnName, PrdGrpMnCode, PrdGrpMnRmk",
+                 ":N, x.PrdGrpMnName, coalesce(x.PrdGrpMnCode, ''), ''",
+                 "x.PrdGrpMnId in (Select g.PrdGrpMnId from s.PrdGrpMst g where g.PrdGrpId in "
+                 "(Select PrdGrpId from s.PrdMst where NewId = :SN) and upper(trim(g.PrdGrpName)) "
+                 "not in (Select upper(trim(PrdGrpName)) from dm.PrdGrpMst where NewId = :N))",
+                 true);
+    s << NameMap("km", "PrdGrpMn", "PrdGrpMnId", "PrdGrpMnName", true);
+    s << NewRows("PrdGrpMst", "PrdGrpId", "PrdGrpName",
+                 "NewId, PrdGrpName, PrdGrpMnId, PrdGrpCode, PrdGrpRmk",
+                 ":N, x.PrdGrpName, coalesce((Select dst from km where src = x.PrdGrpMnId), 0), "
+                 "coalesce(x.PrdGrpCode, ''), coalesce(x.PrdGrpRmk, '')",
+                 "x.PrdGrpId in (Select PrdGrpId from s.PrdMst where NewId = :SN)", true);
+    s << NameMap("kgr", "PrdGrpMst", "PrdGrpId", "PrdGrpName", true);
+    for (int k = 1; k <= 5; ++k) {
+        const QByteArray t = "PrdMst" + QByteArray::number(k), id = "PrdId" + QByteArray::number(k),
+                         name = "PrdName" + QByteArray::number(k);
+        s << NewRows(t.constData(), id.constData(), name.constData(),
+                     QStringLiteral("%1, NewId").arg(QLatin1String(name)),
+                     QStringLiteral("x.%1, :N").arg(QLatin1String(name)),
+                     QStringLiteral("x.%1 in (Select %1 from s.PrdMst where NewId = :SN)")
+                         .arg(QLatin1String(id)),
+                     true);
+        s << NameMap(("kp" + QByteArray::number(k)).constData(), t.constData(), id.constData(),
+                     name.constData(), true);
+    }
+    s << "Create temp table kp (src INTEGER PRIMARY KEY, dst INTEGER); Insert into kp Select "
+         "x.PrdId, (Select coalesce(max(PrdId), 0) from dm.PrdMst) + row_number() over (order by "
+         "x.PrdId) from s.PrdMst x where x.NewId = :SN and upper(trim(x.PrdName)) not in (Select "
+         "upper(trim(PrdName)) from dm.PrdMst where NewId = :N)";
+    s << "Insert into dm.PrdMst (PrdId, NewID, PrdName, PrdSpec, PrdCode, Prdtype, PrdUnit1Id, "
+         "PrdGrpId, PrdMinLevel, PrdMaxLevel, PrdReOrd, PrdTerifCls, PrdIdMark, PrdChaptHead, "
+         "PrdNoCtrl, PrdExt1, PrdExt2, PrdId1, PrdId2, PrdId3, PrdId4, PrdId5) Select kp.dst, :N, "
+         "coalesce(p.PrdName, ''), coalesce(p.PrdSpec, ''), coalesce(p.PrdCode, ''), "
+         "coalesce(p.Prdtype, ''), coalesce((Select dst from ku where src = p.PrdUnit1Id), 1), "
+         "coalesce((Select dst from kgr where src = p.PrdGrpId), 0), p.PrdMinLevel, "
+         "p.PrdMaxLevel, p.PrdReOrd, coalesce(p.PrdTerifCls, ''), coalesce(p.PrdIdMark, ''), "
+         "coalesce(p.PrdChaptHead, ''), coalesce(p.PrdNoCtrl, ''), coalesce(p.PrdExt1, ''), "
+         "coalesce(p.PrdExt2, ''), coalesce((Select dst from kp1 where src = p.PrdId1), 0), "
+         "coalesce((Select dst from kp2 where src = p.PrdId2), 0), coalesce((Select dst from kp3 "
+         "where src = p.PrdId3), 0), coalesce((Select dst from kp4 where src = p.PrdId4), 0), "
+         "coalesce((Select dst from kp5 where src = p.PrdId5), 0) from kp join s.PrdMst p on "
+         "p.PrdId = kp.src";
+    s << "Insert into dm.PrdSource (PrdSourceId, PrdSourceDt, PrdId, ActId, SupplCode) Select "
+         "(Select coalesce(max(PrdSourceId), 0) from dm.PrdSource) + row_number() over (order by "
+         "x.PrdId, x.PrdSourceId), x.PrdSourceDt, kp.dst, ka.dst, coalesce(x.SupplCode, '') from "
+         "s.PrdSource x join kp on kp.src = x.PrdId join ka on ka.src = x.ActId where ka.dst > 0";
+    s << "Insert into dm.PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, "
+         "PurRate, SalRate) Select (Select coalesce(max(PrtyWRateId), 0) from dm.PrtyWRate) + "
+         "row_number() over (order by x.PrdId, x.PrtyWRateId), :N, kp.dst, coalesce(x.RateType, "
+         "''), x.RateDate, case when x.ActId > 0 then ka.dst else 0 end, x.PurRate, x.SalRate from "
+         "s.PrtyWRate x join kp on kp.src = x.PrdId left join ka on ka.src = x.ActId where "
+         "coalesce(x.DefType, '1') = '1' and (coalesce(x.ActId, 0) <= 0 or ka.dst > 0)";
+    s << "Insert into dm.PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) Select (Select "
+         "coalesce(max(PrdDetFldId), 0) from dm.PrdDetFld) + row_number() over (order by x.PrdId, "
+         "x.PrdDetFldId), kp.dst, coalesce((Select dst from kf where src = x.PrdFldId), 0), "
+         "coalesce(x.PrdFldVal, '') from s.PrdDetFld x join kp on kp.src = x.PrdId";
+    return s;
+}
+
+inline QStringList OpeningStockStatements() {
+    return {
+        "Drop table if exists ku; Drop table if exists kuk",
+        NameMap("ku", "UnitMst", "UnitId", "UnitName", false),
+        "Create temp table kn (k TEXT PRIMARY KEY, id INTEGER); Insert or ignore into kn Select "
+        "upper(trim(PrdName)), PrdId from dm.PrdMst where NewId = :N order by PrdId",
+        "Create temp table kall (src INTEGER PRIMARY KEY, dst INTEGER); Insert into kall Select "
+        "p.PrdId, kn.id from s.PrdMst p join kn on kn.k = upper(trim(p.PrdName))",
+        "Insert into OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, UnitId, Rate, "
+        "MRPRate, SalRate, WSQty, WSRate, PackDate, ExpDate, RefId, Rmk, PrdExt1, PrdExt2, "
+        "PrdExt3, PrdExt4, PrdExt5) Select (Select coalesce(max(OpStkId), 0) from OpStk) + o.rn, "
+        ":N, :O, 85, (Select coalesce(max(SrNo), 0) from OpStk) + o.rn, o.dst, o.Qty, "
+        "coalesce((Select dst from ku where src = o.UnitId), 0), o.Rate, o.MRPRate, o.SalRate, "
+        "o.WSQty, o.WSRate, o.PackDate, o.ExpDate, 1, coalesce(o.Rmk, ''), printf('%-20s', '1' || "
+        "printf('%06d', o.rn)), coalesce(o.PrdExt2, ''), coalesce(o.PrdExt3, ''), printf('%04d', "
+        "o.rn), coalesce(o.PrdExt5, '') from (Select x.*, kall.dst, row_number() over (order by "
+        "x.OpStkId) rn from sy.OpStk x join kall on kall.src = x.PrdId where x.NewId = :SN and "
+        "x.OldId = :SO and x.DocId = 85) o",
+        "Insert into dc.CDMst (CDId, NewID, DocId, DocDate, DocPref, DocNo, PrdId, PrdName, "
+        "RetlCode, UnitId, UnitName, PurRate, MRPRate, SalRate, WSQty, WSRate, TaxType, TaxRate) "
+        "Select (Select coalesce(max(CDId), 0) from dc.CDMst) + row_number() over (order by "
+        "o.OpStkId), :N, 85, ':START', '', 0, o.PrdId, p.PrdName, trim(o.PrdExt1), o.UnitId, "
+        "u.UnitName, o.Rate, o.MRPRate, o.SalRate, o.WSQty, o.WSRate, ' ', 0 from OpStk o join "
+        "dm.PrdMst p on p.PrdId = o.PrdId left join dm.UnitMst u on u.UnitId = o.UnitId where "
+        "o.NewId = :N and o.OldId = :O",
+    };
+}
+
+inline bool DropTemps() {
+    for (const char* t : {"kg", "ka", "ku", "kf", "km", "kgr", "kp1", "kp2", "kp3", "kp4", "kp5"})
+        if (!Run(QStringLiteral("Drop table if exists temp.%1").arg(QLatin1String(t))) ||
+            !Run(QStringLiteral("Drop table if exists temp.%1k").arg(QLatin1String(t))))
+            return false;
+    for (const char* t : {"kp", "kn", "kall"})
+        if (!Run(QStringLiteral("Drop table if exists temp.%1").arg(QLatin1String(t))))
+            return false;
+    return true;
+}
+
+inline bool RunScript(const QStringList& statements, const Ids& ids) {
+    for (const QString& sql : statements)
+        for (const QString& one : Fill(sql, ids).split(QStringLiteral("; ")))
+            if (!Run(one)) return false;
+    return true;
+}
+
+inline bool BareWrites(const Ids& ids) {
+    const db::Result done = db::inTransaction(db::cnYear, [&]() -> db::Result {
+        if (!DropTemps() || !RunScript(MasterStatements(), ids) ||
+            !RunScript(OpeningStockStatements(), ids) || !DropTemps())
+            return db::DbError{1, QStringLiteral("bare writes failed")};
+        return {};
+    });
+    return done;
+}
+
+// The merged rows by name, the same whatever ids they took.
+inline QByteArray Fingerprint(const Ids& ids) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const char* reads[] = {
+        "Select a.ActName, g.ActGrpName from dm.ActMst a left join dm.ActGrpMst g on g.ActGrpId "
+        "= a.ActGrpId where a.NewId = :N order by a.ActName, a.ActId",
+        "Select p.PrdName, p.PrdCode, g.PrdGrpName, m.PrdGrpMnName, u.UnitName, p1.PrdName1 from "
+        "dm.PrdMst p left join dm.PrdGrpMst g on g.PrdGrpId = p.PrdGrpId left join dm.PrdGrpMn m "
+        "on m.PrdGrpMnId = g.PrdGrpMnId left join dm.UnitMst u on u.UnitId = p.PrdUnit1Id left "
+        "join dm.PrdMst1 p1 on p1.PrdId1 = p.PrdId1 order by p.PrdName, p.PrdId",
+        "Select p.PrdName, r.RateType, r.RateDate, r.ActId > 0, r.PurRate, r.SalRate from "
+        "dm.PrtyWRate r join dm.PrdMst p on p.PrdId = r.PrdId order by p.PrdName, r.RateDate, "
+        "r.PurRate, r.SalRate",
+        "Select p.PrdName, a.ActName, s.SupplCode from dm.PrdSource s join dm.PrdMst p on p.PrdId "
+        "= s.PrdId join dm.ActMst a on a.ActId = s.ActId order by p.PrdName, a.ActName",
+        "Select p.PrdName, o.Qty, o.Rate, o.PrdExt4, o.PrdExt1 from OpStk o join dm.PrdMst p on "
+        "p.PrdId = o.PrdId order by o.OpStkId",
+        "Select RetlCode, PrdName, PurRate, DocDate from dc.CDMst order by RetlCode",
+    };
+    for (const char* read : reads) {
+        QSqlQuery q;
+        if (!db::select(db::cnYear, Fill(QLatin1String(read), ids), {}, &q)) return {};
+        const int columns = q.record().count();
+        while (q.next())
+            for (int c = 0; c < columns; ++c) hash.addData(q.value(c).toString().toUtf8() + '|');
+    }
+    return hash.result();
+}
+
+// The stock value of the opening stock and the sum of the opening balances
+// of the source and of the merged company.
+inline bool FiguresAgree(const Ids& ids) {
+    QSqlQuery q;
+    if (!db::select(db::cnYear,
+                    Fill("Select (Select round(sum(Qty * Rate), 2) from sy.OpStk where NewId = :SN "
+                         "and OldId = :SO and DocId = 85), (Select round(sum(Qty * Rate), 2) from "
+                         "OpStk), (Select round(sum(OpAmt), 2) from sy.OpBal where NewId = :SN and "
+                         "OldId = :SO), (Select round(sum(OpAmt), 2) from OpBal)",
+                         ids),
+                    {}, &q) ||
+        !q.next())
+        return false;
+    std::printf("  stock value %.2f / %.2f, opening balances %.2f / %.2f\n", q.value(0).toDouble(),
+                q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble());
+    return std::fabs(q.value(0).toDouble() - q.value(1).toDouble()) < 0.005 &&
+           std::fabs(q.value(2).toDouble() - q.value(3).toDouble()) < 0.005;
+}
+
+// Prints the line; 0 when within `within` times the bare writes with the
+// same rows, 1 otherwise, 2 when it cannot run.
+inline int MeasureMerge(const QString& sourceFolder, const testing_support::BuiltYear& source,
+                        int runs, double within) {
+    testing_support::resetProgramState();
+    QTemporaryDir destination;
+    platform::files::setProgramFolder(destination.path());
+    if (!platform::files::createMissingDatabases(destination.path())) return 2;
+    testing_support::CompanyFixture companies;
+    Ids ids;
+    ids.n = companies.addCompany(QStringLiteral("MERGED SHOP"), QStringLiteral("000004000000"));
+    ids.o = companies.addYear(ids.n, source.yearStart, source.yearEnd, QStringLiteral("01"));
+    ids.sn = source.newId;
+    ids.so = source.oldId;
+    if (!testing_support::CompanyFixture::openWorkingYear(ids.n, ids.o)) return 2;
+    core::WorkingContext& c = core::ctx();
+    c.dtYrStart = source.yearStart;
+    c.dtYrEnd = source.yearEnd;
+    c.intLocId = 2;
+    core::SetTodayForTests(source.yearEnd);
+    ids.start = source.yearStart.toString(Qt::ISODate);
+    ids.today = source.yearEnd.toString(Qt::ISODate);
+    const QString sourceMasters =
+        QDir(sourceFolder).filePath(QStringLiteral("M%1.sdb").arg(ids.sn));
+    const QString sourceYear =
+        QDir(sourceFolder).filePath(QStringLiteral("T%1%2.sdb").arg(ids.sn).arg(ids.so));
+    const QStringList attach{QStringLiteral("ATTACH DATABASE '%1' AS dm").arg(c.strMstDb),
+                             QStringLiteral("ATTACH DATABASE '%1' AS dc").arg(c.strCDDb),
+                             QStringLiteral("ATTACH DATABASE '%1' AS s").arg(sourceMasters),
+                             QStringLiteral("ATTACH DATABASE '%1' AS sy").arg(sourceYear)};
+    for (const QString& sql : attach)
+        if (!Run(sql)) return 2;
+    // The built-in accounts the source's opening rows name (a new company
+    // gets them from its own opening stock and balances).
+    if (!Run(QStringLiteral("Insert into dm.ActMst Select * from s.ActMst where ActId <= 30 and "
+                            "ActId not in (Select ActId from dm.ActMst)")))
+        return 2;
+
+    utilities::MergeChoices choices;
+    choices.source = {sourceFolder, source.newId, source.oldId};
+    choices.kinds.masters = true;
+    choices.kinds.openingStock = true;
+    const auto clean = [&ids] { return Clean(ids); };
+    const auto merged = [&choices] {
+        return utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged;
+    };
+    const double merge = medianMs(runs, merged, clean);
+    const QByteArray mergedRows = Fingerprint(ids);
+    const double bare = medianMs(
+        runs, [&ids] { return BareWrites(ids); }, clean);
+    const QByteArray written = Fingerprint(ids);
+    // The opening balances too, once, for the figures of both companies.
+    choices.kinds.openingBalances = true;
+    const double withBalances = medianMs(1, merged, clean);
+    std::printf("  with the opening balances: %.1f ms\n", withBalances);
+    const bool agree = withBalances > 0 && FiguresAgree(ids);
+    const bool same = !mergedRows.isEmpty() && mergedRows == written && agree;
+    const double ratio = bare > 0 ? merge / bare : 0;
+    std::printf("merge, masters and opening stock: median %.1f ms, bare %.1f ms, ratio %.2f%s\n",
+                merge, bare, ratio, same ? "" : " (rows differ)");
+    testing_support::resetProgramState();
+    return same && merge > 0 && ratio <= within ? 0 : 1;
+}
+
+}  // namespace merge_bench
