@@ -93,6 +93,12 @@ TEST(SelectionFormula, ParsedIntoBoundCondition) {
         {"({A.D} >= date(2010,4,1) or {A.D} < Date(2010, 3, 2)) AND not {A.K} In [1, 'b']",
          "(\"A\".\"D\" >= ? OR \"A\".\"D\" < ?) AND NOT \"A\".\"K\" IN (?, ?)",
          {"2010-04-01", "2010-03-02", 1, "b"}},
+        // Written without blanks as the registers write them; DateTime beside date.
+        {"{Sp.D} >= date(2024,04,01)and {SP.DOCID}in[135,142] and{SP.K}=2 and "
+         "({SP.D} <= DateTime(2025,3,31) )and {SP.U} =4",
+         "\"Sp\".\"D\" >= ? AND \"SP\".\"DOCID\" IN (?, ?) AND \"SP\".\"K\" = ? AND "
+         "(\"SP\".\"D\" <= ?) AND \"SP\".\"U\" = ?",
+         {"2024-04-01", 135, 142, 2, "2025-03-31", 4}},
         {"{Sp.SPId} = 5 and {SP.SPId} = {SPDet.SPId}",
          "\"Sp\".\"SPId\" = ? AND \"SP\".\"SPId\" = \"SPDet\".\"SPId\"",
          {5}},
@@ -111,9 +117,16 @@ TEST(SelectionFormula, ParsedIntoBoundCondition) {
 }
 
 TEST(SelectionFormula, RejectsWhatIsNotAFormula) {
-    const QStringList bad{
-        "{A.B} = 1; DROP TABLE A", "{A.B C} = 1",    "{A.B} = 'open",      "{A.B} = 1 or", "1 = 1",
-        "{A.B} = date(2010,2,30)", "{A.B} In [1, 2", "{A.B} = {A.C; DROP}"};
+    const QStringList bad{"{A.B} = 1; DROP TABLE A",
+                          "{A.B C} = 1",
+                          "{A.B} = 'open",
+                          "{A.B} = 1 or",
+                          "1 = 1",
+                          "{A.B} = date(2010,2,30)",
+                          "{A.B} In [1, 2",
+                          "{A.B} = {A.C; DROP}",
+                          "{A.B} = DateTime(2025,2,29)",
+                          "{A.B} = DateTimes(2025,1,1)"};
     for (const QString& formula : bad) {
         rpt::Selection selection;
         const rpt::ReportError error = rpt::ParseSelection(formula, &selection);
