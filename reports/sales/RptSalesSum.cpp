@@ -1,5 +1,6 @@
 #include "reports/sales/RptSalesSum.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -43,6 +44,9 @@ void RptSalesSum::buildUsers() {
     optSelUser = userOption("optSelUser", "Selected User", this);
     cmbUser = new QComboBox(this);
     cmbUser->setObjectName(QStringLiteral("cmbUser"));
+    auto* userChoice = new QButtonGroup(this);
+    userChoice->addButton(optAllUsers);
+    userChoice->addButton(optSelUser);
     row->addWidget(optAllUsers);
     row->addWidget(optSelUser);
     row->addWidget(cmbUser, 1);
