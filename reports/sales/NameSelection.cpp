@@ -14,15 +14,11 @@
 
 namespace reports::sales {
 
-namespace {
-
-QRadioButton* option(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QRadioButton(QLatin1String(caption), parent);
+QRadioButton* NamedOption(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QRadioButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     return button;
 }
-
-}  // namespace
 
 bool ChecksOnLeaving(const QWidget* control) {
     const QWidget* to = QApplication::focusWidget();
@@ -32,8 +28,8 @@ bool ChecksOnLeaving(const QWidget* control) {
 
 NameSelection::NameSelection(const NameSelectionSettings& settings, QWidget* parent)
     : QGroupBox(settings.title, parent), settings_(settings) {
-    OptAll = option("OptAll", "All", this);
-    OptSelected = option("OptSelected", "Selected", this);
+    OptAll = NamedOption("OptAll", QStringLiteral("All"), this);
+    OptSelected = NamedOption("OptSelected", QStringLiteral("Selected"), this);
     CmbSelected = new QComboBox(this);
     CmbSelected->setObjectName(QStringLiteral("CmbSelected"));
     CmbSelected->setEditable(true);

@@ -17,6 +17,9 @@ class QRadioButton;
 
 namespace reports::sales {
 
+// An option button with its control name and caption.
+QRadioButton* NamedOption(const char* name, const QString& caption, QWidget* parent);
+
 // Whether leaving a control checks it: the focus moves to another control
 // of its window other than the close button (which leaves without checks);
 // a window closing or losing the focus to another window checks nothing.

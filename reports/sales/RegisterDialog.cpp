@@ -127,10 +127,8 @@ void RegisterDialog::buildSelection() {
 
 void RegisterDialog::buildModes() {
     frMode = new QGroupBox(QStringLiteral("Printng Mode"), this);
-    optMode[0] = new QRadioButton(QStringLiteral("Text Mode"), frMode);
-    optMode[1] = new QRadioButton(QStringLiteral("Window Mode"), frMode);
-    optMode[0]->setObjectName(QStringLiteral("optMode(0)"));
-    optMode[1]->setObjectName(QStringLiteral("optMode(1)"));
+    optMode[0] = NamedOption("optMode(0)", QStringLiteral("Text Mode"), frMode);
+    optMode[1] = NamedOption("optMode(1)", QStringLiteral("Window Mode"), frMode);
     optMode[1]->setChecked(true);
     auto* row = new QHBoxLayout(frMode);
     row->addWidget(optMode[0]);

@@ -86,8 +86,7 @@ void RptRetlCust::buildOptions() {
     frOptions = new QGroupBox(QStringLiteral("Report options"), this);
     auto* column = new QVBoxLayout(frOptions);
     for (const auto& [name, caption] : kOptions) {
-        auto* option = new QRadioButton(QLatin1String(caption), frOptions);
-        option->setObjectName(QLatin1String(name));
+        QRadioButton* option = NamedOption(name, QLatin1String(caption), frOptions);
         column->addWidget(option);
         options << option;
     }

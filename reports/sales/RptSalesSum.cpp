@@ -11,18 +11,13 @@
 
 #include "platform/msgbox.h"
 #include "platform/ui/twips.h"
+#include "reports/sales/NameSelection.h"
 #include "reports/sales/report_lookups.h"
 #include "reports/sales/user_sales_rules.h"
 
 namespace reports::sales {
 
 namespace {
-
-QRadioButton* userOption(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QRadioButton(QLatin1String(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 const QString kSumTitle = QStringLiteral("Validation Messgae");
 
@@ -40,8 +35,8 @@ RptSalesSum::RptSalesSum(QWidget* parent)
 
 void RptSalesSum::buildUsers() {
     auto* row = new QHBoxLayout;
-    optAllUsers = userOption("optAllUsers", "All Users", this);
-    optSelUser = userOption("optSelUser", "Selected User", this);
+    optAllUsers = NamedOption("optAllUsers", QStringLiteral("All Users"), this);
+    optSelUser = NamedOption("optSelUser", QStringLiteral("Selected User"), this);
     cmbUser = new QComboBox(this);
     cmbUser->setObjectName(QStringLiteral("cmbUser"));
     auto* userChoice = new QButtonGroup(this);
@@ -68,10 +63,10 @@ void RptSalesSum::buildUsers() {
 
 void RptSalesSum::buildLayouts() {
     auto* frame = new QGroupBox(QStringLiteral("Report type"), this);
-    OptDet = userOption("OptDet", "&Detail", frame);
-    optSum = userOption("optSum", "&Summary", frame);
-    optComb = userOption("optComb", "&Combined", frame);
-    optDateWise = userOption("optDateWise", "&Date Wise", frame);
+    OptDet = NamedOption("OptDet", QStringLiteral("&Detail"), frame);
+    optSum = NamedOption("optSum", QStringLiteral("&Summary"), frame);
+    optComb = NamedOption("optComb", QStringLiteral("&Combined"), frame);
+    optDateWise = NamedOption("optDateWise", QStringLiteral("&Date Wise"), frame);
     auto* row = new QHBoxLayout(frame);
     for (QRadioButton* layout : {OptDet, optSum, optComb, optDateWise}) row->addWidget(layout);
     body()->addWidget(frame);

@@ -36,15 +36,13 @@ const GroupTable& standardGroups() {
 // The party-wise register: fewer sales kinds; its return menus (142, 12)
 // are titled as returns.
 const GroupTable& partyWiseGroups() {
-    static const GroupTable table{
-        {DocGroup::Grn, {3, 9, 78, 88, 94}},
-        {DocGroup::Challan, {4, 10, 79, 89, 95}},
-        {DocGroup::Sales, {5, 7, 14, 87, 93, 135}},
-        {DocGroup::Purchase, {6, 8, 13, 86, 92, 134}},
-        {DocGroup::Quotation, {77}},
-        {DocGroup::SalesReturn, {80, 90, 96, 142}},
-        {DocGroup::PurchaseReturn, {81, 91, 97, 12}},
-    };
+    static const GroupTable table = [] {
+        GroupTable t = standardGroups();
+        t[2].kinds = {5, 7, 14, 87, 93, 135};
+        t[5].kinds = {80, 90, 96, 142};
+        t[6].kinds = {81, 91, 97, 12};
+        return t;
+    }();
     return table;
 }
 

@@ -40,15 +40,22 @@ qint16 company() {
     return core::ctx().intNewId;
 }
 
-}  // namespace
-
-db::Result ReadRegisterParties(EntryList* out) {
+// The company's accounts whose group has one of the types (a fixed list of
+// the program's own, never typed).
+db::Result readAccountsOfTypes(const char* types, const char* order, EntryList* out) {
     return readEntries(db::cnMst,
                        QStringLiteral("Select ActMst.ActId, ActMst.ActName from ActMst "
                                       "join ActGrpMst on ActMst.ActGrpId = ActGrpMst.ActGrpId "
-                                      "where ActMst.NewId = ? and ActGrpMst.ActGrpType in "
-                                      "('ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB')"),
+                                      "where ActMst.NewId = ? and ActGrpMst.ActGrpType in (%1) "
+                                      "order by %2")
+                           .arg(QLatin1String(types), QLatin1String(order)),
                        {company()}, out);
+}
+
+}  // namespace
+
+db::Result ReadRegisterParties(EntryList* out) {
+    return readAccountsOfTypes("'ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB'", "ActMst.ActId", out);
 }
 
 db::Result ReadRegisterProducts(EntryList* out) {
@@ -65,12 +72,7 @@ db::Result ReadCustomers(EntryList* out) {
 }
 
 db::Result ReadSalesAccounts(EntryList* out) {
-    return readEntries(db::cnMst,
-                       QStringLiteral("Select ActMst.ActId, ActMst.ActName from ActMst "
-                                      "join ActGrpMst on ActMst.ActGrpId = ActGrpMst.ActGrpId "
-                                      "where ActMst.NewId = ? and ActGrpMst.ActGrpType = 'SALE' "
-                                      "order by ActMst.ActName"),
-                       {company()}, out);
+    return readAccountsOfTypes("'SALE'", "ActMst.ActName", out);
 }
 
 db::Result ReadCustomerTypes(EntryList* out) {

@@ -6,11 +6,9 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/ui/screen_registry.h"
 #include "reports/sales/RptRetlCust.h"
 #include "reports/sales/RptSalNRet.h"
 #include "reports/sales/RptSalesSum.h"
-#include "reports/sales/register_screens.h"
 
 namespace sales_reports_testing {
 namespace {
@@ -108,7 +106,7 @@ TEST_F(CustomerReports, CreditReportsHideTheAccountsAndSelectCreditInvoices) {
     EXPECT_EQ(column("DocNo"), QStringList({"S1", "S2"}));
 }
 
-TEST_F(CustomerReports, EveryModeRunsItsTemplateAndWindowsOpenSideBySide) {
+TEST_F(CustomerReports, EveryModeRunsItsTemplateOverItsDataFiles) {
     const int files[] = {5, 7, 7, 7, 7, 6, 6};
     for (int mode = 3; mode <= 9; ++mode) {
         auto d = openMode(mode);
@@ -117,12 +115,6 @@ TEST_F(CustomerReports, EveryModeRunsItsTemplateAndWindowsOpenSideBySide) {
         EXPECT_FALSE(last().rendered.rows.isEmpty()) << mode;
         EXPECT_EQ(last().run.dataFiles.size(), files[mode - 3]) << mode;
     }
-    RegisterScreens();
-    core::ctx().intDocId = 135;
-    std::unique_ptr<QWidget> one(core::FindScreen("RptRetlCust")->factory({3, "x", "mnu1Cust1"}));
-    std::unique_ptr<QWidget> two(core::FindScreen("RptRetlCust")->factory({3, "x", "mnu1Cust1"}));
-    EXPECT_NE(one.get(), two.get());
-    EXPECT_EQ(qobject_cast<RptRetlCust*>(two.get())->intDecide, 3);
 }
 
 class CounterReports : public SalesReportsTest {};

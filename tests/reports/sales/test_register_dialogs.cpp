@@ -6,6 +6,7 @@
 #include <QCheckBox>
 
 #include "core/ui/screen_registry.h"
+#include "login/MDIOrvane24.h"
 #include "login/main_menu.h"
 #include "reports/sales/RegisterDialog.h"
 #include "reports/sales/register_screens.h"
@@ -227,6 +228,30 @@ TEST_F(RegisterDialogs, TheMenuItemsOpenTheRegisteredDialogs) {
     EXPECT_FALSE(core::FindScreen("RptPartyWise")->newInstanceEachTime);
     EXPECT_FALSE(core::IsScreenRegistered("RptDateWiseSales"));
     EXPECT_FALSE(core::IsScreenRegistered("RptSalNRet"));
+}
+
+TEST_F(RegisterDialogs, MenuItemsShareOneWindowThatTakesTheirCaptionAndKind) {
+    RegisterScreens();
+    login::MDIOrvane24 window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.RunMenuItem(*login::FindMenuItem("mnuPurRegP2"));
+    auto* d = window.findChild<RegisterDialog*>("RptPartyWise");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Party Wise Purchase Report");
+    period(*d, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    window.RunMenuItem(*login::FindMenuItem("mnuGRNPrty2"));
+    EXPECT_EQ(window.findChildren<RegisterDialog*>("RptPartyWise").size(), 1);
+    EXPECT_EQ(d->windowTitle(), "Party Wise GRN Report");
+    EXPECT_EQ(d->DTPFrDt->date(), QDate(2024, 5, 1));
+    d->cmdOk->click();
+    EXPECT_TRUE(last().run.templatePath.endsWith("/RptPartyWiseDC.rpt"));
+    EXPECT_TRUE(last().run.selectionFormula.contains("{SP.DocId} = 9 "));
+    EXPECT_EQ(column("DocNo"), QStringList({"G1"}));
+    // The customer reports open a new window for every item.
+    window.RunMenuItem(*login::FindMenuItem("mnu1Cust1"));
+    window.RunMenuItem(*login::FindMenuItem("mnu1Cust1"));
+    EXPECT_EQ(window.findChildren<QWidget*>("RptRetlCust").size(), 2);
 }
 
 }  // namespace
