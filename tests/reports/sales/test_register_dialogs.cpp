@@ -101,6 +101,32 @@ TEST_F(RegisterDialogs, OneGeneralRegisterFollowsTheKindOfTheLastMenuItem) {
     EXPECT_EQ(d->DTPFrDt->minimumDate(), QDate(1990, 4, 30));
 }
 
+TEST_F(RegisterDialogs, FourRegistersRefuseAToDateBeforeTheFromDateAndRunAgainAfter) {
+    core::ctx().intDocId = 134;
+    BoxRecorder boxes;
+    using Maker = RegisterDialog* (*)();
+    const Maker makers[] = {
+        []() -> RegisterDialog* { return new RptSalesReport; },
+        []() -> RegisterDialog* { return new RptPartyWise; },
+        []() -> RegisterDialog* { return new RptProductWise; },
+        []() -> RegisterDialog* { return new RptSalesDatewise; },
+    };
+    for (Maker make : makers) {
+        std::unique_ptr<RegisterDialog> dialog(make());
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        boxes.answer(platform::vbOK);
+        period(*dialog, QDate(2024, 6, 2), QDate(2024, 6, 1));
+        dialog->cmdOk->click();
+        EXPECT_EQ(boxes.last().prompt, "ToDate Should be Greater than From Date");
+        const int before = runs.size();
+        period(*dialog, QDate(2024, 6, 1), QDate(2024, 6, 1));
+        dialog->cmdOk->click();
+        EXPECT_EQ(runs.size(), before + 1);
+        EXPECT_TRUE(last().error.ok());
+    }
+}
+
 TEST_F(RegisterDialogs, ProductWiseOfOneProductOrNoneFound) {
     core::ctx().intDocId = 135;
     auto d = open<RptProductWise>();
