@@ -127,6 +127,17 @@ TEST_F(RegisterDialogs, FourRegistersRefuseAToDateBeforeTheFromDateAndRunAgainAf
     }
 }
 
+TEST_F(RegisterDialogs, AKindOutsideTheRegistersGroupsRunsNothingAndSaysSo) {
+    core::ctx().intDocId = 141;  // the party-wise register has no group for credit invoices
+    auto d = open<RptPartyWise>();
+    period(*d);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    d->cmdOk->click();
+    EXPECT_EQ(boxes.last().prompt, "There is no register of document type 141.");
+    EXPECT_TRUE(runs.isEmpty());
+}
+
 TEST_F(RegisterDialogs, ProductWiseOfOneProductOrNoneFound) {
     core::ctx().intDocId = 135;
     auto d = open<RptProductWise>();
