@@ -169,7 +169,9 @@ class Parser {
     bool literal(QVariant* out) {
         const QChar c = peek();
         if (c == '\'' || c == '"') return quoted(c, out);
-        if (keyword(QStringLiteral("date"))) return date(out);
+        // DateTime(y,m,d) names the same day as date(y,m,d).
+        if (keyword(QStringLiteral("date")) || keyword(QStringLiteral("datetime")))
+            return date(out);
         if (keyword(QStringLiteral("true"))) return *out = 1, true;
         if (keyword(QStringLiteral("false"))) return *out = 0, true;
         return number(out);

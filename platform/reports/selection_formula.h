@@ -2,10 +2,10 @@
 // The selection formula of a report, parsed into a WHERE condition whose
 // values are bound: {Table.Column} op value, joined by and/or, with not and
 // parentheses. A field may stand on the right to join two tables. Values are numbers, texts in
-// single or double quotes (a quote doubled inside stands for itself), true/false, date(y,m,d)
-// (bound as 'YYYY-MM-DD') and lists "In [v1, v2]". The left side may wrap its field in
-// Trim(...) and Left(..., n). Nothing of the formula reaches the SQL text
-// except checked names and the operators themselves.
+// single or double quotes (a quote doubled inside stands for itself), true/false, date(y,m,d) or
+// DateTime(y,m,d) (bound as 'YYYY-MM-DD') and lists "In [v1, v2]". The left side may wrap its
+// field in Trim(...) and Left(..., n). Nothing of the formula reaches the SQL text except checked
+// names and the operators themselves.
 
 #include <QString>
 #include <QVariantList>

@@ -1,13 +1,37 @@
 #include "reports/sales/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "reports/sales/RegisterDialog.h"
+#include "reports/sales/RptRetlCust.h"
 #include "reports/sales/RptSalesNReturn.h"
+#include "reports/sales/RptSalesSum.h"
 
 namespace reports::sales {
 
+namespace {
+
+template <typename Screen>
+void registerOnce(const char* name) {
+    core::RegisterScreen(QLatin1String(name),
+                         [](const core::ScreenRequest&) { return new Screen; });
+}
+
+}  // namespace
+
 void RegisterScreens() {
-    core::RegisterScreen(QStringLiteral("RptSalesNReturn"),
-                         [](const core::ScreenRequest&) { return new RptSalesNReturn; });
+    registerOnce<RptSalesNReturn>("RptSalesNReturn");
+    registerOnce<RptSalesReport>("RptSalesReport");
+    registerOnce<RptPartyWise>("RptPartyWise");
+    registerOnce<RptProductWise>("RptProductWise");
+    registerOnce<RptSalesDatewise>("RptSalesDatewise");
+    registerOnce<RptSummary>("RptSummary");
+    registerOnce<RptGrpSal>("RptGrpSal");
+    registerOnce<RptSalesSum>("RptSalesSum");
+    // The customer reports: a new window for every menu item, in its mode.
+    core::RegisterScreen(
+        QStringLiteral("RptRetlCust"),
+        [](const core::ScreenRequest& request) { return new RptRetlCust(request.intDecide); },
+        true);
 }
 
 }  // namespace reports::sales

@@ -93,6 +93,12 @@ TEST(SelectionFormula, ParsedIntoBoundCondition) {
         {"({A.D} >= date(2010,4,1) or {A.D} < Date(2010, 3, 2)) AND not {A.K} In [1, 'b']",
          "(\"A\".\"D\" >= ? OR \"A\".\"D\" < ?) AND NOT \"A\".\"K\" IN (?, ?)",
          {"2010-04-01", "2010-03-02", 1, "b"}},
+        // Written without blanks as the registers write them; DateTime beside date.
+        {"{Sp.D} >= date(2024,04,01)and {SP.DOCID}in[135,142] and{SP.K}=2 and "
+         "({SP.D} <= DateTime(2025,3,31) )and {SP.U} =4",
+         "\"Sp\".\"D\" >= ? AND \"SP\".\"DOCID\" IN (?, ?) AND \"SP\".\"K\" = ? AND "
+         "(\"SP\".\"D\" <= ?) AND \"SP\".\"U\" = ?",
+         {"2024-04-01", 135, 142, 2, "2025-03-31", 4}},
         {"{Sp.SPId} = 5 and {SP.SPId} = {SPDet.SPId}",
          "\"Sp\".\"SPId\" = ? AND \"SP\".\"SPId\" = \"SPDet\".\"SPId\"",
          {5}},
@@ -127,7 +133,9 @@ TEST(SelectionFormula, RejectsWhatIsNotAFormula) {
                           "Trim({A.B} = 1",
                           "Left({A.B}) = 1",
                           "Left({A.B}, x) = 1",
-                          "Left({A.B}, 2; DROP) = 1"};
+                          "Left({A.B}, 2; DROP) = 1",
+                          "{A.B} = DateTime(2025,2,29)",
+                          "{A.B} = DateTimes(2025,1,1)"};
     for (const QString& formula : bad) {
         rpt::Selection selection;
         const rpt::ReportError error = rpt::ParseSelection(formula, &selection);
