@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 #include "core/company_options.h"
 #include "core/context.h"
@@ -41,6 +39,7 @@ using platform::Named;
 
 namespace {
 
+// A date picker with its calendar, showing day, month and year.
 QDateEdit* datePicker(const char* name) {
     auto* picker = Named(new QDateEdit, name);
     picker->setCalendarPopup(true);
@@ -48,22 +47,18 @@ QDateEdit* datePicker(const char* name) {
     return picker;
 }
 
-QLineEdit* textBox(const char* name, int maxLength = 0) {
+// A text box; the boxes of codes and references hold at most 20 characters.
+QLineEdit* textBox(const char* name, bool shortText = false) {
     auto* box = Named(new QLineEdit, name);
-    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (shortText) box->setMaxLength(20);
     return box;
 }
 
-// The product search dialog, opened modally by its registered name.
+// The product search dialog, opened modally by its registered name; it
+// leaves the product chosen in the working context (0 for none).
 qint32 searchByDialog(QWidget* owner) {
-    const core::ScreenEntry* entry = core::FindScreen(QStringLiteral("frmSrchPrd"));
-    if (!entry || !entry->factory) return 0;
-    std::unique_ptr<QWidget> screen(entry->factory({}));
-    auto* dialog = qobject_cast<QDialog*>(screen.get());
-    if (!dialog) return 0;
     core::ctx().lngSrchPrdId = 0;
-    dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
-    if (dialog->exec() != QDialog::Accepted) return 0;
+    core::ExecScreenByName(QStringLiteral("frmSrchPrd"), owner);
     return core::ctx().lngSrchPrdId;
 }
 
@@ -90,18 +85,18 @@ void BasicPurScreen::buildHeader() {
     cmdDown = Named(new QPushButton(QStringLiteral("q")), "cmdDown");
     for (QPushButton* arrow : {cmdUp, cmdDown})
         arrow->setFont(QFont(QStringLiteral("Wingdings 3")));
-    TxtDocPrefix = textBox("TxtDocPrefix", 20);
+    TxtDocPrefix = textBox("TxtDocPrefix", true);
     TxtDocNo = textBox("TxtDocNo");
     DTPDate = datePicker("DTPDate");
     txtDueDays = textBox("txtDueDays");
     DTPDueDate = datePicker("DTPDueDate");
-    txtGRNNo = textBox("txtGRNNo", 20);
+    txtGRNNo = textBox("txtGRNNo", true);
     DTPGRNDate = datePicker("DTPGRNDate");
-    TxtParty = textBox("TxtParty", 20);
+    TxtParty = textBox("TxtParty", true);
     CmbParty = Named(new QComboBox, "CmbParty");
     CmbParty->setEditable(true);
     CmbParty->setInsertPolicy(QComboBox::NoInsert);
-    TxtOrderNo = textBox("TxtOrderNo", 20);
+    TxtOrderNo = textBox("TxtOrderNo", true);
     DTPOrderDate = datePicker("DTPOrderDate");
     TxtBillNo = textBox("TxtBillNo");
     DTPBillDate = datePicker("DTPBillDate");

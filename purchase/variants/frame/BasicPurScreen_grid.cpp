@@ -14,6 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/vb_format.h"
 #include "purchase/line_lookup.h"
@@ -23,30 +24,19 @@ namespace purchase::variants {
 
 using platform::MsgBox;
 
-namespace {
-
-const QString kNoEnter = QStringLiteral("NOENTER");
-
-}  // namespace
-
 void BasicPurScreen::buildGrid() {
-    Fg = new platform::FlexGrid(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    txtGrid = new platform::GridCellEditor(Fg, this);
-    txtGrid->setObjectName(QStringLiteral("txtGrid"));
-    cmbPrd = new platform::GridComboEditor(Fg, this);
-    cmbPrd->setObjectName(QStringLiteral("cmbPrd"));
-    cmbPrdTax = new QComboBox(this);
-    cmbPrdTax->setObjectName(QStringLiteral("cmbPrdTax"));
+    using platform::Named;
+    Fg = Named(new platform::FlexGrid(this), "Fg");
+    txtGrid = Named(new platform::GridCellEditor(Fg, this), "txtGrid");
+    cmbPrd = Named(new platform::GridComboEditor(Fg, this), "cmbPrd");
+    cmbPrdTax = Named(new QComboBox(this), "cmbPrdTax");
     cmbPrdTax->hide();
-    DTPFgDate = new platform::GridDateEditor(Fg, this);
-    DTPFgDate->setObjectName(QStringLiteral("DTPFgDate"));
+    DTPFgDate = Named(new platform::GridDateEditor(Fg, this), "DTPFgDate");
     DTPFgDate->setDisplayFormat(QStringLiteral("MMM-yyyy"));
-    cmbUnit = new platform::GridComboEditor(Fg, this);
-    cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
+    cmbUnit = Named(new platform::GridComboEditor(Fg, this), "cmbUnit");
     for (QWidget* w :
          std::initializer_list<QWidget*>{Fg, txtGrid, cmbPrd, cmbPrdTax, DTPFgDate, cmbUnit})
-        platform::SetTag(w, kNoEnter);
+        platform::SetTag(w, QStringLiteral("NOENTER"));
 }
 
 // Headings, widths and fonts; hidden id columns, and the line tax columns
