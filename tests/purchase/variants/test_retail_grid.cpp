@@ -174,4 +174,30 @@ TEST_F(RetailGridTest, AShownPurchaseTakesNoKey) {
     EXPECT_EQ(grid(1, rcQty), "1");
 }
 
+TEST_F(RetailGridTest, ANameWithAnApostropheChosenFromTheListIsFound) {
+    openGrid(kTaxInFooter);
+    const qint32 tea = product("Sharma's Tea", "ST1");
+    typeName(1, "Sharma's Tea");
+    EXPECT_EQ(grid(1, rcPrdId), QString::number(tea));
+    typeCell(1, rcRate, "10");
+    typeName(2, "Sharma's Tea");  // by name a product may stand twice
+    EXPECT_EQ(grid(2, rcPrdId), QString::number(tea));
+}
+
+TEST_F(RetailGridTest, EnterMovesRightAndFromTheLastColumnsToTheNextRow) {
+    openGrid(kTaxInFooter);
+    line(1, "Lux Soap", "1", "10");
+    at(1, rcQty);
+    QTest::keyClick(screen->Fg, Qt::Key_Return);
+    EXPECT_EQ(screen->Fg->Col(), rcFreeQty);
+    typeCell(1, rcSaleRate, "12");
+    EXPECT_EQ(grid(1, rcSaleRate), "12.00");
+    EXPECT_EQ(screen->Fg->Row(), 2);
+    EXPECT_EQ(screen->Fg->Col(), rcCode);
+    at(1, rcExpDate);
+    QTest::keyClick(screen->Fg, Qt::Key_Return);
+    EXPECT_EQ(screen->Fg->Row(), 2);
+    EXPECT_EQ(screen->Fg->Col(), rcCode);
+}
+
 }  // namespace
