@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 #include "purchase/purchase_columns.h"
 

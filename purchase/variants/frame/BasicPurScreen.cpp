@@ -102,16 +102,18 @@ void BasicPurScreen::buildHeader() {
     DTPBillDate = datePicker("DTPBillDate");
 }
 
+// The footer in tab order: narration, then the pairs with the sales tax's
+// type before its boxes. The stock check box comes after the buttons.
 void BasicPurScreen::buildFooter() {
-    ChkUpStk = Named(new QCheckBox(QStringLiteral("Don't Update Stock")), "ChkUpStk");
     lblQty = Named(new QLabel, "lblQty");
     LblGross = Named(new QLabel, "LblGross");
     LblNet = Named(new QLabel, "LblNet");
     for (QLabel* label : {lblQty, LblGross, LblNet}) platform::SetTag(label, QStringLiteral("val"));
     txtRmk = Named(new QPlainTextEdit, "txtRmk");
-    CboTax = Named(new QComboBox, "CboTax");
     TxtDiscRate = textBox("TxtDiscRate");
     TxtDiscVal = textBox("TxtDiscVal");
+    CboTax = Named(new QComboBox, "CboTax");
+    platform::DropDownOnFocus(CboTax);
     TxtSTaxRate = textBox("TxtSTaxRate");
     TxtSTaxVal = textBox("TxtSTaxVal");
     TxtAORate = textBox("TxtAORate");
@@ -134,6 +136,7 @@ void BasicPurScreen::buildButtons() {
     CmdCancel = button("CmdCancel", "&Cancel");
     CmdClose = button("CmdClose", "C&lose");
     CmdPrintLbl = button("CmdPrintLbl", "Print La&bels");
+    ChkUpStk = Named(new QCheckBox(QStringLiteral("Don't Update Stock")), "ChkUpStk");
 }
 
 // Three header rows, the grid, the footer and one row of buttons; the

@@ -11,8 +11,10 @@
 #include "core/context.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
 #include "platform/ui/leave_check.h"
 #include "platform/ui/tags.h"
 #include "purchase/party_lookup.h"
@@ -27,11 +29,14 @@ void BasicPurScreen::connectHeader() {
     for (QWidget* box : std::initializer_list<QWidget*>{TxtDocPrefix, TxtParty, CmbParty,
                                                         CmbParty->lineEdit(), txtDueDays})
         box->installEventFilter(this);
-    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, [this] {
-        if (TxtDocPrefix->isEnabled() && !CmdCancel->hasFocus() && !CmdClose->hasFocus())
-            TxtDocPrefix_Validate();
+    // Cancel and Close leave a box without checking it.
+    auto checked = [this] { return !core::FocusIsOnOneOf({CmdCancel, CmdClose}); };
+    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, [this, checked] {
+        if (TxtDocPrefix->isEnabled() && checked()) TxtDocPrefix_Validate();
     });
-    connect(DTPDate, &QDateEdit::editingFinished, this, [this] { DTPDate_Validate(); });
+    connect(DTPDate, &QDateEdit::editingFinished, this, [this, checked] {
+        if (checked()) DTPDate_Validate();
+    });
     connect(txtDueDays, &QLineEdit::textChanged, this, [this] {
         if (showing_) return;
         showing_ = true;
@@ -44,8 +49,11 @@ void BasicPurScreen::connectHeader() {
         txtDueDays->setText(QString::number(DueDaysOf(DTPDate->date(), DTPDueDate->date())));
         showing_ = false;
     });
-    platform::ValidateOnLeave(TxtParty, [this] { return TxtParty_Validate(); });
-    platform::ValidateOnLeave(CmbParty, [this] { return CmbParty_Validate(); });
+    platform::ValidateOnLeave(TxtParty,
+                              [this, checked] { return !checked() || TxtParty_Validate(); });
+    platform::ValidateOnLeave(CmbParty,
+                              [this, checked] { return !checked() || CmbParty_Validate(); });
+    platform::DropDownOnFocus(CmbParty);
 }
 
 void BasicPurScreen::TxtDocPrefix_Validate() {
