@@ -3,6 +3,7 @@
 // cursor moves, the line-amount check on leaving a row, and the removal
 // and search keys. What a commit computes is basic_lines'.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QKeyEvent>
@@ -10,10 +11,13 @@
 #include "core/context.h"
 #include "core/month_cells.h"
 #include "core/ui/entry_grid_helpers.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/leave_check.h"
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/vb_format.h"
@@ -68,6 +72,15 @@ void BasicPurScreen::connectGrid() {
             [this](int row, int, int previousRow, int) {
                 if (!showing_) Fg_EnterCell(row + 1, previousRow + 1);
             });
+    // The grid is not left for another control while its line has a product
+    // and no amount; its own editors and Cancel and Close pass.
+    platform::ValidateOnLeave(Fg, [this] {
+        QWidget* to = platform::ControlOf(QApplication::focusWidget());
+        const bool ownEditor =
+            to == txtGrid || to == cmbPrd || to == cmbPrdTax || to == DTPFgDate || to == cmbUnit;
+        return ownEditor || core::FocusIsOnOneOf({CmdCancel, CmdClose}) ||
+               ChkLineAmt(doc_, Fg->Row());
+    });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
     connect(DTPFgDate, &platform::GridDateEditor::enterPressed, this,

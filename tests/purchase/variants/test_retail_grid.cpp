@@ -112,6 +112,13 @@ TEST_F(RetailGridTest, ALineOfNoAmountCannotBeLeft) {
     at(2, rcName);
     EXPECT_EQ(boxes.last().prompt, "Amount should not be less than or zero.");
     EXPECT_EQ(screen->Fg->Row(), 1);
+
+    // Nor is the grid left for another control.
+    screen->Fg->setFocus();
+    boxes.answer(platform::vbOK);
+    screen->TxtDiscRate->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.last().prompt, "Amount should not be less than or zero.");
 }
 
 TEST_F(RetailGridTest, DeletingLineTwoOfFourMovesTheRestUpAndKeepsItsId) {
@@ -198,6 +205,24 @@ TEST_F(RetailGridTest, EnterMovesRightAndFromTheLastColumnsToTheNextRow) {
     QTest::keyClick(screen->Fg, Qt::Key_Return);
     EXPECT_EQ(screen->Fg->Row(), 2);
     EXPECT_EQ(screen->Fg->Col(), rcCode);
+}
+
+TEST_F(RetailGridTest, ASavedLineSoldAtTheCounterTakesNoKeyAndNoDelete) {
+    openGrid(kTaxInFooter);
+    const qint32 bought = batch(134, "2024-05-01", soap, "RC1");
+    batch(135, "2024-05-02", soap, "RC1");
+    line(1, "Lux Soap", "1", "10");
+    screen->document().line(1).set(purchase::kDetId, QString::number(bought));
+    const QString sold = "Can't modify the product. Some transactions are using this entry.";
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    at(1, rcQty);
+    QTest::keyClick(screen->Fg, Qt::Key_7);
+    EXPECT_EQ(boxes.last().prompt, sold);
+    EXPECT_FALSE(screen->txtGrid->isVisible());
+    at(1, rcName);
+    QTest::keyClick(screen->Fg, Qt::Key_Delete);
+    EXPECT_EQ(boxes.last().prompt, sold);
+    EXPECT_EQ(grid(1, rcPrdId), QString::number(soap));
 }
 
 }  // namespace
