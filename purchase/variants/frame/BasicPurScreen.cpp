@@ -23,6 +23,7 @@
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
@@ -108,7 +109,10 @@ void BasicPurScreen::buildFooter() {
     lblQty = Named(new QLabel, "lblQty");
     LblGross = Named(new QLabel, "LblGross");
     LblNet = Named(new QLabel, "LblNet");
-    for (QLabel* label : {lblQty, LblGross, LblNet}) platform::SetTag(label, QStringLiteral("val"));
+    for (QLabel* label : {lblQty, LblGross, LblNet}) {
+        platform::SetTag(label, QStringLiteral("val"));
+        platform::FitWidestFigure(label);
+    }
     txtRmk = Named(new QPlainTextEdit, "txtRmk");
     TxtDiscRate = textBox("TxtDiscRate");
     TxtDiscVal = textBox("TxtDiscVal");
