@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "core/context.h"
 #include "core/month_cells.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/leave_check.h"
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
+#include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 #include "purchase/line_lookup.h"
 #include "purchase/variants/frame/BasicPurScreen.h"

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "core/context.h"
 #include "core/ui/entry_grid_helpers.h"
@@ -15,6 +16,8 @@
 #include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/leave_check.h"
 #include "platform/ui/tags.h"
 #include "purchase/party_lookup.h"

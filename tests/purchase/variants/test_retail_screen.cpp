@@ -9,6 +9,7 @@ namespace {
 using namespace purchase::variants;
 using basic_testing::RetailScreenTest;
 using purchase_testing::AddRow;
+using testing_support::CompanyFixture;
 
 TEST_F(RetailScreenTest, WithoutATaxPositionItSaysWhereToSetItAndStillOpens) {
     boxes.answer(platform::vbOK);
