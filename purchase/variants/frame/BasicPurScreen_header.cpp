@@ -112,8 +112,10 @@ bool BasicPurScreen::CmbParty_Validate() {
     return true;
 }
 
-// Keys the header boxes filter: the apostrophe never reaches the prefix or
-// the supplier's code and name; the due days take digits only.
+// The screen's one event filter: grid keys go to the grid's handlers and
+// footer keys to their box's rule; the apostrophe never reaches the prefix
+// or the supplier's code and name, the due days take digits only, and the
+// product and tax lists left otherwise than by Enter take what they show.
 bool BasicPurScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != cmbPrdTax) {
         auto* key = static_cast<QKeyEvent*>(event);
