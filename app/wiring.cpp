@@ -19,6 +19,7 @@
 #include "purchase/entry/register_screens.h"
 #include "purchase/labels/register_screens.h"
 #include "purchase/transfer/register_screens.h"
+#include "purchase/variants/retail/register_screens.h"
 #include "reports/register_screens.h"
 #include "reports/sales/register_screens.h"
 #include "reports/vat/register_screens.h"
@@ -63,6 +64,7 @@ void WireProgram() {
     purchase::RegisterLabelScreens();
     purchase::RegisterTransferScreens();
     purchase::documents::RegisterScreens();
+    purchase::variants::RegisterBasicPurchaseScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
     sales::variants::RegisterPosScreens();

@@ -3,8 +3,8 @@
 // walk-in customer), the company has salesmen, and the window fills its
 // customer, salesman, product and account lists, reads its settings, the
 // next bill number and the last bill. The POS window and the common window
-// are timed the same way, and the purchase window from its opening to its
-// first new document.
+// are timed the same way, and the purchase and retail purchase windows from
+// their opening to their first new document.
 //
 //   counter_bench [FOLDER] [--runs N] [--small]
 //
@@ -50,6 +50,7 @@
 #include "purchase/doc_totals.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/save/purchase_save.h"
+#include "purchase/variants/retail/FrmPurRetlTP.h"
 #include "sales/bill_document.h"
 #include "sales/bill_save.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -777,12 +778,20 @@ int main(int argc, char** argv) {
         return window;
     });
     std::printf("purchase window, open to first new document: %s\n", qPrintable(report(purchase)));
+    const double retail = medianOpening(app, options.runs, [] {
+        auto* window = new purchase::variants::FrmPurRetlTP;
+        window->show();
+        window->CmdNew_Click();
+        return window;
+    });
+    std::printf("retail purchase window, open to first new document: %s\n",
+                qPrintable(report(retail)));
     int filled = 0;
     const double codeEntry = medianCodeEntry(app, year, 25, &filled);
     std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
                 filled, codeEntry, kCodeLimitMs);
     bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
-                     commonWindow < kLimitMs;
+                     commonWindow < kLimitMs && retail < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
     const double returns = medianReturnOpening(app, options.runs);

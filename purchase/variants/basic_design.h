@@ -1,0 +1,83 @@
+#pragma once
+// The design the basic purchase screens share: one header, one grid of
+// document lines and one footer. What differs between the screens (their
+// name, document type, caption and the columns their grid shows of the
+// purchase document) is data, one design per screen.
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+#include "purchase/purchase_columns.h"
+
+namespace purchase::variants {
+
+// A column of a basic screen's grid: its heading segment (">" right-aligns,
+// the blanks give the width), the document column it shows and how it is
+// edited. A column of width 0 is hidden.
+struct BasicColumn {
+    QString heading;
+    int docCol = 0;
+    ColKind kind = ckNone;
+    bool hidden = false;
+};
+
+// The grid columns that start the checks made before a cell is edited: a
+// key from `product` on needs a product, from `quantity` on a quantity,
+// from `amount` on an amount; above `taxType` (tax in the lines) a tax type.
+struct EditThresholds {
+    int product = 0;
+    int quantity = 0;
+    int amount = 0;
+    int taxType = 0;
+};
+
+struct BasicScreenDesign {
+    QString formName;  // the screen's name, as its form settings name it
+    qint16 docId = 0;  // the document type it enters
+    QString caption;
+    QList<BasicColumn> columns;
+    QList<int> lineTaxColumns;  // shown only while tax is entered in the lines
+    // Headings replaced under code style "5" (the supplier's retail codes).
+    QList<std::pair<int, QString>> style5Headings;
+    EditThresholds checks;
+    int dateCol = -1;  // the expiry month, edited by the month picker
+
+    // The grid column showing a document column; -1 when none does.
+    int GridColOf(int docCol) const;
+    // The heading format text of the grid.
+    QString FormatString() const;
+};
+
+// Where a screen's tax is entered: in the footer or on each line; any other
+// value means the shop has not said.
+inline constexpr int kTaxInFooter = 1;
+inline constexpr int kTaxInLines = 2;
+
+// The retail purchase screen FrmPurRetlTP: purchases (134).
+const BasicScreenDesign& RetailDesign();
+
+// Grid columns of the retail purchase screen.
+enum RetailCol : int {
+    rcSr = 0,
+    rcCode,
+    rcName,
+    rcQty,
+    rcFreeQty,
+    rcUnit,
+    rcRate,
+    rcAmount,
+    rcTaxType,
+    rcTaxRate,
+    rcTaxVal,
+    rcTotal,
+    rcMRP,
+    rcSaleRate,
+    rcExpDate,
+    rcUnitId,
+    rcPrdId,
+    rcDetId,
+    rcTaxId,
+};
+
+}  // namespace purchase::variants

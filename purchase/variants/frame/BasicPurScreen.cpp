@@ -1,0 +1,327 @@
+// The basic purchase screen's frame: its controls in tab order, the
+// settings it reads at load, its lists, and the states it moves through
+// (reset, new document, cancel, close).
+
+#include "purchase/variants/frame/BasicPurScreen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/company_options.h"
+#include "core/context.h"
+#include "core/ui/form_appliers.h"
+#include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
+#include "core/ui/screen_registry.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/figure_label.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/named.h"
+#include "platform/ui/tags.h"
+#include "platform/ui/twips.h"
+#include "purchase/doc_store.h"
+#include "purchase/variants/basic_header.h"
+#include "sales/trade/trade_store.h"
+#include "settings/form_def.h"
+
+namespace purchase::variants {
+
+using platform::Named;
+
+namespace {
+
+// A date picker with its calendar, showing day, month and year.
+QDateEdit* datePicker(const char* name) {
+    auto* picker = Named(new QDateEdit, name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return picker;
+}
+
+// A text box; the boxes of codes and references hold at most 20 characters.
+QLineEdit* textBox(const char* name, bool shortText = false) {
+    auto* box = Named(new QLineEdit, name);
+    if (shortText) box->setMaxLength(20);
+    return box;
+}
+
+// The product search dialog, opened modally by its registered name; it
+// leaves the product chosen in the working context (0 for none).
+qint32 searchByDialog(QWidget* owner) {
+    core::ctx().lngSrchPrdId = 0;
+    core::ExecScreenByName(QStringLiteral("frmSrchPrd"), owner);
+    return core::ctx().lngSrchPrdId;
+}
+
+}  // namespace
+
+BasicPurScreen::BasicPurScreen(const BasicScreenDesign& design, QWidget* parent)
+    : QWidget(parent), design_(design) {
+    setObjectName(design.formName);
+    setWindowTitle(design.caption);
+    searchProduct = [this] { return searchByDialog(this); };
+    buildHeader();
+    buildGrid();
+    buildFooter();
+    buildButtons();
+    placeControls();
+    connectHeader();
+    connectGrid();
+    connectFooter();
+    Form_Load();
+}
+
+void BasicPurScreen::buildHeader() {
+    cmdUp = Named(new QPushButton(QStringLiteral("p")), "cmdUp");
+    cmdDown = Named(new QPushButton(QStringLiteral("q")), "cmdDown");
+    for (QPushButton* arrow : {cmdUp, cmdDown})
+        arrow->setFont(QFont(QStringLiteral("Wingdings 3")));
+    TxtDocPrefix = textBox("TxtDocPrefix", true);
+    TxtDocNo = textBox("TxtDocNo");
+    DTPDate = datePicker("DTPDate");
+    txtDueDays = textBox("txtDueDays");
+    DTPDueDate = datePicker("DTPDueDate");
+    txtGRNNo = textBox("txtGRNNo", true);
+    DTPGRNDate = datePicker("DTPGRNDate");
+    TxtParty = textBox("TxtParty", true);
+    CmbParty = Named(new QComboBox, "CmbParty");
+    CmbParty->setEditable(true);
+    CmbParty->setInsertPolicy(QComboBox::NoInsert);
+    TxtOrderNo = textBox("TxtOrderNo", true);
+    DTPOrderDate = datePicker("DTPOrderDate");
+    TxtBillNo = textBox("TxtBillNo");
+    DTPBillDate = datePicker("DTPBillDate");
+}
+
+// The footer in tab order: narration, then the pairs with the sales tax's
+// type before its boxes. The stock check box comes after the buttons.
+void BasicPurScreen::buildFooter() {
+    lblQty = Named(new QLabel, "lblQty");
+    LblGross = Named(new QLabel, "LblGross");
+    LblNet = Named(new QLabel, "LblNet");
+    for (QLabel* label : {lblQty, LblGross, LblNet}) {
+        platform::SetTag(label, QStringLiteral("val"));
+        platform::FitWidestFigure(label);
+    }
+    txtRmk = Named(new QPlainTextEdit, "txtRmk");
+    TxtDiscRate = textBox("TxtDiscRate");
+    TxtDiscVal = textBox("TxtDiscVal");
+    CboTax = Named(new QComboBox, "CboTax");
+    platform::DropDownOnFocus(CboTax);
+    TxtSTaxRate = textBox("TxtSTaxRate");
+    TxtSTaxVal = textBox("TxtSTaxVal");
+    TxtAORate = textBox("TxtAORate");
+    TxtAOVal = textBox("TxtAOVal");
+    TxtLORate = textBox("TxtLORate");
+    TxtLOVal = textBox("TxtLOVal");
+}
+
+void BasicPurScreen::buildButtons() {
+    auto button = [](const char* name, const char* caption) {
+        return Named(new QPushButton(QLatin1String(caption)), name);
+    };
+    CmdNew = button("CmdNew", "&New");
+    CmdEdit = button("CmdEdit", "&Edit");
+    CmdDelete = button("CmdDelete", "&Delete");
+    CmdSearch = button("CmdSearch", "Sea&rch");
+    CmdPrint = button("CmdPrint", "&Print");
+    CmdSave = button("CmdSave", "S&ave && Print Label");
+    CmdsavePrint = button("CmdsavePrint", "&Save");
+    CmdCancel = button("CmdCancel", "&Cancel");
+    CmdClose = button("CmdClose", "C&lose");
+    CmdPrintLbl = button("CmdPrintLbl", "Print La&bels");
+    ChkUpStk = Named(new QCheckBox(QStringLiteral("Don't Update Stock")), "ChkUpStk");
+}
+
+// Three header rows, the grid, the footer and one row of buttons; the
+// widgets were made in tab order.
+void BasicPurScreen::placeControls() {
+    auto* header = new QGridLayout;
+    auto put = [header](int row, int col, const char* label, QWidget* control) {
+        if (label) header->addWidget(new QLabel(QLatin1String(label)), row, col);
+        header->addWidget(control, row, col + 1);
+    };
+    put(0, 0, "Doc", cmdUp);
+    header->addWidget(cmdDown, 0, 2);
+    put(0, 3, "Prefix", TxtDocPrefix);
+    put(0, 5, "No", TxtDocNo);
+    put(0, 7, "Date", DTPDate);
+    put(1, 0, "DueDays", txtDueDays);
+    put(1, 3, "DueDate", DTPDueDate);
+    put(1, 5, "GRN No", txtGRNNo);
+    put(1, 7, "GRN Date", DTPGRNDate);
+    put(2, 0, "Party", TxtParty);
+    header->addWidget(CmbParty, 2, 2, 1, 2);
+    put(2, 5, "Order No", TxtOrderNo);
+    put(2, 7, "Order Date", DTPOrderDate);
+    put(3, 0, "Party Bill No", TxtBillNo);
+    put(3, 3, "Bill Date", DTPBillDate);
+
+    auto* footer = new QGridLayout;
+    footer->addWidget(new QLabel(QStringLiteral("Narration")), 0, 0);
+    footer->addWidget(txtRmk, 1, 0, 4, 1);
+    const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> pairs[] = {
+        {" Discount ", {TxtDiscRate, TxtDiscVal}},
+        {"", {TxtSTaxRate, TxtSTaxVal}},
+        {"Add Other", {TxtAORate, TxtAOVal}},
+        {"Less Other", {TxtLORate, TxtLOVal}}};
+    int row = 1;
+    for (const auto& [label, boxes] : pairs) {
+        if (row == 2)
+            footer->addWidget(CboTax, row, 1);
+        else
+            footer->addWidget(new QLabel(QLatin1String(label)), row, 1);
+        footer->addWidget(boxes.first, row, 2);
+        footer->addWidget(boxes.second, row, 3);
+        ++row;
+    }
+    footer->addWidget(new QLabel(QStringLiteral("Total Quantity :")), 0, 4);
+    footer->addWidget(lblQty, 0, 5);
+    footer->addWidget(new QLabel(QStringLiteral("Gross")), 1, 4);
+    footer->addWidget(LblGross, 1, 5);
+    footer->addWidget(new QLabel(QStringLiteral("Net")), 4, 4);
+    footer->addWidget(LblNet, 4, 5);
+    footer->addWidget(ChkUpStk, 5, 0);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdSave, CmdsavePrint,
+                           CmdCancel, CmdClose, CmdPrintLbl})
+        buttons->addWidget(b);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(header);
+    page->addWidget(Fg, 1);
+    page->addLayout(footer);
+    page->addLayout(buttons);
+    resize(platform::TwipsToPixels(11910), platform::TwipsToPixels(6855));
+    move(platform::TwipsToPixels(20), 0);
+}
+
+void BasicPurScreen::Form_Load() {
+    platform::InstallEnterAsTab(this);
+    const QString style = core::ProductCodeStyleOption();
+    strCodeStyle = style.isEmpty() ? QLatin1Char('0') : style.at(0);
+    ReadTaxPos();
+    FormatGrid();
+    core::ApplyEntFrmDef(this, core::ctx().intNewId, design_.docId);
+    LoadLists();
+    core::LockForm(this);
+    ResetEntry();
+}
+
+// Where the shop enters tax: the 4th option of the screen's form settings.
+void BasicPurScreen::ReadTaxPos() {
+    intTaxPos = settings::FormOption(design_.formName, settings::kPosTaxOpt);
+    if (intTaxPos > 0) return;
+    platform::MsgBox(
+        QStringLiteral("You had not defined where you want tax, in footer or in products.Please "
+                       "go the menu 'Utilities\\Entry Form Settings' and select 'Discount "
+                       "options'"),
+        platform::vbInformation + platform::vbOKOnly, QStringLiteral("Informative message"));
+}
+
+void BasicPurScreen::LoadLists() {
+    const qint16 newId = core::ctx().intNewId;
+    QList<sales::trade::TradeListItem> items;
+    for (const ListEntry& type : TaxTypes()) items.append({QLatin1String(type.text), type.id});
+    core::FillComboFrom(CboTax, items);
+    core::FillComboFrom(cmbPrdTax, items);
+    sales::trade::ReadPartyList(newId, &items);
+    core::FillComboFrom(CmbParty, items);
+    sales::trade::ReadProductList(newId, &items);
+    core::FillComboFrom(cmbPrd, items);
+    sales::trade::ReadUnitList(&items);
+    core::FillComboFrom(cmbUnit, items);
+}
+
+void BasicPurScreen::ResetEntry() {
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdUp, cmdDown, TxtDocNo, TxtDocPrefix,
+                                                      CmdNew, CmdClose, CmdSearch, CmdCancel})
+        w->setEnabled(true);
+    for (QWidget* editor : std::initializer_list<QWidget*>{txtGrid, cmbPrd, cmbUnit, cmbPrdTax})
+        editor->hide();
+    showFooterTaxFromPosition();
+    CboTax->setCurrentIndex(0);
+    platform::SetTag(TxtParty, QString());
+    CmbParty->setEditText(QString());
+    core::SetDefDates(this);
+    DTPFgDate->setDate(QDate::currentDate());
+    DTPFgDate->hide();
+    lngLeftRow = 0;
+    lngTrnId = 0;
+    doc_.arrDelDetIds.clear();
+    doc_.totals = PurTotals();
+    doc_.footer.intHeadEdit = kGridEdit;
+    doc_.footer.last.fill(-1);
+    blnNewDoc = false;
+    state_ = State::Idle;
+    const core::WorkingContext& c = core::ctx();
+    TxtDocPrefix->setText(LatestPrefix(c.intNewId, c.intOldId, design_.docId));
+}
+
+void BasicPurScreen::CmdNew_Click() {
+    TxtDocPrefix_Validate();
+    const QString prefix = TxtDocPrefix->text();
+    const QString number = TxtDocNo->text();
+    core::UnlockForm(this);
+    core::ClearForm(this);
+    doc_.Reset();
+    ResetEntry();
+    ShowLines();
+    TxtDocPrefix->setText(prefix);
+    TxtDocNo->setText(number);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdUp, cmdDown, TxtDocPrefix, TxtDocNo, CmdNew, CmdEdit,
+                                         CmdDelete, CmdSearch, CmdPrint, CmdPrintLbl})
+        w->setEnabled(false);
+    CmdSave->setEnabled(true);
+    CmdsavePrint->setEnabled(true);
+    state_ = State::New;
+    blnNewDoc = true;
+    DTPDate->setFocus();
+}
+
+void BasicPurScreen::CmdCancel_Click() {
+    lngTrnId = 0;
+    core::ClearForm(this);
+    doc_.Reset();
+    ShowLines();
+    core::LockForm(this);
+    ResetEntry();
+    TxtDocPrefix->setFocus();
+    blnNewDoc = false;
+}
+
+void BasicPurScreen::CmdClose_Click() {
+    const int answer =
+        platform::MsgBox(QStringLiteral("Are you sure to Quit?"),
+                         platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
+    if (answer == platform::vbYes) core::CloseScreen(this);
+}
+
+LineSettings BasicPurScreen::lineSettings() const {
+    LineSettings s;
+    s.options.newId = core::ctx().intNewId;
+    s.taxPos = intTaxPos;
+    s.codeStyle = strCodeStyle;
+    s.docDate = DTPDate->date();
+    s.oldId = core::ctx().intOldId;
+    return s;
+}
+
+// A saved purchase on display takes no key.
+bool BasicPurScreen::displayOnly() const {
+    return !blnNewDoc && CmdEdit->isEnabled();
+}
+
+}  // namespace purchase::variants

@@ -1,0 +1,174 @@
+#pragma once
+// The frame of the basic purchase screens: the header (prefix, number,
+// dates, due days, goods received note, supplier, order and bill), the line
+// grid with its editors, the footer amounts and the buttons. A member hands
+// its design; the lines and totals are the purchase document's, kept and
+// computed by purchase/variants/basic_lines.h.
+
+#include <QWidget>
+#include <functional>
+
+#include "purchase/purchase_document.h"
+#include "purchase/variants/basic_design.h"
+#include "purchase/variants/basic_lines.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace platform {
+class FlexGrid;
+class GridCellEditor;
+class GridComboEditor;
+class GridDateEditor;
+}  // namespace platform
+
+namespace purchase::variants {
+
+class BasicPurScreen : public QWidget {
+    Q_OBJECT
+  public:
+    // Idle: nothing shown; New: a new document typed. (Shown and Edit
+    // belong to saved documents.)
+    enum class State { Idle, New, Shown, Edit };
+
+    explicit BasicPurScreen(const BasicScreenDesign& design, QWidget* parent = nullptr);
+
+    // Public members of the screen.
+    qint32 lngTrnId = 0;
+    qint32 lngTemp = 0;
+
+    const BasicScreenDesign& design() const { return design_; }
+    State state() const { return state_; }
+    PurDocument& document() { return doc_; }
+    int intTaxPos = 0;
+    QChar strCodeStyle = QLatin1Char('0');
+    bool blnNewDoc = false;
+
+    // The product search; the product chosen, 0 for none. Tests hand in
+    // their own.
+    std::function<qint32()> searchProduct;
+
+    // The routines other parts of the screen call.
+    void ResetEntry();
+    void CalcTotals();
+
+    // Handlers.
+    void CmdNew_Click();
+    void CmdCancel_Click();
+    void CmdClose_Click();
+    void TxtDocPrefix_Validate();
+    void DTPDate_Validate();
+    bool TxtParty_Validate();
+    bool CmbParty_Validate();
+
+    // Header controls.
+    QPushButton* cmdUp = nullptr;
+    QPushButton* cmdDown = nullptr;
+    QLineEdit* TxtDocPrefix = nullptr;
+    QLineEdit* TxtDocNo = nullptr;
+    QDateEdit* DTPDate = nullptr;
+    QLineEdit* txtDueDays = nullptr;
+    QDateEdit* DTPDueDate = nullptr;
+    QLineEdit* txtGRNNo = nullptr;
+    QDateEdit* DTPGRNDate = nullptr;
+    QLineEdit* TxtParty = nullptr;
+    QComboBox* CmbParty = nullptr;
+    QLineEdit* TxtOrderNo = nullptr;
+    QDateEdit* DTPOrderDate = nullptr;
+    QLineEdit* TxtBillNo = nullptr;
+    QDateEdit* DTPBillDate = nullptr;
+    // Grid and its editors.
+    platform::FlexGrid* Fg = nullptr;
+    platform::GridCellEditor* txtGrid = nullptr;
+    platform::GridComboEditor* cmbPrd = nullptr;
+    QComboBox* cmbPrdTax = nullptr;
+    platform::GridDateEditor* DTPFgDate = nullptr;
+    platform::GridComboEditor* cmbUnit = nullptr;
+    // Footer.
+    QCheckBox* ChkUpStk = nullptr;
+    QLabel* lblQty = nullptr;
+    QLabel* LblGross = nullptr;
+    QLabel* LblNet = nullptr;
+    QPlainTextEdit* txtRmk = nullptr;
+    QComboBox* CboTax = nullptr;
+    QLineEdit* TxtDiscRate = nullptr;
+    QLineEdit* TxtDiscVal = nullptr;
+    QLineEdit* TxtSTaxRate = nullptr;
+    QLineEdit* TxtSTaxVal = nullptr;
+    QLineEdit* TxtAORate = nullptr;
+    QLineEdit* TxtAOVal = nullptr;
+    QLineEdit* TxtLORate = nullptr;
+    QLineEdit* TxtLOVal = nullptr;
+    // Buttons.
+    QPushButton* CmdNew = nullptr;
+    QPushButton* CmdEdit = nullptr;
+    QPushButton* CmdDelete = nullptr;
+    QPushButton* CmdSearch = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdsavePrint = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdClose = nullptr;
+    QPushButton* CmdPrintLbl = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Building and load (BasicPurScreen.cpp).
+    void buildHeader();
+    void buildGrid();
+    void buildFooter();
+    void buildButtons();
+    void placeControls();
+    void Form_Load();
+    void ReadTaxPos();
+    void FormatGrid();
+    void LoadLists();
+    void connectHeader();
+    LineSettings lineSettings() const;
+    bool displayOnly() const;
+
+    // Grid (BasicPurScreen_grid.cpp).
+    void connectGrid();
+    bool gridKey(QKeyEvent* key);
+    bool Fg_KeyPress(QKeyEvent* key);
+    bool Fg_KeyDown(QKeyEvent* key);
+    void Fg_EnterCell(int row, int previousRow);
+    void openEditor(QKeyEvent* key, int col);
+    void txtGrid_Enter();
+    void cmbPrd_Enter();
+    bool cmbPrd_Validate();
+    void cmbPrdTax_Enter(bool moves);
+    void DTPFgDate_Enter();
+    bool productByName(PlaceRoute route);
+    void productBySearch();
+    void deleteLine();
+    void moveRight();
+    void moveToNextRow();
+    void ShowLines();
+    int docCol(int gridCol) const { return design_.columns[gridCol].docCol; }
+
+    // Footer (BasicPurScreen_footer.cpp).
+    void connectFooter();
+    QLineEdit* footerBox(int field) const;
+    int footerFieldOf(const QObject* watched) const;
+    bool footerKey(int field, QKeyEvent* key);
+    void showTotals(const BasicTotals& totals);
+    void showFooterTaxFromPosition();
+
+    const BasicScreenDesign& design_;
+    PurDocument doc_;
+    State state_ = State::Idle;
+    bool blnEditorEnter = false;
+    int lngLeftRow = 0;
+    bool showing_ = false;  // the screen writes the grid or the footer itself
+};
+
+}  // namespace purchase::variants

@@ -1,0 +1,144 @@
+// The header of the basic purchase screen: the prefix's next number, the
+// document date kept in the year with its due date, the due days, and the
+// supplier by code or name. The apostrophe is never typed into the prefix
+// or the supplier's code and name.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/context.h"
+#include "core/ui/entry_grid_helpers.h"
+#include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
+#include "core/ui/item_combos.h"
+#include "platform/msgbox.h"
+#include "platform/ui/enter_tab.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/leave_check.h"
+#include "platform/ui/tags.h"
+#include "purchase/party_lookup.h"
+#include "purchase/variants/basic_header.h"
+#include "purchase/variants/frame/BasicPurScreen.h"
+
+namespace purchase::variants {
+
+using platform::MsgBox;
+
+void BasicPurScreen::connectHeader() {
+    for (QWidget* box : std::initializer_list<QWidget*>{TxtDocPrefix, TxtParty, CmbParty,
+                                                        CmbParty->lineEdit(), txtDueDays})
+        box->installEventFilter(this);
+    // Cancel and Close leave a box without checking it.
+    auto checked = [this] { return !core::FocusIsOnOneOf({CmdCancel, CmdClose}); };
+    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, [this, checked] {
+        if (TxtDocPrefix->isEnabled() && checked()) TxtDocPrefix_Validate();
+    });
+    connect(DTPDate, &QDateEdit::editingFinished, this, [this, checked] {
+        if (checked()) DTPDate_Validate();
+    });
+    connect(txtDueDays, &QLineEdit::textChanged, this, [this] {
+        if (showing_) return;
+        showing_ = true;
+        DTPDueDate->setDate(DueDateOf(DTPDate->date(), txtDueDays->text()));
+        showing_ = false;
+    });
+    connect(DTPDueDate, &QDateEdit::dateChanged, this, [this] {
+        if (showing_) return;
+        showing_ = true;
+        txtDueDays->setText(QString::number(DueDaysOf(DTPDate->date(), DTPDueDate->date())));
+        showing_ = false;
+    });
+    platform::ValidateOnLeave(TxtParty,
+                              [this, checked] { return !checked() || TxtParty_Validate(); });
+    platform::ValidateOnLeave(CmbParty,
+                              [this, checked] { return !checked() || CmbParty_Validate(); });
+    platform::DropDownOnFocus(CmbParty);
+}
+
+void BasicPurScreen::TxtDocPrefix_Validate() {
+    const core::WorkingContext& c = core::ctx();
+    TxtDocNo->setText(
+        QString::number(NextNumber(c.intNewId, c.intOldId, design_.docId, TxtDocPrefix->text())));
+}
+
+void BasicPurScreen::DTPDate_Validate() {
+    core::FitDateBox(DTPDate);
+    showing_ = true;
+    DTPDueDate->setDate(DueDateOf(DTPDate->date(), txtDueDays->text()));
+    showing_ = false;
+}
+
+bool BasicPurScreen::TxtParty_Validate() {
+    const SupplierFound found = SupplierByCode(core::ctx().intNewId, TxtParty->text());
+    if (found.outcome == SupplierOutcome::Empty) return true;
+    if (found.outcome == SupplierOutcome::Found) {
+        platform::SetTag(TxtParty, QString::number(found.actId));
+        core::SelectComboId(CmbParty, found.actId);
+        CmbParty->setEditText(found.name);
+        return true;
+    }
+    MsgBox(QStringLiteral("There is no party with this code."));
+    if (found.outcome == SupplierOutcome::NotParty) {
+        platform::SetTag(TxtParty, QString());
+        CmbParty->setEditText(QString());
+    }
+    return false;
+}
+
+bool BasicPurScreen::CmbParty_Validate() {
+    const SupplierFound found = SupplierByName(core::ctx().intNewId, CmbParty->currentText());
+    if (found.outcome == SupplierOutcome::Empty) {
+        TxtParty->clear();
+        platform::SetTag(TxtParty, QString());
+        return true;
+    }
+    if (found.outcome == SupplierOutcome::NoAccount) {
+        MsgBox(QStringLiteral("There is no account with this name!"), platform::vbExclamation,
+               QStringLiteral("Search message"));
+        return false;
+    }
+    if (found.outcome == SupplierOutcome::NotParty) {
+        MsgBox(QStringLiteral("There is no party with this name."));
+        TxtParty->clear();
+        platform::SetTag(TxtParty, QString());
+        return false;
+    }
+    TxtParty->setText(found.code);
+    platform::SetTag(TxtParty, QString::number(found.actId));
+    return true;
+}
+
+// The screen's one event filter: grid keys go to the grid's handlers and
+// footer keys to their box's rule; the apostrophe never reaches the prefix
+// or the supplier's code and name, the due days take digits only, and the
+// product and tax lists left otherwise than by Enter take what they show.
+bool BasicPurScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != cmbPrdTax) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == Fg) return gridKey(key);
+        if (const int field = footerFieldOf(watched); field >= 0) return footerKey(field, key);
+        const QString text = key->text();
+        if (text == QStringLiteral("'")) return true;
+        if (watched == txtDueDays && !text.isEmpty() && text.at(0).isPrint() &&
+            !text.at(0).isDigit())
+            return true;
+    }
+    if (watched == cmbPrdTax && event->type() == QEvent::KeyPress &&
+        core::IsEnterKey(static_cast<QKeyEvent*>(event))) {
+        cmbPrdTax_Enter(true);
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && !blnEditorEnter) {
+        // An editor left otherwise than by Enter: the product list keeps
+        // the focus while its name is no product's.
+        if (watched == cmbPrd && cmbPrd->isVisible() && !cmbPrd_Validate()) return true;
+        if (watched == cmbPrdTax && cmbPrdTax->isVisible()) cmbPrdTax_Enter(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace purchase::variants
