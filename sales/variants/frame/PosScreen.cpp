@@ -237,6 +237,8 @@ void PosScreen::connectHandlers() {
         if (!validationSkipped()) DTPDate_Validate();
     });
     connect(CmdCancel, &QPushButton::clicked, this, &PosScreen::CmdCancel_Click);
+    connect(CmdSave, &QPushButton::clicked, this, &PosScreen::CmdSave_Click);
+    connect(CmdSaveNext, &QPushButton::clicked, this, &PosScreen::CmdSaveNext_Click);
     connect(CmdClose, &QPushButton::clicked, this, &PosScreen::CmdClose_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &PosScreen::CmdEdit_Click);
     connect(cmdNewBill, &QPushButton::clicked, this, &PosScreen::cmdNewBill_Click);
@@ -334,7 +336,8 @@ void PosScreen::SetNewBill() {
     txtBarCode->clear();
     footer_ = core::FooterBoxes{};
     lngCustId_ = lngActId_ = lngSManId_ = 0;
-    lngTrnId = lngCNTId = 0;
+    lngTrnId = lngCNTId = lngSF1Id = lngFile1Id = 0;
+    curMdlDefM1Id = curMdlDefM2Id = 0;
     intNewCust = 0;
     ownNewBill();
     blnNew = true;

@@ -14,6 +14,7 @@
 
 #include "sales/counter/bill_screen_parts.h"
 #include "sales/counter/customer_master_parent.h"
+#include "sales/counter/frmPayMode.h"
 #include "sales/counter_lists.h"
 #include "sales/counter_settings.h"
 #include "sales/variants/pos_modes.h"
@@ -24,7 +25,10 @@ class QVBoxLayout;
 
 namespace sales::variants {
 
-class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterParent {
+class PosScreen : public QWidget,
+                  public BillScreenParts,
+                  public CustomerMasterParent,
+                  public counter::PayModeCaller {
     Q_OBJECT
   public:
     ~PosScreen() override;
@@ -37,6 +41,11 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     qint32 lngTrnId = 0;
     qint32 lngTemp = 0;
     bool bPayOk = false;
+    qint32 lngActIdPub = 0;  // the payment dialog's account
+    // The last save's outcome and the saved bill's keys.
+    bool blnSaved = false;
+    qint32 lngSF1Id = 0, lngFile1Id = 0;
+    qint64 curMdlDefM1Id = 0, curMdlDefM2Id = 0;
     // The customer master's answer.
     qint16 intNewCust = 0;
     QString strNewCust;
@@ -76,6 +85,14 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     bool TxtParty_Validate();
     bool cmbSalMan_Validate();
     bool txtSalCode_Validate();
+    // The save buttons: the payment dialog for a bill with something to pay
+    // (a Cancel there stops the save), the checks, the customer, the save;
+    // a saved bill makes way for the next, a failed one stays as it was.
+    void CmdSave_Click();
+    void CmdSaveNext_Click();
+    // The bill on the screen checked and written; blnSaved tells.
+    void SaveBill();
+    counter::PayModeControls payModeControls() override;
     // Opens the customer master with the name locked as its first name.
     void AddCustomer(const QString& name);
     void customerSaved(qint32 cntId, const QString& name) override;
@@ -127,6 +144,8 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     // The goods returned with the bill (0 where there are none), and the
     // figures that follow the totals.
     virtual double returnedGoods() const { return 0; }
+    // The amount the payment dialog asks for.
+    virtual QLabel* payableLabel() const;
     virtual void showOwnTotals(const BillTotalsText& /*t*/) {}
     // Activate: whether an empty first row takes the cursor.
     virtual bool cursorToEmptyFirstRow() const = 0;
@@ -163,6 +182,14 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     void ShowLastBill();
     void showNumber(NumberFor when);
     void LinkCustAccount(qint32 cntId, const QString& name);
+    // ---- Saving ----
+    bool saveBill();
+    bool paymentTaken();
+    bool billChecked(const BillToSave& bill);
+    qint32 customerForSave();
+    BillToSave billOnScreen(qint32 cntId) const;
+    bool customerAccountSet(BillToSave& bill);
+    void showSaved(const SaveOutcome& outcome);
     bool validationSkipped() const;
     bool focusEntered(QWidget* control);
     // The grid's host steps: line entry and editing come with the grid
