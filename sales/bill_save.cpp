@@ -675,29 +675,58 @@ SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseSte
     return out;
 }
 
-void TellSaveFailure(const SaveFailure& failure, qint32 trnId) {
+namespace {
+
+QString stageOf(const SaveFailure& failure, qint32 trnId) {
+    return QString::number(trnId) + QStringLiteral(" Stage:") + QString::number(failure.stage);
+}
+
+void tellConflict(const SaveFailure& failure, qint32 trnId, SaveTexts texts) {
+    const QString title = QStringLiteral("Help message - Save bill after some time");
+    if (texts == SaveTexts::CommonWindow) {
+        platform::ErrorBox(QStringLiteral("Someone else on network is working on same bill. Please "
+                                          "save this bill after some time. Id:\r\n") +
+                               stageOf(failure, trnId),
+                           platform::vbInformation, title);
+        return;
+    }
+    const QString lead = texts == SaveTexts::Counter
+                             ? failure.error.description + QStringLiteral("\r1. ")
+                             : QStringLiteral("1. ");
+    platform::ErrorBox(lead +
+                           QStringLiteral("Someone else on network is working on same bill. Please "
+                                          "save this bill after some time. \r\n") +
+                           stageOf(failure, trnId) +
+                           QStringLiteral("\r\n\r\n 2. OR The text data you entered is more in "
+                                          "lenght, please enter less data."),
+                       platform::vbInformation, title);
+}
+
+void tellOtherError(const db::DbError& e, SaveTexts texts) {
+    const QString what =
+        e.description + QLatin1Char(' ') + QString::number(e.number) + QLatin1Char(' ') + e.source;
+    if (texts == SaveTexts::PointOfSale)
+        platform::ErrorBox(QStringLiteral("(Saving) ") + what, platform::vbExclamation,
+                           QStringLiteral("Informative message"));
+    platform::ErrorBox(what + QStringLiteral("\r\n\r\nPlease save this bill once again"),
+                       platform::vbInformation, QStringLiteral("Help message"));
+}
+
+}  // namespace
+
+void TellSaveFailure(const SaveFailure& failure, qint32 trnId, SaveTexts texts) {
     const db::DbError& e = failure.error;
     if (core::IsPostingOutOfBalance(e)) {
         core::TellPostingOutOfBalance(e);
         return;
     }
     if (failure.branch == SaveFailure::Conflict)
-        platform::ErrorBox(
-            e.description +
-                QStringLiteral("\r1. Someone else on network is working on same bill. Please save "
-                               "this bill after some time. \r\n") +
-                QString::number(trnId) + QStringLiteral(" Stage:") +
-                QString::number(failure.stage) +
-                QStringLiteral("\r\n\r\n 2. OR The text data you entered is more in lenght, "
-                               "please enter less data."),
-            platform::vbInformation, QStringLiteral("Help message - Save bill after some time"));
+        tellConflict(failure, trnId, texts);
     else if (failure.branch == SaveFailure::Other)
-        platform::ErrorBox(e.description + QLatin1Char(' ') + QString::number(e.number) +
-                               QLatin1Char(' ') + e.source +
-                               QStringLiteral("\r\n\r\nPlease save this bill once again"),
-                           platform::vbInformation, QStringLiteral("Help message"));
-    MsgBox(QStringLiteral("This bill is not saved."), platform::vbInformation,
-           QStringLiteral("Information message"));
+        tellOtherError(e, texts);
+    if (texts == SaveTexts::Counter)
+        MsgBox(QStringLiteral("This bill is not saved."), platform::vbInformation,
+               QStringLiteral("Information message"));
 }
 
 }  // namespace sales

@@ -147,8 +147,14 @@ struct SaveOutcome {
 
 SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseStep& billWise);
 
-// The boxes of a failed save: the branch's message, then "This bill is not
-// saved.". trnId is the bill's key shown beside the stage.
-void TellSaveFailure(const SaveFailure& failure, qint32 trnId);
+// Whose texts tell a failed save: the counter window's, the point-of-sale
+// screen's or the common window's.
+enum class SaveTexts { Counter, PointOfSale, CommonWindow };
+
+// The boxes of a failed save: the branch's message in the screen's texts,
+// then on the counter "This bill is not saved.". trnId is the bill's key
+// shown beside the stage.
+void TellSaveFailure(const SaveFailure& failure, qint32 trnId,
+                     SaveTexts texts = SaveTexts::Counter);
 
 }  // namespace sales

@@ -96,7 +96,9 @@ void PosScreen::SaveBill() {
     const SaveOutcome outcome = sales::SaveBill(bill, PosSaveRules(window_, settings_), billWise);
     TxtDocNo->setText(QString::number(outcome.keys.docNo));
     if (!outcome.saved) {
-        TellSaveFailure(outcome.failure, outcome.keys.spId > 0 ? outcome.keys.spId : lngTrnId);
+        TellSaveFailure(
+            outcome.failure, outcome.keys.spId > 0 ? outcome.keys.spId : lngTrnId,
+            window_ == PosWindow::Pos ? SaveTexts::PointOfSale : SaveTexts::CommonWindow);
         return;
     }
     showSaved(outcome);

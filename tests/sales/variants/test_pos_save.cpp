@@ -259,4 +259,57 @@ TEST_F(PosSave, ABalanceLeftPostsToTheCustomersAccount) {
     EXPECT_EQ(unbalanced(), 0);
 }
 
+// A number another counter took meanwhile: the bill is stored under the next.
+TEST_F(PosSave, ANumberTakenMeanwhileSavesUnderTheNext) {
+    FrmVXPOS& w = pos();
+    putSoap(w, "40.00");
+    ASSERT_EQ(w.TxtDocNo->text(), "1");
+    addBill(135, "", 1, QDate(2024, 6, 15));
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    w.CmdSave->click();
+    EXPECT_EQ(w.lblLstBillNo->text(), "No. 2");
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP WHERE DocNo = 2 AND File1Id > 0").toInt(),
+              1);
+}
+
+// Each screen tells a failed save in its own texts.
+TEST_F(PosSave, AFailedSaveIsToldInTheScreensTexts) {
+    using sales::SaveFailure;
+    using sales::SaveTexts;
+    SaveFailure failure;
+    failure.stage = 3;
+    failure.error.description = "locked";
+    failure.error.number = 5;
+    failure.error.source = "SQLite";
+    const QString again = "locked 5 SQLite\r\n\r\nPlease save this bill once again";
+    const struct {
+        SaveTexts texts;
+        SaveFailure::Branch branch;
+        QStringList prompts;
+    } cases[] = {
+        {SaveTexts::PointOfSale,
+         SaveFailure::Conflict,
+         {"1. Someone else on network is working on same bill. Please save this bill after some "
+          "time. \r\n7 Stage:3\r\n\r\n 2. OR The text data you entered is more in lenght, "
+          "please enter less data."}},
+        {SaveTexts::PointOfSale, SaveFailure::Other, {"(Saving) locked 5 SQLite", again}},
+        {SaveTexts::CommonWindow,
+         SaveFailure::Conflict,
+         {"Someone else on network is working on same bill. Please save this bill after some "
+          "time. Id:\r\n7 Stage:3"}},
+        {SaveTexts::CommonWindow, SaveFailure::Other, {again}},
+        {SaveTexts::CommonWindow, SaveFailure::NoTransaction, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prompts.join(" | ").toStdString());
+        boxes.clear();
+        for (int i = 0; i < c.prompts.size(); ++i) boxes.answer(platform::vbOK);
+        failure.branch = c.branch;
+        sales::TellSaveFailure(failure, 7, c.texts);
+        QStringList shown;
+        for (const platform::BoxRequest& box : boxes.boxes()) shown << box.prompt;
+        EXPECT_EQ(shown, c.prompts);
+    }
+}
+
 }  // namespace
