@@ -57,6 +57,7 @@
 #include "sales/returns/register_screens.h"
 #include "sales/variants/common_window/FrmSalCW.h"
 #include "sales/variants/pos/FrmVXPOS.h"
+#include "sales/variants/pos_save.h"
 #include "support/company_fixture.h"
 #include "support/rate_fixture.h"
 #include "support/year_fixture.h"
@@ -408,8 +409,9 @@ qint64 nextKey(const QString& table, const QString& key) {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
-// The rows the save writes for the bill, inserted plainly.
-bool bareInsert(const sales::BillToSave& b) {
+// The rows the save writes for the bill, inserted plainly (the incentive
+// rows only for a counter bill).
+bool bareInsert(const sales::BillToSave& b, bool incentives) {
     db::Transaction transaction(db::cnYear);
     if (!transaction.begun()) return false;
     const QDate d = b.docDate;
@@ -452,8 +454,8 @@ bool bareInsert(const sales::BillToSave& b) {
         const int prdId = b.lines[i].text(sales::colPrdId).toInt();
         ok = db::exec(line, {spDetId++, spId, i + 1, prdId}) &&
              db::exec(stock, {sf2Id++, sf1Id, i + 1, prdId}) &&
-             db::exec(incen,
-                      {incenId++, core::ctx().intNewId, spId, platform::vb::StoredDate(d), prdId});
+             (!incentives || db::exec(incen, {incenId++, core::ctx().intNewId, spId,
+                                              platform::vb::StoredDate(d), prdId}));
     }
     QSqlQuery posting = db::prepare(
         db::cnYear, QStringLiteral("INSERT INTO File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
@@ -480,30 +482,43 @@ double medianMs(int runs, Run run) {
     return times[times.size() / 2];
 }
 
-// True when the save stays within 3 times of the bare rows.
+// The median save of the bill and of its rows written bare; true when the
+// save stays within 3 times of them.
+bool saveWithinBare(const char* what, const sales::BillToSave& bill, const sales::SaveRules& rules,
+                    bool incentives, int runs) {
+    NoBillWise billWise;
+    qint64 docNo = 1;
+    const double save = medianMs(runs, [&] {
+        sales::BillToSave b = bill;
+        b.docNo = docNo++;
+        return sales::SaveBill(b, rules, billWise).saved;
+    });
+    const double bare = medianMs(runs, [&] { return bareInsert(bill, incentives); });
+    if (save < 0 || bare < 0) {
+        std::fprintf(stderr, "a bill could not be saved\n");
+        return false;
+    }
+    std::printf("%s: save median %.2f ms, bare rows %.2f ms, %.1f times (limit %.0f)\n", what, save,
+                bare, save / bare, kWithin);
+    return save <= kWithin * bare;
+}
+
+// The counter's cash bill and the same bill of the POS screen, which keeps
+// no incentive or pack rows.
 bool run(const BuiltYear& year, int runs) {
     QSqlQuery set(db::database(db::cnMst));
     if (set.exec(QStringLiteral("SELECT count(*) FROM ActDef3")) && set.next() &&
         set.value(0).toInt() == 0)
         testing_support::SetPaymentAccounts(year.newId, year.yearStart);
     const sales::BillToSave bill = cashBill(year, firstSalesman());
-    NoBillWise billWise;
-    qint64 docNo = 1;
-    const double save = medianMs(runs, [&] {
-        sales::BillToSave b = bill;
-        b.docNo = docNo++;
-        return sales::SaveBill(b, {}, billWise).saved;
-    });
-    const double bare = medianMs(runs, [&] { return bareInsert(bill); });
-    if (save < 0 || bare < 0) {
-        std::fprintf(stderr, "a bill could not be saved\n");
-        return false;
-    }
-    std::printf(
-        "20-line cash bill: save median %.2f ms, bare rows %.2f ms, %.1f times (limit "
-        "%.0f)\n",
-        save, bare, save / bare, kWithin);
-    return save <= kWithin * bare;
+    const bool counter = saveWithinBare("20-line cash bill", bill, {}, true, runs);
+    sales::BillToSave posBill = bill;
+    posBill.docPref = QStringLiteral("PN");
+    const bool pos = saveWithinBare(
+        "20-line POS bill", posBill,
+        sales::variants::PosSaveRules(sales::variants::PosWindow::Pos, sales::CounterSettings{}),
+        false, runs);
+    return counter && pos;
 }
 
 }  // namespace bill_save_bench
