@@ -208,6 +208,8 @@ class BillScreenParts : public BillGridHost {
     // add-other values are tagged as numbers.
     void markFigures(std::initializer_list<QLabel*> ownFigures);
 
+    // The line editing marks the box typed in as the lines.
+    friend class LineGridEditor;
     // ---- The footer boxes ----
     // Their texts, what they last applied and the box being typed in.
     core::FooterBoxes footer_;

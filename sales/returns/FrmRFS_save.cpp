@@ -27,7 +27,7 @@
 #include "sales/counter/frmPayMode.h"
 #include "sales/return_customer.h"
 #include "sales/returns/FrmRFS.h"
-#include "sales/returns/return_boxes.h"
+#include "sales/return_boxes.h"
 #include "sales/returns/return_load.h"
 #include "sales/returns/return_save.h"
 

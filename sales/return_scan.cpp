@@ -1,4 +1,4 @@
-#include "sales/returns/return_scan.h"
+#include "sales/return_scan.h"
 
 #include "core/formatting.h"
 #include "sales/line_amount.h"

@@ -9,7 +9,7 @@
 
 #include "sales/bill_document.h"
 #include "sales/product_fill.h"
-#include "sales/returns/return_commits.h"
+#include "sales/return_commits.h"
 
 namespace sales::returns {
 
