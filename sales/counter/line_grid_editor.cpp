@@ -1,5 +1,6 @@
 #include "sales/counter/line_grid_editor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -428,6 +429,19 @@ void LineGridEditor::productEntered() {
     if (prdId < 1) return;
     FillLineFromPrd(prdId);
     closeProductEditor();
+}
+
+bool LineGridEditor::productFocusLeft(QObject* watched, QEvent* event) {
+    platform::GridComboEditor* list = parts_.cmbPrd;
+    if (event->type() != QEvent::FocusOut || watched != list || list->isHidden() || closingPrd_)
+        return false;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // The list's own drop-down taking the focus is not leaving the name.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        !QApplication::activePopupWidget() && !productLeft())
+        QMetaObject::invokeMethod(
+            list, [list] { list->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    return true;
 }
 
 bool LineGridEditor::productLeft() {

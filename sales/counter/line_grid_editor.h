@@ -19,6 +19,7 @@
 #include "sales/bill_document.h"
 #include "sales/product_fill.h"
 
+class QEvent;
 class QKeyEvent;
 class QObject;
 class QWidget;
@@ -92,8 +93,10 @@ class LineGridEditor {
     // confirmed with Enter fills it (a new one added without asking its
     // group). False keeps the focus in the list.
     bool productLeft();
-    // The product list is being closed by the editing itself.
-    bool closingProduct() const { return closingPrd_; }
+    // The focus leaving the product list (seen by the screen's event
+    // filter): the name is taken as on leaving it, and a refused name takes
+    // the focus back. True when the event was that.
+    bool productFocusLeft(QObject* watched, QEvent* event);
 
     // The grid column of a short-grid column, and the reverse.
     int gridCol(int shortCol) const { return table_.gridColumn(shortCol); }

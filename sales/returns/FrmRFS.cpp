@@ -346,16 +346,7 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
                                   Qt::QueuedConnection);
         return false;
     }
-    if (e->type() == QEvent::FocusOut && watched == cmbPrd && !cmbPrd->isHidden() &&
-        !lines_.closingProduct()) {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        // The list's own drop-down taking the focus is not leaving the name.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            !QApplication::activePopupWidget() && !lines_.productLeft())
-            QMetaObject::invokeMethod(
-                cmbPrd, [this] { cmbPrd->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-        return false;
-    }
+    if (lines_.productFocusLeft(watched, e)) return false;
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -15,6 +15,7 @@
 #include "sales/counter/bill_screen_parts.h"
 #include "sales/counter/customer_master_parent.h"
 #include "sales/counter/frmPayMode.h"
+#include "sales/counter/line_grid_editor.h"
 #include "sales/counter_lists.h"
 #include "sales/counter_settings.h"
 #include "sales/variants/pos_modes.h"
@@ -28,7 +29,8 @@ namespace sales::variants {
 class PosScreen : public QWidget,
                   public BillScreenParts,
                   public CustomerMasterParent,
-                  public counter::PayModeCaller {
+                  public counter::PayModeCaller,
+                  public LineGridHost {
     Q_OBJECT
   public:
     ~PosScreen() override;
@@ -192,17 +194,26 @@ class PosScreen : public QWidget,
     void showSaved(const SaveOutcome& outcome);
     bool validationSkipped() const;
     bool focusEntered(QWidget* control);
-    // The grid's host steps: line entry and editing come with the grid
-    // editing; until then the grid is shown and walked only.
+    // The grid's host steps: its keys are the bill screens' and its editing
+    // the return window's line editing, through the window's column table.
     bool gridLocked() const override { return !blnNew && !blnEdit; }
     bool gridRowHasProduct(int row) const override;
-    void DelGridRow(int, int, int) override {}
-    void gridSearchProduct() override {}
-    void gridEnter() override {}
-    void gridTyped(QKeyEvent*) override {}
-    void gridWorked() override {}
-    void Fg_EnterCell(int, int) override {}
+    void DelGridRow(int row, int lastRow, int lastCol) override;
+    void gridSearchProduct() override { lines_.searchProduct(this); }
+    void gridEnter() override { lines_.gridEnter(); }
+    void gridTyped(QKeyEvent* key) override { lines_.gridTyped(key); }
+    void gridWorked() override { blnNoActivate_ = false; }
+    void Fg_EnterCell(int row, int previousRow) override { gridKeys_.enterCell(row, previousRow); }
     void recalcTotals() override { CalcTotals(); }
+    // The line editing's steps (PosScreen_lines.cpp).
+    BillLine lineAt(int row) const override { return gridLine(row); }
+    void putLine(int row, const BillLine& line) override;
+    void removeLineRow(int row) override;
+    void addEntryRow() override;
+    void lineTotals() override { LineChanged(); }
+    LineRequest lineRequest() const override;
+    LineEntrySettings lineSettings() const override;
+    void ratePasswordAsked() override { blnNoActivate_ = true; }
     bool footerLeaveSkipped() const override { return validationSkipped(); }
 
     PosWindow window_;
@@ -211,6 +222,12 @@ class PosScreen : public QWidget,
     qint32 lngActId_ = 0;
     qint32 lngSManId_ = 0;
     bool closing_ = false;
+    LineGridEditor lines_;
+
+  public:
+    // The code column's and the product list's entries (the line editing's).
+    bool EnterRetlCode(int row) { return lines_.EnterRetlCode(row); }
+    void FillLineFromPrd(qint32 prdId) { lines_.FillLineFromPrd(prdId); }
 };
 
 }  // namespace sales::variants
