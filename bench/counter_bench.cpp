@@ -16,8 +16,10 @@
 //
 // Then the scan: the year's purchases leave their codes (and a few schemes),
 // and codes are typed into a cash bill's code column with Enter until each
-// line shows its product, rate, scheme discount, tax and stock. The exit
-// status also needs the median scan under 10 ms.
+// line shows its product, rate, scheme discount, tax and stock, on the
+// counter window and on the POS screen. The exit status also needs each
+// median scan under 10 ms, and the 20-line cash bill's save of the counter
+// and of the POS screen within 3 times of its rows written bare.
 
 #include <QApplication>
 #include <QComboBox>
@@ -249,23 +251,29 @@ QStringList codesToScan(const BuiltYear& year, int count) {
     return codes;
 }
 
-// The median time from the first key of a code to its filled line.
-double medianScan(QApplication& app, const QStringList& codes, int* filled) {
-    using sales::counter::FrmSalCounterTP;
+// Where a window's grid takes a code and shows its line.
+struct ScanColumns {
+    int code = 0, prdId = 0, amount = 0;
+};
+
+// The median time from the first key of a code to its filled line, on
+// windows made by `make`, a new one every kScansPerBill codes.
+template <typename Make>
+double medianScanOn(QApplication& app, const QStringList& codes, int* filled, Make make,
+                    ScanColumns cols) {
     std::vector<double> times;
     *filled = 0;
-    std::unique_ptr<FrmSalCounterTP> window;
+    decltype(make()) window;
     for (int i = 0; i < codes.size(); ++i) {
         if (i % kScansPerBill == 0) {
-            window = std::make_unique<FrmSalCounterTP>(1);
-            window->Fg->setColWidth(sales::colCommCode, 0);
+            window = make();
             window->show();
             app.processEvents();
         }
-        FrmSalCounterTP& w = *window;
+        auto& w = *window;
         const int row = w.Fg->Rows() - 1;
         w.Fg->setRow(row);
-        w.Fg->setCol(sales::colRetlCode);
+        w.Fg->setCol(cols.code);
         w.Fg->setFocus();
         QElapsedTimer timer;
         timer.start();
@@ -273,12 +281,34 @@ double medianScan(QApplication& app, const QStringList& codes, int* filled) {
         QTest::keyClicks(w.txtGrid, codes[i].mid(1));
         QTest::keyClick(w.txtGrid, Qt::Key_Return);
         times.push_back(timer.nsecsElapsed() / 1e6);
-        if (!w.Fg->TextMatrix(row, sales::colPrdId).isEmpty() &&
-            !w.Fg->TextMatrix(row, sales::colAmount).isEmpty())
+        if (!w.Fg->TextMatrix(row, cols.prdId).isEmpty() &&
+            !w.Fg->TextMatrix(row, cols.amount).isEmpty())
             ++*filled;
     }
     std::sort(times.begin(), times.end());
     return times.empty() ? 0 : times[times.size() / 2];
+}
+
+double medianScan(QApplication& app, const QStringList& codes, int* filled) {
+    using sales::counter::FrmSalCounterTP;
+    return medianScanOn(app, codes, filled,
+                        [] {
+                            auto window = std::make_unique<FrmSalCounterTP>(1);
+                            window->Fg->setColWidth(sales::colCommCode, 0);
+                            return window;
+                        },
+                        {sales::colRetlCode, sales::colPrdId, sales::colAmount});
+}
+
+// The same on the POS screen's cash bill.
+double medianPosScan(QApplication& app, const QStringList& codes, int* filled) {
+    using sales::variants::PosGridColumn;
+    using sales::variants::PosWindow;
+    return medianScanOn(app, codes, filled,
+                        [] { return std::make_unique<sales::variants::FrmVXPOS>(1); },
+                        {PosGridColumn(PosWindow::Pos, sales::colRetlCode),
+                         PosGridColumn(PosWindow::Pos, sales::colPrdId),
+                         PosGridColumn(PosWindow::Pos, sales::colAmount)});
 }
 
 }  // namespace
@@ -817,6 +847,13 @@ int main(int argc, char** argv) {
         "(limit %.0f ms)\n",
         scanFilled, static_cast<int>(codes.size()), scan, kScanLimitMs);
     allWithin = allWithin && scan < kScanLimitMs && scanFilled == codes.size();
+    int posFilled = 0;
+    const double posScan = medianPosScan(app, codes, &posFilled);
+    std::printf(
+        "POS scan, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
+        "(limit %.0f ms)\n",
+        posFilled, static_cast<int>(codes.size()), posScan, kScanLimitMs);
+    allWithin = allWithin && posScan < kScanLimitMs && posFilled == codes.size();
     allWithin = benchPurchaseSave(options.runs, year) && allWithin;
     return allWithin ? 0 : 1;
 }
