@@ -74,13 +74,7 @@ bool PosScreen::saveBill() {
 // nothing to pay saves without it, a Cancel stops the save.
 bool PosScreen::paymentTaken() {
     if (paysNothing(intCurDocId()) || NumberIn(payableLabel()) <= 0) return true;
-    bPayOk = false;
-    const bool cardPreset = optCard->isChecked();
-    if (cardPreset) txtCard->setText(lblRoundNet->text());
-    counter::frmPayMode dialog(*this, this);
-    if (cardPreset) dialog.txtCard->setText(lblRoundNet->text());
-    dialog.ShowModal();
-    return bPayOk;
+    return takePayment(*this, this, bPayOk);
 }
 
 void PosScreen::SaveBill() {
@@ -108,21 +102,7 @@ bool PosScreen::billChecked(const BillToSave& bill) {
     const BillCheck check = ValidateBill(
         bill, PosBillChecks(optCredit->isChecked(),
                             static_cast<qint32>(core::NumVal(platform::Tag(TxtParty)))));
-    switch (check.focus) {
-        case BillFocus::Party:
-            if (TxtParty->isVisible() || window_ == PosWindow::CommonWindow) TxtParty->setFocus();
-            break;
-        case BillFocus::DocNo:
-            TxtDocNo->setFocus();
-            break;
-        case BillFocus::Grid:
-            Fg->setFocus();
-            if (check.line >= 0) Fg->setRow(check.line + 1);
-            break;
-        case BillFocus::Salesman:
-        case BillFocus::None:
-            break;
-    }
+    focusRefusal(check, window_ == PosWindow::CommonWindow);
     return check.ok;
 }
 
@@ -188,18 +168,14 @@ bool PosScreen::customerAccountSet(BillToSave& bill) {
 
 void PosScreen::showSaved(const SaveOutcome& outcome) {
     const SavedKeys& k = outcome.keys;
+    blnSaved = true;
     lngTrnId = k.spId;
     lngSF1Id = k.sf1Id;
     lngFile1Id = k.file1Id;
     curMdlDefM1Id = k.mdl1Id;
     curMdlDefM2Id = k.mdl2Id;
-    blnSaved = true;
     ctx().lngCurTrnId = lngTrnId;
-    lblLstBillNo->setText(QStringLiteral("No. ") + k.docPref + QString::number(k.docNo));
-    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(NumberIn(LblNet)));
-    if (txtSalCode->isVisible() || window_ == PosWindow::CommonWindow) txtSalCode->setFocus();
-    TxtDocNo->setEnabled(false);
-    TxtDocPrefix->setEnabled(false);
+    showLastSaved(k, window_ == PosWindow::CommonWindow);
 }
 
 }  // namespace sales::variants

@@ -9,8 +9,7 @@
 #include <QSqlQuery>
 #include <memory>
 
-#include "sales/bill_save_fixture.h"
-#include "support/killed_runs.h"
+#include "sales/saving_programs.h"
 
 namespace {
 
@@ -19,9 +18,9 @@ using namespace std::chrono_literals;
 using testing_support::SaveReport;
 
 // "saved <SPId> <DocId> <DocNo>"
-constexpr int kSPId = 0, kDocId = 1, kDocNo = 2, kKeys = 3;
+constexpr int kKeys = 3;
 
-class PosSavingPrograms : public BillSaveTest {
+class PosSavingPrograms : public SavingProgramsTest {
   protected:
     void SetUp() override {
         BillSaveTest::SetUp();
@@ -39,9 +38,7 @@ class PosSavingPrograms : public BillSaveTest {
 
     // Rows that break a bill's wholeness, by what they break.
     void expectEveryBillWhole() {
-        const QList<QPair<const char*, const char*>> broken = {
-            {"lines without a bill",
-             "SELECT count(*) FROM SPDet WHERE SPId NOT IN (SELECT SPId FROM SP)"},
+        const BrokenRows broken = {
             {"bills without their two lines",
              "SELECT count(*) FROM SP WHERE (SELECT count(*) FROM SPDet d WHERE d.SPId = SP.SPId) "
              "<> 2"},
@@ -56,8 +53,6 @@ class PosSavingPrograms : public BillSaveTest {
             {"stock without a bill",
              "SELECT count(*) FROM SF1 WHERE SF1Id NOT IN (SELECT EngnFrTrnId FROM MdlsDefM WHERE "
              "EngnId = 2 AND MdlFrTrnId IN (SELECT SPId FROM SP))"},
-            {"stock lines without a header",
-             "SELECT count(*) FROM SF2 WHERE SF1Id NOT IN (SELECT SF1Id FROM SF1)"},
             {"bills and returns without their posting link",
              "SELECT count(*) FROM SP WHERE DocId IN (135, 142) AND NOT EXISTS (SELECT 1 FROM "
              "MdlsDefM m, File1 f WHERE m.EngnId = 1 AND m.MdlFrTrnId = SP.SPId AND m.EngnFrTrnId "
@@ -65,34 +60,14 @@ class PosSavingPrograms : public BillSaveTest {
             {"transfers with a posting or its link",
              "SELECT count(*) FROM SP WHERE DocId = 196 AND (File1Id <> 0 OR EXISTS (SELECT 1 "
              "FROM MdlsDefM m WHERE m.EngnId = 1 AND m.MdlFrTrnId = SP.SPId))"},
-            {"postings without a bill",
-             "SELECT count(*) FROM File1 WHERE File1Id NOT IN (SELECT File1Id FROM SP)"},
-            {"posting lines without a header",
-             "SELECT count(*) FROM File2 WHERE File1Id NOT IN (SELECT File1Id FROM File1)"},
-            {"unbalanced postings",
-             "SELECT count(*) FROM File1 f WHERE abs((CASE ActEffect WHEN '1' THEN DocAmt ELSE "
-             "-DocAmt END) + (SELECT coalesce(sum(CASE ActEffect WHEN '1' THEN Amt ELSE -Amt END), "
-             "0) FROM File2 l WHERE l.File1Id = f.File1Id)) > 0.001"},
             {"POS balances without their bill-wise item",
              "SELECT count(*) FROM SP WHERE DocId = 135 AND DiscVal > 0 AND NOT EXISTS (SELECT 1 "
              "FROM AgA1 a WHERE a.File1Id = SP.File1Id AND a.DocNo = SP.DocNo)"},
             {"bill-wise items without a bill",
              "SELECT count(*) FROM AgA1 WHERE File1Id NOT IN (SELECT File1Id FROM SP)"},
-            {"numbers taken twice",
-             "SELECT count(*) FROM (SELECT 1 FROM SP GROUP BY DocId, upper(trim(DocPref)), DocNo "
-             "HAVING count(*) > 1)"},
         };
-        for (const auto& [what, sql] : broken)
-            EXPECT_EQ(count(db::cnYear, QLatin1String(sql)), 0) << what;
-    }
-
-    void expectReportedBillsStand(const QList<SaveReport>& saved) {
-        for (const SaveReport& r : saved)
-            EXPECT_EQ(count(db::cnYear,
-                            "SELECT count(*) FROM SP WHERE SPId = ? AND DocId = ? AND DocNo = ?",
-                            {r[kSPId], r[kDocId], r[kDocNo]}),
-                      1)
-                << "bill " << r[kSPId];
+        expectNoRows(BrokenAnyBill());
+        expectNoRows(broken);
     }
 };
 

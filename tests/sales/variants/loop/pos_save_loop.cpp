@@ -10,15 +10,12 @@
 // pos_save_loop <program folder> <company> <year> <bills> <prefix>
 //               <product> <party> <discount account>
 
-#include <QCheckBox>
-
 #include "core/context.h"
 #include "core/doc_numbering.h"
-#include "masters/accounts/FrmBilAdjDoc.h"
 #include "sales/bill_save.h"
 #include "sales/counter/counter_bill_wise.h"
+#include "sales/loop/bill_loop.h"
 #include "sales/variants/pos_save.h"
-#include "support/save_loop.h"
 
 namespace {
 
@@ -61,10 +58,7 @@ LoopBill billOf(int i, const QString& prefix, const Masters& m) {
     b.docRmk = QStringLiteral("Mr. D'Souza's bill %1").arg(i);
     switch (i % 4) {
         case 0:
-            b.discVal = 10;
-            b.discActId = m.discAct;
-            b.net = 90.60;
-            b.roundNet = 91.00;
+            bill_loop::DiscountTo91(b, m.discAct);
             b.pay.card = 50;
             b.pay.balance = 41;
             b.actId = m.party;
@@ -84,17 +78,9 @@ LoopBill billOf(int i, const QString& prefix, const Masters& m) {
     return made;
 }
 
-void answerBillWise() {
-    // The cashier keeps each balance on account.
-    account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
-        dialog.ChZero->setChecked(true);
-        dialog.CmdSaveClose_Click();
-    });
-}
-
 int saveInALoop(const testing_support::SaveLoop& loop) {
     testing_support::SetTestYearDates();
-    answerBillWise();
+    bill_loop::KeepBalancesOnAccount();
     sales::CounterSettings settings;
     settings.strCodeStyle = QStringLiteral("2");
     const Masters masters{loop.id(6), loop.id(7), loop.id(8)};
@@ -103,11 +89,7 @@ int saveInALoop(const testing_support::SaveLoop& loop) {
         const LoopBill made = billOf(i, loop.prefix, masters);
         const sales::SaveOutcome out = sales::SaveBill(
             made.bill, sales::variants::PosSaveRules(made.window, settings), billWise);
-        if (out.saved)
-            testing_support::ReportSaved({out.keys.spId, made.bill.docId, out.keys.docNo});
-        else
-            testing_support::ReportFailed(
-                QStringLiteral("%1 %2").arg(out.failure.stage).arg(out.failure.error.description));
+        bill_loop::Report(out, made.bill.docId);
     }
     return 0;
 }
