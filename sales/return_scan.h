@@ -31,8 +31,9 @@ struct CodeLookUp {
     Refusal refusal;
     BatchFill fill;
 };
+// anyFirm: a batch whose product was renamed since is taken all the same.
 CodeLookUp LookUpReturnCode(const QString& code, const LineRequest& request,
-                            platform::db::Result* result);
+                            platform::db::Result* result, bool anyFirm = false);
 
 // The line filled from a batch (the code as typed). A fresh line's tax under
 // tax picking 1 or 2 is on the value before its scheme discount; the next

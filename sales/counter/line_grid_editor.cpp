@@ -11,6 +11,7 @@
 #include "core/product_creation.h"
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
+#include "core/stock_engine.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "login/rights.h"
 #include "masters/products/search/frmSrchPrd.h"
@@ -18,11 +19,13 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "sales/counter/bill_screen_parts.h"
+#include "sales/line_cells.h"
 #include "sales/party_lookup.h"
 #include "sales/return_boxes.h"
 #include "sales/return_commits.h"
 #include "sales/return_lines.h"
 #include "sales/return_scan.h"
+#include "sales/stock_issue.h"
 
 namespace sales {
 
@@ -353,7 +356,7 @@ bool LineGridEditor::EnterRetlCode(int row) {
     if (earlier >= 0) return addOneToEarlierLine(row, earlier + 1);
 
     db::Result read;
-    const CodeLookUp found = LookUpReturnCode(typed, host_.lineRequest(), &read);
+    const CodeLookUp found = LookUpReturnCode(typed, host_.lineRequest(), &read, settings.anyFirm);
     if (!read) {
         InfoBox(QStringLiteral("Validating"), read.error());
         return false;
@@ -365,15 +368,29 @@ bool LineGridEditor::EnterRetlCode(int row) {
                found.refusal.title);
         return false;
     }
-    fillFromCode(row, found.fill, typed);
-    return true;
+    return fillFromCode(row, found.fill, typed, true);
 }
 
 // The code typed over another line (or the entry row) adds to the line
 // above that has it; the row typed on goes, unless it is the entry row.
 bool LineGridEditor::addOneToEarlierLine(int row, int earlier) {
     BillLine line = host_.lineAt(earlier);
-    AddOneReturned(line, host_.lineSettings().taxSys);
+    const LineEntrySettings settings = host_.lineSettings();
+    if (settings.checksStock) {
+        db::Result read;
+        const LineRequest request = host_.lineRequest();
+        const double stock = core::GetPrdStk(
+            request.date, request.date, static_cast<qint32>(line.number(colPrdId)),
+            QLatin1String(db::cnYear), QStringLiteral("Cl"), request.newId, request.oldId, &read);
+        if (!read) InfoBox(QStringLiteral("Validating"), read.error());
+        line.set(colBalStk, core::FmtAmt(stock, 2));
+        host_.putLine(earlier, line);
+        if (!stockAllows(line.number(colQty) + 1, stock)) return false;
+    }
+    if (settings.rateType > 0)
+        AddOneScanned(line, settings.rateType, settings.taxSys);
+    else
+        AddOneReturned(line, settings.taxSys);
     host_.putLine(earlier, line);
     parts_.txtBarCode->setText(line.text(colRetlCode));
     parts_.lblPrdName->setText(line.text(colPrdName));
@@ -385,7 +402,12 @@ bool LineGridEditor::addOneToEarlierLine(int row, int earlier) {
     return true;
 }
 
-void LineGridEditor::fillFromCode(int row, const BatchFill& fill, const QString& code) {
+// A line filled by a code or a name confirmed with Enter is checked
+// against the stock first.
+bool LineGridEditor::fillFromCode(int row, const BatchFill& fill, const QString& code,
+                                  bool stockChecked) {
+    if (stockChecked && host_.lineSettings().checksStock && !stockAllows(1, fill.stock))
+        return false;
     BillLine line = host_.lineAt(row);
     WriteReturnFill(line, fill, code, host_.lineSettings().taxSys);
     host_.putLine(row, line);
@@ -396,6 +418,11 @@ void LineGridEditor::fillFromCode(int row, const BatchFill& fill, const QString&
     host_.lineTotals();
     appendEntryRowAfterProduct();
     blnEnterDone_ = false;
+    return true;
+}
+
+bool LineGridEditor::stockAllows(double qty, double stock) {
+    return StockAllowsIssue(qty, stock, host_.lineSettings().negStk, kStockShortTitle);
 }
 
 void LineGridEditor::warnRateAboveMrp(int row) {
@@ -493,7 +520,8 @@ void LineGridEditor::FillLineFromPrd(qint32 prdId) {
     const std::optional<CodeBatch> batch = LatestBatchOfProduct(prdId, core::ctx().intNewId, &read);
     if (!read) WarnBox(QStringLiteral("(Display product info) "), read.error());
     if (batch) {
-        fillFromCode(row, LookUpBatchFill(*batch, host_.lineRequest(), &read), batch->retlCode);
+        fillFromCode(row, LookUpBatchFill(*batch, host_.lineRequest(), &read), batch->retlCode,
+                     blnEnterDone_);
         return;
     }
     fillFromMasters(row, prdId);

@@ -39,6 +39,16 @@ struct LineEntrySettings {
     QString codeStyle;   // the length a retail code must have
     int taxSys = 0;      // tax picking
     int rateChgPwd = 0;  // 1: the rate cells open for the password only
+    // The bill's rate type (1, 2 or 3): one more of a line takes its rate by
+    // the type and the wholesale lot; 0 for a return's lines, which keep the
+    // rate they were filled with.
+    int rateType = 0;
+    // Goods going out are checked against the stock by the option (1 refuse,
+    // 2 ask).
+    bool checksStock = false;
+    int negStk = 0;
+    // A code whose product was renamed is taken (the common window).
+    bool anyFirm = false;
 };
 
 // What the editing asks of its screen.
@@ -116,7 +126,8 @@ class LineGridEditor {
     bool commitLineValue(int row, int col);
     bool commitSalesman(int row);
     bool addOneToEarlierLine(int row, int earlier);
-    void fillFromCode(int row, const BatchFill& fill, const QString& code);
+    bool fillFromCode(int row, const BatchFill& fill, const QString& code, bool stockChecked);
+    bool stockAllows(double qty, double stock);
     void fillFromMasters(int row, qint32 prdId);
     qint32 addNamedProduct(const QString& name, bool askGroup);
     void warnRateAboveMrp(int row);

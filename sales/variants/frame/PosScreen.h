@@ -214,6 +214,8 @@ class PosScreen : public QWidget,
     LineRequest lineRequest() const override;
     LineEntrySettings lineSettings() const override;
     void ratePasswordAsked() override { blnNoActivate_ = true; }
+    // The rate type chosen (1, 2 or 3).
+    int rateType() const;
     bool footerLeaveSkipped() const override { return validationSkipped(); }
 
     PosWindow window_;

@@ -2,10 +2,13 @@
 // (sales/counter/line_grid_editor) works on them through the window's column
 // table; the common window computes no tax on its lines.
 
+#include <QComboBox>
 #include <QDateEdit>
 
 #include "core/context.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/vb_format.h"
+#include "sales/stock_issue.h"
 #include "sales/variants/frame/PosScreen.h"
 
 namespace sales::variants {
@@ -43,14 +46,31 @@ LineRequest PosScreen::lineRequest() const {
     request.docId = mode_.docId;
     request.actId = lngActId_;
     request.taxSys = lineSettings().taxSys;
+    request.rateType = lineSettings().rateType;
+    request.rateMethod = settings_.strRateMethod;
     request.newId = ctx().intNewId;
     request.oldId = ctx().intOldId;
     return request;
 }
 
+// The common window has no tax and no rate type, and takes a renamed
+// product's code.
 LineEntrySettings PosScreen::lineSettings() const {
     const bool commonWindow = window_ == PosWindow::CommonWindow;
-    return {settings_.strCodeStyle, commonWindow ? 0 : settings_.intTaxSys, settings_.intRatePass};
+    LineEntrySettings s;
+    s.codeStyle = settings_.strCodeStyle;
+    s.taxSys = commonWindow ? 0 : settings_.intTaxSys;
+    s.rateChgPwd = settings_.intRatePass;
+    s.rateType = commonWindow ? 1 : rateType();
+    s.checksStock = IssueChecksStock(settings_.intNegStk, mode_.docId);
+    s.negStk = settings_.intNegStk;
+    s.anyFirm = commonWindow;
+    return s;
+}
+
+int PosScreen::rateType() const {
+    const int type = static_cast<int>(platform::vb::Val(cmbRateType->currentText().trimmed()));
+    return type > 0 ? type : 1;
 }
 
 }  // namespace sales::variants

@@ -5,43 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 
 #include "platform/ui/grid_cell_editor.h"
 #include "pos_fixture.h"
-#include "support/rate_fixture.h"
+#include "sales/scan_fixture.h"
 
 namespace {
 
 using namespace pos_testing;
-using testing_support::RateFixture;
 
-class PosEntry : public PosScreens {
+class PosEntry : public counter_testing::ScanData<PosScreens> {
   protected:
     void SetUp() override {
-        PosScreens::SetUp();
-        soap = RateFixture::insertRow(
-            db::cnMst, "PrdMst", "PrdId",
-            {{"NewID", newId}, {"PrdName", "Soap"}, {"PrdUnit1Id", 1}, {"LocId", 0}});
-        RateFixture::insertRow(db::cnCD, "CDMst", "CDId",
-                               {{"NewId", newId},
-                                {"DocId", 134},
-                                {"DocDate", "2024-05-01"},
-                                {"PrdId", soap},
-                                {"PrdName", "Soap"},
-                                {"RetlCode", "SOAP1"},
-                                {"UnitId", 1},
-                                {"UnitName", "PCS"},
-                                {"MRPRate", 60},
-                                {"SalRate", 50}});
+        ScanData::SetUp();
+        soap = product("Soap");
+        batch("SOAP1", soap, "Soap", {50, 60});
     }
-    void codeStyle(QChar style) {
-        QString options(60, QLatin1Char('0'));
-        options[5] = style;
-        ASSERT_TRUE(
-            db::exec(db::cnSys, "UPDATE NewMst SET NewRes1 = ? WHERE NewId = ?", {options, newId}));
-    }
+    void codeStyle(QChar style) { setOptions({{6, style}}); }
     static int col(const PosScreen& w, int lineCol) {
         return sales::variants::PosGridColumn(w.window(), lineCol);
     }
@@ -102,6 +85,79 @@ TEST_F(PosEntry, AProductNamedFillsItsLine) {
     EXPECT_EQ(cell(w, 1, sales::colRetlCode), "SOAP1");
     EXPECT_EQ(cell(w, 1, sales::colAmount), "50.00");
     EXPECT_EQ(w.Fg->Rows(), 3);
+}
+
+// Goods going out are checked against the stock by the company's option;
+// a return takes goods in and checks nothing.
+TEST_F(PosEntry, ACodeGoingOutIsCheckedAgainstTheStock) {
+    const QString shortText = "The quantity you are saling is more than the balance quantity 0.5";
+    setOptions({{8, '1'}});
+    stock(soap, 0.5);
+    FrmVXPOS& w = pos(1);
+    boxes.answer(platform::vbOK);
+    scan(w, 1, "SOAP1");
+    EXPECT_EQ(boxes.last().prompt, shortText);
+    EXPECT_EQ(boxes.last().title, "Saling quantity is more than stock");
+    EXPECT_EQ(cell(w, 1, sales::colPrdId), "");
+    boxes.clear();
+    FrmVXPOS& returns = pos(2);
+    scan(returns, 1, "SOAP1");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(cell(returns, 1, sales::colPrdId), QString::number(soap));
+    stock(soap, 0.5);
+    FrmVXPOS& more = pos(1);
+    scan(more, 1, "SOAP1");
+    EXPECT_EQ(cell(more, 1, sales::colPrdId), QString::number(soap));
+    setOptions({{8, '2'}});
+    FrmVXPOS& asks = pos(1);
+    boxes.answer(platform::vbNo);
+    scan(asks, 1, "SOAP1");
+    scan(asks, 2, "SOAP1");
+    EXPECT_EQ(boxes.last().prompt,
+              "The quantity you are saling is more than the balance quantity 1\r\rDo you want "
+              "to issue.");
+    EXPECT_EQ(cell(asks, 1, sales::colQty), "1.00");  // the second not issued
+}
+
+// A lot of wholesale quantity 5 at 8.00 beside the rate of 10.00: one more
+// of a line takes its rate by the bill's rate type.
+TEST_F(PosEntry, TheRateTypeDecidesTheRateOfTheWholesaleLot) {
+    const qint32 oil = product("Oil");
+    batch("OIL1", oil, "Oil", {10, 12, 8, 5});
+    const struct {
+        const char* type;
+        QStringList rates;  // after each of five scans
+    } cases[] = {
+        {"1", {"10.00", "10.00", "10.00", "10.00", "8.00"}},
+        {"3", {"10.00", "10.00", "10.00", "10.00", "10.00"}},
+        {"2", {"8.00", "8.00", "8.00", "8.00", "8.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        FrmVXPOS& w = pos();
+        w.cmbRateType->setCurrentIndex(w.cmbRateType->findText(c.type));
+        QStringList rates;
+        for (int i = 0; i < 5; ++i) {
+            scan(w, w.Fg->Rows() - 1, "OIL1");
+            rates << cell(w, 1, sales::colRate);
+        }
+        EXPECT_EQ(rates, c.rates);
+        EXPECT_EQ(cell(w, 1, sales::colQty), "5");
+    }
+}
+
+// A code whose product was renamed since is refused on the POS screen and
+// taken on the common window.
+TEST_F(PosEntry, ARenamedProductsCodeIsTakenOnlyOnTheCommonWindow) {
+    batch("OLD1", soap, "Old Soap");
+    FrmVXPOS& w = pos();
+    boxes.answer(platform::vbOK);
+    scan(w, 1, "OLD1");
+    EXPECT_EQ(boxes.last().prompt, "This product is not of this firm.");
+    EXPECT_EQ(cell(w, 1, sales::colPrdId), "");
+    FrmSalCW& c = cw();
+    scan(c, 1, "OLD1");
+    EXPECT_EQ(cell(c, 1, sales::colPrdId), QString::number(soap));
 }
 
 }  // namespace
