@@ -294,13 +294,7 @@ bool LineGridEditor::commitLineValue(int row, int col) {
             MsgBox(refusal.prompt, platform::vbInformation, refusal.title);
         return false;
     }
-    if (col == rcRate) {
-        const QString question = RateBelowLandingQuestion(line, typed);
-        if (!question.isEmpty() &&
-            MsgBox(question, platform::vbQuestion + platform::vbYesNo + platform::vbDefaultButton2,
-                   QStringLiteral("Control message")) != platform::vbYes)
-            return false;
-    }
+    if (col == rcRate && !rateAboveLandingTaken(line, typed)) return false;
     const bool mrpShown = parts_.Fg->ColWidth(gridCol(rcMRP)) >= 1;
     const Taken taken = TakeTypedCell(col, line, typed, host_.lineSettings().taxSys, mrpShown);
     host_.putLine(row, line);
@@ -312,6 +306,21 @@ bool LineGridEditor::commitLineValue(int row, int col) {
     showLineLabels(row);
     host_.lineTotals();
     return true;
+}
+
+// A rate below the purchase rate goes on after a Yes, or is refused where
+// the screen allows no choice.
+bool LineGridEditor::rateAboveLandingTaken(const BillLine& line, double typed) {
+    const QString question = RateBelowLandingQuestion(line, typed);
+    if (question.isEmpty()) return true;
+    const QString title = QStringLiteral("Control message");
+    if (host_.lineSettings().refusesBelowLanding) {
+        MsgBox(question.left(question.indexOf(QLatin1Char('!')) + 1), platform::vbExclamation,
+               title);
+        return false;
+    }
+    return MsgBox(question, platform::vbQuestion + platform::vbYesNo + platform::vbDefaultButton2,
+                  title) == platform::vbYes;
 }
 
 bool LineGridEditor::commitSalesman(int row) {

@@ -49,6 +49,9 @@ struct LineEntrySettings {
     int negStk = 0;
     // A code whose product was renamed is taken (the common window).
     bool anyFirm = false;
+    // A rate below the purchase rate is refused, not asked about (the common
+    // window).
+    bool refusesBelowLanding = false;
 };
 
 // What the editing asks of its screen.
@@ -125,6 +128,7 @@ class LineGridEditor {
     void productEntered();
     bool commitLineValue(int row, int col);
     bool commitSalesman(int row);
+    bool rateAboveLandingTaken(const BillLine& line, double typed);
     bool addOneToEarlierLine(int row, int earlier);
     bool fillFromCode(int row, const BatchFill& fill, const QString& code, bool stockChecked);
     bool stockAllows(double qty, double stock);

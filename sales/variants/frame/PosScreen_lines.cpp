@@ -53,8 +53,8 @@ LineRequest PosScreen::lineRequest() const {
     return request;
 }
 
-// The common window has no tax and no rate type, and takes a renamed
-// product's code.
+// The common window has no tax and no rate type, takes a renamed product's
+// code and refuses a rate below the purchase rate.
 LineEntrySettings PosScreen::lineSettings() const {
     const bool commonWindow = window_ == PosWindow::CommonWindow;
     LineEntrySettings s;
@@ -65,6 +65,7 @@ LineEntrySettings PosScreen::lineSettings() const {
     s.checksStock = IssueChecksStock(settings_.intNegStk, mode_.docId);
     s.negStk = settings_.intNegStk;
     s.anyFirm = commonWindow;
+    s.refusesBelowLanding = commonWindow;
     return s;
 }
 

@@ -160,4 +160,92 @@ TEST_F(PosEntry, ARenamedProductsCodeIsTakenOnlyOnTheCommonWindow) {
     EXPECT_EQ(cell(c, 1, sales::colPrdId), QString::number(soap));
 }
 
+// A value typed into a cell of a line and Enter: the line recomputed by its
+// column's rule.
+TEST_F(PosEntry, ATypedValueRecomputesItsLine) {
+    const struct {
+        int taxSys;
+        QString qty, rate, taxRate;  // the line before
+        int lineCol;
+        QString typed;
+        QList<QPair<int, QString>> after;
+    } cases[] = {
+        {0,
+         "4",
+         "50.00",
+         "",
+         sales::colAmount,
+         "250",
+         {{sales::colRate, "62.50"},
+          {sales::colDiscRate, "0"},
+          {sales::colDiscVal, "0"},
+          {sales::colAmount, "250.00"}}},
+        {0,
+         "4",
+         "50.00",
+         "",
+         sales::colDiscVal,
+         "10",
+         {{sales::colDiscRate, "5.00"}, {sales::colAmount, "190.00"}}},
+        {3,
+         "2",
+         "50.00",
+         "18",
+         sales::colRate,
+         "59",
+         {{sales::colTaxVal, "18.00"}, {sales::colAmount, "118.00"}}},
+        {1,
+         "2",
+         "50.00",
+         "18",
+         sales::colRate,
+         "59",
+         {{sales::colTaxVal, "21.24"}, {sales::colAmount, "139.24"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((QString::number(c.taxSys) + " " + c.typed).toStdString());
+        setOptions({{25, QChar('0' + c.taxSys)}});
+        FrmVXPOS& w = pos();
+        scan(w, 1, "SOAP1");
+        for (const auto& [lineCol, text] :
+             QList<QPair<int, QString>>{{sales::colQty, c.qty},
+                                        {sales::colRate, c.rate},
+                                        {sales::colTaxRate, c.taxRate},
+                                        {sales::colTaxType, c.taxRate.isEmpty() ? "" : "1"},
+                                        {sales::colLandRate, "0"}})
+            w.Fg->setTextMatrix(1, col(w, lineCol), text);
+        w.Fg->setRow(1);
+        w.Fg->setCol(col(w, c.lineCol));
+        w.Fg->setFocus();
+        QTest::keyClicks(w.Fg, c.typed.left(1));
+        QTest::keyClicks(w.txtGrid, c.typed.mid(1));
+        QTest::keyClick(w.txtGrid, Qt::Key_Return);
+        for (const auto& [lineCol, text] : c.after) EXPECT_EQ(cell(w, 1, lineCol), text) << lineCol;
+    }
+}
+
+// Below the purchase rate the POS screen asks; the common window refuses.
+TEST_F(PosEntry, ARateBelowThePurchaseRateIsAskedOrRefused) {
+    for (const bool commonWindow : {false, true}) {
+        SCOPED_TRACE(commonWindow);
+        PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
+        scan(w, 1, "SOAP1");
+        w.Fg->setTextMatrix(1, col(w, sales::colLandRate), "45");
+        boxes.clear();
+        boxes.answer(commonWindow ? platform::vbOK : platform::vbYes);
+        w.Fg->setRow(1);
+        w.Fg->setCol(col(w, sales::colRate));
+        w.Fg->setFocus();
+        QTest::keyClicks(w.Fg, "4");
+        QTest::keyClicks(w.txtGrid, "0");
+        QTest::keyClick(w.txtGrid, Qt::Key_Return);
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_TRUE(
+            boxes.last().prompt.startsWith("Your purchase rate is 45.00 and you are selling "
+                                           "less than it!"));
+        EXPECT_EQ(boxes.last().title, "Control message");
+        EXPECT_EQ(cell(w, 1, sales::colRate), commonWindow ? "50.00" : "40.00");
+    }
+}
+
 }  // namespace
