@@ -84,15 +84,17 @@ CodeLookUp LookUpReturnCode(const QString& code, const LineRequest& request,
     return out;
 }
 
-void WriteReturnFill(BillLine& line, const BatchFill& fill, const QString& code, int taxSys) {
+void WriteReturnFill(BillLine& line, const BatchFill& fill, const QString& code, int taxSys,
+                     bool taxOnDiscounted) {
     WriteBatchIdentity(line, fill.batch, code, fill.stock);
     WriteBatchRates(line, fill, taxSys);
-    if (fill.tax) taxBeforeDiscount(line, taxSys);
+    if (fill.tax && !taxOnDiscounted) taxBeforeDiscount(line, taxSys);
 }
 
-void WriteReturnMasterFill(BillLine& line, const MasterFill& fill, int taxSys) {
+void WriteReturnMasterFill(BillLine& line, const MasterFill& fill, int taxSys,
+                           bool taxOnDiscounted) {
     WriteMasterFill(line, fill, taxSys);
-    if (fill.tax) taxBeforeDiscount(line, taxSys);
+    if (fill.tax && !taxOnDiscounted) taxBeforeDiscount(line, taxSys);
 }
 
 }  // namespace sales::returns

@@ -418,7 +418,8 @@ bool LineGridEditor::fillFromCode(int row, const BatchFill& fill, const QString&
     if (stockChecked && host_.lineSettings().checksStock && !stockAllows(1, fill.stock))
         return false;
     BillLine line = host_.lineAt(row);
-    WriteReturnFill(line, fill, code, host_.lineSettings().taxSys);
+    const LineEntrySettings settings = host_.lineSettings();
+    WriteReturnFill(line, fill, code, settings.taxSys, settings.taxOnDiscounted);
     host_.putLine(row, line);
     parts_.txtBarCode->setText(code);
     parts_.lblPrdName->setText(fill.batch.prdName);
@@ -546,7 +547,8 @@ void LineGridEditor::fillFromMasters(int row, qint32 prdId) {
     const QString name = parts_.cmbPrd->currentText();
     line.set(colPrdName, name);
     line.set(colPrdId, QString::number(prdId));
-    WriteReturnMasterFill(line, fill, host_.lineSettings().taxSys);
+    const LineEntrySettings settings = host_.lineSettings();
+    WriteReturnMasterFill(line, fill, settings.taxSys, settings.taxOnDiscounted);
     host_.putLine(row, line);
     parts_.txtBarCode->clear();
     parts_.lblPrdName->setText(name);

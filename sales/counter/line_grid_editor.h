@@ -52,6 +52,9 @@ struct LineEntrySettings {
     // A rate below the purchase rate is refused, not asked about (the common
     // window).
     bool refusesBelowLanding = false;
+    // A fresh line's tax is on its value after the scheme discount (a
+    // bill's); a return's is on the value before it until a cell changes.
+    bool taxOnDiscounted = false;
 };
 
 // What the editing asks of its screen.

@@ -66,6 +66,7 @@ LineEntrySettings PosScreen::lineSettings() const {
     s.negStk = settings_.intNegStk;
     s.anyFirm = commonWindow;
     s.refusesBelowLanding = commonWindow;
+    s.taxOnDiscounted = true;
     return s;
 }
 

@@ -248,4 +248,22 @@ TEST_F(PosEntry, ARateBelowThePurchaseRateIsAskedOrRefused) {
     }
 }
 
+// A bill's line takes its tax on the value after the scheme discount, also
+// when a scan adds one to it.
+TEST_F(PosEntry, TheTaxIsOnTheValueAfterTheDiscount) {
+    setOptions({{25, '1'}});
+    const qint32 oil = product("Oil");
+    batch("OIL1", oil, "Oil", {100, 120});
+    rate(oil, "2024-04-01", 0, {{"TaxType", 1}, {"TaxRate", 5}});
+    scheme(oil, 5);
+    FrmVXPOS& w = pos();
+    scan(w, 1, "OIL1");
+    EXPECT_EQ(cell(w, 1, sales::colDiscVal), "5.00");
+    EXPECT_EQ(cell(w, 1, sales::colTaxVal), "4.75");
+    EXPECT_EQ(cell(w, 1, sales::colAmount), "99.75");
+    scan(w, 2, "OIL1");
+    EXPECT_EQ(cell(w, 1, sales::colTaxVal), "9.50");
+    EXPECT_EQ(cell(w, 1, sales::colAmount), "199.50");
+}
+
 }  // namespace
