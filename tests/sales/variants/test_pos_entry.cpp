@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -264,6 +266,32 @@ TEST_F(PosEntry, TheTaxIsOnTheValueAfterTheDiscount) {
     scan(w, 2, "OIL1");
     EXPECT_EQ(cell(w, 1, sales::colTaxVal), "9.50");
     EXPECT_EQ(cell(w, 1, sales::colAmount), "199.50");
+}
+
+// A name confirmed with Enter is checked against the stock; one left with
+// Tab is taken as it is.
+TEST_F(PosEntry, ANameConfirmedWithEnterIsStockChecked) {
+    setOptions({{8, '1'}});
+    FrmVXPOS& w = pos();
+    const auto name = [&w](int row) {
+        w.Fg->setRow(row);
+        w.Fg->setCol(col(w, sales::colPrdName));
+        w.Fg->setFocus();
+        QTest::keyClicks(w.Fg, "S");
+        w.cmbPrd->setEditText("Soap");
+    };
+    name(1);
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.cmbPrd, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().title, "Saling quantity is more than stock");
+    EXPECT_EQ(cell(w, 1, sales::colPrdId), "");
+    boxes.clear();
+    name(1);
+    w.cmbPrd->hidePopup();
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w.cmbPrd, &tab);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(cell(w, 1, sales::colPrdId), QString::number(soap));
 }
 
 }  // namespace
