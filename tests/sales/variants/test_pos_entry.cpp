@@ -294,4 +294,28 @@ TEST_F(PosEntry, ANameConfirmedWithEnterIsStockChecked) {
     EXPECT_EQ(cell(w, 1, sales::colPrdId), QString::number(soap));
 }
 
+// Delete on a line's code asks first; the lines below move up and the
+// totals follow.
+TEST_F(PosEntry, DeleteRemovesALineAfterAsking) {
+    const qint32 oil = product("Oil");
+    batch("OIL1", oil, "Oil", {30, 40});
+    for (const bool commonWindow : {false, true}) {
+        SCOPED_TRACE(commonWindow);
+        PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
+        scan(w, 1, "SOAP1");
+        scan(w, 2, "OIL1");
+        w.Fg->setRow(1);
+        w.Fg->setCol(col(w, sales::colRetlCode));
+        w.Fg->setFocus();
+        boxes.clear();
+        boxes.answer(platform::vbYes);
+        QTest::keyClick(w.Fg, Qt::Key_Delete);
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the product?");
+        EXPECT_EQ(w.Fg->Rows(), 3);
+        EXPECT_EQ(cell(w, 1, sales::colPrdId), QString::number(oil));
+        EXPECT_EQ(w.LblGross->text(), "30.00");
+    }
+}
+
 }  // namespace
