@@ -188,7 +188,7 @@ class PosScreen : public QWidget,
     bool saveBill();
     bool paymentTaken();
     bool billChecked(const BillToSave& bill);
-    qint32 customerForSave();
+    bool customerForSave(qint32* contact);
     BillToSave billOnScreen(qint32 cntId) const;
     bool customerAccountSet(BillToSave& bill);
     void showSaved(const SaveOutcome& outcome);

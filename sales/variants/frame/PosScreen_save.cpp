@@ -82,8 +82,8 @@ void PosScreen::SaveBill() {
     if (txtGrid && txtGrid->isVisible()) txtGrid->hide();
     DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
     if (!billChecked(billOnScreen(0))) return;
-    const qint32 contact = customerForSave();
-    if (contact <= 0) return;
+    qint32 contact = 0;
+    if (!customerForSave(&contact)) return;
     BillToSave bill = billOnScreen(contact);
     if (!customerAccountSet(bill)) return;
     counter::CounterBillWise billWise;
@@ -107,23 +107,26 @@ bool PosScreen::billChecked(const BillToSave& bill) {
 }
 
 // The contact of the party box; on the POS screen a name of none goes to
-// the customer master, and the bill waits when no customer comes of it.
-qint32 PosScreen::customerForSave() {
+// the customer master, and the bill waits when no customer comes of it. The
+// common window saves the contact chosen, or none.
+bool PosScreen::customerForSave(qint32* contact) {
     const qint32 chosen = static_cast<qint32>(core::NumVal(platform::Tag(TxtParty)));
     const int item = CmbParty->currentIndex();
     const bool listed = item >= 0 && CmbParty->itemText(item) == CmbParty->currentText();
+    const bool commonWindow = window_ == PosWindow::CommonWindow;
     db::Result result;
-    qint32 contact = FindCustomerContact(
-        window_ == PosWindow::CommonWindow && listed ? CmbParty->itemData(item).toInt() : chosen,
-        CmbParty->currentText(), &result);
+    *contact =
+        FindCustomerContact(commonWindow && listed ? CmbParty->itemData(item).toInt() : chosen,
+                            CmbParty->currentText(), &result);
     if (!result) StepFailed(QStringLiteral("(Saving) "), result.error());
-    if (contact > 0 || window_ == PosWindow::CommonWindow) return std::max(contact, 0);
+    if (*contact > 0 || commonWindow) return true;
     lngCNTId = 0;
     AddCustomer(PosCustomerName(CmbParty->currentText()));
-    if (intNewCust == 1 && lngCNTId > 0) return lngCNTId;
+    *contact = intNewCust == 1 ? lngCNTId : 0;
+    if (*contact > 0) return true;
     MsgBox(QStringLiteral("The selected party name not found in customer data."),
            platform::vbInformation, QStringLiteral("INformative message"));
-    return 0;
+    return false;
 }
 
 BillToSave PosScreen::billOnScreen(qint32 cntId) const {

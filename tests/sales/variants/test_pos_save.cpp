@@ -312,4 +312,17 @@ TEST_F(PosSave, AFailedSaveIsToldInTheScreensTexts) {
     }
 }
 
+// The common window saves a bill for a name of no contact without asking.
+TEST_F(PosSave, TheCommonWindowSavesForANameOfNoContact) {
+    FrmSalCW& w = cw();
+    putSoap(w, "30.00");
+    w.CmbParty->setEditText("Passer By");
+    platform::SetTag(w.TxtParty, QString());
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    FrmCNTMst::setResponder([](FrmCNTMst&) { ADD_FAILURE() << "customer master opened"; });
+    w.CmdSave->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(scalar(db::cnYear, "SELECT CNTId || '/' || PayCash FROM SP").toString(), "0/30.0");
+}
+
 }  // namespace
