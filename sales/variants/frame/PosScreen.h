@@ -185,7 +185,7 @@ class PosScreen : public QWidget,
     void showNumber(NumberFor when);
     void LinkCustAccount(qint32 cntId, const QString& name);
     // ---- Saving ----
-    bool saveBill();
+    bool saveBill(bool tellUnpaid);
     bool paymentTaken();
     bool billChecked(const BillToSave& bill);
     bool customerForSave(qint32* contact);

@@ -51,21 +51,27 @@ counter::PayModeControls PosScreen::payModeControls() {
 
 void PosScreen::CmdSave_Click() {
     if (!CmdSave->isEnabled()) return;
-    if (saveBill()) CmdCancel_Click();
+    if (saveBill(false)) CmdCancel_Click();
 }
 
 // A failed save leaves the bill as it was, still new or still being changed.
 void PosScreen::CmdSaveNext_Click() {
     if (!blnNew && !blnEdit) return;
     if (!CmdSaveNext->isEnabled()) return;
-    if (!saveBill()) return;
+    if (!saveBill(true)) return;
     ctx().intDocId = intCurDocId();
     CmdCancel_Click();
     blnNew = true;
 }
 
-bool PosScreen::saveBill() {
-    if (!paymentTaken()) return false;
+// Save stops silently on a cancelled payment, Save-Next says why.
+bool PosScreen::saveBill(bool tellUnpaid) {
+    if (!paymentTaken()) {
+        if (tellUnpaid)
+            MsgBox(QStringLiteral("You have not entered Mode of Payment!"), platform::vbInformation,
+                   QStringLiteral("Validation Message"));
+        return false;
+    }
     SaveBill();
     return blnSaved;
 }

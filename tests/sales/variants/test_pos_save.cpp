@@ -142,7 +142,8 @@ TEST_F(PosSave, ABillIsSavedFromEachScreenAndTheNextOneStarts) {
 }
 
 // A Cancel in the payment dialog stops the save on both screens, also when
-// an earlier bill's dialog was accepted; the bill stays as it was.
+// an earlier bill's dialog was accepted; the bill stays as it was, and
+// Save-Next says why.
 TEST_F(PosSave, ACancelledPaymentSavesNothing) {
     for (const bool commonWindow : {false, true}) {
         SCOPED_TRACE(commonWindow);
@@ -150,15 +151,20 @@ TEST_F(PosSave, ACancelledPaymentSavesNothing) {
         putSoap(w, "80.00");
         w.bPayOk = true;
         frmPayMode::setResponder([](frmPayMode& d) { d.cmdCancel_Click(); });
+        boxes.clear();
+        boxes.answer(platform::vbOK);
         w.CmdSaveNext->click();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, "You have not entered Mode of Payment!");
+        EXPECT_EQ(boxes.last().title, "Validation Message");
         w.CmdSave->click();
+        EXPECT_EQ(boxes.boxes().size(), 1);  // Save stops without a word
         EXPECT_EQ(bills(), 0);
         EXPECT_TRUE(w.blnNew);
         EXPECT_EQ(w.TxtDocNo->text(), "1");
         EXPECT_EQ(w.Fg->TextMatrix(1, sales::variants::PosGridColumn(w.window(), sales::colAmount)),
                   "80.00");
     }
-    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 // A transfer out has nothing to pay: no dialog, no posting.
