@@ -42,4 +42,13 @@ LineTax LineTaxAndAmount(double rate, double qty, double discVal, double taxRate
 // keep the serial numbers 1, 2, 3 ...
 void RemoveLine(QList<BillLine>& lines, int index);
 
+// A product picked for a line: its name, retail code, first unit and the
+// unit's name.
+struct PickedProduct {
+    bool found = false;
+    QString name, code, unitName;
+    qint32 unitId = 0;
+};
+PickedProduct ReadPickedProduct(qint32 prdId);
+
 }  // namespace sales::returns

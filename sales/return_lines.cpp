@@ -1,4 +1,7 @@
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
+
+#include <QSqlQuery>
+#include <QVariant>
 
 #include "core/formatting.h"
 #include "core/query_helpers.h"
@@ -58,6 +61,25 @@ void RemoveLine(QList<BillLine>& lines, int index) {
     if (index < 0 || index >= lines.size()) return;
     lines.removeAt(index);
     for (qsizetype i = 0; i < lines.size(); ++i) lines[i].set(colSrNo, QString::number(i + 1));
+}
+
+PickedProduct ReadPickedProduct(qint32 prdId) {
+    PickedProduct p;
+    QSqlQuery q;
+    if (!platform::db::select(
+            platform::db::cnMst,
+            QStringLiteral("Select PrdName, PrdCode, PrdUnit1Id, (Select UnitSName from "
+                           "UnitMst where UnitId = PrdMst.PrdUnit1Id) from PrdMst where "
+                           "PrdId = ?"),
+            {prdId}, &q) ||
+        !q.next())
+        return p;
+    p.found = true;
+    p.name = q.value(0).toString();
+    p.code = q.value(1).toString();
+    p.unitId = q.value(2).toInt();
+    p.unitName = q.value(3).toString();
+    return p;
 }
 
 }  // namespace sales::returns

@@ -1,8 +1,8 @@
-#include "sales/returns/return_commits.h"
+#include "sales/return_commits.h"
 
 #include "core/formatting.h"
 #include "sales/line_cells.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 
 namespace sales::returns {
 

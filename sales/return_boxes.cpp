@@ -1,4 +1,4 @@
-#include "sales/returns/return_boxes.h"
+#include "sales/return_boxes.h"
 
 #include "platform/msgbox.h"
 

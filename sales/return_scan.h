@@ -9,7 +9,7 @@
 
 #include "sales/bill_document.h"
 #include "sales/product_fill.h"
-#include "sales/returns/return_commits.h"
+#include "sales/return_commits.h"
 
 namespace sales::returns {
 
@@ -31,15 +31,20 @@ struct CodeLookUp {
     Refusal refusal;
     BatchFill fill;
 };
+// anyFirm: a batch whose product was renamed since is taken all the same.
 CodeLookUp LookUpReturnCode(const QString& code, const LineRequest& request,
-                            platform::db::Result* result);
+                            platform::db::Result* result, bool anyFirm = false);
 
 // The line filled from a batch (the code as typed). A fresh line's tax under
 // tax picking 1 or 2 is on the value before its scheme discount; the next
 // commit of a cell recomputes it on the value after.
-void WriteReturnFill(BillLine& line, const BatchFill& fill, const QString& code, int taxSys);
+// A bill's line (taxOnDiscounted) takes its tax on the value after the
+// discount at once.
+void WriteReturnFill(BillLine& line, const BatchFill& fill, const QString& code, int taxSys,
+                     bool taxOnDiscounted = false);
 // The same for a product without a batch: from the masters (the name and
 // product id are the caller's).
-void WriteReturnMasterFill(BillLine& line, const MasterFill& fill, int taxSys);
+void WriteReturnMasterFill(BillLine& line, const MasterFill& fill, int taxSys,
+                           bool taxOnDiscounted = false);
 
 }  // namespace sales::returns

@@ -1,4 +1,4 @@
-#include "sales/returns/return_scan.h"
+#include "sales/return_scan.h"
 
 #include "core/formatting.h"
 #include "sales/line_amount.h"
@@ -64,7 +64,7 @@ void AddOneReturned(BillLine& line, int taxSys) {
 }
 
 CodeLookUp LookUpReturnCode(const QString& code, const LineRequest& request,
-                            platform::db::Result* result) {
+                            platform::db::Result* result, bool anyFirm) {
     CodeLookUp out;
     const CodeBatches batches = FindCodeBatches(code, request.newId, result);
     if (!*result) return out;
@@ -72,9 +72,11 @@ CodeLookUp LookUpReturnCode(const QString& code, const LineRequest& request,
         out.refusal = codeRefusal("There is no product with bar code!", "Validation message");
         return out;
     }
-    const std::optional<QString> master = ProductMasterName(batches.latest->prdId, result);
+    const std::optional<QString> master =
+        anyFirm ? std::nullopt : ProductMasterName(batches.latest->prdId, result);
     if (!*result) return out;
-    if (!master || master->trimmed().toUpper() != batches.latest->prdName.trimmed().toUpper()) {
+    if (!anyFirm &&
+        (!master || master->trimmed().toUpper() != batches.latest->prdName.trimmed().toUpper())) {
         out.refusal = codeRefusal("This product is not of this firm.", "Product not found");
         return out;
     }
@@ -82,15 +84,17 @@ CodeLookUp LookUpReturnCode(const QString& code, const LineRequest& request,
     return out;
 }
 
-void WriteReturnFill(BillLine& line, const BatchFill& fill, const QString& code, int taxSys) {
+void WriteReturnFill(BillLine& line, const BatchFill& fill, const QString& code, int taxSys,
+                     bool taxOnDiscounted) {
     WriteBatchIdentity(line, fill.batch, code, fill.stock);
     WriteBatchRates(line, fill, taxSys);
-    if (fill.tax) taxBeforeDiscount(line, taxSys);
+    if (fill.tax && !taxOnDiscounted) taxBeforeDiscount(line, taxSys);
 }
 
-void WriteReturnMasterFill(BillLine& line, const MasterFill& fill, int taxSys) {
+void WriteReturnMasterFill(BillLine& line, const MasterFill& fill, int taxSys,
+                           bool taxOnDiscounted) {
     WriteMasterFill(line, fill, taxSys);
-    if (fill.tax) taxBeforeDiscount(line, taxSys);
+    if (fill.tax && !taxOnDiscounted) taxBeforeDiscount(line, taxSys);
 }
 
 }  // namespace sales::returns
