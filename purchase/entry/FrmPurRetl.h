@@ -235,6 +235,9 @@ class FrmPurRetl : public QWidget {
     QFrame* Line4 = nullptr;
 
   protected:
+    // What the line rules and totals follow, for a screen built on this one.
+    PurOptions& calcOptionsToSet() { return calcOptions_; }
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;

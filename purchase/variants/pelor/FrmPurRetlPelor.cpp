@@ -1,0 +1,70 @@
+#include "purchase/variants/pelor/FrmPurRetlPelor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/ui/flexgrid.h"
+
+namespace purchase::pelor {
+
+namespace {
+
+// The live window's columns this grid has no place for.
+constexpr int kOtherColumns[] = {kBalStk, kLabel, kImport1, kImport2};
+
+// The live window's controls this screen does not have: cash or credit, the
+// transfer location, job work, the exchange files and the line totals of
+// amount, discounts and tax.
+const char* const kOtherControls[] = {
+    "Frame1",         "lblTfrto",       "cmbToLoc",     "lblMsg",        "lblServiceType",
+    "cmbServiceType", "lblEngineer",    "txtEngineer",  "lblDeliveryDt", "DTPDispDt",
+    "cmdExport",      "cmdImport",      "lblPrdAmtCap", "lblPrdAmt",     "lblPrdDisc1Cap",
+    "lblPrdDisc1",    "lblPrdDisc2Cap", "lblPrdDisc2",  "lblPrdTaxCap",  "lblPrdTax",
+};
+
+}  // namespace
+
+FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
+    : FrmPurRetl(mode, 0, 0, parent), layout_(PelorLayoutOf(mode)) {
+    setObjectName(QStringLiteral("FrmPurRetlPelor"));
+    hideOtherWindowsControls();
+    applyGrid();
+    applyFooter();
+    // A typed less-other value and its percentage invert each other.
+    calcOptionsToSet().lessOtherAfterAddOther = true;
+}
+
+void FrmPurRetlPelor::hideOtherWindowsControls() {
+    for (const char* name : kOtherControls)
+        if (auto* control = findChild<QWidget*>(QLatin1String(name))) control->hide();
+}
+
+// The grid's headings and hidden columns are its own (its widths are the
+// live window's, whose headings read the same); the document columns it
+// has no place for get width 0.
+void FrmPurRetlPelor::applyGrid() {
+    for (int docCol : kOtherColumns) Fg->setColWidth(docCol, 0);
+    for (int col = pcCode; col < kPelorCols; ++col) {
+        QString heading = PelorColumns()[col].heading;
+        if (heading.startsWith(QLatin1Char('>'))) heading.remove(0, 1);
+        Fg->setTextMatrix(0, GridCol(col), heading);
+    }
+    for (int col : PelorHiddenColumns(intDecide)) Fg->setColWidth(GridCol(col), 0);
+    Fg->setTextMatrix(0, kCode, PelorCodeHeading(settings().intCodeStyle));
+}
+
+// "S.Tax " never shows; the add-other and less-other lists only where their
+// fields do (the screen's activation keeps them in step).
+void FrmPurRetlPelor::applyFooter() {
+    for (QWidget* tax : std::initializer_list<QWidget*>{lblTax_0, TxtSTaxRate, TxtSTaxVal})
+        tax->hide();
+    if (layout_.footerLists) return;
+    for (QWidget* other : std::initializer_list<QWidget*>{Label12_2, TxtAORate, TxtAOVal,
+                                                          lblLessOth_3, TxtLORate, TxtLOVal})
+        other->hide();
+    Form_Activate();
+}
+
+}  // namespace purchase::pelor

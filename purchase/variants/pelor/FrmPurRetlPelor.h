@@ -1,0 +1,30 @@
+#pragma once
+// The second purchase screen: purchases, conversions and bar-code printing
+// documents (modes 1 to 3, as its opener sets intDecide) on the live
+// purchase window's design, with its own narrower grid and footer. What
+// differs is data (pelor_design.h); the document, its line rules, totals,
+// numbering, party look-ups, editors and Undo are the live window's.
+
+#include "purchase/entry/FrmPurRetl.h"
+#include "purchase/variants/pelor/pelor_design.h"
+
+namespace purchase::pelor {
+
+class FrmPurRetlPelor : public FrmPurRetl {
+    Q_OBJECT
+  public:
+    explicit FrmPurRetlPelor(int intDecide, QWidget* parent = nullptr);
+
+    const PelorModeLayout& layout() const { return layout_; }
+    // The grid column of the screen's column `pelorCol`.
+    static int GridCol(int pelorCol) { return PelorColumns()[pelorCol].docCol; }
+
+  private:
+    void hideOtherWindowsControls();
+    void applyGrid();
+    void applyFooter();
+
+    PelorModeLayout layout_;
+};
+
+}  // namespace purchase::pelor
