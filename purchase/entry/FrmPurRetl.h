@@ -107,7 +107,7 @@ class FrmPurRetl : public QWidget {
     // The header fields, checked as they are left; a refused value keeps
     // the focus in its field.
     bool TxtParty_Validate();
-    bool CmbParty_Validate();
+    virtual bool CmbParty_Validate();
     void txtDueDays_Change();
     void DTPDueDate_Change();
     void DTPDate_Validate();

@@ -5,7 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/context.h"
+#include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
+#include "purchase/doc_store.h"
+#include "purchase/party_lookup.h"
 
 namespace purchase::pelor {
 
@@ -27,13 +31,27 @@ const char* const kOtherControls[] = {
 }  // namespace
 
 FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
-    : FrmPurRetl(mode, 0, 0, parent), layout_(PelorLayoutOf(mode)) {
+    : FrmPurRetl(PelorLayoutOf(mode).docType > 0 ? mode : 0, 0, 0, parent),
+      layout_(PelorLayoutOf(mode)) {
     setObjectName(QStringLiteral("FrmPurRetlPelor"));
     hideOtherWindowsControls();
     applyGrid();
     applyFooter();
     // A typed less-other value and its percentage invert each other.
     calcOptionsToSet().lessOtherAfterAddOther = true;
+    // The live window resets before it knows its document type; this screen
+    // opens on the prefix of the mode's latest document, as every reset
+    // after it gives.
+    if (CurDocId() > 0)
+        TxtDocPrefix->setText(LatestPrefix(core::ctx().intNewId, core::ctx().intOldId, CurDocId()));
+    if (layout_.docType == 0) disconnectSaves();
+}
+
+// A mode the screen does not know saves nothing: its save buttons do
+// nothing at all.
+void FrmPurRetlPelor::disconnectSaves() {
+    for (QPushButton* save : {CmdSave, CmdsavePrint})
+        disconnect(save, &QPushButton::clicked, nullptr, nullptr);
 }
 
 void FrmPurRetlPelor::hideOtherWindowsControls() {
@@ -65,6 +83,18 @@ void FrmPurRetlPelor::applyFooter() {
                                                           lblLessOth_3, TxtLORate, TxtLOVal})
         other->hide();
     Form_Activate();
+}
+
+bool FrmPurRetlPelor::CmbParty_Validate() {
+    const QString name = CmbParty->currentText();
+    platform::db::Result read;
+    if (!name.trimmed().isEmpty() && AccountByName(core::ctx().intNewId, name, &read) <= 0 &&
+        read) {
+        platform::MsgBox(QStringLiteral("There is no account with this name!"),
+                         platform::vbExclamation, QStringLiteral("Search message"));
+        return false;
+    }
+    return FrmPurRetl::CmbParty_Validate();
 }
 
 }  // namespace purchase::pelor

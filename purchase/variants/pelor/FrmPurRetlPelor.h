@@ -13,13 +13,20 @@ namespace purchase::pelor {
 class FrmPurRetlPelor : public FrmPurRetl {
     Q_OBJECT
   public:
+    // Modes 1 to 3; any other gives document type 0 (intDecide 0 on the
+    // window), the layout of a purchase and save buttons that do nothing.
     explicit FrmPurRetlPelor(int intDecide, QWidget* parent = nullptr);
 
     const PelorModeLayout& layout() const { return layout_; }
     // The grid column of the screen's column `pelorCol`.
     static int GridCol(int pelorCol) { return PelorColumns()[pelorCol].docCol; }
 
+    // A name no account has is refused here; no account is added from this
+    // screen.
+    bool CmbParty_Validate() override;
+
   private:
+    void disconnectSaves();
     void hideOtherWindowsControls();
     void applyGrid();
     void applyFooter();

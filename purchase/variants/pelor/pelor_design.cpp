@@ -77,8 +77,4 @@ PelorModeLayout PelorLayoutOf(int intDecide) {
             intDecide == 3};
 }
 
-bool GuardedWhenSold(int codeStyle, int pelorCol) {
-    return codeStyle == 2 || pelorCol == pcCode || pelorCol == pcName;
-}
-
 }  // namespace purchase::pelor

@@ -70,8 +70,4 @@ struct PelorModeLayout {
 };
 PelorModeLayout PelorLayoutOf(int intDecide);
 
-// Whether a typed key on a column of a line whose code a counter has sold
-// is refused: under code style 2 every column, else code and product.
-bool GuardedWhenSold(int codeStyle, int pelorCol);
-
 }  // namespace purchase::pelor

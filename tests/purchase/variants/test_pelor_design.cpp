@@ -61,13 +61,6 @@ TEST(PelorModes, DocumentTypesFooterListsAndTheShortWindow) {
     }
 }
 
-TEST(PelorGrid, ASoldLineRefusesEveryColumnUnderStyleTwoElseCodeAndName) {
-    for (int col = 1; col < pcUnitId; ++col) {
-        EXPECT_TRUE(GuardedWhenSold(2, col)) << col;
-        EXPECT_EQ(GuardedWhenSold(1, col), col == pcCode || col == pcName) << col;
-    }
-}
-
 class PelorTotals : public purchase_testing::PurchaseTest {
   protected:
     void SetUp() override {
