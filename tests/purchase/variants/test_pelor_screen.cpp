@@ -391,6 +391,66 @@ TEST_F(PelorScreen, RemovingLineTwoOfFourAndUndoPutsItBack) {
     EXPECT_FALSE(w.CmdUnDo->isEnabled());
 }
 
+TEST_F(PelorScreen, RateChecksRefuseTheirValuesWithTheirMessages) {
+    FrmPurRetlPelor& w = open(1);
+    w.CmdNew_Click();
+    struct Case {
+        const char* mrp;
+        int col;
+        const char* typed;
+        const char* prompt;
+        const char* kept;
+    };
+    const QList<Case> cases{
+        {"0.00", pcSaleRate, "60", "Selling rate is more than MRP... !", "120.00"},
+        {"200.00", pcSaleRate, "80",
+         "Your selling rate is less than your landing rate.\nDo you Want to Contine", "120.00"},
+        {"200.00", 28, "90", "Your WS selling rate is less than your landing rate.", "110.00"},
+    };
+    for (const Case& c : cases) {
+        showLines({{{kQty, "1"},
+                    {kAmount, "100.00"},
+                    {kNet, "100.00"},
+                    {kMRP, c.mrp},
+                    {kLanding, "100.00"},
+                    {kSaleRate, "120.00"},
+                    {kWsQty, "5.00"},
+                    {kWsRate, "110.00"}}});
+        boxes.clear();
+        boxes.answer(c.col == pcSaleRate && QString(c.mrp) != "0.00" ? platform::vbNo
+                                                                     : platform::vbOK);
+        typeCell(1, c.col, c.typed);
+        ASSERT_FALSE(boxes.boxes().isEmpty()) << c.prompt;
+        EXPECT_EQ(boxes.last().prompt, c.prompt);
+        EXPECT_EQ(cell(1, c.col), c.kept) << c.prompt;
+        w.txtGrid->Close();
+    }
+}
+
+TEST_F(PelorScreen, ALineWithoutQuantityCannotBeLeftAndAnUnknownUnitKeepsItsList) {
+    FrmPurRetlPelor& w = open(1);
+    w.CmdNew_Click();
+    showLines(
+        {{{kQty, "0"}, {kFreeQty, "0"}, {kAmount, "5.00"}}, {{kQty, "1"}, {kAmount, "5.00"}}});
+    at(1, pcQty);
+    boxes.answer(platform::vbOK);
+    w.Fg->setRow(2);
+    EXPECT_EQ(boxes.last().prompt,
+              "You had not entered in quantity and free quantity. Either quantity or free "
+              "quantity should be more than zero.");
+    EXPECT_EQ(w.Fg->Row(), 1);
+
+    w.document().line(1).set(kQty, "1");
+    w.ShowLines();
+    at(1, pcUnit);
+    QTest::keyClick(w.Fg, 'B');
+    ASSERT_TRUE(w.cmbUnit->isVisible());
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.cmbUnit, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt, "The following Unit not found in master.\nB");
+    EXPECT_TRUE(w.cmbUnit->isVisible());
+}
+
 // ---- Values and totals ---------------------------------------------------------
 
 TEST_F(PelorScreen, SalePricesByMarkUpOrOffTheMRPAndTheLandingRate) {
