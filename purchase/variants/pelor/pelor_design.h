@@ -1,9 +1,8 @@
 #pragma once
 // The second purchase screen as data: the 36 columns of its line grid (each
 // the purchase document's column it shows, with its heading and kind) and
-// what each of its three modes shows. The
-// screen itself is the live purchase window with these differences laid
-// over it.
+// what each of its three modes shows. The screen itself is the live
+// purchase window with these differences laid over it.
 
 #include <QList>
 #include <QString>

@@ -71,9 +71,7 @@ class PelorTotals : public purchase_testing::PurchaseTest {
         doc = purchase_testing::DocumentWithLines({{{kQty, "10"}, {kNet, Amt(amount)}}});
     }
     void typeField(int field, const QString& text) {
-        FooterKeyTyped(doc, field);
-        FooterTextChanged(doc, options, field, text, 1);
-        FooterFieldLeft(doc, options, field, 1);
+        purchase_testing::TypeFooterField(doc, options, field, text);
     }
     QString field(int f) const { return doc.footer.text[f]; }
     PurDocument doc;
