@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "core/context.h"
 #include "platform/msgbox.h"
@@ -45,6 +46,19 @@ FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
     if (CurDocId() > 0)
         TxtDocPrefix->setText(LatestPrefix(core::ctx().intNewId, core::ctx().intOldId, CurDocId()));
     if (layout_.docType == 0) disconnectSaves();
+    keepF12ToItsButton();
+}
+
+// F12 is the save button's key: while the button rests (a waiting screen or
+// a shown document) the key does nothing.
+void FrmPurRetlPelor::keepF12ToItsButton() {
+    for (QShortcut* key : findChildren<QShortcut*>()) {
+        if (key->key() != QKeySequence(Qt::Key_F12)) continue;
+        disconnect(key, &QShortcut::activated, nullptr, nullptr);
+        connect(key, &QShortcut::activated, this, [this] {
+            if (CmdSave->isEnabled() && !CmdSave->isHidden()) CmdSave->click();
+        });
+    }
 }
 
 // A mode the screen does not know saves nothing: its save buttons do

@@ -27,6 +27,7 @@ class FrmPurRetlPelor : public FrmPurRetl {
 
   private:
     void disconnectSaves();
+    void keepF12ToItsButton();
     void hideOtherWindowsControls();
     void applyGrid();
     void applyFooter();

@@ -259,6 +259,26 @@ TEST_F(PelorScreen, NumbersRunWithinTheSeriesOfTheTrimmedCapitalPrefix) {
     EXPECT_EQ(w.TxtDocPrefix->text(), "A");
 }
 
+TEST_F(PelorScreen, ASavedNumberShowsItsDocumentAndF12ThenDoesNothing) {
+    FrmPurRetlPelor& w = open(1);
+    const qint32 supplier = account("Gupta Traders", "GT1");
+    const SavedPurchase saved = AddSavedPurchase(newId, oldId, "A", 1, supplier, {"C1"});
+    w.TxtDocNo->setFocus();
+    w.TxtDocPrefix->setText("a ");
+    w.TxtDocNo->setText("1");
+    w.TxtDocNo_Validate();
+    EXPECT_FALSE(w.NewDoc());
+    EXPECT_EQ(w.lngTrnId, saved.spId);
+    EXPECT_TRUE(w.CmdEdit->isEnabled());
+    EXPECT_EQ(w.Fg->Rows(), 3);
+    for (QWidget* target : std::initializer_list<QWidget*>{w.Fg, w.TxtDocPrefix}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_F12);
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(savedDocuments(), 1);
+}
+
 TEST_F(PelorScreen, DueDaysAndDueDateFollowEachOther) {
     FrmPurRetlPelor& w = open(1);
     w.CmdNew_Click();
