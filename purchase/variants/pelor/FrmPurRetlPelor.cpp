@@ -16,9 +16,6 @@ namespace purchase::pelor {
 
 namespace {
 
-// The live window's columns this grid has no place for.
-constexpr int kOtherColumns[] = {kBalStk, kLabel, kImport1, kImport2};
-
 // The live window's controls this screen does not have: cash or credit, the
 // transfer location, job work, the exchange files and the line totals of
 // amount, discounts and tax.
@@ -73,18 +70,16 @@ void FrmPurRetlPelor::hideOtherWindowsControls() {
         if (auto* control = findChild<QWidget*>(QLatin1String(name))) control->hide();
 }
 
-// The grid's headings and hidden columns are its own (its widths are the
-// live window's, whose headings read the same); the document columns it
-// has no place for get width 0.
+// The grid is its own: 36 columns over the document's lines (no balance
+// stock, label count or import columns), its headings and hidden columns.
 void FrmPurRetlPelor::applyGrid() {
-    for (int docCol : kOtherColumns) Fg->setColWidth(docCol, 0);
-    for (int col = pcCode; col < kPelorCols; ++col) {
-        QString heading = PelorColumns()[col].heading;
-        if (heading.startsWith(QLatin1Char('>'))) heading.remove(0, 1);
-        Fg->setTextMatrix(0, GridCol(col), heading);
-    }
-    for (int col : PelorHiddenColumns(intDecide)) Fg->setColWidth(GridCol(col), 0);
-    Fg->setTextMatrix(0, kCode, PelorCodeHeading(settings().intCodeStyle));
+    QList<int> docCols;
+    for (const PelorColumn& column : PelorColumns()) docCols << column.docCol;
+    UseGridColumns(docCols, PelorFormatString());
+    for (int col : PelorHiddenColumns(intDecide)) Fg->setColWidth(col, 0);
+    Fg->setTextMatrix(0, pcCode, PelorCodeHeading(settings().intCodeStyle));
+    Fg->setTextMatrix(1, pcSr, QStringLiteral("1"));
+    NoteShownColumns();
 }
 
 // "S.Tax " never shows; the add-other and less-other lists only where their

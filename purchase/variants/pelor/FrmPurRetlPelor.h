@@ -18,9 +18,6 @@ class FrmPurRetlPelor : public FrmPurRetl {
     explicit FrmPurRetlPelor(int intDecide, QWidget* parent = nullptr);
 
     const PelorModeLayout& layout() const { return layout_; }
-    // The grid column of the screen's column `pelorCol`.
-    static int GridCol(int pelorCol) { return PelorColumns()[pelorCol].docCol; }
-
     // A name no account has is refused here; no account is added from this
     // screen.
     bool CmbParty_Validate() override;

@@ -75,20 +75,15 @@ class PelorScreen : public PurchaseLinesTest {
                                       "Select count(*) from SP")
             .toInt();
     }
-    bool columnShown(int pelorCol) const {
-        return screen->Fg->ColWidth(FrmPurRetlPelor::GridCol(pelorCol)) > 0;
-    }
+    bool columnShown(int pelorCol) const { return screen->Fg->ColWidth(pelorCol) > 0; }
     void at(int row, int pelorCol) {
-        testing_support::MakeCurrent(screen->Fg, row, FrmPurRetlPelor::GridCol(pelorCol));
+        testing_support::MakeCurrent(screen->Fg, row, pelorCol);
         screen->Fg->setFocus();
     }
     void typeCell(int row, int pelorCol, const QString& text) {
-        testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, row,
-                                      FrmPurRetlPelor::GridCol(pelorCol), text);
+        testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, row, pelorCol, text);
     }
-    QString cell(int row, int pelorCol) const {
-        return screen->Fg->TextMatrix(row, FrmPurRetlPelor::GridCol(pelorCol));
-    }
+    QString cell(int row, int pelorCol) const { return screen->Fg->TextMatrix(row, pelorCol); }
     void showLines(const QList<QList<std::pair<int, QString>>>& lines) {
         screen->document() = DocumentWithLines(lines);
         CalTotal(screen->document(), screen->calcOptions(), 1);
@@ -111,7 +106,9 @@ TEST_F(PelorScreen, AConversionShowsItsColumnsAndTheInputProductRow) {
     for (int col = 0; col < kPelorCols; ++col)
         if (columnShown(col)) shown << col;
     EXPECT_EQ(shown, QList<int>({0, 1, 2, 3, 5, 6, 19, 23, 24, 25, 26, 27, 28, 29, 30, 31}));
-    for (int docCol : {kBalStk, kLabel, kImport1, kImport2}) EXPECT_EQ(w.Fg->ColWidth(docCol), 0);
+    EXPECT_EQ(w.Fg->Cols(), kPelorCols);
+    EXPECT_EQ(w.Fg->TextMatrix(0, pcQty), "Quantity ");
+    EXPECT_EQ(w.Fg->TextMatrix(0, pcWasteQty), "Wastage Qty");
     EXPECT_FALSE(w.cmbPrdIN->isHidden());
     EXPECT_FALSE(w.txtQtyIn->isHidden());
     EXPECT_TRUE(w.CmbParty->isHidden());
@@ -154,9 +151,9 @@ TEST_F(PelorScreen, TheCodeColumnIsHeadedBarCodeUnderStylesFiveAndSix) {
         newId = 0;
         screen.reset();
         FrmPurRetlPelor& w = open(style == 6 ? 3 : 1, style);
-        EXPECT_EQ(w.Fg->TextMatrix(0, kCode), style == 5 || style == 6 ? "Bar Code" : "Prod.Code")
+        EXPECT_EQ(w.Fg->TextMatrix(0, pcCode), style == 5 || style == 6 ? "Bar Code" : "Prod.Code")
             << style;
-        EXPECT_EQ(w.Fg->TextMatrix(0, kMargin), "Margin");
+        EXPECT_EQ(w.Fg->TextMatrix(0, pcMargin), "Margin");
     }
 }
 
