@@ -19,6 +19,7 @@
 #include "purchase/entry/register_screens.h"
 #include "purchase/labels/register_screens.h"
 #include "purchase/transfer/register_screens.h"
+#include "purchase/variants/pelor/register_screens.h"
 #include "purchase/variants/retail/register_screens.h"
 #include "reports/register_screens.h"
 #include "reports/sales/register_screens.h"
@@ -65,6 +66,7 @@ void WireProgram() {
     purchase::RegisterTransferScreens();
     purchase::documents::RegisterScreens();
     purchase::variants::RegisterBasicPurchaseScreens();
+    purchase::pelor::RegisterScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
     sales::variants::RegisterPosScreens();

@@ -3,8 +3,8 @@
 // walk-in customer), the company has salesmen, and the window fills its
 // customer, salesman, product and account lists, reads its settings, the
 // next bill number and the last bill. The POS window and the common window
-// are timed the same way, and the purchase and retail purchase windows from
-// their opening to their first new document.
+// are timed the same way, and the purchase, retail purchase and second
+// purchase windows from their opening to their first new document.
 //
 //   counter_bench [FOLDER] [--runs N] [--small]
 //
@@ -52,6 +52,7 @@
 #include "purchase/doc_totals.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/save/purchase_save.h"
+#include "purchase/variants/pelor/FrmPurRetlPelor.h"
 #include "purchase/variants/retail/FrmPurRetlTP.h"
 #include "sales/bill_document.h"
 #include "sales/bill_save.h"
@@ -831,12 +832,20 @@ int main(int argc, char** argv) {
     });
     std::printf("retail purchase window, open to first new document: %s\n",
                 qPrintable(report(retail)));
+    const double second = medianOpening(app, options.runs, [] {
+        auto* window = new purchase::pelor::FrmPurRetlPelor(1);
+        window->show();
+        window->CmdNew_Click();
+        return window;
+    });
+    std::printf("second purchase window, open to first new document: %s\n",
+                qPrintable(report(second)));
     int filled = 0;
     const double codeEntry = medianCodeEntry(app, year, 25, &filled);
     std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
                 filled, codeEntry, kCodeLimitMs);
     bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
-                     commonWindow < kLimitMs && retail < kLimitMs;
+                     commonWindow < kLimitMs && retail < kLimitMs && second < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
     const double returns = medianReturnOpening(app, options.runs);
