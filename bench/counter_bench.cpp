@@ -2,8 +2,8 @@
 // a shop-sized year: the customers of the year are also contacts (with the
 // walk-in customer), the company has salesmen, and the window fills its
 // customer, salesman, product and account lists, reads its settings, the
-// next bill number and the last bill. The POS window and the common window
-// are timed the same way, and the purchase and retail purchase windows from
+// next bill number and the last bill. The POS window, the common window and
+// the MRP window are timed the same way, and the purchase and retail purchase windows from
 // their opening to their first new document.
 //
 //   counter_bench [FOLDER] [--runs N] [--small]
@@ -16,8 +16,9 @@
 //
 // Then the scan: the year's purchases leave their codes (and a few schemes),
 // and codes are typed into a cash bill's code column with Enter until each
-// line shows its product, rate, scheme discount, tax and stock. The exit
-// status also needs the median scan under 10 ms.
+// line shows its product, rate, scheme discount, tax and stock, and codes of
+// one lot into a new MRP bill the same way. The exit status also needs each
+// median scan under 10 ms.
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,6 +58,7 @@
 #include "sales/returns/FrmRFS.h"
 #include "sales/returns/register_screens.h"
 #include "sales/variants/common_window/FrmSalCW.h"
+#include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "sales/variants/pos/FrmVXPOS.h"
 #include "support/company_fixture.h"
 #include "support/rate_fixture.h"
@@ -249,23 +251,29 @@ QStringList codesToScan(const BuiltYear& year, int count) {
     return codes;
 }
 
-// The median time from the first key of a code to its filled line.
-double medianScan(QApplication& app, const QStringList& codes, int* filled) {
-    using sales::counter::FrmSalCounterTP;
+// The columns a scan types into and reads back.
+struct ScanColumns {
+    int code = 0, prdId = 0, amount = 0;
+};
+
+// The median time from the first key of a code to its filled line, on
+// windows that `make` opens for a new bill, kScansPerBill codes each.
+template <typename Window, typename Make>
+double medianScanOn(QApplication& app, const QStringList& codes, ScanColumns cols, Make make,
+                    int* filled) {
     std::vector<double> times;
     *filled = 0;
-    std::unique_ptr<FrmSalCounterTP> window;
+    std::unique_ptr<Window> window;
     for (int i = 0; i < codes.size(); ++i) {
         if (i % kScansPerBill == 0) {
-            window = std::make_unique<FrmSalCounterTP>(1);
-            window->Fg->setColWidth(sales::colCommCode, 0);
+            window = make();
             window->show();
             app.processEvents();
         }
-        FrmSalCounterTP& w = *window;
+        Window& w = *window;
         const int row = w.Fg->Rows() - 1;
         w.Fg->setRow(row);
-        w.Fg->setCol(sales::colRetlCode);
+        w.Fg->setCol(cols.code);
         w.Fg->setFocus();
         QElapsedTimer timer;
         timer.start();
@@ -273,12 +281,52 @@ double medianScan(QApplication& app, const QStringList& codes, int* filled) {
         QTest::keyClicks(w.txtGrid, codes[i].mid(1));
         QTest::keyClick(w.txtGrid, Qt::Key_Return);
         times.push_back(timer.nsecsElapsed() / 1e6);
-        if (!w.Fg->TextMatrix(row, sales::colPrdId).isEmpty() &&
-            !w.Fg->TextMatrix(row, sales::colAmount).isEmpty())
+        if (!w.Fg->TextMatrix(row, cols.prdId).isEmpty() &&
+            !w.Fg->TextMatrix(row, cols.amount).isEmpty())
             ++*filled;
     }
     std::sort(times.begin(), times.end());
     return times.empty() ? 0 : times[times.size() / 2];
+}
+
+double medianScan(QApplication& app, const QStringList& codes, int* filled) {
+    using sales::counter::FrmSalCounterTP;
+    return medianScanOn<FrmSalCounterTP>(
+        app, codes, {sales::colRetlCode, sales::colPrdId, sales::colAmount},
+        [] {
+            auto window = std::make_unique<FrmSalCounterTP>(1);
+            window->Fg->setColWidth(sales::colCommCode, 0);
+            return window;
+        },
+        filled);
+}
+
+// ---- MRP window ----
+
+// Codes of the year that stand on one lot of the kinds the MRP bill takes.
+QStringList mrpCodesOfOneLot(qint16 newId, int count) {
+    QStringList codes;
+    QSqlQuery q(db::database(db::cnCD));
+    q.prepare(QStringLiteral(
+        "SELECT RetlCode FROM CDMst WHERE DocId IN (134, 142, 147) AND NewId = ? AND "
+        "RetlCode <> '' GROUP BY RetlCode HAVING count(*) = 1 ORDER BY min(CDId) LIMIT ?"));
+    q.addBindValue(newId);
+    q.addBindValue(count);
+    if (q.exec())
+        while (q.next()) codes << q.value(0).toString();
+    return codes;
+}
+
+double medianMrpScan(QApplication& app, const QStringList& codes, int* filled) {
+    using sales::mrp::FrmSalMRPPay;
+    return medianScanOn<FrmSalMRPPay>(
+        app, codes, {sales::mrp::mcCode, sales::mrp::mcPrdId, sales::mrp::mcAmount},
+        [] {
+            auto window = std::make_unique<FrmSalMRPPay>();
+            window->CmdNew_Click();
+            return window;
+        },
+        filled);
 }
 
 }  // namespace
@@ -770,6 +818,13 @@ int main(int argc, char** argv) {
         return window;
     });
     std::printf("common window, open to first new bill: %s\n", qPrintable(report(commonWindow)));
+    const double mrpWindow = medianOpening(app, options.runs, [] {
+        auto* window = new sales::mrp::FrmSalMRPPay;
+        window->show();
+        window->CmdNew_Click();
+        return window;
+    });
+    std::printf("MRP window, open to first new bill: %s\n", qPrintable(report(mrpWindow)));
     purchase::FrmPurRetl(1).show();  // the first purchase window loads its fonts and styles
     const double purchase = medianOpening(app, options.runs, [] {
         auto* window = new purchase::FrmPurRetl(1);
@@ -791,7 +846,7 @@ int main(int argc, char** argv) {
     std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
                 filled, codeEntry, kCodeLimitMs);
     bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
-                     commonWindow < kLimitMs && retail < kLimitMs;
+                     commonWindow < kLimitMs && retail < kLimitMs && mrpWindow < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
     const double returns = medianReturnOpening(app, options.runs);
@@ -811,6 +866,15 @@ int main(int argc, char** argv) {
         "(limit %.0f ms)\n",
         scanFilled, static_cast<int>(codes.size()), scan, kScanLimitMs);
     allWithin = allWithin && scan < kScanLimitMs && scanFilled == codes.size();
+    const QStringList mrpCodes = mrpCodesOfOneLot(year.newId, std::max(40, options.runs * 4));
+    int mrpFilled = 0;
+    const double mrpScan = medianMrpScan(app, mrpCodes, &mrpFilled);
+    std::printf(
+        "MRP scan, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
+        "(limit %.0f ms)\n",
+        mrpFilled, static_cast<int>(mrpCodes.size()), mrpScan, kScanLimitMs);
+    allWithin =
+        allWithin && mrpScan < kScanLimitMs && mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty();
     allWithin = benchPurchaseSave(options.runs, year) && allWithin;
     return allWithin ? 0 : 1;
 }
