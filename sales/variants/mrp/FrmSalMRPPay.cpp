@@ -197,8 +197,8 @@ void FrmSalMRPPay::SetGridLayout() {
     }
     for (QLabel* label : {LblGross, LblNet, lblQty, lblRoundNet, lblAmtRet})
         platform::SetTag(label, QStringLiteral("val"));
-    Fg->setCols(kMrpCols);
     Fg->setFormatString(MrpFormatString());
+    Fg->setCols(kMrpCols);  // the last two columns have no heading
     for (int col : MrpHiddenColumns()) Fg->setColWidth(col, 0);
     for (QWidget* w : {static_cast<QWidget*>(txtGrid), static_cast<QWidget*>(cmbPrd),
                        static_cast<QWidget*>(cmbUnit), static_cast<QWidget*>(CboTaxType),
@@ -267,11 +267,17 @@ void FrmSalMRPPay::CmdNew_Click() {
     TxtParty_Validate();
 }
 
-void FrmSalMRPPay::enterNewBill() {
+// New and Edit open the bill for entry; its number and the commands that
+// leave it stay shut.
+void FrmSalMRPPay::unlockForEntry() {
     LockForm(false);
     enableAll(
         {TxtDocPrefix, TxtDocNo, cmdUp, cmdDown, CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint},
         false);
+}
+
+void FrmSalMRPPay::enterNewBill() {
+    unlockForEntry();
     DTPDate->setDate(core::Today());
     blnNewBill = true;
     Fg->setRow(1);
@@ -281,14 +287,11 @@ void FrmSalMRPPay::enterNewBill() {
 
 void FrmSalMRPPay::CmdEdit_Click() {
     if (!login::ChkEdtDelPass(ctx().intUserId)) return;
-    LockForm(false);
-    enableAll(
-        {cmdUp, cmdDown, CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, TxtDocPrefix, TxtDocNo},
-        false);
-    txtGrid->hide();
-    cmbPrd->hide();
-    DTPDate->setFocus();
+    unlockForEntry();
+    for (QWidget* editor : {static_cast<QWidget*>(txtGrid), static_cast<QWidget*>(cmbPrd)})
+        editor->hide();
     blnNewBill = false;
+    DTPDate->setFocus();
 }
 
 void FrmSalMRPPay::CmdCancel_Click() {
@@ -353,6 +356,14 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
         if (watched == CmbParty && !CmbParty_Validate()) CmbParty->setFocus();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// F12 and F2 that no control took.
+void FrmSalMRPPay::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F12 || event->key() == Qt::Key_F2)
+        functionKey(event->key());
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void FrmSalMRPPay::closeEvent(QCloseEvent* event) {

@@ -83,6 +83,7 @@ class FrmSalMRPPay : public QWidget,
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -111,6 +112,7 @@ class FrmSalMRPPay : public QWidget,
     void SetButtons();
     void LockForm(bool locked);
     void ClearForm();
+    void unlockForEntry();
     void enterNewBill();
     void showCustomer(const MrpCustomer& c, bool byCode);
 

@@ -16,14 +16,7 @@ class MrpTest : public ScanWindow {
     // An active points scheme for the whole year with one row.
     void pointsScheme(const QString& prdType, qint32 typeId, double discRate, double purQty,
                       double discVal) {
-        const qint32 schmId = RateFixture::insertRow(db::cnSet, "SchmMst", "SchmId",
-                                                     {{"NewId", newId},
-                                                      {"OldId", oldId},
-                                                      {"SchmType", "3"},
-                                                      {"SchmSubType", "1"},
-                                                      {"SchmStts", "1"},
-                                                      {"SchmFrDt", "2024-04-01"},
-                                                      {"SchmToDt", "2025-03-31"}});
+        const qint32 schmId = activeScheme("3");
         RateFixture::insertRow(db::cnSet, "SchmDisc", "SchmDiscId",
                                {{"SchmId", schmId},
                                 {"PrdType", prdType},

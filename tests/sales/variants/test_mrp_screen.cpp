@@ -13,6 +13,7 @@
 
 #include "masters/products/FrmPrdSelect.h"
 #include "masters/products/search/frmCodeSel.h"
+#include "masters/products/search/frmSrchPrd.h"
 #include "mrp_fixture.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 using products::FrmPrdSelect;
 using products::search::frmCodeSel;
+using products::search::frmSrchPrd;
 using sales::mrp::FrmSalMRPPay;
 
 class MrpScreen : public MrpTest {
@@ -32,7 +34,9 @@ class MrpScreen : public MrpTest {
     void TearDown() override {
         FrmPrdSelect::setResponder({});
         frmCodeSel::setResponder({});
+        frmSrchPrd::setResponder({});
         core::SetScreenOpener({});
+        core::ctx().intUserId = 0;
         windows.clear();
         MrpTest::TearDown();
     }
@@ -304,6 +308,57 @@ TEST_F(MrpScreen, DistributeAsksBeforeAZeroDiscount) {
     w.cmdDistrib->click();
     EXPECT_EQ(cell(w, 1, mrp::mcDiscVal), "10.00");
     EXPECT_EQ(w.TxtDiscRate->text(), "");
+}
+
+TEST_F(MrpScreen, F2EditsBehindThePasswordThoughEditIsHidden) {
+    core::ctx().intUserId = 5;
+    FrmSalMRPPay& w = open();
+    EXPECT_TRUE(w.CmdEdit->isHidden());
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_TRUE(w.DTPDate->isEnabled());
+    EXPECT_FALSE(w.TxtDocNo->isEnabled());
+    EXPECT_FALSE(w.blnNewBill);
+    core::ctx().intUserId = -1;
+    EXPECT_FALSE(open().CmdEdit->isHidden());
+}
+
+TEST_F(MrpScreen, ATaxTypeKeepsTheInclusiveTotal) {
+    setOptions({{25, '3'}});
+    const qint32 prd = product("Oil");
+    taxedLot("OIL", prd, 112.5, 1, 12.5);
+    FrmSalMRPPay& w = newBill();
+    typeAt(w, 1, mrp::mcCode, "OIL");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxVal), "12.50");
+    w.Fg->setRow(1);
+    w.Fg->setCol(mrp::mcTax);
+    QTest::keyClicks(w.Fg, "c");
+    ASSERT_FALSE(w.CboTaxType->isHidden());
+    w.CboTaxType->setCurrentIndex(1);
+    QTest::keyClick(w.CboTaxType, Qt::Key_Return);
+    EXPECT_EQ(cell(w, 1, mrp::mcTax), "CST");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxTypeId), "2");
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "112.50");
+    EXPECT_EQ(w.Fg->Col(), mrp::mcTaxRate);
+    EXPECT_TRUE(w.CboTaxType->isHidden());
+}
+
+TEST_F(MrpScreen, F3ShowsTheNameInCapitalsAndKeepsTheTax) {
+    const qint32 prd = product("Soap Bar");
+    rate(prd, "2024-04-01", 0, {{"SalRate", 30}});
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 50);
+    w.Fg->setTextMatrix(1, mrp::mcTaxRate, "5.00");
+    frmSrchPrd::setResponder([prd](frmSrchPrd& dialog) {
+        core::ctx().lngSrchPrdId = prd;
+        dialog.accept();
+    });
+    w.Fg->setRow(1);
+    w.Fg->setCol(mrp::mcName);
+    QTest::keyClick(w.Fg, Qt::Key_F3);
+    EXPECT_EQ(cell(w, 1, mrp::mcName), "SOAP BAR");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrice), "30.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxRate), "5.00");
+    EXPECT_EQ(w.Fg->Col(), mrp::mcQty);
 }
 
 }  // namespace
