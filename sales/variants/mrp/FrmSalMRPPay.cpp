@@ -23,6 +23,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
+#include "sales/counter/FrmCNTMst.h"
 
 namespace sales::mrp {
 
@@ -387,6 +388,7 @@ bool FrmSalMRPPay::TxtParty_Validate() {
                QStringLiteral("Validation Message"));
         return false;
     }
+    blnAddingCust = false;
     showCustomer(c, true);
     return true;
 }
@@ -402,9 +404,22 @@ bool FrmSalMRPPay::CmbParty_Validate() {
     const qint32 itemId =
         index >= 0 && CmbParty->itemText(index) == text ? CmbParty->itemData(index).toInt() : 0;
     const MrpCustomer c = CustomerByName(text, itemId, ctx().intNewId);
-    if (c.cntId == 0) return false;
+    if (c.cntId == 0) {
+        blnAddingCust = true;
+        AddCustomer(text);
+        return false;
+    }
+    // A customer added in the master joins the list as typed, in capitals.
+    if (blnAddingCust) CmbParty->addItem(text.toUpper());
+    blnAddingCust = false;
     showCustomer(c, false);
     return true;
+}
+
+void FrmSalMRPPay::AddCustomer(const QString& name) {
+    counter::FrmCNTMst master(this);
+    master.PresetName(name);
+    master.ShowModal();
 }
 
 void FrmSalMRPPay::showCustomer(const MrpCustomer& c, bool byCode) {

@@ -31,6 +31,7 @@ class FrmSalMRPPay : public QWidget,
     bool blnNewBill = false;
     qint32 tmpSPDetId = 0;
     qint32 lngPartyActId = 0;
+    bool blnAddingCust = false;
     const MrpSettings& settings() const { return settings_; }
     // The customer: the tag of TxtParty, 0 for none.
     qint32 customerId() const;
@@ -50,6 +51,8 @@ class FrmSalMRPPay : public QWidget,
     bool TxtParty_Validate();
     bool CmbParty_Validate();
     void ShowPoints();
+    // Opens the customer master with the name as its locked first name.
+    void AddCustomer(const QString& name);
     // F12 and F2 of the screen.
     void functionKey(int key);
     // The row check of a line being left.

@@ -15,6 +15,7 @@
 #include "masters/products/search/frmCodeSel.h"
 #include "masters/products/search/frmSrchPrd.h"
 #include "mrp_fixture.h"
+#include "sales/counter/FrmCNTMst.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 
 namespace mrp_testing {
@@ -35,6 +36,7 @@ class MrpScreen : public MrpTest {
         FrmPrdSelect::setResponder({});
         frmCodeSel::setResponder({});
         frmSrchPrd::setResponder({});
+        sales::counter::FrmCNTMst::setResponder({});
         core::SetScreenOpener({});
         core::ctx().intUserId = 0;
         windows.clear();
@@ -135,6 +137,27 @@ TEST_F(MrpScreen, CustomerByNameTakesItsOwnAccountAndPoints) {
     w.CmbParty->setEditText("Walk  In(WI)");
     ASSERT_TRUE(w.CmbParty_Validate());
     EXPECT_EQ(w.lngPartyActId, 55);
+}
+
+TEST_F(MrpScreen, AnUnknownNameOpensTheCustomerMasterAndJoinsTheListOnceSaved) {
+    FrmSalMRPPay& w = newBill();
+    QString preset;
+    bool locked = false;
+    sales::counter::FrmCNTMst::setResponder([&](sales::counter::FrmCNTMst& m) {
+        preset = m.txtFName->text();
+        locked = m.txtFName->isReadOnly() && m.txtLName->isReadOnly();
+    });
+    w.CmbParty->setEditText(" Ravi Rao(R1) ");
+    EXPECT_FALSE(w.CmbParty_Validate());
+    EXPECT_EQ(preset, "Ravi Rao(R1)");
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(w.blnAddingCust);
+    contact(30, "R1", "Ravi", "", "Rao", 70);
+    w.CmbParty->setEditText("Ravi  Rao(R1)");
+    ASSERT_TRUE(w.CmbParty_Validate());
+    EXPECT_FALSE(w.blnAddingCust);
+    EXPECT_EQ(w.customerId(), 30);
+    EXPECT_NE(w.CmbParty->findText("RAVI  RAO(R1)"), -1);
 }
 
 TEST_F(MrpScreen, F12OpensThePanelOnceAndCloseRunsCancelFirst) {
