@@ -1,5 +1,6 @@
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
@@ -178,6 +180,9 @@ void FrmSalMRPPay::connectHandlers() {
     connect(CmdCancelPay, &QPushButton::clicked, this, &FrmSalMRPPay::CmdCancelPay_Click);
     connect(cmdDistrib, &QPushButton::clicked, this, &FrmSalMRPPay::cmdDistrib_Click);
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalMRPPay::TxtDocPrefix_Validate);
+    connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
+        DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
+    });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, &FrmSalMRPPay::txtGrid_Enter);
     for (QObject* watched : {static_cast<QObject*>(Fg), static_cast<QObject*>(CboTaxType),
                              static_cast<QObject*>(TxtParty), static_cast<QObject*>(CmbParty)})
@@ -353,6 +358,7 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::FocusOut && !leaving_) {
+        if (watched == Fg) gridLeft();
         if (watched == TxtParty && !TxtParty_Validate()) TxtParty->setFocus();
         if (watched == CmbParty && !CmbParty_Validate()) CmbParty->setFocus();
     }
@@ -360,6 +366,14 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // F12 and F2 that no control took.
+// The grid left for another control of the screen: a line that fails the
+// row check keeps the focus (Cancel and Close take none).
+void FrmSalMRPPay::gridLeft() {
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next == txtGrid || next == CboTaxType || !isAncestorOf(next)) return;
+    if (!CheckRowAmount(Fg->Row())) Fg->setFocus();
+}
+
 void FrmSalMRPPay::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F12 || event->key() == Qt::Key_F2)
         functionKey(event->key());

@@ -130,6 +130,7 @@ class FrmSalMRPPay : public QWidget,
     void ShowTaxList();
     void CboTaxType_Enter();
     void moveAfterCommit(int col);
+    void gridLeft();
 
     MrpSettings settings_;
     MrpBill bill_;

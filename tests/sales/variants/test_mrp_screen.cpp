@@ -2,6 +2,8 @@
 // walk-in customer, the grid's refusals and row check, line removal, and
 // products by popup and by retail code with its lots.
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +229,24 @@ TEST_F(MrpScreen, APriceBelowTheFloorCannotBeLeft) {
     w.Fg->setRow(2);
     EXPECT_EQ(w.Fg->Row(), 2);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(MrpScreen, AFailingLineKeepsTheFocusInTheGrid) {
+    FrmSalMRPPay& w = newBill();
+    QApplication::setActiveWindow(&w);
+    putLine(w, 1, 3.5);
+    w.Fg->setRow(1);
+    w.Fg->setFocus();
+    boxes.answer(platform::vbOK);
+    w.TxtDiscRate->setFocus();
+    EXPECT_EQ(boxes.last().title, "Price is less than 4");
+    EXPECT_TRUE(w.Fg->hasFocus());
+    w.DTPDate->setDate(QDate(2026, 1, 1));
+    boxes.answer(platform::vbOK);
+    emit w.DTPDate->editingFinished();
+    EXPECT_EQ(w.DTPDate->date(), QDate(2025, 3, 31));
+    EXPECT_EQ(boxes.last().prompt,
+              "Date is after the selected financial year. 31-03-2025 will be assigned.");
 }
 
 TEST_F(MrpScreen, DeletingTheSecondOfFourLinesRenumbers) {
