@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "core/clock.h"
@@ -93,6 +94,10 @@ void FrmSalMRPPay::buildControls() {
     lblDate = makeLabel(this, "lblDate", QStringLiteral("Date"));
     DTPDate = makeDate(this, "DTPDate");
     buildCustomerBoxes(this, BoxOrder::CodeFirst);
+    // The apostrophe never reaches the customer boxes.
+    for (QLineEdit* box : {TxtParty, CmbParty->lineEdit()})
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
     LblAddress = makeLabel(this, "LblAddress", QString(), 3000);
     buildLineGrid(this, 3200);
     CboTaxType = makeControl<QComboBox>(this, "CboTaxType");
@@ -357,6 +362,10 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // The walk-in customer needs no more: the cursor goes on to the lines.
+    if (event->type() == QEvent::FocusIn && watched == TxtParty &&
+        TxtParty->text() == kWalkInCode && Fg->isEnabled())
+        Fg->setFocus();
     if (event->type() == QEvent::FocusOut && !leaving_) {
         if (watched == Fg) gridLeft();
         if (watched == TxtParty && !TxtParty_Validate()) TxtParty->setFocus();

@@ -115,6 +115,12 @@ TEST_F(MrpScreen, NewStartsOnTheWalkInAndNumbersThePrefixSeries) {
     EXPECT_FALSE(w.TxtDocPrefix->isEnabled());
     EXPECT_TRUE(w.Fg->isEnabled());
     EXPECT_TRUE(boxes.boxes().isEmpty());
+    QApplication::setActiveWindow(&w);
+    w.TxtParty->setFocus();  // the walk-in customer passes the cursor on
+    EXPECT_TRUE(w.Fg->hasFocus());
+    w.CmbParty->setEditText(QString());
+    QTest::keyClicks(w.CmbParty->lineEdit(), "O'N");
+    EXPECT_EQ(w.CmbParty->currentText(), "ON");
 
     ASSERT_TRUE(db::exec(db::cnCnt, "DELETE FROM CNTMst WHERE CNTId = 9"));
     boxes.answer(platform::vbOK);
