@@ -49,9 +49,7 @@ void enableAll(std::initializer_list<QWidget*> controls, bool enabled) {
 }
 
 QLabel* figure(QWidget* owner, const char* name) {
-    auto* label = makeLabel(owner, name, QString(), 900);
-    platform::SetTag(label, QStringLiteral("val"));
-    return label;
+    return makeLabel(owner, name, QString(), 900);
 }
 
 }  // namespace
@@ -206,8 +204,8 @@ void FrmSalMRPPay::SetGridLayout() {
                                        lblAmtRetCaption,     TxtAmtRet};
         for (QWidget* w : carry) w->setVisible(shown);
     }
-    for (QLabel* label : {LblGross, LblNet, lblQty, lblRoundNet, lblAmtRet})
-        platform::SetTag(label, QStringLiteral("val"));
+    markFigures(
+        {LblErlPnts, LblErnBill, LblTotPnts, LblTotPaid, LblCarried, LblNetPay, LblNetPayable});
     Fg->setFormatString(MrpFormatString());
     Fg->setCols(kMrpCols);  // the last two columns have no heading
     for (int col : MrpHiddenColumns()) Fg->setColWidth(col, 0);
