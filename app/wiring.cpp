@@ -28,6 +28,7 @@
 #include "sales/returns/register_screens.h"
 #include "sales/trade/register_screens.h"
 #include "sales/variants/common_window/register_screens.h"
+#include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "sales/variants/pos/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
@@ -70,6 +71,7 @@ void WireProgram() {
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
     sales::variants::RegisterPosScreens();
+    sales::mrp::RegisterMrpScreens();
     sales::variants::RegisterCommonWindowScreens();
     accounts::RegisterScreens();
     stock::adjustments::RegisterScreens();

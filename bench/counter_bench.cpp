@@ -2,9 +2,9 @@
 // a shop-sized year: the customers of the year are also contacts (with the
 // walk-in customer), the company has salesmen, and the window fills its
 // customer, salesman, product and account lists, reads its settings, the
-// next bill number and the last bill. The POS window and the common window
-// are timed the same way, and the purchase, retail purchase and second
-// purchase windows from their opening to their first new document.
+// next bill number and the last bill. The POS window, the common window and
+// the MRP window are timed the same way, and the purchase, retail purchase
+// and second purchase windows from their opening to their first new document.
 //
 //   counter_bench [FOLDER] [--runs N] [--small]
 //
@@ -17,9 +17,10 @@
 // Then the scan: the year's purchases leave their codes (and a few schemes),
 // and codes are typed into a cash bill's code column with Enter until each
 // line shows its product, rate, scheme discount, tax and stock, on the
-// counter window and on the POS screen. The exit status also needs each
-// median scan under 10 ms, and the 20-line cash bill's save of the counter
-// and of the POS screen within 3 times of its rows written bare.
+// counter window and on the POS screen, and codes of one lot into a new MRP
+// bill the same way. The exit status also needs each median scan under 10 ms,
+// and the 20-line cash bill's save of the counter and of the POS screen
+// within 3 times of its rows written bare.
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,6 +61,7 @@
 #include "sales/returns/FrmRFS.h"
 #include "sales/returns/register_screens.h"
 #include "sales/variants/common_window/FrmSalCW.h"
+#include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "sales/variants/pos/FrmVXPOS.h"
 #include "sales/variants/pos_save.h"
 #include "support/company_fixture.h"
@@ -311,6 +313,33 @@ double medianPosScan(QApplication& app, const QStringList& codes, int* filled) {
                         {PosGridColumn(PosWindow::Pos, sales::colRetlCode),
                          PosGridColumn(PosWindow::Pos, sales::colPrdId),
                          PosGridColumn(PosWindow::Pos, sales::colAmount)});
+}
+
+// ---- MRP window ----
+
+// Codes of the year that stand on one lot of the kinds the MRP bill takes.
+QStringList mrpCodesOfOneLot(qint16 newId, int count) {
+    QStringList codes;
+    QSqlQuery q(db::database(db::cnCD));
+    q.prepare(QStringLiteral(
+        "SELECT RetlCode FROM CDMst WHERE DocId IN (134, 142, 147) AND NewId = ? AND "
+        "RetlCode <> '' GROUP BY RetlCode HAVING count(*) = 1 ORDER BY min(CDId) LIMIT ?"));
+    q.addBindValue(newId);
+    q.addBindValue(count);
+    if (q.exec())
+        while (q.next()) codes << q.value(0).toString();
+    return codes;
+}
+
+double medianMrpScan(QApplication& app, const QStringList& codes, int* filled) {
+    using sales::mrp::FrmSalMRPPay;
+    return medianScanOn(app, codes, filled,
+                        [] {
+                            auto window = std::make_unique<FrmSalMRPPay>();
+                            window->CmdNew_Click();
+                            return window;
+                        },
+                        {sales::mrp::mcCode, sales::mrp::mcPrdId, sales::mrp::mcAmount});
 }
 
 }  // namespace
@@ -816,6 +845,13 @@ int main(int argc, char** argv) {
         return window;
     });
     std::printf("common window, open to first new bill: %s\n", qPrintable(report(commonWindow)));
+    const double mrpWindow = medianOpening(app, options.runs, [] {
+        auto* window = new sales::mrp::FrmSalMRPPay;
+        window->show();
+        window->CmdNew_Click();
+        return window;
+    });
+    std::printf("MRP window, open to first new bill: %s\n", qPrintable(report(mrpWindow)));
     purchase::FrmPurRetl(1).show();  // the first purchase window loads its fonts and styles
     const double purchase = medianOpening(app, options.runs, [] {
         auto* window = new purchase::FrmPurRetl(1);
@@ -845,7 +881,8 @@ int main(int argc, char** argv) {
     std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
                 filled, codeEntry, kCodeLimitMs);
     bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
-                     commonWindow < kLimitMs && retail < kLimitMs && second < kLimitMs;
+                     commonWindow < kLimitMs && retail < kLimitMs && second < kLimitMs &&
+                     mrpWindow < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
     const double returns = medianReturnOpening(app, options.runs);
@@ -872,6 +909,15 @@ int main(int argc, char** argv) {
         "(limit %.0f ms)\n",
         posFilled, static_cast<int>(codes.size()), posScan, kScanLimitMs);
     allWithin = allWithin && posScan < kScanLimitMs && posFilled == codes.size();
+    const QStringList mrpCodes = mrpCodesOfOneLot(year.newId, std::max(40, options.runs * 4));
+    int mrpFilled = 0;
+    const double mrpScan = medianMrpScan(app, mrpCodes, &mrpFilled);
+    std::printf(
+        "MRP scan, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
+        "(limit %.0f ms)\n",
+        mrpFilled, static_cast<int>(mrpCodes.size()), mrpScan, kScanLimitMs);
+    allWithin =
+        allWithin && mrpScan < kScanLimitMs && mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty();
     allWithin = benchPurchaseSave(options.runs, year) && allWithin;
     return allWithin ? 0 : 1;
 }

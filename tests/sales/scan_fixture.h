@@ -91,16 +91,21 @@ class ScanData : public Base {
         return RateFixture::insertRow(db::cnMst, "PrtyWRate", "PrtyWRateId", row);
     }
 
+    // An active scheme of the type (subtype 1) for the whole year.
+    qint32 activeScheme(const QString& schmType) {
+        return RateFixture::insertRow(db::cnSet, "SchmMst", "SchmId",
+                                      {{"NewId", this->newId},
+                                       {"OldId", this->oldId},
+                                       {"SchmType", schmType},
+                                       {"SchmSubType", "1"},
+                                       {"SchmStts", "1"},
+                                       {"SchmFrDt", "2024-04-01"},
+                                       {"SchmToDt", "2025-03-31"}});
+    }
+
     // An active discount scheme of the product for the whole year.
     void scheme(qint32 prdId, double discRate, double discVal = 0) {
-        const qint32 schmId = RateFixture::insertRow(db::cnSet, "SchmMst", "SchmId",
-                                                     {{"NewId", this->newId},
-                                                      {"OldId", this->oldId},
-                                                      {"SchmType", "1"},
-                                                      {"SchmSubType", "1"},
-                                                      {"SchmStts", "1"},
-                                                      {"SchmFrDt", "2024-04-01"},
-                                                      {"SchmToDt", "2025-03-31"}});
+        const qint32 schmId = activeScheme("1");
         RateFixture::insertRow(db::cnSet, "SchmDisc", "SchmDiscId",
                                {{"SchmId", schmId},
                                 {"PrdType", "3"},
