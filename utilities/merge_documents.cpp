@@ -299,7 +299,7 @@ db::Result DocumentMerge::run(const QString& docIds, const QString& caption) {
     if (const db::Result r = prepare(); !r) return r;
     // Sales and purchases follow the screen's dates; the other kinds the
     // open year.
-    const bool trade = kind_ == DocKind::Trade;
+    const bool trade = kind_ == DocKind::Trade && s_.fromDate.isValid() && s_.toDate.isValid();
     const QDate from = trade ? s_.fromDate : s_.yrStart;
     const QDate to = trade ? s_.toDate : s_.yrEnd;
     // The kinds are numbers read from the definitions, never typed text.
