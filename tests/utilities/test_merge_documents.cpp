@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -332,6 +333,33 @@ TEST_F(MergeDocuments, VouchersTheirItemsAndCashDeposits) {
               "500x1.0,100x2.0");
     EXPECT_TRUE(f.run(choices).contains("Receipt Voucher Merged : 0"));
     EXPECT_EQ(count("File1"), 2);
+}
+
+TEST_F(MergeDocuments, ACashBillKeepsItsCustomerByCodeAndTheStatusCountsTheDocuments) {
+    addDoc(1, 135, "", 3, "2024-05-10", 1, "1", {{1, 2, 1, 10, 0, nullptr, 1}});
+    addDoc(2, 7, "", 4, "2024-05-10", 32, "1", {{1, 2, 1, 10, 0, nullptr, 1}});
+    src("Update SP set CNTId = 4 where SPId = 1");
+    src("Update SP set CNTId = 5 where SPId = 2");
+    CompanyFixture::exec(QDir(f.sourceFolder()).filePath("CNTDat1.mdb"),
+                         "Insert into CNTMst (CNTId, NewId, CNTCode, FName) values (4, ?, "
+                         "'C0007', 'ASHA'), (5, ?, 'C0008', 'MEERA')",
+                         {f.srcNewId, f.srcNewId});
+    CompanyFixture::exec(f.folder.file("CNTDat1.mdb"),
+                         "Insert into CNTMst (CNTId, NewId, CNTCode, FName) values (900, ?, "
+                         "'C0007', 'ASHA')",
+                         {f.newId});
+    QStringList status;
+    utilities::MergeProgress progress;
+    progress.status = [&status](const QString& text) { status << text; };
+    utilities::RunMerge(with(&utilities::MergeKinds::sales), progress);
+    EXPECT_TRUE(status.contains("Sales Invoice(2)")) << status.join('|').toStdString();
+    EXPECT_EQ(f.yr("Select group_concat(DocNo || ':' || CNTId) from (Select * from SP order by "
+                   "DocNo)")
+                  .toString()
+                  .toStdString(),
+              "3:900,4:0");
+    // The cash account takes no bill-wise item.
+    EXPECT_EQ(f.yr("Select group_concat(DocNo) from AgA1").toString(), "4");
 }
 
 }  // namespace
