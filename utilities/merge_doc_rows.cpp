@@ -45,6 +45,13 @@ db::Result WalkDocuments(const QString& cn, const QString& sql, const QVariantLi
     return {};
 }
 
+db::Result LookUpDocument(db::RowStatement& exists, qint16 newId, qint16 oldId,
+                          const SourceRecord& h) {
+    return exists.run({newId, oldId, h.value(QStringLiteral("DocId")),
+                       h.text(QStringLiteral("DocPref")).trimmed().toUpper(),
+                       h.value(QStringLiteral("DocNo"))});
+}
+
 qint64 CountRows(const QString& cn, const QString& sql, const QVariantList& values,
                  db::Result* why) {
     QSqlQuery count;

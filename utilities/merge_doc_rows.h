@@ -55,6 +55,12 @@ platform::db::Result WalkDocuments(
     const QString& lineColumn,
     const std::function<platform::db::Result(const SourceDocument&)>& merge);
 
+// Runs a step's existence statement for the document of the header: its
+// values are the company, the year, the kind, the prefix trimmed and
+// upper-cased and the number, in this order.
+platform::db::Result LookUpDocument(platform::db::RowStatement& exists, qint16 newId, qint16 oldId,
+                                    const SourceRecord& h);
+
 // How many rows a count statement gives (0 on a failure, which `why` holds).
 qint64 CountRows(const QString& cn, const QString& sql, const QVariantList& values,
                  platform::db::Result* why);

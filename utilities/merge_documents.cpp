@@ -15,9 +15,9 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/retail_codes.h"
-#include "masters/accounts/bill_wise.h"
 #include "platform/files.h"
 #include "platform/vb_format.h"
+#include "utilities/merge_accounts.h"
 #include "utilities/merge_doc_rows.h"
 #include "utilities/merge_document_steps.h"
 #include "utilities/merge_retail_codes.h"
@@ -170,6 +170,9 @@ class DocumentMerge {
     db::Result writeLink(const SourceRecord& h, qint64 engnId, qint64 engnTrnId);
     db::Result writeTerms(qint64 srcSpId);
     void keepCodes(const SourceDocument& doc);
+    // The columns a header shares with its stock header: DocId, DocNo,
+    // DocDate, NewId, OldId and the prefix.
+    QVariantList docKeys(const SourceRecord& h) const;
     QVariant copyOrOld(const SourceRecord& row, const char* column, const QVariant& old) const;
 
     MergeSession& s_;
@@ -177,7 +180,7 @@ class DocumentMerge {
     const Posting* posting_;
     NameIndex srcActs_, dstActs_, srcPrds_, dstPrds_, srcUnits_, dstUnits_, srcTerms_, dstTerms_;
     CustomerMap customers_;
-    QHash<qint64, std::pair<qint64, QString>> groups_;  // account → group and its type
+    AccountGroups groups_;
     qint64 nextSp_ = 1, nextDet_ = 1, nextSf1_ = 1, nextSf2_ = 1, nextFile1_ = 1, nextFile2_ = 1,
            nextLink_ = 1, nextTerm_ = 1;
     std::unique_ptr<db::RowStatement> exists_, insSp_, insDet_, insSf1_, insSf2_, insFile1_,
@@ -222,16 +225,7 @@ db::Result DocumentMerge::prepare() {
             (r = dstTerms_.load(s_.dstMst(), term, termId, termName));
     if (kind_ == DocKind::Trade) r = customers_.load(s_);
     if (!r) return r;
-    QSqlQuery rows;
-    if (!(r = db::select(s_.dstMst(),
-                         QStringLiteral("Select ActMst.ActId, ActMst.ActGrpId, "
-                                        "coalesce(ActGrpMst.ActGrpType, '') from ActMst left "
-                                        "join ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId"),
-                         {}, &rows)))
-        return r;
-    while (rows.next())
-        groups_.insert(rows.value(0).toLongLong(),
-                       {rows.value(1).toLongLong(), rows.value(2).toString().trimmed()});
+    if (!(r = groups_.load(s_.dstMst()))) return r;
     today_ = platform::vb::StoredDate(core::Today());
     return prepareStatements();
 }
@@ -361,11 +355,7 @@ qint64 DocumentMerge::linked(qint64 srcSpId) const {
 
 db::Result DocumentMerge::merge(const SourceDocument& doc) {
     const SourceRecord& h = doc.header;
-    if (const db::Result r = exists_->run({s_.newId, s_.oldId, h.value(QStringLiteral("DocId")),
-                                           h.text(QStringLiteral("DocPref")).trimmed().toUpper(),
-                                           h.value(QStringLiteral("DocNo"))});
-        !r)
-        return r;
+    if (const db::Result r = LookUpDocument(*exists_, s_.newId, s_.oldId, h); !r) return r;
     if (exists_->hasRow()) {
         // Merged by an earlier run: its codes are registered again, so that
         // a run cut short after its commit leaves none missing.
@@ -408,6 +398,15 @@ db::Result DocumentMerge::merge(const SourceDocument& doc) {
     return {};
 }
 
+QVariantList DocumentMerge::docKeys(const SourceRecord& h) const {
+    return {h.value(QStringLiteral("DocId")),
+            h.value(QStringLiteral("DocNo")),
+            h.value(QStringLiteral("DocDate")),
+            s_.newId,
+            s_.oldId,
+            h.text(QStringLiteral("DocPref"))};
+}
+
 QVariant DocumentMerge::copyOrOld(const SourceRecord& row, const char* column,
                                   const QVariant& old) const {
     return s_.oldVersion ? old : row.value(QLatin1String(column));
@@ -417,23 +416,17 @@ db::Result DocumentMerge::writeHeader(const SourceRecord& h, qint64 party) {
     const qint64 ledger = dstActs_.find(srcActs_.name(h.id(QStringLiteral("Act2Id"))));
     const qint64 customer =
         kind_ == DocKind::Trade ? customers_.find(h.id(QStringLiteral("CNTId"))) : 0;
-    QVariantList v{spId_,
-                   h.value(QStringLiteral("DocId")),
-                   h.value(QStringLiteral("DocNo")),
-                   h.value(QStringLiteral("DocDate")),
-                   s_.newId,
-                   s_.oldId,
-                   h.text(QStringLiteral("DocPref")),
-                   s_.sttsId,
-                   party,
-                   groups_.value(party).first,
-                   ledger,
-                   groups_.value(ledger).first,
-                   customer,
-                   file1Id_,
-                   linked(h.id(QStringLiteral("LinkId"))),
-                   linked(h.id(QStringLiteral("DCGRN"))),
-                   h.value(QStringLiteral("UpStk"))};
+    QVariantList v = QVariantList{spId_} + docKeys(h);
+    v += QVariantList{s_.sttsId,
+                      party,
+                      groups_.group(party),
+                      ledger,
+                      groups_.group(ledger),
+                      customer,
+                      file1Id_,
+                      linked(h.id(QStringLiteral("LinkId"))),
+                      linked(h.id(QStringLiteral("DCGRN"))),
+                      h.value(QStringLiteral("UpStk"))};
     AddValues(&v, h, kHeaderCopies, false);
     AddValues(&v, h, kHeaderTexts, true);
     if (kind_ == DocKind::Trade) {
@@ -445,16 +438,8 @@ db::Result DocumentMerge::writeHeader(const SourceRecord& h, qint64 party) {
 
 db::Result DocumentMerge::writeStockHeader(const SourceRecord& h, qint64 party) {
     sf1Id_ = nextSf1_++;
-    const QVariantList v{sf1Id_,
-                         h.value(QStringLiteral("DocId")),
-                         h.value(QStringLiteral("DocNo")),
-                         h.value(QStringLiteral("DocDate")),
-                         s_.newId,
-                         s_.oldId,
-                         h.text(QStringLiteral("DocPref")),
-                         party,
-                         linked(h.id(QStringLiteral("LinkId"))),
-                         s_.sttsId};
+    const QVariantList v = QVariantList{sf1Id_} + docKeys(h) +
+                           QVariantList{party, linked(h.id(QStringLiteral("LinkId"))), s_.sttsId};
     return insSf1_->run(v);
 }
 
@@ -481,7 +466,7 @@ db::Result DocumentMerge::writePosting(const SourceRecord& h, qint64 party, doub
         qint64 act, grp;
         QString side;
     };
-    const Entry partyEntry{party, groups_.value(party).first, side};
+    const Entry partyEntry{party, groups_.group(party), side};
     const Entry ledgerEntry{posting_->ledgerAct, posting_->ledgerGrp, other};
     const Entry& first = posting_->partyOnFile1 ? partyEntry : ledgerEntry;
     const Entry& second = posting_->partyOnFile1 ? ledgerEntry : partyEntry;
@@ -501,10 +486,7 @@ db::Result DocumentMerge::writePosting(const SourceRecord& h, qint64 party, doub
 // The party's open item for the whole net amount; cash, bank, income,
 // expense, sales and purchase accounts keep none.
 db::Result DocumentMerge::writeBillWise(const SourceRecord& h, qint64 party, double net) {
-    static const QStringList kNoItem{QStringLiteral("CASH"), QStringLiteral("BANK"),
-                                     QStringLiteral("INCO"), QStringLiteral("EXPN"),
-                                     QStringLiteral("SALE"), QStringLiteral("PURC")};
-    if (kNoItem.contains(groups_.value(party).second) || net == 0) return {};
+    if (!groups_.keepsItems(party) || net == 0) return {};
     account_masters::BillAdjDocument doc;
     doc.VXCon = s_.dstYear();
     doc.VXNewId = s_.newId;

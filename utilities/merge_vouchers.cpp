@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "core/clock.h"
-#include "masters/accounts/bill_wise.h"
 #include "platform/vb_format.h"
+#include "utilities/merge_accounts.h"
 #include "utilities/merge_doc_rows.h"
 #include "utilities/merge_document_steps.h"
 
@@ -54,7 +54,7 @@ class VoucherMerge {
     MergeSession& s_;
     VoucherKind kind_;
     NameIndex srcActs_, dstActs_;
-    QHash<qint64, std::pair<qint64, QString>> groups_;  // account → group and its type
+    AccountGroups groups_;
     qint64 nextFile1_ = 1, nextFile2_ = 1, nextFile3_ = 1, nextFile4_ = 1;
     qint64 file1Id_ = 0;
     std::unique_ptr<db::RowStatement> exists_, insFile1_, insFile2_, insFile3_, insFile4_,
@@ -74,16 +74,7 @@ db::Result VoucherMerge::prepare() {
         (r = NextKey(y, QStringLiteral("File3"), QStringLiteral("File3Id"), 1, &nextFile3_)) &&
         (r = NextKey(y, QStringLiteral("File4"), QStringLiteral("File4Id"), 1, &nextFile4_));
     if (!r) return r;
-    QSqlQuery rows;
-    if (!(r = db::select(s_.dstMst(),
-                         QStringLiteral("Select ActMst.ActId, ActMst.ActGrpId, "
-                                        "coalesce(ActGrpMst.ActGrpType, '') from ActMst left "
-                                        "join ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId"),
-                         {}, &rows)))
-        return r;
-    while (rows.next())
-        groups_.insert(rows.value(0).toLongLong(),
-                       {rows.value(1).toLongLong(), rows.value(2).toString().trimmed()});
+    if (!(r = groups_.load(s_.dstMst()))) return r;
     const auto make = [](std::unique_ptr<db::RowStatement>* st, const QString& cn,
                          const QString& sql) {
         *st = std::make_unique<db::RowStatement>(cn, sql);
@@ -172,11 +163,7 @@ bool VoucherMerge::translates(const SourceDocument& doc) {
 
 db::Result VoucherMerge::merge(const SourceDocument& doc) {
     const SourceRecord& h = doc.header;
-    if (const db::Result r = exists_->run({s_.newId, s_.oldId, h.value(QStringLiteral("DocId")),
-                                           h.text(QStringLiteral("DocPref")).trimmed().toUpper(),
-                                           h.value(QStringLiteral("DocNo"))});
-        !r)
-        return r;
+    if (const db::Result r = LookUpDocument(*exists_, s_.newId, s_.oldId, h); !r) return r;
     if (exists_->hasRow() || !translates(doc)) return {};
     file1Id_ = nextFile1_++;
     const qint64 actId = account(h.id(QStringLiteral("ActId")));
@@ -200,7 +187,7 @@ db::Result VoucherMerge::merge(const SourceDocument& doc) {
                                              text("ChqNo"),
                                              s_.sttsId,
                                              actId,
-                                             groups_.value(actId).first,
+                                             groups_.group(actId),
                                              bank(h.id(QStringLiteral("DrawnBank")))});
         !r)
         return r;
@@ -216,7 +203,7 @@ db::Result VoucherMerge::merge(const SourceDocument& doc) {
 db::Result VoucherMerge::writeLine(const SourceDocument& doc, const SourceRecord& line) {
     const qint64 file2Id = nextFile2_++;
     const qint64 actId = kind_.cash ? kCashAct : account(line.id(QStringLiteral("L_ActId")));
-    const qint64 grpId = kind_.cash ? kCashGrp : groups_.value(actId).first;
+    const qint64 grpId = kind_.cash ? kCashGrp : groups_.group(actId);
     const QString effect = line.text(QStringLiteral("L_ActEffect"));
     if (const db::Result r = insFile2_->run(
             {file2Id, file1Id_, actId, grpId, effect, line.text(QStringLiteral("L_DocRmk")),
@@ -238,12 +225,7 @@ db::Result VoucherMerge::writeLine(const SourceDocument& doc, const SourceRecord
 // cash steps make none.
 db::Result VoucherMerge::writeItem(const SourceRecord& h, qint64 actId, const QString& actEffect,
                                    double amount) {
-    static const QStringList kNoItem{QStringLiteral("CASH"), QStringLiteral("BANK"),
-                                     QStringLiteral("INCO"), QStringLiteral("EXPN"),
-                                     QStringLiteral("SALE"), QStringLiteral("PURC")};
-    if (kind_.cash || kNoItem.contains(groups_.value(actId).second) ||
-        account_masters::Round2(amount) == 0)
-        return {};
+    if (kind_.cash || !groups_.keepsItems(actId) || account_masters::Round2(amount) == 0) return {};
     account_masters::BillAdjDocument doc;
     doc.VXCon = s_.dstYear();
     doc.VXNewId = s_.newId;
@@ -259,9 +241,7 @@ db::Result VoucherMerge::writeItem(const SourceRecord& h, qint64 actId, const QS
     doc.VXDueDate = core::Today();
     doc.VXFile1Id = static_cast<qint32>(file1Id_);
     doc.VXAmt = amount;
-    account_masters::AdjRefusal refusal;
-    return account_masters::SaveDocAdj(doc, false, {},
-                                       account_masters::CalcAdjTotals(amount, 0, {}), 0, &refusal);
+    return SaveOpenItem(doc);
 }
 
 db::Result VoucherMerge::copyPersonal(qint64 srcFile1Id, qint64 srcFile2Id, qint64 file2Id) {

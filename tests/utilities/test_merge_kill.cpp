@@ -33,6 +33,17 @@ void AddProducts(const MergeFixture& f) {
                          {kProducts, f.srcNewId, f.srcOldId});
 }
 
+// Starts the merge program on the fixture and kills it at a random point
+// before `latest`.
+bool MergeKilledAtRandom(const MergeFixture& f, std::chrono::microseconds latest) {
+    core::lists().closeAll();
+    const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+        QStringLiteral(MERGE_LOOP),
+        {f.folder.path(), QString::number(f.newId), QString::number(f.oldId), "1", "K",
+         f.sourceFolder(), QString::number(f.srcNewId), QString::number(f.srcOldId)});
+    return testing_support::KillAtRandomPoint(*program, 0us, latest);
+}
+
 // Killed at a random point, the destination holds each step whole or not at
 // all; the merge run again completes it, every merged row with its code.
 TEST(MergeKill, AKilledMergeLeavesEachStepWholeAndTheNextRunCompletesIt) {
@@ -40,12 +51,7 @@ TEST(MergeKill, AKilledMergeLeavesEachStepWholeAndTheNextRunCompletesIt) {
         MergeFixture f;
         AddProducts(f);
         testing_support::BoxRecorder boxes;
-        core::lists().closeAll();
-        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
-            QStringLiteral(MERGE_LOOP),
-            {f.folder.path(), QString::number(f.newId), QString::number(f.oldId), "1", "K",
-             f.sourceFolder(), QString::number(f.srcNewId), QString::number(f.srcOldId)});
-        ASSERT_TRUE(testing_support::KillAtRandomPoint(*program, 0us, 300000us));
+        ASSERT_TRUE(MergeKilledAtRandom(f, 300000us));
         const int products = f.mst("Select count(*) from PrdMst").toInt();
         EXPECT_TRUE(products == 0 || products == kProducts) << products;
         const int accounts = f.mst("Select count(*) from ActMst where ActId > 31").toInt();
@@ -91,12 +97,7 @@ TEST(MergeKill, AKilledDocumentMergeLeavesWholeDocumentsAndTheNextRunCompletesIt
         MergeFixture f;
         AddSales(f);
         testing_support::BoxRecorder boxes;
-        core::lists().closeAll();
-        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
-            QStringLiteral(MERGE_LOOP),
-            {f.folder.path(), QString::number(f.newId), QString::number(f.oldId), "1", "K",
-             f.sourceFolder(), QString::number(f.srcNewId), QString::number(f.srcOldId)});
-        ASSERT_TRUE(testing_support::KillAtRandomPoint(*program, 0us, 1500000us));
+        ASSERT_TRUE(MergeKilledAtRandom(f, 1500000us));
         const int docs = f.yr("Select count(*) from SP").toInt();
         EXPECT_TRUE(docs == 0 || docs == kDocs) << docs;
         EXPECT_EQ(f.yr("Select count(*) from SPDet").toInt(), 2 * docs);
