@@ -8,7 +8,10 @@ namespace db = platform::db;
 
 QVariant SourceRecord::value(const QString& column) const {
     if (!columns_) return {};
-    const int at = columns_->value(column.toLower(), -1);
+    // The name as the source spells it is found without making a lower-case
+    // copy; another spelling by its lower case.
+    int at = columns_->value(column, -1);
+    if (at < 0) at = columns_->value(column.toLower(), -1);
     return at < 0 ? QVariant() : values_.at(at);
 }
 
@@ -21,8 +24,8 @@ db::Result WalkDocuments(const QString& cn, const QString& sql, const QVariantLi
     const QSqlRecord shape = rows.record();
     auto columns = std::make_shared<QHash<QString, int>>();
     for (int i = 0; i < shape.count(); ++i) {
-        const QString name = shape.fieldName(i).toLower();
-        if (!columns->contains(name)) columns->insert(name, i);
+        for (const QString& name : {shape.fieldName(i), shape.fieldName(i).toLower()})
+            if (!columns->contains(name)) columns->insert(name, i);
     }
     SourceDocument doc;
     bool open = false;

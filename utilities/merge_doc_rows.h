@@ -23,7 +23,8 @@ inline QString TextCopy(const QString& text) {
 }
 
 // One row of the query, read by column name; a column the source file lacks
-// reads as Null. Of two columns of one name the first is read.
+// reads as Null; names are matched without regard to case. Of two columns
+// of one name the first is read.
 class SourceRecord {
   public:
     SourceRecord() = default;
