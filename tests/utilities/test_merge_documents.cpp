@@ -308,11 +308,18 @@ TEST_F(MergeDocuments, VouchersTheirItemsAndCashDeposits) {
     file2(4, 4, 33, "1", 700);
     src("Insert into File4 (File4Id, File1Id, Note, Nos) values (1, 4, '500', 1), (2, 4, '100', "
         "2)");
+    file1(5, "16", 5, 1, "2", 90, "2024-06-04");  // a payment to an account the merge lacks
+    file2(5, 5, 40, "1", 90);
+    CompanyFixture::exec(f.sourceMasters(),
+                         "Insert into ActMst (ActId, NewId, OldId, ActName, ActGrpId) values (40, "
+                         "99, 1, 'GONE TRADERS', 5)");
     utilities::MergeChoices choices = with(&utilities::MergeKinds::receipts);
-    choices.kinds.cashDeposits = true;
+    choices.kinds.cashDeposits = choices.kinds.payments = true;
     const QStringList log = f.run(choices);
     EXPECT_TRUE(log.contains("Receipt Voucher Merged : 1")) << log.join('|').toStdString();
     EXPECT_TRUE(log.contains("Cash Deposit Merged : 1"));
+    EXPECT_TRUE(log.contains("Not merged, no such account: GONE TRADERS, document V5"));
+    EXPECT_TRUE(log.contains("Payment Voucher Merged : 0"));
     const qint64 ravi = act("RAVI TEXTILES");
     const qint64 receipt = f.yr("Select File1Id from File1 where DocId = '15'").toLongLong();
     EXPECT_EQ(f.yr("Select DocNo || '|' || ActId || '|' || DrawnBank from File1 where DocId = "

@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 
+#include "core/ui/screen_registry.h"
 #include "merge_fixture.h"
 #include "utilities/ui/frmImport.h"
+#include "utilities/ui/register_screens.h"
 
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
@@ -152,6 +155,21 @@ TEST_F(StockImport, AFailingRowLeavesNoRowOfTheRun) {
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Import) refused"));
     EXPECT_EQ(f.yr("Select count(*) from OpStk").toInt(), 1);
     EXPECT_EQ(CompanyFixture::scalar(f.codes(), "Select count(*) from CDMst").toInt(), 0);
+}
+
+TEST_F(StockImport, TheWindowIsRegisteredAsAModalScreenTakingTheCodeStyle) {
+    utilities::ui::RegisterScreens();
+    const core::ScreenEntry* entry = core::FindScreen("frmImport");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->newInstanceEachTime);
+    std::unique_ptr<QWidget> w(entry->factory({}));
+    auto* dialog = qobject_cast<utilities::ui::frmImport*>(w.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isModal());
+    ASSERT_TRUE(dialog->setProperty("strStatus", "6"));
+    EXPECT_EQ(dialog->strStatus, "6");
+    EXPECT_TRUE(dialog->optSame->isChecked());
+    EXPECT_TRUE(dialog->OptAdd->isChecked());
 }
 
 }  // namespace
