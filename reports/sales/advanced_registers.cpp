@@ -1,5 +1,6 @@
 #include "reports/sales/advanced_registers.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
@@ -22,24 +23,28 @@ struct Product {
     QString code, name;
 };
 
-// Code and "name  (specification)" of each product, through one prepared
-// statement; an unknown id keeps empty texts.
+// Code and "name  (specification)" of each product, read in one statement
+// over the ids bound as one JSON array; an unknown id keeps empty texts.
 db::Result readProducts(const QList<qint32>& ids, QList<Product>* out) {
     out->clear();
-    db::RowStatement read(QString::fromLatin1(db::cnMst),
-                          QStringLiteral("Select PrdCode, ifnull(PrdName, '') || '  (' || "
-                                         "ifnull(PrdSpec, '') || ')' from PrdMst where PrdId = ?"));
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (qint32 id : ids) texts << QString::number(id);
+    db::RowStatement read(
+        QString::fromLatin1(db::cnMst),
+        QStringLiteral("Select PrdId, PrdCode, ifnull(PrdName, '') || '  (' || ifnull(PrdSpec, "
+                       "'') || ')' from PrdMst where PrdId in (Select value from json_each(?))"));
     if (!read.prepared()) return read.prepared();
-    out->reserve(ids.size());
-    for (qint32 id : ids) {
-        if (db::Result run = read.run({id}); !run) return run;
-        Product product{id, {}, {}};
-        if (read.hasRow()) {
-            product.code = read.text(0);
-            product.name = read.text(1);
-        }
-        out->append(product);
+    if (db::Result run = read.run({QLatin1Char('[') + texts.join(QLatin1Char(',')) + ']'}); !run)
+        return run;
+    QHash<qint32, Product> found;
+    for (; read.hasRow(); read.next()) {
+        const auto id = qint32(read.number(0));
+        found.insert(id, {id, read.text(1), read.text(2)});
     }
+    if (!read.stepped()) return read.stepped();
+    out->reserve(ids.size());
+    for (qint32 id : ids) out->append(found.value(id, Product{id, {}, {}}));
     return {};
 }
 
