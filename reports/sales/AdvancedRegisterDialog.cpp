@@ -174,9 +174,12 @@ qint32 AdvancedRegisterDialog::fillPrdAdv() {
     PrgBar1->setRange(0, int(strPrdIdList.size()));
     PrgBar1->setValue(0);
     PrgBar1->show();
-    platform::db::Result result;
+    const MastersOnWork masters;
+    platform::db::Result result = masters.attached();
     const qint32 runId =
-        WriteRun([this](qint32 id) { return WritePrdAdvRows(id, strPrdIdList); }, &result);
+        !result
+            ? 0
+            : WriteRun([this](qint32 id) { return WritePrdAdvRows(id, strPrdIdList); }, &result);
     PrgBar1->setValue(PrgBar1->maximum());
     PrgBar1->hide();
     if (runId == 0) {

@@ -1,6 +1,5 @@
 #include "reports/sales/advanced_registers.h"
 
-#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
@@ -18,44 +17,14 @@ namespace {
 
 using common::DateClause;
 
-struct Product {
-    qint32 id;
-    QString code, name;
-};
+// The masters' alias on the work connection while a run is written.
+constexpr const char* kMastersAlias = "prdadv_mst";
 
-// Code and "name  (specification)" of each product, read in one statement
-// over the ids bound as one JSON array; an unknown id keeps empty texts.
-db::Result readProducts(const QList<qint32>& ids, QList<Product>* out) {
-    out->clear();
+// The chosen ids, each once in the order first chosen, as a JSON array.
+QString idArray(const QString& strPrdIdList) {
     QStringList texts;
-    texts.reserve(ids.size());
-    for (qint32 id : ids) texts << QString::number(id);
-    db::RowStatement read(
-        QString::fromLatin1(db::cnMst),
-        QStringLiteral("Select PrdId, PrdCode, ifnull(PrdName, '') || '  (' || ifnull(PrdSpec, "
-                       "'') || ')' from PrdMst where PrdId in (Select value from json_each(?))"));
-    if (!read.prepared()) return read.prepared();
-    if (db::Result run = read.run({QLatin1Char('[') + texts.join(QLatin1Char(',')) + ']'}); !run)
-        return run;
-    QHash<qint32, Product> found;
-    for (; read.hasRow(); read.next()) {
-        const auto id = qint32(read.number(0));
-        found.insert(id, {id, read.text(1), read.text(2)});
-    }
-    if (!read.stepped()) return read.stepped();
-    out->reserve(ids.size());
-    for (qint32 id : ids) out->append(found.value(id, Product{id, {}, {}}));
-    return {};
-}
-
-db::Result insertRows(qint32 runId, const QList<Product>& products) {
-    db::RowStatement insert(
-        QString::fromLatin1(db::cnWork),
-        QStringLiteral("Insert into PrdAdv (Id, PrdId, PrdCode, PrdName) values (?, ?, ?, ?)"));
-    if (!insert.prepared()) return insert.prepared();
-    for (const Product& p : products)
-        if (db::Result put = insert.run({runId, p.id, p.code, p.name}); !put) return put;
-    return {};
+    for (qint32 id : DistinctPrdIds(strPrdIdList)) texts << QString::number(id);
+    return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
 // The kinds each register puts in a group; the registers differ on the
@@ -186,7 +155,7 @@ QString AppendPrdIds(const QString& strPrdIdList, const QString& chosen) {
 QList<qint32> DistinctPrdIds(const QString& strPrdIdList) {
     QList<qint32> ids;
     QSet<qint32> seen;
-    for (const QString& piece : strPrdIdList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QStringView piece : QStringView(strPrdIdList).split(u',', Qt::SkipEmptyParts)) {
         const qint32 id = piece.trimmed().toInt();
         if (!seen.contains(id)) {
             seen.insert(id);
@@ -196,13 +165,37 @@ QList<qint32> DistinctPrdIds(const QString& strPrdIdList) {
     return ids;
 }
 
+MastersOnWork::MastersOnWork() {
+    attached_ =
+        db::exec(QString::fromLatin1(db::cnWork),
+                 QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kMastersAlias)),
+                 {db::filePath(QString::fromLatin1(db::cnMst))});
+}
+
+MastersOnWork::~MastersOnWork() {
+    if (attached_)
+        db::exec(QString::fromLatin1(db::cnWork),
+                 QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kMastersAlias)));
+}
+
+// The rows follow the array: json_each stays the outer loop of the left join.
 db::Result WritePrdAdvRows(qint32 runId, const QString& strPrdIdList) {
-    QList<Product> products;
-    if (db::Result read = readProducts(DistinctPrdIds(strPrdIdList), &products); !read) return read;
-    return insertRows(runId, products);
+    return db::exec(
+        QString::fromLatin1(db::cnWork),
+        QStringLiteral("Insert into PrdAdv (Id, PrdId, PrdCode, PrdName) "
+                       "Select ?, j.value, ifnull(p.PrdCode, ''), case when p.PrdId is null then "
+                       "'' else ifnull(p.PrdName, '') || '  (' || ifnull(p.PrdSpec, '') || ')' "
+                       "end from json_each(?) as j left join %1.PrdMst as p on p.PrdId = j.value")
+            .arg(QLatin1String(kMastersAlias)),
+        {runId, idArray(strPrdIdList)});
 }
 
 qint32 FillPrdAdv(const QString& strPrdIdList, qint32 oldRunId, db::Result* result) {
+    const MastersOnWork masters;
+    if (!masters.attached()) {
+        db::passOn(result, masters.attached());
+        return 0;
+    }
     return core::ReplaceRun(
         QString::fromLatin1(db::cnWork), kPrdAdvTable, oldRunId,
         [&strPrdIdList](qint32 runId) { return WritePrdAdvRows(runId, strPrdIdList); }, result);

@@ -41,7 +41,22 @@ QList<qint32> DistinctPrdIds(const QString& strPrdIdList);
 // *result) and the old run is as it was.
 qint32 FillPrdAdv(const QString& strPrdIdList, qint32 oldRunId,
                   platform::db::Result* result = nullptr);
-// The same rows for a run id already taken, in the caller's transaction.
+
+// The company's masters attached to the work connection while it lives,
+// so that a run's rows are written in one statement.
+class MastersOnWork {
+  public:
+    MastersOnWork();
+    ~MastersOnWork();
+    MastersOnWork(const MastersOnWork&) = delete;
+    MastersOnWork& operator=(const MastersOnWork&) = delete;
+    const platform::db::Result& attached() const { return attached_; }
+
+  private:
+    platform::db::Result attached_;
+};
+// The rows of a run id already taken, in the caller's transaction, while
+// the masters are attached.
 platform::db::Result WritePrdAdvRows(qint32 runId, const QString& strPrdIdList);
 
 // The main groups of the company by name after an empty item (id 0); the
