@@ -52,15 +52,11 @@ inline bool BenchAdvancedProducts(const QString& work, const testing_support::Bu
     qsizetype products = 0;
     const QString list = ChosenProducts(year.newId, &products);
     qint32 runId = 0;
-    // Each fill starts, as the direct statement does, without an earlier run
-    // of its own in the table (the window's earlier run is deleted untimed).
-    const double built = medianMs(
-        runs,
-        [&] {
-            runId = reports::sales::FillPrdAdv(list, 0);
-            return runId > 0;
-        },
-        [&] { return core::DeleteRun(db::cnWork, kPrdAdvTable, runId).ok(); });
+    // Each fill replaces the previous one, as the window's next run does.
+    const double built = medianMs(runs, [&] {
+        runId = reports::sales::FillPrdAdv(list, runId);
+        return runId > 0;
+    });
     const qint32 directRun = runId + 1000000;
     QSqlQuery insert = db::prepare(
         work, QStringLiteral("INSERT INTO PrdAdv (Id, PrdId, PrdCode, PrdName) SELECT ?, PrdId, "
