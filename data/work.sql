@@ -582,3 +582,14 @@ CREATE TABLE SpDetTmp (
     SuplCode VARCHAR(50)
 );
 CREATE INDEX SpDetTmp_SpTmpId ON SpDetTmp (SpTmpId, PrdId);
+-- The products chosen for one run (Id) of an advanced register: one row per
+-- product with its code and "name  (specification)" as they stood at the
+-- run. The templates join it on (Id, PrdId); the window that made a run
+-- removes it before its next run and when it closes.
+CREATE TABLE PrdAdv (
+    Id INTEGER,
+    PrdId INTEGER,
+    PrdCode VARCHAR(20),
+    PrdName VARCHAR(460)
+);
+CREATE INDEX PrdAdv_Id ON PrdAdv (Id, PrdId);
