@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "platform/files.h"
+#include "reports/stock/company_formulas.h"
 
 namespace reports::stock {
 
@@ -48,13 +49,7 @@ platform::reports::ReportRun BillProfitReportRun(const BillProfitReport& r) {
         platform::files::inProgramFolder(r.detail ? QStringLiteral("RptBillWseProfitDetail.rpt")
                                                   : QStringLiteral("RptBillWseProfitShort.rpt"));
     run.selectionFormula = Selection(r);
-    run.formulas = QStringList{QString(),
-                               QStringLiteral("CompName= '%1'").arg(c.strCompName),
-                               QStringLiteral("CompAdd1= '%1'").arg(c.strCompAdd1),
-                               QStringLiteral("CompAdd2= '%1'").arg(c.strCompAdd2),
-                               QStringLiteral("CompCity= '%1'").arg(c.strCompCity),
-                               QStringLiteral("CompPin= '%1'").arg(c.strCompZip),
-                               Heading(r)};
+    run.formulas = CompanyFormulas() + QStringList{Heading(r)};
     run.dataFiles.insert(0, c.strYrDb);
     run.dataFiles.insert(1, c.strYrDb);
     run.dataFiles.insert(2, c.strMstDb);

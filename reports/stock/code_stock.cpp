@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "platform/files.h"
+#include "reports/stock/company_formulas.h"
 
 namespace reports::stock {
 
@@ -27,11 +28,11 @@ struct CodeRow {
 QString OrderOf(CodeStockList list) {
     switch (list) {
         case CodeStockList::SameCode:
-            return QStringLiteral(" order by RetlCode");
+            return QStringLiteral(" order by RetlCode, CDId");
         case CodeStockList::LatestCode:
-            return QStringLiteral(" order by PrdId, RetlCode");
+            return QStringLiteral(" order by PrdId, RetlCode, CDId");
         default:
-            return QStringLiteral(" order by PrdId, DocDate, RetlCode");
+            return QStringLiteral(" order by PrdId, DocDate, RetlCode, CDId");
     }
 }
 
@@ -141,14 +142,10 @@ platform::reports::ReportRun CodeStockReportRun(const CodeStockReport& r) {
         r.productWise ? QStringLiteral("RptRetlStk.rpt") : QStringLiteral("RptRetlStkCode.rpt"));
     // With one product chosen the table holds that product's codes alone.
     run.selectionFormula = QStringLiteral("{TempTbl.PrdId} = {PrdMst.PrdId}");
-    run.formulas = QStringList{
-        QString(),
-        QStringLiteral("CompName= '%1'").arg(c.strCompName),
-        QStringLiteral("CompAdd1= '%1'").arg(c.strCompAdd1),
-        QStringLiteral("CompAdd2= '%1'").arg(c.strCompAdd2),
-        QStringLiteral("CompCity= '%1'").arg(c.strCompCity),
-        QStringLiteral("CompPin= '%1'").arg(c.strCompZip),
-        QStringLiteral("FrDate= '%1'").arg(r.asOn.toString(QStringLiteral("dd/MM/yyyy")))};
+    run.formulas =
+        CompanyFormulas() +
+        QStringList{
+            QStringLiteral("FrDate= '%1'").arg(r.asOn.toString(QStringLiteral("dd/MM/yyyy")))};
     run.dataFiles.insert(0, c.strMstDb);
     run.dataFiles.insert(1, c.strWorkDb);
     run.windowTitle = QStringLiteral("Product Wise Stock Report");

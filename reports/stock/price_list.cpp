@@ -9,6 +9,7 @@
 #include "core/document_rates.h"
 #include "core/stock_figures.h"
 #include "platform/files.h"
+#include "reports/stock/company_formulas.h"
 
 namespace reports::stock {
 
@@ -83,6 +84,7 @@ db::Result ReadRates(const QDate& asOn, QHash<qint32, RateRow>* rates) {
 PurRateRow RowOf(const PriceListOptions& o, const Product& p, const RateRow& r) {
     PurRateRow row;
     row.docDate = core::Today();
+    row.docNo = QStringLiteral("");
     row.prdId = p.prdId;
     row.product = p.name;
     row.purRate = o.purchaseRate ? r.pur : 0;
@@ -125,13 +127,8 @@ platform::reports::ReportRun PriceListReportRun(const PriceListOptions& o,
     platform::reports::ReportRun run;
     run.templatePath = platform::files::inProgramFolder(QStringLiteral("RptPriceList.rpt"));
     run.formulas =
-        QStringList{QString(),
-                    QStringLiteral("CompName= '%1'").arg(c.strCompName),
-                    QStringLiteral("CompAdd1= '%1'").arg(c.strCompAdd1),
-                    QStringLiteral("CompAdd2= '%1'").arg(c.strCompAdd2),
-                    QStringLiteral("CompCity= '%1'").arg(c.strCompCity),
-                    QStringLiteral("CompPin= '%1'").arg(c.strCompZip),
-                    QStringLiteral("CompState = '%1'").arg(c.strCompState),
+        CompanyFormulas() +
+        QStringList{QStringLiteral("CompState = '%1'").arg(c.strCompState),
                     QStringLiteral("CompPhone= '%1'").arg(c.strCompPhone),
                     QStringLiteral("RateType= '%1'").arg(QLatin1String(rateType)),
                     QStringLiteral("OnDate = '%1'")

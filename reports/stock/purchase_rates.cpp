@@ -7,6 +7,7 @@
 #include "core/movement_quantities.h"
 #include "core/stock_engine.h"
 #include "platform/files.h"
+#include "reports/stock/company_formulas.h"
 
 namespace reports::stock {
 
@@ -83,7 +84,7 @@ db::Result ReadLines(qint32 prdId, QHash<qint32, std::vector<PurchaseLine>>* lin
         "ifnull(d.Qty, 0) > 0 then d.Qty else 1 end) as Net from SP s cross join (Select *, "
         "ifnull(Qty, 0) * ifnull(Rate, 0) - ifnull(Disc1Val, 0) - ifnull(Disc2Val, 0) as v from "
         "SPDet) d where d.SPId = s.SPId and s.NewId = ? and s.OldId = ? and s.DocId in (%1)%2) "
-        "order by PrdId, DocDate, SPId, SrNo");
+        "order by PrdId, DocDate, SPId, SrNo, SPDetId");
     QVariantList values{ctx().intNewId, ctx().intOldId};
     QString condition;
     if (prdId > 0) {
@@ -139,12 +140,7 @@ platform::reports::ReportRun PurchaseRatesReportRun(platform::reports::Destinati
     const core::WorkingContext& c = ctx();
     platform::reports::ReportRun run;
     run.templatePath = platform::files::inProgramFolder(QStringLiteral("RptPrdPurRate.rpt"));
-    run.formulas = QStringList{QString(),
-                               QStringLiteral("CompName= '%1'").arg(c.strCompName),
-                               QStringLiteral("CompAdd1= '%1'").arg(c.strCompAdd1),
-                               QStringLiteral("CompAdd2= '%1'").arg(c.strCompAdd2),
-                               QStringLiteral("CompCity= '%1'").arg(c.strCompCity),
-                               QStringLiteral("CompPin= '%1'").arg(c.strCompZip)};
+    run.formulas = CompanyFormulas();
     run.dataFiles.insert(0, c.strWorkDb);
     run.dataFiles.insert(1, c.strMstDb);
     run.dataFiles.insert(2, c.strMstDb);
