@@ -4,12 +4,12 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <vector>
 
 #include "core/clock.h"
@@ -51,7 +51,8 @@ RptCodeStk::~RptCodeStk() {
 
 void RptCodeStk::buildControls() {
     platform::SetTwipsGeometry(this, 2000, 2000, 7020, 5655);
-    auto* layout = new QVBoxLayout(this);
+    // Two columns: what to list on the left, how to list it on the right.
+    auto* layout = new QGridLayout(this);
     auto* fields = new QFormLayout;
     DTPFrDt = Named(new QDateEdit(this), "DTPFrDt");
     DTPFrDt->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -66,7 +67,7 @@ void RptCodeStk::buildControls() {
     txtSrNo = Named(new QLineEdit(this), "txtSrNo");
     NoApostrophes(txtSrNo);
     fields->addRow(QStringLiteral("Retail Code / Bar Code"), txtSrNo);
-    layout->addLayout(fields);
+    layout->addLayout(fields, 0, 0);
     auto* list = OptionFrame(this, QStringLiteral("Report options"), "Frame1");
     optShowLatestRec = AddOption(list, QStringLiteral("Show record of latest code only"),
                                  QStringLiteral("optShowLatestRec"));
@@ -80,24 +81,24 @@ void RptCodeStk::buildControls() {
         AddOption(list, QStringLiteral("Show all records"), QStringLiteral("optAllCodes"));
     optStkCodes = AddOption(list, QStringLiteral("Show only those records who a re in stock"),
                             QStringLiteral("optStkCodes"));
-    layout->addWidget(list);
+    layout->addWidget(list, 0, 1);
     auto* arrange = OptionFrame(this, QStringLiteral("Arrange"), "Frame4");
     optArPrd =
         AddOption(arrange, QStringLiteral("Arrange Product Wise"), QStringLiteral("optArPrd"));
     optArCode =
         AddOption(arrange, QStringLiteral("Arrange Code Wise"), QStringLiteral("optArCode"));
-    layout->addWidget(arrange);
+    layout->addWidget(arrange, 1, 0);
     destination = AddFileDestination(
         this, "Frame2", QStringLiteral("Destination"),
         {QStringLiteral("&Screen"), QStringLiteral("&Printer"), QStringLiteral("&File")},
         "txtFileName");
-    layout->addWidget(destination.options.frame);
+    layout->addWidget(destination.options.frame, 1, 1);
     const ButtonRow buttons = AddButtonRow(this, "PrBar", false);
     PrBar = buttons.bar;
     cmdOk = buttons.ok;
     cmdClose = buttons.close;
     cmdClose->setText(QStringLiteral("&Close"));
-    layout->addLayout(buttons.layout);
+    layout->addLayout(buttons.layout, 2, 0, 1, 2);
 
     platform::InstallEnterAsTab(this);
     DTPFrDt->installEventFilter(this);
