@@ -121,6 +121,20 @@ TEST_F(StockRateWindows, ProductsNotPurchased) {
     ASSERT_EQ(rendered[1].rows.size(), 2);
     EXPECT_EQ(rendered[1].rows[0].value("PrdName"), "FORMAL TROUSER");
     EXPECT_EQ(Count("TempTbl"), 2);
+    // A failed statement: the box, no report, the last list kept.
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "Create temp trigger k87_refuse before insert on TempTbl begin select "
+                         "raise(abort, 'refused'); end"));
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        window.cmdOk->click();
+        EXPECT_TRUE(boxes.last().prompt.startsWith("refused"));
+        EXPECT_EQ(boxes.last().title, "Informative message");
+    }
+    EXPECT_TRUE(db::exec(db::cnWork, "Drop trigger k87_refuse"));
+    EXPECT_EQ(runs.size(), 2u);
+    EXPECT_EQ(Count("TempTbl"), 2);
 }
 
 TEST_F(StockRateWindows, BillWiseProfit) {

@@ -136,4 +136,17 @@ TEST_F(TempTblReports, ProductsNotPurchased) {
     EXPECT_EQ(run.selectionFormula, "{TempTbl.PrdId} = {PrdMst.PrdId}");
 }
 
+TEST_F(TempTblReports, AFailedRunKeepsThePreviousRows) {
+    ASSERT_TRUE(RunProductsNotPurchased());
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "Create temp trigger k87_refuse before insert on TempTbl when "
+                         "new.RetlCode = 'LS0001' begin select raise(abort, 'refused'); end"));
+    CodeStockOptions o;
+    o.list = CodeStockList::AllCodes;
+    const db::Result run = RunCodeStock(o);
+    EXPECT_FALSE(run);
+    EXPECT_TRUE(db::exec(db::cnWork, "Drop trigger k87_refuse"));
+    EXPECT_EQ(Table().size(), 2u);  // the products not purchased stand
+}
+
 }  // namespace
