@@ -42,6 +42,7 @@
 #include "bench/standard_day_book_bench.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
+#include "bench/stock_rate_bench.h"
 #include "bench/stock_reports_bench.h"
 #include "core/context.h"
 #include "core/doc_types.h"
@@ -805,6 +806,8 @@ int main(int argc, char** argv) {
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
     const bool stockLedgerOk = stock_ledger_bench::BenchStockLedgers(work.name(), options.runs);
     const bool stockReportsOk = stock_reports_bench::BenchStockReports(work.name(), options.runs);
+    const bool stockRateOk =
+        stock_rate_bench::BenchStockRateReports(work.name(), year, options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
@@ -818,8 +821,8 @@ int main(int argc, char** argv) {
                                                                year.yearEnd, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
-                   stockLedgerOk && stockReportsOk && dayBookOk && standardDayBookOk &&
-                   billWiseOk && reminderOk && reverseTaxOk && advancedOk
+                   stockLedgerOk && stockReportsOk && stockRateOk && dayBookOk &&
+                   standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk && advancedOk
                ? 0
                : 1;
 }
