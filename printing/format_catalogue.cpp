@@ -27,6 +27,7 @@
 #include "printing/templates/ql_print.h"
 #include "printing/templates/retl_dwr_5x6.h"
 #include "printing/templates/retl_zp.h"
+#include "printing/templates/sumb_tax_inv.h"
 #include "printing/templates/trade_8x6.h"
 #include "printing/templates/wexbury.h"
 
@@ -129,6 +130,8 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillHoltu(); }, {}}},
         {QStringLiteral("PrintBillHoltuSNR"),
          {[](const LayoutCall&) { return PrintBillHoltuSNR(); }, {}}},
+        {QStringLiteral("PrintBillSumbTaxInv"),
+         {SumbTaxInvLayout(TaxInvBodies()), SumbTaxInvKinds()}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

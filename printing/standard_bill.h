@@ -18,8 +18,10 @@ namespace printing {
 
 // A line of a saved document as the bills print it.
 struct BillLine {
-    QString name;  // the product's name; empty when the product is gone
-    QString unit;  // the unit's short name; empty when the unit is gone
+    QString name;      // the product's name; empty when the product is gone
+    QString unit;      // the unit's short name; empty when the unit is gone
+    QString retlCode;  // the retail (bar) code the line was sold by
+    qint32 prdId = 0;
     double qty = 0;
     double rate = 0;
     double mrpRate = 0;

@@ -19,6 +19,7 @@
 #include "printing/format_catalogue.h"
 #include "printing/print_frame.h"
 #include "printing/standard_bill.h"
+#include "printing/templates/bill_closing.h"
 
 namespace printing {
 
@@ -64,6 +65,8 @@ struct SumbraBill {
     double netAmt = 0;
     double totQty = 0;
     double totAmt = 0;
+    // The tax contained in the lines by type and rate.
+    TaxSummary taxSum;
     // Pages of the 48-line layout: lines kept for the head, foot and margins,
     // and the body lines written on the page.
     int reservedLines = 0;

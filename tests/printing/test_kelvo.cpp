@@ -86,7 +86,7 @@ TEST_F(Kelvo, LayoutsWithoutTheirBodiesStayUnavailable) {
     core::ctx().lngCurTrnId = billOf(shirtAndTrouser());
     BoxRecorder boxes;
     for (const char* format :
-         {"30", "32", "44", "45", "46", "50", "51", "53", "54", "59", "65", "68", "69"}) {
+         {"30", "32", "44", "59", "65", "68", "69"}) {
         boxes.answer(platform::vbOK);
         EXPECT_EQ(printing::PrintTextFormat('A', format).outcome,
                   printing::PrintOutcome::NotAvailable)
