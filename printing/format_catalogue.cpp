@@ -28,6 +28,7 @@
 #include "printing/templates/retl_dwr_5x6.h"
 #include "printing/templates/retl_zp.h"
 #include "printing/templates/sumb_tax_inv.h"
+#include "printing/templates/sumbra.h"
 #include "printing/templates/trade_8x6.h"
 #include "printing/templates/wexbury.h"
 
@@ -132,6 +133,7 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillHoltuSNR(); }, {}}},
         {QStringLiteral("PrintBillSumbTaxInv"),
          {SumbTaxInvLayout(TaxInvBodies()), SumbTaxInvKinds()}},
+        {QStringLiteral("PrintBillSumbra"), {SumbraLayout(CashBillBodies()), SumbraKinds()}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

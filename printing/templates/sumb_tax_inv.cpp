@@ -11,6 +11,7 @@
 #include "platform/text_print.h"
 #include "printing/standard_bill.h"
 #include "printing/templates/bill_closing.h"
+#include "printing/templates/customer_bill.h"
 #include "printing/templates/preprinted_bill.h"
 #include "printing/text_layout.h"
 
@@ -28,10 +29,6 @@ constexpr int kNarrowRule = 34;
 
 bool IsNarrow(const QString& format) {
     return format == QLatin1String("51") || format == QLatin1String("54");
-}
-
-bool IsCoded(const SumbraBill& print) {
-    return print.args.format == QLatin1String("32");
 }
 
 // The dealer's declaration under the tax summary of the wide layout.
@@ -52,30 +49,20 @@ QString Serial(int serial) {
     return PadText(3, QString::number(serial), AlignRight);
 }
 
-QString Field(double value, int width) {
-    return NumberField(value, width, AlignRight);
-}
-
-void AddToTotals(SumbraBill& print, const BillLine& line) {
-    print.netAmt += line.amount();
-    print.totAmt += line.amount();
-    print.totQty += line.qty;
-}
-
 void WriteNameRest(SumbraBill& print, const QString& name, int firstWidth) {
     for (const QString& piece : NameRest(name, firstWidth, 34)) print.line(C15 + SpcStr(5) + piece);
 }
 
 QString WideItemLine(const SumbraBill& print, int serial, const BillLine& line, double taxPer) {
-    const bool coded = IsCoded(print);
+    const bool coded = print.coded();
     const QString lead = C15 + QLatin1Char(' ') + Serial(serial) + QLatin1Char(' ') +
                          (coded ? PadText(13, line.retlCode, AlignLeft) + QLatin1Char(' ') +
                                       PadText(25, line.name, AlignLeft)
                                 : PadText(29, line.name, AlignLeft));
-    return lead + QLatin1Char(' ') + Field(line.qty, 5) + QLatin1Char(' ') +
-           Field(line.mrpRate, 7) + QLatin1Char(' ') +
+    return lead + QLatin1Char(' ') + Figure(line.qty, 5) + QLatin1Char(' ') +
+           Figure(line.mrpRate, 7) + QLatin1Char(' ') +
            NumberField(taxPer, QStringLiteral("%"), coded ? 7 : 8, AlignRight) + QLatin1Char(' ') +
-           Field(line.rate, 7) + QLatin1Char(' ') + Field(line.amount(), 8);
+           Figure(line.rate, 7) + QLatin1Char(' ') + Figure(line.amount(), 8);
 }
 
 // The tax rate of a line's product in force at the bill date, its tax added
@@ -109,12 +96,12 @@ void WriteTotals(SumbraBill& print, const TotalsLayout& layout) {
     print.netAmt += bill.billLevelNet();
     print.line(C18 + Rule(layout.rule));
     print.line(C15 + PadText(layout.totalLabel, QStringLiteral("Total : "), AlignRight) +
-               Field(print.totQty, 5) + SpcStr(layout.totalGap) + Field(print.totAmt, 18));
+               Figure(print.totQty, 5) + SpcStr(layout.totalGap) + Figure(print.totAmt, 18));
     if (bill.amount("DiscVal") > 0)
         print.line(C15 + PadText(layout.discountLabel, QStringLiteral("Discount : "), AlignRight) +
-                   Field(bill.amount("DiscVal"), layout.discountAmount));
+                   Figure(bill.amount("DiscVal"), layout.discountAmount));
     print.line(C15 + PadText(layout.netLabel, QStringLiteral("Net   : "), AlignRight) +
-               SpcStr(layout.netGap) + Field(print.netAmt, 18));
+               SpcStr(layout.netGap) + Figure(print.netAmt, 18));
 }
 
 // What every closing block ends with: the registration numbers, the
@@ -142,7 +129,7 @@ db::Result PrintSumbTaxInvDetail(SumbraBill& print) {
         double taxPer = 0;
         if (db::Result r = LineTaxPer(print, rates, billDate, line, &taxPer); !r) return r;
         print.line(WideItemLine(print, serial++, line, taxPer));
-        WriteNameRest(print, line.name, IsCoded(print) ? 25 : 29);
+        WriteNameRest(print, line.name, print.coded() ? 25 : 29);
     }
     return {};
 }
@@ -152,19 +139,19 @@ db::Result PrintSumbTaxInvDetail2(SumbraBill& print) {
     for (const BillLine& line : print.bill.lines) {
         AddToTotals(print, line);
         print.line(C15 + Serial(serial++) + QLatin1Char(' ') + PadText(33, line.name, AlignLeft) +
-                   QLatin1Char(' ') + Field(line.qty, 5) + QLatin1Char(' ') + Field(line.rate, 8) +
-                   QLatin1Char(' ') + Field(line.amount(), 8));
+                   QLatin1Char(' ') + Figure(line.qty, 5) + QLatin1Char(' ') +
+                   Figure(line.rate, 8) + QLatin1Char(' ') + Figure(line.amount(), 8));
         WriteNameRest(print, line.name, 33);
     }
     return {};
 }
 
 db::Result PrintSumbTaxInvFoot(SumbraBill& print) {
-    const bool coded = IsCoded(print);
+    const bool coded = print.coded();
     WriteTotals(print, {42, coded ? 44 : 32, coded ? 9 : 17, 40, 32, coded ? 44 : 40, 14});
     for (const TaxSumRow& row : print.taxSum.rows())
         print.line(C15 + PadText(40, TaxSummaryLabel(row), AlignRight) + SpcStr(14) +
-                   Field(row.tax, 18));
+                   Figure(row.tax, 18));
     print.line(C18 + Rule(42));
     WriteSavingsLine(print, 6, QStringLiteral("  "));
     if (print.args.format != QLatin1String("53"))

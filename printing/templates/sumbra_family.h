@@ -65,6 +65,7 @@ struct SumbraBill {
     double netAmt = 0;
     double totQty = 0;
     double totAmt = 0;
+    double mrpAmt = 0;
     // The tax contained in the lines by type and rate.
     TaxSummary taxSum;
     // Pages of the 48-line layout: lines kept for the head, foot and margins,
@@ -73,8 +74,12 @@ struct SumbraBill {
     int lineCount = 0;
     int detailMode = 1;  // 1 the bill's lines, 2 its linked return's
     DetailRows rows;
+    // Run after every counted body line (the page check of the paged layout).
+    std::function<void(SumbraBill&)> afterBodyLine;
 
     void line(const QString& text = QString()) { frame.writeLine(text); }
+    // Format "32" puts the retail code before the name.
+    bool coded() const { return args.format == QLatin1String("32"); }
     qint16 kind() const;
 };
 
@@ -124,6 +129,9 @@ QString CustomerLine(const SumbraBill& print, int width);
 QString ColumnHeader(SumbraHead head, const QString& format);
 // Normal pitch and a rule of the width.
 QString PitchRule(int width);
+
+// A bill line added to the running figures.
+void AddToTotals(SumbraBill& print, const BillLine& line);
 
 // Runs a body; a missing one writes nothing.
 platform::db::Result RunBody(const SumbraBody& body, SumbraBill& print);
