@@ -22,6 +22,7 @@
 #include "printing/templates/fenu_5x6.h"
 #include "printing/templates/holtu_snr.h"
 #include "printing/templates/kelvo.h"
+#include "printing/templates/parnet_5x6.h"
 #include "printing/templates/print_holtu.h"
 #include "printing/templates/print_marlo99.h"
 #include "printing/templates/ql_print.h"
@@ -134,6 +135,7 @@ QHash<QString, Registered>& Registry() {
         {QStringLiteral("PrintBillSumbTaxInv"),
          {SumbTaxInvLayout(TaxInvBodies()), SumbTaxInvKinds()}},
         {QStringLiteral("PrintBillSumbra"), {SumbraLayout(CashBillBodies()), SumbraKinds()}},
+        {QStringLiteral("PrintBillParnet5X6"), {Parnet5X6Layout(InitParnetBill), {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

@@ -56,6 +56,13 @@ QString TaxSummaryLabel(const TaxSumRow& row) {
     return name + QLatin1Char(' ') + QString::number(row.rate, 'g', 10) + QStringLiteral("%  ");
 }
 
+int VatBucket(double rate) {
+    static const double rates[] = {0, 4, 5, 12.5};
+    for (int i = 0; i < 4; ++i)
+        if (rate == rates[i]) return i;
+    return 4;
+}
+
 db::Result WritePaymentBlock(SumbraBill& print, const PaymentStyle& style) {
     const SavedBill& bill = print.bill;
     const QString lead = C18 + SpcStr(style.indent);

@@ -41,6 +41,10 @@ class TaxSummary {
 // for any other), the rate in its shortest decimals, "%" and two blanks.
 QString TaxSummaryLabel(const TaxSumRow& row);
 
+// The VAT bucket of a rate in the summaries of the 8X6 and 5X6 bills: 0 for
+// 0 %, 1 for 4 %, 2 for 5 %, 3 for 12.5 %, 4 for any other rate.
+int VatBucket(double rate);
+
 // How a layout lays out its payment lines: the blanks in front, the label's
 // width, the blanks between label and amount and the amount's width; the
 // separator of a detail line (card, cheque, voucher reference); the gift
