@@ -21,12 +21,6 @@ using platform::C18;
 
 namespace {
 
-// A body line: written, then counted by the paged layout's check.
-void BodyLine(SumbraBill& print, const QString& text) {
-    print.line(text);
-    if (print.afterBodyLine) print.afterBodyLine(print);
-}
-
 QString RetailItemLine(const SumbraBill& print, int serial, const BillLine& line) {
     const QString name = print.coded() ? PadText(13, line.retlCode, AlignLeft) + QLatin1Char(' ') +
                                              PadText(30, line.name, AlignLeft)
@@ -37,6 +31,10 @@ QString RetailItemLine(const SumbraBill& print, int serial, const BillLine& line
            Figure(line.amount(), 8);
 }
 
+int NameWidth(const SumbraBill& print) {
+    return print.coded() ? 30 : 40;
+}
+
 // The settlement of a bill and its return in whole rupees, halves to the
 // even neighbour.
 double Settlement(double billNet, double returnNet) {
@@ -45,15 +43,27 @@ double Settlement(double billNet, double returnNet) {
 
 }  // namespace
 
+void BodyLine(SumbraBill& print, const QString& text) {
+    print.line(text);
+    if (print.afterBodyLine) print.afterBodyLine(print);
+    ++print.rows.current;
+}
+
 void WriteRetailLines(SumbraBill& print, const QList<BillLine>& lines, bool billLines) {
-    print.rows = {0, static_cast<int>(lines.size())};
+    int serial = 1;
     for (const BillLine& line : lines) {
         if (billLines) AddToTotals(print, line);
-        BodyLine(print, RetailItemLine(print, print.rows.current + 1, line));
-        for (const QString& piece : NameRest(line.name, print.coded() ? 30 : 40, 40))
+        BodyLine(print, RetailItemLine(print, serial++, line));
+        for (const QString& piece : NameRest(line.name, NameWidth(print), 40))
             BodyLine(print, C15 + SpcStr(5) + piece);
-        ++print.rows.current;
     }
+}
+
+int RetailBodyLines(const SumbraBill& print, const QList<BillLine>& lines) {
+    int count = 0;
+    for (const BillLine& line : lines)
+        count += 1 + static_cast<int>(NameRest(line.name, NameWidth(print), 40).size());
+    return count;
 }
 
 db::Result PrintSumbraDetail(SumbraBill& print) {
@@ -62,23 +72,30 @@ db::Result PrintSumbraDetail(SumbraBill& print) {
     return {};
 }
 
-void WriteRetailTotals(SumbraBill& print) {
+void WriteTotalLine(SumbraBill& print) {
     const bool coded = print.coded();
-    print.line(C18 + Rule(48));
-    print.line(C15 + PadText(coded ? 50 : 39, QStringLiteral("Total : "), AlignRight) +
-               Figure(print.totQty, coded ? 5 : 12) + SpcStr(9) + Figure(print.totAmt, 18));
-    print.line(C15 + PadText(coded ? 50 : 46, QStringLiteral("Net   : "), AlignRight) +
-               Figure(print.mrpAmt, 14) + Figure(print.netAmt, 18));
+    BodyLine(print, C15 + PadText(coded ? 50 : 39, QStringLiteral("Total : "), AlignRight) +
+                        Figure(print.totQty, coded ? 5 : 12) + SpcStr(9) +
+                        Figure(print.totAmt, 18));
 }
 
-db::Result WriteLinkedReturn(SumbraBill& print, bool* linked) {
+void WriteRetailTotals(SumbraBill& print) {
+    BodyLine(print, C18 + Rule(48));
+    WriteTotalLine(print);
+    BodyLine(print, C15 + PadText(print.coded() ? 50 : 46, QStringLiteral("Net   : "), AlignRight) +
+                        Figure(print.mrpAmt, 14) + Figure(print.netAmt, 18));
+}
+
+db::Result ReadLinkedReturn(const SumbraBill& print, SavedBill* returned, bool* linked) {
     const auto linkId = static_cast<qint32>(print.bill.amount("LinkId"));
     *linked = linkId > 0;
     if (!*linked) return {};
-    print.line(C18 + Rule(21) + QStringLiteral("Return") + Rule(21));
-    SavedBill returned;
     bool found = false;
-    if (db::Result r = ReadSavedBill(linkId, &returned, &found); !r) return r;
+    return ReadSavedBill(linkId, returned, &found);
+}
+
+void WriteReturnSection(SumbraBill& print, const SavedBill& returned) {
+    BodyLine(print, C18 + Rule(21) + QStringLiteral("Return") + Rule(21));
     double returnNet = returned.billLevelNet();
     double returnMrp = 0;
     for (const BillLine& line : returned.lines) {
@@ -95,11 +112,11 @@ db::Result WriteLinkedReturn(SumbraBill& print, bool* linked) {
         settlement < 1 ? QStringLiteral("To be Returned Rs.") : QStringLiteral("To be Taken Rs.");
     BodyLine(print,
              C18 + SpcStr(6) + PadText(18, label, AlignLeft) + SpcStr(4) + Figure(settlement, 18));
-    return {};
 }
 
-db::Result WriteRetailPayments(SumbraBill& print) {
+db::Result WriteRetailPayments(SumbraBill& print, bool pitchLineWithoutSavings) {
     print.line(C18 + Rule(48));
+    if (print.args.savings <= 0 && pitchLineWithoutSavings) print.line(C18);
     WriteSavingsLine(print, 6, QStringLiteral("  "));
     PaymentStyle retail;
     retail.labelWidth = 18;
@@ -109,16 +126,21 @@ db::Result WriteRetailPayments(SumbraBill& print) {
     return {};
 }
 
+db::Result WriteReturnMessages(SumbraBill& print) {
+    if (print.bill.amount("LinkId") <= 0) return {};
+    print.line(C18);
+    return WriteMessageLines(print, 75);
+}
+
 db::Result PrintSumbraFoot(SumbraBill& print) {
     print.netAmt += print.bill.billLevelNet();
     WriteRetailTotals(print);
+    SavedBill returned;
     bool linked = false;
-    if (db::Result r = WriteLinkedReturn(print, &linked); !r) return r;
-    if (db::Result r = WriteRetailPayments(print); !r) return r;
-    if (linked) {
-        print.line(C18);
-        if (db::Result r = WriteMessageLines(print, 75); !r) return r;
-    }
+    if (db::Result r = ReadLinkedReturn(print, &returned, &linked); !r) return r;
+    if (linked) WriteReturnSection(print, returned);
+    if (db::Result r = WriteRetailPayments(print, false); !r) return r;
+    if (db::Result r = WriteReturnMessages(print); !r) return r;
     print.line(C18);
     return {};
 }

@@ -28,15 +28,29 @@ platform::db::Result PrintSumbraDetail(SumbraBill& print);
 platform::db::Result PrintSumbraFoot(SumbraBill& print);
 SumbraBodies CashBillBodies();
 
-// The pieces the paged cash bill shares: the item lines of a list (the
-// bill's own added to the running totals as they are written), the
-// totals between rules, the linked return with its settlement, and the
-// block from the savings to the registration numbers. The return's and the
-// settlement's lines count as body lines.
+// The pieces the paged cash bill shares. A body line is written, then
+// checked by the bill's afterBodyLine (the page check of the paged layout),
+// and rows.current moves on to the next body line.
+void BodyLine(SumbraBill& print, const QString& text);
+// The item lines of a list, the bill's own added to the running figures as
+// they are written, and how many body lines a list takes.
 void WriteRetailLines(SumbraBill& print, const QList<BillLine>& lines, bool billLines);
+int RetailBodyLines(const SumbraBill& print, const QList<BillLine>& lines);
+// The Total line of the lines so far; the rule, Total and Net lines.
+void WriteTotalLine(SumbraBill& print);
 void WriteRetailTotals(SumbraBill& print);
-platform::db::Result WriteLinkedReturn(SumbraBill& print, bool* linked);
-platform::db::Result WriteRetailPayments(SumbraBill& print);
+// The return taken back with the bill, read by its own id; linked is false
+// when the bill has none.
+platform::db::Result ReadLinkedReturn(const SumbraBill& print, SavedBill* returned, bool* linked);
+// The "Return" rule, the return's lines, its amount and the settlement with
+// the bill's net (a whole number of any size).
+void WriteReturnSection(SumbraBill& print, const SavedBill& returned);
+// The rule, the savings (with pitchLineWithoutSavings a lone DC2 line when
+// there are none), the payments and, but for the estimate, the registration
+// numbers.
+platform::db::Result WriteRetailPayments(SumbraBill& print, bool pitchLineWithoutSavings);
+// With a linked return: a DC2 line and the company's messages.
+platform::db::Result WriteReturnMessages(SumbraBill& print);
 
 // The layout as the catalogue calls it, to be registered under
 // "PrintBillSumbra" with SumbraKinds().
