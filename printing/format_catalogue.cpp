@@ -30,6 +30,7 @@
 #include "printing/templates/retl_zp.h"
 #include "printing/templates/sumb_tax_inv.h"
 #include "printing/templates/sumbra.h"
+#include "printing/templates/sumbra_new.h"
 #include "printing/templates/trade_8x6.h"
 #include "printing/templates/wexbury.h"
 
@@ -136,6 +137,8 @@ QHash<QString, Registered>& Registry() {
          {SumbTaxInvLayout(TaxInvBodies()), SumbTaxInvKinds()}},
         {QStringLiteral("PrintBillSumbra"), {SumbraLayout(CashBillBodies()), SumbraKinds()}},
         {QStringLiteral("PrintBillParnet5X6"), {Parnet5X6Layout(InitParnetBill), {}}},
+        {QStringLiteral("PrintBillSumbraNew"),
+         {SumbraNewLayout(PagedCashBillBodies()), SumbraKinds()}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

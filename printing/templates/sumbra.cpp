@@ -72,16 +72,15 @@ db::Result PrintSumbraDetail(SumbraBill& print) {
     return {};
 }
 
-void WriteTotalLine(SumbraBill& print) {
+QString TotalLineText(const SumbraBill& print) {
     const bool coded = print.coded();
-    BodyLine(print, C15 + PadText(coded ? 50 : 39, QStringLiteral("Total : "), AlignRight) +
-                        Figure(print.totQty, coded ? 5 : 12) + SpcStr(9) +
-                        Figure(print.totAmt, 18));
+    return C15 + PadText(coded ? 50 : 39, QStringLiteral("Total : "), AlignRight) +
+           Figure(print.totQty, coded ? 5 : 12) + SpcStr(9) + Figure(print.totAmt, 18);
 }
 
 void WriteRetailTotals(SumbraBill& print) {
     BodyLine(print, C18 + Rule(48));
-    WriteTotalLine(print);
+    BodyLine(print, TotalLineText(print));
     BodyLine(print, C15 + PadText(print.coded() ? 50 : 46, QStringLiteral("Net   : "), AlignRight) +
                         Figure(print.mrpAmt, 14) + Figure(print.netAmt, 18));
 }

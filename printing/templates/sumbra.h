@@ -37,7 +37,7 @@ void BodyLine(SumbraBill& print, const QString& text);
 void WriteRetailLines(SumbraBill& print, const QList<BillLine>& lines, bool billLines);
 int RetailBodyLines(const SumbraBill& print, const QList<BillLine>& lines);
 // The Total line of the lines so far; the rule, Total and Net lines.
-void WriteTotalLine(SumbraBill& print);
+QString TotalLineText(const SumbraBill& print);
 void WriteRetailTotals(SumbraBill& print);
 // The return taken back with the bill, read by its own id; linked is false
 // when the bill has none.

@@ -50,6 +50,8 @@ using SumbraBody = std::function<platform::db::Result(SumbraBill&)>;
 struct SumbraBodies {
     SumbraBody detail;
     SumbraBody foot;
+    // What closes a page that is not the last, when it differs from foot.
+    SumbraBody pageFoot;
 };
 
 // One print of one bill; made by the entry, handed to every routine.

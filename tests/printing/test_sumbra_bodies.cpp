@@ -123,4 +123,77 @@ TEST_F(SumbraBodies, NamesGoOnInFortyColumns) {
     EXPECT_EQ(lines[1], "{15}     " + QString("D").leftJustified(40));
 }
 
+// The paged cash bill (format 68): pages of 48 lines.
+class PagedCashBill : public SumbraBodies {
+  protected:
+    static QList<BillItem> itemsOf(int count, const QString& name = "ITEM") {
+        QList<BillItem> items;
+        for (int i = 1; i <= count; ++i) items << BillItem{name + QString(" %1").arg(i), 1, 10};
+        return items;
+    }
+    // The lengths of the pages: each starts at the top margin above the
+    // company's name.
+    static QList<int> pageLengths(const QStringList& out) {
+        QList<int> starts;
+        for (qsizetype i = 1; i < out.size(); ++i)
+            if (out[i].contains("SHREE TRADERS")) starts << static_cast<int>(i - 1);
+        QList<int> lengths;
+        for (qsizetype i = 0; i < starts.size(); ++i)
+            lengths << (i + 1 < starts.size() ? starts[i + 1] : static_cast<int>(out.size())) -
+                           starts[i];
+        return lengths;
+    }
+};
+
+TEST_F(PagedCashBill, OnePageIsFilledBeforeItsClosingBlock) {
+    docs->setMargins(135, 1, 1);  // 26 body lines
+    const qint32 returned = returnOf({{"COTTON SHIRT", 1, 349.80}});
+    const qint32 spId = billOf(shirtAndTrouser(), returned, {{"PayCash", 1000.0}});
+    print_tests::ExpectGolden(printAs("68", spId), "sumbsal_paged_cash_bill_68.txt");
+    EXPECT_EQ(core::ctx().lngCurTrnId, spId);
+}
+
+TEST_F(PagedCashBill, PagesCloseWithTheirTotalAndTheLastWithTheWholeBlock) {
+    docs->setMargins(135, 1, 1);
+    const QStringList out = printAs("68", billOf(itemsOf(27)));
+    EXPECT_EQ(pageLengths(out), QList<int>({11 + 26 + 3 + 1, 11 + 26 + 10}));
+    const QString rule = "{18}" + QString(48, '-');
+    EXPECT_EQ(out.mid(37, 4),
+              QStringList({rule,
+                           "{15}" + QString(31, ' ') + "Total : " + QString(7, ' ') + "26.00" +
+                               QString(9, ' ') + QString(12, ' ') + "260.00",
+                           rule, ""}));
+    EXPECT_EQ(out[41 + 6], "  Cust,              No.:CB7 Date: 05-May-2024");
+    EXPECT_EQ(out.count("{15}" + QString(31, ' ') + "Total : " + QString(7, ' ') + "27.00" +
+                        QString(9, ' ') + QString(12, ' ') + "270.00"),
+              1);
+    EXPECT_EQ(out.filter("Net   : ").size(), 1);
+    EXPECT_EQ(out.filter("Tender Amount").size(), 1);
+
+    // A page full at the bill's last line breaks no page.
+    EXPECT_EQ(pageLengths(printAs("68", billOf(itemsOf(26)))), QList<int>({11 + 26 + 10}));
+}
+
+TEST_F(PagedCashBill, ReturnLinesBreakPagesLikeTheBills) {
+    docs->setMargins(135, 1, 1);
+    const qint32 returned = returnOf(itemsOf(10, "BACK"));
+    const QStringList out = printAs("68", billOf(itemsOf(20), returned));
+    const QList<int> lengths = pageLengths(out);
+    ASSERT_EQ(lengths.size(), 2);
+    for (int length : lengths) EXPECT_LE(length, 48);
+    EXPECT_EQ(out.filter("No.:CB7").size(), 2);  // every head shows the bill
+    EXPECT_EQ(out.filter("Return Amt").size(), 1);
+    EXPECT_EQ(out.filter("To be Taken Rs.                   100.00").size(), 1);
+    EXPECT_EQ(out.filter("Net   : ").size(), 1);
+    EXPECT_EQ(out.filter("BACK ").size(), 10);
+    EXPECT_EQ(out.filter("Thank you, visit again").size(), 1);
+}
+
+TEST_F(PagedCashBill, MarginsLeavingNoBodyBreakNoPage) {
+    docs->setMargins(135, 20, 10);
+    const QStringList out = printAs("68", billOf(itemsOf(5)));
+    EXPECT_EQ(pageLengths(out).size(), 1);
+    EXPECT_EQ(out.filter("ITEM ").size(), 5);
+}
+
 }  // namespace
