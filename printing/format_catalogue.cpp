@@ -26,6 +26,7 @@
 #include "printing/templates/print_holtu.h"
 #include "printing/templates/print_marlo99.h"
 #include "printing/templates/ql_print.h"
+#include "printing/templates/quastel_8x6.h"
 #include "printing/templates/retl_dwr_5x6.h"
 #include "printing/templates/retl_zp.h"
 #include "printing/templates/sumb_tax_inv.h"
@@ -139,6 +140,7 @@ QHash<QString, Registered>& Registry() {
         {QStringLiteral("PrintBillParnet5X6"), {Parnet5X6Layout(InitParnetBill), {}}},
         {QStringLiteral("PrintBillSumbraNew"),
          {SumbraNewLayout(PagedCashBillBodies()), SumbraKinds()}},
+        {QStringLiteral("PrintBillQuastel8X6"), {Quastel8X6Layout(PrintQuastelDetail), {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

@@ -33,6 +33,11 @@ struct BillLine {
     double qty3 = 0;       // the scheme's quantity
     double exumRate = 0;   // the exempt rate
     int srNo = 0;
+    double stVal = 0;       // the tax of the line
+    double stRate = 0;      // its rate
+    QString taxType;        // "1" VAT, "2" CST ...
+    double qty4 = 0;        // the packs
+    qint32 salesmanId = 0;  // the line's own salesman
     double amount() const { return qty * rate - disc1Val; }
 };
 

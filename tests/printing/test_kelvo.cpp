@@ -85,7 +85,7 @@ TEST_F(Kelvo, LayoutsWithoutTheirBodiesStayUnavailable) {
     core::ctx().intDocId = 135;
     core::ctx().lngCurTrnId = billOf(shirtAndTrouser());
     BoxRecorder boxes;
-    for (const char* format : {"65", "69"}) {
+    for (const char* format : {"65"}) {
         boxes.answer(platform::vbOK);
         EXPECT_EQ(printing::PrintTextFormat('A', format).outcome,
                   printing::PrintOutcome::NotAvailable)
