@@ -32,6 +32,7 @@
 #include "printing/templates/sumb_tax_inv.h"
 #include "printing/templates/sumbra.h"
 #include "printing/templates/sumbra_new.h"
+#include "printing/templates/tessaw.h"
 #include "printing/templates/trade_8x6.h"
 #include "printing/templates/wexbury.h"
 
@@ -141,6 +142,7 @@ QHash<QString, Registered>& Registry() {
         {QStringLiteral("PrintBillSumbraNew"),
          {SumbraNewLayout(PagedCashBillBodies()), SumbraKinds()}},
         {QStringLiteral("PrintBillQuastel8X6"), {Quastel8X6Layout(PrintQuastelDetail), {}}},
+        {QStringLiteral("PrintBillTessaw"), {TessawLayout(PrintTessawBody), {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

@@ -115,6 +115,9 @@ TEST_F(FormatCatalogue, NumberChoosesTheLayoutOfTheScreen) {
 }
 
 TEST_F(FormatCatalogue, LayoutNotInTheProgramSaysSoAndPrintsNothing) {
+    // Taken out of the program for this test only; put back at its end.
+    const printing::ScopedTextLayout restored("PrintBillTessaw", {});
+    printing::UnregisterTextLayout("PrintBillTessaw");
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     const printing::PrintResult result = printing::PrintTextFormat('A', "65");

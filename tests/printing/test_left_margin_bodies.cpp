@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -36,6 +37,11 @@ class LeftMarginBodies : public print_tests::CustomerBillTest {
         return items;
     }
     QStringList printQuastel(qint32 spId) { return print("69", "Quastel.txt", spId); }
+    QStringList printTessaw(qint32 spId) { return print("65", "Tessaw.txt", spId); }
+    // The tax of a line: its type, rate and amount.
+    void taxOf(qint32 spId, int srNo, const char* type, double rate, double tax) {
+        docs->setLineColumns(spId, srNo, {{"TaxType", type}, {"STRate", rate}, {"STVal", tax}});
+    }
 };
 
 TEST_F(LeftMarginBodies, WholeQuastelBill) {
@@ -82,6 +88,63 @@ TEST_F(LeftMarginBodies, QuastelPageFullAtTheLastRowBreaksNoPage) {
     EXPECT_EQ(out.size(), 36);
     EXPECT_FALSE(out.join('\n').contains("P.T.O."));
     EXPECT_EQ(printQuastel(billOf(itemsOf(27))).filter("P.T.O.").size(), 1);
+}
+
+TEST_F(LeftMarginBodies, WholeTessawBill) {
+    setMargins(1, 1, 2);
+    const qint32 salesman = companies.addAccount(newId, "MOHAN", 23);
+    ASSERT_TRUE(
+        db::exec(db::cnMst, "Update ActMst set ActUsrCode1 = 'MH' where ActId = ?", {salesman})
+            .ok());
+    const qint32 spId =
+        billOf({{"COTTON SHIRT", 2, 100}, {print_tests::kLongName, 1, 650, 50}, {"BOOK", 1, 40}},
+               {{"AddOthVal", 10.0}, {"DiscVal", 5.0}});
+    taxOf(spId, 1, "1", 12.5, 25);
+    taxOf(spId, 2, "2", 4, 24);
+    taxOf(spId, 3, "1", 0, 0);
+    docs->setLineColumns(spId, 1, {{"Qty4", 2}, {"DetSManId", salesman}});
+    print_tests::ExpectGolden(printTessaw(spId), "tessaw_cash_bill.txt");
+}
+
+TEST_F(LeftMarginBodies, TessawSummaryOnlyWithTaxAndOnlyForItsRates) {
+    setMargins(0, 0, 0);
+    const qint32 untaxed = billOf({{"BOOK", 1, 40}});
+    taxOf(untaxed, 1, "1", 0, 0);
+    EXPECT_FALSE(printTessaw(untaxed).join('\n').contains("Tax Amt"));
+
+    const qint32 odd = billOf({{"TEA", 1, 100}});
+    taxOf(odd, 1, "1", 13.5, 13.5);
+    const QStringList out = printTessaw(odd);
+    EXPECT_FALSE(out.join('\n').contains("Tax Amt"));
+    // Its tax still counts in the bill amount: 100 + 13.50 + the round-up.
+    EXPECT_EQ(out.filter("113.90").size(), 2);
+}
+
+TEST_F(LeftMarginBodies, TessawFullItemAreaBreaksAfterItsLastLine) {
+    setMargins(1, 1, 0);  // 20 item lines a page
+    const qint32 spId = billOf(itemsOf(20));
+    taxOf(spId, 1, "1", 4, 0.4);
+    const QStringList out = printTessaw(spId);
+    const qsizetype pto = out.indexOf(QString("{18}") + QString(54, ' ') + "    P.T.O.");
+    ASSERT_GT(pto, 0);
+    EXPECT_TRUE(out[pto - 5].startsWith("      ITEM 20 "));
+    // The summary and the closing block follow the next head.
+    EXPECT_EQ(out[pto + 2 + 9], QString(5, ' ') + QString(30, '-'));
+    EXPECT_TRUE(out.last(6).first().contains("Only"));
+
+    // The number box stands on the first item line of every page.
+    const QStringList two = printTessaw(billOf(itemsOf(21)));
+    const QStringList boxed = two.filter(QRegularExpression("ITEM .*CB7$"));
+    EXPECT_EQ(boxed.size(), 2);
+    EXPECT_TRUE(boxed[1].contains("ITEM 21 "));
+}
+
+TEST_F(LeftMarginBodies, TessawMarginsLeavingNoItemAreaBreakNothing) {
+    setMargins(11, 11, 0);
+    const QStringList out = printTessaw(billOf(itemsOf(3)));
+    EXPECT_FALSE(out.join('\n').contains("P.T.O."));
+    // 11 + 8 head lines, 3 items, no filling, 5 closing lines and 11 margin.
+    EXPECT_EQ(out.size(), 11 + 8 + 3 + 5 + 11);
 }
 
 }  // namespace
