@@ -19,19 +19,6 @@ using core::SpcStr;
 using platform::C15;
 using platform::C18;
 
-namespace {
-
-// The bank account's name of a cheque payment; empty when it is gone.
-db::Result BankName(const QString& terms, QString* name) {
-    db::Result read;
-    *name = core::TextVal(
-        core::GetScalar(db::cnMst, QStringLiteral("Select ActName from ActMst where ActId=?"),
-                        {core::NumVal(terms.mid(12, 5))}, &read));
-    return read;
-}
-
-}  // namespace
-
 double TaxContained(double amount, double rate) {
     const double taxable = amount / (1 + rate / 100);
     return taxable * rate / 100;
@@ -86,7 +73,7 @@ db::Result WritePaymentBlock(SumbraBill& print, const PaymentStyle& style) {
         amountLine(QStringLiteral("Payment by Cheque Rs."), bill.amount("PayCheque"));
         detailLine(QStringLiteral("Cheque Number:"), terms.left(12).trimmed() + QLatin1Char(' '));
         QString bank;
-        result = BankName(terms, &bank);
+        result = AccountName(core::NumVal(terms.mid(12, 5)), &bank);
         detailLine(QStringLiteral("Bank Name:"), bank + QLatin1Char(' '));
     }
     if (bill.amount("PayGV") > 0) {
