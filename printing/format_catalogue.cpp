@@ -22,11 +22,17 @@
 #include "printing/templates/fenu_5x6.h"
 #include "printing/templates/holtu_snr.h"
 #include "printing/templates/kelvo.h"
+#include "printing/templates/parnet_5x6.h"
 #include "printing/templates/print_holtu.h"
 #include "printing/templates/print_marlo99.h"
 #include "printing/templates/ql_print.h"
+#include "printing/templates/quastel_8x6.h"
 #include "printing/templates/retl_dwr_5x6.h"
 #include "printing/templates/retl_zp.h"
+#include "printing/templates/sumb_tax_inv.h"
+#include "printing/templates/sumbra.h"
+#include "printing/templates/sumbra_new.h"
+#include "printing/templates/tessaw.h"
 #include "printing/templates/trade_8x6.h"
 #include "printing/templates/wexbury.h"
 
@@ -129,6 +135,14 @@ QHash<QString, Registered>& Registry() {
          {[](const LayoutCall&) { return PrintBillHoltu(); }, {}}},
         {QStringLiteral("PrintBillHoltuSNR"),
          {[](const LayoutCall&) { return PrintBillHoltuSNR(); }, {}}},
+        {QStringLiteral("PrintBillSumbTaxInv"),
+         {SumbTaxInvLayout(TaxInvBodies()), SumbTaxInvKinds()}},
+        {QStringLiteral("PrintBillSumbra"), {SumbraLayout(CashBillBodies()), SumbraKinds()}},
+        {QStringLiteral("PrintBillParnet5X6"), {Parnet5X6Layout(InitParnetBill), {}}},
+        {QStringLiteral("PrintBillSumbraNew"),
+         {SumbraNewLayout(PagedCashBillBodies()), SumbraKinds()}},
+        {QStringLiteral("PrintBillQuastel8X6"), {Quastel8X6Layout(PrintQuastelDetail), {}}},
+        {QStringLiteral("PrintBillTessaw"), {TessawLayout(PrintTessawBody), {}}},
         {QStringLiteral("PrintBillCnts"),
          {[](const LayoutCall&) { return PrintBillCnts(); }, CashMemoKinds()}},
     };

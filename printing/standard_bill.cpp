@@ -34,7 +34,8 @@ db::Result ReadLines(qint32 spId, QList<BillLine>* lines) {
             db::select(db::cnYear,
                        QStringLiteral("Select PrdId, Qty, UnitId, Rate, MRPRate, "
                                       "Disc1Rate, Disc1Val, Disc2Val, Disc2Rate, Qty2, Qty3, "
-                                      "ExumRate, SrNo from SPDet where SPId = ? "
+                                      "ExumRate, SrNo, RetlCode, STVal, STRate, TaxType, Qty4, "
+                                      "DetSManId from SPDet where SPId = ? "
                                       "Order By SPDetId"),
                        {spId}, &rows);
         !r)
@@ -61,6 +62,13 @@ db::Result ReadLines(qint32 spId, QList<BillLine>* lines) {
         line.qty3 = NumVal(rows.value(10));
         line.exumRate = NumVal(rows.value(11));
         line.srNo = static_cast<int>(NumVal(rows.value(12)));
+        line.retlCode = TextVal(rows.value(13));
+        line.prdId = static_cast<qint32>(NumVal(rows.value(0)));
+        line.stVal = NumVal(rows.value(14));
+        line.stRate = NumVal(rows.value(15));
+        line.taxType = TextVal(rows.value(16));
+        line.qty4 = NumVal(rows.value(17));
+        line.salesmanId = static_cast<qint32>(NumVal(rows.value(18)));
         lines->append(line);
     }
     if (rows.lastError().isValid()) return db::toDbError(rows.lastError());

@@ -18,8 +18,10 @@ namespace printing {
 
 // A line of a saved document as the bills print it.
 struct BillLine {
-    QString name;  // the product's name; empty when the product is gone
-    QString unit;  // the unit's short name; empty when the unit is gone
+    QString name;      // the product's name; empty when the product is gone
+    QString unit;      // the unit's short name; empty when the unit is gone
+    QString retlCode;  // the retail (bar) code the line was sold by
+    qint32 prdId = 0;
     double qty = 0;
     double rate = 0;
     double mrpRate = 0;
@@ -31,6 +33,11 @@ struct BillLine {
     double qty3 = 0;       // the scheme's quantity
     double exumRate = 0;   // the exempt rate
     int srNo = 0;
+    double stVal = 0;       // the tax of the line
+    double stRate = 0;      // its rate
+    QString taxType;        // "1" VAT, "2" CST ...
+    double qty4 = 0;        // the packs
+    qint32 salesmanId = 0;  // the line's own salesman
     double amount() const { return qty * rate - disc1Val; }
 };
 

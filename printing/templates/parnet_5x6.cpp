@@ -1,5 +1,7 @@
 #include "printing/templates/parnet_5x6.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTime>
 #include <algorithm>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "platform/text_print.h"
+#include "printing/templates/bill_closing.h"
 #include "printing/templates/preprinted_bill.h"
 #include "printing/text_layout.h"
 
@@ -173,6 +176,32 @@ void PrintParnetDetail(ParnetBill& p) {
     p.linesOpen = false;
     for (; p.budget > 0; --p.budget) p.line();
     CheckParnetPage(p);
+}
+
+db::Result InitParnetBill(ParnetBill& p, qint32 spId) {
+    p.vat = {};
+    p.taxTotal = 0;
+    p.discountTotal = 0;
+    QSqlQuery rows;
+    if (db::Result r = db::select(db::cnYear,
+                                  QStringLiteral("Select TaxType, STRate, Qty, Rate, Disc1Val, "
+                                                 "Disc2Val, STVal from SPDet where SPId = ?"),
+                                  {spId}, &rows);
+        !r)
+        return r;
+    while (rows.next()) {
+        const double discounts = core::NumVal(rows.value(4)) + core::NumVal(rows.value(5));
+        p.discountTotal += discounts;
+        if (!core::TextVal(rows.value(0)).startsWith(QLatin1Char('1'))) continue;
+        const double tax = core::NumVal(rows.value(6));
+        const int bucket = VatBucket(core::NumVal(rows.value(1)));
+        ParnetVat& vat = p.vat[static_cast<size_t>(bucket)];
+        vat.taxable += core::NumVal(rows.value(2)) * core::NumVal(rows.value(3)) - discounts - tax;
+        if (bucket != kVat0) vat.tax += tax;
+        p.taxTotal += tax;
+    }
+    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    return {};
 }
 
 db::Result PrintBillParnet5X6(const ParnetInit& initBill) {

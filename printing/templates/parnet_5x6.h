@@ -51,6 +51,11 @@ struct ParnetBill {
 // Fills the VAT classes and the tax and discount totals from the bill's lines.
 using ParnetInit = std::function<platform::db::Result(ParnetBill&, qint32 spId)>;
 
+// The shop's set-up of a bill: the VAT classes (lines of tax type "1" by
+// their rate: base without tax and, but for 0 %, the tax), the total tax of
+// those lines and the discounts of every line. A null figure counts as 0.
+platform::db::Result InitParnetBill(ParnetBill& p, qint32 spId);
+
 // Prints the bill of the print target (lngCurTrnId), whatever its kind. A
 // kind without stationery margins, or a bill that is gone, is said and writes
 // nothing; a failure while printing is said with its step and the print goes

@@ -41,6 +41,12 @@ void PrintQuastelFoot(QuastelBill& p);
 // on).
 void PrintQuastelPageBreak(QuastelBill& p, bool moreToCome);
 
+// The item lines in serial order with the bill's details in the column on
+// their left (customer, number, date, total quantity), long names going on at
+// the next position, then the item area filled; sets the bill amount and
+// marks the body done.
+platform::db::Result PrintQuastelDetail(QuastelBill& p);
+
 // The layout as the catalogue calls it, to be registered under
 // "PrintBillQuastel8X6" for every kind.
 TextLayout Quastel8X6Layout(QuastelBody body);

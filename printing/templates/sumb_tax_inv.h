@@ -25,6 +25,14 @@ platform::db::Result PrintBillSumbTaxInv(const SumbraArgs& args, const SumbTaxIn
 platform::db::Result PrintTaxInvHead(SumbraBill& print);
 platform::db::Result PrintTaxInvHead2(SumbraBill& print);
 
+// The item lines and closing blocks of the wide layout (with MRP and tax
+// columns, the tax summary and the VAT declaration) and the narrow one.
+platform::db::Result PrintSumbTaxInvDetail(SumbraBill& print);
+platform::db::Result PrintSumbTaxInvFoot(SumbraBill& print);
+platform::db::Result PrintSumbTaxInvDetail2(SumbraBill& print);
+platform::db::Result PrintSumbTaxInvFoot2(SumbraBill& print);
+SumbTaxInvBodies TaxInvBodies();
+
 // The layout as the catalogue calls it, to be registered under
 // "PrintBillSumbTaxInv" with SumbTaxInvKinds().
 TextLayout SumbTaxInvLayout(SumbTaxInvBodies bodies);

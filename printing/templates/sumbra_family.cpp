@@ -239,6 +239,13 @@ QString PitchRule(int width) {
     return C18 + Rule(width);
 }
 
+void AddToTotals(SumbraBill& print, const BillLine& line) {
+    print.netAmt += line.amount();
+    print.totAmt += line.amount();
+    print.totQty += line.qty;
+    print.mrpAmt += line.mrpRate * line.qty;
+}
+
 db::Result RunBody(const SumbraBody& body, SumbraBill& print) {
     return body ? body(print) : db::Result();
 }

@@ -19,6 +19,7 @@
 #include "printing/format_catalogue.h"
 #include "printing/print_frame.h"
 #include "printing/standard_bill.h"
+#include "printing/templates/bill_closing.h"
 
 namespace printing {
 
@@ -49,6 +50,8 @@ using SumbraBody = std::function<platform::db::Result(SumbraBill&)>;
 struct SumbraBodies {
     SumbraBody detail;
     SumbraBody foot;
+    // What closes a page that is not the last, when it differs from foot.
+    SumbraBody pageFoot;
 };
 
 // One print of one bill; made by the entry, handed to every routine.
@@ -64,14 +67,21 @@ struct SumbraBill {
     double netAmt = 0;
     double totQty = 0;
     double totAmt = 0;
+    double mrpAmt = 0;
+    // The tax contained in the lines by type and rate.
+    TaxSummary taxSum;
     // Pages of the 48-line layout: lines kept for the head, foot and margins,
     // and the body lines written on the page.
     int reservedLines = 0;
     int lineCount = 0;
     int detailMode = 1;  // 1 the bill's lines, 2 its linked return's
     DetailRows rows;
+    // Run after every counted body line (the page check of the paged layout).
+    std::function<void(SumbraBill&)> afterBodyLine;
 
     void line(const QString& text = QString()) { frame.writeLine(text); }
+    // Format "32" puts the retail code before the name.
+    bool coded() const { return args.format == QLatin1String("32"); }
     qint16 kind() const;
 };
 
@@ -121,6 +131,9 @@ QString CustomerLine(const SumbraBill& print, int width);
 QString ColumnHeader(SumbraHead head, const QString& format);
 // Normal pitch and a rule of the width.
 QString PitchRule(int width);
+
+// A bill line added to the running figures.
+void AddToTotals(SumbraBill& print, const BillLine& line);
 
 // Runs a body; a missing one writes nothing.
 platform::db::Result RunBody(const SumbraBody& body, SumbraBill& print);

@@ -29,6 +29,17 @@ void PrintHead(SumbraBill& print);
 // closing block, the bottom margin and the next page's head.
 void PrintPageBreak(SumbraBill& print);
 
+// The item lines of the paged cash bill: the bill's lines and, with a linked
+// return, the totals and the return section, each a counted body line with
+// its page check; then the body filled to its height. The closing block of
+// the last page (the totals when there is no return, savings, payments,
+// registration numbers, messages with a return, the bottom margin), and that
+// of the other pages (the Total of the lines so far between rules).
+platform::db::Result PrintPagedDetail(SumbraBill& print);
+platform::db::Result PrintPagedFoot(SumbraBill& print);
+platform::db::Result PrintPageFoot(SumbraBill& print);
+SumbraBodies PagedCashBillBodies();
+
 // The layout as the catalogue calls it, to be registered under
 // "PrintBillSumbraNew" with SumbraKinds().
 TextLayout SumbraNewLayout(SumbraBodies bodies);

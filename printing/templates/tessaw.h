@@ -33,6 +33,12 @@ platform::db::Result PrintTessawHead(TessawBill& p);
 // (a failure is said and the print goes on).
 void PrintTessawPageBreak(TessawBill& p);
 
+// The item lines with the boxes on their right (bill number on the first
+// line of a page, packs on the 8th, bill amount on the 15th), the tax by VAT
+// rate, CST and other taxes, the filled item area and the closing block with
+// the amount in words. Failed reads come back.
+platform::db::Result PrintTessawBody(TessawBill& p);
+
 // The layout as the catalogue calls it, to be registered under
 // "PrintBillTessaw" for every kind.
 TextLayout TessawLayout(TessawBody body);

@@ -115,14 +115,17 @@ TEST_F(FormatCatalogue, NumberChoosesTheLayoutOfTheScreen) {
 }
 
 TEST_F(FormatCatalogue, LayoutNotInTheProgramSaysSoAndPrintsNothing) {
+    // Taken out of the program for this test only; put back at its end.
+    const printing::ScopedTextLayout restored("PrintBillTessaw", {});
+    printing::UnregisterTextLayout("PrintBillTessaw");
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    const printing::PrintResult result = printing::PrintTextFormat('A', "59");
+    const printing::PrintResult result = printing::PrintTextFormat('A', "65");
     EXPECT_EQ(result.outcome, PrintOutcome::NotAvailable);
     EXPECT_EQ(boxes.last().prompt,
-              "The layout of printing format 59 is not available in this version of the "
+              "The layout of printing format 65 is not available in this version of the "
               "program. Nothing was printed.");
-    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/Parnet5X6.txt"));
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/Tessaw.txt"));
     EXPECT_TRUE(handOvers.isEmpty());
 }
 

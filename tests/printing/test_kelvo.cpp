@@ -78,22 +78,18 @@ TEST_F(Kelvo, RestOfANameOnAFullBodyGoesToTheNextPage) {
     EXPECT_EQ(out[46], QString(21, ' ') + "    17.5" + QString(7, ' ') + "    175.00");
 }
 
-// The layouts whose item lines and closing blocks are not in the program yet
-// print nothing rather than a bill without its lines.
-TEST_F(Kelvo, LayoutsWithoutTheirBodiesStayUnavailable) {
+// Every customer layout of the counter prints its whole bill (head, lines
+// and closing block) from the counter screen.
+TEST_F(Kelvo, CustomerLayoutsPrintWithTheirWholeBodies) {
     docs->setMargins(135, 0, 0);
     core::ctx().intDocId = 135;
     core::ctx().lngCurTrnId = billOf(shirtAndTrouser());
-    BoxRecorder boxes;
     for (const char* format :
          {"30", "32", "44", "45", "46", "50", "51", "53", "54", "59", "65", "68", "69"}) {
-        boxes.answer(platform::vbOK);
-        EXPECT_EQ(printing::PrintTextFormat('A', format).outcome,
-                  printing::PrintOutcome::NotAvailable)
+        EXPECT_EQ(printing::PrintTextFormat('A', format).outcome, printing::PrintOutcome::Printed)
             << format;
     }
-    EXPECT_TRUE(QDir(folder.path()).entryList({"*.txt"}).isEmpty());
-    EXPECT_TRUE(handOvers.isEmpty());
+    EXPECT_EQ(handOvers.size(), 13);
 }
 
 TEST_F(Kelvo, RefusalsWriteNothing) {

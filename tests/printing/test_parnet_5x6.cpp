@@ -151,4 +151,64 @@ TEST_F(Parnet5X6, FileGoesToTheCompanysPrintFolderAndFailuresAreSaid) {
     EXPECT_EQ(handOvers[0].filePath, prints + "/" + kParnetFile);
 }
 
+// The shop's own set-up of a bill, as the registered layout uses it.
+TEST_F(Parnet5X6, SetUpSumsTheVatClassesAndDiscountsOfTheLines) {
+    const qint32 spId = billOf({{"SHIRT", 2, 56.25},
+                                {"SUIT", 1, 113.5},
+                                {"BELT", 1, 50, 5},
+                                {"BOOK", 1, 40},
+                                {"TIE", 1, 104}});
+    const struct {
+        int srNo;
+        const char* taxType;
+        double rate;
+        double tax;
+        double disc2;
+    } lines[] = {{1, "1", 12.5, 12.5, 0},
+                 {2, "1", 13.5, 13.5, 0},
+                 {3, "2", 4, 2, 2},
+                 {4, "1", 0, 0, 0},
+                 {5, "1", 4, 4, 0}};
+    for (const auto& l : lines)
+        docs->setLineColumns(
+            spId, l.srNo,
+            {{"TaxType", l.taxType}, {"STRate", l.rate}, {"STVal", l.tax}, {"Disc2Val", l.disc2}});
+    ParnetBill p;
+    p.taxTotal = 99;
+    ASSERT_TRUE(printing::InitParnetBill(p, spId));
+    EXPECT_DOUBLE_EQ(p.vat[printing::kVat12_5].taxable, 100);
+    EXPECT_DOUBLE_EQ(p.vat[printing::kVat12_5].tax, 12.5);
+    EXPECT_DOUBLE_EQ(p.vat[printing::kVatOther].taxable, 100);
+    EXPECT_DOUBLE_EQ(p.vat[printing::kVatOther].tax, 13.5);
+    EXPECT_DOUBLE_EQ(p.vat[printing::kVat0].taxable, 40);
+    EXPECT_DOUBLE_EQ(p.vat[printing::kVat0].tax, 0);
+    EXPECT_DOUBLE_EQ(p.vat[printing::kVat4].taxable, 100);
+    EXPECT_DOUBLE_EQ(p.vat[printing::kVat4].tax, 4);
+    EXPECT_DOUBLE_EQ(p.vat[printing::kVat5].taxable, 0);
+    EXPECT_DOUBLE_EQ(p.taxTotal, 30);
+    EXPECT_DOUBLE_EQ(p.discountTotal, 7);
+
+    ParnetBill empty;
+    empty.discountTotal = 5;
+    ASSERT_TRUE(printing::InitParnetBill(empty, billOf({})));
+    EXPECT_DOUBLE_EQ(empty.discountTotal, 0);
+    EXPECT_DOUBLE_EQ(empty.taxTotal, 0);
+    for (const printing::ParnetVat& vat : empty.vat) {
+        EXPECT_DOUBLE_EQ(vat.taxable, 0);
+        EXPECT_DOUBLE_EQ(vat.tax, 0);
+    }
+}
+
+TEST_F(Parnet5X6, WholeBillThroughTheRegisteredLayout) {
+    docs->setMargins(135, 0, 0);
+    const qint32 spId = billOf({{"COTTON SHIRT", 2, 56.25}, {"BOOK", 1, 40}});
+    docs->setLineColumns(spId, 1, {{"TaxType", "1"}, {"STRate", 12.5}, {"STVal", 12.5}});
+    docs->setLineColumns(spId, 2, {{"TaxType", "1"}, {"STRate", 0}, {"STVal", 0}});
+    QStringList out = print("59", kParnetFile, spId);
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_TRUE(out[0].startsWith("{18}          CB7"));
+    out[0] = "{NUMBER AND TIME}";
+    print_tests::ExpectGolden(out, "parnet5x6_cash_bill.txt");
+}
+
 }  // namespace
