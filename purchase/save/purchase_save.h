@@ -103,6 +103,10 @@ using BillWiseHook = std::function<platform::db::Result(const account_masters::B
 // Saves the document. The checks (ValidatePurDoc) are the caller's.
 PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
                          const PurSaveState& state, const BillWiseHook& billWise);
+// The same save under a screen's own rules (the retail purchase screen's).
+PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
+                         const PurSaveState& state, const PurSaveRules& rules,
+                         const BillWiseHook& billWise);
 
 // The save of a bar-code printing document (203): its header, lines, codes,
 // code register and, after the commit, rate history and code rows; no

@@ -121,6 +121,10 @@ QString Style2(const CodeStyle& style, const CodeSource& source, db::Result* res
 }
 
 QString Style3(const CodeStyle& style, const CodeSource& source) {
+    if (style.serialThenYear) {
+        const QString code = SerialDigits(source.serial) + style.yearChar;
+        return code.size() < 3 ? PadCodeLeft(3, code, kZero) : code;
+    }
     QString code = CompanyPart(style) + YearDigit(style) + SerialDigits(source.serial);
     if (style.intBarPrefixOn == 1) code.prepend(style.strBarPrefix);
     return AtLeastFour(code);

@@ -78,6 +78,7 @@ BasicPurScreen::BasicPurScreen(const BasicScreenDesign& design, QWidget* parent)
     connectHeader();
     connectGrid();
     connectFooter();
+    connectSave();
     Form_Load();
 }
 
@@ -259,6 +260,7 @@ void BasicPurScreen::ResetEntry() {
     DTPFgDate->hide();
     lngLeftRow = 0;
     lngTrnId = 0;
+    links_ = DocLinks();
     doc_.arrDelDetIds.clear();
     doc_.totals = PurTotals();
     doc_.footer.intHeadEdit = kGridEdit;

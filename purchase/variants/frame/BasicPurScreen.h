@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "purchase/doc_store.h"
 #include "purchase/purchase_document.h"
+#include "purchase/save/purchase_checks.h"
 #include "purchase/variants/basic_design.h"
 #include "purchase/variants/basic_lines.h"
 
@@ -49,6 +51,7 @@ class BasicPurScreen : public QWidget {
     int intTaxPos = 0;
     QChar strCodeStyle = QLatin1Char('0');
     bool blnNewDoc = false;
+    bool blnSaved = false;  // the last save committed
 
     // The product search; the product chosen, 0 for none. Tests hand in
     // their own.
@@ -62,6 +65,9 @@ class BasicPurScreen : public QWidget {
     void CmdNew_Click();
     void CmdCancel_Click();
     void CmdClose_Click();
+    void CmdSave_Click();
+    void CmdsavePrint_Click();
+    void SaveDoc();
     void TxtDocPrefix_Validate();
     void DTPDate_Validate();
     bool TxtParty_Validate();
@@ -143,6 +149,7 @@ class BasicPurScreen : public QWidget {
     void Fg_EnterCell(int row, int previousRow);
     void openEditor(QKeyEvent* key, int col);
     void txtGrid_Enter();
+    void codeEntered(int row, const QString& text);
     void cmbPrd_Enter();
     bool cmbPrd_Validate();
     void cmbPrdTax_Enter(bool moves);
@@ -155,6 +162,14 @@ class BasicPurScreen : public QWidget {
     void ShowLines();
     int docCol(int gridCol) const { return design_.columns[gridCol].docCol; }
 
+    // Save (BasicPurScreen_save.cpp).
+    void connectSave();
+    bool ValidDoc();
+    void showRefusal(const PurRefusal& refusal);
+    PurSaveHeader saveHeader() const;
+    PurSaveState saveState() const;
+    void printLabels(qint32 spId);
+
     // Footer (BasicPurScreen_footer.cpp).
     void connectFooter();
     QLineEdit* footerBox(int field) const;
@@ -165,6 +180,7 @@ class BasicPurScreen : public QWidget {
 
     const BasicScreenDesign& design_;
     PurDocument doc_;
+    DocLinks links_;  // the rows the shown purchase hangs on
     State state_ = State::Idle;
     bool blnEditorEnter = false;
     int lngLeftRow = 0;
