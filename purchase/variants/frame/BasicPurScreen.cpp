@@ -79,6 +79,7 @@ BasicPurScreen::BasicPurScreen(const BasicScreenDesign& design, QWidget* parent)
     connectGrid();
     connectFooter();
     connectSave();
+    connectSaved();
     Form_Load();
 }
 
@@ -294,6 +295,7 @@ void BasicPurScreen::CmdNew_Click() {
 }
 
 void BasicPurScreen::CmdCancel_Click() {
+    walk_.Close();
     lngTrnId = 0;
     core::ClearForm(this);
     doc_.Reset();

@@ -8,11 +8,13 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/doc_numbering.h"
 #include "purchase/doc_store.h"
 #include "purchase/purchase_document.h"
 #include "purchase/save/purchase_checks.h"
 #include "purchase/variants/basic_design.h"
 #include "purchase/variants/basic_lines.h"
+#include "sales/bill_store.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSqlRecord;
 
 namespace platform {
 class FlexGrid;
@@ -68,6 +71,16 @@ class BasicPurScreen : public QWidget {
     void CmdSave_Click();
     void CmdsavePrint_Click();
     void SaveDoc();
+    // Saved purchases (BasicPurScreen_saved.cpp).
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void TxtDocNo_Validate();
+    bool ShowDoc(qint32 spId);
+    void CmdSearch_Click();
+    void CmdEdit_Click();
+    void CmdDelete_Click();
+    void CmdPrint_Click();
+    void CmdPrintLbl_Click();
     void TxtDocPrefix_Validate();
     void DTPDate_Validate();
     bool TxtParty_Validate();
@@ -170,6 +183,15 @@ class BasicPurScreen : public QWidget {
     PurSaveState saveState() const;
     void printLabels(qint32 spId);
 
+    // Saved purchases (BasicPurScreen_saved.cpp).
+    void connectSaved();
+    core::DocSeries series() const;
+    void walk(bool up);
+    void showSavedHeader(const QSqlRecord& sp);
+    void startNewDoc(const QString& prefix, const QString& number);
+    void setNumberFromSaved();
+    bool entriesUnused(const QString& refusal);
+
     // Footer (BasicPurScreen_footer.cpp).
     void connectFooter();
     QLineEdit* footerBox(int field) const;
@@ -180,7 +202,8 @@ class BasicPurScreen : public QWidget {
 
     const BasicScreenDesign& design_;
     PurDocument doc_;
-    DocLinks links_;  // the rows the shown purchase hangs on
+    DocLinks links_;          // the rows the shown purchase hangs on
+    sales::SeriesWalk walk_;  // the series cmdUp and cmdDown step through
     State state_ = State::Idle;
     bool blnEditorEnter = false;
     int lngLeftRow = 0;

@@ -106,6 +106,7 @@ bool BasicPurScreen::ValidDoc() {
 // save's boxes and leaves the screen as it was.
 void BasicPurScreen::SaveDoc() {
     blnSaved = false;
+    if (state_ != State::New && state_ != State::Edit) return;
     txtGrid->hide();
     if (!ValidDoc()) return;
     const PurSaveResult result = SaveRetailPurDoc(doc_, saveHeader(), saveState());
