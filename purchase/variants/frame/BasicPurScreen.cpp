@@ -83,6 +83,12 @@ BasicPurScreen::BasicPurScreen(const BasicScreenDesign& design, QWidget* parent)
     Form_Load();
 }
 
+// The controls' signals stop here: closing the window moves the focus, and
+// a box left then must not reach the screen's members, already gone.
+BasicPurScreen::~BasicPurScreen() {
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
 void BasicPurScreen::buildHeader() {
     cmdUp = Named(new QPushButton(QStringLiteral("p")), "cmdUp");
     cmdDown = Named(new QPushButton(QStringLiteral("q")), "cmdDown");

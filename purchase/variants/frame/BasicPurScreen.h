@@ -43,6 +43,7 @@ class BasicPurScreen : public QWidget {
     enum class State { Idle, New, Shown, Edit };
 
     explicit BasicPurScreen(const BasicScreenDesign& design, QWidget* parent = nullptr);
+    ~BasicPurScreen() override;
 
     // Public members of the screen.
     qint32 lngTrnId = 0;
