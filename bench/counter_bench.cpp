@@ -853,9 +853,9 @@ int main(int argc, char** argv) {
     int retailFilled = 0;
     const double retailCode = medianRetailCodeEntry(app, year, 25, &retailFilled);
     std::printf(
-        "retail purchase line by retail code, %d of 25 filled: median %.2f ms (limit %.0f "
-        "ms)\n",
-        retailFilled, retailCode, kCodeLimitMs);
+        "retail purchase line by retail code: median %.2f ms (limit %.0f ms), %d of 25 "
+        "filled\n",
+        retailCode, kCodeLimitMs, retailFilled);
     bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
                      commonWindow < kLimitMs && retail < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
