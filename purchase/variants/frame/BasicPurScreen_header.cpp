@@ -117,7 +117,8 @@ bool BasicPurScreen::CmbParty_Validate() {
 }
 
 // The screen's one event filter: grid keys go to the grid's handlers and
-// footer keys to their box's rule; the apostrophe never reaches the prefix
+// footer keys to their box's rule; Page Up and Page Down in the prefix step
+// through the series; the apostrophe never reaches the prefix
 // or the supplier's code and name, the due days take digits only, and the
 // product and tax lists left otherwise than by Enter take what they show.
 bool BasicPurScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -125,6 +126,11 @@ bool BasicPurScreen::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == Fg) return gridKey(key);
         if (const int field = footerFieldOf(watched); field >= 0) return footerKey(field, key);
+        if (watched == TxtDocPrefix &&
+            (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+            walk(key->key() == Qt::Key_PageUp);
+            return true;
+        }
         const QString text = key->text();
         if (text == QStringLiteral("'")) return true;
         if ((watched == txtDueDays || watched == TxtDocNo) && !text.isEmpty() &&

@@ -85,13 +85,14 @@ TEST_F(RetailSavedTest, TheArrowsStepThroughTheSeriesAndStopAtItsEnds) {
     EXPECT_EQ(boxes.last().title, "Search Bill");
     const qint32 first = savePurchase("1");
     const qint32 second = savePurchase("2");
+    EXPECT_EQ(LabelsSeen::shown, 0);  // "&Save" prints nothing
     screen->TxtDocPrefix->setText("p ");
     screen->TxtDocNo->setText("77");  // no such number: the first
     screen->cmdUp_Click();
     EXPECT_EQ(screen->lngTrnId, first);
     EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Shown);
     EXPECT_TRUE(screen->CmdEdit->isEnabled());
-    screen->cmdUp_Click();
+    QTest::keyClick(screen->TxtDocPrefix, Qt::Key_PageUp);
     EXPECT_EQ(screen->lngTrnId, second);
     boxes.answer(platform::vbOK);
     screen->cmdUp_Click();
@@ -217,6 +218,7 @@ TEST_F(RetailSavedTest, LabelsFollowASaveWithF12AndAShownPurchaseTakesItsNumberB
     typeCell(1, rcRate, "10");
     typeCell(1, rcMRP, "15");
     QTest::keyClick(screen->Fg, Qt::Key_F12);
+    EXPECT_EQ(core::ctx().intDocId, 134);
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(LabelsSeen::shown, 1);
     EXPECT_EQ(LabelsSeen::spId, core::ctx().lngCurTrnId);
@@ -230,6 +232,48 @@ TEST_F(RetailSavedTest, LabelsFollowASaveWithF12AndAShownPurchaseTakesItsNumberB
     EXPECT_EQ(screen->TxtDocNo->text(), "1");
     EXPECT_EQ(screen->TxtDocPrefix->text(), "P");
     EXPECT_EQ(LabelsSeen::shown, 2);
+}
+
+TEST_F(RetailSavedTest, AFailedSaveOrDeleteIsToldAndLeavesThePurchaseAsItWas) {
+    openSaved();
+    const qint32 spId = savePurchase("1");
+    const auto exec = [](const QString& sql) {
+        ASSERT_TRUE(testing_support::Succeeded(db::exec(db::cnYear, sql)));
+    };
+    exec("CREATE TRIGGER NoStock BEFORE INSERT ON SF2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    screen->TxtDocPrefix->setText("P");
+    screen->TxtDocNo->setText("2");
+    screen->TxtDocNo_Validate();
+    screen->CmbParty->setEditText("Gupta Traders");
+    ASSERT_TRUE(screen->CmbParty_Validate());
+    typeName(1, "Lux Soap");
+    typeCell(1, rcQty, "2");
+    typeCell(1, rcRate, "10");
+    typeCell(1, rcMRP, "15");
+    boxes.answer(platform::vbOK);
+    screen->CmdsavePrint_Click();
+    EXPECT_FALSE(screen->blnSaved);
+    EXPECT_EQ(boxes.last().title, "Help message - Save bill after some time");
+    EXPECT_EQ(screen->state(), FrmPurRetlTP::State::New);
+    EXPECT_EQ(grid(1, rcQty), "2");
+    EXPECT_EQ(firstInt(db::cnYear, "Select count(*) from SP"), 1);
+    EXPECT_EQ(firstInt(db::cnYear, "Select count(*) from SPDet"), 1);
+    EXPECT_EQ(firstInt(db::cnYear, "Select count(*) from File1"), 1);
+
+    exec("DROP TRIGGER NoStock");
+    exec("CREATE TRIGGER KeepStock BEFORE DELETE ON SF2 BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    screen->CmdCancel_Click();
+    screen->TxtDocPrefix->setText("P");
+    screen->TxtDocNo->setText("1");
+    screen->TxtDocNo_Validate();
+    boxes.answer(platform::vbYes).answer(platform::vbOK);
+    screen->CmdDelete_Click();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Deleting) "));
+    EXPECT_EQ(screen->lngTrnId, spId);
+    EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Shown);
+    for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2"})
+        EXPECT_EQ(firstInt(db::cnYear, QStringLiteral("Select count(*) from %1").arg(table)), 1)
+            << table;
 }
 
 }  // namespace
