@@ -58,6 +58,7 @@ struct PurSaveRules {
     bool wholeNetPosting = false;      // the whole net on the purchase account, one line
     bool emptyExpiryToday = false;     // a line without an expiry month stores today
     bool freeQtyInQty2 = false;        // the free quantity in SPDet.Qty2, the wastage in Qty3
+    bool registerCountsFree = false;   // the code register's line counts the free quantity
 };
 
 // The rules of a document type: 203 bar-code printing, 200 conversion, any

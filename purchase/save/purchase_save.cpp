@@ -542,9 +542,11 @@ StepFailure PurSaver::writeLine(int row) {
         if (db::Result r = copyLineExtFields(static_cast<int>(line.num(kSr))); !r)
             return fail(PurSaveStage::Line, r);
     if (style_.strCodeStyle == QLatin1String("2")) {
+        const double registered =
+            line.num(kQty) + (rules_.registerCountsFree ? line.num(kFreeQty) : 0);
         const RegisterLine reg{made.code,           static_cast<qint32>(line.num(kPrdId)),
                                line.num(kRate),     line.num(kMRP),
-                               line.num(kQty),      static_cast<qint16>(line.num(kUnitId)),
+                               registered,          static_cast<qint16>(line.num(kUnitId)),
                                ctx_.intLocId,       doc_.header.docId,
                                out_.spId,           detId,
                                doc_.header.docDate, out_.docPref,

@@ -19,6 +19,7 @@ const PurSaveRules& RetailSaveRules() {
         r.wholeNetPosting = true;
         r.emptyExpiryToday = true;
         r.freeQtyInQty2 = true;
+        r.registerCountsFree = true;
         return r;
     }();
     return rules;

@@ -119,7 +119,7 @@ bool BasicPurScreen::CmbParty_Validate() {
 // The screen's one event filter: grid keys go to the grid's handlers and
 // footer keys to their box's rule; Page Up and Page Down in the prefix step
 // through the series; the apostrophe never reaches the prefix
-// or the supplier's code and name, the due days take digits only, and the
+// or the supplier's code and name, the due days and the number take digits only, and the
 // product and tax lists left otherwise than by Enter take what they show.
 bool BasicPurScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != cmbPrdTax) {

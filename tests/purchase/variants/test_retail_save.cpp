@@ -17,6 +17,7 @@ namespace {
 
 using namespace purchase::variants;
 using basic_testing::RetailScreenTest;
+using purchase_testing::AddRow;
 namespace db = platform::db;
 
 QVariant valueOf(const char* cn, const QString& sql, const QVariantList& values = {}) {
@@ -159,6 +160,22 @@ TEST_F(RetailSaveTest, TypedCodesKeepThePaidQuantityInTheCompanysCodeRows) {
                       "Select count(*) from RtlCd where RtlCode = 'AB-77' and NewId = ? and "
                       "PrdId = ? and Qty = 3 and PurRate = 80 and MRPRate = 120",
                       {newId, shirt}),
+              1);
+}
+
+TEST_F(RetailSaveTest, StyleTwoProductEntriesCountTheFreeQuantityEvenWithoutStock) {
+    openSave(2);
+    AddRow(db::cnSet, "CodeSet", "CodeSetId",
+           {{"NewId", newId}, {"PrdCdLen", 4}, {"PrtyCdLen", 3}, {"RateCdLen", 2}});
+    twoLines();
+    screen->ChkUpStk->setChecked(true);
+    screen->CmdsavePrint_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(countOf(db::cnYear, "Select count(*) from SF2"), 0);
+    EXPECT_EQ(countOf(db::cnYear,
+                      "Select count(*) from PrdEntDet E join PrdEnt P on P.PrdEntId = E.PrdEntId "
+                      "where P.PrdId = ? and E.PrdQty = 4",
+                      {shirt}),
               1);
 }
 
