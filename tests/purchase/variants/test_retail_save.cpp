@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "platform/vb_format.h"
+#include "purchase/doc_totals.h"
 #include "purchase/save/retail_code.h"
 #include "purchase/variants/retail_save.h"
 #include "retail_screen_fixture.h"
@@ -248,6 +249,23 @@ TEST_F(RetailSaveModuleTest, APurchaseDeletedMeanwhileIsToldAndNothingIsWritten)
     boxes.answer(platform::vbOK);
     purchase::ReportSaveFailure(result);
     EXPECT_EQ(boxes.last().prompt, "Can't save. Somebody else has deleted this record.");
+}
+
+TEST_F(RetailSaveModuleTest, ALineWithoutAmountAndANetOfNothingAreRefused) {
+    purchase::PurDocument d = document();
+    purchase::PurDocument noAmount = d;
+    noAmount.line(2).set(purchase::kAmount, "0.00");
+    purchase::PurRefusal refusal = ValidateRetailPurDoc(noAmount, header());
+    EXPECT_EQ(refusal.message, "Amount can not be zero.");
+    EXPECT_EQ(refusal.title, "Validation Message");
+    EXPECT_EQ(refusal.row, 2);
+    // The whole gross given as discount, as the footer box takes it.
+    purchase::FooterKeyTyped(d, purchase::ffDiscVal);
+    purchase::FooterTextChanged(d, settings.options, purchase::ffDiscVal, d.totals.gross, 0);
+    ASSERT_EQ(d.totals.net, "0.00");
+    refusal = ValidateRetailPurDoc(d, header());
+    EXPECT_EQ(refusal.message, "The net value is zero.");
+    EXPECT_EQ(refusal.title, "Validation message");
 }
 
 TEST(RetailStyleThreeCodes, TheSerialThenTheYearDigitAtLeastThreeCharacters) {

@@ -176,6 +176,10 @@ TEST_F(RetailSavedTest, GoodsSoldAtTheCounterKeepThePurchaseFromEditAndDelete) {
     screen->CmdEdit_Click();
     EXPECT_EQ(boxes.last().prompt, "Edit is not allowd. Transactions found using this entry.");
     EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Shown);
+    boxes.answer(platform::vbOK);
+    screen->CmdDelete_Click();
+    EXPECT_EQ(boxes.last().prompt, "Delete is not allowd. Transactions found using this entry.");
+    EXPECT_EQ(firstInt(db::cnYear, "Select count(*) from SP where SPId = ?", {spId}), 1);
 }
 
 TEST_F(RetailSavedTest, ADeleteTakesTheStockAndPostingAndLeavesOtherStockAlone) {
