@@ -335,7 +335,7 @@ db::Result PurSaver::writeHeader() {
             "Update SP set NewId = ?, OldId = ?, DocId = ?, DocDate = ?, Grp2Id = 7, Act2Id = 3, "
             "CNTId = ?, DueDays = ?, DcNo = ?, DcDate = ?, PONo = ?, PODate = ?, BillNo = ?, "
             "BillDate = ?, DispThrough = ?, DispDocNo = '', DispDocDate = ?, Destination = '', "
-            "TermsDelevary = '', STaxType = '', DiscRate = ?, DiscVal = ?, STaxRate = ?, "
+            "TermsDelevary = '', STaxType = ?, DiscRate = ?, DiscVal = ?, STaxRate = ?, "
             "STaxVal = ?, SurRate = 0, SurVal = 0, TOTRate = 0, TOTVal = 0, AmtRct = 0, "
             "FreightVal = 0, SManId = 0, MOut = 0, LinkId = 0, AddOthRate = ?, AddOthVal = ?, "
             "LessOthRate = ?, LessOthVal = ?, RoundUp = ?, IssDate = ?, RemvDate = ?, LRDate = ?, "
@@ -356,6 +356,7 @@ db::Result PurSaver::writeHeader() {
          storedDate(head_.billDate),
          head_.engineer,
          storedDate(head_.deliveryDate),
+         head_.sTaxType,
          f.num(ffDiscRate),
          f.num(ffDiscVal),
          f.num(ffTaxRate),

@@ -46,6 +46,7 @@ struct PurSaveHeader {
     qint16 serviceType = 0;
     QString narration;
     bool noStock = false;  // "Don't Update Stock"
+    QString sTaxType;      // the footer's sales-tax kind (1 VAT ... 4 RST); empty when none
     qint16 toLocId = 0;    // the other location of a transfer; 0 none
     qint32 addOthActId = 0;
     qint32 lessOthActId = 0;

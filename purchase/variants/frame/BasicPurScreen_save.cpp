@@ -70,6 +70,7 @@ PurSaveHeader BasicPurScreen::saveHeader() const {
     head.billDate = DTPBillDate->date();
     head.narration = txtRmk->toPlainText();
     head.noStock = ChkUpStk->isChecked();
+    if (CboTax->currentIndex() >= 0) head.sTaxType = CboTax->currentData().toString();
     return head;
 }
 

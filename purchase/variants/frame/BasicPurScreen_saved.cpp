@@ -16,6 +16,7 @@
 #include "core/context.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/frmSearchDoc.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/screen_registry.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -166,6 +167,7 @@ void BasicPurScreen::showSavedHeader(const QSqlRecord& sp) {
     DTPBillDate->setDate(dateOf(sp.value(QStringLiteral("BillDate"))));
     txtRmk->setPlainText(text("DocRmk"));
     ChkUpStk->setChecked(text("UpStk") == QLatin1String("2"));
+    core::SelectComboId(CboTax, text("STaxType").toInt());
     showing_ = false;
 }
 

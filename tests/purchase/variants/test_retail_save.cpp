@@ -64,6 +64,7 @@ class RetailSaveTest : public RetailScreenTest {
 TEST_F(RetailSaveTest, APurchaseIsStoredWholeWithStockLabelsAndThePartyCreditedWithTheNet) {
     openSave();
     twoLines();
+    screen->CboTax->setCurrentIndex(1);  // CST
     ASSERT_EQ(screen->LblNet->text(), "440.00");
     screen->CmdsavePrint_Click();
     ASSERT_TRUE(screen->blnSaved);
@@ -72,6 +73,8 @@ TEST_F(RetailSaveTest, APurchaseIsStoredWholeWithStockLabelsAndThePartyCreditedW
     const qint32 spId = core::ctx().lngCurTrnId;
     EXPECT_EQ(core::ctx().intDocId, 134);
     EXPECT_EQ(valueOf(db::cnYear, "Select UpStk from SP where SPId = ?", {spId}).toString(), "1");
+    EXPECT_EQ(valueOf(db::cnYear, "Select STaxType from SP where SPId = ?", {spId}).toString(),
+              "2");
     EXPECT_EQ(valueOf(db::cnYear, "Select Act1Id from SP where SPId = ?", {spId}).toInt(), party);
     // Paid quantity on the line, free apart; stock and labels take both.
     EXPECT_EQ(countOf(db::cnYear,
