@@ -19,6 +19,7 @@
 #include "purchase/entry/register_screens.h"
 #include "purchase/labels/register_screens.h"
 #include "purchase/transfer/register_screens.h"
+#include "purchase/variants/pelor/register_screens.h"
 #include "purchase/variants/retail/register_screens.h"
 #include "reports/register_screens.h"
 #include "reports/sales/register_screens.h"
@@ -27,6 +28,7 @@
 #include "sales/returns/register_screens.h"
 #include "sales/trade/register_screens.h"
 #include "sales/variants/common_window/register_screens.h"
+#include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "sales/variants/pos/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
@@ -65,9 +67,11 @@ void WireProgram() {
     purchase::RegisterTransferScreens();
     purchase::documents::RegisterScreens();
     purchase::variants::RegisterBasicPurchaseScreens();
+    purchase::pelor::RegisterScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();
     sales::variants::RegisterPosScreens();
+    sales::mrp::RegisterMrpScreens();
     sales::variants::RegisterCommonWindowScreens();
     accounts::RegisterScreens();
     stock::adjustments::RegisterScreens();

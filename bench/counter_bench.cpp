@@ -2,9 +2,9 @@
 // a shop-sized year: the customers of the year are also contacts (with the
 // walk-in customer), the company has salesmen, and the window fills its
 // customer, salesman, product and account lists, reads its settings, the
-// next bill number and the last bill. The POS window and the common window
-// are timed the same way, and the purchase and retail purchase windows from
-// their opening to their first new document.
+// next bill number and the last bill. The POS window, the common window and
+// the MRP window are timed the same way, and the purchase, retail purchase
+// and second purchase windows from their opening to their first new document.
 //
 //   counter_bench [FOLDER] [--runs N] [--small]
 //
@@ -16,8 +16,11 @@
 //
 // Then the scan: the year's purchases leave their codes (and a few schemes),
 // and codes are typed into a cash bill's code column with Enter until each
-// line shows its product, rate, scheme discount, tax and stock. The exit
-// status also needs the median scan under 10 ms.
+// line shows its product, rate, scheme discount, tax and stock, on the
+// counter window and on the POS screen, and codes of one lot into a new MRP
+// bill the same way. The exit status also needs each median scan under 10 ms,
+// and the 20-line cash bill's save of the counter and of the POS screen
+// within 3 times of its rows written bare.
 //
 // The retail purchase screen takes the year's codes as the company's typed
 // codes (style 5) under 10 ms a line, and its save of 100 lines stays within
@@ -54,6 +57,7 @@
 #include "purchase/doc_totals.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/save/purchase_save.h"
+#include "purchase/variants/pelor/FrmPurRetlPelor.h"
 #include "purchase/variants/retail/FrmPurRetlTP.h"
 #include "purchase/variants/retail_save.h"
 #include "sales/bill_document.h"
@@ -62,7 +66,9 @@
 #include "sales/returns/FrmRFS.h"
 #include "sales/returns/register_screens.h"
 #include "sales/variants/common_window/FrmSalCW.h"
+#include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "sales/variants/pos/FrmVXPOS.h"
+#include "sales/variants/pos_save.h"
 #include "support/company_fixture.h"
 #include "support/rate_fixture.h"
 #include "support/year_fixture.h"
@@ -254,23 +260,29 @@ QStringList codesToScan(const BuiltYear& year, int count) {
     return codes;
 }
 
-// The median time from the first key of a code to its filled line.
-double medianScan(QApplication& app, const QStringList& codes, int* filled) {
-    using sales::counter::FrmSalCounterTP;
+// Where a window's grid takes a code and shows its line.
+struct ScanColumns {
+    int code = 0, prdId = 0, amount = 0;
+};
+
+// The median time from the first key of a code to its filled line, on
+// windows made by `make`, a new one every kScansPerBill codes.
+template <typename Make>
+double medianScanOn(QApplication& app, const QStringList& codes, int* filled, Make make,
+                    ScanColumns cols) {
     std::vector<double> times;
     *filled = 0;
-    std::unique_ptr<FrmSalCounterTP> window;
+    decltype(make()) window;
     for (int i = 0; i < codes.size(); ++i) {
         if (i % kScansPerBill == 0) {
-            window = std::make_unique<FrmSalCounterTP>(1);
-            window->Fg->setColWidth(sales::colCommCode, 0);
+            window = make();
             window->show();
             app.processEvents();
         }
-        FrmSalCounterTP& w = *window;
+        auto& w = *window;
         const int row = w.Fg->Rows() - 1;
         w.Fg->setRow(row);
-        w.Fg->setCol(sales::colRetlCode);
+        w.Fg->setCol(cols.code);
         w.Fg->setFocus();
         QElapsedTimer timer;
         timer.start();
@@ -278,12 +290,61 @@ double medianScan(QApplication& app, const QStringList& codes, int* filled) {
         QTest::keyClicks(w.txtGrid, codes[i].mid(1));
         QTest::keyClick(w.txtGrid, Qt::Key_Return);
         times.push_back(timer.nsecsElapsed() / 1e6);
-        if (!w.Fg->TextMatrix(row, sales::colPrdId).isEmpty() &&
-            !w.Fg->TextMatrix(row, sales::colAmount).isEmpty())
+        if (!w.Fg->TextMatrix(row, cols.prdId).isEmpty() &&
+            !w.Fg->TextMatrix(row, cols.amount).isEmpty())
             ++*filled;
     }
     std::sort(times.begin(), times.end());
     return times.empty() ? 0 : times[times.size() / 2];
+}
+
+double medianScan(QApplication& app, const QStringList& codes, int* filled) {
+    using sales::counter::FrmSalCounterTP;
+    return medianScanOn(app, codes, filled,
+                        [] {
+                            auto window = std::make_unique<FrmSalCounterTP>(1);
+                            window->Fg->setColWidth(sales::colCommCode, 0);
+                            return window;
+                        },
+                        {sales::colRetlCode, sales::colPrdId, sales::colAmount});
+}
+
+// The same on the POS screen's cash bill.
+double medianPosScan(QApplication& app, const QStringList& codes, int* filled) {
+    using sales::variants::PosGridColumn;
+    using sales::variants::PosWindow;
+    return medianScanOn(app, codes, filled,
+                        [] { return std::make_unique<sales::variants::FrmVXPOS>(1); },
+                        {PosGridColumn(PosWindow::Pos, sales::colRetlCode),
+                         PosGridColumn(PosWindow::Pos, sales::colPrdId),
+                         PosGridColumn(PosWindow::Pos, sales::colAmount)});
+}
+
+// ---- MRP window ----
+
+// Codes of the year that stand on one lot of the kinds the MRP bill takes.
+QStringList mrpCodesOfOneLot(qint16 newId, int count) {
+    QStringList codes;
+    QSqlQuery q(db::database(db::cnCD));
+    q.prepare(QStringLiteral(
+        "SELECT RetlCode FROM CDMst WHERE DocId IN (134, 142, 147) AND NewId = ? AND "
+        "RetlCode <> '' GROUP BY RetlCode HAVING count(*) = 1 ORDER BY min(CDId) LIMIT ?"));
+    q.addBindValue(newId);
+    q.addBindValue(count);
+    if (q.exec())
+        while (q.next()) codes << q.value(0).toString();
+    return codes;
+}
+
+double medianMrpScan(QApplication& app, const QStringList& codes, int* filled) {
+    using sales::mrp::FrmSalMRPPay;
+    return medianScanOn(app, codes, filled,
+                        [] {
+                            auto window = std::make_unique<FrmSalMRPPay>();
+                            window->CmdNew_Click();
+                            return window;
+                        },
+                        {sales::mrp::mcCode, sales::mrp::mcPrdId, sales::mrp::mcAmount});
 }
 
 }  // namespace
@@ -453,8 +514,9 @@ qint64 nextKey(const QString& table, const QString& key) {
     return q.next() ? q.value(0).toLongLong() : 1;
 }
 
-// The rows the save writes for the bill, inserted plainly.
-bool bareInsert(const sales::BillToSave& b) {
+// The rows the save writes for the bill, inserted plainly (the incentive
+// rows only for a counter bill).
+bool bareInsert(const sales::BillToSave& b, bool incentives) {
     db::Transaction transaction(db::cnYear);
     if (!transaction.begun()) return false;
     const QDate d = b.docDate;
@@ -497,8 +559,8 @@ bool bareInsert(const sales::BillToSave& b) {
         const int prdId = b.lines[i].text(sales::colPrdId).toInt();
         ok = db::exec(line, {spDetId++, spId, i + 1, prdId}) &&
              db::exec(stock, {sf2Id++, sf1Id, i + 1, prdId}) &&
-             db::exec(incen,
-                      {incenId++, core::ctx().intNewId, spId, platform::vb::StoredDate(d), prdId});
+             (!incentives || db::exec(incen, {incenId++, core::ctx().intNewId, spId,
+                                              platform::vb::StoredDate(d), prdId}));
     }
     QSqlQuery posting = db::prepare(
         db::cnYear, QStringLiteral("INSERT INTO File2 (File2Id, File1Id, GrpId, ActId, ActEffect, "
@@ -525,30 +587,43 @@ double medianMs(int runs, Run run) {
     return times[times.size() / 2];
 }
 
-// True when the save stays within 3 times of the bare rows.
+// The median save of the bill and of its rows written bare; true when the
+// save stays within 3 times of them.
+bool saveWithinBare(const char* what, const sales::BillToSave& bill, const sales::SaveRules& rules,
+                    bool incentives, int runs) {
+    NoBillWise billWise;
+    qint64 docNo = 1;
+    const double save = medianMs(runs, [&] {
+        sales::BillToSave b = bill;
+        b.docNo = docNo++;
+        return sales::SaveBill(b, rules, billWise).saved;
+    });
+    const double bare = medianMs(runs, [&] { return bareInsert(bill, incentives); });
+    if (save < 0 || bare < 0) {
+        std::fprintf(stderr, "a bill could not be saved\n");
+        return false;
+    }
+    std::printf("%s: save median %.2f ms, bare rows %.2f ms, %.1f times (limit %.0f)\n", what, save,
+                bare, save / bare, kWithin);
+    return save <= kWithin * bare;
+}
+
+// The counter's cash bill and the same bill of the POS screen, which keeps
+// no incentive or pack rows.
 bool run(const BuiltYear& year, int runs) {
     QSqlQuery set(db::database(db::cnMst));
     if (set.exec(QStringLiteral("SELECT count(*) FROM ActDef3")) && set.next() &&
         set.value(0).toInt() == 0)
         testing_support::SetPaymentAccounts(year.newId, year.yearStart);
     const sales::BillToSave bill = cashBill(year, firstSalesman());
-    NoBillWise billWise;
-    qint64 docNo = 1;
-    const double save = medianMs(runs, [&] {
-        sales::BillToSave b = bill;
-        b.docNo = docNo++;
-        return sales::SaveBill(b, {}, billWise).saved;
-    });
-    const double bare = medianMs(runs, [&] { return bareInsert(bill); });
-    if (save < 0 || bare < 0) {
-        std::fprintf(stderr, "a bill could not be saved\n");
-        return false;
-    }
-    std::printf(
-        "20-line cash bill: save median %.2f ms, bare rows %.2f ms, %.1f times (limit "
-        "%.0f)\n",
-        save, bare, save / bare, kWithin);
-    return save <= kWithin * bare;
+    const bool counter = saveWithinBare("20-line cash bill", bill, {}, true, runs);
+    sales::BillToSave posBill = bill;
+    posBill.docPref = QStringLiteral("PN");
+    const bool pos = saveWithinBare(
+        "20-line POS bill", posBill,
+        sales::variants::PosSaveRules(sales::variants::PosWindow::Pos, sales::CounterSettings{}),
+        false, runs);
+    return counter && pos;
 }
 
 }  // namespace bill_save_bench
@@ -830,6 +905,13 @@ int main(int argc, char** argv) {
         return window;
     });
     std::printf("common window, open to first new bill: %s\n", qPrintable(report(commonWindow)));
+    const double mrpWindow = medianOpening(app, options.runs, [] {
+        auto* window = new sales::mrp::FrmSalMRPPay;
+        window->show();
+        window->CmdNew_Click();
+        return window;
+    });
+    std::printf("MRP window, open to first new bill: %s\n", qPrintable(report(mrpWindow)));
     purchase::FrmPurRetl(1).show();  // the first purchase window loads its fonts and styles
     const double purchase = medianOpening(app, options.runs, [] {
         auto* window = new purchase::FrmPurRetl(1);
@@ -846,6 +928,14 @@ int main(int argc, char** argv) {
     });
     std::printf("retail purchase window, open to first new document: %s\n",
                 qPrintable(report(retail)));
+    const double second = medianOpening(app, options.runs, [] {
+        auto* window = new purchase::pelor::FrmPurRetlPelor(1);
+        window->show();
+        window->CmdNew_Click();
+        return window;
+    });
+    std::printf("second purchase window, open to first new document: %s\n",
+                qPrintable(report(second)));
     int filled = 0;
     const double codeEntry = medianCodeEntry(app, year, 25, &filled);
     std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
@@ -857,7 +947,8 @@ int main(int argc, char** argv) {
         "filled\n",
         retailCode, kCodeLimitMs, retailFilled);
     bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
-                     commonWindow < kLimitMs && retail < kLimitMs;
+                     commonWindow < kLimitMs && retail < kLimitMs && second < kLimitMs &&
+                     mrpWindow < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
     allWithin = allWithin && retailFilled > 0 && retailCode < kCodeLimitMs;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
@@ -878,6 +969,22 @@ int main(int argc, char** argv) {
         "(limit %.0f ms)\n",
         scanFilled, static_cast<int>(codes.size()), scan, kScanLimitMs);
     allWithin = allWithin && scan < kScanLimitMs && scanFilled == codes.size();
+    int posFilled = 0;
+    const double posScan = medianPosScan(app, codes, &posFilled);
+    std::printf(
+        "POS scan, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
+        "(limit %.0f ms)\n",
+        posFilled, static_cast<int>(codes.size()), posScan, kScanLimitMs);
+    allWithin = allWithin && posScan < kScanLimitMs && posFilled == codes.size();
+    const QStringList mrpCodes = mrpCodesOfOneLot(year.newId, std::max(40, options.runs * 4));
+    int mrpFilled = 0;
+    const double mrpScan = medianMrpScan(app, mrpCodes, &mrpFilled);
+    std::printf(
+        "MRP scan, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
+        "(limit %.0f ms)\n",
+        mrpFilled, static_cast<int>(mrpCodes.size()), mrpScan, kScanLimitMs);
+    allWithin =
+        allWithin && mrpScan < kScanLimitMs && mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty();
     allWithin = benchPurchaseSave(options.runs, year) && allWithin;
     allWithin = benchRetailPurchaseSave(options.runs, year) && allWithin;
     return allWithin ? 0 : 1;

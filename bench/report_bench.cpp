@@ -33,6 +33,7 @@
 #include "accounts/final/trial_balance_build.h"
 #include "accounts/ledgers/ledger_build.h"
 #include "accounts/ledgers/ledger_rows.h"
+#include "bench/advanced_register_bench.h"
 #include "bench/bench_setup.h"
 #include "bench/bill_wise_bench.h"
 #include "bench/day_book_bench.h"
@@ -41,6 +42,7 @@
 #include "bench/standard_day_book_bench.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
+#include "bench/stock_rate_bench.h"
 #include "bench/stock_reports_bench.h"
 #include "core/context.h"
 #include "core/doc_types.h"
@@ -799,9 +801,13 @@ int main(int argc, char** argv) {
     const bool vatOk = BenchVatComputation(year, options.runs);
     const bool customVatOk = BenchCustomVatComputation(year, options.runs);
     const bool reverseTaxOk = reverse_tax_bench::BenchReverseTax(work.name(), year, options.runs);
+    const bool advancedOk =
+        advanced_register_bench::BenchAdvancedProducts(work.name(), year, options.runs);
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
     const bool stockLedgerOk = stock_ledger_bench::BenchStockLedgers(work.name(), options.runs);
     const bool stockReportsOk = stock_reports_bench::BenchStockReports(work.name(), options.runs);
+    const bool stockRateOk =
+        stock_rate_bench::BenchStockRateReports(work.name(), year, options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
@@ -815,8 +821,8 @@ int main(int argc, char** argv) {
                                                                year.yearEnd, options.runs);
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
-                   stockLedgerOk && stockReportsOk && dayBookOk && standardDayBookOk &&
-                   billWiseOk && reminderOk && reverseTaxOk
+                   stockLedgerOk && stockReportsOk && stockRateOk && dayBookOk &&
+                   standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk && advancedOk
                ? 0
                : 1;
 }

@@ -38,7 +38,7 @@ set(ORVANE_COMPILE_ALONE
   purchase/save/purchase_save.cpp purchase/save/rate_source.cpp
   purchase/save/transfer_take_over.cpp
   purchase/transfer/world_mapping.cpp
-  reports/master_list_reports.cpp
+  reports/master_list_reports.cpp reports/stock/party_ledger_list.cpp
   sales/bill_save.cpp sales/bill_store.cpp sales/counter_settings.cpp
   sales/customer_records.cpp sales/grid_keys.cpp sales/line_cells.cpp
   sales/optical_records.cpp sales/pack_rows.cpp sales/pay_split.cpp sales/product_fill.cpp

@@ -582,3 +582,57 @@ CREATE TABLE SpDetTmp (
     SuplCode VARCHAR(50)
 );
 CREATE INDEX SpDetTmp_SpTmpId ON SpDetTmp (SpTmpId, PrdId);
+-- The products chosen for one run (Id) of an advanced register: one row per
+-- product with its code and "name  (specification)" as they stood at the
+-- run. The templates join it on (Id, PrdId); the window that made a run
+-- removes it before its next run and when it closes.
+CREATE TABLE PrdAdv (
+    Id INTEGER,
+    PrdId INTEGER,
+    PrdCode VARCHAR(20),
+    PrdName VARCHAR(460)
+);
+CREATE INDEX PrdAdv_Id ON PrdAdv (Id, PrdId);
+-- Date-wise stock movement: one row per product and day with movement (or
+-- its opening on the first day when it did not move), one run at a time.
+CREATE TABLE StkMntDtPrd (
+    StdId INTEGER,
+    PrdId INTEGER,
+    PrdName VARCHAR(100),
+    DocDate VARCHAR(19),
+    OpQty DOUBLE PRECISION,
+    RctQty DOUBLE PRECISION,
+    IsuQty DOUBLE PRECISION,
+    ClStk DOUBLE PRECISION
+);
+CREATE INDEX StkMntDtPrd_StdId ON StkMntDtPrd (StdId, PrdId);
+-- Retail codes with their rates and quantities (code and rate-wise stock),
+-- or the products never purchased; each run empties the table first.
+CREATE TABLE TempTbl (
+    TempId INTEGER PRIMARY KEY,
+    PrdEntId INTEGER,
+    PrdId INTEGER,
+    BalQty DOUBLE PRECISION,
+    PurRate DOUBLE PRECISION,
+    SalRate DOUBLE PRECISION,
+    MRPRate DOUBLE PRECISION,
+    RetlCode VARCHAR(50)
+);
+CREATE INDEX TempTbl_PrdId ON TempTbl (PrdId);
+-- Purchase lines with their net rates, or the price list's rates; each
+-- build empties the table first and closing either window empties it.
+CREATE TABLE TmpPurRate (
+    TmpPurRateId INTEGER PRIMARY KEY,
+    DocDate VARCHAR(19),
+    DocNo VARCHAR(50),
+    PrdId INTEGER,
+    Product VARCHAR(255),
+    PurRate DOUBLE PRECISION,
+    FinalRate DOUBLE PRECISION,
+    MRP DOUBLE PRECISION,
+    SaleRateA DOUBLE PRECISION,
+    SaleRateB DOUBLE PRECISION,
+    SaleRateC DOUBLE PRECISION,
+    SaleRateD DOUBLE PRECISION,
+    SaleRateE DOUBLE PRECISION
+);

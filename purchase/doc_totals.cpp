@@ -49,35 +49,44 @@ void rateFromValue(PurFooter& f, int valueField, double base) {
     if (base != 0) writeField(f, valueField - 1, f.num(valueField) * 100 / base);
 }
 
-void valuesAfterDiscount(PurFooter& f, double gross) {
-    const double base = gross - f.num(ffDiscVal);
-    for (int rateField : {ffTaxRate, ffAORate, ffLORate}) valueFromRate(f, rateField, base);
+// The base of a footer percentage other than the discount's, read as the
+// fields stand (the add-other value written first).
+double baseOf(const PurFooter& f, const PurOptions& options, double gross, int field) {
+    const double afterDiscount = gross - f.num(ffDiscVal);
+    const bool lessOther = field == ffLORate || field == ffLOVal;
+    return lessOther && options.lessOtherAfterAddOther ? afterDiscount + f.num(ffAOVal)
+                                                       : afterDiscount;
 }
 
-void coupleFooter(PurDocument& doc) {
+void valuesAfterDiscount(PurFooter& f, const PurOptions& options, double gross) {
+    for (int rateField : {ffTaxRate, ffAORate, ffLORate})
+        valueFromRate(f, rateField, baseOf(f, options, gross, rateField));
+}
+
+void coupleFooter(PurDocument& doc, const PurOptions& options) {
     PurFooter& f = doc.footer;
     const double gross = doc.totals.dblDocTotal;
-    auto afterDiscount = [&] { return gross - f.num(ffDiscVal); };
+    auto footerBase = [&] { return baseOf(f, options, gross, f.intHeadEdit); };
     switch (f.intHeadEdit) {
         case kGridEdit:
         case ffDiscRate:
             valueFromRate(f, ffDiscRate, gross);
-            valuesAfterDiscount(f, gross);
+            valuesAfterDiscount(f, options, gross);
             return;
         case ffDiscVal:
             if (gross <= 0) return;
             rateFromValue(f, ffDiscVal, gross);
-            valuesAfterDiscount(f, gross);
+            valuesAfterDiscount(f, options, gross);
             return;
         case ffTaxRate:
         case ffAORate:
         case ffLORate:
-            valueFromRate(f, f.intHeadEdit, afterDiscount());
+            valueFromRate(f, f.intHeadEdit, footerBase());
             return;
         case ffTaxVal:
         case ffAOVal:
         case ffLOVal:
-            if (gross > 0) rateFromValue(f, f.intHeadEdit, afterDiscount());
+            if (gross > 0) rateFromValue(f, f.intHeadEdit, footerBase());
             return;
         default:
             return;
@@ -98,7 +107,7 @@ void net(PurDocument& doc, const PurOptions& options) {
 
 void CalTotal(PurDocument& doc, const PurOptions& options, int currentRow) {
     sumLines(doc);
-    coupleFooter(doc);
+    coupleFooter(doc, options);
     net(doc, options);
     CallMargin(doc, currentRow);
 }

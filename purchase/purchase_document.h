@@ -83,6 +83,9 @@ struct PurOptions {
     qint16 intNoSalRateChk = 0;   // 0 asks before a sale rate under the landing rate
     bool mrpShown = true;         // the MRP column is shown in the window's mode
     bool landingShown = true;     // the landing-rate column is shown
+    // The less-other value and its percentage are taken on the gross less
+    // the discount plus the add-other value (else less the discount only).
+    bool lessOtherAfterAddOther = false;
 };
 
 class PurDocument {

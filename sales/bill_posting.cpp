@@ -74,13 +74,26 @@ qint32 cashLineAccount(const PostingInput& in) {
     return in.actId;
 }
 
+bool chequeOnBank(const PostingInput& in) {
+    return in.chequeBankActId > 0;
+}
+
+// What the customer's line carries: the balance, with the cheque unless the
+// cheque has a line of its own.
+double partyAmount(const PostingInput& in) {
+    return chequeOnBank(in) ? in.balance : in.cheque + in.balance;
+}
+
 // The lines of the document in the order missing ones are added.
 std::vector<LineSpec> linesOf(const PostingInput& in) {
     const QString pay = paySide(in);
+    const double party = partyAmount(in);
     return {
         {QStringLiteral("12"), cashLineAccount(in), pay, in.cash, in.cash > 0},
         {QStringLiteral("13"), in.cardBankId, pay, in.card, in.card > 0},
-        {QStringLiteral("14"), in.actId, pay, in.cheque + in.balance, in.cheque + in.balance > 0},
+        {QStringLiteral("15"), in.chequeBankActId, pay, in.cheque,
+         chequeOnBank(in) && in.cheque > 0},
+        {QStringLiteral("14"), in.actId, pay, party, party > 0},
         {QStringLiteral("6"), in.discActId, pay, in.discVal, discLineStands(in)},
         {QStringLiteral("8"), in.addOthActId, chargeSide(in), in.addOthVal, addOthLineStands(in)},
         {QStringLiteral("16"), in.giftVoucherActId, pay, in.giftVoucher, in.giftVoucher > 0},
@@ -168,7 +181,7 @@ BillWiseDoc billWiseDoc(const PostingInput& in, qint32 file1Id, qint32 actId) {
     doc.docNo = in.docNo;
     doc.docDate = in.docDate;
     doc.file1Id = file1Id;
-    doc.amount = round2(in.cheque + in.balance);
+    doc.amount = round2(partyAmount(in));
     return doc;
 }
 
@@ -176,6 +189,7 @@ BillWiseDoc billWiseDoc(const PostingInput& in, qint32 file1Id, qint32 actId) {
 // when the line stands, removed when a changed bill lost it.
 db::Result settleBillWise(const PostingInput& in, qint32 file1Id, bool creditLine, qint32 oldParty,
                           BillWiseStep& step) {
+    if (!in.settlesBillWise) return {};
     if (!creditLine) {
         if (in.newBill || oldParty <= 0 || !adjustable(oldParty)) return {};
         return step.remove(billWiseDoc(in, file1Id, oldParty));
@@ -288,6 +302,9 @@ db::Result writeHeader(const PostingInput& in, qint32* file1Id) {
 
 // The bill and the return linked to it carry the posting and its accounts.
 db::Result referToPosting(const PostingInput& in, qint32 file1Id, const QString& packed) {
+    if (!in.writesAccountCode)
+        return Run(kYear, QStringLiteral("Update SP set File1Id = ? where SPId = ?"),
+                   {file1Id, in.spId});
     db::Result r =
         Run(kYear, QStringLiteral("Update SP set File1Id = ?, TPTName = ? where SPId = ?"),
             {file1Id, packed, in.spId});

@@ -80,6 +80,15 @@ struct PostingInput {
     // The cash line on the cash account whatever the party (a return the
     // return window saves on its own).
     bool cashFromCashAccount = false;
+    // The cheque on the cheque bank account as a line of its own ("15"), the
+    // customer's line ("14") carrying the balance alone (the common window);
+    // 0: the cheque goes with the balance on the customer.
+    qint32 chequeBankActId = 0;
+    // The party's open items are settled against its line; the common
+    // window keeps no bill-wise record.
+    bool settlesBillWise = true;
+    // The bill (SP.TPTName) carries the charge-account code.
+    bool writesAccountCode = true;
 };
 
 struct PostingResult {

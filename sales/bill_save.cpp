@@ -97,11 +97,15 @@ BillCheck refuse(BillFocus focus, int line = -1) {
     return {false, focus, line};
 }
 
-BillCheck checkLines(const BillToSave& bill) {
+BillCheck checkLines(const BillToSave& bill, bool pointOfSale) {
     const QString title = QStringLiteral("Validation Message");
+    if (pointOfSale && bill.lines.isEmpty()) {
+        validationBox(QStringLiteral("Please select at least one product."));
+        return refuse(BillFocus::Grid);
+    }
     for (int i = 0; i < bill.lines.size(); ++i) {
         const BillLine& line = bill.lines[i];
-        if (line.number(colPrdId) <= 0) {
+        if (!pointOfSale && line.number(colPrdId) <= 0) {
             validationBox(QStringLiteral("Please select the product"), title);
             return refuse(BillFocus::Grid, i);
         }
@@ -109,7 +113,7 @@ BillCheck checkLines(const BillToSave& bill) {
             validationBox(QStringLiteral("Amount can not be zero."), title);
             return refuse(BillFocus::Grid, i);
         }
-        if (line.number(colCommAmt) > 0 && bill.sManId < 1) {
+        if (!pointOfSale && line.number(colCommAmt) > 0 && bill.sManId < 1) {
             validationBox(QStringLiteral("Please Select Salesman\rYou have given incentive on some "
                                          "products"),
                           title);
@@ -126,17 +130,17 @@ BillCheck ValidateBill(const BillToSave& bill, const BillChecks& checks) {
         validationBox(QStringLiteral("Please select the party."));
         return refuse(BillFocus::Party);
     }
-    if (checks.sManReq == QLatin1String("1") && !checks.salesmanChosen) {
+    if (!checks.pointOfSale && checks.sManReq == QLatin1String("1") && !checks.salesmanChosen) {
         validationBox(QStringLiteral("Please select salesman."));
         return refuse(BillFocus::Salesman);
     }
-    if (!creditLimitAllows(bill, checks)) return refuse(BillFocus::None);
+    if (!checks.pointOfSale && !creditLimitAllows(bill, checks)) return refuse(BillFocus::None);
     if (!receiptAccountsSet(bill)) return refuse(BillFocus::None);
     if (bill.docNo <= 0) {
         validationBox(QStringLiteral("Please enter the document number."));
         return refuse(BillFocus::DocNo);
     }
-    if (BillCheck lines = checkLines(bill); !lines.ok) return lines;
+    if (BillCheck lines = checkLines(bill, checks.pointOfSale); !lines.ok) return lines;
     if (bill.gross <= 0) {
         validationBox(QStringLiteral("The gross value of voucher is zero."));
         return refuse(BillFocus::Grid);
@@ -169,7 +173,22 @@ struct HeaderAccounts {
     qint32 grp1 = 0, act1 = 0, grp2 = 0, act2 = 0;
 };
 
-HeaderAccounts accountsOf(const BillToSave& bill, db::Result* r) {
+// A point-of-sale bill's accounts follow its kind alone.
+HeaderAccounts posAccountsOf(qint16 docId) {
+    switch (docId) {
+        case 135:
+        case 10:
+        case 82:
+            return {kCashGroup, kCashAccount, kSalesGroup, kSalesAccount};
+        case 142:
+            return {kSalesGroup, kSalesAccount, kCashGroup, kCashAccount};
+        default:
+            return {};
+    }
+}
+
+HeaderAccounts accountsOf(const BillToSave& bill, const SaveRules& rules, db::Result* r) {
+    if (rules.pointOfSale) return posAccountsOf(bill.docId);
     if (bill.ownReturn) return {bill.grp1Id, bill.act1Id, kSalesGroup, kSalesAccount};
     switch (bill.docId) {
         case 135:
@@ -188,8 +207,9 @@ HeaderAccounts accountsOf(const BillToSave& bill, db::Result* r) {
 
 // The customer of a credit document is its account's; of the others the one
 // chosen.
-qint32 customerOf(const BillToSave& bill, db::Result* r) {
-    if (bill.ownReturn || (bill.docId != 10 && bill.docId != 141 && bill.docId != 142))
+qint32 customerOf(const BillToSave& bill, const SaveRules& rules, db::Result* r) {
+    if (rules.pointOfSale || bill.ownReturn ||
+        (bill.docId != 10 && bill.docId != 141 && bill.docId != 142))
         return bill.customerId;
     return Scalar(QLatin1String(db::cnMst),
                   QStringLiteral("Select CNTId from ActMst where ActId = ?"), {bill.actId}, r)
@@ -263,9 +283,9 @@ db::Result writeHeaderColumns(SaveState& s) {
     const BillToSave& b = s.bill;
     const core::WorkingContext& c = core::ctx();
     db::Result r;
-    const HeaderAccounts acts = accountsOf(b, &r);
+    const HeaderAccounts acts = accountsOf(b, s.rules, &r);
     if (!r) return r;
-    const qint32 customer = customerOf(b, &r);
+    const qint32 customer = customerOf(b, s.rules, &r);
     if (!r) return r;
     const QDate today = core::Today();
     s.keys.roundUp = round2(b.roundNet - b.net);
@@ -318,7 +338,8 @@ db::Result writeHeaderColumns(SaveState& s) {
          b.pay.amtRec,
          s.keys.roundUp,
          stored(today),
-         QTime::currentTime().toString(QStringLiteral("HH:mm")),
+         s.rules.pointOfSale ? QStringLiteral("00:00")
+                             : QTime::currentTime().toString(QStringLiteral("HH:mm")),
          stored(b.delivaryDate),
          b.rateTypeText.trimmed(),
          b.docRmk,
@@ -340,6 +361,11 @@ db::Result writeLink(SaveState& s, int engnId, qint32 target, qint64* id) {
     return save_sql::WriteLink({engnId, s.keys.spId, s.keys.spId, s.bill.docDate, target}, id);
 }
 
+qint32 stockParty(const SaveState& s) {
+    if (s.rules.pointOfSale || s.bill.ownReturn || s.bill.actId < 1) return kCashAccount;
+    return s.bill.actId;
+}
+
 db::Result writeStockHeader(SaveState& s) {
     db::Result r;
     const bool exists =
@@ -359,9 +385,8 @@ db::Result writeStockHeader(SaveState& s) {
     return Run(kYear,
                QStringLiteral("Update SF1 set NewId = ?, OldId = ?, DocId = ?, DocDate = ?, "
                               "PartyId = ?, LinkId = ?, SttsId = ?, LocId = ? where SF1Id = ?"),
-               {c.intNewId, c.intOldId, s.bill.docId, stored(s.bill.docDate),
-                s.bill.ownReturn || s.bill.actId < 1 ? kCashAccount : s.bill.actId, s.bill.rfsId,
-                c.strSttsId.toInt(), c.intLocId, s.keys.sf1Id});
+               {c.intNewId, c.intOldId, s.bill.docId, stored(s.bill.docDate), stockParty(s),
+                s.bill.rfsId, c.strSttsId.toInt(), c.intLocId, s.keys.sf1Id});
 }
 
 db::Result deleteOldLines(const SaveState& s) {
@@ -443,7 +468,7 @@ db::Result writeLine(SaveState& s, const BillLine& line) {
     s.stage = 3;
     qint32 spDetId = 0;
     if (db::Result r = addLineRow(s, line, &spDetId); !r) return r;
-    if (s.bill.docId == 135) {
+    if (s.bill.docId == 135 && !s.rules.pointOfSale) {
         db::Result r = SaveDetQty(s.bill.tempLanId, s.bill.newBill, s.bill.spId, s.keys.spId,
                                   spDetId, static_cast<qint16>(line.text(colSrNo).toInt()));
         if (!r) return r;
@@ -463,7 +488,9 @@ db::Result writeLine(SaveState& s, const BillLine& line) {
 
 // The bill's incentive rows are replaced: found by company, kind, prefix and
 // number whatever their date, so a bill whose date changed leaves none.
+// A point-of-sale bill keeps no incentive rows.
 db::Result SaveIncenData(SaveState& s) {
+    if (s.rules.pointOfSale) return {};
     const BillToSave& b = s.bill;
     const QString pref = s.keys.docPref.trimmed().toUpper();
     const qint16 newId = core::ctx().intNewId;
@@ -517,7 +544,10 @@ PostingInput postingInput(const SaveState& s) {
     in.cheque = b.pay.cheque;
     in.giftVoucher = b.pay.giftVoucher;
     in.balance = b.pay.balance;
-    in.cashFromCashAccount = b.ownReturn;
+    in.cashFromCashAccount = b.ownReturn || s.rules.pointOfSale;
+    if (s.rules.chequeOnBank) in.chequeBankActId = core::ChequeBankAccountAt(newId, b.docDate);
+    in.settlesBillWise = !s.rules.chequeOnBank;
+    in.writesAccountCode = !s.rules.chequeOnBank;
     in.cardBankId = core::CardBankAccountAt(newId, b.docDate);
     in.giftVoucherActId = core::OtherPayAccount(newId);
     return in;
@@ -645,29 +675,58 @@ SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseSte
     return out;
 }
 
-void TellSaveFailure(const SaveFailure& failure, qint32 trnId) {
+namespace {
+
+QString stageOf(const SaveFailure& failure, qint32 trnId) {
+    return QString::number(trnId) + QStringLiteral(" Stage:") + QString::number(failure.stage);
+}
+
+void tellConflict(const SaveFailure& failure, qint32 trnId, SaveTexts texts) {
+    const QString title = QStringLiteral("Help message - Save bill after some time");
+    if (texts == SaveTexts::CommonWindow) {
+        platform::ErrorBox(QStringLiteral("Someone else on network is working on same bill. Please "
+                                          "save this bill after some time. Id:\r\n") +
+                               stageOf(failure, trnId),
+                           platform::vbInformation, title);
+        return;
+    }
+    const QString lead = texts == SaveTexts::Counter
+                             ? failure.error.description + QStringLiteral("\r1. ")
+                             : QStringLiteral("1. ");
+    platform::ErrorBox(lead +
+                           QStringLiteral("Someone else on network is working on same bill. Please "
+                                          "save this bill after some time. \r\n") +
+                           stageOf(failure, trnId) +
+                           QStringLiteral("\r\n\r\n 2. OR The text data you entered is more in "
+                                          "lenght, please enter less data."),
+                       platform::vbInformation, title);
+}
+
+void tellOtherError(const db::DbError& e, SaveTexts texts) {
+    const QString what =
+        e.description + QLatin1Char(' ') + QString::number(e.number) + QLatin1Char(' ') + e.source;
+    if (texts == SaveTexts::PointOfSale)
+        platform::ErrorBox(QStringLiteral("(Saving) ") + what, platform::vbExclamation,
+                           QStringLiteral("Informative message"));
+    platform::ErrorBox(what + QStringLiteral("\r\n\r\nPlease save this bill once again"),
+                       platform::vbInformation, QStringLiteral("Help message"));
+}
+
+}  // namespace
+
+void TellSaveFailure(const SaveFailure& failure, qint32 trnId, SaveTexts texts) {
     const db::DbError& e = failure.error;
     if (core::IsPostingOutOfBalance(e)) {
         core::TellPostingOutOfBalance(e);
         return;
     }
     if (failure.branch == SaveFailure::Conflict)
-        platform::ErrorBox(
-            e.description +
-                QStringLiteral("\r1. Someone else on network is working on same bill. Please save "
-                               "this bill after some time. \r\n") +
-                QString::number(trnId) + QStringLiteral(" Stage:") +
-                QString::number(failure.stage) +
-                QStringLiteral("\r\n\r\n 2. OR The text data you entered is more in lenght, "
-                               "please enter less data."),
-            platform::vbInformation, QStringLiteral("Help message - Save bill after some time"));
+        tellConflict(failure, trnId, texts);
     else if (failure.branch == SaveFailure::Other)
-        platform::ErrorBox(e.description + QLatin1Char(' ') + QString::number(e.number) +
-                               QLatin1Char(' ') + e.source +
-                               QStringLiteral("\r\n\r\nPlease save this bill once again"),
-                           platform::vbInformation, QStringLiteral("Help message"));
-    MsgBox(QStringLiteral("This bill is not saved."), platform::vbInformation,
-           QStringLiteral("Information message"));
+        tellOtherError(e, texts);
+    if (texts == SaveTexts::Counter)
+        MsgBox(QStringLiteral("This bill is not saved."), platform::vbInformation,
+               QStringLiteral("Information message"));
 }
 
 }  // namespace sales

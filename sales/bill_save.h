@@ -77,6 +77,15 @@ struct SaveRules {
     int upGenRate = 0;  // 1: a general rate row per line
     int upRtlRate = 0;  // 1: lines carry MRP and rate back to their codes
     QString codeStyle;  // "2": batch rows are written
+    // The point-of-sale screens' bills: the account columns by kind (cash
+    // bills, challans and shortages cash against sales, a return sales
+    // against cash, transfers none), the stock on the cash party, the
+    // customer as chosen, the cash line on the cash account, no incentive or
+    // pack rows, the issue time "00:00".
+    bool pointOfSale = false;
+    // The common window's posting: its cheque on the cheque bank account, no
+    // bill-wise record, no charge-account code on the bill.
+    bool chequeOnBank = false;
 };
 
 // What the window's check needs beside the bill.
@@ -86,6 +95,9 @@ struct BillChecks {
     bool salesmanChosen = false;
     QString sManReq;  // "1": a salesman is compulsory
     int crLimit = 0;  // 1 ask, 2 refuse, other allow
+    // The point-of-sale checks: no salesman or credit-limit check, a bill
+    // without lines refused, each line checked by its amount alone.
+    bool pointOfSale = false;
 };
 
 // Where the check wants the cursor.
@@ -135,8 +147,14 @@ struct SaveOutcome {
 
 SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseStep& billWise);
 
-// The boxes of a failed save: the branch's message, then "This bill is not
-// saved.". trnId is the bill's key shown beside the stage.
-void TellSaveFailure(const SaveFailure& failure, qint32 trnId);
+// Whose texts tell a failed save: the counter window's, the point-of-sale
+// screen's or the common window's.
+enum class SaveTexts { Counter, PointOfSale, CommonWindow };
+
+// The boxes of a failed save: the branch's message in the screen's texts,
+// then on the counter "This bill is not saved.". trnId is the bill's key
+// shown beside the stage.
+void TellSaveFailure(const SaveFailure& failure, qint32 trnId,
+                     SaveTexts texts = SaveTexts::Counter);
 
 }  // namespace sales

@@ -66,7 +66,14 @@ qint32 addCustomerAccount(const QString& name, qint16 newId, qint16 oldId, db::R
 
 }  // namespace
 
-qint32 FindCustomerByName(const QString& text, db::Result* result) {
+qint32 FindCustomerByName(const QString& text, db::Result* result, CustomerNameForm form,
+                          qint16 newId) {
+    if (form == CustomerNameForm::NamesAndCode)
+        return scalarId(db::cnCnt,
+                        "SELECT CNTId FROM CNTMst WHERE NewId = ? AND upper(trim(coalesce(FName, "
+                        "'') || ' ' || coalesce(MName, '') || ' ' || coalesce(LName, '') || '(' "
+                        "|| coalesce(CNTCode, '') || ')')) = upper(trim(?))",
+                        {newId, text}, result);
     return scalarId(db::cnCnt,
                     "SELECT CNTId FROM CNTMst WHERE upper(trim(coalesce(FName, '') || "
                     "trim(coalesce(MName, '')) || trim(coalesce(LName, '')))) = upper(trim(?))",
@@ -75,6 +82,12 @@ qint32 FindCustomerByName(const QString& text, db::Result* result) {
 
 CustomerRow FindCustomerByCode(const QString& code, db::Result* result) {
     return readCustomerWhere("ActId > 0 AND upper(trim(CNTCode)) = upper(trim(?))", {code}, result);
+}
+
+CustomerRow FindContactByCode(const QString& code, qint16 newId, db::Result* result) {
+    return readCustomerWhere(
+        "NewId IN (?, 0) AND upper(trim(CNTCode)) = upper(trim(?)) ORDER BY NewId DESC",
+        {newId, code}, result);
 }
 
 CustomerRow ReadCustomer(qint32 cntId, db::Result* result) {

@@ -11,10 +11,16 @@
 
 namespace sales {
 
-// The customer whose first name followed by its trimmed middle and last
-// names (no blank between them) equals the text, trimmed and in any letter
-// case; 0 when there is none.
-qint32 FindCustomerByName(const QString& text, platform::db::Result* result = nullptr);
+// How a screen's customer list writes a name: the counter's trimmed first,
+// middle and last names with no blank between them; the MRP screen's first,
+// middle and last names between single blanks with the code in parentheses
+// right after ("ASHA  RAO(C7)"), of the company only.
+enum class CustomerNameForm { Joined, NamesAndCode };
+
+// The customer whose name in the form equals the text, trimmed and in any
+// letter case; 0 when there is none.
+qint32 FindCustomerByName(const QString& text, platform::db::Result* result = nullptr,
+                          CustomerNameForm form = CustomerNameForm::Joined, qint16 newId = 0);
 
 struct CustomerRow {
     qint32 cntId = 0;
@@ -25,6 +31,11 @@ struct CustomerRow {
 // The customer with an account whose code equals the text (trimmed, any
 // case); cntId 0 when none.
 CustomerRow FindCustomerByCode(const QString& code, platform::db::Result* result = nullptr);
+// The company's contact whose code equals the text (trimmed, any case),
+// with or without an account, else the contact of that code shared by every
+// company (NewId 0, as the walk-in customer ships); cntId 0 when none.
+CustomerRow FindContactByCode(const QString& code, qint16 newId,
+                              platform::db::Result* result = nullptr);
 // The customer by id; cntId 0 when none.
 CustomerRow ReadCustomer(qint32 cntId, platform::db::Result* result = nullptr);
 

@@ -16,7 +16,9 @@ namespace {
 
 // The columns of a batch, in the order batchOf reads them.
 constexpr const char* kBatchColumns =
-    "CDId, PrdId, RetlCode, PrdName, UnitId, UnitName, PurRate, MRPRate, SalRate, WSRate, WSQty";
+    "CDId, PrdId, RetlCode, PrdName, UnitId, UnitName, PurRate, MRPRate, SalRate, WSRate, WSQty, "
+    "TaxId, TaxRate";
+constexpr int kBatchColumnCount = 13;
 
 CodeBatch batchOf(const QVariantList& row) {
     CodeBatch b;
@@ -31,12 +33,14 @@ CodeBatch batchOf(const QVariantList& row) {
     b.salRate = core::NumVal(row.value(8));
     b.wsRate = core::NumVal(row.value(9));
     b.wsQty = core::NumVal(row.value(10));
+    b.taxId = static_cast<qint32>(core::NumVal(row.value(11)));
+    b.taxRate = core::NumVal(row.value(12));
     return b;
 }
 
 QVariantList rowOf(const QSqlQuery& q) {
     QVariantList row;
-    for (int i = 0; i < 11; ++i) row << q.value(i);
+    for (int i = 0; i < kBatchColumnCount; ++i) row << q.value(i);
     return row;
 }
 
@@ -51,14 +55,16 @@ std::optional<CodeBatch> firstBatch(const QString& sql, const QVariantList& valu
 
 }  // namespace
 
-CodeBatches FindCodeBatches(const QString& code, qint16 newId, db::Result* result) {
+CodeBatches FindCodeBatches(const QString& code, qint16 newId, db::Result* result,
+                            CodeKinds kinds) {
     // RetlCode compares without regard to letter case (its collation).
-    static const QString sql =
-        QStringLiteral(
-            "SELECT %1 FROM CDMst WHERE DocId IN (134, 142, 147, 85, 98, 99, 203, "
-            "197, 258) AND NewId = ? AND RetlCode = ? "
-            "ORDER BY DocDate DESC, CDId DESC LIMIT 2")
-            .arg(QLatin1String(kBatchColumns));
+    static const QString pattern = QStringLiteral(
+        "SELECT %1 FROM CDMst WHERE DocId IN (%2) AND NewId = ? AND RetlCode = ? "
+        "ORDER BY DocDate DESC, CDId DESC LIMIT 2");
+    static const QString allSql =
+        pattern.arg(QLatin1String(kBatchColumns), "134, 142, 147, 85, 98, 99, 203, 197, 258");
+    static const QString mrpSql = pattern.arg(QLatin1String(kBatchColumns), "134, 142, 147");
+    const QString& sql = kinds == CodeKinds::MrpBill ? mrpSql : allSql;
     CodeBatches found;
     db::Result read;
     QSqlQuery* q = db::cachedStatement(QLatin1String(db::cnCD), sql, &read);

@@ -27,7 +27,14 @@ struct CodeBatch {
     qint32 unitId = 0;
     QString unitName;
     double purRate = 0, mrpRate = 0, salRate = 0, wsRate = 0, wsQty = 0;
+    qint32 taxId = 0;
+    double taxRate = 0;  // 0 when none is stored
 };
+
+// The kinds of document whose codes a bill takes: every kind that makes
+// codes (the counter), or only purchases with bar codes, counter returns and
+// stock carried from last year (the MRP bill).
+enum class CodeKinds { All, MrpBill };
 
 // The batches of a typed code (trimmed, any letter case) of the company
 // among the kinds of document that make codes: the latest one, and whether
@@ -37,7 +44,8 @@ struct CodeBatches {
     bool several = false;
 };
 CodeBatches FindCodeBatches(const QString& code, qint16 newId,
-                            platform::db::Result* result = nullptr);
+                            platform::db::Result* result = nullptr,
+                            CodeKinds kinds = CodeKinds::All);
 
 // The batch of a CDId; none when it is gone.
 std::optional<CodeBatch> ReadBatch(qint32 cdId, platform::db::Result* result = nullptr);

@@ -13,6 +13,7 @@
 #include "core/query_helpers.h"
 #include "masters/accounts/bill_wise.h"
 #include "platform/statement_cache.h"
+#include "utilities/merge_accounts.h"
 #include "utilities/merge_retail_codes.h"
 #include "utilities/merge_transactions.h"
 
@@ -45,13 +46,12 @@ class OpeningBalances {
 
   private:
     db::Result merge(const SourceRows& row);
-    db::Result readGroupTypes();
     db::Result setItem(qint64 actId, double amount, bool existing);
     db::Result dropOtherSide(const account_masters::BillAdjDocument& doc);
 
     MergeSession& s_;
     NameIndex srcActs_, dstActs_;
-    QHash<qint64, QString> groupTypes_;  // the destination accounts' group types
+    AccountGroups groups_;
     qint64 next_ = 1;
     qint64 count_ = 0;
 };
@@ -66,7 +66,7 @@ db::Result OpeningBalances::run() {
         (r = dstActs_.load(s_.dstMst(), act, id, name, nid, s_.newId)) &&
         (r = NextKey(s_.dstYear(), QStringLiteral("OpBal"), QStringLiteral("OpBalId"), 1,
                      &next_)) &&
-        (r = readGroupTypes()) &&
+        (r = groups_.load(s_.dstMst())) &&
         (r = rows.open(s_.srcYear(),
                        QStringLiteral("Select * from OpBal where NewId = ? And OldId = ?"),
                        {s_.source.newId, s_.source.oldId}));
@@ -76,20 +76,6 @@ db::Result OpeningBalances::run() {
         if (!(r = merge(rows))) return r;
         s_.bar1(++walked, rows.count());
     }
-    return {};
-}
-
-// The group type of every destination account, as IsActGrpType reads it.
-db::Result OpeningBalances::readGroupTypes() {
-    QSqlQuery rows;
-    if (const db::Result r = db::select(
-            s_.dstMst(),
-            QStringLiteral("Select ActMst.ActId, ActGrpMst.ActGrpType from ActMst, ActGrpMst "
-                           "where ActMst.ActGrpId = ActGrpMst.ActGrpId"),
-            {}, &rows);
-        !r)
-        return r;
-    while (rows.next()) groupTypes_.insert(rows.value(0).toLongLong(), rows.value(1).toString());
     return {};
 }
 
@@ -137,10 +123,7 @@ db::Result OpeningBalances::merge(const SourceRows& row) {
 // on the balance's own side; accounts 13 and 14 and cash, bank, income,
 // expense, sales and purchase accounts keep none.
 db::Result OpeningBalances::setItem(qint64 actId, double amount, bool existing) {
-    static const QStringList kNoItem{QStringLiteral("CASH"), QStringLiteral("BANK"),
-                                     QStringLiteral("INCO"), QStringLiteral("EXPN"),
-                                     QStringLiteral("SALE"), QStringLiteral("PURC")};
-    if (actId == 13 || actId == 14 || kNoItem.contains(groupTypes_.value(actId))) return {};
+    if (actId == 13 || actId == 14 || !groups_.keepsItems(actId)) return {};
     account_masters::BillAdjDocument doc;
     doc.VXCon = s_.dstYear();
     doc.VXNewId = s_.newId;
@@ -158,9 +141,7 @@ db::Result OpeningBalances::setItem(qint64 actId, double amount, bool existing) 
     if (existing)
         if (const db::Result r = dropOtherSide(doc); !r) return r;
     if (account_masters::Round2(doc.VXAmt) == 0) return {};
-    account_masters::AdjRefusal refusal;
-    const account_masters::AdjTotals totals = account_masters::CalcAdjTotals(doc.VXAmt, 0, {});
-    return account_masters::SaveDocAdj(doc, false, {}, totals, 0, &refusal);
+    return SaveOpenItem(doc);
 }
 
 // An opening item left on the other side (the balance changed sides, or

@@ -103,6 +103,9 @@ class MergeSession {
     QDate srcYrStart;        // first day of the source year, once opened
     MergeProgress progress;
     MergeLog log;
+    // The source documents (SPId) merged or found merged by this run, with
+    // the destination's SPId: a later document's links name them.
+    QHash<qint64, qint64> mergedDocs;
 
     // Shorthands of the progress hooks.
     void status(const QString& text) const;

@@ -3,12 +3,15 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "utilities/merge_document_steps.h"
+
 namespace utilities {
 
 namespace db = platform::db;
 
 DocumentSteps& documentSteps() {
-    static DocumentSteps steps;
+    static DocumentSteps steps{ImpStockDocs, ImpTradeDocs,    ImpQuotations,
+                               ImpVouchers,  ImpCashDeposits, ImpCashWithdrawals};
     return steps;
 }
 
@@ -45,6 +48,7 @@ struct KindStep {
 void RunDocumentStep(MergeSession& s, const KindStep& kind) {
     DocStepInput input;
     input.docType = QLatin1String(kind.docType);
+    input.caption = QLatin1String(kind.caption);
     input.docIds = kind.docIds ? QString::fromLatin1(kind.docIds)
                                : DocIdsOfType(s, input.docType, kind.anyModule);
     const DocumentStep step = documentSteps().*kind.step;

@@ -18,14 +18,15 @@ namespace utilities {
 struct DocStepInput {
     QString docIds;
     QString docType;
+    QString caption;  // the status line's caption of the kind
 };
 
 // A document step: merges the source documents of the kinds and returns
 // how many it added (0 after a failure it has reported).
 using DocumentStep = qint64 (*)(MergeSession& s, const DocStepInput& input);
 
-// The document steps, set by the modules that build them; a kind whose step
-// is not set is logged as not available and merges nothing.
+// The document steps; a kind whose step is not set is logged as not
+// available and merges nothing.
 struct DocumentSteps {
     DocumentStep stockDocs = nullptr;  // delivery challans, goods received notes
     DocumentStep tradeDocs = nullptr;  // sales, purchases and their returns

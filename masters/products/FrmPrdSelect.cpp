@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "core/context.h"
 #include "core/ui/form_helpers.h"

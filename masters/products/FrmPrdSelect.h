@@ -15,7 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace products {
 
@@ -31,7 +31,7 @@ class FrmPrdSelect : public QDialog {
 
     // Set by the caller before showing.
     QWidget* frmMe = nullptr;
-    QTableWidget* fgMe = nullptr;
+    QTableView* fgMe = nullptr;  // the calling grid
 
     // Hidden boxes carrying the values in and out.
     QLineEdit* txtPrd = nullptr;

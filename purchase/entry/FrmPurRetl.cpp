@@ -18,6 +18,7 @@
 #include "core/context.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/list_entry_model.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_totals.h"
-#include "core/ui/list_entry_model.h"
 #include "purchase/purchase_modes.h"
 #include "purchase/scratch_rows.h"
 
@@ -549,8 +549,7 @@ void FrmPurRetl::Form_Load() {
     SetModeLayout();
     OpenLastYear();
     setMinimumSize(size());  // the main window's child window keeps it whole
-    calcOptions_.mrpShown = Fg->ColWidth(kMRP) > 0;
-    calcOptions_.landingShown = Fg->ColWidth(kLanding) > 0;
+    NoteShownColumns();
     ShowDrillDoc();
     ShowTransferInData();
 }
@@ -735,8 +734,45 @@ void FrmPurRetl::OpenLastYear() {
 void FrmPurRetl::ShowLines() {
     Fg->setRows(doc_.LineCount() + 1);
     for (int row = 1; row <= doc_.LineCount(); ++row)
-        for (int col = 0; col < kColCount; ++col)
-            Fg->setTextMatrix(row, col, doc_.line(row).cell(col));
+        for (int col = 0; col < Fg->Cols(); ++col)
+            if (const int docCol = DocColOf(col); docCol >= 0)
+                Fg->setTextMatrix(row, col, doc_.line(row).cell(docCol));
+}
+
+// ---- Grid columns -------------------------------------------------------------
+
+int FrmPurRetl::DocColOf(int gridCol) const {
+    if (gridDocCols_.isEmpty()) return gridCol < kColCount ? gridCol : -1;
+    return gridDocCols_.value(gridCol, -1);
+}
+
+int FrmPurRetl::GridColOf(int docCol) const {
+    return gridDocCols_.isEmpty() ? docCol : static_cast<int>(gridDocCols_.indexOf(docCol));
+}
+
+void FrmPurRetl::UseGridColumns(const QList<int>& docCols, const QString& formatString) {
+    gridDocCols_ = docCols;
+    Fg->setFormatString(formatString);
+    Fg->setCols(static_cast<int>(docCols.size()));
+    ShowLines();
+}
+
+void FrmPurRetl::NoteShownColumns() {
+    const auto shown = [this](int docCol) {
+        const int col = GridColOf(docCol);
+        return col >= 0 && Fg->ColWidth(col) > 0;
+    };
+    calcOptions_.mrpShown = shown(kMRP);
+    calcOptions_.landingShown = shown(kLanding);
+}
+
+int FrmPurRetl::curCol() const {
+    return DocColOf(Fg->Col());
+}
+
+QString FrmPurRetl::gridText(int row, int docCol) const {
+    const int col = GridColOf(docCol);
+    return col < 0 ? QString() : Fg->TextMatrix(row, col);
 }
 
 void FrmPurRetl::ShowTotals() {

@@ -107,7 +107,7 @@ class FrmPurRetl : public QWidget {
     // The header fields, checked as they are left; a refused value keeps
     // the focus in its field.
     bool TxtParty_Validate();
-    bool CmbParty_Validate();
+    virtual bool CmbParty_Validate();
     void txtDueDays_Change();
     void DTPDueDate_Change();
     void DTPDate_Validate();
@@ -234,7 +234,22 @@ class FrmPurRetl : public QWidget {
     QFrame* Line2 = nullptr;
     QFrame* Line4 = nullptr;
 
+    // The document column a grid column shows and the grid column showing a
+    // document column; -1 when there is none.
+    int DocColOf(int gridCol) const;
+    int GridColOf(int docCol) const;
+
   protected:
+    // What the line rules and totals follow, for a screen built on this one.
+    PurOptions& calcOptionsToSet() { return calcOptions_; }
+    // A narrower grid for a screen built on this one: the document column of
+    // each grid column in turn, under the heading format given. The lines
+    // are shown again; the screen then hides what it hides and calls
+    // NoteShownColumns.
+    void UseGridColumns(const QList<int>& docCols, const QString& formatString);
+    // The line rules follow whether the MRP and landing-rate columns show.
+    void NoteShownColumns();
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -351,7 +366,12 @@ class FrmPurRetl : public QWidget {
     bool removeLine(int row);
     void connectProductList();
 
+    // The document column of the current cell, and a line's text in the grid.
+    int curCol() const;
+    QString gridText(int row, int docCol) const;
+
     std::unique_ptr<PurLineEntry> lines_;
+    QList<int> gridDocCols_;      // the document column of each grid column; empty: the same
     bool movingCursor_ = false;   // the window moves the cursor: no row check
     bool closingEditor_ = false;  // the window runs the editor's leave step itself
                                   // ---- save ----

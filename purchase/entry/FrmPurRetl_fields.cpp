@@ -24,7 +24,7 @@ void FrmPurRetl::connectExtraFields() {
         if (key->key() != Qt::Key_F5 ||
             (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
             return false;
-        if (!gridLocked() && Fg->Col() == kName) openLineFields(Fg->Row());
+        if (!gridLocked() && curCol() == kName) openLineFields(Fg->Row());
         return true;
     });
     Fg->installEventFilter(hook);
@@ -35,7 +35,7 @@ void FrmPurRetl::connectExtraFields() {
 }
 
 void FrmPurRetl::openLineFields(int row) {
-    if (CellNum(Fg->TextMatrix(row, kPrdId)) <= 0) return;
+    if (CellNum(gridText(row, kPrdId)) <= 0) return;
     const core::ScreenEntry* entry = core::FindScreen(QStringLiteral("frmSpDetFld"));
     if (!entry || !entry->factory) return;
     std::unique_ptr<QWidget> screen(entry->factory({}));
@@ -43,8 +43,8 @@ void FrmPurRetl::openLineFields(int row) {
     if (!dialog) return;
     dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
     dialog->lngPubSpId = lngTrnId;
-    dialog->lngPubSpDetId = static_cast<qint32>(CellNum(Fg->TextMatrix(row, kSr)));
-    dialog->strFrmCap = Fg->TextMatrix(row, kName);
+    dialog->lngPubSpDetId = static_cast<qint32>(CellNum(gridText(row, kSr)));
+    dialog->strFrmCap = gridText(row, kName);
     dialog->intLocTempId = blnNewDoc ? intLocTempId : 0;
     dialog->intLocTempLanId = intTempLanId;
     dialog->intDecide = blnEditDoc ? 2 : 1;

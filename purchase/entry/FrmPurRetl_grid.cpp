@@ -89,7 +89,7 @@ void FrmPurRetl::refreshLines(int row, int col) {
     ShowLines();
     ShowTotals();
     Fg->setRow(qBound(1, row, Fg->Rows() - 1));
-    Fg->setCol(col);
+    if (const int gridCol = GridColOf(col); gridCol >= 0) Fg->setCol(gridCol);
     movingCursor_ = moving;
 }
 
@@ -131,7 +131,7 @@ void FrmPurRetl::moveHomeDown() {
 bool FrmPurRetl::ChkRow(int row) {
     syncLineContext();
     const RowCheck check = lines_->ChkRow(row);
-    refreshLines(Fg->Row(), Fg->Col());
+    refreshLines(Fg->Row(), curCol());
     if (check.duplicateRow > 0) {
         movingCursor_ = true;
         Fg->setRow(check.duplicateRow);
@@ -181,8 +181,8 @@ bool FrmPurRetl::gridKey(QKeyEvent* key) {
     if (!acts) return false;  // arrows, Home and the like move the cursor
     if (gridLocked()) return true;
     syncLineContext();
-    const int col = Fg->Col();
-    const bool hasProduct = CellNum(Fg->TextMatrix(Fg->Row(), kPrdId)) > 0;
+    const int col = curCol();
+    const bool hasProduct = CellNum(gridText(Fg->Row(), kPrdId)) > 0;
     switch (key->key()) {
         case Qt::Key_Delete:
             if ((col == kCode || col == kName) && hasProduct) gridDelete();
@@ -205,15 +205,15 @@ bool FrmPurRetl::gridKey(QKeyEvent* key) {
 
 void FrmPurRetl::gridEnter() {
     const int row = Fg->Row();
-    const int col = Fg->Col();
+    const int col = curCol();
     moveRight();
     if (col == kRemark) moveHomeDown();
-    if (col == kName && CellNum(Fg->TextMatrix(row, kPrdId)) <= 0) focusNextChild();
+    if (col == kName && CellNum(gridText(row, kPrdId)) <= 0) focusNextChild();
 }
 
 void FrmPurRetl::gridTyped(QKeyEvent* key) {
     const int row = Fg->Row();
-    const int col = Fg->Col();
+    const int col = curCol();
     const PurLine& line = doc_.line(row);
     if (KindOfColumn(col) == ckNone) return;
     if ((col == kCode || col == kName || settings_.strCodeStyle == QLatin1String("2")) &&
@@ -271,14 +271,14 @@ bool FrmPurRetl::removeLine(int row) {
     syncLineContext();
     if (!lines_->RemoveRow(row)) return false;
     CmdUnDo->setEnabled(true);
-    refreshLines(row, Fg->Col());
+    refreshLines(row, curCol());
     return true;
 }
 
 void FrmPurRetl::CmdUnDo_Click() {
     if (!doc_.UndoRemove()) return;
     CalTotal(doc_, calcOptions_, Fg->Row());
-    refreshLines(Fg->Row(), Fg->Col());
+    refreshLines(Fg->Row(), curCol());
     CmdUnDo->setEnabled(false);
     Fg->setFocus();
 }
@@ -294,7 +294,7 @@ void FrmPurRetl::ShowTxtGrid(QKeyEvent* key, bool numeric) {
 
 void FrmPurRetl::ShowCboGrid(QKeyEvent* key) {
     lines_->state.blnEnterDone = false;
-    const int col = Fg->Col();
+    const int col = curCol();
     if (col == kName || col == kUnit) {
         (col == kName ? cmbPrd : cmbUnit)->OpenFor(key);
         return;
@@ -321,7 +321,7 @@ void FrmPurRetl::txtGrid_Enter() {
     LineState& state = lines_->state;
     state.blnEnterDone = true;
     const int row = Fg->Row();
-    const int col = Fg->Col();
+    const int col = curCol();
     const QString text = txtGrid->text();
     syncLineContext();
     const auto check = [&] {
@@ -358,7 +358,7 @@ void FrmPurRetl::txtGrid_Enter() {
 
 void FrmPurRetl::DTPFgDate_Enter() {
     const int row = Fg->Row();
-    const int col = Fg->Col();
+    const int col = curCol();
     if (!ChkGridDate(doc_, row, col, DTPFgDate->HoldsDate() ? DTPFgDate->date() : QDate())) {
         refreshLines(row, col);
         DTPFgDate->setFocus();
@@ -372,7 +372,7 @@ void FrmPurRetl::DTPFgDate_Enter() {
 
 void FrmPurRetl::CboRateType_Enter() {
     const int row = Fg->Row();
-    const int col = Fg->Col();
+    const int col = curCol();
     if (!CboRateType->currentText().isEmpty()) {
         RateMethodChosen(doc_, row, col, CboRateType->currentText());
         refreshLines(row, col);
@@ -385,7 +385,7 @@ void FrmPurRetl::CboRateType_Enter() {
 void FrmPurRetl::CboTaxType_Enter() {
     lines_->state.blnEnterDone = true;
     const int row = Fg->Row();
-    const int col = Fg->Col();
+    const int col = curCol();
     const QString text = CboTaxType->currentText();
     if (!TaxTypeChosen(doc_, calcOptions_, row, text)) return;
     refreshLines(row, col);

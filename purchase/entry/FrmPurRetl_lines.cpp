@@ -55,7 +55,7 @@ void FrmPurRetl::connectProductList() {
 
 void FrmPurRetl::cmbPrd_Enter() {
     const int row = Fg->Row();
-    const int col = Fg->Col();
+    const int col = curCol();
     syncLineContext();
     const EditorResult entered = lines_->ProductEnter(row, cmbPrd->currentText());
     refreshLines(row, col);
@@ -75,7 +75,7 @@ bool FrmPurRetl::cmbPrd_Leave() {
     const int row = Fg->Row();
     syncLineContext();
     const EditorResult left = lines_->ProductLeave(row, cmbPrd->currentText());
-    refreshLines(row, Fg->Col());
+    refreshLines(row, curCol());
     return left != EditorResult::Refused;
 }
 
@@ -83,7 +83,7 @@ bool FrmPurRetl::cmbPrd_Leave() {
 
 void FrmPurRetl::cmbUnit_Enter() {
     const int row = Fg->Row();
-    const int col = Fg->Col();
+    const int col = curCol();
     const EditorResult entered = lines_->UnitEnter(row, cmbUnit->currentText());
     refreshLines(row, col);
     if (entered == EditorResult::Refused) {
@@ -101,7 +101,7 @@ void FrmPurRetl::cmbUnit_Enter() {
 bool FrmPurRetl::cmbUnit_Leave() {
     const int row = Fg->Row();
     const EditorResult left = lines_->UnitLeave(row, cmbUnit->currentText());
-    refreshLines(row, Fg->Col());
+    refreshLines(row, curCol());
     return left != EditorResult::Refused;
 }
 
@@ -127,7 +127,7 @@ void FrmPurRetl::gridSearch() {
     if (prdId < 1) return;
     syncLineContext();
     lines_->SearchFill(row, prdId);
-    refreshLines(row, Fg->Col());
+    refreshLines(row, curCol());
     moveRight();
 }
 

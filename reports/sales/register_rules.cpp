@@ -165,20 +165,6 @@ const GroupTable& titleGroups(Register reg) {
     }
 }
 
-QString companyYear() {
-    const core::WorkingContext& c = core::ctx();
-    return QStringLiteral(" and {SP.NewId} = %1 and {SP.OldId} = %2")
-        .arg(c.intNewId)
-        .arg(c.intOldId);
-}
-
-// "{Sp.DocDate} >= date(..)and {Sp.DocDate} <= date(..)": the two date
-// clauses meet without a blank, as the party-wise register writes them.
-QString closePeriod(const QDate& from, const QDate& to) {
-    return QStringLiteral("{Sp.DocDate} >= ") + DateClause(from) +
-           QStringLiteral("and {Sp.DocDate} <= ") + DateClause(to);
-}
-
 // "{Sp.docdate} >= date(..) and {Sp.docdate} <= date(..) ".
 QString spacedPeriod(const QString& table, const QDate& from, const QDate& to,
                      const QString& column = QStringLiteral("docdate")) {
@@ -191,7 +177,6 @@ QString joinedKind(qint16 docId) {
            QString::number(docId);
 }
 
-const char* kSalesKinds = "2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,186";
 const char* kPurchaseKinds = "1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170";
 
 QString quotedList(const char* kinds) {
@@ -203,7 +188,7 @@ QString quotedList(const char* kinds) {
 
 QString summaryKind(qint16 docId) {
     if (docId == 7)
-        return QStringLiteral(" and {File1.DocId} In [") + quotedList(kSalesKinds) + ']';
+        return QStringLiteral(" and {File1.DocId} In [") + quotedList(kSalesDocKinds) + ']';
     if (docId == 8)
         return QStringLiteral(" and {File1.DocId} In [") + quotedList(kPurchaseKinds) + ']';
     return QStringLiteral(" and {File1.DocId} = '") + QString::number(docId) + '\'';
@@ -281,7 +266,7 @@ QString RegisterFormula(Register reg, const QDate& from, const QDate& to, qint16
     switch (reg) {
         case Register::PartyWise:
         case Register::ProductWise: {
-            QString formula = closePeriod(from, to) + joinedKind(docId) + companyYear();
+            QString formula = ClosePeriodClause(from, to) + joinedKind(docId) + SpCompanyYear();
             if (selected)
                 formula += (reg == Register::PartyWise ? QStringLiteral(" and {ActMst.ActId} = ")
                                                        : QStringLiteral(" and {PrdMst.PrdId} = ")) +
@@ -291,13 +276,13 @@ QString RegisterFormula(Register reg, const QDate& from, const QDate& to, qint16
         case Register::General: {
             const QString kind =
                 docId == 7 ? QStringLiteral(" and {SP.SPId} = {SPDet.SPId} and {SP.DocId} In [") +
-                                 QLatin1String(kSalesKinds) + QStringLiteral("] ")
+                                 QLatin1String(kSalesDocKinds) + QStringLiteral("] ")
                            : joinedKind(docId);
-            return spacedPeriod(sp, from, to) + kind + companyYear();
+            return spacedPeriod(sp, from, to) + kind + SpCompanyYear();
         }
         case Register::DateWise:
         case Register::DateWiseSales:
-            return spacedPeriod(sp, from, to) + companyYear() +
+            return spacedPeriod(sp, from, to) + SpCompanyYear() +
                    QStringLiteral(" and {SP.DocId} = ") + QString::number(docId) +
                    QStringLiteral(" and {SP.SPId} = {SPDet.SPId}");
         case Register::Summary: {
@@ -311,7 +296,7 @@ QString RegisterFormula(Register reg, const QDate& from, const QDate& to, qint16
         case Register::GroupWise:
             return spacedPeriod(sp, from, to, QStringLiteral("DocDate")) +
                    QStringLiteral(" and {SP.SPId} = {SPDet.SPId} and {SP.DocId} in [7,5,135] ") +
-                   companyYear();
+                   SpCompanyYear();
     }
     return {};
 }
@@ -355,6 +340,18 @@ QStringList SalesCompanyFormulas() {
             FormulaText(QStringLiteral("CompCity"), c.strCompCity),
             FormulaText(QStringLiteral("CompPin"), c.strCompZip),
             FormulaText(QStringLiteral("CompPhone1"), c.strCompPhone)};
+}
+
+QString SpCompanyYear() {
+    const core::WorkingContext& c = core::ctx();
+    return QStringLiteral(" and {SP.NewId} = %1 and {SP.OldId} = %2")
+        .arg(c.intNewId)
+        .arg(c.intOldId);
+}
+
+QString ClosePeriodClause(const QDate& from, const QDate& to) {
+    return QStringLiteral("{Sp.DocDate} >= ") + common::DateClause(from) +
+           QStringLiteral("and {Sp.DocDate} <= ") + common::DateClause(to);
 }
 
 QString TitleDate(const QDate& date) {

@@ -68,6 +68,17 @@ platform::reports::ReportRun RegisterRun(Register reg, const RegisterChoice& cho
 // 3 "CompAdd2", 4 "CompCity", 5 "CompPin", 6 "CompPhone1"; slot 0 empty.
 QStringList SalesCompanyFormulas();
 
+// The sales kinds a register of kind 7 (sales invoice) covers.
+inline constexpr const char* kSalesDocKinds =
+    "2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,186";
+
+// " and {SP.NewId} = n and {SP.OldId} = n" of the working company and year.
+QString SpCompanyYear();
+
+// "{Sp.DocDate} >= date(..)and {Sp.DocDate} <= date(..)": the two date
+// clauses meet without a blank, as the party-wise registers write them.
+QString ClosePeriodClause(const QDate& from, const QDate& to);
+
 // A date as the titles show it: "dd/MM/yyyy".
 QString TitleDate(const QDate& date);
 

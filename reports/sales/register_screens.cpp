@@ -1,6 +1,7 @@
 #include "reports/sales/register_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "reports/sales/AdvancedRegisterDialog.h"
 #include "reports/sales/RegisterDialog.h"
 #include "reports/sales/RptRetlCust.h"
 #include "reports/sales/RptSalesNReturn.h"
@@ -27,6 +28,10 @@ void RegisterScreens() {
     registerOnce<RptSummary>("RptSummary");
     registerOnce<RptGrpSal>("RptGrpSal");
     registerOnce<RptSalesSum>("RptSalesSum");
+    registerOnce<RptPrdGrpCustPrd>("RptPrdGrpCustPrd");
+    registerOnce<RptPrtyWseAdv>("RptPrtyWseAdv");
+    registerOnce<RptPrdWseAdv>("RptPrdWseAdv");
+    registerOnce<RptDatewiseAdv>("RptDatewiseAdv");
     // The customer reports: a new window for every menu item, in its mode.
     core::RegisterScreen(
         QStringLiteral("RptRetlCust"),

@@ -58,6 +58,10 @@ db::Result ReadRegisterParties(EntryList* out) {
     return readAccountsOfTypes("'ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB'", "ActMst.ActId", out);
 }
 
+db::Result ReadRegisterPartiesByName(EntryList* out) {
+    return readAccountsOfTypes("'ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB'", "ActMst.ActName", out);
+}
+
 db::Result ReadRegisterProducts(EntryList* out) {
     return readEntries(
         db::cnMst,

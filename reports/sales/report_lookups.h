@@ -16,6 +16,8 @@ using EntryList = QList<core::ListEntry>;
 // The accounts of the company whose group is an asset, employee, party,
 // cash or liability group (the registers' party list).
 platform::db::Result ReadRegisterParties(EntryList* out);
+// The same accounts by name (the advanced registers' party list).
+platform::db::Result ReadRegisterPartiesByName(EntryList* out);
 // The company's products, by id.
 platform::db::Result ReadRegisterProducts(EntryList* out);
 // Every contact of the contacts database by first name.

@@ -27,10 +27,12 @@ ChoiceItem FirstItem(const QString& cn, const QString& sql, const QVariantList& 
     return ItemOf(query);
 }
 
-db::Result ReadItems(const QString& cn, const QString& sql, std::vector<ChoiceItem>* items) {
+db::Result ReadItems(const QString& cn, const QString& sql, std::vector<ChoiceItem>* items,
+                     const QVariantList& more = {}) {
     items->clear();
     QSqlQuery query;
-    if (db::Result read = db::select(cn, sql, {ctx().intNewId}, &query); !read) return read;
+    if (db::Result read = db::select(cn, sql, QVariantList{ctx().intNewId} + more, &query); !read)
+        return read;
     while (query.next()) items->push_back(ItemOf(query));
     return {};
 }
@@ -40,6 +42,10 @@ QString Typed(const QString& text) {
 }
 
 const QString kProduct = QStringLiteral("Select PrdId, PrdCode, PrdName from PrdMst where ");
+const QString kMainGroup =
+    QStringLiteral("Select PrdGrpMnId, PrdGrpMnCode, PrdGrpMnName from PrdGrpMn where ");
+const QString kGroup =
+    QStringLiteral("Select PrdGrpId, PrdGrpCode, PrdGrpName from PrdGrpMst where ");
 const QString kAccount = QStringLiteral("Select ActId, ActUsrCode1, ActName from ActMst where ");
 
 }  // namespace
@@ -77,6 +83,48 @@ ChoiceItem FindProductGroup(const QString& typed, db::Result* ok) {
     return FirstItem(db::cnMst,
                      QStringLiteral("Select PrdGrpId, '', PrdGrpName from PrdGrpMst where NewId = "
                                     "? and upper(trim(PrdGrpName)) = ? order by PrdGrpId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
+db::Result ReadMainGroupChoices(std::vector<ChoiceItem>* mainGroups) {
+    return ReadItems(db::cnMst, kMainGroup + QStringLiteral("NewId = ? order by PrdGrpMnName"),
+                     mainGroups);
+}
+
+ChoiceItem FindMainGroupByName(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     kMainGroup + QStringLiteral("NewId = ? and upper(trim(PrdGrpMnName)) = ? "
+                                                 "order by PrdGrpMnId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
+ChoiceItem FindMainGroupByCode(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     kMainGroup + QStringLiteral("NewId = ? and upper(trim(PrdGrpMnCode)) = ? "
+                                                 "order by PrdGrpMnId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
+db::Result ReadGroupChoices(qint32 mainGroupId, std::vector<ChoiceItem>* groups) {
+    if (mainGroupId == 0)
+        return ReadItems(db::cnMst, kGroup + QStringLiteral("NewId = ? order by PrdGrpName"),
+                         groups);
+    return ReadItems(db::cnMst,
+                     kGroup + QStringLiteral("NewId = ? and PrdGrpMnId = ? order by PrdGrpName"),
+                     groups, {mainGroupId});
+}
+
+ChoiceItem FindGroupByName(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     kGroup + QStringLiteral("NewId = ? and upper(trim(PrdGrpName)) = ? order by "
+                                             "PrdGrpId limit 1"),
+                     {ctx().intNewId, Typed(typed)}, ok);
+}
+
+ChoiceItem FindGroupByCode(const QString& typed, db::Result* ok) {
+    return FirstItem(db::cnMst,
+                     kGroup + QStringLiteral("NewId = ? and upper(trim(PrdGrpCode)) = ? order by "
+                                             "PrdGrpId limit 1"),
                      {ctx().intNewId, Typed(typed)}, ok);
 }
 

@@ -27,6 +27,16 @@ ChoiceItem ProductChoiceOf(qint32 prdId, platform::db::Result* ok = nullptr);
 platform::db::Result ReadProductGroups(std::vector<ChoiceItem>* groups);
 ChoiceItem FindProductGroup(const QString& typed, platform::db::Result* ok = nullptr);
 
+// The company's main groups by name, and the main group of a typed name or
+// code; its groups (all the company's for 0) by name, and the group of a
+// typed name or code (of any main group).
+platform::db::Result ReadMainGroupChoices(std::vector<ChoiceItem>* mainGroups);
+ChoiceItem FindMainGroupByName(const QString& typed, platform::db::Result* ok = nullptr);
+ChoiceItem FindMainGroupByCode(const QString& typed, platform::db::Result* ok = nullptr);
+platform::db::Result ReadGroupChoices(qint32 mainGroupId, std::vector<ChoiceItem>* groups);
+ChoiceItem FindGroupByName(const QString& typed, platform::db::Result* ok = nullptr);
+ChoiceItem FindGroupByCode(const QString& typed, platform::db::Result* ok = nullptr);
+
 // The accounts a party ledger may follow: those whose group is of the types
 // "ASST", "LIAB", "EMPY", "PRTY" or "CASH", by name.
 platform::db::Result ReadLedgerParties(std::vector<ChoiceItem>* parties);

@@ -105,15 +105,10 @@ void FrmSalCounterTP::startNextBill() {
 // The dialog asks the bill's net less the goods handed back as they stand
 // at this moment, whether or not the window was activated since.
 bool FrmSalCounterTP::askPayMode() {
-    bPayOk = false;
     ShowReturnDiff();
-    const bool cardPreset = optCard->isChecked();
-    if (cardPreset) txtCard->setText(lblRoundNet->text());
-    frmPayMode dialog(*this, this);
-    if (cardPreset) dialog.txtCard->setText(lblRoundNet->text());
-    dialog.ShowModal();
+    const bool accepted = takePayment(*this, this, bPayOk);
     if (lngActIdPub > 0) doc_.header.actId = lngActIdPub;
-    if (bPayOk) return true;
+    if (accepted) return true;
     MsgBox(QStringLiteral("You have not entered Mode of Payment!"), platform::vbInformation,
            QStringLiteral("Validation Message"));
     return false;
@@ -166,23 +161,7 @@ bool FrmSalCounterTP::billChecked() {
     checks.sManReq = settings_.strSManReq;
     checks.crLimit = settings_.intCrLimit;
     const BillCheck check = ValidateBill(billOnScreen(), checks);
-    switch (check.focus) {
-        case BillFocus::Party:
-            if (TxtParty->isVisible()) TxtParty->setFocus();
-            break;
-        case BillFocus::DocNo:
-            TxtDocNo->setFocus();
-            break;
-        case BillFocus::Grid:
-            Fg->setFocus();
-            if (check.line >= 0) Fg->setRow(check.line + 1);
-            break;
-        case BillFocus::Salesman:
-            cmbSalMan->setFocus();
-            break;
-        case BillFocus::None:
-            break;
-    }
+    focusRefusal(check);
     return check.ok;
 }
 
@@ -226,11 +205,7 @@ void FrmSalCounterTP::showSaved(const SaveOutcome& outcome) {
     blnSaved = true;
     ctx().lngCurTrnId = lngTrnId;
     ctx().dtLastEnt = DTPDate->date();
-    lblLstBillNo->setText(QStringLiteral("No. ") + k.docPref + QString::number(k.docNo));
-    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(NumberIn(LblNet)));
-    if (txtSalCode->isVisible()) txtSalCode->setFocus();
-    TxtDocNo->setEnabled(false);
-    TxtDocPrefix->setEnabled(false);
+    showLastSaved(k);
 }
 
 }  // namespace sales::counter

@@ -29,6 +29,7 @@
 #include "sales/line_amount.h"
 #include "sales/line_cells.h"
 #include "sales/party_lookup.h"
+#include "sales/stock_issue.h"
 
 namespace sales::counter {
 
@@ -38,17 +39,10 @@ using platform::MsgBox;
 
 namespace {
 
-constexpr int kCashBill = 135;
-constexpr int kCreditInvoice = 141;
-constexpr int kTransferOut = 196;
-constexpr int kChallan = 10;
-constexpr int kShortage = 82;
 constexpr int kCreditInvoiceMode = 10;
 constexpr int kQuotationMethod = 6;
 
-const QString kStockShort =
-    QStringLiteral("The quantity you are saling is more than the balance quantity ");
-const QString kStockTitle = QStringLiteral("Saling quantity is more than stock");
+const QString& kStockTitle = kStockShortTitle;
 
 // The box of an unexpected failure in the line entry.
 void validatingBox(int number, const QString& description) {
@@ -267,24 +261,12 @@ LineRequest FrmSalCounterTP::lineRequest() const {
 
 // Stock is checked in the issuing modes while the company refuses or asks.
 bool FrmSalCounterTP::checksStock() const {
-    if (settings_.intNegStk <= 0) return false;
-    for (int docId : {kCashBill, kCreditInvoice, kTransferOut, kChallan, kShortage})
-        if (intCurDocId_ == docId) return true;
-    return false;
+    return IssueChecksStock(settings_.intNegStk, intCurDocId_);
 }
 
 // A quantity above the stock is refused (option 1) or asked about (2).
 bool FrmSalCounterTP::stockAllows(double qty, double stock, const QString& title) {
-    if (qty <= stock) return true;
-    const QString text = kStockShort + PlainNumber(stock);
-    if (settings_.intNegStk == 1) {
-        MsgBox(text, platform::vbExclamation, title);
-        return false;
-    }
-    if (settings_.intNegStk == 2)
-        return MsgBox(text + QStringLiteral("\r\rDo you want to issue."),
-                      platform::vbQuestion + platform::vbYesNo, title) == platform::vbYes;
-    return true;
+    return StockAllowsIssue(qty, stock, settings_.intNegStk, title);
 }
 
 void FrmSalCounterTP::showLastItem(int row) {

@@ -1,4 +1,5 @@
 #include "sales/counter/bill_screen_parts.h"
+#include "sales/counter/frmPayMode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -400,6 +401,44 @@ qint32 BillScreenParts::SearchSavedDocument(QWidget* owner, qint16 docId, int ta
 }
 
 // ---- What a save reads ------------------------------------------------------
+
+bool BillScreenParts::takePayment(counter::PayModeCaller& caller, QWidget* parent, bool& bPayOk) {
+    bPayOk = false;
+    const bool cardPreset = optCard->isChecked();
+    if (cardPreset) txtCard->setText(lblRoundNet->text());
+    counter::frmPayMode dialog(caller, parent);
+    if (cardPreset) dialog.txtCard->setText(lblRoundNet->text());
+    dialog.ShowModal();
+    return bPayOk;
+}
+
+void BillScreenParts::showLastSaved(const SavedKeys& k, bool codeAlways) {
+    lblLstBillNo->setText(QStringLiteral("No. ") + k.docPref + QString::number(k.docNo));
+    lblLstBillAmt->setText(QStringLiteral("Rs. ") + core::FmtAmt(NumberIn(LblNet)));
+    if (txtSalCode->isVisible() || codeAlways) txtSalCode->setFocus();
+    TxtDocNo->setEnabled(false);
+    TxtDocPrefix->setEnabled(false);
+}
+
+void BillScreenParts::focusRefusal(const BillCheck& check, bool partyAlways) {
+    switch (check.focus) {
+        case BillFocus::Party:
+            if (TxtParty->isVisible() || partyAlways) TxtParty->setFocus();
+            break;
+        case BillFocus::DocNo:
+            TxtDocNo->setFocus();
+            break;
+        case BillFocus::Grid:
+            Fg->setFocus();
+            if (check.line >= 0) Fg->setRow(check.line + 1);
+            break;
+        case BillFocus::Salesman:
+            cmbSalMan->setFocus();
+            break;
+        case BillFocus::None:
+            break;
+    }
+}
 
 BillPayment BillScreenParts::paymentOnScreen() const {
     BillPayment pay;

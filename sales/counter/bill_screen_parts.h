@@ -41,6 +41,10 @@ class GridCellEditor;
 class GridComboEditor;
 }  // namespace platform
 
+namespace sales::counter {
+class PayModeCaller;
+}  // namespace sales::counter
+
 namespace sales {
 
 // ---- Building helpers of the bill screens ----
@@ -208,6 +212,8 @@ class BillScreenParts : public BillGridHost {
     // add-other values are tagged as numbers.
     void markFigures(std::initializer_list<QLabel*> ownFigures);
 
+    // The line editing marks the box typed in as the lines.
+    friend class LineGridEditor;
     // ---- The footer boxes ----
     // Their texts, what they last applied and the box being typed in.
     core::FooterBoxes footer_;
@@ -238,6 +244,18 @@ class BillScreenParts : public BillGridHost {
     void readFooterInto(TotalsInput& in);
     // Quantity, gross, saving, the boxes, net, rounded net and the change.
     void showTotals(const BillTotalsText& t);
+
+    // ---- Saving ----
+    // The payment dialog over the caller's boxes, the card option first
+    // putting the rounded net on the card; true when this opening's split was
+    // accepted (an earlier bill's answer does not count).
+    bool takePayment(counter::PayModeCaller& caller, QWidget* parent, bool& bPayOk);
+    // A saved bill's number and net in the last-bill box, the cursor on the
+    // salesman code (also when hidden where codeAlways), the number locked.
+    void showLastSaved(const SavedKeys& k, bool codeAlways = false);
+    // The cursor where a refused check wants it; the party box also when
+    // hidden where partyAlways.
+    void focusRefusal(const BillCheck& check, bool partyAlways = false);
 
     // ---- What a save reads ----
     // The payment boxes as the payment dialog left them.

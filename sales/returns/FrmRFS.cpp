@@ -32,8 +32,8 @@
 #include "printing/print_lookups.h"
 #include "sales/bill_store.h"
 #include "sales/counter_lists.h"
-#include "sales/returns/return_boxes.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_boxes.h"
+#include "sales/return_lines.h"
 
 namespace sales::returns {
 
@@ -59,7 +59,8 @@ void showAll(std::initializer_list<QWidget*> controls, bool shown) {
 
 // ---- Opening ----------------------------------------------------------------
 
-FrmRFS::FrmRFS(QWidget* parent) : QDialog(parent), BillScreenParts(kGridRules) {
+FrmRFS::FrmRFS(QWidget* parent)
+    : QDialog(parent), BillScreenParts(kGridRules), lines_(*this, *this, gridTable()) {
     setObjectName(QStringLiteral("FrmRFS"));
     setWindowTitle(QStringLiteral("Brevant Retail - Billing"));
     refusedKeyMarksBox_ = true;
@@ -196,7 +197,6 @@ void FrmRFS::connectHandlers() {
             QMetaObject::invokeMethod(
                 TxtParty, [this] { TxtParty->setFocus(); }, Qt::QueuedConnection);
     });
-    connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, &FrmRFS::cmbPrd_Enter);
     connect(CmdNew, &QPushButton::clicked, this, &FrmRFS::CmdNew_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmRFS::CmdEdit_Click);
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmRFS::TxtDocPrefix_Validate);
@@ -346,15 +346,7 @@ bool FrmRFS::eventFilter(QObject* watched, QEvent* e) {
                                   Qt::QueuedConnection);
         return false;
     }
-    if (e->type() == QEvent::FocusOut && watched == cmbPrd && !cmbPrd->isHidden() && !closingPrd_) {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        // The list's own drop-down taking the focus is not leaving the name.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            !QApplication::activePopupWidget() && !cmbPrd_Validate())
-            QMetaObject::invokeMethod(
-                cmbPrd, [this] { cmbPrd->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-        return false;
-    }
+    if (lines_.productFocusLeft(watched, e)) return false;
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -13,6 +13,7 @@
 #include "sales/bill_document.h"
 #include "sales/bill_store.h"
 #include "sales/counter/bill_screen_parts.h"
+#include "sales/counter/line_grid_editor.h"
 #include "sales/product_fill.h"
 #include "sales/return_opener.h"
 #include "sales/returns/return_load.h"
@@ -23,7 +24,7 @@ class QLabel;
 
 namespace sales::returns {
 
-class FrmRFS : public QDialog, public BillScreenParts {
+class FrmRFS : public QDialog, public BillScreenParts, public LineGridHost {
     Q_OBJECT
   public:
     explicit FrmRFS(QWidget* parent = nullptr);
@@ -99,7 +100,7 @@ class FrmRFS : public QDialog, public BillScreenParts {
     // Removes grid row `row`; the rows up to lastRow move up.
     void DelGridRow(int row, int lastRow, int lastCol) override;
     // A typed cell handed over by Enter; true when it is taken.
-    bool CommitGridCell(int col);
+    bool CommitGridCell(int col) { return lines_.commitCell(col); }
     // OK (F7): keeps the return with the bill and hands it back.
     void CmdCancel_Click();
     // Deletes the saved return shown, after asking.
@@ -152,24 +153,16 @@ class FrmRFS : public QDialog, public BillScreenParts {
     void showLines();
     void closeNav();
 
-    // The line commits (FrmRFS_lines.cpp)
-    bool commitLineValue(int row, int col);
-    bool commitSalesman(int row);
-    bool CommitRetailCode(int row);
-    bool addOneToEarlierLine(int row, int earlier);
-    void fillFromCode(int row, const BatchFill& fill, const QString& code);
-    void warnRateAboveMrp(int row);
+    // The line editing's steps (FrmRFS_grid.cpp)
+    BillLine lineAt(int row) const override;
+    void putLine(int row, const BillLine& line) override;
+    void removeLineRow(int row) override;
+    void addEntryRow() override;
+    void lineTotals() override { CalcTotalRFs(); }
+    LineEntrySettings lineSettings() const override;
+    void ratePasswordAsked() override { blnNoActivate = true; }
 
-    // Products by name (FrmRFS_products.cpp)
-    void cmbPrd_Enter();
-    bool cmbPrd_Validate();
-    void DispPrdInfo(qint32 prdId);
-    void fillFromMasters(int row, qint32 prdId);
-    qint32 addNamedProduct(const QString& name, bool askGroup);
-    void closeProductEditor();
-    LineRequest lineRequest() const;
-    void showLineCells(int row);
-    void showLineLabels(int row);
+    LineRequest lineRequest() const override;
 
     // OK and the scratch return (FrmRFS_ok.cpp)
     ScratchReturn scratchOfWindow() const;
@@ -179,24 +172,16 @@ class FrmRFS : public QDialog, public BillScreenParts {
 
     // The grid and its editors (FrmRFS_grid.cpp)
     void connectGrid();
-    void writeCell(int row, int col, const QString& text);
-    bool rowHasProduct(int row) const;
+    bool rowHasProduct(int row) const { return lines_.rowHasProduct(row); }
     static const BillGridRules kGridRules;
+    static LineGridTable gridTable();
     bool gridLocked() const override;
     bool gridRowHasProduct(int row) const override { return rowHasProduct(row); }
     void gridEnter() override;
     void gridSearchProduct() override;
     void gridTyped(QKeyEvent* key) override;
     void gridWorked() override;
-    bool rateCellOpens();
-    void ShowCellText(const QKeyEvent* key, bool numeric);
-    void ShowCellCombo(const QKeyEvent* key);
-    void txtGrid_Enter();
-    void cmbPrdTax_Enter();
     void Fg_EnterCell(int row, int previousRow) override;
-    void moveRight();
-    void moveHomeDown();
-    void appendEntryRowAfterProduct();
 
     RfsSettings settings_;
     BillDocument doc_;
@@ -214,9 +199,8 @@ class FrmRFS : public QDialog, public BillScreenParts {
     ReturnLinks links_;
     int lngLastRow_ = 0;
     int lngEnterRow_ = 0;
-    bool blnEnterDone_ = false;
     bool underMessageBox_ = false;
-    bool closingPrd_ = false;
+    LineGridEditor lines_;
 
     // ---- Own save, search and print ----
   public:

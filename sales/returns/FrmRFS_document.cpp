@@ -23,8 +23,8 @@
 #include "sales/bill_store.h"
 #include "sales/party_lookup.h"
 #include "sales/returns/FrmRFS.h"
-#include "sales/returns/return_boxes.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_boxes.h"
+#include "sales/return_lines.h"
 
 namespace sales::returns {
 

@@ -11,7 +11,7 @@
 #include "platform/vb_format.h"
 #include "sales/party_lookup.h"
 #include "sales/returns/FrmRFS.h"
-#include "sales/returns/return_boxes.h"
+#include "sales/return_boxes.h"
 #include "sales/transfer_lines.h"
 
 namespace sales::returns {

@@ -10,7 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
 #include "sales/returns/FrmRFS.h"
-#include "sales/returns/return_boxes.h"
+#include "sales/return_boxes.h"
 #include "sales/returns/return_delete.h"
 
 namespace sales::returns {

@@ -10,7 +10,7 @@
 #include "platform/ui/tags.h"
 #include "sales/party_lookup.h"
 #include "sales/returns/FrmRFS.h"
-#include "sales/returns/return_boxes.h"
+#include "sales/return_boxes.h"
 
 namespace sales::returns {
 

@@ -18,7 +18,7 @@
 #include "printing/format_catalogue.h"
 #include "sales/bill_print.h"
 #include "sales/returns/FrmRFS.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 #include "sales/text_bill.h"
 
 namespace sales::returns {

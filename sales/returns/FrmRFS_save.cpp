@@ -25,9 +25,9 @@
 #include "platform/ui/tags.h"
 #include "sales/counter/counter_bill_wise.h"
 #include "sales/counter/frmPayMode.h"
+#include "sales/return_boxes.h"
 #include "sales/return_customer.h"
 #include "sales/returns/FrmRFS.h"
-#include "sales/returns/return_boxes.h"
 #include "sales/returns/return_load.h"
 #include "sales/returns/return_save.h"
 
@@ -146,14 +146,8 @@ bool FrmRFS::saveOwnReturn() {
 
 // Only an acceptance of this opening of the dialog counts.
 bool FrmRFS::askPayMode() {
-    bPayOk = false;
-    const bool cardPreset = optCard->isChecked();
-    if (cardPreset) txtCard->setText(lblRoundNet->text());
     ReturnPayCaller caller(*this);
-    counter::frmPayMode dialog(caller, this);
-    if (cardPreset) dialog.txtCard->setText(lblRoundNet->text());
-    dialog.ShowModal();
-    if (bPayOk) return true;
+    if (takePayment(caller, this, bPayOk)) return true;
     MsgBox(QStringLiteral("You have not entered Mode of Payment!"), platform::vbInformation,
            QStringLiteral("Validation Message"));
     return false;

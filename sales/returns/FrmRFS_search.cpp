@@ -11,7 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "sales/returns/FrmRFS.h"
-#include "sales/returns/return_boxes.h"
+#include "sales/return_boxes.h"
 #include "sales/returns/return_load.h"
 
 namespace sales::returns {

@@ -11,7 +11,7 @@
 #include "core/stock_engine.h"
 #include "platform/vb_format.h"
 #include "sales/party_lookup.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 #include "settings/form_def.h"
 
 namespace sales::returns {
@@ -203,24 +203,6 @@ QString ContactCode(qint32 cntId) {
 QString ContactPartyText(qint32 cntId) {
     const CustomerRow contact = ReadCustomer(cntId);
     return ContactName(contact.fName, contact.mName, contact.lName) + QStringLiteral("(CUST)");
-}
-
-PickedProduct ReadPickedProduct(qint32 prdId) {
-    PickedProduct p;
-    QSqlQuery q;
-    if (!db::select(db::cnMst,
-                    QStringLiteral("Select PrdName, PrdCode, PrdUnit1Id, (Select UnitSName from "
-                                   "UnitMst where UnitId = PrdMst.PrdUnit1Id) from PrdMst where "
-                                   "PrdId = ?"),
-                    {prdId}, &q) ||
-        !q.next())
-        return p;
-    p.found = true;
-    p.name = q.value(0).toString();
-    p.code = q.value(1).toString();
-    p.unitId = q.value(2).toInt();
-    p.unitName = q.value(3).toString();
-    return p;
 }
 
 }  // namespace sales::returns

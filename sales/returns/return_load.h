@@ -88,13 +88,4 @@ DocNumber ReadDocNumber(qint32 spId);
 QString ContactCode(qint32 cntId);
 QString ContactPartyText(qint32 cntId);
 
-// A product picked for a line: its name, retail code, first unit and the
-// unit's name.
-struct PickedProduct {
-    bool found = false;
-    QString name, code, unitName;
-    qint32 unitId = 0;
-};
-PickedProduct ReadPickedProduct(qint32 prdId);
-
 }  // namespace sales::returns

@@ -63,6 +63,17 @@ int PosLineColumn(PosWindow window, int col) {
     return shortCol == kNone ? kNone : LineColumnOf(shortCol);
 }
 
+int PosShortColumn(PosWindow window, int col) {
+    return shortColumnOf(window, col);
+}
+
+int PosGridColumnOfShort(PosWindow window, int shortCol) {
+    if (window == PosWindow::Pos) return shortCol >= 0 && shortCol < kRfsCols ? shortCol : kNone;
+    for (int col = 0; col < kCwCols; ++col)
+        if (kCwShortColumn[col] == shortCol) return col;
+    return kNone;
+}
+
 int PosGridColumn(PosWindow window, int lineCol) {
     for (int col = 0; col < PosColumns(window); ++col)
         if (PosLineColumn(window, col) == lineCol) return col;

@@ -40,6 +40,10 @@ int PosColumns(PosWindow window);
 int PosLineColumn(PosWindow window, int col);
 // The grid column that shows a bill-line column; -1 when none does.
 int PosGridColumn(PosWindow window, int lineCol);
+// The short-grid column (the return window's) a grid column shows, and the
+// grid column that shows a short-grid column; -1 for none.
+int PosShortColumn(PosWindow window, int col);
+int PosGridColumnOfShort(PosWindow window, int shortCol);
 // What a grid column takes when typed into.
 ColKind PosColumnKind(PosWindow window, int col);
 // The heading row as one format text (19 headings, 13 on the common window).

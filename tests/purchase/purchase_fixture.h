@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include "core/context.h"
+#include "purchase/doc_totals.h"
 #include "purchase/purchase_document.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
@@ -63,6 +64,14 @@ inline purchase::PurDocument DocumentWithLines(const QList<QList<std::pair<int, 
         doc.AddEntryLine();
     }
     return doc;
+}
+
+// Typing a whole value into a footer field, then leaving it.
+inline void TypeFooterField(purchase::PurDocument& doc, const purchase::PurOptions& options,
+                            int field, const QString& text) {
+    purchase::FooterKeyTyped(doc, field);
+    purchase::FooterTextChanged(doc, options, field, text, 1);
+    purchase::FooterFieldLeft(doc, options, field, 1);
 }
 
 }  // namespace purchase_testing

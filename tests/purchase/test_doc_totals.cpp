@@ -27,9 +27,7 @@ class DocTotals : public PurchaseTest {
     }
     // Typing a whole value into a footer field, then leaving it.
     void type(int field, const QString& text) {
-        FooterKeyTyped(doc, field);
-        FooterTextChanged(doc, options, field, text, 1);
-        FooterFieldLeft(doc, options, field, 1);
+        purchase_testing::TypeFooterField(doc, options, field, text);
     }
     QString field(int f) const { return doc.footer.text[f]; }
 

@@ -26,7 +26,11 @@ struct Batch {
     int docId = 134;
 };
 
-class ScanWindow : public OneCounterWindow {
+// A company's products, their retail-code batches, rates, stock, schemes and
+// options, on the fixture Base (a counter window, or the point-of-sale
+// screens).
+template <typename Base>
+class ScanData : public Base {
   protected:
     // The company's option strings, "0" everywhere but the positions given.
     void setOptions(const QMap<int, QChar>& newRes1, const QMap<int, QChar>& newRes2 = {}) {
@@ -37,12 +41,12 @@ class ScanWindow : public OneCounterWindow {
         };
         ASSERT_TRUE(db::exec(db::cnSys,
                              "UPDATE NewMst SET NewRes1 = ?, NewRes2 = ? WHERE NewId = ?",
-                             {text(newRes1), text(newRes2), newId}));
+                             {text(newRes1), text(newRes2), this->newId}));
     }
 
     qint32 product(const QString& name, qint32 groupId = 0) {
         return RateFixture::insertRow(db::cnMst, "PrdMst", "PrdId",
-                                      {{"NewID", newId},
+                                      {{"NewID", this->newId},
                                        {"PrdName", name},
                                        {"PrdGrpId", groupId},
                                        {"PrdUnit1Id", 1},
@@ -51,7 +55,7 @@ class ScanWindow : public OneCounterWindow {
 
     qint32 batch(const QString& code, qint32 prdId, const QString& name, const Batch& b = {}) {
         return RateFixture::insertRow(db::cnCD, "CDMst", "CDId",
-                                      {{"NewId", newId},
+                                      {{"NewId", this->newId},
                                        {"DocId", b.docId},
                                        {"DocDate", b.date},
                                        {"PrdId", prdId},
@@ -68,8 +72,8 @@ class ScanWindow : public OneCounterWindow {
 
     void stock(qint32 prdId, double qty) {
         RateFixture::insertRow(db::cnYear, "OpStk", "OpStkId",
-                               {{"NewId", newId},
-                                {"OldId", oldId},
+                               {{"NewId", this->newId},
+                                {"OldId", this->oldId},
                                 {"DocId", 85},
                                 {"PrdId", prdId},
                                 {"Qty", qty},
@@ -79,7 +83,7 @@ class ScanWindow : public OneCounterWindow {
     // A rate-master row: general when actId is 0, else the party's.
     qint32 rate(qint32 prdId, const QString& date, qint32 actId, const QVariantMap& columns) {
         QVariantMap row = columns;
-        row.insert("NewId", newId);
+        row.insert("NewId", this->newId);
         row.insert("PrdId", prdId);
         row.insert("RateDate", date);
         row.insert("ActId", actId);
@@ -87,16 +91,21 @@ class ScanWindow : public OneCounterWindow {
         return RateFixture::insertRow(db::cnMst, "PrtyWRate", "PrtyWRateId", row);
     }
 
+    // An active scheme of the type (subtype 1) for the whole year.
+    qint32 activeScheme(const QString& schmType) {
+        return RateFixture::insertRow(db::cnSet, "SchmMst", "SchmId",
+                                      {{"NewId", this->newId},
+                                       {"OldId", this->oldId},
+                                       {"SchmType", schmType},
+                                       {"SchmSubType", "1"},
+                                       {"SchmStts", "1"},
+                                       {"SchmFrDt", "2024-04-01"},
+                                       {"SchmToDt", "2025-03-31"}});
+    }
+
     // An active discount scheme of the product for the whole year.
     void scheme(qint32 prdId, double discRate, double discVal = 0) {
-        const qint32 schmId = RateFixture::insertRow(db::cnSet, "SchmMst", "SchmId",
-                                                     {{"NewId", newId},
-                                                      {"OldId", oldId},
-                                                      {"SchmType", "1"},
-                                                      {"SchmSubType", "1"},
-                                                      {"SchmStts", "1"},
-                                                      {"SchmFrDt", "2024-04-01"},
-                                                      {"SchmToDt", "2025-03-31"}});
+        const qint32 schmId = activeScheme("1");
         RateFixture::insertRow(db::cnSet, "SchmDisc", "SchmDiscId",
                                {{"SchmId", schmId},
                                 {"PrdType", "3"},
@@ -104,7 +113,10 @@ class ScanWindow : public OneCounterWindow {
                                 {"DiscRate", discRate},
                                 {"DiscVal", discVal}});
     }
+};
 
+class ScanWindow : public ScanData<OneCounterWindow> {
+  protected:
     // Types the text on the current cell and presses Enter, as a cashier
     // does: the first key opens the editor, the rest go into it.
     static void type(sales::counter::FrmSalCounterTP& w, const QString& text) {

@@ -11,8 +11,7 @@
 #include <QSqlQuery>
 #include <memory>
 
-#include "bill_save_fixture.h"
-#include "support/killed_runs.h"
+#include "saving_programs.h"
 
 namespace {
 
@@ -21,9 +20,9 @@ using namespace std::chrono_literals;
 using testing_support::SaveReport;
 
 // "saved <SPId> <DocId> <DocNo>"
-constexpr int kSPId = 0, kDocId = 1, kDocNo = 2, kKeys = 3;
+constexpr int kKeys = 3;
 
-class SavingPrograms : public BillSaveTest {
+class SavingPrograms : public SavingProgramsTest {
   protected:
     // writes: the bills owe other files writes after their commit; killAt:
     // ORVANE_KILL_AT_WRITE of the program, empty for none.
@@ -50,9 +49,7 @@ class SavingPrograms : public BillSaveTest {
 
     // Rows that break a bill's wholeness, by what they break.
     void expectEveryBillWhole() {
-        const QList<QPair<const char*, const char*>> broken = {
-            {"lines without a bill",
-             "SELECT count(*) FROM SPDet WHERE SPId NOT IN (SELECT SPId FROM SP)"},
+        const BrokenRows broken = {
             {"bills without their two lines",
              "SELECT count(*) FROM SP WHERE (SELECT count(*) FROM SPDet d WHERE d.SPId = SP.SPId) "
              "<> 2"},
@@ -62,20 +59,10 @@ class SavingPrograms : public BillSaveTest {
             {"stock without a bill",
              "SELECT count(*) FROM SF1 WHERE SF1Id NOT IN (SELECT EngnFrTrnId FROM MdlsDefM WHERE "
              "EngnId = 2 AND MdlFrTrnId IN (SELECT SPId FROM SP))"},
-            {"stock lines without a header",
-             "SELECT count(*) FROM SF2 WHERE SF1Id NOT IN (SELECT SF1Id FROM SF1)"},
             {"bills without their posting link",
              "SELECT count(*) FROM SP WHERE NOT EXISTS (SELECT 1 FROM MdlsDefM m, File1 f WHERE "
              "m.EngnId = 1 AND m.MdlFrTrnId = SP.SPId AND m.EngnFrTrnId = SP.File1Id AND "
              "f.File1Id = SP.File1Id)"},
-            {"postings without a bill",
-             "SELECT count(*) FROM File1 WHERE File1Id NOT IN (SELECT File1Id FROM SP)"},
-            {"posting lines without a header",
-             "SELECT count(*) FROM File2 WHERE File1Id NOT IN (SELECT File1Id FROM File1)"},
-            {"unbalanced postings",
-             "SELECT count(*) FROM File1 f WHERE abs((CASE ActEffect WHEN '1' THEN DocAmt ELSE "
-             "-DocAmt END) + (SELECT coalesce(sum(CASE ActEffect WHEN '1' THEN Amt ELSE -Amt END), "
-             "0) FROM File2 l WHERE l.File1Id = f.File1Id)) > 0.001"},
             {"bills without their incentive",
              "SELECT count(*) FROM SP WHERE (SELECT count(*) FROM Incen i WHERE i.DocId = SP.DocId "
              "AND i.DocNo = SP.DocNo AND i.DocPref = upper(trim(SP.DocPref))) <> 1"},
@@ -87,12 +74,9 @@ class SavingPrograms : public BillSaveTest {
              "WHERE a.File1Id = SP.File1Id AND a.DocNo = SP.DocNo)"},
             {"bill-wise items without a bill",
              "SELECT count(*) FROM AgA1 WHERE File1Id NOT IN (SELECT File1Id FROM SP)"},
-            {"numbers taken twice",
-             "SELECT count(*) FROM (SELECT 1 FROM SP GROUP BY DocId, upper(trim(DocPref)), DocNo "
-             "HAVING count(*) > 1)"},
         };
-        for (const auto& [what, sql] : broken)
-            EXPECT_EQ(count(db::cnYear, QLatin1String(sql)), 0) << what;
+        expectNoRows(BrokenAnyBill());
+        expectNoRows(broken);
     }
 
     // The program started again: it opens the year and stops.
@@ -120,15 +104,6 @@ class SavingPrograms : public BillSaveTest {
                 count(db::cnMst,
                       "SELECT count(*) FROM PrtyWRate WHERE RateType = '1' AND PrdId = ?", {soap}),
                 1);
-    }
-
-    void expectReportedBillsStand(const QList<SaveReport>& saved) {
-        for (const SaveReport& r : saved)
-            EXPECT_EQ(count(db::cnYear,
-                            "SELECT count(*) FROM SP WHERE SPId = ? AND DocId = ? AND DocNo = ?",
-                            {r[kSPId], r[kDocId], r[kDocNo]}),
-                      1)
-                << "bill " << r[kSPId];
     }
 };
 

@@ -14,7 +14,7 @@
 #include "sales/counter/frmPayMode.h"
 #include "sales/returns/FrmRFS.h"
 #include "sales/returns/register_screens.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 #include "scan_fixture.h"
 #include "support/year_fixture.h"
 

@@ -8,8 +8,8 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "rfs_fixture.h"
-#include "sales/returns/return_commits.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_commits.h"
+#include "sales/return_lines.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/ui/FrmStkTfrOExt.h"
 #include "platform/ui/flexgrid.h"
 #include "rfs_fixture.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 #include "support/company_fixture.h"
 
 namespace {

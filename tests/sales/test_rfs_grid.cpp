@@ -18,7 +18,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "rfs_fixture.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 
 namespace {
 

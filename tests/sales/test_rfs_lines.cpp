@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 #include "sales/returns/return_load.h"
 
 namespace {

@@ -8,8 +8,7 @@
 #include <QSqlQuery>
 #include <memory>
 
-#include "bill_save_fixture.h"
-#include "support/killed_runs.h"
+#include "saving_programs.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ class SavingReturns : public BillSaveTest {
     }
 
     void expectEveryReturnWhole() {
-        const QList<QPair<const char*, const char*>> broken = {
+        const BrokenRows broken = {
             {"returns without their two lines",
              "SELECT count(*) FROM SP WHERE (SELECT count(*) FROM SPDet d WHERE d.SPId = SP.SPId) "
              "<> 2"},
@@ -49,18 +48,10 @@ class SavingReturns : public BillSaveTest {
              "SELECT count(*) FROM SP WHERE NOT EXISTS (SELECT 1 FROM MdlsDefM m, File1 f WHERE "
              "m.EngnId = 1 AND m.MdlFrTrnId = SP.SPId AND m.EngnFrTrnId = SP.File1Id AND "
              "f.File1Id = SP.File1Id)"},
-            {"postings without a return",
-             "SELECT count(*) FROM File1 WHERE File1Id NOT IN (SELECT File1Id FROM SP)"},
-            {"unbalanced postings",
-             "SELECT count(*) FROM File1 f WHERE abs((CASE ActEffect WHEN '1' THEN DocAmt ELSE "
-             "-DocAmt END) + (SELECT coalesce(sum(CASE ActEffect WHEN '1' THEN Amt ELSE -Amt END), "
-             "0) FROM File2 l WHERE l.File1Id = f.File1Id)) > 0.001"},
-            {"numbers taken twice",
-             "SELECT count(*) FROM (SELECT 1 FROM SP GROUP BY DocId, upper(trim(DocPref)), DocNo "
-             "HAVING count(*) > 1)"},
         };
-        for (const auto& [what, sql] : broken)
-            EXPECT_EQ(count(db::cnYear, QLatin1String(sql)), 0) << what;
+        for (const BrokenRows* rows : {&BrokenAnyBill(), &broken})
+            for (const auto& [what, sql] : *rows)
+                EXPECT_EQ(count(db::cnYear, QLatin1String(sql)), 0) << what;
         const QList<qint32> accounts = ids(db::cnMst, "SELECT ActId FROM ActMst");
         for (qint32 actId : ids(db::cnYear, "SELECT ActId FROM File2 UNION SELECT Act1Id FROM SP"))
             EXPECT_TRUE(accounts.contains(actId)) << "posted to a missing account " << actId;

@@ -11,7 +11,7 @@
 
 #include "platform/ui/flexgrid.h"
 #include "rfs_fixture.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 
 namespace {
 

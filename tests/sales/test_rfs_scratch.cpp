@@ -10,7 +10,7 @@
 
 #include "platform/ui/flexgrid.h"
 #include "rfs_fixture.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 #include "sales/returns/return_scratch.h"
 #include "support/db_assert.h"
 

@@ -12,7 +12,7 @@
 #include "core/ui/frmSearchDoc.h"
 #include "platform/ui/flexgrid.h"
 #include "rfs_fixture.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/register_screens.h"
 #include "sales/returns/register_screens.h"
-#include "sales/returns/return_lines.h"
+#include "sales/return_lines.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "merge_fixture.h"
 #include "platform/vb_format.h"
+#include "utilities/merge_transactions.h"
 
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
@@ -227,7 +228,10 @@ TEST_F(Merge, OpeningStockOfAnUnknownProductIsNotWritten) {
 TEST_F(Merge, ADocumentKindWithoutItsStepSaysSoAndMergesNothing) {
     utilities::MergeChoices choices = f.choices(false, false);
     choices.kinds.sales = true;
+    const utilities::DocumentStep built = utilities::documentSteps().tradeDocs;
+    utilities::documentSteps().tradeDocs = nullptr;
     const QStringList log = f.run(choices);
+    utilities::documentSteps().tradeDocs = built;
     EXPECT_EQ(log.mid(5), QStringList({"Sales Invoice: not available in this version of the "
                                        "program",
                                        "", "Accounts"}));

@@ -33,6 +33,17 @@ void AddProducts(const MergeFixture& f) {
                          {kProducts, f.srcNewId, f.srcOldId});
 }
 
+// Starts the merge program on the fixture and kills it at a random point
+// before `latest`.
+bool MergeKilledAtRandom(const MergeFixture& f, std::chrono::microseconds latest) {
+    core::lists().closeAll();
+    const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+        QStringLiteral(MERGE_LOOP),
+        {f.folder.path(), QString::number(f.newId), QString::number(f.oldId), "1", "K",
+         f.sourceFolder(), QString::number(f.srcNewId), QString::number(f.srcOldId)});
+    return testing_support::KillAtRandomPoint(*program, 0us, latest);
+}
+
 // Killed at a random point, the destination holds each step whole or not at
 // all; the merge run again completes it, every merged row with its code.
 TEST(MergeKill, AKilledMergeLeavesEachStepWholeAndTheNextRunCompletesIt) {
@@ -40,12 +51,7 @@ TEST(MergeKill, AKilledMergeLeavesEachStepWholeAndTheNextRunCompletesIt) {
         MergeFixture f;
         AddProducts(f);
         testing_support::BoxRecorder boxes;
-        core::lists().closeAll();
-        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
-            QStringLiteral(MERGE_LOOP),
-            {f.folder.path(), QString::number(f.newId), QString::number(f.oldId), "1", "K",
-             f.sourceFolder(), QString::number(f.srcNewId), QString::number(f.srcOldId)});
-        ASSERT_TRUE(testing_support::KillAtRandomPoint(*program, 0us, 300000us));
+        ASSERT_TRUE(MergeKilledAtRandom(f, 300000us));
         const int products = f.mst("Select count(*) from PrdMst").toInt();
         EXPECT_TRUE(products == 0 || products == kProducts) << products;
         const int accounts = f.mst("Select count(*) from ActMst where ActId > 31").toInt();
@@ -64,6 +70,54 @@ TEST(MergeKill, AKilledMergeLeavesEachStepWholeAndTheNextRunCompletesIt) {
             CompanyFixture::scalar(f.codes(), "Select count(distinct RetlCode) from CDMst").toInt(),
             kStock);
         EXPECT_EQ(f.yr("Select count(*) from OpBal").toInt(), 2);
+    }
+}
+
+constexpr int kDocs = 1500;
+
+// A source of some thousand sales, each with two coded lines.
+void AddSales(const MergeFixture& f) {
+    CompanyFixture::exec(f.sourceYear(),
+                         "With recursive n(i) as (select 1 union all select i + 1 from n where i "
+                         "< ?) Insert into SP (SPId, NewId, OldId, DocId, DocPref, DocNo, DocDate, "
+                         "Act1Id, Act2Id, UpStk, DueDays) select i, ?, ?, 7, 'K', i, "
+                         "'2024-06-01', 32, 2, '1', '0' from n",
+                         {kDocs, f.srcNewId, f.srcOldId});
+    CompanyFixture::exec(f.sourceYear(),
+                         "With recursive n(i) as (select 1 union all select i + 1 from n where i "
+                         "< ?) Insert into SPDet (SPDetId, SPId, SrNo, PrdId, UnitId, Qty, Rate, "
+                         "RetlCode) select i, (i + 1) / 2, 1, 1 + i % 2, 2, 1, 10, 'C' || i from n",
+                         {2 * kDocs});
+}
+
+// Killed at a random point, the destination holds the sales step's
+// documents whole or not at all; run again, every code is registered.
+TEST(MergeKill, AKilledDocumentMergeLeavesWholeDocumentsAndTheNextRunCompletesIt) {
+    for (int run = 0; run < 4; ++run) {
+        MergeFixture f;
+        AddSales(f);
+        testing_support::BoxRecorder boxes;
+        ASSERT_TRUE(MergeKilledAtRandom(f, 1500000us));
+        const int docs = f.yr("Select count(*) from SP").toInt();
+        EXPECT_TRUE(docs == 0 || docs == kDocs) << docs;
+        EXPECT_EQ(f.yr("Select count(*) from SPDet").toInt(), 2 * docs);
+        EXPECT_EQ(f.yr("Select count(*) from SF2").toInt(), 2 * docs);
+        EXPECT_EQ(f.yr("Select count(*) from File2").toInt(), docs);
+        EXPECT_EQ(f.yr("Select count(*) from AgA1 where DocId = 7").toInt(), docs);
+        EXPECT_EQ(f.yr("Select count(*) from MdlsDefM").toInt(), 2 * docs);
+
+        ASSERT_TRUE(CompanyFixture::openWorkingYear(f.newId, f.oldId));
+        testing_support::SetTestYearDates();
+        utilities::MergeChoices choices = f.choices(true, false);
+        choices.kinds.sales = true;
+        f.run(choices);
+        EXPECT_EQ(f.yr("Select count(*) from SP").toInt(), kDocs);
+        EXPECT_EQ(f.yr("Select count(*) from AgA1 where DocId = 7").toInt(), kDocs);
+        EXPECT_EQ(CompanyFixture::scalar(f.codes(),
+                                         "Select count(distinct RetlCode) from CDMst where DocId "
+                                         "= 7")
+                      .toInt(),
+                  2 * kDocs);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/twips.h"
 #include "utilities/merge_further_masters.h"
 #include "utilities/ui/folder_lock_refusal.h"
+#include "utilities/ui/named_control.h"
 
 namespace utilities::ui {
 
@@ -37,12 +38,6 @@ bool ShowCompanyPicker(const QString& folder) {
     picker.strSelPath = folder;
     picker.exec();
     return core::ctx().intNewId2 > 0 && core::ctx().intOldId2 > 0;
-}
-
-template <typename W>
-W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 }  // namespace

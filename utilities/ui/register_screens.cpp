@@ -5,6 +5,7 @@
 #include "utilities/ui/frmBackUp.h"
 #include "utilities/ui/frmDataMng.h"
 #include "utilities/ui/frmDelDat.h"
+#include "utilities/ui/frmImport.h"
 #include "utilities/ui/frmMerge.h"
 #include "utilities/ui/frmRestore.h"
 #include "utilities/ui/frmUpDatRetl.h"
@@ -26,6 +27,10 @@ void RegisterScreens() {
                          [](const core::ScreenRequest&) { return new frmRestore; });
     core::RegisterScreen(QStringLiteral("frmMerge"),
                          [](const core::ScreenRequest&) { return new frmMerge; });
+    // Modal over the opening-stock window, a new one each time.
+    core::RegisterScreen(
+        QStringLiteral("frmImport"), [](const core::ScreenRequest&) { return new frmImport; },
+        true);
 }
 
 }  // namespace utilities::ui

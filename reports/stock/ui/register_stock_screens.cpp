@@ -8,12 +8,18 @@
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
 #include "reports/stock/ui/LVWStkPos.h"
+#include "reports/stock/ui/RptBillWseProfit.h"
+#include "reports/stock/ui/RptCodeStk.h"
+#include "reports/stock/ui/RptPrdPrice.h"
 #include "reports/stock/ui/RptPrdWsePrft.h"
 #include "reports/stock/ui/RptStkLdgParty.h"
 #include "reports/stock/ui/RptStkLdgRate.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
 #include "reports/stock/ui/RptStkPosTree.h"
 #include "reports/stock/ui/RptStkVal.h"
+#include "reports/stock/ui/frmNoPur.h"
+#include "reports/stock/ui/rptPrdPurRate.h"
+#include "reports/stock/ui/rptStkMntDtPrd.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 
 namespace reports::stock {
@@ -42,6 +48,18 @@ void RegisterStockScreens() {
     core::RegisterScreen(QStringLiteral("RptNonMovItm"), [](const core::ScreenRequest&) {
         return new RptStkVal(MovingKind::NonMoving);
     });
+    core::RegisterScreen(QStringLiteral("rptStkMntDtPrd"),
+                         [](const core::ScreenRequest&) { return new rptStkMntDtPrd; });
+    core::RegisterScreen(QStringLiteral("frmNoPur"),
+                         [](const core::ScreenRequest&) { return new frmNoPur; });
+    core::RegisterScreen(QStringLiteral("RptBillWseProfit"),
+                         [](const core::ScreenRequest&) { return new RptBillWseProfit; });
+    core::RegisterScreen(QStringLiteral("RptCodeStk"),
+                         [](const core::ScreenRequest&) { return new RptCodeStk; });
+    core::RegisterScreen(QStringLiteral("rptPrdPurRate"),
+                         [](const core::ScreenRequest&) { return new rptPrdPurRate; });
+    core::RegisterScreen(QStringLiteral("RptPrdPrice"),
+                         [](const core::ScreenRequest&) { return new RptPrdPrice; });
     // The list windows are shown modally over the report window that wrote
     // the run, which hands it to them before they are shown.
     core::RegisterScreen(

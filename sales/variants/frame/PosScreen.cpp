@@ -59,6 +59,11 @@ const BillGridRules& rulesOf(PosWindow window) {
     return window == PosWindow::Pos ? pos : commonWindow;
 }
 
+LineGridTable tableOf(PosWindow window) {
+    return {[window](int col) { return PosShortColumn(window, col); },
+            [window](int shortCol) { return PosGridColumnOfShort(window, shortCol); }};
+}
+
 // Shows or hides (setVisible), enables or disables (setEnabled) each
 // control the screen has.
 void setEach(std::initializer_list<QWidget*> controls, void (QWidget::*set)(bool), bool on) {
@@ -91,7 +96,11 @@ void PosScreen::addControlRow(std::initializer_list<QWidget*> controls) {
 }
 
 PosScreen::PosScreen(PosWindow window, int decide, QWidget* parent)
-    : QWidget(parent), BillScreenParts(rulesOf(window)), intDecide(decide), window_(window) {
+    : QWidget(parent),
+      BillScreenParts(rulesOf(window)),
+      intDecide(decide),
+      window_(window),
+      lines_(*this, *this, tableOf(window)) {
     refusedKeyMarksBox_ = true;
 }
 
@@ -237,6 +246,10 @@ void PosScreen::connectHandlers() {
         if (!validationSkipped()) DTPDate_Validate();
     });
     connect(CmdCancel, &QPushButton::clicked, this, &PosScreen::CmdCancel_Click);
+    gridKeys_.connectGrid(this);
+    lines_.connectEditors(this);
+    connect(CmdSave, &QPushButton::clicked, this, &PosScreen::CmdSave_Click);
+    connect(CmdSaveNext, &QPushButton::clicked, this, &PosScreen::CmdSaveNext_Click);
     connect(CmdClose, &QPushButton::clicked, this, &PosScreen::CmdClose_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &PosScreen::CmdEdit_Click);
     connect(cmdNewBill, &QPushButton::clicked, this, &PosScreen::cmdNewBill_Click);
@@ -334,7 +347,8 @@ void PosScreen::SetNewBill() {
     txtBarCode->clear();
     footer_ = core::FooterBoxes{};
     lngCustId_ = lngActId_ = lngSManId_ = 0;
-    lngTrnId = lngCNTId = 0;
+    lngTrnId = lngCNTId = lngSF1Id = lngFile1Id = 0;
+    curMdlDefM1Id = curMdlDefM2Id = 0;
     intNewCust = 0;
     ownNewBill();
     blnNew = true;
@@ -420,6 +434,7 @@ bool PosScreen::eventFilter(QObject* watched, QEvent* e) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !isAncestorOf(widget)) return false;
     if (e->type() == QEvent::FocusIn) return focusEntered(widget);
+    if (lines_.productFocusLeft(watched, e)) return false;
     if (e->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(e);
     if (keyOnParts(watched, key)) return true;

@@ -14,6 +14,8 @@
 
 #include "sales/counter/bill_screen_parts.h"
 #include "sales/counter/customer_master_parent.h"
+#include "sales/counter/frmPayMode.h"
+#include "sales/counter/line_grid_editor.h"
 #include "sales/counter_lists.h"
 #include "sales/counter_settings.h"
 #include "sales/variants/pos_modes.h"
@@ -24,7 +26,11 @@ class QVBoxLayout;
 
 namespace sales::variants {
 
-class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterParent {
+class PosScreen : public QWidget,
+                  public BillScreenParts,
+                  public CustomerMasterParent,
+                  public counter::PayModeCaller,
+                  public LineGridHost {
     Q_OBJECT
   public:
     ~PosScreen() override;
@@ -37,6 +43,11 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     qint32 lngTrnId = 0;
     qint32 lngTemp = 0;
     bool bPayOk = false;
+    qint32 lngActIdPub = 0;  // the payment dialog's account
+    // The last save's outcome and the saved bill's keys.
+    bool blnSaved = false;
+    qint32 lngSF1Id = 0, lngFile1Id = 0;
+    qint64 curMdlDefM1Id = 0, curMdlDefM2Id = 0;
     // The customer master's answer.
     qint16 intNewCust = 0;
     QString strNewCust;
@@ -76,6 +87,14 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     bool TxtParty_Validate();
     bool cmbSalMan_Validate();
     bool txtSalCode_Validate();
+    // The save buttons: the payment dialog for a bill with something to pay
+    // (a Cancel there stops the save), the checks, the customer, the save;
+    // a saved bill makes way for the next, a failed one stays as it was.
+    void CmdSave_Click();
+    void CmdSaveNext_Click();
+    // The bill on the screen checked and written; blnSaved tells.
+    void SaveBill();
+    counter::PayModeControls payModeControls() override;
     // Opens the customer master with the name locked as its first name.
     void AddCustomer(const QString& name);
     void customerSaved(qint32 cntId, const QString& name) override;
@@ -127,6 +146,8 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     // The goods returned with the bill (0 where there are none), and the
     // figures that follow the totals.
     virtual double returnedGoods() const { return 0; }
+    // The amount the payment dialog asks for.
+    virtual QLabel* payableLabel() const;
     virtual void showOwnTotals(const BillTotalsText& /*t*/) {}
     // Activate: whether an empty first row takes the cursor.
     virtual bool cursorToEmptyFirstRow() const = 0;
@@ -163,19 +184,38 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     void ShowLastBill();
     void showNumber(NumberFor when);
     void LinkCustAccount(qint32 cntId, const QString& name);
+    // ---- Saving ----
+    bool saveBill(bool tellUnpaid);
+    bool paymentTaken();
+    bool billChecked(const BillToSave& bill);
+    bool customerForSave(qint32* contact);
+    BillToSave billOnScreen(qint32 cntId) const;
+    bool customerAccountSet(BillToSave& bill);
+    void showSaved(const SaveOutcome& outcome);
     bool validationSkipped() const;
     bool focusEntered(QWidget* control);
-    // The grid's host steps: line entry and editing come with the grid
-    // editing; until then the grid is shown and walked only.
+    // The grid's host steps: its keys are the bill screens' and its editing
+    // the return window's line editing, through the window's column table.
     bool gridLocked() const override { return !blnNew && !blnEdit; }
     bool gridRowHasProduct(int row) const override;
-    void DelGridRow(int, int, int) override {}
-    void gridSearchProduct() override {}
-    void gridEnter() override {}
-    void gridTyped(QKeyEvent*) override {}
-    void gridWorked() override {}
-    void Fg_EnterCell(int, int) override {}
+    void DelGridRow(int row, int lastRow, int lastCol) override;
+    void gridSearchProduct() override { lines_.searchProduct(this); }
+    void gridEnter() override { lines_.gridEnter(); }
+    void gridTyped(QKeyEvent* key) override { lines_.gridTyped(key); }
+    void gridWorked() override { blnNoActivate_ = false; }
+    void Fg_EnterCell(int row, int previousRow) override { gridKeys_.enterCell(row, previousRow); }
     void recalcTotals() override { CalcTotals(); }
+    // The line editing's steps (PosScreen_lines.cpp).
+    BillLine lineAt(int row) const override { return gridLine(row); }
+    void putLine(int row, const BillLine& line) override;
+    void removeLineRow(int row) override;
+    void addEntryRow() override;
+    void lineTotals() override { LineChanged(); }
+    LineRequest lineRequest() const override;
+    LineEntrySettings lineSettings() const override;
+    void ratePasswordAsked() override { blnNoActivate_ = true; }
+    // The rate type chosen (1, 2 or 3).
+    int rateType() const;
     bool footerLeaveSkipped() const override { return validationSkipped(); }
 
     PosWindow window_;
@@ -184,6 +224,12 @@ class PosScreen : public QWidget, public BillScreenParts, public CustomerMasterP
     qint32 lngActId_ = 0;
     qint32 lngSManId_ = 0;
     bool closing_ = false;
+    LineGridEditor lines_;
+
+  public:
+    // The code column's and the product list's entries (the line editing's).
+    bool EnterRetlCode(int row) { return lines_.EnterRetlCode(row); }
+    void FillLineFromPrd(qint32 prdId) { lines_.FillLineFromPrd(prdId); }
 };
 
 }  // namespace sales::variants

@@ -50,6 +50,7 @@ class FrmVXPOS : public PosScreen {
     void ownLoadSteps() override;
     void ownNewBill() override;
     double returnedGoods() const override;
+    QLabel* payableLabel() const override { return labDiff; }
     void showOwnTotals(const BillTotalsText& t) override;
     bool cursorToEmptyFirstRow() const override { return false; }
     void ownActivateSteps() override;

@@ -12,17 +12,15 @@
 // it. ORVANE_KILL_AT_WRITE stops it just after a commit
 // (support/kill_at_write.h); a count of 0 only opens the year.
 
-#include <QCheckBox>
 #include <QStringList>
 
 #include "core/context.h"
 #include "core/doc_numbering.h"
-#include "masters/accounts/FrmBilAdjDoc.h"
 #include "sales/bill_save.h"
 #include "sales/counter/counter_bill_wise.h"
+#include "sales/loop/bill_loop.h"
 #include "sales/optical_records.h"
 #include "support/kill_at_write.h"
-#include "support/save_loop.h"
 
 namespace {
 
@@ -58,10 +56,7 @@ sales::BillToSave billOf(int i, const QString& prefix, const Masters& m) {
     b.sManId = m.salesman;
     b.docRmk = QStringLiteral("Mr. D'Souza's bill %1").arg(i);
     if (cash) {
-        b.discVal = 10;
-        b.discActId = m.discAct;
-        b.net = 90.60;
-        b.roundNet = 91.00;
+        bill_loop::DiscountTo91(b, m.discAct);
         b.pay.card = 50;
         b.pay.cash = 41;
         b.pay.cardNo = QStringLiteral("4111");
@@ -84,17 +79,9 @@ qint32 prescriptionFor(int i) {
     return sales::SavePrescription(entry).optiId;
 }
 
-void answerBillWise() {
-    // The cashier keeps each credit invoice on account.
-    account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
-        dialog.ChZero->setChecked(true);
-        dialog.CmdSaveClose_Click();
-    });
-}
-
 int saveInALoop(const testing_support::SaveLoop& loop) {
     testing_support::SetTestYearDates();
-    answerBillWise();
+    bill_loop::KeepBalancesOnAccount();
     testing_support::KillAtWriteWhenAsked();
     const bool writes = loop.args.value(10) == QLatin1String("writes");
     sales::SaveRules rules;
@@ -105,11 +92,7 @@ int saveInALoop(const testing_support::SaveLoop& loop) {
         sales::BillToSave bill = billOf(i, loop.prefix, masters);
         if (writes) bill.optiId = prescriptionFor(i);
         const sales::SaveOutcome out = sales::SaveBill(bill, rules, billWise);
-        if (out.saved)
-            testing_support::ReportSaved({out.keys.spId, i % 2 == 0 ? 135 : 141, out.keys.docNo});
-        else
-            testing_support::ReportFailed(
-                QStringLiteral("%1 %2").arg(out.failure.stage).arg(out.failure.error.description));
+        bill_loop::Report(out, i % 2 == 0 ? 135 : 141);
     }
     return 0;
 }

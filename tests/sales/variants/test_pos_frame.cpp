@@ -127,6 +127,9 @@ TEST_F(PosScreens, ActivatePutsTheCursorOnTheFirstEmptyRow) {
         w->Form_Activate();
         const bool takesRowOne = w->window() == sales::variants::PosWindow::CommonWindow;
         EXPECT_EQ(w->Fg->Row(), takesRowOne ? 1 : 4);
+        // Lines with an amount: a line without one holds the cursor on it.
+        const int amount = sales::variants::PosGridColumn(w->window(), sales::colAmount);
+        for (int row : {1, 2}) w->Fg->setTextMatrix(row, amount, "10.00");
         w->Fg->setTextMatrix(1, prdId, "7");
         w->Fg->setTextMatrix(2, prdId, "8");
         w->Form_Activate();

@@ -1,4 +1,5 @@
-// Runs the merge of masters, opening balances and opening stock from a
+// Runs the merge of masters, opening balances, opening stock, sales and
+// receipts from a
 // source folder into the year its arguments name, as often as they ask,
 // printing "saved 0" when it starts and "saved <n>" after the n-th run. The
 // tests kill it at random points.
@@ -20,6 +21,10 @@ int mergeInALoop(const testing_support::SaveLoop& loop) {
     choices.kinds.masters = true;
     choices.kinds.openingBalances = true;
     choices.kinds.openingStock = true;
+    choices.kinds.sales = true;
+    choices.kinds.receipts = true;
+    choices.fromDate = core::ctx().dtYrStart;
+    choices.toDate = core::ctx().dtYrEnd;
     testing_support::ReportSaved({0});
     for (int i = 1; i <= loop.count; ++i) {
         if (utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged)

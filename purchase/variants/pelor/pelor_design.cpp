@@ -1,0 +1,80 @@
+#include "purchase/variants/pelor/pelor_design.h"
+
+#include "purchase/purchase_modes.h"
+
+namespace purchase::pelor {
+
+const std::array<PelorColumn, kPelorCols>& PelorColumns() {
+    static const std::array<PelorColumn, kPelorCols> columns{{
+        {QStringLiteral("Sr.  "), kSr, ckNone, false},
+        {QStringLiteral("Prod.Code              "), kCode, ckText, false},
+        {QStringLiteral("Product Name") + QString(58, QLatin1Char(' ')), kName, ckList, false},
+        {QStringLiteral(">Quantity "), kQty, ckNumber, false},
+        {QStringLiteral(">Free Qty"), kFreeQty, ckNumber, true},
+        {QStringLiteral(">Wastage Qty"), kWasteQty, ckNumber, false},
+        {QStringLiteral("Unit     "), kUnit, ckList, false},
+        {QStringLiteral(">Pur Rate  "), kRate, ckNumber, true},
+        {QStringLiteral(">Amount        "), kAmount, ckNumber, true},
+        {QStringLiteral(">Disc %age  "), kDiscRate, ckNumber, true},
+        {QStringLiteral(">Disc Val     "), kDiscVal, ckNumber, true},
+        {QStringLiteral(">Cash Disc %age"), kCashRate, ckNumber, true},
+        {QStringLiteral(">Cash Disc Val"), kCashVal, ckNumber, true},
+        {QStringLiteral("Tax Type "), kTaxType, ckList, true},
+        {QStringLiteral(">Tax %age"), kTaxRate, ckNumber, true},
+        {QStringLiteral(">Tax Val"), kTaxVal, ckNumber, true},
+        {QStringLiteral(">Amount "), kNet, ckNone, true},
+        {QStringLiteral(">MRP      "), kMRP, ckNumber, true},
+        {QStringLiteral(">Landing Rate"), kLanding, ckNone, true},
+        {QStringLiteral(">Margin"), kMargin, ckNone, false},
+        {QStringLiteral("Method  "), kSaleMethod, ckList, true},
+        {QStringLiteral(">%age    "), kSalePct, ckNumber, true},
+        {QStringLiteral(">Value   "), kSaleVal, ckNumber, true},
+        {QStringLiteral(">Sales Rate"), kSaleRate, ckNumber, false},
+        {QStringLiteral("WS Qty   "), kWsQty, ckNumber, false},
+        {QStringLiteral("Method     "), kWsMethod, ckList, false},
+        {QStringLiteral("% age     "), kWsPct, ckNumber, false},
+        {QStringLiteral(" Value     "), kWsVal, ckNumber, false},
+        {QStringLiteral("WS Rate     "), kWsRate, ckNumber, false},
+        {QStringLiteral("Pack Date   "), kPackDate, ckText, false},
+        {QStringLiteral("Expiry Date"), kExpDate, ckText, false},
+        {QStringLiteral("Remarks") + QString(26, QLatin1Char(' ')), kRemark, ckText, false},
+        {QStringLiteral(" "), kUnitId, ckNone, false},
+        {QString(), kPrdId, ckNone, false},
+        {QString(), kDetId, ckNone, false},
+        {QString(), kTaxId, ckNone, false},
+    }};
+    return columns;
+}
+
+QString PelorFormatString() {
+    QStringList headings;
+    for (int col = pcSr; col <= pcUnitId; ++col) headings << PelorColumns()[col].heading;
+    return headings.join(QLatin1Char('|'));
+}
+
+QString PelorCodeHeading(int codeStyle) {
+    return codeStyle == 5 || codeStyle == 6 ? QStringLiteral("Bar Code")
+                                            : QStringLiteral("Prod.Code");
+}
+
+int PelorColOf(int docCol) {
+    for (int col = 0; col < kPelorCols; ++col)
+        if (PelorColumns()[col].docCol == docCol) return col;
+    return -1;
+}
+
+QList<int> PelorHiddenColumns(int intDecide) {
+    QList<int> hidden;
+    for (int col = 0; col < kPelorCols; ++col)
+        if (col >= pcUnitId || (intDecide == 2 && PelorColumns()[col].hiddenInConversion))
+            hidden << col;
+    return hidden;
+}
+
+PelorModeLayout PelorLayoutOf(int intDecide) {
+    const bool known = intDecide >= 1 && intDecide <= 3;
+    return {known ? DocIdOfMode(intDecide) : qint16{0}, intDecide != 2 && intDecide != 3,
+            intDecide == 3};
+}
+
+}  // namespace purchase::pelor

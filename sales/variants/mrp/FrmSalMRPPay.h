@@ -1,0 +1,142 @@
+#pragma once
+// The MRP billing screen: counter cash bills priced on MRP, with the
+// customer's loyalty points in view, lines priced by scheme, tax mode and
+// points, and products by popup, bar-code lot or search. Hold opens a
+// further window for the next customer. What it reads and writes is in
+// mrp_bill; the controls of a bill screen and the grid's keys are the
+// counter design's (sales/counter/bill_screen_parts).
+
+#include <QWidget>
+
+#include "masters/products/search/frmCodeSel.h"
+#include "sales/counter/bill_screen_parts.h"
+#include "sales/variants/mrp/mrp_bill.h"
+
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+
+namespace sales::mrp {
+
+class FrmSalMRPPay : public QWidget,
+                     public BillScreenParts,
+                     public products::search::CodeSelCaller {
+    Q_OBJECT
+  public:
+    explicit FrmSalMRPPay(QWidget* parent = nullptr);
+    ~FrmSalMRPPay() override;
+
+    // ---- Working state ----
+    qint32 lngTrnId = 0;
+    bool blnNewBill = false;
+    qint32 tmpSPDetId = 0;
+    qint32 lngPartyActId = 0;
+    bool blnAddingCust = false;
+    const MrpSettings& settings() const { return settings_; }
+    // The customer: the tag of TxtParty, 0 for none.
+    qint32 customerId() const;
+    // The bill as the screen holds it.
+    const MrpBill& bill() const { return bill_; }
+
+    // ---- Handlers ----
+    void CmdNew_Click();
+    void CmdEdit_Click();
+    void CmdCancel_Click();
+    void CmdClose_Click();
+    void CmdHold_Click();
+    void CmdPay_Click();
+    void CmdCancelPay_Click();
+    void cmdDistrib_Click();
+    void TxtDocPrefix_Validate();
+    bool TxtParty_Validate();
+    bool CmbParty_Validate();
+    void ShowPoints();
+    // Opens the customer master with the name as its locked first name.
+    void AddCustomer(const QString& name);
+    // F12 and F2 of the screen.
+    void functionKey(int key);
+    // The row check of a line being left.
+    bool CheckRowAmount(int row);
+    // Quantity, gross and points of the lines.
+    void CalcTotals();
+
+    // ---- Controls of its own ----
+    QLabel* LblAddress = nullptr;
+    QPushButton* cmdDistrib = nullptr;
+    QComboBox* CboTaxType = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* LblErlPnts = nullptr;
+    QLabel* LblErnBill = nullptr;
+    QLabel* LblTotPnts = nullptr;
+    QGroupBox* FrPay = nullptr;
+    QLineEdit* TxtCashPay = nullptr;
+    QLabel* LblTotPaid = nullptr;
+    QLabel* LblNetPay = nullptr;
+    QLabel* lblCarriedCaption = nullptr;
+    QLabel* LblCarried = nullptr;
+    QLabel* lblNetPayableCaption = nullptr;
+    QLabel* LblNetPayable = nullptr;
+    QLabel* lblBalanceCaption = nullptr;
+    QLabel* lblAmtRetCaption = nullptr;
+    QLineEdit* TxtAmtRet = nullptr;
+    QPushButton* CmdCancelPay = nullptr;
+    QPushButton* CmdPay = nullptr;
+    QPushButton* CmdHold = nullptr;
+    QPushButton* CmdUnhold = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // ---- CodeSelCaller ----
+    QString txtGridText() const override;
+    void setTmpSPDetId(qint32 cdId) override { tmpSPDetId = cdId; }
+
+    // ---- BillGridHost ----
+    bool gridLocked() const override;
+    bool gridRowHasProduct(int row) const override;
+    void DelGridRow(int row, int lastRow, int lastCol) override;
+    void gridSearchProduct() override;
+    void gridEnter() override;
+    void gridTyped(QKeyEvent* key) override;
+    void gridWorked() override {}
+    void Fg_EnterCell(int row, int previousRow) override;
+    void recalcTotals() override { CalcTotals(); }
+    bool footerLeaveSkipped() const override { return leaving_; }
+
+    void buildControls();
+    void buildPaymentPanel();
+    void layOut();
+    void connectHandlers();
+    void SetGridLayout();
+    void FillCombos();
+    void SetButtons();
+    void LockForm(bool locked);
+    void ClearForm();
+    void unlockForEntry();
+    void enterNewBill();
+    void showCustomer(const MrpCustomer& c, bool byCode);
+
+    // ---- Lines ----
+    MrpPricing pricing() const;
+    MrpLine lineAt(int row) const;
+    void putLine(int row, const MrpLine& line);
+    void addEmptyLastLine();
+    void txtGrid_Enter();
+    bool FindRetailCode();
+    void ShowPrdPopup(QKeyEvent* key);
+    void ShowTaxList();
+    void CboTaxType_Enter();
+    void moveAfterCommit(int col);
+    void gridLeft();
+
+    MrpSettings settings_;
+    MrpBill bill_;
+    bool leaving_ = false;
+};
+
+void RegisterMrpScreens();
+
+}  // namespace sales::mrp

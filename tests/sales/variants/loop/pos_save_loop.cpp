@@ -1,0 +1,104 @@
+// Saves point-of-sale bills in a loop through the counter's save with the
+// rules of the two screens, as their save buttons do: a POS cash bill with a
+// discount, rounding, card and a balance settled bill-wise; a POS sales
+// return paid in cash; a POS transfer out; a common-window bill with a
+// cheque on the cheque bank and a balance. Every line carries a batch code.
+// Each bill reported saved is printed as "saved <SPId> <DocId> <DocNo>" once
+// it is committed. The tests kill it at random points or run two at once on
+// one program folder.
+//
+// pos_save_loop <program folder> <company> <year> <bills> <prefix>
+//               <product> <party> <discount account>
+
+#include "core/context.h"
+#include "core/doc_numbering.h"
+#include "sales/bill_save.h"
+#include "sales/counter/counter_bill_wise.h"
+#include "sales/loop/bill_loop.h"
+#include "sales/variants/pos_save.h"
+
+namespace {
+
+using sales::variants::PosWindow;
+
+struct Masters {
+    qint32 product = 0, party = 0, discAct = 0;
+};
+
+sales::BillLine lineOf(qint32 prdId, int srNo, double qty, double rate) {
+    sales::BillLine l;
+    l.set(sales::colSrNo, QString::number(srNo));
+    l.set(sales::colPrdId, QString::number(prdId));
+    l.set(sales::colRetlCode, QStringLiteral("B1"));
+    l.set(sales::colQty, QString::number(qty));
+    l.set(sales::colRate, QString::number(rate));
+    l.set(sales::colMRP, QString::number(rate));
+    l.set(sales::colAmount, QString::number(qty * rate, 'f', 2));
+    l.set(sales::colUnitId, QStringLiteral("1"));
+    return l;
+}
+
+struct LoopBill {
+    sales::BillToSave bill;
+    PosWindow window = PosWindow::Pos;
+};
+
+// Bill i of the run, of the four kinds in turn; each makes 100.60 of goods.
+LoopBill billOf(int i, const QString& prefix, const Masters& m) {
+    static const qint16 kinds[] = {135, 142, 196, 135};
+    LoopBill made;
+    sales::BillToSave& b = made.bill;
+    b.docId = kinds[i % 4];
+    b.docPref = prefix;
+    b.docDate = QDate(2024, 6, 15);
+    b.docNo = core::NextDocNo({core::ctx().intNewId, core::ctx().intOldId, b.docId, prefix}).next;
+    b.lines = {lineOf(m.product, 1, 2, 30.30), lineOf(m.product, 2, 1, 40)};
+    b.gross = b.net = b.roundNet = 100.60;
+    b.customerId = 9;
+    b.docRmk = QStringLiteral("Mr. D'Souza's bill %1").arg(i);
+    switch (i % 4) {
+        case 0:
+            bill_loop::DiscountTo91(b, m.discAct);
+            b.pay.card = 50;
+            b.pay.balance = 41;
+            b.actId = m.party;
+            break;
+        case 1:
+            b.pay.cash = 100.60;
+            break;
+        case 3:
+            made.window = PosWindow::CommonWindow;
+            b.pay.cheque = 50;
+            b.pay.balance = 50.60;
+            b.actId = m.party;
+            break;
+        default:
+            break;
+    }
+    return made;
+}
+
+int saveInALoop(const testing_support::SaveLoop& loop) {
+    testing_support::SetTestYearDates();
+    bill_loop::KeepBalancesOnAccount();
+    sales::CounterSettings settings;
+    settings.strCodeStyle = QStringLiteral("2");
+    const Masters masters{loop.id(6), loop.id(7), loop.id(8)};
+    sales::counter::CounterBillWise billWise;
+    for (int i = 0; i < loop.count; ++i) {
+        const LoopBill made = billOf(i, loop.prefix, masters);
+        const sales::SaveOutcome out = sales::SaveBill(
+            made.bill, sales::variants::PosSaveRules(made.window, settings), billWise);
+        bill_loop::Report(out, made.bill.docId);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return testing_support::RunSaveLoop(
+        argc, argv, 8,
+        "pos_save_loop folder company year bills prefix product party discount-account",
+        saveInALoop);
+}

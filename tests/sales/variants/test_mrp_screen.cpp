@@ -1,0 +1,414 @@
+// The MRP billing screen offscreen: its settings and states, Hold, the
+// walk-in customer, the grid's refusals and row check, line removal, and
+// products by popup and by retail code with its lots.
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+#include <vector>
+
+#include "masters/products/FrmPrdSelect.h"
+#include "masters/products/search/frmCodeSel.h"
+#include "masters/products/search/frmSrchPrd.h"
+#include "mrp_fixture.h"
+#include "sales/counter/FrmCNTMst.h"
+#include "sales/variants/mrp/FrmSalMRPPay.h"
+
+namespace mrp_testing {
+namespace {
+
+using products::FrmPrdSelect;
+using products::search::frmCodeSel;
+using products::search::frmSrchPrd;
+using sales::mrp::FrmSalMRPPay;
+
+class MrpScreen : public MrpTest {
+  protected:
+    void SetUp() override {
+        MrpTest::SetUp();
+        sales::mrp::RegisterMrpScreens();
+    }
+    void TearDown() override {
+        FrmPrdSelect::setResponder({});
+        frmCodeSel::setResponder({});
+        frmSrchPrd::setResponder({});
+        sales::counter::FrmCNTMst::setResponder({});
+        core::SetScreenOpener({});
+        core::ctx().intUserId = 0;
+        windows.clear();
+        MrpTest::TearDown();
+    }
+    FrmSalMRPPay& open() {
+        const core::ScreenEntry* entry = core::FindScreen("FrmSalMRPPay");
+        EXPECT_TRUE(entry && entry->newInstanceEachTime);
+        windows.emplace_back(entry->factory({}));
+        auto& w = *static_cast<FrmSalMRPPay*>(windows.back().get());
+        w.show();
+        return w;
+    }
+    FrmSalMRPPay& newBill() {
+        FrmSalMRPPay& w = open();
+        w.CmdNew_Click();
+        return w;
+    }
+    static void typeAt(FrmSalMRPPay& w, int row, int col, const QString& text) {
+        w.Fg->setRow(row);
+        w.Fg->setCol(col);
+        w.Fg->setFocus();
+        QTest::keyClicks(w.Fg, text.left(1));
+        if (text.size() > 1) QTest::keyClicks(w.txtGrid, text.mid(1));
+        QTest::keyClick(w.txtGrid, Qt::Key_Return);
+    }
+    static QString cell(FrmSalMRPPay& w, int row, int col) { return w.Fg->TextMatrix(row, col); }
+    // A line of the product at the price (quantity 1), as an entry leaves it.
+    static void putLine(FrmSalMRPPay& w, int row, double price) {
+        mrp::MrpLine line;
+        line.prdId = row;
+        line.name = QString("P%1").arg(row);
+        line.qty = 1;
+        line.price = line.amount = line.total = price;
+        if (w.Fg->Rows() <= row + 1) w.Fg->setRows(row + 2);
+        w.Fg->setRowTexts(row, mrp::MrpRowTexts(line, row));
+        w.Fg->setRowTexts(row + 1, mrp::MrpRowTexts({}, row + 1));
+    }
+
+    std::vector<std::unique_ptr<QWidget>> windows;
+};
+
+TEST_F(MrpScreen, ShortOptionsHideTheCarryCaptionsAndThePrefixStartsBlank) {
+    FrmSalMRPPay& w = open();
+    EXPECT_EQ(w.settings().taxPick, 0);
+    EXPECT_EQ(w.TxtDocPrefix->text(), "");
+    EXPECT_TRUE(w.FrPay->isHidden());
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(w.lblNetPayableCaption), static_cast<QWidget*>(w.lblCarriedCaption),
+          static_cast<QWidget*>(w.lblBalanceCaption), static_cast<QWidget*>(w.lblAmtRetCaption)})
+        EXPECT_TRUE(hidden->isHidden());
+    EXPECT_TRUE(w.CmdNew->isEnabled());
+    EXPECT_FALSE(w.Fg->isEnabled());
+    EXPECT_EQ(w.windowTitle(), "vc");
+
+    setOptions({{14, '1'}, {25, '3'}});
+    addBill(135, "M", 3, QDate(2024, 5, 1));
+    FrmSalMRPPay& carry = open();
+    EXPECT_TRUE(carry.settings().inclusive());
+    EXPECT_FALSE(carry.lblCarriedCaption->isHidden());
+    EXPECT_EQ(carry.TxtDocPrefix->text(), "M");
+}
+
+TEST_F(MrpScreen, NewStartsOnTheWalkInAndNumbersThePrefixSeries) {
+    addBill(135, "M", 3, QDate(2024, 5, 1));
+    FrmSalMRPPay& w = open();
+    w.TxtDocPrefix->setText(" m ");
+    w.CmdNew_Click();
+    EXPECT_TRUE(w.blnNewBill);
+    EXPECT_EQ(w.TxtDocNo->text(), "4");
+    EXPECT_EQ(w.TxtParty->text(), "WI");
+    EXPECT_EQ(w.customerId(), 9);
+    EXPECT_EQ(w.lngPartyActId, 1);
+    EXPECT_FALSE(w.TxtDocPrefix->isEnabled());
+    EXPECT_TRUE(w.Fg->isEnabled());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    QApplication::setActiveWindow(&w);
+    w.TxtParty->setFocus();  // the walk-in customer passes the cursor on
+    EXPECT_TRUE(w.Fg->hasFocus());
+    w.CmbParty->setEditText(QString());
+    QTest::keyClicks(w.CmbParty->lineEdit(), "O'N");
+    EXPECT_EQ(w.CmbParty->currentText(), "ON");
+
+    ASSERT_TRUE(db::exec(db::cnCnt, "DELETE FROM CNTMst WHERE CNTId = 9"));
+    boxes.answer(platform::vbOK);
+    FrmSalMRPPay& none = newBill();
+    EXPECT_EQ(boxes.last().prompt, "Code not found");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_TRUE(none.blnNewBill);
+}
+
+TEST_F(MrpScreen, CustomerByNameTakesItsOwnAccountAndPoints) {
+    contact(9, "WI", "Walk", "", "In", 55);
+    contact(12, "C7", "Asha", "K", "O'Neil", 60);
+    pointsRow(12, oldId - 1, "2023-05-01", 5, 1);
+    FrmSalMRPPay& w = newBill();
+    EXPECT_EQ(w.lngPartyActId, 1);
+    w.CmbParty->setCurrentIndex(w.CmbParty->findText("Asha K O'Neil (C7)"));
+    ASSERT_TRUE(w.CmbParty_Validate());
+    EXPECT_EQ(w.customerId(), 12);
+    EXPECT_EQ(w.TxtParty->text(), "C7");
+    EXPECT_EQ(w.lngPartyActId, 60);
+    EXPECT_EQ(w.LblErlPnts->text(), "4.00");
+    w.CmbParty->setEditText("Walk  In(WI)");
+    ASSERT_TRUE(w.CmbParty_Validate());
+    EXPECT_EQ(w.lngPartyActId, 55);
+}
+
+TEST_F(MrpScreen, AnUnknownNameOpensTheCustomerMasterAndJoinsTheListOnceSaved) {
+    FrmSalMRPPay& w = newBill();
+    QString preset;
+    bool locked = false;
+    sales::counter::FrmCNTMst::setResponder([&](sales::counter::FrmCNTMst& m) {
+        preset = m.txtFName->text();
+        locked = m.txtFName->isReadOnly() && m.txtLName->isReadOnly();
+    });
+    w.CmbParty->setEditText(" Ravi Rao(R1) ");
+    EXPECT_FALSE(w.CmbParty_Validate());
+    EXPECT_EQ(preset, "Ravi Rao(R1)");
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(w.blnAddingCust);
+    contact(30, "R1", "Ravi", "", "Rao", 70);
+    w.CmbParty->setEditText("Ravi  Rao(R1)");
+    ASSERT_TRUE(w.CmbParty_Validate());
+    EXPECT_FALSE(w.blnAddingCust);
+    EXPECT_EQ(w.customerId(), 30);
+    EXPECT_NE(w.CmbParty->findText("RAVI  RAO(R1)"), -1);
+}
+
+TEST_F(MrpScreen, F12OpensThePanelOnceAndCloseRunsCancelFirst) {
+    FrmSalMRPPay& w = newBill();
+    QTest::keyClick(w.Fg, Qt::Key_F12);
+    EXPECT_FALSE(w.FrPay->isHidden());
+    QTest::keyClick(w.Fg, Qt::Key_F12);
+    EXPECT_FALSE(w.FrPay->isHidden());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    putLine(w, 1, 50);
+    boxes.answer(platform::vbNo);
+    w.CmdClose_Click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    EXPECT_EQ(boxes.last().style,
+              platform::vbQuestion + platform::vbYesNo + platform::vbDefaultButton2);
+    EXPECT_FALSE(w.blnNewBill);
+    EXPECT_EQ(w.Fg->Rows(), 2);
+    EXPECT_EQ(cell(w, 1, mrp::mcPrdId), "");
+    EXPECT_TRUE(w.FrPay->isHidden());
+    EXPECT_TRUE(w.CmdNew->isEnabled());
+}
+
+TEST_F(MrpScreen, HoldOpensAnIdleWindowAndLeavesTheBillAlone) {
+    QWidget* held = nullptr;
+    core::SetScreenOpener({[&](const QString& name, const core::ScreenRequest& r, bool fresh) {
+                               EXPECT_TRUE(fresh);
+                               windows.emplace_back(core::FindScreen(name)->factory(r));
+                               held = windows.back().get();
+                               return held;
+                           },
+                           {}});
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 50);
+    w.CmdHold_Click();
+    auto* second = dynamic_cast<FrmSalMRPPay*>(held);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->blnNewBill);
+    EXPECT_TRUE(second->CmdNew->isEnabled());
+    EXPECT_TRUE(w.blnNewBill);
+    EXPECT_EQ(cell(w, 1, mrp::mcPrice), "50.00");
+}
+
+TEST_F(MrpScreen, TypingIsRefusedWithoutAProduct) {
+    FrmSalMRPPay& w = newBill();
+    w.Fg->setRow(1);
+    w.Fg->setCol(mrp::mcQty);
+    boxes.answer(platform::vbOK);
+    QTest::keyClicks(w.Fg, "5");
+    EXPECT_EQ(boxes.last().prompt, "Please select the product first.");
+    EXPECT_TRUE(w.txtGrid->isHidden());
+}
+
+TEST_F(MrpScreen, APriceBelowTheFloorCannotBeLeft) {
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 3.5);
+    putLine(w, 2, 10);
+    w.Fg->setRow(1);
+    boxes.answer(platform::vbOK);
+    w.Fg->setRow(2);
+    EXPECT_EQ(boxes.last().prompt, "The price of product could not be less than 4");
+    EXPECT_EQ(boxes.last().title, "Price is less than 4");
+    EXPECT_EQ(w.Fg->Row(), 1);
+    typeAt(w, 1, mrp::mcPrice, "4");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrice), "4.00");
+    boxes.clear();
+    w.Fg->setRow(2);
+    EXPECT_EQ(w.Fg->Row(), 2);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(MrpScreen, AFailingLineKeepsTheFocusInTheGrid) {
+    FrmSalMRPPay& w = newBill();
+    QApplication::setActiveWindow(&w);
+    putLine(w, 1, 3.5);
+    w.Fg->setRow(1);
+    w.Fg->setFocus();
+    boxes.answer(platform::vbOK);
+    w.TxtDiscRate->setFocus();
+    EXPECT_EQ(boxes.last().title, "Price is less than 4");
+    EXPECT_TRUE(w.Fg->hasFocus());
+    w.DTPDate->setDate(QDate(2026, 1, 1));
+    boxes.answer(platform::vbOK);
+    emit w.DTPDate->editingFinished();
+    EXPECT_EQ(w.DTPDate->date(), QDate(2025, 3, 31));
+    EXPECT_EQ(boxes.last().prompt,
+              "Date is after the selected financial year. 31-03-2025 will be assigned.");
+}
+
+TEST_F(MrpScreen, DeletingTheSecondOfFourLinesRenumbers) {
+    FrmSalMRPPay& w = newBill();
+    for (int row = 1; row <= 4; ++row) putLine(w, row, 10 * row);
+    w.Fg->setRow(2);
+    w.Fg->setCol(mrp::mcCode);
+    boxes.answer(platform::vbYes);
+    QTest::keyClick(w.Fg, Qt::Key_Delete);
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the product?");
+    ASSERT_EQ(w.Fg->Rows(), 5);
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(cell(w, row, 0), QString::number(row));
+    EXPECT_EQ(cell(w, 2, mrp::mcPrice), "30.00");
+    EXPECT_EQ(cell(w, 4, mrp::mcPrdId), "");
+    EXPECT_EQ(w.LblGross->text(), "80.00");
+}
+
+TEST_F(MrpScreen, PopupFillsTheLineAndMovesToQty) {
+    const qint32 prd = product("Kajal");
+    rate(prd, "2024-04-01", 0, {{"SalRate", 120}, {"TaxType", "1"}, {"TaxRate", 5}});
+    scheme(prd, 10);
+    FrmSalMRPPay& w = newBill();
+    QString started;
+    FrmPrdSelect::setResponder([&](FrmPrdSelect& p) {
+        started = p.txtPrd->text();
+        p.txtPrdId->setText(QString::number(prd));
+        p.txtPrd->setText("Kajal");
+        p.TxtUnit1->setText("1");
+    });
+    w.Fg->setRow(1);
+    w.Fg->setCol(mrp::mcName);
+    QTest::keyClicks(w.Fg, "k");
+    EXPECT_EQ(started, "K");
+    EXPECT_EQ(cell(w, 1, mrp::mcName), "Kajal");
+    EXPECT_EQ(cell(w, 1, mrp::mcQty), "1.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrice), "120.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcDiscVal), "12.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcTax), "VATE");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxVal), "5.40");
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "113.40");
+    EXPECT_EQ(w.Fg->Rows(), 3);
+    EXPECT_EQ(cell(w, 2, 0), "2");
+    EXPECT_EQ(w.Fg->Col(), mrp::mcQty);
+}
+
+TEST_F(MrpScreen, RetailCodesByLotAndStyle) {
+    const qint32 prd = product("Soap");
+    taxedLot("ONE", prd, 40, 1, 5);
+    taxedLot("TWO", prd, 40, 1, 5);
+    taxedLot("TWO", prd, 45, 1, 5, 142);
+    taxedLot("OPEN", prd, 40, 1, 5, 85);
+    FrmSalMRPPay& w = newBill();
+    typeAt(w, 1, mrp::mcCode, "ONE");
+    EXPECT_EQ(cell(w, 1, mrp::mcCode), "ONE");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrice), "40.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcMRP), "40.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "42.00");
+    EXPECT_EQ(w.Fg->Row(), 2);
+    EXPECT_EQ(w.Fg->Col(), mrp::mcCode);
+
+    for (const QString& code : {QString("OPEN"), QString("TWO")}) {
+        frmCodeSel::setResponder([](frmCodeSel& d) { d.cmdClose->click(); });
+        boxes.answer(platform::vbOK);
+        typeAt(w, 2, mrp::mcCode, code);
+        EXPECT_EQ(boxes.last().prompt, "There is no product with this code.") << code.toStdString();
+        EXPECT_FALSE(w.txtGrid->isHidden());
+        QTest::keyClick(w.txtGrid, Qt::Key_Escape);
+        w.txtGrid->Close();
+    }
+    EXPECT_EQ(cell(w, 2, mrp::mcPrdId), "");
+
+    setOptions({{6, '1'}});
+    FrmSalMRPPay& styled = newBill();
+    boxes.answer(platform::vbOK);
+    typeAt(styled, 1, mrp::mcCode, QString(13, '1'));
+    EXPECT_EQ(boxes.last().prompt, "Enter 14 digit code.");
+}
+
+TEST_F(MrpScreen, AnEmptiedCodeRemovesAMiddleLine) {
+    FrmSalMRPPay& w = newBill();
+    for (int row = 1; row <= 3; ++row) putLine(w, row, 10 * row);
+    w.Fg->setRow(2);
+    w.Fg->setCol(mrp::mcCode);
+    w.Fg->setFocus();
+    QTest::keyClick(w.Fg, Qt::Key_Space);
+    w.txtGrid->clear();
+    QTest::keyClick(w.txtGrid, Qt::Key_Return);
+    EXPECT_EQ(w.Fg->Rows(), 4);
+    EXPECT_EQ(cell(w, 2, mrp::mcPrice), "30.00");
+}
+
+TEST_F(MrpScreen, DistributeAsksBeforeAZeroDiscount) {
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 100);
+    boxes.answer(platform::vbNo);
+    w.cmdDistrib->click();
+    EXPECT_EQ(boxes.last().prompt,
+              "You had given zero discount in footer. Do you want distribute zero discount on "
+              "all above product?");
+    EXPECT_EQ(boxes.last().title, "Confirmation question");
+    w.TxtDiscRate->setText("10");
+    w.cmdDistrib->click();
+    EXPECT_EQ(cell(w, 1, mrp::mcDiscVal), "10.00");
+    EXPECT_EQ(w.TxtDiscRate->text(), "");
+}
+
+TEST_F(MrpScreen, F2EditsBehindThePasswordThoughEditIsHidden) {
+    core::ctx().intUserId = 5;
+    FrmSalMRPPay& w = open();
+    EXPECT_TRUE(w.CmdEdit->isHidden());
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_TRUE(w.DTPDate->isEnabled());
+    EXPECT_FALSE(w.TxtDocNo->isEnabled());
+    EXPECT_FALSE(w.blnNewBill);
+    core::ctx().intUserId = -1;
+    EXPECT_FALSE(open().CmdEdit->isHidden());
+}
+
+TEST_F(MrpScreen, ATaxTypeKeepsTheInclusiveTotal) {
+    setOptions({{25, '3'}});
+    const qint32 prd = product("Oil");
+    taxedLot("OIL", prd, 112.5, 1, 12.5);
+    FrmSalMRPPay& w = newBill();
+    typeAt(w, 1, mrp::mcCode, "OIL");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxVal), "12.50");
+    w.Fg->setRow(1);
+    w.Fg->setCol(mrp::mcTax);
+    QTest::keyClicks(w.Fg, "c");
+    ASSERT_FALSE(w.CboTaxType->isHidden());
+    w.CboTaxType->setCurrentIndex(1);
+    QTest::keyClick(w.CboTaxType, Qt::Key_Return);
+    EXPECT_EQ(cell(w, 1, mrp::mcTax), "CST");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxTypeId), "2");
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "112.50");
+    EXPECT_EQ(w.Fg->Col(), mrp::mcTaxRate);
+    EXPECT_TRUE(w.CboTaxType->isHidden());
+}
+
+TEST_F(MrpScreen, F3ShowsTheNameInCapitalsAndKeepsTheTax) {
+    const qint32 prd = product("Soap Bar");
+    rate(prd, "2024-04-01", 0, {{"SalRate", 30}});
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 50);
+    w.Fg->setTextMatrix(1, mrp::mcTaxRate, "5.00");
+    frmSrchPrd::setResponder([prd](frmSrchPrd& dialog) {
+        core::ctx().lngSrchPrdId = prd;
+        dialog.accept();
+    });
+    w.Fg->setRow(1);
+    w.Fg->setCol(mrp::mcName);
+    QTest::keyClick(w.Fg, Qt::Key_F3);
+    EXPECT_EQ(cell(w, 1, mrp::mcName), "SOAP BAR");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrice), "30.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxRate), "5.00");
+    EXPECT_EQ(w.Fg->Col(), mrp::mcQty);
+}
+
+}  // namespace
+}  // namespace mrp_testing
