@@ -21,6 +21,10 @@
 // bill the same way. The exit status also needs each median scan under 10 ms,
 // and the 20-line cash bill's save of the counter and of the POS screen
 // within 3 times of its rows written bare.
+//
+// The retail purchase screen takes the year's codes as the company's typed
+// codes (style 5) under 10 ms a line, and its save of 100 lines stays within
+// 3 times of the same rows written bare.
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +59,7 @@
 #include "purchase/save/purchase_save.h"
 #include "purchase/variants/pelor/FrmPurRetlPelor.h"
 #include "purchase/variants/retail/FrmPurRetlTP.h"
+#include "purchase/variants/retail_save.h"
 #include "sales/bill_document.h"
 #include "sales/bill_save.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -399,6 +404,45 @@ double medianCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* 
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             times.push_back(timer.nsecsElapsed() / 1e6);
             if (!window.Fg->TextMatrix(row, purchase::kPrdId).isEmpty()) ++*filled;
+        }
+        window.close();
+    }
+    setCodeStyle(year.newId, former);
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The retail purchase screen under code style 5: the year's codes kept as
+// the company's typed codes, each typed into the code column of the entry
+// row and confirmed by Enter.
+double medianRetailCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* filled) {
+    const QString former = setCodeStyle(year.newId, QStringLiteral("5"));
+    const QStringList codes = batchCodesOfYear(runs);
+    for (const QString& code : codes)
+        db::exec(db::cnMst,
+                 QStringLiteral("INSERT INTO RtlCd (NewId, RtlCode, PrdId, PurRate, MRPRate, "
+                                "SalRate) SELECT ?, ?, PrdId, 10, 15, 14 FROM PrdMst WHERE "
+                                "NewId = ? LIMIT 1"),
+                 {year.newId, code, year.newId});
+    std::vector<double> times;
+    {
+        purchase::variants::FrmPurRetlTP window;
+        window.show();
+        window.CmdNew_Click();
+        QApplication::setActiveWindow(&window);
+        app.processEvents();
+        for (const QString& code : codes) {
+            const int row = window.Fg->Rows() - 1;
+            window.Fg->setRow(row);
+            window.Fg->setCol(purchase::variants::rcCode);
+            window.Fg->setFocus();
+            QElapsedTimer timer;
+            timer.start();
+            for (QChar c : code) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            times.push_back(timer.nsecsElapsed() / 1e6);
+            if (!window.Fg->TextMatrix(row, purchase::variants::rcPrdId).isEmpty()) ++*filled;
         }
         window.close();
     }
@@ -768,8 +812,12 @@ db::Result bareSave(const purchase::PurDocument& doc, const BuiltYear& year, con
     return r;
 }
 
+using PurchaseSaver = std::function<purchase::PurSaveResult(const purchase::PurDocument&,
+                                                            const purchase::PurSaveHeader&)>;
+
 // True when the save stays within 3 times the bare rows.
-bool benchPurchaseSave(int runs, const BuiltYear& year) {
+bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what,
+                          const PurchaseSaver& saver) {
     const SaveBench b = prepareSaveBench(year);
     const purchase::PurDocument doc = benchPurchase(year, b);
     purchase::PurSaveHeader head;
@@ -780,8 +828,7 @@ bool benchPurchaseSave(int runs, const BuiltYear& year) {
     head.addOthActId = b.addAct;
     head.lessOthActId = b.lessAct;
     const double save = medianMs(runs, [&] {
-        const purchase::PurSaveResult r =
-            purchase::SavePurDoc(doc, head, {}, account_masters::SaveBillWiseStep);
+        const purchase::PurSaveResult r = saver(doc, head);
         if (!r.saved)
             std::fprintf(stderr, "save failed: %s\n", qPrintable(r.failure.error().description));
         return r.saved;
@@ -792,11 +839,23 @@ bool benchPurchaseSave(int runs, const BuiltYear& year) {
         return r.ok();
     });
     const double ratio = bare > 0 ? save / bare : 0;
-    std::printf(
-        "purchase save of %d lines: median %.1f ms, bare rows %.1f ms, %.2f times "
-        "(limit %.0f)\n",
-        kSaveLines, save, bare, ratio, kSaveLimit);
+    std::printf("%s save of %d lines: median %.1f ms, bare rows %.1f ms, %.2f times (limit %.0f)\n",
+                what, kSaveLines, save, bare, ratio, kSaveLimit);
     return save > 0 && bare > 0 && ratio <= kSaveLimit;
+}
+
+bool benchPurchaseSave(int runs, const BuiltYear& year) {
+    return benchSaveAgainstBare(runs, year, "purchase", [](const auto& doc, const auto& head) {
+        return purchase::SavePurDoc(doc, head, {}, account_masters::SaveBillWiseStep);
+    });
+}
+
+// The retail purchase screen's save of the same document.
+bool benchRetailPurchaseSave(int runs, const BuiltYear& year) {
+    return benchSaveAgainstBare(runs, year, "retail purchase",
+                                [](const auto& doc, const auto& head) {
+                                    return purchase::variants::SaveRetailPurDoc(doc, head, {});
+                                });
 }
 
 }  // namespace
@@ -820,7 +879,8 @@ int main(int argc, char** argv) {
     // later full run on the same folder still scans the year's codes.
     if (options.purchaseSaveOnly)
         return testing_support::GiveYearRetailCodes(year) >= 0 &&
-                       benchPurchaseSave(options.runs, year)
+                       benchPurchaseSave(options.runs, year) &&
+                       benchRetailPurchaseSave(options.runs, year)
                    ? 0
                    : 1;
     int products = 0, customers = 0;
@@ -880,10 +940,17 @@ int main(int argc, char** argv) {
     const double codeEntry = medianCodeEntry(app, year, 25, &filled);
     std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
                 filled, codeEntry, kCodeLimitMs);
+    int retailFilled = 0;
+    const double retailCode = medianRetailCodeEntry(app, year, 25, &retailFilled);
+    std::printf(
+        "retail purchase line by retail code: median %.2f ms (limit %.0f ms), %d of 25 "
+        "filled\n",
+        retailCode, kCodeLimitMs, retailFilled);
     bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
                      commonWindow < kLimitMs && retail < kLimitMs && second < kLimitMs &&
                      mrpWindow < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
+    allWithin = allWithin && retailFilled > 0 && retailCode < kCodeLimitMs;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
     const double returns = medianReturnOpening(app, options.runs);
     std::printf("return window, new cash bill to first new return: %s\n",
@@ -919,5 +986,6 @@ int main(int argc, char** argv) {
     allWithin =
         allWithin && mrpScan < kScanLimitMs && mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty();
     allWithin = benchPurchaseSave(options.runs, year) && allWithin;
+    allWithin = benchRetailPurchaseSave(options.runs, year) && allWithin;
     return allWithin ? 0 : 1;
 }

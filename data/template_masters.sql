@@ -445,6 +445,8 @@ CREATE TABLE RtlCd (
 );
 CREATE INDEX RtlCd_NewId_RtlCode ON RtlCd (NewId, RtlCode);
 CREATE INDEX RtlCd_NewId_TrimCode ON RtlCd (NewId, trim(RtlCode));
+-- The retail purchase screen finds a scanned code trimmed and in capitals.
+CREATE INDEX RtlCd_NewId_UpperCode ON RtlCd (NewId, upper(trim(RtlCode)));
 CREATE INDEX RtlCd_PrdId ON RtlCd (PrdId);
 
 -- Captions of the five parts lists, one row per company.

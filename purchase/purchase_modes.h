@@ -45,14 +45,20 @@ struct PurSaveRules {
     bool typedCodeWhole = false;    // a typed code is kept whole, not cut to 20
     bool typedCodeUnique = false;   // a typed code gets "Z" while another document holds it
     bool generatedCodeUnique = true;
-    bool yearSerial = false;          // serials: the year's largest plus 1, six digits
-    bool codeRows = true;             // the codes' master rows in the code database
-    bool codeRowByFormerCode = true;  // an edited line's code row is the one of its former code
-    bool registerLocation = true;     // the code register row takes this location
-    bool purchaseRates = true;        // the party's purchase rate and the product's source
-    bool saleRateHistory = true;      // the party's sale-rate settings
-    bool consumedInput = false;       // a second document of the product consumed
-    bool plainSerialCodes = false;    // CodeStyle::plainSerialCode
+    bool yearSerial = false;           // serials: the year's largest plus 1, six digits
+    bool codeRows = true;              // the codes' master rows in the code database
+    bool codeRowByFormerCode = true;   // an edited line's code row is the one of its former code
+    bool registerLocation = true;      // the code register row takes this location
+    bool purchaseRates = true;         // the party's purchase rate and the product's source
+    bool saleRateHistory = true;       // the party's sale-rate settings
+    bool consumedInput = false;        // a second document of the product consumed
+    bool plainSerialCodes = false;     // CodeStyle::plainSerialCode
+    bool serialThenYearCodes = false;  // CodeStyle::serialThenYear
+    bool userCodeRows = false;         // typed codes (style 5) kept in the masters' RtlCd
+    bool wholeNetPosting = false;      // the whole net on the purchase account, one line
+    bool emptyExpiryToday = false;     // a line without an expiry month stores today
+    bool freeQtyInQty2 = false;        // the free quantity in SPDet.Qty2, the wastage in Qty3
+    bool registerCountsFree = false;   // the code register's line counts the free quantity
 };
 
 // The rules of a document type: 203 bar-code printing, 200 conversion, any

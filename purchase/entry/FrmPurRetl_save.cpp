@@ -26,6 +26,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
+#include "purchase/labels/label_window.h"
 #include "purchase/order_copy.h"
 #include "purchase/purchase_modes.h"
 #include "sales/bill_store.h"
@@ -38,7 +39,6 @@ using platform::MsgBox;
 namespace {
 
 const QString kOrderSearch = QStringLiteral("FrmSrchOrd");
-const QString kLabelWindow = QStringLiteral("frmLabel");
 const QString kInformative = QStringLiteral("Informative message");
 
 void warn(const QString& tag, const db::Result& failure) {
@@ -258,30 +258,14 @@ void FrmPurRetl::afterSaved(const PurSaveResult& saved) {
 
 // ---- Labels ----------------------------------------------------------------------------
 
-// The label window gets the saved document: "0" shows it, "1" prints at
-// once, any other choice prints no labels. Without a label window there are
-// no labels to print.
+// The label window gets the saved document.
 void FrmPurRetl::printLabels(qint32 spId) {
     core::WorkingContext& c = core::ctx();
     c.intDocId = intCurDocId;
     c.lngCurTrnId = spId;
-    const QString option = core::SkipLabelWindowOption();
-    const int choice = option.size() == 1 && option.front().isDigit() ? option.toInt() : 0;
-    if (choice != 0 && choice != 1) return;
     const sales::BillRef saved = sales::ReadBillRef(spId);
-    const QString billNo = (saved.docPref + QString::number(saved.docNo)).trimmed();
-    const QDate date = DTPDate->date();
-    core::ExecScreenByName(kLabelWindow, this, [&](QWidget* labels) {
-        labels->setProperty("lngSpId", spId);
-        labels->setProperty("strBillNo", billNo);
-        if (auto* picker = labels->findChild<QDateEdit*>(QStringLiteral("DTPDate")))
-            picker->setDate(date);
-        if (choice != 1) return;
-        // Printed at once: the window's Print runs and it closes unseen.
-        if (auto* print = labels->findChild<QPushButton*>(QStringLiteral("CmdPrint")))
-            print->click();
-        labels->setProperty("printOnly", true);
-    });
+    ShowLabelWindow(this, spId, (saved.docPref + QString::number(saved.docNo)).trimmed(),
+                    DTPDate->date());
 }
 
 // ---- A purchase from an order -----------------------------------------------------------

@@ -10,13 +10,22 @@ namespace purchase {
 
 namespace db = platform::db;
 
-int ReadYearDigit(qint16 oldId, db::Result* result) {
+namespace {
+
+// The year's option string; empty when it has none or cannot be read.
+QString ReadOldRes1(qint16 oldId, db::Result* result) {
     QSqlQuery query;
     const db::Result read = db::select(
         db::cnSys, QStringLiteral("Select OldRes1 from OldMst where OldId = ?"), {oldId}, &query);
     db::passOn(result, read);
-    if (!read || !query.next()) return 0;
-    return core::OptionNumberAt(core::TextVal(query.value(0)), 2);
+    if (!read || !query.next()) return QString();
+    return core::TextVal(query.value(0));
+}
+
+}  // namespace
+
+int ReadYearDigit(qint16 oldId, db::Result* result) {
+    return core::OptionNumberAt(ReadOldRes1(oldId, result), 2);
 }
 
 db::Result ReadCodeStyle(qint16 newId, qint16 oldId, CodeStyle* style) {
@@ -37,8 +46,10 @@ db::Result ReadCodeStyle(qint16 newId, qint16 oldId, CodeStyle* style) {
     style->strBarPrefix = core::OptionChar(options2, opt::BarCodePrefix);
 
     db::Result read;
-    style->yearDigit = ReadYearDigit(oldId, &read);
+    const QString oldRes1 = ReadOldRes1(oldId, &read);
     if (!read) return read;
+    style->yearDigit = core::OptionNumberAt(oldRes1, 2);
+    style->yearChar = oldRes1.mid(1, 1);
     if (style->strCodeStyle != QLatin1String("2")) return {};
     settings::CodeLengths lengths;
     if (read = settings::ReadCodeLengths(newId, &lengths); !read) return read;

@@ -25,6 +25,11 @@ struct CodeStyle {
     // and the serial zero-filled to three characters, without company number
     // or bar prefix, and style 7 makes no code.
     bool plainSerialCode = false;
+    // The retail purchase screen's style 3: the serial, then the year's
+    // digit as stored (none when the year has none), at least three
+    // characters.
+    bool serialThenYear = false;
+    QString yearChar;  // character 2 of OldMst.OldRes1 as stored; empty when missing
 };
 
 // The year's serial digit: character 2 of OldMst.OldRes1 as a number; 0 when

@@ -49,11 +49,16 @@ PurRefusal checkPartyAndOrder(const PurSaveHeader& head) {
     return {};
 }
 
-PurRefusal checkAmounts(const PurDocument& doc, const PurSaveHeader& head) {
-    for (int row = 1; row <= doc.FilledRows(); ++row)
-        if (doc.line(row).num(kQty) > 0 && doc.line(row).num(kAmount) <= 0)
+PurRefusal checkAmounts(const PurDocument& doc, const PurSaveHeader& head, bool mrpOfLines) {
+    for (int row = 1; row <= doc.FilledRows(); ++row) {
+        const PurLine& line = doc.line(row);
+        if ((mrpOfLines || line.num(kQty) > 0) && line.num(kAmount) <= 0)
             return refuse(QStringLiteral("Amount can not be zero."),
                           QStringLiteral("Validation Message"), QStringLiteral("Fg"), row);
+        if (mrpOfLines && line.num(kMRP) <= 0)
+            return refuse(QStringLiteral("MRP can not be zero."),
+                          QStringLiteral("Validation Message"), QStringLiteral("Fg"), row);
+    }
     if (CellNum(doc.totals.gross) <= 0)
         return refuse(QStringLiteral("The gross value of voucher is zero."), kValidation,
                       QStringLiteral("Fg"));
@@ -88,6 +93,11 @@ PurRefusal checkDuplicateCodes(const PurDocument& doc) {
 }  // namespace
 
 PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId) {
+    return ValidatePurDoc(doc, head, locId, PurCheckList());
+}
+
+PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
+                          const PurCheckList& list) {
     const bool purchase = doc.header.docId == kPurchase;
     if (purchase)
         if (PurRefusal r = checkPartyAndOrder(head); r.refused()) return r;
@@ -98,8 +108,9 @@ PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qin
         return refuse(QStringLiteral("Please select at least one product."), kValidation,
                       QStringLiteral("Fg"));
     if (purchase)
-        if (PurRefusal r = checkAmounts(doc, head); r.refused()) return r;
-    if (PurRefusal r = checkDuplicateCodes(doc); r.refused()) return r;
+        if (PurRefusal r = checkAmounts(doc, head, list.mrpOfLines); r.refused()) return r;
+    if (list.duplicateCodes)
+        if (PurRefusal r = checkDuplicateCodes(doc); r.refused()) return r;
     if (doc.header.docId == kTransferOut && locId >= 1 && head.toLocId <= 0)
         return refuse(QStringLiteral("Please select the destination location."),
                       QStringLiteral("Information message"), QStringLiteral("cmbToLoc"));

@@ -23,4 +23,12 @@ struct PurRefusal {
 // party is a refusal in the "(Validating) " form.
 PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId);
 
+// What a screen checks beyond the purchase window's list.
+struct PurCheckList {
+    bool mrpOfLines = false;     // each line's MRP above 0 ("MRP can not be zero.")
+    bool duplicateCodes = true;  // one code on two lines is refused
+};
+PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
+                          const PurCheckList& list);
+
 }  // namespace purchase

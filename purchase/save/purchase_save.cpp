@@ -69,6 +69,19 @@ db::Result codeTooLong(const QString& code) {
     return e;
 }
 
+// A posting whose purchase line takes the whole net: no part of it goes to
+// an account of its own.
+PurPostingInput WholeNetPosting(const PurPostingInput& input) {
+    PurPostingInput whole;
+    whole.spId = input.spId;
+    whole.docPref = input.docPref;
+    whole.docNo = input.docNo;
+    whole.docDate = input.docDate;
+    whole.partyId = input.partyId;
+    whole.net = input.net;
+    return whole;
+}
+
 // A step's failure at its stage.
 struct StepFailure {
     PurSaveStage stage = PurSaveStage::None;
@@ -194,6 +207,7 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
     if (db::Result r = ReadCodeStyle(ctx_.intNewId, ctx_.intOldId, &style_); !r)
         return {PurSaveStage::Line, r};
     style_.plainSerialCode = rules_.plainSerialCodes;
+    style_.serialThenYear = rules_.serialThenYearCodes;
     serials_ = std::make_unique<BatchSerials>(ctx_.intNewId, ctx_.intOldId);
     if (rules_.yearSerial) yearSerials_ = std::make_unique<YearSerials>(ctx_.intOldId);
     core::ReadPurCodeSetting(ctx_.intNewId, &purCode_);
@@ -217,6 +231,7 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
         posting.lineTaxSum = lineTaxSum_;
         posting.addOthActId = head_.addOthActId;
         posting.lessOthActId = head_.lessOthActId;
+        if (rules_.wholeNetPosting) posting = WholeNetPosting(posting);
         if (db::Result r = PostPurchase(posting, &out_.links.file1Id); !r)
             return {PurSaveStage::Posting, r};
         if (db::Result r = runBillWise(billWise); !r) return {PurSaveStage::BillWise, r};
@@ -320,7 +335,7 @@ db::Result PurSaver::writeHeader() {
             "Update SP set NewId = ?, OldId = ?, DocId = ?, DocDate = ?, Grp2Id = 7, Act2Id = 3, "
             "CNTId = ?, DueDays = ?, DcNo = ?, DcDate = ?, PONo = ?, PODate = ?, BillNo = ?, "
             "BillDate = ?, DispThrough = ?, DispDocNo = '', DispDocDate = ?, Destination = '', "
-            "TermsDelevary = '', STaxType = '', DiscRate = ?, DiscVal = ?, STaxRate = ?, "
+            "TermsDelevary = '', STaxType = ?, DiscRate = ?, DiscVal = ?, STaxRate = ?, "
             "STaxVal = ?, SurRate = 0, SurVal = 0, TOTRate = 0, TOTVal = 0, AmtRct = 0, "
             "FreightVal = 0, SManId = 0, MOut = 0, LinkId = 0, AddOthRate = ?, AddOthVal = ?, "
             "LessOthRate = ?, LessOthVal = ?, RoundUp = ?, IssDate = ?, RemvDate = ?, LRDate = ?, "
@@ -341,6 +356,7 @@ db::Result PurSaver::writeHeader() {
          storedDate(head_.billDate),
          head_.engineer,
          storedDate(head_.deliveryDate),
+         head_.sTaxType,
          f.num(ffDiscRate),
          f.num(ffDiscVal),
          f.num(ffTaxRate),
@@ -490,8 +506,8 @@ StepFailure PurSaver::writeLine(int row) {
     QVariantList values{line.num(kSr),
                         line.num(kPrdId),
                         line.num(kQty),
-                        line.num(kFreeQty),
-                        line.num(kWasteQty),
+                        line.num(rules_.freeQtyInQty2 ? kWasteQty : kFreeQty),
+                        line.num(rules_.freeQtyInQty2 ? kFreeQty : kWasteQty),
                         line.num(kWsQty),
                         line.num(kUnitId),
                         line.num(kRate),
@@ -515,7 +531,9 @@ StepFailure PurSaver::writeLine(int row) {
                         line.num(kWsRate),
                         line.num(kLanding),
                         monthDate(line.cell(kPackDate)),
-                        monthDate(line.cell(kExpDate)),
+                        rules_.emptyExpiryToday && line.cell(kExpDate).trimmed().isEmpty()
+                            ? storedDate(QDate::currentDate())
+                            : monthDate(line.cell(kExpDate)),
                         line.num(kLabel),
                         detId};
     if (!found) values << out_.spId;
@@ -525,9 +543,11 @@ StepFailure PurSaver::writeLine(int row) {
         if (db::Result r = copyLineExtFields(static_cast<int>(line.num(kSr))); !r)
             return fail(PurSaveStage::Line, r);
     if (style_.strCodeStyle == QLatin1String("2")) {
+        const double registered =
+            line.num(kQty) + (rules_.registerCountsFree ? line.num(kFreeQty) : 0);
         const RegisterLine reg{made.code,           static_cast<qint32>(line.num(kPrdId)),
                                line.num(kRate),     line.num(kMRP),
-                               line.num(kQty),      static_cast<qint16>(line.num(kUnitId)),
+                               registered,          static_cast<qint16>(line.num(kUnitId)),
                                ctx_.intLocId,       doc_.header.docId,
                                out_.spId,           detId,
                                doc_.header.docDate, out_.docPref,
@@ -681,6 +701,14 @@ core::pending::Pending PurSaver::pendingWrites() const {
     const LineRateWrites rates =
         LineRateWritesOf(rateDoc, rules_.purchaseRates, rules_.saleRateHistory);
     for (const SavedLine& s : saved_) AddLineRateWrites(pending, rateDoc, rates, doc_.line(s.row));
+    if (rules_.userCodeRows && style_.strCodeStyle == QLatin1String("5"))
+        for (const SavedLine& s : saved_) {
+            if (s.code.isEmpty()) continue;
+            const PurLine& line = doc_.line(s.row);
+            core::pending::AddUserCode(
+                pending, {ctx_.intNewId, s.code, static_cast<qint32>(line.num(kPrdId)),
+                          line.num(kQty), line.num(kRate), line.num(kSaleRate), line.num(kMRP)});
+        }
     if (!rules_.codeRows) return pending;
     for (const SavedLine& s : saved_) {
         if (s.code.isEmpty()) continue;
@@ -739,6 +767,13 @@ StepFailure PurSaver::writeConsumedInput() {
 PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
                          const PurSaveState& state, const BillWiseHook& billWise) {
     PurSaver saver(doc, head, state, SaveRulesOf(doc.header.docId));
+    return saver.run(billWise);
+}
+
+PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
+                         const PurSaveState& state, const PurSaveRules& rules,
+                         const BillWiseHook& billWise) {
+    PurSaver saver(doc, head, state, rules);
     return saver.run(billWise);
 }
 

@@ -46,6 +46,7 @@ struct PurSaveHeader {
     qint16 serviceType = 0;
     QString narration;
     bool noStock = false;  // "Don't Update Stock"
+    QString sTaxType;      // the footer's sales-tax kind (1 VAT ... 4 RST); empty when none
     qint16 toLocId = 0;    // the other location of a transfer; 0 none
     qint32 addOthActId = 0;
     qint32 lessOthActId = 0;
@@ -103,6 +104,10 @@ using BillWiseHook = std::function<platform::db::Result(const account_masters::B
 // Saves the document. The checks (ValidatePurDoc) are the caller's.
 PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
                          const PurSaveState& state, const BillWiseHook& billWise);
+// The same save under a screen's own rules (the retail purchase screen's).
+PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
+                         const PurSaveState& state, const PurSaveRules& rules,
+                         const BillWiseHook& billWise);
 
 // The save of a bar-code printing document (203): its header, lines, codes,
 // code register and, after the commit, rate history and code rows; no

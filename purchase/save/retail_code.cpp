@@ -69,8 +69,8 @@ QString Style1(const CodeStyle& style, const CodeSource& source, db::Result* res
            PadCodeLeft(6, QString::number(source.lineKey), kZero);
 }
 
-// The code of an earlier line of the party with the same product, rate and
-// MRP; empty when there is none.
+// The code of the latest earlier line of the party with the same product,
+// rate and MRP; empty when there is none.
 QString ReusedCode(const CodeStyle& style, const CodeSource& source, db::Result* result) {
     return ReadText(
         db::cnYear,
@@ -78,7 +78,7 @@ QString ReusedCode(const CodeStyle& style, const CodeSource& source, db::Result*
             QStringLiteral(" and SP.Act1Id = ? and SPDet.PrdId = ? and SPDet.Rate = ? "
                            "and SPDet.MRPRate = ? and SP.NewId = ? and SP.OldId = ? "
                            "and SP.SPId = SPDet.SPId and SPDet.RetlCode <> '' "
-                           "limit 1"),
+                           "order by SPDet.SPDetId desc limit 1"),
         {source.partyId, source.prdId, source.rate, source.mrp, style.newId, style.oldId}, result);
 }
 
@@ -121,6 +121,10 @@ QString Style2(const CodeStyle& style, const CodeSource& source, db::Result* res
 }
 
 QString Style3(const CodeStyle& style, const CodeSource& source) {
+    if (style.serialThenYear) {
+        const QString code = SerialDigits(source.serial) + style.yearChar;
+        return code.size() < 3 ? PadCodeLeft(3, code, kZero) : code;
+    }
     QString code = CompanyPart(style) + YearDigit(style) + SerialDigits(source.serial);
     if (style.intBarPrefixOn == 1) code.prepend(style.strBarPrefix);
     return AtLeastFour(code);

@@ -78,7 +78,15 @@ BasicPurScreen::BasicPurScreen(const BasicScreenDesign& design, QWidget* parent)
     connectHeader();
     connectGrid();
     connectFooter();
+    connectSave();
+    connectSaved();
     Form_Load();
+}
+
+// The controls' signals stop here: closing the window moves the focus, and
+// a box left then must not reach the screen's members, already gone.
+BasicPurScreen::~BasicPurScreen() {
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
 void BasicPurScreen::buildHeader() {
@@ -259,6 +267,7 @@ void BasicPurScreen::ResetEntry() {
     DTPFgDate->hide();
     lngLeftRow = 0;
     lngTrnId = 0;
+    links_ = DocLinks();
     doc_.arrDelDetIds.clear();
     doc_.totals = PurTotals();
     doc_.footer.intHeadEdit = kGridEdit;
@@ -292,6 +301,7 @@ void BasicPurScreen::CmdNew_Click() {
 }
 
 void BasicPurScreen::CmdCancel_Click() {
+    walk_.Close();
     lngTrnId = 0;
     core::ClearForm(this);
     doc_.Reset();

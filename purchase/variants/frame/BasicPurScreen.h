@@ -8,9 +8,13 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/doc_numbering.h"
+#include "purchase/doc_store.h"
 #include "purchase/purchase_document.h"
+#include "purchase/save/purchase_checks.h"
 #include "purchase/variants/basic_design.h"
 #include "purchase/variants/basic_lines.h"
+#include "sales/bill_store.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSqlRecord;
 
 namespace platform {
 class FlexGrid;
@@ -38,6 +43,7 @@ class BasicPurScreen : public QWidget {
     enum class State { Idle, New, Shown, Edit };
 
     explicit BasicPurScreen(const BasicScreenDesign& design, QWidget* parent = nullptr);
+    ~BasicPurScreen() override;
 
     // Public members of the screen.
     qint32 lngTrnId = 0;
@@ -49,6 +55,7 @@ class BasicPurScreen : public QWidget {
     int intTaxPos = 0;
     QChar strCodeStyle = QLatin1Char('0');
     bool blnNewDoc = false;
+    bool blnSaved = false;  // the last save committed
 
     // The product search; the product chosen, 0 for none. Tests hand in
     // their own.
@@ -62,6 +69,19 @@ class BasicPurScreen : public QWidget {
     void CmdNew_Click();
     void CmdCancel_Click();
     void CmdClose_Click();
+    void CmdSave_Click();
+    void CmdsavePrint_Click();
+    void SaveDoc();
+    // Saved purchases (BasicPurScreen_saved.cpp).
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void TxtDocNo_Validate();
+    bool ShowDoc(qint32 spId);
+    void CmdSearch_Click();
+    void CmdEdit_Click();
+    void CmdDelete_Click();
+    void CmdPrint_Click();
+    void CmdPrintLbl_Click();
     void TxtDocPrefix_Validate();
     void DTPDate_Validate();
     bool TxtParty_Validate();
@@ -143,6 +163,7 @@ class BasicPurScreen : public QWidget {
     void Fg_EnterCell(int row, int previousRow);
     void openEditor(QKeyEvent* key, int col);
     void txtGrid_Enter();
+    void codeEntered(int row, const QString& text);
     void cmbPrd_Enter();
     bool cmbPrd_Validate();
     void cmbPrdTax_Enter(bool moves);
@@ -155,6 +176,23 @@ class BasicPurScreen : public QWidget {
     void ShowLines();
     int docCol(int gridCol) const { return design_.columns[gridCol].docCol; }
 
+    // Save (BasicPurScreen_save.cpp).
+    void connectSave();
+    bool ValidDoc();
+    void showRefusal(const PurRefusal& refusal);
+    PurSaveHeader saveHeader() const;
+    PurSaveState saveState() const;
+    void printLabels(qint32 spId);
+
+    // Saved purchases (BasicPurScreen_saved.cpp).
+    void connectSaved();
+    core::DocSeries series() const;
+    void walk(bool up);
+    void showSavedHeader(const QSqlRecord& sp);
+    void startNewDoc(const QString& prefix, const QString& number);
+    void setNumberFromSaved();
+    bool entriesUnused(const QString& refusal);
+
     // Footer (BasicPurScreen_footer.cpp).
     void connectFooter();
     QLineEdit* footerBox(int field) const;
@@ -165,6 +203,8 @@ class BasicPurScreen : public QWidget {
 
     const BasicScreenDesign& design_;
     PurDocument doc_;
+    DocLinks links_;          // the rows the shown purchase hangs on
+    sales::SeriesWalk walk_;  // the series cmdUp and cmdDown step through
     State state_ = State::Idle;
     bool blnEditorEnter = false;
     int lngLeftRow = 0;

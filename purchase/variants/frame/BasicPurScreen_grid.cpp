@@ -24,6 +24,7 @@
 #include "platform/ui/twips.h"
 #include "platform/vb_format.h"
 #include "purchase/line_lookup.h"
+#include "purchase/variants/code_entry.h"
 #include "purchase/variants/frame/BasicPurScreen.h"
 
 namespace purchase::variants {
@@ -159,6 +160,10 @@ void BasicPurScreen::txtGrid_Enter() {
     blnEditorEnter = true;
     const int row = Fg->Row(), col = Fg->Col();
     const QString text = txtGrid->text();
+    if (docCol(col) == kCode) {
+        codeEntered(row, text);
+        return;
+    }
     const bool taxFigure = docCol(col) == kTaxRate || docCol(col) == kTaxVal;
     if (text.isEmpty() && !taxFigure) {
         txtGrid->Close();
@@ -176,6 +181,24 @@ void BasicPurScreen::txtGrid_Enter() {
         moveToNextRow();
     else
         moveRight();
+}
+
+// A code typed or scanned: the product it finds, or one more of a line
+// above; the cursor goes down once a product is placed or counted.
+void BasicPurScreen::codeEntered(int row, const QString& text) {
+    const CodeResult result =
+        FindByCode(doc_, lineSettings(), row, text, platform::Tag(TxtParty).toInt());
+    if (!result.closes) {
+        CalcTotals();
+        blnEditorEnter = false;
+        return;  // the editor stays open with the code for a correction
+    }
+    txtGrid->clear();
+    txtGrid->Close();
+    ShowLines();
+    CalcTotals();
+    if (result.codeDown && Fg->Row() + 1 < Fg->Rows()) Fg->setRow(Fg->Row() + 1);
+    if (!result.codeDown) moveRight();
 }
 
 void BasicPurScreen::cmbPrd_Enter() {

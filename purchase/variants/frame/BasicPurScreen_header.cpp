@@ -29,13 +29,16 @@ namespace purchase::variants {
 using platform::MsgBox;
 
 void BasicPurScreen::connectHeader() {
-    for (QWidget* box : std::initializer_list<QWidget*>{TxtDocPrefix, TxtParty, CmbParty,
+    for (QWidget* box : std::initializer_list<QWidget*>{TxtDocPrefix, TxtDocNo, TxtParty, CmbParty,
                                                         CmbParty->lineEdit(), txtDueDays})
         box->installEventFilter(this);
     // Cancel and Close leave a box without checking it.
     auto checked = [this] { return !core::FocusIsOnOneOf({CmdCancel, CmdClose}); };
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, [this, checked] {
         if (TxtDocPrefix->isEnabled() && checked()) TxtDocPrefix_Validate();
+    });
+    connect(TxtDocNo, &QLineEdit::editingFinished, this, [this, checked] {
+        if (TxtDocNo->isEnabled() && checked()) TxtDocNo_Validate();
     });
     connect(DTPDate, &QDateEdit::editingFinished, this, [this, checked] {
         if (checked()) DTPDate_Validate();
@@ -60,6 +63,7 @@ void BasicPurScreen::connectHeader() {
 }
 
 void BasicPurScreen::TxtDocPrefix_Validate() {
+    walk_.Close();
     const core::WorkingContext& c = core::ctx();
     TxtDocNo->setText(
         QString::number(NextNumber(c.intNewId, c.intOldId, design_.docId, TxtDocPrefix->text())));
@@ -113,18 +117,24 @@ bool BasicPurScreen::CmbParty_Validate() {
 }
 
 // The screen's one event filter: grid keys go to the grid's handlers and
-// footer keys to their box's rule; the apostrophe never reaches the prefix
-// or the supplier's code and name, the due days take digits only, and the
+// footer keys to their box's rule; Page Up and Page Down in the prefix step
+// through the series; the apostrophe never reaches the prefix
+// or the supplier's code and name, the due days and the number take digits only, and the
 // product and tax lists left otherwise than by Enter take what they show.
 bool BasicPurScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != cmbPrdTax) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == Fg) return gridKey(key);
         if (const int field = footerFieldOf(watched); field >= 0) return footerKey(field, key);
+        if (watched == TxtDocPrefix &&
+            (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+            walk(key->key() == Qt::Key_PageUp);
+            return true;
+        }
         const QString text = key->text();
         if (text == QStringLiteral("'")) return true;
-        if (watched == txtDueDays && !text.isEmpty() && text.at(0).isPrint() &&
-            !text.at(0).isDigit())
+        if ((watched == txtDueDays || watched == TxtDocNo) && !text.isEmpty() &&
+            text.at(0).isPrint() && !text.at(0).isDigit())
             return true;
     }
     if (watched == cmbPrdTax && event->type() == QEvent::KeyPress &&

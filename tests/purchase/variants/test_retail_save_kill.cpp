@@ -1,0 +1,95 @@
+// Retail purchases saved by another program on the same folder, killed at
+// random points: every purchase is whole or absent, and once the program has
+// started again every typed code row belongs to a purchase that is there.
+
+#include <QSqlQuery>
+
+#include "basic_fixture.h"
+#include "platform/db.h"
+#include "support/db_assert.h"
+#include "support/killed_runs.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace db = platform::db;
+
+class RetailSaveKill : public basic_testing::BasicLinesTest {
+  protected:
+    void SetUp() override {
+        open(kTaxInFooterStyle, 5);
+        shirt = product("Cotton Shirt", "SH1");
+        party = supplier("Gupta Traders");
+    }
+    static constexpr int kTaxInFooterStyle = 1;
+    std::unique_ptr<QProcess> start(int saves) {
+        return testing_support::StartSavingProgram(
+            QStringLiteral(ORVANE_RETAIL_PURCHASE_SAVER),
+            {QString::number(newId), QString::number(oldId), QString::number(party),
+             QString::number(shirt), QString::number(saves)},
+            {{QStringLiteral("ORVANE_HOME"), folder.path()}}, QProcess::ForwardedErrorChannel);
+    }
+    static int count(const char* cn, const QString& sql, const QVariantList& values = {}) {
+        QSqlQuery q;
+        EXPECT_TRUE(testing_support::Succeeded(db::select(QLatin1String(cn), sql, values, &q)));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    QStringList codesOfRows() {
+        QSqlQuery q;
+        EXPECT_TRUE(testing_support::Succeeded(
+            db::select(QLatin1String(db::cnMst), "Select RtlCode from RtlCd", {}, &q)));
+        QStringList codes;
+        while (q.next()) codes << q.value(0).toString();
+        return codes;
+    }
+    void expectWhole(int spId) {
+        SCOPED_TRACE(spId);
+        EXPECT_EQ(count(db::cnYear,
+                        "Select count(*) from SPDet where SPId = ? and RetlCode <> '' and Qty2 = 1",
+                        {spId}),
+                  2);
+        EXPECT_EQ(count(db::cnYear,
+                        "Select count(*) from SF2 where SF1Id = (Select EngnFrTrnId from MdlsDefM "
+                        "where EngnId = 2 and MdlFrTrnId = ?)",
+                        {spId}),
+                  2);
+        EXPECT_EQ(count(db::cnYear,
+                        "Select count(*) from File2 where ActId = 3 and File1Id = (Select "
+                        "EngnFrTrnId from MdlsDefM where EngnId = 1 and MdlFrTrnId = ?)",
+                        {spId}),
+                  1);
+    }
+    qint32 shirt = 0, party = 0;
+};
+
+TEST_F(RetailSaveKill, KilledAtRandomPointsEveryPurchaseIsWholeOrAbsentWithItsCodes) {
+    const testing_support::KilledRuns runs =
+        testing_support::SavesOfKilledRuns([this](int) { return start(1000); }, 5, 2, 20ms, 160ms);
+    // Started again: the year's open writes what a killed save left owing.
+    std::unique_ptr<QProcess> opened = start(0);
+    ASSERT_TRUE(opened->waitForFinished(10000));
+    ASSERT_EQ(opened->exitCode(), 0);
+    QSqlQuery q;
+    ASSERT_TRUE(testing_support::Succeeded(
+        db::select(QLatin1String(db::cnYear), "Select SPId from SP where DocId = 134", {}, &q)));
+    QList<int> purchases;
+    while (q.next()) purchases << q.value(0).toInt();
+    EXPECT_GT(purchases.size(), 0);
+    for (const testing_support::SaveReport& saved : runs.saved)
+        EXPECT_TRUE(purchases.contains(static_cast<int>(saved[0]))) << "reported " << saved[0];
+    for (int spId : purchases) expectWhole(spId);
+    for (const char* sql :
+         {"Select count(*) from SPDet where SPId not in (Select SPId from SP)",
+          "Select count(*) from SF2 where SF1Id not in (Select SF1Id from SF1)",
+          "Select count(*) from File2 where File1Id not in (Select File1Id from File1)",
+          "Select count(*) from MdlsDefM where MdlFrTrnId not in (Select SPId from SP)",
+          "Select count(*) - count(distinct DocNo) from SP where DocId = 134"})
+        EXPECT_EQ(count(db::cnYear, sql), 0) << sql;
+    const QStringList codes = codesOfRows();
+    EXPECT_EQ(codes.size(), 2 * purchases.size());
+    for (const QString& code : codes)
+        EXPECT_EQ(count(db::cnYear, "Select count(*) from SPDet where RetlCode = ?", {code}), 1)
+            << "code of an absent purchase " << code.toStdString();
+}
+
+}  // namespace
