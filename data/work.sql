@@ -583,7 +583,7 @@ CREATE TABLE SpDetTmp (
 );
 CREATE INDEX SpDetTmp_SpTmpId ON SpDetTmp (SpTmpId, PrdId);
 -- The products chosen for one run (Id) of an advanced register: one row per
--- product with its code and "name  (specification)" as they stood at the
+-- product with its code and "name  (PrdSpec)" as they stood at the
 -- run. The templates join it on (Id, PrdId); the window that made a run
 -- removes it before its next run and when it closes.
 CREATE TABLE PrdAdv (

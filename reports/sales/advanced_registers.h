@@ -36,7 +36,7 @@ QList<qint32> DistinctPrdIds(const QString& strPrdIdList);
 
 // Writes the run of the listed products in place of the old run (none for
 // 0), in one transaction of the work connection: one row per product with
-// its code and "name  (specification)" from the masters (empty texts for an
+// its code and "name  (PrdSpec)" from the masters (empty texts for an
 // unknown id). Gives the new run id, or 0 when it failed (the reason in
 // *result) and the old run is as it was.
 qint32 FillPrdAdv(const QString& strPrdIdList, qint32 oldRunId,

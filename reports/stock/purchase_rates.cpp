@@ -22,7 +22,7 @@ struct ProductText {
 };
 
 // The company's products under its groups, each with its name and, when it
-// has one, its specification in brackets.
+// has one, its `PrdSpec` in brackets.
 db::Result ReadProducts(qint32 prdId, std::vector<ProductText>* products) {
     QString sql = QStringLiteral(
         "Select p.PrdId, p.PrdName, p.PrdSpec from PrdMst p cross join PrdGrpMst g where "
@@ -39,8 +39,8 @@ db::Result ReadProducts(qint32 prdId, std::vector<ProductText>* products) {
         return read;
     while (query.next()) {
         QString text = query.value(1).toString();
-        if (const QString spec = query.value(2).toString(); !spec.isEmpty())
-            text += QStringLiteral("   ( ") + spec + QStringLiteral(" )");
+        if (const QString prdSpec = query.value(2).toString(); !prdSpec.isEmpty())
+            text += QStringLiteral("   ( ") + prdSpec + QStringLiteral(" )");
         products->push_back({query.value(0).toInt(), text});
     }
     return {};

@@ -20,16 +20,17 @@ class AdvancedRegisters : public SalesReportsTest {
     void SetUp() override {
         SalesReportsTest::SetUp();
         masters = CompanyFixture::companyFile("M", company);
-        for (const auto& [id, code, name, spec] :
+        for (const auto& [id, code, name, prdSpec] :
              QList<std::tuple<int, const char*, const char*, const char*>>{
                  {12, "C12", "PEN", "BLUE"},
                  {40, "C40", "INK", "1L"},
                  {7, "C7", "CAP", nullptr},
                  {9, "C9", "BAG", "JUTE"}})
-            CompanyFixture::exec(masters,
-                                 "Insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdSpec) "
-                                 "values (?, ?, ?, ?, ?)",
-                                 {id, company, code, name, spec ? QVariant(spec) : QVariant()});
+            CompanyFixture::exec(
+                masters,
+                "Insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdSpec) "
+                "values (?, ?, ?, ?, ?)",
+                {id, company, code, name, prdSpec ? QVariant(prdSpec) : QVariant()});
     }
     // The rows of a run, as "PrdId|PrdCode|PrdName".
     static QStringList rowsOf(qint32 runId) {

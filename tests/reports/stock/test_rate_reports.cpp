@@ -14,7 +14,7 @@ namespace db = platform::db;
 namespace {
 
 // The shop with PB 1 taxed at 5 % on the bill, the cotton shirt's
-// specification and the general rate rows of two shirts.
+// `PrdSpec` and the general rate rows of two shirts.
 class RateReports : public ::testing::Test {
   protected:
     RateReports() {
