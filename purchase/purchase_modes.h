@@ -53,6 +53,9 @@ struct PurSaveRules {
     bool saleRateHistory = true;      // the party's sale-rate settings
     bool consumedInput = false;       // a second document of the product consumed
     bool plainSerialCodes = false;    // CodeStyle::plainSerialCode
+    bool style7Uncoded = false;       // CodeStyle::style7Uncoded
+    bool mrpRequired = false;         // a line with a quantity needs its MRP
+    bool labelsFromQty = false;       // the label count is the line's quantity
 };
 
 // The rules of a document type: 203 bar-code printing, 200 conversion, any

@@ -25,6 +25,8 @@ struct CodeStyle {
     // and the serial zero-filled to three characters, without company number
     // or bar prefix, and style 7 makes no code.
     bool plainSerialCode = false;
+    // Style 7 makes no code, typed or not.
+    bool style7Uncoded = false;
 };
 
 // The year's serial digit: character 2 of OldMst.OldRes1 as a number; 0 when

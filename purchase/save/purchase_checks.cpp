@@ -49,11 +49,24 @@ PurRefusal checkPartyAndOrder(const PurSaveHeader& head) {
     return {};
 }
 
-PurRefusal checkAmounts(const PurDocument& doc, const PurSaveHeader& head) {
-    for (int row = 1; row <= doc.FilledRows(); ++row)
-        if (doc.line(row).num(kQty) > 0 && doc.line(row).num(kAmount) <= 0)
-            return refuse(QStringLiteral("Amount can not be zero."),
-                          QStringLiteral("Validation Message"), QStringLiteral("Fg"), row);
+// The first line with a quantity but no amount (or, when it is required, no
+// MRP).
+PurRefusal checkLineValues(const PurDocument& doc, bool mrpRequired) {
+    const QString title = QStringLiteral("Validation Message");
+    for (int row = 1; row <= doc.FilledRows(); ++row) {
+        const PurLine& line = doc.line(row);
+        if (line.num(kQty) <= 0) continue;
+        if (line.num(kAmount) <= 0)
+            return refuse(QStringLiteral("Amount can not be zero."), title, QStringLiteral("Fg"),
+                          row);
+        if (mrpRequired && line.num(kMRP) <= 0)
+            return refuse(QStringLiteral("MRP can not be zero."), title, QStringLiteral("Fg"), row);
+    }
+    return {};
+}
+
+PurRefusal checkAmounts(const PurDocument& doc, const PurSaveHeader& head, bool mrpRequired) {
+    if (PurRefusal r = checkLineValues(doc, mrpRequired); r.refused()) return r;
     if (CellNum(doc.totals.gross) <= 0)
         return refuse(QStringLiteral("The gross value of voucher is zero."), kValidation,
                       QStringLiteral("Fg"));
@@ -87,7 +100,8 @@ PurRefusal checkDuplicateCodes(const PurDocument& doc) {
 
 }  // namespace
 
-PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId) {
+PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
+                          bool mrpRequired) {
     const bool purchase = doc.header.docId == kPurchase;
     if (purchase)
         if (PurRefusal r = checkPartyAndOrder(head); r.refused()) return r;
@@ -98,7 +112,7 @@ PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qin
         return refuse(QStringLiteral("Please select at least one product."), kValidation,
                       QStringLiteral("Fg"));
     if (purchase)
-        if (PurRefusal r = checkAmounts(doc, head); r.refused()) return r;
+        if (PurRefusal r = checkAmounts(doc, head, mrpRequired); r.refused()) return r;
     if (PurRefusal r = checkDuplicateCodes(doc); r.refused()) return r;
     if (doc.header.docId == kTransferOut && locId >= 1 && head.toLocId <= 0)
         return refuse(QStringLiteral("Please select the destination location."),

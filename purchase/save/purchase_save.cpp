@@ -194,6 +194,7 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
     if (db::Result r = ReadCodeStyle(ctx_.intNewId, ctx_.intOldId, &style_); !r)
         return {PurSaveStage::Line, r};
     style_.plainSerialCode = rules_.plainSerialCodes;
+    style_.style7Uncoded = rules_.style7Uncoded;
     serials_ = std::make_unique<BatchSerials>(ctx_.intNewId, ctx_.intOldId);
     if (rules_.yearSerial) yearSerials_ = std::make_unique<YearSerials>(ctx_.intOldId);
     core::ReadPurCodeSetting(ctx_.intNewId, &purCode_);
@@ -516,7 +517,7 @@ StepFailure PurSaver::writeLine(int row) {
                         line.num(kLanding),
                         monthDate(line.cell(kPackDate)),
                         monthDate(line.cell(kExpDate)),
-                        line.num(kLabel),
+                        rules_.labelsFromQty ? line.num(kQty) : line.num(kLabel),
                         detId};
     if (!found) values << out_.spId;
     const db::Result written = runPrepared(found ? writeLine_ : addLine_, values);
@@ -740,6 +741,12 @@ PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
                          const PurSaveState& state, const BillWiseHook& billWise) {
     PurSaver saver(doc, head, state, SaveRulesOf(doc.header.docId));
     return saver.run(billWise);
+}
+
+PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
+                         const PurSaveState& state, const PurSaveRules& rules) {
+    PurSaver saver(doc, head, state, rules);
+    return saver.run({});
 }
 
 PurSaveResult SaveBarPrnDoc(const PurDocument& doc, const PurSaveHeader& head,

@@ -103,6 +103,9 @@ using BillWiseHook = std::function<platform::db::Result(const account_masters::B
 // Saves the document. The checks (ValidatePurDoc) are the caller's.
 PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
                          const PurSaveState& state, const BillWiseHook& billWise);
+// The same save under another screen's rules, without a bill-wise step.
+PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
+                         const PurSaveState& state, const PurSaveRules& rules);
 
 // The save of a bar-code printing document (203): its header, lines, codes,
 // code register and, after the commit, rate history and code rows; no

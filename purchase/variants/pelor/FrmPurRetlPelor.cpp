@@ -11,6 +11,7 @@
 #include "platform/ui/flexgrid.h"
 #include "purchase/doc_store.h"
 #include "purchase/party_lookup.h"
+#include "purchase/save/purchase_save.h"
 
 namespace purchase::pelor {
 
@@ -92,6 +93,17 @@ void FrmPurRetlPelor::applyFooter() {
                                                           lblLessOth_3, TxtLORate, TxtLOVal})
         other->hide();
     Form_Activate();
+}
+
+bool FrmPurRetlPelor::SavePurDoc() {
+    return saveWith(
+        [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
+            return purchase::SavePurDoc(doc, head, state, PelorPurchaseRules());
+        });
+}
+
+const PurSaveRules& FrmPurRetlPelor::saveRules() const {
+    return CurDocId() == 134 ? PelorPurchaseRules() : FrmPurRetl::saveRules();
 }
 
 bool FrmPurRetlPelor::CmbParty_Validate() {
