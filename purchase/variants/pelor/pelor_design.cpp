@@ -80,6 +80,10 @@ PelorModeLayout PelorLayoutOf(int intDecide) {
 const PurSaveRules& PelorPurchaseRules() {
     static const PurSaveRules rules = [] {
         PurSaveRules r = SaveRulesOf(134);
+        r.cashChoice = false;
+        r.cntFromList = false;
+        r.purchaseCode = false;
+        r.registerLocation = false;
         r.copiesExtraFields = false;
         r.clearsExtraFields = false;
         r.style7Uncoded = true;

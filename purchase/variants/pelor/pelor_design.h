@@ -70,10 +70,11 @@ struct PelorModeLayout {
 };
 PelorModeLayout PelorLayoutOf(int intDecide);
 
-// The save of a purchase here: the live purchase's without extra fields
-// (and, by its routine, without a bill-wise step); style 7 makes no code, a
-// line with a quantity needs its MRP, and with no label column a line's
-// quantity is its label count.
+// The save of a purchase here: the live purchase's on the party alone (no
+// cash choice, no counter party, no purchase code, no location on the code
+// register), without extra fields (and, by its routine, without a bill-wise
+// step); style 7 makes no code, a line with a quantity needs its MRP, and
+// with no label column a line's quantity is its label count.
 const PurSaveRules& PelorPurchaseRules();
 
 }  // namespace purchase::pelor

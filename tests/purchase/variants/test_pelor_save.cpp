@@ -86,6 +86,9 @@ TEST_F(PelorSave, APurchaseIsPostedWithoutBillWiseAndCountsItsLabels) {
     EXPECT_EQ(savedLines("PrdId || ':' || cast(QtyLbl as integer)"),
               QString("%1:3 %2:10").arg(shirt).arg(soap));
     EXPECT_EQ(billWiseShown, 0);
+    EXPECT_EQ(yearValue("Select Act1Id || '/' || CNTId from SP").toString(),
+              QString("%1/0").arg(supplier));
+    EXPECT_EQ(savedLines("'[' || RgEntNo || ']'"), "[] []");
     EXPECT_EQ(yearCount("Select count(*) from AgA1"), 0);
     const qint32 spId = yearValue("Select SPId from SP").toInt();
     EXPECT_DOUBLE_EQ(yearValue("Select DocAmt from File1 where File1Id = (Select EngnFrTrnId from "
