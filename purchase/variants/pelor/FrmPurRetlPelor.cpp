@@ -38,6 +38,8 @@ FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
     applyFooter();
     // A typed less-other value and its percentage invert each other.
     calcOptionsToSet().lessOtherAfterAddOther = true;
+    // Bar codes under styles 5 and 6 alone, found among this year's lines.
+    lineEntry().context.yearLinesOnly = true;
     // The live window resets before it knows its document type; this screen
     // opens on the prefix of the mode's latest document, as every reset
     // after it gives.
