@@ -55,14 +55,7 @@ class PelorSave : public PurSaveTest {
         w.DTPDueDate->setDate(QDate(2024, 6, 1));
         w.TxtParty->setText("MEH");
         EXPECT_TRUE(w.TxtParty_Validate());
-        const PurDocument lines = purchaseOf();
-        w.document().Reset();
-        w.document().header = lines.header;
-        for (int row = 1; row <= lines.FilledRows(); ++row) {
-            w.document().line(row) = lines.line(row);
-            w.document().AddEntryLine();
-        }
-        total(w.document());
+        takeLines(w.document(), purchaseOf());
         w.ShowLines();
         w.ShowTotals();
         return w;
@@ -72,6 +65,8 @@ class PelorSave : public PurSaveTest {
                          ", ' ') from (Select * from SPDet order by SrNo)")
             .toString();
     }
+
+    QString savedTypedCodes(QChar style);
 
     std::unique_ptr<FrmPurRetlPelor> screen;
 };
@@ -98,22 +93,24 @@ TEST_F(PelorSave, APurchaseIsPostedWithoutBillWiseAndCountsItsLabels) {
                      440);
 }
 
-TEST_F(PelorSave, StyleSevenSavesNoCodeTypedOrNot) {
-    FrmPurRetlPelor& w = typeNewPurchase(u'7');
+// A purchase under the style with codes typed on both lines: the codes
+// saved.
+QString PelorSave::savedTypedCodes(QChar style) {
+    FrmPurRetlPelor& w = typeNewPurchase(style);
     w.document().line(1).set(kCode, "TYPED1");
-    w.ShowLines();
-    w.CmdsavePrint->click();
-    ASSERT_TRUE(w.blnSaved);
-    EXPECT_EQ(savedLines("'[' || RetlCode || ']'"), "[] []");
-}
-
-TEST_F(PelorSave, ABarCodeTypedUnderStyleSixIsKept) {
-    FrmPurRetlPelor& w = typeNewPurchase(u'6');
     w.document().line(2).set(kCode, "8901234567890");
     w.ShowLines();
     w.CmdsavePrint->click();
-    ASSERT_TRUE(w.blnSaved);
-    EXPECT_EQ(yearValue("Select RetlCode from SPDet where SrNo = 2").toString(), "8901234567890");
+    EXPECT_TRUE(w.blnSaved);
+    return savedLines("'[' || RetlCode || ']'");
+}
+
+TEST_F(PelorSave, StyleSevenSavesNoCodeTypedOrNot) {
+    EXPECT_EQ(savedTypedCodes(u'7'), "[] []");
+}
+
+TEST_F(PelorSave, BarCodesTypedUnderStyleSixAreKept) {
+    EXPECT_EQ(savedTypedCodes(u'6'), "[TYPED1] [8901234567890]");
 }
 
 // The MRP is checked after the amount, line by line, here only.
