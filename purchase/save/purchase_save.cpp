@@ -743,8 +743,8 @@ PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
     return saver.run(billWise);
 }
 
-PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
-                         const PurSaveState& state, const PurSaveRules& rules) {
+PurSaveResult SavePurDocWithRules(const PurDocument& doc, const PurSaveHeader& head,
+                                  const PurSaveState& state, const PurSaveRules& rules) {
     PurSaver saver(doc, head, state, rules);
     return saver.run({});
 }

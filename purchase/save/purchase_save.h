@@ -104,8 +104,8 @@ using BillWiseHook = std::function<platform::db::Result(const account_masters::B
 PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
                          const PurSaveState& state, const BillWiseHook& billWise);
 // The same save under another screen's rules, without a bill-wise step.
-PurSaveResult SavePurDoc(const PurDocument& doc, const PurSaveHeader& head,
-                         const PurSaveState& state, const PurSaveRules& rules);
+PurSaveResult SavePurDocWithRules(const PurDocument& doc, const PurSaveHeader& head,
+                                  const PurSaveState& state, const PurSaveRules& rules);
 
 // The save of a bar-code printing document (203): its header, lines, codes,
 // code register and, after the commit, rate history and code rows; no
