@@ -67,7 +67,7 @@ void PurLineEntry::fillProduct(int row, qint32 prdId) {
     db::Result ok;
     const std::optional<ProductRow> product = ReadProduct(prdId, &ok);
     warn(QStringLiteral("(Validating) "), ok);
-    if (product) FillPrdDet(doc_, row, *product, stockOf(prdId), context.codeStyle);
+    if (product) FillPrdDet(doc_, row, *product, stockOf(prdId), holdsBarCodes());
 }
 
 // GetBatchVal and GetBatchValOld: the batch line, whose product becomes the
@@ -133,11 +133,11 @@ EditorResult PurLineEntry::ProductEnter(int row, const QString& text) {
     }
     state.lngBatchDetId = LastBatchOfProduct(kYear, prdId, &ok);
     warn(QString(), ok);
-    if (state.lngBatchDetId <= 0 && !context.lastYearCn.isEmpty()) {
-        state.lngBatchDetId = LastBatchOfProduct(context.lastYearCn, prdId, &ok);
+    if (state.lngBatchDetId <= 0 && !lastYear().isEmpty()) {
+        state.lngBatchDetId = LastBatchOfProduct(lastYear(), prdId, &ok);
         warn(QString(), ok);
         dispRates(row, prdId);
-        const std::optional<BatchRow> batch = batchValue(context.lastYearCn, state.lngBatchDetId);
+        const std::optional<BatchRow> batch = batchValue(lastYear(), state.lngBatchDetId);
         fillBatch(row, state.lngCurPrdId, batch);
         state.blnBatchFill = true;
     } else {
@@ -228,7 +228,7 @@ bool PurLineEntry::ChkCodeEntry(int row, const QString& text) {
     state.blnBatchFill = false;
     db::Result ok;
     std::optional<BatchRow> yearBatch;
-    if (!HoldsBarCodes(context.codeStyle)) {
+    if (!holdsBarCodes()) {
         state.lngCurPrdId = PrdIdByCode(context.newId, text, &ok);
         warn(QStringLiteral("Entering code "), ok);
         if (state.lngCurPrdId <= 0) {
@@ -243,13 +243,13 @@ bool PurLineEntry::ChkCodeEntry(int row, const QString& text) {
         if (state.lngBatchDetId > 0) {
             yearBatch = batchValue(kYear, state.lngBatchDetId);
             state.blnBatchFill = true;
-        } else if (!context.lastYearCn.isEmpty()) {
+        } else if (!lastYear().isEmpty()) {
             GetBatchOld(row, text);
             state.blnEnterDone = false;
             totals(row);
             doc_.line(row).setAmt(kLanding, CalLandRate(doc_, row));
             return true;
-        } else if (!codeFromRetailMaster(text)) {
+        } else if (!context.yearLinesOnly && !codeFromRetailMaster(text)) {
             return false;
         }
         if (state.lngCurPrdId < 1) {

@@ -33,7 +33,11 @@ struct LineContext {
     qint32 partyId = 0;
     int codeStyle = 0;   // digit 6 of the company option string
     QString lastYearCn;  // the previous year's connection; empty when not open
-    qint32 spId = 0;     // lngTrnId, the key of the scratch extra-field rows
+    // Bar codes only under styles 5 and 6, and earlier lines looked up in
+    // this year's documents alone (not last year's, not the retail-code
+    // master); style 7 then takes product codes like styles 1 to 4.
+    bool yearLinesOnly = false;
+    qint32 spId = 0;  // lngTrnId, the key of the scratch extra-field rows
     qint16 tempLanId = 0;
 };
 
@@ -96,7 +100,15 @@ class PurLineEntry {
 
   private:
     bool isLastRow(int row) const { return row >= doc_.LineCount(); }
-    bool fillsFromBatches() const { return context.codeStyle == 6 || context.codeStyle == 7; }
+    bool fillsFromBatches() const {
+        return context.codeStyle == 6 || (context.codeStyle == 7 && !context.yearLinesOnly);
+    }
+    bool holdsBarCodes() const {
+        return HoldsBarCodes(context.codeStyle) &&
+               !(context.yearLinesOnly && context.codeStyle == 7);
+    }
+    // The previous year's connection when earlier years are looked up.
+    QString lastYear() const { return context.yearLinesOnly ? QString() : context.lastYearCn; }
     qint32 askToAddProduct(const QString& name);
     double stockOf(qint32 prdId);
     RateFigures rateFigures(qint32 prdId, int pctKind);

@@ -36,10 +36,11 @@ bool HoldsBarCodes(int codeStyle) {
     return codeStyle == 5 || codeStyle == 6 || codeStyle == 7;
 }
 
-void FillPrdDet(PurDocument& doc, int row, const ProductRow& product, double stock, int codeStyle) {
+void FillPrdDet(PurDocument& doc, int row, const ProductRow& product, double stock,
+                bool keepsCode) {
     if (row < 1 || row > doc.LineCount()) return;
     PurLine& l = doc.line(row);
-    if (!HoldsBarCodes(codeStyle)) l.set(kCode, product.code);
+    if (!keepsCode) l.set(kCode, product.code);
     l.set(kPrdId, QString::number(product.prdId));
     l.set(kName, product.name);
     l.set(kUnitId, QString::number(product.unitId));

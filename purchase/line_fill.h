@@ -18,8 +18,8 @@ bool HoldsBarCodes(int codeStyle);
 
 // FillPrdDet: product id, name, unit and the quantity suggested by the
 // re-order and minimum levels against the stock (at least 1); the master's
-// code too where the code column holds product codes.
-void FillPrdDet(PurDocument& doc, int row, const ProductRow& product, double stock, int codeStyle);
+// code too unless the code column keeps its bar code.
+void FillPrdDet(PurDocument& doc, int row, const ProductRow& product, double stock, bool keepsCode);
 
 // FillBatchDet: the line from an earlier batch of the product, quantity 1.
 void FillBatchDet(PurDocument& doc, int row, qint32 prdId, const BatchRow& batch, double stock);

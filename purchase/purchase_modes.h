@@ -59,6 +59,9 @@ struct PurSaveRules {
     bool emptyExpiryToday = false;     // a line without an expiry month stores today
     bool freeQtyInQty2 = false;        // the free quantity in SPDet.Qty2, the wastage in Qty3
     bool registerCountsFree = false;   // the code register's line counts the free quantity
+    bool style7Uncoded = false;        // CodeStyle::style7Uncoded
+    bool mrpRequired = false;          // a line with a quantity needs its MRP
+    bool labelsFromQty = false;        // the label count is the line's quantity
 };
 
 // The rules of a document type: 203 bar-code printing, 200 conversion, any

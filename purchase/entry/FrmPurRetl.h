@@ -381,7 +381,7 @@ class FrmPurRetl : public QWidget {
     void CmdSave_Click();
     void CmdsavePrint_Click();
     // Saves the shown document of mode 1, 4, 5 or 6; blnSaved tells.
-    bool SavePurDoc();
+    virtual bool SavePurDoc();
     // The purchase order typed, or chosen through "Selec&t ...", and its copy.
     bool TxtOrderNo_Validate();
     void CmdOrd_Click();
@@ -404,10 +404,14 @@ class FrmPurRetl : public QWidget {
     bool SaveBarPrnDoc();
     bool SaveConvDoc();
 
-  private:
+  protected:
     using SaveRoutine = PurSaveResult (*)(const PurDocument&, const PurSaveHeader&,
                                           const PurSaveState&);
     bool saveWith(SaveRoutine routine);
+    // What the save of the window's document type checks and writes.
+    virtual const PurSaveRules& saveRules() const;
+
+  private:
     // ---- extra fields ----
   public:
     // Copies the extra-field values of the shown document into the

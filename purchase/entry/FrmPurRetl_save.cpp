@@ -213,19 +213,24 @@ bool FrmPurRetl::SaveConvDoc() {
     return saveWith(purchase::SaveConvDoc);
 }
 
+const PurSaveRules& FrmPurRetl::saveRules() const {
+    return SaveRulesOf(intCurDocId);
+}
+
 // The save of the window's document by its mode's routine, after the
 // checks its mode runs.
 bool FrmPurRetl::saveWith(SaveRoutine routine) {
     blnSaved = false;
     txtGrid->hide();
-    const bool checked = SaveRulesOf(intCurDocId).checks;
+    const PurSaveRules& rules = saveRules();
+    const bool checked = rules.checks;
     if (checked) DTPDate_Validate();
     doc_.header.docId = intCurDocId;
     doc_.header.docPref = TxtDocPrefix->text();
     doc_.header.docNo = TxtDocNo->text().toInt();
     doc_.header.docDate = DTPDate->date();
     PurSaveHeader head = saveHeader();
-    if (SaveRulesOf(intCurDocId).consumedInput) {
+    if (rules.consumedInput) {
         // The boxes keep the tags of the conversion saved before: an empty
         // code box is no input product.
         const bool named = !txtPrdCode->text().trimmed().isEmpty();
@@ -234,7 +239,8 @@ bool FrmPurRetl::saveWith(SaveRoutine routine) {
         head.inUnitId =
             named ? static_cast<qint16>(lblUnit->property("tag").toString().toInt()) : 0;
     }
-    if (checked && refused(ValidatePurDoc(doc_, head, core::ctx().intLocId))) return false;
+    if (checked && refused(ValidatePurDoc(doc_, head, core::ctx().intLocId, rules.mrpRequired)))
+        return false;
     const PurSaveResult saved = routine(doc_, head, saveState());
     lngTemp = saved.spId;
     if (!saved.saved) {

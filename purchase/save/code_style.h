@@ -30,6 +30,8 @@ struct CodeStyle {
     // characters.
     bool serialThenYear = false;
     QString yearChar;  // character 2 of OldMst.OldRes1 as stored; empty when missing
+    // Style 7 makes no code, typed or not.
+    bool style7Uncoded = false;
 };
 
 // The year's serial digit: character 2 of OldMst.OldRes1 as a number; 0 when

@@ -49,16 +49,26 @@ PurRefusal checkPartyAndOrder(const PurSaveHeader& head) {
     return {};
 }
 
-PurRefusal checkAmounts(const PurDocument& doc, const PurSaveHeader& head, bool mrpOfLines) {
+// The first line to check (every line when each needs its MRP, else those
+// with a quantity) without an amount, or without an MRP when one is needed.
+PurRefusal checkLineValues(const PurDocument& doc, const PurCheckList& list) {
+    const QString title = QStringLiteral("Validation Message");
+    const bool mrpNeeded = list.mrpOfLines || list.mrpRequired;
     for (int row = 1; row <= doc.FilledRows(); ++row) {
         const PurLine& line = doc.line(row);
-        if ((mrpOfLines || line.num(kQty) > 0) && line.num(kAmount) <= 0)
-            return refuse(QStringLiteral("Amount can not be zero."),
-                          QStringLiteral("Validation Message"), QStringLiteral("Fg"), row);
-        if (mrpOfLines && line.num(kMRP) <= 0)
-            return refuse(QStringLiteral("MRP can not be zero."),
-                          QStringLiteral("Validation Message"), QStringLiteral("Fg"), row);
+        if (!list.mrpOfLines && line.num(kQty) <= 0) continue;
+        if (line.num(kAmount) <= 0)
+            return refuse(QStringLiteral("Amount can not be zero."), title, QStringLiteral("Fg"),
+                          row);
+        if (mrpNeeded && line.num(kMRP) <= 0)
+            return refuse(QStringLiteral("MRP can not be zero."), title, QStringLiteral("Fg"), row);
     }
+    return {};
+}
+
+PurRefusal checkAmounts(const PurDocument& doc, const PurSaveHeader& head,
+                        const PurCheckList& list) {
+    if (PurRefusal r = checkLineValues(doc, list); r.refused()) return r;
     if (CellNum(doc.totals.gross) <= 0)
         return refuse(QStringLiteral("The gross value of voucher is zero."), kValidation,
                       QStringLiteral("Fg"));
@@ -92,8 +102,11 @@ PurRefusal checkDuplicateCodes(const PurDocument& doc) {
 
 }  // namespace
 
-PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId) {
-    return ValidatePurDoc(doc, head, locId, PurCheckList());
+PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
+                          bool mrpRequired) {
+    PurCheckList list;
+    list.mrpRequired = mrpRequired;
+    return ValidatePurDoc(doc, head, locId, list);
 }
 
 PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
@@ -108,7 +121,7 @@ PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qin
         return refuse(QStringLiteral("Please select at least one product."), kValidation,
                       QStringLiteral("Fg"));
     if (purchase)
-        if (PurRefusal r = checkAmounts(doc, head, list.mrpOfLines); r.refused()) return r;
+        if (PurRefusal r = checkAmounts(doc, head, list); r.refused()) return r;
     if (list.duplicateCodes)
         if (PurRefusal r = checkDuplicateCodes(doc); r.refused()) return r;
     if (doc.header.docId == kTransferOut && locId >= 1 && head.toLocId <= 0)

@@ -20,12 +20,15 @@ struct PurRefusal {
 
 // The checks in their order, for the document kind of the header (the date
 // is fitted into the year by the caller first). A failed read of the order's
-// party is a refusal in the "(Validating) " form.
-PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId);
+// party is a refusal in the "(Validating) " form. With mrpRequired a
+// purchase line with a quantity needs its MRP as well as its amount.
+PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
+                          bool mrpRequired = false);
 
 // What a screen checks beyond the purchase window's list.
 struct PurCheckList {
     bool mrpOfLines = false;     // each line's MRP above 0 ("MRP can not be zero.")
+    bool mrpRequired = false;    // each line with a quantity needs its MRP
     bool duplicateCodes = true;  // one code on two lines is refused
 };
 PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,

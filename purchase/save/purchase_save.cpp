@@ -208,6 +208,7 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
         return {PurSaveStage::Line, r};
     style_.plainSerialCode = rules_.plainSerialCodes;
     style_.serialThenYear = rules_.serialThenYearCodes;
+    style_.style7Uncoded = rules_.style7Uncoded;
     serials_ = std::make_unique<BatchSerials>(ctx_.intNewId, ctx_.intOldId);
     if (rules_.yearSerial) yearSerials_ = std::make_unique<YearSerials>(ctx_.intOldId);
     core::ReadPurCodeSetting(ctx_.intNewId, &purCode_);
@@ -534,7 +535,7 @@ StepFailure PurSaver::writeLine(int row) {
                         rules_.emptyExpiryToday && line.cell(kExpDate).trimmed().isEmpty()
                             ? storedDate(QDate::currentDate())
                             : monthDate(line.cell(kExpDate)),
-                        line.num(kLabel),
+                        rules_.labelsFromQty ? line.num(kQty) : line.num(kLabel),
                         detId};
     if (!found) values << out_.spId;
     const db::Result written = runPrepared(found ? writeLine_ : addLine_, values);

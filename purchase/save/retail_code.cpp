@@ -169,7 +169,7 @@ QString GetRetailCode(const CodeStyle& style, const CodeSource& source, db::Resu
     if (kind == QLatin1String("2")) return Style2(style, source, result);
     if (kind == QLatin1String("3") || kind == QLatin1String("6")) return Style3(style, source);
     if (kind == QLatin1String("4")) return Style4(style, source);
-    if (kind == QLatin1String("7")) return Style7(style, source);
+    if (kind == QLatin1String("7")) return style.style7Uncoded ? QString() : Style7(style, source);
     return QString();
 }
 
@@ -192,7 +192,8 @@ LineCode MakeLineCode(const CodeStyle& style, BatchSerials& serials, const LineC
         return core::IsDuplicateCode(db::cnCD, style.newId, code, line.docPref, line.docNo,
                                      line.docId, result);
     };
-    const bool keepsTyped = style.intCodeStyle >= 5 && style.intCodeStyle <= 7;
+    const bool keepsTyped = style.intCodeStyle >= 5 && style.intCodeStyle <= 7 &&
+                            !(style.intCodeStyle == 7 && style.style7Uncoded);
     const QString typed = TypedCode(line.codeCell, line.typedWhole);
     if (keepsTyped && !typed.isEmpty()) {
         made.code = typed;

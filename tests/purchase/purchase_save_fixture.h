@@ -37,8 +37,8 @@ class PurSaveTest : public SaveTest {
     }
 
     // A line of qty at rate with MRP (free and wastage as given).
-    static void addDocLine(purchase::PurDocument& doc, qint32 prdId, const QString& name, double qty,
-                        double rate, double mrp, double free = 0, double waste = 0) {
+    static void addDocLine(purchase::PurDocument& doc, qint32 prdId, const QString& name,
+                           double qty, double rate, double mrp, double free = 0, double waste = 0) {
         using namespace purchase;
         const int row = doc.LineCount();
         PurLine& line = doc.line(row);
@@ -70,6 +70,16 @@ class PurSaveTest : public SaveTest {
         return doc;
     }
     void total(purchase::PurDocument& doc) const { purchase::CalTotal(doc, options, 1); }
+    // The header and lines of a document put into a window's, totalled.
+    void takeLines(purchase::PurDocument& into, const purchase::PurDocument& from) const {
+        into.Reset();
+        into.header = from.header;
+        for (int row = 1; row <= from.FilledRows(); ++row) {
+            into.line(row) = from.line(row);
+            into.AddEntryLine();
+        }
+        total(into);
+    }
     purchase::PurSaveHeader creditHeader(const QString& number = "1") const {
         purchase::PurSaveHeader head;
         head.docNoText = number;

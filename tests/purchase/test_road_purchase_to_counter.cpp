@@ -1,6 +1,7 @@
-// From the purchase window to the counter: a product named on the spot in a
+// From a purchase screen to the counter: a product named on the spot in a
 // purchase, bought and saved, is sold at once by the code the save gave its
-// line, typed into a cash bill's grid.
+// line, typed into a cash bill's grid. The live purchase window and the
+// second purchase screen take the same road.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
+#include "purchase/variants/pelor/FrmPurRetlPelor.h"
 #include "purchase_save_fixture.h"
 #include "sales/bill_document.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -54,9 +56,11 @@ class RoadPurchaseToCounter : public PurSaveTest {
         PurSaveTest::TearDown();
     }
 
-    // Types the text into the purchase grid's cell and presses Enter: the
-    // first key opens the cell's editor, the rest go into it.
-    static void typeCell(FrmPurRetl& w, int col, const QString& text) {
+    // Types the text into the purchase grid's cell of the document column
+    // and presses Enter: the first key opens the cell's editor, the rest go
+    // into it.
+    static void typeCell(FrmPurRetl& w, int docCol, const QString& text) {
+        const int col = w.GridColOf(docCol);
         w.Fg->setCol(col);
         w.Fg->setFocus();
         QTest::keyClicks(w.Fg, text.left(1));
@@ -65,14 +69,28 @@ class RoadPurchaseToCounter : public PurSaveTest {
         QTest::keyClick(w.txtGrid, Qt::Key_Return);
     }
 
+    void buyNewProductAndSellIt();
+    QString grid(int row, int docCol) const {
+        return purchaseWindow->Fg->TextMatrix(row, purchaseWindow->GridColOf(docCol));
+    }
+
     std::unique_ptr<FrmPurRetl> purchaseWindow;
     std::unique_ptr<FrmSalCounterTP> counter;
     BoxRecorder boxes;
 };
 
 TEST_F(RoadPurchaseToCounter, ANewProductBoughtIsSoldByItsCodeAtOnce) {
-    // The purchase: a new document on the supplier.
     purchaseWindow = std::make_unique<FrmPurRetl>(1);
+    buyNewProductAndSellIt();
+}
+
+TEST_F(RoadPurchaseToCounter, ANewProductBoughtOnTheSecondScreenIsSoldByItsCodeAtOnce) {
+    purchaseWindow = std::make_unique<purchase::pelor::FrmPurRetlPelor>(1);
+    buyNewProductAndSellIt();
+}
+
+void RoadPurchaseToCounter::buyNewProductAndSellIt() {
+    // The purchase: a new document on the supplier.
     FrmPurRetl& pur = *purchaseWindow;
     pur.show();
     QApplication::setActiveWindow(&pur);
@@ -85,7 +103,7 @@ TEST_F(RoadPurchaseToCounter, ANewProductBoughtIsSoldByItsCodeAtOnce) {
 
     // The product is named on the spot and added to the masters.
     pur.Fg->setRow(1);
-    pur.Fg->setCol(kName);
+    pur.Fg->setCol(pur.GridColOf(kName));
     pur.Fg->setFocus();
     QTest::keyClicks(pur.Fg, kNewProduct.left(1));
     ASSERT_TRUE(pur.cmbPrd->isVisible());
@@ -99,18 +117,18 @@ TEST_F(RoadPurchaseToCounter, ANewProductBoughtIsSoldByItsCodeAtOnce) {
                                {kNewProduct, newId})
                              .toInt();
     ASSERT_GT(added, 0);
-    EXPECT_EQ(pur.Fg->TextMatrix(1, kName), kNewProduct);
-    EXPECT_EQ(pur.Fg->TextMatrix(1, kPrdId), QString::number(added));
+    EXPECT_EQ(grid(1, kName), kNewProduct);
+    EXPECT_EQ(grid(1, kPrdId), QString::number(added));
 
     // Bought 3 at 80.00, MRP 120.00.
     pur.Fg->setRow(1);
     typeCell(pur, kQty, "3");
     typeCell(pur, kRate, "80");
     typeCell(pur, kMRP, "120");
-    EXPECT_EQ(pur.Fg->TextMatrix(1, kQty), "3.00");
-    EXPECT_EQ(pur.Fg->TextMatrix(1, kRate), "80.00");
-    EXPECT_EQ(pur.Fg->TextMatrix(1, kAmount), "240.00");
-    EXPECT_EQ(pur.Fg->TextMatrix(1, kMRP), "120.00");
+    EXPECT_EQ(grid(1, kQty), "3.00");
+    EXPECT_EQ(grid(1, kRate), "80.00");
+    EXPECT_EQ(grid(1, kAmount), "240.00");
+    EXPECT_EQ(grid(1, kMRP), "120.00");
     EXPECT_EQ(pur.LblNet->text(), "240.00");
 
     // Saved with F12.

@@ -11,6 +11,7 @@
 #include "platform/ui/flexgrid.h"
 #include "purchase/doc_store.h"
 #include "purchase/party_lookup.h"
+#include "purchase/save/purchase_save.h"
 
 namespace purchase::pelor {
 
@@ -37,6 +38,8 @@ FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
     applyFooter();
     // A typed less-other value and its percentage invert each other.
     calcOptionsToSet().lessOtherAfterAddOther = true;
+    // Bar codes under styles 5 and 6 alone, found among this year's lines.
+    lineEntry().context.yearLinesOnly = true;
     // The live window resets before it knows its document type; this screen
     // opens on the prefix of the mode's latest document, as every reset
     // after it gives.
@@ -92,6 +95,17 @@ void FrmPurRetlPelor::applyFooter() {
                                                           lblLessOth_3, TxtLORate, TxtLOVal})
         other->hide();
     Form_Activate();
+}
+
+bool FrmPurRetlPelor::SavePurDoc() {
+    return saveWith(
+        [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
+            return SavePurDoc(doc, head, state, PelorPurchaseRules(), {});
+        });
+}
+
+const PurSaveRules& FrmPurRetlPelor::saveRules() const {
+    return CurDocId() == 134 ? PelorPurchaseRules() : FrmPurRetl::saveRules();
 }
 
 bool FrmPurRetlPelor::CmbParty_Validate() {

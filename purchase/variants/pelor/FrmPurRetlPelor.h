@@ -21,6 +21,11 @@ class FrmPurRetlPelor : public FrmPurRetl {
     // A name no account has is refused here; no account is added from this
     // screen.
     bool CmbParty_Validate() override;
+    // A purchase saves under this screen's rules, without a bill-wise step.
+    bool SavePurDoc() override;
+
+  protected:
+    const PurSaveRules& saveRules() const override;
 
   private:
     void disconnectSaves();

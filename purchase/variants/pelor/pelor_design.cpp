@@ -77,4 +77,21 @@ PelorModeLayout PelorLayoutOf(int intDecide) {
             intDecide == 3};
 }
 
+const PurSaveRules& PelorPurchaseRules() {
+    static const PurSaveRules rules = [] {
+        PurSaveRules r = SaveRulesOf(134);
+        r.cashChoice = false;
+        r.cntFromList = false;
+        r.purchaseCode = false;
+        r.registerLocation = false;
+        r.copiesExtraFields = false;
+        r.clearsExtraFields = false;
+        r.style7Uncoded = true;
+        r.mrpRequired = true;
+        r.labelsFromQty = true;
+        return r;
+    }();
+    return rules;
+}
+
 }  // namespace purchase::pelor

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "purchase/purchase_columns.h"
+#include "purchase/purchase_modes.h"
 
 namespace purchase::pelor {
 
@@ -68,5 +69,12 @@ struct PelorModeLayout {
     bool shortWindow = false;  // the grid under the date, the window shorter
 };
 PelorModeLayout PelorLayoutOf(int intDecide);
+
+// The save of a purchase here: the live purchase's on the party alone (no
+// cash choice, no counter party, no purchase code, no location on the code
+// register), without extra fields (and, by its routine, without a bill-wise
+// step); style 7 makes no code, a line with a quantity needs its MRP, and
+// with no label column a line's quantity is its label count.
+const PurSaveRules& PelorPurchaseRules();
 
 }  // namespace purchase::pelor

@@ -1,0 +1,150 @@
+// The second purchase screen's save of a purchase: the live save under this
+// screen's rules (no bill-wise step, no extra fields, style 7 uncoded, the
+// MRP required, the quantity as the label count) and the labels after
+// "S&ave && Print Label (F12)".
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/context.h"
+#include "core/ui/screen_registry.h"
+#include "platform/msgbox.h"
+#include "purchase/purchase_save_fixture.h"
+#include "purchase/save/purchase_checks.h"
+#include "purchase/variants/pelor/FrmPurRetlPelor.h"
+#include "support/box_recorder.h"
+
+namespace {
+
+using namespace purchase;
+using namespace purchase::pelor;
+using namespace purchase_testing;
+using testing_support::BoxRecorder;
+
+// The label window: records the document it was handed.
+struct LabelStandIn : QDialog {
+    static inline int shown = 0;
+    static inline qint32 spId = 0;
+    int exec() override {
+        ++shown;
+        spId = property("lngSpId").toInt();
+        return 0;
+    }
+};
+
+class PelorSave : public PurSaveTest {
+  protected:
+    void TearDown() override {
+        screen.reset();
+        PurSaveTest::TearDown();
+    }
+    // A new purchase P/1 from the supplier with the fixture's two lines.
+    FrmPurRetlPelor& typeNewPurchase(QChar style = u'3') {
+        openStyled(style);
+        screen = std::make_unique<FrmPurRetlPelor>(1);
+        FrmPurRetlPelor& w = *screen;
+        w.CmdNew_Click();
+        w.TxtDocPrefix->setText("P");
+        w.TxtDocNo->setText("1");
+        w.TxtDocNo_Validate();
+        w.DTPDate->setDate(QDate(2024, 6, 1));
+        w.DTPDueDate->setDate(QDate(2024, 6, 1));
+        w.TxtParty->setText("MEH");
+        EXPECT_TRUE(w.TxtParty_Validate());
+        takeLines(w.document(), purchaseOf());
+        w.ShowLines();
+        w.ShowTotals();
+        return w;
+    }
+    QString savedLines(const QString& columns) {
+        return yearValue("Select group_concat(" + columns +
+                         ", ' ') from (Select * from SPDet order by SrNo)")
+            .toString();
+    }
+
+    QString savedTypedCodes(QChar style);
+
+    std::unique_ptr<FrmPurRetlPelor> screen;
+};
+
+// Posted and balanced as the live purchase, but with no bill-wise step; each
+// line's quantity is its label count.
+TEST_F(PelorSave, APurchaseIsPostedWithoutBillWiseAndCountsItsLabels) {
+    FrmPurRetlPelor& w = typeNewPurchase();
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 134 and Act1Id = ?", {supplier}), 1);
+    EXPECT_EQ(savedLines("PrdId || ':' || cast(QtyLbl as integer)"),
+              QString("%1:3 %2:10").arg(shirt).arg(soap));
+    EXPECT_EQ(billWiseShown, 0);
+    EXPECT_EQ(yearValue("Select Act1Id || '/' || CNTId from SP").toString(),
+              QString("%1/0").arg(supplier));
+    EXPECT_EQ(savedLines("'[' || RgEntNo || ']'"), "[] []");
+    EXPECT_EQ(yearCount("Select count(*) from AgA1"), 0);
+    const qint32 spId = yearValue("Select SPId from SP").toInt();
+    EXPECT_DOUBLE_EQ(yearValue("Select DocAmt from File1 where File1Id = (Select EngnFrTrnId from "
+                               "MdlsDefM where EngnId = 1 and MdlFrTrnId = ?)",
+                               {spId})
+                         .toDouble(),
+                     440);
+}
+
+// A purchase under the style with codes typed on both lines: the codes
+// saved.
+QString PelorSave::savedTypedCodes(QChar style) {
+    FrmPurRetlPelor& w = typeNewPurchase(style);
+    w.document().line(1).set(kCode, "TYPED1");
+    w.document().line(2).set(kCode, "8901234567890");
+    w.ShowLines();
+    w.CmdsavePrint->click();
+    EXPECT_TRUE(w.blnSaved);
+    return savedLines("'[' || RetlCode || ']'");
+}
+
+TEST_F(PelorSave, StyleSevenSavesNoCodeTypedOrNot) {
+    EXPECT_EQ(savedTypedCodes(u'7'), "[] []");
+}
+
+TEST_F(PelorSave, BarCodesTypedUnderStyleSixAreKept) {
+    EXPECT_EQ(savedTypedCodes(u'6'), "[TYPED1] [8901234567890]");
+}
+
+// The MRP is checked after the amount, line by line, here only.
+TEST_F(PelorSave, ALineWithoutMRPIsRefusedAtItsRow) {
+    FrmPurRetlPelor& w = typeNewPurchase();
+    w.document().line(2).setAmt(kMRP, 0);
+    EXPECT_FALSE(ValidatePurDoc(w.document(), creditHeader(), 0).refused());
+    const PurRefusal refusal = ValidatePurDoc(w.document(), creditHeader(), 0, true);
+    EXPECT_EQ(refusal.message, "MRP can not be zero.");
+    EXPECT_EQ(refusal.title, "Validation Message");
+    EXPECT_EQ(refusal.row, 2);
+    w.document().line(1).setAmt(kAmount, 0);
+    EXPECT_EQ(ValidatePurDoc(w.document(), creditHeader(), 0, true).message,
+              "Amount can not be zero.");
+    w.document().line(1).setAmt(kAmount, 240);
+
+    w.ShowLines();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    w.CmdsavePrint->click();
+    EXPECT_FALSE(w.blnSaved);
+    ASSERT_FALSE(boxes.boxes().empty());
+    EXPECT_EQ(boxes.boxes()[0].prompt, "MRP can not be zero.");
+    EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+}
+
+TEST_F(PelorSave, SaveAndPrintLabelOpensTheLabelWindowOnTheSavedPurchase) {
+    core::RegisterScreen("frmLabel", [](const core::ScreenRequest&) { return new LabelStandIn; });
+    LabelStandIn::shown = 0;
+    FrmPurRetlPelor& w = typeNewPurchase();
+    w.CmdSave->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(LabelStandIn::shown, 1);
+    EXPECT_EQ(LabelStandIn::spId, yearValue("Select SPId from SP").toInt());
+}
+
+}  // namespace
