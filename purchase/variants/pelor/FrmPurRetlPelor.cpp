@@ -100,7 +100,7 @@ void FrmPurRetlPelor::applyFooter() {
 bool FrmPurRetlPelor::SavePurDoc() {
     return saveWith(
         [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
-            return SavePurDoc(doc, head, state, PelorPurchaseRules(), {});
+            return purchase::SavePurDoc(doc, head, state, PelorPurchaseRules(), {});
         });
 }
 
