@@ -350,17 +350,9 @@ db::Result RepostTradeInvoice(const InvoiceRepost& in, qint32 file1Id,
     if (r = FindComponentAccounts(in.docId, in.docDate, in.taxType, &parts); !r) return r;
     if (r = PostFile2(file1Id, in.salesActId, InvoiceSalesAmount(net, parts), parts); !r) return r;
     if (!account_masters::TakesBillWise(actId)) return {};
-    sales::BillWiseDoc doc;
-    doc.actId = actId;
-    doc.ownSide = QStringLiteral("1");
-    doc.otherSide = QStringLiteral("2");
-    doc.docId = in.docId;
-    doc.docPref = in.docPref;
-    doc.docNo = in.docNo;
-    doc.docDate = in.docDate;
-    doc.dueDate = in.dueDate;
-    doc.file1Id = file1Id;
-    doc.amount = net;
+    const sales::BillWiseDoc doc{
+        actId,    QStringLiteral("1"), QStringLiteral("2"), in.docId, in.docPref,
+        in.docNo, in.docDate,          in.dueDate,          file1Id,  net};
     return billWise.adjustChanged(doc);
 }
 
