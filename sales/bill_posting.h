@@ -30,6 +30,7 @@ struct BillWiseDoc {
     QString docPref;
     qint32 docNo = 0;
     QDate docDate;
+    QDate dueDate;  // none: the document's date
     qint32 file1Id = 0;
     double amount = 0;
 };

@@ -18,7 +18,7 @@ account_masters::BillAdjDocument BillAdjDocumentOf(const BillWiseDoc& doc) {
     adj.VXDocPref = doc.docPref;
     adj.VXDocNo = doc.docNo;
     adj.VXDocDate = doc.docDate;
-    adj.VXDueDate = doc.docDate;
+    adj.VXDueDate = doc.dueDate.isValid() ? doc.dueDate : doc.docDate;
     adj.VXActEff = doc.otherSide;
     adj.VXFile1Id = doc.file1Id;
     adj.VXAmt = doc.amount;

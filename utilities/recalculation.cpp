@@ -19,6 +19,8 @@
 #include "platform/vb_format.h"
 #include "sales/bill_posting.h"
 #include "sales/packed_texts.h"
+#include "sales/trade/trade_kinds.h"
+#include "sales/trade/trade_posting.h"
 #include "utilities/recalc_bill_wise.h"
 
 namespace utilities {
@@ -124,12 +126,15 @@ struct Document {
     double returnAmt = 0;
     RecalcHeaderValues stored;
     RecalcPayments storedPay;
+    int taxType = 1;  // STaxType
+    qint32 salesActId = 0;
+    QString dueDays;
 };
 
 const char* const kDocumentColumns =
     "SPId, DocId, DocDate, DocPref, DocNo, Act1Id, TPTName, DiscRate, STaxRate, AddOthRate, "
     "TOTRate, LessOthRate, PayCash, PayCard, PayCredit, PayCheque, PayGV, ReturnAmt, DiscVal, "
-    "STaxVal, AddOthVal, TOTVal, LessOthVal, RoundUp";
+    "STaxVal, AddOthVal, TOTVal, LessOthVal, RoundUp, STaxType, Act2Id, DueDays";
 
 Document documentOf(const QSqlQuery& q) {
     auto num = [&q](int col) { return q.value(col).toDouble(); };
@@ -146,6 +151,9 @@ Document documentOf(const QSqlQuery& q) {
     d.storedPay = d.pay;
     d.returnAmt = num(17);
     d.stored = {num(18), num(19), num(20), num(21), num(22), 0, 0, num(23)};
+    d.taxType = q.value(24).toInt();
+    d.salesActId = q.value(25).toInt();
+    d.dueDays = q.value(26).toString();
     return d;
 }
 
@@ -240,7 +248,10 @@ class DocumentRecalc {
         d.pay = ScalePayments(d.pay, std::max(0.0, recalcAmount2(values.net - returned)));
         if (db::Result r = writeHeader(d, values); !r) return r;
         if (progress_.lines) progress_.lines(1, 1);
-        if (file1Id <= 0 || !sales::DocumentPosts(d.docId)) return {};
+        if (file1Id <= 0) return {};
+        if (isTradeInvoice(d.docId))
+            return sales::trade::RepostTradeInvoice(tradeInvoiceOf(d, values), file1Id, billWise_);
+        if (!sales::DocumentPosts(d.docId)) return {};
         return sales::RepostCounterDocument(postingOf(d, values, returned), file1Id, billWise_);
     }
 
@@ -380,6 +391,30 @@ class DocumentRecalc {
         in.returned = returned;
         in.cardBankId = settings_.cards.at(d.docDate);
         in.giftVoucherActId = settings_.giftVoucherActId;
+        return in;
+    }
+
+    // The trade invoice posts through its own screen's posting: the party
+    // header with the sales and component lines.
+    static bool isTradeInvoice(qint16 docId) {
+        return docId == sales::trade::ProfileOf(sales::trade::TradeKind::Invoice).docId;
+    }
+
+    static sales::trade::InvoiceRepost tradeInvoiceOf(const Document& d,
+                                                      const RecalcHeaderValues& v) {
+        sales::trade::InvoiceRepost in;
+        in.docId = d.docId;
+        in.docPref = d.docPref;
+        in.docNo = d.docNo;
+        in.docDate = d.docDate;
+        in.dueDate = d.docDate.addDays(static_cast<qint64>(platform::vb::Val(d.dueDays)));
+        in.taxType = d.taxType;
+        in.salesActId = d.salesActId > 0 ? d.salesActId : sales::kSalesAccount;
+        in.net = v.net;
+        in.components.disc = v.discVal;
+        in.components.tax = v.sTaxVal;
+        in.components.addOth = v.addOthVal;
+        in.components.lessOth = v.lessOthVal;
         return in;
     }
 

@@ -9,6 +9,8 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/posting_balance.h"
+#include "masters/accounts/bill_wise_step.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 #include "sales/save_sql.h"
 
@@ -324,6 +326,34 @@ db::Result PostFile2(qint32 file1Id, qint32 salesActId, double salesAmt,
             return r;
     }
     return core::CheckPostingBalance(file1Id);
+}
+
+db::Result RepostTradeInvoice(const InvoiceRepost& in, qint32 file1Id,
+                              sales::BillWiseStep& billWise) {
+    QVariantList header;
+    db::Result r = db::selectFirstRow(
+        kYear, QStringLiteral("Select ActId, DocAmt from File1 where File1Id = ?"), {file1Id},
+        &header);
+    if (!r) return r;
+    if (header.isEmpty()) {
+        db::DbError missing;
+        missing.description = QStringLiteral("The posting of the invoice is missing.");
+        return missing;
+    }
+    const qint32 actId = header[0].toInt();
+    const double net = cents(in.net);
+    if (cents(header[1].toDouble()) != net)
+        r = Run(kYear, QStringLiteral("Update File1 set DocAmt = ? where File1Id = ?"),
+                {net, file1Id});
+    if (!r) return r;
+    TradeComponents parts = in.components;
+    if (r = FindComponentAccounts(in.docId, in.docDate, in.taxType, &parts); !r) return r;
+    if (r = PostFile2(file1Id, in.salesActId, InvoiceSalesAmount(net, parts), parts); !r) return r;
+    if (!account_masters::TakesBillWise(actId)) return {};
+    const sales::BillWiseDoc doc{
+        actId,    QStringLiteral("1"), QStringLiteral("2"), in.docId, in.docPref,
+        in.docNo, in.docDate,          in.dueDate,          file1Id,  net};
+    return billWise.adjustChanged(doc);
 }
 
 QString ReturnVoucherNarration(const ReturnVoucherDoc& doc) {

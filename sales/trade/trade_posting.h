@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "platform/db.h"
+#include "sales/bill_posting.h"
 #include "sales/trade/trade_store.h"
 
 namespace sales::trade {
@@ -66,6 +67,27 @@ platform::db::Result PostReturnLine(qint32 file1Id, qint32 partyId, double net);
 // Refused when the posting then does not balance.
 platform::db::Result PostFile2(qint32 file1Id, qint32 salesActId, double salesAmt,
                                const TradeComponents& components);
+
+// A saved invoice's figures after a recalculation.
+struct InvoiceRepost {
+    qint16 docId = 0;
+    QString docPref;
+    qint32 docNo = 0;
+    QDate docDate;
+    QDate dueDate;
+    int taxType = 1;  // SP.STaxType
+    qint32 salesActId = 0;
+    double net = 0;
+    TradeComponents components;  // the values; the accounts are found here
+};
+
+// A saved invoice's posting brought into line with its recalculated
+// figures: the header keeps its row, account and side and takes the new
+// net; the sales and component lines are written as the save writes them
+// and the posting must balance; the header account's bill-wise record
+// follows through billWise.adjustChanged.
+platform::db::Result RepostTradeInvoice(const InvoiceRepost& invoice, qint32 file1Id,
+                                        sales::BillWiseStep& billWise);
 
 // What a return's journal vouchers need of it.
 struct ReturnVoucherDoc {

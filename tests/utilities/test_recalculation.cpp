@@ -274,23 +274,99 @@ TEST_F(Recalculation, KindTwoTakesTheGrossTotalAndItsOwnLinks) {
     EXPECT_DOUBLE_EQ(year("Select RoundUp from SP").toDouble(), 0.50);
 }
 
-TEST_F(Recalculation, ATradeInvoiceKeepsItsPartyPosting) {
-    const qint32 party = companies.addAccount(newId, "RAVI TEXTILES", 4);
-    Doc d;
-    d.docId = 7;
-    d.actId = party;
-    d.lines = {{100, 1}};
-    d.docAmt = 100;
-    d.postings = {{"", 2, 6, "2", 100}};
-    const qint32 file1Id = file1Of(addDoc(d));
-    yearExec("Update File1 set ActId = ?, GrpId = 4, ActEffect = '1' where File1Id = ?",
-             {party, file1Id});
-    const QString posting = "Select ActId || '/' || DocAmt from File1";
-    const QString before = year(posting).toString();
+// A trade invoice as its screen saves it at rate 100 with a header discount
+// of 10 % on its own account: the party debited 90, the sales account
+// credited 100 and the discount ("6") debited 10.
+class TradeInvoiceRecalc : public RecalcFixture {
+  protected:
+    void SetUp() override {
+        RecalcFixture::SetUp();
+        party = companies.addAccount(newId, "RAVI TEXTILES", 4);
+        discAct = companies.addAccount(newId, "DISCOUNT ALLOWED", 8);
+        ASSERT_TRUE(db::exec(db::cnSet,
+                             "Insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values "
+                             "(1, ?, ?, '2024-04-01', 7)",
+                             {newId, oldId}));
+        ASSERT_TRUE(db::exec(db::cnSet,
+                             "Insert into TaxSet2 (TaxSet2Id, TaxSet1Id, ValType, StaxType, "
+                             "ValActId) values (1, 1, 1, '', ?)",
+                             {discAct}));
+        Doc d;
+        d.docId = 7;
+        d.docPref = "SI";
+        d.actId = party;
+        d.lines = {{100, 1}};
+        d.header = {{"DiscRate", 10.0},
+                    {"DiscVal", 10.0},
+                    {"STaxType", "1"},
+                    {"Act2Id", 2},
+                    {"DueDays", "30"}};
+        d.docAmt = 90;
+        d.postings = {{"", 2, 6, "2", 100}, {"6", discAct, 8, "1", 10}};
+        spId = addDoc(d);
+        file1Id = file1Of(spId);
+        yearExec("Update File1 set ActId = ?, GrpId = 4, ActEffect = '1' where File1Id = ?",
+                 {party, file1Id});
+    }
+
+    QString lines() const {
+        return year(
+                   "Select group_concat(x, ' ') from (Select ChqNo || ':' || ActId || ':' || "
+                   "ActEffect || ':' || Amt as x from File2 where File1Id = ? order by File2Id)",
+                   {file1Id})
+            .toString();
+    }
+
+    qint32 party = 0, discAct = 0, spId = 0, file1Id = 0;
+};
+
+TEST_F(TradeInvoiceRecalc, ARaisedRateIsPostedAndBillWiseAtTheNewNet) {
+    // A first run records the invoice's bill-wise item as it stands.
+    RecalcDocuments(salesRun(), {});
+    EXPECT_DOUBLE_EQ(year("Select DocAmt from AgA1 where ActId = ?", {party}).toDouble(), 90);
+    const utilities::RecalcOutcome out = RecalcDocuments(salesRun("10"), {});
+    EXPECT_EQ(out.failed, 0);
+    EXPECT_TRUE(out.toAdjust.isEmpty());
+    // The party keeps its header, now at the new net; the lines follow.
+    EXPECT_EQ(year("Select ActId || '/' || GrpId || '/' || ActEffect || '/' || DocAmt from File1")
+                  .toString(),
+              QString::number(party) + "/4/1/99.0");
+    EXPECT_EQ(lines(), ":2:2:110.0 6:" + QString::number(discAct) + ":1:11.0");
+    EXPECT_TRUE(core::CheckPostingBalance(file1Id));
+    EXPECT_EQ(
+        year("Select DocAmt || ' ' || substr(DueDate, 1, 10) from AgA1 where ActId = ?", {party})
+            .toString(),
+        "99.0 2024-06-09");
+    EXPECT_EQ(year("Select count(*) from AgA1").toInt(), 1);
+    // A second run changes nothing.
+    const QString after = yearDump();
+    RecalcDocuments(salesRun(), {});
+    EXPECT_EQ(yearDump(), after);
+}
+
+TEST_F(TradeInvoiceRecalc, AFailingInvoiceIsLeftAsItWas) {
+    const QString before = yearDump();
+    const qint32 bad = file1Id;
+    core::SetBeforePostingCheck([bad](qint32 id) {
+        if (id == bad)
+            db::exec(db::cnYear, "Update File1 set DocAmt = DocAmt + 1 where File1Id = ?", {id});
+    });
+    boxes.answer(platform::vbOK);
+    const utilities::RecalcOutcome out = RecalcDocuments(salesRun("10"), {});
+    core::SetBeforePostingCheck({});
+    EXPECT_EQ(out.failed, 1);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.endsWith("Document 'SI1' Dated 10-05-2024 is left as it was."));
+    EXPECT_EQ(yearDump(), before);
+}
+
+TEST_F(TradeInvoiceRecalc, ACashInvoiceTakesNoBillWiseItem) {
+    yearExec("Update File1 set ActId = 1, GrpId = 2 where File1Id = ?", {file1Id});
+    yearExec("Update SP set Act1Id = 1 where SPId = ?", {spId});
     RecalcDocuments(salesRun("10"), {});
-    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet").toDouble(), 110);
-    EXPECT_EQ(year(posting).toString(), before);
-    EXPECT_EQ(year("Select count(*) from File2").toInt(), 1);
+    EXPECT_EQ(year("Select ActId || '/' || DocAmt from File1").toString(), "1/99.0");
+    EXPECT_TRUE(core::CheckPostingBalance(file1Id));
+    EXPECT_EQ(year("Select count(*) from AgA1").toInt(), 0);
 }
 
 TEST_F(Recalculation, WithoutTaxPickingOptionNothingIsRecalculated) {
