@@ -384,6 +384,7 @@ void PosScreen::showNumber(NumberFor when) {
 }
 
 void PosScreen::TxtDocPrefix_Validate() {
+    walk_.Close();
     showNumber(NumberFor::PrefixLeft);
 }
 
