@@ -199,6 +199,28 @@ TEST_F(PosBills, AShownBillKeepsItsReturnAndIds) {
     EXPECT_EQ(w.CmbParty->currentText(), "Walk In(CUST)");
 }
 
+// Each line's tax value and amount by the company's tax picking.
+TEST_F(PosBills, ALinesTaxAndAmountFollowTheTaxSystem) {
+    const struct {
+        char taxSys;
+        double rate, qty, disc, tax;
+        const char *taxVal, *amount;
+    } cases[] = {{'1', 100, 2, 10, 5, "9.50", "199.50"},
+                 {'2', 100, 2, 10, 5, "9.50", "199.50"},
+                 {'3', 118, 1, 0, 18, "18.00", "118.00"},
+                 {'0', 100, 2, 10, 5, "", "190.00"}};
+    for (const auto& c : cases) {
+        openCompany(QString(24, '0') + c.taxSys, QString());
+        soap = companies.addProduct(newId, "Soap", "S1");
+        bill(135, "A", 1, c.rate, c.qty, c.disc, c.tax);
+        FrmVXPOS& w = pos();
+        typeNumber(w, "A", "1");
+        EXPECT_EQ(cell(w, 1, sales::colTaxVal), c.taxVal) << c.taxSys;
+        EXPECT_EQ(cell(w, 1, sales::colAmount), c.amount) << c.taxSys;
+        windows.clear();
+    }
+}
+
 TEST_F(PosBills, TheCommonWindowShowsALineWithoutTax) {
     bill(135, "", 1, 50, 4, 20, 12);
     FrmSalCW& w = cw();
@@ -375,6 +397,24 @@ class PosReturn : public PosBills {
     void putSoap(PosScreen& w, const QString& amount) {
         putLines(w, {amount});
         w.Fg->setTextMatrix(1, PosGridColumn(w.window(), sales::colPrdId), QString::number(soap));
+        w.Fg->setTextMatrix(1, PosGridColumn(w.window(), sales::colRate), amount);
+    }
+    // The ids of the return posted with the bill shown.
+    static QString returnIds(const FrmVXPOS& w) {
+        return QString("%1 %2 %3 %4 %5")
+            .arg(w.intLinkId)
+            .arg(w.lngFile1IdT)
+            .arg(w.lngSF1IdT)
+            .arg(w.curMdlDefM1IdT)
+            .arg(w.curMdlDefM2IdT);
+    }
+    // A bill of 1000 saved with goods of 250 brought back.
+    void saveWithReturn(FrmVXPOS& w) {
+        putSoap(w, "1000.00");
+        returnWindowRecords(7, 250);
+        w.cmdSReturn->click();
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+        w.CmdSave->click();
     }
     int opened = 0;
 };
@@ -454,6 +494,63 @@ TEST_F(PosReturn, AShownBillWithItsReturnIsDeletedWithIt) {
     w.CmdDelete->click();
     for (const char* t : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "PrdEntDet"})
         EXPECT_EQ(rows(t, "1 = 1"), 0) << t;
+}
+
+// Changed and saved again, the bill keeps its return's document, stock,
+// posting and link ids; the return's lines are replaced.
+TEST_F(PosReturn, AChangedBillKeepsItsReturnsIds) {
+    FrmVXPOS& w = pos();
+    saveWithReturn(w);
+    typeNumber(w, "", "1");
+    const QString ids = returnIds(w);
+    ASSERT_GT(w.intLinkId, 0);
+    w.CmdEdit_Click();
+    returnWindowRecords(8, 300);
+    w.cmdSReturn->click();
+    w.CmdSave->click();
+    EXPECT_EQ(rows("SP", "DocId = 142"), 1);
+    typeNumber(w, "", "1");
+    EXPECT_EQ(returnIds(w), ids);
+    EXPECT_EQ(w.labReturn->text(), "300.00");
+    EXPECT_EQ(
+        scalar(db::cnYear, "SELECT group_concat(Rate) FROM SPDet WHERE SPId = ?", {w.intLinkId})
+            .toString(),
+        "300.0");
+    EXPECT_EQ(unbalanced(), 0);
+}
+
+// The scratch number taken by another return meanwhile: the next one, on the
+// return's stock too.
+TEST_F(PosReturn, ATakenReturnNumberSavesUnderTheNext) {
+    FrmVXPOS& w = pos();
+    addBill(142, w.TxtDocPrefix->text(), 1, QDate(2024, 6, 15));
+    saveWithReturn(w);
+    const qint32 ret = scalar(db::cnYear, "SELECT LinkId FROM SP WHERE DocId = 135").toInt();
+    EXPECT_EQ(scalar(db::cnYear, "SELECT DocNo FROM SP WHERE SPId = ?", {ret}).toInt(), 2);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT SF1.DocNo FROM SF1 JOIN MdlsDefM m ON m.EngnFrTrnId = SF1.SF1Id WHERE "
+                     "m.EngnId = 2 AND m.MdlFrTrnId = ?",
+                     {ret})
+                  .toInt(),
+              2);
+}
+
+// A return that cannot be posted leaves neither bill nor return, and the
+// scratch rows and the screen stay for another try.
+TEST_F(PosReturn, AFailedReturnLeavesNothingAndKeepsTheGoods) {
+    exec(db::cnYear,
+         "CREATE TRIGGER no_return BEFORE INSERT ON SPDet WHEN NEW.Rate = 250 BEGIN SELECT "
+         "RAISE(ABORT, 'held'); END");
+    FrmVXPOS& w = pos();
+    boxes.answer(platform::vbOK);
+    saveWithReturn(w);
+    EXPECT_EQ(rows("SP", "1 = 1"), 0);
+    EXPECT_EQ(rows("File1", "1 = 1"), 0);
+    EXPECT_EQ(scalar(db::cnWork, "SELECT count(*) FROM SPT WHERE SPId = 7").toInt(), 1);
+    EXPECT_EQ(w.lngRFSId, 7);
+    EXPECT_EQ(w.labReturn->text(), "250.00");
+    EXPECT_TRUE(w.blnNew);
+    EXPECT_EQ(cell(w, 1, sales::colPrdId), QString::number(soap));
 }
 
 }  // namespace
