@@ -174,6 +174,12 @@ class PosScreen : public QWidget,
     virtual void dropScratchRows(const QString& /*tag*/) {}
     // What the screen adds to the bill it saves (the goods returned with it).
     virtual void ownBillToSave(BillToSave& /*bill*/) const {}
+    // A saved document's party, salesman, charges, amount received and
+    // payments in the boxes.
+    void showHeadBoxes(const SavedBillHead& head);
+    // The lines in the grid with an entry row after them, and the figures
+    // of the document as saved (the charge boxes are not figured again).
+    void showGridLines(const QList<BillLine>& lines);
     // A saved bill shown: the return posted with it (FrmVXPOS).
     virtual void showOwnReturn(const SavedBillHead& /*head*/) {}
     // The error box of a step that carries on: the tag, the description,

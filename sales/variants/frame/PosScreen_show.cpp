@@ -87,16 +87,22 @@ void PosScreen::DispBillHead() {
     TxtDocPrefix->setText(h.docPref);
     TxtDocNo->setText(QString::number(h.docNo));
     DTPDate->setDate(h.docDate);
+    txtRmk->setText(h.docRmk);
+    showHeadBoxes(head);
+    DispBillLines();
+}
+
+// Party, salesman, charges, amount received and payments of a saved
+// document.
+void PosScreen::showHeadBoxes(const SavedBillHead& head) {
     showShownParty(head.cntId);
     showShownSalesman(head.sManId);
     const double boxes[] = {head.discRate,   head.discVal,   head.sTaxRate,    head.sTaxVal,
                             head.addOthRate, head.addOthVal, head.lessOthRate, head.lessOthVal};
     for (int box = 0; box < core::kFooterBoxes; ++box) footerBox(box)->setText(amt(boxes[box]));
     txtAmtRec->setText(amt(head.amtRct));
-    txtRmk->setText(h.docRmk);
     TxtAORmk->setText(head.tptName);
     showShownPayments(head);
-    DispBillLines();
 }
 
 void PosScreen::showShownParty(qint32 cntId) {
@@ -145,6 +151,10 @@ void PosScreen::DispBillLines() {
     for (const BillLine& line : shown_.lines)
         if (line.filled()) lines << line;
     CompleteSavedLines(lines, shown_.header.docDate, lineSettings().taxSys);
+    showGridLines(lines);
+}
+
+void PosScreen::showGridLines(const QList<BillLine>& lines) {
     Fg->setRows(static_cast<int>(lines.size()) + 2);
     for (int row = 1; row < Fg->Rows(); ++row) {
         Fg->setTextMatrix(row, 0, QString::number(row));

@@ -152,6 +152,46 @@ void FrmVXPOS::cmdSReturn_Click() {
     ShowReturnWindow(opening);
 }
 
+void FrmVXPOS::DispDocRFs() {
+    db::Result read;
+    const returns::LoadedReturn loaded =
+        blnNew ? returns::LoadScratchReturn(lngRFSId, settings_.intTaxSys, &read)
+               : returns::LoadSavedReturn(intLinkId, settings_.intTaxSys, &read);
+    if (!read) StepFailed(QStringLiteral("(Displaying ) "), read.error());
+    if (!loaded.found) {
+        SetNewBill();
+        if (!txtSalCode->isHidden()) txtSalCode->setFocus();
+        return;
+    }
+    DispRetHead(loaded.header);
+    showGridLines(loaded.lines);
+    TxtDocNo->setEnabled(true);
+}
+
+void FrmVXPOS::DispRetHead(const returns::ReturnHeader& r) {
+    TxtDocPrefix->setText(r.docPref);
+    TxtDocNo->setText(QString::number(r.docNo));
+    DTPDate->setDate(r.docDate);
+    txtRmk->setText(r.docRmk);
+    SavedBillHead head;
+    head.cntId = r.cntId;
+    head.sManId = r.sManId;
+    double* boxes[] = {&head.discRate,   &head.discVal,   &head.sTaxRate,    &head.sTaxVal,
+                       &head.addOthRate, &head.addOthVal, &head.lessOthRate, &head.lessOthVal};
+    for (int box = 0; box < 8; ++box) *boxes[box] = r.footer[box];
+    head.amtRct = r.amtRct;
+    head.tptName = r.tptName;
+    head.payCash = r.payCash;
+    head.payCard = r.payCard;
+    head.payCheque = r.payCheque;
+    head.payGV = r.payGV;
+    head.payCredit = r.payCredit;
+    head.cardName = r.cardName;
+    head.cardNo = r.cardNo;
+    head.termsDelevary = r.termsDelevary;
+    showHeadBoxes(head);
+}
+
 QString FrmVXPOS::returnPrefix() const {
     return TxtDocPrefix->text();
 }

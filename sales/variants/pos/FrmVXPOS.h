@@ -8,6 +8,7 @@
 // own salesman.
 
 #include "sales/return_opener.h"
+#include "sales/returns/return_load.h"
 #include "sales/variants/frame/PosScreen.h"
 
 class QLabel;
@@ -38,6 +39,9 @@ class FrmVXPOS : public PosScreen, public ReturnOpener {
     // The return window over the bill ("Sales Ret&urn"): the goods brought
     // back are recorded there and posted with the bill at its save.
     void cmdSReturn_Click();
+    // Shows on the bill screen the bill's return: the scratch one of a new
+    // bill, the one posted with a saved bill; with none, a new bill.
+    void DispDocRFs();
 
     // ---- The return window's way back (ReturnOpener) ----
     QString returnPrefix() const override;
@@ -72,6 +76,7 @@ class FrmVXPOS : public PosScreen, public ReturnOpener {
     void showOwnReturn(const SavedBillHead& head) override;
     void ownBillToSave(BillToSave& bill) const override;
     void showReturnDiff(double roundNet);
+    void DispRetHead(const returns::ReturnHeader& head);
 
     bool blnRetVisited_ = false;
 };

@@ -553,4 +553,28 @@ TEST_F(PosReturn, AFailedReturnLeavesNothingAndKeepsTheGoods) {
     EXPECT_EQ(cell(w, 1, sales::colPrdId), QString::number(soap));
 }
 
+// DispDocRFs: a new bill's scratch return, a saved bill's posted one, or a
+// new bill when there is none.
+TEST_F(PosReturn, TheReturnIsShownOnTheBillScreen) {
+    FrmVXPOS& w = pos();
+    putSoap(w, "1000.00");
+    returnWindowRecords(6, 250);
+    w.cmdSReturn->click();
+    w.DispDocRFs();
+    EXPECT_EQ(cell(w, 1, sales::colRate), "250.00");
+    EXPECT_EQ(w.TxtDocNo->text(), "1");
+    EXPECT_EQ(w.LblGross->text(), "250.00");
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    FrmVXPOS& saved = pos();
+    saveWithReturn(saved);
+    typeNumber(saved, "", "1");
+    EXPECT_EQ(cell(saved, 1, sales::colRate), "1000.00");
+    saved.DispDocRFs();
+    EXPECT_EQ(cell(saved, 1, sales::colRate), "250.00");
+    FrmVXPOS& none = pos();
+    none.DispDocRFs();
+    EXPECT_TRUE(none.blnNew);
+    EXPECT_EQ(none.Fg->Rows(), 2);
+}
+
 }  // namespace
