@@ -14,7 +14,6 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
-#include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
@@ -275,18 +274,9 @@ void PosScreen::walkSeries(bool up) {
 
 void PosScreen::CmdDelete_Click() {
     if (!CmdDelete->isEnabled() || lngTrnId <= 0) return;
-    if (!login::ChkEdtDelPass(ctx().intUserId)) return;
-    rereadDocNumber();
-    db::Result checked;
-    const bool commission = ChkCommGiven(lngTrnId, &checked);
-    if (!checked) StepFailed(QStringLiteral("(Validating) "), checked.error());
-    if (commission) {
-        MsgBox(QStringLiteral("Cant't delete. Commission is given for this Bill."),
-               platform::vbCritical, QStringLiteral("Deletion Message"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are you sure to delete the bill?"),
-               platform::vbQuestion + platform::vbYesNo) != platform::vbYes)
+    if (!DeleteAgreed(
+            lngTrnId, [this] { rereadDocNumber(); },
+            [](const db::DbError& e) { StepFailed(QStringLiteral("(Validating) "), e); }))
         return;
     if (const db::Result deleted = DelDoc(billToDelete()); !deleted) {
         StepFailed(QStringLiteral("(Deleting) "), deleted.error());

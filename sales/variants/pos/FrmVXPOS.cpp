@@ -136,14 +136,9 @@ void FrmVXPOS::ownBillToSave(BillToSave& bill) const {
 }
 
 void FrmVXPOS::cmdSReturn_Click() {
-    ReturnOpening opening;
-    opening.intDecide = 10;
+    ReturnOpening opening = returnOpeningOfBill();
     opening.lngRFSId = lngRFSId;
     if (!blnNew) opening.lngTrnId = intLinkId;
-    opening.party = CmbParty->currentText();
-    opening.salesmen = cmbSalMan->currentText();
-    opening.salescode = txtSalCode->text();
-    opening.date1 = DTPDate->date();
     opening.blnNew = blnNew;
     opening.blnEdit = blnEdit;
     opening.blnDisplayed = blnDisplayed;
