@@ -176,9 +176,7 @@ void FrmSalCounterTP::DispBillHead() {
 // ---- Search -----------------------------------------------------------------
 
 void FrmSalCounterTP::rereadDocNumber() {
-    const BillRef saved = ReadBillRef(lngTrnId);
-    TxtDocPrefix->setText(saved.docPref);
-    TxtDocNo->setText(saved.docNo > 0 ? QString::number(saved.docNo) : QString());
+    showStoredNumber(lngTrnId);
 }
 
 void FrmSalCounterTP::CmdSearch_Click() {

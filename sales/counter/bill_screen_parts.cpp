@@ -28,6 +28,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "sales/bill_delete.h"
+#include "sales/bill_store.h"
 
 namespace sales {
 
@@ -417,6 +418,12 @@ bool BillScreenParts::DeleteAgreed(
     }
     return platform::MsgBox(QStringLiteral("Are you sure to delete the bill?"),
                             platform::vbQuestion + platform::vbYesNo) == platform::vbYes;
+}
+
+void BillScreenParts::showStoredNumber(qint32 spId) {
+    const BillRef saved = ReadBillRef(spId);
+    TxtDocPrefix->setText(saved.docPref);
+    TxtDocNo->setText(saved.docNo > 0 ? QString::number(saved.docNo) : QString());
 }
 
 ReturnOpening BillScreenParts::returnOpeningOfBill() const {

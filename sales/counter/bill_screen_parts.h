@@ -284,6 +284,9 @@ class BillScreenParts : public BillGridHost {
     // sure to delete the bill?". True when the bill may go.
     static bool DeleteAgreed(qint32 spId, const std::function<void()>& rereadNumber,
                              const std::function<void(const platform::db::DbError&)>& tellFailure);
+    // The stored prefix and number of the saved bill spId in their boxes
+    // (both empty for none).
+    void showStoredNumber(qint32 spId);
     // The return window's opening from this bill's party, salesman and date
     // (mode 10); the caller adds its states, ids and itself.
     ReturnOpening returnOpeningOfBill() const;

@@ -85,6 +85,10 @@ void noApostrophe(QLineEdit* box) {
 
 }  // namespace
 
+void PosScreen::EnableEach(std::initializer_list<QWidget*> controls, bool enabled) {
+    enableAll(controls, enabled);
+}
+
 // A row of the controls the screen has (a screen without one of them passes
 // a null).
 void PosScreen::addControlRow(std::initializer_list<QWidget*> controls) {

@@ -190,6 +190,8 @@ class PosScreen : public QWidget,
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // Enables or disables each control the screen has (nulls passed over).
+    static void EnableEach(std::initializer_list<QWidget*> controls, bool enabled);
     // The walk-in customer in the party boxes.
     void selectWalkIn();
     void addControlRow(std::initializer_list<QWidget*> controls);

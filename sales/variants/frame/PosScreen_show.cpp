@@ -31,11 +31,6 @@ using platform::MsgBox;
 
 namespace {
 
-void enableEach(std::initializer_list<QWidget*> controls, bool enabled) {
-    for (QWidget* w : controls)
-        if (w) w->setEnabled(enabled);
-}
-
 QString amt(double value) {
     return core::FmtAmt(value);
 }
@@ -62,10 +57,10 @@ void PosScreen::ShowBill(qint32 id) {
     shown_ = loaded;
     DispBillHead();
     // The arrows and the prefix box go on paging from the bill shown.
-    enableEach({TxtDocNo, TxtDocPrefix, cmdUp, cmdDown, CmdEdit, CmdSearch, CmdDelete, CmdPrint,
+    EnableEach({TxtDocNo, TxtDocPrefix, cmdUp, cmdDown, CmdEdit, CmdSearch, CmdDelete, CmdPrint,
                 CmdClose, CmdCancel, cmdNewBill, Fg},
                true);
-    enableEach({CmdSaveNext, CmdSave, CmdsavePrint, cmdSReturn, chkTaxInvoice}, false);
+    EnableEach({CmdSaveNext, CmdSave, CmdsavePrint, cmdSReturn, chkTaxInvoice}, false);
 }
 
 // The header, payments and link ids of the loaded bill, then its lines.
@@ -218,16 +213,14 @@ void PosScreen::offerNewDocument() {
     TxtDocPrefix->setText(prefix);
     TxtDocNo->setText(typed);
     DTPDate->setFocus();
-    enableEach(
+    EnableEach(
         {cmdUp, cmdDown, TxtDocPrefix, TxtDocNo, CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint},
         false);
     chkTaxInvoice->setEnabled(true);
 }
 
 void PosScreen::rereadDocNumber() {
-    const BillRef saved = ReadBillRef(lngTrnId);
-    TxtDocPrefix->setText(saved.docPref);
-    TxtDocNo->setText(saved.docNo > 0 ? QString::number(saved.docNo) : QString());
+    showStoredNumber(lngTrnId);
 }
 
 // A search closed without a choice shows the saved bill again, or leaves the
@@ -267,7 +260,7 @@ void PosScreen::walkSeries(bool up) {
     }
     if (!step.message.isEmpty()) MsgBox(step.message, platform::vbInformation);
     showFound(step.spId);
-    enableEach({TxtDocPrefix, cmdUp, cmdDown}, true);
+    EnableEach({TxtDocPrefix, cmdUp, cmdDown}, true);
 }
 
 // ---- Delete ------------------------------------------------------------------------
