@@ -89,10 +89,11 @@ db::Result DelDoc(const BillToDelete& bill) {
         db::cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {bill.spId}, &read)));
     if (!read) return read;
     if (const db::Result done = DeleteDocumentRows(bill.spId, bill.own); !done) return done;
-    if (const db::Result done = deleteIncentives(bill); !done) return done;
+    if (bill.incentives)
+        if (const db::Result done = deleteIncentives(bill); !done) return done;
     // The return's batch rows go with it, so that no batch keeps an issue
     // of a document that is gone.
-    if (linkId > 0)
+    if (bill.linkedReturn && linkId > 0)
         if (const db::Result done = DeleteDocumentRows(linkId, ReadPostingIds(linkId)); !done)
             return done;
     if (const db::Result done = removeBillWise(bill); !done) return done;

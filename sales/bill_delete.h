@@ -22,9 +22,11 @@ struct BillToDelete {
     qint64 docNo = 0;
     QDate docDate;
     QDate dueDate;
-    qint32 partyActId = 0;  // the bill's party account
-    double net = 0;         // the rounded net shown
-    PostingIds own;         // the return's are read from its link
+    qint32 partyActId = 0;     // the bill's party account
+    double net = 0;            // the rounded net shown
+    PostingIds own;            // the return's are read from its link
+    bool incentives = true;    // the bill's salesman incentive rows go with it
+    bool linkedReturn = true;  // the return posted with the bill goes with it
 };
 
 // Whether commission was entered for the bill (it may then not be deleted).

@@ -176,9 +176,7 @@ void FrmSalCounterTP::DispBillHead() {
 // ---- Search -----------------------------------------------------------------
 
 void FrmSalCounterTP::rereadDocNumber() {
-    const BillRef saved = ReadBillRef(lngTrnId);
-    TxtDocPrefix->setText(saved.docPref);
-    TxtDocNo->setText(saved.docNo > 0 ? QString::number(saved.docNo) : QString());
+    showStoredNumber(lngTrnId);
 }
 
 void FrmSalCounterTP::CmdSearch_Click() {
@@ -228,18 +226,9 @@ void FrmSalCounterTP::cmdEditPreBill_Click() {
 
 void FrmSalCounterTP::CmdDelete_Click() {
     if (!CmdDelete->isEnabled()) return;
-    if (!login::ChkEdtDelPass(ctx().intUserId)) return;
-    rereadDocNumber();
-    db::Result checked;
-    const bool commission = ChkCommGiven(lngTrnId, &checked);
-    if (!checked) infoBox(QStringLiteral("Validating "), checked.error());
-    if (commission) {
-        MsgBox(QStringLiteral("Cant't delete. Commission is given for this Bill."),
-               platform::vbCritical, QStringLiteral("Deletion Message"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are you sure to delete the bill?"),
-               platform::vbQuestion + platform::vbYesNo) != platform::vbYes)
+    if (!DeleteAgreed(
+            lngTrnId, [this] { rereadDocNumber(); },
+            [](const db::DbError& e) { infoBox(QStringLiteral("Validating "), e); }))
         return;
     BillToDelete bill;
     bill.spId = lngTrnId;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kCashBillMode = 1;
 constexpr int kCreditInvoiceMode = 10;
-constexpr int kReturnWindowMode = 10;
 
 }  // namespace
 
@@ -36,18 +35,13 @@ void FrmSalCounterTP::SetReturnButton() {
 }
 
 void FrmSalCounterTP::cmdSReturn_Click() {
-    ReturnOpening opening;
+    ReturnOpening opening = returnOpeningOfBill();
     opening.lngRFSId = lngRFSId;
     if (!blnNew) opening.lngTrnId = doc_.header.linkId;
-    opening.party = CmbParty->currentText();
-    opening.salesmen = cmbSalMan->currentText();
-    opening.salescode = txtSalCode->text();
-    opening.date1 = DTPDate->date();
     opening.blnNew = blnNew;
     opening.blnEdit = blnEdit;
     opening.blnDisplayed = blnDisplayed;
     opening.blnNoActivate = blnNoActivate_;
-    opening.intDecide = kReturnWindowMode;
     opening.frmParant = this;
     ShowReturnWindow(opening);
 }

@@ -21,11 +21,14 @@
 #include "core/query_helpers.h"
 #include "core/ui/frmSearchDoc.h"
 #include "core/ui/item_combos.h"
+#include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
+#include "sales/bill_delete.h"
+#include "sales/bill_store.h"
 
 namespace sales {
 
@@ -398,6 +401,39 @@ qint32 BillScreenParts::SearchSavedDocument(QWidget* owner, qint16 docId, int ta
         search.ShowModal();
     }
     return core::ctx().lngSrchDocId > 0 ? core::ctx().lngSrchDocId : 0;
+}
+
+bool BillScreenParts::DeleteAgreed(
+    qint32 spId, const std::function<void()>& rereadNumber,
+    const std::function<void(const platform::db::DbError&)>& tellFailure) {
+    if (!login::ChkEdtDelPass(core::ctx().intUserId)) return false;
+    rereadNumber();
+    platform::db::Result checked;
+    const bool commission = ChkCommGiven(spId, &checked);
+    if (!checked) tellFailure(checked.error());
+    if (commission) {
+        platform::MsgBox(QStringLiteral("Cant't delete. Commission is given for this Bill."),
+                         platform::vbCritical, QStringLiteral("Deletion Message"));
+        return false;
+    }
+    return platform::MsgBox(QStringLiteral("Are you sure to delete the bill?"),
+                            platform::vbQuestion + platform::vbYesNo) == platform::vbYes;
+}
+
+void BillScreenParts::showStoredNumber(qint32 spId) {
+    const BillRef saved = ReadBillRef(spId);
+    TxtDocPrefix->setText(saved.docPref);
+    TxtDocNo->setText(saved.docNo > 0 ? QString::number(saved.docNo) : QString());
+}
+
+ReturnOpening BillScreenParts::returnOpeningOfBill() const {
+    ReturnOpening opening;
+    opening.intDecide = 10;
+    opening.party = CmbParty->currentText();
+    opening.salesmen = cmbSalMan->currentText();
+    opening.salescode = txtSalCode->text();
+    opening.date1 = DTPDate->date();
+    return opening;
 }
 
 // ---- What a save reads ------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "sales/counter/bill_grid_controller.h"
 #include "sales/counter_lists.h"
 #include "sales/party_lookup.h"
+#include "sales/return_opener.h"
 #include "sales/text_bill.h"
 
 class QCheckBox;
@@ -277,6 +278,18 @@ class BillScreenParts : public BillGridHost {
     // The saved document of the kind chosen in the document search; 0 when
     // none was chosen.
     static qint32 SearchSavedDocument(QWidget* owner, qint16 docId, int taxSys);
+    // The questions before the saved bill spId is deleted, in order: the
+    // edit/delete password, then the number boxes refilled from the stored
+    // bill, the commission check (a commission refuses, told) and "Are you
+    // sure to delete the bill?". True when the bill may go.
+    static bool DeleteAgreed(qint32 spId, const std::function<void()>& rereadNumber,
+                             const std::function<void(const platform::db::DbError&)>& tellFailure);
+    // The stored prefix and number of the saved bill spId in their boxes
+    // (both empty for none).
+    void showStoredNumber(qint32 spId);
+    // The return window's opening from this bill's party, salesman and date
+    // (mode 10); the caller adds its states, ids and itself.
+    ReturnOpening returnOpeningOfBill() const;
 
     // ---- What each screen gives ----
     virtual void recalcTotals() = 0;

@@ -85,6 +85,10 @@ void noApostrophe(QLineEdit* box) {
 
 }  // namespace
 
+void PosScreen::EnableEach(std::initializer_list<QWidget*> controls, bool enabled) {
+    enableAll(controls, enabled);
+}
+
 // A row of the controls the screen has (a screen without one of them passes
 // a null).
 void PosScreen::addControlRow(std::initializer_list<QWidget*> controls) {
@@ -245,7 +249,18 @@ void PosScreen::connectHandlers() {
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
         if (!validationSkipped()) DTPDate_Validate();
     });
+    // Only a number typed (or emptied) is looked up: the number a new bill
+    // was given is no question.
+    connect(TxtDocNo, &QLineEdit::editingFinished, this, [this] {
+        if (validationSkipped() || !TxtDocNo->isModified()) return;
+        TxtDocNo->setModified(false);
+        TxtDocNo_Validate();
+    });
     connect(CmdCancel, &QPushButton::clicked, this, &PosScreen::CmdCancel_Click);
+    connect(CmdSearch, &QPushButton::clicked, this, &PosScreen::CmdSearch_Click);
+    connect(cmdUp, &QPushButton::clicked, this, &PosScreen::cmdUp_Click);
+    connect(cmdDown, &QPushButton::clicked, this, &PosScreen::cmdDown_Click);
+    connect(CmdDelete, &QPushButton::clicked, this, &PosScreen::CmdDelete_Click);
     gridKeys_.connectGrid(this);
     lines_.connectEditors(this);
     connect(CmdSave, &QPushButton::clicked, this, &PosScreen::CmdSave_Click);
@@ -347,7 +362,7 @@ void PosScreen::SetNewBill() {
     txtBarCode->clear();
     footer_ = core::FooterBoxes{};
     lngCustId_ = lngActId_ = lngSManId_ = 0;
-    lngTrnId = lngCNTId = lngSF1Id = lngFile1Id = 0;
+    lngTrnId = lngCNTId = lngSF1Id = lngFile1Id = intLinkId = lngPartyActId_ = 0;
     curMdlDefM1Id = curMdlDefM2Id = 0;
     intNewCust = 0;
     ownNewBill();
@@ -373,6 +388,7 @@ void PosScreen::showNumber(NumberFor when) {
 }
 
 void PosScreen::TxtDocPrefix_Validate() {
+    walk_.Close();
     showNumber(NumberFor::PrefixLeft);
 }
 
@@ -437,6 +453,11 @@ bool PosScreen::eventFilter(QObject* watched, QEvent* e) {
     if (lines_.productFocusLeft(watched, e)) return false;
     if (e->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(e);
+    if (watched == TxtDocPrefix &&
+        (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+        key->key() == Qt::Key_PageUp ? cmdUp_Click() : cmdDown_Click();
+        return true;
+    }
     if (keyOnParts(watched, key)) return true;
     return watched == txtAmtRec && !key->text().isEmpty() && key->key() != Qt::Key_Backspace &&
            key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&

@@ -12,6 +12,9 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "sales/bill_delete.h"
+#include "sales/bill_display.h"
+#include "sales/bill_store.h"
 #include "sales/counter/bill_screen_parts.h"
 #include "sales/counter/customer_master_parent.h"
 #include "sales/counter/frmPayMode.h"
@@ -48,6 +51,8 @@ class PosScreen : public QWidget,
     bool blnSaved = false;
     qint32 lngSF1Id = 0, lngFile1Id = 0;
     qint64 curMdlDefM1Id = 0, curMdlDefM2Id = 0;
+    // The return posted with the bill shown (its SPId), 0 when none.
+    qint32 intLinkId = 0;
     // The customer master's answer.
     qint16 intNewCust = 0;
     QString strNewCust;
@@ -75,6 +80,19 @@ class PosScreen : public QWidget,
     void cmdNewBill_Click();
     void TxtDocPrefix_Validate();
     void DTPDate_Validate();
+    // ---- Saved bills (PosScreen_show.cpp) ----
+    // The bill of the typed number, or a new bill under a free number.
+    void TxtDocNo_Validate();
+    // The document search; closed without a choice the screen stays as it was.
+    void CmdSearch_Click();
+    // The next (Up) and previous (Down) bill of the prefix's series in save
+    // order; an empty prefix walks every bill of the kind.
+    void cmdUp_Click();
+    void cmdDown_Click();
+    // The bill shown, deleted with everything its save wrote.
+    void CmdDelete_Click();
+    // Shows the saved bill of that SPId; a bill that is gone starts a new one.
+    void ShowBill(qint32 id);
     // The new-bill set-up.
     void SetNewBill();
     // Recomputes quantity, gross, saving, charges, net, rounded net and
@@ -154,6 +172,16 @@ class PosScreen : public QWidget,
     virtual void ownActivateSteps() {}
     // The bill's own rows in the work database, dropped by Cancel and Close.
     virtual void dropScratchRows(const QString& /*tag*/) {}
+    // What the screen adds to the bill it saves (the goods returned with it).
+    virtual void ownBillToSave(BillToSave& /*bill*/) const {}
+    // A saved document's party, salesman, charges, amount received and
+    // payments in the boxes.
+    void showHeadBoxes(const SavedBillHead& head);
+    // The lines in the grid with an entry row after them, and the figures
+    // of the document as saved (the charge boxes are not figured again).
+    void showGridLines(const QList<BillLine>& lines);
+    // A saved bill shown: the return posted with it (FrmVXPOS).
+    virtual void showOwnReturn(const SavedBillHead& /*head*/) {}
     // The error box of a step that carries on: the tag, the description,
     // number and source.
     static void StepFailed(const QString& tag, const platform::db::DbError& e);
@@ -162,6 +190,8 @@ class PosScreen : public QWidget,
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // Enables or disables each control the screen has (nulls passed over).
+    static void EnableEach(std::initializer_list<QWidget*> controls, bool enabled);
     // The walk-in customer in the party boxes.
     void selectWalkIn();
     void addControlRow(std::initializer_list<QWidget*> controls);
@@ -182,6 +212,18 @@ class PosScreen : public QWidget,
     void SetTfrOutLayout();
     void FillLists();
     void ShowLastBill();
+    // ---- Saved bills ----
+    void DispBillHead();
+    void DispBillLines();
+    void showShownParty(qint32 cntId);
+    void showShownSalesman(qint32 sManId);
+    void showShownPayments(const SavedBillHead& head);
+    void showFound(qint32 spId);
+    void offerNewDocument();
+    void rereadDocNumber();
+    void walkSeries(bool up);
+    core::DocSeries shownSeries() const;
+    BillToDelete billToDelete() const;
     void showNumber(NumberFor when);
     void LinkCustAccount(qint32 cntId, const QString& name);
     // ---- Saving ----
@@ -225,6 +267,9 @@ class PosScreen : public QWidget,
     qint32 lngSManId_ = 0;
     bool closing_ = false;
     LineGridEditor lines_;
+    BillDocument shown_;  // the saved bill on the screen
+    SeriesWalk walk_;
+    qint32 lngPartyActId_ = 0;
 
   public:
     // The code column's and the product list's entries (the line editing's).

@@ -153,6 +153,7 @@ BillToSave PosScreen::billOnScreen(qint32 cntId) const {
     b.partyName = CmbParty->currentText();
     b.returnAmt = returnedGoods();
     for (int row = 1; row <= Fg->Rows() - 2; ++row) b.lines << gridLine(row);
+    ownBillToSave(b);
     return b;
 }
 

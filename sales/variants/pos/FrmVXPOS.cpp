@@ -1,6 +1,7 @@
 #include "sales/variants/pos/FrmVXPOS.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "sales/counter_lists.h"
 #include "sales/counter_scratch.h"
 #include "sales/party_lookup.h"
+#include "sales/return_opener.h"
 
 namespace sales::variants {
 
@@ -53,6 +55,7 @@ void FrmVXPOS::buildOwnControls() {
     labDiffName = makeLabel(this, "labDiffName", QStringLiteral("Customer"));
     labDiff = makeLabel(this, "labDiff", QString(), 900);
     connect(cmdNewCust, &QPushButton::clicked, this, &FrmVXPOS::cmdNewCust_Click);
+    connect(cmdSReturn, &QPushButton::clicked, this, &FrmVXPOS::cmdSReturn_Click);
 }
 
 void FrmVXPOS::layOutOwnControls() {
@@ -113,6 +116,94 @@ void FrmVXPOS::ownActivateSteps() {
         lblAORmk->hide();
         TxtAORmk->hide();
     }
+    showReturnDiff(core::NumVal(lblRoundNet->text()));
+}
+
+// The linked return's amount and ids; a bill without one shows "0.00".
+void FrmVXPOS::showOwnReturn(const SavedBillHead& head) {
+    labReturn->setText(core::FmtAmt(head.linkId > 0 ? head.returnAmt : 0.0));
+    lngFile1IdT = head.linked.file1Id;
+    lngSF1IdT = head.linked.sf1Id;
+    curMdlDefM1IdT = head.linked.mdlDefM1Id;
+    curMdlDefM2IdT = head.linked.mdlDefM2Id;
+}
+
+// Goods recorded by the return window are posted with the bill; a window
+// opened and left without saving posts nothing.
+void FrmVXPOS::ownBillToSave(BillToSave& bill) const {
+    bill.rfsId = lngRFSId;
+    bill.returnVisited = IsVisitedChild;
+}
+
+void FrmVXPOS::cmdSReturn_Click() {
+    ReturnOpening opening = returnOpeningOfBill();
+    opening.lngRFSId = lngRFSId;
+    if (!blnNew) opening.lngTrnId = intLinkId;
+    opening.blnNew = blnNew;
+    opening.blnEdit = blnEdit;
+    opening.blnDisplayed = blnDisplayed;
+    opening.blnNoActivate = blnNoActivate_;
+    opening.frmParant = this;
+    ShowReturnWindow(opening);
+}
+
+void FrmVXPOS::DispDocRFs() {
+    db::Result read;
+    const returns::LoadedReturn loaded =
+        blnNew ? returns::LoadScratchReturn(lngRFSId, settings_.intTaxSys, &read)
+               : returns::LoadSavedReturn(intLinkId, settings_.intTaxSys, &read);
+    if (!read) StepFailed(QStringLiteral("(Displaying ) "), read.error());
+    if (!loaded.found) {
+        SetNewBill();
+        if (!txtSalCode->isHidden()) txtSalCode->setFocus();
+        return;
+    }
+    DispRetHead(loaded.header);
+    showGridLines(loaded.lines);
+    TxtDocNo->setEnabled(true);
+}
+
+void FrmVXPOS::DispRetHead(const returns::ReturnHeader& r) {
+    TxtDocPrefix->setText(r.docPref);
+    TxtDocNo->setText(QString::number(r.docNo));
+    DTPDate->setDate(r.docDate);
+    txtRmk->setText(r.docRmk);
+    SavedBillHead head;
+    head.cntId = r.cntId;
+    head.sManId = r.sManId;
+    double* boxes[] = {&head.discRate,   &head.discVal,   &head.sTaxRate,    &head.sTaxVal,
+                       &head.addOthRate, &head.addOthVal, &head.lessOthRate, &head.lessOthVal};
+    for (int box = 0; box < 8; ++box) *boxes[box] = r.footer[box];
+    head.amtRct = r.amtRct;
+    head.tptName = r.tptName;
+    head.payCash = r.payCash;
+    head.payCard = r.payCard;
+    head.payCheque = r.payCheque;
+    head.payGV = r.payGV;
+    head.payCredit = r.payCredit;
+    head.cardName = r.cardName;
+    head.cardNo = r.cardNo;
+    head.termsDelevary = r.termsDelevary;
+    showHeadBoxes(head);
+}
+
+QString FrmVXPOS::returnPrefix() const {
+    return TxtDocPrefix->text();
+}
+
+// The difference follows the goods at once.
+void FrmVXPOS::setReturnedGoods(qint32 rfsId, const QString& amount) {
+    lngRFSId = rfsId;
+    IsVisitedChild = true;
+    blnRetVisited_ = true;
+    labReturn->setText(amount);
+    showReturnDiff(core::NumVal(lblRoundNet->text()));
+}
+
+void FrmVXPOS::clearReturnedGoods() {
+    lngRFSId = 0;
+    IsVisitedChild = false;
+    labReturn->setText(QStringLiteral("0.0"));
     showReturnDiff(core::NumVal(lblRoundNet->text()));
 }
 

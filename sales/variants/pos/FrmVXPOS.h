@@ -7,13 +7,15 @@
 // goods returned with the bill against its net, and each line may name its
 // own salesman.
 
+#include "sales/return_opener.h"
+#include "sales/returns/return_load.h"
 #include "sales/variants/frame/PosScreen.h"
 
 class QLabel;
 
 namespace sales::variants {
 
-class FrmVXPOS : public PosScreen {
+class FrmVXPOS : public PosScreen, public ReturnOpener {
     Q_OBJECT
   public:
     explicit FrmVXPOS(int intDecide, QWidget* parent = nullptr);
@@ -34,6 +36,22 @@ class FrmVXPOS : public PosScreen {
     // (column 14); false, told when the code is not empty, when no salesman
     // has it.
     bool FindGridSalesman(const QString& code);
+    // The return window over the bill ("Sales Ret&urn"): the goods brought
+    // back are recorded there and posted with the bill at its save.
+    void cmdSReturn_Click();
+    // Shows on the bill screen the bill's return: the scratch one of a new
+    // bill, the one posted with a saved bill; with none, a new bill.
+    void DispDocRFs();
+
+    // ---- The return window's way back (ReturnOpener) ----
+    QString returnPrefix() const override;
+    qint32 returnScratchId() const override { return lngRFSId; }
+    void setReturnedGoods(qint32 rfsId, const QString& amount) override;
+    void clearReturnedGoods() override;
+    void setReturnCustomer(qint32 cntId) override { lngCNTId = cntId; }
+    qint16 newCustomerAdded() const override { return intNewCust; }
+    QString newCustomerName() const override { return strNewCust; }
+    void showCustomerMaster(const QString& name) override { AddCustomer(name); }
 
     QLabel* lblCustSav0 = nullptr;
     QLabel* labReturn = nullptr;
@@ -55,7 +73,10 @@ class FrmVXPOS : public PosScreen {
     bool cursorToEmptyFirstRow() const override { return false; }
     void ownActivateSteps() override;
     void dropScratchRows(const QString& tag) override;
+    void showOwnReturn(const SavedBillHead& head) override;
+    void ownBillToSave(BillToSave& bill) const override;
     void showReturnDiff(double roundNet);
+    void DispRetHead(const returns::ReturnHeader& head);
 
     bool blnRetVisited_ = false;
 };

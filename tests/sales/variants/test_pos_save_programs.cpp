@@ -29,11 +29,17 @@ class PosSavingPrograms : public SavingProgramsTest {
                              {soap}));
     }
 
-    std::unique_ptr<QProcess> start(int bills, const QString& prefix) {
-        return testing_support::StartSavingProgram(
-            QStringLiteral(POS_SAVE_LOOP),
-            {folder.path(), QString::number(newId), QString::number(oldId), QString::number(bills),
-             prefix, QString::number(soap), QString::number(party), QString::number(discAct)});
+    std::unique_ptr<QProcess> start(int bills, const QString& prefix, bool returns = false) {
+        QStringList args{folder.path(),
+                         QString::number(newId),
+                         QString::number(oldId),
+                         QString::number(bills),
+                         prefix,
+                         QString::number(soap),
+                         QString::number(party),
+                         QString::number(discAct)};
+        if (returns) args << QStringLiteral("returns");
+        return testing_support::StartSavingProgram(QStringLiteral(POS_SAVE_LOOP), args);
     }
 
     // Rows that break a bill's wholeness, by what they break.
@@ -79,6 +85,27 @@ TEST_F(PosSavingPrograms, KilledAtRandomPointsEveryBillIsWholeOrAbsent) {
     EXPECT_GT(count(db::cnYear, "SELECT count(DISTINCT DocId) FROM SP"), 2);
     expectEveryBillWhole();
     expectReportedBillsStand(killed.saved);
+}
+
+// Bills with goods brought back, killed mid-save: each bill and its return
+// are both there, linked both ways, or both absent.
+TEST_F(PosSavingPrograms, KilledWithGoodsBroughtBackBillAndReturnStandTogether) {
+    const testing_support::KilledRuns killed = testing_support::SavesOfKilledRuns(
+        [this](int) { return start(10000, QStringLiteral("K"), true); }, 6, kKeys, 20ms, 200ms);
+    ASSERT_EQ(killed.silent, 0);
+    ASSERT_GE(killed.saved.size(), 6);
+    expectEveryBillWhole();
+    expectReportedBillsStand(killed.saved);
+    expectNoRows({
+        {"bills without their return",
+         "SELECT count(*) FROM SP b WHERE b.DocId = 135 AND NOT EXISTS (SELECT 1 FROM SP r "
+         "WHERE r.SPId = b.LinkId AND r.DocId = 142 AND r.LinkId = b.SPId)"},
+        {"returns without their bill",
+         "SELECT count(*) FROM SP r WHERE r.DocId = 142 AND NOT EXISTS (SELECT 1 FROM SP b "
+         "WHERE b.SPId = r.LinkId AND b.DocId = 135 AND b.LinkId = r.SPId)"},
+    });
+    EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM SP WHERE DocId = 142"),
+              count(db::cnYear, "SELECT count(*) FROM SP WHERE DocId = 135"));
 }
 
 TEST_F(PosSavingPrograms, TwoProgramsSavingAtOnceKeepTheirOwnNumbers) {

@@ -7,8 +7,15 @@
 // it is committed. The tests kill it at random points or run two at once on
 // one program folder.
 //
+// With "returns" after the masters, every bill is a POS cash bill with goods
+// brought back: a scratch return of two lines is written first, as the
+// return window writes it, and posted with the bill.
+//
 // pos_save_loop <program folder> <company> <year> <bills> <prefix>
-//               <product> <party> <discount account>
+//               <product> <party> <discount account> [returns]
+
+#include <QSqlQuery>
+#include <QVariant>
 
 #include "core/context.h"
 #include "core/doc_numbering.h"
@@ -78,6 +85,46 @@ LoopBill billOf(int i, const QString& prefix, const Masters& m) {
     return made;
 }
 
+// A scratch return of two soap lines worth 50 in all, as the return window
+// writes it; its id, 0 when it could not be written.
+qint32 writeScratchReturn(const QString& prefix, qint32 prdId) {
+    namespace db = platform::db;
+    qint32 id = 0;
+    const db::Result r = db::inTransaction(db::cnWork, [&]() -> db::Result {
+        QSqlQuery q;
+        const db::Result got = db::select(
+            db::cnWork, QStringLiteral("SELECT coalesce(max(SPId), 0) + 1 FROM SPT"), {}, &q);
+        if (!got || !q.next()) return got;
+        id = q.value(0).toInt();
+        db::Result done = db::exec(
+            db::cnWork,
+            QStringLiteral("INSERT INTO SPT (SPId, DocPref, DocNo, DocDate, Grp1Id, Act1Id, "
+                           "ReturnAmt, TPTName) VALUES (?, ?, 1, '2024-06-15', 2, 1, 50, '')"),
+            {id, prefix});
+        for (int line = 1; done && line <= 2; ++line)
+            done = db::exec(db::cnWork,
+                            QStringLiteral("INSERT INTO SPDetT (SPDetId, SPId, SrNo, PrdId, Qty, "
+                                           "UnitId, Rate, RetlCode) VALUES (?, ?, ?, ?, 1, 1, "
+                                           "25, 'B1')"),
+                            {id * 10 + line, id, line, prdId});
+        return done;
+    });
+    return r ? id : 0;
+}
+
+LoopBill billWithReturn(int i, const QString& prefix, const Masters& m) {
+    LoopBill made = billOf(1, prefix, m);
+    sales::BillToSave& b = made.bill;
+    b.docId = 135;
+    b.docNo = core::NextDocNo({core::ctx().intNewId, core::ctx().intOldId, 135, prefix}).next;
+    b.docRmk = QStringLiteral("Bill %1 with goods back").arg(i);
+    b.rfsId = writeScratchReturn(prefix, m.product);
+    b.returnVisited = true;
+    b.returnAmt = 50;
+    b.pay.cash = 50.60;
+    return made;
+}
+
 int saveInALoop(const testing_support::SaveLoop& loop) {
     testing_support::SetTestYearDates();
     bill_loop::KeepBalancesOnAccount();
@@ -86,7 +133,13 @@ int saveInALoop(const testing_support::SaveLoop& loop) {
     const Masters masters{loop.id(6), loop.id(7), loop.id(8)};
     sales::counter::CounterBillWise billWise;
     for (int i = 0; i < loop.count; ++i) {
-        const LoopBill made = billOf(i, loop.prefix, masters);
+        const bool withReturns = loop.args.value(9) == QLatin1String("returns");
+        const LoopBill made =
+            withReturns ? billWithReturn(i, loop.prefix, masters) : billOf(i, loop.prefix, masters);
+        if (withReturns && made.bill.rfsId <= 0) {
+            testing_support::ReportFailed(QStringLiteral("scratch return not written"));
+            continue;
+        }
         const sales::SaveOutcome out = sales::SaveBill(
             made.bill, sales::variants::PosSaveRules(made.window, settings), billWise);
         bill_loop::Report(out, made.bill.docId);
