@@ -17,6 +17,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/formatting.h"
+#include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
 #include "login/rights.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/counter/FrmCNTMst.h"
+#include "sales/variants/mrp/mrp_totals.h"
 
 namespace sales::mrp {
 
@@ -104,6 +106,8 @@ void FrmSalMRPPay::buildControls() {
     buildFooterBoxes(this, QStringLiteral("Total Quantity :"), true);
     lblLessOth->setText(QStringLiteral("Scheme Discount"));
     buildNetAndNarration(this, 4000);
+    lblAmtTxtCaption = makeLabel(this, "lblAmtTxtCaption", QStringLiteral("Amount In Words :"));
+    lblAmtTxt = makeLabel(this, "lblAmtTxt", QString(), 6000);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     LblErlPnts = figure(Frame1, "LblErlPnts");
@@ -164,6 +168,7 @@ void FrmSalMRPPay::layOut() {
         points->addWidget(makeLabel(Frame1, name, QLatin1String(caption)));
         points->addWidget(label);
     }
+    addRow(rows, {lblAmtTxtCaption, lblAmtTxt});
     addRow(rows, {lblNarration, txtRmk, Frame1});
     rows->addWidget(FrPay);
     addRow(rows, {CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdPay, CmdHold, CmdUnhold,
@@ -191,6 +196,8 @@ void FrmSalMRPPay::connectHandlers() {
                              static_cast<QObject*>(TxtParty), static_cast<QObject*>(CmbParty)})
         watched->installEventFilter(this);
     gridKeys_.connectGrid(this);
+    connectFooter(this);
+    for (int box = 0; box < core::kFooterBoxes; ++box) footerBox(box)->installEventFilter(this);
     // Cancel, Close and the panel's Cancel check nothing as the focus leaves.
     for (QPushButton* b : {CmdCancel, CmdClose, CmdCancelPay}) b->setFocusPolicy(Qt::NoFocus);
 }
@@ -262,6 +269,7 @@ void FrmSalMRPPay::ClearForm() {
         if (platform::Tag(label).compare(QLatin1String("val"), Qt::CaseInsensitive) == 0)
             label->clear();
     LblAddress->clear();
+    lblAmtTxt->clear();
     Fg->setRows(2);
     Fg->setRowTexts(1, MrpRowTexts(MrpLine{}, 1));
 }
@@ -353,7 +361,7 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
             functionKey(key->key());
             return true;
         }
-        if (watched == Fg) return gridKeys_.keyPress(key);
+        if (keyOnParts(watched, key)) return true;
         if (watched == CboTaxType &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             CboTaxType_Enter();
@@ -464,15 +472,32 @@ void FrmSalMRPPay::ShowPoints() {
     LblTotPnts->setText(core::FmtAmt(bill_.points.total()));
 }
 
+// Every figure under the lines from the grid and the boxes; a failed
+// look-up is shown and the figures after it still follow.
 void FrmSalMRPPay::CalcTotals() {
     bill_.lines.clear();
     for (int row = 1; row < Fg->Rows(); ++row) bill_.lines << lineAt(row);
-    const MrpLineSums sums = SumLines(bill_.lines);
-    lblQty->setText(core::FmtAmt(sums.qty));
-    LblGross->setText(core::FmtAmt(sums.gross));
-    bill_.points.earned = sums.points;
-    LblErnBill->setText(core::FmtAmt(sums.points));
-    LblTotPnts->setText(core::FmtAmt(bill_.points.total()));
+    MrpTotalsInput in{bill_.lines,
+                      footer_,
+                      DTPDate->date(),
+                      ctx().intNewId,
+                      core::NumVal(LblErlPnts->text()),
+                      core::NumVal(LblCarried->text())};
+    const MrpTotals t = CalcMrpTotals(in);
+    lblQty->setText(t.qty);
+    LblGross->setText(t.gross);
+    footer_ = t.boxes;
+    writeFooterBoxes();
+    LblNet->setText(t.net);
+    lblRoundNet->setText(t.roundNet);
+    lblAmtTxt->setText(t.amountInWords);
+    bill_.points.earned = t.earnedValue;
+    LblErnBill->setText(t.earned);
+    LblTotPnts->setText(t.totalPoints);
+    LblNetPay->setText(t.netPay);
+    LblNetPayable->setText(t.netPayable);
+    if (!t.error.isEmpty())
+        MsgBox(t.error, platform::vbInformation, QStringLiteral("Informative message"));
 }
 
 void RegisterMrpScreens() {

@@ -57,11 +57,14 @@ class FrmSalMRPPay : public QWidget,
     void functionKey(int key);
     // The row check of a line being left.
     bool CheckRowAmount(int row);
-    // Quantity, gross and points of the lines.
+    // Quantity, gross, the footer boxes, net, words, points and the amount
+    // payable.
     void CalcTotals();
 
     // ---- Controls of its own ----
     QLabel* LblAddress = nullptr;
+    QLabel* lblAmtTxtCaption = nullptr;
+    QLabel* lblAmtTxt = nullptr;
     QPushButton* cmdDistrib = nullptr;
     QComboBox* CboTaxType = nullptr;
     QGroupBox* Frame1 = nullptr;
