@@ -126,7 +126,28 @@ void FrmSalMRPPay::buildControls() {
 void FrmSalMRPPay::buildPaymentPanel() {
     FrPay = new QGroupBox(QStringLiteral("Payment Information"), this);
     FrPay->setObjectName(QStringLiteral("FrPay"));
-    TxtCashPay = makeControl<QLineEdit>(FrPay, "TxtCashPay", 900);
+    for (auto [box, name] : {std::pair{&TxtCashPay, "TxtCashPay"},
+                             {&TxtCardPay, "TxtCardPay"},
+                             {&txtCardName, "txtCardName"},
+                             {&txtCardNo, "txtCardNo"},
+                             {&TxtChqPay, "TxtChqPay"},
+                             {&txtChqNo, "txtChqNo"},
+                             {&TxtPayGV, "TxtPayGV"},
+                             {&TxtPayCLP, "TxtPayCLP"},
+                             {&TxtRCNNo, "TxtRCNNo"},
+                             {&TxtPayOth, "TxtPayOth"},
+                             {&TxtTender, "TxtTender"},
+                             {&TxtAmtRet, "TxtAmtRet"}})
+        *box = makeControl<QLineEdit>(FrPay, name, 900);
+    for (QLineEdit* amount :
+         {TxtCashPay, TxtCardPay, TxtChqPay, TxtPayGV, TxtPayCLP, TxtPayOth, TxtTender, TxtAmtRet})
+        amount->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9./]*")), amount));
+    txtCardName->setMaxLength(20);
+    txtCardNo->setMaxLength(20);
+    txtChqNo->setMaxLength(12);
+    CboBank = makeControl<QComboBox>(FrPay, "CboBank", 2000);
+    CboBank->setEditable(true);
     LblTotPaid = figure(FrPay, "LblTotPaid");
     LblNetPay = figure(FrPay, "LblNetPay");
     lblCarriedCaption = makeLabel(FrPay, "lblCarriedCaption", QStringLiteral("Carried :"));
@@ -137,18 +158,29 @@ void FrmSalMRPPay::buildPaymentPanel() {
     lblBalanceCaption = makeLabel(FrPay, "lblBalanceCaption", QStringLiteral("Balance :"));
     lblBalance = figure(FrPay, "lblBalance");
     lblAmtRetCaption = makeLabel(FrPay, "lblAmtRetCaption", QStringLiteral("Amount Returned :"));
-    TxtAmtRet = makeControl<QLineEdit>(FrPay, "TxtAmtRet", 900);
     lblAmtRet = figure(FrPay, "lblAmtRet");
     CmdSave = makeButton(FrPay, "CmdSave", QStringLiteral("&Save"));
     CmdsavePrint = makeButton(FrPay, "CmdsavePrint", QStringLiteral("S&ave && Print(F12)"));
     CmdCancelPay = makeButton(FrPay, "CmdCancelPay", QStringLiteral("Cancel"));
+    const auto caption = [this](const char* name, const char* text) {
+        return makeLabel(FrPay, name, QLatin1String(text));
+    };
     auto* rows = new QVBoxLayout(FrPay);
+    addRow(rows, {caption("lblCashCaption", "Cash :"), TxtCashPay, LblTotPaid,
+                  caption("lblNetPayCaption", "Net Amount :"), LblNetPay});
     addRow(rows,
-           {makeLabel(FrPay, "lblCashCaption", QStringLiteral("Cash :")), TxtCashPay, LblTotPaid,
-            makeLabel(FrPay, "lblNetPayCaption", QStringLiteral("Net Amount :")), LblNetPay});
+           {caption("lblCardCaption", "Card :"), TxtCardPay, caption("lblCardNameCaption", "Name"),
+            txtCardName, caption("lblCardNoCaption", "Number"), txtCardNo});
+    addRow(rows, {caption("lblChqCaption", "Cheque :"), TxtChqPay, caption("lblChqNoCaption", "No"),
+                  txtChqNo, caption("lblBankCaption", "Bank Name"), CboBank});
+    addRow(rows, {caption("lblGVCaption", "Gift Voucher :"), TxtPayGV,
+                  caption("lblCLPCaption", "CLP :"), TxtPayCLP, caption("lblRCNCaption", "No"),
+                  TxtRCNNo, caption("lblPayOthCaption", "Pay Other :"), TxtPayOth});
     addRow(rows, {lblCarriedCaption, LblCarried, lblNetPayableCaption, LblNetPayable,
                   lblBalanceCaption, lblBalance});
-    addRow(rows, {lblAmtRetCaption, TxtAmtRet, lblAmtRet, CmdSave, CmdsavePrint, CmdCancelPay});
+    addRow(rows, {caption("lblTenderCaption", "Tender Amount :"), TxtTender,
+                  caption("lblChangeCaption", "Change :"), lblAmtRet, lblAmtRetCaption, TxtAmtRet});
+    addRow(rows, {CmdSave, CmdsavePrint, CmdCancelPay});
 }
 
 void FrmSalMRPPay::layOut() {
@@ -187,6 +219,7 @@ void FrmSalMRPPay::connectHandlers() {
     connect(CmdPay, &QPushButton::clicked, this, &FrmSalMRPPay::CmdPay_Click);
     connect(CmdCancelPay, &QPushButton::clicked, this, &FrmSalMRPPay::CmdCancelPay_Click);
     connect(cmdDistrib, &QPushButton::clicked, this, &FrmSalMRPPay::cmdDistrib_Click);
+    connectPaymentPanel();
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalMRPPay::TxtDocPrefix_Validate);
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
         DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
@@ -334,14 +367,6 @@ void FrmSalMRPPay::CmdClose_Click() {
 
 void FrmSalMRPPay::CmdHold_Click() {
     core::OpenScreenByName(QStringLiteral("FrmSalMRPPay"), {}, true);
-}
-
-void FrmSalMRPPay::CmdPay_Click() {
-    FrPay->show();
-}
-
-void FrmSalMRPPay::CmdCancelPay_Click() {
-    FrPay->hide();
 }
 
 void FrmSalMRPPay::functionKey(int key) {

@@ -46,6 +46,13 @@ class FrmSalMRPPay : public QWidget,
     void CmdHold_Click();
     void CmdPay_Click();
     void CmdCancelPay_Click();
+    // The panel's figures from its boxes: balance or change, the tender box
+    // open only while there is cash to take.
+    void CalcPayment();
+    // A card, cheque, gift voucher, points or other payment changed.
+    void NonCashPay_Change();
+    bool TxtTender_Validate();
+    bool TxtAmtRet_Validate();
     void cmdDistrib_Click();
     void TxtDocPrefix_Validate();
     bool TxtParty_Validate();
@@ -73,6 +80,15 @@ class FrmSalMRPPay : public QWidget,
     QLabel* LblTotPnts = nullptr;
     QGroupBox* FrPay = nullptr;
     QLineEdit* TxtCashPay = nullptr;
+    QLineEdit* TxtCardPay = nullptr;
+    QLineEdit* TxtChqPay = nullptr;
+    QLineEdit* txtChqNo = nullptr;
+    QComboBox* CboBank = nullptr;
+    QLineEdit* TxtPayGV = nullptr;
+    QLineEdit* TxtPayCLP = nullptr;
+    QLineEdit* TxtRCNNo = nullptr;
+    QLineEdit* TxtPayOth = nullptr;
+    QLineEdit* TxtTender = nullptr;
     QLabel* LblTotPaid = nullptr;
     QLabel* LblNetPay = nullptr;
     QLabel* lblCarriedCaption = nullptr;
@@ -111,6 +127,11 @@ class FrmSalMRPPay : public QWidget,
 
     void buildControls();
     void buildPaymentPanel();
+    void connectPaymentPanel();
+    // The panel's boxes as a payment.
+    MrpPayment paymentOnPanel() const;
+    // The cash part of the net payable into the cash and tender boxes.
+    void putCashPart(bool tenderAsPlainNumber);
     void layOut();
     void connectHandlers();
     void SetGridLayout();
