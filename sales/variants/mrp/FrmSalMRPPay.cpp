@@ -28,6 +28,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/counter/FrmCNTMst.h"
+#include "sales/pay_split.h"
 #include "sales/variants/mrp/mrp_totals.h"
 
 namespace sales::mrp {
@@ -260,6 +261,9 @@ void FrmSalMRPPay::FillCombos() {
         CmbParty->addItem(c.text, c.cntId);
     CmbParty->setCurrentIndex(-1);
     for (int id = 1; id <= kMrpTaxTypes.size(); ++id) CboTaxType->addItem(kMrpTaxTypes[id - 1], id);
+    for (const ListItem& bank : ReadBankAccounts(nullptr))
+        CboBank->addItem(bank.text.trimmed(), bank.id);
+    CboBank->setCurrentIndex(-1);
 }
 
 // Every control but the labels and frames takes input or not.
@@ -401,6 +405,7 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Fg) gridLeft();
         if (watched == TxtParty && !TxtParty_Validate()) TxtParty->setFocus();
         if (watched == CmbParty && !CmbParty_Validate()) CmbParty->setFocus();
+        if (watched == CboBank && !CboBank_Validate()) CboBank->setFocus();
     }
     return QWidget::eventFilter(watched, event);
 }

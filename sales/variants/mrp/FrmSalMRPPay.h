@@ -53,6 +53,13 @@ class FrmSalMRPPay : public QWidget,
     void NonCashPay_Change();
     bool TxtTender_Validate();
     bool TxtAmtRet_Validate();
+    // The cheque's bank: blank, an account of the bank group by name, or the
+    // question to add it.
+    bool CboBank_Validate();
+    // The account master, not modal, on a new account of the name in
+    // capitals in the bank group.
+    void AddBankAccount(const QString& name);
+    bool blnAddingBank = false;
     void cmdDistrib_Click();
     void TxtDocPrefix_Validate();
     bool TxtParty_Validate();

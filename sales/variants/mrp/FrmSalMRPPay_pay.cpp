@@ -7,11 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "masters/accounts/frmActMst.h"
 #include "platform/msgbox.h"
+#include "platform/ui/tags.h"
+#include "sales/pay_split.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "sales/variants/mrp/mrp_payment.h"
 
@@ -43,6 +47,9 @@ void FrmSalMRPPay::connectPaymentPanel() {
     connect(TxtAmtRet, &QLineEdit::editingFinished, this, [this] {
         if (!leaving_ && !TxtAmtRet_Validate()) TxtAmtRet->setFocus();
     });
+    CboBank->lineEdit()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^']*")), CboBank->lineEdit()));
+    CboBank->installEventFilter(this);
 }
 
 MrpPayment FrmSalMRPPay::paymentOnPanel() const {
@@ -128,6 +135,40 @@ bool FrmSalMRPPay::TxtAmtRet_Validate() {
     if (ReturnedFits(num(TxtAmtRet), core::NumVal(lblAmtRet->text()))) return true;
     messageBox(kReturnedTooMuch);
     return false;
+}
+
+bool FrmSalMRPPay::CboBank_Validate() {
+    const QString name = CboBank->currentText().trimmed();
+    if (name.isEmpty()) {
+        platform::SetTag(CboBank, QString());
+        blnAddingBank = false;
+        return true;
+    }
+    const qint32 actId = BankAccountByName(name, ctx().intNewId);
+    platform::SetTag(CboBank, actId > 0 ? QString::number(actId) : QString());
+    if (actId > 0) {
+        if (blnAddingBank) CboBank->addItem(name.toUpper(), actId);
+        blnAddingBank = false;
+        return true;
+    }
+    const int answer = platform::MsgBox(
+        QStringLiteral("Bank name not found in the master.\nDo You want to add new one?"),
+        platform::vbQuestion | platform::vbYesNo, QStringLiteral("Message"));
+    blnAddingBank = answer == platform::vbYes;
+    if (blnAddingBank) AddBankAccount(name);
+    return false;
+}
+
+void FrmSalMRPPay::AddBankAccount(const QString& name) {
+    auto* master = new account_masters::frmActMst();
+    master->setAttribute(Qt::WA_DeleteOnClose);
+    master->txtActName->setText(name.toUpper());
+    const QString group = core::TextVal(
+        core::GetScalar(QLatin1String(platform::db::cnMst),
+                        QStringLiteral("Select ActGrpName from ActGrpMst where ActGrpId = 3")));
+    master->cmbGrp->setCurrentIndex(master->cmbGrp->findText(group));
+    master->cmdNew_Click();
+    master->show();
 }
 
 }  // namespace sales::mrp

@@ -13,10 +13,12 @@
 #include <memory>
 #include <vector>
 
+#include "masters/accounts/frmActMst.h"
 #include "masters/products/FrmPrdSelect.h"
 #include "masters/products/search/frmCodeSel.h"
 #include "masters/products/search/frmSrchPrd.h"
 #include "mrp_fixture.h"
+#include "platform/ui/tags.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 
@@ -480,6 +482,44 @@ TEST_F(MrpScreen, CarryModeAddsTheLastBillsCarryAndKeepsTheChangeWithinReach) {
     EXPECT_EQ(boxes.last().prompt, "Returned amount can not be greater than returnable amount.");
     typeInto(w.TxtAmtRet, "5");
     EXPECT_TRUE(w.TxtAmtRet_Validate());
+}
+
+TEST_F(MrpScreen, TheChequesBankIsFoundByNameOrAddedThroughTheAccountMaster) {
+    const qint32 sbi =
+        RateFixture::insertRow(db::cnMst, "ActMst", "ActId",
+                               {{"NewId", newId}, {"ActName", "State Bank"}, {"ActGrpId", 3}});
+    FrmSalMRPPay& w = newBill();
+    EXPECT_NE(w.CboBank->findText("State Bank"), -1);
+    w.CboBank->setEditText("  state bank ");
+    EXPECT_TRUE(w.CboBank_Validate());
+    EXPECT_EQ(platform::Tag(w.CboBank), QString::number(sbi));
+
+    w.CboBank->setEditText("Nowhere Bank");
+    boxes.answer(platform::vbNo);
+    EXPECT_FALSE(w.CboBank_Validate());
+    EXPECT_EQ(boxes.last().prompt,
+              "Bank name not found in the master.\nDo You want to add new one?");
+    EXPECT_EQ(boxes.last().title, "Message");
+    EXPECT_FALSE(w.blnAddingBank);
+
+    boxes.answer(platform::vbYes);
+    EXPECT_FALSE(w.CboBank_Validate());
+    EXPECT_TRUE(w.blnAddingBank);
+    account_masters::frmActMst* master = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<account_masters::frmActMst*>(top); m && m->isVisible())
+            master = m;
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->txtActName->text(), "NOWHERE BANK");
+    EXPECT_FALSE(master->txtActName->isReadOnly());
+    delete master;
+
+    // Saved in the master meanwhile: found, and the list shows it.
+    RateFixture::insertRow(db::cnMst, "ActMst", "ActId",
+                           {{"NewId", newId}, {"ActName", "NOWHERE BANK"}, {"ActGrpId", 3}});
+    EXPECT_TRUE(w.CboBank_Validate());
+    EXPECT_FALSE(w.blnAddingBank);
+    EXPECT_NE(w.CboBank->findText("NOWHERE BANK"), -1);
 }
 
 }  // namespace
