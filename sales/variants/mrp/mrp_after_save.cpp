@@ -23,6 +23,28 @@ QString kSet() {
     return QLatin1String(db::cnSet);
 }
 
+// A row kept by the table's key column and found by one reference column:
+// the key of the row found, else of a new row with the next key.
+struct KeptRow {
+    QString cn, table, keyColumn, refColumn;
+    QString findSql;  // selects the key by the values
+    QVariantList values;
+    QVariant ref;
+};
+db::Result keyOfRow(const KeptRow& k, qint64* key) {
+    db::Result r;
+    const QVariant id = Scalar(k.cn, k.findSql, k.values, &r);
+    if (!r) return r;
+    *key = id.toLongLong();
+    if (!id.isNull()) return r;
+    *key = NextKey(k.cn, QStringLiteral("Select Max(%1) from %2").arg(k.keyColumn, k.table), &r);
+    if (!r) return r;
+    return Run(k.cn,
+               QStringLiteral("Insert into %1 (%2, %3) values (?, ?)")
+                   .arg(k.table, k.keyColumn, k.refColumn),
+               {*key, k.ref});
+}
+
 db::Result removePoints(qint32 spId, qint16 newId, qint16 oldId) {
     return Run(kContacts,
                QStringLiteral("Delete from SchmPnt where NewId = ? And OldId = ? And SPId = ?"),
@@ -30,20 +52,18 @@ db::Result removePoints(qint32 spId, qint16 newId, qint16 oldId) {
 }
 
 db::Result writePoints(const MrpPointsRow& p, double spent, qint16 newId, qint16 oldId) {
-    db::Result r;
-    const QVariant id = Scalar(kContacts,
-                               QStringLiteral("Select SchmPntId from SchmPnt where NewId = ? And "
-                                              "OldId = ? And SPId = ? Order by SchmPntId limit 1"),
-                               {newId, oldId, p.spId}, &r);
+    qint64 key = 0;
+    const db::Result r =
+        keyOfRow({kContacts,
+                  QStringLiteral("SchmPnt"),
+                  QStringLiteral("SchmPntId"),
+                  QStringLiteral("SPId"),
+                  QStringLiteral("Select SchmPntId from SchmPnt where NewId = ? And OldId = ? And "
+                                 "SPId = ? Order by SchmPntId limit 1"),
+                  {newId, oldId, p.spId},
+                  p.spId},
+                 &key);
     if (!r) return r;
-    qint64 key = id.toLongLong();
-    if (id.isNull()) {
-        key = NextKey(kContacts, QStringLiteral("Select Max(SchmPntId) from SchmPnt"), &r);
-        if (!r) return r;
-        r = Run(kContacts, QStringLiteral("Insert into SchmPnt (SchmPntId, SPId) values (?, ?)"),
-                {key, p.spId});
-        if (!r) return r;
-    }
     return Run(kContacts,
                QStringLiteral("Update SchmPnt set CNTId = ?, SchmMstId = 0, NewId = ?, OldId = ?, "
                               "BillNo = ?, BillDate = ?, BillAmt = ?, PntsEarned = ?, "
@@ -90,18 +110,16 @@ db::Result SaveCustCategory(qint32 cntId, qint16 newId, qint16 oldId) {
         if (!r) return r;
         const QDate date = latestSaleDate(cntId, newId, oldId, &r);
         if (!r) return r;
-        const QVariant id =
-            Scalar(kYear, QStringLiteral("Select CNTCCId from CNTCatCur where CNTId = ? limit 1"),
-                   {cntId}, &r);
+        qint64 key = 0;
+        r = keyOfRow({kYear,
+                      QStringLiteral("CNTCatCur"),
+                      QStringLiteral("CNTCCId"),
+                      QStringLiteral("CNTId"),
+                      QStringLiteral("Select CNTCCId from CNTCatCur where CNTId = ? limit 1"),
+                      {cntId},
+                      cntId},
+                     &key);
         if (!r) return r;
-        qint64 key = id.toLongLong();
-        if (id.isNull()) {
-            key = NextKey(kYear, QStringLiteral("Select Max(CNTCCId) from CNTCatCur"), &r);
-            if (!r) return r;
-            r = Run(kYear, QStringLiteral("Insert into CNTCatCur (CNTCCId, CNTId) values (?, ?)"),
-                    {key, cntId});
-            if (!r) return r;
-        }
         return Run(kYear,
                    QStringLiteral("Update CNTCatCur set CNTCatId = ?, CNTCCDt = ?, CNTSalAmt = ?, "
                                   "CNTCCExt = '' where CNTCCId = ?"),
