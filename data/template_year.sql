@@ -811,6 +811,18 @@ CREATE INDEX SPDet_RetlCodeKey ON SPDet (upper(trim(RetlCode)));
 -- SPDet.PrdExt4): a purchase's save takes one more than the year's largest.
 CREATE INDEX SPDet_Serial ON SPDet (CAST(substr(coalesce(PrdExt4, '0'), 1, 6) AS INTEGER));
 
+-- A customer's current category by the year's sales, written after each
+-- MRP bill: one row per customer.
+CREATE TABLE CNTCatCur (
+    CNTCCId INTEGER PRIMARY KEY,
+    CNTId INTEGER,
+    CNTCatId SMALLINT,
+    CNTCCDt VARCHAR(19),
+    CNTSalAmt DOUBLE PRECISION,
+    CNTCCExt VARCHAR(50)
+);
+CREATE INDEX CNTCatCur_CNTId ON CNTCatCur (CNTId);
+
 -- Writes a save owes other files (codes, rate rows, links, scratch rows)
 -- after its commit, recorded inside its transaction and removed once done:
 -- one row per document and file, its steps as JSON. Rows left by a killed

@@ -293,7 +293,10 @@ void BillScreenParts::connectFooter(QObject* context) {
             if (!footerLeaveSkipped()) footerLeft(box);
         });
     }
-    QObject::connect(txtAmtRec, &QLineEdit::textChanged, context, [this] { txtAmtRec_Change(); });
+    // A screen paid through its own panel has no amount-received box.
+    if (txtAmtRec)
+        QObject::connect(txtAmtRec, &QLineEdit::textChanged, context,
+                         [this] { txtAmtRec_Change(); });
 }
 
 // Enter still moves on; Delete makes the box the one typed in.

@@ -17,6 +17,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/formatting.h"
+#include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
 #include "login/rights.h"
@@ -27,6 +28,8 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/counter/FrmCNTMst.h"
+#include "sales/pay_split.h"
+#include "sales/variants/mrp/mrp_totals.h"
 
 namespace sales::mrp {
 
@@ -104,6 +107,8 @@ void FrmSalMRPPay::buildControls() {
     buildFooterBoxes(this, QStringLiteral("Total Quantity :"), true);
     lblLessOth->setText(QStringLiteral("Scheme Discount"));
     buildNetAndNarration(this, 4000);
+    lblAmtTxtCaption = makeLabel(this, "lblAmtTxtCaption", QStringLiteral("Amount In Words :"));
+    lblAmtTxt = makeLabel(this, "lblAmtTxt", QString(), 6000);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     LblErlPnts = figure(Frame1, "LblErlPnts");
@@ -122,7 +127,28 @@ void FrmSalMRPPay::buildControls() {
 void FrmSalMRPPay::buildPaymentPanel() {
     FrPay = new QGroupBox(QStringLiteral("Payment Information"), this);
     FrPay->setObjectName(QStringLiteral("FrPay"));
-    TxtCashPay = makeControl<QLineEdit>(FrPay, "TxtCashPay", 900);
+    for (auto [box, name] : {std::pair{&TxtCashPay, "TxtCashPay"},
+                             {&TxtCardPay, "TxtCardPay"},
+                             {&txtCardName, "txtCardName"},
+                             {&txtCardNo, "txtCardNo"},
+                             {&TxtChqPay, "TxtChqPay"},
+                             {&txtChqNo, "txtChqNo"},
+                             {&TxtPayGV, "TxtPayGV"},
+                             {&TxtPayCLP, "TxtPayCLP"},
+                             {&TxtRCNNo, "TxtRCNNo"},
+                             {&TxtPayOth, "TxtPayOth"},
+                             {&TxtTender, "TxtTender"},
+                             {&TxtAmtRet, "TxtAmtRet"}})
+        *box = makeControl<QLineEdit>(FrPay, name, 900);
+    for (QLineEdit* amount :
+         {TxtCashPay, TxtCardPay, TxtChqPay, TxtPayGV, TxtPayCLP, TxtPayOth, TxtTender, TxtAmtRet})
+        amount->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9./]*")), amount));
+    txtCardName->setMaxLength(20);
+    txtCardNo->setMaxLength(20);
+    txtChqNo->setMaxLength(12);
+    CboBank = makeControl<QComboBox>(FrPay, "CboBank", 2000);
+    CboBank->setEditable(true);
     LblTotPaid = figure(FrPay, "LblTotPaid");
     LblNetPay = figure(FrPay, "LblNetPay");
     lblCarriedCaption = makeLabel(FrPay, "lblCarriedCaption", QStringLiteral("Carried :"));
@@ -133,18 +159,29 @@ void FrmSalMRPPay::buildPaymentPanel() {
     lblBalanceCaption = makeLabel(FrPay, "lblBalanceCaption", QStringLiteral("Balance :"));
     lblBalance = figure(FrPay, "lblBalance");
     lblAmtRetCaption = makeLabel(FrPay, "lblAmtRetCaption", QStringLiteral("Amount Returned :"));
-    TxtAmtRet = makeControl<QLineEdit>(FrPay, "TxtAmtRet", 900);
     lblAmtRet = figure(FrPay, "lblAmtRet");
     CmdSave = makeButton(FrPay, "CmdSave", QStringLiteral("&Save"));
     CmdsavePrint = makeButton(FrPay, "CmdsavePrint", QStringLiteral("S&ave && Print(F12)"));
     CmdCancelPay = makeButton(FrPay, "CmdCancelPay", QStringLiteral("Cancel"));
+    const auto caption = [this](const char* name, const char* text) {
+        return makeLabel(FrPay, name, QLatin1String(text));
+    };
     auto* rows = new QVBoxLayout(FrPay);
+    addRow(rows, {caption("lblCashCaption", "Cash :"), TxtCashPay, LblTotPaid,
+                  caption("lblNetPayCaption", "Net Amount :"), LblNetPay});
     addRow(rows,
-           {makeLabel(FrPay, "lblCashCaption", QStringLiteral("Cash :")), TxtCashPay, LblTotPaid,
-            makeLabel(FrPay, "lblNetPayCaption", QStringLiteral("Net Amount :")), LblNetPay});
+           {caption("lblCardCaption", "Card :"), TxtCardPay, caption("lblCardNameCaption", "Name"),
+            txtCardName, caption("lblCardNoCaption", "Number"), txtCardNo});
+    addRow(rows, {caption("lblChqCaption", "Cheque :"), TxtChqPay, caption("lblChqNoCaption", "No"),
+                  txtChqNo, caption("lblBankCaption", "Bank Name"), CboBank});
+    addRow(rows, {caption("lblGVCaption", "Gift Voucher :"), TxtPayGV,
+                  caption("lblCLPCaption", "CLP :"), TxtPayCLP, caption("lblRCNCaption", "No"),
+                  TxtRCNNo, caption("lblPayOthCaption", "Pay Other :"), TxtPayOth});
     addRow(rows, {lblCarriedCaption, LblCarried, lblNetPayableCaption, LblNetPayable,
                   lblBalanceCaption, lblBalance});
-    addRow(rows, {lblAmtRetCaption, TxtAmtRet, lblAmtRet, CmdSave, CmdsavePrint, CmdCancelPay});
+    addRow(rows, {caption("lblTenderCaption", "Tender Amount :"), TxtTender,
+                  caption("lblChangeCaption", "Change :"), lblAmtRet, lblAmtRetCaption, TxtAmtRet});
+    addRow(rows, {CmdSave, CmdsavePrint, CmdCancelPay});
 }
 
 void FrmSalMRPPay::layOut() {
@@ -164,6 +201,7 @@ void FrmSalMRPPay::layOut() {
         points->addWidget(makeLabel(Frame1, name, QLatin1String(caption)));
         points->addWidget(label);
     }
+    addRow(rows, {lblAmtTxtCaption, lblAmtTxt});
     addRow(rows, {lblNarration, txtRmk, Frame1});
     rows->addWidget(FrPay);
     addRow(rows, {CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdPay, CmdHold, CmdUnhold,
@@ -182,6 +220,7 @@ void FrmSalMRPPay::connectHandlers() {
     connect(CmdPay, &QPushButton::clicked, this, &FrmSalMRPPay::CmdPay_Click);
     connect(CmdCancelPay, &QPushButton::clicked, this, &FrmSalMRPPay::CmdCancelPay_Click);
     connect(cmdDistrib, &QPushButton::clicked, this, &FrmSalMRPPay::cmdDistrib_Click);
+    connectPaymentPanel();
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalMRPPay::TxtDocPrefix_Validate);
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
         DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
@@ -191,6 +230,8 @@ void FrmSalMRPPay::connectHandlers() {
                              static_cast<QObject*>(TxtParty), static_cast<QObject*>(CmbParty)})
         watched->installEventFilter(this);
     gridKeys_.connectGrid(this);
+    connectFooter(this);
+    for (int box = 0; box < core::kFooterBoxes; ++box) footerBox(box)->installEventFilter(this);
     // Cancel, Close and the panel's Cancel check nothing as the focus leaves.
     for (QPushButton* b : {CmdCancel, CmdClose, CmdCancelPay}) b->setFocusPolicy(Qt::NoFocus);
 }
@@ -220,6 +261,9 @@ void FrmSalMRPPay::FillCombos() {
         CmbParty->addItem(c.text, c.cntId);
     CmbParty->setCurrentIndex(-1);
     for (int id = 1; id <= kMrpTaxTypes.size(); ++id) CboTaxType->addItem(kMrpTaxTypes[id - 1], id);
+    for (const ListItem& bank : ReadBankAccounts(nullptr))
+        CboBank->addItem(bank.text.trimmed(), bank.id);
+    CboBank->setCurrentIndex(-1);
 }
 
 // Every control but the labels and frames takes input or not.
@@ -262,6 +306,7 @@ void FrmSalMRPPay::ClearForm() {
         if (platform::Tag(label).compare(QLatin1String("val"), Qt::CaseInsensitive) == 0)
             label->clear();
     LblAddress->clear();
+    lblAmtTxt->clear();
     Fg->setRows(2);
     Fg->setRowTexts(1, MrpRowTexts(MrpLine{}, 1));
 }
@@ -328,14 +373,6 @@ void FrmSalMRPPay::CmdHold_Click() {
     core::OpenScreenByName(QStringLiteral("FrmSalMRPPay"), {}, true);
 }
 
-void FrmSalMRPPay::CmdPay_Click() {
-    FrPay->show();
-}
-
-void FrmSalMRPPay::CmdCancelPay_Click() {
-    FrPay->hide();
-}
-
 void FrmSalMRPPay::functionKey(int key) {
     if (key == Qt::Key_F2) {
         CmdEdit_Click();
@@ -353,7 +390,7 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
             functionKey(key->key());
             return true;
         }
-        if (watched == Fg) return gridKeys_.keyPress(key);
+        if (keyOnParts(watched, key)) return true;
         if (watched == CboTaxType &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             CboTaxType_Enter();
@@ -368,6 +405,7 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Fg) gridLeft();
         if (watched == TxtParty && !TxtParty_Validate()) TxtParty->setFocus();
         if (watched == CmbParty && !CmbParty_Validate()) CmbParty->setFocus();
+        if (watched == CboBank && !CboBank_Validate()) CboBank->setFocus();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -464,15 +502,32 @@ void FrmSalMRPPay::ShowPoints() {
     LblTotPnts->setText(core::FmtAmt(bill_.points.total()));
 }
 
+// Every figure under the lines from the grid and the boxes; a failed
+// look-up is shown and the figures after it still follow.
 void FrmSalMRPPay::CalcTotals() {
     bill_.lines.clear();
     for (int row = 1; row < Fg->Rows(); ++row) bill_.lines << lineAt(row);
-    const MrpLineSums sums = SumLines(bill_.lines);
-    lblQty->setText(core::FmtAmt(sums.qty));
-    LblGross->setText(core::FmtAmt(sums.gross));
-    bill_.points.earned = sums.points;
-    LblErnBill->setText(core::FmtAmt(sums.points));
-    LblTotPnts->setText(core::FmtAmt(bill_.points.total()));
+    MrpTotalsInput in{bill_.lines,
+                      footer_,
+                      DTPDate->date(),
+                      ctx().intNewId,
+                      core::NumVal(LblErlPnts->text()),
+                      core::NumVal(LblCarried->text())};
+    const MrpTotals t = CalcMrpTotals(in);
+    lblQty->setText(t.qty);
+    LblGross->setText(t.gross);
+    footer_ = t.boxes;
+    writeFooterBoxes();
+    LblNet->setText(t.net);
+    lblRoundNet->setText(t.roundNet);
+    lblAmtTxt->setText(t.amountInWords);
+    bill_.points.earned = t.earnedValue;
+    LblErnBill->setText(t.earned);
+    LblTotPnts->setText(t.totalPoints);
+    LblNetPay->setText(t.netPay);
+    LblNetPayable->setText(t.netPayable);
+    if (!t.error.isEmpty())
+        MsgBox(t.error, platform::vbInformation, QStringLiteral("Informative message"));
 }
 
 void RegisterMrpScreens() {

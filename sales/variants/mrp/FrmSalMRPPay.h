@@ -46,6 +46,20 @@ class FrmSalMRPPay : public QWidget,
     void CmdHold_Click();
     void CmdPay_Click();
     void CmdCancelPay_Click();
+    // The panel's figures from its boxes: balance or change, the tender box
+    // open only while there is cash to take.
+    void CalcPayment();
+    // A card, cheque, gift voucher, points or other payment changed.
+    void NonCashPay_Change();
+    bool TxtTender_Validate();
+    bool TxtAmtRet_Validate();
+    // The cheque's bank: blank, an account of the bank group by name, or the
+    // question to add it.
+    bool CboBank_Validate();
+    // The account master, not modal, on a new account of the name in
+    // capitals in the bank group.
+    void AddBankAccount(const QString& name);
+    bool blnAddingBank = false;
     void cmdDistrib_Click();
     void TxtDocPrefix_Validate();
     bool TxtParty_Validate();
@@ -57,11 +71,14 @@ class FrmSalMRPPay : public QWidget,
     void functionKey(int key);
     // The row check of a line being left.
     bool CheckRowAmount(int row);
-    // Quantity, gross and points of the lines.
+    // Quantity, gross, the footer boxes, net, words, points and the amount
+    // payable.
     void CalcTotals();
 
     // ---- Controls of its own ----
     QLabel* LblAddress = nullptr;
+    QLabel* lblAmtTxtCaption = nullptr;
+    QLabel* lblAmtTxt = nullptr;
     QPushButton* cmdDistrib = nullptr;
     QComboBox* CboTaxType = nullptr;
     QGroupBox* Frame1 = nullptr;
@@ -70,6 +87,15 @@ class FrmSalMRPPay : public QWidget,
     QLabel* LblTotPnts = nullptr;
     QGroupBox* FrPay = nullptr;
     QLineEdit* TxtCashPay = nullptr;
+    QLineEdit* TxtCardPay = nullptr;
+    QLineEdit* TxtChqPay = nullptr;
+    QLineEdit* txtChqNo = nullptr;
+    QComboBox* CboBank = nullptr;
+    QLineEdit* TxtPayGV = nullptr;
+    QLineEdit* TxtPayCLP = nullptr;
+    QLineEdit* TxtRCNNo = nullptr;
+    QLineEdit* TxtPayOth = nullptr;
+    QLineEdit* TxtTender = nullptr;
     QLabel* LblTotPaid = nullptr;
     QLabel* LblNetPay = nullptr;
     QLabel* lblCarriedCaption = nullptr;
@@ -108,6 +134,11 @@ class FrmSalMRPPay : public QWidget,
 
     void buildControls();
     void buildPaymentPanel();
+    void connectPaymentPanel();
+    // The panel's boxes as a payment.
+    MrpPayment paymentOnPanel() const;
+    // The cash part of the net payable into the cash and tender boxes.
+    void putCashPart(bool tenderAsPlainNumber);
     void layOut();
     void connectHandlers();
     void SetGridLayout();

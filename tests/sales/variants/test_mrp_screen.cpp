@@ -13,10 +13,12 @@
 #include <memory>
 #include <vector>
 
+#include "masters/accounts/frmActMst.h"
 #include "masters/products/FrmPrdSelect.h"
 #include "masters/products/search/frmCodeSel.h"
 #include "masters/products/search/frmSrchPrd.h"
 #include "mrp_fixture.h"
+#include "platform/ui/tags.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 
@@ -408,6 +410,116 @@ TEST_F(MrpScreen, F3ShowsTheNameInCapitalsAndKeepsTheTax) {
     EXPECT_EQ(cell(w, 1, mrp::mcPrice), "30.00");
     EXPECT_EQ(cell(w, 1, mrp::mcTaxRate), "5.00");
     EXPECT_EQ(w.Fg->Col(), mrp::mcQty);
+}
+
+// Types into a panel box as the cashier does: its text replaced.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+TEST_F(MrpScreen, PaidInFullTheCashFollowsTheOtherPaymentsAndTheTenderGivesChange) {
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    w.CmdPay_Click();
+    EXPECT_TRUE(w.FrPay->isVisible());
+    EXPECT_EQ(w.LblNetPay->text(), "500.00");
+    EXPECT_EQ(w.TxtTender->text(), "500");
+
+    typeInto(w.TxtCardPay, "200");
+    EXPECT_EQ(w.TxtCashPay->text(), "300.00");
+    EXPECT_EQ(w.TxtTender->text(), "300.00");
+    typeInto(w.TxtTender, "500");
+    EXPECT_EQ(w.lblAmtRet->text(), "200.00");
+    EXPECT_EQ(w.lblBalance->text(), "0");
+
+    typeInto(w.TxtCardPay, "600");
+    EXPECT_EQ(w.TxtCashPay->text(), "0");
+    EXPECT_EQ(w.TxtTender->text(), "0");
+    EXPECT_TRUE(w.TxtTender->isReadOnly());
+    EXPECT_EQ(w.lblAmtRet->text(), "100.00");
+
+    typeInto(w.TxtCardPay, "200");
+    EXPECT_FALSE(w.TxtTender->isReadOnly());
+    typeInto(w.TxtTender, "250");
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(w.TxtTender_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Tender Amount should not be less than Cash payable.");
+    EXPECT_EQ(boxes.last().title, "Message");
+    EXPECT_EQ(w.TxtTender->text(), "300.00");
+}
+
+TEST_F(MrpScreen, CarryModeAddsTheLastBillsCarryAndKeepsTheChangeWithinReach) {
+    setOptions({{14, '1'}});
+    FrmSalMRPPay& w = newBill();
+    RateFixture::insertRow(db::cnYear, "SP", "SPId",
+                           {{"NewId", newId},
+                            {"OldId", oldId},
+                            {"DocId", 135},
+                            {"CNTId", w.customerId()},
+                            {"DocDate", w.DTPDate->date().addDays(-1)},
+                            {"PayCarry", 50}});
+    putLine(w, 1, 200);
+    w.CalcTotals();
+    w.CmdPay_Click();
+    EXPECT_EQ(w.LblCarried->text(), "50.00");
+    EXPECT_EQ(w.LblNetPayable->text(), "250.00");
+    // The cash part is not worked out on opening in this mode.
+    EXPECT_TRUE(w.TxtTender->isReadOnly());
+    EXPECT_EQ(w.lblBalance->text(), "250.00");
+
+    typeInto(w.TxtCardPay, "0");
+    EXPECT_EQ(w.TxtCashPay->text(), "250.00");
+    typeInto(w.TxtTender, "230");
+    EXPECT_EQ(w.lblBalance->text(), "20.00");
+    typeInto(w.TxtTender, "260");
+    EXPECT_EQ(w.lblAmtRet->text(), "10.00");
+    typeInto(w.TxtAmtRet, "11");
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(w.TxtAmtRet_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Returned amount can not be greater than returnable amount.");
+    typeInto(w.TxtAmtRet, "5");
+    EXPECT_TRUE(w.TxtAmtRet_Validate());
+}
+
+TEST_F(MrpScreen, TheChequesBankIsFoundByNameOrAddedThroughTheAccountMaster) {
+    const qint32 sbi =
+        RateFixture::insertRow(db::cnMst, "ActMst", "ActId",
+                               {{"NewId", newId}, {"ActName", "State Bank"}, {"ActGrpId", 3}});
+    FrmSalMRPPay& w = newBill();
+    EXPECT_NE(w.CboBank->findText("State Bank"), -1);
+    w.CboBank->setEditText("  state bank ");
+    EXPECT_TRUE(w.CboBank_Validate());
+    EXPECT_EQ(platform::Tag(w.CboBank), QString::number(sbi));
+
+    w.CboBank->setEditText("Nowhere Bank");
+    boxes.answer(platform::vbNo);
+    EXPECT_FALSE(w.CboBank_Validate());
+    EXPECT_EQ(boxes.last().prompt,
+              "Bank name not found in the master.\nDo You want to add new one?");
+    EXPECT_EQ(boxes.last().title, "Message");
+    EXPECT_FALSE(w.blnAddingBank);
+
+    boxes.answer(platform::vbYes);
+    EXPECT_FALSE(w.CboBank_Validate());
+    EXPECT_TRUE(w.blnAddingBank);
+    account_masters::frmActMst* master = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<account_masters::frmActMst*>(top); m && m->isVisible())
+            master = m;
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->txtActName->text(), "NOWHERE BANK");
+    EXPECT_FALSE(master->txtActName->isReadOnly());
+    delete master;
+
+    // Saved in the master meanwhile: found, and the list shows it.
+    RateFixture::insertRow(db::cnMst, "ActMst", "ActId",
+                           {{"NewId", newId}, {"ActName", "NOWHERE BANK"}, {"ActGrpId", 3}});
+    EXPECT_TRUE(w.CboBank_Validate());
+    EXPECT_FALSE(w.blnAddingBank);
+    EXPECT_NE(w.CboBank->findText("NOWHERE BANK"), -1);
 }
 
 }  // namespace

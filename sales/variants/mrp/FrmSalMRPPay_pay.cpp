@@ -1,0 +1,174 @@
+// The payment panel of the MRP billing screen: opening it with the amount
+// payable, the cash part that the other payments leave, the tender with its
+// change or balance, and the change handed back.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "core/context.h"
+#include "core/formatting.h"
+#include "core/query_helpers.h"
+#include "masters/accounts/frmActMst.h"
+#include "platform/msgbox.h"
+#include "platform/ui/tags.h"
+#include "sales/pay_split.h"
+#include "sales/variants/mrp/FrmSalMRPPay.h"
+#include "sales/variants/mrp/mrp_payment.h"
+
+namespace sales::mrp {
+
+using core::ctx;
+
+namespace {
+
+double num(const QLineEdit* box) {
+    return core::NumVal(box->text());
+}
+
+void messageBox(const QString& text) {
+    platform::MsgBox(text, platform::vbInformation, QStringLiteral("Message"));
+}
+
+}  // namespace
+
+void FrmSalMRPPay::connectPaymentPanel() {
+    for (QLineEdit* box : {TxtCardPay, TxtChqPay, TxtPayGV, TxtPayCLP, TxtPayOth})
+        connect(box, &QLineEdit::textEdited, this, &FrmSalMRPPay::NonCashPay_Change);
+    connect(TxtTender, &QLineEdit::textEdited, this, [this] {
+        if (!gridLocked()) CalcPayment();
+    });
+    connect(TxtTender, &QLineEdit::editingFinished, this, [this] {
+        if (!leaving_ && !TxtTender_Validate()) TxtTender->setFocus();
+    });
+    connect(TxtAmtRet, &QLineEdit::editingFinished, this, [this] {
+        if (!leaving_ && !TxtAmtRet_Validate()) TxtAmtRet->setFocus();
+    });
+    CboBank->lineEdit()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^']*")), CboBank->lineEdit()));
+    CboBank->installEventFilter(this);
+}
+
+MrpPayment FrmSalMRPPay::paymentOnPanel() const {
+    MrpPayment p;
+    p.cash = num(TxtCashPay);
+    p.card = num(TxtCardPay);
+    p.cheque = num(TxtChqPay);
+    p.giftVoucher = num(TxtPayGV);
+    p.clp = num(TxtPayCLP);
+    p.other = num(TxtPayOth);
+    p.tender = num(TxtTender);
+    p.carried = core::NumVal(LblCarried->text());
+    p.cardName = txtCardName->text();
+    p.cardNo = txtCardNo->text();
+    p.chequeNo = txtChqNo->text();
+    p.rcnNo = TxtRCNNo->text();
+    p.remark = txtRmk->text();
+    return p;
+}
+
+void FrmSalMRPPay::putCashPart(bool tenderAsPlainNumber) {
+    const double cash = MrpCashPart(paymentOnPanel(), core::NumVal(LblNetPayable->text()));
+    TxtCashPay->setText(cash > 0 ? core::FmtAmt(cash, 2) : QStringLiteral("0"));
+    TxtTender->setText(tenderAsPlainNumber ? QString::number(cash, 'g', 15)
+                                           : core::FmtAmt(cash, 2));
+}
+
+// A new bill takes what the customer's last bill carried on (in the mode
+// that carries) and the rounded net; a shown bill keeps what it showed.
+void FrmSalMRPPay::CmdPay_Click() {
+    if (blnNewBill) {
+        const double carried =
+            settings_.carryMode == 1
+                ? ReadCarried(customerId(), DTPDate->date(), ctx().intNewId, ctx().intOldId)
+                : 0;
+        if (settings_.carryMode == 1) LblCarried->setText(core::FmtAmt(carried, 2));
+        LblNetPay->setText(core::FmtAmt(core::NumVal(lblRoundNet->text()), 2));
+        LblNetPayable->setText(
+            core::FmtAmt(core::NumVal(LblNetPay->text()) + core::NumVal(LblCarried->text()), 2));
+    }
+    if (settings_.carryMode == 0) putCashPart(true);
+    footer_.editBox = core::kLineChanged;
+    CalcPayment();
+    FrPay->show();
+    if (TxtTender->isEnabled() && !TxtTender->isReadOnly())
+        TxtTender->setFocus();
+    else
+        CmdCancelPay->setFocus();
+}
+
+void FrmSalMRPPay::CmdCancelPay_Click() {
+    FrPay->hide();
+    CmdPay->setFocus();
+}
+
+void FrmSalMRPPay::NonCashPay_Change() {
+    if (gridLocked()) return;
+    putCashPart(false);
+    CalcPayment();
+}
+
+void FrmSalMRPPay::CalcPayment() {
+    const MrpPayment p = paymentOnPanel();
+    const MrpPayFigures f = sales::mrp::CalcPayment(p, core::NumVal(LblNetPayable->text()));
+    LblTotPaid->setText(f.totPaid);
+    lblBalance->setText(f.balance);
+    lblAmtRet->setText(f.change);
+    TxtAmtRet->setText(f.change);
+    TxtAmtRet->setReadOnly(f.changeValue == 0);
+    TxtTender->setReadOnly(!f.tenderOpen);
+    if (!f.tenderOpen) TxtTender->setText(QStringLiteral("0"));
+}
+
+bool FrmSalMRPPay::TxtTender_Validate() {
+    const MrpTenderLeave t = LeaveTender(paymentOnPanel(), settings_.carryMode);
+    if (t.refused) messageBox(kTenderBelowCash);
+    TxtTender->setText(t.tender);
+    CalcPayment();
+    return !t.refused;
+}
+
+bool FrmSalMRPPay::TxtAmtRet_Validate() {
+    if (ReturnedFits(num(TxtAmtRet), core::NumVal(lblAmtRet->text()))) return true;
+    messageBox(kReturnedTooMuch);
+    return false;
+}
+
+bool FrmSalMRPPay::CboBank_Validate() {
+    const QString name = CboBank->currentText().trimmed();
+    if (name.isEmpty()) {
+        platform::SetTag(CboBank, QString());
+        blnAddingBank = false;
+        return true;
+    }
+    const qint32 actId = BankAccountByName(name, ctx().intNewId);
+    platform::SetTag(CboBank, actId > 0 ? QString::number(actId) : QString());
+    if (actId > 0) {
+        if (blnAddingBank) CboBank->addItem(name.toUpper(), actId);
+        blnAddingBank = false;
+        return true;
+    }
+    const int answer = platform::MsgBox(
+        QStringLiteral("Bank name not found in the master.\nDo You want to add new one?"),
+        platform::vbQuestion | platform::vbYesNo, QStringLiteral("Message"));
+    blnAddingBank = answer == platform::vbYes;
+    if (blnAddingBank) AddBankAccount(name);
+    return false;
+}
+
+void FrmSalMRPPay::AddBankAccount(const QString& name) {
+    auto* master = new account_masters::frmActMst();
+    master->setAttribute(Qt::WA_DeleteOnClose);
+    master->txtActName->setText(name.toUpper());
+    const QString group = core::TextVal(
+        core::GetScalar(QLatin1String(platform::db::cnMst),
+                        QStringLiteral("Select ActGrpName from ActGrpMst where ActGrpId = 3")));
+    master->cmbGrp->setCurrentIndex(master->cmbGrp->findText(group));
+    master->cmdNew_Click();
+    master->show();
+}
+
+}  // namespace sales::mrp

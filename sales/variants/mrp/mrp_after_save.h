@@ -1,0 +1,39 @@
+#pragma once
+// What follows the commit of an MRP bill, each in one transaction of its own
+// database: the customer's points row of the bill (points earned, and the
+// points spent as its CLP payment taken from the balance), and the
+// customer's current category by the sales of the year. A failure here is
+// reported by the caller; the bill itself stays saved.
+
+#include <QDate>
+#include <QString>
+
+#include "platform/db.h"
+
+namespace sales::mrp {
+
+struct MrpPointsRow {
+    qint32 spId = 0, cntId = 0;
+    QString docPref;
+    qint64 docNo = 0;
+    QDate date;
+    double billAmt = 0;  // the rounded net
+    double earned = 0;   // the bill's points
+    double clp = 0;      // the payment by points, in rupees
+};
+
+// The points a CLP payment spends: the payment over the money value of one
+// point under the points scheme of the date; 0 when no scheme values them.
+double PointsSpent(double clp, const QDate& date, platform::db::Result* result = nullptr);
+
+// The bill's row of SchmPnt (contacts database): written when the bill
+// earns or spends points, removed when it does neither; a saved bill keeps
+// its row's key.
+platform::db::Result SavePoints(const MrpPointsRow& row, qint16 newId, qint16 oldId);
+
+// The customer's row of CNTCatCur (year database): the category for the
+// year's sales, the date of the customer's latest counter bill, credit
+// invoice or counter return (today when none) and the sales.
+platform::db::Result SaveCustCategory(qint32 cntId, qint16 newId, qint16 oldId);
+
+}  // namespace sales::mrp
