@@ -593,3 +593,14 @@ CREATE TABLE PrdAdv (
     PrdName VARCHAR(460)
 );
 CREATE INDEX PrdAdv_Id ON PrdAdv (Id, PrdId);
+-- The bill lines of the last salesman incentive run ("Report 2"): salesman,
+-- product, quantity, line value and incentive. It holds one run at a time;
+-- every run empties it first.
+CREATE TABLE TmpSMComInc (
+    SManId INTEGER,
+    PrdId INTEGER,
+    Qty DOUBLE PRECISION,
+    LineValue DOUBLE PRECISION,
+    Incentive DOUBLE PRECISION
+);
+CREATE INDEX TmpSMComInc_SManId ON TmpSMComInc (SManId, PrdId);

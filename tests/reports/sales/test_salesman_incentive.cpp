@@ -1,0 +1,73 @@
+// The incentive of "Report 2": the dated rate each counter line takes, its
+// value and incentive, the lines left out and the table emptied by each run.
+#include "sales_reports_fixture.h"
+
+#include "reports/sales/salesman_incentive.h"
+
+namespace sales_reports_testing {
+namespace {
+
+using namespace reports::sales;
+
+class SalesmanIncentive : public SalesReportsTest {
+  protected:
+    void rate(const char* date, qint32 prdId, int type, double value) {
+        CompanyFixture::exec(CompanyFixture::companyFile("M", company),
+                             "Insert into PrdIncentive (NewId, PrdIncenDate, PrdId, IncenType, "
+                             "IncenVal) values (?, ?, ?, ?, ?)",
+                             {company, date, prdId, type, value});
+    }
+    // A counter bill of one line: rate 100, quantity 3, discount 10, tax 14.
+    void bill(int docId, const char* date, qint32 prdId, qint32 lineSman, qint32 billSman = 0) {
+        add({"B", docId, date, 1, counterAcc, 1, billSman, 3, {{prdId, 3, 100}}});
+        EXPECT_TRUE(db::exec(db::cnYear,
+                             "Update SPDet set Disc1Val = 10, STVal = 14, DetSManId = ? "
+                             "where SPDetId = ?",
+                             {lineSman, lastSpDetId}));
+    }
+    static QStringList rows() {
+        QSqlQuery q;
+        EXPECT_TRUE(db::select(db::cnWork,
+                               "Select SManId, PrdId, Qty, LineValue, round(Incentive, 4) "
+                               "from TmpSMComInc order by rowid",
+                               {}, &q));
+        QStringList out;
+        while (q.next())
+            out << QString("%1 %2 %3 %4 %5")
+                       .arg(q.value(0).toInt())
+                       .arg(q.value(1).toInt())
+                       .arg(q.value(2).toDouble())
+                       .arg(q.value(3).toDouble())
+                       .arg(q.value(4).toDouble());
+        return out;
+    }
+    static const QDate kFrom, kTo;
+};
+const QDate SalesmanIncentive::kFrom(2024, 4, 1);
+const QDate SalesmanIncentive::kTo(2025, 3, 31);
+
+TEST_F(SalesmanIncentive, EachLineTakesTheLatestRateDatedByItsBill) {
+    rate("2024-06-01", shirt, 1, 2);
+    rate("2024-10-01 00:00:00", shirt, 2, 5);
+    rate("2024-06-01", soap, 7, 9);
+    bill(135, "2024-08-15", shirt, vijay);
+    bill(141, "2024-10-01 18:20:00", shirt, sunil);
+    bill(135, "2024-05-31", shirt, vijay);
+    bill(135, "2024-08-16", shirt, 0, vijay);
+    bill(135, "2024-08-17", soap, vijay);
+    bill(5, "2024-08-18", shirt, vijay);
+    db::exec(db::cnWork, "Insert into TmpSMComInc (SManId) values (99)");
+    ASSERT_TRUE(FillSalesmanIncentive({kFrom, kTo, 0}));
+    EXPECT_EQ(rows(), QStringList({QString("%1 %2 3 304 6.08").arg(vijay).arg(shirt),
+                                   QString("%1 %2 3 304 0").arg(vijay).arg(soap),
+                                   QString("%1 %2 3 304 15").arg(sunil).arg(shirt)}));
+    ASSERT_TRUE(FillSalesmanIncentive({kFrom, kTo, sunil}));
+    EXPECT_EQ(rows(), QStringList({QString("%1 %2 3 304 15").arg(sunil).arg(shirt)}));
+    ASSERT_TRUE(FillSalesmanIncentive({QDate(2024, 8, 15), QDate(2024, 8, 15), 0}));
+    EXPECT_EQ(rows().size(), 1);
+    ASSERT_TRUE(FillSalesmanIncentive({QDate(2024, 5, 1), QDate(2024, 5, 31), 0}));
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+}  // namespace
+}  // namespace sales_reports_testing
