@@ -3,7 +3,10 @@
 #include <QVariantList>
 
 #include "core/context.h"
+#include "platform/files.h"
+#include "reports/common/report_dialog_rules.h"
 #include "reports/sales/advanced_registers.h"
+#include "reports/sales/register_rules.h"
 
 namespace reports::sales {
 
@@ -36,6 +39,17 @@ QString fillStatement(bool oneSalesman) {
              oneSalesman ? QStringLiteral(" and d.DetSManId = ?") : QString());
 }
 
+QString periodText(const IncentiveChoice& c) {
+    return c.from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("   To ") +
+           c.to.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+// "{T.DocDate} >= date(..) And {T.DocDate} <= date(..)".
+QString datesOn(const QString& table, const IncentiveChoice& c) {
+    return QStringLiteral("{%1.DocDate} >= ").arg(table) + common::DateClause(c.from) +
+           QStringLiteral(" And {%1.DocDate} <= ").arg(table) + common::DateClause(c.to);
+}
+
 }  // namespace
 
 db::Result FillSalesmanIncentive(const IncentiveChoice& choice) {
@@ -55,6 +69,56 @@ db::Result FillSalesmanIncentive(const IncentiveChoice& choice) {
     const db::Result written = db::exec(work, fillStatement(choice.salesman > 0), values);
     if (!written) return written;
     return transaction.commit();
+}
+
+platform::reports::ReportRun SalesmanReportRun(const IncentiveChoice& choice,
+                                               const QString& salesmanName) {
+    const core::WorkingContext& c = core::ctx();
+    platform::reports::ReportRun run;
+    run.templatePath = platform::files::inProgramFolder(QStringLiteral("RptSmanRpt.Rpt"));
+    run.selectionFormula = datesOn(QStringLiteral("INCEN"), choice);
+    if (choice.salesman > 0)
+        run.selectionFormula +=
+            QStringLiteral(" And {INCEN.SManId} = ") + QString::number(choice.salesman);
+    run.selectionFormula += QStringLiteral(" And {INCEN.NewId} = ") + QString::number(c.intNewId);
+    run.formulas = SalesCompanyFormulas();
+    run.formulas << common::FormulaText(QStringLiteral("Salesman"),
+                                        choice.salesman > 0 ? salesmanName : QStringLiteral("All"))
+                 << common::FormulaText(
+                        QStringLiteral("RptTitle"),
+                        QStringLiteral("Salesman Report from ") + periodText(choice));
+    run.dataFiles = {{0, c.strYrDb}, {1, c.strMstDb}, {2, c.strMstDb}, {3, c.strMstDb}};
+    return run;
+}
+
+platform::reports::ReportRun SalesmanIncentiveRun() {
+    const core::WorkingContext& c = core::ctx();
+    platform::reports::ReportRun run;
+    run.templatePath = platform::files::inProgramFolder(QStringLiteral("RptSmanComm.Rpt"));
+    run.formulas = SalesCompanyFormulas();
+    run.dataFiles = {{0, c.strMstDb}, {1, c.strWorkDb}};
+    return run;
+}
+
+platform::reports::ReportRun SalesmanProductIncentiveRun(const IncentiveChoice& choice) {
+    const core::WorkingContext& c = core::ctx();
+    platform::reports::ReportRun run;
+    run.templatePath = platform::files::inProgramFolder(QStringLiteral("RptSmanIncen.Rpt"));
+    run.selectionFormula =
+        datesOn(QStringLiteral("SP"), choice) + QStringLiteral(
+                                                    " And {SP.SManId} = %1 And {SP.NewId} = %2 And "
+                                                    "{SP.OldId} = %3 And {SP.DocId} = 135")
+                                                    .arg(choice.salesman)
+                                                    .arg(c.intNewId)
+                                                    .arg(c.intOldId);
+    run.formulas = SalesCompanyFormulas();
+    run.formulas[6] = common::FormulaText(QStringLiteral("CompPhone"), c.strCompPhone);
+    run.formulas << common::FormulaText(
+        QStringLiteral("Heading"),
+        QStringLiteral("Salesman Productwise Incentive Report from ") + periodText(choice));
+    run.dataFiles = {
+        {0, c.strMstDb}, {1, c.strMstDb}, {2, c.strYrDb}, {3, c.strYrDb}, {4, c.strMstDb}};
+    return run;
 }
 
 }  // namespace reports::sales

@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include "platform/db.h"
+#include "platform/reports/report_run.h"
 
 namespace reports::sales {
 
@@ -19,5 +20,13 @@ struct IncentiveChoice {
 // its bill is left out; a rate of a type other than 1 (percent of the value)
 // or 2 (amount per unit) earns 0.
 platform::db::Result FillSalesmanIncentive(const IncentiveChoice& choice);
+
+// The runs of RptSManRpt: "Report 1" over the incentive rows the counter
+// recorded (salesman 0: all, named "All"), "Report 2" over TmpSMComInc.
+platform::reports::ReportRun SalesmanReportRun(const IncentiveChoice& choice,
+                                               const QString& salesmanName);
+platform::reports::ReportRun SalesmanIncentiveRun();
+// The product-wise incentive of one salesman over the counter cash bills.
+platform::reports::ReportRun SalesmanProductIncentiveRun(const IncentiveChoice& choice);
 
 }  // namespace reports::sales

@@ -69,5 +69,39 @@ TEST_F(SalesmanIncentive, EachLineTakesTheLatestRateDatedByItsBill) {
     EXPECT_TRUE(rows().isEmpty());
 }
 
+TEST_F(SalesmanIncentive, ReportRuns) {
+    const QString dates =
+        "{INCEN.DocDate} >= date(2024,04,01) And {INCEN.DocDate} <= "
+        "date(2025,03,31)";
+    const auto all = SalesmanReportRun({kFrom, kTo, 0}, "VIJAY");
+    EXPECT_TRUE(all.templatePath.endsWith("/RptSmanRpt.Rpt"));
+    EXPECT_EQ(all.selectionFormula, dates + QString(" And {INCEN.NewId} = %1").arg(company));
+    EXPECT_EQ(all.formulas.value(7), "Salesman= 'All'");
+    EXPECT_EQ(all.formulas.value(8), "RptTitle= 'Salesman Report from 01-04-2024   To 31-03-2025'");
+    EXPECT_EQ(all.dataFiles.size(), 4);
+    const auto one = SalesmanReportRun({kFrom, kTo, vijay}, "VIJAY");
+    EXPECT_EQ(
+        one.selectionFormula,
+        dates + QString(" And {INCEN.SManId} = %1 And {INCEN.NewId} = %2").arg(vijay).arg(company));
+    EXPECT_EQ(one.formulas.value(7), "Salesman= 'VIJAY'");
+    const auto report2 = SalesmanIncentiveRun();
+    EXPECT_TRUE(report2.templatePath.endsWith("/RptSmanComm.Rpt"));
+    EXPECT_TRUE(report2.selectionFormula.isEmpty());
+    EXPECT_EQ(report2.dataFiles.value(1), core::ctx().strWorkDb);
+    const auto products = SalesmanProductIncentiveRun({kFrom, kTo, sunil});
+    EXPECT_TRUE(products.templatePath.endsWith("/RptSmanIncen.Rpt"));
+    EXPECT_EQ(products.selectionFormula,
+              QString("{SP.DocDate} >= date(2024,04,01) And {SP.DocDate} <= date(2025,03,31) And "
+                      "{SP.SManId} = %1 And {SP.NewId} = %2 And {SP.OldId} = %3 And {SP.DocId} = "
+                      "135")
+                  .arg(sunil)
+                  .arg(company)
+                  .arg(year));
+    EXPECT_TRUE(products.formulas.value(6).startsWith("CompPhone= '"));
+    EXPECT_EQ(products.formulas.value(7),
+              "Heading= 'Salesman Productwise Incentive Report from 01-04-2024   To 31-03-2025'");
+    EXPECT_EQ(products.dataFiles.size(), 5);
+}
+
 }  // namespace
 }  // namespace sales_reports_testing
