@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 
+#include "platform/reports/report_engine.h"
 #include "reports/sales/product_source.h"
 
 namespace sales_reports_testing {
@@ -99,6 +100,46 @@ TEST_F(ProductSource, TemplatesFormulasAndFilesByGrouping) {
     }
     EXPECT_EQ(ProductSourceRun({{}, {}, false, G::Source, 1}).formulas.value(1),
               "CompName= 'Alpha Traders'");
+}
+
+// The templates relate each counter cash bill line to its product's main
+// group, sub group or source account, and keep the run's items only.
+TEST_F(ProductSource, TemplatesSelectTheLinesOfTheRunsItems) {
+    const QString masters = CompanyFixture::companyFile("M", company);
+    CompanyFixture::exec(masters,
+                         "Update PrdGrpMst set PrdGrpMnId = (Select PrdGrpMnId from PrdGrpMn "
+                         "where PrdGrpMnName = 'GENERAL' and NewId = ?) where PrdGrpId = 7",
+                         {company});
+    CompanyFixture::exec(masters, "Insert into PrdSource (PrdId, ActId) values (?, ?), (?, ?)",
+                         {soap, gupta, soap, ram});
+    EntryList mains;
+    ASSERT_TRUE(ReadGroupingItems(G::MainGroup, &mains));
+    qint32 general = 0;
+    for (const auto& item : mains)
+        if (item.text == "GENERAL") general = item.id;
+    struct Case {
+        std::optional<G> grouping;
+        QList<qint32> ticked;
+        bool text;
+        QStringList products;
+    };
+    const Case cases[] = {
+        {G::MainGroup, {general}, false, {"SHIRT"}},          {G::SubGroup, {7}, true, {"SHIRT"}},
+        {G::Source, {gupta}, false, {"SOAP", "SOAP"}},        {G::Source, {vijay}, true, {}},
+        {std::nullopt, {}, false, {"SHIRT", "SOAP", "SOAP"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.products.join(",").toStdString());
+        const qint32 runId = c.grouping ? FillGroupingRun(*c.grouping, c.ticked) : 0;
+        rpt::RenderedReport out;
+        const rpt::ReportError error = rpt::Render(
+            ProductSourceRun({QDate(2024, 4, 1), QDate(2025, 3, 31), c.text, c.grouping, runId}),
+            &out);
+        ASSERT_TRUE(error.ok()) << error.description.toStdString();
+        QStringList products;
+        for (const QVariantMap& row : out.rows) products << row.value("PrdName").toString();
+        EXPECT_EQ(products, c.products);
+    }
 }
 
 }  // namespace
