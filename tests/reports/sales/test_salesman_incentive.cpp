@@ -2,6 +2,7 @@
 // value and incentive, the lines left out and the table emptied by each run.
 #include "sales_reports_fixture.h"
 
+#include "platform/reports/report_engine.h"
 #include "reports/sales/salesman_incentive.h"
 
 namespace sales_reports_testing {
@@ -101,6 +102,39 @@ TEST_F(SalesmanIncentive, ReportRuns) {
     EXPECT_EQ(products.formulas.value(7),
               "Heading= 'Salesman Productwise Incentive Report from 01-04-2024   To 31-03-2025'");
     EXPECT_EQ(products.dataFiles.size(), 5);
+}
+
+TEST_F(SalesmanIncentive, TemplatesShowTheIncentives) {
+    rate("2024-06-01", shirt, 1, 2);
+    bill(135, "2024-08-15", shirt, vijay, vijay);
+    bill(141, "2024-08-20", shirt, sunil, sunil);
+    ASSERT_TRUE(
+        db::exec(db::cnYear,
+                 "Insert into Incen (NewId, DocId, DocPref, DocNo, DocDate, SMANId, PrdId, "
+                 "Qty, Amt, IncAmt) values (?, 135, 'B', 0, '2024-08-15', ?, ?, 3, 304, 6.08)",
+                 {company, vijay, shirt}));
+    const auto rendered = [](const platform::reports::ReportRun& run) {
+        rpt::RenderedReport out;
+        const rpt::ReportError error = rpt::Render(run, &out);
+        EXPECT_TRUE(error.ok()) << error.description.toStdString();
+        return out.rows;
+    };
+    const auto report1 = rendered(SalesmanReportRun({kFrom, kTo, vijay}, "VIJAY"));
+    ASSERT_EQ(report1.size(), 1);
+    EXPECT_EQ(report1[0].value("Incentive").toString(), "6.08");
+    EXPECT_TRUE(rendered(SalesmanReportRun({kFrom, kTo, sunil}, "SUNIL")).isEmpty());
+    ASSERT_TRUE(FillSalesmanIncentive({kFrom, kTo, 0}));
+    const auto report2 = rendered(SalesmanIncentiveRun());
+    ASSERT_EQ(report2.size(), 2);
+    EXPECT_EQ(report2[0].value("GroupHead").toString(), "SUNIL");
+    EXPECT_EQ(report2[1].value("Incentive").toString(), "6.08");
+    EXPECT_EQ(report2[0].value("Total").toString(), "12.16");
+    const auto products = rendered(SalesmanProductIncentiveRun({kFrom, kTo, vijay}));
+    ASSERT_EQ(products.size(), 2);  // with the fixture's bill S1 of shirt and soap
+    EXPECT_EQ(products[0].value("PrdName").toString(), "SHIRT");
+    EXPECT_EQ(products[0].value("Amount").toString(), "604.00");
+    EXPECT_EQ(products[0].value("Incentive").toString(), "6.08");
+    EXPECT_EQ(products[1].value("Incentive").toString(), "0.00");
 }
 
 }  // namespace

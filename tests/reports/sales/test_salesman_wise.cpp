@@ -2,6 +2,7 @@
 // of RemLet replacing the previous one, and the run handed to the engine.
 #include "sales_reports_fixture.h"
 
+#include "platform/reports/report_engine.h"
 #include "platform/statement_cache.h"
 #include "reports/sales/salesman_wise.h"
 
@@ -63,6 +64,48 @@ TEST_F(SalesmanWise, RunWithOrWithoutReturns) {
     EXPECT_TRUE(withReturns.templatePath.endsWith("/RptSalSMRet.Rpt"));
     EXPECT_EQ(withReturns.dataFiles.size(), 7);
     EXPECT_EQ(withReturns.dataFiles.value(6), core::ctx().strYrDb);
+}
+
+TEST_F(SalesmanWise, TemplatesShowTheBillsOfTheChosenSalesmenWithTheirReturns) {
+    add({"S3", 141, "2024-06-05", 1, counterAcc, 2, sunil, 5, {{soap, 2, 10}, {shirt, 1, 300}}});
+    ASSERT_TRUE(db::exec(db::cnYear, "Update SPDet set DetSManId = ? where SPDetId = ?",
+                         {vijay, lastSpDetId}));
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Update SP set LinkId = (Select SPId from SP where DocId = 142) where "
+                         "DocPref = 'S' and DocNo = 2"));
+    struct Case {
+        QList<qint32> ticked;
+        bool returns;
+        QStringList bills, amounts;
+        QString total;
+    };
+    const Case cases[] = {
+        {{sunil}, false, {"S2", "S3"}, {"30.00", "20.00"}, "50.00"},
+        {{vijay, sunil},
+         false,
+         {"S2", "S3", "S1", "S3"},
+         {"30.00", "20.00", "320.00", "300.00"},
+         "670.00"},
+        {{sunil}, true, {"S2", "S3"}, {"30.00", "20.00"}, "40.00"},
+        {{}, true, {}, {}, ""},
+    };
+    qint32 runId = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bills.join(",").toStdString());
+        runId = FillSalesmanRun(c.ticked, runId);
+        rpt::RenderedReport out;
+        const rpt::ReportError error = rpt::Render(
+            SalesmanWiseRun({QDate(2024, 4, 1), QDate(2025, 3, 31), runId, c.returns}), &out);
+        ASSERT_TRUE(error.ok()) << error.description.toStdString();
+        QStringList bills, amounts;
+        for (const QVariantMap& row : out.rows) {
+            bills << row.value("DocNo").toString();
+            amounts << row.value("Amount").toString();
+        }
+        EXPECT_EQ(bills, c.bills);
+        EXPECT_EQ(amounts, c.amounts);
+        EXPECT_EQ(out.rows.value(0).value("Total").toString(), c.total);
+    }
 }
 
 }  // namespace
