@@ -13,9 +13,7 @@ namespace reports::sales {
 namespace db = platform::db;
 using accounts::registers::kRemLetTable;
 
-namespace {
-
-db::Result writeSalesmen(qint32 runId, const QList<qint32>& ticked) {
+db::Result WriteSalesmanRows(qint32 runId, const QList<qint32>& ticked) {
     QStringList ids;
     for (qint32 id : ticked) ids << QString::number(id);
     return db::exec(QString::fromLatin1(db::cnWork),
@@ -24,16 +22,10 @@ db::Result writeSalesmen(qint32 runId, const QList<qint32>& ticked) {
                     {runId, QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']')});
 }
 
-}  // namespace
-
 qint32 FillSalesmanRun(const QList<qint32>& ticked, qint32 oldRunId, db::Result* result) {
     return core::ReplaceRun(
         QString::fromLatin1(db::cnWork), kRemLetTable, oldRunId,
-        [&ticked](qint32 runId) { return writeSalesmen(runId, ticked); }, result);
-}
-
-db::Result DeleteSalesmanRun(qint32 runId) {
-    return core::DeleteRun(QString::fromLatin1(db::cnWork), kRemLetTable, runId);
+        [&ticked](qint32 runId) { return WriteSalesmanRows(runId, ticked); }, result);
 }
 
 platform::reports::ReportRun SalesmanWiseRun(const SalesmanWiseChoice& choice) {

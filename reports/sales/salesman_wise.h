@@ -17,8 +17,8 @@ namespace reports::sales {
 qint32 FillSalesmanRun(const QList<qint32>& ticked, qint32 oldRunId,
                        platform::db::Result* result = nullptr);
 
-// Deletes a run (none for 0).
-platform::db::Result DeleteSalesmanRun(qint32 runId);
+// The rows of a run id already taken, in the caller's transaction.
+platform::db::Result WriteSalesmanRows(qint32 runId, const QList<qint32>& ticked);
 
 struct SalesmanWiseChoice {
     QDate from, to;

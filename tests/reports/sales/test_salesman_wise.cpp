@@ -2,6 +2,7 @@
 // of RemLet replacing the previous one, and the run handed to the engine.
 #include "sales_reports_fixture.h"
 
+#include "accounts/registers/reminder_letters.h"
 #include "platform/reports/report_engine.h"
 #include "platform/statement_cache.h"
 #include "reports/sales/salesman_wise.h"
@@ -42,7 +43,8 @@ TEST_F(SalesmanWise, EachRunReplacesThePreviousRowsAndNoneTickedWritesNothing) {
     const qint32 none = FillSalesmanRun({}, second);
     EXPECT_GT(none, 0);
     EXPECT_EQ(allRows(), 1);
-    ASSERT_TRUE(DeleteSalesmanRun(FillSalesmanRun({vijay}, none)));
+    ASSERT_TRUE(core::DeleteRun(db::cnWork, accounts::registers::kRemLetTable,
+                                FillSalesmanRun({vijay}, none)));
     EXPECT_EQ(runRows(5), QStringList({"1:"}));
     EXPECT_EQ(allRows(), 1);
 }
