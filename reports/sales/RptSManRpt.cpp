@@ -28,7 +28,7 @@ QComboBox* SalesmanCombo(QWidget* parent, bool emptyFirst) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QStringLiteral("cmbSalMan"));
     EntryList salesmen;
-    if (const platform::db::Result read = ReadSalesmen(&salesmen); !read)
+    if (const platform::db::Result read = ReadSalesmenByName(&salesmen); !read)
         platform::ErrorBox(QStringLiteral("(PopCombo) ") + read.error().description,
                            platform::vbInformation, QStringLiteral("Information"));
     if (emptyFirst) combo->addItem(QString(), 0);

@@ -34,7 +34,7 @@ RptSalMan::RptSalMan(QWidget* parent)
     LVWSalMan = new CheckedNameList("LVWSalMan", QStringLiteral("Sales Man"),
                                     QStringLiteral("Act Id"), this);
     EntryList salesmen;
-    if (const platform::db::Result read = ReadSalesmen(&salesmen); !read)
+    if (const platform::db::Result read = ReadSalesmenByName(&salesmen); !read)
         platform::ErrorBox(read.error().description, platform::vbInformation, kSalManErrorTitle);
     LVWSalMan->Fill(salesmen);
     body()->addWidget(LVWSalMan, 1);

@@ -1,5 +1,6 @@
 #include "reports/sales/RptSalPrdSource.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -33,12 +34,13 @@ RptSalPrdSource::RptSalPrdSource(QWidget* parent)
 
 void RptSalPrdSource::cmdOk_Click() {
     if (!CheckPeriod(YearCheck::OutOfYear, common::OrderCheck::FromNotGreater)) return;
-    Run(ProductSourceRun({DTPFrDt->date(), DTPToDt->date(), optMode[0]->isChecked()}), kSourceErrorTitle);
+    Run(ProductSourceRun({DTPFrDt->date(), DTPToDt->date(), optMode[0]->isChecked()}),
+        kSourceErrorTitle);
 }
 
 RptSalPrdSourceGrp::RptSalPrdSourceGrp(QWidget* parent)
-    : SalesReportDialog(QStringLiteral("RptSalPrdSourceGrp"), kSourceCaption, {1000, 100, 8925, 6360},
-                        parent) {
+    : SalesReportDialog(QStringLiteral("RptSalPrdSourceGrp"), kSourceCaption,
+                        {1000, 100, 8925, 6360}, parent) {
     buildGrouping();
     AddModeFrame(optMode, QStringLiteral("&Text Mode"), QStringLiteral("&Graphics Mode"));
     FitDatesWhenLeft();
@@ -53,12 +55,14 @@ void RptSalPrdSourceGrp::buildGrouping() {
     const QString captions[] = {QStringLiteral("Product &Main Group"),
                                 QStringLiteral("Pro&duct Sub Group"),
                                 QStringLiteral("Product Sourc&e")};
+    auto* groupings = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         optGroup[i] = NamedOption(names[i], captions[i], this);
+        groupings->addButton(optGroup[i]);
         row->addWidget(optGroup[i]);
         // Every choice of a grouping lists its items anew.
-        connect(optGroup[i], &QRadioButton::toggled, this, [this](bool on) {
-            if (on) FillList();
+        connect(optGroup[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) FillList(static_cast<SourceGrouping>(i));
         });
     }
     body()->addLayout(row);
@@ -77,10 +81,10 @@ SourceGrouping RptSalPrdSourceGrp::grouping() const {
     return SourceGrouping::MainGroup;
 }
 
-void RptSalPrdSourceGrp::FillList() {
+void RptSalPrdSourceGrp::FillList(SourceGrouping shown) {
     chSelAll->setChecked(false);
     EntryList items;
-    if (const platform::db::Result read = ReadGroupingItems(grouping(), &items); !read)
+    if (const platform::db::Result read = ReadGroupingItems(shown, &items); !read)
         platform::ErrorBox(read.error().description, platform::vbInformation, kSourceErrorTitle);
     lvwGroup->Fill(items);
 }

@@ -43,7 +43,7 @@ class RptSalPrdSourceGrp : public SalesReportDialog {
 
   private:
     void buildGrouping();
-    void FillList();
+    void FillList(SourceGrouping shown);
     SourceGrouping grouping() const;
 
     // The run written at Ok and the table it went into.
