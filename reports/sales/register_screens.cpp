@@ -9,6 +9,7 @@
 #include "reports/sales/RptSalPrdSource.h"
 #include "reports/sales/RptSalesNReturn.h"
 #include "reports/sales/RptSalesSum.h"
+#include "reports/sales/rptShopsVisited.h"
 
 namespace reports::sales {
 
@@ -39,6 +40,7 @@ void RegisterScreens() {
     registerOnce<RptSalPrdSourceGrp>("RptSalPrdSourceGrp");
     registerOnce<RptSManRpt>("RptSManRpt");
     registerOnce<RptSalMan>("RptSalMan");
+    registerOnce<rptShopsVisited>("rptShopsVisited");
     // The customer reports: a new window for every menu item, in its mode.
     core::RegisterScreen(
         QStringLiteral("RptRetlCust"),

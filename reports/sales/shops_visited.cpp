@@ -79,6 +79,19 @@ db::Result ReadShopsVisited(const ShopsVisitedChoice& choice, QList<ShopsVisited
     return run;
 }
 
+db::Result ReadAccountGroups(EntryList* out) {
+    out->clear();
+    QSqlQuery query;
+    const db::Result run = db::select(
+        QString::fromLatin1(db::cnMst),
+        QStringLiteral(
+            "Select ActGrpId, ifnull(ActGrpName, '') from ActGrpMst order by ActGrpName"),
+        {}, &query);
+    if (!run) return run;
+    while (query.next()) out->append({query.value(1).toString(), query.value(0).toLongLong()});
+    return run;
+}
+
 QString ShopsVisitedHeading(const QDate& from, const QDate& to) {
     return QStringLiteral("Group wise Salesman wise shops visited From :") +
            from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To:") +

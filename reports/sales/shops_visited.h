@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "platform/db.h"
+#include "reports/sales/report_lookups.h"
 
 namespace reports::sales {
 
@@ -28,6 +29,9 @@ struct ShopsVisitedRow {
 // "Total ", a blank row, "Numbers of shops visited" and a blank row.
 platform::db::Result ReadShopsVisited(const ShopsVisitedChoice& choice,
                                       QList<ShopsVisitedRow>* rows);
+
+// The account groups by name, each with its id.
+platform::db::Result ReadAccountGroups(EntryList* out);
 
 // The two headings of the window.
 QString ShopsVisitedHeading(const QDate& from, const QDate& to);
