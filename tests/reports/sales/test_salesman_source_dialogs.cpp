@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "core/ui/screen_registry.h"
+#include "login/main_menu.h"
 #include "platform/statement_cache.h"
 #include "reports/sales/CheckedNameList.h"
 #include "reports/sales/RptSManRpt.h"
@@ -194,10 +195,14 @@ TEST_F(SalesmanSourceDialogs, SalesmanWiseWritesTheTickedSalesmenPerRun) {
     EXPECT_EQ(count("RemLet"), 0);
 }
 
-TEST_F(SalesmanSourceDialogs, RegisteredByName) {
+TEST_F(SalesmanSourceDialogs, MenuItemsAreBuilt) {
     RegisterScreens();
-    for (const char* name : {"RptSalPrdSource", "RptSalPrdSourceGrp", "RptSManRpt", "RptSalMan"})
-        EXPECT_TRUE(core::IsScreenRegistered(name)) << name;
+    for (const char* item :
+         {"mnuSlPrdSrc2", "mnuSlPrdSrcGrp2", "mnuSManIncen2", "mnuSalManRpt2", "mnuShVist2"}) {
+        const login::MenuItem* found = login::FindMenuItem(item);
+        ASSERT_NE(found, nullptr) << item;
+        EXPECT_TRUE(login::IsItemBuilt(*found)) << item;
+    }
 }
 
 }  // namespace
