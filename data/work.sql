@@ -637,4 +637,3 @@ CREATE TABLE TmpSMComInc (
     LineValue DOUBLE PRECISION,
     Incentive DOUBLE PRECISION
 );
-CREATE INDEX TmpSMComInc_SManId ON TmpSMComInc (SManId, PrdId);

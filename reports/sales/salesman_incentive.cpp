@@ -18,10 +18,17 @@ namespace {
 constexpr const char* kIncenYearAlias = "incen_yr";
 constexpr const char* kIncenMastersAlias = "incen_mst";
 
-// The dates are the stored ISO text: the period runs to the end of its last
-// day, and a rate counts from its own day on.
+// Each product's rates as periods: a rate holds from its own day until the
+// day of the product's next rate (of several rows of one day the first),
+// so that every line finds its rate by one range join instead of a search
+// per line. The dates are compared as the stored ISO text.
 QString fillStatement(bool oneSalesman) {
     return QStringLiteral(
+               "With Dated as (select PrdId, substr(PrdIncenDate, 1, 10) as Day, IncenType, "
+               "IncenVal, row_number() over (partition by PrdId, substr(PrdIncenDate, 1, 10) "
+               "order by PrdIncenId) as Nth from %2.PrdIncentive), "
+               "Rates as (select PrdId, Day, lead(Day, 1, '9999-12-31') over (partition by "
+               "PrdId order by Day) as NextDay, IncenType, IncenVal from Dated where Nth = 1) "
                "Insert into TmpSMComInc (SManId, PrdId, Qty, LineValue, Incentive) "
                "Select d.DetSManId, d.PrdId, d.Qty, d.LineValue, "
                "case r.IncenType when 1 then r.IncenVal * d.LineValue / 100 "
@@ -29,12 +36,10 @@ QString fillStatement(bool oneSalesman) {
                "from %1.SP as s join (select *, ifnull(Rate, 0) * ifnull(Qty, 0) - "
                "ifnull(Disc1Val, 0) + ifnull(STVal, 0) as LineValue from %1.SPDet) as d "
                "on d.SPId = s.SPId "
-               "join %2.PrdIncentive as r on r.PrdIncenId = (select PrdIncenId from "
-               "%2.PrdIncentive where PrdId = d.PrdId and substr(PrdIncenDate, 1, 10) <= "
-               "substr(s.DocDate, 1, 10) order by substr(PrdIncenDate, 1, 10) desc, PrdIncenId "
-               "limit 1) "
+               "join Rates as r on r.PrdId = d.PrdId and s.DocDate >= r.Day and "
+               "s.DocDate < r.NextDay "
                "where s.DocId in (135, 141) and s.NewId = ? and s.OldId = ? and s.DocDate >= ? "
-               "and s.DocDate < ? and d.DetSManId > 0%3 order by s.DocDate, s.SPId, d.SrNo")
+               "and s.DocDate < ? and d.DetSManId > 0%3")
         .arg(QLatin1String(kIncenYearAlias), QLatin1String(kIncenMastersAlias),
              oneSalesman ? QStringLiteral(" and d.DetSManId = ?") : QString());
 }
