@@ -39,6 +39,7 @@
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
 #include "bench/reverse_tax_bench.h"
+#include "bench/salesman_bench.h"
 #include "bench/standard_day_book_bench.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
@@ -803,6 +804,9 @@ int main(int argc, char** argv) {
     const bool reverseTaxOk = reverse_tax_bench::BenchReverseTax(work.name(), year, options.runs);
     const bool advancedOk =
         advanced_register_bench::BenchAdvancedProducts(work.name(), year, options.runs);
+    const bool incentiveOk = salesman_bench::SeedSalesmen(year) &&
+                             salesman_bench::BenchIncentive(work.name(), year, options.runs);
+    const bool shopsOk = salesman_bench::BenchShopsVisited(work.name(), year, options.runs);
     const bool stockMovementOk = stock_bench::BenchStockMovement(work.name(), options.runs);
     const bool stockLedgerOk = stock_ledger_bench::BenchStockLedgers(work.name(), options.runs);
     const bool stockReportsOk = stock_reports_bench::BenchStockReports(work.name(), options.runs);
@@ -822,7 +826,8 @@ int main(int argc, char** argv) {
     return salesReturnOk && vatOk && customVatOk && ledgerOk && cashBookOk && trialBalanceOk &&
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
                    stockLedgerOk && stockReportsOk && stockRateOk && dayBookOk &&
-                   standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk && advancedOk
+                   standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk && advancedOk &&
+                   incentiveOk && shopsOk
                ? 0
                : 1;
 }

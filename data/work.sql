@@ -635,4 +635,47 @@ CREATE TABLE TmpPurRate (
     SaleRateC DOUBLE PRECISION,
     SaleRateD DOUBLE PRECISION,
     SaleRateE DOUBLE PRECISION
+-- The product main groups, sub groups or source accounts ticked for one run
+-- of the sales with product source: one row per item ticked, copied from its
+-- master under the run id (the first column). The templates join them; the
+-- dialog that made a run removes it when it closes.
+CREATE TABLE TmpPrdGrpMn (
+    TmpPrdMnId INTEGER,
+    PrdGrpMnId INTEGER,
+    PrdGrpMnName VARCHAR(100),
+    PrdGrpMnCode VARCHAR(10),
+    PrdGrpMnRmk TEXT
+);
+CREATE INDEX TmpPrdGrpMn_TmpPrdMnId ON TmpPrdGrpMn (TmpPrdMnId, PrdGrpMnId);
+CREATE TABLE TmpPrdGrpMst (
+    TmpPrdGrpId INTEGER,
+    PrdGrpId INTEGER,
+    PrdGrpMnId INTEGER,
+    PrdGrpName VARCHAR(100),
+    PrdGrpCode VARCHAR(10),
+    PrdGrpRmk TEXT
+);
+CREATE INDEX TmpPrdGrpMst_TmpPrdGrpId ON TmpPrdGrpMst (TmpPrdGrpId, PrdGrpId);
+CREATE TABLE TmpActMst (
+    TmpActId INTEGER,
+    ActId INTEGER,
+    NewId SMALLINT,
+    OldId SMALLINT,
+    ActName VARCHAR(50),
+    ActType VARCHAR(10),
+    ActGrpId INTEGER,
+    ActUsrCode1 VARCHAR(15),
+    ActUsrCode2 SMALLINT,
+    Mstts SMALLINT
+);
+CREATE INDEX TmpActMst_TmpActId ON TmpActMst (TmpActId, ActId);
+-- The bill lines of the last salesman incentive run ("Report 2"): salesman,
+-- product, quantity, line value and incentive. It holds one run at a time;
+-- every run empties it first.
+CREATE TABLE TmpSMComInc (
+    SManId INTEGER,
+    PrdId INTEGER,
+    Qty DOUBLE PRECISION,
+    LineValue DOUBLE PRECISION,
+    Incentive DOUBLE PRECISION
 );

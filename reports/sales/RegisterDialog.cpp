@@ -126,14 +126,7 @@ void RegisterDialog::buildSelection() {
 }
 
 void RegisterDialog::buildModes() {
-    frMode = new QGroupBox(QStringLiteral("Printng Mode"), this);
-    optMode[0] = NamedOption("optMode(0)", QStringLiteral("Text Mode"), frMode);
-    optMode[1] = NamedOption("optMode(1)", QStringLiteral("Window Mode"), frMode);
-    optMode[1]->setChecked(true);
-    auto* row = new QHBoxLayout(frMode);
-    row->addWidget(optMode[0]);
-    row->addWidget(optMode[1]);
-    body()->addWidget(frMode);
+    frMode = AddModeFrame(optMode, QStringLiteral("Text Mode"), QStringLiteral("Window Mode"));
 }
 
 void RegisterDialog::cmdOk_Click() {

@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "reports/sales/NameSelection.h"
 #include "reports/sales/salesman_sales_rules.h"

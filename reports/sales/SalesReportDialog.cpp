@@ -1,6 +1,8 @@
 #include "reports/sales/SalesReportDialog.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,20 @@ void SalesReportDialog::HideFileDestination() {
     txtFileName->hide();
     for (QLabel* label : findChildren<QLabel*>())
         if (label->text() == QLatin1String("File Name")) label->hide();
+}
+
+QGroupBox* SalesReportDialog::AddModeFrame(std::array<QRadioButton*, 2>& optMode,
+                                           const QString& textCaption,
+                                           const QString& windowCaption) {
+    auto* frMode = new QGroupBox(QStringLiteral("Printng Mode"), this);
+    optMode[0] = NamedOption("optMode(0)", textCaption, frMode);
+    optMode[1] = NamedOption("optMode(1)", windowCaption, frMode);
+    optMode[1]->setChecked(true);
+    auto* row = new QHBoxLayout(frMode);
+    row->addWidget(optMode[0]);
+    row->addWidget(optMode[1]);
+    body()->addWidget(frMode);
+    return frMode;
 }
 
 bool SalesReportDialog::CheckPeriod(YearCheck year, common::OrderCheck order) {

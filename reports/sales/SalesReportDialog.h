@@ -7,6 +7,7 @@
 // and builds its run from its plain module.
 #include <QDate>
 #include <QString>
+#include <array>
 
 #include "platform/reports/report_run.h"
 #include "reports/common/ReportDialogFrame.h"
@@ -45,6 +46,10 @@ class SalesReportDialog : public common::ReportDialogFrame {
     void FitDatesWhenLeft();
     // Only the screen and the printer.
     void HideFileDestination();
+    // The "Printng Mode" frame: optMode(0) the text template, optMode(1) the
+    // window's (chosen).
+    QGroupBox* AddModeFrame(std::array<QRadioButton*, 2>& optMode, const QString& textCaption,
+                            const QString& windowCaption);
 
     // The year check, then the order check; false (the failing picker
     // focused where the check says) when the run must stop.

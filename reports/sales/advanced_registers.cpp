@@ -165,18 +165,18 @@ QList<qint32> DistinctPrdIds(const QString& strPrdIdList) {
     return ids;
 }
 
-MastersOnWork::MastersOnWork() {
-    attached_ =
-        db::exec(QString::fromLatin1(db::cnWork),
-                 QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kMastersAlias)),
-                 {db::filePath(QString::fromLatin1(db::cnMst))});
+AttachedOnWork::AttachedOnWork(const QString& alias, const char* connection) : alias_(alias) {
+    attached_ = db::exec(QString::fromLatin1(db::cnWork),
+                         QStringLiteral("ATTACH DATABASE ? AS %1").arg(alias_),
+                         {db::filePath(QString::fromLatin1(connection))});
 }
 
-MastersOnWork::~MastersOnWork() {
+AttachedOnWork::~AttachedOnWork() {
     if (attached_)
-        db::exec(QString::fromLatin1(db::cnWork),
-                 QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kMastersAlias)));
+        db::exec(QString::fromLatin1(db::cnWork), QStringLiteral("DETACH DATABASE %1").arg(alias_));
 }
+
+MastersOnWork::MastersOnWork() : AttachedOnWork(QLatin1String(kMastersAlias), db::cnMst) {}
 
 // The rows follow the array: json_each stays the outer loop of the left join.
 db::Result WritePrdAdvRows(qint32 runId, const QString& strPrdIdList) {

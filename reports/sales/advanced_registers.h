@@ -42,18 +42,26 @@ QList<qint32> DistinctPrdIds(const QString& strPrdIdList);
 qint32 FillPrdAdv(const QString& strPrdIdList, qint32 oldRunId,
                   platform::db::Result* result = nullptr);
 
-// The company's masters attached to the work connection while it lives,
-// so that a run's rows are written in one statement.
-class MastersOnWork {
+// A database of another connection attached to the work connection under
+// an alias while the object lives, so that a run's rows are written in one
+// statement.
+class AttachedOnWork {
   public:
-    MastersOnWork();
-    ~MastersOnWork();
-    MastersOnWork(const MastersOnWork&) = delete;
-    MastersOnWork& operator=(const MastersOnWork&) = delete;
+    AttachedOnWork(const QString& alias, const char* connection);
+    ~AttachedOnWork();
+    AttachedOnWork(const AttachedOnWork&) = delete;
+    AttachedOnWork& operator=(const AttachedOnWork&) = delete;
     const platform::db::Result& attached() const { return attached_; }
 
   private:
+    QString alias_;
     platform::db::Result attached_;
+};
+
+// The company's masters attached to the work connection while it lives.
+class MastersOnWork : public AttachedOnWork {
+  public:
+    MastersOnWork();
 };
 // The rows of a run id already taken, in the caller's transaction, while
 // the masters are attached.

@@ -4,8 +4,12 @@
 #include "reports/sales/AdvancedRegisterDialog.h"
 #include "reports/sales/RegisterDialog.h"
 #include "reports/sales/RptRetlCust.h"
+#include "reports/sales/RptSManRpt.h"
+#include "reports/sales/RptSalMan.h"
+#include "reports/sales/RptSalPrdSource.h"
 #include "reports/sales/RptSalesNReturn.h"
 #include "reports/sales/RptSalesSum.h"
+#include "reports/sales/rptShopsVisited.h"
 
 namespace reports::sales {
 
@@ -32,6 +36,11 @@ void RegisterScreens() {
     registerOnce<RptPrtyWseAdv>("RptPrtyWseAdv");
     registerOnce<RptPrdWseAdv>("RptPrdWseAdv");
     registerOnce<RptDatewiseAdv>("RptDatewiseAdv");
+    registerOnce<RptSalPrdSource>("RptSalPrdSource");
+    registerOnce<RptSalPrdSourceGrp>("RptSalPrdSourceGrp");
+    registerOnce<RptSManRpt>("RptSManRpt");
+    registerOnce<RptSalMan>("RptSalMan");
+    registerOnce<rptShopsVisited>("rptShopsVisited");
     // The customer reports: a new window for every menu item, in its mode.
     core::RegisterScreen(
         QStringLiteral("RptRetlCust"),

@@ -92,6 +92,13 @@ db::Result ReadSalesmen(EntryList* out) {
                        {company()}, out);
 }
 
+db::Result ReadSalesmenByName(EntryList* out) {
+    return readEntries(db::cnMst,
+                       QStringLiteral("Select ActId, ifnull(ActName, '') from ActMst where "
+                                      "ActGrpId = 23 and NewId = ? order by ActName"),
+                       {company()}, out);
+}
+
 db::Result ReadUsers(EntryList* out) {
     return readEntries(db::cnSec,
                        QStringLiteral("Select UserId, UserName from UserMst order by UserName"), {},

@@ -28,6 +28,7 @@ platform::db::Result ReadSalesAccounts(EntryList* out);
 platform::db::Result ReadCustomerTypes(EntryList* out);
 // The accounts of the salesmen's group (23).
 platform::db::Result ReadSalesmen(EntryList* out);
+platform::db::Result ReadSalesmenByName(EntryList* out);
 // The users of the company by name.
 platform::db::Result ReadUsers(EntryList* out);
 

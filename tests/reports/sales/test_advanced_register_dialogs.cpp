@@ -281,6 +281,51 @@ TEST_F(AdvancedDialogs, SummaryListsTheChosenIdsAndShowsItsFormula) {
     EXPECT_EQ(column("DocNo"), QStringList({"G1"}));
 }
 
+// The kinds whose summary totals each document into one row select the
+// documents holding a line of a chosen product, each with its whole amount.
+TEST_F(AdvancedDialogs, SummaryOfDocumentTotalsFiltersByTheirLines) {
+    struct Case {
+        qint16 docId;
+        const char* templateName;
+        bool shirt;
+        QStringList docs;
+    };
+    add({"G2", 9, "2024-05-12", ram, 0, 0, 0, 3, {{shirt, 1, 50}, {soap, 2, 10}}});
+    const Case cases[] = {{9, "/rptDC.rpt", false, {"G2"}},
+                          {9, "/rptDC.rpt", true, {"G1", "G2"}},
+                          {142, "/RptSales.rpt", false, {"R1"}},
+                          {142, "/RptSales.rpt", true, {}}};
+    BoxRecorder boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.docId);
+        core::ctx().intDocId = c.docId;
+        RptSummaryAdv d;
+        d.show();
+        period(d);
+        advance(d, QString("%1,%2").arg(c.shirt ? shirt : soap).arg(c.shirt ? shirt : soap));
+        boxes.answer(platform::vbOK);
+        d.cmdOk->click();
+        EXPECT_TRUE(last().run.templatePath.endsWith(c.templateName));
+        EXPECT_TRUE(last().error.ok()) << last().error.description.toStdString();
+        EXPECT_EQ(column("DocNo"), c.docs);
+    }
+}
+
+TEST_F(AdvancedDialogs, SummaryByProductShowsTheWholeDocument) {
+    add({"G2", 9, "2024-05-12", ram, 0, 0, 0, 3, {{shirt, 1, 50}, {soap, 2, 10}}});
+    core::ctx().intDocId = 9;
+    RptSummaryAdv d;
+    d.show();
+    period(d);
+    advance(d, QString::number(soap));
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    d.cmdOk->click();
+    EXPECT_EQ(column("DocNo"), QStringList({"G2"}));
+    EXPECT_EQ(column("Lines"), QStringList({"2"}));
+    EXPECT_EQ(column("Amount"), QStringList({"70.00"}));
+}
+
 TEST_F(AdvancedDialogs, MenuItemsOpenTheirRegistersWithTheirCaptionAndKind) {
     RegisterScreens();
     for (const char* item :

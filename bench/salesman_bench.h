@@ -1,0 +1,143 @@
+#pragma once
+// The salesman incentive and shops-visited lines of report_bench. The shop
+// year's counter lines get salesmen and its products two dated incentive
+// rates (one percentage, one amount per unit); "Report 2" over the year is
+// timed beside one INSERT ... SELECT of the same rows, and the shops
+// visited of the sundry debtors beside one grouped SELECT.
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+
+#include "bench/median_time.h"
+#include "platform/db.h"
+#include "platform/statement_cache.h"
+#include "reports/sales/salesman_incentive.h"
+#include "reports/sales/shops_visited.h"
+#include "support/year_fixture.h"
+
+namespace salesman_bench {
+
+namespace db = platform::db;
+
+// Five salesmen, each counter line one of them, every product a rate from
+// the year's start and another from its middle.
+inline bool SeedSalesmen(const testing_support::BuiltYear& year) {
+    for (int i = 1; i <= 5; ++i)
+        if (!db::exec(db::cnMst,
+                      QStringLiteral("INSERT INTO ActMst (NewId, ActName, ActGrpId) VALUES (?, ?, "
+                                     "23)"),
+                      {year.newId, QStringLiteral("SALESMAN %1").arg(i)}))
+            return false;
+    QVariantList first;
+    if (!db::selectFirstRow(db::cnMst,
+                            QStringLiteral("SELECT min(ActId) FROM ActMst WHERE ActGrpId = 23 AND "
+                                           "NewId = ?"),
+                            {year.newId}, &first))
+        return false;
+    const QString middle = year.yearStart.addMonths(6).toString(Qt::ISODate);
+    return db::exec(db::cnYear,
+                    QStringLiteral("UPDATE SPDet SET DetSManId = ? + SPDetId % 5 WHERE SPId IN "
+                                   "(SELECT SPId FROM SP WHERE DocId IN (135, 141))"),
+                    {first.value(0)}) &&
+           db::exec(db::cnMst,
+                    QStringLiteral("INSERT INTO PrdIncentive (NewId, PrdIncenDate, PrdId, "
+                                   "IncenType, IncenVal) SELECT NewId, ?, PrdId, 1, 2 FROM PrdMst "
+                                   "WHERE NewId = ? UNION ALL SELECT NewId, ?, PrdId, 2, 0.5 FROM "
+                                   "PrdMst WHERE NewId = ?"),
+                    {year.yearStart.toString(Qt::ISODate), year.newId, middle, year.newId});
+}
+
+inline QStringList Rows(const QString& cn, const QString& table) {
+    QStringList rows;
+    QSqlQuery q;
+    if (db::select(cn,
+                   QStringLiteral("SELECT SManId, PrdId, Qty, round(LineValue, 4), "
+                                  "round(Incentive, 4) FROM %1 ORDER BY 1, 2, 3, 4, 5")
+                       .arg(table),
+                   {}, &q))
+        while (q.next())
+            rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                q.value(3).toString(), q.value(4).toString()}
+                        .join(QLatin1Char('|'));
+    return rows;
+}
+
+inline bool Line(const char* name, double built, double direct, bool same) {
+    const double ratio = direct > 0 ? built / direct : 0;
+    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f\n", name, built, direct, ratio);
+    if (!same) std::printf("  rows differ\n");
+    return built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
+}
+
+// The work connection has the year attached as y and the masters as m.
+inline bool BenchIncentive(const QString& work, const testing_support::BuiltYear& year, int runs) {
+    const reports::sales::IncentiveChoice choice{year.yearStart, year.yearEnd, 0};
+    const double built =
+        medianMs(runs, [&] { return reports::sales::FillSalesmanIncentive(choice).ok(); });
+    if (!db::exec(work, QStringLiteral("CREATE TEMP TABLE DirectInc AS SELECT * FROM "
+                                       "TmpSMComInc WHERE 0")))
+        return false;
+    QSqlQuery insert = db::prepare(
+        work,
+        QStringLiteral(
+            "INSERT INTO DirectInc SELECT d.DetSManId, d.PrdId, d.Qty, v, CASE r.IncenType WHEN 1 "
+            "THEN r.IncenVal * v / 100 WHEN 2 THEN r.IncenVal * d.Qty ELSE 0 END FROM (SELECT "
+            "d.*, s.DocDate, ifnull(d.Rate, 0) * ifnull(d.Qty, 0) - ifnull(d.Disc1Val, 0) + "
+            "ifnull(d.STVal, 0) AS v, (SELECT PrdIncenId FROM m.PrdIncentive p WHERE p.PrdId = "
+            "d.PrdId AND substr(p.PrdIncenDate, 1, 10) <= substr(s.DocDate, 1, 10) ORDER BY "
+            "substr(p.PrdIncenDate, 1, 10) DESC, PrdIncenId LIMIT 1) AS RateId FROM y.SP s JOIN "
+            "y.SPDet d ON d.SPId = s.SPId WHERE s.DocId IN (135, 141) AND s.NewId = ? AND "
+            "s.OldId = ? AND d.DetSManId > 0) d JOIN m.PrdIncentive r ON r.PrdIncenId = "
+            "d.RateId"));
+    const double direct = medianMs(
+        runs,
+        [&] {
+            return db::inTransaction(work,
+                                     [&] {
+                                         return db::exec(insert, {year.newId, year.oldId});
+                                     })
+                .ok();
+        },
+        [&] { return db::exec(work, QStringLiteral("DELETE FROM DirectInc")).ok(); });
+    const QStringList mine = Rows(db::cnWork, QStringLiteral("TmpSMComInc"));
+    const QStringList theirs = Rows(work, QStringLiteral("DirectInc"));
+    std::printf("  (%lld lines)\n", static_cast<long long>(mine.size()));
+    return Line("salesman incentive", built, direct, !mine.isEmpty() && mine == theirs);
+}
+
+inline bool BenchShopsVisited(const QString& work, const testing_support::BuiltYear& year,
+                              int runs) {
+    const reports::sales::ShopsVisitedChoice choice{4, 0, year.yearStart, year.yearEnd};
+    QList<reports::sales::ShopsVisitedRow> rows;
+    const double built =
+        medianMs(runs, [&] { return reports::sales::ReadShopsVisited(choice, &rows).ok(); });
+    QSqlQuery direct = db::prepare(
+        work, QStringLiteral(
+                  "SELECT a.ActName, b.n, b.first FROM m.ActMst a LEFT JOIN (SELECT Act1Id, "
+                  "count(*) AS n, min(DocDate) AS first FROM y.SP WHERE NewId = ? AND OldId = ? "
+                  "AND DocDate >= ? AND DocDate < ? AND DocId IN (2, 5, 7, 14, 87, 93, 108, 110, "
+                  "112, 114, 116, 118, 120, 122, 124, 135, 141, 142, 146, 148, 162, 163, 165, "
+                  "186, 210, 224, 228) GROUP BY Act1Id) b ON b.Act1Id = a.ActId WHERE a.NewId = ? "
+                  "AND a.ActGrpId = 4 ORDER BY a.ActName"));
+    qint64 directBills = 0, directShops = 0;
+    const double directMs = medianMs(runs, [&] {
+        directBills = directShops = 0;
+        if (!db::exec(direct, {year.newId, year.oldId, year.yearStart.toString(Qt::ISODate),
+                               year.yearEnd.addDays(1).toString(Qt::ISODate), year.newId}))
+            return false;
+        while (direct.next()) {
+            directBills += direct.value(1).toLongLong();
+            ++directShops;
+        }
+        return true;
+    });
+    const bool same = rows.size() == directShops + 4 &&
+                      rows.value(rows.size() - 4).bills == QString::number(directBills);
+    std::printf("  (%lld shops, %lld bills)\n", static_cast<long long>(directShops),
+                static_cast<long long>(directBills));
+    return Line("shops visited", built, directMs, same);
+}
+
+}  // namespace salesman_bench

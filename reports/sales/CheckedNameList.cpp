@@ -1,0 +1,47 @@
+#include "reports/sales/CheckedNameList.h"
+
+#include <QHeaderView>
+
+namespace reports::sales {
+
+namespace {
+
+constexpr int kName = 0;
+constexpr int kId = 1;
+
+}  // namespace
+
+CheckedNameList::CheckedNameList(const char* name, const QString& heading, const QString& idHeading,
+                                 QWidget* parent)
+    : QTreeWidget(parent) {
+    setObjectName(QLatin1String(name));
+    setHeaderLabels({heading, idHeading});
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setColumnHidden(kId, true);
+}
+
+void CheckedNameList::Fill(const EntryList& entries) {
+    clear();
+    for (const core::ListEntry& entry : entries) {
+        auto* item = new QTreeWidgetItem(this, {entry.text, QString::number(entry.id)});
+        item->setCheckState(kName, Qt::Unchecked);
+    }
+    if (entries.isEmpty()) setEnabled(false);
+}
+
+void CheckedNameList::TickAll(bool ticked) {
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        topLevelItem(i)->setCheckState(kName, ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+QList<qint32> CheckedNameList::TickedIds() const {
+    QList<qint32> ids;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = topLevelItem(i);
+        if (item->checkState(kName) == Qt::Checked) ids << item->text(kId).toInt();
+    }
+    return ids;
+}
+
+}  // namespace reports::sales
