@@ -42,6 +42,20 @@ struct BasicScreenDesign {
     QList<std::pair<int, QString>> style5Headings;
     EditThresholds checks;
     int dateCol = -1;  // the expiry month, edited by the month picker
+    // Whether the screen reads the company's settings at load (where tax is
+    // entered, the code style); without them tax is entered in the footer.
+    bool readsSettings = true;
+    // Asked before a number no document has starts a new one; empty: asked
+    // nothing.
+    QString newNumberQuestion;
+    // The captions of the two save buttons.
+    QString saveCaption = QStringLiteral("S&ave && Print Label");
+    QString savePrintCaption = QStringLiteral("&Save");
+    // Whether the load shows the saved document an opener asked for
+    // (lngShowTrnId).
+    bool showsDrillDown = false;
+    // The frame's controls the screen does not have, by name.
+    QList<const char*> absentControls;
 
     // The grid column showing a document column; -1 when none does.
     int GridColOf(int docCol) const;

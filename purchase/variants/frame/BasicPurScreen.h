@@ -149,6 +149,8 @@ class BasicPurScreen : public QWidget {
     void placeControls();
     void Form_Load();
     void ReadTaxPos();
+    void hideAbsentControls();
+    void showDrillDown();
     void FormatGrid();
     void LoadLists();
     void connectHeader();
@@ -191,6 +193,7 @@ class BasicPurScreen : public QWidget {
     void showSavedHeader(const QSqlRecord& sp);
     void startNewDoc(const QString& prefix, const QString& number);
     void setNumberFromSaved();
+    bool newNumberWanted();
     bool entriesUnused(const QString& refusal);
 
     // Footer (BasicPurScreen_footer.cpp).
