@@ -51,6 +51,9 @@ struct BasicScreenDesign {
     // The captions of the two save buttons.
     QString saveCaption = QStringLiteral("S&ave && Print Label");
     QString savePrintCaption = QStringLiteral("&Save");
+    // Whether a name that is no party's may be added as a supplier through
+    // the account master.
+    bool addsParty = false;
     // Whether the load shows the saved document an opener asked for
     // (lngShowTrnId).
     bool showsDrillDown = false;

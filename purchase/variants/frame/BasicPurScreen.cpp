@@ -290,6 +290,7 @@ void BasicPurScreen::ResetEntry() {
     doc_.footer.intHeadEdit = kGridEdit;
     doc_.footer.last.fill(-1);
     blnNewDoc = false;
+    blnAddingParty = false;
     state_ = State::Idle;
     const core::WorkingContext& c = core::ctx();
     TxtDocPrefix->setText(LatestPrefix(c.intNewId, c.intOldId, design_.docId));

@@ -13,6 +13,7 @@
 #include "purchase/purchase_document.h"
 #include "purchase/save/purchase_checks.h"
 #include "purchase/variants/basic_design.h"
+#include "purchase/variants/basic_header.h"
 #include "purchase/variants/basic_lines.h"
 #include "sales/bill_store.h"
 
@@ -55,7 +56,8 @@ class BasicPurScreen : public QWidget {
     int intTaxPos = 0;
     QChar strCodeStyle = QLatin1Char('0');
     bool blnNewDoc = false;
-    bool blnSaved = false;  // the last save committed
+    bool blnSaved = false;        // the last save committed
+    bool blnAddingParty = false;  // a party typed is being added through the account master
 
     // The product search; the product chosen, 0 for none. Tests hand in
     // their own.
@@ -154,6 +156,8 @@ class BasicPurScreen : public QWidget {
     void FormatGrid();
     void LoadLists();
     void connectHeader();
+    bool offerNewParty(SupplierOutcome outcome);
+    void addPartyToList(const QString& name, qint32 actId);
     LineSettings lineSettings() const;
     bool displayOnly() const;
 

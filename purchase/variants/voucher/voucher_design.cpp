@@ -38,6 +38,7 @@ const BasicScreenDesign& VoucherDesign() {
         d.readsSettings = false;
         d.newNumberQuestion = QStringLiteral("Do you want to add new purchase voucher?");
         d.showsDrillDown = true;
+        d.addsParty = true;
         d.saveCaption = QStringLiteral("&Save");
         d.savePrintCaption = QStringLiteral("S&ave&&Print");
         d.absentControls = {"CboTax",      "lblQty",    "lblQtyCap",

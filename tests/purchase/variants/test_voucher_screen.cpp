@@ -8,6 +8,7 @@ namespace {
 
 using namespace purchase::variants;
 using basic_testing::VoucherScreenTest;
+using testing_support::CompanyFixture;
 
 TEST_F(VoucherScreenTest, OpensOnItsOwnGridWithoutCompanySettings) {
     openScreen();
@@ -97,6 +98,44 @@ TEST_F(VoucherScreenTest, TheVoucherAskedForShowsAtLoadOnce) {
     EXPECT_EQ(screen->TxtDocNo->text(), "3");
     EXPECT_EQ(screen->TxtDocPrefix->text(), "PV");
     EXPECT_FALSE(screen->blnNewDoc);
+}
+
+TEST_F(VoucherScreenTest, ANameThatIsNoPartyMayBeAddedAndThenJoinsTheList) {
+    openScreen();
+    startNew();
+    const qint32 sales = supplier("Sales Account", 6);
+    CompanyFixture::exec(CompanyFixture::companyFile("M", newId),
+                         "Update ActMst set ActUsrCode1 = 'S1' where ActId = ?", {sales});
+    screen->TxtParty->setText("S1");
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(screen->TxtParty_Validate());
+    EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
+
+    // Another group's account: No empties the party code.
+    screen->TxtParty->setText("X");
+    platform::SetTag(screen->TxtParty, QString::number(sales));
+    screen->CmbParty->setEditText("Sales Account");
+    boxes.answer(platform::vbNo);
+    EXPECT_FALSE(screen->CmbParty_Validate());
+    EXPECT_EQ(boxes.last().prompt,
+              "There is no party with this name.\n Do you want to add new one?");
+    EXPECT_EQ(boxes.last().style, platform::vbQuestion + platform::vbYesNo);
+    EXPECT_EQ(screen->TxtParty->text(), "");
+    EXPECT_FALSE(screen->blnAddingParty);
+
+    // Yes: the account master adds it; leaving the list again takes it.
+    screen->CmbParty->setEditText("Mehta Bros");
+    boxes.answer(platform::vbYes);
+    EXPECT_FALSE(screen->CmbParty_Validate());
+    EXPECT_TRUE(screen->blnAddingParty);
+    const qint32 mehta = supplier("MEHTA BROS");
+    EXPECT_TRUE(screen->CmbParty_Validate());
+    EXPECT_FALSE(screen->blnAddingParty);
+    EXPECT_EQ(screen->TxtParty->property("tag").toString(), QString::number(mehta));
+    EXPECT_EQ(screen->CmbParty->findData(mehta), screen->CmbParty->count() - 1);
+    EXPECT_EQ(screen->CmbParty->itemText(screen->CmbParty->count() - 1), "MEHTA BROS");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmActMst") w->deleteLater();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/tags.h"
 #include "purchase/variants/voucher/FrmPur.h"
 #include "purchase/variants/voucher/voucher_design.h"
 #include "support/grid_typing.h"
