@@ -51,6 +51,11 @@ struct BasicScreenDesign {
     // The captions of the two save buttons.
     QString saveCaption = QStringLiteral("S&ave && Print Label");
     QString savePrintCaption = QStringLiteral("&Save");
+    // The purchase voucher's lines (see LineSettings::voucherLines).
+    bool voucherLines = false;
+    // Enter in this grid column takes the cursor back to the row's first
+    // column; -1: Enter moves right.
+    int enterHomeCol = -1;
     // Whether a name that is no party's may be added as a supplier through
     // the account master.
     bool addsParty = false;

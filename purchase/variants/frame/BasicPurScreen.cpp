@@ -357,6 +357,7 @@ LineSettings BasicPurScreen::lineSettings() const {
     s.codeStyle = strCodeStyle;
     s.docDate = DTPDate->date();
     s.oldId = core::ctx().intOldId;
+    s.voucherLines = design_.voucherLines;
     return s;
 }
 

@@ -172,6 +172,7 @@ class BasicPurScreen : public QWidget {
     void codeEntered(int row, const QString& text);
     void cmbPrd_Enter();
     bool cmbPrd_Validate();
+    void cmbUnit_Enter();
     void cmbPrdTax_Enter(bool moves);
     void DTPFgDate_Enter();
     bool productByName(PlaceRoute route);

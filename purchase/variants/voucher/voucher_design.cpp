@@ -39,6 +39,8 @@ const BasicScreenDesign& VoucherDesign() {
         d.newNumberQuestion = QStringLiteral("Do you want to add new purchase voucher?");
         d.showsDrillDown = true;
         d.addsParty = true;
+        d.voucherLines = true;
+        d.enterHomeCol = vcTotal;
         d.saveCaption = QStringLiteral("&Save");
         d.savePrintCaption = QStringLiteral("S&ave&&Print");
         d.absentControls = {"CboTax",      "lblQty",    "lblQtyCap",
