@@ -59,6 +59,7 @@ struct PurSaveRules {
     bool emptyExpiryToday = false;     // a line without an expiry month stores today
     bool freeQtyInQty2 = false;        // the free quantity in SPDet.Qty2, the wastage in Qty3
     bool registerCountsFree = false;   // the code register's line counts the free quantity
+    bool footerAccounts = false;       // PurPostingInput::footerAccounts, under the document's type
 };
 
 // The rules of a document type: 203 bar-code printing, 200 conversion, any

@@ -49,9 +49,17 @@ PurRefusal checkPartyAndOrder(const PurSaveHeader& head) {
     return {};
 }
 
-PurRefusal checkAmounts(const PurDocument& doc, const PurSaveHeader& head, bool mrpOfLines) {
+PurRefusal checkAmounts(const PurDocument& doc, const PurSaveHeader& head,
+                        const PurCheckList& list) {
+    const bool mrpOfLines = list.mrpOfLines;
     for (int row = 1; row <= doc.FilledRows(); ++row) {
         const PurLine& line = doc.line(row);
+        if (list.lineTotals) {
+            if (line.num(kNet) <= 0)
+                return refuse(QStringLiteral("Total Amount can not be zero."),
+                              QStringLiteral("Validation Message"), QStringLiteral("Fg"), row);
+            continue;
+        }
         if ((mrpOfLines || line.num(kQty) > 0) && line.num(kAmount) <= 0)
             return refuse(QStringLiteral("Amount can not be zero."),
                           QStringLiteral("Validation Message"), QStringLiteral("Fg"), row);
@@ -98,7 +106,7 @@ PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qin
 
 PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
                           const PurCheckList& list) {
-    const bool purchase = doc.header.docId == kPurchase;
+    const bool purchase = doc.header.docId == kPurchase || list.purchaseChecks;
     if (purchase)
         if (PurRefusal r = checkPartyAndOrder(head); r.refused()) return r;
     if (head.docNoText.trimmed().isEmpty())
@@ -108,7 +116,7 @@ PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qin
         return refuse(QStringLiteral("Please select at least one product."), kValidation,
                       QStringLiteral("Fg"));
     if (purchase)
-        if (PurRefusal r = checkAmounts(doc, head, list.mrpOfLines); r.refused()) return r;
+        if (PurRefusal r = checkAmounts(doc, head, list); r.refused()) return r;
     if (list.duplicateCodes)
         if (PurRefusal r = checkDuplicateCodes(doc); r.refused()) return r;
     if (doc.header.docId == kTransferOut && locId >= 1 && head.toLocId <= 0)

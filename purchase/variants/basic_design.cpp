@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "purchase/variants/retail_save.h"
+
 namespace purchase::variants {
 
 int BasicScreenDesign::GridColOf(int docCol) const {
@@ -48,6 +50,9 @@ const BasicScreenDesign& RetailDesign() {
                             {rcSaleRate, QStringLiteral("Sale Rate")}};
         d.checks = {rcQty, rcFreeQty, rcTaxType, rcTaxType};
         d.dateCol = rcExpDate;
+        d.validate = ValidateRetailPurDoc;
+        d.save = SaveRetailPurDoc;
+        d.labelsOnSave = true;
         return d;
     }();
     return design;

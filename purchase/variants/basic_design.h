@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "purchase/purchase_columns.h"
+#include "purchase/save/purchase_checks.h"
+#include "purchase/save/purchase_save.h"
 
 namespace purchase::variants {
 
@@ -56,6 +58,10 @@ struct BasicScreenDesign {
     // Enter in this grid column takes the cursor back to the row's first
     // column; -1: Enter moves right.
     int enterHomeCol = -1;
+    // The screen's checks and save; the save of Save prints labels after it.
+    PurRefusal (*validate)(const PurDocument&, const PurSaveHeader&) = nullptr;
+    PurSaveResult (*save)(const PurDocument&, const PurSaveHeader&, const PurSaveState&) = nullptr;
+    bool labelsOnSave = false;
     // Whether a name that is no party's may be added as a supplier through
     // the account master.
     bool addsParty = false;

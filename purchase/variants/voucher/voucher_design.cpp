@@ -1,5 +1,7 @@
 #include "purchase/variants/voucher/voucher_design.h"
 
+#include "purchase/variants/voucher_save.h"
+
 namespace purchase::variants {
 
 namespace {
@@ -41,6 +43,8 @@ const BasicScreenDesign& VoucherDesign() {
         d.addsParty = true;
         d.voucherLines = true;
         d.enterHomeCol = vcTotal;
+        d.validate = ValidateVoucher;
+        d.save = SaveVoucher;
         d.saveCaption = QStringLiteral("&Save");
         d.savePrintCaption = QStringLiteral("S&ave&&Print");
         d.absentControls = {"CboTax",      "lblQty",    "lblQtyCap",
