@@ -71,6 +71,10 @@ struct BasicScreenDesign {
     // The frame's controls the screen does not have, by name.
     QList<const char*> absentControls;
 
+    // A shown column appended to the grid.
+    void AddColumn(const QString& heading, int docCol, ColKind kind) {
+        columns.append({heading, docCol, kind, false});
+    }
     // The grid column showing a document column; -1 when none does.
     int GridColOf(int docCol) const;
     // The heading format text of the grid.

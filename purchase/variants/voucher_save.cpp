@@ -1,17 +1,13 @@
 #include "purchase/variants/voucher_save.h"
 
 #include "core/context.h"
+#include "purchase/variants/retail_save.h"
 
 namespace purchase::variants {
 
 const PurSaveRules& VoucherSaveRules() {
     static const PurSaveRules rules = [] {
-        PurSaveRules r;
-        r.cashChoice = false;
-        r.cntFromList = false;
-        r.postsAccounts = true;
-        r.purchaseCode = false;
-        r.generatedCodeUnique = false;
+        PurSaveRules r = BasicSaveRules();
         r.codeRows = false;
         r.purchaseRates = false;
         r.saleRateHistory = false;

@@ -20,20 +20,17 @@ const BasicScreenDesign& VoucherDesign() {
         d.formName = QStringLiteral("FrmPur");
         d.docId = 8;
         d.caption = QStringLiteral("Purchase");
-        auto add = [&d](const char* heading, int length, int docCol, ColKind kind) {
-            d.columns.append({segment(heading, length), docCol, kind, false});
-        };
-        add("Sr.", 3, kSr, ckNone);
-        add("Prod.Code", 9, kCode, ckText);
-        add("Product Name", 82, kName, ckList);
-        add(">Bal Stk", 10, kBalStk, ckNone);
-        add(">Qty", 10, kQty, ckNumber);
-        add("Unit", 10, kUnit, ckList);
-        add(">Rate", 15, kRate, ckNumber);
-        add(">Amount", 20, kAmount, ckNumber);
-        add(">Disc Rate", 10, kDiscRate, ckNumber);
-        add(">Disc value", 12, kDiscVal, ckNumber);
-        add(">Tot Amount", 18, kNet, ckNone);
+        d.AddColumn(segment("Sr.", 3), kSr, ckNone);
+        d.AddColumn(segment("Prod.Code", 9), kCode, ckText);
+        d.AddColumn(segment("Product Name", 82), kName, ckList);
+        d.AddColumn(segment(">Bal Stk", 10), kBalStk, ckNone);
+        d.AddColumn(segment(">Qty", 10), kQty, ckNumber);
+        d.AddColumn(segment("Unit", 10), kUnit, ckList);
+        d.AddColumn(segment(">Rate", 15), kRate, ckNumber);
+        d.AddColumn(segment(">Amount", 20), kAmount, ckNumber);
+        d.AddColumn(segment(">Disc Rate", 10), kDiscRate, ckNumber);
+        d.AddColumn(segment(">Disc value", 12), kDiscVal, ckNumber);
+        d.AddColumn(segment(">Tot Amount", 18), kNet, ckNone);
         for (int docCol : {kPrdId, kUnitId}) d.columns.append({QString(), docCol, ckNone, true});
         // No tax in the lines: the tax type is never checked.
         d.checks = {vcBalStk, vcUnit, vcDiscRate, vcUnitId + 1};
