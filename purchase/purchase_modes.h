@@ -62,6 +62,7 @@ struct PurSaveRules {
     bool style7Uncoded = false;        // CodeStyle::style7Uncoded
     bool mrpRequired = false;          // a line with a quantity needs its MRP
     bool labelsFromQty = false;        // the label count is the line's quantity
+    bool footerAccounts = false;       // PurPostingInput::footerAccounts, under the document's type
 };
 
 // The rules of a document type: 203 bar-code printing, 200 conversion, any

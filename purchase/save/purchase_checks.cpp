@@ -56,6 +56,12 @@ PurRefusal checkLineValues(const PurDocument& doc, const PurCheckList& list) {
     const bool mrpNeeded = list.mrpOfLines || list.mrpRequired;
     for (int row = 1; row <= doc.FilledRows(); ++row) {
         const PurLine& line = doc.line(row);
+        if (list.lineTotals) {
+            if (line.num(kNet) <= 0)
+                return refuse(QStringLiteral("Total Amount can not be zero."), title,
+                              QStringLiteral("Fg"), row);
+            continue;
+        }
         if (!list.mrpOfLines && line.num(kQty) <= 0) continue;
         if (line.num(kAmount) <= 0)
             return refuse(QStringLiteral("Amount can not be zero."), title, QStringLiteral("Fg"),
@@ -111,7 +117,7 @@ PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qin
 
 PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
                           const PurCheckList& list) {
-    const bool purchase = doc.header.docId == kPurchase;
+    const bool purchase = doc.header.docId == kPurchase || list.purchaseChecks;
     if (purchase)
         if (PurRefusal r = checkPartyAndOrder(head); r.refused()) return r;
     if (head.docNoText.trimmed().isEmpty())

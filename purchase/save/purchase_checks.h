@@ -27,9 +27,13 @@ PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qin
 
 // What a screen checks beyond the purchase window's list.
 struct PurCheckList {
-    bool mrpOfLines = false;     // each line's MRP above 0 ("MRP can not be zero.")
-    bool mrpRequired = false;    // each line with a quantity needs its MRP
-    bool duplicateCodes = true;  // one code on two lines is refused
+    bool mrpOfLines = false;      // each line's MRP above 0 ("MRP can not be zero.")
+    bool mrpRequired = false;     // each line with a quantity needs its MRP
+    bool duplicateCodes = true;   // one code on two lines is refused
+    bool purchaseChecks = false;  // the party and amount checks whatever the document type
+    // Each line's total above 0 ("Total Amount can not be zero.") in place
+    // of its amount.
+    bool lineTotals = false;
 };
 PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
                           const PurCheckList& list);

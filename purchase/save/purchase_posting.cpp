@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlQuery>
 #include <cmath>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -18,13 +19,12 @@ namespace vb = platform::vb;
 
 namespace {
 
-constexpr qint16 kPurchaseDocId = 134;
 constexpr qint32 kPurchaseGroup = 7, kPurchaseAccount = 3;
 constexpr qint32 kRoundingGroup = 8, kRoundingAccount = 26;
 const QString kRoundingTag = QStringLiteral("17");
 
 // Value types of the tax settings' accounts.
-constexpr int kDiscountValue = 1, kTaxValue = 2;
+constexpr int kDiscountValue = 1, kTaxValue = 2, kAddOtherValue = 5, kLessOtherValue = 6;
 
 // A document without a prefix keeps the empty text, never Null.
 QString StoredPrefix(const QString& docPref) {
@@ -44,10 +44,13 @@ qint64 ReadId(const QString& cn, const QString& sql, const QVariantList& values,
     return static_cast<qint64>(core::NumVal(query.value(0)));
 }
 
-qint32 SettingsAccount(qint32 settingsId, int valType, db::Result* result) {
+// The account of a value type; the tax of the first tax kind unless any
+// kind's will do.
+qint32 SettingsAccount(qint32 settingsId, int valType, db::Result* result,
+                       bool anyTaxKind = false) {
     QString sql =
         QStringLiteral("Select ValActId from TaxSet2 where TaxSet1Id = ? And ValType = ?");
-    if (valType == kTaxValue) sql += QStringLiteral(" And StaxType = '1'");
+    if (valType == kTaxValue && !anyTaxKind) sql += QStringLiteral(" And StaxType = '1'");
     return static_cast<qint32>(ReadId(db::cnSet,
                                       sql + QStringLiteral(" order by TaxSet2Id limit 1"),
                                       {settingsId, valType}, result));
@@ -226,7 +229,7 @@ db::Result WriteHeader(const PurPostingInput& input, qint32 file1Id) {
                        "ActEffect = '2', DocAmt = ?, DocRmk = '', ChqNo = ?, ChqDate = ?, "
                        "DrawnBank = 0, LnId = 0, LinkId = 0, LocId = ? where File1Id = ?"),
         {c.intNewId, c.intOldId, c.strSttsId, vb::StoredDate(input.docDate),
-         QString::number(kPurchaseDocId), grpId, input.partyId, input.net, lessOther,
+         QString::number(input.docId), grpId, input.partyId, input.net, lessOther,
          vb::StoredDate(core::Today()), c.intLocId, file1Id});
 }
 
@@ -245,17 +248,46 @@ qint32 TaxSettingsId(qint16 newId, qint16 oldId, qint16 docId, const QDate& date
     return static_cast<qint32>(id);
 }
 
+namespace {
+
+// Every footer amount above 0 to the account of its value type in the
+// definition in force at the date; without one it stays in the purchase
+// line.
+db::Result footerAccountsOf(const PurPostingInput& input, PurPostingLines* lines) {
+    const std::pair<double, qint32*> amounts[] = {{lines->disc, &lines->discActId},
+                                                  {lines->tax, &lines->taxActId},
+                                                  {lines->addOth, &lines->addOthActId},
+                                                  {lines->lessOth, &lines->lessOthActId}};
+    const int valTypes[] = {kDiscountValue, kTaxValue, kAddOtherValue, kLessOtherValue};
+    if (lines->disc <= 0 && lines->tax <= 0 && lines->addOth <= 0 && lines->lessOth <= 0) return {};
+    db::Result read;
+    const qint32 settingsId = TaxSettingsId(core::ctx().intNewId, core::ctx().intOldId, input.docId,
+                                            input.docDate, &read);
+    if (!read || settingsId <= 0) return read;
+    for (int kind = 0; kind < 4; ++kind) {
+        if (amounts[kind].first <= 0) continue;
+        *amounts[kind].second = qMax(SettingsAccount(settingsId, valTypes[kind], &read, true), 0);
+        if (!read) return read;
+    }
+    return {};
+}
+
+}  // namespace
+
 db::Result PurPostingLinesOf(const PurPostingInput& input, PurPostingLines* lines) {
     *lines = PurPostingLines{};
-    lines->disc = Cents(input.discVal + input.lineDiscSum);
-    lines->tax = Cents(input.taxVal + input.lineTaxSum);
+    const bool lineFigures = !input.footerAccounts;
+    lines->disc = Cents(input.discVal + (lineFigures ? input.lineDiscSum : 0));
+    lines->tax = Cents(input.taxVal + (lineFigures ? input.lineTaxSum : 0));
     lines->addOth = Cents(input.addOthVal);
     lines->lessOth = Cents(input.lessOthVal);
     lines->rounding = Cents(input.rounding);
-    if (lines->disc > 0 || lines->tax > 0) {
+    if (input.footerAccounts) {
+        if (db::Result read = footerAccountsOf(input, lines); !read) return read;
+    } else if (lines->disc > 0 || lines->tax > 0) {
         db::Result read;
         const qint32 settingsId = TaxSettingsId(core::ctx().intNewId, core::ctx().intOldId,
-                                                kPurchaseDocId, input.docDate, &read);
+                                                input.docId, input.docDate, &read);
         if (!read) return read;
         if (settingsId > 0 && lines->disc > 0)
             lines->discActId = SettingsAccount(settingsId, kDiscountValue, &read);
@@ -264,8 +296,10 @@ db::Result PurPostingLinesOf(const PurPostingInput& input, PurPostingLines* line
             lines->taxActId = SettingsAccount(settingsId, kTaxValue, &read);
         if (!read) return read;
     }
-    if (lines->addOth > 0) lines->addOthActId = qMax(input.addOthActId, 0);
-    if (lines->lessOth > 0) lines->lessOthActId = qMax(input.lessOthActId, 0);
+    if (!input.footerAccounts) {
+        if (lines->addOth > 0) lines->addOthActId = qMax(input.addOthActId, 0);
+        if (lines->lessOth > 0) lines->lessOthActId = qMax(input.lessOthActId, 0);
+    }
 
     double purchase = input.net;
     if (lines->discActId > 0) purchase += lines->disc;

@@ -32,6 +32,12 @@ struct PurPostingInput {
     double lineTaxSum = 0;
     qint32 addOthActId = 0;   // the account chosen under "Add Other", 0 for none
     qint32 lessOthActId = 0;  // the account chosen under "Less Other", 0 for none
+    qint16 docId = 134;       // the document type the header and the tax-account definition name
+    // The purchase voucher's posting: each footer amount (discount, tax, add
+    // other, less other) goes to the account the document type's tax-account
+    // definition gives it; the lines' own discounts and taxes stay in the
+    // gross.
+    bool footerAccounts = false;
 };
 
 // The lines of a posting: an account of 0 is not set, and its amount stays

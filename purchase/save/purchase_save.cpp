@@ -232,6 +232,10 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
         posting.lineTaxSum = lineTaxSum_;
         posting.addOthActId = head_.addOthActId;
         posting.lessOthActId = head_.lessOthActId;
+        if (rules_.footerAccounts) {
+            posting.docId = doc_.header.docId;
+            posting.footerAccounts = true;
+        }
         if (rules_.wholeNetPosting) posting = WholeNetPosting(posting);
         if (db::Result r = PostPurchase(posting, &out_.links.file1Id); !r)
             return {PurSaveStage::Posting, r};

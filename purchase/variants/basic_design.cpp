@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "purchase/variants/retail_save.h"
+
 namespace purchase::variants {
 
 int BasicScreenDesign::GridColOf(int docCol) const {
@@ -23,24 +25,22 @@ const BasicScreenDesign& RetailDesign() {
         d.formName = QStringLiteral("FrmPurRetlTP");
         d.docId = 134;
         d.caption = QStringLiteral("Purchase");
-        auto add = [&d](const char* heading, int docCol, ColKind kind) {
-            d.columns.append({QLatin1String(heading), docCol, kind, false});
-        };
-        add("Sr.  ", kSr, ckNone);
-        add("Code                   ", kCode, ckText);
-        add("Product Name                                          ", kName, ckList);
-        add(">Qty         ", kQty, ckNumber);
-        add(">Free Qty    ", kFreeQty, ckNumber);
-        add("Unit        ", kUnit, ckNone);
-        add(">Rate         ", kRate, ckNumber);
-        add(">Amount        ", kAmount, ckNumber);
-        add("Tax      ", kTaxType, ckList);
-        add(">Tax Rate   ", kTaxRate, ckNumber);
-        add(">Tax Val     ", kTaxVal, ckNumber);
-        add(">Tot Amount   ", kNet, ckNone);
-        add(">MRP         ", kMRP, ckNumber);
-        add(">Sale  Rate   ", kSaleRate, ckNumber);
-        add("Exp Date     ", kExpDate, ckNumber);
+        d.AddColumn(QStringLiteral("Sr.  "), kSr, ckNone);
+        d.AddColumn(QStringLiteral("Code                   "), kCode, ckText);
+        d.AddColumn(QStringLiteral("Product Name                                          "), kName,
+                    ckList);
+        d.AddColumn(QStringLiteral(">Qty         "), kQty, ckNumber);
+        d.AddColumn(QStringLiteral(">Free Qty    "), kFreeQty, ckNumber);
+        d.AddColumn(QStringLiteral("Unit        "), kUnit, ckNone);
+        d.AddColumn(QStringLiteral(">Rate         "), kRate, ckNumber);
+        d.AddColumn(QStringLiteral(">Amount        "), kAmount, ckNumber);
+        d.AddColumn(QStringLiteral("Tax      "), kTaxType, ckList);
+        d.AddColumn(QStringLiteral(">Tax Rate   "), kTaxRate, ckNumber);
+        d.AddColumn(QStringLiteral(">Tax Val     "), kTaxVal, ckNumber);
+        d.AddColumn(QStringLiteral(">Tot Amount   "), kNet, ckNone);
+        d.AddColumn(QStringLiteral(">MRP         "), kMRP, ckNumber);
+        d.AddColumn(QStringLiteral(">Sale  Rate   "), kSaleRate, ckNumber);
+        d.AddColumn(QStringLiteral("Exp Date     "), kExpDate, ckNumber);
         for (int docCol : {kUnitId, kPrdId, kDetId, kTaxId})
             d.columns.append({QString(), docCol, ckNone, true});
         d.lineTaxColumns = {rcTaxType, rcTaxRate, rcTaxVal};
@@ -48,6 +48,9 @@ const BasicScreenDesign& RetailDesign() {
                             {rcSaleRate, QStringLiteral("Sale Rate")}};
         d.checks = {rcQty, rcFreeQty, rcTaxType, rcTaxType};
         d.dateCol = rcExpDate;
+        d.validate = ValidateRetailPurDoc;
+        d.save = SaveRetailPurDoc;
+        d.labelsOnSave = true;
         return d;
     }();
     return design;

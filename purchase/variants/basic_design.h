@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "purchase/purchase_columns.h"
+#include "purchase/save/purchase_checks.h"
+#include "purchase/save/purchase_save.h"
 
 namespace purchase::variants {
 
@@ -42,7 +44,37 @@ struct BasicScreenDesign {
     QList<std::pair<int, QString>> style5Headings;
     EditThresholds checks;
     int dateCol = -1;  // the expiry month, edited by the month picker
+    // Whether the screen reads the company's settings at load (where tax is
+    // entered, the code style); without them tax is entered in the footer.
+    bool readsSettings = true;
+    // Asked before a number no document has starts a new one; empty: asked
+    // nothing.
+    QString newNumberQuestion;
+    // The captions of the two save buttons.
+    QString saveCaption = QStringLiteral("S&ave && Print Label");
+    QString savePrintCaption = QStringLiteral("&Save");
+    // The purchase voucher's lines (see LineSettings::voucherLines).
+    bool voucherLines = false;
+    // Enter in this grid column takes the cursor back to the row's first
+    // column; -1: Enter moves right.
+    int enterHomeCol = -1;
+    // The screen's checks and save; the save of Save prints labels after it.
+    PurRefusal (*validate)(const PurDocument&, const PurSaveHeader&) = nullptr;
+    PurSaveResult (*save)(const PurDocument&, const PurSaveHeader&, const PurSaveState&) = nullptr;
+    bool labelsOnSave = false;
+    // Whether a name that is no party's may be added as a supplier through
+    // the account master.
+    bool addsParty = false;
+    // Whether the load shows the saved document an opener asked for
+    // (lngShowTrnId).
+    bool showsDrillDown = false;
+    // The frame's controls the screen does not have, by name.
+    QList<const char*> absentControls;
 
+    // A shown column appended to the grid.
+    void AddColumn(const QString& heading, int docCol, ColKind kind) {
+        columns.append({heading, docCol, kind, false});
+    }
     // The grid column showing a document column; -1 when none does.
     int GridColOf(int docCol) const;
     // The heading format text of the grid.

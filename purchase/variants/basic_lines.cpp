@@ -38,7 +38,7 @@ bool qtyStep(PurDocument& doc, const LineSettings& s, int row, double v) {
     PurLine& l = doc.line(row);
     l.set(kQty, PlainNum(v));
     l.setAmt(kAmount, v * l.num(kRate));
-    TaxPart(doc, row, s.taxPos);
+    LinePart(doc, row, s);
     return true;
 }
 
@@ -46,7 +46,7 @@ bool rateStep(PurDocument& doc, const LineSettings& s, int row, double v) {
     if (v <= 0) return false;
     PurLine& l = doc.line(row);
     l.setAmt(kAmount, v * l.num(kQty));
-    TaxPart(doc, row, s.taxPos);
+    LinePart(doc, row, s);
     l.setAmt(kRate, v);
     return true;
 }
@@ -56,7 +56,7 @@ bool amtStep(PurDocument& doc, const LineSettings& s, int row, double v) {
     PurLine& l = doc.line(row);
     if (l.num(kQty) != 0) l.setAmt(kRate, v / l.num(kQty));
     l.setAmt(kAmount, v);
-    TaxPart(doc, row, s.taxPos);
+    LinePart(doc, row, s);
     return true;
 }
 
@@ -64,6 +64,13 @@ bool amtStep(PurDocument& doc, const LineSettings& s, int row, double v) {
 
 QString PlainNum(double value) {
     return QString::number(value, 'g', 15);
+}
+
+void LinePart(PurDocument& doc, int row, const LineSettings& s) {
+    if (s.voucherLines)
+        RunChain(doc, row, csDiscount);  // no tax in these lines: total = amount - discount
+    else
+        TaxPart(doc, row, s.taxPos);
 }
 
 void TaxPart(PurDocument& doc, int row, int taxPos) {
@@ -101,6 +108,14 @@ bool CommitCell(PurDocument& doc, const LineSettings& s, int row, int docCol,
             break;
         case kFreeQty:
             l.set(kFreeQty, PlainNum(v));
+            break;
+        case kDiscRate:
+        case kDiscVal:
+            if (!s.voucherLines) {
+                l.setAmt(docCol, v);
+                break;
+            }
+            taken = ChkGridCell(doc, s.options, row, docCol, PlainNum(v));
             break;
         case kCode:
             l.set(kCode, typed);
@@ -156,12 +171,16 @@ void PlaceProduct(PurDocument& doc, const LineSettings& s, int row, PlaceRoute r
         l.set(kCode, product.code);
     l.setAmt(kQty, 1);
     l.setAmt(kRate, rates.rate);
-    if (rates.mrp) l.setAmt(kMRP, *rates.mrp);
-    if (rates.saleRate) l.setAmt(kSaleRate, *rates.saleRate);
+    if (rates.mrp && !s.voucherLines) l.setAmt(kMRP, *rates.mrp);
+    if (rates.saleRate && !s.voucherLines) l.setAmt(kSaleRate, *rates.saleRate);
     l.setAmt(kAmount, l.num(kRate) * l.num(kQty));
-    TaxPart(doc, row, s.taxPos);
+    LinePart(doc, row, s);
     l.set(kUnitId, QString::number(product.unitId));
     l.set(kUnit, product.unitName);
+    if (s.voucherLines)
+        l.setAmt(kBalStk, core::GetPrdStk(s.docDate, s.docDate, product.prdId,
+                                          QLatin1String(platform::db::cnYear), QStringLiteral("CL"),
+                                          s.options.newId, s.oldId));
     AddRowAfterProduct(doc);
 }
 

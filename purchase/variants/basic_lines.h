@@ -26,6 +26,11 @@ struct LineSettings {
     QChar codeStyle = QLatin1Char('0');
     QDate docDate;
     qint16 oldId = 0;
+    // The purchase voucher's lines: a line discount taken off the amount
+    // for the total, the balance stock of a placed product, the default
+    // purchase rate only, and a product placed by code shows its rate as a
+    // plain number and moves the cursor right.
+    bool voucherLines = false;
 };
 
 // A quantity as the grid shows it: the shortest text of the number.
@@ -35,6 +40,10 @@ QString PlainNum(double value);
 // amount; in the lines the tax value follows the tax rate and the total
 // both; with the position not set nothing is written.
 void TaxPart(PurDocument& doc, int row, int taxPos);
+
+// The line's figures after its amount: the voucher's discount and total,
+// else its tax part.
+void LinePart(PurDocument& doc, int row, const LineSettings& settings);
 
 // The value typed into document column `docCol` of line `row`, confirmed by
 // Enter. True: the cell holds it (quantities plain, amounts with two

@@ -26,7 +26,7 @@ QString comparable(const QString& code) {
 void refigure(PurDocument& doc, const LineSettings& s, int row) {
     PurLine& l = doc.line(row);
     l.setAmt(kAmount, l.num(kQty) * l.num(kRate));
-    TaxPart(doc, row, s.taxPos);
+    LinePart(doc, row, s);
 }
 
 // A line row (never the entry row) taken off; its saved id is kept.
@@ -123,6 +123,10 @@ CodeResult FindByCode(PurDocument& doc, const LineSettings& s, int row, const QS
     PlaceProduct(doc, s, row, PlaceRoute::NameEnter, *product, product->name, rates);
     PurLine& l = doc.line(row);
     l.set(kCode, typed);
+    if (s.voucherLines) {
+        l.set(kRate, PlainNum(rates.rate));
+        return {true, false};
+    }
     l.set(kQty, PlainNum(1));
     return {true, true};
 }

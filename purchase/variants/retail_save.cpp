@@ -5,14 +5,19 @@
 
 namespace purchase::variants {
 
+PurSaveRules BasicSaveRules() {
+    PurSaveRules r;
+    r.cashChoice = false;
+    r.cntFromList = false;
+    r.postsAccounts = true;
+    r.purchaseCode = false;
+    r.generatedCodeUnique = false;
+    return r;
+}
+
 const PurSaveRules& RetailSaveRules() {
     static const PurSaveRules rules = [] {
-        PurSaveRules r;
-        r.cashChoice = false;
-        r.cntFromList = false;
-        r.postsAccounts = true;
-        r.purchaseCode = false;
-        r.generatedCodeUnique = false;
+        PurSaveRules r = BasicSaveRules();
         r.saleRateHistory = false;
         r.serialThenYearCodes = true;
         r.userCodeRows = true;

@@ -12,6 +12,10 @@
 
 namespace purchase::variants {
 
+// What every basic purchase screen's save shares: no cash choice, the
+// party not taken from a list, an accounts posting, no purchase code and
+// generated codes not made unique.
+PurSaveRules BasicSaveRules();
 const PurSaveRules& RetailSaveRules();
 const PurCheckList& RetailCheckList();
 

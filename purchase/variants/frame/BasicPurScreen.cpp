@@ -143,8 +143,8 @@ void BasicPurScreen::buildButtons() {
     CmdDelete = button("CmdDelete", "&Delete");
     CmdSearch = button("CmdSearch", "Sea&rch");
     CmdPrint = button("CmdPrint", "&Print");
-    CmdSave = button("CmdSave", "S&ave && Print Label");
-    CmdsavePrint = button("CmdsavePrint", "&Save");
+    CmdSave = Named(new QPushButton(design_.saveCaption), "CmdSave");
+    CmdsavePrint = Named(new QPushButton(design_.savePrintCaption), "CmdsavePrint");
     CmdCancel = button("CmdCancel", "&Cancel");
     CmdClose = button("CmdClose", "C&lose");
     CmdPrintLbl = button("CmdPrintLbl", "Print La&bels");
@@ -193,7 +193,7 @@ void BasicPurScreen::placeControls() {
         footer->addWidget(boxes.second, row, 3);
         ++row;
     }
-    footer->addWidget(new QLabel(QStringLiteral("Total Quantity :")), 0, 4);
+    footer->addWidget(Named(new QLabel(QStringLiteral("Total Quantity :")), "lblQtyCap"), 0, 4);
     footer->addWidget(lblQty, 0, 5);
     footer->addWidget(new QLabel(QStringLiteral("Gross")), 1, 4);
     footer->addWidget(LblGross, 1, 5);
@@ -217,14 +217,31 @@ void BasicPurScreen::placeControls() {
 
 void BasicPurScreen::Form_Load() {
     platform::InstallEnterAsTab(this);
-    const QString style = core::ProductCodeStyleOption();
-    strCodeStyle = style.isEmpty() ? QLatin1Char('0') : style.at(0);
-    ReadTaxPos();
+    if (design_.readsSettings) {
+        const QString style = core::ProductCodeStyleOption();
+        strCodeStyle = style.isEmpty() ? QLatin1Char('0') : style.at(0);
+        ReadTaxPos();
+    } else {
+        intTaxPos = kTaxInFooter;
+    }
     FormatGrid();
-    core::ApplyEntFrmDef(this, core::ctx().intNewId, design_.docId);
+    if (design_.readsSettings) core::ApplyEntFrmDef(this, core::ctx().intNewId, design_.docId);
     LoadLists();
     core::LockForm(this);
     ResetEntry();
+    if (design_.showsDrillDown) showDrillDown();
+}
+
+// The saved document an opener asked for shows at load, ready to change;
+// the request is used once.
+void BasicPurScreen::showDrillDown() {
+    qint32& asked = core::ctx().lngShowTrnId;
+    const qint32 spId = asked;
+    asked = 0;
+    if (spId <= 0 || !ShowDoc(spId)) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdEdit, CmdDelete, CmdPrint})
+        w->setEnabled(true);
+    CmdEdit->setFocus();
 }
 
 // Where the shop enters tax: the 4th option of the screen's form settings.
@@ -273,13 +290,27 @@ void BasicPurScreen::ResetEntry() {
     doc_.footer.intHeadEdit = kGridEdit;
     doc_.footer.last.fill(-1);
     blnNewDoc = false;
+    blnAddingParty = false;
     state_ = State::Idle;
     const core::WorkingContext& c = core::ctx();
     TxtDocPrefix->setText(LatestPrefix(c.intNewId, c.intOldId, design_.docId));
+    hideAbsentControls();
+}
+
+// The frame's controls a screen does not have stay hidden whatever a reset
+// shows.
+void BasicPurScreen::hideAbsentControls() {
+    for (const char* name : design_.absentControls)
+        if (auto* control = findChild<QWidget*>(QLatin1String(name))) control->hide();
 }
 
 void BasicPurScreen::CmdNew_Click() {
     TxtDocPrefix_Validate();
+    if (!design_.newNumberQuestion.isEmpty()) {
+        // The number proposed is checked as if typed: the screen asks first.
+        TxtDocNo_Validate();
+        return;
+    }
     const QString prefix = TxtDocPrefix->text();
     const QString number = TxtDocNo->text();
     core::UnlockForm(this);
@@ -326,6 +357,7 @@ LineSettings BasicPurScreen::lineSettings() const {
     s.codeStyle = strCodeStyle;
     s.docDate = DTPDate->date();
     s.oldId = core::ctx().intOldId;
+    s.voucherLines = design_.voucherLines;
     return s;
 }
 

@@ -13,6 +13,7 @@
 #include "purchase/purchase_document.h"
 #include "purchase/save/purchase_checks.h"
 #include "purchase/variants/basic_design.h"
+#include "purchase/variants/basic_header.h"
 #include "purchase/variants/basic_lines.h"
 #include "sales/bill_store.h"
 
@@ -55,7 +56,8 @@ class BasicPurScreen : public QWidget {
     int intTaxPos = 0;
     QChar strCodeStyle = QLatin1Char('0');
     bool blnNewDoc = false;
-    bool blnSaved = false;  // the last save committed
+    bool blnSaved = false;        // the last save committed
+    bool blnAddingParty = false;  // a party typed is being added through the account master
 
     // The product search; the product chosen, 0 for none. Tests hand in
     // their own.
@@ -149,9 +151,13 @@ class BasicPurScreen : public QWidget {
     void placeControls();
     void Form_Load();
     void ReadTaxPos();
+    void hideAbsentControls();
+    void showDrillDown();
     void FormatGrid();
     void LoadLists();
     void connectHeader();
+    bool offerNewParty(SupplierOutcome outcome);
+    void addPartyToList(const QString& name, qint32 actId);
     LineSettings lineSettings() const;
     bool displayOnly() const;
 
@@ -166,6 +172,7 @@ class BasicPurScreen : public QWidget {
     void codeEntered(int row, const QString& text);
     void cmbPrd_Enter();
     bool cmbPrd_Validate();
+    void cmbUnit_Enter();
     void cmbPrdTax_Enter(bool moves);
     void DTPFgDate_Enter();
     bool productByName(PlaceRoute route);
@@ -191,6 +198,7 @@ class BasicPurScreen : public QWidget {
     void showSavedHeader(const QSqlRecord& sp);
     void startNewDoc(const QString& prefix, const QString& number);
     void setNumberFromSaved();
+    bool newNumberWanted();
     bool entriesUnused(const QString& refusal);
 
     // Footer (BasicPurScreen_footer.cpp).

@@ -86,6 +86,7 @@ void BasicPurScreen::connectGrid() {
     });
     connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
     connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
+    connect(cmbUnit, &platform::GridComboEditor::enterPressed, this, [this] { cmbUnit_Enter(); });
     connect(DTPFgDate, &platform::GridDateEditor::enterPressed, this,
             [this] { DTPFgDate_Enter(); });
 }
@@ -115,7 +116,9 @@ bool BasicPurScreen::gridKey(QKeyEvent* key) {
 bool BasicPurScreen::Fg_KeyPress(QKeyEvent* key) {
     const int row = Fg->Row(), col = Fg->Col();
     if (core::IsEnterKey(key)) {
-        if (col == design_.dateCol)
+        if (col == design_.enterHomeCol)
+            Fg->setCol(1);
+        else if (col == design_.dateCol)
             moveToNextRow();
         else
             moveRight();
@@ -137,6 +140,10 @@ void BasicPurScreen::openEditor(QKeyEvent* key, int col) {
     const int kind = design_.columns[col].kind;
     if (docCol(col) == kName) {
         cmbPrd->OpenFor(key);
+    } else if (docCol(col) == kUnit) {
+        cmbUnit->OpenFor(key);
+        const qint64 unitId = static_cast<qint64>(doc_.line(Fg->Row()).num(kUnitId));
+        if (unitId > 0) core::SelectComboId(cmbUnit, unitId);
     } else if (docCol(col) == kTaxType) {
         platform::PlaceOverCurrentCell(cmbPrdTax, Fg, false);
         cmbPrdTax->show();
@@ -151,7 +158,10 @@ void BasicPurScreen::openEditor(QKeyEvent* key, int col) {
         DTPFgDate->show();
         DTPFgDate->setFocus();
     } else {
-        txtGrid->setKeys(kind == ckNumber ? platform::CellKeys::Amount : platform::CellKeys::Any);
+        // The voucher's figures open on a sign too, which their steps refuse.
+        const platform::CellKeys figures =
+            design_.voucherLines ? platform::CellKeys::Signed : platform::CellKeys::Amount;
+        txtGrid->setKeys(kind == ckNumber ? figures : platform::CellKeys::Any);
         txtGrid->OpenFor(key);
     }
 }
@@ -204,6 +214,33 @@ void BasicPurScreen::codeEntered(int row, const QString& text) {
 void BasicPurScreen::cmbPrd_Enter() {
     blnEditorEnter = true;
     if (!productByName(PlaceRoute::NameEnter)) blnEditorEnter = false;
+}
+
+// The unit named in the list editor; a name no unit has keeps the list
+// open, an emptied one empties the line's unit.
+void BasicPurScreen::cmbUnit_Enter() {
+    blnEditorEnter = true;
+    PurLine& line = doc_.line(Fg->Row());
+    const QString text = cmbUnit->currentText();
+    if (!text.trimmed().isEmpty()) {
+        const qint16 unitId = UnitIdByName(text);
+        if (unitId <= 0) {
+            MsgBox(QStringLiteral("The following Unit not found in master.\r\n") + text,
+                   platform::vbInformation + platform::vbOKOnly,
+                   QStringLiteral("Informative message"));
+            blnEditorEnter = false;
+            cmbUnit->setFocus();
+            return;
+        }
+        line.set(kUnit, text);
+        line.set(kUnitId, QString::number(unitId));
+    } else {
+        line.set(kUnit, QString());
+        line.set(kUnitId, QString());
+    }
+    cmbUnit->Close();
+    ShowLines();
+    if (!text.trimmed().isEmpty()) moveRight();
 }
 
 bool BasicPurScreen::cmbPrd_Validate() {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "core/context.h"
+#include "core/ui/add_new_party.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/identity_row.h"
@@ -100,6 +101,8 @@ bool BasicPurScreen::CmbParty_Validate() {
         platform::SetTag(TxtParty, QString());
         return true;
     }
+    if (found.outcome != SupplierOutcome::Found && design_.addsParty)
+        return offerNewParty(found.outcome);
     if (found.outcome == SupplierOutcome::NoAccount) {
         MsgBox(QStringLiteral("There is no account with this name!"), platform::vbExclamation,
                QStringLiteral("Search message"));
@@ -111,9 +114,44 @@ bool BasicPurScreen::CmbParty_Validate() {
         platform::SetTag(TxtParty, QString());
         return false;
     }
+    if (blnAddingParty) addPartyToList(CmbParty->currentText().trimmed().toUpper(), found.actId);
+    blnAddingParty = false;
     TxtParty->setText(found.code);
     platform::SetTag(TxtParty, QString::number(found.actId));
     return true;
+}
+
+// A name that is no party's may be added as a supplier through the account
+// master; the focus stays, and the name is checked again when the list is
+// left after the account's save.
+bool BasicPurScreen::offerNewParty(SupplierOutcome outcome) {
+    const QString name = CmbParty->currentText();
+    if (MsgBox(QStringLiteral("There is no party with this name.\n Do you want to add new one?"),
+               platform::vbQuestion + platform::vbYesNo) != platform::vbYes) {
+        blnAddingParty = false;
+        if (outcome == SupplierOutcome::NotParty) {
+            TxtParty->clear();
+            platform::SetTag(TxtParty, QString());
+        }
+        return false;
+    }
+    blnAddingParty = true;
+    core::AddNewParty(name, kSupplierGroup);
+    return false;
+}
+
+// The party just added joins the list with its account.
+void BasicPurScreen::addPartyToList(const QString& name, qint32 actId) {
+    QStringList texts;
+    QList<qint64> ids;
+    for (int i = 0; i < CmbParty->count(); ++i) {
+        texts << CmbParty->itemText(i);
+        ids << CmbParty->itemData(i).toLongLong();
+    }
+    texts << name;
+    ids << actId;
+    core::FillComboItems(CmbParty, texts, ids);
+    core::SelectComboId(CmbParty, actId);
 }
 
 // The screen's one event filter: grid keys go to the grid's handlers and

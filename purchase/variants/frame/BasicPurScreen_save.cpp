@@ -42,7 +42,7 @@ void BasicPurScreen::CmdsavePrint_Click() {
 
 void BasicPurScreen::CmdSave_Click() {
     SaveDoc();
-    if (blnSaved) printLabels(core::ctx().lngCurTrnId);
+    if (blnSaved && design_.labelsOnSave) printLabels(core::ctx().lngCurTrnId);
 }
 
 void BasicPurScreen::printLabels(qint32 spId) {
@@ -70,7 +70,9 @@ PurSaveHeader BasicPurScreen::saveHeader() const {
     head.billDate = DTPBillDate->date();
     head.narration = txtRmk->toPlainText();
     head.noStock = ChkUpStk->isChecked();
-    if (CboTax->currentIndex() >= 0) head.sTaxType = CboTax->currentData().toString();
+    // A screen without company settings has no sales-tax kind.
+    if (design_.readsSettings && CboTax->currentIndex() >= 0)
+        head.sTaxType = CboTax->currentData().toString();
     return head;
 }
 
@@ -98,7 +100,7 @@ bool BasicPurScreen::ValidDoc() {
     doc_.header.docId = design_.docId;
     doc_.header.docPref = TxtDocPrefix->text();
     doc_.header.docDate = DTPDate->date();
-    const PurRefusal refusal = ValidateRetailPurDoc(doc_, saveHeader());
+    const PurRefusal refusal = design_.validate(doc_, saveHeader());
     if (refusal.refused()) showRefusal(refusal);
     return !refusal.refused();
 }
@@ -110,7 +112,7 @@ void BasicPurScreen::SaveDoc() {
     if (state_ != State::New && state_ != State::Edit) return;
     txtGrid->hide();
     if (!ValidDoc()) return;
-    const PurSaveResult result = SaveRetailPurDoc(doc_, saveHeader(), saveState());
+    const PurSaveResult result = design_.save(doc_, saveHeader(), saveState());
     if (!result.saved) {
         ReportSaveFailure(result);
         return;

@@ -114,8 +114,26 @@ void BasicPurScreen::TxtDocNo_Validate() {
         if (ShowDoc(found->spId)) enable({CmdEdit, CmdDelete, CmdSearch}, true);
         return;
     }
+    if (!design_.newNumberQuestion.isEmpty() && !newNumberWanted()) return;
     walk_.Close();
     startNewDoc(TxtDocPrefix->text(), number);
+}
+
+// A screen that asks before a free number starts a new document: No puts
+// back the number of the document shown (none: both boxes empty).
+bool BasicPurScreen::newNumberWanted() {
+    if (MsgBox(design_.newNumberQuestion, platform::vbQuestion + platform::vbYesNo,
+               QStringLiteral("Question")) == platform::vbYes)
+        return true;
+    if (lngTrnId > 0) {
+        setNumberFromSaved();
+    } else {
+        TxtDocNo->clear();
+        TxtDocPrefix->clear();
+    }
+    TxtDocNo->setFocus();
+    blnNewDoc = false;
+    return false;
 }
 
 // ---- Show ---------------------------------------------------------------------------
