@@ -635,6 +635,7 @@ CREATE TABLE TmpPurRate (
     SaleRateC DOUBLE PRECISION,
     SaleRateD DOUBLE PRECISION,
     SaleRateE DOUBLE PRECISION
+);
 -- The product main groups, sub groups or source accounts ticked for one run
 -- of the sales with product source: one row per item ticked, copied from its
 -- master under the run id (the first column). The templates join them; the
