@@ -70,6 +70,11 @@ void AddProductRows(const StkLdgOptions& o, const RunProduct& p, const LedgerSou
     }
 }
 
+// Columns only some ledgers fill stay empty in the others.
+QVariant NullIfEmpty(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 }  // namespace
 
 db::Result ComputeStkLdg(const StkLdgOptions& o, std::vector<StkLdgRow>* rows) {
@@ -98,30 +103,53 @@ db::Result InsertStkLdgRows(qint32 runId, const std::vector<StkLdgRow>& rows,
     qint32 tempId = last.next() ? last.value(0).toInt() : 0;
     db::RowStatement insert(
         db::cnWork,
-        QStringLiteral("Insert into StkLdgr (SLId, TempId, PrdId, PrdName, PrdSubGrp, PrdMnGrp, "
-                       "DocDate, DocNo, DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, "
-                       "TrnId, DocId, MdlId, DocUnitId, Unit) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"));
+        QStringLiteral("Insert into StkLdgr (SLId, TempId, PrdId, PrdName, PrdCode, PrdSubGrp, "
+                       "PrdMnGrp, Location, DocDate, DocNo, DocType, PartyName, OpQty, RctQty, "
+                       "IsuQty, ClStk, Rate, TrnId, DocId, MdlId, DocUnitId, Unit) values (?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"));
     if (!insert.prepared()) return insert.prepared();
     for (const StkLdgRow& r : rows) {
         if (tempIds) tempIds->push_back(tempId + 1);
-        if (db::Result added = insert.run({runId, ++tempId, r.prdId, r.prdName, r.prdSubGrp,
-                                           r.prdMnGrp, platform::vb::StoredDate(r.docDate), r.docNo,
-                                           r.docType, r.partyName, r.opQty, r.rctQty, r.isuQty,
-                                           r.clStk, r.rate, r.trnId, r.docId, r.docUnitId, r.unit});
+        if (db::Result added = insert.run({runId,
+                                           ++tempId,
+                                           r.prdId,
+                                           r.prdName,
+                                           NullIfEmpty(r.prdCode),
+                                           r.prdSubGrp,
+                                           r.prdMnGrp,
+                                           NullIfEmpty(r.location),
+                                           platform::vb::StoredDate(r.docDate),
+                                           r.docNo,
+                                           r.docType,
+                                           r.partyName,
+                                           r.opQty,
+                                           r.rctQty,
+                                           r.isuQty,
+                                           r.clStk,
+                                           r.rateless ? QVariant() : QVariant(r.rate),
+                                           r.trnId,
+                                           r.docId,
+                                           r.docUnitId,
+                                           r.unit});
             !added)
             return added;
     }
     return {};
 }
 
-qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId, db::Result* result) {
+qint32 WriteStkLdgRun(const std::function<db::Result(std::vector<StkLdgRow>*)>& compute,
+                      qint32 oldRunId, db::Result* result) {
     return WriteRun<StkLdgRow>(
-        core::kStkLdgrTable, oldRunId,
-        [&](std::vector<StkLdgRow>* rows) { return ComputeStkLdg(options, rows); },
+        core::kStkLdgrTable, oldRunId, compute,
         [](qint32 runId, const std::vector<StkLdgRow>& rows) {
             return InsertStkLdgRows(runId, rows);
         },
+        result);
+}
+
+qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId, db::Result* result) {
+    return WriteStkLdgRun(
+        [&](std::vector<StkLdgRow>* rows) { return ComputeStkLdg(options, rows); }, oldRunId,
         result);
 }
 

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 #include "platform/db.h"
@@ -31,11 +32,15 @@ struct StkLdgOptions {
 struct StkLdgRow {
     qint32 prdId = 0;
     QString prdName, prdSubGrp, prdMnGrp, unit;
+    // Filled by the single-product ledger only.
+    QString prdCode, location;
     QDate docDate;
     QString docNo, docType, partyName;
     double opQty = 0;
     QVariant rctQty, isuQty, clStk;
     double rate = 0;
+    // A row whose rate is not shown stores none.
+    bool rateless = false;
     qint32 trnId = 0, docId = 0, docUnitId = 0;
 };
 
@@ -50,6 +55,11 @@ platform::db::Result ComputeStkLdg(const StkLdgOptions& options, std::vector<Stk
 // anything failed and nothing was changed.
 qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId,
                  platform::db::Result* result = nullptr);
+
+// Writes the rows compute gives as a new run of StkLdgr in place of
+// oldRunId, as RunStkLdg does.
+qint32 WriteStkLdgRun(const std::function<platform::db::Result(std::vector<StkLdgRow>*)>& compute,
+                      qint32 oldRunId, platform::db::Result* result);
 
 // Inserts the rows of a run, numbered from the table's largest TempId plus
 // one, through one prepared insert; *tempIds (when given) gets each row's

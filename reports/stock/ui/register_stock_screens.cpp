@@ -17,6 +17,7 @@
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
 #include "reports/stock/ui/RptStkPosTree.h"
 #include "reports/stock/ui/RptStkVal.h"
+#include "reports/stock/ui/RptStockLedger.h"
 #include "reports/stock/ui/frmNoPur.h"
 #include "reports/stock/ui/rptPrdPurRate.h"
 #include "reports/stock/ui/rptStkMntDtPrd.h"
@@ -31,6 +32,8 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new RptStkLdgTreeSel; });
     core::RegisterScreen(QStringLiteral("RptStkLdgRate"),
                          [](const core::ScreenRequest&) { return new RptStkLdgRate; });
+    core::RegisterScreen(QStringLiteral("RptStockLedger"),
+                         [](const core::ScreenRequest&) { return new RptStockLedger; });
     core::RegisterScreen(QStringLiteral("RptStkLdgParty"),
                          [](const core::ScreenRequest&) { return new RptStkLdgParty; });
     core::RegisterScreen(QStringLiteral("RptStkPosTree"),
