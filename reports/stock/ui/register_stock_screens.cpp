@@ -12,6 +12,7 @@
 #include "reports/stock/ui/RptCodeStk.h"
 #include "reports/stock/ui/RptPrdPrice.h"
 #include "reports/stock/ui/RptPrdWsePrft.h"
+#include "reports/stock/ui/RptRetlStkLedg.h"
 #include "reports/stock/ui/RptStkLdgParty.h"
 #include "reports/stock/ui/RptStkLdgRate.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
@@ -34,6 +35,8 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new RptStkLdgRate; });
     core::RegisterScreen(QStringLiteral("RptStockLedger"),
                          [](const core::ScreenRequest&) { return new RptStockLedger; });
+    core::RegisterScreen(QStringLiteral("RptRetlStkLedg"),
+                         [](const core::ScreenRequest&) { return new RptRetlStkLedg; });
     core::RegisterScreen(QStringLiteral("RptStkLdgParty"),
                          [](const core::ScreenRequest&) { return new RptStkLdgParty; });
     core::RegisterScreen(QStringLiteral("RptStkPosTree"),

@@ -1,14 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
+#include <memory>
 #include <vector>
 
+#include "core/clock.h"
+#include "platform/reports/report_engine.h"
 #include "reports/stock/retail_ledger.h"
+#include "reports/stock/ui/RptRetlStkLedg.h"
 #include "stock_fixture.h"
+#include "support/box_recorder.h"
 #include "support/rate_fixture.h"
 
 using namespace reports::stock;
 namespace db = platform::db;
+using testing_support::BoxRecorder;
 using testing_support::RateFixture;
 
 namespace {
@@ -162,6 +175,106 @@ TEST_F(RetailLedger, AFailedBuildKeepsTheLastOne) {
     ASSERT_TRUE(db::select(db::cnYear, "Select count(*) from TempTblLedg", {}, &q));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 4);
+}
+
+int LedgRows() {
+    QSqlQuery q;
+    EXPECT_TRUE(db::select(db::cnYear, "Select count(*) from TempTblLedg", {}, &q));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+class RetailLedgerWindow : public RetailLedger {
+  protected:
+    RetailLedgerWindow() {
+        core::SetTodayForTests(QDate(2024, 6, 30));
+        core::ctx().strYrDb = testing_support::CompanyFixture::yearFile(shop.f.newId, shop.f.oldId);
+        platform::reports::setReportWatcher(
+            [this](const platform::reports::ReportRecord& r) { runs.push_back(r.run); });
+    }
+    ~RetailLedgerWindow() override {
+        platform::reports::setReportWatcher({});
+        core::SetTodayForTests(QDate());
+        core::ctx().strYrDb.clear();
+    }
+    std::vector<platform::reports::ReportRun> runs;
+};
+
+TEST_F(RetailLedgerWindow, ChecksInTheirOrder) {
+    RptRetlStkLedg window;
+    EXPECT_EQ(window.DTPFrDt->date(), QDate(2024, 4, 1));
+    EXPECT_EQ(window.DTPToDt->date(), QDate(2024, 6, 30));
+    EXPECT_FALSE(window.CmbSelected->isEnabled());
+    EXPECT_FALSE(window.txtOtherNo->isEnabled());
+    BoxRecorder boxes;
+    window.DTPFrDt->setDate(QDate(2024, 6, 1));
+    window.DTPToDt->setDate(QDate(2024, 5, 1));
+    boxes.answer(platform::vbOK);
+    window.cmdOk_Click();
+    EXPECT_EQ(boxes.last().prompt, "To Date should not be smaller than from date");
+    window.DTPToDt->setDate(QDate(2025, 4, 1));
+    boxes.answer(platform::vbOK);
+    window.cmdOk_Click();
+    EXPECT_EQ(boxes.last().prompt, "Out of financial year.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_EQ(window.focusWidget(), window.DTPToDt);
+
+    window.DTPToDt->setDate(QDate(2024, 6, 30));
+    window.OptSelected->setChecked(true);
+    EXPECT_TRUE(window.CmbSelected->isEnabled());
+    boxes.answer(platform::vbOK);
+    window.cmdOk_Click();
+    EXPECT_EQ(boxes.last().prompt, "Please select the product name.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    window.CmbSelected->setEditText("NO SUCH");
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(window.CmbSelected_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Product Name does not found");
+    EXPECT_EQ(boxes.last().title, "validation Message");
+    EXPECT_EQ(LedgRows(), 0);
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(RetailLedgerWindow, FileWithoutNameKeepsTheTableAndClosingEmptiesIt) {
+    auto window = std::make_unique<RptRetlStkLedg>();
+    window->DTPFrDt->setDate(QDate(2024, 5, 1));
+    window->txtSrNo->setText(" cs0001 ");
+    window->destination.options.file->setChecked(true);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    window->cmdOk_Click();
+    EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
+    EXPECT_EQ(boxes.last().title, "Validation message");
+    EXPECT_EQ(LedgRows(), 3);
+    EXPECT_TRUE(runs.empty());
+
+    window->destination.options.screen->setChecked(true);
+    window->OptSelected->setChecked(true);
+    window->CmbSelected->setEditText("linen shirt");
+    EXPECT_TRUE(window->CmbSelected_Validate());
+    window->txtSrNo->clear();
+    window->cmdOk_Click();  // pressed again: a fresh build
+    EXPECT_TRUE(window->cmdOk->isEnabled());
+    EXPECT_EQ(LedgRows(), 1);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].templatePath.endsWith("RptRetlStkLedg.rpt"));
+    EXPECT_EQ(runs[0].formulas.value(6), "FrDate= '01/05/2024'");
+    EXPECT_EQ(runs[0].formulas.value(7), "ToDate= '30/06/2024'");
+    EXPECT_EQ(runs[0].dataFiles.value(0), core::ctx().strMstDb);
+    EXPECT_EQ(runs[0].dataFiles.value(1), core::ctx().strYrDb);
+
+    window->destination.options.file->setChecked(true);
+    window->destination.fileName->setText("RetlLedg.txt");
+    window->cmdOk_Click();
+    ASSERT_EQ(runs.size(), 2u);
+    QFile written(runs[1].printFileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    written.remove();
+    EXPECT_TRUE(text.contains("LINEN SHIRT")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Retail Code : LS0001"));
+    EXPECT_TRUE(text.contains("Opening Stock"));
+    window.reset();
+    EXPECT_EQ(LedgRows(), 0);
 }
 
 }  // namespace
