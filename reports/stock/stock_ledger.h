@@ -26,6 +26,11 @@ struct StkLdgOptions {
     // The products in the order they are built; a product named twice is
     // built twice, ids of no product of the company are skipped.
     std::vector<qint32> prdIds;
+    // A conversion line shows its party rather than "Repacking".
+    bool repackParty = false;
+    // The group ledger's rows: product names as stored and no groups, unit
+    // or document ids.
+    bool bareRows = false;
 };
 
 // One row of StkLdgr. Quantities of a line of no stock direction are Null.
@@ -85,5 +90,8 @@ platform::reports::ReportRun LedgerReportRun(const QString& templateName, const 
 // it under "StkLdgr.doc".
 platform::reports::ReportRun StkLdgReportRun(qint32 runId, const QDate& startDate,
                                              const QDate& endDate, bool toFile);
+platform::reports::ReportRun StkLdgReportRun(qint32 runId, const QDate& startDate,
+                                             const QDate& endDate,
+                                             platform::reports::Destination destination);
 
 }  // namespace reports::stock

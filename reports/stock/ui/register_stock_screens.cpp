@@ -31,6 +31,10 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new rptStkMntTree; });
     core::RegisterScreen(QStringLiteral("RptStkLdgTreeSel"),
                          [](const core::ScreenRequest&) { return new RptStkLdgTreeSel; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgrTreePrd"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgrTreePrd; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgrTree"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgrTree; });
     core::RegisterScreen(QStringLiteral("RptStkLdgRate"),
                          [](const core::ScreenRequest&) { return new RptStkLdgRate; });
     core::RegisterScreen(QStringLiteral("RptStockLedger"),
