@@ -145,10 +145,10 @@ db::Result WriteRows(const std::vector<RetlLdgRow>& rows) {
     if (db::Result emptied = db::exec(db::cnYear, QStringLiteral("Delete from TempTblLedg"));
         !emptied)
         return emptied;
-    db::RowStatement insert(db::cnYear,
-                            QStringLiteral("Insert into TempTblLedg (TempLedgId, PrdEntId, "
-                                           "DocDate, DocId, Particular, DocNo, ReIs, BalQty) "
-                                           "values (?, ?, ?, ?, ?, ?, ?, ?)"));
+    db::RowStatement insert(
+        db::cnYear, QStringLiteral("Insert into TempTblLedg (TempLedgId, PrdEntId, "
+                                   "DocDate, DocId, Particular, DocNo, ReIs, BalQty) "
+                                   "values (?, ?, ifnull(?, ''), ?, ?, ifnull(?, ''), ?, ?)"));
     if (!insert.prepared()) return insert.prepared();
     qint32 id = 0;
     for (const RetlLdgRow& r : rows)
