@@ -38,6 +38,7 @@
 #include "bench/bill_wise_bench.h"
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
+#include "bench/retail_ledger_bench.h"
 #include "bench/reverse_tax_bench.h"
 #include "bench/salesman_bench.h"
 #include "bench/standard_day_book_bench.h"
@@ -812,6 +813,7 @@ int main(int argc, char** argv) {
     const bool stockReportsOk = stock_reports_bench::BenchStockReports(work.name(), options.runs);
     const bool stockRateOk =
         stock_rate_bench::BenchStockRateReports(work.name(), year, options.runs);
+    const bool retailLedgerOk = retail_ledger_bench::BenchRetailLedger(work.name(), options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
@@ -827,7 +829,7 @@ int main(int argc, char** argv) {
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
                    stockLedgerOk && stockReportsOk && stockRateOk && dayBookOk &&
                    standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk && advancedOk &&
-                   incentiveOk && shopsOk
+                   incentiveOk && shopsOk && retailLedgerOk
                ? 0
                : 1;
 }

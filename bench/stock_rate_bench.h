@@ -38,10 +38,11 @@ namespace stock_rate_bench {
 namespace db = platform::db;
 using namespace reports::stock;
 
-inline std::vector<QStringList> TableTexts(const QString& sql) {
+inline std::vector<QStringList> TableTexts(const QString& sql,
+                                           const QString& cn = QString::fromLatin1(db::cnWork)) {
     std::vector<QStringList> rows;
     QSqlQuery q;
-    if (!db::select(db::cnWork, sql, {}, &q)) return rows;
+    if (!db::select(cn, sql, {}, &q)) return rows;
     const int columns = q.record().count();
     while (q.next()) {
         QStringList cells;
@@ -58,13 +59,15 @@ struct WholeTableCase {
     QString directSql, readSql;
     QVariantMap values;
     std::function<bool()> build;
+    // Where the table lives (the year's tables are read through the year).
+    QString tableConnection = QString::fromLatin1(db::cnWork);
 };
 
 // The build timed, its rows kept; the statement timed (the table emptied
 // first, in one transaction), its rows compared with the build's.
 inline bool BenchWholeTable(const QString& work, const WholeTableCase& c, int runs) {
     const double built = medianMs(runs, c.build);
-    const std::vector<QStringList> builtRows = TableTexts(c.readSql);
+    const std::vector<QStringList> builtRows = TableTexts(c.readSql, c.tableConnection);
     QSqlQuery insert = db::prepare(work, c.directSql);
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
         std::fprintf(stderr, "%s, direct statement: %s\n", c.name,
@@ -84,8 +87,9 @@ inline bool BenchWholeTable(const QString& work, const WholeTableCase& c, int ru
                                  })
             .ok();
     });
-    const bool same = stock_reports_bench::SameTexts(builtRows, TableTexts(c.readSql));
-    db::exec(db::cnWork, empty);
+    const bool same =
+        stock_reports_bench::SameTexts(builtRows, TableTexts(c.readSql, c.tableConnection));
+    db::exec(c.tableConnection, empty);
     return stock_ledger_bench::Report(c.name, built, direct, same);
 }
 

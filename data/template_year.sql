@@ -804,6 +804,20 @@ CREATE TABLE Series (
 -- the blanks around it.
 CREATE INDEX PrdEnt_Code ON PrdEnt (upper(trim(RgEntNo)));
 
+-- The retail-code stock ledger of the latest build: each chosen lot's
+-- opening row and its purchases, counter sales and returns with the running
+-- balance. Emptied before each build and when its window closes.
+CREATE TABLE TempTblLedg (
+    TempLedgId INTEGER PRIMARY KEY,
+    PrdEntId INTEGER,
+    DocDate VARCHAR(10),
+    DocId SMALLINT,
+    Particular VARCHAR(100),
+    DocNo VARCHAR(50),
+    ReIs DOUBLE PRECISION,
+    BalQty DOUBLE PRECISION
+);
+
 -- The bar-code look-up of a purchase line: codes compared with blanks
 -- around and letter case aside.
 CREATE INDEX SPDet_RetlCodeKey ON SPDet (upper(trim(RetlCode)));

@@ -4,9 +4,11 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
+#include <span>
 
 #include "core/context.h"
 #include "core/report_runs.h"
+#include "core/stock_engine.h"
 #include "core/stock_figures.h"
 #include "platform/files.h"
 #include "platform/vb_format.h"
@@ -65,9 +67,44 @@ void AddProductRows(const StkLdgOptions& o, const RunProduct& p, const LedgerSou
     for (const StockLine& line : *found) {
         StkLdgRow row = LedgerProductRow(p, opQty);
         MakeLineRow(line, s.directions.value(line.docId), &balance, &row);
-        row.partyName = Particulars(row.docType, s.partyNames.value(line.partyId));
+        const QString party = s.partyNames.value(line.partyId);
+        row.partyName = o.repackParty && row.docType.trimmed().toUpper() == QLatin1String("REPK")
+                            ? party
+                            : Particulars(row.docType, party);
         rows->push_back(std::move(row));
     }
+}
+
+// The names of the products as stored.
+db::Result ReadStoredNames(const std::vector<qint32>& ids, QHash<qint32, QString>* names) {
+    QSqlQuery query;
+    if (db::Result read =
+            db::select(db::cnMst,
+                       QStringLiteral("Select PrdId, PrdName from PrdMst where PrdId in (%1)")
+                           .arg(core::SqlIdList(std::span<const int>(ids.data(), ids.size()))),
+                       {}, &query);
+        !read)
+        return read;
+    while (query.next()) names->insert(query.value(0).toInt(), query.value(1).toString());
+    return {};
+}
+
+db::Result MakeBare(const std::vector<qint32>& ids, std::vector<StkLdgRow>* rows) {
+    QHash<qint32, QString> names;
+    if (db::Result read = ReadStoredNames(ids, &names); !read) return read;
+    for (StkLdgRow& row : *rows) {
+        row.prdName = names.value(row.prdId);
+        row.prdSubGrp.clear();
+        row.prdMnGrp.clear();
+        row.unit.clear();
+        row.trnId = row.docId = row.docUnitId = 0;
+    }
+    return {};
+}
+
+// Columns only some ledgers fill stay empty in the others.
+QVariant NullIfEmpty(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 }  // namespace
@@ -83,7 +120,7 @@ db::Result ComputeStkLdg(const StkLdgOptions& o, std::vector<StkLdgRow>* rows) {
         const auto product = s.products.constFind(prdId);
         if (product != s.products.constEnd()) AddProductRows(o, *product, s, rows);
     }
-    return {};
+    return o.bareRows ? MakeBare(ids, rows) : db::Result{};
 }
 
 db::Result InsertStkLdgRows(qint32 runId, const std::vector<StkLdgRow>& rows,
@@ -98,30 +135,53 @@ db::Result InsertStkLdgRows(qint32 runId, const std::vector<StkLdgRow>& rows,
     qint32 tempId = last.next() ? last.value(0).toInt() : 0;
     db::RowStatement insert(
         db::cnWork,
-        QStringLiteral("Insert into StkLdgr (SLId, TempId, PrdId, PrdName, PrdSubGrp, PrdMnGrp, "
-                       "DocDate, DocNo, DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, "
-                       "TrnId, DocId, MdlId, DocUnitId, Unit) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"));
+        QStringLiteral("Insert into StkLdgr (SLId, TempId, PrdId, PrdName, PrdCode, PrdSubGrp, "
+                       "PrdMnGrp, Location, DocDate, DocNo, DocType, PartyName, OpQty, RctQty, "
+                       "IsuQty, ClStk, Rate, TrnId, DocId, MdlId, DocUnitId, Unit) values (?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"));
     if (!insert.prepared()) return insert.prepared();
     for (const StkLdgRow& r : rows) {
         if (tempIds) tempIds->push_back(tempId + 1);
-        if (db::Result added = insert.run({runId, ++tempId, r.prdId, r.prdName, r.prdSubGrp,
-                                           r.prdMnGrp, platform::vb::StoredDate(r.docDate), r.docNo,
-                                           r.docType, r.partyName, r.opQty, r.rctQty, r.isuQty,
-                                           r.clStk, r.rate, r.trnId, r.docId, r.docUnitId, r.unit});
+        if (db::Result added = insert.run({runId,
+                                           ++tempId,
+                                           r.prdId,
+                                           r.prdName,
+                                           NullIfEmpty(r.prdCode),
+                                           r.prdSubGrp,
+                                           r.prdMnGrp,
+                                           NullIfEmpty(r.location),
+                                           platform::vb::StoredDate(r.docDate),
+                                           r.docNo,
+                                           r.docType,
+                                           r.partyName,
+                                           r.opQty,
+                                           r.rctQty,
+                                           r.isuQty,
+                                           r.clStk,
+                                           r.rateless ? QVariant() : QVariant(r.rate),
+                                           r.trnId,
+                                           r.docId,
+                                           r.docUnitId,
+                                           r.unit});
             !added)
             return added;
     }
     return {};
 }
 
-qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId, db::Result* result) {
+qint32 WriteStkLdgRun(const std::function<db::Result(std::vector<StkLdgRow>*)>& compute,
+                      qint32 oldRunId, db::Result* result) {
     return WriteRun<StkLdgRow>(
-        core::kStkLdgrTable, oldRunId,
-        [&](std::vector<StkLdgRow>* rows) { return ComputeStkLdg(options, rows); },
+        core::kStkLdgrTable, oldRunId, compute,
         [](qint32 runId, const std::vector<StkLdgRow>& rows) {
             return InsertStkLdgRows(runId, rows);
         },
+        result);
+}
+
+qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId, db::Result* result) {
+    return WriteStkLdgRun(
+        [&](std::vector<StkLdgRow>* rows) { return ComputeStkLdg(options, rows); }, oldRunId,
         result);
 }
 
@@ -157,9 +217,17 @@ platform::reports::ReportRun LedgerReportRun(const QString& templateName, const 
 
 platform::reports::ReportRun StkLdgReportRun(qint32 runId, const QDate& startDate,
                                              const QDate& endDate, bool toFile) {
-    platform::reports::ReportRun run = LedgerReportRun(
-        QStringLiteral("RptStkLdgrTree.rpt"), QStringLiteral("StkLdgr.doc"), startDate, endDate,
+    return StkLdgReportRun(
+        runId, startDate, endDate,
         toFile ? platform::reports::Destination::File : platform::reports::Destination::Window);
+}
+
+platform::reports::ReportRun StkLdgReportRun(qint32 runId, const QDate& startDate,
+                                             const QDate& endDate,
+                                             platform::reports::Destination destination) {
+    platform::reports::ReportRun run =
+        LedgerReportRun(QStringLiteral("RptStkLdgrTree.rpt"), QStringLiteral("StkLdgr.doc"),
+                        startDate, endDate, destination);
     run.selectionFormula = QStringLiteral("{StkLdgr.SLId} = ") + QString::number(runId);
     run.dataFiles.insert(0, ctx().strWorkDb);
     for (int i = 1; i <= 3; ++i) run.dataFiles.insert(i, ctx().strMstDb);

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 #include "platform/db.h"
@@ -25,17 +26,26 @@ struct StkLdgOptions {
     // The products in the order they are built; a product named twice is
     // built twice, ids of no product of the company are skipped.
     std::vector<qint32> prdIds;
+    // A conversion line shows its party rather than "Repacking".
+    bool repackParty = false;
+    // The group ledger's rows: product names as stored and no groups, unit
+    // or document ids.
+    bool bareRows = false;
 };
 
 // One row of StkLdgr. Quantities of a line of no stock direction are Null.
 struct StkLdgRow {
     qint32 prdId = 0;
     QString prdName, prdSubGrp, prdMnGrp, unit;
+    // Filled by the single-product ledger only.
+    QString prdCode, location;
     QDate docDate;
     QString docNo, docType, partyName;
     double opQty = 0;
     QVariant rctQty, isuQty, clStk;
     double rate = 0;
+    // A row whose rate is not shown stores none.
+    bool rateless = false;
     qint32 trnId = 0, docId = 0, docUnitId = 0;
 };
 
@@ -50,6 +60,11 @@ platform::db::Result ComputeStkLdg(const StkLdgOptions& options, std::vector<Stk
 // anything failed and nothing was changed.
 qint32 RunStkLdg(const StkLdgOptions& options, qint32 oldRunId,
                  platform::db::Result* result = nullptr);
+
+// Writes the rows compute gives as a new run of StkLdgr in place of
+// oldRunId, as RunStkLdg does.
+qint32 WriteStkLdgRun(const std::function<platform::db::Result(std::vector<StkLdgRow>*)>& compute,
+                      qint32 oldRunId, platform::db::Result* result);
 
 // Inserts the rows of a run, numbered from the table's largest TempId plus
 // one, through one prepared insert; *tempIds (when given) gets each row's
@@ -75,5 +90,8 @@ platform::reports::ReportRun LedgerReportRun(const QString& templateName, const 
 // it under "StkLdgr.doc".
 platform::reports::ReportRun StkLdgReportRun(qint32 runId, const QDate& startDate,
                                              const QDate& endDate, bool toFile);
+platform::reports::ReportRun StkLdgReportRun(qint32 runId, const QDate& startDate,
+                                             const QDate& endDate,
+                                             platform::reports::Destination destination);
 
 }  // namespace reports::stock

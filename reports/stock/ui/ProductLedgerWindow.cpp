@@ -24,8 +24,10 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/leave_check.h"
 #include "platform/ui/named.h"
+#include "platform/ui/report_output.h"
 #include "platform/ui/tags.h"
 #include "reports/stock/ledger_choices.h"
+#include "reports/stock/ui/file_destination.h"
 #include "reports/stock/ui/option_frames.h"
 #include "reports/stock/ui/period_pickers.h"
 #include "reports/stock/ui/step_box.h"
@@ -171,6 +173,16 @@ bool ProductLedgerWindow::IsValidPeriod(bool focusAtFault) {
     platform::MsgBox(QStringLiteral("Start Date should not be greater than end date"),
                      platform::vbInformation, QStringLiteral("Billing.."));
     return false;
+}
+
+platform::reports::Destination ProductLedgerWindow::Destination() const {
+    return ChosenDestination({Frame2, optScreen, optPrinter, optFile});
+}
+
+void ProductLedgerWindow::ShowReport(const platform::reports::ReportRun& run, const QString& step) {
+    const platform::reports::ReportError error = platform::ui::RunReport(run);
+    if (!error.ok()) ShowStepError(step, error.number, error.description);
+    PrgBar1->setVisible(false);
 }
 
 void ProductLedgerWindow::cmdOk_Click() {

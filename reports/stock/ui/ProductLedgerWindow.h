@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/db.h"
+#include "platform/reports/report_run.h"
 
 class QComboBox;
 class QDateEdit;
@@ -62,6 +63,11 @@ class ProductLedgerWindow : public QWidget {
     // Both dates inside the year (the start picker, or the picker at fault,
     // taking the focus) and the start not after the end.
     bool IsValidPeriod(bool focusAtFault);
+
+    // The destination of the option frame.
+    platform::reports::Destination Destination() const;
+    // Runs the template, a failure told as the step's; hides the progress bar.
+    void ShowReport(const platform::reports::ReportRun& run, const QString& step);
 
     virtual bool IsValidInput() = 0;
     // Builds the run; false after a failure, whose reason goes to *result.

@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <vector>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -18,14 +17,12 @@
 #include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
-#include "platform/ui/leave_check.h"
 #include "platform/ui/named.h"
 #include "platform/ui/report_output.h"
-#include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "reports/stock/code_stock.h"
-#include "reports/stock/ledger_choices.h"
 #include "reports/stock/ui/ProductLedgerWindow.h"
+#include "reports/stock/ui/product_pick.h"
 #include "reports/stock/ui/step_box.h"
 
 namespace reports::stock {
@@ -37,10 +34,7 @@ RptCodeStk::RptCodeStk(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Product Wise Stock Report"));
     buildControls();
     PrBar->setVisible(false);
-    PopPrdNames();
-    CmbSelected->setEnabled(false);
     DTPFrDt->setDate(core::FinToDate(core::Today()));
-    OptAll->setChecked(true);
     optStkCodes->setChecked(true);
     optArCode->setChecked(true);
 }
@@ -57,12 +51,11 @@ void RptCodeStk::buildControls() {
     DTPFrDt = Named(new QDateEdit(this), "DTPFrDt");
     DTPFrDt->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     fields->addRow(QStringLiteral("Stock As On Date"), DTPFrDt);
-    auto* product = OptionFrame(this, QStringLiteral("Product"), "Frame3");
-    OptAll = AddOption(product, QStringLiteral("All"), QStringLiteral("OptAll"));
-    OptSelected = AddOption(product, QStringLiteral("Selected"), QStringLiteral("OptSelected"));
-    fields->addRow(product);
-    CmbSelected = Named(new QComboBox(this), "CmbSelected");
-    MakeNameList(CmbSelected);
+    pick_ = AddProductPick(this, "Frame3");
+    OptAll = pick_.all;
+    OptSelected = pick_.selected;
+    CmbSelected = pick_.list;
+    fields->addRow(pick_.frame);
     fields->addRow(QStringLiteral("Selected"), CmbSelected);
     txtSrNo = Named(new QLineEdit(this), "txtSrNo");
     NoApostrophes(txtSrNo);
@@ -103,43 +96,16 @@ void RptCodeStk::buildControls() {
     platform::InstallEnterAsTab(this);
     DTPFrDt->installEventFilter(this);
     txtSrNo->installEventFilter(this);
-    platform::ValidateOnLeave(CmbSelected, [this] { return CmbSelected_Validate(); });
-    connect(OptSelected, &QRadioButton::toggled, CmbSelected, &QWidget::setEnabled);
-    connect(OptAll, &QRadioButton::clicked, this, [this] {
-        CmbSelected->setCurrentIndex(-1);
-        CmbSelected->clearEditText();
-        platform::SetTag(CmbSelected, QString());
-    });
     connect(cmdOk, &QPushButton::clicked, this, &RptCodeStk::cmdOk_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void RptCodeStk::PopPrdNames() {
-    std::vector<ChoiceItem> products;
-    if (const platform::db::Result read = ReadProductChoices(&products); !read)
-        ShowStepError(QStringLiteral("Loading "), read.error().number, read.error().description);
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(products.size()));
-    for (const ChoiceItem& p : products) names << p.name;
-    CmbSelected->addItems(names);
-    CmbSelected->setCurrentIndex(-1);
-}
-
 qint32 RptCodeStk::ChosenProduct() const {
-    return platform::Tag(CmbSelected).toInt();
+    return PickedProduct(pick_);
 }
 
 bool RptCodeStk::CmbSelected_Validate() {
-    if (CmbSelected->currentText().isEmpty()) {
-        platform::SetTag(CmbSelected, QString());
-        return true;
-    }
-    const ChoiceItem found = FindProductByName(CmbSelected->currentText());
-    platform::SetTag(CmbSelected, QString::number(found.id));
-    if (found.id > 0) return true;
-    platform::MsgBox(QStringLiteral("Product Name does not found"), platform::vbInformation,
-                     QStringLiteral("validation Message"));
-    return false;
+    return ValidatePickedName(pick_);
 }
 
 bool RptCodeStk::IsValidInput() {

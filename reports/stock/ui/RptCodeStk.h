@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "reports/stock/ui/file_destination.h"
+#include "reports/stock/ui/product_pick.h"
 
 class QComboBox;
 class QDateEdit;
@@ -50,9 +51,10 @@ class RptCodeStk : public QWidget {
 
   private:
     void buildControls();
-    void PopPrdNames();
     bool IsValidInput();
     qint32 ChosenProduct() const;
+
+    ProductPick pick_;
 };
 
 }  // namespace reports::stock

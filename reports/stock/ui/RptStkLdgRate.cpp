@@ -6,10 +6,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-#include "platform/ui/report_output.h"
 #include "platform/ui/twips.h"
 #include "reports/stock/fifo_ledger.h"
-#include "reports/stock/ui/step_box.h"
 
 namespace reports::stock {
 
@@ -37,14 +35,8 @@ bool RptStkLdgRate::Build(platform::db::Result* result) {
 }
 
 void RptStkLdgRate::Output() {
-    using platform::reports::Destination;
-    const Destination destination = optFile->isChecked()      ? Destination::File
-                                    : optPrinter->isChecked() ? Destination::Printer
-                                                              : Destination::Window;
-    const platform::reports::ReportError error = platform::ui::RunReport(
-        FifoLdgReportRun(lSLID_, dtpStartDate->date(), dtpEndDate->date(), destination));
-    if (!error.ok()) ShowStepError(QStringLiteral("Populating "), error.number, error.description);
-    PrgBar1->setVisible(false);
+    ShowReport(FifoLdgReportRun(lSLID_, dtpStartDate->date(), dtpEndDate->date(), Destination()),
+               QStringLiteral("Populating "));
 }
 
 }  // namespace reports::stock

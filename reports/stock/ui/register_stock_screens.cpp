@@ -12,11 +12,13 @@
 #include "reports/stock/ui/RptCodeStk.h"
 #include "reports/stock/ui/RptPrdPrice.h"
 #include "reports/stock/ui/RptPrdWsePrft.h"
+#include "reports/stock/ui/RptRetlStkLedg.h"
 #include "reports/stock/ui/RptStkLdgParty.h"
 #include "reports/stock/ui/RptStkLdgRate.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
 #include "reports/stock/ui/RptStkPosTree.h"
 #include "reports/stock/ui/RptStkVal.h"
+#include "reports/stock/ui/RptStockLedger.h"
 #include "reports/stock/ui/frmNoPur.h"
 #include "reports/stock/ui/rptPrdPurRate.h"
 #include "reports/stock/ui/rptStkMntDtPrd.h"
@@ -29,8 +31,16 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new rptStkMntTree; });
     core::RegisterScreen(QStringLiteral("RptStkLdgTreeSel"),
                          [](const core::ScreenRequest&) { return new RptStkLdgTreeSel; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgrTreePrd"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgrTreePrd; });
+    core::RegisterScreen(QStringLiteral("RptStkLdgrTree"),
+                         [](const core::ScreenRequest&) { return new RptStkLdgrTree; });
     core::RegisterScreen(QStringLiteral("RptStkLdgRate"),
                          [](const core::ScreenRequest&) { return new RptStkLdgRate; });
+    core::RegisterScreen(QStringLiteral("RptStockLedger"),
+                         [](const core::ScreenRequest&) { return new RptStockLedger; });
+    core::RegisterScreen(QStringLiteral("RptRetlStkLedg"),
+                         [](const core::ScreenRequest&) { return new RptRetlStkLedg; });
     core::RegisterScreen(QStringLiteral("RptStkLdgParty"),
                          [](const core::ScreenRequest&) { return new RptStkLdgParty; });
     core::RegisterScreen(QStringLiteral("RptStkPosTree"),

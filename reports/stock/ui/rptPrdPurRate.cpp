@@ -11,11 +11,9 @@
 
 #include "platform/msgbox.h"
 #include "platform/ui/named.h"
-#include "platform/ui/report_output.h"
 #include "platform/ui/twips.h"
 #include "reports/stock/purchase_rates.h"
 #include "reports/stock/ui/file_destination.h"
-#include "reports/stock/ui/step_box.h"
 
 namespace reports::stock {
 
@@ -48,11 +46,8 @@ bool rptPrdPurRate::Build(platform::db::Result* result) {
 }
 
 void rptPrdPurRate::Output() {
-    const platform::reports::ReportError error = platform::ui::RunReport(
-        PurchaseRatesReportRun(ChosenDestination({Frame2, optScreen, optPrinter, optFile}),
-                               txtFileName->text().trimmed()));
-    if (!error.ok()) ShowStepError(QStringLiteral("Printing "), error.number, error.description);
-    PrgBar1->setVisible(false);
+    ShowReport(PurchaseRatesReportRun(Destination(), txtFileName->text().trimmed()),
+               QStringLiteral("Printing "));
 }
 
 }  // namespace reports::stock

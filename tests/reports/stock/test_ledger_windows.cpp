@@ -21,6 +21,7 @@
 #include "platform/ui/tags.h"
 #include "reports/stock/ui/RptStkLdgParty.h"
 #include "reports/stock/ui/RptStkLdgRate.h"
+#include "reports/stock/ui/RptStockLedger.h"
 #include "reports/stock/ui/register_stock_screens.h"
 #include "stock_fixture.h"
 #include "support/box_recorder.h"
@@ -184,6 +185,70 @@ TEST_F(LedgerWindows, FifoFileWritesEachRowWithItsLayers) {
     window.reset();
     EXPECT_EQ(CountOf("StkLdgr", runId), 0);
     EXPECT_EQ(CountOf("TempStkRate", runId), 0);
+}
+
+TEST_F(LedgerWindows, SingleProductDateChecksFocusTheirPicker) {
+    RptStockLedger window;
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    window.cmdOk->click();
+    EXPECT_EQ(boxes.last().prompt, "Please select a product for Ledger");
+    EXPECT_EQ(boxes.last().title, "Billing..");
+    window.txtPrdId->setText("CS01");
+    window.txtPrdId_Validate();
+    struct Case {
+        QDate start, end;
+        QDateEdit* focused;
+    };
+    const std::vector<Case> cases{
+        {QDate(2024, 3, 1), QDate(2024, 6, 30), window.dtpStartDate},
+        {QDate(2024, 4, 1), QDate(2025, 4, 1), window.dtpEndDate},
+        {QDate(2024, 4, 1), QDate(2024, 3, 31), window.dtpStartDate},
+    };
+    for (const Case& c : cases) {
+        window.cmdCancel->setFocus();
+        window.dtpStartDate->setDate(c.start);
+        window.dtpEndDate->setDate(c.end);
+        boxes.answer(platform::vbOK);
+        window.cmdOk_Click();
+        EXPECT_EQ(boxes.last().prompt, "Out of financial year.");
+        EXPECT_EQ(boxes.last().title, "Validation Message");
+        EXPECT_EQ(window.focusWidget(), c.focused) << c.end.toString().toStdString();
+    }
+    EXPECT_EQ(window.runId(), 0);
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(LedgerWindows, SingleProductFileShowsCodeLocationAndOpeningRate) {
+    const qint32 field = shop.row("PrdFld", "PrdFldId", {{"NewId", shop.f.newId}});
+    shop.row("PrdDetFld", "PrdDetFldId",
+             {{"PrdId", shop.cotton}, {"PrdFldId", field}, {"PrdFldVal", "A1"}});
+    auto window = std::make_unique<RptStockLedger>();
+    window->txtPrdId->setText("CS01");
+    window->txtPrdId_Validate();
+    window->dtpStartDate->setDate(QDate(2024, 4, 1));
+    window->dtpEndDate->setDate(QDate(2024, 6, 30));
+    window->optFile->setChecked(true);
+    window->cmdOk->click();
+    const qint32 runId = window->runId();
+    ASSERT_GT(runId, 0);
+    EXPECT_FALSE(window->cmdOk->isEnabled());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].templatePath.endsWith("RptStkLdgr.rpt"));
+    EXPECT_EQ(runs[0].selectionFormula, "{StkLdgr.SLId} = " + QString::number(runId));
+    EXPECT_EQ(runs[0].formulas.value(0),
+              "DateValues = 'From date : 01/04/2024    To Date : 30/06/2024'");
+    EXPECT_EQ(runs[0].dataFiles.value(0), core::ctx().strWorkDb);
+    EXPECT_TRUE(runs[0].printFileName.endsWith("StkLdgr.doc"));
+    EXPECT_EQ(runs[0].printFileType, 17);
+    const QString text = WrittenFile(runs[0]);
+    EXPECT_TRUE(text.contains("Code : CS01")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Location : A1"));
+    EXPECT_TRUE(text.contains("200.00"));
+    EXPECT_FALSE(text.contains("210.00"));  // line rows carry no rate
+    EXPECT_EQ(CountOf("StkLdgr", runId), 4);
+    window.reset();
+    EXPECT_EQ(CountOf("StkLdgr", runId), 0);
 }
 
 TEST_F(LedgerWindows, PartyByCodeOrNameOfTheFiveGroupTypes) {

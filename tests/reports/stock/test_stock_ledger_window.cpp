@@ -216,4 +216,76 @@ TEST_F(StockLedgerWindow, ClosingDeletesOnlyItsOwnRun) {
     EXPECT_EQ(runs, std::vector<qint32>{other.lSLID});
 }
 
+// The linen shirt repacked on 01-06-2024 by KAVERI MILLS.
+void AddRepacking(testing_support::StockShop& shop) {
+    shop.f.addMovement(200, "2024-06-01", shop.linen, 2);
+    EXPECT_TRUE(db::exec(db::cnYear,
+                         "Update SF1 set DocPrefix = 'RP', DocNo = 1, PartyId = ? "
+                         "where DocId = 200",
+                         {shop.kaveri}));
+}
+
+void TickIn(ProductTreePanel* panel, const QString& name) {
+    for (QTreeWidgetItemIterator it(panel->TvwPrd); *it; ++it)
+        if ((*it)->text(0) == name) (*it)->setCheckState(0, Qt::Checked);
+}
+
+TEST_F(StockLedgerWindow, GroupTreeBuildsTheGroupsProductsAsStoredAndPrints) {
+    AddRepacking(shop);
+    EXPECT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdName = 'Cotton shirt ' where PrdId = ?",
+                         {shop.cotton}));
+    RptStkLdgrTree tree;
+    EXPECT_EQ(tree.objectName(), "RptStkLdgrTree");
+    EXPECT_EQ(tree.CmdAdv, nullptr);
+    EXPECT_EQ(tree.optPrinter->text(), "&Printer");
+    tree.dtpEndDate->setDate(QDate(2024, 6, 30));
+    TickIn(tree.panel, "SHIRTS");
+    tree.optPrinter->setChecked(true);
+    tree.cmdOk->click();
+    ASSERT_GT(tree.lSLID, 0);
+    QSqlQuery q;
+    ASSERT_TRUE(db::select(db::cnWork,
+                           "Select PrdName, DocType, PartyName, ifnull(PrdSubGrp, ''), "
+                           "ifnull(Unit, '') from StkLdgr where SLId = ? order by TempId",
+                           {tree.lSLID}, &q));
+    QStringList rows;
+    while (q.next()) {
+        rows << q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString();
+        EXPECT_TRUE(q.value(3).toString().isEmpty() && q.value(4).toString().isEmpty());
+    }
+    EXPECT_EQ(rows,
+              (QStringList{"Cotton shirt |OPST|Opening Stock", "Cotton shirt |PURC|KAVERI MILLS",
+                           "Cotton shirt |SALE|Cash", "Cotton shirt |SLRT|Cash",
+                           "LINEN SHIRT|PURC|KAVERI MILLS", "LINEN SHIRT|REPK|KAVERI MILLS"}));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].templatePath.endsWith("RptStkLdgrTree.rpt"));
+    EXPECT_EQ(runs[0].destination, platform::reports::Destination::Printer);
+    EXPECT_FALSE(tree.cmdOk->isEnabled());
+}
+
+TEST_F(StockLedgerWindow, ProductTreeShowsItsRunInTheListAsSourceTwo) {
+    AddRepacking(shop);
+    RptStkLdgrTreePrd tree;
+    EXPECT_EQ(tree.objectName(), "RptStkLdgrTreePrd");
+    EXPECT_EQ(tree.CmdAdv, nullptr);
+    tree.dtpEndDate->setDate(QDate(2024, 6, 30));
+    TickIn(tree.panel, "LINEN SHIRT");
+    core::ctx().intDocId = 0;
+    QStringList parties;
+    qint16 docId = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* list = QApplication::activeModalWidget();
+        if (!list) return;
+        docId = core::ctx().intDocId;
+        auto* lvw = list->findChild<QTreeWidget*>("lvwLedger");
+        for (int r = 0; r < lvw->topLevelItemCount(); ++r) parties << lvw->topLevelItem(r)->text(3);
+        list->close();
+    });
+    tree.cmdOk->click();
+    EXPECT_EQ(docId, 2);
+    EXPECT_TRUE(parties.contains("KAVERI MILLS"));
+    EXPECT_FALSE(parties.contains("Repacking"));
+    EXPECT_TRUE(runs.empty());
+}
+
 }  // namespace
