@@ -18,6 +18,7 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
+#include "reports/common/selected_name.h"
 #include "sales/trade/trade_store.h"
 
 namespace purchase::documents {
@@ -102,19 +103,7 @@ void PoReportDialog::buildModes() {
 }
 
 bool PoReportDialog::CmbSelected_Validate() {
-    const QString name = CmbSelected->currentText();
-    if (name.trimmed().isEmpty()) {
-        platform::SetTag(CmbSelected, QString());
-        return true;
-    }
-    platform::db::Result read;
-    const qint32 id = settings_.lookUp(name, &read);
-    if (!read) platform::ErrorBox(read.error().description, platform::vbInformation);
-    platform::SetTag(CmbSelected, QString::number(id));
-    if (id != 0) return true;
-    platform::MsgBox(settings_.notFound, platform::vbInformation,
-                     QStringLiteral("Validation Message"));
-    return false;
+    return reports::ValidateSelectedName(CmbSelected, settings_.lookUp, settings_.notFound);
 }
 
 // The period's orders of the kind, of the selected party or product when

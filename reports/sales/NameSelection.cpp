@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/tags.h"
+#include "reports/common/selected_name.h"
 
 namespace reports::sales {
 
@@ -55,19 +56,7 @@ NameSelection::NameSelection(const NameSelectionSettings& settings, QWidget* par
 }
 
 bool NameSelection::CmbSelected_Validate() {
-    const QString name = CmbSelected->currentText();
-    if (name.trimmed().isEmpty()) {
-        platform::SetTag(CmbSelected, QString());
-        return true;
-    }
-    platform::db::Result read;
-    const qint32 id = settings_.lookUp(name, &read);
-    if (!read) platform::ErrorBox(read.error().description, platform::vbInformation);
-    platform::SetTag(CmbSelected, QString::number(id));
-    if (id != 0) return true;
-    platform::MsgBox(settings_.notFound, platform::vbInformation,
-                     QStringLiteral("Validation Message"));
-    return false;
+    return reports::ValidateSelectedName(CmbSelected, settings_.lookUp, settings_.notFound);
 }
 
 qint32 NameSelection::FoundId() const {
