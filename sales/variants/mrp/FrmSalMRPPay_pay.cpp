@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "masters/accounts/account_records.h"
 #include "masters/accounts/frmActMst.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
@@ -163,9 +164,8 @@ void FrmSalMRPPay::AddBankAccount(const QString& name) {
     auto* master = new account_masters::frmActMst();
     master->setAttribute(Qt::WA_DeleteOnClose);
     master->txtActName->setText(name.toUpper());
-    const QString group = core::TextVal(
-        core::GetScalar(QLatin1String(platform::db::cnMst),
-                        QStringLiteral("Select ActGrpName from ActGrpMst where ActGrpId = 3")));
+    // Group 3 holds the bank accounts.
+    const QString group = account_masters::AccountGroupName(3);
     master->cmbGrp->setCurrentIndex(master->cmbGrp->findText(group));
     master->cmdNew_Click();
     master->show();
