@@ -24,7 +24,9 @@
 //
 // The retail purchase screen takes the year's codes as the company's typed
 // codes (style 5) under 10 ms a line, and its save of 100 lines stays within
-// 3 times of the same rows written bare.
+// 3 times of the same rows written bare. The second purchase screen takes
+// the bar codes of the year's purchases (style 6) under 10 ms a line, and its
+// save of the same 100 lines under its own rules stays within 3 times too.
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,6 +60,7 @@
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/save/purchase_save.h"
 #include "purchase/variants/pelor/FrmPurRetlPelor.h"
+#include "purchase/variants/pelor/pelor_design.h"
 #include "purchase/variants/retail/FrmPurRetlTP.h"
 #include "purchase/variants/retail_save.h"
 #include "sales/bill_document.h"
@@ -383,29 +386,37 @@ QString setCodeStyle(qint16 newId, const QString& style) {
     return former.isEmpty() ? QStringLiteral("0") : former;
 }
 
-double medianCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* filled) {
-    const QString former = setCodeStyle(year.newId, QStringLiteral("6"));
-    const QStringList codes = batchCodesOfYear(runs);
+// The grid columns a window takes the code in and shows the found product in.
+struct CodeColumns {
+    int code;
+    int prdId;
+};
+
+// Each code typed into the code column of the window's entry row and
+// confirmed by Enter, timed until the line is filled; the window is made
+// under the given code style, which is put back afterwards.
+template <class Open>
+double medianLineByCode(QApplication& app, const BuiltYear& year, const QString& style,
+                        const QStringList& codes, CodeColumns columns, Open open, int* filled) {
+    const QString former = setCodeStyle(year.newId, style);
     std::vector<double> times;
     {
-        purchase::FrmPurRetl window(1);
-        window.CmdNew_Click();
-        window.show();
-        QApplication::setActiveWindow(&window);
+        auto window = open();
+        QApplication::setActiveWindow(window.get());
         app.processEvents();
         for (const QString& code : codes) {
-            const int row = window.Fg->Rows() - 1;
-            window.Fg->setRow(row);
-            window.Fg->setCol(purchase::kCode);
-            window.Fg->setFocus();
+            const int row = window->Fg->Rows() - 1;
+            window->Fg->setRow(row);
+            window->Fg->setCol(columns.code);
+            window->Fg->setFocus();
             QElapsedTimer timer;
             timer.start();
             for (QChar c : code) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             times.push_back(timer.nsecsElapsed() / 1e6);
-            if (!window.Fg->TextMatrix(row, purchase::kPrdId).isEmpty()) ++*filled;
+            if (!window->Fg->TextMatrix(row, columns.prdId).isEmpty()) ++*filled;
         }
-        window.close();
+        window->close();
     }
     setCodeStyle(year.newId, former);
     if (times.empty()) return 0;
@@ -413,11 +424,36 @@ double medianCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* 
     return times[times.size() / 2];
 }
 
+double medianCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* filled) {
+    return medianLineByCode(
+        app, year, QStringLiteral("6"), batchCodesOfYear(runs), {purchase::kCode, purchase::kPrdId},
+        [] {
+            auto window = std::make_unique<purchase::FrmPurRetl>(1);
+            window->CmdNew_Click();
+            window->show();
+            return window;
+        },
+        filled);
+}
+
+// The second purchase screen under code style 6: bar codes of the year's
+// purchases fill the line from their earlier purchase.
+double medianPelorCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* filled) {
+    return medianLineByCode(
+        app, year, QStringLiteral("6"), batchCodesOfYear(runs),
+        {purchase::pelor::pcCode, purchase::pelor::pcPrdId},
+        [] {
+            auto window = std::make_unique<purchase::pelor::FrmPurRetlPelor>(1);
+            window->show();
+            window->CmdNew_Click();
+            return window;
+        },
+        filled);
+}
+
 // The retail purchase screen under code style 5: the year's codes kept as
-// the company's typed codes, each typed into the code column of the entry
-// row and confirmed by Enter.
+// the company's typed codes.
 double medianRetailCodeEntry(QApplication& app, const BuiltYear& year, int runs, int* filled) {
-    const QString former = setCodeStyle(year.newId, QStringLiteral("5"));
     const QStringList codes = batchCodesOfYear(runs);
     for (const QString& code : codes)
         db::exec(db::cnMst,
@@ -425,31 +461,16 @@ double medianRetailCodeEntry(QApplication& app, const BuiltYear& year, int runs,
                                 "SalRate) SELECT ?, ?, PrdId, 10, 15, 14 FROM PrdMst WHERE "
                                 "NewId = ? LIMIT 1"),
                  {year.newId, code, year.newId});
-    std::vector<double> times;
-    {
-        purchase::variants::FrmPurRetlTP window;
-        window.show();
-        window.CmdNew_Click();
-        QApplication::setActiveWindow(&window);
-        app.processEvents();
-        for (const QString& code : codes) {
-            const int row = window.Fg->Rows() - 1;
-            window.Fg->setRow(row);
-            window.Fg->setCol(purchase::variants::rcCode);
-            window.Fg->setFocus();
-            QElapsedTimer timer;
-            timer.start();
-            for (QChar c : code) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            times.push_back(timer.nsecsElapsed() / 1e6);
-            if (!window.Fg->TextMatrix(row, purchase::variants::rcPrdId).isEmpty()) ++*filled;
-        }
-        window.close();
-    }
-    setCodeStyle(year.newId, former);
-    if (times.empty()) return 0;
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return medianLineByCode(
+        app, year, QStringLiteral("5"), codes,
+        {purchase::variants::rcCode, purchase::variants::rcPrdId},
+        [] {
+            auto window = std::make_unique<purchase::variants::FrmPurRetlTP>();
+            window->show();
+            window->CmdNew_Click();
+            return window;
+        },
+        filled);
 }
 
 }  // namespace
@@ -850,6 +871,14 @@ bool benchPurchaseSave(int runs, const BuiltYear& year) {
     });
 }
 
+// The second purchase screen's save of the same document under its rules.
+bool benchPelorPurchaseSave(int runs, const BuiltYear& year) {
+    return benchSaveAgainstBare(
+        runs, year, "second purchase", [](const auto& doc, const auto& head) {
+            return purchase::SavePurDoc(doc, head, {}, purchase::pelor::PelorPurchaseRules(), {});
+        });
+}
+
 // The retail purchase screen's save of the same document.
 bool benchRetailPurchaseSave(int runs, const BuiltYear& year) {
     return benchSaveAgainstBare(runs, year, "retail purchase",
@@ -880,7 +909,8 @@ int main(int argc, char** argv) {
     if (options.purchaseSaveOnly)
         return testing_support::GiveYearRetailCodes(year) >= 0 &&
                        benchPurchaseSave(options.runs, year) &&
-                       benchRetailPurchaseSave(options.runs, year)
+                       benchRetailPurchaseSave(options.runs, year) &&
+                       benchPelorPurchaseSave(options.runs, year)
                    ? 0
                    : 1;
     int products = 0, customers = 0;
@@ -946,11 +976,16 @@ int main(int argc, char** argv) {
         "retail purchase line by retail code: median %.2f ms (limit %.0f ms), %d of 25 "
         "filled\n",
         retailCode, kCodeLimitMs, retailFilled);
+    int pelorFilled = 0;
+    const double pelorCode = medianPelorCodeEntry(app, year, 25, &pelorFilled);
+    std::printf("second purchase line by code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
+                pelorFilled, pelorCode, kCodeLimitMs);
     bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
                      commonWindow < kLimitMs && retail < kLimitMs && second < kLimitMs &&
                      mrpWindow < kLimitMs;
     allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
     allWithin = allWithin && retailFilled > 0 && retailCode < kCodeLimitMs;
+    allWithin = allWithin && pelorFilled > 0 && pelorCode < kCodeLimitMs;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
     const double returns = medianReturnOpening(app, options.runs);
     std::printf("return window, new cash bill to first new return: %s\n",
@@ -987,5 +1022,6 @@ int main(int argc, char** argv) {
         allWithin && mrpScan < kScanLimitMs && mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty();
     allWithin = benchPurchaseSave(options.runs, year) && allWithin;
     allWithin = benchRetailPurchaseSave(options.runs, year) && allWithin;
+    allWithin = benchPelorPurchaseSave(options.runs, year) && allWithin;
     return allWithin ? 0 : 1;
 }
