@@ -81,6 +81,16 @@ db::Result ReadOpenings(const EntryFilter& f, const QDate& fromDate,
     return {};
 }
 
+// A stored date as the ledger shows it (dd/MM/yyyy), remembered by its
+// stored text.
+const QString& ShownDate(const QString& stored, QHash<QString, QString>* shown) {
+    auto found = shown->constFind(stored);
+    if (found == shown->constEnd())
+        found = shown->insert(stored, platform::vb::ParseStoredDate(stored).date().toString(
+                                          QStringLiteral("dd/MM/yyyy")));
+    return *found;
+}
+
 struct EntLine {
     qint32 partyId = 0, docId = 0;
     QString docDate, docNo;
@@ -94,29 +104,27 @@ db::Result ReadLines(const EntryFilter& f, const RetlLdgOptions& o,
     QVariantList values{platform::vb::StoredDate(o.fromDate),
                         platform::vb::StoredDate(o.toDate.addDays(1))};
     values.append(f.values);
-    QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnYear,
-            QStringLiteral("Select d.PrdEntId, SP.Act1Id, d.DocPref, d.DocNo, d.PrdQty, "
-                           "d.DocDate, d.DocId from PrdEntDet d inner join SP on SP.SPId = "
-                           "d.SPId where SP.UpStk = '1' and d.DocId in (134, 135, 141, 142) and "
-                           "d.DocDate >= ? and d.DocDate < ? and d.PrdEntId in ") +
-                ChosenEntries(f) + QStringLiteral(" order by d.PrdEntId, d.SPId, d.PrdEntDetId"),
-            values, &query);
-        !read)
-        return read;
-    while (query.next()) {
+    db::RowStatement query(
+        db::cnYear,
+        QStringLiteral("Select d.PrdEntId, SP.Act1Id, d.DocPref, d.DocNo, d.PrdQty, "
+                       "d.DocDate, d.DocId from PrdEntDet d inner join SP on SP.SPId = "
+                       "d.SPId where SP.UpStk = '1' and d.DocId in (134, 135, 141, 142) and "
+                       "d.DocDate >= ? and d.DocDate < ? and d.PrdEntId in ") +
+            ChosenEntries(f) + QStringLiteral(" order by d.PrdEntId, d.SPId, d.PrdEntDetId"));
+    if (db::Result read = query.run(values); !read) return read;
+    // A year holds few distinct dates: each is parsed and shown once.
+    QHash<QString, QString> shownDates;
+    for (; query.hasRow(); query.next()) {
         EntLine line;
-        line.partyId = query.value(1).toInt();
-        line.docNo = query.value(2).toString() + query.value(3).toString();
-        line.qty = query.value(4).toDouble();
-        line.docDate = platform::vb::ParseStoredDate(query.value(5).toString())
-                           .date()
-                           .toString(QStringLiteral("dd/MM/yyyy"));
-        line.docId = query.value(6).toInt();
+        line.partyId = qint32(query.number(1));
+        line.docNo = query.text(2) + query.text(3);
+        line.qty = query.number(4);
+        line.docDate = ShownDate(query.text(5), &shownDates);
+        line.docId = qint32(query.number(6));
         if (line.partyId > 0) parties->insert(line.partyId, QString());
-        (*lines)[query.value(0).toInt()].push_back(std::move(line));
+        (*lines)[qint32(query.number(0))].push_back(std::move(line));
     }
+    if (!query.stepped()) return query.stepped();
     return {};
 }
 
