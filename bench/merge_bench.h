@@ -307,21 +307,22 @@ inline bool FiguresAgree(const Ids& ids) {
            std::fabs(q.value(2).toDouble() - q.value(3).toDouble()) < 0.005;
 }
 
-// Prints the line; 0 when within `within` times the bare writes with the
-// same rows, 1 otherwise, 2 when it cannot run.
-inline int MeasureMerge(const QString& sourceFolder, const testing_support::BuiltYear& source,
-                        int runs, double within) {
+// A new company of its own folder for the source's year, opened as the
+// working year, with the source's masters and year attached (s, sy) beside
+// the destination's masters and codes files (dm, dc). False when it cannot
+// be made.
+inline bool OpenDestination(const QString& sourceFolder, const testing_support::BuiltYear& source,
+                            const QTemporaryDir& destination,
+                            testing_support::CompanyFixture& companies, Ids* out) {
     testing_support::resetProgramState();
-    QTemporaryDir destination;
     platform::files::setProgramFolder(destination.path());
-    if (!platform::files::createMissingDatabases(destination.path())) return 2;
-    testing_support::CompanyFixture companies;
-    Ids ids;
+    if (!platform::files::createMissingDatabases(destination.path())) return false;
+    Ids& ids = *out;
     ids.n = companies.addCompany(QStringLiteral("MERGED SHOP"), QStringLiteral("000004000000"));
     ids.o = companies.addYear(ids.n, source.yearStart, source.yearEnd, QStringLiteral("01"));
     ids.sn = source.newId;
     ids.so = source.oldId;
-    if (!testing_support::CompanyFixture::openWorkingYear(ids.n, ids.o)) return 2;
+    if (!testing_support::CompanyFixture::openWorkingYear(ids.n, ids.o)) return false;
     core::WorkingContext& c = core::ctx();
     c.dtYrStart = source.yearStart;
     c.dtYrEnd = source.yearEnd;
@@ -338,12 +339,22 @@ inline int MeasureMerge(const QString& sourceFolder, const testing_support::Buil
                              QStringLiteral("ATTACH DATABASE '%1' AS s").arg(sourceMasters),
                              QStringLiteral("ATTACH DATABASE '%1' AS sy").arg(sourceYear)};
     for (const QString& sql : attach)
-        if (!Run(sql)) return 2;
-    // The built-in accounts the source's opening rows name (a new company
-    // gets them from its own opening stock and balances).
-    if (!Run(QStringLiteral("Insert into dm.ActMst Select * from s.ActMst where ActId <= 30 and "
-                            "ActId not in (Select ActId from dm.ActMst)")))
-        return 2;
+        if (!Run(sql)) return false;
+    // The built-in accounts the source's rows name (a new company gets them
+    // from its own opening stock and balances).
+    return Run(
+        QStringLiteral("Insert into dm.ActMst Select * from s.ActMst where ActId <= 30 and "
+                       "ActId not in (Select ActId from dm.ActMst)"));
+}
+
+// Prints the line; 0 when within `within` times the bare writes with the
+// same rows, 1 otherwise, 2 when it cannot run.
+inline int MeasureMerge(const QString& sourceFolder, const testing_support::BuiltYear& source,
+                        int runs, double within) {
+    QTemporaryDir destination;
+    testing_support::CompanyFixture companies;
+    Ids ids;
+    if (!OpenDestination(sourceFolder, source, destination, companies, &ids)) return 2;
 
     utilities::MergeChoices choices;
     choices.source = {sourceFolder, source.newId, source.oldId};
@@ -369,6 +380,186 @@ inline int MeasureMerge(const QString& sourceFolder, const testing_support::Buil
                 merge, bare, ratio, same ? "" : " (rows differ)");
     testing_support::resetProgramState();
     return same && merge > 0 && ratio <= within ? 0 : 1;
+}
+
+// The tables a merge of sales, purchases and their returns writes.
+inline const QStringList& DocumentTables() {
+    static const QStringList tables{"SP",    "SPDet", "SF1",  "SF2",      "File1",
+                                    "File2", "AgA1",  "AgA2", "MdlsDefM", "dc.CDMst"};
+    return tables;
+}
+
+// The destination as it stood with its masters only.
+inline bool CleanDocuments(const Ids& ids) {
+    QStringList deletes;
+    for (const QString& table : DocumentTables()) deletes << "Delete from " + table;
+    return RunAll(deletes, ids);
+}
+
+// The merged rows kept aside, to be written bare.
+inline bool KeepMergedRows(const Ids& ids) {
+    QStringList keeps;
+    for (const QString& table : DocumentTables()) {
+        const QString kept = "temp.kept_" + QString(table).remove(QStringLiteral("dc."));
+        keeps << "Drop table if exists " + kept
+              << "Create table " + kept + " as Select * from " + table;
+    }
+    return RunAll(keeps, ids);
+}
+
+// The same rows written by plain prepared inserts, row after row, in one
+// transaction.
+inline bool BareDocumentWrites() {
+    const db::Result done = db::inTransaction(db::cnYear, []() -> db::Result {
+        for (const QString& table : DocumentTables()) {
+            QSqlQuery rows;
+            const QString kept = "temp.kept_" + QString(table).remove(QStringLiteral("dc."));
+            if (const db::Result r = db::select(db::cnYear, "Select * from " + kept, {}, &rows); !r)
+                return r;
+            const int columns = rows.record().count();
+            QStringList names, marks;
+            for (int c = 0; c < columns; ++c) {
+                names << rows.record().fieldName(c);
+                marks << QStringLiteral("?");
+            }
+            db::RowStatement insert(db::cnYear, QStringLiteral("Insert into %1 (%2) values (%3)")
+                                                    .arg(table, names.join(QLatin1Char(',')),
+                                                         marks.join(QLatin1Char(','))));
+            if (const db::Result r = insert.prepared(); !r) return r;
+            QVariantList values;
+            while (rows.next()) {
+                values.clear();
+                for (int c = 0; c < columns; ++c) values << rows.value(c);
+                if (const db::Result r = insert.run(values); !r) return r;
+            }
+        }
+        return {};
+    });
+    if (!done) std::fprintf(stderr, "%s\n", qPrintable(done.error().description));
+    return done;
+}
+
+// The document counts and lines by kind and the stock moved by product name
+// (quantity and value) of the source's documents of the kinds merged, as
+// their lines give them, and of the destination's, as its stock rows give
+// them. (The bench year's own stock rows and postings are written apart from
+// its lines, so they are not the reference.)
+inline QByteArray DocumentFigures(const Ids& ids, bool source) {
+    const QString docs = QStringLiteral(
+        " s.NewId = :SN and s.OldId = :SO and s.DocId in (Select DocId from main.SP) and "
+        "s.DocDate between ':START' and ':TODAY'");
+    const QString counts = source ? "Select s.DocId, count(distinct s.SPId), count(d.SPDetId) from "
+                                    "sy.SP s left join sy.SPDet d on d.SPId = s.SPId where" +
+                                        docs + " group by 1 order by 1"
+                                  : QStringLiteral(
+                                        "Select s.DocId, count(distinct s.SPId), count(d.SPDetId) "
+                                        "from SP s left join SPDet d on d.SPId = s.SPId group by 1 "
+                                        "order by 1");
+    const QString stock =
+        source ? "Select upper(trim(p.PrdName)), round(sum(d.Qty), 3), round(sum(d.Qty * d.Rate), "
+                 "2) from sy.SPDet d join sy.SP s on s.SPId = d.SPId join s.PrdMst p on p.PrdId = "
+                 "d.PrdId where s.UpStk <> 0 and" +
+                     docs + " group by 1 order by 1"
+               : QStringLiteral(
+                     "Select upper(trim(p.PrdName)), round(sum(d.Qty), 3), "
+                     "round(sum(d.Qty * d.Rate), 2) from SF2 d join dm.PrdMst p on "
+                     "p.PrdId = d.PrdId group by 1 order by 1");
+    const QString reads[] = {counts, stock};
+    QByteArray figures;
+    for (const QString& read : reads) {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        QSqlQuery q;
+        if (const db::Result r = db::select(db::cnYear, Fill(read, ids), {}, &q); !r) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.error().description));
+            return {};
+        }
+        const int columns = q.record().count();
+        while (q.next())
+            for (int c = 0; c < columns; ++c) hash.addData(q.value(c).toString().toUtf8() + '|');
+        figures += hash.result();
+    }
+    return figures;
+}
+
+// Names the figures that differ: document counts, stock.
+inline QString DifferingFigures(const QByteArray& merged, const QByteArray& source) {
+    if (merged.isEmpty() || source.size() != merged.size()) return QStringLiteral("unread");
+    const char* names[] = {"document counts", "stock"};
+    const int part = merged.size() / 2;
+    QStringList differ;
+    for (int i = 0; i < 2; ++i)
+        if (merged.mid(i * part, part) != source.mid(i * part, part))
+            differ << QLatin1String(names[i]);
+    return differ.join(QStringLiteral(", "));
+}
+
+// The postings whose party side (File1) differs from the sum of their
+// other side (File2): none when the balances hold.
+inline qint64 UnbalancedPostings() {
+    QSqlQuery q;
+    if (!db::select(db::cnYear,
+                    QStringLiteral("Select count(*) from File1 f where abs(f.DocAmt - coalesce("
+                                   "(Select sum(t.Amt) from File2 t where t.File1Id = f.File1Id), "
+                                   "0)) > 0.005 or f.ActEffect = coalesce((Select min(t.ActEffect) "
+                                   "from File2 t where t.File1Id = f.File1Id), '')"),
+                    {}, &q) ||
+        !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}
+
+inline QByteArray DocumentRows() {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& table : DocumentTables()) {
+        QSqlQuery q;
+        if (!db::select(db::cnYear, "Select * from " + table + " order by 1", {}, &q)) return {};
+        const int columns = q.record().count();
+        while (q.next())
+            for (int c = 0; c < columns; ++c) hash.addData(q.value(c).toString().toUtf8() + '|');
+    }
+    return hash.result();
+}
+
+// The sales, purchases and their returns of the source's year merged into a
+// new company that already holds the masters, beside the same rows written
+// bare. 0 when within `within` times with the same rows and figures, 1
+// otherwise, 2 when it cannot run.
+inline int MeasureDocumentMerge(const QString& sourceFolder,
+                                const testing_support::BuiltYear& source, int runs, double within) {
+    QTemporaryDir destination;
+    testing_support::CompanyFixture companies;
+    Ids ids;
+    if (!OpenDestination(sourceFolder, source, destination, companies, &ids)) return 2;
+    utilities::MergeChoices choices;
+    choices.source = {sourceFolder, source.newId, source.oldId};
+    choices.kinds.masters = true;
+    if (utilities::RunMerge(choices, {}) != utilities::MergeOutcome::Merged) return 2;
+    choices.kinds = {};
+    choices.kinds.sales = choices.kinds.salesReturns = true;
+    choices.kinds.purchases = choices.kinds.purchaseReturns = true;
+    choices.fromDate = source.yearStart;
+    choices.toDate = source.yearEnd;
+    const auto clean = [&ids] { return CleanDocuments(ids); };
+    const auto merged = [&choices] {
+        return utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged;
+    };
+    const double merge = medianMs(runs, merged, clean);
+    const QByteArray mergedRows = DocumentRows();
+    const QByteArray mergedFigures = DocumentFigures(ids, false);
+    QString differing = DifferingFigures(mergedFigures, DocumentFigures(ids, true));
+    if (const qint64 unbalanced = UnbalancedPostings(); unbalanced != 0)
+        differing += QStringLiteral(" %1 postings unbalanced").arg(unbalanced);
+    const bool sourceAgrees = differing.isEmpty();
+    if (!KeepMergedRows(ids)) return 2;
+    const double bare = medianMs(runs, BareDocumentWrites, clean);
+    const bool same = !mergedRows.isEmpty() && mergedRows == DocumentRows() &&
+                      mergedFigures == DocumentFigures(ids, false);
+    const double ratio = bare > 0 ? merge / bare : 0;
+    std::printf("merge, sales and purchases: median %.1f ms, bare %.1f ms, ratio %.2f%s%s\n", merge,
+                bare, ratio, same ? "" : " (rows differ)",
+                sourceAgrees ? "" : qPrintable(" (differ from the source's: " + differing + ")"));
+    testing_support::resetProgramState();
+    return same && sourceAgrees && merge > 0 && ratio <= within ? 0 : 1;
 }
 
 }  // namespace merge_bench

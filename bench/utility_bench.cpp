@@ -151,6 +151,11 @@ int main(int argc, char** argv) {
     core::lists().closeAll();
     const int merged = merge_bench::MeasureMerge(options.folder, year, options.runs, kWithin);
     if (merged == 2) return 2;
-    if (!same || ratio > kWithin || !recalculated || !deleted || merged != 0) return 1;
+    core::lists().closeAll();
+    const int documents =
+        merge_bench::MeasureDocumentMerge(options.folder, year, options.runs, kWithin);
+    if (documents == 2) return 2;
+    if (!same || ratio > kWithin || !recalculated || !deleted || merged != 0 || documents != 0)
+        return 1;
     return 0;
 }
