@@ -169,12 +169,8 @@ void AddSales(const RunProduct& p, const ProfitSources& s, std::vector<PrdPrftRo
 
 db::Result InsertPrdPrftRows(qint32 runId, const std::vector<PrdPrftRow>& rows) {
     if (rows.empty()) return {};
-    QSqlQuery last;
-    if (db::Result read = db::select(
-            db::cnWork, QStringLiteral("Select coalesce(Max(TempId), 0) from PrdPrft"), {}, &last);
-        !read)
-        return read;
-    qint32 tempId = last.next() ? last.value(0).toInt() : 0;
+    qint32 tempId = 0;
+    if (db::Result read = LastTempId(QStringLiteral("PrdPrft"), &tempId); !read) return read;
     db::RowStatement insert(
         db::cnWork,
         QStringLiteral("Insert into PrdPrft (PrdPrftId, TempId, PrdId, PrdName, PrdSubGrp, "

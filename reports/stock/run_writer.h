@@ -4,6 +4,7 @@
 // id taken and the rows inserted, so that a failure anywhere keeps the old
 // run and changes nothing.
 
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "platform/db.h"
 
 namespace reports::stock {
+
+// The largest TempId of a ledger-shaped work table (0 when empty), from
+// which a run's rows are numbered on.
+platform::db::Result LastTempId(const QString& table, qint32* tempId);
 
 // The new run's id, or 0 after a failure, whose reason goes to *result.
 template <typename Row>

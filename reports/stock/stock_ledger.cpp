@@ -127,12 +127,8 @@ db::Result InsertStkLdgRows(qint32 runId, const std::vector<StkLdgRow>& rows,
                             std::vector<qint32>* tempIds) {
     if (tempIds) tempIds->clear();
     if (rows.empty()) return {};
-    QSqlQuery last;
-    if (db::Result read = db::select(
-            db::cnWork, QStringLiteral("Select coalesce(Max(TempId), 0) from StkLdgr"), {}, &last);
-        !read)
-        return read;
-    qint32 tempId = last.next() ? last.value(0).toInt() : 0;
+    qint32 tempId = 0;
+    if (db::Result read = LastTempId(QStringLiteral("StkLdgr"), &tempId); !read) return read;
     db::RowStatement insert(
         db::cnWork,
         QStringLiteral("Insert into StkLdgr (SLId, TempId, PrdId, PrdName, PrdCode, PrdSubGrp, "
