@@ -14,10 +14,9 @@
 #include "core/context.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "masters/accounts/bill_wise_step.h"
-#include "platform/msgbox.h"
 #include "purchase/doc_totals.h"
 #include "purchase/save/purchase_save.h"
-#include "support/company_fixture.h"
+#include "purchase/saver/saver_start.h"
 #include "support/kill_at_write.h"
 #include "support/save_loop.h"
 
@@ -26,18 +25,9 @@ namespace {
 using namespace purchase;
 
 void addLine(PurDocument& doc, qint32 prdId, double qty, double rate) {
-    const int row = doc.LineCount();
-    PurLine& line = doc.line(row);
-    line.set(kSr, QString::number(row));
-    line.set(kName, QStringLiteral("ITEM"));
-    line.setAmt(kQty, qty);
-    line.set(kUnitId, QStringLiteral("1"));
-    line.setAmt(kRate, rate);
+    PurLine& line = doc.line(testing_support::AddSaverLine(doc, prdId, qty, rate));
     line.setAmt(kAmount, qty * rate);
     line.setAmt(kNet, qty * rate);
-    line.setAmt(kMRP, rate * 1.5);
-    line.set(kPrdId, QString::number(prdId));
-    doc.AddEntryLine();
 }
 
 }  // namespace
@@ -45,15 +35,13 @@ void addLine(PurDocument& doc, qint32 prdId, double qty, double rate) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 6) return 2;
-    const auto newId = static_cast<qint16>(args[1].toInt());
-    const auto oldId = static_cast<qint16>(args[2].toInt());
-    const qint32 party = args[3].toInt();
-    const qint32 product = args[4].toInt();
-    const int saves = args[5].toInt();
-    platform::setBoxResponder([](const platform::BoxRequest&) { return platform::BoxAnswer{}; });
-    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
+    testing_support::SaverArgs saver;
+    if (const int status = testing_support::StartSaver(app.arguments(), &saver); status != 0)
+        return status;
+    const qint16 newId = saver.newId;
+    const qint32 party = saver.first;
+    const qint32 product = saver.second;
+    const int saves = saver.saves;
     testing_support::KillAtWriteWhenAsked();
     account_masters::FrmBilAdjDoc::setResponder(
         [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose_Click(); });

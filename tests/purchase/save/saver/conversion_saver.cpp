@@ -11,9 +11,8 @@
 #include <QApplication>
 
 #include "core/context.h"
-#include "platform/msgbox.h"
 #include "purchase/save/purchase_save.h"
-#include "support/company_fixture.h"
+#include "purchase/saver/saver_start.h"
 #include "support/save_loop.h"
 
 namespace {
@@ -21,16 +20,7 @@ namespace {
 using namespace purchase;
 
 void addLine(PurDocument& doc, qint32 prdId, double qty, double rate) {
-    const int row = doc.LineCount();
-    PurLine& line = doc.line(row);
-    line.set(kSr, QString::number(row));
-    line.setAmt(kQty, qty);
-    line.setAmt(kWasteQty, 1);
-    line.set(kUnitId, QStringLiteral("1"));
-    line.setAmt(kRate, rate);
-    line.setAmt(kMRP, rate * 1.5);
-    line.set(kPrdId, QString::number(prdId));
-    doc.AddEntryLine();
+    doc.line(testing_support::AddSaverLine(doc, prdId, qty, rate)).setAmt(kWasteQty, 1);
 }
 
 }  // namespace
@@ -38,15 +28,12 @@ void addLine(PurDocument& doc, qint32 prdId, double qty, double rate) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 6) return 2;
-    const auto newId = static_cast<qint16>(args[1].toInt());
-    const auto oldId = static_cast<qint16>(args[2].toInt());
-    const qint32 product = args[3].toInt();
-    const qint32 input = args[4].toInt();
-    const int saves = args[5].toInt();
-    platform::setBoxResponder([](const platform::BoxRequest&) { return platform::BoxAnswer{}; });
-    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
+    testing_support::SaverArgs saver;
+    if (const int status = testing_support::StartSaver(app.arguments(), &saver); status != 0)
+        return status;
+    const qint32 product = saver.first;
+    const qint32 input = saver.second;
+    const int saves = saver.saves;
     for (int i = 0; i < saves; ++i) {
         PurDocument doc;
         doc.header.docId = 200;

@@ -12,10 +12,9 @@
 #include <QApplication>
 
 #include "core/context.h"
-#include "platform/msgbox.h"
 #include "purchase/doc_totals.h"
+#include "purchase/saver/saver_start.h"
 #include "purchase/variants/retail_save.h"
-#include "support/company_fixture.h"
 #include "support/kill_at_write.h"
 #include "support/save_loop.h"
 
@@ -24,20 +23,12 @@ namespace {
 using namespace purchase;
 
 void addLine(PurDocument& doc, qint32 prdId, const QString& code, double qty, double rate) {
-    const int row = doc.LineCount();
-    PurLine& line = doc.line(row);
-    line.set(kSr, QString::number(row));
+    PurLine& line = doc.line(testing_support::AddSaverLine(doc, prdId, qty, rate));
     line.set(kCode, code);
     line.set(kName, QStringLiteral("ITEM"));
-    line.setAmt(kQty, qty);
     line.setAmt(kFreeQty, 1);
-    line.set(kUnitId, QStringLiteral("1"));
-    line.setAmt(kRate, rate);
     line.setAmt(kAmount, qty * rate);
     line.setAmt(kNet, qty * rate);
-    line.setAmt(kMRP, rate * 1.5);
-    line.set(kPrdId, QString::number(prdId));
-    doc.AddEntryLine();
 }
 
 }  // namespace
@@ -45,15 +36,13 @@ void addLine(PurDocument& doc, qint32 prdId, const QString& code, double qty, do
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 6) return 2;
-    const auto newId = static_cast<qint16>(args[1].toInt());
-    const auto oldId = static_cast<qint16>(args[2].toInt());
-    const qint32 party = args[3].toInt();
-    const qint32 product = args[4].toInt();
-    const int saves = args[5].toInt();
-    platform::setBoxResponder([](const platform::BoxRequest&) { return platform::BoxAnswer{}; });
-    if (!testing_support::CompanyFixture::openWorkingYear(newId, oldId)) return 3;
+    testing_support::SaverArgs saver;
+    if (const int status = testing_support::StartSaver(app.arguments(), &saver); status != 0)
+        return status;
+    const qint16 newId = saver.newId;
+    const qint32 party = saver.first;
+    const qint32 product = saver.second;
+    const int saves = saver.saves;
     testing_support::KillAtWriteWhenAsked();
     PurOptions options;
     options.newId = newId;
