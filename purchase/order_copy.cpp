@@ -81,11 +81,16 @@ PurLine lineOf(const QSqlRecord& det, int srNo, qint16 docId, const QDate& docDa
 }  // namespace
 
 qint32 FindOrderByText(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
+    return FindDocByText(newId, oldId, kPurchaseOrderDocId, text, result);
+}
+
+qint32 FindDocByText(qint16 newId, qint16 oldId, qint16 docId, const QString& text,
+                     db::Result* result) {
     return static_cast<qint32>(core::NumVal(core::GetScalar(
         kYear,
         QStringLiteral("Select SPId from SP where NewId = ? and OldId = ? and DocId = ? and "
                        "upper(trim(IfNull(DocPref, ''))) || DocNo = ?"),
-        {newId, oldId, kPurchaseOrderDocId, text.trimmed().toUpper()}, result)));
+        {newId, oldId, docId, text.trimmed().toUpper()}, result)));
 }
 
 bool OrderAlreadyUsed(qint16 newId, qint16 oldId, qint16 docId, qint32 orderSpId, qint32 exceptSpId,

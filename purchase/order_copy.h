@@ -19,6 +19,9 @@ inline constexpr qint16 kPurchaseOrderDocId = 143;
 // letter case aside); 0 when none.
 qint32 FindOrderByText(qint16 newId, qint16 oldId, const QString& text,
                        platform::db::Result* result = nullptr);
+// The same for a document of another kind (a goods received note).
+qint32 FindDocByText(qint16 newId, qint16 oldId, qint16 docId, const QString& text,
+                     platform::db::Result* result = nullptr);
 
 // Whether a document of the kind other than `exceptSpId` was made from the
 // order.

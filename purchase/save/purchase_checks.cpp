@@ -29,10 +29,14 @@ qint32 orderParty(qint32 orderSpId, db::Result* result) {
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-PurRefusal checkPartyAndOrder(const PurSaveHeader& head) {
+PurRefusal checkParty(const PurSaveHeader& head) {
     if (head.partyId == 0)
         return refuse(QStringLiteral("Please select the party."), kValidation,
                       QStringLiteral("TxtParty"));
+    return {};
+}
+
+PurRefusal checkMadeFrom(const PurSaveHeader& head, const PurCheckList& list) {
     if (head.orderSpId <= 0) return {};
     db::Result read;
     const qint32 party = orderParty(head.orderSpId, &read);
@@ -42,10 +46,7 @@ PurRefusal checkPartyAndOrder(const PurSaveHeader& head) {
                           QString::number(e.number) + ' ' + e.source,
                       QStringLiteral("Informative message"), QString());
     }
-    if (party != head.partyId)
-        return refuse(
-            QStringLiteral("Selected party not matches with Party of the Purchase Order."),
-            QStringLiteral("Message"), QStringLiteral("CmbParty"));
+    if (party != head.partyId) return list.madeFromMismatch;
     return {};
 }
 
@@ -119,10 +120,14 @@ PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qin
                           const PurCheckList& list) {
     const bool purchase = doc.header.docId == kPurchase || list.purchaseChecks;
     if (purchase)
-        if (PurRefusal r = checkPartyAndOrder(head); r.refused()) return r;
+        if (PurRefusal r = checkParty(head); r.refused()) return r;
+    if (purchase && !list.madeFromAfterNumber)
+        if (PurRefusal r = checkMadeFrom(head, list); r.refused()) return r;
     if (head.docNoText.trimmed().isEmpty())
         return refuse(QStringLiteral("Please enter the document number."), kValidation,
                       QStringLiteral("TxtDocNo"));
+    if (purchase && list.madeFromAfterNumber)
+        if (PurRefusal r = checkMadeFrom(head, list); r.refused()) return r;
     if (doc.FilledRows() < 1)
         return refuse(QStringLiteral("Please select at least one product."), kValidation,
                       QStringLiteral("Fg"));

@@ -34,6 +34,13 @@ struct PurCheckList {
     // Each line's total above 0 ("Total Amount can not be zero.") in place
     // of its amount.
     bool lineTotals = false;
+    // The refusal of a party other than that of the document the purchase
+    // was made from (head.orderSpId), told after the number's check when
+    // madeFromAfterNumber.
+    PurRefusal madeFromMismatch{
+        QStringLiteral("Selected party not matches with Party of the Purchase Order."),
+        QStringLiteral("Message"), QStringLiteral("CmbParty")};
+    bool madeFromAfterNumber = false;
 };
 PurRefusal ValidatePurDoc(const PurDocument& doc, const PurSaveHeader& head, qint16 locId,
                           const PurCheckList& list);

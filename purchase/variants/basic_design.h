@@ -11,6 +11,7 @@
 #include "purchase/purchase_columns.h"
 #include "purchase/save/purchase_checks.h"
 #include "purchase/save/purchase_save.h"
+#include "purchase/variants/retail_saved.h"
 
 namespace purchase::variants {
 
@@ -68,6 +69,17 @@ struct BasicScreenDesign {
     // Whether the load shows the saved document an opener asked for
     // (lngShowTrnId).
     bool showsDrillDown = false;
+    // Whether a goods received note typed in txtGRNNo is copied into the
+    // document once (the note and order boxes then refuse the apostrophe).
+    bool copiesGrn = false;
+    // Whether a saved document whose goods were sold keeps from Edit and
+    // Delete.
+    bool guardsEntries = true;
+    // How a saved document is read for showing.
+    SavedDoc (*load)(qint32 spId, int codeStyle, platform::db::Result* result) = LoadRetailDoc;
+    // The print dialog Print and Save & Print open modally; empty: Print
+    // opens the purchase bill print and Save & Print prints nothing.
+    QString printDialog;
     // The frame's controls the screen does not have, by name.
     QList<const char*> absentControls;
 

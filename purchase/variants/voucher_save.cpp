@@ -22,6 +22,10 @@ PurRefusal ValidateVoucher(const PurDocument& doc, const PurSaveHeader& head) {
     list.duplicateCodes = false;  // the same product may stand on two lines
     list.purchaseChecks = true;
     list.lineTotals = true;
+    list.madeFromMismatch = {
+        QStringLiteral("Party Name of GRN and Purchase Voucher is not matching."),
+        QStringLiteral("Validation Message"), QStringLiteral("CmbParty")};
+    list.madeFromAfterNumber = true;
     return ValidatePurDoc(doc, head, core::ctx().intLocId, list);
 }
 

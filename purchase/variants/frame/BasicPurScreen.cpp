@@ -278,6 +278,7 @@ void BasicPurScreen::ResetEntry() {
     showFooterTaxFromPosition();
     CboTax->setCurrentIndex(0);
     platform::SetTag(TxtParty, QString());
+    platform::SetTag(txtGRNNo, QString());
     CmbParty->setEditText(QString());
     core::SetDefDates(this);
     DTPFgDate->setDate(QDate::currentDate());

@@ -36,6 +36,8 @@ class GridDateEditor;
 
 namespace purchase::variants {
 
+struct GrnCopy;
+
 class BasicPurScreen : public QWidget {
     Q_OBJECT
   public:
@@ -88,6 +90,9 @@ class BasicPurScreen : public QWidget {
     void DTPDate_Validate();
     bool TxtParty_Validate();
     bool CmbParty_Validate();
+    // The goods received note typed in txtGRNNo copied into the document
+    // (BasicPurScreen_grn.cpp); false keeps the focus in the box.
+    bool txtGRNNo_Validate();
 
     // Header controls.
     QPushButton* cmdUp = nullptr;
@@ -190,6 +195,7 @@ class BasicPurScreen : public QWidget {
     PurSaveHeader saveHeader() const;
     PurSaveState saveState() const;
     void printLabels(qint32 spId);
+    void openPrintDialog();
 
     // Saved purchases (BasicPurScreen_saved.cpp).
     void connectSaved();
@@ -200,6 +206,9 @@ class BasicPurScreen : public QWidget {
     void setNumberFromSaved();
     bool newNumberWanted();
     bool entriesUnused(const QString& refusal);
+
+    // The goods received note (BasicPurScreen_grn.cpp).
+    void copyGrn(const GrnCopy& copy);
 
     // Footer (BasicPurScreen_footer.cpp).
     void connectFooter();

@@ -61,6 +61,11 @@ void BasicPurScreen::connectHeader() {
     platform::ValidateOnLeave(CmbParty,
                               [this, checked] { return !checked() || CmbParty_Validate(); });
     platform::DropDownOnFocus(CmbParty);
+    if (!design_.copiesGrn) return;
+    for (QWidget* box : std::initializer_list<QWidget*>{txtGRNNo, TxtOrderNo})
+        box->installEventFilter(this);
+    platform::ValidateOnLeave(txtGRNNo,
+                              [this, checked] { return !checked() || txtGRNNo_Validate(); });
 }
 
 void BasicPurScreen::TxtDocPrefix_Validate() {
@@ -156,9 +161,10 @@ void BasicPurScreen::addPartyToList(const QString& name, qint32 actId) {
 
 // The screen's one event filter: grid keys go to the grid's handlers and
 // footer keys to their box's rule; Page Up and Page Down in the prefix step
-// through the series; the apostrophe never reaches the prefix
-// or the supplier's code and name, the due days and the number take digits only, and the
-// product and tax lists left otherwise than by Enter take what they show.
+// through the series; the apostrophe never reaches the prefix, the
+// supplier's code and name or the note and order numbers of a note copy, the due days and the
+// number take digits only, and the product and tax lists left otherwise than by Enter take what
+// they show.
 bool BasicPurScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != cmbPrdTax) {
         auto* key = static_cast<QKeyEvent*>(event);

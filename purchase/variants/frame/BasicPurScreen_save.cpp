@@ -12,7 +12,9 @@
 #include <QShortcut>
 
 #include "core/context.h"
+#include "core/last_document.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -37,7 +39,14 @@ void BasicPurScreen::connectSave() {
 
 void BasicPurScreen::CmdsavePrint_Click() {
     SaveDoc();
-    if (blnSaved) core::ctx().intDocId = design_.docId;
+    if (!blnSaved) return;
+    core::ctx().intDocId = design_.docId;
+    if (!design_.printDialog.isEmpty()) openPrintDialog();
+}
+
+// The screen's print dialog prints the document saved or shown last.
+void BasicPurScreen::openPrintDialog() {
+    core::ExecScreenByName(design_.printDialog, this);
 }
 
 void BasicPurScreen::CmdSave_Click() {
@@ -70,6 +79,7 @@ PurSaveHeader BasicPurScreen::saveHeader() const {
     head.billDate = DTPBillDate->date();
     head.narration = txtRmk->toPlainText();
     head.noStock = ChkUpStk->isChecked();
+    if (design_.copiesGrn) head.orderSpId = platform::Tag(txtGRNNo).toInt();
     // A screen without company settings has no sales-tax kind.
     if (design_.readsSettings && CboTax->currentIndex() >= 0)
         head.sTaxType = CboTax->currentData().toString();
@@ -126,6 +136,7 @@ void BasicPurScreen::SaveDoc() {
             platform::vbInformation, QStringLiteral("Informative message"));
     blnSaved = true;
     lngTemp = result.spId;
+    core::SetLastDocument(design_.formName, lngTemp);
     core::ctx().lngCurTrnId = result.spId;
     core::ClearForm(this);
     doc_.Reset();

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "core/context.h"
+#include "core/last_document.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/frmSearchDoc.h"
 #include "core/ui/item_combos.h"
@@ -26,7 +27,6 @@
 #include "purchase/entry/purchase_delete.h"
 #include "purchase/party_lookup.h"
 #include "purchase/variants/frame/BasicPurScreen.h"
-#include "purchase/variants/retail_saved.h"
 #include "sales/bill_store.h"
 
 namespace purchase::variants {
@@ -139,7 +139,7 @@ bool BasicPurScreen::newNumberWanted() {
 // ---- Show ---------------------------------------------------------------------------
 
 bool BasicPurScreen::ShowDoc(qint32 spId) {
-    const SavedDoc saved = LoadRetailDoc(spId, strCodeStyle.digitValue());
+    const SavedDoc saved = design_.load(spId, strCodeStyle.digitValue(), nullptr);
     for (const db::Result& failure : saved.failures) warn(QString(), failure);
     if (!saved.found) return false;
     lngTrnId = spId;
@@ -156,6 +156,7 @@ bool BasicPurScreen::ShowDoc(qint32 spId) {
     ShowLines();
     CalcTotals();
     lngTemp = lngTrnId;
+    core::SetLastDocument(design_.formName, lngTemp);
     blnNewDoc = false;
     state_ = State::Shown;
     enable({CmdPrint, CmdPrintLbl, Fg}, true);
@@ -178,6 +179,7 @@ void BasicPurScreen::showSavedHeader(const QSqlRecord& sp) {
     platform::SetTag(TxtParty, QString::number(party));
     CmbParty->setEditText(AccountName(party));
     txtGRNNo->setText(text("DcNo"));
+    platform::SetTag(txtGRNNo, text("DCGRN"));
     DTPGRNDate->setDate(dateOf(sp.value(QStringLiteral("DcDate"))));
     TxtOrderNo->setText(text("PONo"));
     DTPOrderDate->setDate(dateOf(sp.value(QStringLiteral("PODate"))));
@@ -230,6 +232,7 @@ void BasicPurScreen::CmdSearch_Click() {
 // Whether the shown purchase may be changed: none of its product entries
 // moved by the counter, told with `refusal` otherwise.
 bool BasicPurScreen::entriesUnused(const QString& refusal) {
+    if (!design_.guardsEntries) return true;
     db::Result read;
     const bool unused = BatchesUnused(lngTrnId, &read);
     if (!read) {
@@ -255,6 +258,8 @@ void BasicPurScreen::CmdEdit_Click() {
     DTPDate->setFocus();
     blnNewDoc = false;
     state_ = State::Edit;
+    // A document made from a goods received note keeps its stock as saved.
+    ChkUpStk->setEnabled(platform::Tag(txtGRNNo).toInt() <= 0);
     setNumberFromSaved();
 }
 
@@ -266,7 +271,7 @@ void BasicPurScreen::CmdDelete_Click() {
     if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
     setNumberFromSaved();
     db::Result read;
-    const bool sold = BarCodeSold(lngTrnId, &read);
+    const bool sold = design_.guardsEntries && BarCodeSold(lngTrnId, &read);
     if (!read) return warn(QString(), read);
     if (sold) {
         MsgBox(QStringLiteral("Can't Delete. Some Transactions are using this entry."),
@@ -297,7 +302,10 @@ void BasicPurScreen::CmdPrint_Click() {
     setNumberFromSaved();
     core::ctx().intDocId = design_.docId;
     core::ctx().lngCurTrnId = lngTrnId;
-    core::OpenScreenByName(QStringLiteral("RptBill"));
+    if (design_.printDialog.isEmpty())
+        core::OpenScreenByName(QStringLiteral("RptBill"));
+    else
+        openPrintDialog();
 }
 
 void BasicPurScreen::CmdPrintLbl_Click() {

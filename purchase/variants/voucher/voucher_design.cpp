@@ -1,5 +1,6 @@
 #include "purchase/variants/voucher/voucher_design.h"
 
+#include "purchase/variants/voucher_docs.h"
 #include "purchase/variants/voucher_save.h"
 
 namespace purchase::variants {
@@ -40,6 +41,10 @@ const BasicScreenDesign& VoucherDesign() {
         d.addsParty = true;
         d.voucherLines = true;
         d.enterHomeCol = vcTotal;
+        d.copiesGrn = true;
+        d.guardsEntries = false;
+        d.load = LoadVoucherDoc;
+        d.printDialog = QStringLiteral("RptsalesBill");
         d.validate = ValidateVoucher;
         d.save = SaveVoucher;
         d.saveCaption = QStringLiteral("&Save");

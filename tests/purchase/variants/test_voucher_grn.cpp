@@ -1,0 +1,188 @@
+// A goods received note copied into a purchase voucher through txtGRNNo:
+// found however its number is typed, copied once with its party, dates and
+// lines (rates and units filled in where the note has none), refused when
+// another voucher was made from it, asked about when its party is not the
+// voucher's, and checked again at the save.
+
+#include <QCheckBox>
+#include <QSqlQuery>
+
+#include "purchase/documents/pur_doc_save.h"
+#include "voucher_screen_fixture.h"
+
+namespace {
+
+using namespace purchase::variants;
+using basic_testing::VoucherScreenTest;
+namespace db = platform::db;
+namespace docs = purchase::documents;
+
+class VoucherGrnTest : public VoucherScreenTest {
+  protected:
+    void SetUp() override {
+        VoucherScreenTest::SetUp();
+        openScreen();
+        soap = product("Lux Soap", "LX1");
+        rin = product("Rin Bar", "RB1");
+        comb = product("Comb", "CM1");
+        rateRow(soap, 0, "1", {{"PurRate", 25}});
+        stock(soap, 7);
+        gupta = supplier("Gupta Traders");
+        shah = supplier("Shah Stores");
+    }
+    // Note GRN 5 of the party: 4 soaps without rate or unit, 2 Rin bars at
+    // 12 and a comb without rate (nor a rate of the history).
+    qint32 saveNote(qint32 party) {
+        docs::PurDocSaveRequest request;
+        docs::PurDocHeader& h = request.doc.header;
+        h.docPrefix = "GRN";
+        h.docNo = 5;
+        h.docDate = QDate(2024, 5, 20);
+        h.dueDate = h.docDate;
+        h.partyId = party;
+        h.orderNo = "PO7";
+        h.orderDate = QDate(2024, 5, 10);
+        request.doc.lines = {
+            {soap, 4, 0, 0, 0, 0}, {rin, 2, unitId, 12, 0, 0}, {comb, 1, 0, 0, 0, 0}};
+        const docs::PurDocSaveOutcome saved = docs::SavePurDoc(request);
+        EXPECT_TRUE(saved.result.ok());
+        return saved.spId;
+    }
+    void chooseParty(const QString& name) {
+        screen->CmbParty->setEditText(name);
+        ASSERT_TRUE(screen->CmbParty_Validate());
+    }
+    bool leaveNoteBox(const QString& text) {
+        screen->txtGRNNo->setText(text);
+        return screen->txtGRNNo_Validate();
+    }
+    QString tag(QWidget* w) const { return platform::Tag(w); }
+    static QVariant value(const QString& sql, const QVariantList& values = {}) {
+        QSqlQuery query;
+        if (!db::select(db::cnYear, sql, values, &query) || !query.next()) return {};
+        return query.value(0);
+    }
+
+    qint32 soap = 0, rin = 0, comb = 0, gupta = 0, shah = 0;
+};
+
+TEST_F(VoucherGrnTest, ANoteTypedLooselyReplacesTheLinesAndKeepsTheFooterRates) {
+    const qint32 note = saveNote(gupta);
+    startNew();
+    screen->TxtDiscRate->setFocus();
+    QTest::keyClicks(screen->TxtDiscRate, "10");
+    typeCell(1, vcCode, "rb1");  // a line typed before goes
+    const qsizetype asked = boxes.boxes().size();
+    EXPECT_TRUE(leaveNoteBox(" grn5 "));
+    EXPECT_EQ(boxes.boxes().size(), asked);
+    EXPECT_EQ(tag(screen->txtGRNNo), QString::number(note));
+    EXPECT_EQ(screen->CmbParty->currentText(), "Gupta Traders");
+    EXPECT_EQ(tag(screen->TxtParty), QString::number(gupta));
+    EXPECT_EQ(screen->DTPGRNDate->date(), QDate(2024, 5, 20));
+    EXPECT_EQ(screen->TxtOrderNo->text(), "PO7");
+    EXPECT_EQ(screen->DTPOrderDate->date(), QDate(2024, 5, 10));
+    EXPECT_EQ(screen->DTPDate->date(), QDate(2024, 6, 1));  // its own date stays
+    ASSERT_EQ(screen->Fg->Rows(), 5);
+    const QStringList expected[] = {
+        {"1", "LX1", "Lux Soap", "11.00", "4.00", "PCS", "25", "100.00", "", "", "100.00"},
+        {"2", "RB1", "Rin Bar", "2.00", "2.00", "PCS", "12.00", "24.00", "", "", "24.00"},
+        {"3", "CM1", "Comb", "1.00", "1.00", "PCS", "1", "1.00", "", "", "1.00"},
+        {"4", "", "", "", "", "", "", "", "", "", ""}};
+    for (int row = 1; row <= 4; ++row)
+        for (int col = vcSr; col <= vcTotal; ++col)
+            EXPECT_EQ(grid(row, col), expected[row - 1][col]) << row << "/" << col;
+    EXPECT_EQ(screen->LblGross->text(), "125.00");
+    EXPECT_EQ(screen->TxtDiscVal->text(), "12.50");
+    EXPECT_EQ(screen->LblNet->text(), "112.50");
+    EXPECT_TRUE(screen->ChkUpStk->isChecked());
+    EXPECT_FALSE(screen->ChkUpStk->isEnabled());
+}
+
+TEST_F(VoucherGrnTest, TheCopyIsSavedWithItsLinkOnceAndTheVoucherMayTakeItsNoteAgain) {
+    const qint32 note = saveNote(gupta);
+    startNew();
+    ASSERT_TRUE(leaveNoteBox("GRN5"));
+    screen->CmdSave_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    const qint32 voucher = screen->lngTemp;
+    EXPECT_EQ(value("Select DCGRN || '/' || DcNo || '/' || UpStk from SP where SPId = ?", {voucher})
+                  .toString(),
+              QString::number(note) + "/GRN5/2");
+    EXPECT_EQ(
+        value("Select count(*) from SF2 where SF1Id in (Select SF1Id from SF1 where DocId = 8)")
+            .toInt(),
+        0);
+
+    startNew();
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(leaveNoteBox("grn5"));
+    EXPECT_EQ(boxes.last().prompt, "Purchase is already prepared from this GRN.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_EQ(screen->Fg->Rows(), 2);
+
+    screen->CmdCancel_Click();
+    ASSERT_TRUE(screen->ShowDoc(voucher));
+    EXPECT_EQ(tag(screen->txtGRNNo), QString::number(note));
+    screen->CmdEdit_Click();
+    EXPECT_FALSE(screen->ChkUpStk->isEnabled());
+    EXPECT_TRUE(leaveNoteBox("GRN5"));
+    EXPECT_EQ(screen->Fg->Rows(), 5);
+}
+
+TEST_F(VoucherGrnTest, ANoteOfAnotherPartyIsCopiedOnlyWhenTheUserAgrees) {
+    const qint32 note = saveNote(gupta);
+    const struct {
+        int answer;
+        QString party, noteTag;
+        int rows;
+    } cases[] = {{platform::vbNo, "Shah Stores", "", 2},
+                 {platform::vbYes, "Gupta Traders", QString::number(note), 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        screen->CmdCancel_Click();
+        startNew();
+        chooseParty("Shah Stores");
+        boxes.answer(c.answer);
+        EXPECT_TRUE(leaveNoteBox("GRN5"));
+        EXPECT_EQ(boxes.last().prompt,
+                  "This GRN no. is not of selected party. Do you want to copy and change the "
+                  "party name.");
+        EXPECT_EQ(screen->CmbParty->currentText(), c.party);
+        EXPECT_EQ(tag(screen->txtGRNNo), c.noteTag);
+        EXPECT_EQ(screen->Fg->Rows(), c.rows);
+    }
+}
+
+TEST_F(VoucherGrnTest, ThePartyChangedAfterTheCopyIsRefusedAtTheSave) {
+    saveNote(gupta);
+    startNew();
+    ASSERT_TRUE(leaveNoteBox("GRN5"));
+    chooseParty("Shah Stores");
+    boxes.answer(platform::vbOK);
+    screen->CmdSave_Click();
+    EXPECT_FALSE(screen->blnSaved);
+    EXPECT_EQ(boxes.last().prompt, "Party Name of GRN and Purchase Voucher is not matching.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_EQ(value("Select count(*) from SP where DocId = 8").toInt(), 0);
+}
+
+TEST_F(VoucherGrnTest, ANumberOfNoNoteIsSavedAsTypedWithoutALink) {
+    startNew();
+    for (QLineEdit* box : {screen->txtGRNNo, screen->TxtOrderNo}) {
+        box->setFocus();
+        QTest::keyClicks(box, "A'1");
+        EXPECT_EQ(box->text(), "A1") << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(screen->txtGRNNo_Validate());
+    EXPECT_EQ(tag(screen->txtGRNNo), "0");
+    EXPECT_TRUE(screen->ChkUpStk->isEnabled());
+    chooseParty("Gupta Traders");
+    typeCell(1, vcCode, "lx1");
+    screen->CmdSave_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(
+        value("Select DcNo || '/' || DCGRN || '/' || UpStk from SP where DocId = 8").toString(),
+        "A1/0/1");
+}
+
+}  // namespace
