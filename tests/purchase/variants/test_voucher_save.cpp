@@ -1,88 +1,21 @@
 // The purchase voucher's save through its screen: its checks, the voucher
 // stored as type 8 with its lines' discounts, the footer amounts posted to
 // the accounts of the voucher's tax-account definition, and "Don't Update
-// Stock".
+// Stock", a changed voucher's posting, a number taken meanwhile, a voucher
+// deleted meanwhile, and the print dialog after a save and of a shown one.
 
 #include <QCheckBox>
-#include <QSqlQuery>
+#include <QDialog>
 
-#include "voucher_screen_fixture.h"
+#include "core/last_document.h"
+#include "core/ui/screen_registry.h"
+#include "voucher_save_fixture.h"
 
 namespace {
 
 using namespace purchase::variants;
-using basic_testing::VoucherScreenTest;
+using basic_testing::VoucherSaveTest;
 namespace db = platform::db;
-
-class VoucherSaveTest : public VoucherScreenTest {
-  protected:
-    void SetUp() override {
-        VoucherScreenTest::SetUp();
-        openScreen();
-        soap = product("Lux Soap", "LX1");
-        gupta = supplier("Gupta Traders");
-        for (qint32* account : {&discAct, &taxAct, &addAct, &lessAct})
-            *account = supplier(QStringLiteral("Account %1").arg(account - &discAct), 9);
-        startNew();
-    }
-    // The voucher's tax-account definition; an account of 0 is not defined.
-    void definition(qint32 disc, qint32 tax, qint32 add, qint32 less) {
-        const qint32 set = AddRow(
-            db::cnSet, "TaxSet1", "TaxSet1Id",
-            {{"NewId", newId}, {"OldId", oldId}, {"DocId", 8}, {"TaxDt", "2024-04-01 00:00:00"}});
-        const std::pair<int, qint32> rows[] = {{1, disc}, {2, tax}, {5, add}, {6, less}};
-        for (const auto& [valType, actId] : rows)
-            if (actId > 0)
-                AddRow(db::cnSet, "TaxSet2", "TaxSet2Id",
-                       {{"TaxSet1Id", set},
-                        {"ValType", valType},
-                        {"StaxType", ""},
-                        {"ValActId", actId}});
-    }
-    // One line of 4 at 25 with a 10 % line discount: total 90.
-    void typeVoucher() {
-        screen->CmbParty->setEditText("Gupta Traders");
-        ASSERT_TRUE(screen->CmbParty_Validate());
-        at(1, vcName);
-        QTest::keyClick(screen->Fg, Qt::Key_Space);
-        screen->cmbPrd->setEditText("Lux Soap");
-        QTest::keyClick(screen->cmbPrd, Qt::Key_Return);
-        typeCell(1, vcQty, "4");
-        typeCell(1, vcRate, "25");
-        typeCell(1, vcDiscRate, "10");
-    }
-    void footer(const char* disc, const char* tax, const char* add, const char* less) {
-        QLineEdit* boxes[] = {screen->TxtDiscVal, screen->TxtSTaxVal, screen->TxtAOVal,
-                              screen->TxtLOVal};
-        const char* values[] = {disc, tax, add, less};
-        for (int i = 0; i < 4; ++i) {
-            boxes[i]->setFocus();
-            boxes[i]->selectAll();
-            QTest::keyClicks(boxes[i], values[i]);
-        }
-    }
-    static QVariant value(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery query;
-        if (!db::select(db::cnYear, sql, values, &query) || !query.next()) return {};
-        return query.value(0);
-    }
-    // The posting's lines as "tag:effect:amount", in tag order.
-    QStringList postingOf(qint32 spId) {
-        QSqlQuery query;
-        EXPECT_TRUE(db::select(db::cnYear,
-                               "Select ChqNo, ActEffect, Amt from File2 where File1Id = (Select "
-                               "File1Id from SP where SPId = ?) order by ChqNo",
-                               {spId}, &query));
-        QStringList lines;
-        while (query.next())
-            lines << QStringLiteral("%1:%2:%3")
-                         .arg(query.value(0).toString(), query.value(1).toString())
-                         .arg(query.value(2).toDouble());
-        return lines;
-    }
-
-    qint32 soap = 0, gupta = 0, discAct = 0, taxAct = 0, addAct = 0, lessAct = 0;
-};
 
 TEST_F(VoucherSaveTest, WithAllFourAccountsThePurchaseLineIsTheGross) {
     definition(discAct, taxAct, addAct, lessAct);
@@ -146,6 +79,113 @@ TEST_F(VoucherSaveTest, TheChecksRefuseInTheirOrder) {
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_FALSE(screen->blnSaved);
     EXPECT_EQ(value("Select count(*) from SP").toInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace purchase::variants;
+using basic_testing::VoucherSaveTest;
+namespace db = platform::db;
+
+TEST_F(VoucherSaveTest, ANumberTakenMeanwhileSavesUnderTheNextWithoutAsking) {
+    typeVoucher();
+    basic_testing::AddRow(db::cnYear, "SP", "SPId",
+                          {{"NewId", newId},
+                           {"OldId", oldId},
+                           {"DocId", 8},
+                           {"DocPref", ""},
+                           {"DocNo", 1},
+                           {"DocDate", "2024-06-01 00:00:00"}});
+    const qsizetype asked = boxes.boxes().size();
+    screen->CmdSave_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(boxes.boxes().size(), asked);
+    EXPECT_EQ(value("Select DocNo from SP where SPId = ?", {screen->lngTemp}).toInt(), 2);
+}
+
+TEST_F(VoucherSaveTest, AChangeDropsTheDiscountLineAndAddsTheTaxLine) {
+    definition(discAct, taxAct, 0, 0);
+    typeVoucher();
+    footer("10", "0", "0", "0");
+    screen->CmdSave_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    const qint32 spId = screen->lngTemp;
+    EXPECT_EQ(postingOf(spId), QStringList({":1:90", "6:2:10"}));
+    ASSERT_TRUE(screen->ShowDoc(spId));
+    screen->CmdEdit_Click();
+    footer("0", "4.5", "0", "0");
+    screen->CmdSave_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(postingOf(spId), QStringList({":1:90", "7:1:4.5"}));
+    EXPECT_EQ(value("Select count(*) || '/' || Max(DocAmt) from File1").toString(), "1/94.5");
+    EXPECT_EQ(value("Select count(*) from SPDet where SPId = ?", {spId}).toInt(), 1);
+}
+
+TEST_F(VoucherSaveTest, AVoucherDeletedMeanwhileIsToldAndNotWrittenAgain) {
+    typeVoucher();
+    screen->CmdSave_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    const qint32 spId = screen->lngTemp;
+    ASSERT_TRUE(screen->ShowDoc(spId));
+    screen->CmdEdit_Click();
+    ASSERT_TRUE(db::exec(db::cnYear, "Delete from SP where SPId = ?", {spId}));
+    boxes.answer(platform::vbOK);
+    screen->CmdSave_Click();
+    EXPECT_FALSE(screen->blnSaved);
+    EXPECT_EQ(boxes.last().prompt, "Can't save. Somebody else has deleted this record.");
+    EXPECT_EQ(boxes.last().style, platform::vbExclamation);
+    EXPECT_EQ(boxes.last().title, platform::applicationTitle());  // no title of its own
+    EXPECT_EQ(screen->state(), FrmPur::State::Edit);
+    EXPECT_EQ(value("Select count(*) from SP").toInt(), 0);
+    EXPECT_EQ(value("Select count(*) from File1").toInt(), 1);  // as the first save left it
+}
+
+// The print dialog, standing in for the voucher print: what it is handed.
+class VoucherPrintTest : public VoucherSaveTest {
+  protected:
+    struct Seen {
+        qint16 docId;
+        qint32 voucher;
+    };
+    class StandIn : public QDialog {
+      public:
+        explicit StandIn(QList<Seen>* seen) : seen_(seen) {}
+        int exec() override {
+            seen_->append({core::ctx().intDocId, core::LastDocument("FrmPur")});
+            return QDialog::Accepted;
+        }
+
+      private:
+        QList<Seen>* seen_;
+    };
+    void SetUp() override {
+        VoucherSaveTest::SetUp();
+        core::RegisterScreen("RptsalesBill",
+                             [this](const core::ScreenRequest&) { return new StandIn(&seen); });
+    }
+    QList<Seen> seen;
+};
+
+TEST_F(VoucherPrintTest, SaveAndPrintPrintsTheVoucherJustSavedAndPrintTheOneShown) {
+    typeVoucher();
+    screen->CmdSave_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    const qint32 first = screen->lngTemp;
+    EXPECT_TRUE(seen.isEmpty());
+    startNew();
+    typeVoucher();
+    screen->CmdsavePrint_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].docId, 8);
+    EXPECT_EQ(seen[0].voucher, screen->lngTemp);
+    EXPECT_NE(seen[0].voucher, first);
+    ASSERT_TRUE(screen->ShowDoc(first));
+    screen->CmdPrint_Click();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].voucher, first);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // controls as the basic design gives them, its numbering with the question
 // before a new voucher, and the voucher an opener asks for.
 
+#include <QLabel>
+
 #include "voucher_screen_fixture.h"
 
 namespace {
 
 using namespace purchase::variants;
+using basic_testing::AddRow;
 using basic_testing::VoucherScreenTest;
 using testing_support::CompanyFixture;
 

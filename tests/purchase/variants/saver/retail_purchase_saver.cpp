@@ -1,13 +1,16 @@
 // A second program saving retail purchases on a program folder, for the
 // test of saves interrupted by a kill.
 //
-//   retail_purchase_saver <newId> <oldId> <party> <product> <count>
+//   retail_purchase_saver <newId> <oldId> <party> <product> <count> [voucher]
 //
 // ORVANE_HOME names the folder. The company keeps the supplier's retail
 // codes (style 5): each purchase has two lines whose codes name the program
 // and the save, and asks for number 1 of prefix "R", so that every save
-// takes the next free number. Prints "saved <SPId> <DocNo>" after each
-// committed save and "failed <stage>" after a failed one.
+// takes the next free number. With "voucher" it saves purchase vouchers
+// (8) of prefix "V" instead: two lines, the first with a line discount,
+// and a footer discount and tax by their rates, posted to the company's accounts. Prints
+// "saved <SPId> <DocNo>" after each committed save and "failed <stage>"
+// after a failed one.
 
 #include <QApplication>
 
@@ -15,6 +18,7 @@
 #include "purchase/doc_totals.h"
 #include "purchase/saver/saver_start.h"
 #include "purchase/variants/retail_save.h"
+#include "purchase/variants/voucher_save.h"
 #include "support/kill_at_write.h"
 #include "support/save_loop.h"
 
@@ -31,6 +35,40 @@ void addLine(PurDocument& doc, qint32 prdId, const QString& code, double qty, do
     line.setAmt(kNet, qty * rate);
 }
 
+// Purchase i: its two lines' codes name the program and the save.
+PurDocument retailPurchase(int i, qint32 prdId, const QString& program, const PurOptions& options) {
+    PurDocument doc;
+    doc.header.docId = 134;
+    doc.header.docPref = QStringLiteral("R");
+    doc.header.docDate = QDate(2024, 6, 1);
+    const QString code = QStringLiteral("P%1S%2L").arg(program).arg(i);
+    addLine(doc, prdId, code + '1', 3, 80 + i % 7);
+    addLine(doc, prdId, code + '2', 2, 15);
+    CalTotal(doc, options, 1);
+    return doc;
+}
+
+// Voucher i: 3 at 80 + i % 7 less 10 %, 2 at 15; discount 2 %, tax 4 %.
+PurDocument voucher(int i, qint32 prdId, const PurOptions& options) {
+    PurDocument doc;
+    doc.header.docId = 8;
+    doc.header.docPref = QStringLiteral("V");
+    doc.header.docDate = QDate(2024, 6, 1);
+    const double rate = 80 + i % 7;
+    PurLine& first = doc.line(testing_support::AddSaverLine(doc, prdId, 3, rate));
+    first.setAmt(kAmount, 3 * rate);
+    first.setAmt(kDiscRate, 10);
+    first.setAmt(kDiscVal, 0.3 * rate);
+    first.setAmt(kNet, 2.7 * rate);
+    PurLine& second = doc.line(testing_support::AddSaverLine(doc, prdId, 2, 15));
+    second.setAmt(kAmount, 30);
+    second.setAmt(kNet, 30);
+    doc.footer.text[ffDiscRate] = QStringLiteral("2.00");
+    doc.footer.text[ffTaxRate] = QStringLiteral("4.00");
+    CalTotal(doc, options, 1);
+    return doc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,24 +81,20 @@ int main(int argc, char** argv) {
     const qint32 party = saver.first;
     const qint32 product = saver.second;
     const int saves = saver.saves;
+    const bool vouchers = app.arguments().value(6) == QLatin1String("voucher");
     testing_support::KillAtWriteWhenAsked();
     PurOptions options;
     options.newId = newId;
     const QString program = QString::number(QCoreApplication::applicationPid());
     for (int i = 0; i < saves; ++i) {
-        PurDocument doc;
-        doc.header.docId = 134;
-        doc.header.docPref = QStringLiteral("R");
-        doc.header.docDate = QDate(2024, 6, 1);
-        const QString code = QStringLiteral("P%1S%2L").arg(program).arg(i);
-        addLine(doc, product, code + '1', 3, 80 + i % 7);
-        addLine(doc, product, code + '2', 2, 15);
-        CalTotal(doc, options, 1);
         PurSaveHeader head;
         head.docNoText = QStringLiteral("1");
-        head.dueDate = doc.header.docDate;
+        head.dueDate = QDate(2024, 6, 1);
         head.partyId = party;
-        const PurSaveResult saved = variants::SaveRetailPurDoc(doc, head, {});
+        const PurSaveResult saved =
+            vouchers ? variants::SaveVoucher(voucher(i, product, options), head, {})
+                     : variants::SaveRetailPurDoc(retailPurchase(i, product, program, options),
+                                                  head, {});
         if (saved.saved)
             testing_support::ReportSaved({saved.spId, saved.docNo});
         else

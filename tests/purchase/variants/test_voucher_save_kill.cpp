@@ -1,0 +1,91 @@
+// Purchase vouchers saved by another program on the same folder, killed at
+// random points: every voucher is whole or absent, and every posting
+// balances, its footer discount and tax on their own accounts.
+
+#include <QSqlQuery>
+
+#include "basic_fixture.h"
+#include "platform/db.h"
+#include "support/db_assert.h"
+#include "support/killed_runs.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace db = platform::db;
+
+class VoucherSaveKill : public basic_testing::BasicLinesTest {
+  protected:
+    void SetUp() override {
+        open(purchase::variants::kTaxInFooter);
+        soap = product("Lux Soap", "LX1");
+        party = supplier("Gupta Traders");
+        const qint32 set = AddRow(
+            db::cnSet, "TaxSet1", "TaxSet1Id",
+            {{"NewId", newId}, {"OldId", oldId}, {"DocId", 8}, {"TaxDt", "2024-04-01 00:00:00"}});
+        for (int valType : {1, 2})
+            AddRow(db::cnSet, "TaxSet2", "TaxSet2Id",
+                   {{"TaxSet1Id", set},
+                    {"ValType", valType},
+                    {"StaxType", ""},
+                    {"ValActId", supplier(QStringLiteral("Account %1").arg(valType), 9)}});
+    }
+    std::unique_ptr<QProcess> start(int saves) {
+        return testing_support::StartSavingProgram(
+            QStringLiteral(ORVANE_RETAIL_PURCHASE_SAVER),
+            {QString::number(newId), QString::number(oldId), QString::number(party),
+             QString::number(soap), QString::number(saves), QStringLiteral("voucher")},
+            {{QStringLiteral("ORVANE_HOME"), folder.path()}}, QProcess::ForwardedErrorChannel);
+    }
+    static double number(const QString& sql, const QVariantList& values = {}) {
+        QSqlQuery q;
+        EXPECT_TRUE(
+            testing_support::Succeeded(db::select(QLatin1String(db::cnYear), sql, values, &q)));
+        return q.next() ? q.value(0).toDouble() : -1;
+    }
+    void expectWhole(int spId) {
+        SCOPED_TRACE(spId);
+        const QString posting = QStringLiteral(
+            "(Select EngnFrTrnId from MdlsDefM where EngnId = 1 and MdlFrTrnId = ?)");
+        EXPECT_EQ(number("Select count(*) from SPDet where SPId = ?", {spId}), 2);
+        EXPECT_EQ(number("Select count(*) from SF2 where SF1Id = (Select EngnFrTrnId from MdlsDefM "
+                         "where EngnId = 2 and MdlFrTrnId = ?)",
+                         {spId}),
+                  2);
+        EXPECT_EQ(number("Select group_concat(ChqNo, '') from (Select ChqNo from File2 where "
+                         "File1Id = " +
+                             posting + " order by ChqNo)",
+                         {spId}),
+                  67);
+        // The party's credit equals the debits less the other credits.
+        EXPECT_NEAR(number("Select Sum(Case ActEffect When '1' Then Amt Else -Amt End) from File2 "
+                           "where File1Id = " +
+                               posting,
+                           {spId}),
+                    number("Select DocAmt from File1 where File1Id = " + posting, {spId}), 0.001);
+    }
+    qint32 soap = 0, party = 0;
+};
+
+TEST_F(VoucherSaveKill, KilledAtRandomPointsEveryVoucherIsWholeOrAbsentAndBalanced) {
+    const testing_support::KilledRuns runs =
+        testing_support::SavesOfKilledRuns([this](int) { return start(1000); }, 5, 2, 20ms, 160ms);
+    QSqlQuery q;
+    ASSERT_TRUE(testing_support::Succeeded(
+        db::select(QLatin1String(db::cnYear), "Select SPId from SP where DocId = 8", {}, &q)));
+    QList<int> vouchers;
+    while (q.next()) vouchers << q.value(0).toInt();
+    EXPECT_GT(vouchers.size(), 0);
+    for (const testing_support::SaveReport& saved : runs.saved)
+        EXPECT_TRUE(vouchers.contains(static_cast<int>(saved[0]))) << "reported " << saved[0];
+    for (int spId : vouchers) expectWhole(spId);
+    for (const char* sql :
+         {"Select count(*) from SPDet where SPId not in (Select SPId from SP)",
+          "Select count(*) from SF2 where SF1Id not in (Select SF1Id from SF1)",
+          "Select count(*) from File2 where File1Id not in (Select File1Id from File1)",
+          "Select count(*) from MdlsDefM where MdlFrTrnId not in (Select SPId from SP)",
+          "Select count(*) - count(distinct DocNo) from SP where DocId = 8"})
+        EXPECT_EQ(number(sql), 0) << sql;
+}
+
+}  // namespace
