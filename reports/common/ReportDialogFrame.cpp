@@ -64,8 +64,8 @@ ReportDialogFrame::ReportDialogFrame(const QString& name, const QString& caption
     closeButton = makeButton(names.close, QStringLiteral("&Close"), this);
 
     auto* dates = new QHBoxLayout;
-    fromLabel_ = new QLabel(QStringLiteral("From Date"), this);
-    toLabel_ = new QLabel(QStringLiteral("To Date"), this);
+    fromLabel_ = new QLabel(QLatin1String(names.fromLabel), this);
+    toLabel_ = new QLabel(QLatin1String(names.toLabel), this);
     dates->addWidget(fromLabel_);
     dates->addWidget(fromPicker);
     dates->addWidget(toLabel_);
@@ -80,8 +80,12 @@ ReportDialogFrame::ReportDialogFrame(const QString& name, const QString& caption
     destination->addWidget(optPrinter);
     destination->addWidget(optFile);
     auto* file = new QHBoxLayout;
-    file->addWidget(new QLabel(QStringLiteral("File Name"), this));
+    auto* fileLabel = new QLabel(QStringLiteral("File Name"), this);
+    file->addWidget(fileLabel);
     file->addWidget(txtFileName);
+    if (!names.fileDestination)
+        for (QWidget* w : std::initializer_list<QWidget*>{optFile, fileLabel, txtFileName})
+            w->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOk);

@@ -35,6 +35,9 @@ struct FrameNames {
     // A dialog of one date shows the from picker alone, with this label;
     // the to picker is kept, hidden.
     const char* singleDateLabel = nullptr;
+    const char* fromLabel = "From Date";
+    const char* toLabel = "To Date";
+    bool fileDestination = true;  // false: the screen or the printer only
 };
 
 class ReportDialogFrame : public QWidget {

@@ -3,6 +3,8 @@
 #include "core/ui/screen_registry.h"
 #include "purchase/variants/retail/FrmPurRetlTP.h"
 #include "purchase/variants/voucher/FrmPur.h"
+#include "purchase/variants/voucher/frmPurRegGen.h"
+#include "purchase/variants/voucher/frmPurRegParty.h"
 
 namespace purchase::variants {
 
@@ -11,6 +13,10 @@ void RegisterBasicPurchaseScreens() {
                          [](const core::ScreenRequest&) { return new FrmPurRetlTP; });
     core::RegisterScreen(QStringLiteral("FrmPur"),
                          [](const core::ScreenRequest&) { return new FrmPur; });
+    core::RegisterScreen(QStringLiteral("frmPurRegGen"),
+                         [](const core::ScreenRequest&) { return new frmPurRegGen; });
+    core::RegisterScreen(QStringLiteral("frmPurRegParty"),
+                         [](const core::ScreenRequest&) { return new frmPurRegParty; });
 }
 
 }  // namespace purchase::variants

@@ -20,15 +20,16 @@ class VoucherSaveKill : public basic_testing::BasicLinesTest {
         open(purchase::variants::kTaxInFooter);
         soap = product("Lux Soap", "LX1");
         party = supplier("Gupta Traders");
-        const qint32 set = AddRow(
+        const qint32 set = basic_testing::AddRow(
             db::cnSet, "TaxSet1", "TaxSet1Id",
             {{"NewId", newId}, {"OldId", oldId}, {"DocId", 8}, {"TaxDt", "2024-04-01 00:00:00"}});
         for (int valType : {1, 2})
-            AddRow(db::cnSet, "TaxSet2", "TaxSet2Id",
-                   {{"TaxSet1Id", set},
-                    {"ValType", valType},
-                    {"StaxType", ""},
-                    {"ValActId", supplier(QStringLiteral("Account %1").arg(valType), 9)}});
+            basic_testing::AddRow(
+                db::cnSet, "TaxSet2", "TaxSet2Id",
+                {{"TaxSet1Id", set},
+                 {"ValType", valType},
+                 {"StaxType", ""},
+                 {"ValActId", supplier(QStringLiteral("Account %1").arg(valType), 9)}});
     }
     std::unique_ptr<QProcess> start(int saves) {
         return testing_support::StartSavingProgram(

@@ -2,8 +2,6 @@
 // controls as the basic design gives them, its numbering with the question
 // before a new voucher, and the voucher an opener asks for.
 
-#include <QLabel>
-
 #include "voucher_screen_fixture.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // accounts for its footer amounts and helpers that type a voucher and read
 // back what its save wrote.
 
-#include <QLabel>
 #include <QSqlQuery>
 #include <QStringList>
 
