@@ -259,7 +259,7 @@ void BasicPurScreen::CmdEdit_Click() {
     blnNewDoc = false;
     state_ = State::Edit;
     // A document made from a goods received note keeps its stock as saved.
-    ChkUpStk->setEnabled(platform::Tag(txtGRNNo).toInt() <= 0);
+    if (design_.copiesGrn) ChkUpStk->setEnabled(platform::Tag(txtGRNNo).toInt() <= 0);
     setNumberFromSaved();
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "basic_fixture.h"
+#include "killed_saves.h"
 #include "platform/db.h"
 #include "support/db_assert.h"
 #include "support/killed_runs.h"
@@ -69,22 +70,8 @@ TEST_F(RetailSaveKill, KilledAtRandomPointsEveryPurchaseIsWholeOrAbsentWithItsCo
     std::unique_ptr<QProcess> opened = start(0);
     ASSERT_TRUE(opened->waitForFinished(10000));
     ASSERT_EQ(opened->exitCode(), 0);
-    QSqlQuery q;
-    ASSERT_TRUE(testing_support::Succeeded(
-        db::select(QLatin1String(db::cnYear), "Select SPId from SP where DocId = 134", {}, &q)));
-    QList<int> purchases;
-    while (q.next()) purchases << q.value(0).toInt();
-    EXPECT_GT(purchases.size(), 0);
-    for (const testing_support::SaveReport& saved : runs.saved)
-        EXPECT_TRUE(purchases.contains(static_cast<int>(saved[0]))) << "reported " << saved[0];
+    const QList<int> purchases = basic_testing::DocumentsAfterKills(runs, 134);
     for (int spId : purchases) expectWhole(spId);
-    for (const char* sql :
-         {"Select count(*) from SPDet where SPId not in (Select SPId from SP)",
-          "Select count(*) from SF2 where SF1Id not in (Select SF1Id from SF1)",
-          "Select count(*) from File2 where File1Id not in (Select File1Id from File1)",
-          "Select count(*) from MdlsDefM where MdlFrTrnId not in (Select SPId from SP)",
-          "Select count(*) - count(distinct DocNo) from SP where DocId = 134"})
-        EXPECT_EQ(count(db::cnYear, sql), 0) << sql;
     const QStringList codes = codesOfRows();
     EXPECT_EQ(codes.size(), 2 * purchases.size());
     for (const QString& code : codes)

@@ -5,9 +5,8 @@
 #include <QSqlQuery>
 
 #include "basic_fixture.h"
+#include "killed_saves.h"
 #include "platform/db.h"
-#include "support/db_assert.h"
-#include "support/killed_runs.h"
 
 namespace {
 
@@ -71,22 +70,7 @@ class VoucherSaveKill : public basic_testing::BasicLinesTest {
 TEST_F(VoucherSaveKill, KilledAtRandomPointsEveryVoucherIsWholeOrAbsentAndBalanced) {
     const testing_support::KilledRuns runs =
         testing_support::SavesOfKilledRuns([this](int) { return start(1000); }, 5, 2, 20ms, 160ms);
-    QSqlQuery q;
-    ASSERT_TRUE(testing_support::Succeeded(
-        db::select(QLatin1String(db::cnYear), "Select SPId from SP where DocId = 8", {}, &q)));
-    QList<int> vouchers;
-    while (q.next()) vouchers << q.value(0).toInt();
-    EXPECT_GT(vouchers.size(), 0);
-    for (const testing_support::SaveReport& saved : runs.saved)
-        EXPECT_TRUE(vouchers.contains(static_cast<int>(saved[0]))) << "reported " << saved[0];
-    for (int spId : vouchers) expectWhole(spId);
-    for (const char* sql :
-         {"Select count(*) from SPDet where SPId not in (Select SPId from SP)",
-          "Select count(*) from SF2 where SF1Id not in (Select SF1Id from SF1)",
-          "Select count(*) from File2 where File1Id not in (Select File1Id from File1)",
-          "Select count(*) from MdlsDefM where MdlFrTrnId not in (Select SPId from SP)",
-          "Select count(*) - count(distinct DocNo) from SP where DocId = 8"})
-        EXPECT_EQ(number(sql), 0) << sql;
+    for (int spId : basic_testing::DocumentsAfterKills(runs, 8)) expectWhole(spId);
 }
 
 }  // namespace
