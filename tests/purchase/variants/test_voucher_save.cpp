@@ -89,6 +89,27 @@ using namespace purchase::variants;
 using basic_testing::VoucherSaveTest;
 namespace db = platform::db;
 
+TEST_F(VoucherSaveTest, DontUpdateStockTickedOnAChangeDropsTheStockAndUntickedTakesItAgain) {
+    typeVoucher();
+    screen->CmdSave_Click();
+    ASSERT_TRUE(screen->blnSaved);
+    const qint32 spId = screen->lngTemp;
+    const QString stockLink =
+        "Select EngnFrTrnId from MdlsDefM where EngnId = 2 and MdlFrTrnId = ?";
+    for (const bool noStock : {true, false}) {
+        SCOPED_TRACE(noStock);
+        ASSERT_TRUE(screen->ShowDoc(spId));
+        screen->CmdEdit_Click();
+        screen->ChkUpStk->setChecked(noStock);
+        screen->CmdSave_Click();
+        ASSERT_TRUE(screen->blnSaved);
+        EXPECT_EQ(value("Select count(*) from SF1").toInt(), noStock ? 0 : 1);
+        EXPECT_EQ(value("Select count(*) from SF2 where Qty = 4").toInt(), noStock ? 0 : 1);
+        EXPECT_EQ(value(stockLink, {spId}).toInt(),
+                  noStock ? 0 : value("Select SF1Id from SF1").toInt());
+    }
+}
+
 TEST_F(VoucherSaveTest, ANumberTakenMeanwhileSavesUnderTheNextWithoutAsking) {
     typeVoucher();
     basic_testing::AddRow(db::cnYear, "SP", "SPId",
