@@ -268,6 +268,9 @@ void PosScreen::connectHandlers() {
     connect(CmdClose, &QPushButton::clicked, this, &PosScreen::CmdClose_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &PosScreen::CmdEdit_Click);
     connect(cmdNewBill, &QPushButton::clicked, this, &PosScreen::cmdNewBill_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &PosScreen::CmdPrint_Click);
+    connect(CmdsavePrint, &QPushButton::clicked, this, &PosScreen::CmdsavePrint_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &PosScreen::cmdExport_Click);
     for (QComboBox* list : {CmbParty, cmbSalMan, cmbDiscAct, cmbAddOthAct})
         platform::DropDownOnFocus(list);
     installShortcuts();
