@@ -277,8 +277,8 @@ void PosScreen::connectHandlers() {
     qApp->installEventFilter(this);
 }
 
-// F7 cancels in every state; the other keys press their button, which does
-// nothing while it is disabled.
+// F7 cancels and F12 saves and prints in every state; the other keys press
+// their button, which does nothing while it is disabled.
 void PosScreen::installShortcuts() {
     const auto key = [this](Qt::Key k, const std::function<void()>& action) {
         auto* shortcut = new QShortcut(QKeySequence(k), this);
@@ -294,7 +294,8 @@ void PosScreen::installShortcuts() {
     key(Qt::Key_F7, [this] { CmdCancel_Click(); });
     key(Qt::Key_F9, press(CmdSearch));
     key(Qt::Key_F11, press(CmdSaveNext));
-    key(Qt::Key_F12, press(CmdsavePrint));
+    // Save, Print, Next says itself why a bill shown cannot be saved.
+    key(Qt::Key_F12, [this] { CmdsavePrint_Click(); });
 }
 
 // ---- Load steps -----------------------------------------------------------------

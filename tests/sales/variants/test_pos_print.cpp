@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
@@ -370,7 +371,9 @@ TEST_F(PosPrint, SavePrintNextRefusesAShownBillAndAnUnpaidOne) {
         const int before = bills();
         boxes.clear();
         boxes.answer(platform::vbOK);
-        shown.CmdsavePrint_Click();
+        shown.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+        QTest::keyClick(&shown, Qt::Key_F12);
         ASSERT_EQ(boxes.boxes().size(), 1) << name;
         EXPECT_EQ(boxes.last().prompt,
                   "Presently this bill is in display mode. To 'Save and print' you have to first "
