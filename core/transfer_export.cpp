@@ -157,7 +157,8 @@ db::Result ExportTfr(const QString& path, const TransferDocument& document, qint
     db::PrivateConnection file(path);
     if (!file.isOpen()) return file.opened();
     NameLookups names;
-    const QString partyName = document.partyName.trimmed().toUpper();
+    const QString partyName =
+        document.nameAsShown ? document.partyName : document.partyName.trimmed().toUpper();
     db::Result r;
     const QString partyGroup = names.partyGroup(partyName, &r);
     if (!r) return r;

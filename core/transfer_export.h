@@ -48,6 +48,7 @@ struct TransferDocument {
     QString partyName;
     QString remarks;
     QList<TransferLine> lines;
+    bool nameAsShown = false;  // the party name written as given, else trimmed in capitals
 };
 
 // The full path of the exchange file: folder, name and ".MDB".
@@ -64,7 +65,8 @@ qint32 TransferPartyAccount(const QString& partyCode, platform::db::Result* resu
 
 // Writes the document's rows into the copy at the path (TfrId the highest
 // plus one, so 1, 2, 3 for a fresh copy). PartyNo is partyActId; the party
-// name is written trimmed and in capitals. On failure nothing is written.
+// name is written trimmed and in capitals unless the document keeps it as
+// shown. On failure nothing is written.
 platform::db::Result ExportTfr(const QString& path, const TransferDocument& document,
                                qint32 partyActId);
 

@@ -82,7 +82,7 @@ const QList<CatalogueRow>& Catalogue() {
          L("SumbSal.txt"),
          L("PrintBillSumbTaxInv")},
         {{"45", "46", "50", "51"}, L("ABCDG"), L("PrintBillSumbTaxInv"), L("SumbSal.txt")},
-        {{"53", "54"}, L("ABG"), L("PrintBillSumbTaxInv"), L("SumbSal.txt")},
+        {{"53", "54"}, L("ABCG"), L("PrintBillSumbTaxInv"), L("SumbSal.txt")},
         {{"59"}, L("AG"), L("PrintBillParnet5X6"), L("Parnet5X6.txt")},
         {{"63"}, L("A"), L("PrintBillKelvo"), L("Kelvo.txt")},
         {{"65"}, L("A"), L("PrintBillTessaw"), L("Tessaw.txt"), L(), L("RptSalRetlWTax.rpt")},

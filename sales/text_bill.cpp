@@ -25,7 +25,8 @@ void writeHead(platform::TextPrintFile& file, const TextBill& bill) {
                    QLatin1Char(' ') + bill.number);
     file.writeLine();
     file.writeLine(C18 + core::SpcStr(2) + PadText(10, bill.custCode, AlignLeft) +
-                   PadText(31, bill.custName.trimmed().toUpper(), AlignLeft) +
+                   PadText(31, bill.nameAsShown ? bill.custName : bill.custName.trimmed().toUpper(),
+                           AlignLeft) +
                    bill.date.toString(QStringLiteral("dd/MM/yyyy")));
     for (int i = 0; i < 3; ++i) file.writeLine();
 }

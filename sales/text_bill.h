@@ -27,8 +27,9 @@ struct TextBill {
     QString prefix;
     QString number;
     QDate date;
-    QString custCode;  // TxtParty
-    QString custName;  // CmbParty
+    QString custCode;          // TxtParty
+    QString custName;          // CmbParty
+    bool nameAsShown = false;  // else printed trimmed and in capitals
     QList<TextBillLine> lines;
     double addOthVal = 0;
     QString addOthRmk;

@@ -1,14 +1,11 @@
 #include "printing/templates/kelb_8x6.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <utility>
 
 #include "core/context.h"
 #include "core/formatting.h"
-#include "core/query_helpers.h"
 #include "platform/text_print.h"
 #include "printing/text_layout.h"
 
@@ -39,46 +36,19 @@ QString ExemptRateLine(const BillLine& line) {
                              : QString();
 }
 
-db::Result ReportLine1(QString* text) {
-    QSqlQuery row;
-    if (db::Result r = db::select(
-            db::cnSet, QStringLiteral("Select Line1 from RptHead where NewId = ? and DocId = 7"),
-            {core::ctx().intNewId}, &row);
-        !r)
-        return r;
-    *text = row.next() ? core::TextVal(row.value(0)) : QString();
-    return {};
-}
-
-// The caption of the add-other amount: the company's own caption of sales
-// invoices, else (no row, or a settings file without the caption) the tax
-// label.
-db::Result AddOtherCaption(const TradeBill& p, QString* caption) {
-    *caption = p.taxLabel;
-    QSqlQuery row;
-    if (db::Result r = db::select(
-            db::cnSet, QStringLiteral("Select * from CapSet where NewId = ? And DocId = 7"),
-            {core::ctx().intNewId}, &row);
-        !r)
-        return r;
-    if (row.next() && row.record().contains(QStringLiteral("FldCap3")))
-        *caption = core::TextVal(row.record().value(QStringLiteral("FldCap3")));
-    return {};
-}
-
 QString DeclarationLine(const QString& piece, int width, const QString& gap) {
-    return C18 + QStringLiteral("  ") + C15 + PadText(width, piece, AlignLeft) + gap + C18 +
-           QLatin1Char(' ');
+    return TwinDeclarationPiece(piece, width, gap) + C18 + QLatin1Char(' ');
 }
 
 }  // namespace
 
 db::Result PrintKelbBillFoot(TradeBill& p) {
     const core::WorkingContext& c = core::ctx();
-    QString caption;
-    QString line1;
-    db::Result read = AddOtherCaption(p, &caption);
-    if (read) read = ReportLine1(&line1);
+    // The add-other amount takes the company's own caption, else the tax
+    // label.
+    TwinFootTexts texts;
+    const db::Result read = ReadTwinFootTexts(&texts);
+    const QString caption = texts.ownCaption ? texts.caption : p.taxLabel;
     p.line(C18 + TradeRule());
     p.line(DeclarationLine(kKelbDeclaration.left(77), 77, QStringLiteral("  ")) +
            QStringLiteral("Total      : ") + TradeFigure(p.runAmount, 15));
@@ -95,13 +65,17 @@ db::Result PrintKelbBillFoot(TradeBill& p) {
            WordsPiece(BillWords(p.net), 0, 100, true));
     p.line(C18 + PadText(75, QStringLiteral("For ") + c.strCompName, AlignRight));
     p.line();
-    p.line(C18 + SpcStr(27) + PadText(25, line1, AlignLeft));
+    p.line(C18 + SpcStr(27) + PadText(25, texts.line1, AlignLeft));
     p.line(C18 + QStringLiteral("  Customer's Sign") + SpcStr(10) + QStringLiteral("E. & O.E") +
            SpcStr(25) + QStringLiteral("Authorised Signatory"));
     p.line(C18 + TradeRule());
     p.line(PageNumberLine(p.page, true));
     for (int i = 0; i < p.margins.bottom; ++i) p.line();
     return read;
+}
+
+db::Result PrintKelbInvHead(TradeBill& p) {
+    return PrintTwinInvHead(p, TradeColumnTitles(QStringLiteral("UNIT")));
 }
 
 db::Result PrintBillKelb8X6(const TradeBlock& invoiceHead) {

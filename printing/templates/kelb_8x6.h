@@ -12,16 +12,20 @@
 
 namespace printing {
 
+// The tax invoice's head: the top margin and 12 lines, the column titles
+// with units.
+platform::db::Result PrintKelbInvHead(TradeBill& p);
+
 // Prints the document of the print target (intDocId, lngCurTrnId) of a kind
-// of TradeKinds(), with the tax invoice's head handed in (which writes the
-// top margin and its 12 lines). Refusals as PrintTradeDocument.
-platform::db::Result PrintBillKelb8X6(const TradeBlock& invoiceHead);
+// of TradeKinds(), with the tax invoice's head (which writes the top margin
+// and its 12 lines). Refusals as PrintTradeDocument.
+platform::db::Result PrintBillKelb8X6(const TradeBlock& invoiceHead = PrintKelbInvHead);
 
 // The foot of the sales invoice and the sales return.
 platform::db::Result PrintKelbBillFoot(TradeBill& p);
 
 // The layout as a dispatch calls it, to be registered under
 // "PrintBillKelb8X6" with TradeKinds().
-TextLayout Kelb8X6Layout(TradeBlock invoiceHead);
+TextLayout Kelb8X6Layout(TradeBlock invoiceHead = PrintKelbInvHead);
 
 }  // namespace printing

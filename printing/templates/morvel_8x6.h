@@ -15,15 +15,22 @@ namespace printing {
 // every page, a continued one included, is 36 lines.
 inline constexpr int kMorvelInvoiceFixedLines = 27;
 
+// The tax invoice's head (top margin and 12 lines, the column titles with
+// units and litres) and its foot (15 lines and the bottom margin: totals,
+// tax and add-other amounts beside the VAT declaration, the tax numbers,
+// quantities, signatures and, from page 2, the page number).
+platform::db::Result PrintMorvelInvHead(TradeBill& p);
+platform::db::Result PrintMorvelInvFoot(TradeBill& p);
+
 // Prints the document of the print target (intDocId, lngCurTrnId) of a kind
-// of TradeKinds(), with the tax invoice's head (top margin and 12 lines) and
-// foot (15 lines and the bottom margin) handed in. Refusals as
+// of TradeKinds(), with the tax invoice's head and foot. Refusals as
 // PrintTradeDocument.
-platform::db::Result PrintBillMorvel8X6(const TradeBlock& invoiceHead,
-                                        const TradeBlock& invoiceFoot);
+platform::db::Result PrintBillMorvel8X6(const TradeBlock& invoiceHead = PrintMorvelInvHead,
+                                        const TradeBlock& invoiceFoot = PrintMorvelInvFoot);
 
 // The layout as a dispatch calls it, to be registered under
 // "PrintBillMorvel8X6" with TradeKinds().
-TextLayout Morvel8X6Layout(TradeBlock invoiceHead, TradeBlock invoiceFoot);
+TextLayout Morvel8X6Layout(TradeBlock invoiceHead = PrintMorvelInvHead,
+                           TradeBlock invoiceFoot = PrintMorvelInvFoot);
 
 }  // namespace printing

@@ -1,5 +1,8 @@
 #include "printing/templates/trade_8x6.h"
 
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
@@ -8,6 +11,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "platform/text_print.h"
+#include "platform/vb_format.h"
 #include "printing/templates/preprinted_bill.h"
 #include "printing/text_layout.h"
 
@@ -227,7 +231,106 @@ void PrintBillLines(const TradeMember& member, TradeBill& p) {
     for (; p.lineCount < p.bodyLimit(); ++p.lineCount) p.line();
 }
 
+QString CompanyPlaceLine() {
+    const core::WorkingContext& c = core::ctx();
+    return PadText(kTradeWidth,
+                   c.strCompCity + QLatin1Char('-') + c.strCompZip + QStringLiteral(", ") +
+                       c.strCompState + QStringLiteral(", ") + c.strCompBlank1 +
+                       QStringLiteral(". Phone: ") + c.strCompPhone + QStringLiteral(", ") +
+                       c.strCompBlank2,
+                   AlignCenter);
+}
+
+// A stored date some days on, as the twins print it; empty for none.
+QString TwinDate(const TradeBill& p, const char* column, double daysOn = 0) {
+    const QDate date = platform::vb::ParseStoredDate(p.bill.text(column)).date();
+    return date.isValid()
+               ? date.addDays(static_cast<qint64>(daysOn)).toString(QStringLiteral("dd-MM-yyyy"))
+               : QString();
+}
+
+// The three lines of the party's address beside the bill's dates, truck and
+// destination; blanks and a shorter label without an address row.
+db::Result WritePartyAddress(TradeBill& p, const QVariant& accountId) {
+    QSqlQuery row;
+    const db::Result read = db::select(
+        db::cnMst, QStringLiteral("Select MAdd1, MCity, CSTNo, BSTNo from ActDet where ActId = ?"),
+        {accountId}, &row);
+    const bool found = read && row.next();
+    const auto left = [&](int column) {
+        return QStringLiteral("  ") + PadText(32, core::TextVal(row.value(column)), AlignLeft);
+    };
+    const QString dcNo = p.bill.text("DcNo");
+    p.line((found ? left(0) : SpcStr(34)) + QStringLiteral(" Date    : ") + TwinDate(p, "DocDate") +
+           SpcStr(3) + QStringLiteral(" D.C.Date: ") +
+           (dcNo.isEmpty() ? QString() : TwinDate(p, "DcDate")));
+    p.line((found ? left(1) : SpcStr(34)) + QStringLiteral(" Due Date: ") +
+           TwinDate(p, "DocDate", core::NumVal(p.bill.text("DueDays"))) + SpcStr(3) +
+           QStringLiteral(" Truck No: ") + PadText(10, p.bill.text("DispThrough"), AlignLeft));
+    const QString taxNumbers =
+        found ? QStringLiteral("  ") +
+                    PadText(32,
+                            QStringLiteral("CST:") + core::TextVal(row.value(2)) +
+                                QStringLiteral(" BST:") + core::TextVal(row.value(3)),
+                            AlignLeft) +
+                    SpcStr(21)
+              : SpcStr(55);
+    p.line(taxNumbers + SpcStr(3) +
+           (found ? QStringLiteral(" Destination: ") : QStringLiteral(" Destinatn: ")) +
+           PadText(10, p.bill.text("Destination"), AlignLeft));
+    return read;
+}
+
 }  // namespace
+
+db::Result PrintTwinInvHead(TradeBill& p, const QString& columnTitles) {
+    const core::WorkingContext& c = core::ctx();
+    for (int i = 0; i < p.margins.top; ++i) p.line();
+    p.line(SpcStr(std::max(0, 40 - static_cast<int>(c.strCompName.size()))) + C14 + c.strCompName);
+    p.line(C18 +
+           PadText(kTradeWidth, c.strCompAdd1 + QLatin1Char(' ') + c.strCompAdd2, AlignCenter));
+    p.line(CompanyPlaceLine());
+    p.line(TradeRule());
+    p.line(C14 + PadText(40, QStringLiteral("TAX INVOICE"), AlignCenter));
+    const QVariant accountId = p.bill.header.value(QStringLiteral("CNTId"));
+    QString party;
+    db::Result read =
+        MasterName(QStringLiteral("Select ActName from ActMst where ActId = ?"), accountId, &party);
+    p.line(QStringLiteral("  ") + PadText(32, QStringLiteral("M/s. ") + party, AlignLeft) +
+           QStringLiteral(" Bill No : ") + PadText(10, p.number(), AlignLeft) + SpcStr(3) +
+           QStringLiteral(" D.C. No.: ") + p.bill.text("DcNo"));
+    const db::Result address = WritePartyAddress(p, accountId);
+    if (read) read = address;
+    p.line(TradeRule());
+    p.line(columnTitles);
+    p.line(C18 + TradeRule());
+    return read;
+}
+
+db::Result ReadTwinFootTexts(TwinFootTexts* texts) {
+    const QVariantList company{core::ctx().intNewId};
+    QSqlQuery caption;
+    db::Result read =
+        db::select(db::cnSet, QStringLiteral("Select * from CapSet where NewId = ? And DocId = 7"),
+                   company, &caption);
+    texts->ownCaption =
+        read && caption.next() && caption.record().contains(QStringLiteral("FldCap3"));
+    texts->caption = texts->ownCaption
+                         ? core::TextVal(caption.record().value(QStringLiteral("FldCap3")))
+                         : QString();
+    QSqlQuery lines;
+    const db::Result signatures = db::select(
+        db::cnSet, QStringLiteral("Select Line1, Line2 from RptHead where NewId = ? and DocId = 7"),
+        company, &lines);
+    const bool found = signatures && lines.next();
+    texts->line1 = found ? core::TextVal(lines.value(0)) : QString();
+    texts->line2 = found ? core::TextVal(lines.value(1)) : QString();
+    return read ? signatures : read;
+}
+
+QString TwinDeclarationPiece(const QString& piece, int width, const QString& gap) {
+    return C18 + QStringLiteral("  ") + C15 + PadText(width, piece, AlignLeft) + gap;
+}
 
 void WriteCarriedForward(TradeBill& p, int blankLines) {
     p.line(C18 + TradeRule());

@@ -96,6 +96,31 @@ TradeMember TwinMember(const QString& routineName, int nameWidth, int closingBla
 // The twins' line value: quantity times rate less the line's discount.
 double TwinLineValue(const BillLine& line);
 
+// ---- What the two twins' tax invoices share ----
+
+// The tax invoice's head, the top margin and 12 lines: the company, the
+// title, the party (the account of the bill's CNTId) with its address when
+// it has one, the bill's and delivery challan's numbers and dates, the due
+// date, truck and destination, and the member's column titles between
+// rules. A failed read comes back after the head is written.
+platform::db::Result PrintTwinInvHead(TradeBill& p, const QString& columnTitles);
+
+// What the twins' closing blocks read of the company's settings for sales
+// invoices: its own caption of the add-other amount (CapSet FldCap3; found
+// false without a row or without the column) and its signature lines
+// (RptHead Line1 and Line2; empty without a row).
+struct TwinFootTexts {
+    QString caption;
+    bool ownCaption = false;
+    QString line1;
+    QString line2;
+};
+platform::db::Result ReadTwinFootTexts(TwinFootTexts* texts);
+
+// A piece of a declaration on the left of a closing line: normal pitch, two
+// blanks, condensed, the piece in the width and the gap after it.
+QString TwinDeclarationPiece(const QString& piece, int width, const QString& gap);
+
 // Pieces the members share.
 QString TradeRule();
 // A label right in 40, the quantity in 7, 18 blanks and an amount in 12.

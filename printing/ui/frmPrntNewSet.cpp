@@ -148,6 +148,17 @@ void frmPrntNewSet::setResponder(Responder answer) {
     responder() = std::move(answer);
 }
 
+PrintOptionsCaller AskPrintOptions(QWidget* parent, qint16 docId, qint16 mode, qint16 copies) {
+    PrintOptionsCaller answer;
+    frmPrntNewSet dialog(parent);
+    dialog.frmParent = &answer;
+    dialog.intParDocId = docId;
+    dialog.intParMod = mode;
+    dialog.intParNoPrn = copies;
+    dialog.ShowModal();
+    return answer;
+}
+
 int frmPrntNewSet::exec() {
     if (!loaded_) Form_Load();
     return QDialog::exec();

@@ -82,4 +82,9 @@ class frmPrntNewSet : public QDialog {
     bool loaded_ = false;
 };
 
+// Asks the options for a document kind: the dialog preset with the
+// company's mode (non-zero: window mode) and copies, shown modally; the
+// answer, with a mode of 0 when it was closed without printing.
+PrintOptionsCaller AskPrintOptions(QWidget* parent, qint16 docId, qint16 mode, qint16 copies);
+
 }  // namespace printing::ui

@@ -141,4 +141,15 @@ qint32 FindContactByListName(const QString& text, qint16 newId, db::Result* resu
     return run && q.next() ? q.value(0).toInt() : 0;
 }
 
+PosPrintRules PosPrintRulesOf(PosWindow window) {
+    if (window == PosWindow::Pos) return {QLatin1Char('C'), true, true, true, true, false};
+    return {QLatin1Char('D'), false, false, false, false, true};
+}
+
+QString PosPartyName(PosWindow window, const QString& partyText) {
+    if (window == PosWindow::CommonWindow) return partyText;
+    const QString trimmed = partyText.trimmed();
+    return trimmed.left(qMax(0, trimmed.size() - 6)).trimmed().toUpper();
+}
+
 }  // namespace sales::variants

@@ -6,6 +6,7 @@
 // values a new bill starts with. The screens keep their controls; what they
 // read and write is here and in sales/.
 
+#include <QChar>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -85,6 +86,25 @@ struct LastBillCaptions {
     QString amount;
 };
 LastBillCaptions ReadLastBillCaptions(const QDate& today, platform::db::Result* result);
+
+// ---- Printing and export -----------------------------------------------------
+
+// What differs between the two windows when a bill is printed or exported.
+struct PosPrintRules {
+    QChar dispatcher;     // the window's letter in the catalogue of text formats
+    bool asksOptions;     // Print asks the printing options when the company says so
+    bool extraCopies;     // Print sends a text print again for the company's copies
+    bool creditTemplate;  // a bill paid by credit or cheque prints "rptSalRetlCr.rpt"
+    bool templateCopies;  // a template print is given the number of copies
+    bool partyAsShown;    // the party name printed and exported as the list shows it
+};
+PosPrintRules PosPrintRulesOf(PosWindow window);
+
+// The party's name a print or an export gives: on the POS screen the list
+// text trimmed, in capitals, without its last six characters (the "(CUST)"
+// or "(ACT )" every item of its list ends in), empty for a shorter text; on
+// the common window the text as it stands.
+QString PosPartyName(PosWindow window, const QString& partyText);
 
 // ---- The party of the common window --------------------------------------------
 

@@ -268,14 +268,17 @@ void PosScreen::connectHandlers() {
     connect(CmdClose, &QPushButton::clicked, this, &PosScreen::CmdClose_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &PosScreen::CmdEdit_Click);
     connect(cmdNewBill, &QPushButton::clicked, this, &PosScreen::cmdNewBill_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &PosScreen::CmdPrint_Click);
+    connect(CmdsavePrint, &QPushButton::clicked, this, &PosScreen::CmdsavePrint_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &PosScreen::cmdExport_Click);
     for (QComboBox* list : {CmbParty, cmbSalMan, cmbDiscAct, cmbAddOthAct})
         platform::DropDownOnFocus(list);
     installShortcuts();
     qApp->installEventFilter(this);
 }
 
-// F7 cancels in every state; the other keys press their button, which does
-// nothing while it is disabled.
+// F7 cancels and F12 saves and prints in every state; the other keys press
+// their button, which does nothing while it is disabled.
 void PosScreen::installShortcuts() {
     const auto key = [this](Qt::Key k, const std::function<void()>& action) {
         auto* shortcut = new QShortcut(QKeySequence(k), this);
@@ -291,7 +294,8 @@ void PosScreen::installShortcuts() {
     key(Qt::Key_F7, [this] { CmdCancel_Click(); });
     key(Qt::Key_F9, press(CmdSearch));
     key(Qt::Key_F11, press(CmdSaveNext));
-    key(Qt::Key_F12, press(CmdsavePrint));
+    // Save, Print, Next says itself why a bill shown cannot be saved.
+    key(Qt::Key_F12, [this] { CmdsavePrint_Click(); });
 }
 
 // ---- Load steps -----------------------------------------------------------------

@@ -53,6 +53,10 @@ class PosScreen : public QWidget,
     qint64 curMdlDefM1Id = 0, curMdlDefM2Id = 0;
     // The return posted with the bill shown (its SPId), 0 when none.
     qint32 intLinkId = 0;
+    // The printing options' answer (0, "0" and 0 until they are asked).
+    qint16 intPubPrnMod = 0;
+    QString strPubFrmtId = QStringLiteral("0");
+    qint16 intPubNoCopies = 0;
     // The customer master's answer.
     qint16 intNewCust = 0;
     QString strNewCust;
@@ -113,6 +117,15 @@ class PosScreen : public QWidget,
     // The bill on the screen checked and written; blnSaved tells.
     void SaveBill();
     counter::PayModeControls payModeControls() override;
+    // ---- Printing and export (PosScreen_print.cpp) ----
+    // Prints the bill shown: the printing options first where the window
+    // asks them, then the company's report template or text format.
+    void CmdPrint_Click();
+    // Saves the bill and prints it as the company chose, then makes way for
+    // the next; a shown bill not under Edit is refused, a failed save stays.
+    void CmdsavePrint_Click();
+    // Writes the lines on the screen into a fresh stock-transfer file.
+    void cmdExport_Click();
     // Opens the customer master with the name locked as its first name.
     void AddCustomer(const QString& name);
     void customerSaved(qint32 cntId, const QString& name) override;
@@ -182,6 +195,10 @@ class PosScreen : public QWidget,
     void showGridLines(const QList<BillLine>& lines);
     // A saved bill shown: the return posted with it (FrmVXPOS).
     virtual void showOwnReturn(const SavedBillHead& /*head*/) {}
+    // The return figures cleared once a bill is saved for printing, and the
+    // returned amount a template shows (FrmVXPOS).
+    virtual void clearReturnLabels() {}
+    virtual QString returnCaption() const { return {}; }
     // The error box of a step that carries on: the tag, the description,
     // number and source.
     static void StepFailed(const QString& tag, const platform::db::DbError& e);
@@ -235,6 +252,12 @@ class PosScreen : public QWidget,
     bool customerAccountSet(BillToSave& bill);
     void showSaved(const SaveOutcome& outcome);
     bool validationSkipped() const;
+    // ---- Printing and export ----
+    bool askPrintOptions();
+    void printByCompanyChoice(bool printButton);
+    void printText(const QString& format, bool printButton);
+    void printTemplate(const QString& name);
+    bool ExpTfrRows(const QString& path);
     bool focusEntered(QWidget* control);
     // The grid's host steps: its keys are the bill screens' and its editing
     // the return window's line editing, through the window's column table.

@@ -135,6 +135,16 @@ void FrmVXPOS::ownBillToSave(BillToSave& bill) const {
     bill.returnVisited = IsVisitedChild;
 }
 
+void FrmVXPOS::clearReturnLabels() {
+    labDiffName->setText(QStringLiteral("--"));
+    labDiff->setText(QStringLiteral("0.0"));
+    labReturn->setText(QStringLiteral("0.0"));
+}
+
+QString FrmVXPOS::returnCaption() const {
+    return labReturn->text();
+}
+
 void FrmVXPOS::cmdSReturn_Click() {
     ReturnOpening opening = returnOpeningOfBill();
     opening.lngRFSId = lngRFSId;

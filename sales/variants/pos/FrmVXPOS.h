@@ -23,9 +23,6 @@ class FrmVXPOS : public PosScreen, public ReturnOpener {
     // ---- Its part of the contract ----
     qint32 lngRFSId = 0;
     bool IsVisitedChild = false;
-    qint16 intPubPrnMod = 0;
-    QString strPubFrmtId = QStringLiteral("0");
-    qint16 intPubNoCopies = 0;
     qint64 curMdlDefM1IdT = 0, curMdlDefM2IdT = 0;
     qint32 lngFile1IdT = 0, lngSF1IdT = 0;
 
@@ -75,6 +72,8 @@ class FrmVXPOS : public PosScreen, public ReturnOpener {
     void dropScratchRows(const QString& tag) override;
     void showOwnReturn(const SavedBillHead& head) override;
     void ownBillToSave(BillToSave& bill) const override;
+    void clearReturnLabels() override;
+    QString returnCaption() const override;
     void showReturnDiff(double roundNet);
     void DispRetHead(const returns::ReturnHeader& head);
 
