@@ -13,6 +13,7 @@
 
 #include "core/context.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -37,7 +38,9 @@ void BasicPurScreen::connectSave() {
 
 void BasicPurScreen::CmdsavePrint_Click() {
     SaveDoc();
-    if (blnSaved) core::ctx().intDocId = design_.docId;
+    if (!blnSaved) return;
+    core::ctx().intDocId = design_.docId;
+    if (!design_.printAfterSave.isEmpty()) core::OpenScreenByName(design_.printAfterSave);
 }
 
 void BasicPurScreen::CmdSave_Click() {
@@ -94,9 +97,11 @@ void BasicPurScreen::showRefusal(const PurRefusal& refusal) {
 
 bool BasicPurScreen::ValidDoc() {
     core::FitDateBox(DTPDate);
-    showing_ = true;
-    DTPDueDate->setDate(DueDateOf(DTPDate->date(), txtDueDays->text()));
-    showing_ = false;
+    if (design_.dueDateFollowsDate) {
+        showing_ = true;
+        DTPDueDate->setDate(DueDateOf(DTPDate->date(), txtDueDays->text()));
+        showing_ = false;
+    }
     doc_.header.docId = design_.docId;
     doc_.header.docPref = TxtDocPrefix->text();
     doc_.header.docDate = DTPDate->date();

@@ -139,7 +139,9 @@ bool BasicPurScreen::newNumberWanted() {
 // ---- Show ---------------------------------------------------------------------------
 
 bool BasicPurScreen::ShowDoc(qint32 spId) {
-    const SavedDoc saved = LoadRetailDoc(spId, strCodeStyle.digitValue());
+    const int codeStyle = strCodeStyle.digitValue();
+    const SavedDoc saved =
+        design_.load ? design_.load(spId, codeStyle, nullptr) : LoadRetailDoc(spId, codeStyle);
     for (const db::Result& failure : saved.failures) warn(QString(), failure);
     if (!saved.found) return false;
     lngTrnId = spId;
