@@ -13,11 +13,11 @@
 #include <QTest>
 #include <memory>
 
-#include "basic_fixture.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "purchase/variants/basic_fixture.h"
 #include "purchase/variants/mrp/FrmPurMRP.h"
 #include "purchase/variants/mrp/mrp_design.h"
 #include "support/db_assert.h"
