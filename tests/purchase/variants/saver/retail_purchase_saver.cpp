@@ -1,7 +1,10 @@
 // A second program saving retail purchases on a program folder, for the
 // test of saves interrupted by a kill.
 //
-//   retail_purchase_saver <newId> <oldId> <party> <product> <count>
+//   retail_purchase_saver <newId> <oldId> <party> <product> <count> [mrp]
+//
+// With "mrp" it saves them as the purchase with MRP screen does, each line
+// coded by the product and the purchase.
 //
 // ORVANE_HOME names the folder. The company keeps the supplier's retail
 // codes (style 5): each purchase has two lines whose codes name the program
@@ -14,6 +17,7 @@
 #include "core/context.h"
 #include "purchase/doc_totals.h"
 #include "purchase/saver/saver_start.h"
+#include "purchase/variants/mrp/mrp_save.h"
 #include "purchase/variants/retail_save.h"
 #include "support/kill_at_write.h"
 #include "support/save_loop.h"
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     const qint32 party = saver.first;
     const qint32 product = saver.second;
     const int saves = saver.saves;
+    const bool mrp = app.arguments().value(6) == QLatin1String("mrp");
     testing_support::KillAtWriteWhenAsked();
     PurOptions options;
     options.newId = newId;
@@ -60,7 +65,8 @@ int main(int argc, char** argv) {
         head.docNoText = QStringLiteral("1");
         head.dueDate = doc.header.docDate;
         head.partyId = party;
-        const PurSaveResult saved = variants::SaveRetailPurDoc(doc, head, {});
+        const PurSaveResult saved = mrp ? variants::SaveMrpPurDoc(doc, head, {})
+                                        : variants::SaveRetailPurDoc(doc, head, {});
         if (saved.saved)
             testing_support::ReportSaved({saved.spId, saved.docNo});
         else
