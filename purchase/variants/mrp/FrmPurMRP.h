@@ -4,13 +4,14 @@
 // screen hands its design.
 
 #include "purchase/variants/frame/BasicPurScreen.h"
+#include "purchase/variants/mrp/mrp_design.h"
 
 namespace purchase::variants {
 
 class FrmPurMRP : public BasicPurScreen {
     Q_OBJECT
   public:
-    explicit FrmPurMRP(QWidget* parent = nullptr);
+    explicit FrmPurMRP(QWidget* parent = nullptr) : BasicPurScreen(MrpDesign(), parent) {}
 };
 
 }  // namespace purchase::variants

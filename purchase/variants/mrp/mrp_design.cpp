@@ -6,49 +6,60 @@ namespace purchase::variants {
 
 namespace {
 
-// A heading segment padded with blanks to its length, which sets the
-// column's width.
-QString heading(const char* text, int length) {
-    return QString::fromLatin1(text).leftJustified(length, QLatin1Char(' '));
+// A shown column: its heading, padded with blanks to its width in
+// characters (">" right-aligns it), the document column and its editing.
+struct MrpHeading {
+    const char* text;
+    int width;
+    int docCol;
+    ColKind kind;
+};
+constexpr MrpHeading kHeadings[] = {
+    {"Sr.", 3, kSr, ckNone},
+    {"Prod.Code", 9, kCode, ckText},
+    {"Product Name", 54, kName, ckList},
+    {">Qty", 13, kQty, ckNumber},
+    {"Unit", 12, kUnit, ckNone},
+    {">Rate", 18, kRate, ckNumber},
+    {">Amount", 19, kAmount, ckNumber},
+    {">MRP", 19, kMRP, ckNumber},
+};
+
+QList<BasicColumn> MrpColumns() {
+    QList<BasicColumn> columns;
+    for (const MrpHeading& h : kHeadings)
+        columns.append({QString::fromLatin1(h.text).leftJustified(h.width), h.docCol, h.kind});
+    for (int idCol : {kUnitId, kPrdId}) columns.append({QString(), idCol, ckNone, true});
+    return columns;
 }
 
 }  // namespace
 
 const BasicScreenDesign& MrpDesign() {
-    static const BasicScreenDesign design = [] {
-        BasicScreenDesign d;
-        d.formName = QStringLiteral("FrmPurMRP");
-        d.docId = 134;
-        d.caption = QStringLiteral("Purchase");
-        d.AddColumn(heading("Sr.", 3), kSr, ckNone);
-        d.AddColumn(heading("Prod.Code", 9), kCode, ckText);
-        d.AddColumn(heading("Product Name", 54), kName, ckList);
-        d.AddColumn(heading(">Qty", 13), kQty, ckNumber);
-        d.AddColumn(heading("Unit", 12), kUnit, ckNone);
-        d.AddColumn(heading(">Rate", 18), kRate, ckNumber);
-        d.AddColumn(heading(">Amount", 19), kAmount, ckNumber);
-        d.AddColumn(heading(">MRP", 19), kMRP, ckNumber);
-        for (int docCol : {kUnitId, kPrdId}) d.columns.append({QString(), docCol, ckNone, true});
+    static const BasicScreenDesign design{
+        .formName = QStringLiteral("FrmPurMRP"),
+        .docId = 134,
+        .caption = QStringLiteral("Purchase"),
+        .columns = MrpColumns(),
         // No tax in the lines: the tax type is never checked.
-        d.checks = {mcQty, mcUnit, mcMRP, mcPrdId + 1};
-        d.readsSettings = false;
-        d.newNumberQuestion = QStringLiteral("Do you want to add new purchase voucher?");
-        d.enterHomeCol = mcMRP;
-        d.validate = ValidateMrpPurDoc;
-        d.save = SaveMrpPurDoc;
-        d.load = LoadMrpDoc;
-        d.saveCaption = QStringLiteral("&Save");
-        d.savePrintCaption = QStringLiteral("S&ave&&Print");
-        d.printLabelsCaption = QStringLiteral("Print &Labels");
-        d.printAfterSave = QStringLiteral("RptBill");
-        d.keepsDates = true;
-        d.dueDateFollowsDate = false;
-        d.shortBillNo = true;
-        d.salesTaxCaption = QStringLiteral("S.Tax ");
-        d.mrpLines = true;
-        d.absentControls = {"CboTax", "DTPFgDate", "cmbPrdTax"};
-        return d;
-    }();
+        .checks = {mcQty, mcUnit, mcMRP, mcPrdId + 1},
+        .readsSettings = false,
+        .newNumberQuestion = QStringLiteral("Do you want to add new purchase voucher?"),
+        .saveCaption = QStringLiteral("&Save"),
+        .savePrintCaption = QStringLiteral("S&ave&&Print"),
+        .printLabelsCaption = QStringLiteral("Print &Labels"),
+        .enterHomeCol = mcMRP,
+        .validate = ValidateMrpPurDoc,
+        .save = SaveMrpPurDoc,
+        .absentControls = {"CboTax", "DTPFgDate", "cmbPrdTax"},
+        .keepsDates = true,
+        .dueDateFollowsDate = false,
+        .shortBillNo = true,
+        .salesTaxCaption = QStringLiteral("S.Tax "),
+        .printAfterSave = QStringLiteral("RptBill"),
+        .mrpLines = true,
+        .load = LoadMrpDoc,
+    };
     return design;
 }
 

@@ -8,11 +8,9 @@
 
 namespace purchase::variants {
 
-const BasicScreenDesign& MrpDesign();
-
-// Grid columns of the purchase with MRP screen.
+// Grid columns of the purchase with MRP screen; the last two are hidden.
 enum MrpCol : int {
-    mcSr = 0,
+    mcSr,
     mcCode,
     mcName,
     mcQty,
@@ -21,7 +19,9 @@ enum MrpCol : int {
     mcAmount,
     mcMRP,
     mcUnitId,
-    mcPrdId,
+    mcPrdId
 };
+
+const BasicScreenDesign& MrpDesign();
 
 }  // namespace purchase::variants

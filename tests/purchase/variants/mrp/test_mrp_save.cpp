@@ -84,14 +84,13 @@ TEST_F(MrpSaveTest, APurchaseIsStoredWholeWithItsCodesLabelsStockAndTheWholeNetP
                       "where EngnId = 2 and MdlFrTrnId = ?)",
                       {spId}),
               2);
-    EXPECT_EQ(
-        valueOf(db::cnYear, "Select DocAmt from File1 where ActId = ? and ActEffect = '2'", {party})
-            .toDouble(),
-        440);
-    EXPECT_EQ(countOf(db::cnYear, "Select count(*) from File2"), 1);
-    EXPECT_EQ(
-        valueOf(db::cnYear, "Select Amt from File2 where ActId = 3 and ActEffect = '1'").toDouble(),
-        440);
+    // The whole net: the party credited, account 3 debited in one line.
+    EXPECT_EQ(valueOf(db::cnYear,
+                      "Select group_concat(H.ActId || H.ActEffect || ':' || H.DocAmt || ':' || "
+                      "F.ActId || F.ActEffect || ':' || F.Amt) from File1 H, File2 F where "
+                      "F.File1Id = H.File1Id")
+                  .toString(),
+              QString::number(party) + "2:440.0:31:440.0");
     EXPECT_EQ(countOf(db::cnYear, "Select count(*) from MdlsDefM where MdlFrTrnId = ?", {spId}), 2);
     // No code rows of the code database.
     EXPECT_EQ(countOf(db::cnCD, "Select count(*) from CDMst"), 0);
