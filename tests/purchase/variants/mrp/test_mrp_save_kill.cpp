@@ -18,6 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace db = platform::db;
+using testing_support::CompanyFixture;
 
 class MrpSaveKill : public basic_testing::BasicLinesTest {
   protected:

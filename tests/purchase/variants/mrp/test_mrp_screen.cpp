@@ -5,7 +5,9 @@
 
 #include <QCheckBox>
 
+#include "core/ui/screen_registry.h"
 #include "mrp_screen_fixture.h"
+#include "purchase/variants/mrp/register_screens.h"
 
 namespace {
 
@@ -124,6 +126,16 @@ TEST_F(MrpScreenTest, NoToTheNewPurchaseQuestionPutsBackThePurchaseShown) {
     EXPECT_EQ(screen->Fg->Rows(), 2);
     EXPECT_FALSE(screen->CmdNew->isEnabled());
     EXPECT_TRUE(screen->CmdsavePrint->isEnabled());
+}
+
+TEST_F(MrpScreenTest, TheScreenIsRegisteredByNameAndOpensAnew) {
+    openScreen();
+    RegisterPurMRPScreen();
+    const core::ScreenEntry* entry = core::FindScreen("FrmPurMRP");
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<QWidget> opened(entry->factory({}));
+    EXPECT_NE(qobject_cast<FrmPurMRP*>(opened.get()), nullptr);
+    EXPECT_NE(opened.get(), screen.get());
 }
 
 }  // namespace
