@@ -6,31 +6,22 @@ namespace purchase::variants {
 
 namespace {
 
-// A shown column: its heading, padded with blanks to its width in
-// characters (">" right-aligns it), the document column and its editing.
-struct MrpHeading {
-    const char* text;
-    int width;
-    int docCol;
-    ColKind kind;
-};
-constexpr MrpHeading kHeadings[] = {
-    {"Sr.", 3, kSr, ckNone},
-    {"Prod.Code", 9, kCode, ckText},
-    {"Product Name", 54, kName, ckList},
-    {">Qty", 13, kQty, ckNumber},
-    {"Unit", 12, kUnit, ckNone},
-    {">Rate", 18, kRate, ckNumber},
-    {">Amount", 19, kAmount, ckNumber},
-    {">MRP", 19, kMRP, ckNumber},
-};
-
+// The shown columns, each heading padded with blanks to its width in
+// characters (">" right-aligns it), then the hidden ids.
 QList<BasicColumn> MrpColumns() {
-    QList<BasicColumn> columns;
-    for (const MrpHeading& h : kHeadings)
-        columns.append({QString::fromLatin1(h.text).leftJustified(h.width), h.docCol, h.kind});
-    for (int idCol : {kUnitId, kPrdId}) columns.append({QString(), idCol, ckNone, true});
-    return columns;
+    const auto shown = [](const char* heading, int width, int docCol, ColKind kind) {
+        return BasicColumn{QString::fromLatin1(heading).leftJustified(width), docCol, kind};
+    };
+    return {shown("Sr.", 3, kSr, ckNone),
+            shown("Prod.Code", 9, kCode, ckText),
+            shown("Product Name", 54, kName, ckList),
+            shown(">Qty", 13, kQty, ckNumber),
+            shown("Unit", 12, kUnit, ckNone),
+            shown(">Rate", 18, kRate, ckNumber),
+            shown(">Amount", 19, kAmount, ckNumber),
+            shown(">MRP", 19, kMRP, ckNumber),
+            {QString(), kUnitId, ckNone, true},
+            {QString(), kPrdId, ckNone, true}};
 }
 
 }  // namespace

@@ -9,12 +9,8 @@ namespace purchase::variants {
 const PurSaveRules& MrpSaveRules() {
     static const PurSaveRules rules = [] {
         PurSaveRules r = BasicSaveRules();
-        r.saleRateHistory = false;
-        r.codeRows = false;
-        r.docKeyCodes = true;
-        r.rewritesLines = true;
-        r.wholeNetPosting = true;
-        r.labelsFromQty = true;
+        r.saleRateHistory = r.codeRows = false;
+        r.docKeyCodes = r.rewritesLines = r.wholeNetPosting = r.labelsFromQty = true;
         return r;
     }();
     return rules;
