@@ -19,6 +19,7 @@
 #include "purchase/entry/register_screens.h"
 #include "purchase/labels/register_screens.h"
 #include "purchase/transfer/register_screens.h"
+#include "purchase/variants/mrp/register_screens.h"
 #include "purchase/variants/pelor/register_screens.h"
 #include "purchase/variants/retail/register_screens.h"
 #include "reports/register_screens.h"
@@ -67,6 +68,7 @@ void WireProgram() {
     purchase::RegisterTransferScreens();
     purchase::documents::RegisterScreens();
     purchase::variants::RegisterBasicPurchaseScreens();
+    purchase::variants::RegisterPurMRPScreen();
     purchase::pelor::RegisterScreens();
     sales::trade::RegisterScreens();
     sales::returns::RegisterScreens();

@@ -26,7 +26,8 @@
 // codes (style 5) under 10 ms a line, and its save of 100 lines stays within
 // 3 times of the same rows written bare. The second purchase screen takes
 // the bar codes of the year's purchases (style 6) under 10 ms a line, and its
-// save of the same 100 lines under its own rules stays within 3 times too.
+// save of the same 100 lines under its own rules stays within 3 times too,
+// and so does the purchase with MRP screen's.
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,6 +60,7 @@
 #include "purchase/doc_totals.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/save/purchase_save.h"
+#include "purchase/variants/mrp/mrp_save.h"
 #include "purchase/variants/pelor/FrmPurRetlPelor.h"
 #include "purchase/variants/pelor/pelor_design.h"
 #include "purchase/variants/retail/FrmPurRetlTP.h"
@@ -887,6 +889,14 @@ bool benchRetailPurchaseSave(int runs, const BuiltYear& year) {
                                 });
 }
 
+// The purchase with MRP screen's save of the same document.
+bool benchMrpPurchaseSave(int runs, const BuiltYear& year) {
+    return benchSaveAgainstBare(runs, year, "purchase with MRP",
+                                [](const auto& doc, const auto& head) {
+                                    return purchase::variants::SaveMrpPurDoc(doc, head, {});
+                                });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -910,7 +920,8 @@ int main(int argc, char** argv) {
         return testing_support::GiveYearRetailCodes(year) >= 0 &&
                        benchPurchaseSave(options.runs, year) &&
                        benchRetailPurchaseSave(options.runs, year) &&
-                       benchPelorPurchaseSave(options.runs, year)
+                       benchPelorPurchaseSave(options.runs, year) &&
+                       benchMrpPurchaseSave(options.runs, year)
                    ? 0
                    : 1;
     int products = 0, customers = 0;
@@ -1023,5 +1034,6 @@ int main(int argc, char** argv) {
     allWithin = benchPurchaseSave(options.runs, year) && allWithin;
     allWithin = benchRetailPurchaseSave(options.runs, year) && allWithin;
     allWithin = benchPelorPurchaseSave(options.runs, year) && allWithin;
+    allWithin = benchMrpPurchaseSave(options.runs, year) && allWithin;
     return allWithin ? 0 : 1;
 }

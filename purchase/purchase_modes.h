@@ -63,6 +63,11 @@ struct PurSaveRules {
     bool mrpRequired = false;          // a line with a quantity needs its MRP
     bool labelsFromQty = false;        // the label count is the line's quantity
     bool footerAccounts = false;       // PurPostingInput::footerAccounts, under the document's type
+    // Every line's code by style "1" whatever the company's style: the
+    // product code, the year's character as stored and the document's SPId
+    // in place of the line's key; no line serial.
+    bool docKeyCodes = false;
+    bool rewritesLines = false;  // an edit deletes every saved line and writes each anew
 };
 
 // The rules of a document type: 203 bar-code printing, 200 conversion, any

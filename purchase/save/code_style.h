@@ -32,6 +32,9 @@ struct CodeStyle {
     QString yearChar;  // character 2 of OldMst.OldRes1 as stored; empty when missing
     // Style 7 makes no code, typed or not.
     bool style7Uncoded = false;
+    // Style 1 takes the year's character as stored (none when missing) in
+    // place of its digit.
+    bool yearAsStored = false;
 };
 
 // The year's serial digit: character 2 of OldMst.OldRes1 as a number; 0 when

@@ -209,6 +209,11 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
     style_.plainSerialCode = rules_.plainSerialCodes;
     style_.serialThenYear = rules_.serialThenYearCodes;
     style_.style7Uncoded = rules_.style7Uncoded;
+    if (rules_.docKeyCodes) {
+        style_.strCodeStyle = QStringLiteral("1");
+        style_.intCodeStyle = 1;
+        style_.yearAsStored = true;
+    }
     serials_ = std::make_unique<BatchSerials>(ctx_.intNewId, ctx_.intOldId);
     if (rules_.yearSerial) yearSerials_ = std::make_unique<YearSerials>(ctx_.intOldId);
     core::ReadPurCodeSetting(ctx_.intNewId, &purCode_);
@@ -440,6 +445,17 @@ db::Result PurSaver::removeOldRows() {
             !r)
             return r;
     if (state_.newDoc) return {};
+    if (rules_.rewritesLines) {
+        // The new lines' keys are counted on from before the old lines go,
+        // so that no line takes a key an earlier line had.
+        if (db::Result r = nextKey(QStringLiteral("Select Max(SPDetId) from SPDet"), &nextDetId_);
+            !r)
+            return r;
+        if (db::Result r =
+                db::exec(kYear, QStringLiteral("Delete from SPDet where SPId = ?"), {out_.spId});
+            !r)
+            return r;
+    }
     if (rules_.clearsExtraFields)
         if (db::Result r =
                 db::exec(kYear, QStringLiteral("Delete from SPDetExt where SPId = ?"), {out_.spId});
@@ -488,14 +504,13 @@ StepFailure PurSaver::writeLine(int row) {
         codeRow_.finish();
     }
     LineCodeInput input;
-    input.source = {party(),         static_cast<qint32>(line.num(kPrdId)),
-                    line.num(kRate), line.num(kMRP),
-                    detId,           serial};
+    input.source = {party(),        static_cast<qint32>(line.num(kPrdId)),  line.num(kRate),
+                    line.num(kMRP), rules_.docKeyCodes ? out_.spId : detId, serial};
     input.codeCell = line.cell(kCode);
     input.docPref = out_.docPref;
     input.docNo = out_.docNo;
     input.docId = doc_.header.docId;
-    input.serialGiven = rules_.yearSerial;
+    input.serialGiven = rules_.yearSerial || rules_.docKeyCodes;
     input.typedWhole = rules_.typedCodeWhole;
     input.typedUnique = rules_.typedCodeUnique;
     input.generatedUnique = rules_.generatedCodeUnique;
@@ -623,8 +638,10 @@ db::Result PurSaver::prepareLines() {
         *query = db::prepare(cn, sql);
         if (db::Result r = db::preparedResult(cn, *query); !r) return r;
     }
-    if (db::Result r = nextKey(QStringLiteral("Select Max(SPDetId) from SPDet"), &nextDetId_); !r)
-        return r;
+    if (nextDetId_ == 0)
+        if (db::Result r = nextKey(QStringLiteral("Select Max(SPDetId) from SPDet"), &nextDetId_);
+            !r)
+            return r;
     if (db::Result r = nextKey(QStringLiteral("Select Max(SF2Id) from SF2"), &nextSF2Id_); !r)
         return r;
     return nextKey(QStringLiteral("Select Max(SPDetExtId) from SPDetExt"), &nextExtId_);

@@ -65,7 +65,8 @@ QString CompanyPart(const CodeStyle& style) {
 }
 
 QString Style1(const CodeStyle& style, const CodeSource& source, db::Result* result) {
-    return PadCodeLeft(7, ProductCode(source.prdId, result), kZero) + YearDigit(style) +
+    return PadCodeLeft(7, ProductCode(source.prdId, result), kZero) +
+           (style.yearAsStored ? style.yearChar : YearDigit(style)) +
            PadCodeLeft(6, QString::number(source.lineKey), kZero);
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <utility>
 
+#include "platform/db.h"
+#include "purchase/doc_load.h"
 #include "purchase/purchase_columns.h"
 #include "purchase/save/purchase_checks.h"
 #include "purchase/save/purchase_save.h"
@@ -54,6 +56,7 @@ struct BasicScreenDesign {
     // The captions of the two save buttons.
     QString saveCaption = QStringLiteral("S&ave && Print Label");
     QString savePrintCaption = QStringLiteral("&Save");
+    QString printLabelsCaption = QStringLiteral("Print La&bels");
     // The purchase voucher's lines (see LineSettings::voucherLines).
     bool voucherLines = false;
     // Enter in this grid column takes the cursor back to the row's first
@@ -82,6 +85,21 @@ struct BasicScreenDesign {
     QString printDialog;
     // The frame's controls the screen does not have, by name.
     QList<const char*> absentControls;
+    // The date pickers start at today when the screen opens and afterwards
+    // keep the dates last shown or typed: no reset sets them.
+    bool keepsDates = false;
+    // Whether a changed document date moves the due date (and the save
+    // takes the due date from the due days again); without it only the due
+    // days or the due date themselves move each other.
+    bool dueDateFollowsDate = true;
+    // The party's bill number holds at most 20 characters.
+    bool shortBillNo = false;
+    // The caption left of the footer's sales-tax pair; empty: none.
+    QString salesTaxCaption;
+    // The screen the save-and-print button opens after a save; empty: none.
+    QString printAfterSave;
+    // The purchase with MRP's lines (see LineSettings::mrpLines).
+    bool mrpLines = false;
 
     // A shown column appended to the grid.
     void AddColumn(const QString& heading, int docCol, ColKind kind) {

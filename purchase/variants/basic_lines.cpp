@@ -170,9 +170,13 @@ void PlaceProduct(PurDocument& doc, const LineSettings& s, int row, PlaceRoute r
     if (route != PlaceRoute::NameEnter || s.codeStyle != QLatin1Char('5'))
         l.set(kCode, product.code);
     l.setAmt(kQty, 1);
+    if (s.mrpLines && route == PlaceRoute::Search) l.set(kQty, PlainNum(1));
     l.setAmt(kRate, rates.rate);
-    if (rates.mrp && !s.voucherLines) l.setAmt(kMRP, *rates.mrp);
-    if (rates.saleRate && !s.voucherLines) l.setAmt(kSaleRate, *rates.saleRate);
+    // The voucher has no MRP or sale rate; the MRP of the purchase with MRP
+    // is always typed.
+    const bool historyRates = !s.voucherLines && !s.mrpLines;
+    if (rates.mrp && historyRates) l.setAmt(kMRP, *rates.mrp);
+    if (rates.saleRate && historyRates) l.setAmt(kSaleRate, *rates.saleRate);
     l.setAmt(kAmount, l.num(kRate) * l.num(kQty));
     LinePart(doc, row, s);
     l.set(kUnitId, QString::number(product.unitId));

@@ -31,6 +31,10 @@ struct LineSettings {
     // purchase rate only, and a product placed by code shows its rate as a
     // plain number and moves the cursor right.
     bool voucherLines = false;
+    // The purchase with MRP's lines: the MRP is typed, never filled in; a
+    // product must not stand on another line whatever route brings it; a
+    // product placed by code keeps quantity 1.00 and moves the cursor right.
+    bool mrpLines = false;
 };
 
 // A quantity as the grid shows it: the shortest text of the number.

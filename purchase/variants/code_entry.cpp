@@ -120,9 +120,11 @@ CodeResult FindByCode(PurDocument& doc, const LineSettings& s, int row, const QS
     }
     const std::optional<ProductRow> product = prdId > 0 ? ReadProduct(prdId) : std::nullopt;
     if (!product) return notFound(doc, s, row, typed);
+    if (s.mrpLines && IsPrdOnOtherLine(doc, s, row, prdId)) return {false, false};
     PlaceProduct(doc, s, row, PlaceRoute::NameEnter, *product, product->name, rates);
     PurLine& l = doc.line(row);
     l.set(kCode, typed);
+    if (s.mrpLines) return {true, false};
     if (s.voucherLines) {
         l.set(kRate, PlainNum(rates.rate));
         return {true, false};

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/clock.h"
 #include "core/company_options.h"
 #include "core/context.h"
 #include "core/ui/form_appliers.h"
@@ -107,7 +108,7 @@ void BasicPurScreen::buildHeader() {
     CmbParty->setInsertPolicy(QComboBox::NoInsert);
     TxtOrderNo = textBox("TxtOrderNo", true);
     DTPOrderDate = datePicker("DTPOrderDate");
-    TxtBillNo = textBox("TxtBillNo");
+    TxtBillNo = textBox("TxtBillNo", design_.shortBillNo);
     DTPBillDate = datePicker("DTPBillDate");
 }
 
@@ -147,7 +148,7 @@ void BasicPurScreen::buildButtons() {
     CmdsavePrint = Named(new QPushButton(design_.savePrintCaption), "CmdsavePrint");
     CmdCancel = button("CmdCancel", "&Cancel");
     CmdClose = button("CmdClose", "C&lose");
-    CmdPrintLbl = button("CmdPrintLbl", "Print La&bels");
+    CmdPrintLbl = Named(new QPushButton(design_.printLabelsCaption), "CmdPrintLbl");
     ChkUpStk = Named(new QCheckBox(QStringLiteral("Don't Update Stock")), "ChkUpStk");
 }
 
@@ -185,9 +186,13 @@ void BasicPurScreen::placeControls() {
         {"Less Other", {TxtLORate, TxtLOVal}}};
     int row = 1;
     for (const auto& [label, boxes] : pairs) {
-        if (row == 2)
-            footer->addWidget(CboTax, row, 1);
-        else
+        if (row == 2) {
+            auto* taxKind = new QHBoxLayout;
+            if (!design_.salesTaxCaption.isEmpty())
+                taxKind->addWidget(Named(new QLabel(design_.salesTaxCaption), "lblSTax"));
+            taxKind->addWidget(CboTax);
+            footer->addLayout(taxKind, row, 1);
+        } else
             footer->addWidget(new QLabel(QLatin1String(label)), row, 1);
         footer->addWidget(boxes.first, row, 2);
         footer->addWidget(boxes.second, row, 3);
@@ -228,6 +233,9 @@ void BasicPurScreen::Form_Load() {
     if (design_.readsSettings) core::ApplyEntFrmDef(this, core::ctx().intNewId, design_.docId);
     LoadLists();
     core::LockForm(this);
+    if (design_.keepsDates)
+        for (QDateEdit* picker : {DTPDate, DTPDueDate, DTPGRNDate, DTPOrderDate, DTPBillDate})
+            picker->setDate(core::Today());
     ResetEntry();
     if (design_.showsDrillDown) showDrillDown();
 }
@@ -280,7 +288,7 @@ void BasicPurScreen::ResetEntry() {
     platform::SetTag(TxtParty, QString());
     platform::SetTag(txtGRNNo, QString());
     CmbParty->setEditText(QString());
-    core::SetDefDates(this);
+    if (!design_.keepsDates) core::SetDefDates(this);
     DTPFgDate->setDate(QDate::currentDate());
     DTPFgDate->hide();
     lngLeftRow = 0;
@@ -359,6 +367,7 @@ LineSettings BasicPurScreen::lineSettings() const {
     s.docDate = DTPDate->date();
     s.oldId = core::ctx().intOldId;
     s.voucherLines = design_.voucherLines;
+    s.mrpLines = design_.mrpLines;
     return s;
 }
 

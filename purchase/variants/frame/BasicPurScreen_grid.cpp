@@ -158,9 +158,11 @@ void BasicPurScreen::openEditor(QKeyEvent* key, int col) {
         DTPFgDate->show();
         DTPFgDate->setFocus();
     } else {
-        // The voucher's figures open on a sign too, which their steps refuse.
-        const platform::CellKeys figures =
-            design_.voucherLines ? platform::CellKeys::Signed : platform::CellKeys::Amount;
+        // The voucher's figures and the MRP screen's open on a sign too,
+        // which their steps refuse.
+        const platform::CellKeys figures = design_.voucherLines || design_.mrpLines
+                                               ? platform::CellKeys::Signed
+                                               : platform::CellKeys::Amount;
         txtGrid->setKeys(kind == ckNumber ? figures : platform::CellKeys::Any);
         txtGrid->OpenFor(key);
     }
@@ -189,6 +191,8 @@ void BasicPurScreen::txtGrid_Enter() {
     CalcTotals();
     if (col == design_.dateCol - 1)
         moveToNextRow();
+    else if (col == design_.enterHomeCol)
+        Fg->setCol(1);
     else
         moveRight();
 }
@@ -266,6 +270,11 @@ bool BasicPurScreen::productByName(PlaceRoute route) {
             MsgBox(QStringLiteral("The following product not found in master.\n") + text,
                    platform::vbInformation + platform::vbOKOnly,
                    QStringLiteral("Informative message"));
+            cmbPrd->setFocus();
+            return false;
+        }
+        // The purchase with MRP refuses a product on another line by name too.
+        if (design_.mrpLines && IsPrdOnOtherLine(doc_, lineSettings(), row, prdId)) {
             cmbPrd->setFocus();
             return false;
         }

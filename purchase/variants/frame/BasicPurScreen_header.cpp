@@ -77,6 +77,7 @@ void BasicPurScreen::TxtDocPrefix_Validate() {
 
 void BasicPurScreen::DTPDate_Validate() {
     core::FitDateBox(DTPDate);
+    if (!design_.dueDateFollowsDate) return;
     showing_ = true;
     DTPDueDate->setDate(DueDateOf(DTPDate->date(), txtDueDays->text()));
     showing_ = false;

@@ -41,7 +41,10 @@ void BasicPurScreen::CmdsavePrint_Click() {
     SaveDoc();
     if (!blnSaved) return;
     core::ctx().intDocId = design_.docId;
-    if (!design_.printDialog.isEmpty()) openPrintDialog();
+    if (!design_.printDialog.isEmpty())
+        openPrintDialog();
+    else if (!design_.printAfterSave.isEmpty())
+        core::OpenScreenByName(design_.printAfterSave);
 }
 
 // The screen's print dialog prints the document saved or shown last.
@@ -104,9 +107,11 @@ void BasicPurScreen::showRefusal(const PurRefusal& refusal) {
 
 bool BasicPurScreen::ValidDoc() {
     core::FitDateBox(DTPDate);
-    showing_ = true;
-    DTPDueDate->setDate(DueDateOf(DTPDate->date(), txtDueDays->text()));
-    showing_ = false;
+    if (design_.dueDateFollowsDate) {
+        showing_ = true;
+        DTPDueDate->setDate(DueDateOf(DTPDate->date(), txtDueDays->text()));
+        showing_ = false;
+    }
     doc_.header.docId = design_.docId;
     doc_.header.docPref = TxtDocPrefix->text();
     doc_.header.docDate = DTPDate->date();

@@ -111,8 +111,13 @@ void BasicPurScreen::TxtDocNo_Validate() {
     const auto found = sales::FindBillByNumber(series(), number.toLongLong(), &read);
     if (!read) return warn(QString(), read);
     if (found) {
-        if (ShowDoc(found->spId)) enable({CmdEdit, CmdDelete, CmdSearch}, true);
-        return;
+        if (ShowDoc(found->spId)) {
+            enable({CmdEdit, CmdDelete, CmdSearch}, true);
+            return;
+        }
+        // A header without lines is no document: a screen that asks before a
+        // free number asks for this one too.
+        if (design_.newNumberQuestion.isEmpty()) return;
     }
     if (!design_.newNumberQuestion.isEmpty() && !newNumberWanted()) return;
     walk_.Close();

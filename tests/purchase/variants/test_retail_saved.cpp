@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "core/ui/screen_registry.h"
+#include "label_stand_in.h"
 #include "purchase/labels/label_print.h"
 #include "retail_screen_fixture.h"
 #include "support/db_assert.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace purchase::variants;
+using basic_testing::LabelsSeen;
 using basic_testing::RetailScreenTest;
 using purchase_testing::AddRow;
 namespace db = platform::db;
@@ -25,35 +27,13 @@ int firstInt(const char* cn, const QString& sql, const QVariantList& values = {}
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-// The label window as the screen opens it: what it was handed, and the
-// lines it would list.
-struct LabelsSeen {
-    static inline int shown = 0;
-    static inline qint32 spId = 0;
-    static inline int listed = 0;
-};
-class LabelStandIn : public QDialog {
-  public:
-    int exec() override {
-        ++LabelsSeen::shown;
-        LabelsSeen::spId = property("lngSpId").toInt();
-        QList<purchase::LabelRow> rows;
-        EXPECT_TRUE(testing_support::Succeeded(
-            purchase::ListLabelRows(134, LabelsSeen::spId, QString(), &rows)));
-        LabelsSeen::listed = static_cast<int>(rows.size());
-        return 0;
-    }
-};
-
 class RetailSavedTest : public RetailScreenTest {
   protected:
     void openSaved(int codeStyle = 0) {
         openScreen(kTaxInFooter, codeStyle);
         soap = product("Lux Soap", "LX1");
         party = supplier("Gupta Traders");
-        LabelsSeen::shown = 0;
-        core::RegisterScreen("frmLabel",
-                             [](const core::ScreenRequest&) { return new LabelStandIn; });
+        basic_testing::LabelStandIn::Register();
     }
     // A purchase P/<number> of `qty` soaps at 10 (MRP 15), saved by "&Save".
     qint32 savePurchase(const QString& number, const QString& qty = "3", bool noStock = false,

@@ -1,7 +1,10 @@
 // A second program saving retail purchases on a program folder, for the
 // test of saves interrupted by a kill.
 //
-//   retail_purchase_saver <newId> <oldId> <party> <product> <count> [voucher]
+//   retail_purchase_saver <newId> <oldId> <party> <product> <count> [voucher|mrp]
+//
+// With "mrp" it saves the retail purchases as the purchase with MRP screen
+// does, each line coded by the product and the purchase.
 //
 // ORVANE_HOME names the folder. The company keeps the supplier's retail
 // codes (style 5): each purchase has two lines whose codes name the program
@@ -17,6 +20,7 @@
 #include "core/context.h"
 #include "purchase/doc_totals.h"
 #include "purchase/saver/saver_start.h"
+#include "purchase/variants/mrp/mrp_save.h"
 #include "purchase/variants/retail_save.h"
 #include "purchase/variants/voucher_save.h"
 #include "support/kill_at_write.h"
@@ -81,7 +85,7 @@ int main(int argc, char** argv) {
     const qint32 party = saver.first;
     const qint32 product = saver.second;
     const int saves = saver.saves;
-    const bool vouchers = app.arguments().value(6) == QLatin1String("voucher");
+    const QString mode = app.arguments().value(6);
     testing_support::KillAtWriteWhenAsked();
     PurOptions options;
     options.newId = newId;
@@ -91,10 +95,14 @@ int main(int argc, char** argv) {
         head.docNoText = QStringLiteral("1");
         head.dueDate = QDate(2024, 6, 1);
         head.partyId = party;
-        const PurSaveResult saved =
-            vouchers ? variants::SaveVoucher(voucher(i, product, options), head, {})
-                     : variants::SaveRetailPurDoc(retailPurchase(i, product, program, options),
-                                                  head, {});
+        PurSaveResult saved;
+        if (mode == QLatin1String("voucher"))
+            saved = variants::SaveVoucher(voucher(i, product, options), head, {});
+        else if (mode == QLatin1String("mrp"))
+            saved = variants::SaveMrpPurDoc(retailPurchase(i, product, program, options), head, {});
+        else
+            saved =
+                variants::SaveRetailPurDoc(retailPurchase(i, product, program, options), head, {});
         if (saved.saved)
             testing_support::ReportSaved({saved.spId, saved.docNo});
         else
