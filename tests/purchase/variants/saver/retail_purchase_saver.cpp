@@ -1,19 +1,23 @@
-// A second program saving retail purchases on a program folder, for the
-// test of saves interrupted by a kill.
+// A second program saving purchases of the retail purchase screen, or of the
+// second purchase screen, on a program folder, for the test of saves
+// interrupted by a kill.
 //
-//   retail_purchase_saver <newId> <oldId> <party> <product> <count>
+//   retail_purchase_saver <newId> <oldId> <party> <product> <count> [second]
 //
 // ORVANE_HOME names the folder. The company keeps the supplier's retail
 // codes (style 5): each purchase has two lines whose codes name the program
 // and the save, and asks for number 1 of prefix "R", so that every save
-// takes the next free number. Prints "saved <SPId> <DocNo>" after each
-// committed save and "failed <stage>" after a failed one.
+// takes the next free number. "second" saves by the second purchase
+// screen's routine instead of the retail screen's. Prints
+// "saved <SPId> <DocNo>" after each committed save and "failed <stage>"
+// after a failed one.
 
 #include <QApplication>
 
 #include "core/context.h"
 #include "purchase/doc_totals.h"
 #include "purchase/saver/saver_start.h"
+#include "purchase/variants/pelor/pelor_design.h"
 #include "purchase/variants/retail_save.h"
 #include "support/kill_at_write.h"
 #include "support/save_loop.h"
@@ -31,6 +35,12 @@ void addLine(PurDocument& doc, qint32 prdId, const QString& code, double qty, do
     line.setAmt(kNet, qty * rate);
 }
 
+// The save routine of the screen the arguments name.
+PurSaveResult save(bool second, const PurDocument& doc, const PurSaveHeader& head) {
+    if (second) return SavePurDoc(doc, head, {}, pelor::PelorPurchaseRules(), {});
+    return variants::SaveRetailPurDoc(doc, head, {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +53,7 @@ int main(int argc, char** argv) {
     const qint32 party = saver.first;
     const qint32 product = saver.second;
     const int saves = saver.saves;
+    const bool second = app.arguments().value(6) == QLatin1String("second");
     testing_support::KillAtWriteWhenAsked();
     PurOptions options;
     options.newId = newId;
@@ -60,7 +71,7 @@ int main(int argc, char** argv) {
         head.docNoText = QStringLiteral("1");
         head.dueDate = doc.header.docDate;
         head.partyId = party;
-        const PurSaveResult saved = variants::SaveRetailPurDoc(doc, head, {});
+        const PurSaveResult saved = save(second, doc, head);
         if (saved.saved)
             testing_support::ReportSaved({saved.spId, saved.docNo});
         else
