@@ -242,6 +242,20 @@ class FrmPurRetl : public QWidget {
   protected:
     // What the line rules and totals follow, for a screen built on this one.
     PurOptions& calcOptionsToSet() { return calcOptions_; }
+    // A saved document read for showing; a screen built on this one shows
+    // its own columns.
+    virtual SavedDoc LoadShownDoc(qint32 spId) const;
+    // How a screen built on this one saves and deletes a document.
+    struct DocCommandRules {
+        // A code of the document on a counter line refuses the delete
+        // instead of asking.
+        bool soldCodeRefusesDelete = false;
+        // The codes of a deleted purchase stay in the code database.
+        bool deleteKeepsCodes = false;
+        // A failed "&Save" is followed by "This voucher not saved".
+        bool failedSaveSaysSo = true;
+    };
+    DocCommandRules& docCommandRulesToSet() { return docCommandRules_; }
     // A narrower grid for a screen built on this one: the document column of
     // each grid column in turn, under the heading format given. The lines
     // are shown again; the screen then hides what it hides and calls
@@ -316,6 +330,7 @@ class FrmPurRetl : public QWidget {
     qint16 intLastOldId = 0;
 
     DocLinks links_;
+    DocCommandRules docCommandRules_;
     qint32 lngPartyId = 0;
     bool blnPartyAdded = false;
     bool followingDue_ = false;  // due days and due date are being kept in step

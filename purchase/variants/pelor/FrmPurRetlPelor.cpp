@@ -12,6 +12,7 @@
 #include "purchase/doc_store.h"
 #include "purchase/party_lookup.h"
 #include "purchase/save/purchase_save.h"
+#include "purchase/variants/pelor/pelor_saved.h"
 
 namespace purchase::pelor {
 
@@ -40,6 +41,10 @@ FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
     calcOptionsToSet().lessOtherAfterAddOther = true;
     // Bar codes under styles 5 and 6 alone, found among this year's lines.
     lineEntry().context.yearLinesOnly = true;
+    // A code sold at a counter refuses the delete, a deleted purchase's
+    // codes stay in the code database, and a failed save is told by its own
+    // box alone.
+    docCommandRulesToSet() = {true, true, false};
     // The live window resets before it knows its document type; this screen
     // opens on the prefix of the mode's latest document, as every reset
     // after it gives.
@@ -102,6 +107,10 @@ bool FrmPurRetlPelor::SavePurDoc() {
         [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
             return purchase::SavePurDoc(doc, head, state, PelorPurchaseRules(), {});
         });
+}
+
+SavedDoc FrmPurRetlPelor::LoadShownDoc(qint32 spId) const {
+    return LoadPelorDoc(spId, settings().intCodeStyle);
 }
 
 const PurSaveRules& FrmPurRetlPelor::saveRules() const {

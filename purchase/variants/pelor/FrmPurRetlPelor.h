@@ -26,6 +26,7 @@ class FrmPurRetlPelor : public FrmPurRetl {
 
   protected:
     const PurSaveRules& saveRules() const override;
+    SavedDoc LoadShownDoc(qint32 spId) const override;
 
   private:
     void disconnectSaves();

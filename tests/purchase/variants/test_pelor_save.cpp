@@ -12,8 +12,8 @@
 
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
+#include "pelor_fixture.h"
 #include "platform/msgbox.h"
-#include "purchase/purchase_save_fixture.h"
 #include "purchase/save/purchase_checks.h"
 #include "purchase/variants/pelor/FrmPurRetlPelor.h"
 #include "support/box_recorder.h"
@@ -36,39 +36,9 @@ struct LabelStandIn : QDialog {
     }
 };
 
-class PelorSave : public PurSaveTest {
+class PelorSave : public pelor_testing::PelorTest {
   protected:
-    void TearDown() override {
-        screen.reset();
-        PurSaveTest::TearDown();
-    }
-    // A new purchase P/1 from the supplier with the fixture's two lines.
-    FrmPurRetlPelor& typeNewPurchase(QChar style = u'3') {
-        openStyled(style);
-        screen = std::make_unique<FrmPurRetlPelor>(1);
-        FrmPurRetlPelor& w = *screen;
-        w.CmdNew_Click();
-        w.TxtDocPrefix->setText("P");
-        w.TxtDocNo->setText("1");
-        w.TxtDocNo_Validate();
-        w.DTPDate->setDate(QDate(2024, 6, 1));
-        w.DTPDueDate->setDate(QDate(2024, 6, 1));
-        w.TxtParty->setText("MEH");
-        EXPECT_TRUE(w.TxtParty_Validate());
-        takeLines(w.document(), purchaseOf());
-        w.ShowLines();
-        w.ShowTotals();
-        return w;
-    }
-    QString savedLines(const QString& columns) {
-        return yearValue("Select group_concat(" + columns +
-                         ", ' ') from (Select * from SPDet order by SrNo)")
-            .toString();
-    }
-
     QString savedTypedCodes(QChar style);
-
-    std::unique_ptr<FrmPurRetlPelor> screen;
 };
 
 // Posted and balanced as the live purchase, but with no bill-wise step; each
@@ -129,12 +99,24 @@ TEST_F(PelorSave, ALineWithoutMRPIsRefusedAtItsRow) {
 
     w.ShowLines();
     BoxRecorder boxes;
-    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    boxes.answer(platform::vbOK);
     w.CmdsavePrint->click();
     EXPECT_FALSE(w.blnSaved);
-    ASSERT_FALSE(boxes.boxes().empty());
+    ASSERT_EQ(boxes.boxes().size(), 1) << "the refusal alone, no \"This voucher not saved\"";
     EXPECT_EQ(boxes.boxes()[0].prompt, "MRP can not be zero.");
     EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+}
+
+// A unit id past 16 bits reaches the code rows and the code register whole.
+TEST_F(PelorSave, UnitIdsPastSixteenBitsReachTheCodeRowsAndTheRegister) {
+    FrmPurRetlPelor& w = typeNewPurchase(u'2');
+    insert("cnSet", "CodeSet", "CodeSetId",
+           {{"NewId", core::ctx().intNewId}, {"PrdCdLen", 4}, {"PrtyCdLen", 3}, {"RateCdLen", 2}});
+    for (int row = 1; row <= 2; ++row) w.document().line(row).set(kUnitId, "70000");
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(yearCount("Select count(*) from PrdEntDet where UnitId = 70000"), 2);
+    EXPECT_EQ(count("cnCD", "Select count(*) from CDMst where UnitId = 70000"), 2);
 }
 
 TEST_F(PelorSave, SaveAndPrintLabelOpensTheLabelWindowOnTheSavedPurchase) {
