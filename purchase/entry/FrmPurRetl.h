@@ -416,8 +416,8 @@ class FrmPurRetl : public QWidget {
     // ---- conversion and bar-code printing saves ----
   public:
     // The saves of modes 3 and 2; blnSaved tells.
-    bool SaveBarPrnDoc();
-    bool SaveConvDoc();
+    virtual bool SaveBarPrnDoc();
+    virtual bool SaveConvDoc();
 
   protected:
     using SaveRoutine = PurSaveResult (*)(const PurDocument&, const PurSaveHeader&,

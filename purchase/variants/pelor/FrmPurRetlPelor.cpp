@@ -114,7 +114,21 @@ SavedDoc FrmPurRetlPelor::LoadShownDoc(qint32 spId) const {
 }
 
 const PurSaveRules& FrmPurRetlPelor::saveRules() const {
-    return CurDocId() == 134 ? PelorPurchaseRules() : FrmPurRetl::saveRules();
+    return PelorRulesOf(CurDocId());
+}
+
+bool FrmPurRetlPelor::SaveBarPrnDoc() {
+    return saveWith(
+        [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
+            return purchase::SavePurDoc(doc, head, state, PelorBarPrnRules(), {});
+        });
+}
+
+bool FrmPurRetlPelor::SaveConvDoc() {
+    return saveWith(
+        [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
+            return purchase::SaveConvDoc(doc, head, state, PelorConversionRules());
+        });
 }
 
 bool FrmPurRetlPelor::CmbParty_Validate() {

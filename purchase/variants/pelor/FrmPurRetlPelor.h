@@ -23,6 +23,10 @@ class FrmPurRetlPelor : public FrmPurRetl {
     bool CmbParty_Validate() override;
     // A purchase saves under this screen's rules, without a bill-wise step.
     bool SavePurDoc() override;
+    // Conversions and bar-code printing documents save under this screen's
+    // code rule.
+    bool SaveBarPrnDoc() override;
+    bool SaveConvDoc() override;
 
   protected:
     const PurSaveRules& saveRules() const override;

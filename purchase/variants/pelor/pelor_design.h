@@ -76,5 +76,15 @@ PelorModeLayout PelorLayoutOf(int intDecide);
 // step); style 7 makes no code, a line with a quantity needs its MRP, and
 // with no label column a line's quantity is its label count.
 const PurSaveRules& PelorPurchaseRules();
+// Its conversion: the live window's, its lines coded by this screen's rule
+// (style 7 makes no code) and its code register without a location; a line's
+// quantity is its label count.
+const PurSaveRules& PelorConversionRules();
+// Its bar-code printing: the live window's, coded by this screen's rule, a
+// typed code kept as typed even while another document holds it, the code
+// register without a location, and a line's quantity its label count.
+const PurSaveRules& PelorBarPrnRules();
+// The rules of the screen's document type (the live window's for another).
+const PurSaveRules& PelorRulesOf(qint16 docId);
 
 }  // namespace purchase::pelor
