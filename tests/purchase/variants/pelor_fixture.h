@@ -4,6 +4,7 @@
 // purchase P/1 of its two lines typed in.
 
 #include <QDate>
+#include <QDialog>
 #include <QLineEdit>
 #include <memory>
 
@@ -11,6 +12,17 @@
 #include "purchase/variants/pelor/FrmPurRetlPelor.h"
 
 namespace pelor_testing {
+
+// The label window: records the document it was handed.
+struct LabelStandIn : QDialog {
+    static inline int shown = 0;
+    static inline qint32 spId = 0;
+    int exec() override {
+        ++shown;
+        spId = property("lngSpId").toInt();
+        return 0;
+    }
+};
 
 class PelorTest : public purchase_testing::PurSaveTest {
   protected:

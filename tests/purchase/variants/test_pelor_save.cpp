@@ -23,18 +23,8 @@ namespace {
 using namespace purchase;
 using namespace purchase::pelor;
 using namespace purchase_testing;
+using pelor_testing::LabelStandIn;
 using testing_support::BoxRecorder;
-
-// The label window: records the document it was handed.
-struct LabelStandIn : QDialog {
-    static inline int shown = 0;
-    static inline qint32 spId = 0;
-    int exec() override {
-        ++shown;
-        spId = property("lngSpId").toInt();
-        return 0;
-    }
-};
 
 class PelorSave : public pelor_testing::PelorTest {
   protected:

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "core/context.h"
+#include "core/ui/screen_registry.h"
 #include "login/edit_delete_password.h"
 #include "login/frmEdtDelPass.h"
 #include "pelor_fixture.h"
@@ -297,6 +298,39 @@ TEST_F(PelorSaved, AConversionWithoutItsInputSaysSoAndShowsTheRest) {
     EXPECT_EQ(boxes.last().title, "Informative message");
     EXPECT_EQ(w.lngTrnId, out.spId);
     EXPECT_EQ(w.Fg->TextMatrix(1, pcSr), "1");
+}
+
+// ---- Printing ----------------------------------------------------------------
+
+// Print and labels hand over the document browsed to, of the mode's type.
+TEST_F(PelorSaved, PrintAndLabelsRightAfterBrowsingTakeTheDocumentBrowsedTo) {
+    openStyled();
+    AddSavedPurchase(newId, oldId, "C", 1, 0, {"O1"}, 200);
+    const SavedPurchase second = AddSavedPurchase(newId, oldId, "C", 2, 0, {"O2"}, 200);
+    FrmPurRetlPelor& w = openScreen(2);
+    w.TxtDocPrefix->setText("C");
+    w.TxtDocNo->setText("1");
+    boxes.answer(platform::vbOK);  // its input is missing
+    w.cmdUp->click();
+    ASSERT_EQ(w.lngTrnId, second.spId);
+    QStringList opened;
+    core::SetScreenOpener({[&](const QString& name, const core::ScreenRequest&, bool) {
+                               opened << name;
+                               EXPECT_EQ(core::ctx().intDocId, 200) << name.toStdString();
+                               EXPECT_EQ(core::ctx().lngCurTrnId, second.spId)
+                                   << name.toStdString();
+                               return nullptr;
+                           },
+                           {}});
+    w.CmdPrint->click();
+    core::SetScreenOpener({});
+    EXPECT_EQ(opened, QStringList{"RptBill"});
+    core::RegisterScreen(
+        "frmLabel", [](const core::ScreenRequest&) { return new pelor_testing::LabelStandIn; });
+    pelor_testing::LabelStandIn::spId = 0;
+    w.CmdPrintLbl->click();
+    EXPECT_EQ(pelor_testing::LabelStandIn::spId, second.spId);
+    EXPECT_EQ(core::ctx().intDocId, 200);
 }
 
 // ---- Order link --------------------------------------------------------------
