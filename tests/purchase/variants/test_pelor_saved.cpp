@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -365,6 +366,41 @@ TEST_F(PelorSaved, AnOrderIsFoundByItsCapitalPrefixAndNumberAndFillsTheGrid) {
     EXPECT_EQ(w.Fg->TextMatrix(1, pcRate), "1.00");
     EXPECT_EQ(w.Fg->TextMatrix(1, pcMRP), "25.00");
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// An order a purchase was made from is refused for another one, typed or
+// picked; typed again on that purchase it is taken.
+TEST_F(PelorSaved, AnOrderAPurchaseWasMadeFromIsRefusedForAnother) {
+    openStyled();
+    const qint32 order = addDocument(143, "PO", 15, supplier, "2024-05-20");
+    const qint32 bought = addDocument(134, "P", 7, supplier);
+    db::exec(db::cnYear, "Update SP set DCGRN = ? where SPId = ?", {order, bought});
+    FrmPurRetlPelor& w = openScreen();
+    w.CmdNew_Click();
+    boxes.answer(platform::vbOK);
+    w.TxtOrderNo->setText("PO15");
+    EXPECT_FALSE(w.TxtOrderNo_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Purchase Voucher of selected order already made.");
+    EXPECT_EQ(boxes.last().title, "Message");
+    w.lngTrnId = bought;
+    EXPECT_TRUE(w.TxtOrderNo_Validate());
+
+    // The order search: picks the order.
+    struct OrderSearchStandIn : QDialog {
+        int exec() override {
+            core::ctx().lngSrchDocId = property("order").toInt();
+            return Accepted;
+        }
+    };
+    core::RegisterScreen("FrmSrchOrd", [order](const core::ScreenRequest&) {
+        auto* search = new OrderSearchStandIn;
+        search->setProperty("order", order);
+        return search;
+    });
+    boxes.answer(platform::vbOK);
+    w.CmdOrd_Click();
+    EXPECT_EQ(boxes.boxes().size(), 2) << "the button does not pass over the purchase changed";
+    EXPECT_EQ(boxes.last().prompt, "Purchase Voucher of selected order already made.");
 }
 
 }  // namespace
