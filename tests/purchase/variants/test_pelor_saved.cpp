@@ -114,6 +114,15 @@ TEST_F(PelorSaved, BrowsingStartsAtTheSeriesFirstAndStopsAtItsLast) {
     EXPECT_TRUE(w.CmdEdit->isEnabled());
     EXPECT_TRUE(w.CmdPrintLbl->isEnabled());
 
+    // Down from an empty or unknown number starts at the first too.
+    for (const char* number : {"", "9"}) {
+        w.CmdCancel->click();
+        w.TxtDocPrefix->setText("P");
+        w.TxtDocNo->setText(number);
+        w.cmdDown->click();
+        EXPECT_EQ(w.lngTrnId, p1) << number;
+    }
+
     // An empty prefix walks every document of the type.
     w.CmdCancel->click();
     w.TxtDocPrefix->clear();
