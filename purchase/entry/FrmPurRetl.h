@@ -263,6 +263,9 @@ class FrmPurRetl : public QWidget {
     void UseGridColumns(const QList<int>& docCols, const QString& formatString);
     // The line rules follow whether the MRP and landing-rate columns show.
     void NoteShownColumns();
+    // The names the tax-type list and column show for the tax types 1 to 4
+    // (the document keeps the window's own names).
+    void UseTaxTypeNames(const QList<ListEntry>& names);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -381,12 +384,15 @@ class FrmPurRetl : public QWidget {
     bool removeLine(int row);
     void connectProductList();
 
+    // A line's cell as the grid shows it: the tax type by its shown name.
+    QString shownCell(const PurLine& line, int docCol) const;
     // The document column of the current cell, and a line's text in the grid.
     int curCol() const;
     QString gridText(int row, int docCol) const;
 
     std::unique_ptr<PurLineEntry> lines_;
     QList<int> gridDocCols_;      // the document column of each grid column; empty: the same
+    QList<ListEntry> taxNames_;   // the shown names of the tax types; empty: the window's
     bool movingCursor_ = false;   // the window moves the cursor: no row check
     bool closingEditor_ = false;  // the window runs the editor's leave step itself
                                   // ---- save ----

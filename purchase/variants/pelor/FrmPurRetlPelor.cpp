@@ -37,6 +37,7 @@ FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
     hideOtherWindowsControls();
     applyGrid();
     applyFooter();
+    UseTaxTypeNames(PelorTaxTypes());
     // A typed less-other value and its percentage invert each other.
     calcOptionsToSet().lessOtherAfterAddOther = true;
     // Bar codes under styles 5 and 6 alone, found among this year's lines.

@@ -72,6 +72,11 @@ QList<int> PelorHiddenColumns(int intDecide) {
     return hidden;
 }
 
+const QList<ListEntry>& PelorTaxTypes() {
+    static const QList<ListEntry> types{{"VATE", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}};
+    return types;
+}
+
 PelorModeLayout PelorLayoutOf(int intDecide) {
     const bool known = intDecide >= 1 && intDecide <= 3;
     return {known ? DocIdOfMode(intDecide) : qint16{0}, intDecide != 2 && intDecide != 3,

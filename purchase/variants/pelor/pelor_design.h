@@ -62,6 +62,10 @@ int PelorColOf(int docCol);
 // a conversion the purchase values, free quantity and the sale-rate method.
 QList<int> PelorHiddenColumns(int intDecide);
 
+// The tax types as this screen names them: "VATE" 1, "CST" 2, "LST" 3,
+// "RST" 4.
+const QList<ListEntry>& PelorTaxTypes();
+
 // What a mode shows beside the live purchase window's layout of it.
 struct PelorModeLayout {
     qint16 docType = 0;        // 134, 200, 203; 0 for another mode
