@@ -76,7 +76,7 @@ db::Result writeCodeRow(const QVariantList& values) {
     row.prdId = v.int32();
     row.prdName = v.text();
     row.retlCode = v.text();
-    row.unitId = v.int16();
+    row.unitId = v.int32();
     row.unitName = v.text();
     row.purRate = v.num();
     row.mrpRate = v.num();

@@ -51,7 +51,7 @@ struct BarCodeRow {
     qint32 prdId = 0;
     QString prdName;
     QString retlCode;
-    qint16 unitId = 0;
+    qint32 unitId = 0;
     QString unitName;
     double purRate = 0, mrpRate = 0, salRate = 0, wsQty = 0, wsRate = 0;
     QString taxType;

@@ -736,7 +736,22 @@ void FrmPurRetl::ShowLines() {
     for (int row = 1; row <= doc_.LineCount(); ++row)
         for (int col = 0; col < Fg->Cols(); ++col)
             if (const int docCol = DocColOf(col); docCol >= 0)
-                Fg->setTextMatrix(row, col, doc_.line(row).cell(docCol));
+                Fg->setTextMatrix(row, col, shownCell(doc_.line(row), docCol));
+}
+
+QString FrmPurRetl::shownCell(const PurLine& line, int docCol) const {
+    if (docCol == kTaxType)
+        for (const ListEntry& name : taxNames_)
+            if (name.id == line.num(kTaxId) && !line.cell(kTaxType).isEmpty())
+                return QLatin1String(name.text);
+    return line.cell(docCol);
+}
+
+void FrmPurRetl::UseTaxTypeNames(const QList<ListEntry>& names) {
+    taxNames_ = names;
+    CboTaxType->clear();
+    fillFixedList(CboTaxType, names);
+    ShowLines();
 }
 
 // ---- Grid columns -------------------------------------------------------------

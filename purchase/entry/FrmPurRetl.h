@@ -242,6 +242,20 @@ class FrmPurRetl : public QWidget {
   protected:
     // What the line rules and totals follow, for a screen built on this one.
     PurOptions& calcOptionsToSet() { return calcOptions_; }
+    // A saved document read for showing; a screen built on this one shows
+    // its own columns.
+    virtual SavedDoc LoadShownDoc(qint32 spId) const;
+    // How a screen built on this one saves and deletes a document.
+    struct DocCommandRules {
+        // A code of the document on a counter line refuses the delete
+        // instead of asking.
+        bool soldCodeRefusesDelete = false;
+        // The codes of a deleted purchase stay in the code database.
+        bool deleteKeepsCodes = false;
+        // A failed "&Save" is followed by "This voucher not saved".
+        bool failedSaveSaysSo = true;
+    };
+    DocCommandRules& docCommandRulesToSet() { return docCommandRules_; }
     // A narrower grid for a screen built on this one: the document column of
     // each grid column in turn, under the heading format given. The lines
     // are shown again; the screen then hides what it hides and calls
@@ -249,6 +263,9 @@ class FrmPurRetl : public QWidget {
     void UseGridColumns(const QList<int>& docCols, const QString& formatString);
     // The line rules follow whether the MRP and landing-rate columns show.
     void NoteShownColumns();
+    // The names the tax-type list and column show for the tax types 1 to 4
+    // (the document keeps the window's own names).
+    void UseTaxTypeNames(const QList<ListEntry>& names);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -316,6 +333,7 @@ class FrmPurRetl : public QWidget {
     qint16 intLastOldId = 0;
 
     DocLinks links_;
+    DocCommandRules docCommandRules_;
     qint32 lngPartyId = 0;
     bool blnPartyAdded = false;
     bool followingDue_ = false;  // due days and due date are being kept in step
@@ -366,12 +384,15 @@ class FrmPurRetl : public QWidget {
     bool removeLine(int row);
     void connectProductList();
 
+    // A line's cell as the grid shows it: the tax type by its shown name.
+    QString shownCell(const PurLine& line, int docCol) const;
     // The document column of the current cell, and a line's text in the grid.
     int curCol() const;
     QString gridText(int row, int docCol) const;
 
     std::unique_ptr<PurLineEntry> lines_;
     QList<int> gridDocCols_;      // the document column of each grid column; empty: the same
+    QList<ListEntry> taxNames_;   // the shown names of the tax types; empty: the window's
     bool movingCursor_ = false;   // the window moves the cursor: no row check
     bool closingEditor_ = false;  // the window runs the editor's leave step itself
                                   // ---- save ----
@@ -401,8 +422,8 @@ class FrmPurRetl : public QWidget {
     // ---- conversion and bar-code printing saves ----
   public:
     // The saves of modes 3 and 2; blnSaved tells.
-    bool SaveBarPrnDoc();
-    bool SaveConvDoc();
+    virtual bool SaveBarPrnDoc();
+    virtual bool SaveConvDoc();
 
   protected:
     using SaveRoutine = PurSaveResult (*)(const PurDocument&, const PurSaveHeader&,

@@ -216,6 +216,11 @@ void FrmPurRetl::CmdDelete_Click() {
     setNumberFromSaved();
     const bool sold = BarCodeSold(lngTrnId, &read);
     if (!read) return warn(QStringLiteral("(Validating) "), read);
+    if (sold && docCommandRules_.soldCodeRefusesDelete) {
+        MsgBox(QStringLiteral("Can't Delete. Some Transactions are using this entry."),
+               platform::vbCritical, QStringLiteral("Message"));
+        return;
+    }
     if (sold &&
         MsgBox(QStringLiteral("Bar code of products from this entry found in sales / "
                               "sales return.\r\rDo you want to delete this?"),
@@ -225,7 +230,9 @@ void FrmPurRetl::CmdDelete_Click() {
         platform::vbYes)
         return;
     db::Result codes;
-    if (const db::Result deleted = DeletePurchaseDoc(intDecide, links_, &codes); !deleted)
+    if (const db::Result deleted =
+            DeletePurchaseDoc(intDecide, links_, &codes, !docCommandRules_.deleteKeepsCodes);
+        !deleted)
         return warn(QStringLiteral("(Deleting) "), deleted);
     if (!codes) {
         const db::DbError& e = codes.error();

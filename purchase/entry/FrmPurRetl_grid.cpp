@@ -386,7 +386,11 @@ void FrmPurRetl::CboTaxType_Enter() {
     lines_->state.blnEnterDone = true;
     const int row = Fg->Row();
     const int col = curCol();
-    const QString text = CboTaxType->currentText();
+    QString text = CboTaxType->currentText();
+    // A shown name stands for the window's own name of its tax type.
+    for (const ListEntry& name : taxNames_)
+        if (text.trimmed().compare(QLatin1String(name.text), Qt::CaseInsensitive) == 0)
+            text = TaxTypeName(name.id);
     if (!TaxTypeChosen(doc_, calcOptions_, row, text)) return;
     refreshLines(row, col);
     if (!text.trimmed().isEmpty()) moveRight();

@@ -122,7 +122,7 @@ void FrmPurRetl::CmdsavePrint_Click() {
     if (saveByMode()) {
         core::ctx().intDocId = intCurDocId;
         blnEditDoc = false;
-    } else {
+    } else if (docCommandRules_.failedSaveSaysSo) {
         MsgBox(QStringLiteral("This voucher not saved"), platform::vbExclamation,
                QStringLiteral("Not saved"));
     }

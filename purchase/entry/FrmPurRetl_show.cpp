@@ -33,8 +33,12 @@ QDate dateOf(const QVariant& stored) {
 
 }  // namespace
 
+SavedDoc FrmPurRetl::LoadShownDoc(qint32 spId) const {
+    return LoadSavedDoc(spId, settings_.intCodeStyle);
+}
+
 bool FrmPurRetl::ShowDoc(qint32 spId) {
-    const SavedDoc saved = LoadSavedDoc(spId, settings_.intCodeStyle);
+    const SavedDoc saved = LoadShownDoc(spId);
     for (const db::Result& failure : saved.failures) WarnStep(QString(), failure);
     if (!saved.found) return false;
     doc_.totals = PurTotals();

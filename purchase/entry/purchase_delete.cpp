@@ -41,9 +41,10 @@ db::Result removeBillWise(qint32 spId) {
 
 }  // namespace
 
-db::Result DeletePurchaseDoc(int mode, const DocLinks& links, db::Result* codesRemoved) {
+db::Result DeletePurchaseDoc(int mode, const DocLinks& links, db::Result* codesRemoved,
+                             bool dropsCodes) {
     QStringList codes;
-    if (mode == kPurchaseMode)
+    if (mode == kPurchaseMode && dropsCodes)
         if (const db::Result read =
                 [&] {
                     db::Result r;

@@ -12,7 +12,9 @@ namespace purchase {
 // The window's mode (1 to 6) and the shown document's links. The result is
 // that of the document's own rows: when it is a success the document is
 // gone, and a failure to remove its codes afterwards comes in `codes`.
+// dropsCodes false keeps a purchase's codes in the code database.
 platform::db::Result DeletePurchaseDoc(int mode, const DocLinks& links,
-                                       platform::db::Result* codes = nullptr);
+                                       platform::db::Result* codes = nullptr,
+                                       bool dropsCodes = true);
 
 }  // namespace purchase

@@ -18,7 +18,7 @@ struct RegisterLine {
     double purRate = 0;
     double mrp = 0;
     double qty = 0;  // the quantity bought, free quantity not included
-    qint16 unitId = 0;
+    qint32 unitId = 0;
     qint16 locId = 0;
     qint16 docId = 0;
     qint32 spId = 0;

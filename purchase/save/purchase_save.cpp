@@ -567,7 +567,7 @@ StepFailure PurSaver::writeLine(int row) {
             line.num(kQty) + (rules_.registerCountsFree ? line.num(kFreeQty) : 0);
         const RegisterLine reg{made.code,           static_cast<qint32>(line.num(kPrdId)),
                                line.num(kRate),     line.num(kMRP),
-                               registered,          static_cast<qint16>(line.num(kUnitId)),
+                               registered,          static_cast<qint32>(line.num(kUnitId)),
                                ctx_.intLocId,       doc_.header.docId,
                                out_.spId,           detId,
                                doc_.header.docDate, out_.docPref,
@@ -743,7 +743,7 @@ core::pending::Pending PurSaver::pendingWrites() const {
         row.prdId = static_cast<qint32>(line.num(kPrdId));
         row.prdName = line.cell(kName);
         row.retlCode = s.code;
-        row.unitId = static_cast<qint16>(line.num(kUnitId));
+        row.unitId = static_cast<qint32>(line.num(kUnitId));
         row.unitName = line.cell(kUnit);
         row.purRate = line.num(kRate);
         row.mrpRate = line.num(kMRP);

@@ -5,11 +5,9 @@
 #include <QString>
 #include <algorithm>
 
-#include "core/context.h"
 #include "core/query_helpers.h"
-#include "platform/files.h"
 #include "platform/msgbox.h"
-#include "platform/ui/report_output.h"
+#include "purchase/labels/direct_labels.h"
 
 namespace stock::conversion {
 
@@ -73,22 +71,12 @@ db::Result WriteConvLblRows(qint32 spId) {
 }
 
 bool FillConvLblRows(qint32 spId) {
-    const auto warn = [](const QString& description) {
-        platform::ErrorBox(description, platform::vbExclamation,
-                           QStringLiteral("Informative message"));
-    };
-    if (const db::Result r = WriteConvLblRows(spId); !r) {
-        warn(r.error().description);
-        return false;
-    }
-    const core::WorkingContext& c = core::ctx();
-    platform::reports::ReportRun run;
-    run.templatePath = platform::files::inProgramFolder(QStringLiteral("RptPrdLbl.rpt"));
-    run.formulas = {QStringLiteral("CompName = '") + c.strCompName + '\''};
-    run.dataFiles = {{0, c.strMstDb}, {1, c.strWorkDb}};
-    const platform::reports::ReportError error = platform::ui::RunReport(run);
-    if (!error.ok()) warn(error.description);
-    return error.ok();
+    const db::Result written = WriteConvLblRows(spId);
+    const QString failure =
+        written ? purchase::RunDirectLabelReport() : written.error().description;
+    if (failure.isEmpty()) return true;
+    platform::ErrorBox(failure, platform::vbExclamation, QStringLiteral("Informative message"));
+    return false;
 }
 
 }  // namespace stock::conversion

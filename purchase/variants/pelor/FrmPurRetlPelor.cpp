@@ -12,6 +12,7 @@
 #include "purchase/doc_store.h"
 #include "purchase/party_lookup.h"
 #include "purchase/save/purchase_save.h"
+#include "purchase/variants/pelor/pelor_saved.h"
 
 namespace purchase::pelor {
 
@@ -36,10 +37,15 @@ FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
     hideOtherWindowsControls();
     applyGrid();
     applyFooter();
+    UseTaxTypeNames(PelorTaxTypes());
     // A typed less-other value and its percentage invert each other.
     calcOptionsToSet().lessOtherAfterAddOther = true;
     // Bar codes under styles 5 and 6 alone, found among this year's lines.
     lineEntry().context.yearLinesOnly = true;
+    // A code sold at a counter refuses the delete, a deleted purchase's
+    // codes stay in the code database, and a failed save is told by its own
+    // box alone.
+    docCommandRulesToSet() = {true, true, false};
     // The live window resets before it knows its document type; this screen
     // opens on the prefix of the mode's latest document, as every reset
     // after it gives.
@@ -104,8 +110,26 @@ bool FrmPurRetlPelor::SavePurDoc() {
         });
 }
 
+SavedDoc FrmPurRetlPelor::LoadShownDoc(qint32 spId) const {
+    return LoadPelorDoc(spId, settings().intCodeStyle);
+}
+
 const PurSaveRules& FrmPurRetlPelor::saveRules() const {
-    return CurDocId() == 134 ? PelorPurchaseRules() : FrmPurRetl::saveRules();
+    return PelorRulesOf(CurDocId());
+}
+
+bool FrmPurRetlPelor::SaveBarPrnDoc() {
+    return saveWith(
+        [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
+            return purchase::SavePurDoc(doc, head, state, PelorBarPrnRules(), {});
+        });
+}
+
+bool FrmPurRetlPelor::SaveConvDoc() {
+    return saveWith(
+        [](const PurDocument& doc, const PurSaveHeader& head, const PurSaveState& state) {
+            return purchase::SaveConvDoc(doc, head, state, PelorConversionRules());
+        });
 }
 
 bool FrmPurRetlPelor::CmbParty_Validate() {

@@ -23,9 +23,14 @@ class FrmPurRetlPelor : public FrmPurRetl {
     bool CmbParty_Validate() override;
     // A purchase saves under this screen's rules, without a bill-wise step.
     bool SavePurDoc() override;
+    // Conversions and bar-code printing documents save under this screen's
+    // code rule.
+    bool SaveBarPrnDoc() override;
+    bool SaveConvDoc() override;
 
   protected:
     const PurSaveRules& saveRules() const override;
+    SavedDoc LoadShownDoc(qint32 spId) const override;
 
   private:
     void disconnectSaves();

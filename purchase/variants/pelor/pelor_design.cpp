@@ -1,5 +1,6 @@
 #include "purchase/variants/pelor/pelor_design.h"
 
+#include "purchase/doc_store.h"
 #include "purchase/purchase_modes.h"
 
 namespace purchase::pelor {
@@ -71,27 +72,69 @@ QList<int> PelorHiddenColumns(int intDecide) {
     return hidden;
 }
 
+const QList<ListEntry>& PelorTaxTypes() {
+    static const QList<ListEntry> types{{"VATE", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}};
+    return types;
+}
+
 PelorModeLayout PelorLayoutOf(int intDecide) {
     const bool known = intDecide >= 1 && intDecide <= 3;
     return {known ? DocIdOfMode(intDecide) : qint16{0}, intDecide != 2 && intDecide != 3,
             intDecide == 3};
 }
 
+namespace {
+
+// This screen's code rule and its grid without a label column.
+PurSaveRules pelorCoded(qint16 docId) {
+    PurSaveRules r = SaveRulesOf(docId);
+    r.style7Uncoded = true;
+    r.registerLocation = false;
+    r.labelsFromQty = true;
+    return r;
+}
+
+}  // namespace
+
 const PurSaveRules& PelorPurchaseRules() {
     static const PurSaveRules rules = [] {
-        PurSaveRules r = SaveRulesOf(134);
+        PurSaveRules r = pelorCoded(134);
         r.cashChoice = false;
         r.cntFromList = false;
         r.purchaseCode = false;
-        r.registerLocation = false;
         r.copiesExtraFields = false;
         r.clearsExtraFields = false;
-        r.style7Uncoded = true;
         r.mrpRequired = true;
-        r.labelsFromQty = true;
         return r;
     }();
     return rules;
+}
+
+const PurSaveRules& PelorConversionRules() {
+    static const PurSaveRules rules = pelorCoded(kConversionOutDocId);
+    return rules;
+}
+
+const PurSaveRules& PelorBarPrnRules() {
+    static const PurSaveRules rules = [] {
+        PurSaveRules r = pelorCoded(203);
+        r.typedCodeUnique = false;
+        return r;
+    }();
+    return rules;
+}
+
+const PurSaveRules& PelorRulesOf(qint16 docId) {
+    switch (docId) {
+        case 134:
+            return PelorPurchaseRules();
+        case kConversionOutDocId:
+            return PelorConversionRules();
+        case 203:
+            return PelorBarPrnRules();
+        default:
+            return SaveRulesOf(docId);
+    }
 }
 
 }  // namespace purchase::pelor

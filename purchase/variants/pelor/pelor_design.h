@@ -62,6 +62,10 @@ int PelorColOf(int docCol);
 // a conversion the purchase values, free quantity and the sale-rate method.
 QList<int> PelorHiddenColumns(int intDecide);
 
+// The tax types as this screen names them: "VATE" 1, "CST" 2, "LST" 3,
+// "RST" 4.
+const QList<ListEntry>& PelorTaxTypes();
+
 // What a mode shows beside the live purchase window's layout of it.
 struct PelorModeLayout {
     qint16 docType = 0;        // 134, 200, 203; 0 for another mode
@@ -76,5 +80,15 @@ PelorModeLayout PelorLayoutOf(int intDecide);
 // step); style 7 makes no code, a line with a quantity needs its MRP, and
 // with no label column a line's quantity is its label count.
 const PurSaveRules& PelorPurchaseRules();
+// Its conversion: the live window's, its lines coded by this screen's rule
+// (style 7 makes no code) and its code register without a location; a line's
+// quantity is its label count.
+const PurSaveRules& PelorConversionRules();
+// Its bar-code printing: the live window's, coded by this screen's rule, a
+// typed code kept as typed even while another document holds it, the code
+// register without a location, and a line's quantity its label count.
+const PurSaveRules& PelorBarPrnRules();
+// The rules of the screen's document type (the live window's for another).
+const PurSaveRules& PelorRulesOf(qint16 docId);
 
 }  // namespace purchase::pelor

@@ -12,8 +12,8 @@
 
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
+#include "pelor_fixture.h"
 #include "platform/msgbox.h"
-#include "purchase/purchase_save_fixture.h"
 #include "purchase/save/purchase_checks.h"
 #include "purchase/variants/pelor/FrmPurRetlPelor.h"
 #include "support/box_recorder.h"
@@ -23,52 +23,28 @@ namespace {
 using namespace purchase;
 using namespace purchase::pelor;
 using namespace purchase_testing;
+using pelor_testing::LabelStandIn;
 using testing_support::BoxRecorder;
 
-// The label window: records the document it was handed.
-struct LabelStandIn : QDialog {
-    static inline int shown = 0;
-    static inline qint32 spId = 0;
-    int exec() override {
-        ++shown;
-        spId = property("lngSpId").toInt();
-        return 0;
-    }
-};
-
-class PelorSave : public PurSaveTest {
+class PelorSave : public pelor_testing::PelorTest {
   protected:
-    void TearDown() override {
-        screen.reset();
-        PurSaveTest::TearDown();
-    }
-    // A new purchase P/1 from the supplier with the fixture's two lines.
-    FrmPurRetlPelor& typeNewPurchase(QChar style = u'3') {
+    QString savedTypedCodes(QChar style);
+    // A new document of the mode, prefix/1 dated 1 June, with the fixture's
+    // two lines.
+    FrmPurRetlPelor& typeNewDocument(int mode, const QString& prefix, QChar style) {
         openStyled(style);
-        screen = std::make_unique<FrmPurRetlPelor>(1);
-        FrmPurRetlPelor& w = *screen;
+        FrmPurRetlPelor& w = openScreen(mode);
         w.CmdNew_Click();
-        w.TxtDocPrefix->setText("P");
+        w.TxtDocPrefix->setText(prefix);
         w.TxtDocNo->setText("1");
         w.TxtDocNo_Validate();
         w.DTPDate->setDate(QDate(2024, 6, 1));
-        w.DTPDueDate->setDate(QDate(2024, 6, 1));
-        w.TxtParty->setText("MEH");
-        EXPECT_TRUE(w.TxtParty_Validate());
-        takeLines(w.document(), purchaseOf());
-        w.ShowLines();
-        w.ShowTotals();
+        takeLines(w.document(), purchaseOf(w.CurDocId(), prefix));
         return w;
     }
-    QString savedLines(const QString& columns) {
-        return yearValue("Select group_concat(" + columns +
-                         ", ' ') from (Select * from SPDet order by SrNo)")
-            .toString();
+    qint32 spOf(int docId) {
+        return yearValue("Select SPId from SP where DocId = ?", {docId}).toInt();
     }
-
-    QString savedTypedCodes(QChar style);
-
-    std::unique_ptr<FrmPurRetlPelor> screen;
 };
 
 // Posted and balanced as the live purchase, but with no bill-wise step; each
@@ -129,12 +105,102 @@ TEST_F(PelorSave, ALineWithoutMRPIsRefusedAtItsRow) {
 
     w.ShowLines();
     BoxRecorder boxes;
-    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    boxes.answer(platform::vbOK);
     w.CmdsavePrint->click();
     EXPECT_FALSE(w.blnSaved);
-    ASSERT_FALSE(boxes.boxes().empty());
+    ASSERT_EQ(boxes.boxes().size(), 1) << "the refusal alone, no \"This voucher not saved\"";
     EXPECT_EQ(boxes.boxes()[0].prompt, "MRP can not be zero.");
     EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+}
+
+// A unit id past 16 bits reaches the code rows and the code register whole.
+TEST_F(PelorSave, UnitIdsPastSixteenBitsReachTheCodeRowsAndTheRegister) {
+    FrmPurRetlPelor& w = typeNewPurchase(u'2');
+    insert("cnSet", "CodeSet", "CodeSetId",
+           {{"NewId", core::ctx().intNewId}, {"PrdCdLen", 4}, {"PrtyCdLen", 3}, {"RateCdLen", 2}});
+    for (int row = 1; row <= 2; ++row) w.document().line(row).set(kUnitId, "70000");
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(yearCount("Select count(*) from PrdEntDet where UnitId = 70000"), 2);
+    EXPECT_EQ(count("cnCD", "Select count(*) from CDMst where UnitId = 70000"), 2);
+}
+
+// Both documents of one number (the next free one), their stock and links;
+// under style 7 no code; the wholesale method and percentage in PrdExt5.
+TEST_F(PelorSave, AConversionWritesItsOutputAndInputUnderTheNextFreeNumber) {
+    FrmPurRetlPelor& w = typeNewDocument(2, "C", u'7');
+    addDocument(200, "C", 1, 0);
+    w.txtPrdCode->setText("so1");
+    ASSERT_TRUE(w.txtPrdCode_Validate());
+    w.txtQtyIn->setText("4");
+    PurLine& first = w.document().line(1);
+    first.set(kSaleMethod, kMarkUp);
+    first.set(kWsMethod, kDiscOnMRP);
+    first.set(kWsPct, "12.50");
+    w.ShowLines();
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(yearValue("Select group_concat(DocId || ' ' || DocPref || DocNo, ', ') from (Select "
+                        "* from SP where DocNo = 2 order by DocId)")
+                  .toString(),
+              "200 C2, 201 C2");
+    const qint32 out = yearValue("Select SPId from SP where DocId = 200 and DocNo = 2").toInt();
+    EXPECT_EQ(yearCount("Select count(*) from SF1"), 2);
+    EXPECT_EQ(yearCount("Select count(*) from SF2"), 3);
+    EXPECT_EQ(yearCount("Select count(*) from MdlsDefM where EngnId = 2"), 2);
+    EXPECT_EQ(yearCount("Select count(*) from File1"), 0);
+    EXPECT_EQ(yearValue("Select group_concat('[' || RetlCode || '] ' || Qty || ' ' || Qty3 || ' ' "
+                        "|| Qty2 || ' ' || QtyLbl || ' ' || PrdExt5, ', ') from (Select * from "
+                        "SPDet where SPId = ? order by SrNo)",
+                        {out})
+                  .toString(),
+              "[] 3.0 1.0 1.0 3.0 1212.50, [] 10.0 0.0 0.0 10.0 2");
+    EXPECT_EQ(yearValue("Select group_concat(Qty, ' ') from (Select SF2.Qty from SF2, MdlsDefM "
+                        "where SF2.SF1Id = MdlsDefM.EngnFrTrnId and MdlsDefM.MdlFrTrnId = ? "
+                        "order by SF2.SrNo)",
+                        {out})
+                  .toString(),
+              "5.0 10.0")
+        << "quantity, free and wastage move in";
+}
+
+// No stock, posting or links; a typed code another document holds is kept
+// as typed; an edit rewrites the rows under their ids and the code's row.
+TEST_F(PelorSave, ABarCodeDocumentMovesNothingAndAnEditKeepsItsIds) {
+    FrmPurRetlPelor& w = typeNewDocument(3, "B", u'6');
+    addLine(addDocument(134, "P", 9, supplier), soap, 20, 25, "HELD");
+    w.document().line(1).set(kCode, "HELD");
+    w.ShowLines();
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    const qint32 spId = spOf(203);
+    for (const char* table : {"SF1", "SF2", "File1", "File2", "MdlsDefM"})
+        EXPECT_EQ(yearCount(QString("Select count(*) from %1").arg(table)), 0) << table;
+    EXPECT_EQ(
+        yearValue("Select RetlCode || ' ' || QtyLbl from SPDet where SPId = ? and SrNo = 1", {spId})
+            .toString(),
+        "HELD 3.0");
+    const QString detIds =
+        yearValue("Select group_concat(SPDetId) from SPDet where SPId = ?", {spId}).toString();
+
+    w.TxtDocPrefix->setText("B");
+    w.TxtDocNo->setText("1");
+    w.TxtDocNo_Validate();
+    w.CmdEdit->click();
+    ASSERT_TRUE(w.EditDoc());
+    w.document().line(1).setAmt(kMRP, 150);
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(spOf(203), spId);
+    EXPECT_EQ(
+        yearValue("Select group_concat(SPDetId) from SPDet where SPId = ?", {spId}).toString(),
+        detIds);
+    EXPECT_EQ(count("cnCD", "Select count(*) from CDMst where DocId = 203 and RetlCode = 'HELD'"),
+              1);
+    EXPECT_DOUBLE_EQ(
+        value("cnCD", "Select MRPRate from CDMst where DocId = 203 and RetlCode = 'HELD'")
+            .toDouble(),
+        150);
 }
 
 TEST_F(PelorSave, SaveAndPrintLabelOpensTheLabelWindowOnTheSavedPurchase) {

@@ -468,6 +468,26 @@ TEST_F(PelorScreen, ALineWithoutQuantityCannotBeLeftAndAnUnknownUnitKeepsItsList
     EXPECT_TRUE(w.cmbUnit->isVisible());
 }
 
+// The tax types are listed and shown as "VATE", "CST", "LST" and "RST"; the
+// line keeps the type's number.
+TEST_F(PelorScreen, TheFirstTaxTypeIsNamedVATE) {
+    FrmPurRetlPelor& w = open(1);
+    w.CmdNew_Click();
+    QStringList items;
+    for (int i = 0; i < w.CboTaxType->count(); ++i) items << w.CboTaxType->itemText(i);
+    EXPECT_EQ(items, (QStringList{"VATE", "CST", "LST", "RST"}));
+    showLines({{{kQty, "1"}, {kAmount, "5.00"}, {kTaxId, "2"}, {kTaxType, "CST"}}});
+    const int taxCol = PelorColOf(kTaxType);
+    EXPECT_EQ(w.Fg->TextMatrix(1, taxCol), "CST");
+    at(1, taxCol);
+    QTest::keyClick(w.Fg, 'V');
+    ASSERT_TRUE(w.CboTaxType->isVisible());
+    w.CboTaxType->setCurrentIndex(0);
+    QTest::keyClick(w.CboTaxType, Qt::Key_Return);
+    EXPECT_EQ(w.document().line(1).cell(kTaxId), "1");
+    EXPECT_EQ(w.Fg->TextMatrix(1, taxCol), "VATE");
+}
+
 // ---- Values and totals ---------------------------------------------------------
 
 TEST_F(PelorScreen, SalePricesByMarkUpOrOffTheMRPAndTheLandingRate) {

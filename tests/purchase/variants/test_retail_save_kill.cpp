@@ -1,6 +1,7 @@
-// Retail purchases saved by another program on the same folder, killed at
-// random points: every purchase is whole or absent, and once the program has
-// started again every typed code row belongs to a purchase that is there.
+// Purchases of the retail purchase screen and of the second purchase screen
+// saved by another program on the same folder, killed at random points:
+// every purchase is whole or absent, and once the program has started again
+// every typed code row belongs to a purchase that is there.
 
 #include <QSqlQuery>
 
@@ -15,7 +16,19 @@ namespace {
 using namespace std::chrono_literals;
 namespace db = platform::db;
 
-class RetailSaveKill : public basic_testing::BasicLinesTest {
+// A screen's save as the killed program runs it: the program's last
+// argument, the column its free quantity lands in and where its typed codes
+// are kept.
+struct KilledScreen {
+    const char* name;
+    const char* argument;
+    const char* freeColumn;
+    const char* codeConnection;
+    const char* codeSql;
+};
+
+class RetailSaveKill : public basic_testing::BasicLinesTest,
+                       public ::testing::WithParamInterface<KilledScreen> {
   protected:
     void SetUp() override {
         open(kTaxInFooterStyle, 5);
@@ -27,7 +40,7 @@ class RetailSaveKill : public basic_testing::BasicLinesTest {
         return testing_support::StartSavingProgram(
             QStringLiteral(ORVANE_RETAIL_PURCHASE_SAVER),
             {QString::number(newId), QString::number(oldId), QString::number(party),
-             QString::number(shirt), QString::number(saves)},
+             QString::number(shirt), QString::number(saves), QLatin1String(GetParam().argument)},
             {{QStringLiteral("ORVANE_HOME"), folder.path()}}, QProcess::ForwardedErrorChannel);
     }
     static int count(const char* cn, const QString& sql, const QVariantList& values = {}) {
@@ -37,8 +50,8 @@ class RetailSaveKill : public basic_testing::BasicLinesTest {
     }
     QStringList codesOfRows() {
         QSqlQuery q;
-        EXPECT_TRUE(testing_support::Succeeded(
-            db::select(QLatin1String(db::cnMst), "Select RtlCode from RtlCd", {}, &q)));
+        EXPECT_TRUE(testing_support::Succeeded(db::select(
+            QLatin1String(GetParam().codeConnection), QLatin1String(GetParam().codeSql), {}, &q)));
         QStringList codes;
         while (q.next()) codes << q.value(0).toString();
         return codes;
@@ -46,7 +59,9 @@ class RetailSaveKill : public basic_testing::BasicLinesTest {
     void expectWhole(int spId) {
         SCOPED_TRACE(spId);
         EXPECT_EQ(count(db::cnYear,
-                        "Select count(*) from SPDet where SPId = ? and RetlCode <> '' and Qty2 = 1",
+                        QStringLiteral("Select count(*) from SPDet where SPId = ? and RetlCode <> "
+                                       "'' and %1 = 1")
+                            .arg(QLatin1String(GetParam().freeColumn)),
                         {spId}),
                   2);
         EXPECT_EQ(count(db::cnYear,
@@ -63,7 +78,7 @@ class RetailSaveKill : public basic_testing::BasicLinesTest {
     qint32 shirt = 0, party = 0;
 };
 
-TEST_F(RetailSaveKill, KilledAtRandomPointsEveryPurchaseIsWholeOrAbsentWithItsCodes) {
+TEST_P(RetailSaveKill, KilledAtRandomPointsEveryPurchaseIsWholeOrAbsentWithItsCodes) {
     const testing_support::KilledRuns runs =
         testing_support::SavesOfKilledRuns([this](int) { return start(1000); }, 5, 2, 20ms, 160ms);
     // Started again: the year's open writes what a killed save left owing.
@@ -78,5 +93,14 @@ TEST_F(RetailSaveKill, KilledAtRandomPointsEveryPurchaseIsWholeOrAbsentWithItsCo
         EXPECT_EQ(count(db::cnYear, "Select count(*) from SPDet where RetlCode = ?", {code}), 1)
             << "code of an absent purchase " << code.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RetailSaveKill,
+                         ::testing::Values(KilledScreen{"Retail", "retail", "Qty2", db::cnMst,
+                                                        "Select RtlCode from RtlCd"},
+                                           KilledScreen{"Second", "second", "Qty3", db::cnCD,
+                                                        "Select RetlCode from CDMst"}),
+                         [](const ::testing::TestParamInfo<KilledScreen>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

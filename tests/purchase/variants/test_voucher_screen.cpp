@@ -2,6 +2,9 @@
 // controls as the basic design gives them, its numbering with the question
 // before a new voucher, and the voucher an opener asks for.
 
+#include <QLabel>
+
+#include "purchase/saved_purchase_fixture.h"
 #include "voucher_screen_fixture.h"
 
 namespace {
@@ -9,6 +12,7 @@ namespace {
 using namespace purchase::variants;
 using basic_testing::AddRow;
 using basic_testing::VoucherScreenTest;
+using purchase_testing::AddRow;
 using testing_support::CompanyFixture;
 
 TEST_F(VoucherScreenTest, OpensOnItsOwnGridWithoutCompanySettings) {

@@ -1,10 +1,12 @@
-// A second program saving retail purchases on a program folder, for the
-// test of saves interrupted by a kill.
+// A second program saving purchases of the retail purchase screen, or of the
+// second purchase screen, on a program folder, for the test of saves
+// interrupted by a kill.
 //
-//   retail_purchase_saver <newId> <oldId> <party> <product> <count> [voucher|mrp]
+//   retail_purchase_saver <newId> <oldId> <party> <product> <count> [voucher|mrp|second]
 //
 // With "mrp" it saves the retail purchases as the purchase with MRP screen
-// does, each line coded by the product and the purchase.
+// does, each line coded by the product and the purchase; "second" by the
+// second purchase screen's routine instead of the retail screen's.
 //
 // ORVANE_HOME names the folder. The company keeps the supplier's retail
 // codes (style 5): each purchase has two lines whose codes name the program
@@ -21,6 +23,7 @@
 #include "purchase/doc_totals.h"
 #include "purchase/saver/saver_start.h"
 #include "purchase/variants/mrp/mrp_save.h"
+#include "purchase/variants/pelor/pelor_design.h"
 #include "purchase/variants/retail_save.h"
 #include "purchase/variants/voucher_save.h"
 #include "support/kill_at_write.h"
@@ -100,6 +103,9 @@ int main(int argc, char** argv) {
             saved = variants::SaveVoucher(voucher(i, product, options), head, {});
         else if (mode == QLatin1String("mrp"))
             saved = variants::SaveMrpPurDoc(retailPurchase(i, product, program, options), head, {});
+        else if (mode == QLatin1String("second"))
+            saved = SavePurDoc(retailPurchase(i, product, program, options), head, {},
+                               pelor::PelorPurchaseRules(), {});
         else
             saved =
                 variants::SaveRetailPurDoc(retailPurchase(i, product, program, options), head, {});
