@@ -21,7 +21,7 @@ namespace {
 
 constexpr core::WorkTable kStkBarCodeMovTable{"StkBarCodeMov", "StkBrId"};
 
-constexpr std::array<StkColumn, BarCodeFigureCount> kFigureSwitches = {
+constexpr std::array<StkColumn, BarCodeFigureCount> kSwitchOfFigure = {
     ColOpening,     ColPurchase, ColSalesRet, ColExcess,  ColReceived, ColSales,
     ColPurchaseRet, ColShortage, ColIssued,   ColBalance, ColStkValue};
 
@@ -79,7 +79,7 @@ std::array<std::optional<double>, BarCodeFigureCount> SwitchedFigures(
     all[FigStkValue] = all[FigBalance] * rate;
     std::array<std::optional<double>, BarCodeFigureCount> kept{};
     for (int f = 0; f < BarCodeFigureCount; ++f)
-        if (f == FigBalance || switches.isOn(kFigureSwitches[f])) kept[f] = all[f];
+        if (f == FigBalance || switches.isOn(kSwitchOfFigure[f])) kept[f] = all[f];
     return kept;
 }
 
@@ -110,7 +110,7 @@ db::Result InsertRows(qint32 runId, const std::vector<BarCodeMovRow>& rows) {
 }  // namespace
 
 StkColumn SwitchOfFigure(BarCodeFigure figure) {
-    return kFigureSwitches[figure];
+    return kSwitchOfFigure[figure];
 }
 
 db::Result ComputeBarCodeMov(const BarCodeMovOptions& o, const StkColSwitches& switches,

@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "platform/ui/twips.h"
 #include "reports/stock/ui/ProductTreePanel.h"
+#include "reports/stock/ui/barcode_print.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 #include "reports/stock/ui/step_box.h"
 
@@ -79,6 +80,9 @@ void rptStkMntTree::barCodeOk() {
         return;
     }
     lngStkBrId = runId;
+    if (OptDest[1]->isChecked())
+        PrintBarCodeMov({lngStkBrId, dtpStartDate->date(), dtpEndDate->date(),
+                         OptText->isChecked() ? BarCodePrintMode::Text : BarCodePrintMode::Window});
 }
 
 }  // namespace reports::stock

@@ -32,7 +32,7 @@ class BarCodeShop {
         EXPECT_TRUE(db::open(db::cnDef, inProgramFolder("VXDATSet1.mdb")));
         EXPECT_TRUE(db::open(db::cnWork, inProgramFolder("DataWork.mdb")));
         EXPECT_TRUE(db::open(db::cnCD, CompanyFixture::companyFile("C", f.newId)));
-        EXPECT_TRUE(db::open(db::cnSet, CompanyFixture::companyFile("S", f.newId)));
+        EXPECT_TRUE(db::open(db::cnSet, CompanyFixture::companyFile("X", f.newId)));
         core::SetTodayForTests(QDate(2024, 6, 30));
         core::WorkingContext& c = core::ctx();
         c.strWorkDb = inProgramFolder("DataWork.mdb");
