@@ -12,7 +12,9 @@
 #include <QRadioButton>
 
 #include "core/context.h"
+#include "core/ui/modal_screen.h"
 #include "platform/ui/twips.h"
+#include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/ProductTreePanel.h"
 #include "reports/stock/ui/barcode_print.h"
 #include "reports/stock/ui/rptStkMntTree.h"
@@ -80,9 +82,22 @@ void rptStkMntTree::barCodeOk() {
         return;
     }
     lngStkBrId = runId;
+    if (OptDest[0]->isChecked()) showBarCodeList();
     if (OptDest[1]->isChecked())
         PrintBarCodeMov({lngStkBrId, dtpStartDate->date(), dtpEndDate->date(),
                          OptText->isChecked() ? BarCodePrintMode::Text : BarCodePrintMode::Window});
+}
+
+void rptStkMntTree::showBarCodeList() {
+    core::ctx().intDocId = 1;
+    core::ShowScreenModal(QStringLiteral("LVWStkMnt"), this, [this](QWidget* screen) {
+        auto* list = static_cast<LVWStkMnt*>(screen);
+        list->intDecideScr = 1;
+        list->dtFr = dtpStartDate->date();
+        list->dtTo = dtpEndDate->date();
+        list->lngStkBrId = lngStkBrId;
+        list->PopBarCodeMovList();
+    });
 }
 
 }  // namespace reports::stock

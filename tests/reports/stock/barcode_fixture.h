@@ -11,14 +11,21 @@
 //   05-05-2024 counter cash bill 135: COTTON SHIRT 12
 //   20-05-2024 counter sales return 142: COTTON SHIRT 1
 
+#include <QCheckBox>
 #include <QDate>
+#include <QDateEdit>
+#include <QRadioButton>
 #include <QString>
+#include <memory>
 
 #include "core/clock.h"
 #include "core/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "reports/stock/stock_movement.h"
+#include "reports/stock/ui/ProductTreePanel.h"
+#include "reports/stock/ui/register_stock_screens.h"
+#include "reports/stock/ui/rptStkMntTree.h"
 #include "support/company_fixture.h"
 #include "support/rate_fixture.h"
 
@@ -100,5 +107,20 @@ class BarCodeShop {
     RateFixture f;
     qint32 garments = 0, shirts = 0, cotton = 0, linen = 0;
 };
+
+// The report window in bar-code mode, shown, over May and June with every
+// sub group ticked, every product kept and valued at the purchase rate.
+inline std::unique_ptr<reports::stock::rptStkMntTree> OpenBarCodeWindow() {
+    reports::stock::RegisterStockScreens();
+    auto window = std::make_unique<reports::stock::rptStkMntTree>();
+    window->intDecideScrn = 1;
+    window->show();
+    window->dtpStartDate->setDate(QDate(2024, 5, 1));
+    window->dtpEndDate->setDate(QDate(2024, 6, 30));
+    window->panel->chSel->click();
+    window->OptAll->click();
+    window->OptVal[1]->click();
+    return window;
+}
 
 }  // namespace testing_support

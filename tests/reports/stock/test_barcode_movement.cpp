@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <memory>
 
 #include "barcode_fixture.h"
@@ -192,17 +194,7 @@ TEST_F(BarCodeMovement, AFailedRunKeepsTheLastOne) {
 
 class BarCodeWindow : public BarCodeMovement {
   protected:
-    BarCodeWindow() {
-        RegisterStockScreens();
-        window = std::make_unique<rptStkMntTree>();
-        window->intDecideScrn = 1;
-        window->show();
-        window->dtpStartDate->setDate(QDate(2024, 5, 1));
-        window->dtpEndDate->setDate(QDate(2024, 6, 30));
-        window->panel->chSel->click();
-        window->OptAll->click();
-        window->OptVal[1]->click();
-    }
+    BarCodeWindow() { window = testing_support::OpenBarCodeWindow(); }
     double RowsOfRun(qint32 runId) {
         return core::NumVal(core::GetScalar(
             db::cnWork, "Select Count(*) from StkBarCodeMov where StkBrId = ?", {runId}));
@@ -238,6 +230,84 @@ TEST_F(BarCodeWindow, CustomizeColumnsOpensTheColumnDialog) {
     });
     window->CmdTransOpt->click();
     EXPECT_EQ(opened, "frmStkColOpt");
+}
+
+// What the list window showed while it was open.
+struct ShownList {
+    QString heading;
+    QStringList rows;  // the cells of each row joined by "|"
+    std::vector<int> widths;
+    QStringList captions;
+};
+
+ShownList OkAndReadList(rptStkMntTree& window) {
+    ShownList shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* list = QApplication::activeModalWidget();
+        if (!list) return;
+        shown.heading = list->findChild<QLabel*>("lblHdng")->text();
+        auto* lvw = list->findChild<QTreeWidget*>("lvwLedger");
+        for (int c = 0; c < lvw->columnCount(); ++c) {
+            shown.widths.push_back(lvw->isColumnHidden(c) ? 0 : lvw->columnWidth(c));
+            shown.captions << lvw->headerItem()->text(c);
+        }
+        for (int r = 0; r < lvw->topLevelItemCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < lvw->columnCount(); ++c) cells << lvw->topLevelItem(r)->text(c);
+            shown.rows << cells.join('|');
+        }
+        list->close();
+    });
+    window.cmdOk->click();
+    return shown;
+}
+
+TEST_F(BarCodeWindow, ScreenListsTheRunWithItsGroupTotals) {
+    const ShownList shown = OkAndReadList(*window);
+    EXPECT_EQ(shown.heading,
+              " Bar Code Wise Stock Movement / Stock Valuation Report From : "
+              "01-May-2024 To : 30-Jun-2024  ");
+    EXPECT_EQ(shown.captions.join('|'),
+              "Particulars|Code|Opening|Purchase|Sales Return|Excess|Received|Sales|Purchase "
+              "Return|Shortage|Issued|Balance|Rate|Value|PrdId");
+    EXPECT_EQ(shown.widths[4], 1550 / 15);
+    EXPECT_EQ(shown.widths[3], 1050 / 15);
+    EXPECT_EQ(shown.widths[14], 0);
+    const QString header = QString("| ").repeated(13) + "| ";
+    const QString cotton = QString::number(shop.cotton), linen = QString::number(shop.linen);
+    EXPECT_EQ(shown.rows,
+              QStringList({"GARMENTS" + header, "  SHIRTS" + header,
+                           "    COTTON SHIRT|CS0001|20.00|0.00|1.00|0.00|1.00|12.00|0.00|0.00|"
+                           "12.00|9.00|210.00|1890.00|" +
+                               cotton,
+                           "    LINEN SHIRT|LS0001|8.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
+                           "8.00|300.00|2400.00|" +
+                               linen,
+                           "  Sub group Total| |28.00|0.00|1.00|0.00|1.00|12.00|0.00|0.00|12.00|"
+                           "17.00|510.00|4290.00|",
+                           "Main group Total| |28.00|0.00|1.00|0.00|1.00|12.00|0.00|0.00|12.00|"
+                           "17.00|510.00|4290.00|",
+                           "Grand|Code|28.00|0.00|1.00|0.00|1.00|12.00|0.00|0.00|12.00|17.00|"
+                           "510.00|4290.00|"}));
+}
+
+TEST_F(BarCodeWindow, TheListFollowsTheSwitches) {
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Update StkColOptions set Purchase = '0', SalesRet = '0', Excess = '0', "
+                         "Received = '0', PurchaseRet = '0', Shortage = '0', Issued = '0', "
+                         "Rate = '0'"));
+    shop.code(shop.cotton, "COTTON SHIRT", "CS0001", 205);
+    ShownList shown = OkAndReadList(*window);
+    EXPECT_EQ(shown.captions.join('|'), "Particulars|Code|Opening|Sales|Balance|Value|PrdId");
+    EXPECT_EQ(shown.rows[2].section('|', 0, 5), "    COTTON SHIRT|CS0001|20.00|12.00|9.00|1845.00");
+    EXPECT_EQ(shown.rows[3].section('|', 0, 5), " |CS0001|20.00|12.00|9.00|1890.00");
+    EXPECT_EQ(shown.rows.last(), "Grand|Code|48.00|24.00|26.00|6135.00|");
+
+    ASSERT_TRUE(db::exec(db::cnYear, "Delete from StkColOptions"));
+    shown = OkAndReadList(*window);
+    EXPECT_TRUE(shown.captions.isEmpty());
+    EXPECT_TRUE(shown.rows.isEmpty());
+    EXPECT_EQ(shown.heading, "Label1");
 }
 
 TEST_F(BarCodeWindow, FileBuildsTheRunInPlaceOfTheLastAndOutputsNothing) {

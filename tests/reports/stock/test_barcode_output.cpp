@@ -67,14 +67,7 @@ class BarCodeOutput : public ::testing::Test {
             handOvers << handOver;
             return platform::HandOverResult{};
         });
-        window = std::make_unique<rptStkMntTree>();
-        window->intDecideScrn = 1;
-        window->show();
-        window->dtpStartDate->setDate(QDate(2024, 5, 1));
-        window->dtpEndDate->setDate(QDate(2024, 6, 30));
-        window->panel->chSel->click();
-        window->OptAll->click();
-        window->OptVal[1]->click();
+        window = testing_support::OpenBarCodeWindow();
         window->OptDest[1]->click();
     }
     ~BarCodeOutput() override {
