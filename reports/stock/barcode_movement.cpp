@@ -50,22 +50,19 @@ struct ProductCodes {
 };
 
 db::Result ReadCodes(BarCodeRateBasis basis, QHash<qint32, ProductCodes>* codes) {
-    QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnCD,
-            QStringLiteral("Select PrdId, RetlCode, %1 from CDMst where NewId = ? and RetlCode "
-                           "is not null order by CDId")
-                .arg(QLatin1String(RateColumn(basis))),
-            {core::ctx().intNewId}, &query);
-        !read)
-        return read;
-    while (query.next()) {
-        ProductCodes& product = (*codes)[query.value(0).toInt()];
-        const QString code = query.value(1).toString();
+    db::RowStatement read(
+        db::cnCD, QStringLiteral("Select PrdId, RetlCode, %1 from CDMst where NewId = ? and "
+                                 "RetlCode is not null order by CDId")
+                      .arg(QLatin1String(RateColumn(basis))));
+    if (!read.prepared()) return read.prepared();
+    if (db::Result ran = read.run({core::ctx().intNewId}); !ran) return ran;
+    for (; read.hasRow(); read.next()) {
+        ProductCodes& product = (*codes)[qint32(read.number(0))];
+        const QString code = read.text(1);
         product.codes.emplace(code.toUpper(), code);
-        product.rates[code.trimmed().toUpper()].insert(core::NumVal(query.value(2)));
+        product.rates[code.trimmed().toUpper()].insert(read.number(2));
     }
-    return {};
+    return read.stepped();
 }
 
 // The figures of a code as the switches keep them.
@@ -120,7 +117,7 @@ db::Result ComputeBarCodeMov(const BarCodeMovOptions& o, const StkColSwitches& s
     if (db::Result r = ReadRunProducts(o.subGroupIds, o.sourceActId, 0, &products); !r) return r;
     if (products.empty()) return {};
     QHash<qint32, ProductCodes> codes;
-    if (db::Result r = ReadCodes(o.basis, &codes); !r) return r;
+    if (db::Result r = ReadCodes(o.codeBasis, &codes); !r) return r;
     QHash<RetlCodeKey, RetlStkFigures> quantities;
     if (db::Result r = ReadRetlStkFigures(o.startDate, o.endDate, &quantities); !r) return r;
     for (const RunProduct& p : products) {

@@ -6,7 +6,7 @@
 // StkBarCodeMov under a run id of its own.
 //
 // The codes and their rates come from one read of CDMst, the quantities of
-// all codes from one grouped read of the year; the rows go in through one
+// all codes from one read of the year's lines; the rows go in through one
 // prepared insert in one IMMEDIATE transaction of the work connection, which
 // also takes the run id. Only the figures whose column switch is on are
 // written (the balance always); the others stay Null.
@@ -27,16 +27,11 @@ namespace reports::stock {
 // too), the MRP or the sale rate.
 enum class BarCodeRateBasis { LandingRate = 0, PurchaseRate = 1, Mrp = 2, SalesRate = 3 };
 
-struct BarCodeMovOptions {
-    QDate startDate, endDate;
-    std::vector<qint32> subGroupIds;  // ticked sub groups of the tree
-    qint32 sourceActId = 0;           // supplier filter; 0 for none
-    ClosingFilter closing = ClosingFilter::All;
-    QtyComparison comparison = QtyComparison::EqualTo;
-    double filterQty = 0;
-    MovementFilter movement = MovementFilter::Moved;
-    BarCodeRateBasis basis = BarCodeRateBasis::LandingRate;
-    QString recTypes, issTypes;  // an empty list counts no receipts / issues
+// The choices of the product mode that apply (period, sub groups, source,
+// closing and movement filters, receipt and issue kinds), and the rate of
+// the codes. An empty kinds list counts no receipts / issues.
+struct BarCodeMovOptions : StkMntOptions {
+    BarCodeRateBasis codeBasis = BarCodeRateBasis::LandingRate;
 };
 
 // The figures of a row, in the table's order.

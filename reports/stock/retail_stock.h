@@ -47,8 +47,8 @@ using RetlStkFigures = std::array<double, kRetlStkKinds>;
 using RetlCodeKey = std::pair<qint32, QString>;
 RetlCodeKey KeyOfCode(qint32 prdId, const QString& retlCode);
 
-// The ten kinds of every code of the working company's documents in one
-// grouped read of the year, as GetRetlStk gives them code by code. A code
+// The ten kinds of every code of the working company's documents from one
+// read of the year's lines, as GetRetlStk gives them code by code. A code
 // without lines is absent (every kind 0).
 platform::db::Result ReadRetlStkFigures(const QDate& fromDate, const QDate& toDate,
                                         QHash<RetlCodeKey, RetlStkFigures>* figures);

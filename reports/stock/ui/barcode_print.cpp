@@ -1,5 +1,6 @@
 #include "reports/stock/ui/barcode_print.h"
 
+#include <QStringList>
 #include <cmath>
 #include <vector>
 
@@ -131,19 +132,20 @@ void BarCodePrint::PrintBarCodeHead() {
 void BarCodePrint::textHead() {
     const core::WorkingContext& c = core::ctx();
     const QString dates = QStringLiteral("dd-MM-yyyy");
-    file_.writeLine();
-    file_.writeLine();
     const int lead = int(std::nearbyint((110.0 - 2.0 * c.strCompName.size()) / 4.0));
-    file_.writeLine(core::SpcStr(lead) + platform::C14 + c.strCompName);
-    file_.writeLine(
-        printing::PadText(80, c.strCompAdd1 + QLatin1Char(' ') + c.strCompAdd2, AlignCenter));
-    file_.writeLine(printing::PadText(80, CompanyCityLine(), AlignCenter));
-    file_.writeLine();
-    file_.writeLine(platform::C18 + kTitle);
-    file_.writeLine(QStringLiteral("From: ") + run_.startDate.toString(dates) +
-                    QStringLiteral("  To: ") + run_.endDate.toString(dates) + core::SpcStr(30) +
-                    QStringLiteral(" Page No:- ") + QString::number(page_));
-    file_.writeLine(platform::C18 + Dashes(80));
+    const QStringList head{
+        QString(),
+        QString(),
+        core::SpcStr(lead) + platform::C14 + c.strCompName,
+        printing::PadText(80, c.strCompAdd1 + QLatin1Char(' ') + c.strCompAdd2, AlignCenter),
+        printing::PadText(80, CompanyCityLine(), AlignCenter),
+        QString(),
+        platform::C18 + kTitle,
+        QStringLiteral("From: %1  To: %2")
+                .arg(run_.startDate.toString(dates), run_.endDate.toString(dates)) +
+            core::SpcStr(30) + QStringLiteral(" Page No:- ") + QString::number(page_),
+        platform::C18 + Dashes(80)};
+    for (const QString& line : head) file_.writeLine(line);
     if (switchRow_) {
         QString headings = printing::PadText(20, QStringLiteral("Particulars "), AlignLeft) +
                            printing::PadText(12, QStringLiteral("Code "), AlignLeft);

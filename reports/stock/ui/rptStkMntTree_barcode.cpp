@@ -49,20 +49,10 @@ void rptStkMntTree::barCodeDestinationChosen() {
 }
 
 BarCodeMovOptions rptStkMntTree::BarCodeOptions() const {
-    const StkMntOptions product = Options();
     BarCodeMovOptions o;
-    o.startDate = product.startDate;
-    o.endDate = product.endDate;
-    o.subGroupIds = product.subGroupIds;
-    o.sourceActId = product.sourceActId;
-    o.closing = product.closing;
-    o.comparison = product.comparison;
-    o.filterQty = product.filterQty;
-    o.movement = product.movement;
+    static_cast<StkMntOptions&>(o) = Options();
     for (int i = 0; i < 4; ++i)
-        if (OptVal[i]->isChecked()) o.basis = static_cast<BarCodeRateBasis>(i);
-    o.recTypes = product.recTypes;
-    o.issTypes = product.issTypes;
+        if (OptVal[i]->isChecked()) o.codeBasis = static_cast<BarCodeRateBasis>(i);
     return o;
 }
 

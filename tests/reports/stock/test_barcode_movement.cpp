@@ -14,6 +14,7 @@
 #include "barcode_fixture.h"
 #include "core/query_helpers.h"
 #include "reports/stock/barcode_movement.h"
+#include "reports/stock/barcode_movement_list.h"
 #include "reports/stock/retail_stock.h"
 #include "reports/stock/ui/ProductTreePanel.h"
 #include "reports/stock/ui/register_stock_screens.h"
@@ -32,7 +33,7 @@ class BarCodeMovement : public ::testing::Test {
         options.endDate = QDate(2024, 6, 30);
         options.subGroupIds = {shop.shirts};
         options.movement = MovementFilter::All;
-        options.basis = BarCodeRateBasis::PurchaseRate;
+        options.codeBasis = BarCodeRateBasis::PurchaseRate;
         options.recTypes = kDefaultRecTypes;
         options.issTypes = kDefaultIssTypes;
         EXPECT_TRUE(ReadStkColSwitches(&switches));
@@ -90,7 +91,7 @@ TEST_F(BarCodeMovement, RatesFollowTheBasis) {
                                                          {BarCodeRateBasis::Mrp, 310},
                                                          {BarCodeRateBasis::SalesRate, 260}};
     for (const auto& [basis, rate] : cases) {
-        options.basis = basis;
+        options.codeBasis = basis;
         const std::vector<BarCodeMovRow> rows = Run();
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].rate, rate);
@@ -190,6 +191,31 @@ TEST_F(BarCodeMovement, AFailedRunKeepsTheLastOne) {
     std::vector<BarCodeMovRow> rows;
     ASSERT_TRUE(ReadBarCodeMovRun(first, &rows));
     EXPECT_EQ(rows.size(), 2u);
+}
+
+TEST(BarCodeLines, EveryGroupClosesAndCountsInTheGrandTotal) {
+    // A main group without a name, and two main groups with a sub group of
+    // the same name.
+    auto row = [](const char* main, const char* sub, double balance) {
+        BarCodeMovRow r{1, "SHIRT", "C1", sub, main, 10, {}};
+        r.figures[FigBalance] = balance;
+        return r;
+    };
+    StkColSwitches switches;
+    switches.exists = true;
+    const std::vector<ListLine> lines = BarCodeListLines(
+        {row("", "SHIRTS", 1), row("GARMENTS", "SHIRTS", 2), row("KIDS", "SHIRTS", 4)},
+        BarCodeColumns(switches));
+    QStringList totals;
+    for (const ListLine& line : lines)
+        if (line.kind != LineKind::Product && line.kind != LineKind::Blank)
+            totals << line.cells[0].trimmed() + "=" + line.cells[2];
+    EXPECT_EQ(
+        totals,
+        QStringList({"=" + QString(" "), "SHIRTS= ", "Sub group Total=1.00",
+                     "Main group Total=1.00", "GARMENTS= ", "SHIRTS= ", "Sub group Total=2.00",
+                     "Main group Total=2.00", "KIDS= ", "SHIRTS= ", "Sub group Total=4.00",
+                     "Main group Total=4.00", "Grand=7.00"}));
 }
 
 class BarCodeWindow : public BarCodeMovement {
