@@ -22,17 +22,13 @@ using printing::AlignCenter;
 using printing::AlignLeft;
 using printing::AlignRight;
 
-constexpr int kLeft = 360;  // twips
-constexpr int kBandWidth = 11520;
-constexpr int kBandRight = 11520;
-constexpr int kFootRuleEnd = 10520;
-constexpr int kPtoX = 10550;
-constexpr int kPageNoX = 9000;
-constexpr int kFiguresX = 4000;
-constexpr int kLabelWidth = 3500;
-constexpr int kSubGroupX = 500;
-constexpr int kHeadLines = 12;
-constexpr int kPageLines = 70;
+// Window mode, in twips: the left margin, the band the heading is centred
+// in (its rules end at its width), where a page's foot ends, where the
+// figures and the sub group names start.
+constexpr int kLeft = 360, kBand = 11520, kFootRuleEnd = 10520, kPtoX = 10550;
+constexpr int kPageNoX = 9000, kFiguresX = 4000, kLabelWidth = 3500, kSubGroupX = 500;
+// Text mode: the head's lines and the lines of a page.
+constexpr int kHeadLines = 12, kPageLines = 70;
 
 const QString kTitle = QStringLiteral("Bar Code Wise Stock Movement / Stock Valuation Report.");
 
@@ -40,11 +36,14 @@ QString Dashes(int count) {
     return core::RepStr(QStringLiteral("-"), count);
 }
 
+// "PUNE-411001, MAHARASHTRA, . Phone: 2612345, ": the company's two blank
+// texts stand where they always stood.
 QString CompanyCityLine() {
     const core::WorkingContext& c = core::ctx();
-    return c.strCompCity + QLatin1Char('-') + c.strCompZip + QStringLiteral(", ") + c.strCompState +
-           QStringLiteral(", ") + c.strCompBlank1 + QStringLiteral(". Phone: ") + c.strCompPhone +
-           QStringLiteral(", ") + c.strCompBlank2;
+    return QStringList{c.strCompCity + QLatin1Char('-') + c.strCompZip, c.strCompState,
+                       c.strCompBlank1 + QStringLiteral(". Phone: ") + c.strCompPhone,
+                       c.strCompBlank2}
+        .join(QStringLiteral(", "));
 }
 
 class BarCodePrint {
@@ -66,19 +65,18 @@ class BarCodePrint {
     void productLine(const ListLine& line);
     void totalLine(const QString& textLabel, const QString& windowLabel,
                    const std::vector<double>& sums, bool ruleAbove);
-    // Places the printer for a text in a column and gives what fits.
-    QString fit(int x, int width, const QString& cell, int alignment, double y);
+    // Prints what fits of the text in a column.
     void cellAt(int x, int width, const QString& cell, int alignment, double y);
 
+    platform::TextPrintFile file_;     // text mode
+    platform::WindowPrinter printer_;  // window mode
     BarCodePrintRun run_;
+    bool switchRow_ = false;
     std::vector<BarCodeColumn> columns_;
     std::vector<ListLine> lines_;
-    bool switchRow_ = false;
     std::vector<double> grand_;  // of the main groups completed
     int page_ = 1;
     int lineCounter_ = kHeadLines;
-    platform::TextPrintFile file_;
-    platform::WindowPrinter printer_;
 };
 
 bool BarCodePrint::read() {
@@ -123,10 +121,7 @@ void BarCodePrint::print() {
 }
 
 void BarCodePrint::PrintBarCodeHead() {
-    if (text())
-        textHead();
-    else
-        windowHead();
+    text() ? textHead() : windowHead();
 }
 
 void BarCodePrint::textHead() {
@@ -158,18 +153,13 @@ void BarCodePrint::textHead() {
     lineCounter_ = kHeadLines;
 }
 
-QString BarCodePrint::fit(int x, int width, const QString& cell, int alignment, double y) {
-    printing::PrinterPoint point{[this](const QString& t) { return printer_.textWidth(t); },
-                                 printer_.currentX(), printer_.currentY()};
-    const QString fitted =
-        printing::FitPrinterText(point, x, width, cell, alignment, int(std::nearbyint(y)));
-    printer_.setCurrentX(point.currentX);
-    printer_.setCurrentY(point.currentY);
-    return fitted;
-}
-
 void BarCodePrint::cellAt(int x, int width, const QString& cell, int alignment, double y) {
-    printer_.print(fit(x, width, cell, alignment, y));
+    // FitPrinterText places the printer's point for the part that fits.
+    printing::PrinterPoint at{[this](const QString& t) { return printer_.textWidth(t); }, 0, 0};
+    const QString fits = printing::FitPrinterText(at, x, width, cell, alignment, std::lround(y));
+    printer_.setCurrentX(at.currentX);
+    printer_.setCurrentY(at.currentY);
+    printer_.print(fits);
 }
 
 void BarCodePrint::windowHead() {
@@ -179,12 +169,12 @@ void BarCodePrint::windowHead() {
     p.setCurrentX(kLeft);
     p.setBold(true);
     p.setFontSize(12);
-    cellAt(kLeft, kBandWidth, c.strCompName, AlignCenter, kLeft);
+    cellAt(kLeft, kBand, c.strCompName, AlignCenter, kLeft);
     p.setFontSize(10);
     p.setBold(false);
-    cellAt(kLeft, kBandWidth, c.strCompAdd1 + QLatin1Char(' ') + c.strCompAdd2, AlignCenter,
+    cellAt(kLeft, kBand, c.strCompAdd1 + QLatin1Char(' ') + c.strCompAdd2, AlignCenter,
            p.currentY());
-    cellAt(kLeft, kBandWidth, CompanyCityLine(), AlignCenter, p.currentY());
+    cellAt(kLeft, kBand, CompanyCityLine(), AlignCenter, p.currentY());
     p.setCurrentX(kLeft);
     p.setBold(true);
     p.print(kTitle);
@@ -194,7 +184,7 @@ void BarCodePrint::windowHead() {
                   QStringLiteral("  To:") + run_.endDate.toString(dates));
     p.setCurrentX(kPageNoX);
     p.print(QStringLiteral(" Page No:-") + QString::number(page_));
-    p.line(kLeft, p.currentY(), kBandRight, p.currentY());
+    p.line(kLeft, p.currentY(), kBand, p.currentY());
     p.setBold(true);
     const double top = p.currentY();
     cellAt(kLeft, 2300, QStringLiteral("Particulars "), AlignLeft, top);
@@ -206,7 +196,7 @@ void BarCodePrint::windowHead() {
     }
     if (columns_.empty()) p.setCurrentY(top + p.textHeight());
     p.setBold(false);
-    p.line(kLeft, p.currentY(), kBandRight, p.currentY());
+    p.line(kLeft, p.currentY(), kBand, p.currentY());
 }
 
 void BarCodePrint::separator() {
@@ -260,7 +250,7 @@ void BarCodePrint::totalLine(const QString& textLabel, const QString& windowLabe
         return;
     }
     const double y = std::nearbyint(printer_.currentY());
-    if (ruleAbove) printer_.line(kLeft, y, kBandRight, y);
+    if (ruleAbove) printer_.line(kLeft, y, kBand, y);
     printer_.setBold(ruleAbove);
     cellAt(kLeft, kLabelWidth, windowLabel, AlignLeft, y);
     int x = kFiguresX;
@@ -323,7 +313,7 @@ void BarCodePrint::PrintBarCodeFoot(int kind) {
         return;
     }
     printer_.setBold(true);
-    printer_.line(kLeft, y, kBandRight, y);
+    printer_.line(kLeft, y, kBand, y);
     printer_.setBold(false);
 }
 
