@@ -1,14 +1,11 @@
 #include "reports/stock/barcode_movement.h"
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QStringList>
-#include <algorithm>
 #include <map>
 #include <set>
 
 #include "core/context.h"
-#include "core/query_helpers.h"
 #include "core/report_runs.h"
 #include "reports/stock/product_selection.h"
 #include "reports/stock/retail_stock.h"

@@ -1,7 +1,6 @@
 #include "reports/stock/retail_stock.h"
 
 #include <QSqlQuery>
-#include <QStringList>
 #include <cmath>
 
 #include "core/context.h"

@@ -1,21 +1,19 @@
 // The bar-code mode of "Stock Movement Report": its layout, its
 // destinations and its run.
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <initializer_list>
 
 #include "core/context.h"
 #include "core/ui/modal_screen.h"
 #include "platform/ui/twips.h"
 #include "reports/stock/ui/LVWStkMnt.h"
-#include "reports/stock/ui/ProductTreePanel.h"
 #include "reports/stock/ui/barcode_print.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 #include "reports/stock/ui/step_box.h"
