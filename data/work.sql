@@ -396,6 +396,30 @@ CREATE TABLE StkMnt (
     SalRate DOUBLE PRECISION
 );
 CREATE INDEX StkMnt_StkId ON StkMnt (StkId);
+-- Bar-code-wise stock movement of a run (StkBrId): one row per product,
+-- retail code and distinct rate of the code; a figure whose column is
+-- switched off stays Null.
+CREATE TABLE StkBarCodeMov (
+    StkBrId INTEGER,
+    PrdId INTEGER,
+    PrdName VARCHAR(100),
+    PrdCode VARCHAR(50),
+    PrdSubGrp VARCHAR(100),
+    PrdMnGrp VARCHAR(100),
+    Rate DOUBLE PRECISION,
+    Opening DOUBLE PRECISION,
+    Purchase DOUBLE PRECISION,
+    SalesRet DOUBLE PRECISION,
+    Excess DOUBLE PRECISION,
+    Received DOUBLE PRECISION,
+    Sales DOUBLE PRECISION,
+    PurchaseRet DOUBLE PRECISION,
+    Shortage DOUBLE PRECISION,
+    Issued DOUBLE PRECISION,
+    Balance DOUBLE PRECISION,
+    StkValue DOUBLE PRECISION
+);
+CREATE INDEX StkBarCodeMov_StkBrId ON StkBarCodeMov (StkBrId);
 -- Stock position of each product of a run (StkPosId): the stock on a date
 -- against the product's minimum and maximum level.
 CREATE TABLE StkPos (

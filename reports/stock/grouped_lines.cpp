@@ -37,7 +37,7 @@ class LineWriter {
         for (std::size_t i = 0; i < layout_.sumColumns.size(); ++i)
             cells[layout_.sumColumns[i]] = core::FmtAmt(i < sums.size() ? sums[i] : 0.0);
         cells.last() = layout_.keyOfTotals;
-        lines_->push_back({kind, cells});
+        lines_->push_back({kind, cells, sums});
     }
 
   private:

@@ -20,6 +20,7 @@ enum class LineKind { MainHeader, SubHeader, Product, SubTotal, MainTotal, Blank
 struct ListLine {
     LineKind kind = LineKind::Product;
     QStringList cells;
+    std::vector<double> sums;  // total lines: the figures their cells show
 };
 
 // A row of a run: its groups, the cells of its product line and the figures

@@ -24,29 +24,7 @@ core::ProductSet SetOf(const std::vector<RunProduct>& products) {
 }
 
 bool KeepsClosing(const StkMntOptions& o, double clStk) {
-    switch (o.closing) {
-        case ClosingFilter::Zero:
-            return clStk <= 0;
-        case ClosingFilter::NonZero:
-            return clStk > 0;
-        case ClosingFilter::Quantity:
-            return ComparesWith(o.comparison, clStk, o.filterQty);
-        case ClosingFilter::All:
-            return true;
-    }
-    return true;
-}
-
-bool KeepsMovement(MovementFilter filter, double moved) {
-    switch (filter) {
-        case MovementFilter::Moved:
-            return moved > 0;
-        case MovementFilter::NonMoving:
-            return moved <= 0;
-        case MovementFilter::All:
-            return true;
-    }
-    return true;
+    return KeepsClosingStock(o.closing, o.comparison, o.filterQty, clStk);
 }
 
 // The DocIds of the type codes as SQL text; no codes, none.
@@ -103,6 +81,33 @@ db::Result InsertRows(qint32 runId, const std::vector<StkMntRow>& rows) {
 }
 
 }  // namespace
+
+bool KeepsClosingStock(ClosingFilter filter, QtyComparison comparison, double filterQty,
+                       double closing) {
+    switch (filter) {
+        case ClosingFilter::Zero:
+            return closing <= 0;
+        case ClosingFilter::NonZero:
+            return closing > 0;
+        case ClosingFilter::Quantity:
+            return ComparesWith(comparison, closing, filterQty);
+        case ClosingFilter::All:
+            return true;
+    }
+    return true;
+}
+
+bool KeepsMovement(MovementFilter filter, double moved) {
+    switch (filter) {
+        case MovementFilter::Moved:
+            return moved > 0;
+        case MovementFilter::NonMoving:
+            return moved <= 0;
+        case MovementFilter::All:
+            return true;
+    }
+    return true;
+}
 
 bool RateSources(RateBasis basis, core::RateReader& reader, std::vector<PerProduct>* sources) {
     auto add = [sources](auto read) {

@@ -26,6 +26,12 @@ enum class QtyComparison { EqualTo = 0, LessThan = 1, GreaterThan = 2 };
 bool ComparesWith(QtyComparison comparison, double value, double quantity);
 // Which movements stay in the run.
 enum class MovementFilter { All, NonMoving, Moved };
+// Whether a closing stock passes the filter (the quantity and its comparison
+// for ClosingFilter::Quantity), and whether a movement (receipts plus
+// issues) does.
+bool KeepsClosingStock(ClosingFilter filter, QtyComparison comparison, double filterQty,
+                       double closing);
+bool KeepsMovement(MovementFilter filter, double moved);
 // The basis of the rate.
 enum class RateBasis {
     LastPurchase = 0,

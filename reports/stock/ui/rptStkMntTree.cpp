@@ -31,6 +31,7 @@
 #include "reports/stock/ui/LVWStkMnt.h"
 #include "reports/stock/ui/LVWStkMntSmpl.h"
 #include "reports/stock/ui/ProductTreePanel.h"
+#include "reports/stock/ui/frmStkColOpt.h"
 #include "reports/stock/ui/period_pickers.h"
 #include "reports/stock/ui/step_box.h"
 
@@ -64,6 +65,7 @@ rptStkMntTree::rptStkMntTree(QWidget* parent) : QWidget(parent) {
 
 rptStkMntTree::~rptStkMntTree() {
     DeleteStkMntRun(lngStkMntId);
+    DeleteBarCodeMovRun(lngStkBrId);
 }
 
 void rptStkMntTree::buildControls() {
@@ -230,6 +232,10 @@ bool rptStkMntTree::datesAreValid() {
 void rptStkMntTree::cmdOk_Click() {
     DefaultTransactionTypes();
     if (!datesAreValid() || !panel->ValidateSource()) return;
+    if (barCodeMode()) {
+        barCodeOk();
+        return;
+    }
     Picture1->setText(QStringLiteral("Generating Report please Wait."));
     PrgBar->setVisible(true);
     platform::db::Result result;
@@ -290,8 +296,20 @@ void rptStkMntTree::sendToTemplate() {
 }
 
 void rptStkMntTree::CmdTransOpt_Click() {
+    if (barCodeMode()) {
+        frmStkColOpt dialog(this);
+        dialog.exec();
+        return;
+    }
     FrmTransOpt dialog(this);
     dialog.exec();
+}
+
+void rptStkMntTree::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (layoutShown_) return;
+    layoutShown_ = true;
+    if (barCodeMode()) showBarCodeLayout();
 }
 
 bool rptStkMntTree::eventFilter(QObject* watched, QEvent* event) {

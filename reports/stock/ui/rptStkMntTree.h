@@ -5,9 +5,15 @@
 // basis and its sales. "&Ok" writes the run into StkMnt in place of the
 // window's last one and shows it in a list window or through a template;
 // closing the window deletes its run.
+//
+// With intDecideScrn 1 before it is first shown, the window is the
+// "Stock Valuation Report": the movement of each retail code and rate of the
+// products (StkBarCodeMov), with the columns of "Customize Columns", shown in
+// the list window or printed in window or text mode.
 
 #include <QWidget>
 
+#include "reports/stock/barcode_movement.h"
 #include "reports/stock/stock_movement.h"
 
 class QCheckBox;
@@ -33,6 +39,7 @@ class rptStkMntTree : public QWidget {
 
     qint32 lngStkMntId = 0;
     qint16 intDecideScrn = 0;
+    qint32 lngStkBrId = 0;  // the last bar-code run
 
     QDateEdit* dtpStartDate = nullptr;
     QDateEdit* dtpEndDate = nullptr;
@@ -68,9 +75,11 @@ class rptStkMntTree : public QWidget {
     void CmdTransOpt_Click();
     // The window's options as a run takes them.
     StkMntOptions Options() const;
+    BarCodeMovOptions BarCodeOptions() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
@@ -79,6 +88,13 @@ class rptStkMntTree : public QWidget {
     bool datesAreValid();
     void showOnScreen();
     void sendToTemplate();
+    bool barCodeMode() const { return intDecideScrn == 1; }
+    // The bar-code mode (rptStkMntTree_barcode.cpp).
+    void showBarCodeLayout();
+    void barCodeDestinationChosen();
+    void barCodeOk();
+    void showBarCodeList();
+    bool layoutShown_ = false;
 };
 
 }  // namespace reports::stock
