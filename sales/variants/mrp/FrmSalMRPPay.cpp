@@ -221,6 +221,7 @@ void FrmSalMRPPay::connectHandlers() {
     connect(CmdCancelPay, &QPushButton::clicked, this, &FrmSalMRPPay::CmdCancelPay_Click);
     connect(cmdDistrib, &QPushButton::clicked, this, &FrmSalMRPPay::cmdDistrib_Click);
     connectPaymentPanel();
+    connectSave();
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalMRPPay::TxtDocPrefix_Validate);
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
         DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
@@ -377,9 +378,10 @@ void FrmSalMRPPay::functionKey(int key) {
     if (key == Qt::Key_F2) {
         CmdEdit_Click();
     } else if (key == Qt::Key_F12) {
-        // The save and print of the panel belong to the save; until a bill
-        // can be saved here, F12 on the open panel does nothing.
-        if (!FrPay->isVisible() && CmdPay->isEnabled()) CmdPay_Click();
+        if (FrPay->isVisible())
+            CmdsavePrint_Click();
+        else if (CmdPay->isEnabled())
+            CmdPay_Click();
     }
 }
 
@@ -492,6 +494,11 @@ void FrmSalMRPPay::showCustomer(const MrpCustomer& c, bool byCode) {
     bill_.header.cntId = c.cntId;
     bill_.header.partyActId = c.actId;
     bill_.header.partyCode = c.code;
+    // The customer's name: the list's text without the code after it.
+    const QString codeAfter = QStringLiteral(" (") + c.code + QLatin1Char(')');
+    bill_.header.partyName = c.listName.endsWith(codeAfter)
+                                 ? c.listName.left(c.listName.size() - codeAfter.size()).trimmed()
+                                 : c.listName.trimmed();
     ShowPoints();
 }
 

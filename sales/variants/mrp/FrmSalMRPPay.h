@@ -11,6 +11,7 @@
 #include "masters/products/search/frmCodeSel.h"
 #include "sales/counter/bill_screen_parts.h"
 #include "sales/variants/mrp/mrp_bill.h"
+#include "sales/variants/mrp/mrp_checks.h"
 
 class QGroupBox;
 class QKeyEvent;
@@ -46,6 +47,12 @@ class FrmSalMRPPay : public QWidget,
     void CmdHold_Click();
     void CmdPay_Click();
     void CmdCancelPay_Click();
+    // The panel's two saves; F12 on the open panel is Save and Print.
+    void CmdSave_Click();
+    void CmdsavePrint_Click();
+    void SaveBill();
+    bool blnSavePrint = false;
+    bool blnSaved = false;
     // The panel's figures from its boxes: balance or change, the tender box
     // open only while there is cash to take.
     void CalcPayment();
@@ -135,6 +142,11 @@ class FrmSalMRPPay : public QWidget,
     void buildControls();
     void buildPaymentPanel();
     void connectPaymentPanel();
+    void connectSave();
+    // The bill and the panel's figures as the screen shows them.
+    MrpBill billOnScreen();
+    MrpSaveFigures figuresOnScreen() const;
+    void focusRefusal(const MrpRefusal& refusal);
     // The panel's boxes as a payment.
     MrpPayment paymentOnPanel() const;
     // The cash part of the net payable into the cash and tender boxes.

@@ -128,6 +128,8 @@ struct MrpBill {
     MrpFooter footer;
     MrpPayment payment;
     MrpPoints points;
+    // A shown bill's TermsDelevary from character 28 on, kept as it was.
+    QString termsTail;
 };
 
 // The bill's lines that hold a product.

@@ -21,6 +21,7 @@
 #include "platform/ui/tags.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
+#include "support/year_fixture.h"
 
 namespace mrp_testing {
 namespace {
@@ -174,9 +175,13 @@ TEST_F(MrpScreen, F12OpensThePanelOnceAndCloseRunsCancelFirst) {
     FrmSalMRPPay& w = newBill();
     QTest::keyClick(w.Fg, Qt::Key_F12);
     EXPECT_FALSE(w.FrPay->isHidden());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    // F12 on the open panel saves and prints: here the first check refuses.
+    boxes.answer(platform::vbOK);
     QTest::keyClick(w.Fg, Qt::Key_F12);
     EXPECT_FALSE(w.FrPay->isHidden());
-    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Please define the Bank"));
 
     putLine(w, 1, 50);
     boxes.answer(platform::vbNo);
@@ -520,6 +525,39 @@ TEST_F(MrpScreen, TheChequesBankIsFoundByNameOrAddedThroughTheAccountMaster) {
     EXPECT_TRUE(w.CboBank_Validate());
     EXPECT_FALSE(w.blnAddingBank);
     EXPECT_NE(w.CboBank->findText("NOWHERE BANK"), -1);
+}
+
+// Paid by card and cash and saved: the bill stands with its payment lines,
+// and the screen starts the next bill of the series on the walk-in.
+TEST_F(MrpScreen, SaveWritesTheBillAndStartsTheNextOne) {
+    const auto accounts = testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalMRPPay& w = newBill();
+    w.TxtDocPrefix->setText("M");
+    w.TxtDocPrefix_Validate();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    w.CmdPay_Click();
+    typeInto(w.TxtCardPay, "200");
+    typeInto(w.TxtTender, "500");
+    w.CmdSave->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(w.blnSaved);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT DocPref || DocNo || '/' || PayCash || '/' || PayCard "
+                     "FROM SP")
+                  .toString(),
+              "M1/300.0/200.0");
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT group_concat(ChqNo || ':' || Amt || ':' || ActId) FROM "
+                     "(SELECT * FROM File2 ORDER BY ChqNo)")
+                  .toString(),
+              QString("12:300.0:1,13:200.0:%1").arg(accounts.cardBank));
+    EXPECT_TRUE(w.FrPay->isHidden());
+    EXPECT_TRUE(w.blnNewBill);
+    EXPECT_EQ(w.TxtDocPrefix->text(), "M");
+    EXPECT_EQ(w.TxtDocNo->text(), "2");
+    EXPECT_EQ(w.TxtParty->text(), "WI");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrdId), "");
 }
 
 }  // namespace
