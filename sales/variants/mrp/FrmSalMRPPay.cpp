@@ -393,12 +393,14 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (keyOnParts(watched, key)) return true;
+        if (panelArrowKey(watched, key->key())) return true;
         if (watched == CboTaxType &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             CboTaxType_Enter();
             return true;
         }
     }
+    if (event->type() == QEvent::FocusIn) panelFocusIn(watched);
     // The walk-in customer needs no more: the cursor goes on to the lines.
     if (event->type() == QEvent::FocusIn && watched == TxtParty &&
         TxtParty->text() == kWalkInCode && Fg->isEnabled())

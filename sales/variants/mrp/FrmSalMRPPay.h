@@ -142,6 +142,11 @@ class FrmSalMRPPay : public QWidget,
     void buildControls();
     void buildPaymentPanel();
     void connectPaymentPanel();
+    // The panel's controls in the order Tab takes them.
+    QList<QWidget*> panelOrder() const;
+    void tabFrom(QWidget* from);
+    bool panelArrowKey(QObject* watched, int key);
+    void panelFocusIn(QObject* watched);
     void connectSave();
     // The bill and the panel's figures as the screen shows them.
     MrpBill billOnScreen();

@@ -560,5 +560,46 @@ TEST_F(MrpScreen, SaveWritesTheBillAndStartsTheNextOne) {
     EXPECT_EQ(cell(w, 1, mrp::mcPrdId), "");
 }
 
+// The panel's arrow keys move as its table says (the card boxes skip on as
+// the Tab they send arrives), and a box reached selects its whole text.
+TEST_F(MrpScreen, ThePanelsArrowKeysAndSelectAll) {
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    w.CmdPay_Click();
+    typeInto(w.TxtCardPay, "200");
+    QApplication::setActiveWindow(&w);
+    struct Case {
+        QWidget* from;
+        Qt::Key key;
+        QWidget* to;
+    };
+    const QList<Case> cases = {
+        {w.TxtCashPay, Qt::Key_Up, w.txtRmk},
+        {w.TxtCashPay, Qt::Key_Down, w.TxtCardPay},
+        {w.TxtCardPay, Qt::Key_Up, w.TxtTender},
+        {w.TxtCardPay, Qt::Key_Down, w.txtCardNo},
+        {w.txtCardName, Qt::Key_Down, w.TxtChqPay},
+        {w.txtCardNo, Qt::Key_Down, w.TxtChqPay},
+        {w.txtChqNo, Qt::Key_Down, w.CboBank},
+        {w.CboBank, Qt::Key_Up, w.txtChqNo},
+        {w.TxtPayGV, Qt::Key_Up, w.CboBank},
+        {w.TxtPayOth, Qt::Key_Down, w.TxtTender},
+        {w.TxtAmtRet, Qt::Key_Up, w.TxtTender},
+        // The returned amount is hidden in the mode that pays in full.
+        {w.TxtTender, Qt::Key_Down, w.CmdSave},
+    };
+    for (const Case& c : cases) {
+        c.from->setFocus();
+        QTest::keyClick(c.from, c.key);
+        EXPECT_TRUE(c.to->hasFocus()) << c.from->objectName().toStdString() << " " << c.key;
+    }
+    w.txtCardName->setText("RAVI");
+    w.txtCardNo->setFocus();
+    QTest::keyClick(w.txtCardNo, Qt::Key_Up);
+    EXPECT_EQ(w.txtCardName->selectedText(), "RAVI");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
 }  // namespace
 }  // namespace mrp_testing
