@@ -222,6 +222,7 @@ void FrmSalMRPPay::connectHandlers() {
     connect(cmdDistrib, &QPushButton::clicked, this, &FrmSalMRPPay::cmdDistrib_Click);
     connectPaymentPanel();
     connectSave();
+    connectSaved();
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalMRPPay::TxtDocPrefix_Validate);
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
         DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
@@ -315,6 +316,11 @@ void FrmSalMRPPay::ClearForm() {
 // ---- Commands -----------------------------------------------------------------
 
 void FrmSalMRPPay::CmdNew_Click() {
+    // A bill shown goes first.
+    if (lngTrnId > 0) {
+        ClearForm();
+        SetButtons();
+    }
     TxtDocPrefix_Validate();
     // A number of no bill yet: the new bill.
     enterNewBill();
@@ -393,7 +399,7 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (keyOnParts(watched, key)) return true;
-        if (panelArrowKey(watched, key->key())) return true;
+        if (panelArrowKey(watched, key->key()) || prefixKey(watched, key->key())) return true;
         if (watched == CboTaxType &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             CboTaxType_Enter();
@@ -496,11 +502,8 @@ void FrmSalMRPPay::showCustomer(const MrpCustomer& c, bool byCode) {
     bill_.header.cntId = c.cntId;
     bill_.header.partyActId = c.actId;
     bill_.header.partyCode = c.code;
-    // The customer's name: the list's text without the code after it.
-    const QString codeAfter = QStringLiteral(" (") + c.code + QLatin1Char(')');
-    bill_.header.partyName = c.listName.endsWith(codeAfter)
-                                 ? c.listName.left(c.listName.size() - codeAfter.size()).trimmed()
-                                 : c.listName.trimmed();
+    // The customer's names between single blanks, as accounts are named.
+    bill_.header.partyName = c.listName.simplified();
     ShowPoints();
 }
 

@@ -9,9 +9,11 @@
 #include <QWidget>
 
 #include "masters/products/search/frmCodeSel.h"
+#include "sales/bill_store.h"
 #include "sales/counter/bill_screen_parts.h"
 #include "sales/variants/mrp/mrp_bill.h"
 #include "sales/variants/mrp/mrp_checks.h"
+#include "sales/variants/mrp/mrp_saved.h"
 
 class QGroupBox;
 class QKeyEvent;
@@ -51,6 +53,13 @@ class FrmSalMRPPay : public QWidget,
     void CmdSave_Click();
     void CmdsavePrint_Click();
     void SaveBill();
+    // Saved bills: the number check, Search, the series' next and previous
+    // bill, Delete.
+    void TxtDocNo_Validate();
+    void CmdSearch_Click();
+    void stepBill(bool up);
+    void CmdDelete_Click();
+    bool showSaved(qint32 spId);
     bool blnSavePrint = false;
     bool blnSaved = false;
     // The panel's figures from its boxes: balance or change, the tender box
@@ -148,6 +157,12 @@ class FrmSalMRPPay : public QWidget,
     bool panelArrowKey(QObject* watched, int key);
     void panelFocusIn(QObject* watched);
     void connectSave();
+    void connectSaved();
+    bool prefixKey(QObject* watched, int key);
+    core::DocSeries series() const;
+    void showHeader();
+    void showFooterAndPayment();
+    void showLines();
     // The bill and the panel's figures as the screen shows them.
     MrpBill billOnScreen();
     MrpSaveFigures figuresOnScreen() const;
@@ -182,6 +197,8 @@ class FrmSalMRPPay : public QWidget,
 
     MrpSettings settings_;
     MrpBill bill_;
+    MrpShownBill shown_;
+    SeriesWalk walk_;
     bool leaving_ = false;
 };
 

@@ -52,6 +52,7 @@ MrpBill FrmSalMRPPay::billOnScreen() {
     CalcTotals();
     MrpBill bill = bill_;
     bill.spId = blnNewBill ? 0 : lngTrnId;
+    if (blnNewBill) bill.termsTail.clear();
     bill.header.prefix = TxtDocPrefix->text();
     bill.header.docNo = static_cast<qint64>(core::NumVal(TxtDocNo->text()));
     bill.header.date = DTPDate->date();

@@ -6,6 +6,7 @@
 #include "core/posting_balance.h"
 #include "mrp_fixture.h"
 #include "sales/variants/mrp/mrp_save.h"
+#include "sales/variants/mrp/mrp_saved.h"
 #include "support/year_fixture.h"
 
 namespace mrp_testing {
@@ -219,6 +220,94 @@ TEST_F(MrpSave, ARefusedBillWritesNothingAndAFailedPointsRowLeavesTheBillSaved) 
     mrp::TellMrpSave(out);
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving points) "));
     EXPECT_TRUE(boxes.last().prompt.endsWith("The bill is saved."));
+}
+
+// A saved bill read back: its number found in any case of the prefix, its
+// payments, references, carried amount and lines with their points.
+TEST_F(MrpSave, ASavedBillReadsBackWithItsPaymentsAndLines) {
+    mrp::MrpBill b = billOf(500, 2.5);
+    b.header.prefix = "Mx";
+    b.payment.giftVoucher = 50;
+    b.payment.clp = 20;
+    b.payment.other = 30;
+    b.payment.rcnNo = "R7";
+    b.payment.cardName = "RAVI";
+    b.payment.cash = b.payment.tender = 400;
+    b.footer.discRate = 2;
+    b.footer.aoRemark = "Packing";
+    const qint32 spId = save(b, figuresOf(500)).keys.spId;
+    RateFixture::insertRow(
+        db::cnYear, "SP", "SPId",
+        {{"NewId", newId}, {"OldId", oldId}, {"DocId", 135}, {"DocPref", "MX"}, {"DocNo", 2}});
+
+    EXPECT_EQ(mrp::FindMrpBill(" mx ", 1, newId, oldId), spId);
+    EXPECT_EQ(mrp::FindMrpBill("MX", 2, newId, oldId), 0);  // a header without lines
+    mrp::MrpShownBill shown;
+    ASSERT_TRUE(mrp::LoadMrpBill(spId, false, &shown));
+    const mrp::MrpPayment& p = shown.bill.payment;
+    EXPECT_EQ(QString("%1 %2 %3 %4 %5 %6")
+                  .arg(p.cash)
+                  .arg(p.giftVoucher)
+                  .arg(p.clp)
+                  .arg(p.other)
+                  .arg(p.rcnNo, p.cardName),
+              "400 50 20 30 R7 RAVI");
+    EXPECT_EQ(shown.bill.header.cntId, 9);
+    EXPECT_EQ(shown.bill.header.partyActId, 1);
+    EXPECT_DOUBLE_EQ(shown.bill.footer.discRate, 2);
+    EXPECT_EQ(shown.bill.footer.aoRemark, "Packing");
+    ASSERT_EQ(shown.bill.lines.size(), 2);
+    EXPECT_EQ(shown.bill.lines[0].code, "B1");
+    EXPECT_DOUBLE_EQ(shown.bill.lines[0].points, 2.5);
+    EXPECT_DOUBLE_EQ(shown.bill.lines[0].total, 500);
+    EXPECT_GT(shown.ids.file1Id, 0);
+    EXPECT_FALSE(mrp::LoadMrpBill(spId + 5, false, &shown));
+}
+
+// A bill that carried a balance on may not go while a later bill of its
+// customer stands; one that carried nothing goes with all its rows and its
+// points row.
+TEST_F(MrpSave, DeleteKeepsTheCarryCheckAndTakesEveryRowOfTheBill) {
+    contact(12, "C12", "Ravi", "", "Kumar", 0);
+    mrp::MrpBill b = billOf(200, 1);
+    b.header.cntId = 12;
+    b.header.partyName = "RAVI KUMAR";
+    b.payment.cash = 200;
+    b.payment.tender = 180;
+    mrp::MrpSaveFigures f = figuresOf(200, 1);
+    f.balance = 20;
+    const qint32 carrying = save(b, f).keys.spId;
+    b.header.docNo = 2;
+    b.payment.tender = 200;
+    f.balance = 0;
+    const qint32 later = save(b, f).keys.spId;
+
+    mrp::MrpShownBill first, second;
+    ASSERT_TRUE(mrp::LoadMrpBill(carrying, false, &first));
+    ASSERT_TRUE(mrp::LoadMrpBill(later, false, &second));
+    EXPECT_TRUE(mrp::CarryLocked(first));
+    mrp::MrpDeleteOutcome out = mrp::DeleteMrpBill(first, newId, oldId);
+    EXPECT_TRUE(out.carryLocked);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 2);
+
+    out = mrp::DeleteMrpBill(second, newId, oldId);
+    ASSERT_TRUE(out.deleted());
+    EXPECT_TRUE(out.points);
+    EXPECT_TRUE(out.category);
+    for (const auto& [table, key, id] : {std::tuple{"SPDet", "SPId", later},
+                                         {"SF1", "SF1Id", second.ids.sf1Id},
+                                         {"SF2", "SF1Id", second.ids.sf1Id},
+                                         {"File1", "File1Id", second.ids.file1Id},
+                                         {"File2", "File1Id", second.ids.file1Id},
+                                         {"MdlsDefM", "MdlFrTrnId", later}})
+        EXPECT_EQ(scalar(db::cnYear,
+                         QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, key), {id})
+                      .toInt(),
+                  0)
+            << table;
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM SchmPnt WHERE SPId = ?", {later}).toInt(), 0);
+    EXPECT_TRUE(mrp::DeleteMrpBill(first, newId, oldId).deleted());
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 0);
 }
 
 }  // namespace
