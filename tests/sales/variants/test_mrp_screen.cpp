@@ -601,5 +601,87 @@ TEST_F(MrpScreen, ThePanelsArrowKeysAndSelectAll) {
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
+// Two bills saved through the screen, then found by number, stepped
+// through, shown with their payments, and deleted; a blank number clears the
+// screen and a free one starts a new bill under it.
+TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalMRPPay& w = newBill();
+    for (double price : {500.0, 300.0}) {
+        w.TxtDocPrefix->setText("M");
+        w.TxtDocPrefix_Validate();
+        putLine(w, 1, price);
+        w.CalcTotals();
+        w.CmdPay_Click();
+        typeInto(w.TxtCardPay, "100");
+        typeInto(w.TxtTender, QString::number(price - 100));
+        w.CmdSave->click();
+        ASSERT_TRUE(w.blnSaved);
+    }
+    w.CmdCancel_Click();
+    w.TxtDocPrefix->setText("m");
+    w.TxtDocNo->setText("1");
+    w.TxtDocNo_Validate();
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "500.00");
+    EXPECT_EQ(w.TxtCardPay->text(), "100.00");
+    EXPECT_EQ(w.TxtCashPay->text(), "400.00");
+    EXPECT_EQ(w.TxtParty->text(), "WI");
+    EXPECT_TRUE(w.CmdEdit->isEnabled());
+    EXPECT_TRUE(w.CmdDelete->isEnabled());
+
+    w.cmdUp->click();  // the walk starts after the number shown
+    EXPECT_EQ(w.TxtDocNo->text(), "2");
+    boxes.answer(platform::vbOK);
+    w.cmdUp->click();
+    EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
+    EXPECT_EQ(w.TxtDocNo->text(), "2");
+
+    boxes.answer(platform::vbYes);
+    w.CmdDelete->click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
+    EXPECT_EQ(scalar(db::cnYear, "SELECT group_concat(DocNo) FROM SP").toString(), "1");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrdId), "");
+
+    w.TxtDocNo->setText("");
+    w.TxtDocNo_Validate();
+    EXPECT_EQ(w.TxtDocPrefix->text(), "M");  // the latest prefix back
+    w.TxtDocNo->setText("7");
+    w.TxtDocNo_Validate();
+    EXPECT_TRUE(w.blnNewBill);
+    EXPECT_EQ(w.TxtDocNo->text(), "7");
+    EXPECT_EQ(w.TxtParty->text(), "WI");
+}
+
+// A shown bill that carried a balance on, with a later bill of its
+// customer: Delete refuses and the bill stays shown.
+TEST_F(MrpScreen, DeleteRefusesABillWhoseCarryALaterBillTookOn) {
+    setOptions({{14, '1'}});
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalMRPPay& w = newBill();
+    w.TxtDocPrefix->setText("M");
+    w.TxtDocPrefix_Validate();
+    for (const char* tender : {"180", "200"}) {
+        putLine(w, 1, 200);
+        w.CalcTotals();
+        w.CmdPay_Click();
+        typeInto(w.TxtCardPay, "0");
+        typeInto(w.TxtTender, tender);
+        w.CmdSave->click();
+        ASSERT_TRUE(w.blnSaved);
+    }
+    w.CmdCancel_Click();
+    w.TxtDocPrefix->setText("M");
+    w.TxtDocNo->setText("1");
+    w.TxtDocNo_Validate();
+    boxes.answer(platform::vbOK);
+    w.CmdDelete->click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Records of the same party found after this record.\nCarry amount can not be "
+              "changed.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 2);
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "200.00");
+}
+
 }  // namespace
 }  // namespace mrp_testing
