@@ -59,6 +59,7 @@ class FrmSalMRPPay : public QWidget,
     void CmdSearch_Click();
     void stepBill(bool up);
     void CmdDelete_Click();
+    void CmdPrint_Click();
     bool showSaved(qint32 spId);
     bool blnSavePrint = false;
     bool blnSaved = false;

@@ -16,6 +16,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
+#include "sales/variants/mrp/mrp_print.h"
 #include "sales/variants/mrp/mrp_save.h"
 
 namespace sales::mrp {
@@ -131,6 +132,7 @@ void FrmSalMRPPay::SaveBill() {
     lngTrnId = out.keys.spId;
     ctx().lngCurTrnId = lngTrnId;
     ctx().strAmtTxt = lblAmtTxt->text();
+    if (blnSavePrint) PrintByFormat();
     leaving_ = true;
     FrPay->hide();
     LockForm(true);

@@ -18,6 +18,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
+#include "sales/variants/mrp/mrp_print.h"
 
 namespace sales::mrp {
 
@@ -48,6 +49,7 @@ void FrmSalMRPPay::connectSaved() {
     connect(cmdUp, &QPushButton::clicked, this, [this] { stepBill(true); });
     connect(cmdDown, &QPushButton::clicked, this, [this] { stepBill(false); });
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSalMRPPay::CmdDelete_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmSalMRPPay::CmdPrint_Click);
     TxtDocPrefix->installEventFilter(this);
 }
 
@@ -196,6 +198,14 @@ void FrmSalMRPPay::showLines() {
     if (paid == 0) TxtCashPay->setText(lblRoundNet->text());
     if (settings_.carryMode == 0) TxtTender->setText(TxtCashPay->text());
     CalcPayment();
+}
+
+void FrmSalMRPPay::CmdPrint_Click() {
+    showStoredNumber(lngTrnId);
+    ctx().intDocId = kMrpDocId;
+    ctx().lngCurTrnId = lngTrnId;
+    ctx().strAmtTxt = lblAmtTxt->text();
+    PrintByFormat();
 }
 
 void FrmSalMRPPay::CmdDelete_Click() {

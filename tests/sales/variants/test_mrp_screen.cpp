@@ -19,6 +19,7 @@
 #include "masters/products/search/frmSrchPrd.h"
 #include "mrp_fixture.h"
 #include "platform/ui/tags.h"
+#include "printing/format_catalogue.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "support/year_fixture.h"
@@ -681,6 +682,49 @@ TEST_F(MrpScreen, DeleteRefusesABillWhoseCarryALaterBillTookOn) {
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 2);
     EXPECT_EQ(cell(w, 1, mrp::mcTotal), "200.00");
+}
+
+// Print hands the shown bill to the layout of the company's text format for
+// counter cash bills: none chosen asks for one, a number the screen does not
+// print says nothing; Save and Print prints the bill just saved.
+TEST_F(MrpScreen, PrintGoesThroughTheFormatOfCounterCashBills) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    QList<qint32> printed;
+    printing::ScopedTextLayout cashMemo(
+        "PrintBillCnts", [&printed](const printing::LayoutCall&) -> platform::db::Result {
+            EXPECT_EQ(core::ctx().intDocId, 135);
+            EXPECT_FALSE(core::ctx().strAmtTxt.isEmpty());
+            printed << core::ctx().lngCurTrnId;
+            return {};
+        });
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    w.CmdPay_Click();
+    typeInto(w.TxtTender, "500");
+    boxes.answer(platform::vbOK);
+    w.CmdsavePrint->click();  // no format chosen
+    EXPECT_EQ(boxes.last().prompt, "Select printing format of Bill");
+    ASSERT_TRUE(w.blnSaved);
+    w.CmdCancel_Click();
+    w.TxtDocNo->setText("1");
+    w.TxtDocNo_Validate();
+    const auto setFormat = [this](const char* number) {
+        ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE DocId = 135", {}));
+        ASSERT_TRUE(db::exec(db::cnSet,
+                             "INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) "
+                             "VALUES ((SELECT coalesce(max(PrnFrmtId), 0) + 1 FROM PrnFrmt), ?, "
+                             "2, 135, ?)",
+                             {newId, number}));
+    };
+    setFormat("4");
+    w.CmdPrint->click();
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(printed.isEmpty());
+    setFormat("28");
+    w.CmdPrint->click();
+    EXPECT_EQ(printed, QList<qint32>({1}));
+    EXPECT_EQ(boxes.boxes().size(), 1);
 }
 
 }  // namespace
