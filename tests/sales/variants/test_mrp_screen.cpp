@@ -637,6 +637,29 @@ TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
     EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
     EXPECT_EQ(w.TxtDocNo->text(), "2");
 
+    // Bill 2 changed: paid in cash alone, saved in place.
+    w.CmdEdit_Click();
+    w.CmdPay_Click();
+    typeInto(w.TxtCardPay, "0");
+    typeInto(w.TxtTender, "300");
+    w.CmdSave->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT count(*) || '/' || max(PayCash) || '/' || max(PayCard) "
+                     "FROM SP WHERE DocNo = 2")
+                  .toString(),
+              "1/300.0/0.0");
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT group_concat(ChqNo || ':' || Amt) FROM File2 WHERE "
+                     "File1Id = (SELECT File1Id FROM SP WHERE DocNo = 2)")
+                  .toString(),
+              "12:300.0");
+    w.CmdCancel_Click();
+    w.TxtDocPrefix->setText("M");
+    w.TxtDocNo->setText("2");
+    w.TxtDocNo_Validate();
+    EXPECT_EQ(w.TxtCashPay->text(), "300.00");
+
     boxes.answer(platform::vbYes);
     w.CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
