@@ -16,12 +16,14 @@ using namespace std::chrono_literals;
 
 class MrpSavingPrograms : public SavingProgramsTest {
   protected:
-    std::unique_ptr<QProcess> start() {
+    std::unique_ptr<QProcess> start(int bills = 10000) {
         return testing_support::StartSavingProgram(
             QStringLiteral(POS_SAVE_LOOP),
-            {folder.path(), QString::number(newId), QString::number(oldId), "10000", "K",
-             QString::number(soap), QString::number(party), QString::number(discAct), "mrp"});
+            {folder.path(), QString::number(newId), QString::number(oldId), QString::number(bills),
+             "K", QString::number(soap), QString::number(party), QString::number(discAct), "mrp"});
     }
+    // Rows that break a bill's wholeness, and counts behind their keys.
+    void expectEveryBillWhole();
 };
 
 TEST_F(MrpSavingPrograms, KilledAtRandomPointsEveryBillIsWholeOrAbsent) {
@@ -29,6 +31,26 @@ TEST_F(MrpSavingPrograms, KilledAtRandomPointsEveryBillIsWholeOrAbsent) {
         testing_support::SavesOfKilledRuns([this](int) { return start(); }, 6, 3, 20ms, 200ms);
     ASSERT_EQ(killed.silent, 0);
     ASSERT_GE(killed.saved.size(), 6);
+    expectEveryBillWhole();
+    EXPECT_EQ(count(db::cnYear, "SELECT count(DISTINCT ChqNo) FROM File2"), 4);
+    expectReportedBillsStand(killed.saved);
+}
+
+// Two counters saving at once: no key or number taken twice, the counts
+// keep up with the keys.
+TEST_F(MrpSavingPrograms, TwoProgramsSavingAtOnceKeepTheirOwnKeysAndNumbers) {
+    auto first = start(24);
+    auto second = start(24);
+    ASSERT_TRUE(first->waitForFinished(30000));
+    ASSERT_TRUE(second->waitForFinished(30000));
+    const QList<testing_support::SaveReport> saved =
+        testing_support::SavedReports(*first, 3) + testing_support::SavedReports(*second, 3);
+    EXPECT_EQ(saved.size(), 48);
+    expectEveryBillWhole();
+    expectReportedBillsStand(saved);
+}
+
+void MrpSavingPrograms::expectEveryBillWhole() {
     expectNoRows(BrokenAnyBill());
     expectNoRows({
         {"bills without their two lines and two stock lines",
@@ -46,8 +68,6 @@ TEST_F(MrpSavingPrograms, KilledAtRandomPointsEveryBillIsWholeOrAbsent) {
          "WHEN 'FILE1' THEN (SELECT max(File1Id) FROM File1) WHEN 'FILE2' THEN (SELECT "
          "max(File2Id) FROM File2) ELSE (SELECT max(MdlDefMId) FROM MdlsDefM) END"},
     });
-    EXPECT_EQ(count(db::cnYear, "SELECT count(DISTINCT ChqNo) FROM File2"), 4);
-    expectReportedBillsStand(killed.saved);
 }
 
 }  // namespace
