@@ -425,6 +425,14 @@ void typeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// Opens the panel on the bill, pays by card and tender, and saves.
+void payAndSave(FrmSalMRPPay& w, const QString& card, const QString& tender) {
+    w.CmdPay_Click();
+    typeInto(w.TxtCardPay, card);
+    typeInto(w.TxtTender, tender);
+    w.CmdSave->click();
+}
+
 TEST_F(MrpScreen, PaidInFullTheCashFollowsTheOtherPaymentsAndTheTenderGivesChange) {
     FrmSalMRPPay& w = newBill();
     putLine(w, 1, 500);
@@ -537,10 +545,7 @@ TEST_F(MrpScreen, SaveWritesTheBillAndStartsTheNextOne) {
     w.TxtDocPrefix_Validate();
     putLine(w, 1, 500);
     w.CalcTotals();
-    w.CmdPay_Click();
-    typeInto(w.TxtCardPay, "200");
-    typeInto(w.TxtTender, "500");
-    w.CmdSave->click();
+    payAndSave(w, "200", "500");
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_TRUE(w.blnSaved);
     EXPECT_EQ(scalar(db::cnYear,
@@ -613,10 +618,7 @@ TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
         w.TxtDocPrefix_Validate();
         putLine(w, 1, price);
         w.CalcTotals();
-        w.CmdPay_Click();
-        typeInto(w.TxtCardPay, "100");
-        typeInto(w.TxtTender, QString::number(price - 100));
-        w.CmdSave->click();
+        payAndSave(w, "100", QString::number(price - 100));
         ASSERT_TRUE(w.blnSaved);
     }
     w.CmdCancel_Click();
@@ -639,10 +641,7 @@ TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
 
     // Bill 2 changed: paid in cash alone, saved in place.
     w.CmdEdit_Click();
-    w.CmdPay_Click();
-    typeInto(w.TxtCardPay, "0");
-    typeInto(w.TxtTender, "300");
-    w.CmdSave->click();
+    payAndSave(w, "0", "300");
     ASSERT_TRUE(w.blnSaved);
     EXPECT_EQ(scalar(db::cnYear,
                      "SELECT count(*) || '/' || max(PayCash) || '/' || max(PayCard) "
@@ -687,10 +686,7 @@ TEST_F(MrpScreen, DeleteRefusesABillWhoseCarryALaterBillTookOn) {
     for (const char* tender : {"180", "200"}) {
         putLine(w, 1, 200);
         w.CalcTotals();
-        w.CmdPay_Click();
-        typeInto(w.TxtCardPay, "0");
-        typeInto(w.TxtTender, tender);
-        w.CmdSave->click();
+        payAndSave(w, "0", tender);
         ASSERT_TRUE(w.blnSaved);
     }
     w.CmdCancel_Click();
