@@ -19,8 +19,8 @@
 // line shows its product, rate, scheme discount, tax and stock, on the
 // counter window and on the POS screen, and codes of one lot into a new MRP
 // bill the same way. The exit status also needs each median scan under 10 ms,
-// and the 20-line cash bill's save of the counter and of the POS screen
-// within 3 times of its rows written bare.
+// and the 20-line cash bill's save of the counter, of the POS screen and of
+// the MRP screen within 3 times of its rows written bare.
 //
 // The retail purchase screen takes the year's codes as the company's typed
 // codes (style 5) under 10 ms a line, and its save of 100 lines stays within
@@ -72,6 +72,7 @@
 #include "sales/returns/register_screens.h"
 #include "sales/variants/common_window/FrmSalCW.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
+#include "sales/variants/mrp/mrp_save.h"
 #include "sales/variants/pos/FrmVXPOS.h"
 #include "sales/variants/pos_save.h"
 #include "support/company_fixture.h"
@@ -631,13 +632,58 @@ bool saveWithinBare(const char* what, const sales::BillToSave& bill, const sales
     return save <= kWithin * bare;
 }
 
+// The MRP screen's save of the bill's 20 lines paid by card and cash, whole
+// as the screen runs it (checks, keys counted in TblIds, posting, then
+// points and category), beside the same rows written bare.
+bool mrpWithinBare(const sales::BillToSave& bill, int runs) {
+    sales::mrp::MrpBill b;
+    b.header.prefix = QStringLiteral("MN");
+    b.header.date = bill.docDate;
+    b.header.cntId = 9;
+    b.header.partyActId = 1;
+    for (const sales::BillLine& l : bill.lines) {
+        sales::mrp::MrpLine line;
+        line.prdId = l.text(sales::colPrdId).toInt();
+        line.unitId = line.qty = 2;
+        line.price = line.mrp = 25.03;
+        line.amount = line.total = 50.06;
+        line.points = 0.5;
+        b.lines << line;
+    }
+    b.points.earned = 10;
+    b.payment.card = 500;
+    b.payment.cash = b.payment.tender = 501.20;
+    sales::mrp::MrpSaveFigures f;
+    f.gross = f.net = f.roundNet = f.netPayable = 1001.20;
+    qint64 docNo = 1;
+    const double save = medianMs(runs, [&] {
+        b.header.docNo = docNo++;
+        const sales::mrp::MrpSaveOutcome out = sales::mrp::SaveMrpBill(b, f);
+        if (!out.saved)
+            std::fprintf(stderr, "MRP bill: %s%s\n", qPrintable(out.refusal.text),
+                         qPrintable(out.failure.error.description));
+        return out.saved;
+    });
+    const double bare = medianMs(runs, [&] { return bareInsert(bill, false); });
+    if (save < 0 || bare < 0) {
+        std::fprintf(stderr, "an MRP bill could not be saved\n");
+        return false;
+    }
+    std::printf(
+        "20-line MRP bill: save median %.2f ms, bare rows %.2f ms, %.1f times (limit %.0f)\n", save,
+        bare, save / bare, kWithin);
+    return save <= kWithin * bare;
+}
+
 // The counter's cash bill and the same bill of the POS screen, which keeps
-// no incentive or pack rows.
+// no incentive or pack rows, and of the MRP screen.
 bool run(const BuiltYear& year, int runs) {
     QSqlQuery set(db::database(db::cnMst));
-    if (set.exec(QStringLiteral("SELECT count(*) FROM ActDef3")) && set.next() &&
-        set.value(0).toInt() == 0)
-        testing_support::SetPaymentAccounts(year.newId, year.yearStart);
+    const bool noAccounts = set.exec(QStringLiteral("SELECT count(*) FROM ActDef3")) &&
+                            set.next() && set.value(0).toInt() == 0;
+    // Finished, so that the masters' reads after it see the accounts written.
+    set.finish();
+    if (noAccounts) testing_support::SetPaymentAccounts(year.newId, year.yearStart);
     const sales::BillToSave bill = cashBill(year, firstSalesman());
     const bool counter = saveWithinBare("20-line cash bill", bill, {}, true, runs);
     sales::BillToSave posBill = bill;
@@ -646,7 +692,8 @@ bool run(const BuiltYear& year, int runs) {
         "20-line POS bill", posBill,
         sales::variants::PosSaveRules(sales::variants::PosWindow::Pos, sales::CounterSettings{}),
         false, runs);
-    return counter && pos;
+    const bool mrp = mrpWithinBare(bill, runs);
+    return counter && pos && mrp;
 }
 
 }  // namespace bill_save_bench

@@ -104,6 +104,9 @@ CREATE INDEX SP_DocNo ON SP (DocNo);
 CREATE INDEX SP_Act1Id ON SP (Act1Id);
 CREATE INDEX SP_Act2Id ON SP (Act2Id);
 CREATE INDEX SP_CNTId ON SP (CNTId);
+-- A customer's bills of the year (sales total, latest bill, carried balance):
+-- ahead of the series index, which would read every bill of the kind.
+CREATE INDEX SP_CNTId_Series ON SP (CNTId, NewId, OldId, DocId);
 CREATE INDEX SP_SManId ON SP (SManId);
 CREATE INDEX SP_LinkId ON SP (LinkId);
 CREATE INDEX SP_File1Id ON SP (File1Id);

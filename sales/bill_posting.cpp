@@ -84,16 +84,23 @@ double partyAmount(const PostingInput& in) {
     return chequeOnBank(in) ? in.balance : in.cheque + in.balance;
 }
 
+// A payment line; one of an amount that may fall below 0 stands on the
+// other side then.
+LineSpec paymentLine(const QString& tag, qint32 actId, const PostingInput& in, double amount) {
+    if (!in.linesBySign) return {tag, actId, paySide(in), amount, amount > 0};
+    return {tag, actId, amount < 0 ? chargeSide(in) : paySide(in), std::fabs(amount),
+            round2(amount) != 0};
+}
+
 // The lines of the document in the order missing ones are added.
 std::vector<LineSpec> linesOf(const PostingInput& in) {
     const QString pay = paySide(in);
-    const double party = partyAmount(in);
     return {
-        {QStringLiteral("12"), cashLineAccount(in), pay, in.cash, in.cash > 0},
+        paymentLine(QStringLiteral("12"), cashLineAccount(in), in, in.cash),
         {QStringLiteral("13"), in.cardBankId, pay, in.card, in.card > 0},
         {QStringLiteral("15"), in.chequeBankActId, pay, in.cheque,
          chequeOnBank(in) && in.cheque > 0},
-        {QStringLiteral("14"), in.actId, pay, party, party > 0},
+        paymentLine(QStringLiteral("14"), in.actId, in, partyAmount(in)),
         {QStringLiteral("6"), in.discActId, pay, in.discVal, discLineStands(in)},
         {QStringLiteral("8"), in.addOthActId, chargeSide(in), in.addOthVal, addOthLineStands(in)},
         {QStringLiteral("16"), in.giftVoucherActId, pay, in.giftVoucher, in.giftVoucher > 0},
@@ -132,6 +139,7 @@ struct ExistingLine {
     qint32 actId = 0;
     qint32 grpId = 0;
     double amt = 0;
+    QString side;
 };
 
 // A line already as wanted is left unwritten.
@@ -139,11 +147,13 @@ db::Result updateLine(const ExistingLine& line, const LineSpec& s) {
     db::Result r;
     const qint32 group = groupOf(s.actId, &r);
     if (!r) return r;
-    if (line.actId == s.actId && line.grpId == group && round2(line.amt) == round2(s.amount))
+    if (line.actId == s.actId && line.grpId == group && round2(line.amt) == round2(s.amount) &&
+        line.side == s.side)
         return r;
     return Run(kYear,
-               QStringLiteral("Update File2 set Amt = ?, GrpId = ?, ActId = ? where File2Id = ?"),
-               {round2(s.amount), group, s.actId, line.id});
+               QStringLiteral("Update File2 set Amt = ?, GrpId = ?, ActId = ?, ActEffect = ? "
+                              "where File2Id = ?"),
+               {round2(s.amount), group, s.actId, s.side, line.id});
 }
 
 db::Result deleteLine(qint64 file2Id) {
@@ -154,14 +164,15 @@ db::Result readLines(qint32 file1Id, QList<ExistingLine>* lines) {
     db::Result r;
     QSqlQuery* q = db::cachedStatement(
         kYear,
-        QStringLiteral("Select File2Id, ChqNo, ActId, GrpId, Amt from File2 where File1Id = ? "
-                       "order by File2Id"),
+        QStringLiteral("Select File2Id, ChqNo, ActId, GrpId, Amt, ActEffect from File2 where "
+                       "File1Id = ? order by File2Id"),
         &r);
     if (!q) return r;
     if (r = db::exec(*q, {file1Id}); !r) return r;
     while (q->next())
         lines->append({q->value(0).toLongLong(), q->value(1).toString().trimmed().left(2),
-                       q->value(2).toInt(), q->value(3).toInt(), q->value(4).toDouble()});
+                       q->value(2).toInt(), q->value(3).toInt(), q->value(4).toDouble(),
+                       q->value(5).toString().trimmed()});
     q->finish();
     return r;
 }

@@ -90,6 +90,9 @@ struct PostingInput {
     bool settlesBillWise = true;
     // The bill (SP.TPTName) carries the charge-account code.
     bool writesAccountCode = true;
+    // The cash and the customer's line stand whatever their sign, on the
+    // other side when below 0 (the MRP bill's change and carried balances).
+    bool linesBySign = false;
 };
 
 struct PostingResult {

@@ -4,6 +4,7 @@
 #include <QTime>
 #include <QVariant>
 #include <cmath>
+#include <optional>
 
 #include "core/balance_engine.h"
 #include "core/clock.h"
@@ -16,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
+#include "sales/counted_keys.h"
 #include "sales/pack_rows.h"
 #include "sales/packed_texts.h"
 #include "sales/rate_update.h"
@@ -275,6 +277,7 @@ db::Result placeHeader(SaveState& s) {
 }
 
 QString paymentReference(const BillToSave& bill) {
+    if (!bill.terms.isEmpty()) return bill.terms;
     return PackPaymentReference(
         {bill.pay.chequeNo, bill.pay.bankId, bill.pay.giftRef, bill.taxInvoice});
 }
@@ -357,6 +360,17 @@ db::Result writeHeaderColumns(SaveState& s) {
          s.keys.spId});
 }
 
+// The MRP panel's columns: the other payments, the points paid with and
+// the balances carried, with neither credit nor an amount received.
+db::Result writePanelColumns(const SaveState& s) {
+    if (!s.rules.panelPayment) return {};
+    const BillPayment& p = s.bill.pay;
+    return Run(kYear,
+               QStringLiteral("Update SP set PayOther = ?, SPPntsVal = ?, PayCarried = ?, PayCarry "
+                              "= ?, PayCredit = 0, AmtRct = 0 where SPId = ?"),
+               {p.other, p.clp, p.carried, p.carry, s.keys.spId});
+}
+
 db::Result writeLink(SaveState& s, int engnId, qint32 target, qint64* id) {
     return save_sql::WriteLink({engnId, s.keys.spId, s.keys.spId, s.bill.docDate, target}, id);
 }
@@ -409,7 +423,7 @@ db::Result addLineRow(SaveState& s, const BillLine& line, qint32* spDetId) {
                        "MRPRate, RetlCode, Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, ExRate, "
                        "ExPUnit, RgEntNo, RgPgNo, PrdExt3, PrdExt4, PrdExt5, Qty1, Qty2, "
                        "Qty3, Qty4, TaxType, STRate, STVal, LandRate, DetSManId, DRemark1) "
-                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, '', '', '', '', "
+                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, '', '', '', '', "
                        "'', 0, 0, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {*spDetId,
          s.keys.spId,
@@ -422,7 +436,8 @@ db::Result addLineRow(SaveState& s, const BillLine& line, qint32* spDetId) {
          line.text(colRetlCode),
          line.number(colDiscRate),
          line.number(colDiscVal),
-         line.number(colCommAmt),
+         s.rules.panelPayment ? line.number(colCommAmt) : 0.0,
+         s.rules.panelPayment ? 0.0 : line.number(colCommAmt),
          line.number(colFreeQty),
          line.number(colPack),
          QString::number(line.text(colTaxType).toInt()),
@@ -546,8 +561,14 @@ PostingInput postingInput(const SaveState& s) {
     in.balance = b.pay.balance;
     in.cashFromCashAccount = b.ownReturn || s.rules.pointOfSale;
     if (s.rules.chequeOnBank) in.chequeBankActId = core::ChequeBankAccountAt(newId, b.docDate);
-    in.settlesBillWise = !s.rules.chequeOnBank;
-    in.writesAccountCode = !s.rules.chequeOnBank;
+    in.settlesBillWise = !s.rules.chequeOnBank && !s.rules.panelPayment;
+    in.writesAccountCode = !s.rules.chequeOnBank && !s.rules.panelPayment;
+    if (s.rules.panelPayment) {
+        in.linesBySign = true;
+        in.cash = b.pay.tender - b.pay.returned;
+        in.balance = b.pay.carry - b.pay.carried;
+        in.giftVoucher = b.pay.giftVoucher + b.pay.clp + b.pay.other;
+    }
     in.cardBankId = core::CardBankAccountAt(newId, b.docDate);
     in.giftVoucherActId = core::OtherPayAccount(newId);
     return in;
@@ -597,6 +618,7 @@ db::Result writeDocument(SaveState& s, BillWiseStep& billWise) {
     if (db::Result r = placeHeader(s); !r) return r;
     if (db::Result r = findKeys(s); !r) return r;
     if (db::Result r = writeHeaderColumns(s); !r) return r;
+    if (db::Result r = writePanelColumns(s); !r) return r;
     s.stage = 2;
     if (db::Result r = writeStockHeader(s); !r) return r;
     if (!s.bill.newBill)
@@ -661,7 +683,11 @@ SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseSte
     s.keys.docNo = bill.docNo;
     db::Transaction transaction(kYear);
     db::Result r = transaction.begun();
+    std::optional<KeyCount> keyCount;
+    if (r && rules.countsKeys) r = keyCount.emplace().read();
     if (r) r = writeDocument(s, billWise);
+    if (r && keyCount) r = keyCount->write();
+    keyCount.reset();
     if (r) r = core::pending::Record(pendingWrites(s));
     if (r) r = transaction.commit();
     out.keys = s.keys;

@@ -29,6 +29,11 @@ struct BillPayment {
     double amtRec = 0;   // txtAmtRec
     QString cardName, cardNo, chequeNo, giftRef;
     qint32 bankId = 0;  // txtBankId
+    // The MRP bill's panel beside these: other payments and points paid with
+    // (posted with the gift voucher), the balances carried in from the
+    // customer's last bill and on to the next, the tender and the change
+    // handed back.
+    double other = 0, clp = 0, carried = 0, carry = 0, tender = 0, returned = 0;
 };
 
 struct BillToSave {
@@ -50,6 +55,7 @@ struct BillToSave {
     QString docRmk;        // narration
     QString aoRmk;         // add-other remark
     QString partyName;     // as shown
+    QString terms;         // SP.TermsDelevary as it stands; empty: the packed payment reference
     bool taxInvoice = false;
     double discRate = 0, discVal = 0, sTaxRate = 0, sTaxVal = 0;
     double addOthRate = 0, addOthVal = 0, lessOthRate = 0, lessOthVal = 0;
@@ -86,6 +92,17 @@ struct SaveRules {
     // The common window's posting: its cheque on the cheque bank account, no
     // bill-wise record, no charge-account code on the bill.
     bool chequeOnBank = false;
+    // The MRP bill: its panel's payment columns (no credit, no amount
+    // received); its posting with the cash kept (tender less change handed
+    // back) on the cash line, the customer's line the cheque and the balance
+    // carried on less the one carried in, either line on the other side when
+    // below 0, the other payments with the gift voucher, no bill-wise record
+    // and no account code on the bill; the line's points (colCommAmt) in
+    // Disc2Rate.
+    bool panelPayment = false;
+    // The keys continue past the counts of TblIds, written with the keys
+    // used (sales/counted_keys).
+    bool countsKeys = false;
 };
 
 // What the window's check needs beside the bill.

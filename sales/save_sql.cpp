@@ -6,6 +6,7 @@
 #include "platform/statement_cache.h"
 #include "platform/stored_text.h"
 #include "platform/vb_format.h"
+#include "sales/counted_keys.h"
 
 namespace sales::save_sql {
 
@@ -30,7 +31,11 @@ QVariant Scalar(const QString& cn, const QString& sql, const QVariantList& value
 
 qint64 NextKey(const QString& cn, const QString& sql, db::Result* result) {
     const QVariant max = Scalar(cn, sql, {}, result);
-    return max.isNull() ? 1 : max.toLongLong() + 1;
+    const qint64 next = max.isNull() ? 1 : max.toLongLong() + 1;
+    KeyCount* count = KeyCount::active();
+    if (!count) return next;
+    // The table is the last word of "Select Max(Key) from Table".
+    return count->take(sql.section(QLatin1Char(' '), -1), next);
 }
 
 qint32 GroupOfAccount(qint32 actId, db::Result* result) {

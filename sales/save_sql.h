@@ -20,7 +20,7 @@ QVariant Scalar(const QString& cn, const QString& sql, const QVariantList& value
                 platform::db::Result* result);
 
 // The maximum of a key column plus 1 (1 for an empty table): "Select
-// Max(Key) from Table".
+// Max(Key) from Table"; past the table's count while a KeyCount is open.
 qint64 NextKey(const QString& cn, const QString& sql, platform::db::Result* result);
 
 // The group of an account (ActMst.ActGrpId); 0 when unknown.

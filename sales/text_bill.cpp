@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kDescWidth = 37;
 
-void writeHead(platform::TextPrintFile& file, const TextBill& bill) {
+}  // namespace
+
+void WriteBill99Head(platform::TextPrintFile& file, const TextBill& bill) {
     file.writeLine(C18 + core::SpcStr(42) + QStringLiteral("Cash / ") + bill.prefix +
                    QLatin1Char(' ') + bill.number);
     file.writeLine();
@@ -31,19 +33,26 @@ void writeHead(platform::TextPrintFile& file, const TextBill& bill) {
     for (int i = 0; i < 3; ++i) file.writeLine();
 }
 
+QString Bill99ItemLine(const TextBillLine& line) {
+    return C15 + PadText(8, line.serial, AlignLeft) +
+           PadText(kDescWidth, line.description.left(kDescWidth), AlignLeft) +
+           PadText(10, line.qty, AlignRight) + core::SpcStr(5) + PadText(6, line.unit, AlignLeft) +
+           PadText(13, core::FmtAmt(line.rate), AlignRight) +
+           PadText(16, core::FmtAmt(line.amount), AlignRight);
+}
+
+namespace {
+
 // The item line and the continuation lines of the rest of its description;
 // the number of lines written.
 int writeItem(platform::TextPrintFile& file, const TextBillLine& line) {
-    file.writeLine(C15 + PadText(8, line.serial, AlignLeft) +
-                   PadText(kDescWidth, line.description.left(kDescWidth), AlignLeft) +
-                   PadText(10, line.qty, AlignRight) + core::SpcStr(5) +
-                   PadText(6, line.unit, AlignLeft) +
-                   PadText(13, core::FmtAmt(line.rate), AlignRight) +
-                   PadText(16, core::FmtAmt(line.amount), AlignRight));
+    file.writeLine(Bill99ItemLine(line));
     return 1 + printing::WriteRestInPieces(file, line.description, kDescWidth);
 }
 
-void writeTotals(platform::TextPrintFile& file, const TextBill& bill) {
+}  // namespace
+
+void WriteBill99Totals(platform::TextPrintFile& file, const TextBill& bill) {
     if (bill.addOthVal > 0)
         file.writeLine(C18 + core::SpcStr(5) +
                        PadText(41, bill.addOthRmk.left(38) + QStringLiteral(" : "), AlignRight) +
@@ -60,8 +69,6 @@ void writeTotals(platform::TextPrintFile& file, const TextBill& bill) {
         file.writeLine(C18 + PadText(56, core::FmtAmt(bill.roundNet), AlignRight));
 }
 
-}  // namespace
-
 QString TextBillFileName() {
     return QStringLiteral("SalesBill99.txt");
 }
@@ -72,11 +79,11 @@ bool PrintBill99(const TextBill& bill) {
     note.docId = bill.docId;
     note.failureTag = QStringLiteral("Printing Bill99 ");
     note.lineCount = static_cast<int>(bill.lines.size());
-    note.head = [&bill](platform::TextPrintFile& file) { writeHead(file, bill); };
+    note.head = [&bill](platform::TextPrintFile& file) { WriteBill99Head(file, bill); };
     note.line = [&bill](platform::TextPrintFile& file, int index) {
         return writeItem(file, bill.lines[index]);
     };
-    note.closing = [&bill](platform::TextPrintFile& file) { writeTotals(file, bill); };
+    note.closing = [&bill](platform::TextPrintFile& file) { WriteBill99Totals(file, bill); };
     return printing::PrintLineNote(note);
 }
 

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/text_print.h"
+
 namespace sales {
 
 // One grid line as the window shows it.
@@ -40,6 +42,12 @@ struct TextBill {
 
 // The file name, in the program folder.
 QString TextBillFileName();
+
+// The parts the MRP billing screen's text bill shares: the six head lines,
+// an item's first line, and the add-other and net lines.
+void WriteBill99Head(platform::TextPrintFile& file, const TextBill& bill);
+QString Bill99ItemLine(const TextBillLine& line);
+void WriteBill99Totals(platform::TextPrintFile& file, const TextBill& bill);
 
 // Writes the bill and hands it to "LPT1". A kind without margin settings
 // says "Please define settings of bill printing." and writes nothing; false

@@ -221,6 +221,8 @@ void FrmSalMRPPay::connectHandlers() {
     connect(CmdCancelPay, &QPushButton::clicked, this, &FrmSalMRPPay::CmdCancelPay_Click);
     connect(cmdDistrib, &QPushButton::clicked, this, &FrmSalMRPPay::cmdDistrib_Click);
     connectPaymentPanel();
+    connectSave();
+    connectSaved();
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalMRPPay::TxtDocPrefix_Validate);
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
         DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
@@ -314,6 +316,11 @@ void FrmSalMRPPay::ClearForm() {
 // ---- Commands -----------------------------------------------------------------
 
 void FrmSalMRPPay::CmdNew_Click() {
+    // A bill shown goes first.
+    if (lngTrnId > 0) {
+        ClearForm();
+        SetButtons();
+    }
     TxtDocPrefix_Validate();
     // A number of no bill yet: the new bill.
     enterNewBill();
@@ -377,9 +384,10 @@ void FrmSalMRPPay::functionKey(int key) {
     if (key == Qt::Key_F2) {
         CmdEdit_Click();
     } else if (key == Qt::Key_F12) {
-        // The save and print of the panel belong to the save; until a bill
-        // can be saved here, F12 on the open panel does nothing.
-        if (!FrPay->isVisible() && CmdPay->isEnabled()) CmdPay_Click();
+        if (FrPay->isVisible())
+            CmdsavePrint_Click();
+        else if (CmdPay->isEnabled())
+            CmdPay_Click();
     }
 }
 
@@ -391,12 +399,14 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (keyOnParts(watched, key)) return true;
+        if (panelArrowKey(watched, key->key()) || prefixKey(watched, key->key())) return true;
         if (watched == CboTaxType &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             CboTaxType_Enter();
             return true;
         }
     }
+    if (event->type() == QEvent::FocusIn) panelFocusIn(watched);
     // The walk-in customer needs no more: the cursor goes on to the lines.
     if (event->type() == QEvent::FocusIn && watched == TxtParty &&
         TxtParty->text() == kWalkInCode && Fg->isEnabled())
@@ -492,6 +502,8 @@ void FrmSalMRPPay::showCustomer(const MrpCustomer& c, bool byCode) {
     bill_.header.cntId = c.cntId;
     bill_.header.partyActId = c.actId;
     bill_.header.partyCode = c.code;
+    // The customer's names between single blanks, as accounts are named.
+    bill_.header.partyName = c.listName.simplified();
     ShowPoints();
 }
 

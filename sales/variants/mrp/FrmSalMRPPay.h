@@ -9,8 +9,11 @@
 #include <QWidget>
 
 #include "masters/products/search/frmCodeSel.h"
+#include "sales/bill_store.h"
 #include "sales/counter/bill_screen_parts.h"
 #include "sales/variants/mrp/mrp_bill.h"
+#include "sales/variants/mrp/mrp_checks.h"
+#include "sales/variants/mrp/mrp_saved.h"
 
 class QGroupBox;
 class QKeyEvent;
@@ -46,6 +49,20 @@ class FrmSalMRPPay : public QWidget,
     void CmdHold_Click();
     void CmdPay_Click();
     void CmdCancelPay_Click();
+    // The panel's two saves; F12 on the open panel is Save and Print.
+    void CmdSave_Click();
+    void CmdsavePrint_Click();
+    void SaveBill();
+    // Saved bills: the number check, Search, the series' next and previous
+    // bill, Delete.
+    void TxtDocNo_Validate();
+    void CmdSearch_Click();
+    void stepBill(bool up);
+    void CmdDelete_Click();
+    void CmdPrint_Click();
+    bool showSaved(qint32 spId);
+    bool blnSavePrint = false;
+    bool blnSaved = false;
     // The panel's figures from its boxes: balance or change, the tender box
     // open only while there is cash to take.
     void CalcPayment();
@@ -135,6 +152,22 @@ class FrmSalMRPPay : public QWidget,
     void buildControls();
     void buildPaymentPanel();
     void connectPaymentPanel();
+    // The panel's controls in the order Tab takes them.
+    QList<QWidget*> panelOrder() const;
+    void tabFrom(QWidget* from);
+    bool panelArrowKey(QObject* watched, int key);
+    void panelFocusIn(QObject* watched);
+    void connectSave();
+    void connectSaved();
+    bool prefixKey(QObject* watched, int key);
+    core::DocSeries series() const;
+    void showHeader();
+    void showFooterAndPayment();
+    void showLines();
+    // The bill and the panel's figures as the screen shows them.
+    MrpBill billOnScreen();
+    MrpSaveFigures figuresOnScreen() const;
+    void focusRefusal(const MrpRefusal& refusal);
     // The panel's boxes as a payment.
     MrpPayment paymentOnPanel() const;
     // The cash part of the net payable into the cash and tender boxes.
@@ -165,6 +198,8 @@ class FrmSalMRPPay : public QWidget,
 
     MrpSettings settings_;
     MrpBill bill_;
+    MrpShownBill shown_;
+    SeriesWalk walk_;
     bool leaving_ = false;
 };
 

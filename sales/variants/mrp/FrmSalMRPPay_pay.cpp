@@ -51,6 +51,77 @@ void FrmSalMRPPay::connectPaymentPanel() {
     CboBank->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^']*")), CboBank->lineEdit()));
     CboBank->installEventFilter(this);
+    QWidget* previous = nullptr;
+    for (QWidget* w : panelOrder()) {
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+        if (auto* box = qobject_cast<QLineEdit*>(w)) box->installEventFilter(this);
+    }
+}
+
+QList<QWidget*> FrmSalMRPPay::panelOrder() const {
+    return {TxtCashPay, TxtCardPay, txtCardName, txtCardNo, TxtChqPay,
+            txtChqNo,   CboBank,    TxtPayGV,    TxtPayCLP, TxtRCNNo,
+            TxtPayOth,  TxtTender,  TxtAmtRet,   CmdSave,   CmdsavePrint};
+}
+
+// A Tab pressed on the control: the next control of the panel that takes
+// the focus.
+void FrmSalMRPPay::tabFrom(QWidget* from) {
+    const QList<QWidget*> order = panelOrder();
+    for (qsizetype i = order.indexOf(from) + 1; i > 0 && i < order.size(); ++i) {
+        QWidget* next = order[i];
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// The panel's arrow keys: Up to the control before, Down to the next one
+// (the card boxes skip on as their Tab presses arrive after the focus moved).
+bool FrmSalMRPPay::panelArrowKey(QObject* watched, int key) {
+    struct Arrows {
+        QWidget* box;
+        QWidget* up;
+        QWidget* downFrom;  // where the Tab of Down acts; none: the list's own
+        bool tab = true;
+    };
+    const Arrows table[] = {
+        {TxtCashPay, txtRmk, TxtCardPay, false},
+        {TxtCardPay, TxtTender, txtCardName},
+        {txtCardName, TxtCardPay, txtCardNo},
+        {txtCardNo, txtCardName, txtCardNo},
+        {TxtChqPay, txtCardNo, TxtChqPay},
+        {txtChqNo, TxtChqPay, txtChqNo},
+        {CboBank, txtChqNo, nullptr},
+        {TxtPayGV, CboBank, TxtPayGV},
+        {TxtPayCLP, TxtPayGV, TxtPayCLP},
+        {TxtRCNNo, TxtPayCLP, TxtRCNNo},
+        {TxtPayOth, TxtRCNNo, TxtPayOth},
+        {TxtTender, TxtPayOth, TxtTender},
+        {TxtAmtRet, TxtTender, TxtAmtRet},
+    };
+    for (const Arrows& a : table) {
+        if (watched != a.box && !(a.box == CboBank && watched == CboBank->lineEdit())) continue;
+        if (key == Qt::Key_Up) {
+            a.up->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (key != Qt::Key_Down || !a.downFrom) return false;
+        if (a.tab)
+            tabFrom(a.downFrom);
+        else
+            a.downFrom->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+// Every text box of the panel comes with its whole text selected.
+void FrmSalMRPPay::panelFocusIn(QObject* watched) {
+    if (auto* box = qobject_cast<QLineEdit*>(watched); box && box->parentWidget() == FrPay)
+        box->selectAll();
 }
 
 MrpPayment FrmSalMRPPay::paymentOnPanel() const {

@@ -434,6 +434,12 @@ MrpCustomer CustomerByCode(const QString& code, qint16 newId) {
     return c;
 }
 
+MrpCustomer CustomerById(qint32 cntId) {
+    MrpCustomer c = customerOf(ReadCustomer(cntId));
+    if (c.cntId == kWalkInCntId) c.actId = kCashActId;
+    return c;
+}
+
 MrpCustomer CustomerByName(const QString& text, qint32 itemId, qint16 newId) {
     const qint32 id =
         itemId > 0 ? itemId

@@ -128,6 +128,8 @@ struct MrpBill {
     MrpFooter footer;
     MrpPayment payment;
     MrpPoints points;
+    // A shown bill's TermsDelevary from character 28 on, kept as it was.
+    QString termsTail;
 };
 
 // The bill's lines that hold a product.
@@ -241,6 +243,8 @@ struct MrpCustomer {
 };
 // By code: the walk-in contact posts to the cash account.
 MrpCustomer CustomerByCode(const QString& code, qint16 newId);
+// By id, the walk-in contact on the cash account; cntId 0 when gone.
+MrpCustomer CustomerById(qint32 cntId);
 // By the list's name or an item's id (above 0): its own account.
 MrpCustomer CustomerByName(const QString& text, qint32 itemId, qint16 newId);
 // The list's text of a contact: first, middle and last names between

@@ -12,7 +12,7 @@ namespace sales::mrp {
 
 // What the panel and the totals show beside the bill.
 struct MrpSaveFigures {
-    double gross = 0, net = 0;
+    double gross = 0, net = 0, roundNet = 0;
     int carryMode = 0;
     double netPayable = 0, balance = 0, change = 0, returned = 0;
 };

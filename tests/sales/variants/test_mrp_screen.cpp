@@ -19,8 +19,10 @@
 #include "masters/products/search/frmSrchPrd.h"
 #include "mrp_fixture.h"
 #include "platform/ui/tags.h"
+#include "printing/format_catalogue.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
+#include "support/year_fixture.h"
 
 namespace mrp_testing {
 namespace {
@@ -174,9 +176,13 @@ TEST_F(MrpScreen, F12OpensThePanelOnceAndCloseRunsCancelFirst) {
     FrmSalMRPPay& w = newBill();
     QTest::keyClick(w.Fg, Qt::Key_F12);
     EXPECT_FALSE(w.FrPay->isHidden());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    // F12 on the open panel saves and prints: here the first check refuses.
+    boxes.answer(platform::vbOK);
     QTest::keyClick(w.Fg, Qt::Key_F12);
     EXPECT_FALSE(w.FrPay->isHidden());
-    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Please define the Bank"));
 
     putLine(w, 1, 50);
     boxes.answer(platform::vbNo);
@@ -419,6 +425,14 @@ void typeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// Opens the panel on the bill, pays by card and tender, and saves.
+void payAndSave(FrmSalMRPPay& w, const QString& card, const QString& tender) {
+    w.CmdPay_Click();
+    typeInto(w.TxtCardPay, card);
+    typeInto(w.TxtTender, tender);
+    w.CmdSave->click();
+}
+
 TEST_F(MrpScreen, PaidInFullTheCashFollowsTheOtherPaymentsAndTheTenderGivesChange) {
     FrmSalMRPPay& w = newBill();
     putLine(w, 1, 500);
@@ -520,6 +534,216 @@ TEST_F(MrpScreen, TheChequesBankIsFoundByNameOrAddedThroughTheAccountMaster) {
     EXPECT_TRUE(w.CboBank_Validate());
     EXPECT_FALSE(w.blnAddingBank);
     EXPECT_NE(w.CboBank->findText("NOWHERE BANK"), -1);
+}
+
+// Paid by card and cash and saved: the bill stands with its payment lines,
+// and the screen starts the next bill of the series on the walk-in.
+TEST_F(MrpScreen, SaveWritesTheBillAndStartsTheNextOne) {
+    const auto accounts = testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalMRPPay& w = newBill();
+    w.TxtDocPrefix->setText("M");
+    w.TxtDocPrefix_Validate();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    payAndSave(w, "200", "500");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(w.blnSaved);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT DocPref || DocNo || '/' || PayCash || '/' || PayCard "
+                     "FROM SP")
+                  .toString(),
+              "M1/300.0/200.0");
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT group_concat(ChqNo || ':' || Amt || ':' || ActId) FROM "
+                     "(SELECT * FROM File2 ORDER BY ChqNo)")
+                  .toString(),
+              QString("12:300.0:1,13:200.0:%1").arg(accounts.cardBank));
+    EXPECT_TRUE(w.FrPay->isHidden());
+    EXPECT_TRUE(w.blnNewBill);
+    EXPECT_EQ(w.TxtDocPrefix->text(), "M");
+    EXPECT_EQ(w.TxtDocNo->text(), "2");
+    EXPECT_EQ(w.TxtParty->text(), "WI");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrdId), "");
+}
+
+// The panel's arrow keys move as its table says (the card boxes skip on as
+// the Tab they send arrives), and a box reached selects its whole text.
+TEST_F(MrpScreen, ThePanelsArrowKeysAndSelectAll) {
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    w.CmdPay_Click();
+    typeInto(w.TxtCardPay, "200");
+    QApplication::setActiveWindow(&w);
+    struct Case {
+        QWidget* from;
+        Qt::Key key;
+        QWidget* to;
+    };
+    const QList<Case> cases = {
+        {w.TxtCashPay, Qt::Key_Up, w.txtRmk},
+        {w.TxtCashPay, Qt::Key_Down, w.TxtCardPay},
+        {w.TxtCardPay, Qt::Key_Up, w.TxtTender},
+        {w.TxtCardPay, Qt::Key_Down, w.txtCardNo},
+        {w.txtCardName, Qt::Key_Down, w.TxtChqPay},
+        {w.txtCardNo, Qt::Key_Down, w.TxtChqPay},
+        {w.txtChqNo, Qt::Key_Down, w.CboBank},
+        {w.CboBank, Qt::Key_Up, w.txtChqNo},
+        {w.TxtPayGV, Qt::Key_Up, w.CboBank},
+        {w.TxtPayOth, Qt::Key_Down, w.TxtTender},
+        {w.TxtAmtRet, Qt::Key_Up, w.TxtTender},
+        // The returned amount is hidden in the mode that pays in full.
+        {w.TxtTender, Qt::Key_Down, w.CmdSave},
+    };
+    for (const Case& c : cases) {
+        c.from->setFocus();
+        QTest::keyClick(c.from, c.key);
+        EXPECT_TRUE(c.to->hasFocus()) << c.from->objectName().toStdString() << " " << c.key;
+    }
+    w.txtCardName->setText("RAVI");
+    w.txtCardNo->setFocus();
+    QTest::keyClick(w.txtCardNo, Qt::Key_Up);
+    EXPECT_EQ(w.txtCardName->selectedText(), "RAVI");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// Two bills saved through the screen, then found by number, stepped
+// through, shown with their payments, and deleted; a blank number clears the
+// screen and a free one starts a new bill under it.
+TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalMRPPay& w = newBill();
+    for (double price : {500.0, 300.0}) {
+        w.TxtDocPrefix->setText("M");
+        w.TxtDocPrefix_Validate();
+        putLine(w, 1, price);
+        w.CalcTotals();
+        payAndSave(w, "100", QString::number(price - 100));
+        ASSERT_TRUE(w.blnSaved);
+    }
+    w.CmdCancel_Click();
+    w.TxtDocPrefix->setText("m");
+    w.TxtDocNo->setText("1");
+    w.TxtDocNo_Validate();
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "500.00");
+    EXPECT_EQ(w.TxtCardPay->text(), "100.00");
+    EXPECT_EQ(w.TxtCashPay->text(), "400.00");
+    EXPECT_EQ(w.TxtParty->text(), "WI");
+    EXPECT_TRUE(w.CmdEdit->isEnabled());
+    EXPECT_TRUE(w.CmdDelete->isEnabled());
+
+    w.cmdUp->click();  // the walk starts after the number shown
+    EXPECT_EQ(w.TxtDocNo->text(), "2");
+    boxes.answer(platform::vbOK);
+    w.cmdUp->click();
+    EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
+    EXPECT_EQ(w.TxtDocNo->text(), "2");
+
+    // Bill 2 changed: paid in cash alone, saved in place.
+    w.CmdEdit_Click();
+    payAndSave(w, "0", "300");
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT count(*) || '/' || max(PayCash) || '/' || max(PayCard) "
+                     "FROM SP WHERE DocNo = 2")
+                  .toString(),
+              "1/300.0/0.0");
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT group_concat(ChqNo || ':' || Amt) FROM File2 WHERE "
+                     "File1Id = (SELECT File1Id FROM SP WHERE DocNo = 2)")
+                  .toString(),
+              "12:300.0");
+    w.CmdCancel_Click();
+    w.TxtDocPrefix->setText("M");
+    w.TxtDocNo->setText("2");
+    w.TxtDocNo_Validate();
+    EXPECT_EQ(w.TxtCashPay->text(), "300.00");
+
+    boxes.answer(platform::vbYes);
+    w.CmdDelete->click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
+    EXPECT_EQ(scalar(db::cnYear, "SELECT group_concat(DocNo) FROM SP").toString(), "1");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrdId), "");
+
+    w.TxtDocNo->setText("");
+    w.TxtDocNo_Validate();
+    EXPECT_EQ(w.TxtDocPrefix->text(), "M");  // the latest prefix back
+    w.TxtDocNo->setText("7");
+    w.TxtDocNo_Validate();
+    EXPECT_TRUE(w.blnNewBill);
+    EXPECT_EQ(w.TxtDocNo->text(), "7");
+    EXPECT_EQ(w.TxtParty->text(), "WI");
+}
+
+// A shown bill that carried a balance on, with a later bill of its
+// customer: Delete refuses and the bill stays shown.
+TEST_F(MrpScreen, DeleteRefusesABillWhoseCarryALaterBillTookOn) {
+    setOptions({{14, '1'}});
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalMRPPay& w = newBill();
+    w.TxtDocPrefix->setText("M");
+    w.TxtDocPrefix_Validate();
+    for (const char* tender : {"180", "200"}) {
+        putLine(w, 1, 200);
+        w.CalcTotals();
+        payAndSave(w, "0", tender);
+        ASSERT_TRUE(w.blnSaved);
+    }
+    w.CmdCancel_Click();
+    w.TxtDocPrefix->setText("M");
+    w.TxtDocNo->setText("1");
+    w.TxtDocNo_Validate();
+    boxes.answer(platform::vbOK);
+    w.CmdDelete->click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Records of the same party found after this record.\nCarry amount can not be "
+              "changed.");
+    EXPECT_EQ(boxes.last().title, "Validation Message");
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 2);
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "200.00");
+}
+
+// Print hands the shown bill to the layout of the company's text format for
+// counter cash bills: none chosen asks for one, a number the screen does not
+// print says nothing; Save and Print prints the bill just saved.
+TEST_F(MrpScreen, PrintGoesThroughTheFormatOfCounterCashBills) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    QList<qint32> printed;
+    printing::ScopedTextLayout cashMemo(
+        "PrintBillCnts", [&printed](const printing::LayoutCall&) -> platform::db::Result {
+            EXPECT_EQ(core::ctx().intDocId, 135);
+            EXPECT_FALSE(core::ctx().strAmtTxt.isEmpty());
+            printed << core::ctx().lngCurTrnId;
+            return {};
+        });
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    w.CmdPay_Click();
+    typeInto(w.TxtTender, "500");
+    boxes.answer(platform::vbOK);
+    w.CmdsavePrint->click();  // no format chosen
+    EXPECT_EQ(boxes.last().prompt, "Select printing format of Bill");
+    ASSERT_TRUE(w.blnSaved);
+    w.CmdCancel_Click();
+    w.TxtDocNo->setText("1");
+    w.TxtDocNo_Validate();
+    const auto setFormat = [this](const char* number) {
+        ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE DocId = 135", {}));
+        ASSERT_TRUE(db::exec(db::cnSet,
+                             "INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) "
+                             "VALUES ((SELECT coalesce(max(PrnFrmtId), 0) + 1 FROM PrnFrmt), ?, "
+                             "2, 135, ?)",
+                             {newId, number}));
+    };
+    setFormat("4");
+    w.CmdPrint->click();
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(printed.isEmpty());
+    setFormat("28");
+    w.CmdPrint->click();
+    EXPECT_EQ(printed, QList<qint32>({1}));
+    EXPECT_EQ(boxes.boxes().size(), 1);
 }
 
 }  // namespace

@@ -11,8 +11,14 @@
 // brought back: a scratch return of two lines is written first, as the
 // return window writes it, and posted with the bill.
 //
+// With "mrp", every bill is an MRP bill of two lines saved as the MRP
+// screen saves it (keys counted in TblIds, points and category after the
+// commit), paid in turn by card and cash, by gift voucher, points and other
+// payments, by a cheque of the walk-in customer, and in the mode that
+// carries a balance with a tender short of the amount payable.
+//
 // pos_save_loop <program folder> <company> <year> <bills> <prefix>
-//               <product> <party> <discount account> [returns]
+//               <product> <party> <discount account> [returns | mrp]
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -22,6 +28,7 @@
 #include "sales/bill_save.h"
 #include "sales/counter/counter_bill_wise.h"
 #include "sales/loop/bill_loop.h"
+#include "sales/variants/mrp/mrp_save.h"
 #include "sales/variants/pos_save.h"
 
 namespace {
@@ -125,12 +132,73 @@ LoopBill billWithReturn(int i, const QString& prefix, const Masters& m) {
     return made;
 }
 
+namespace mrp = sales::mrp;
+
+// MRP bill i of the run: two lines worth 100.60, paid in the i-th way.
+mrp::MrpBill mrpBillOf(int i, const QString& prefix, qint32 prdId, mrp::MrpSaveFigures* f) {
+    mrp::MrpBill b;
+    b.header.prefix = prefix;
+    b.header.date = QDate(2024, 6, 15);
+    b.header.docNo = mrp::NextMrpNumber(prefix, core::ctx().intNewId, core::ctx().intOldId);
+    b.header.cntId = 9;
+    b.header.partyActId = 1;
+    b.header.partyName = QStringLiteral("WALK IN");
+    b.header.partyCode = QStringLiteral("WI");
+    for (const double price : {60.60, 40.0}) {
+        mrp::MrpLine line;
+        line.prdId = prdId;
+        line.code = QStringLiteral("B1");
+        line.unitId = line.qty = 1;
+        line.price = line.mrp = line.amount = line.total = price;
+        line.points = 0.5;
+        b.lines << line;
+    }
+    b.points.earned = 1;
+    *f = {};
+    f->gross = f->net = f->roundNet = f->netPayable = 100.60;
+    mrp::MrpPayment& p = b.payment;
+    switch (i % 4) {
+        case 0:
+            p.card = 50;
+            break;
+        case 1:
+            p.giftVoucher = 20, p.clp = 10, p.other = 5;
+            break;
+        case 2:
+            p.cheque = 30, p.chequeNo = QStringLiteral("000123"), p.bankActId = 1;
+            break;
+        default:
+            f->carryMode = 1;
+            p.tender = 90;
+            f->balance = 10.60;
+            break;
+    }
+    p.cash = 100.60 - p.card - p.giftVoucher - p.clp - p.other - p.cheque;
+    if (f->carryMode == 0) p.tender = p.cash;
+    return b;
+}
+
+int saveMrpInALoop(const testing_support::SaveLoop& loop) {
+    for (int i = 0; i < loop.count; ++i) {
+        mrp::MrpSaveFigures figures;
+        const mrp::MrpBill bill = mrpBillOf(i, loop.prefix, loop.id(6), &figures);
+        const mrp::MrpSaveOutcome out = mrp::SaveMrpBill(bill, figures);
+        if (out.saved)
+            testing_support::ReportSaved({out.keys.spId, 135, out.keys.docNo});
+        else
+            testing_support::ReportFailed(out.refusal.refused() ? out.refusal.text
+                                                                : out.failure.error.description);
+    }
+    return 0;
+}
+
 int saveInALoop(const testing_support::SaveLoop& loop) {
     testing_support::SetTestYearDates();
     bill_loop::KeepBalancesOnAccount();
     sales::CounterSettings settings;
     settings.strCodeStyle = QStringLiteral("2");
     const Masters masters{loop.id(6), loop.id(7), loop.id(8)};
+    if (loop.args.value(9) == QLatin1String("mrp")) return saveMrpInALoop(loop);
     sales::counter::CounterBillWise billWise;
     for (int i = 0; i < loop.count; ++i) {
         const bool withReturns = loop.args.value(9) == QLatin1String("returns");
