@@ -111,8 +111,8 @@ class RetailTest : public trade_testing::TradeTest {
                              "ActId) values (?, ?, ?, ?, ?, ?, ?)",
                              {cntId, newId, code, f, m, l, actId}));
     }
-    qint32 account(const QString& name, qint32 group, const QString& code, qint16 company = 0) {
-        const qint32 id = companies.addAccount(company ? company : newId, name, group);
+    qint32 account(const QString& name, qint32 group, const QString& code) {
+        const qint32 id = companies.addAccount(newId, name, group);
         EXPECT_TRUE(
             db::exec(db::cnMst, "update ActMst set ActUsrCode1 = ? where ActId = ?", {code, id}));
         return id;
