@@ -343,7 +343,12 @@ void RetailBillScreen::setEnabled(std::initializer_list<QWidget*> widgets, bool 
         if (w) w->setEnabled(on);
 }
 
+// The form emptied with its lines and totals; the grid cut by the clearing
+// checks no row.
 void RetailBillScreen::clearLinesAndTotals() {
+    restoring_ = true;
+    core::ClearForm(this);
+    restoring_ = false;
     doc_.clearLines();
     doc_.footer = {};
     ShowLines();
@@ -427,7 +432,6 @@ void RetailBillScreen::TxtDocNo_Validate() {
     const core::WorkingContext& c = core::ctx();
     if (number.isEmpty()) {
         TxtDocPrefix->clear();
-        core::ClearForm(this);
         clearLinesAndTotals();
         SetButtons();
     } else if (const qint32 spId =
@@ -456,7 +460,6 @@ void RetailBillScreen::putBackShownNumber() {
 
 void RetailBillScreen::startNewBill(const QString& prefix, const QString& number) {
     core::UnlockForm(this);
-    core::ClearForm(this);
     clearLinesAndTotals();
     SetButtons();
     if (profile_->alwaysNewBill) return;
@@ -507,7 +510,6 @@ void RetailBillScreen::CmdEdit_Click() {
 
 void RetailBillScreen::CmdCancel_Click() {
     lngTrnId = 0;
-    core::ClearForm(this);
     clearLinesAndTotals();
     if (!profile_->alwaysNewBill) core::LockForm(this);
     SetButtons();

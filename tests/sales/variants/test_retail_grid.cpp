@@ -1,0 +1,223 @@
+// The retail bill grid: the keys on a line, the line arithmetic, removing a
+// line, the row check, and products by name, retail code and rate.
+
+#include <QApplication>
+#include <QComboBox>
+
+#include "retail_fixture.h"
+#include "sales/variants/retail/retail_store.h"
+
+using namespace retail_testing;
+using testing_support::BoxRecorder;
+
+namespace {
+
+class RetailGrid : public RetailTest {
+  protected:
+    // A line of the product with the quantity, entered by name.
+    void line(int row, const QString& name, const QString& qty = QString()) {
+        typeName(row, name);
+        if (!qty.isEmpty()) typeCell(row, 3, qty);
+    }
+};
+
+TEST_F(RetailGrid, ATypedKeyNeedsAProductFirst) {
+    startNew(RetailKind::CashBill);
+    EXPECT_EQ(screen->Fg->Rows(), 2);
+    EXPECT_EQ(cell(1, 0), "1");
+    at(1, 3);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(screen->Fg, Qt::Key_5);
+    EXPECT_EQ(boxes.last().prompt, "Please select the product first.");
+    EXPECT_EQ(boxes.last().title, "Validation message");
+    EXPECT_FALSE(screen->txtGrid->isVisible());
+}
+
+TEST_F(RetailGrid, QuantityRateAndAmountKeepTheLineInStep) {
+    addProduct("SOAP", 8);
+    struct Case {
+        int col;
+        const char* typed;
+        const char* qty;
+        const char* rate;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {5, "10.5", "3", "10.50", "31.50"},
+        {6, "10", "3", "3.33", "10.00"},
+        {3, "2.50", "2.5", "8.00", "20.00"},
+    };
+    for (const Case& c : cases) {
+        startNew(RetailKind::CashBill);
+        line(1, "SOAP", "3");
+        typeCell(1, c.col, c.typed);
+        EXPECT_EQ(cell(1, 3), c.qty) << c.typed;
+        EXPECT_EQ(cell(1, 5), c.rate) << c.typed;
+        EXPECT_EQ(cell(1, 6), c.amount) << c.typed;
+        EXPECT_EQ(screen->LblGross->text(), c.amount) << c.typed;
+    }
+}
+
+TEST_F(RetailGrid, AnEmptiedCodeRemovesAMiddleLine) {
+    addProduct("SOAP", 8);
+    addProduct("COMB", 5);
+    addProduct("OIL", 40);
+    startNew(RetailKind::CashBill);
+    line(1, "SOAP");
+    line(2, "COMB");
+    line(3, "OIL");
+    typeCell(2, 1, "");
+    EXPECT_EQ(screen->Fg->Rows(), 4);
+    EXPECT_EQ(cell(2, 2), "OIL");
+    for (int row = 1; row < screen->Fg->Rows(); ++row)
+        EXPECT_EQ(cell(row, 0), QString::number(row));
+    EXPECT_EQ(screen->LblGross->text(), "48.00");
+}
+
+TEST_F(RetailGrid, DeleteAsksBeforeTheLineGoes) {
+    addProduct("SOAP", 8);
+    addProduct("COMB", 5);
+    startNew(RetailKind::CashBill);
+    line(1, "SOAP");
+    line(2, "COMB");
+    for (int answer : {platform::vbNo, platform::vbYes}) {
+        at(1, 2);
+        BoxRecorder boxes;
+        boxes.answer(answer);
+        QTest::keyClick(screen->Fg, Qt::Key_Delete);
+        EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the product?");
+    }
+    EXPECT_EQ(cell(1, 2), "COMB");
+    EXPECT_EQ(screen->Fg->Rows(), 3);
+    at(1, 3);  // Delete on the quantity does nothing
+    QTest::keyClick(screen->Fg, Qt::Key_Delete);
+    EXPECT_EQ(screen->Fg->Rows(), 3);
+}
+
+TEST_F(RetailGrid, ALineOfNoAmountCannotBeLeft) {
+    addProduct("FREE", 0);
+    startNew(RetailKind::CashBill);
+    line(1, "FREE");
+    EXPECT_EQ(cell(1, 6), "0.00");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    at(2, 1);
+    EXPECT_EQ(boxes.last().prompt, "Amount should not be less than or zero.");
+    EXPECT_EQ(boxes.last().title, "Validation message");
+    EXPECT_EQ(screen->Fg->Row(), 1);
+    screen->CmdCancel->click();  // Cancel still works
+    EXPECT_EQ(screen->state(), State::Ready);
+    EXPECT_EQ(screen->Fg->Rows(), 2);
+}
+
+TEST_F(RetailGrid, AShownBillTakesNoKey) {
+    addProduct("SOAP", 8);
+    addDoc(135, "A", 1, "2024-05-01");
+    open(RetailKind::CashBill);
+    screen->showBill = [](RetailBillScreen& s, qint32) {
+        s.document().setCell(1, sales::trade::fPrdId, "1");
+        return true;
+    };
+    screen->TxtDocPrefix->setText("A");
+    screen->TxtDocNo->setText("1");
+    screen->TxtDocNo_Validate();
+    ASSERT_EQ(screen->state(), State::Viewing);
+    at(1, 2);
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_Delete, Qt::Key_F3})
+        QTest::keyClick(screen->Fg, key);  // no box, no editor
+    EXPECT_FALSE(screen->cmbPrd->isVisible());
+}
+
+TEST_F(RetailGrid, AProductByNameFillsItsLineAndAddsTheNext) {
+    companies.addUnit(newId, "Pieces", "PCS");
+    const qint32 soap = addProduct("SOAP ", 12.5);
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "update PrdMst set PrdUnit1Id = (select max(UnitId) from "
+                         "UnitMst) where PrdId = ?",
+                         {soap}));
+    startNew(RetailKind::CashBill);
+    typeName(1, "soap");
+    EXPECT_EQ(cell(1, 2), "soap");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(cell(1, 3), "1.00");
+    EXPECT_EQ(cell(1, 4), "PCS");
+    EXPECT_EQ(cell(1, 5), "12.50");
+    EXPECT_EQ(cell(1, 6), "12.50");
+    EXPECT_EQ(cell(1, 8), QString::number(soap));
+    EXPECT_EQ(screen->Fg->Rows(), 3);
+    EXPECT_EQ(cell(2, 0), "2");
+    EXPECT_EQ(screen->Fg->Col(), 3);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    typeName(2, "Shampoo");
+    EXPECT_EQ(boxes.last().prompt, "The following product not found in master.\nShampoo");
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    EXPECT_TRUE(screen->cmbPrd->isVisible());
+}
+
+TEST_F(RetailGrid, ACodeOfTheWrongLengthIsRefusedByTheCodeStyle) {
+    struct Case {
+        const char* style;
+        const char* code;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"1", "1234567890123", "Enter 14 digit code."},
+        {"4", "12345678", "Enter 7 digit code."},
+        {"3", "XYZ", "There is no product with this code."},
+    };
+    for (const Case& c : cases) {
+        options("00", c.style);
+        startNew(RetailKind::CashBill);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        typeCell(1, 1, c.code);
+        EXPECT_EQ(boxes.last().prompt, c.prompt) << c.style;
+        EXPECT_EQ(boxes.last().title, "Validation Message") << c.style;
+        EXPECT_TRUE(screen->txtGrid->isVisible());
+        EXPECT_EQ(screen->txtGrid->text(), c.code);
+        screen->CmdCancel->click();
+    }
+}
+
+TEST_F(RetailGrid, ACodeTakesTheMrpOfItsLatestPurchaseLine) {
+    const qint32 soap = addProduct("SOAP", 30);
+    codedLine(134, "2024-05-01", soap, "AB12", 40);
+    codedLine(134, "2024-06-01", soap, "AB12", 45, 42);
+    codedLine(135, "2024-07-01", soap, "AB12", 99);  // a sale makes no code
+    startNew(RetailKind::CashBill);
+    typeCell(1, 1, "ab12");
+    EXPECT_EQ(cell(1, 1), "ab12");
+    EXPECT_EQ(cell(1, 2), "SOAP");
+    EXPECT_EQ(cell(1, 3), "1.00");
+    EXPECT_EQ(cell(1, 5), "45.00");
+    EXPECT_EQ(cell(1, 6), "45.00");
+    EXPECT_EQ(cell(1, 9), "45.00");
+    EXPECT_EQ(screen->Fg->Row(), 2);  // on to the next line's code
+    EXPECT_EQ(screen->Fg->Rows(), 3);
+    open(RetailKind::Counter);
+    typeCell(1, 1, "AB12");
+    EXPECT_EQ(cell(1, 6), "45.00");  // MRP
+    EXPECT_EQ(cell(1, 7), "42.00");  // the line's sale rate
+}
+
+TEST_F(RetailGrid, TheReturnTakesTheRateOfItsDay) {
+    const qint32 soap = addProduct("SOAP", 7, "2023-12-25");
+    generalRate(soap, 9, "2024-01-11");
+    const qint32 party = account("Gopal Stores", 5, "G1");
+    testing_support::RateFixture::insertRow(db::cnMst, "PrtyWRate", "PrtyWRateId",
+                                            {{"NewId", newId},
+                                             {"PrdId", soap},
+                                             {"RateDate", "2024-01-09"},
+                                             {"ActId", party},
+                                             {"RateType", "2"},
+                                             {"SalRate", 8}});
+    using sales::retail::GetPartyRate;
+    EXPECT_DOUBLE_EQ(GetPartyRate(soap, 0, QDate(2024, 1, 10), newId), 7);
+    EXPECT_DOUBLE_EQ(GetPartyRate(soap, party, QDate(2024, 1, 10), newId), 7);
+    EXPECT_DOUBLE_EQ(GetPartyRate(soap, party, QDate(2024, 1, 9), newId), 8);
+    EXPECT_DOUBLE_EQ(GetPartyRate(soap, 0, QDate(2023, 12, 24), newId), 0);
+}
+
+}  // namespace
