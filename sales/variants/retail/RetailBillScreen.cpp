@@ -351,10 +351,8 @@ void RetailBillScreen::clearLinesAndTotals() {
     restoring_ = false;
     doc_.clearLines();
     doc_.footer = {};
+    totals_ = {};
     ShowLines();
-    CalcTotals();
-    for (QLabel* label : {LblGross, LblNet, lblRoundNet, lblQty, lblAmtTxt, lblAmtRet, lblBalance})
-        if (label) label->clear();
 }
 
 // The ready state (the counter bill: a new bill of the empty prefix).
@@ -409,6 +407,7 @@ void RetailBillScreen::openNewBill() {
     setEnabled({TxtDocNo, TxtDocPrefix, CmdNew, CmdEdit, CmdDelete, CmdPrint}, false);
     readyState();
     setEnabled({CmdSave, CmdSaveNext, CmdsavePrint}, static_cast<bool>(saveBill));
+    CalcTotals();
     blnNewBill = true;
     state_ = State::New;
 }
@@ -470,6 +469,7 @@ void RetailBillScreen::startNewBill(const QString& prefix, const QString& number
         {cmdUp, cmdDown, TxtDocPrefix, TxtDocNo, CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint},
         false);
     setEnabled({CmdSave, CmdSaveNext, CmdsavePrint}, static_cast<bool>(saveBill));
+    CalcTotals();
     DTPDate->setFocus();
     blnNewBill = true;
     state_ = State::New;
