@@ -188,6 +188,8 @@ class RetailBillScreen : public QWidget {
     void FillCombos();
     void SetMaxLengths();
     void clearParty();
+    QList<QWidget*> headerBoxes() const;
+    bool headerKeyDropped(QObject* watched, const QString& typed) const;
     bool headerEvent(QObject* watched, QEvent* event);
     void headerLeft(QObject* watched);
     void showCustomer(qint32 cntId);

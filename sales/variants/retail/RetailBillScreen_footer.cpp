@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/formatting.h"
+#include "core/ui/form_helpers.h"
 #include "platform/vb_format.h"
 #include "sales/bill_totals.h"
 #include "sales/variants/retail/RetailBillScreen.h"
@@ -35,6 +36,7 @@ void RetailBillScreen::connectFooter() {
 // reach it, and none reaches a value box of the counter bills while the
 // gross is 0.
 bool RetailBillScreen::footerEvent(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == txtAmtRec) core::SelAllText(txtAmtRec);
     if (event->type() == QEvent::KeyPress && watched == txtAmtRec) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         return !typed.isEmpty() && !core::FooterTakesKey(typed.front());
@@ -50,6 +52,7 @@ bool RetailBillScreen::footerEvent(QObject* watched, QEvent* event) {
                                  platform::vb::Val(LblGross->text()) == 0 && !key->text().isEmpty();
             return dropped || noGross;
         }
+        if (event->type() == QEvent::FocusIn) core::SelAllText(footerBox(b));
         if (event->type() == QEvent::FocusOut) footerLeft(b);
         return false;
     }

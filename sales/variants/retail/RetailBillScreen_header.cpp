@@ -98,9 +98,23 @@ void RetailBillScreen::clearParty() {
     }
 }
 
+// The header boxes whose keys, entry or leaving the screen handles.
+QList<QWidget*> RetailBillScreen::headerBoxes() const {
+    QList<QWidget*> boxes;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TxtParty, CmbParty, txtSalCode, cmbSalMan, TxtDcNo, TxtOrderNo, TxtDispDocNo,
+             TxtDispTrue, TxtDestination, TxtTermDelevary, TxtFrieghtValue, TxtDueDays, TxtBillNo,
+             txtRmk, CmbFrieghtType, CboTax})
+        if (w) boxes << w;
+    return boxes;
+}
+
 void RetailBillScreen::connectHeader() {
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtParty, CmbParty, txtSalCode, cmbSalMan})
-        if (w) w->installEventFilter(this);
+    for (QWidget* w : headerBoxes()) w->installEventFilter(this);
+    if (DTPBillDate)
+        connect(DTPDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+            if (TxtBillNo->text().isEmpty()) DTPBillDate->setDate(date);
+        });
     if (profile_->pay == PayChoice::CashCredit) {
         connect(optCash, &QRadioButton::clicked, this, &RetailBillScreen::optCash_Click);
         connect(optCredit, &QRadioButton::clicked, this, &RetailBillScreen::optCredit_Click);
@@ -111,21 +125,45 @@ void RetailBillScreen::connectHeader() {
     }
 }
 
-// An apostrophe is dropped in the code boxes and name lists; a list entered
-// after its code box found the record passes the focus on; a box left runs
-// its check, a refused value keeping the focus.
+// The keys a header box drops: the apostrophe in the code boxes and name
+// lists, all but the figures' in the freight value and due days.
+bool RetailBillScreen::headerKeyDropped(QObject* watched, const QString& typed) const {
+    if (typed.isEmpty()) return false;
+    const QChar c = typed.front();
+    const bool control = c == u'\b' || c == u'\r';
+    if (watched == TxtDueDays) return !control && !c.isDigit();
+    if (watched == TxtFrieghtValue) return !control && (c < u'.' || c > u'9');
+    const bool lookup = watched == TxtParty || watched == CmbParty || watched == txtSalCode ||
+                        watched == cmbSalMan || watched == TxtDcNo || watched == TxtBillNo;
+    return lookup && c == u'\'';
+}
+
+// A box entered selects its text, a list entered from the keyboard drops
+// down (or passes the focus on after its code box found the record), and a
+// box left runs its check, a refused value keeping the focus.
 bool RetailBillScreen::headerEvent(QObject* watched, QEvent* event) {
-    const bool headerBox = watched == TxtParty || watched == CmbParty ||
-                           (txtSalCode && (watched == txtSalCode || watched == cmbSalMan));
-    if (!headerBox) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || !headerBoxes().contains(w)) return false;
     if (event->type() == QEvent::KeyPress)
-        return static_cast<QKeyEvent*>(event)->text() == QLatin1String("'");
-    if (event->type() == QEvent::FocusIn && blnSkipNameList &&
-        (watched == cmbSalMan || (watched == CmbParty && profile_->alwaysNewBill))) {
-        platform::FocusNextControl(static_cast<QWidget*>(watched));
+        return headerKeyDropped(watched, static_cast<QKeyEvent*>(event)->text());
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool skipped =
+            watched == cmbSalMan || (watched == CmbParty && profile_->alwaysNewBill);
+        if (blnSkipNameList && skipped) {
+            platform::FocusNextControl(w);
+        } else if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            core::SelAllText(box);
+        } else if (auto* list = qobject_cast<QComboBox*>(watched);
+                   list && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            list->showPopup();
+        }
         return false;
     }
-    if (event->type() == QEvent::FocusOut && core::FocusGoesAway(static_cast<QFocusEvent*>(event)))
+    const bool checked =
+        watched == TxtParty || watched == CmbParty || watched == txtSalCode || watched == cmbSalMan;
+    if (checked && event->type() == QEvent::FocusOut &&
+        core::FocusGoesAway(static_cast<QFocusEvent*>(event)))
         headerLeft(watched);
     return false;
 }

@@ -203,21 +203,26 @@ TEST_F(RetailGrid, ACodeTakesTheMrpOfItsLatestPurchaseLine) {
 }
 
 TEST_F(RetailGrid, TheReturnTakesTheRateOfItsDay) {
-    const qint32 soap = addProduct("SOAP", 7, "2023-12-25");
-    generalRate(soap, 9, "2024-01-11");
+    const qint32 soap = addProduct("SOAP", 7, "2024-12-25");
+    generalRate(soap, 9, "2025-01-11");
     const qint32 party = account("Gopal Stores", 5, "G1");
     testing_support::RateFixture::insertRow(db::cnMst, "PrtyWRate", "PrtyWRateId",
                                             {{"NewId", newId},
                                              {"PrdId", soap},
-                                             {"RateDate", "2024-01-09"},
+                                             {"RateDate", "2025-01-09"},
                                              {"ActId", party},
                                              {"RateType", "2"},
                                              {"SalRate", 8}});
     using sales::retail::GetPartyRate;
-    EXPECT_DOUBLE_EQ(GetPartyRate(soap, 0, QDate(2024, 1, 10), newId), 7);
-    EXPECT_DOUBLE_EQ(GetPartyRate(soap, party, QDate(2024, 1, 10), newId), 7);
-    EXPECT_DOUBLE_EQ(GetPartyRate(soap, party, QDate(2024, 1, 9), newId), 8);
-    EXPECT_DOUBLE_EQ(GetPartyRate(soap, 0, QDate(2023, 12, 24), newId), 0);
+    EXPECT_DOUBLE_EQ(GetPartyRate(soap, party, QDate(2025, 1, 10), newId), 7);
+    EXPECT_DOUBLE_EQ(GetPartyRate(soap, party, QDate(2025, 1, 9), newId), 8);
+    EXPECT_DOUBLE_EQ(GetPartyRate(soap, 0, QDate(2024, 12, 24), newId), 0);
+    startNew(RetailKind::Return);
+    screen->DTPDate->setDate(QDate(2025, 1, 10));  // the returned bill's date follows
+    typeName(1, "SOAP");
+    EXPECT_EQ(cell(1, 5), "7.00");
+    EXPECT_EQ(cell(1, 10), "7.00");  // the line total
+    EXPECT_EQ(screen->LblGross->text(), "7.00");
 }
 
 }  // namespace
