@@ -329,17 +329,19 @@ double medianPosScan(QApplication& app, const QStringList& codes, int* filled) {
 
 // Codes of the year's purchase lines, spread over the year.
 QStringList purchaseLineCodes(int count) {
+    const QString lines = QStringLiteral(
+        "FROM SPDet JOIN SP ON SP.SPId = SPDet.SPId WHERE SP.DocId = 134 AND "
+        "trim(coalesce(SPDet.RetlCode, '')) <> ''");
     QStringList codes;
     QSqlQuery q(db::database(db::cnYear));
-    const int rows =
-        q.exec(QStringLiteral("SELECT count(*) FROM SPDet")) && q.next() ? q.value(0).toInt() : 0;
-    q.prepare(QStringLiteral(
-        "SELECT SPDet.RetlCode FROM SPDet JOIN SP ON SP.SPId = SPDet.SPId WHERE SP.DocId = 134 "
-        "AND trim(coalesce(SPDet.RetlCode, '')) <> '' AND SPDet.SPDetId % ? = 0 LIMIT ?"));
-    q.addBindValue(std::max(1, rows / std::max(1, count)));
-    q.addBindValue(count);
-    if (q.exec())
-        while (q.next()) codes << q.value(0).toString();
+    const int rows = q.exec("SELECT count(*) " + lines) && q.next() ? q.value(0).toInt() : 0;
+    q.prepare("SELECT SPDet.RetlCode " + lines + " ORDER BY SPDet.SPDetId LIMIT ? OFFSET ?");
+    const int step = std::max(1, rows / std::max(1, count));
+    for (int at = 0; at < rows && codes.size() < count; at += step) {
+        q.addBindValue(1);
+        q.addBindValue(at);
+        if (q.exec() && q.next()) codes << q.value(0).toString();
+    }
     return codes;
 }
 
