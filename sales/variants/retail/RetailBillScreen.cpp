@@ -26,11 +26,13 @@
 #include "core/ui/screen_teardown.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
+#include "platform/ui/captioned_grid.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/bill_store.h"
@@ -44,20 +46,10 @@ using platform::Named;
 
 namespace {
 
-QLineEdit* box(const char* name) {
-    return Named(new QLineEdit, name);
-}
-
-QDateEdit* picker(const char* name) {
-    auto* p = Named(new QDateEdit, name);
-    p->setCalendarPopup(true);
-    p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return p;
-}
-
-QPushButton* button(const char* name, const char* caption) {
-    return Named(new QPushButton(QLatin1String(caption)), name);
-}
+// The screen's controls are made named (platform/ui/named_controls.h).
+constexpr auto box = platform::NamedBox;
+constexpr auto picker = platform::NamedPicker;
+constexpr auto button = platform::NamedButton;
 
 QLabel* figure(const char* name) {
     auto* label = Named(new QLabel, name);
@@ -89,10 +81,6 @@ RetailBillScreen::RetailBillScreen(RetailKind kind, QWidget* parent)
     connectGrid();
     connectFooter();
     Form_Load();
-}
-
-RetailBillScreen::~RetailBillScreen() {
-    core::DetachControls(this);
 }
 
 // ---- Controls -------------------------------------------------------------------
@@ -193,16 +181,9 @@ void RetailBillScreen::placeControls() {
     top->addWidget(DTPDate);
     top->addStretch();
 
-    auto* header = new QGridLayout;
-    int cell = 0;
-    const auto add = [&](const QString& caption, QWidget* a, QWidget* b = nullptr) {
-        if (!a) return;
-        const int row = cell / 3;
-        const int col = (cell % 3) * 3;
-        if (!caption.isEmpty()) header->addWidget(new QLabel(caption), row, col);
-        header->addWidget(a, row, col + 1);
-        if (b) header->addWidget(b, row, col + 2);
-        ++cell;
+    platform::CaptionedGrid header;
+    const auto add = [&header](const QString& caption, QWidget* a, QWidget* b = nullptr) {
+        header.add(caption, a, b);
     };
     add(QLatin1String(p.partyCaption), TxtParty, CmbParty);
     add(QStringLiteral("Sales &Man"), txtSalCode, cmbSalMan);
@@ -260,14 +241,13 @@ void RetailBillScreen::placeControls() {
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
-    all->addLayout(header);
+    all->addLayout(header.layout());
     all->addWidget(Fg, 1);
     all->addLayout(footer);
     all->addLayout(words);
     all->addLayout(buttons);
-    const auto& t = p.lines.twips;
-    resize(platform::TwipsToPixels(t[1]), platform::TwipsToPixels(t[0]));
-    move(platform::TwipsToPixels(t[3]), platform::TwipsToPixels(t[2]));
+    const auto& t = p.lines.twips;  // height, width, top, left
+    platform::SetTwipsGeometry(this, t[3], t[2], t[1], t[0]);
 }
 
 // ---- Load -----------------------------------------------------------------------
@@ -296,26 +276,33 @@ void RetailBillScreen::Form_Load() {
 
 void RetailBillScreen::connectFrame() {
     platform::InstallEnterAsTab(this);
-    TxtDocNo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), TxtDocNo));
     TxtDocPrefix->installEventFilter(this);
-    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, [this] {
-        if (leftByUser(TxtDocPrefix)) TxtDocPrefix_Validate();
-    });
-    connect(TxtDocNo, &QLineEdit::editingFinished, this, [this] {
-        if (leftByUser(TxtDocNo)) TxtDocNo_Validate();
-    });
-    connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
-        if (leftByUser(DTPDate)) DTPDate_Validate();
-    });
-    connect(CmdNew, &QPushButton::clicked, this, &RetailBillScreen::CmdNew_Click);
-    connect(CmdEdit, &QPushButton::clicked, this, &RetailBillScreen::CmdEdit_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &RetailBillScreen::CmdCancel_Click);
-    connect(CmdClose, &QPushButton::clicked, this, &RetailBillScreen::CmdClose_Click);
-    connect(CmdSave, &QPushButton::clicked, this, &RetailBillScreen::CmdSave_Click);
-    connect(CmdsavePrint, &QPushButton::clicked, this, &RetailBillScreen::CmdsavePrint_Click);
-    if (CmdSaveNext)
-        connect(CmdSaveNext, &QPushButton::clicked, this, &RetailBillScreen::CmdSave_Click);
+    // A box is checked when the user leaves it, not while its own step runs.
+    using Check = void (RetailBillScreen::*)();
+    const std::pair<QWidget*, Check> checks[] = {
+        {TxtDocPrefix, &RetailBillScreen::TxtDocPrefix_Validate},
+        {TxtDocNo, &RetailBillScreen::TxtDocNo_Validate},
+        {DTPDate, &RetailBillScreen::DTPDate_Validate}};
+    for (auto [w, check] : checks) {
+        const auto left = [this, w, check] {
+            if (leftByUser(w)) (this->*check)();
+        };
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            connect(box, &QLineEdit::editingFinished, this, left);
+        else
+            connect(static_cast<QDateEdit*>(w), &QDateEdit::editingFinished, this, left);
+    }
+    using Click = void (RetailBillScreen::*)();
+    const std::pair<QPushButton*, Click> clicks[] = {
+        {CmdNew, &RetailBillScreen::CmdNew_Click},
+        {CmdEdit, &RetailBillScreen::CmdEdit_Click},
+        {CmdCancel, &RetailBillScreen::CmdCancel_Click},
+        {CmdClose, &RetailBillScreen::CmdClose_Click},
+        {CmdSave, &RetailBillScreen::CmdSave_Click},
+        {CmdSaveNext, &RetailBillScreen::CmdSave_Click},
+        {CmdsavePrint, &RetailBillScreen::CmdsavePrint_Click}};
+    for (auto [button, click] : clicks)
+        if (button) connect(button, &QPushButton::clicked, this, click);
 }
 
 // Cancel and Close act whatever a box holds: leaving a box for them checks
@@ -532,6 +519,10 @@ void RetailBillScreen::CmdSave_Click() {
 
 void RetailBillScreen::CmdsavePrint_Click() {
     if (saveBill && saveBill(*this, true)) CmdCancel_Click();
+}
+
+RetailBillScreen::~RetailBillScreen() {
+    core::DetachControls(this);
 }
 
 }  // namespace sales::retail

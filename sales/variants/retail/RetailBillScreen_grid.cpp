@@ -30,35 +30,16 @@ using platform::MsgBox;
 
 void RetailBillScreen::buildGrid() {
     const RetailProfile& p = *profile_;
-    Fg = new platform::FlexGrid(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    txtGrid = new platform::GridCellEditor(Fg, this);
-    txtGrid->setObjectName(QStringLiteral("txtGrid"));
-    cmbPrd = new platform::GridComboEditor(Fg, this);
-    cmbPrd->setObjectName(QStringLiteral("cmbPrd"));
-    if (p.unitList) {
-        cmbUnit = new platform::GridComboEditor(Fg, this);
-        cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
-    }
-    if (colOf(fTaxName) >= 0) {
-        cmbPrdTax = new platform::GridComboEditor(Fg, this);
-        cmbPrdTax->setObjectName(QStringLiteral("cmbPrdTax"));
-    }
-    SetUpLineGrid(p.lines, Fg, txtGrid, cmbPrd, {cmbUnit, cmbPrdTax}, p.verdana);
+    std::tie(Fg, txtGrid, cmbPrd, cmbUnit, cmbPrdTax) =
+        MakeLineGrid(this, p.lines, p.unitList, p.verdana);
     doc_.clearLines();
     ShowLines();
 }
 
 void RetailBillScreen::connectGrid() {
-    Fg->installEventFilter(this);
-    cmbPrd->installEventFilter(this);
-    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
-            [this](int row, int, int previousRow, int) {
-                const int heading = Fg->FixedRows() > 0 ? 1 : 0;
-                Fg_EnterCell(row + heading, previousRow + heading);
-            });
-    connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
-    connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
+    ConnectLineGrid(this, {Fg, txtGrid, cmbPrd, cmbUnit, cmbPrdTax},
+                    {[this](int row, int previousRow) { Fg_EnterCell(row, previousRow); },
+                     [this] { txtGrid_Enter(); }, [this] { cmbPrd_Enter(); }});
 }
 
 bool RetailBillScreen::gridEvent(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 
 #include "core/context.h"
 #include "core/ui/add_new_party.h"
@@ -77,6 +78,8 @@ void RetailBillScreen::FillCombos() {
 }
 
 void RetailBillScreen::SetMaxLengths() {
+    TxtDocNo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), TxtDocNo));
     TxtDocPrefix->setMaxLength(20);
     if (profile_->kind != RetailKind::CreditInvoice) TxtParty->setMaxLength(20);
     for (auto [control, length] : {std::pair{TxtDcNo, 20},

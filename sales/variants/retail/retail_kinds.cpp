@@ -99,7 +99,7 @@ constexpr TradeProfile lineRules(TradeKind kind, qint16 docId, const char* scree
     };
 }
 
-const RetailProfile kCashBill{
+constexpr RetailProfile kCashBill{
     .kind = RetailKind::CashBill,
     .lines = lineRules(TradeKind::Invoice, 135, "FrmSalRetl", "vc", {7110, 11910, 0, 20},
                        kCashBillCols, ColumnCount(kCashBillCols), FigureColumns(kCashBillCols)),
@@ -137,121 +137,86 @@ const RetailProfile kCashBill{
     .commitWrapCol = 6,
 };
 
-const RetailProfile kCounter{
-    .kind = RetailKind::Counter,
-    .lines =
+// The counter bill: always on a new bill, with the payment options, the
+// stock and MRP columns, the company's rounding and "Save, &Next".
+constexpr RetailProfile counterBill() {
+    RetailProfile p = kCashBill;
+    p.kind = RetailKind::Counter;
+    p.lines =
         lineRules(TradeKind::Invoice, 135, "FrmSalCounter", "Counter Billing", {7110, 11910, 0, 20},
-                  kCounterCols, ColumnCount(kCounterCols), FigureColumns(kCounterCols)),
-    .asksNewBill = true,
-    .alwaysNewBill = true,
-    .newPrefix = "",
-    .latestPrefixOnReady = false,
-    .party = PartyKind::Contact,
-    .partyCaption = "Customer",
-    .numberCaption = "Doc No",
-    .salesman = true,
-    .salesmanAnyCompany = false,
-    .pay = PayChoice::CashCardCredit,
-    .tradeFields = false,
-    .oldBill = false,
-    .unitList = true,
-    .verdana = false,
-    .quantityTotal = true,
-    .amountReceived = true,
-    .wordsEndOnly = true,
-    .companyRounding = true,
-    .valueBoxesNeedGross = true,
-    .addOtherRemark = true,
-    .saveNext = true,
-    .savePrintCaption = "S&ave, Print, Next",
-    .codes = CodeSource::Bought,
-    .rateFromParty = false,
-    .mrpFromRateMaster = true,
-    .codeRateFromSaleRate = true,
-    .enterOnEmptyNameLeaves = true,
-    .listEnterGoesOn = true,
-    .qtyCommitStays = true,
-    .codeCommitGoesDown = true,
-    .rateCommitGoesDown = true,
-    .commitWrapCol = 8,
-};
+                  kCounterCols, ColumnCount(kCounterCols), FigureColumns(kCounterCols));
+    p.alwaysNewBill = true;
+    p.partyCaption = "Customer";
+    p.numberCaption = "Doc No";
+    p.pay = PayChoice::CashCardCredit;
+    p.companyRounding = true;
+    p.saveNext = true;
+    p.savePrintCaption = "S&ave, Print, Next";
+    p.mrpFromRateMaster = true;
+    p.codeRateFromSaleRate = true;
+    p.enterOnEmptyNameLeaves = true;
+    p.listEnterGoesOn = true;
+    p.qtyCommitStays = true;
+    p.rateCommitGoesDown = true;
+    p.commitWrapCol = 8;
+    return p;
+}
 
-const RetailProfile kCreditInvoice{
-    .kind = RetailKind::CreditInvoice,
-    .lines = lineRules(TradeKind::Invoice, 141, "FrmSales141", "Sales Bill\\Invoice",
-                       {6825, 11745, 0, 50}, kInvoiceCols, ColumnCount(kInvoiceCols),
-                       FigureColumns(kInvoiceCols)),
-    .asksNewBill = false,
-    .alwaysNewBill = false,
-    .newPrefix = "CR",
-    .latestPrefixOnReady = true,
-    .party = PartyKind::Account,
-    .partyCaption = "Customer",
-    .numberCaption = "No",
-    .salesman = true,
-    .salesmanAnyCompany = true,
-    .pay = PayChoice::CashCredit,
-    .tradeFields = true,
-    .oldBill = false,
-    .unitList = false,
-    .verdana = true,
-    .quantityTotal = false,
-    .amountReceived = false,
-    .wordsEndOnly = false,
-    .companyRounding = false,
-    .valueBoxesNeedGross = false,
-    .addOtherRemark = false,
-    .saveNext = false,
-    .savePrintCaption = "S&ave&&Print",
-    .codes = CodeSource::Bought,
-    .rateFromParty = false,
-    .mrpFromRateMaster = false,
-    .codeRateFromSaleRate = false,
-    .enterOnEmptyNameLeaves = false,
-    .listEnterGoesOn = false,
-    .qtyCommitStays = false,
-    .codeCommitGoesDown = false,
-    .rateCommitGoesDown = false,
-    .commitWrapCol = 6,
-};
+// The credit invoice: an account as the party, cash or credit, the trade
+// fields; no unit list, quantity total or amount received.
+constexpr RetailProfile creditInvoice() {
+    RetailProfile p = kCashBill;
+    p.kind = RetailKind::CreditInvoice;
+    p.lines = lineRules(TradeKind::Invoice, 141, "FrmSales141", "Sales Bill\\Invoice",
+                        {6825, 11745, 0, 50}, kInvoiceCols, ColumnCount(kInvoiceCols),
+                        FigureColumns(kInvoiceCols));
+    p.asksNewBill = false;
+    p.newPrefix = "CR";
+    p.latestPrefixOnReady = true;
+    p.party = PartyKind::Account;
+    p.partyCaption = "Customer";
+    p.salesmanAnyCompany = true;
+    p.pay = PayChoice::CashCredit;
+    p.tradeFields = true;
+    p.unitList = false;
+    p.verdana = true;
+    p.quantityTotal = false;
+    p.amountReceived = false;
+    p.wordsEndOnly = false;
+    p.valueBoxesNeedGross = false;
+    p.addOtherRemark = false;
+    p.codeCommitGoesDown = false;
+    return p;
+}
 
-const RetailProfile kReturn{
-    .kind = RetailKind::Return,
-    .lines = lineRules(TradeKind::Return, 142, "FrmSalRetTP", "Sales Return", {7110, 11910, 0, 20},
-                       kReturnCols, ColumnCount(kReturnCols), FigureColumns(kReturnCols)),
-    .asksNewBill = false,
-    .alwaysNewBill = false,
-    .newPrefix = "",
-    .latestPrefixOnReady = true,
-    .party = PartyKind::Account,
-    .partyCaption = "Party",
-    .numberCaption = "No",
-    .salesman = false,
-    .salesmanAnyCompany = false,
-    .pay = PayChoice::None,
-    .tradeFields = false,
-    .oldBill = true,
-    .unitList = true,
-    .verdana = false,
-    .quantityTotal = true,
-    .amountReceived = false,
-    .wordsEndOnly = false,
-    .companyRounding = false,
-    .valueBoxesNeedGross = false,
-    .addOtherRemark = false,
-    .saveNext = false,
-    .savePrintCaption = "S&ave&&Print",
-    .codes = CodeSource::Sold,
-    .rateFromParty = true,
-    .mrpFromRateMaster = false,
-    .codeRateFromSaleRate = false,
-    .enterOnEmptyNameLeaves = true,
-    .listEnterGoesOn = false,
-    .qtyCommitStays = false,
-    .codeCommitGoesDown = true,
-    .rateCommitGoesDown = false,
-    .commitWrapCol = 13,
-};
+// The sales return: an account as the party, the returned bill and the tax
+// types, lines priced at the returned bill's date, codes of the bills sold.
+constexpr RetailProfile salesReturn() {
+    RetailProfile p = creditInvoice();
+    p.kind = RetailKind::Return;
+    p.lines = lineRules(TradeKind::Return, 142, "FrmSalRetTP", "Sales Return", {7110, 11910, 0, 20},
+                        kReturnCols, ColumnCount(kReturnCols), FigureColumns(kReturnCols));
+    p.newPrefix = "";
+    p.partyCaption = "Party";
+    p.salesman = false;
+    p.salesmanAnyCompany = false;
+    p.pay = PayChoice::None;
+    p.tradeFields = false;
+    p.oldBill = true;
+    p.unitList = true;
+    p.verdana = false;
+    p.quantityTotal = true;
+    p.codes = CodeSource::Sold;
+    p.rateFromParty = true;
+    p.enterOnEmptyNameLeaves = true;
+    p.codeCommitGoesDown = true;
+    p.commitWrapCol = 13;
+    return p;
+}
+
+const RetailProfile kCounter = counterBill();
+const RetailProfile kCreditInvoice = creditInvoice();
+const RetailProfile kReturn = salesReturn();
 
 }  // namespace
 

@@ -77,17 +77,14 @@ class RetailTest : public trade_testing::TradeTest {
     qint32 addProduct(const QString& name, double saleRate,
                       const QString& rateDate = "2024-04-01") {
         const qint32 prdId = companies.addProduct(newId, name, name.left(3));
-        generalRate(prdId, saleRate, rateDate);
+        rate(prdId, "1", 0, saleRate, rateDate);
         return prdId;
     }
-    void generalRate(qint32 prdId, double saleRate, const QString& rateDate) {
-        testing_support::RateFixture::insertRow(db::cnMst, "PrtyWRate", "PrtyWRateId",
-                                                {{"NewId", newId},
-                                                 {"PrdId", prdId},
-                                                 {"RateDate", rateDate},
-                                                 {"ActId", 0},
-                                                 {"RateType", "1"},
-                                                 {"SalRate", saleRate}});
+    // A rate-master row: a general rate (type "1", no party) or a party's ("2").
+    void rate(qint32 prdId, const char* type, qint32 actId, double saleRate, const QString& date) {
+        const QVariantMap row{{"NewId", newId}, {"PrdId", prdId},   {"RateDate", date},
+                              {"ActId", actId}, {"RateType", type}, {"SalRate", saleRate}};
+        testing_support::RateFixture::insertRow(db::cnMst, "PrtyWRate", "PrtyWRateId", row);
     }
     // A saved document of the kind with one line.
     qint32 addDoc(qint16 docId, const QString& prefix, int number, const QString& date) {

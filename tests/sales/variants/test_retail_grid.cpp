@@ -204,15 +204,9 @@ TEST_F(RetailGrid, ACodeTakesTheMrpOfItsLatestPurchaseLine) {
 
 TEST_F(RetailGrid, TheReturnTakesTheRateOfItsDay) {
     const qint32 soap = addProduct("SOAP", 7, "2024-12-25");
-    generalRate(soap, 9, "2025-01-11");
+    rate(soap, "1", 0, 9, "2025-01-11");
     const qint32 party = account("Gopal Stores", 5, "G1");
-    testing_support::RateFixture::insertRow(db::cnMst, "PrtyWRate", "PrtyWRateId",
-                                            {{"NewId", newId},
-                                             {"PrdId", soap},
-                                             {"RateDate", "2025-01-09"},
-                                             {"ActId", party},
-                                             {"RateType", "2"},
-                                             {"SalRate", 8}});
+    rate(soap, "2", party, 8, "2025-01-09");
     using sales::retail::GetPartyRate;
     EXPECT_DOUBLE_EQ(GetPartyRate(soap, party, QDate(2025, 1, 10), newId), 7);
     EXPECT_DOUBLE_EQ(GetPartyRate(soap, party, QDate(2025, 1, 9), newId), 8);
