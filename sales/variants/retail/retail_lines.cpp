@@ -117,20 +117,26 @@ void fillLine(TradeDocument& doc, int row, const ProductFacts& facts, std::optio
 
 void FillRetailProduct(TradeDocument& doc, const RetailProfile& p, int row, qint32 prdId,
                        FillFrom from, const QString& typed, const RetailLineContext& c) {
+    const bool search = from == FillFrom::Search;
     LineContext context;
     context.newId = c.newId;
     context.oldId = c.oldId;
     context.docDate = c.billDate;
     context.rateDate = c.billDate;
     context.partyId = c.partyAct;
-    context.withStock = hasStock(p);
+    context.withStock = hasStock(p) && !search;
     ProductFacts facts = ReadProductFacts(prdId, context);
     if (p.rateFromParty) facts.rate = GetPartyRate(prdId, c.partyAct, c.rateDate, c.newId);
-    if (from == FillFrom::List) facts.name = typed;
-    if (from == FillFrom::List || p.kind == RetailKind::CreditInvoice) facts.code.clear();
+    if (!search) facts.name = typed;
+    if (!search || p.kind == RetailKind::CreditInvoice) facts.code.clear();
+    // The search leaves the stock and MRP cells as they were.
+    const QString stock = doc.cell(row, fStock);
     std::optional<double> mrp;
-    if (p.mrpFromRateMaster) mrp = GetMRP(c.billDate, prdId, c.partyAct);
+    if (p.mrpFromRateMaster && !search) mrp = GetMRP(c.billDate, prdId, c.partyAct);
     fillLine(doc, row, facts, mrp);
+    if (!search) return;
+    doc.setCell(row, fStock, stock);
+    doc.setCell(row, fQty, QStringLiteral("1"));
 }
 
 bool FillByRetailCode(TradeDocument& doc, const RetailProfile& p, int row, const QString& code,

@@ -26,8 +26,9 @@ struct RetailLineContext {
 
 // The line fill of a product chosen in the product list (the name cell gets
 // the name as typed or chosen, the code cell is emptied) or taken from the
-// product search (the name and code of the master; the credit invoice
-// leaves the code cell empty), the rest from the masters.
+// product search (the name and code of the master, the credit invoice
+// leaving the code cell empty; the quantity "1", the stock and MRP cells as
+// they were), the rest from the masters.
 enum class FillFrom { List, Search };
 void FillRetailProduct(trade::TradeDocument& doc, const RetailProfile& profile, int row,
                        qint32 prdId, FillFrom from, const QString& typed,

@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include "core/context.h"
+#include "masters/products/search/frmSrchPrd.h"
 #include "retail_fixture.h"
 #include "sales/variants/retail/retail_store.h"
 
 using namespace retail_testing;
+using products::search::frmSrchPrd;
 using testing_support::BoxRecorder;
 
 namespace {
@@ -154,6 +157,33 @@ TEST_F(RetailGrid, AProductByNameFillsItsLineAndAddsTheNext) {
     EXPECT_EQ(boxes.last().prompt, "The following product not found in master.\nShampoo");
     EXPECT_EQ(boxes.last().title, "Informative message");
     EXPECT_TRUE(screen->cmbPrd->isVisible());
+}
+
+TEST_F(RetailGrid, F3TakesTheProductChosenInTheSearch) {
+    const qint32 soap = addProduct("SOAP", 12);
+    for (qint32 chosen : {0, soap}) {
+        frmSrchPrd::setResponder([chosen](frmSrchPrd& dialog) {
+            core::ctx().lngSrchPrdId = chosen;
+            if (chosen > 0)
+                dialog.accept();
+            else
+                static_cast<QDialog&>(dialog).reject();
+        });
+        open(RetailKind::Counter);
+        at(1, 2);
+        QTest::keyClick(screen->Fg, Qt::Key_F3);
+    }
+    frmSrchPrd::setResponder({});
+    EXPECT_EQ(cell(1, 1), "SOA");  // the product's code
+    EXPECT_EQ(cell(1, 2), "SOAP");
+    EXPECT_EQ(cell(1, 4), "1");
+    EXPECT_EQ(cell(1, 7), "12.00");
+    EXPECT_EQ(cell(1, 8), "12.00");
+    EXPECT_EQ(cell(1, 3), "");  // no stock and no MRP from the search
+    EXPECT_EQ(cell(1, 6), "");
+    EXPECT_EQ(cell(2, 0), "2");
+    EXPECT_EQ(screen->Fg->Col(), 3);
+    EXPECT_EQ(screen->LblGross->text(), "12.00");
 }
 
 TEST_F(RetailGrid, ACodeOfTheWrongLengthIsRefusedByTheCodeStyle) {
