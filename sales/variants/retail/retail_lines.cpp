@@ -160,7 +160,11 @@ bool FillByRetailCode(TradeDocument& doc, const RetailProfile& p, int row, const
     facts.unitId = texts.unitId;
     facts.unitName = texts.unitName;
     facts.rate = coded.rate;
-    if (hasStock(p)) facts.stock = stockAt(coded.prdId, c);
+    // The counter bill under code style 2 shows the balance of the code's lot.
+    if (hasStock(p) && c.codeStyle == QLatin1String("2"))
+        facts.stock = LotStock(coded.prdId, code, c.billDate);
+    else if (hasStock(p))
+        facts.stock = stockAt(coded.prdId, c);
     fillLine(doc, row, facts, coded.mrp);
     return true;
 }

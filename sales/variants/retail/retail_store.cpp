@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "core/movement_quantities.h"
 #include "core/query_helpers.h"
 #include "platform/statement_cache.h"
 #include "sales/party_lookup.h"
@@ -123,6 +124,17 @@ qint32 EnsurePartyAccount(qint32 cntId, const QString& name, qint16 newId, qint1
         });
     db::passOn(result, run);
     return run ? actId : 0;
+}
+
+double LotStock(qint32 prdId, const QString& code, const QDate& date) {
+    const qint32 lot = static_cast<qint32>(core::NumVal(firstValue(
+        db::cnYear,
+        QStringLiteral("Select PrdEntId from PrdEnt where PrdId = ? and upper(trim(RgEntNo)) = ?"),
+        {prdId, code.trimmed().toUpper()})));
+    if (lot <= 0) return 0;
+    const QString cn = QLatin1String(db::cnYear);
+    const auto qty = [&](int kind) { return core::GetEntQty(cn, kind, lot, date, "Cl"); };
+    return qty(core::kEntOpening) + qty(core::kEntReceipts) - qty(core::kEntIssues);
 }
 
 double GetPartyRate(qint32 prdId, qint32 actId, const QDate& date, qint16 newId) {

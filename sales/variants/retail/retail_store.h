@@ -47,6 +47,11 @@ AddedCustomer AddParty(const QString& name, qint16 newId, qint16 oldId,
 qint32 EnsurePartyAccount(qint32 cntId, const QString& name, qint16 newId, qint16 oldId,
                           platform::db::Result* result = nullptr);
 
+// The balance at the date of the lot (PrdEnt) of the product whose entry
+// number is the code (trimmed, any letter case): its opening and receipts
+// less its issues; 0 when the product has no such lot.
+double LotStock(qint32 prdId, const QString& code, const QDate& date);
+
 // The sales return's rate of a product: the party's rate dated on the day
 // itself, else the latest general rate on or before it; 0 when none.
 double GetPartyRate(qint32 prdId, qint32 actId, const QDate& date, qint16 newId);

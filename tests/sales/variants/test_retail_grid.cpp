@@ -226,8 +226,17 @@ TEST_F(RetailGrid, ACodeTakesTheMrpOfItsLatestPurchaseLine) {
     EXPECT_EQ(cell(1, 9), "45.00");
     EXPECT_EQ(screen->Fg->Row(), 2);  // on to the next line's code
     EXPECT_EQ(screen->Fg->Rows(), 3);
+    options("00", "2");  // the counter bill shows the balance of the code's lot
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Insert into PrdEnt (PrdEntId, PrdId, RgEntNo) values (7, ?, "
+                         "'AB12')",
+                         {soap}));
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Insert into PrdEntDet (PrdEntDetId, PrdEntId, DocId, "
+                         "PrdQty) values (1, 7, 85, 6)"));
     open(RetailKind::Counter);
     typeCell(1, 1, "AB12");
+    EXPECT_EQ(cell(1, 3), "6.00");   // stock of the lot
     EXPECT_EQ(cell(1, 6), "45.00");  // MRP
     EXPECT_EQ(cell(1, 7), "42.00");  // the line's sale rate
 }
