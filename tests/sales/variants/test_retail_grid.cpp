@@ -241,6 +241,40 @@ TEST_F(RetailGrid, ACodeTakesTheMrpOfItsLatestPurchaseLine) {
     EXPECT_EQ(cell(1, 7), "42.00");  // the line's sale rate
 }
 
+TEST_F(RetailGrid, TheReturnFindsCodesOnBillsSoldOrInTheCodeTable) {
+    const qint32 soap = addProduct("SOAP", 30);
+    codedLine(134, "2024-05-01", soap, "PUR1", 40);  // bought: not a return's code
+    codedLine(141, "2024-06-01", soap, "SOLD1", 44);
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into RtlCd (RtlCdId, NewId, RtlCode, PrdId, SalRate, MRPRate) "
+                         "values (1, ?, 'Ab5', ?, 33, 36)",
+                         {newId, soap}));
+    struct Case {
+        const char* style;
+        const char* code;
+        const char* rate;  // empty: refused
+        const char* mrp;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"3", "sold1", "44.00", "44.00", ""},
+        {"3", "PUR1", "", "", "There is no product with this code."},
+        {"5", "Ab5", "33.00", "36.00", ""},
+        {"5", "AB5", "", "", "There is no product with this code!"},  // the case is kept
+    };
+    for (const Case& c : cases) {
+        options("00", c.style);
+        startNew(RetailKind::Return);
+        BoxRecorder boxes;
+        if (!*c.rate) boxes.answer(platform::vbOK);
+        typeCell(1, 1, c.code);
+        EXPECT_EQ(cell(1, 5), c.rate) << c.code;
+        EXPECT_EQ(cell(1, 13), c.mrp) << c.code;
+        if (*c.rate) EXPECT_EQ(cell(1, 10), c.rate) << c.code;  // the line total
+        if (*c.refusal) EXPECT_EQ(boxes.last().prompt, c.refusal) << c.code;
+    }
+}
+
 TEST_F(RetailGrid, TheReturnTakesTheRateOfItsDay) {
     const qint32 soap = addProduct("SOAP", 7, "2024-12-25");
     rate(soap, "1", 0, 9, "2025-01-11");
