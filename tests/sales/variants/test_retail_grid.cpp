@@ -186,6 +186,23 @@ TEST_F(RetailGrid, F3TakesTheProductChosenInTheSearch) {
     EXPECT_EQ(screen->LblGross->text(), "12.00");
 }
 
+TEST_F(RetailGrid, TheCounterBillShowsStockAndMrpAndMovesOnByTheRate) {
+    const qint32 soap = addProduct("SOAP", 12);
+    addProduct("FREE", 0);
+    ASSERT_TRUE(db::exec(db::cnMst, "update PrtyWRate set MRP = 15 where PrdId = ?", {soap}));
+    open(RetailKind::Counter);
+    typeName(1, "soap");
+    EXPECT_EQ(cell(1, 3), "0.00");   // stock at the bill date
+    EXPECT_EQ(cell(1, 4), "1.00");   // quantity
+    EXPECT_EQ(cell(1, 6), "15.00");  // MRP of the rate master
+    EXPECT_EQ(cell(1, 7), "12.00");
+    EXPECT_EQ(screen->Fg->Row(), 2);  // a rate: on to the next line's code
+    EXPECT_EQ(screen->Fg->Col(), 1);
+    typeName(2, "FREE");
+    EXPECT_EQ(screen->Fg->Row(), 2);  // no rate: to the rate of the same line
+    EXPECT_EQ(screen->Fg->Col(), 7);
+}
+
 TEST_F(RetailGrid, ACodeOfTheWrongLengthIsRefusedByTheCodeStyle) {
     struct Case {
         const char* style;
