@@ -121,6 +121,39 @@ TEST_F(RetailHeader, TheCreditInvoiceRefusesACashAccountUnderCredit) {
     EXPECT_EQ(screen->CmbParty->currentText(), "Gopal Stores");
 }
 
+TEST_F(RetailHeader, APartyNameNotAcceptedKeepsTheFocusWithItsBox) {
+    account("Till", 2, "T1");
+    account("Gopal Stores", 5, "G1");
+    struct Case {
+        RetailKind kind;
+        const char* name;
+        const char* prompt;
+        const char* title;  // empty: the program's own
+        bool accepted;
+    };
+    const Case cases[] = {
+        {RetailKind::CreditInvoice, "gopal stores", "", "", true},
+        {RetailKind::CreditInvoice, "Till",
+         "There is no party with this name.\n Do you want to add new one?", "", false},
+        {RetailKind::Return, "Nobody", "There is no account with this name!", "Search message",
+         false},
+        {RetailKind::Return, "Gopal Stores", "", "", true},
+    };
+    for (const Case& c : cases) {
+        open(c.kind);
+        screen->CmdNew->click();
+        if (c.kind == RetailKind::CreditInvoice) screen->optCredit->click();
+        BoxRecorder boxes;
+        if (*c.prompt) boxes.answer(platform::vbNo);
+        screen->CmbParty->setEditText(c.name);
+        EXPECT_EQ(screen->CmbParty_Validate(), c.accepted) << c.name;
+        EXPECT_EQ(screen->TxtParty->text(), c.accepted ? "G1" : "") << c.name;
+        if (!*c.prompt) continue;
+        EXPECT_EQ(boxes.last().prompt, c.prompt) << c.name;
+        if (*c.title) EXPECT_EQ(boxes.last().title, c.title) << c.name;
+    }
+}
+
 TEST_F(RetailHeader, DueDaysAndDueDateFollowEachOther) {
     open(RetailKind::CreditInvoice);
     screen->CmdNew->click();
