@@ -372,7 +372,11 @@ void RetailBillScreen::readyState() {
     doc_.footer.last.fill(-1);
     blnNewBill = false;
     if (CmbFrieghtType) CmbFrieghtType->setCurrentIndex(1);
-    if (optCash) optCash->setChecked(true);
+    // Back to cash; the credit invoice's party list then takes the cash group.
+    if (optCash && !optCash->isChecked()) {
+        optCash->setChecked(true);
+        if (profile_->pay == PayChoice::CashCredit) refillParties();
+    }
     if (CboTax) {
         CboTax->setCurrentIndex(0);
         const bool footerTax = intTaxPos != 2;

@@ -183,7 +183,10 @@ void RetailBillScreen::headerLeft(QObject* watched) {
         accepted = txtSalCode_Validate();
     else
         accepted = cmbSalMan_Validate();
-    if (!accepted) w->setFocus();
+    // The account master opened for a new party keeps the focus; the list is
+    // checked again when it is left next.
+    const bool masterOpened = watched == CmbParty && blnPartyAdded;
+    if (!accepted && !masterOpened) w->setFocus();
 }
 
 // ---- Customer or party ------------------------------------------------------------

@@ -119,6 +119,11 @@ TEST_F(RetailHeader, TheCreditInvoiceRefusesACashAccountUnderCredit) {
     EXPECT_TRUE(screen->TxtParty_Validate());
     EXPECT_EQ(tag(screen->TxtParty), QString::number(party));
     EXPECT_EQ(screen->CmbParty->currentText(), "Gopal Stores");
+    EXPECT_LT(screen->CmbParty->findText("Till"), 0);
+    screen->CmdCancel->click();  // a new bill is on cash again, with its list
+    screen->CmdNew->click();
+    EXPECT_TRUE(screen->optCash->isChecked());
+    EXPECT_GE(screen->CmbParty->findText("Till"), 0);
 }
 
 TEST_F(RetailHeader, APartyNameNotAcceptedKeepsTheFocusWithItsBox) {
