@@ -429,10 +429,9 @@ void RetailBillScreen::TxtDocNo_Validate() {
                                        TxtDocPrefix->text(), number.toLongLong());
                spId > 0) {
         ShowSaved(spId);
-    } else if (!profile_->asksNewBill ||
-               MsgBox(QStringLiteral("Do you want to add new purchase voucher?"),
-                      platform::vbQuestion + platform::vbYesNo,
-                      QStringLiteral("Question")) == platform::vbYes) {
+    } else if (!profile_->asksNewBill || MsgBox(QLatin1String(profile_->lines.newQuestion),
+                                                platform::vbQuestion + platform::vbYesNo,
+                                                QStringLiteral("Question")) == platform::vbYes) {
         startNewBill(TxtDocPrefix->text(), number);
     } else {
         putBackShownNumber();

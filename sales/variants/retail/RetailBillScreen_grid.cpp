@@ -112,7 +112,8 @@ void RetailBillScreen::moveAfterEnter() {
     const int col = Fg->Col();
     if (col == profile_->lines.enterWrapCol) {
         moveTo(row, colOf(fCode));
-    } else if (col == colOf(fName) && !doc_.hasProduct(row) && profile_->enterOnEmptyNameLeaves) {
+    } else if (col == colOf(fName) && !doc_.hasProduct(row) &&
+               profile_->lines.enterLeavesOnEmptyName) {
         if (profile_->alwaysNewBill)
             TxtDiscRate->setFocus(Qt::OtherFocusReason);
         else

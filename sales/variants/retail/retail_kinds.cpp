@@ -129,7 +129,6 @@ constexpr RetailProfile kCashBill{
     .rateFromParty = false,
     .mrpFromRateMaster = false,
     .codeRateFromSaleRate = false,
-    .enterOnEmptyNameLeaves = false,
     .listEnterGoesOn = false,
     .qtyCommitStays = false,
     .codeCommitGoesDown = true,
@@ -154,7 +153,7 @@ constexpr RetailProfile counterBill() {
     p.savePrintCaption = "S&ave, Print, Next";
     p.mrpFromRateMaster = true;
     p.codeRateFromSaleRate = true;
-    p.enterOnEmptyNameLeaves = true;
+    p.lines.enterLeavesOnEmptyName = true;  // to the discount rate
     p.listEnterGoesOn = true;
     p.qtyCommitStays = true;
     p.rateCommitGoesDown = true;
@@ -208,7 +207,6 @@ constexpr RetailProfile salesReturn() {
     p.quantityTotal = true;
     p.codes = CodeSource::Sold;
     p.rateFromParty = true;
-    p.enterOnEmptyNameLeaves = true;
     p.codeCommitGoesDown = true;
     p.commitWrapCol = 13;
     return p;

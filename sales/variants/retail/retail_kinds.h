@@ -58,12 +58,11 @@ struct RetailProfile {
     bool rateFromParty;         // new lines priced by the party's rate at the returned bill's date
     bool mrpFromRateMaster;     // new lines by name show the MRP of the rate master
     bool codeRateFromSaleRate;  // a coded line takes the line's sale rate when above 0
-    bool enterOnEmptyNameLeaves;  // Enter on the name of a line without product leaves the grid
-    bool listEnterGoesOn;         // Enter in the product list moves to the next line's code
-    bool qtyCommitStays;          // a committed quantity keeps the cursor
-    bool codeCommitGoesDown;      // a committed code moves to the next line's code
-    bool rateCommitGoesDown;      // a committed rate moves to the next line's code
-    int commitWrapCol;            // a commit here goes back to the code of the same line
+    bool listEnterGoesOn;       // Enter in the product list moves to the next line's code
+    bool qtyCommitStays;        // a committed quantity keeps the cursor
+    bool codeCommitGoesDown;    // a committed code moves to the next line's code
+    bool rateCommitGoesDown;    // a committed rate moves to the next line's code
+    int commitWrapCol;          // a commit here goes back to the code of the same line
 };
 
 const RetailProfile& RetailProfileOf(RetailKind kind);
