@@ -62,6 +62,28 @@ TEST_F(RetailGrid, QuantityRateAndAmountKeepTheLineInStep) {
     }
 }
 
+TEST_F(RetailGrid, EnterAndCommitsMoveTheCursorAsEachScreenDoes) {
+    addProduct("SOAP", 8);
+    startNew(RetailKind::CashBill);
+    typeName(1, "SOAP");
+    at(1, 6);
+    QTest::keyClick(screen->Fg, Qt::Key_Return);  // Enter on the amount: back to the code
+    EXPECT_EQ(screen->Fg->Col(), 1);
+    typeCell(1, 3, "2");  // a committed quantity moves right
+    EXPECT_EQ(screen->Fg->Col(), 4);
+    open(RetailKind::Counter);
+    typeName(1, "SOAP");
+    typeCell(1, 4, "2");  // the counter bill stays on the quantity
+    EXPECT_EQ(screen->Fg->Col(), 4);
+    typeCell(1, 7, "9");  // and goes from the rate to the next line's code
+    EXPECT_EQ(screen->Fg->Row(), 2);
+    EXPECT_EQ(screen->Fg->Col(), 1);
+    at(2, 2);
+    screen->Fg->setFocus();
+    QTest::keyClick(screen->Fg, Qt::Key_Return);  // no product: on to the discount rate
+    EXPECT_EQ(QApplication::focusWidget(), screen->TxtDiscRate);
+}
+
 TEST_F(RetailGrid, AnEmptiedCodeRemovesAMiddleLine) {
     addProduct("SOAP", 8);
     addProduct("COMB", 5);
