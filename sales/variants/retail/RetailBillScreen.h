@@ -88,8 +88,11 @@ class RetailBillScreen : public QWidget {
     void TxtDueDays_Change();
     void DTPDueDate_Change();
 
-    // The totals recomputed from the lines and the boxes, and shown.
+    // The totals recomputed from the lines and the boxes, and shown; the
+    // document's lines and the footer as they stand, shown without a change.
     void CalcTotals();
+    void ShowLines();
+    void ShowTotals();
     // The context a line is filled in.
     RetailLineContext lineContext() const;
 
@@ -215,7 +218,6 @@ class RetailBillScreen : public QWidget {
     void moveTo(int row, int col);
     void moveAfterEnter();
     void moveAfterCommit(int col);
-    void ShowLines();
     bool gridTakesKeys() const;
     int colOf(trade::Fig fig) const { return ColOf(*profile_, fig); }
 
@@ -225,7 +227,6 @@ class RetailBillScreen : public QWidget {
     QLineEdit* footerBox(int box) const;
     void footerChanged(int box);
     void footerLeft(int box);
-    void ShowTotals();
     void amountReceivedChanged();
 
     const RetailProfile* profile_;

@@ -45,6 +45,13 @@ void tabStop(QWidget* w, bool on) {
     w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// A customer or party added from the name list joins the list, its text kept.
+void addToList(QComboBox* list, const QString& text, qint64 id) {
+    const QString typed = list->currentText();
+    if (auto* model = dynamic_cast<core::ListEntryModel*>(list->model())) model->append({text, id});
+    list->setEditText(typed);
+}
+
 qint32 tagId(const QWidget* w) {
     return static_cast<qint32>(platform::vb::Val(platform::Tag(w)));
 }
@@ -266,6 +273,7 @@ bool RetailBillScreen::CmbParty_Validate() {
         lngActId = trade::AccountIdByName(newId, name);
         const bool accepted = lngActId > 0 && accountAccepted(lngActId);
         if (accepted) {
+            if (blnPartyAdded) addToList(CmbParty, name.toUpper(), lngActId);
             TxtParty->setText(trade::AccountOf(lngActId).code);
             platform::SetTag(TxtParty, QString::number(lngActId));
             blnPartyAdded = false;
@@ -292,7 +300,7 @@ bool RetailBillScreen::CmbParty_Validate() {
     }
     lngActId = FindCustomerByName(name, nullptr, CustomerNameForm::Spaced);
     if (lngActId > 0) {
-        if (blnPartyAdded) CmbParty->addItem(name);
+        if (blnPartyAdded) addToList(CmbParty, name, lngActId);
         blnPartyAdded = false;
         TxtParty->setText(ReadCustomer(lngActId).code);
         platform::SetTag(TxtParty, QString::number(lngActId));

@@ -70,6 +70,7 @@ TEST_F(RetailHeader, YesToANewNameAddsACustomerWithItsAccount) {
     EXPECT_EQ(count(db::cnMst, "Select ActGrpId from ActMst where ActId = ?", {q.value(2)}), 4);
     EXPECT_TRUE(screen->CmbParty_Validate());
     EXPECT_EQ(tag(screen->TxtParty), q.value(0).toString());
+    EXPECT_GE(screen->CmbParty->findText("Meena"), 0);  // the list has it now
 }
 
 TEST_F(RetailHeader, ACustomerThatCannotBeWrittenLeavesNoAccount) {
