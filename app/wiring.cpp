@@ -31,6 +31,7 @@
 #include "sales/variants/common_window/register_screens.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "sales/variants/pos/register_screens.h"
+#include "sales/variants/retail/register_screens.h"
 #include "schemes/ui/register_screens.h"
 #include "settings/register_screens.h"
 #include "stock/adjustments/register_screens.h"
@@ -75,6 +76,7 @@ void WireProgram() {
     sales::variants::RegisterPosScreens();
     sales::mrp::RegisterMrpScreens();
     sales::variants::RegisterCommonWindowScreens();
+    sales::retail::RegisterRetailScreens();
     accounts::RegisterScreens();
     stock::adjustments::RegisterScreens();
     stock::opening::RegisterScreens();

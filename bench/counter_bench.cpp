@@ -75,6 +75,8 @@
 #include "sales/variants/mrp/mrp_save.h"
 #include "sales/variants/pos/FrmVXPOS.h"
 #include "sales/variants/pos_save.h"
+#include "sales/variants/retail/FrmSalCounter.h"
+#include "sales/variants/retail/FrmSalRetl.h"
 #include "support/company_fixture.h"
 #include "support/rate_fixture.h"
 #include "support/year_fixture.h"
@@ -324,6 +326,47 @@ double medianPosScan(QApplication& app, const QStringList& codes, int* filled) {
                         {PosGridColumn(PosWindow::Pos, sales::colRetlCode),
                          PosGridColumn(PosWindow::Pos, sales::colPrdId),
                          PosGridColumn(PosWindow::Pos, sales::colAmount)});
+}
+
+// ---- Retail bill windows ----
+
+// Codes of the year's purchase lines, spread over the year.
+QStringList purchaseLineCodes(int count) {
+    const QString lines = QStringLiteral(
+        "FROM SPDet JOIN SP ON SP.SPId = SPDet.SPId WHERE SP.DocId = 134 AND "
+        "trim(coalesce(SPDet.RetlCode, '')) <> ''");
+    QStringList codes;
+    QSqlQuery q(db::database(db::cnYear));
+    const int rows = q.exec("SELECT count(*) " + lines) && q.next() ? q.value(0).toInt() : 0;
+    q.prepare("SELECT SPDet.RetlCode " + lines + " ORDER BY SPDet.SPDetId LIMIT ? OFFSET ?");
+    const int step = std::max(1, rows / std::max(1, count));
+    for (int at = 0; at < rows && codes.size() < count; at += step) {
+        q.addBindValue(1);
+        q.addBindValue(at);
+        if (q.exec() && q.next()) codes << q.value(0).toString();
+    }
+    return codes;
+}
+
+// A new cash bill of the retail design: its free number answered with Yes.
+std::unique_ptr<sales::retail::FrmSalRetl> newRetailBill() {
+    const platform::BoxResponder previous = platform::boxResponder();
+    platform::setBoxResponder([](const platform::BoxRequest&) {
+        return platform::BoxAnswer{platform::vbYes, {}};
+    });
+    auto window = std::make_unique<sales::retail::FrmSalRetl>();
+    window->TxtDocPrefix->setText(QStringLiteral("RB"));
+    window->CmdNew_Click();
+    platform::setBoxResponder(previous);
+    return window;
+}
+
+double medianRetailBillScan(QApplication& app, const QStringList& codes, int* filled) {
+    const auto& cash = sales::retail::RetailProfileOf(sales::retail::RetailKind::CashBill);
+    using sales::retail::ColOf;
+    return medianScanOn(app, codes, filled, newRetailBill,
+                        {ColOf(cash, sales::trade::fCode), ColOf(cash, sales::trade::fPrdId),
+                         ColOf(cash, sales::trade::fAmount)});
 }
 
 // ---- MRP window ----
@@ -1000,6 +1043,13 @@ int main(int argc, char** argv) {
         return window;
     });
     std::printf("MRP window, open to first new bill: %s\n", qPrintable(report(mrpWindow)));
+    const double retailBillWindow = medianOpening(app, options.runs, [] {
+        auto* window = new sales::retail::FrmSalCounter;
+        window->show();
+        return window;
+    });
+    std::printf("retail bill window, open to first new bill: %s\n",
+                qPrintable(report(retailBillWindow)));
     purchase::FrmPurRetl(1).show();  // the first purchase window loads its fonts and styles
     const double purchase = medianOpening(app, options.runs, [] {
         auto* window = new purchase::FrmPurRetl(1);
@@ -1078,6 +1128,15 @@ int main(int argc, char** argv) {
         mrpFilled, static_cast<int>(mrpCodes.size()), mrpScan, kScanLimitMs);
     allWithin =
         allWithin && mrpScan < kScanLimitMs && mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty();
+    const QStringList retailCodes = purchaseLineCodes(std::max(40, options.runs * 4));
+    int retailBillFilled = 0;
+    const double retailBillScan = medianRetailBillScan(app, retailCodes, &retailBillFilled);
+    std::printf(
+        "retail code, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
+        "(limit %.0f ms)\n",
+        retailBillFilled, static_cast<int>(retailCodes.size()), retailBillScan, kScanLimitMs);
+    allWithin = allWithin && retailBillWindow < kLimitMs && retailBillScan < kScanLimitMs &&
+                retailBillFilled == retailCodes.size() && !retailCodes.isEmpty();
     allWithin = benchPurchaseSave(options.runs, year) && allWithin;
     allWithin = benchRetailPurchaseSave(options.runs, year) && allWithin;
     allWithin = benchPelorPurchaseSave(options.runs, year) && allWithin;

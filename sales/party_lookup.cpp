@@ -74,6 +74,12 @@ qint32 FindCustomerByName(const QString& text, db::Result* result, CustomerNameF
                         "'') || ' ' || coalesce(MName, '') || ' ' || coalesce(LName, '') || '(' "
                         "|| coalesce(CNTCode, '') || ')')) = upper(trim(?))",
                         {newId, text}, result);
+    if (form == CustomerNameForm::Spaced)
+        return scalarId(db::cnCnt,
+                        "SELECT CNTId FROM CNTMst WHERE ActId > 0 AND upper(trim(coalesce(FName, "
+                        "'') || ' ' || coalesce(MName, '') || ' ' || coalesce(LName, ''))) = "
+                        "upper(trim(?))",
+                        {text}, result);
     return scalarId(db::cnCnt,
                     "SELECT CNTId FROM CNTMst WHERE upper(trim(coalesce(FName, '') || "
                     "trim(coalesce(MName, '')) || trim(coalesce(LName, '')))) = upper(trim(?))",
@@ -144,18 +150,25 @@ QString AccountBalanceText(qint32 actId, const QDate& date) {
     return "Account Balance : " + core::FmtAmt(closingBalance(actId, date), 2);
 }
 
-qint32 FindSalesmanByCode(const QString& code, qint16 newId, db::Result* result) {
+// The salesman whose column equals the text; everyCompany passes the
+// company condition by.
+static qint32 salesmanWhere(const char* column, const QString& text, qint16 newId,
+                            db::Result* result, bool everyCompany) {
     return scalarId(db::cnMst,
-                    "SELECT ActId FROM ActMst WHERE ActGrpId = ? AND NewId = ? AND "
-                    "upper(trim(ActUsrCode1)) = upper(trim(?))",
-                    {kSalesmenGroup, newId, code}, result);
+                    QStringLiteral("SELECT ActId FROM ActMst WHERE ActGrpId = ? AND (NewId = ? OR "
+                                   "?) AND upper(trim(%1)) = upper(trim(?)) ORDER BY ActId")
+                        .arg(QLatin1String(column)),
+                    {kSalesmenGroup, newId, everyCompany ? 1 : 0, text}, result);
 }
 
-qint32 FindSalesmanByName(const QString& name, qint16 newId, db::Result* result) {
-    return scalarId(db::cnMst,
-                    "SELECT ActId FROM ActMst WHERE ActGrpId = ? AND NewId = ? AND "
-                    "upper(trim(ActName)) = upper(trim(?))",
-                    {kSalesmenGroup, newId, name}, result);
+qint32 FindSalesmanByCode(const QString& code, qint16 newId, db::Result* result,
+                          bool everyCompany) {
+    return salesmanWhere("ActUsrCode1", code, newId, result, everyCompany);
+}
+
+qint32 FindSalesmanByName(const QString& name, qint16 newId, db::Result* result,
+                          bool everyCompany) {
+    return salesmanWhere("ActName", name, newId, result, everyCompany);
 }
 
 QString SalesmanCode(qint32 actId) {

@@ -14,8 +14,10 @@ namespace sales {
 // How a screen's customer list writes a name: the counter's trimmed first,
 // middle and last names with no blank between them; the MRP screen's first,
 // middle and last names between single blanks with the code in parentheses
-// right after ("ASHA  RAO(C7)"), of the company only.
-enum class CustomerNameForm { Joined, NamesAndCode };
+// right after ("ASHA  RAO(C7)"), of the company only; the retail bills' first,
+// middle and last names between single blanks ("ASHA  RAO"), of the customers
+// that have an account.
+enum class CustomerNameForm { Joined, NamesAndCode, Spaced };
 
 // The customer whose name in the form equals the text, trimmed and in any
 // letter case; 0 when there is none.
@@ -55,12 +57,12 @@ QString AccountWithBalance(qint32 actId, const QDate& date);
 // Balance : 0" for no account.
 QString AccountBalanceText(qint32 actId, const QDate& date);
 
-// The salesman (group 23 of the company) of a code or a name, trimmed and in
-// any case; 0 when none.
-qint32 FindSalesmanByCode(const QString& code, qint16 newId,
-                          platform::db::Result* result = nullptr);
-qint32 FindSalesmanByName(const QString& name, qint16 newId,
-                          platform::db::Result* result = nullptr);
+// The salesman (group 23 of the company, or of any company when
+// everyCompany) of a code or a name, trimmed and in any case; 0 when none.
+qint32 FindSalesmanByCode(const QString& code, qint16 newId, platform::db::Result* result = nullptr,
+                          bool everyCompany = false);
+qint32 FindSalesmanByName(const QString& name, qint16 newId, platform::db::Result* result = nullptr,
+                          bool everyCompany = false);
 // A salesman's code.
 QString SalesmanCode(qint32 actId);
 

@@ -25,11 +25,13 @@
 #include "core/ui/list_entry_model.h"
 #include "core/ui/screen_teardown.h"
 #include "platform/msgbox.h"
+#include "platform/ui/captioned_grid.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/trade/QuotationTermGrid.h"
@@ -41,20 +43,10 @@ using platform::Named;
 
 namespace {
 
-QLineEdit* box(const char* name) {
-    return Named(new QLineEdit, name);
-}
-
-QDateEdit* picker(const char* name) {
-    auto* p = Named(new QDateEdit, name);
-    p->setCalendarPopup(true);
-    p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return p;
-}
-
-QPushButton* button(const char* name, const char* caption) {
-    return Named(new QPushButton(QLatin1String(caption)), name);
-}
+// The screen's controls are made named (platform/ui/named_controls.h).
+constexpr auto box = platform::NamedBox;
+constexpr auto picker = platform::NamedPicker;
+constexpr auto button = platform::NamedButton;
 
 void setModelOf(QComboBox* combo, const QList<TradeListItem>& items) {
     if (combo) combo->setModel(new core::ListEntryModel(items, combo));
@@ -193,16 +185,10 @@ void TradeDocScreen::placeControls() {
     top->addWidget(DTPDate);
     top->addStretch();
 
-    auto* header = new QGridLayout;
-    int cell = 0;
+    platform::CaptionedGrid fields;
+    QGridLayout* header = fields.layout();
     const auto add = [&](const QString& caption, QWidget* a, QWidget* b = nullptr) {
-        if (!a) return;
-        const int row = cell / 3;
-        const int col = (cell % 3) * 3;
-        if (!caption.isEmpty()) header->addWidget(new QLabel(caption), row, col);
-        header->addWidget(a, row, col + 1);
-        if (b) header->addWidget(b, row, col + 2);
-        ++cell;
+        fields.add(caption, a, b);
     };
     add(QStringLiteral("Party"), TxtParty, CmbParty);
     add(QString(), optCash, optCredit);
@@ -218,7 +204,7 @@ void TradeDocScreen::placeControls() {
     add(QStringLiteral("Terms of Delivery"), TxtTermDelevary);
     add(QStringLiteral("Freight"), TxtFrieghtValue, CmbFrieghtType);
     if (LblBillNo) {
-        const int row = cell / 3 + 1;
+        const int row = fields.nextRow();
         header->addWidget(LblBillNo, row, 0);
         header->addWidget(TxtBillNo, row, 1);
         header->addWidget(LblBillDt, row, 3);

@@ -32,35 +32,16 @@ const QString kValidation = QStringLiteral("Validation message");
 
 void TradeDocScreen::buildGrid() {
     const TradeProfile& p = profile();
-    Fg = new platform::FlexGrid(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    txtGrid = new platform::GridCellEditor(Fg, this);
-    txtGrid->setObjectName(QStringLiteral("txtGrid"));
-    cmbPrd = new platform::GridComboEditor(Fg, this);
-    cmbPrd->setObjectName(QStringLiteral("cmbPrd"));
-    if (p.col[fUnit] >= 0) {
-        cmbUnit = new platform::GridComboEditor(Fg, this);
-        cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
-    }
-    if (p.col[fTaxName] >= 0) {
-        cmbPrdTax = new platform::GridComboEditor(Fg, this);
-        cmbPrdTax->setObjectName(QStringLiteral("cmbPrdTax"));
-    }
-    SetUpLineGrid(p, Fg, txtGrid, cmbPrd, {cmbUnit, cmbPrdTax}, p.kind != TradeKind::Quotation);
+    std::tie(Fg, txtGrid, cmbPrd, cmbUnit, cmbPrdTax) =
+        MakeLineGrid(this, p, p.col[fUnit] >= 0, p.kind != TradeKind::Quotation);
     doc_.clearLines();
     ShowLines();
 }
 
 void TradeDocScreen::connectGrid() {
-    Fg->installEventFilter(this);
-    cmbPrd->installEventFilter(this);
-    connect(Fg, &platform::FlexGrid::currentCellChanged, this,
-            [this](int row, int, int previousRow, int) {
-                const int heading = Fg->FixedRows() > 0 ? 1 : 0;
-                Fg_EnterCell(row + heading, previousRow + heading);
-            });
-    connect(txtGrid, &platform::GridCellEditor::enterPressed, this, [this] { txtGrid_Enter(); });
-    connect(cmbPrd, &platform::GridComboEditor::enterPressed, this, [this] { cmbPrd_Enter(); });
+    ConnectLineGrid(this, {Fg, txtGrid, cmbPrd, cmbUnit, cmbPrdTax},
+                    {[this](int row, int previousRow) { Fg_EnterCell(row, previousRow); },
+                     [this] { txtGrid_Enter(); }, [this] { cmbPrd_Enter(); }});
     if (cmbUnit)
         connect(cmbUnit, &platform::GridComboEditor::enterPressed, this,
                 [this] { cmbUnit_Enter(); });

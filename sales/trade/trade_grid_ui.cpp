@@ -43,6 +43,44 @@ void SetUpLineGrid(const TradeProfile& p, platform::FlexGrid* grid,
     platform::MarkCurrentCell(grid);
 }
 
+namespace {
+
+template <typename Control, typename... Args>
+Control* namedControl(const char* name, Args... args) {
+    auto* control = new Control(args...);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+}  // namespace
+
+LineGridControls MakeLineGrid(QWidget* screen, const TradeProfile& p, bool unitList, bool verdana) {
+    using platform::GridComboEditor;
+    auto* grid = namedControl<platform::FlexGrid>("Fg", screen);
+    auto* editor = namedControl<platform::GridCellEditor>("txtGrid", grid, screen);
+    auto* products = namedControl<GridComboEditor>("cmbPrd", grid, screen);
+    auto* units = unitList ? namedControl<GridComboEditor>("cmbUnit", grid, screen) : nullptr;
+    auto* taxes =
+        p.col[fTaxName] >= 0 ? namedControl<GridComboEditor>("cmbPrdTax", grid, screen) : nullptr;
+    SetUpLineGrid(p, grid, editor, products, {units, taxes}, verdana);
+    return {grid, editor, products, units, taxes};
+}
+
+void ConnectLineGrid(QObject* screen, const LineGridControls& controls,
+                     const LineGridHandlers& handlers) {
+    auto [grid, editor, products, units, taxes] = controls;
+    grid->installEventFilter(screen);
+    products->installEventFilter(screen);
+    QObject::connect(grid, &platform::FlexGrid::currentCellChanged, screen,
+                     [grid, enter = handlers.enterCell](int row, int, int previousRow, int) {
+                         const int heading = grid->FixedRows() > 0 ? 1 : 0;
+                         enter(row + heading, previousRow + heading);
+                     });
+    QObject::connect(editor, &platform::GridCellEditor::enterPressed, screen, handlers.editorEnter);
+    QObject::connect(products, &platform::GridComboEditor::enterPressed, screen,
+                     handlers.listEnter);
+}
+
 void ShowLineCells(platform::FlexGrid* grid, const TradeDocument& doc) {
     const int row = grid->Row();
     const int col = grid->Col();

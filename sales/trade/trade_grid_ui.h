@@ -7,12 +7,15 @@
 // controls and moves; what is the same for all of them stands here once.
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <tuple>
 
 #include "sales/trade/trade_document.h"
 #include "sales/trade/trade_store.h"
 
 class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -29,6 +32,26 @@ namespace sales::trade {
 void SetUpLineGrid(const TradeProfile& profile, platform::FlexGrid* grid,
                    platform::GridCellEditor* editor, platform::GridComboEditor* productList,
                    std::initializer_list<QWidget*> otherEditors, bool verdana);
+
+// The grid of the screen with its editors, each named as its control: the
+// text editor, the product list, and the unit and line tax lists where the
+// screen has them (null where not); set up as above.
+using LineGridControls =
+    std::tuple<platform::FlexGrid*, platform::GridCellEditor*, platform::GridComboEditor*,
+               platform::GridComboEditor*, platform::GridComboEditor*>;
+LineGridControls MakeLineGrid(QWidget* screen, const TradeProfile& profile, bool unitList,
+                              bool verdana);
+
+// The screen watches the grid and the product list (its event filter), is
+// told of each cell made current (rows counted from the first line) and of
+// Enter in the text editor and the product list.
+struct LineGridHandlers {
+    std::function<void(int row, int previousRow)> enterCell;
+    std::function<void()> editorEnter;
+    std::function<void()> listEnter;
+};
+void ConnectLineGrid(QObject* screen, const LineGridControls& controls,
+                     const LineGridHandlers& handlers);
 
 // The document's lines written into the grid, the cursor kept inside it.
 void ShowLineCells(platform::FlexGrid* grid, const TradeDocument& doc);

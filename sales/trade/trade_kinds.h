@@ -29,6 +29,7 @@ enum Fig : int {
     fPrdId,
     fUnitId,
     fTaxTypeId,
+    fMrp,  // the MRP of the line (the retail bills)
     kFigCount
 };
 

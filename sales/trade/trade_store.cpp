@@ -344,7 +344,7 @@ ProductFacts ReadProductFacts(qint32 prdId, const LineContext& c) {
         p.unitId = row[2].toInt();
     }
     p.unitName = p.unitId > 0 ? unitNameOf(p.unitId) : QString();
-    p.stock = closingStock(prdId, c.docDate, c.newId, c.oldId);
+    if (c.withStock) p.stock = closingStock(prdId, c.docDate, c.newId, c.oldId);
     if (!c.lastQuotation) {
         p.rate = core::GetDefaultRate(c.rateDate, prdId, c.partyId, c.rateKind, 0, 0);
         return p;

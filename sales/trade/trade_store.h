@@ -120,7 +120,8 @@ struct LineContext {
     QDate rateDate;
     qint32 partyId = 0;
     bool lastQuotation = false;
-    int rateKind = 2;  // the default rate: 2 the sale rate, 1 the purchase rate
+    int rateKind = 2;       // the default rate: 2 the sale rate, 1 the purchase rate
+    bool withStock = true;  // the closing stock read (screens without a stock column skip it)
 };
 ProductFacts ReadProductFacts(qint32 prdId, const LineContext& context);
 

@@ -1,0 +1,26 @@
+#include "platform/ui/named_controls.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/ui/named.h"
+
+namespace platform {
+
+QLineEdit* NamedBox(const char* name) {
+    return Named(new QLineEdit, name);
+}
+
+QDateEdit* NamedPicker(const char* name) {
+    auto* p = Named(new QDateEdit, name);
+    p->setCalendarPopup(true);
+    p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return p;
+}
+
+QPushButton* NamedButton(const char* name, const char* caption) {
+    return Named(new QPushButton(QLatin1String(caption)), name);
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#include "sales/variants/retail/retail_totals.h"
+
+#include "core/bill_rounding.h"
+#include "core/formatting.h"
+#include "platform/db.h"
+#include "platform/vb_format.h"
+#include "printing/text_layout.h"
+#include "sales/bill_totals.h"
+
+namespace sales::retail {
+
+double RoundRetailNet(const RetailProfile& profile, double net, qint16 newId) {
+    if (!profile.companyRounding) return Round25Paise(net);
+    return core::RoundNet(QLatin1String(platform::db::cnSys), newId, net, core::kCompanyRounding);
+}
+
+RetailTotals CalcRetailTotals(trade::TradeDocument& doc, const RetailProfile& profile,
+                              double amtRec, qint16 newId) {
+    RetailTotals t;
+    double qty = 0;
+    const trade::Fig grossFig = GrossFigure(profile);
+    for (int row = 1; row <= doc.rowCount(); ++row) {
+        qty += doc.num(row, trade::fQty);
+        t.grossValue += doc.num(row, grossFig);
+    }
+    if (profile.quantityTotal) t.qty = QString::number(qty, 'g', 15);
+    t.gross = core::FmtAmt(t.grossValue);
+    core::CoupleFooter(doc.footer, t.grossValue);
+    t.net = core::FmtAmt(core::FooterNet(doc.footer, platform::vb::Val(t.gross)));
+    t.roundNetValue =
+        platform::vb::Val(core::FmtAmt(RoundRetailNet(profile, platform::vb::Val(t.net), newId)));
+    t.roundNet = core::FmtAmt(t.roundNetValue);
+    if (profile.amountReceived) {
+        const ChangeDue change = ChangeFor(t.roundNetValue, amtRec);
+        t.amtRet = change.amtRet;
+        t.balance = change.balance;
+    }
+    t.words = printing::AmountInWords(t.roundNetValue, 0);
+    if (profile.wordsEndOnly) t.words += QStringLiteral(" Only");
+    return t;
+}
+
+}  // namespace sales::retail
