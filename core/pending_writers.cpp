@@ -1,6 +1,7 @@
 #include "core/pending_writers.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -29,6 +30,7 @@ const QString kOpeningCodeDrop = QStringLiteral("OpeningCodeDrop");
 const QString kUserCode = QStringLiteral("UserCode");
 const QString kPrescription = QStringLiteral("PrescriptionLink");
 const QString kScratchReturn = QStringLiteral("ScratchReturnDrop");
+const QString kPointsRow = QStringLiteral("PointsRow");
 
 // The values of a step, read in order.
 class Values {
@@ -222,6 +224,56 @@ db::Result dropScratchReturn(const QVariantList& values) {
     return db::execCached(kWork, QStringLiteral("Delete from SPDetT where SPId = ?"), {rfsId});
 }
 
+// The key of the bill's points row; a new row with the next key when it has
+// none.
+db::Result pointsRowKey(const PointsRow& p, qint64* key) {
+    QSqlQuery q;
+    db::Result r = db::select(kContacts,
+                              QStringLiteral("Select SchmPntId from SchmPnt where NewId = ? And "
+                                             "OldId = ? And SPId = ? Order by SchmPntId limit 1"),
+                              {p.newId, p.oldId, p.spId}, &q);
+    if (!r) return r;
+    if (q.next()) {
+        *key = q.value(0).toLongLong();
+        return r;
+    }
+    r = db::select(kContacts, QStringLiteral("Select coalesce(Max(SchmPntId), 0) + 1 from SchmPnt"),
+                   {}, &q);
+    if (!r) return r;
+    *key = q.next() ? q.value(0).toLongLong() : 1;
+    return db::exec(kContacts,
+                    QStringLiteral("Insert into SchmPnt (SchmPntId, SPId) values (?, ?)"),
+                    {*key, p.spId});
+}
+
+db::Result writePointsRow(const QVariantList& values) {
+    Values v(values);
+    PointsRow p;
+    p.spId = v.int32();
+    p.cntId = v.int32();
+    p.newId = v.int16();
+    p.oldId = v.int16();
+    p.billNo = v.text();
+    p.billDate = v.text();
+    p.billAmt = v.num();
+    p.earned = v.num();
+    p.redeemed = v.num();
+    if (p.earned <= 0 && p.redeemed <= 0)
+        return db::exec(
+            kContacts,
+            QStringLiteral("Delete from SchmPnt where NewId = ? And OldId = ? And SPId = ?"),
+            {p.newId, p.oldId, p.spId});
+    qint64 key = 0;
+    if (const db::Result found = pointsRowKey(p, &key); !found) return found;
+    return db::exec(
+        kContacts,
+        QStringLiteral("Update SchmPnt set CNTId = ?, SchmMstId = 0, NewId = ?, "
+                       "OldId = ?, BillNo = ?, BillDate = ?, BillAmt = ?, "
+                       "PntsEarned = ?, PntsRedeem = ?, PntsExt1 = 0, PntsExt2 = '0' "
+                       "where SchmPntId = ?"),
+        {p.cntId, p.newId, p.oldId, p.billNo, p.billDate, p.billAmt, p.earned, p.redeemed, key});
+}
+
 }  // namespace
 
 QList<std::pair<QString, Writer>> BuiltInWriters() {
@@ -235,7 +287,8 @@ QList<std::pair<QString, Writer>> BuiltInWriters() {
             {kUserCode, {writeUserCode, savingBox}},
             {kGeneralRate, {writeGeneralRate, savingBox}},
             {kPrescription, {linkPrescription, savingBox}},
-            {kScratchReturn, {dropScratchReturn, savingBox}}};
+            {kScratchReturn, {dropScratchReturn, savingBox}},
+            {kPointsRow, {writePointsRow, {}}}};
 }
 
 void AddCodeRow(Pending& pending, qint16 newId, const BarCodeRow& row) {
@@ -296,6 +349,12 @@ void AddPrescriptionLink(Pending& pending, qint32 optiId, qint32 spId) {
 
 void AddScratchReturnDrop(Pending& pending, qint32 rfsId) {
     pending.add(kWork, kScratchReturn, {rfsId});
+}
+
+void AddPointsRow(Pending& pending, const PointsRow& p) {
+    pending.add(
+        kContacts, kPointsRow,
+        {p.spId, p.cntId, p.newId, p.oldId, p.billNo, p.billDate, p.billAmt, p.earned, p.redeemed});
 }
 
 }  // namespace core::pending

@@ -2,8 +2,8 @@
 // The writers of the pending writes (core/pending_writes) that this system's
 // saves record, and the calls that record each one. Each writer runs inside
 // its file's open transaction and can run twice without harm: codes are
-// rewritten or added, rate rows found or added, links set by key, scratch
-// rows deleted.
+// rewritten or added, rate rows found or added, links and points rows set
+// by key, scratch rows deleted.
 
 #include <QList>
 #include <QString>
@@ -51,5 +51,17 @@ void AddGeneralRateRow(Pending& pending, const GeneralRate& rate);
 void AddPrescriptionLink(Pending& pending, qint32 optiId, qint32 spId);
 // A scratch return of the work database removed once its document stands.
 void AddScratchReturnDrop(Pending& pending, qint32 rfsId);
+// A bill's points row of SchmPnt (contacts), set for the bill's key
+// (company, year, SPId): written when it earns or spends points, removed
+// when it does neither; the row found keeps its key. It shows no box: the
+// bill's screen tells its failure.
+struct PointsRow {
+    qint32 spId = 0, cntId = 0;
+    qint16 newId = 0, oldId = 0;
+    QString billNo;    // the prefix and the number
+    QString billDate;  // stored date text
+    double billAmt = 0, earned = 0, redeemed = 0;
+};
+void AddPointsRow(Pending& pending, const PointsRow& row);
 
 }  // namespace core::pending

@@ -688,7 +688,10 @@ SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseSte
     if (r) r = writeDocument(s, billWise);
     if (r && keyCount) r = keyCount->write();
     keyCount.reset();
-    if (r) r = core::pending::Record(pendingWrites(s));
+    core::pending::Pending pending;
+    if (r) pending = pendingWrites(s);
+    if (r && rules.inTransaction) r = rules.inTransaction(s.keys, pending);
+    if (r) r = core::pending::Record(pending);
     if (r) r = transaction.commit();
     out.keys = s.keys;
     if (!r) {
@@ -697,7 +700,7 @@ SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseSte
         return out;
     }
     out.saved = true;
-    core::pending::Finish(core::pending::DocKey(s.keys.spId));
+    out.afterCommit = core::pending::Finish(core::pending::DocKey(s.keys.spId));
     return out;
 }
 

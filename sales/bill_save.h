@@ -15,7 +15,9 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 
+#include "core/pending_writes.h"
 #include "platform/db.h"
 #include "sales/bill_document.h"
 #include "sales/bill_posting.h"
@@ -79,6 +81,8 @@ struct BillToSave {
 };
 
 // The company's save settings.
+struct SavedKeys;
+
 struct SaveRules {
     int upGenRate = 0;  // 1: a general rate row per line
     int upRtlRate = 0;  // 1: lines carry MRP and rate back to their codes
@@ -103,6 +107,12 @@ struct SaveRules {
     // The keys continue past the counts of TblIds, written with the keys
     // used (sales/counted_keys).
     bool countsKeys = false;
+    // A member's own writes once the document stands under its keys, in the
+    // bill's transaction: rows of the year file written there, writes owed
+    // to other files added to the bill's record of them. A failure rolls the
+    // whole bill back.
+    std::function<platform::db::Result(const SavedKeys& keys, core::pending::Pending& pending)>
+        inTransaction;
 };
 
 // What the window's check needs beside the bill.
@@ -160,6 +170,9 @@ struct SaveOutcome {
     bool saved = false;
     SavedKeys keys;  // the number is the one now shown, also after a failure
     SaveFailure failure;
+    // The writes to other files after the commit; a failure was shown by
+    // its writer and its record kept for the next save or open.
+    platform::db::Result afterCommit;
 };
 
 SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseStep& billWise);

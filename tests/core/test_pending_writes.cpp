@@ -193,6 +193,13 @@ TEST_F(PendingWrites, TheSavesWritersRunTwiceChangeNothingMore) {
     AddPrescriptionLink(p, 4, 12);
     ASSERT_TRUE(db::exec(db::cnWork, "Insert into SPT (SPId) values (8)"));
     AddScratchReturnDrop(p, 8);
+    AddPointsRow(p, {12, 9, newId, oldId, "M1", "2024-06-15", 100, 2.5, 0});
+    // A bill that no longer earns or spends points loses its row.
+    ASSERT_TRUE(db::exec(db::cnCnt,
+                         "Insert into SchmPnt (SchmPntId, SPId, NewId, OldId, PntsEarned) values "
+                         "(3, 13, ?, ?, 1)",
+                         {newId, oldId}));
+    AddPointsRow(p, {13, 9, newId, oldId, "M2", "2024-06-15", 50, 0, 0});
     for (int run = 0; run < 2; ++run) {
         recordCommitted(p);
         ASSERT_TRUE(Finish(p.docKey));
@@ -210,6 +217,9 @@ TEST_F(PendingWrites, TheSavesWritersRunTwiceChangeNothingMore) {
          "Select count(*) from PrtyWRate where RateType = '1' and ActId = 0 and TaxRate = 12", 1},
         {db::cnCnt, "Select count(*) from CNTOpti where SPId = 12", 1},
         {db::cnWork, "Select count(*) from SPT", 0},
+        {db::cnCnt,
+         "Select count(*) from SchmPnt where SPId = 12 and BillNo = 'M1' and PntsEarned = 2.5", 1},
+        {db::cnCnt, "Select count(*) from SchmPnt", 1},
     };
     for (const auto& [cn, sql, rows] : expected)
         EXPECT_EQ(count(cn, sql), rows) << sql.toStdString();

@@ -232,7 +232,6 @@ void FrmSalMRPPay::CmdDelete_Click() {
         return;
     }
     informative(QStringLiteral("(Deleting points) "), out.points);
-    informative(QStringLiteral("(Saving customer category) "), out.category);
     leaving_ = true;
     ClearForm();
     LockForm(true);

@@ -1,7 +1,7 @@
 #include "sales/variants/mrp/mrp_after_save.h"
 
 #include "core/clock.h"
-#include "core/query_helpers.h"
+#include "core/pending_writers.h"
 #include "platform/vb_format.h"
 #include "sales/line_amount.h"
 #include "sales/save_sql.h"
@@ -23,53 +23,20 @@ QString kSet() {
     return QLatin1String(db::cnSet);
 }
 
-// A row kept by the table's key column and found by one reference column:
-// the key of the row found, else of a new row with the next key.
-struct KeptRow {
-    QString cn, table, keyColumn, refColumn;
-    QString findSql;  // selects the key by the values
-    QVariantList values;
-    QVariant ref;
-};
-db::Result keyOfRow(const KeptRow& k, qint64* key) {
+// The customer's CNTCatCur key: its row's, else a new row's with the next
+// key.
+db::Result categoryKey(qint32 cntId, qint64* key) {
     db::Result r;
-    const QVariant id = Scalar(k.cn, k.findSql, k.values, &r);
+    const QVariant id =
+        Scalar(kYear, QStringLiteral("Select CNTCCId from CNTCatCur where CNTId = ? limit 1"),
+               {cntId}, &r);
     if (!r) return r;
     *key = id.toLongLong();
     if (!id.isNull()) return r;
-    *key = NextKey(k.cn, QStringLiteral("Select Max(%1) from %2").arg(k.keyColumn, k.table), &r);
+    *key = NextKey(kYear, QStringLiteral("Select Max(CNTCCId) from CNTCatCur"), &r);
     if (!r) return r;
-    return Run(k.cn,
-               QStringLiteral("Insert into %1 (%2, %3) values (?, ?)")
-                   .arg(k.table, k.keyColumn, k.refColumn),
-               {*key, k.ref});
-}
-
-db::Result removePoints(qint32 spId, qint16 newId, qint16 oldId) {
-    return Run(kContacts,
-               QStringLiteral("Delete from SchmPnt where NewId = ? And OldId = ? And SPId = ?"),
-               {newId, oldId, spId});
-}
-
-db::Result writePoints(const MrpPointsRow& p, double spent, qint16 newId, qint16 oldId) {
-    qint64 key = 0;
-    const db::Result r =
-        keyOfRow({kContacts,
-                  QStringLiteral("SchmPnt"),
-                  QStringLiteral("SchmPntId"),
-                  QStringLiteral("SPId"),
-                  QStringLiteral("Select SchmPntId from SchmPnt where NewId = ? And OldId = ? And "
-                                 "SPId = ? Order by SchmPntId limit 1"),
-                  {newId, oldId, p.spId},
-                  p.spId},
-                 &key);
-    if (!r) return r;
-    return Run(kContacts,
-               QStringLiteral("Update SchmPnt set CNTId = ?, SchmMstId = 0, NewId = ?, OldId = ?, "
-                              "BillNo = ?, BillDate = ?, BillAmt = ?, PntsEarned = ?, "
-                              "PntsRedeem = ?, PntsExt1 = 0, PntsExt2 = '0' where SchmPntId = ?"),
-               {p.cntId, newId, oldId, p.docPref + QString::number(p.docNo),
-                platform::vb::StoredDate(p.date), p.billAmt, p.earned, spent, key});
+    return Run(kYear, QStringLiteral("Insert into CNTCatCur (CNTCCId, CNTId) values (?, ?)"),
+               {*key, cntId});
 }
 
 QDate latestSaleDate(qint32 cntId, qint16 newId, qint16 oldId, db::Result* r) {
@@ -91,40 +58,39 @@ double PointsSpent(double clp, const QDate& date, db::Result* result) {
     return onePoint > 0 ? Round2(clp / onePoint) : 0;
 }
 
-db::Result SavePoints(const MrpPointsRow& row, qint16 newId, qint16 oldId) {
+db::Result RecordPoints(core::pending::Pending& pending, const MrpPointsRow& row, qint16 newId,
+                        qint16 oldId) {
     db::Result read;
     const double spent = PointsSpent(row.clp, row.date, &read);
     if (!read) return read;
-    return db::inTransaction(kContacts, [&] {
-        if (row.earned <= 0 && spent <= 0) return removePoints(row.spId, newId, oldId);
-        return writePoints(row, spent, newId, oldId);
-    });
+    core::pending::PointsRow p;
+    p.spId = row.spId;
+    p.cntId = row.cntId;
+    p.newId = newId;
+    p.oldId = oldId;
+    p.billNo = row.docPref + QString::number(row.docNo);
+    p.billDate = platform::vb::StoredDate(row.date);
+    p.billAmt = row.billAmt;
+    p.earned = row.earned;
+    p.redeemed = spent;
+    core::pending::AddPointsRow(pending, p);
+    return read;
 }
 
 db::Result SaveCustCategory(qint32 cntId, qint16 newId, qint16 oldId) {
-    return db::inTransaction(kYear, [&]() -> db::Result {
-        db::Result r;
-        const double sales = schemes::GetCustSales(kYear, cntId, &r);
-        if (!r) return r;
-        const qint16 category = schemes::GetCustCategory(kContacts, sales, &r);
-        if (!r) return r;
-        const QDate date = latestSaleDate(cntId, newId, oldId, &r);
-        if (!r) return r;
-        qint64 key = 0;
-        r = keyOfRow({kYear,
-                      QStringLiteral("CNTCatCur"),
-                      QStringLiteral("CNTCCId"),
-                      QStringLiteral("CNTId"),
-                      QStringLiteral("Select CNTCCId from CNTCatCur where CNTId = ? limit 1"),
-                      {cntId},
-                      cntId},
-                     &key);
-        if (!r) return r;
-        return Run(kYear,
-                   QStringLiteral("Update CNTCatCur set CNTCatId = ?, CNTCCDt = ?, CNTSalAmt = ?, "
-                                  "CNTCCExt = '' where CNTCCId = ?"),
-                   {category, platform::vb::StoredDate(date), sales, key});
-    });
+    db::Result r;
+    const double sales = schemes::GetCustSales(kYear, cntId, &r);
+    if (!r) return r;
+    const qint16 category = schemes::GetCustCategory(kContacts, sales, &r);
+    if (!r) return r;
+    const QDate date = latestSaleDate(cntId, newId, oldId, &r);
+    if (!r) return r;
+    qint64 key = 0;
+    if (r = categoryKey(cntId, &key); !r) return r;
+    return Run(kYear,
+               QStringLiteral("Update CNTCatCur set CNTCatId = ?, CNTCCDt = ?, CNTSalAmt = ?, "
+                              "CNTCCExt = '' where CNTCCId = ?"),
+               {category, platform::vb::StoredDate(date), sales, key});
 }
 
 }  // namespace sales::mrp

@@ -113,11 +113,27 @@ void tellFailure(const SaveFailure& failure) {
 
 }  // namespace
 
-SaveRules MrpSaveRules() {
+SaveRules MrpSaveRules(const MrpBill& bill, const MrpSaveFigures& figures) {
     SaveRules rules;
     rules.pointOfSale = true;
     rules.panelPayment = true;
     rules.countsKeys = true;
+    const qint16 newId = core::ctx().intNewId, oldId = core::ctx().intOldId;
+    MrpPointsRow points;
+    points.cntId = bill.header.cntId;
+    points.date = bill.header.date;
+    points.billAmt = figures.roundNet;
+    points.earned = bill.points.earned;
+    points.clp = bill.payment.clp;
+    rules.inTransaction = [points, newId, oldId](const SavedKeys& keys,
+                                                 core::pending::Pending& pending) mutable {
+        if (const db::Result category = SaveCustCategory(points.cntId, newId, oldId); !category)
+            return category;
+        points.spId = keys.spId;
+        points.docPref = keys.docPref;
+        points.docNo = keys.docNo;
+        return RecordPoints(pending, points, newId, oldId);
+    };
     return rules;
 }
 
@@ -181,22 +197,11 @@ MrpSaveOutcome SaveMrpBill(const MrpBill& bill, const MrpSaveFigures& figures) {
         if (!out.accountStep) return out;
     }
     NoBillWise billWise;
-    const SaveOutcome saved = SaveBill(b, MrpSaveRules(), billWise);
+    const SaveOutcome saved = SaveBill(b, MrpSaveRules(bill, figures), billWise);
     out.saved = saved.saved;
     out.keys = saved.keys;
     out.failure = saved.failure;
-    if (!out.saved) return out;
-    out.categoryStep = SaveCustCategory(bill.header.cntId, c.intNewId, c.intOldId);
-    MrpPointsRow points;
-    points.spId = saved.keys.spId;
-    points.cntId = bill.header.cntId;
-    points.docPref = saved.keys.docPref;
-    points.docNo = saved.keys.docNo;
-    points.date = bill.header.date;
-    points.billAmt = figures.roundNet;
-    points.earned = bill.points.earned;
-    points.clp = bill.payment.clp;
-    out.pointsStep = SavePoints(points, c.intNewId, c.intOldId);
+    out.pointsStep = saved.afterCommit;
     return out;
 }
 
@@ -213,9 +218,6 @@ void TellMrpSave(const MrpSaveOutcome& out) {
         tellFailure(out.failure);
         return;
     }
-    if (!out.categoryStep)
-        informative(QStringLiteral("(Saving customer category) ") +
-                    errorText(out.categoryStep.error()));
     if (!out.pointsStep)
         informative(QStringLiteral("(Saving points) ") + errorText(out.pointsStep.error()) +
                     QStringLiteral("\r\rThe bill is saved."));

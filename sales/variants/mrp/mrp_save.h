@@ -1,10 +1,10 @@
 #pragma once
 // The save of an MRP bill: its checks, the customer's account when the
 // customer's line of the posting stands, then the bill written whole by the
-// counter's save (sales::SaveBill) under the MRP bill's rules, and after the
-// commit the customer's category and the bill's points, each in one
-// transaction of its own database. A failure after the commit leaves the
-// bill saved.
+// counter's save (sales::SaveBill) under the MRP bill's rules, the
+// customer's category in the same transaction and the bill's points row
+// recorded there as pending work for the contacts database, written after
+// the commit. A failure of the points row leaves the bill saved.
 
 #include <QString>
 
@@ -16,9 +16,10 @@
 namespace sales::mrp {
 
 // The counter save's rules for the MRP bill: a point-of-sale cash bill with
-// the panel's payment columns and posting, its lines' points, and keys
-// counted in TblIds.
-SaveRules MrpSaveRules();
+// the panel's payment columns and posting, its lines' points, keys counted
+// in TblIds, and in its transaction the customer's category and the points
+// row owed to the contacts database.
+SaveRules MrpSaveRules(const MrpBill& bill, const MrpSaveFigures& figures);
 
 // SP.TermsDelevary: the cheque number in 12 characters (blanks on the
 // right), the bank's account id in 5 (zeros on the left), the CLP reference
@@ -40,18 +41,19 @@ struct MrpSaveOutcome {
     MrpRefusal refusal;  // the check that stopped the save; nothing written
     bool saved = false;
     SavedKeys keys;
-    SaveFailure failure;                // when not saved
-    platform::db::Result accountStep;   // the customer's account, when it failed
-    platform::db::Result categoryStep;  // after the commit
-    platform::db::Result pointsStep;    // after the commit
+    SaveFailure failure;               // when not saved
+    platform::db::Result accountStep;  // the customer's account, when it failed
+    // The points row after the commit; when it fails the bill stays saved
+    // and the row is written at the bill's next save or the next open.
+    platform::db::Result pointsStep;
 };
 
 // The whole save; no box is shown (TellMrpSave shows them).
 MrpSaveOutcome SaveMrpBill(const MrpBill& bill, const MrpSaveFigures& figures);
 
 // The boxes of a save that did not go through whole: the refusal, the
-// failed save (the bill kept on the screen), or the step after the commit
-// that failed (the bill saved).
+// customer's account or the failed save (the bill kept on the screen), or
+// the points row after the commit (the bill saved).
 void TellMrpSave(const MrpSaveOutcome& outcome);
 
 }  // namespace sales::mrp

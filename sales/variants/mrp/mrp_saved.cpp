@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "core/context.h"
+#include "core/pending_writes.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 #include "sales/bill_delete.h"
@@ -149,17 +150,21 @@ bool CarryLocked(const MrpShownBill& shown, db::Result* result) {
 
 MrpDeleteOutcome DeleteMrpBill(const MrpShownBill& shown, qint16 newId, qint16 oldId) {
     MrpDeleteOutcome out;
+    const qint32 spId = shown.bill.spId;
     out.rows = db::inTransaction(kShownYear, [&]() -> db::Result {
         db::Result r;
         out.carryLocked = CarryLocked(shown, &r);
         if (!r || out.carryLocked) return r;
-        return DeleteDocumentRows(shown.bill.spId, shown.ids);
+        if (r = DeleteDocumentRows(spId, shown.ids); !r) return r;
+        if (r = SaveCustCategory(shown.bill.header.cntId, newId, oldId); !r) return r;
+        core::pending::Pending pending;
+        pending.docKey = core::pending::DocKey(spId);
+        MrpPointsRow none;
+        none.spId = spId;
+        if (r = RecordPoints(pending, none, newId, oldId); !r) return r;
+        return core::pending::Record(pending);
     });
-    if (!out.deleted()) return out;
-    MrpPointsRow none;
-    none.spId = shown.bill.spId;
-    out.points = SavePoints(none, newId, oldId);
-    out.category = SaveCustCategory(shown.bill.header.cntId, newId, oldId);
+    if (out.deleted()) out.points = core::pending::Finish(core::pending::DocKey(spId));
     return out;
 }
 

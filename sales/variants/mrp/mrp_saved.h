@@ -37,11 +37,13 @@ inline const QString kCarryLocked = QStringLiteral(
     "Carry amount can not be changed.");
 bool CarryLocked(const MrpShownBill& shown, platform::db::Result* result = nullptr);
 
-// The delete: the carry check and the bill's rows in one transaction of the
-// year; after its commit the bill's points row and the customer's category.
+// The delete: the carry check, the bill's rows and the customer's category
+// in one transaction of the year, the removal of the bill's points row
+// recorded there and done after the commit (kept for the next open when it
+// fails).
 struct MrpDeleteOutcome {
     bool carryLocked = false;  // refused; nothing deleted
-    platform::db::Result rows, points, category;
+    platform::db::Result rows, points;
     bool deleted() const { return !carryLocked && rows; }
 };
 MrpDeleteOutcome DeleteMrpBill(const MrpShownBill& shown, qint16 newId, qint16 oldId);

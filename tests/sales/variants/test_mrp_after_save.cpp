@@ -1,7 +1,9 @@
-// What follows an MRP bill's commit: its points row with the points earned
-// and the points its CLP payment spends, none for a bill of no points, and
+// What an MRP bill owes beside its rows: its points row with the points
+// earned and the points its CLP payment spends, none for a bill of no
+// points, written through the pending work of the contacts database; and
 // the customer's current category.
 
+#include "core/pending_writes.h"
 #include "mrp_fixture.h"
 #include "platform/statement_cache.h"
 #include "sales/variants/mrp/mrp_after_save.h"
@@ -29,6 +31,14 @@ class MrpAfterSave : public MrpTest {
         p.clp = clp;
         return p;
     }
+    // The bill's points row recorded as pending work and done.
+    db::Result savePoints(const mrp::MrpPointsRow& row) {
+        core::pending::Pending pending;
+        pending.docKey = core::pending::DocKey(row.spId);
+        if (db::Result r = mrp::RecordPoints(pending, row, newId, oldId); !r) return r;
+        if (db::Result r = core::pending::Record(pending); !r) return r;
+        return core::pending::Finish(pending.docKey);
+    }
     QVariantList pointsOfBill(qint32 spId) {
         QVariantList row;
         EXPECT_TRUE(db::selectFirstRow(db::cnCnt,
@@ -41,7 +51,7 @@ class MrpAfterSave : public MrpTest {
 
 TEST_F(MrpAfterSave, PointsEarnedAndSpentAndNoRowForABillOfNoPoints) {
     pointWorth(2);
-    ASSERT_TRUE(mrp::SavePoints(bill(8, 20), newId, oldId));
+    ASSERT_TRUE(savePoints(bill(8, 20)));
     QVariantList row = pointsOfBill(7);
     ASSERT_FALSE(row.isEmpty());
     EXPECT_EQ(row[0].toInt(), 12);
@@ -50,16 +60,16 @@ TEST_F(MrpAfterSave, PointsEarnedAndSpentAndNoRowForABillOfNoPoints) {
     EXPECT_DOUBLE_EQ(row[4].toDouble(), 10);  // 20 rupees at 2 a point
 
     // Saved again: the same row; spending alone keeps it; nothing removes it.
-    ASSERT_TRUE(mrp::SavePoints(bill(0, 4), newId, oldId));
+    ASSERT_TRUE(savePoints(bill(0, 4)));
     row = pointsOfBill(7);
     EXPECT_EQ(row[5].toInt(), 1);
     EXPECT_DOUBLE_EQ(row[4].toDouble(), 2);
-    ASSERT_TRUE(mrp::SavePoints(bill(0, 0), newId, oldId));
+    ASSERT_TRUE(savePoints(bill(0, 0)));
     EXPECT_TRUE(pointsOfBill(7).isEmpty());
 
     mrp::MrpPointsRow none = bill(0, 0);
     none.spId = 8;
-    ASSERT_TRUE(mrp::SavePoints(none, newId, oldId));
+    ASSERT_TRUE(savePoints(none));
     EXPECT_TRUE(pointsOfBill(8).isEmpty());
 }
 

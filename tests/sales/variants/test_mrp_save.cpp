@@ -1,8 +1,13 @@
 // The save of an MRP bill through the counter's save: its rows, keys
 // counted past TblIds, its payment posting in both modes (balanced, the
-// carried balances on the customer's line), a shown bill saved again, and
-// the points and category after the commit.
+// carried balances on the customer's line), a shown bill saved again, the
+// category in the bill's transaction and the points row as pending work
+// after the commit.
 
+#include <QFile>
+
+#include "core/connections.h"
+#include "core/pending_writes.h"
 #include "core/posting_balance.h"
 #include "mrp_fixture.h"
 #include "sales/variants/mrp/mrp_save.h"
@@ -17,6 +22,10 @@ class MrpSave : public MrpTest {
     void SetUp() override {
         MrpTest::SetUp();
         accounts = testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    }
+    void TearDown() override {
+        core::pending::SetBeforeWriteHook({});
+        MrpTest::TearDown();
     }
 
     // A walk-in bill of one line at the price, paid in full by cash.
@@ -52,7 +61,6 @@ class MrpSave : public MrpTest {
         const mrp::MrpSaveOutcome out = mrp::SaveMrpBill(b, f);
         EXPECT_FALSE(out.refusal.refused()) << out.refusal.text.toStdString();
         EXPECT_TRUE(out.saved) << out.failure.error.description.toStdString();
-        EXPECT_TRUE(out.categoryStep);
         EXPECT_TRUE(out.pointsStep);
         return out;
     }
@@ -216,10 +224,100 @@ TEST_F(MrpSave, ARefusedBillWritesNothingAndAFailedPointsRowLeavesTheBillSaved) 
     EXPECT_TRUE(out.saved);
     EXPECT_FALSE(out.pointsStep);
     EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 1);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM PendWrite").toInt(), 1);  // kept
     boxes.answer(platform::vbOK);
     mrp::TellMrpSave(out);
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving points) "));
     EXPECT_TRUE(boxes.last().prompt.endsWith("The bill is saved."));
+}
+
+// A program stopped between the bill's commit and its points row (here the
+// contacts file held by another program, so that the write cannot run)
+// leaves the row as pending work in the year file; the next open of the
+// year writes it and says so in the log.
+TEST_F(MrpSave, APointsRowLeftByAStoppedSaveIsWrittenAtTheNextOpen) {
+    mrp::MrpBill b = billOf(100, 2.5);
+    b.header.docNo = 4;
+    {
+        ASSERT_TRUE(db::exec(db::cnCnt, "PRAGMA busy_timeout = 50"));
+        db::PrivateConnection other(db::filePath(db::cnCnt));
+        ASSERT_TRUE(db::exec(other.name(), "BEGIN IMMEDIATE"));
+        const mrp::MrpSaveOutcome out = mrp::SaveMrpBill(b, figuresOf(100));
+        ASSERT_TRUE(out.saved);
+        EXPECT_FALSE(out.pointsStep);
+        ASSERT_TRUE(db::exec(other.name(), "ROLLBACK"));
+    }
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM SchmPnt").toInt(), 0);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT DocKey || '/' || CnName FROM PendWrite").toString(),
+              "SP 1/cnCnt");
+
+    core::CloseAll();
+    ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
+    EXPECT_EQ(scalar(db::cnCnt,
+                     "SELECT SPId || '/' || CNTId || '/' || BillNo || '/' || BillAmt || '/' || "
+                     "PntsEarned || '/' || count(*) OVER () FROM SchmPnt")
+                  .toString(),
+              "1/9/M4/100.0/2.5/1");
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM PendWrite").toInt(), 0);
+    QFile log(folder.file("orvane24.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("interrupted save of SP 1 left (1 file(s))"));
+}
+
+// Killed after the contacts commit but before its record went, the points
+// work runs again at the next open and leaves the very same row.
+TEST_F(MrpSave, ThePointsWorkRunTwiceLeavesTheSameRow) {
+    QString steps;
+    core::pending::SetBeforeWriteHook([&steps](const QString& docKey, const QString&) {
+        QSqlQuery q(db::database(db::cnYear));
+        q.prepare("SELECT Steps FROM PendWrite WHERE DocKey = ?");
+        q.addBindValue(docKey);
+        if (q.exec() && q.next()) steps = q.value(0).toString();
+    });
+    mrp::MrpBill b = billOf(300, 3);
+    b.payment.clp = 20;
+    b.payment.cash = b.payment.tender = 280;
+    save(b, figuresOf(300));
+    core::pending::SetBeforeWriteHook({});
+    ASSERT_FALSE(steps.isEmpty());
+    const char* row =
+        "SELECT group_concat(SchmPntId || '/' || SPId || '/' || BillNo || '/' || BillDate || '/' "
+        "|| BillAmt || '/' || PntsEarned || '/' || PntsRedeem) FROM SchmPnt";
+    const QString once = scalar(db::cnCnt, row).toString();
+    ASSERT_FALSE(once.isEmpty());
+
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "INSERT INTO PendWrite (DocKey, CnName, Steps, MadeAt) VALUES ('SP 1', "
+                         "'cnCnt', ?, '')",
+                         {steps}));
+    EXPECT_EQ(core::pending::FinishLeftOver(), 1);
+    EXPECT_EQ(scalar(db::cnCnt, row).toString(), once);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM PendWrite").toInt(), 0);
+}
+
+// The customer's category is written in the bill's own transaction: when
+// it fails nothing of the bill stays, no points work is left, the save says
+// so, and the same bill saved again takes the same keys.
+TEST_F(MrpSave, ACategoryRowThatFailsTakesTheWholeBillBack) {
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "CREATE TRIGGER NoCategory BEFORE INSERT ON CNTCatCur BEGIN SELECT "
+                         "RAISE(ABORT, 'category refused'); END"));
+    const mrp::MrpBill b = billOf(100, 2.5);
+    const mrp::MrpSaveOutcome out = mrp::SaveMrpBill(b, figuresOf(100));
+    EXPECT_FALSE(out.saved);
+    for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "TblIds",
+                              "CNTCatCur", "PendWrite"})
+        EXPECT_EQ(scalar(db::cnYear, QString("SELECT count(*) FROM %1").arg(table)).toInt(), 0)
+            << table;
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM SchmPnt").toInt(), 0);
+    boxes.answer(platform::vbOK);
+    mrp::TellMrpSave(out);
+    EXPECT_TRUE(boxes.last().prompt.contains("category refused"))
+        << boxes.last().prompt.toStdString();
+
+    ASSERT_TRUE(db::exec(db::cnYear, "DROP TRIGGER NoCategory"));
+    EXPECT_EQ(save(b, figuresOf(100)).keys.spId, 1);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT CNTId FROM CNTCatCur").toInt(), 9);
 }
 
 // A saved bill read back: its number found in any case of the prefix, its
@@ -293,7 +391,6 @@ TEST_F(MrpSave, DeleteKeepsTheCarryCheckAndTakesEveryRowOfTheBill) {
     out = mrp::DeleteMrpBill(second, newId, oldId);
     ASSERT_TRUE(out.deleted());
     EXPECT_TRUE(out.points);
-    EXPECT_TRUE(out.category);
     for (const auto& [table, key, id] : {std::tuple{"SPDet", "SPId", later},
                                          {"SF1", "SF1Id", second.ids.sf1Id},
                                          {"SF2", "SF1Id", second.ids.sf1Id},

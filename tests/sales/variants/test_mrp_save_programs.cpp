@@ -1,12 +1,14 @@
 // MRP saving programs killed at random points: every bill is whole or
 // absent (header, both lines, stock, posting and links), every posting
-// balances, no number is taken twice, the counts of TblIds never run behind
-// the keys, and every bill reported saved stands under its own number.
+// balances, every bill's points row is written by the next open, no number
+// is taken twice, the counts of TblIds never run behind the keys, and every
+// bill reported saved stands under its own number.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/pending_writes.h"
 #include "sales/saving_programs.h"
 
 namespace {
@@ -34,6 +36,14 @@ TEST_F(MrpSavingPrograms, KilledAtRandomPointsEveryBillIsWholeOrAbsent) {
     expectEveryBillWhole();
     EXPECT_EQ(count(db::cnYear, "SELECT count(DISTINCT ChqNo) FROM File2"), 4);
     expectReportedBillsStand(killed.saved);
+    // Every bill earns points: the rows a killed run still owed are written
+    // at the next open, one per bill.
+    core::pending::FinishLeftOver();
+    EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM PendWrite"), 0);
+    EXPECT_EQ(count(db::cnCnt, "SELECT count(DISTINCT SPId) FROM SchmPnt"),
+              count(db::cnYear, "SELECT count(*) FROM SP"));
+    EXPECT_EQ(count(db::cnCnt, "SELECT count(*) FROM SchmPnt"),
+              count(db::cnYear, "SELECT count(*) FROM SP"));
 }
 
 // Two counters saving at once: no key or number taken twice, the counts
