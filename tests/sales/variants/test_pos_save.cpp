@@ -116,6 +116,25 @@ TEST_F(PosSave, TheChecksRefuseInOrderAndWriteNothing) {
     EXPECT_TRUE(sales::ValidateBill(valid(), sales::variants::PosBillChecks(false, 0)).ok);
 }
 
+// A line without an amount stops the save on its own line.
+TEST_F(PosSave, ALineWithoutAnAmountIsMadeCurrent) {
+    for (const bool commonWindow : {false, true}) {
+        SCOPED_TRACE(commonWindow);
+        PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
+        putLines(w, {"50.00", "0", "20.00"});
+        w.Fg->setRow(1);
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        w.CmdSave->click();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, "Amount can not be zero.");
+        EXPECT_EQ(boxes.last().title, "Validation Message");
+        EXPECT_EQ(w.Fg->Row(), 2);
+        EXPECT_EQ(bills(), 0);
+    }
+}
+
 TEST_F(PosSave, ABillIsSavedFromEachScreenAndTheNextOneStarts) {
     // Both number cash bills in the series of the empty prefix.
     for (const bool commonWindow : {false, true}) {

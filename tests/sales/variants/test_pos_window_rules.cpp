@@ -1,0 +1,98 @@
+// What a scanned line takes on each point-of-sale screen and mode: the stock
+// checked only for goods going out (fewer kinds on the common window), and
+// the common window's lines without rate type or tax.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/ui/grid_cell_editor.h"
+#include "pos_fixture.h"
+#include "sales/scan_fixture.h"
+
+namespace {
+
+using namespace pos_testing;
+
+class PosWindowRules : public counter_testing::ScanData<PosScreens> {
+  protected:
+    static int col(const PosScreen& w, int lineCol) {
+        return sales::variants::PosGridColumn(w.window(), lineCol);
+    }
+    static void scan(PosScreen& w, const QString& code) {
+        w.Fg->setRow(w.Fg->Rows() - 1);
+        w.Fg->setCol(col(w, sales::colRetlCode));
+        w.Fg->setFocus();
+        QTest::keyClicks(w.Fg, code.left(1));
+        QTest::keyClicks(w.txtGrid, code.mid(1));
+        QTest::keyClick(w.txtGrid, Qt::Key_Return);
+    }
+    QString cell(const PosScreen& w, int lineCol) const {
+        return w.Fg->TextMatrix(1, col(w, lineCol));
+    }
+};
+
+// With negative stock refused and half a unit in stock, a code is refused
+// exactly where the screen's kind issues goods.
+TEST_F(PosWindowRules, TheStockIsCheckedOnlyWhereTheScreensKindIssuesGoods) {
+    setOptions({{8, '1'}});
+    const qint32 soap = product("Soap");
+    batch("SOAP1", soap, "Soap", {50, 60});
+    stock(soap, 0.5);
+    const struct {
+        bool commonWindow;
+        int intDecide;
+        bool checked;
+    } cases[] = {
+        {false, 1, true}, {false, 2, false}, {false, 3, true}, {false, 4, false},
+        {false, 6, true}, {false, 8, true},  {false, 9, true}, {true, 1, true},
+        {true, 2, false}, {true, 3, true},   {true, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 mode %2").arg(c.commonWindow).arg(c.intDecide).toStdString());
+        PosScreen& w = c.commonWindow ? static_cast<PosScreen&>(cw(c.intDecide)) : pos(c.intDecide);
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        scan(w, "SOAP1");
+        EXPECT_EQ(boxes.boxes().size(), c.checked ? 1 : 0);
+        EXPECT_EQ(cell(w, sales::colPrdId), c.checked ? "" : QString::number(soap));
+        boxes.clear();
+    }
+}
+
+// The common window has no rate type: a lot of wholesale quantity 5 at 8.00
+// beside the rate of 10.00 keeps 10.00 for four scans and takes 8.00 at the
+// fifth.
+TEST_F(PosWindowRules, TheCommonWindowTakesTheWholesaleRateAtItsQuantity) {
+    const qint32 oil = product("Oil");
+    batch("OIL1", oil, "Oil", {10, 12, 8, 5});
+    FrmSalCW& w = cw();
+    QStringList rates;
+    for (int i = 0; i < 5; ++i) {
+        scan(w, "OIL1");
+        rates << cell(w, sales::colRate);
+    }
+    EXPECT_EQ(rates, (QStringList{"10.00", "10.00", "10.00", "10.00", "8.00"}));
+    EXPECT_EQ(cell(w, sales::colAmount), "40.00");
+}
+
+// A product taxed at 5 % by its general rate: the POS line adds the tax, the
+// common window's line has none.
+TEST_F(PosWindowRules, OnlyThePosScreenTaxesALine) {
+    setOptions({{25, '1'}});
+    const qint32 oil = product("Oil");
+    batch("OIL1", oil, "Oil", {100, 120});
+    rate(oil, "2024-04-01", 0, {{"TaxType", 1}, {"TaxRate", 5}});
+    FrmVXPOS& p = pos();
+    scan(p, "OIL1");
+    EXPECT_EQ(cell(p, sales::colTaxVal), "5.00");
+    EXPECT_EQ(cell(p, sales::colAmount), "105.00");
+    FrmSalCW& c = cw();
+    scan(c, "OIL1");
+    EXPECT_EQ(col(c, sales::colTaxVal), -1);
+    EXPECT_EQ(cell(c, sales::colAmount), "100.00");
+    EXPECT_EQ(c.LblGross->text(), "100.00");
+}
+
+}  // namespace
