@@ -8,6 +8,10 @@
 #include <QTest>
 #include <functional>
 
+#include "core/context.h"
+#include "login/edit_delete_password.h"
+#include "login/frmEdtDelPass.h"
+#include "masters/products/search/frmSrchPrd.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "pos_fixture.h"
 #include "sales/scan_fixture.h"
@@ -22,6 +26,11 @@ class PosGrid : public counter_testing::ScanData<PosScreens> {
         ScanData::SetUp();
         soap = product("Soap");
         batch("SOAP1", soap, "Soap", {50, 60});  // rate 50.00, MRP 60.00
+    }
+    void TearDown() override {
+        login::frmEdtDelPass::setResponder({});
+        products::search::frmSrchPrd::setResponder({});
+        ScanData::TearDown();
     }
     PosScreen& screen(bool commonWindow) {
         return commonWindow ? static_cast<PosScreen&>(cw()) : pos();
@@ -187,6 +196,66 @@ TEST_F(PosGrid, EnterOnTheAmountMovesByTheScreensColumns) {
         QTest::keyClick(w.Fg, Qt::Key_Return);
         EXPECT_EQ(w.Fg->Row(), commonWindow ? 2 : 1);
         EXPECT_EQ(w.Fg->Col(), col(w, commonWindow ? sales::colRetlCode : sales::colRemark));
+    }
+}
+
+// With the rate password set, the price columns of each screen ask for it
+// at every key (a wrong one opens nothing); the quantity does not.
+TEST_F(PosGrid, ThePriceColumnsOfEachScreenAskTheRatePassword) {
+    setOptions({{36, '1'}});
+    bool set = false;
+    ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &set));
+    int asked = 0;
+    login::frmEdtDelPass::setResponder([&asked](login::frmEdtDelPass& prompt) {
+        ++asked;
+        prompt.reject();
+    });
+    const QList<int> posAsks = {sales::colMRP,     sales::colRate,    sales::colDiscRate,
+                                sales::colDiscVal, sales::colTaxRate, sales::colTaxVal,
+                                sales::colAmount};
+    const QList<int> cwAsks = {sales::colMRP, sales::colRate, sales::colDiscRate, sales::colDiscVal,
+                               sales::colAmount};
+    for (const bool commonWindow : {false, true}) {
+        SCOPED_TRACE(commonWindow);
+        PosScreen& w = screen(commonWindow);
+        scan(w, "SOAP1");
+        for (const int lineCol : commonWindow ? cwAsks : posAsks) {
+            asked = 0;
+            boxes.answer(platform::vbOK);  // the wrong password told
+            type(w, lineCol, "1");
+            EXPECT_EQ(asked, 1) << lineCol;
+            EXPECT_FALSE(w.txtGrid->isVisible()) << lineCol;
+        }
+        asked = 0;
+        type(w, sales::colQty, "2");
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(cell(w, sales::colQty), "2");
+    }
+}
+
+// F3 on the name fills the line with the product found, quantity 1 at its
+// sale rate, and offers a new line.
+TEST_F(PosGrid, F3FillsTheLineWithTheProductFound) {
+    const qint32 oil = product("Oil");
+    rate(oil, "2024-04-01", 0, {{"SalRate", 25}});
+    products::search::frmSrchPrd::setResponder([oil](products::search::frmSrchPrd& dialog) {
+        core::ctx().lngSrchPrdId = oil;
+        dialog.accept();
+    });
+    for (const bool commonWindow : {false, true}) {
+        SCOPED_TRACE(commonWindow);
+        PosScreen& w = screen(commonWindow);
+        w.Fg->setRow(1);
+        w.Fg->setCol(col(w, sales::colPrdName));
+        w.Fg->setFocus();
+        QTest::keyClick(w.Fg, Qt::Key_F3);
+        EXPECT_EQ(cell(w, sales::colPrdName), "Oil");
+        EXPECT_EQ(cell(w, sales::colPrdId), QString::number(oil));
+        EXPECT_EQ(cell(w, sales::colQty), "1");
+        EXPECT_EQ(cell(w, sales::colRate), "25.00");
+        EXPECT_EQ(cell(w, sales::colAmount), "25.00");
+        EXPECT_EQ(w.Fg->Rows(), 3);
+        EXPECT_EQ(w.LblGross->text(), "25.00");
     }
 }
 
