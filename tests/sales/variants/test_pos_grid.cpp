@@ -185,11 +185,19 @@ TEST_F(PosGrid, ALineWithoutAnAmountCannotBeLeft) {
 
 // Enter on the amount: the POS screen goes on to the line's remark, the
 // common window, whose amount is its last column, to the next line's code.
-TEST_F(PosGrid, EnterOnTheAmountMovesByTheScreensColumns) {
+// Enter on the name of the empty line ends the entry at the bill discount.
+TEST_F(PosGrid, EnterMovesByTheScreensColumns) {
     for (const bool commonWindow : {false, true}) {
         SCOPED_TRACE(commonWindow);
         PosScreen& w = screen(commonWindow);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         scan(w, "SOAP1");
+        w.Fg->setRow(2);
+        w.Fg->setCol(col(w, sales::colPrdName));
+        w.Fg->setFocus();
+        QTest::keyClick(w.Fg, Qt::Key_Return);
+        EXPECT_TRUE(w.TxtDiscRate->hasFocus());
         w.Fg->setRow(1);
         w.Fg->setCol(col(w, sales::colAmount));
         w.Fg->setFocus();
