@@ -8,7 +8,9 @@
 
 #include "platform/ui/grid_cell_editor.h"
 #include "pos_fixture.h"
+#include "sales/counter/frmPayMode.h"
 #include "sales/scan_fixture.h"
+#include "support/year_fixture.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ using namespace pos_testing;
 
 class PosWindowRules : public counter_testing::ScanData<PosScreens> {
   protected:
+    void TearDown() override {
+        sales::counter::frmPayMode::setResponder({});
+        ScanData::TearDown();
+    }
     static int col(const PosScreen& w, int lineCol) {
         return sales::variants::PosGridColumn(w.window(), lineCol);
     }
@@ -93,6 +99,35 @@ TEST_F(PosWindowRules, OnlyThePosScreenTaxesALine) {
     EXPECT_EQ(col(c, sales::colTaxVal), -1);
     EXPECT_EQ(cell(c, sales::colAmount), "100.00");
     EXPECT_EQ(c.LblGross->text(), "100.00");
+}
+
+// A taxed line saved from each screen: the common window writes no tax.
+TEST_F(PosWindowRules, EachScreenSavesTheLineOfItsColumns) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    setOptions({{25, '1'}});
+    const qint32 oil = product("Oil");
+    batch("OIL1", oil, "Oil", {100, 120});
+    rate(oil, "2024-04-01", 0, {{"TaxType", 1}, {"TaxRate", 5}});
+    sales::counter::frmPayMode::setResponder(
+        [](sales::counter::frmPayMode& d) { d.cmdSave_Click(); });
+    for (const bool commonWindow : {false, true}) {
+        SCOPED_TRACE(commonWindow);
+        PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
+        scan(w, "OIL1");
+        w.CmdSave->click();
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT PrdId || '/' || Qty || '/' || Rate || '/' || MRPRate || '/' || "
+                         "RetlCode || '/' || TaxType || '/' || STRate || '/' || STVal FROM SPDet "
+                         "WHERE SPId = (SELECT max(SPId) FROM SP)")
+                      .toString(),
+                  QStringLiteral("%1/1.0/100.0/120.0/OIL1/%2")
+                      .arg(oil)
+                      .arg(commonWindow ? "0/0.0/0.0" : "1/5.0/5.0"));
+        EXPECT_EQ(
+            scalar(db::cnYear, "SELECT PayCash FROM SP WHERE SPId = (SELECT max(SPId) FROM SP)")
+                .toDouble(),
+            commonWindow ? 100 : 105);
+    }
 }
 
 }  // namespace
