@@ -35,17 +35,6 @@ class PosGrid : public counter_testing::ScanData<PosScreens> {
     PosScreen& screen(bool commonWindow) {
         return commonWindow ? static_cast<PosScreen&>(cw()) : pos();
     }
-    static int col(const PosScreen& w, int lineCol) {
-        return sales::variants::PosGridColumn(w.window(), lineCol);
-    }
-    static void scan(PosScreen& w, const QString& code) {
-        w.Fg->setRow(w.Fg->Rows() - 1);
-        w.Fg->setCol(col(w, sales::colRetlCode));
-        w.Fg->setFocus();
-        QTest::keyClicks(w.Fg, code.left(1));
-        QTest::keyClicks(w.txtGrid, code.mid(1));
-        QTest::keyClick(w.txtGrid, Qt::Key_Return);
-    }
     // Keys typed on a cell of row 1: the first opens the editor, the rest
     // and Enter go to it when it opened.
     static void type(PosScreen& w, int lineCol, const QString& text) {

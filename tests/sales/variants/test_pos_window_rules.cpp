@@ -6,7 +6,6 @@
 
 #include <QTest>
 
-#include "platform/ui/grid_cell_editor.h"
 #include "pos_fixture.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/scan_fixture.h"
@@ -21,17 +20,6 @@ class PosWindowRules : public counter_testing::ScanData<PosScreens> {
     void TearDown() override {
         sales::counter::frmPayMode::setResponder({});
         ScanData::TearDown();
-    }
-    static int col(const PosScreen& w, int lineCol) {
-        return sales::variants::PosGridColumn(w.window(), lineCol);
-    }
-    static void scan(PosScreen& w, const QString& code) {
-        w.Fg->setRow(w.Fg->Rows() - 1);
-        w.Fg->setCol(col(w, sales::colRetlCode));
-        w.Fg->setFocus();
-        QTest::keyClicks(w.Fg, code.left(1));
-        QTest::keyClicks(w.txtGrid, code.mid(1));
-        QTest::keyClick(w.txtGrid, Qt::Key_Return);
     }
     QString cell(const PosScreen& w, int lineCol) const {
         return w.Fg->TextMatrix(1, col(w, lineCol));
