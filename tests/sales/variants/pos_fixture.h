@@ -8,6 +8,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
 #include "sales/counter_fixture.h"
 #include "sales/variants/common_window/FrmSalCW.h"
 #include "sales/variants/common_window/register_screens.h"
@@ -64,6 +65,20 @@ class PosScreens : public CounterTest {
             w.Fg->setTextMatrix(i + 1, col(sales::colAmount), amounts[i]);
         }
         w.LineChanged();
+    }
+    // The screen's grid column of a line column.
+    static int col(const PosScreen& w, int lineCol) {
+        return sales::variants::PosGridColumn(w.window(), lineCol);
+    }
+    // A code typed on the code cell of the last row and Enter, as a scanner
+    // does.
+    static void scan(PosScreen& w, const QString& code) {
+        w.Fg->setRow(w.Fg->Rows() - 1);
+        w.Fg->setCol(col(w, sales::colRetlCode));
+        w.Fg->setFocus();
+        QTest::keyClicks(w.Fg, code.left(1));
+        QTest::keyClicks(w.txtGrid, code.mid(1));
+        QTest::keyClick(w.txtGrid, Qt::Key_Return);
     }
     static void typeIn(QLineEdit* box, const QString& text) {
         box->setFocus();

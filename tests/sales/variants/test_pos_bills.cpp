@@ -229,6 +229,37 @@ TEST_F(PosBills, TheCommonWindowShowsALineWithoutTax) {
     EXPECT_TRUE(w.CmdDelete->isEnabled());
 }
 
+// A bill opened for change and deleted meanwhile at another counter is
+// saved as a new bill, on the POS screen under the next number of its series.
+TEST_F(PosBills, AChangedBillDeletedMeanwhileIsSavedAsNew) {
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    qint64 top = 0;
+    for (const bool commonWindow : {false, true}) {
+        SCOPED_TRACE(commonWindow);
+        const qint32 gone = bill(135, "", top + 1);
+        bill(135, "", top + 2);
+        PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
+        typeNumber(w, "", QString::number(top + 1));
+        ASSERT_EQ(w.lngTrnId, gone);
+        w.CmdEdit_Click();
+        ASSERT_TRUE(w.blnEdit);
+        exec(db::cnYear, "DELETE FROM SPDet WHERE SPId = ?", {gone});
+        exec(db::cnYear, "DELETE FROM SP WHERE SPId = ?", {gone});
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        w.CmdSave->click();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt,
+                  "Somebody else has deleted this record. Now saving this as new bill.");
+        EXPECT_EQ(boxes.last().title, "Informative message");
+        EXPECT_EQ(rows("SP", QStringLiteral("SPId = %1").arg(gone)), 0);
+        EXPECT_EQ(rows("SP", "1 = 1"), 2 * (commonWindow ? 2 : 1));
+        if (!commonWindow) EXPECT_EQ(rows("SP", QStringLiteral("DocNo = %1").arg(top + 3)), 1);
+        EXPECT_EQ(unbalanced(), 0);
+        top = scalar(db::cnYear, "SELECT max(DocNo) FROM SP").toLongLong();
+    }
+}
+
 TEST_F(PosBills, ASearchWithoutAChoiceLeavesTheScreenAsItWas) {
     const qint32 spId = bill(135, "A", 1);
     core::frmSearchDoc::setResponder([](core::frmSearchDoc& d) {

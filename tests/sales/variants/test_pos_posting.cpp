@@ -185,4 +185,27 @@ TEST_F(PosPosting, APosBillKeepsNoIncentivesOrPackRows) {
     EXPECT_EQ(scalar(db::cnYear, "SELECT PartyId FROM SF1 WHERE SF1Id = ?", {k.sf1Id}).toInt(), 1);
 }
 
+// The POS screen keeps the bill's rates as general rates when the company
+// asks for it; the common window never does.
+TEST_F(PosPosting, OnlyThePosScreenKeepsGeneralRatesByTheOption) {
+    const struct {
+        PosWindow window;
+        int option;
+        qint64 rows;
+    } cases[] = {{PosWindow::CommonWindow, 1, 0}, {PosWindow::Pos, 0, 0}, {PosWindow::Pos, 1, 1}};
+    const QString rates = "SELECT count(*) FROM PrtyWRate WHERE PrdId = ?";
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const qint64 before = count(db::cnMst, rates, {soap});
+        sales::BillToSave b = posBill(135, 100, 100);
+        b.pay.cash = 100;
+        b.docNo = ++number;
+        sales::CounterSettings settings;
+        settings.intUpGenRate = c.option;
+        ASSERT_TRUE(save(b, PosSaveRules(c.window, settings)).saved);
+        EXPECT_EQ(count(db::cnMst, rates, {soap}) - before, c.rows);
+    }
+}
+
 }  // namespace

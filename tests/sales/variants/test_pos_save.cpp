@@ -116,6 +116,58 @@ TEST_F(PosSave, TheChecksRefuseInOrderAndWriteNothing) {
     EXPECT_TRUE(sales::ValidateBill(valid(), sales::variants::PosBillChecks(false, 0)).ok);
 }
 
+// A receipt account the company has not defined refuses the bill before
+// its number is looked at; the card bank speaks first, the gift voucher last.
+TEST_F(PosSave, MissingReceiptAccountsRefuseBeforeTheNumber) {
+    const struct {
+        const char* spoil;
+        const char* prompt;
+    } cases[] = {
+        {"UPDATE ActDef2 SET CrdActId1 = 0", "You had not defined your bank of credit card."},
+        {"UPDATE ActDef2 SET CrdActId2 = 0",
+         "You had not defined your bank name for cheque receipts."},
+        {"DELETE FROM ActDef3", "You had not defined account for gift voucher."},
+        {"UPDATE ActDef2 SET CrdActId1 = 0, CrdActId2 = 0",
+         "You had not defined your bank of credit card."},
+    };
+    sales::BillToSave b;
+    b.docId = 135;
+    b.docNo = 0;
+    b.docDate = QDate(2024, 6, 15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        ASSERT_TRUE(db::exec(db::cnMst, "DELETE FROM ActDef2"));
+        ASSERT_TRUE(db::exec(db::cnMst, "DELETE FROM ActDef3"));
+        testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+        ASSERT_TRUE(db::exec(db::cnMst, c.spoil));
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        EXPECT_FALSE(sales::ValidateBill(b, sales::variants::PosBillChecks(false, 0)).ok);
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, c.prompt);
+        EXPECT_EQ(boxes.last().title, "Validation message");
+    }
+}
+
+// A line without an amount stops the save on its own line.
+TEST_F(PosSave, ALineWithoutAnAmountIsMadeCurrent) {
+    for (const bool commonWindow : {false, true}) {
+        SCOPED_TRACE(commonWindow);
+        PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
+        putLines(w, {"50.00", "0", "20.00"});
+        w.Fg->setRow(1);
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        w.CmdSave->click();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, "Amount can not be zero.");
+        EXPECT_EQ(boxes.last().title, "Validation Message");
+        EXPECT_EQ(w.Fg->Row(), 2);
+        EXPECT_EQ(bills(), 0);
+    }
+}
+
 TEST_F(PosSave, ABillIsSavedFromEachScreenAndTheNextOneStarts) {
     // Both number cash bills in the series of the empty prefix.
     for (const bool commonWindow : {false, true}) {
