@@ -36,6 +36,7 @@
 #include "bench/advanced_register_bench.h"
 #include "bench/bench_setup.h"
 #include "bench/bill_wise_bench.h"
+#include "bench/chosen_movement_bench.h"
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
 #include "bench/retail_ledger_bench.h"
@@ -814,6 +815,8 @@ int main(int argc, char** argv) {
     const bool stockRateOk =
         stock_rate_bench::BenchStockRateReports(work.name(), year, options.runs);
     const bool retailLedgerOk = retail_ledger_bench::BenchRetailLedger(work.name(), options.runs);
+    const bool chosenMovementOk =
+        chosen_movement_bench::BenchChosenMovements(work.name(), options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
@@ -829,7 +832,7 @@ int main(int argc, char** argv) {
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
                    stockLedgerOk && stockReportsOk && stockRateOk && dayBookOk &&
                    standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk && advancedOk &&
-                   incentiveOk && shopsOk && retailLedgerOk
+                   incentiveOk && shopsOk && retailLedgerOk && chosenMovementOk
                ? 0
                : 1;
 }
