@@ -40,6 +40,7 @@
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
 #include "bench/retail_ledger_bench.h"
+#include "bench/retail_profit_bench.h"
 #include "bench/reverse_tax_bench.h"
 #include "bench/salesman_bench.h"
 #include "bench/standard_day_book_bench.h"
@@ -817,6 +818,7 @@ int main(int argc, char** argv) {
     const bool retailLedgerOk = retail_ledger_bench::BenchRetailLedger(work.name(), options.runs);
     const bool chosenMovementOk =
         chosen_movement_bench::BenchChosenMovements(work.name(), options.runs);
+    const bool retailProfitOk = retail_profit_bench::BenchRetailProfit(options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
@@ -832,7 +834,7 @@ int main(int argc, char** argv) {
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
                    stockLedgerOk && stockReportsOk && stockRateOk && dayBookOk &&
                    standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk && advancedOk &&
-                   incentiveOk && shopsOk && retailLedgerOk && chosenMovementOk
+                   incentiveOk && shopsOk && retailLedgerOk && chosenMovementOk && retailProfitOk
                ? 0
                : 1;
 }

@@ -20,6 +20,7 @@
 #include "reports/stock/ui/RptStkVal.h"
 #include "reports/stock/ui/RptStockLedger.h"
 #include "reports/stock/ui/frmNoPur.h"
+#include "reports/stock/ui/frmProfit.h"
 #include "reports/stock/ui/rptBnkStkSt.h"
 #include "reports/stock/ui/rptPrdPurRate.h"
 #include "reports/stock/ui/rptStkMntDtPrd.h"
@@ -74,6 +75,8 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new RptPrdPrice; });
     core::RegisterScreen(QStringLiteral("rptStkMntTreeSel"),
                          [](const core::ScreenRequest&) { return new rptStkMntTreeSel; });
+    core::RegisterScreen(QStringLiteral("frmProfit"),
+                         [](const core::ScreenRequest&) { return new frmProfit; });
     core::RegisterScreen(QStringLiteral("rptBnkStkSt"),
                          [](const core::ScreenRequest&) { return new rptBnkStkSt; });
     // The list windows are shown modally over the report window that wrote
