@@ -37,9 +37,11 @@
 #include "bench/barcode_movement_bench.h"
 #include "bench/bench_setup.h"
 #include "bench/bill_wise_bench.h"
+#include "bench/chosen_movement_bench.h"
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
 #include "bench/retail_ledger_bench.h"
+#include "bench/retail_profit_bench.h"
 #include "bench/reverse_tax_bench.h"
 #include "bench/salesman_bench.h"
 #include "bench/standard_day_book_bench.h"
@@ -816,6 +818,9 @@ int main(int argc, char** argv) {
         stock_rate_bench::BenchStockRateReports(work.name(), year, options.runs);
     const bool retailLedgerOk = retail_ledger_bench::BenchRetailLedger(work.name(), options.runs);
     const bool barCodeOk = barcode_bench::BenchBarCodeMovement(year, options.runs);
+    const bool chosenMovementOk =
+        chosen_movement_bench::BenchChosenMovements(work.name(), options.runs);
+    const bool retailProfitOk = retail_profit_bench::BenchRetailProfit(options.runs);
     const bool dayBookOk = day_book_bench::BenchDayBook(
         work.name(), year.newId, year.oldId, DocTypeCase(db::cnYear, QStringLiteral("DocId")),
         DocTypeCase(db::cnYear, QStringLiteral("HDocId")), options.runs);
@@ -831,7 +836,8 @@ int main(int argc, char** argv) {
                    drillDownOk && scheduleOk && profitLossOk && balanceSheetOk && stockMovementOk &&
                    stockLedgerOk && stockReportsOk && stockRateOk && dayBookOk &&
                    standardDayBookOk && billWiseOk && reminderOk && reverseTaxOk && advancedOk &&
-                   incentiveOk && shopsOk && retailLedgerOk && barCodeOk
+                   incentiveOk && shopsOk && retailLedgerOk && chosenMovementOk && retailProfitOk &&
+                   barCodeOk
                ? 0
                : 1;
 }

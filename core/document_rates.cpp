@@ -44,10 +44,12 @@ QString numberText(double value) {
 }
 
 // The one line of a document and product that GetDocNetRate prices.
-const char* const kDocLineSql =
-    "Select d.Qty, d.Rate, d.Disc1Val, d.Disc2Val, s.DiscRate, s.STaxRate, s.AddOthRate, "
-    "s.LessOthRate from SP s inner join SPDet d on s.SPId = d.SPId where s.NewId = ? and "
-    "s.OldId = ? and s.SPId = ? and d.PrdId = ? order by d.SPDetId";
+QString DocLineSql() {
+    return QStringLiteral(
+               "Select %1 from SP s inner join SPDet d on s.SPId = d.SPId where s.NewId = ? and "
+               "s.OldId = ? and s.SPId = ? and d.PrdId = ? order by d.SPDetId")
+        .arg(QLatin1String(kNetLineColumns));
+}
 
 // The column and the party column of each field number of GetLastDocVal.
 struct DocValField {
@@ -79,6 +81,14 @@ double NetRateOf(const DocLine& line) {
     value *= 1 - line.lessOthRate / 100;
     // A line saved with quantity 0 has no unit cost to speak of.
     return line.qty == 0 ? 0.0 : value / line.qty;
+}
+
+double DocNetRateOf(const DocLine& line) {
+    const double v = line.qty * line.rate - line.disc1Val - line.disc2Val;
+    // Every bill percentage applies to the line value itself.
+    const double value = v - v * line.discRate / 100 + v * line.sTaxRate / 100 +
+                         v * line.addOthRate / 100 - v * line.lessOthRate / 100;
+    return value / (line.qty > 0 ? line.qty : 1);
 }
 
 double LandRateOf(const DocLine& line) {
@@ -151,19 +161,14 @@ std::optional<DocLine> LatestDocLineFinder::find(qint32 prdId, const QDate& date
 
 double GetDocNetRate(qint32 docId, qint32 prdId, const QString& cn) {
     QSqlQuery query;
-    if (const db::Result run = db::select(cn, QLatin1String(kDocLineSql),
-                                          {ctx().intNewId, ctx().intOldId, docId, prdId}, &query);
+    if (const db::Result run =
+            db::select(cn, DocLineSql(), {ctx().intNewId, ctx().intOldId, docId, prdId}, &query);
         !run) {
         ShowInfoError(QStringLiteral("(Function 01/16) "), run.error());
         return 0;
     }
     if (!query.next()) return 0;
-    const double qty = NumVal(query.value(0));
-    const double v = qty * NumVal(query.value(1)) - NumVal(query.value(2)) - NumVal(query.value(3));
-    // Every bill percentage applies to the line value itself.
-    const double value = v - v * NumVal(query.value(4)) / 100 + v * NumVal(query.value(5)) / 100 +
-                         v * NumVal(query.value(6)) / 100 - v * NumVal(query.value(7)) / 100;
-    return value / (qty > 0 ? qty : 1);
+    return DocNetRateOf(NetLineOf([&query](int i) { return NumVal(query.value(i)); }));
 }
 
 double GetLastNetRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
@@ -171,6 +176,13 @@ double GetLastNetRate(const QString& cn, const QDate& date, qint32 prdId, const 
     LatestDocLineFinder finder(cn, ctx().intNewId, ctx().intOldId, docIdList, docId);
     const auto line = finder.find(prdId, date, ok);
     return line ? NetRateOf(*line) : 0.0;
+}
+
+double GetLastNetPurRate(const QString& cn, const QDate& date, qint32 prdId,
+                         const QString& docIdList, db::Result* ok) {
+    LatestDocLineFinder finder(cn, ctx().intNewId, ctx().intOldId, docIdList, 0);
+    const auto line = finder.find(prdId, date, ok);
+    return line ? DocNetRateOf(*line) : 0.0;
 }
 
 double GetLandRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,

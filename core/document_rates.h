@@ -37,6 +37,26 @@ struct DocLine {
 // divided by the quantity. A quantity of 0 gives 0, not a division error.
 double NetRateOf(const DocLine& line);
 
+// The net cost of one unit of a line with every bill percentage (discount,
+// tax, added and deducted charges) taken on the line value itself, less its
+// line discounts; a quantity of 0 or less divides by 1.
+double DocNetRateOf(const DocLine& line);
+
+// The columns DocNetRateOf prices (SPDet d, SP s), in the order NetLineOf
+// takes them.
+inline constexpr const char* kNetLineColumns =
+    "d.Qty, d.Rate, d.Disc1Val, d.Disc2Val, s.DiscRate, s.STaxRate, s.AddOthRate, s.LessOthRate";
+
+// The line of those columns; value(i) reads the i-th of them.
+template <typename Value>
+DocLine NetLineOf(Value value) {
+    DocLine line;
+    double* columns[] = {&line.qty,      &line.rate,     &line.disc1Val,   &line.disc2Val,
+                         &line.discRate, &line.sTaxRate, &line.addOthRate, &line.lessOthRate};
+    for (int i = 0; i < 8; ++i) *columns[i] = value(i);
+    return line;
+}
+
 // The landed rate of a line, worked on the rate alone: first discount off,
 // excise on, the second discount percentage added, then the bill's discount
 // off, its tax and added charges on (both on the same base), its other
@@ -91,6 +111,12 @@ double GetDocNetRate(qint32 docId, qint32 prdId, const QString& cn);
 // working company and year. docId above 0 leaves that document out.
 double GetLastNetRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,
                       qint32 docId, platform::db::Result* ok = nullptr);
+
+// DocNetRateOf the product's latest line among the DocIds up to the date, in
+// the working company and year: what the stock movement windows value at the
+// "Last Revised Purchase Rate".
+double GetLastNetPurRate(const QString& cn, const QDate& date, qint32 prdId,
+                         const QString& docIdList, platform::db::Result* ok = nullptr);
 
 // LandRateOf the same line.
 double GetLandRate(const QString& cn, const QDate& date, qint32 prdId, const QString& docIdList,

@@ -206,6 +206,15 @@ bool RateReader::landedRate(const char* docIds, PerProduct* rates) {
         });
 }
 
+bool RateReader::lastNetPurRate(const char* docIds, PerProduct* rates) {
+    rates->clear();
+    return latestLines(
+        docIds, QLatin1String(kNetLineColumns), [&](qint32 prdId, const db::RowStatement& line) {
+            (*rates)[prdId] =
+                DocNetRateOf(NetLineOf([&line](int i) { return line.number(i + 1); }));
+        });
+}
+
 bool RateReader::masterRate(bool saleRate, PerProduct* rates) {
     rates->clear();
     QSqlQuery query;

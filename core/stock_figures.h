@@ -103,6 +103,9 @@ class RateReader {
     // line, no rate.
     bool landedRate(const char* docIds, PerProduct* rates);
 
+    // GetLastNetPurRate of the latest line among the types; no line, no rate.
+    bool lastNetPurRate(const char* docIds, PerProduct* rates);
+
     // GetLastRate's "Mst" source: PurRate or SalRate of the general
     // rate-master row in force; no row, no rate.
     bool masterRate(bool saleRate, PerProduct* rates);

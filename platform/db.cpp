@@ -326,6 +326,42 @@ Result RowStatement::run(const QVariantList& values) {
     return step();
 }
 
+Result RowStatement::runCells(std::initializer_list<Cell> cells) {
+    if (!prepared_ || !statement_) {
+        QVariantList values;
+        for (const Cell& c : cells)
+            values << (c.kind == Cell::Kind::Integer ? QVariant(c.integer)
+                       : c.kind == Cell::Kind::Real  ? QVariant(c.real)
+                       : c.kind == Cell::Kind::Text  ? QVariant(QString::fromUtf8(c.text))
+                                                     : QVariant());
+        return run(values);
+    }
+    sqlite3_reset(statement_);
+    int i = 0;
+    for (const Cell& c : cells) {
+        ++i;
+        switch (c.kind) {
+            case Cell::Kind::Integer:
+                sqlite3_bind_int64(statement_, i, c.integer);
+                break;
+            case Cell::Kind::Real:
+                sqlite3_bind_double(statement_, i, c.real);
+                break;
+            case Cell::Kind::Text:
+                sqlite3_bind_text(statement_, i, c.text.data() ? c.text.data() : "",
+                                  int(c.text.size()), SQLITE_STATIC);
+                break;
+            case Cell::Kind::Null:
+                sqlite3_bind_null(statement_, i);
+                break;
+        }
+    }
+    const Result stepped = step();
+    // The texts were lent for the call only.
+    sqlite3_clear_bindings(statement_);
+    return stepped;
+}
+
 Result RowStatement::step() {
     const int code = sqlite3_step(statement_);
     hasRow_ = code == SQLITE_ROW;

@@ -3,12 +3,14 @@
 // bound values, transactions, and the error of a failed call returned with
 // it. Only this module opens, closes and configures connections.
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <initializer_list>
 
 struct sqlite3_stmt;
 
@@ -130,6 +132,24 @@ class RowStatement {
     const Result& prepared() const { return prepared_; }
     // Binds the values and runs it; a select stands on its first row then.
     Result run(const QVariantList& values);
+
+    // A value of runCells: Null, a whole number, a number, or UTF-8 text
+    // whose bytes outlive the call. For writes of very many rows, where
+    // making a QVariant and a UTF-8 copy of each text costs more than the
+    // write itself; the bindings are cleared after the step, so not for a
+    // select.
+    struct Cell {
+        enum class Kind : quint8 { Null, Integer, Real, Text };
+        Kind kind = Kind::Null;
+        qint64 integer = 0;
+        double real = 0;
+        QByteArrayView text;
+        Cell() = default;
+        Cell(qint32 v) : kind(Kind::Integer), integer(v) {}
+        Cell(double v) : kind(Kind::Real), real(v) {}
+        Cell(QByteArrayView v) : kind(Kind::Text), text(v) {}
+    };
+    Result runCells(std::initializer_list<Cell> cells);
 
     // Reading a select: whether it stands on a row, and the move to the next
     // one (false at the end, or on a failure, which stepped() holds).

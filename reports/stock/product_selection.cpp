@@ -1,6 +1,7 @@
 #include "reports/stock/product_selection.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -127,6 +128,20 @@ QString RunProductsSql(const QString& condition) {
            condition;
 }
 
+// " and" the product is of the supplier, when there is one.
+QString SourceCondition(qint32 sourceActId) {
+    if (sourceActId <= 0) return QString();
+    return QStringLiteral(
+        " and exists (Select 1 from PrdSource s where s.PrdId = p.PrdId and s.ActId = ?)");
+}
+
+// The values of RunProductsSql with SourceCondition.
+QVariantList SourceValues(qint32 locationFieldId, qint32 sourceActId) {
+    QVariantList values{locationFieldId, ctx().intNewId};
+    if (sourceActId > 0) values << sourceActId;
+    return values;
+}
+
 db::Result ReadProducts(const QString& sql, const QVariantList& values, qint32 locationFieldId,
                         std::vector<RunProduct>* products) {
     QSqlQuery query;
@@ -145,15 +160,36 @@ db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 source
                            qint32 locationFieldId, std::vector<RunProduct>* products) {
     products->clear();
     if (subGroupIds.empty()) return {};
-    QString sql = RunProductsSql(QStringLiteral("p.PrdGrpId in (%1)").arg(IdList(subGroupIds)));
-    QVariantList values{locationFieldId, ctx().intNewId};
-    if (sourceActId > 0) {
-        sql += QStringLiteral(
-            " and exists (Select 1 from PrdSource s where s.PrdId = p.PrdId and s.ActId = ?)");
-        values << sourceActId;
-    }
-    sql += QStringLiteral(" order by p.PrdId");
-    return ReadProducts(sql, values, locationFieldId, products);
+    return ReadProducts(
+        RunProductsSql(QStringLiteral("p.PrdGrpId in (%1)").arg(IdList(subGroupIds))) +
+            SourceCondition(sourceActId) + QStringLiteral(" order by p.PrdId"),
+        SourceValues(locationFieldId, sourceActId), locationFieldId, products);
+}
+
+db::Result ReadListedProducts(const std::vector<qint32>& prdIds, qint32 sourceActId,
+                              qint32 locationFieldId, std::vector<RunProduct>* products) {
+    products->clear();
+    std::vector<qint32> distinct;
+    QSet<qint32> seen;
+    for (qint32 id : prdIds)
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            distinct.push_back(id);
+        }
+    if (distinct.empty()) return {};
+    std::vector<RunProduct> found;
+    if (db::Result read =
+            ReadProducts(RunProductsSql(QStringLiteral("p.PrdId in (%1)").arg(IdList(distinct))) +
+                             SourceCondition(sourceActId),
+                         SourceValues(locationFieldId, sourceActId), locationFieldId, &found);
+        !read)
+        return read;
+    QHash<qint32, std::size_t> at;
+    for (std::size_t i = 0; i < found.size(); ++i) at.insert(found[i].prdId, i);
+    for (qint32 id : distinct)
+        if (const auto f = at.constFind(id); f != at.constEnd())
+            products->push_back(std::move(found[f.value()]));
+    return {};
 }
 
 core::ProductSet ProductSetOf(const std::vector<qint32>& prdIds) {

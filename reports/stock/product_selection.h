@@ -64,6 +64,12 @@ qint32 FirstProductFieldId();
 platform::db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
                                      qint32 locationFieldId, std::vector<RunProduct>* products);
 
+// The products of the company among the ids, of one supplier when
+// sourceActId is above 0, each once in the order of its first place among
+// the ids; an id of no such product is left out.
+platform::db::Result ReadListedProducts(const std::vector<qint32>& prdIds, qint32 sourceActId,
+                                        qint32 locationFieldId, std::vector<RunProduct>* products);
+
 // The scope of a stock figures pass over the products (distinct ids): above
 // a few hundred products a pass reads the whole year rather than naming them.
 core::ProductSet ProductSetOf(const std::vector<qint32>& prdIds);

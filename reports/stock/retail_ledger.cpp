@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 #include "core/context.h"
 #include "platform/files.h"
@@ -39,11 +42,6 @@ EntryFilter FilterOf(const RetlLdgOptions& o) {
     return f;
 }
 
-QString ChosenEntries(const EntryFilter& f) {
-    return QStringLiteral("(Select PrdEntId from PrdEnt where ") + f.condition +
-           QStringLiteral(")");
-}
-
 db::Result ReadEntries(const EntryFilter& f, std::vector<qint32>* entries) {
     QSqlQuery query;
     if (db::Result read = db::select(db::cnYear,
@@ -56,144 +54,191 @@ db::Result ReadEntries(const EntryFilter& f, std::vector<qint32>* entries) {
     return {};
 }
 
-// Every chosen lot's balance before the from date: its opening stock
-// whatever the date, plus purchases and returns, less counter sales and
-// credit invoices of stock-updating documents dated before it, as stored.
-db::Result ReadOpenings(const EntryFilter& f, const QDate& fromDate,
-                        QHash<qint32, double>* openings) {
-    const QString before = platform::vb::StoredDate(fromDate);
-    QVariantList values{before, before};
-    values.append(f.values);
-    QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnYear,
-            QStringLiteral("Select d.PrdEntId, Sum(case when d.DocId = 85 then d.PrdQty else 0 "
-                           "end) + Sum(case when d.DocId in (134, 142) and SP.UpStk = '1' and "
-                           "d.DocDate < ? then d.PrdQty else 0 end) - Sum(case when d.DocId in "
-                           "(135, 141) and SP.UpStk = '1' and d.DocDate < ? then d.PrdQty else 0 "
-                           "end) from PrdEntDet d left join SP on SP.SPId = d.SPId where "
-                           "d.PrdEntId in ") +
-                ChosenEntries(f) + QStringLiteral(" group by d.PrdEntId"),
-            values, &query);
-        !read)
-        return read;
-    while (query.next()) openings->insert(query.value(0).toInt(), query.value(1).toDouble());
-    return {};
-}
-
-// A stored date as the ledger shows it (dd/MM/yyyy), remembered by its
-// stored text.
-const QString& ShownDate(const QString& stored, QHash<QString, QString>* shown) {
-    auto found = shown->constFind(stored);
-    if (found == shown->constEnd())
-        found = shown->insert(stored, platform::vb::ParseStoredDate(stored).date().toString(
-                                          QStringLiteral("dd/MM/yyyy")));
-    return *found;
+// A day given as the number yyyyMMdd as the ledger shows it (dd/MM/yyyy).
+QString ShownDate(qint32 day) {
+    return QDate(day / 10000, day / 100 % 100, day % 100).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 struct EntLine {
-    qint32 partyId = 0, docId = 0;
-    QString docDate, docNo;
+    qint32 prdEntId = 0, spId = 0, prdEntDetId = 0;
+    qint32 partyId = 0, docId = 0, day = 0;
+    QString docNo;
     double qty = 0;
 };
 
-// The lines of the period, both dates included, lot by lot in the order of
-// their documents; the parties' ids go into *parties as keys.
-db::Result ReadLines(const EntryFilter& f, const RetlLdgOptions& o,
-                     QHash<qint32, std::vector<EntLine>>* lines, QHash<qint32, QString>* parties) {
+bool IsReceipt(qint32 docId) {
+    return docId == 134 || docId == 142;
+}
+
+bool IsIssue(qint32 docId) {
+    return docId == 135 || docId == 141;
+}
+
+// What the lots did: each one's balance before the from date (its opening
+// stock whatever the date, plus purchases and returns, less counter sales
+// and credit invoices of stock-updating documents dated before it, as
+// stored) and the lines of the period, both dates included, lot by lot in
+// the order of their documents.
+struct EntMovements {
+    QHash<qint32, double> openings;
+    std::vector<EntLine> lines;
+    QHash<qint32, QString> parties;  // the lines' parties, named later
+};
+
+// One pass over the lots' movements: the opening stock rows and the lines
+// of stock-updating documents up to the to date, each line marked as before
+// the period or in it. For every lot the table is read front to back, which
+// is faster than following the lot index through it; a few chosen lots
+// follow the index.
+db::Result ReadMovements(const EntryFilter& f, const RetlLdgOptions& o, EntMovements* m) {
     QVariantList values{platform::vb::StoredDate(o.fromDate),
                         platform::vb::StoredDate(o.toDate.addDays(1))};
     values.append(f.values);
     db::RowStatement query(
         db::cnYear,
-        QStringLiteral("Select d.PrdEntId, SP.Act1Id, d.DocPref, d.DocNo, d.PrdQty, "
-                       "d.DocDate, d.DocId from PrdEntDet d inner join SP on SP.SPId = "
-                       "d.SPId where SP.UpStk = '1' and d.DocId in (134, 135, 141, 142) and "
-                       "d.DocDate >= ? and d.DocDate < ? and d.PrdEntId in ") +
-            ChosenEntries(f) + QStringLiteral(" order by d.PrdEntId, d.SPId, d.PrdEntDetId"));
+        QStringLiteral(
+            "Select d.PrdEntId, d.DocId, d.PrdQty, d.DocDate < ?, SP.Act1Id, d.SPId, "
+            "d.PrdEntDetId, substr(d.DocDate, 1, 4) * 10000 + substr(d.DocDate, 6, 2) * 100 + "
+            "substr(d.DocDate, 9, 2), ifnull(d.DocPref, '') || ifnull(d.DocNo, '') from "
+            "PrdEntDet d left join SP on SP.SPId = d.SPId where +d.DocId in (85, 134, 135, 141, "
+            "142) and (+d.DocId = 85 or (SP.UpStk = '1' and +d.DocDate < ?))") +
+            (f.values.isEmpty()
+                 ? QString()
+                 : QStringLiteral(" and d.PrdEntId in (Select PrdEntId from PrdEnt where ") +
+                       f.condition + QLatin1Char(')')));
     if (db::Result read = query.run(values); !read) return read;
-    // A year holds few distinct dates: each is parsed and shown once.
-    QHash<QString, QString> shownDates;
     for (; query.hasRow(); query.next()) {
-        EntLine line;
-        line.partyId = qint32(query.number(1));
-        line.docNo = query.text(2) + query.text(3);
-        line.qty = query.number(4);
-        line.docDate = ShownDate(query.text(5), &shownDates);
-        line.docId = qint32(query.number(6));
-        if (line.partyId > 0) parties->insert(line.partyId, QString());
-        (*lines)[qint32(query.number(0))].push_back(std::move(line));
+        const auto prdEntId = qint32(query.number(0));
+        const auto docId = qint32(query.number(1));
+        const double qty = query.number(2);
+        if (docId == kOpeningDocId || query.number(3) != 0) {
+            m->openings[prdEntId] += docId == kOpeningDocId || IsReceipt(docId) ? qty : -qty;
+            continue;
+        }
+        const auto partyId = qint32(query.number(4));
+        m->lines.push_back({prdEntId, qint32(query.number(5)), qint32(query.number(6)), partyId,
+                            docId, qint32(query.number(7)), query.text(8), qty});
+        if (partyId > 0) m->parties.insert(partyId, QString());
     }
     if (!query.stepped()) return query.stepped();
+    std::sort(m->lines.begin(), m->lines.end(), [](const EntLine& a, const EntLine& b) {
+        return std::tie(a.prdEntId, a.spId, a.prdEntDetId) <
+               std::tie(b.prdEntId, b.spId, b.prdEntDetId);
+    });
     return {};
 }
 
 // Receipts in, issues out, whatever sign the quantity was stored with.
 double SignedQty(const EntLine& line) {
     const double qty = std::fabs(line.qty);
-    return line.docId == 135 || line.docId == 141 ? -qty : qty;
+    return IsIssue(line.docId) ? -qty : qty;
 }
 
-void AddEntryRows(qint32 prdEntId, double opening, const std::vector<EntLine>& lines,
-                  bool zeroStock, const QHash<qint32, QString>& parties,
-                  std::vector<RetlLdgRow>* rows) {
-    if (!zeroStock && opening == 0 && lines.empty()) return;
-    rows->push_back({prdEntId, QString(), kOpeningDocId, QStringLiteral("Opening Stock"), QString(),
-                     0, opening});
-    double balance = opening;
-    for (const EntLine& line : lines) {
-        const double reIs = SignedQty(line);
-        balance += reIs;
-        rows->push_back({prdEntId, line.docDate, line.docId, parties.value(line.partyId),
-                         line.docNo, reIs, balance});
+// What a build reads: the chosen lots in key order and their movements.
+struct LedgerSource {
+    std::vector<qint32> entries;
+    EntMovements movements;
+};
+
+db::Result ReadLedgerSource(const RetlLdgOptions& o, LedgerSource* source) {
+    const EntryFilter f = FilterOf(o);
+    db::Result r = ReadEntries(f, &source->entries);
+    if (r) r = ReadMovements(f, o, &source->movements);
+    if (r) r = ReadPartyNames(&source->movements.parties);
+    return r;
+}
+
+// One row of the ledger: its lot, its line (none for the opening row) with
+// the quantity in or out, and the balance after it.
+using RowVisit =
+    std::function<db::Result(qint32 prdEntId, const EntLine* line, double reIs, double balance)>;
+
+// Hands over the rows lot by lot: the opening row (when zeroStock, the
+// opening is not 0 or the lot moved in the period) and its lines.
+db::Result WalkLedger(const LedgerSource& source, bool zeroStock, const RowVisit& visit) {
+    const std::vector<EntLine>& lines = source.movements.lines;
+    // Both in lot order: each lot takes the run of lines that is its own.
+    auto line = lines.cbegin();
+    for (qint32 prdEntId : source.entries) {
+        while (line != lines.cend() && line->prdEntId < prdEntId) ++line;
+        auto end = line;
+        while (end != lines.cend() && end->prdEntId == prdEntId) ++end;
+        double balance = source.movements.openings.value(prdEntId);
+        if (zeroStock || balance != 0 || line != end)
+            if (db::Result r = visit(prdEntId, nullptr, 0, balance); !r) return r;
+        for (; line != end; ++line) {
+            const double reIs = SignedQty(*line);
+            balance += reIs;
+            if (db::Result r = visit(prdEntId, &*line, reIs, balance); !r) return r;
+        }
     }
+    return {};
 }
 
-db::Result WriteRows(const std::vector<RetlLdgRow>& rows) {
+constexpr const char* kOpeningParticular = "Opening Stock";
+
+// Empties TempTblLedg and writes the rows numbered from 1, the texts bound as
+// UTF-8 made once per party and per day.
+db::Result WriteRows(const LedgerSource& source, bool zeroStock) {
     if (db::Result emptied = db::exec(db::cnYear, QStringLiteral("Delete from TempTblLedg"));
         !emptied)
         return emptied;
     db::RowStatement insert(
-        db::cnYear, QStringLiteral("Insert into TempTblLedg (TempLedgId, PrdEntId, "
-                                   "DocDate, DocId, Particular, DocNo, ReIs, BalQty) "
-                                   "values (?, ?, ifnull(?, ''), ?, ?, ifnull(?, ''), ?, ?)"));
+        db::cnYear, QStringLiteral("Insert into TempTblLedg (TempLedgId, PrdEntId, DocDate, "
+                                   "DocId, Particular, DocNo, ReIs, BalQty) values (?, ?, ?, ?, "
+                                   "?, ?, ?, ?)"));
     if (!insert.prepared()) return insert.prepared();
+    QHash<qint32, QByteArray> parties, days;
+    for (auto it = source.movements.parties.cbegin(); it != source.movements.parties.cend(); ++it)
+        parties.insert(it.key(), it.value().toUtf8());
+    const QByteArray none;
     qint32 id = 0;
-    for (const RetlLdgRow& r : rows)
-        if (db::Result added = insert.run(
-                {++id, r.prdEntId, r.docDate, r.docId, r.particular, r.docNo, r.reIs, r.balQty});
-            !added)
-            return added;
-    return {};
+    return WalkLedger(
+        source, zeroStock, [&](qint32 prdEntId, const EntLine* line, double reIs, double balance) {
+            using Cell = db::RowStatement::Cell;
+            if (!line)
+                return insert.runCells({++id, prdEntId, Cell(QByteArrayView("")), kOpeningDocId,
+                                        Cell(QByteArrayView(kOpeningParticular)),
+                                        Cell(QByteArrayView("")), 0.0, balance});
+            auto day = days.constFind(line->day);
+            if (day == days.constEnd()) day = days.insert(line->day, ShownDate(line->day).toUtf8());
+            const auto party = parties.constFind(line->partyId);
+            const QByteArray docNo = line->docNo.toUtf8();
+            return insert.runCells(
+                {++id, prdEntId, Cell(QByteArrayView(*day)), line->docId,
+                 Cell(QByteArrayView(party == parties.constEnd() ? none : *party)),
+                 Cell(QByteArrayView(docNo)), reIs, balance});
+        });
 }
 
 }  // namespace
 
 db::Result ComputeRetlLdg(const RetlLdgOptions& o, std::vector<RetlLdgRow>* rows) {
     rows->clear();
-    const EntryFilter f = FilterOf(o);
-    std::vector<qint32> entries;
-    QHash<qint32, double> openings;
-    QHash<qint32, std::vector<EntLine>> lines;
-    QHash<qint32, QString> parties;
-    db::Result r = ReadEntries(f, &entries);
-    if (r) r = ReadOpenings(f, o.fromDate, &openings);
-    if (r) r = ReadLines(f, o, &lines, &parties);
-    if (r) r = ReadPartyNames(&parties);
-    if (!r) return r;
-    const std::vector<EntLine> none;
-    for (qint32 prdEntId : entries) {
-        const auto found = lines.constFind(prdEntId);
-        AddEntryRows(prdEntId, openings.value(prdEntId), found == lines.constEnd() ? none : *found,
-                     o.zeroStock, parties, rows);
-    }
-    return {};
+    LedgerSource source;
+    if (db::Result read = ReadLedgerSource(o, &source); !read) return read;
+    QHash<qint32, QString> days;
+    return WalkLedger(
+        source, o.zeroStock,
+        [&](qint32 prdEntId, const EntLine* line, double reIs, double balance) {
+            if (!line) {
+                rows->push_back({prdEntId, QString(), kOpeningDocId,
+                                 QLatin1String(kOpeningParticular), QString(), 0, balance});
+                return db::Result();
+            }
+            auto day = days.constFind(line->day);
+            if (day == days.constEnd()) day = days.insert(line->day, ShownDate(line->day));
+            rows->push_back({prdEntId, *day, line->docId,
+                             source.movements.parties.value(line->partyId), line->docNo, reIs,
+                             balance});
+            return db::Result();
+        });
 }
 
 db::Result RunRetlLdg(const RetlLdgOptions& options) {
-    std::vector<RetlLdgRow> rows;
-    if (db::Result computed = ComputeRetlLdg(options, &rows); !computed) return computed;
-    return db::inTransaction(db::cnYear, [&] { return WriteRows(rows); });
+    LedgerSource source;
+    if (db::Result read = ReadLedgerSource(options, &source); !read) return read;
+    return db::inTransaction(db::cnYear, [&] { return WriteRows(source, options.zeroStock); });
 }
 
 db::Result ClearRetlLdg() {

@@ -94,9 +94,9 @@ TEST(MainRoad, FromAnEmptyFolderToALoggedInSuperUser) {
     EXPECT_TRUE(core::ctx().blnLoggedIn);
     EXPECT_TRUE(addCompany->isEnabled());
     EXPECT_EQ(window->findChild<QLabel*>("StatusPanel3")->text(), "User: su");
-    QAction* unbuilt = nullptr;
+    // An item whose screen is not built stays greyed (every menu item may
+    // have its screen by now).
     for (QAction* a : window->findChildren<QAction*>())
-        if (a->property("unbuilt").toBool()) unbuilt = a;
-    ASSERT_NE(unbuilt, nullptr);
-    EXPECT_FALSE(unbuilt->isEnabled());
+        if (a->property("unbuilt").toBool())
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 }

@@ -1,6 +1,5 @@
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -17,7 +16,6 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/modal_screen.h"
-#include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -28,6 +26,7 @@
 #include "reports/stock/stock_ledger_list.h"
 #include "reports/stock/ui/LVWStkLdg.h"
 #include "reports/stock/ui/ProductTreePanel.h"
+#include "reports/stock/ui/advanced_pick.h"
 #include "reports/stock/ui/file_destination.h"
 #include "reports/stock/ui/option_frames.h"
 #include "reports/stock/ui/period_pickers.h"
@@ -36,19 +35,6 @@
 namespace reports::stock {
 
 using platform::Named;
-
-namespace {
-
-bool OutOfYear(QDateEdit* date) {
-    const QDate d = date->date();
-    if (d >= core::ctx().dtYrStart && d <= core::ctx().dtYrEnd) return false;
-    platform::MsgBox(QStringLiteral("Out of financial year."), platform::vbInformation,
-                     QStringLiteral("Validation Message"));
-    date->setFocus();
-    return true;
-}
-
-}  // namespace
 
 RptStkLdgTreeSel::RptStkLdgTreeSel(QWidget* parent)
     : RptStkLdgTreeSel(TreeLedgerKind::Selection, parent) {}
@@ -99,10 +85,7 @@ void RptStkLdgTreeSel::buildControls() {
     layout->addLayout(buttons.layout, 4, 0, 1, 2);
 
     platform::InstallEnterAsTab(this);
-    connect(panel, &ProductTreePanel::nodeTicked, this, [this] {
-        strAdvPrdIds.clear();
-        blnTreeSel = true;
-    });
+    FollowTreeTicks(panel, this, {&strAdvPrdIds, &blnTreeSel});
     connect(cmdOk, &QPushButton::clicked, this, &RptStkLdgTreeSel::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -116,23 +99,11 @@ void RptStkLdgTreeSel::loadDefaults() {
 }
 
 void RptStkLdgTreeSel::CmdAdv_Click() {
-    core::ctx().strSelPrdIds.clear();
-    core::ExecScreenByName(QStringLiteral("frmSrchMultiPrd"), this);
-    const QString picked = core::ctx().strSelPrdIds;
-    if (picked.isEmpty()) return;
-    if (!strAdvPrdIds.isEmpty()) {
-        strAdvPrdIds += QLatin1Char(',') + picked;
-        return;
-    }
-    strAdvPrdIds = picked;
-    if (strAdvPrdIds.trimmed().isEmpty()) return;
-    panel->chSel->setChecked(false);
-    emit panel->chSel->clicked(false);
-    blnTreeSel = false;
+    PickAdvanced(this, panel, {&strAdvPrdIds, &blnTreeSel});
 }
 
 std::vector<qint32> RptStkLdgTreeSel::ChosenProducts() const {
-    if (!strAdvPrdIds.trimmed().isEmpty() && !blnTreeSel) return PrdIdsOfList(strAdvPrdIds);
+    if (InListMode(strAdvPrdIds, blnTreeSel)) return PrdIdsOfList(strAdvPrdIds);
     return panel->TickedProductIds();
 }
 

@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "core/context.h"
 #include "core/ui/form_helpers.h"
+#include "platform/msgbox.h"
 #include "platform/ui/named.h"
 
 namespace reports::stock {
@@ -32,6 +34,15 @@ void FitPeriodPickerOnLeave(QObject* watched, QEvent* event, QDateEdit* start, Q
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
         core::FitDateBox(static_cast<QDateEdit*>(watched));
+}
+
+bool OutOfYear(QDateEdit* picker) {
+    const QDate d = picker->date();
+    if (d >= core::ctx().dtYrStart && d <= core::ctx().dtYrEnd) return false;
+    platform::MsgBox(QStringLiteral("Out of financial year."), platform::vbInformation,
+                     QStringLiteral("Validation Message"));
+    picker->setFocus();
+    return true;
 }
 
 }  // namespace reports::stock

@@ -20,4 +20,8 @@ QHBoxLayout* AddPeriodPickers(QWidget* owner, QDateEdit** start, QDateEdit** end
 // date fitted into the year (with the year check's message).
 void FitPeriodPickerOnLeave(QObject* watched, QEvent* event, QDateEdit* start, QDateEdit* end);
 
+// A picker's date outside the financial year: "Out of financial year." with
+// the focus on the picker, and true.
+bool OutOfYear(QDateEdit* picker);
+
 }  // namespace reports::stock

@@ -20,9 +20,12 @@
 #include "reports/stock/ui/RptStkVal.h"
 #include "reports/stock/ui/RptStockLedger.h"
 #include "reports/stock/ui/frmNoPur.h"
+#include "reports/stock/ui/frmProfit.h"
+#include "reports/stock/ui/rptBnkStkSt.h"
 #include "reports/stock/ui/rptPrdPurRate.h"
 #include "reports/stock/ui/rptStkMntDtPrd.h"
 #include "reports/stock/ui/rptStkMntTree.h"
+#include "reports/stock/ui/rptStkMntTreeSel.h"
 
 namespace reports::stock {
 
@@ -70,6 +73,12 @@ void RegisterStockScreens() {
                          [](const core::ScreenRequest&) { return new rptPrdPurRate; });
     core::RegisterScreen(QStringLiteral("RptPrdPrice"),
                          [](const core::ScreenRequest&) { return new RptPrdPrice; });
+    core::RegisterScreen(QStringLiteral("rptStkMntTreeSel"),
+                         [](const core::ScreenRequest&) { return new rptStkMntTreeSel; });
+    core::RegisterScreen(QStringLiteral("frmProfit"),
+                         [](const core::ScreenRequest&) { return new frmProfit; });
+    core::RegisterScreen(QStringLiteral("rptBnkStkSt"),
+                         [](const core::ScreenRequest&) { return new rptBnkStkSt; });
     // The list windows are shown modally over the report window that wrote
     // the run, which hands it to them before they are shown.
     core::RegisterScreen(

@@ -16,16 +16,32 @@
 //   01-07-2024 shortage of stock 82: FORMAL TROUSER 1
 
 #include <QDate>
+#include <QDialog>
 #include <QString>
+#include <QTimer>
 #include <tuple>
 
 #include "core/context.h"
+#include "core/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "reports/stock/stock_movement.h"
 #include "support/rate_fixture.h"
 
 namespace testing_support {
+
+// Stands in for the multi-product search: it hands back *picked as chosen.
+inline void RegisterProductSearchStandIn(const QString* picked) {
+    core::RegisterScreen(
+        QStringLiteral("frmSrchMultiPrd"),
+        [picked](const core::ScreenRequest&) {
+            auto* dialog = new QDialog;
+            core::ctx().strSelPrdIds = *picked;
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+            return dialog;
+        },
+        true);
+}
 
 class StockShop {
   public:

@@ -38,15 +38,7 @@ class StockLedgerWindow : public ::testing::Test {
   protected:
     StockLedgerWindow() {
         RegisterStockScreens();
-        core::RegisterScreen(
-            QStringLiteral("frmSrchMultiPrd"),
-            [](const core::ScreenRequest&) {
-                auto* dialog = new QDialog;
-                core::ctx().strSelPrdIds = g_picked;
-                QTimer::singleShot(0, dialog, &QDialog::accept);
-                return dialog;
-            },
-            true);
+        testing_support::RegisterProductSearchStandIn(&g_picked);
         shop.NameDocuments();
         core::SetTodayForTests(QDate(2024, 6, 30));
         window = std::make_unique<RptStkLdgTreeSel>();
