@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "sales/bill_display.h"
+#include "sales/bill_store.h"
 #include "sales/trade/trade_document.h"
 #include "sales/variants/retail/retail_kinds.h"
 #include "sales/variants/retail/retail_lines.h"
@@ -36,6 +38,8 @@ class GridComboEditor;
 }  // namespace platform
 
 namespace sales::retail {
+
+struct RetailSavedBill;
 
 class RetailBillScreen : public QWidget {
     Q_OBJECT
@@ -75,8 +79,19 @@ class RetailBillScreen : public QWidget {
     void CmdClose_Click();
     void CmdSave_Click();
     void CmdsavePrint_Click();
-    // A saved bill shown (Viewing) after showBill has filled the screen.
-    void ShowSaved(qint32 spId);
+    // A saved bill shown (Viewing) after showBill has filled the screen;
+    // false when it showed none.
+    bool ShowSaved(qint32 spId);
+
+    // Saved bills (RetailBillScreen_show.cpp): a bill of the screen's kind
+    // shown with its lines and totals (false when there is none), the
+    // series walked up and down, the document search; the ids of the rows
+    // the shown bill's save wrote.
+    bool ShowBill(qint32 spId);
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void CmdSearch_Click();
+    const PostingIds& ShownIds() const { return shownIds_; }
 
     // Header; false refuses the value and keeps the focus.
     bool TxtParty_Validate();
@@ -186,6 +201,12 @@ class RetailBillScreen : public QWidget {
     bool validationSkipped() const;
     bool leftByUser(const QWidget* box) const;
 
+    // Saved bills (RetailBillScreen_show.cpp).
+    void connectShow();
+    void ShowBillHeader(const RetailSavedBill& bill);
+    void ShowBillLines(const RetailSavedBill& bill);
+    void walkSeries(bool up);
+
     // Header (RetailBillScreen_header.cpp).
     void connectHeader();
     void FillCombos();
@@ -248,6 +269,8 @@ class RetailBillScreen : public QWidget {
     int editRow_ = 0;
     int editCol_ = 0;
     int lngLeftRow = 0;
+    SeriesWalk rsSeries;  // the bills of the series while the arrows step
+    PostingIds shownIds_;
 };
 
 }  // namespace sales::retail
