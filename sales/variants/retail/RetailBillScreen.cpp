@@ -81,6 +81,7 @@ RetailBillScreen::RetailBillScreen(RetailKind kind, QWidget* parent)
     connectGrid();
     connectFooter();
     connectShow();
+    connectPrint();
     Form_Load();
 }
 
@@ -526,8 +527,11 @@ void RetailBillScreen::CmdSave_Click() {
     if (saveBill && saveBill(*this, false)) CmdCancel_Click();
 }
 
+// Save & Print prints the bill just saved before the screen is cleared.
 void RetailBillScreen::CmdsavePrint_Click() {
-    if (saveBill && saveBill(*this, true)) CmdCancel_Click();
+    if (!saveBill || !saveBill(*this, true)) return;
+    PrintAfterSave();
+    CmdCancel_Click();
 }
 
 RetailBillScreen::~RetailBillScreen() {

@@ -39,6 +39,7 @@ class GridComboEditor;
 
 namespace sales::retail {
 
+struct RetailPrintView;
 struct RetailSavedBill;
 
 class RetailBillScreen : public QWidget {
@@ -92,6 +93,11 @@ class RetailBillScreen : public QWidget {
     void cmdDown_Click();
     void CmdSearch_Click();
     const PostingIds& ShownIds() const { return shownIds_; }
+
+    // Printing (RetailBillScreen_print.cpp): the text bill of the bill on
+    // the screen (false when nothing was printed), and the Print command.
+    bool PrintTextBill();
+    void CmdPrint_Click();
 
     // Header; false refuses the value and keeps the focus.
     bool TxtParty_Validate();
@@ -206,6 +212,11 @@ class RetailBillScreen : public QWidget {
     void ShowBillHeader(const RetailSavedBill& bill);
     void ShowBillLines(const RetailSavedBill& bill);
     void walkSeries(bool up);
+
+    // Printing (RetailBillScreen_print.cpp).
+    void connectPrint();
+    RetailPrintView printView() const;
+    void PrintAfterSave();
 
     // Header (RetailBillScreen_header.cpp).
     void connectHeader();

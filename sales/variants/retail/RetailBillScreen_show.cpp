@@ -131,8 +131,8 @@ void RetailBillScreen::ShowBillLines(const RetailSavedBill& bill) {
     ShowRetailCharges(doc_, bill.sp);
     const double stored = bill.sp.value(QStringLiteral("RoundUp")).toDouble();
     const double received = txtAmtRec ? platform::vb::Val(txtAmtRec->text()) : 0;
-    const bool storedRounding = profile_->kind == RetailKind::Counter;
-    totals_ = ShownRetailTotals(doc_, *profile_, received, storedRounding ? &stored : nullptr);
+    totals_ = ShownRetailTotals(doc_, *profile_, received,
+                                UsesStoredRounding(*profile_) ? &stored : nullptr);
     ShowLines();
     ShowTotals();
 }

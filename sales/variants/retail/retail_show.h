@@ -43,6 +43,12 @@ void ShowRetailLines(trade::TradeDocument& doc, const RetailSavedBill& bill);
 // The footer's boxes from the bill's charges, as saved.
 void ShowRetailCharges(trade::TradeDocument& doc, const QSqlRecord& sp);
 
+// Whether the screen shows a saved bill's rounded net as its net with the
+// rounding it stored (the counter bill), rather than rounding it again.
+inline bool UsesStoredRounding(const RetailProfile& profile) {
+    return profile.kind == RetailKind::Counter;
+}
+
 // The totals of a shown or copied bill: those of the lines and the saved
 // charges; where the bill's stored rounding is taken (the counter bill and
 // a copied bill), the rounded net is the net plus that rounding.
