@@ -82,6 +82,7 @@ RetailBillScreen::RetailBillScreen(RetailKind kind, QWidget* parent)
     connectFooter();
     connectShow();
     connectPrint();
+    connectCopy();
     Form_Load();
 }
 

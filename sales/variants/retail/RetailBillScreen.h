@@ -99,6 +99,10 @@ class RetailBillScreen : public QWidget {
     bool PrintTextBill();
     void CmdPrint_Click();
 
+    // The sales return's old bill left (RetailBillScreen_copy.cpp): the
+    // counter cash bill it names is found and, asked, copied in.
+    void TxtBillNo_Validate();
+
     // Header; false refuses the value and keeps the focus.
     bool TxtParty_Validate();
     bool CmbParty_Validate();
@@ -217,6 +221,10 @@ class RetailBillScreen : public QWidget {
     void connectPrint();
     RetailPrintView printView() const;
     void PrintAfterSave();
+
+    // The copied bill (RetailBillScreen_copy.cpp); false when nothing was copied.
+    void connectCopy();
+    bool copyBill(qint32 spId);
 
     // Header (RetailBillScreen_header.cpp).
     void connectHeader();

@@ -7,8 +7,6 @@
 #include "core/formatting.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
-#include "printing/text_layout.h"
-#include "sales/bill_totals.h"
 #include "sales/variants/retail/retail_store.h"
 
 namespace sales::retail {
@@ -150,16 +148,8 @@ void ShowRetailCharges(trade::TradeDocument& doc, const QSqlRecord& sp) {
 RetailTotals ShownRetailTotals(trade::TradeDocument& doc, const RetailProfile& profile,
                                double amtRec, const double* storedRounding) {
     RetailTotals t = CalcRetailTotals(doc, profile, amtRec, core::ctx().intNewId);
-    if (!storedRounding) return t;
-    t.roundNetValue = platform::vb::Val(core::FmtAmt(platform::vb::Val(t.net) + *storedRounding));
-    t.roundNet = core::FmtAmt(t.roundNetValue);
-    if (profile.amountReceived) {
-        const ChangeDue change = ChangeFor(t.roundNetValue, amtRec);
-        t.amtRet = change.amtRet;
-        t.balance = change.balance;
-    }
-    t.words = printing::AmountInWords(t.roundNetValue, 0);
-    if (profile.wordsEndOnly) t.words += QStringLiteral(" Only");
+    if (storedRounding)
+        SetRoundedNet(t, profile, platform::vb::Val(t.net) + *storedRounding, amtRec);
     return t;
 }
 
