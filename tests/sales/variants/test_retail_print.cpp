@@ -11,6 +11,7 @@
 #include "platform/text_print.h"
 #include "printing/print_test_support.h"
 #include "retail_saved_fixture.h"
+#include "sales/variants/retail/retail_print.h"
 
 using namespace retail_testing;
 using testing_support::BoxRecorder;
@@ -142,6 +143,47 @@ TEST_F(RetailPrint, TheCreditInvoicePrintsItsNarrationBesideTheLessOtherValue) {
     EXPECT_EQ(out[0], "{18}" + QString(42, ' ') + "CR 4");
     EXPECT_EQ(out[23], "{18}     " + QString("Returned crate : ").rightJustified(41) +
                            QString("3.00").rightJustified(10));
+}
+
+TEST_F(RetailPrint, TwentyLinesEndPageOneAfterRow16AndTheTotalLineTakesTheDiscount) {
+    fixture().setMargins(135, 0, 0);
+    sales::trade::TradeDocument doc(sales::retail::RetailProfileOf(RetailKind::CashBill).lines);
+    for (int row = 1; row <= 20; ++row) {
+        doc.setCell(row, sales::trade::fName, QStringLiteral("Item %1").arg(row));
+        doc.setCell(row, sales::trade::fQty, "1.00");
+        doc.setCell(row, sales::trade::fRate, "52.26");
+        doc.setCell(row, sales::trade::fAmount, "52.26");
+        doc.appendRow();
+    }
+    const struct {
+        const char* discount;
+        QString totalLine;
+    } cases[] = {
+        {"100", "{18}" + QString("Discount : 100.00").rightJustified(40) +
+                    QString("945.25").rightJustified(16)},
+        {"", "{18}" + QString("945.25").rightJustified(56)},
+    };
+    for (const auto& c : cases) {
+        sales::retail::RetailPrintView view;
+        view.prefix = "A";
+        view.number = "1";
+        view.doc = &doc;
+        view.discText = c.discount;
+        view.roundNet = 945.25;
+        ASSERT_TRUE(sales::retail::PrintRetailTextBill(
+            sales::retail::RetailProfileOf(RetailKind::CashBill), view));
+        const QStringList out = printed("SalesBill99.txt");
+        // Page 1: 6 heading lines, rows 1 to 16, 3 blanks and a foot of 5.
+        EXPECT_TRUE(out[21].startsWith("{15}16 "));
+        EXPECT_EQ(out[22], "");
+        EXPECT_EQ(out[30], "{18}" + QString(42, ' ') + "Cash / A 1");
+        // Page 2: rows 17 to 20, 13 blank lines, the line before the total.
+        EXPECT_TRUE(out[36].startsWith("{15}17 "));
+        EXPECT_TRUE(out[39].startsWith("{15}20 "));
+        for (int i = 40; i < 54; ++i) EXPECT_EQ(out[i], "") << i;
+        EXPECT_EQ(out[54], c.totalLine);
+        EXPECT_EQ(out.size(), 30 + 6 + 17 + 4 + 5);
+    }
 }
 
 TEST_F(RetailPrint, TheCounterPrintsTheSavedBillByItsFormatNumber) {
