@@ -64,6 +64,7 @@ bool RetailBillScreen::ShowBill(qint32 spId) {
     restoring_ = false;
     ShowBillLines(bill);
     lngTemp = lngTrnId;
+    if (profile_->tradeFields) core::ctx().lngCurTrnId = spId;  // what its templates print
     setEnabled({CmdPrint, Fg}, true);
     blnNewBill = false;
     return true;
