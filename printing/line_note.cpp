@@ -1,5 +1,6 @@
 #include "printing/line_note.h"
 
+#include <QLockFile>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -17,8 +18,6 @@ namespace db = platform::db;
 
 namespace {
 
-constexpr int kBodyLinesPerPage = 16;
-constexpr int kBodyBlock = 17;
 constexpr int kMessagePiece = 35;
 
 struct Margins {
@@ -79,6 +78,10 @@ bool PrintLineNote(const LineNote& note) {
     const Margins margins{qMax(0, setting.top.toInt()), qMax(0, setting.bottom.toInt())};
     platform::TextPrintFile file;
     const QString path = platform::files::inProgramFolder(note.fileName);
+    // Another screen or workstation printing the same file writes and hands
+    // it over first; this print then follows.
+    QLockFile turn(path + QStringLiteral(".lock"));
+    turn.lock();
     if (!file.open(path)) {
         sayFailure(note.failureTag, db::DbError{75, file.error()});
         return false;
@@ -89,12 +92,12 @@ bool PrintLineNote(const LineNote& note) {
         blankLines(file, margins.top);
         note.head(file);
         used = 0;
-        while (index < note.lineCount && used < kBodyLinesPerPage) used += note.line(file, index++);
-        if (used < kBodyLinesPerPage || index >= note.lineCount) break;
+        while (index < note.lineCount && used < note.bodyLines) used += note.line(file, index++);
+        if (used < note.bodyLines || index >= note.lineCount) break;
         blankLines(file, 3);
         writeFoot(file, note, margins);
     }
-    blankLines(file, kBodyBlock - used);
+    blankLines(file, note.bodyLines + 1 - used);
     note.closing(file);
     writeFoot(file, note, margins);
     file.close();

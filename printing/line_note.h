@@ -21,6 +21,7 @@ struct LineNote {
     qint16 docId = 0;    // the kind whose margins and message the note takes
     QString failureTag;  // begins the box of a failed read or write
     int lineCount = 0;   // the document lines
+    int bodyLines = 16;  // body lines of a page; the last page's body is one more
     // The head of every page, after the top margin.
     std::function<void(platform::TextPrintFile&)> head;
     // One document line (index from 0) with its continuation lines; the

@@ -23,9 +23,9 @@ constexpr int kDescWidth = 37;
 }  // namespace
 
 void WriteBill99Head(platform::TextPrintFile& file, const TextBill& bill) {
-    file.writeLine(C18 + core::SpcStr(42) + QStringLiteral("Cash / ") + bill.prefix +
+    file.writeLine(C18 + core::SpcStr(bill.docIndent) + bill.docWord + bill.prefix +
                    QLatin1Char(' ') + bill.number);
-    file.writeLine();
+    file.writeLine(bill.secondLine);
     file.writeLine(C18 + core::SpcStr(2) + PadText(10, bill.custCode, AlignLeft) +
                    PadText(31, bill.nameAsShown ? bill.custName : bill.custName.trimmed().toUpper(),
                            AlignLeft) +
@@ -53,11 +53,11 @@ int writeItem(platform::TextPrintFile& file, const TextBillLine& line) {
 }  // namespace
 
 void WriteBill99Totals(platform::TextPrintFile& file, const TextBill& bill) {
-    if (bill.addOthVal > 0)
+    if (bill.lineBeforeTotal && bill.addOthVal > 0)
         file.writeLine(C18 + core::SpcStr(5) +
                        PadText(41, bill.addOthRmk.left(38) + QStringLiteral(" : "), AlignRight) +
                        PadText(10, core::FmtAmt(bill.addOthVal), AlignRight));
-    else
+    else if (bill.lineBeforeTotal)
         file.writeLine();
     if (bill.discVal > 0)
         file.writeLine(
@@ -67,6 +67,9 @@ void WriteBill99Totals(platform::TextPrintFile& file, const TextBill& bill) {
             PadText(16, core::FmtAmt(bill.roundNet), AlignRight));
     else
         file.writeLine(C18 + PadText(56, core::FmtAmt(bill.roundNet), AlignRight));
+    if (!bill.amountInWords) return;
+    file.writeLine(QStringLiteral("  Amount In Words : ") + bill.words.left(36));
+    file.writeLine(QStringLiteral("  ") + bill.words.mid(36, 54));
 }
 
 QString TextBillFileName() {
@@ -75,8 +78,9 @@ QString TextBillFileName() {
 
 bool PrintBill99(const TextBill& bill) {
     printing::LineNote note;
-    note.fileName = TextBillFileName();
+    note.fileName = bill.fileName.isEmpty() ? TextBillFileName() : bill.fileName;
     note.docId = bill.docId;
+    note.bodyLines = bill.itemsPerPage;
     note.failureTag = QStringLiteral("Printing Bill99 ");
     note.lineCount = static_cast<int>(bill.lines.size());
     note.head = [&bill](platform::TextPrintFile& file) { WriteBill99Head(file, bill); };

@@ -38,6 +38,17 @@ struct TextBill {
     double discVal = 0;
     QString discText;  // TxtDiscVal as typed
     double roundNet = 0;
+
+    // What the retail bill screens print differently; the defaults are the
+    // counter window's bill.
+    QString fileName;                             // empty: TextBillFileName()
+    int docIndent = 42;                           // blanks before the document line's text
+    QString docWord = QStringLiteral("Cash / ");  // before the prefix
+    QString secondLine;                           // after the document line; empty: a blank line
+    int itemsPerPage = 16;                        // the last page's item area is one line more
+    bool lineBeforeTotal = true;                  // the add-other line, or a blank line
+    bool amountInWords = false;                   // two lines of the words after the total
+    QString words;
 };
 
 // The file name, in the program folder.

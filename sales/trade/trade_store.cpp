@@ -259,6 +259,28 @@ qint32 FindTradeDoc(qint16 newId, qint16 oldId, qint16 docId, const QString& pre
         .toInt();
 }
 
+db::Result ReadSavedLines(const QSqlRecord& sp, bool withStock, QList<SavedLine>* lines) {
+    QSqlQuery q;
+    const db::Result run =
+        db::select(db::cnYear, QStringLiteral("Select * from SPDet where SPId = ? order by SrNo"),
+                   {sp.value(QStringLiteral("SPId"))}, &q);
+    if (!run) return run;
+    const QDate date = dateOf(sp.value(QStringLiteral("DocDate")));
+    const qint16 newId = static_cast<qint16>(sp.value(QStringLiteral("NewId")).toInt());
+    const qint16 oldId = static_cast<qint16>(sp.value(QStringLiteral("OldId")).toInt());
+    while (q.next()) {
+        SavedLine line;
+        line.det = q.record();
+        const qint32 prdId = line.det.value(QStringLiteral("PrdId")).toInt();
+        line.prdCode = prdCodeOf(prdId);
+        line.prdName = prdNameOf(prdId);
+        line.unitName = unitNameOf(line.det.value(QStringLiteral("UnitId")).toInt());
+        if (withStock) line.stock = closingStock(prdId, date, newId, oldId);
+        lines->append(line);
+    }
+    return run;
+}
+
 SavedTradeDoc LoadTradeDoc(TradeKind kind, qint32 spId, db::Result* result) {
     SavedTradeDoc saved;
     QSqlQuery q;
@@ -267,23 +289,9 @@ SavedTradeDoc LoadTradeDoc(TradeKind kind, qint32 spId, db::Result* result) {
     db::passOn(result, run);
     if (!run || !q.next()) return saved;
     saved.sp = q.record();
-    run = db::select(db::cnYear, QStringLiteral("Select * from SPDet where SPId = ? order by SrNo"),
-                     {spId}, &q);
+    run = ReadSavedLines(saved.sp, ProfileOf(kind).col[fStock] >= 0, &saved.lines);
     db::passOn(result, run);
     if (!run) return saved;
-    const QDate date = dateOf(saved.sp.value(QStringLiteral("DocDate")));
-    const qint16 newId = static_cast<qint16>(saved.sp.value(QStringLiteral("NewId")).toInt());
-    const qint16 oldId = static_cast<qint16>(saved.sp.value(QStringLiteral("OldId")).toInt());
-    while (q.next()) {
-        SavedLine line;
-        line.det = q.record();
-        const qint32 prdId = line.det.value(QStringLiteral("PrdId")).toInt();
-        line.prdCode = prdCodeOf(prdId);
-        line.prdName = prdNameOf(prdId);
-        line.unitName = unitNameOf(line.det.value(QStringLiteral("UnitId")).toInt());
-        if (ProfileOf(kind).col[fStock] >= 0) line.stock = closingStock(prdId, date, newId, oldId);
-        saved.lines.append(line);
-    }
     saved.found = !saved.lines.isEmpty();
     if (!saved.found) return saved;
     readLinks(kind, spId, &saved.links);

@@ -96,6 +96,10 @@ struct SavedTradeDoc {
     QString saleActCode, saleActName;  // of Act2Id
 };
 
+// The lines of the saved document whose SP row is given, in SrNo order,
+// with the masters' texts; the closing stock at its date when asked.
+platform::db::Result ReadSavedLines(const QSqlRecord& sp, bool withStock, QList<SavedLine>* lines);
+
 // Reads a saved document of the kind whole. The invoice's party is its
 // CNTId account when set, else Act1Id, which an old invoice then keeps in
 // CNTId.

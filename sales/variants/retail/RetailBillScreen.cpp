@@ -80,6 +80,9 @@ RetailBillScreen::RetailBillScreen(RetailKind kind, QWidget* parent)
     connectHeader();
     connectGrid();
     connectFooter();
+    connectShow();
+    connectPrint();
+    connectCopy();
     Form_Load();
 }
 
@@ -318,7 +321,7 @@ bool RetailBillScreen::leftByUser(const QWidget* w) const {
 bool RetailBillScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TxtDocPrefix && event->type() == QEvent::KeyPress)
         return core::PrefixBoxKey(
-            static_cast<QKeyEvent*>(event), [] {}, [] {});
+            static_cast<QKeyEvent*>(event), [this] { cmdUp_Click(); }, [this] { cmdDown_Click(); });
     return QWidget::eventFilter(watched, event) || gridEvent(watched, event) ||
            footerEvent(watched, event) || headerEvent(watched, event);
 }
@@ -367,6 +370,8 @@ void RetailBillScreen::readyState() {
     totals_.grossValue = 0;
     lngLeftRow = 0;
     lngTrnId = 0;
+    shownIds_ = {};
+    rsSeries.Close();
     lngPartyActId = 0;
     doc_.footer.editBox = core::kLineChanged;
     doc_.footer.last.fill(-1);
@@ -404,6 +409,7 @@ void RetailBillScreen::openNewBill() {
 }
 
 void RetailBillScreen::TxtDocPrefix_Validate() {
+    rsSeries.Close();
     const core::WorkingContext& c = core::ctx();
     const core::SeriesNumber number = core::NextDocNo(
         {c.intNewId, c.intOldId, profile_->lines.docId, TxtDocPrefix->text().trimmed().toUpper()});
@@ -465,13 +471,14 @@ void RetailBillScreen::startNewBill(const QString& prefix, const QString& number
     state_ = State::New;
 }
 
-void RetailBillScreen::ShowSaved(qint32 spId) {
-    if (!showBill || !showBill(*this, spId)) return;
+bool RetailBillScreen::ShowSaved(qint32 spId) {
+    if (!showBill || !showBill(*this, spId)) return false;
     lngTrnId = spId;
     lngTemp = spId;
     if (profile_->alwaysNewBill) core::LockForm(this);
     setEnabled({CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdClose, CmdCancel, Fg}, true);
     state_ = State::Viewing;
+    return true;
 }
 
 void RetailBillScreen::CmdNew_Click() {
@@ -484,6 +491,7 @@ void RetailBillScreen::CmdNew_Click() {
 
 void RetailBillScreen::CmdEdit_Click() {
     if (!login::ChkEdtDelPass(core::ctx().intUserId)) return;
+    rsSeries.Close();
     core::UnlockForm(this);
     setEnabled(
         {cmdUp, cmdDown, CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, TxtDocPrefix, TxtDocNo},
@@ -520,8 +528,11 @@ void RetailBillScreen::CmdSave_Click() {
     if (saveBill && saveBill(*this, false)) CmdCancel_Click();
 }
 
+// Save & Print prints the bill just saved before the screen is cleared.
 void RetailBillScreen::CmdsavePrint_Click() {
-    if (saveBill && saveBill(*this, true)) CmdCancel_Click();
+    if (!saveBill || !saveBill(*this, true)) return;
+    PrintAfterSave();
+    CmdCancel_Click();
 }
 
 RetailBillScreen::~RetailBillScreen() {

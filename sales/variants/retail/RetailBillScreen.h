@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "sales/bill_display.h"
+#include "sales/bill_store.h"
 #include "sales/trade/trade_document.h"
 #include "sales/variants/retail/retail_kinds.h"
 #include "sales/variants/retail/retail_lines.h"
@@ -36,6 +38,9 @@ class GridComboEditor;
 }  // namespace platform
 
 namespace sales::retail {
+
+struct RetailPrintView;
+struct RetailSavedBill;
 
 class RetailBillScreen : public QWidget {
     Q_OBJECT
@@ -75,8 +80,28 @@ class RetailBillScreen : public QWidget {
     void CmdClose_Click();
     void CmdSave_Click();
     void CmdsavePrint_Click();
-    // A saved bill shown (Viewing) after showBill has filled the screen.
-    void ShowSaved(qint32 spId);
+    // A saved bill shown (Viewing) after showBill has filled the screen;
+    // false when it showed none.
+    bool ShowSaved(qint32 spId);
+
+    // Saved bills (RetailBillScreen_show.cpp): a bill of the screen's kind
+    // shown with its lines and totals (false when there is none), the
+    // series walked up and down, the document search; the ids of the rows
+    // the shown bill's save wrote.
+    bool ShowBill(qint32 spId);
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void CmdSearch_Click();
+    const PostingIds& ShownIds() const { return shownIds_; }
+
+    // Printing (RetailBillScreen_print.cpp): the text bill of the bill on
+    // the screen (false when nothing was printed), and the Print command.
+    bool PrintTextBill();
+    void CmdPrint_Click();
+
+    // The sales return's old bill left (RetailBillScreen_copy.cpp): the
+    // counter cash bill it names is found and, asked, copied in.
+    void TxtBillNo_Validate();
 
     // Header; false refuses the value and keeps the focus.
     bool TxtParty_Validate();
@@ -186,6 +211,21 @@ class RetailBillScreen : public QWidget {
     bool validationSkipped() const;
     bool leftByUser(const QWidget* box) const;
 
+    // Saved bills (RetailBillScreen_show.cpp).
+    void connectShow();
+    void ShowBillHeader(const RetailSavedBill& bill);
+    void ShowBillLines(const RetailSavedBill& bill);
+    void walkSeries(bool up);
+
+    // Printing (RetailBillScreen_print.cpp).
+    void connectPrint();
+    RetailPrintView printView() const;
+    void PrintAfterSave();
+
+    // The copied bill (RetailBillScreen_copy.cpp); false when nothing was copied.
+    void connectCopy();
+    bool copyBill(qint32 spId);
+
     // Header (RetailBillScreen_header.cpp).
     void connectHeader();
     void FillCombos();
@@ -248,6 +288,8 @@ class RetailBillScreen : public QWidget {
     int editRow_ = 0;
     int editCol_ = 0;
     int lngLeftRow = 0;
+    SeriesWalk rsSeries;  // the bills of the series while the arrows step
+    PostingIds shownIds_;
 };
 
 }  // namespace sales::retail

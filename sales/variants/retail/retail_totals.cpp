@@ -27,8 +27,12 @@ RetailTotals CalcRetailTotals(trade::TradeDocument& doc, const RetailProfile& pr
     t.gross = core::FmtAmt(t.grossValue);
     core::CoupleFooter(doc.footer, t.grossValue);
     t.net = core::FmtAmt(core::FooterNet(doc.footer, platform::vb::Val(t.gross)));
-    t.roundNetValue =
-        platform::vb::Val(core::FmtAmt(RoundRetailNet(profile, platform::vb::Val(t.net), newId)));
+    SetRoundedNet(t, profile, RoundRetailNet(profile, platform::vb::Val(t.net), newId), amtRec);
+    return t;
+}
+
+void SetRoundedNet(RetailTotals& t, const RetailProfile& profile, double roundNet, double amtRec) {
+    t.roundNetValue = platform::vb::Val(core::FmtAmt(roundNet));
     t.roundNet = core::FmtAmt(t.roundNetValue);
     if (profile.amountReceived) {
         const ChangeDue change = ChangeFor(t.roundNetValue, amtRec);
@@ -37,7 +41,6 @@ RetailTotals CalcRetailTotals(trade::TradeDocument& doc, const RetailProfile& pr
     }
     t.words = printing::AmountInWords(t.roundNetValue, 0);
     if (profile.wordsEndOnly) t.words += QStringLiteral(" Only");
-    return t;
 }
 
 }  // namespace sales::retail

@@ -26,6 +26,10 @@ struct RetailTotals {
 RetailTotals CalcRetailTotals(trade::TradeDocument& doc, const RetailProfile& profile,
                               double amtRec, qint16 newId);
 
+// The rounded net given, with the amount returned or the balance and the
+// words that follow from it.
+void SetRoundedNet(RetailTotals& t, const RetailProfile& profile, double roundNet, double amtRec);
+
 // The net rounded as the screen rounds it.
 double RoundRetailNet(const RetailProfile& profile, double net, qint16 newId);
 
