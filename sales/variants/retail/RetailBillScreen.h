@@ -221,6 +221,13 @@ class RetailBillScreen : public QWidget {
     bool gridTakesKeys() const;
     int colOf(trade::Fig fig) const { return ColOf(*profile_, fig); }
 
+    // The return's line tax list (RetailBillScreen_tax.cpp).
+    void connectTax();
+    void cmbPrdTax_Open();
+    void cmbPrdTax_Enter();
+    void takeLineTax();
+    bool taxListEvent(QObject* watched, QEvent* event);
+
     // Footer (RetailBillScreen_footer.cpp).
     void connectFooter();
     bool footerEvent(QObject* watched, QEvent* event);
