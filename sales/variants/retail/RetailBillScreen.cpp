@@ -82,6 +82,7 @@ RetailBillScreen::RetailBillScreen(RetailKind kind, QWidget* parent)
     connectGrid();
     connectTax();
     connectFooter();
+    installSave();
     Form_Load();
 }
 
@@ -497,6 +498,7 @@ void RetailBillScreen::CmdEdit_Click() {
 
 void RetailBillScreen::CmdCancel_Click() {
     lngTrnId = 0;
+    savedLinks = {};
     clearLinesAndTotals();
     if (!profile_->alwaysNewBill) core::LockForm(this);
     SetButtons();
