@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 
 #include "core/context.h"
 #include "masters/products/search/frmSrchPrd.h"
