@@ -7,7 +7,9 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/doc_numbering.h"
 #include "core/footer_boxes.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 #include "sales/save_sql.h"
 
@@ -248,6 +250,37 @@ db::Result UpdateRow(const QString& table, const QString& key, qint64 id,
 int TradeLineCount(const TradeDocument& doc) {
     const int rows = doc.rowCount();
     return doc.hasProduct(rows) ? rows : rows - 1;
+}
+
+db::Result OpenHeaderRow(qint16 docId, const TradeHeader& typed, bool newDoc, qint32 spId,
+                         HeaderRow* row) {
+    db::Result r;
+    if (!newDoc) {
+        QVariantList found;
+        r = db::selectFirstRow(
+            kYear, QStringLiteral("Select DocPref, DocNo from SP where SPId = ?"), {spId}, &found);
+        if (!r) return r;
+        if (found.isEmpty()) {
+            row->deletedElsewhere = true;
+            db::DbError error;
+            error.description =
+                QStringLiteral("Can't save. Somebody else has deleted this record.");
+            return error;
+        }
+        *row = {spId, found[0].toString(), found[1].toLongLong(), false};
+        return {};
+    }
+    row->spId = static_cast<qint32>(
+        save_sql::NextKey(kYear, QStringLiteral("Select Max(SPId) from SP"), &r));
+    if (!r) return r;
+    const core::WorkingContext& c = core::ctx();
+    row->docPref = typed.docPrefix.isNull() ? QString("") : typed.docPrefix;
+    const core::DocSeries series{c.intNewId, c.intOldId, docId, row->docPref.trimmed().toUpper()};
+    const core::SeriesNumber number = core::NextDocNo(series, typed.docNo);
+    if (!number.result) return number.result;
+    row->docNo = number.taken ? number.next : typed.docNo;
+    return Run(kYear, QStringLiteral("Insert into SP (SPId, DocPref, DocNo) values (?, ?, ?)"),
+               {row->spId, row->docPref, row->docNo});
 }
 
 db::Result WriteTradeHeader(const TradeSaveRequest& request, qint32 spId) {

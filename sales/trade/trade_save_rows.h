@@ -28,6 +28,20 @@ using RowColumns = QList<QPair<QString, QVariant>>;
 platform::db::Result UpdateRow(const QString& table, const QString& key, qint64 id,
                                const RowColumns& columns);
 
+// The header row a save writes into: a new one under the next key with the
+// typed prefix and number (the next free number of the series when another
+// document took it meanwhile), or the edited one, which keeps its prefix and
+// number and must still be there; when it is gone, deletedElsewhere and the
+// error "Can't save. Somebody else has deleted this record.".
+struct HeaderRow {
+    qint32 spId = 0;
+    QString docPref;
+    qint64 docNo = 0;
+    bool deletedElsewhere = false;
+};
+platform::db::Result OpenHeaderRow(qint16 docId, const TradeHeader& typed, bool newDoc, qint32 spId,
+                                   HeaderRow* row);
+
 // The header columns of the request's kind on the SP row.
 platform::db::Result WriteTradeHeader(const TradeSaveRequest& request, qint32 spId);
 

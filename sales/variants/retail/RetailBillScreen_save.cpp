@@ -111,23 +111,10 @@ bool RetailBillScreen::ValidateBill() {
     const RetailCheck check = CheckRetailBill(BillOnScreen());
     if (check.passed) return true;
     MsgBox(check.message, check.style, check.title);
-    switch (check.focus) {
-        case CheckFocus::Party:
-            TxtParty->setFocus();
-            break;
-        case CheckFocus::DocNo:
-            TxtDocNo->setFocus();
-            break;
-        case CheckFocus::Grid:
-            if (check.row > 0) Fg->setRow(check.row);
-            Fg->setFocus();
-            break;
-        case CheckFocus::DueDate:
-            DTPDueDate->setFocus();
-            break;
-        case CheckFocus::None:
-            break;
-    }
+    // In the order of CheckFocus.
+    QWidget* const focusOn[] = {nullptr, TxtParty, TxtDocNo, Fg, DTPDueDate};
+    if (check.focus == CheckFocus::Grid && check.row > 0) Fg->setRow(check.row);
+    if (QWidget* box = focusOn[static_cast<int>(check.focus)]) box->setFocus();
     return false;
 }
 

@@ -50,67 +50,25 @@ struct SaveKind {
     const char* lineCheck;  // the line's amount check
 };
 
-constexpr SaveKind kCashBillSave{.header = Account::Cash,
-                                 .debited = Account::Cash,
-                                 .credited = Account::Sales,
-                                 .amountReceived = true,
-                                 .customer = true,
-                                 .postingSalesman = false,
-                                 .tradeFields = false,
-                                 .returnedBill = false,
-                                 .headerPosting = false,
-                                 .partyOnStock = false,
-                                 .stockOptional = false,
-                                 .lineCheck = "Amount can not be zero."};
-constexpr SaveKind kCounterSave{.header = Account::ByPayment,
-                                .debited = Account::ByPayment,
-                                .credited = Account::Sales,
-                                .amountReceived = true,
-                                .customer = true,
-                                .postingSalesman = false,
-                                .tradeFields = false,
-                                .returnedBill = false,
-                                .headerPosting = true,
-                                .partyOnStock = false,
-                                .stockOptional = false,
-                                .lineCheck = "Amount can not be zero."};
-constexpr SaveKind kCreditInvoiceSave{.header = Account::CashOrParty,
-                                      .debited = Account::CashOrParty,
-                                      .credited = Account::Sales,
-                                      .amountReceived = false,
-                                      .customer = true,
-                                      .postingSalesman = true,
-                                      .tradeFields = true,
-                                      .returnedBill = false,
-                                      .headerPosting = false,
-                                      .partyOnStock = true,
-                                      .stockOptional = true,
-                                      .lineCheck = "Total Amount can not be zero."};
-constexpr SaveKind kReturnSave{.header = Account::Party,
-                               .debited = Account::Sales,
-                               .credited = Account::Party,
-                               .amountReceived = false,
-                               .customer = false,
-                               .postingSalesman = false,
-                               .tradeFields = false,
-                               .returnedBill = true,
-                               .headerPosting = false,
-                               .partyOnStock = true,
-                               .stockOptional = false,
-                               .lineCheck = "Amount can not be zero."};
+constexpr const char* kAmountZero = "Amount can not be zero.";
+constexpr const char* kTotalZero = "Total Amount can not be zero.";
+
+// One row a screen, in the order of RetailKind: the accounts of SP.Act1Id,
+// of the posting's header and of its line; the amount received, customer,
+// posting's salesman, trade fields, returned bill, SP.File1Id, party on the
+// stock header and optional stock written or not; the line check's text.
+using enum Account;
+// clang-format off
+constexpr SaveKind kSaveKinds[] = {
+    {Cash,        Cash,        Sales, true,  true,  false, false, false, false, false, false, kAmountZero},
+    {ByPayment,   ByPayment,   Sales, true,  true,  false, false, false, true,  false, false, kAmountZero},
+    {CashOrParty, CashOrParty, Sales, false, true,  true,  true,  false, false, true,  true,  kTotalZero},
+    {Party,       Sales,       Party, false, false, false, false, true,  false, true,  false, kAmountZero},
+};
+// clang-format on
 
 const SaveKind& kindOf(RetailKind kind) {
-    switch (kind) {
-        case RetailKind::Counter:
-            return kCounterSave;
-        case RetailKind::CreditInvoice:
-            return kCreditInvoiceSave;
-        case RetailKind::Return:
-            return kReturnSave;
-        case RetailKind::CashBill:
-            break;
-    }
-    return kCashBillSave;
+    return kSaveKinds[static_cast<int>(kind)];
 }
 
 RetailCheck refused(const QString& message, CheckFocus focus, int row = 0,
@@ -127,12 +85,6 @@ QString stored(const QDate& date) {
     return platform::vb::StoredDate(date);
 }
 
-db::DbError deletedError() {
-    db::DbError error;
-    error.description = QStringLiteral("Can't save. Somebody else has deleted this record.");
-    return error;
-}
-
 class RetailSaver {
   public:
     explicit RetailSaver(const RetailBill& bill)
@@ -146,8 +98,6 @@ class RetailSaver {
     double posted() const { return cents(bill_.roundNet); }
 
     db::Result writeAll();
-    db::Result openHeader();
-    db::Result addHeader();
     db::Result account(Account side, qint32* grpId, qint32* actId) const;
     RowColumns headerColumns(db::Result* result) const;
     db::Result writeStock();
@@ -160,7 +110,7 @@ class RetailSaver {
     const TradeDocument& doc_;
     const TradeHeader& head_;
     RetailSaveOutcome out_;
-    QString docPref_;
+    HeaderRow row_;
 };
 
 RetailSaveOutcome RetailSaver::run() {
@@ -170,6 +120,9 @@ RetailSaveOutcome RetailSaver::run() {
     db::Result r = transaction.begun();
     if (r) r = writeAll();
     if (r) r = transaction.commit();
+    out_.spId = row_.spId;
+    out_.docNo = row_.docNo;
+    out_.deletedElsewhere = row_.deletedElsewhere;
     if (!r) {
         transaction.rollback();
         out_.result = r;
@@ -183,11 +136,12 @@ RetailSaveOutcome RetailSaver::run() {
 // their batch entries and stock lines, posting, accounts link, stock link.
 db::Result RetailSaver::writeAll() {
     out_.stage = 1;
-    if (db::Result r = openHeader(); !r) return r;
+    if (db::Result r = OpenHeaderRow(docId(), head_, bill_.newBill, bill_.spId, &row_); !r)
+        return r;
     db::Result r;
     const RowColumns columns = headerColumns(&r);
     if (!r) return r;
-    if (r = UpdateRow(QStringLiteral("SP"), QStringLiteral("SPId"), out_.spId, columns); !r)
+    if (r = UpdateRow(QStringLiteral("SP"), QStringLiteral("SPId"), row_.spId, columns); !r)
         return r;
     out_.stage = 2;
     if (r = writeStock(); !r) return r;
@@ -196,46 +150,12 @@ db::Result RetailSaver::writeAll() {
     if (r = writeLines(); !r) return r;
     out_.stage = 6;
     if (r = post(); !r) return r;
-    const save_sql::LinkRow accounts{1, out_.spId, out_.spId, head_.docDate, out_.links.file1Id};
+    const save_sql::LinkRow accounts{1, row_.spId, row_.spId, head_.docDate, out_.links.file1Id};
     out_.stage = 7;
     if (r = save_sql::WriteLink(accounts, &out_.links.actLinkId); !r) return r;
-    const save_sql::LinkRow stock{2, out_.spId, out_.spId, head_.docDate, out_.links.sf1Id};
+    const save_sql::LinkRow stock{2, row_.spId, row_.spId, head_.docDate, out_.links.sf1Id};
     out_.stage = 9;
     return save_sql::WriteLink(stock, &out_.links.stkLinkId);
-}
-
-// A new bill under the next key and the typed number (the next free one of
-// the series when another bill has it); an edited one must still be there
-// and keeps its prefix and number.
-db::Result RetailSaver::openHeader() {
-    if (bill_.newBill) return addHeader();
-    QVariantList row;
-    const db::Result read = db::selectFirstRow(
-        kYear, QStringLiteral("Select DocPref, DocNo from SP where SPId = ?"), {bill_.spId}, &row);
-    if (!read) return read;
-    if (row.isEmpty()) {
-        out_.deletedElsewhere = true;
-        return deletedError();
-    }
-    out_.spId = bill_.spId;
-    docPref_ = row[0].toString();
-    out_.docNo = row[1].toLongLong();
-    return {};
-}
-
-db::Result RetailSaver::addHeader() {
-    db::Result r;
-    out_.spId = static_cast<qint32>(
-        save_sql::NextKey(kYear, QStringLiteral("Select Max(SPId) from SP"), &r));
-    if (!r) return r;
-    const core::WorkingContext& c = core::ctx();
-    docPref_ = head_.docPrefix.isNull() ? QString("") : head_.docPrefix;
-    const core::DocSeries series{c.intNewId, c.intOldId, docId(), docPref_.trimmed().toUpper()};
-    const core::SeriesNumber number = core::NextDocNo(series, head_.docNo);
-    if (!number.result) return number.result;
-    out_.docNo = number.taken ? number.next : head_.docNo;
-    return Run(kYear, QStringLiteral("Insert into SP (SPId, DocPref, DocNo) values (?, ?, ?)"),
-               {out_.spId, docPref_, out_.docNo});
 }
 
 db::Result RetailSaver::account(Account side, qint32* grpId, qint32* actId) const {
@@ -337,8 +257,8 @@ db::Result RetailSaver::writeStock() {
     if (!movesStock()) return DeleteStock(&out_.links.sf1Id);
     StockHeader header;
     header.docId = docId();
-    header.docPref = docPref_;
-    header.docNo = out_.docNo;
+    header.docPref = row_.docPref;
+    header.docNo = row_.docNo;
     header.docDate = head_.docDate;
     header.partyId = kind_.partyOnStock ? head_.partyId : 1;
     header.writesStatus = true;
@@ -349,7 +269,7 @@ db::Result RetailSaver::removeOldLines() {
     if (bill_.newBill) return {};
     for (const char* sql :
          {"Delete from SPDet where SPId = ?", "Delete from PrdEntDet where SPId = ?"})
-        if (db::Result r = Run(kYear, QLatin1String(sql), {out_.spId}); !r) return r;
+        if (db::Result r = Run(kYear, QLatin1String(sql), {row_.spId}); !r) return r;
     if (out_.links.sf1Id <= 0) return {};
     return Run(kYear, QStringLiteral("Delete from SF2 where SF1Id = ?"), {out_.links.sf1Id});
 }
@@ -360,19 +280,19 @@ db::Result RetailSaver::writeLines() {
     if (bill_.codeStyle == QLatin1String("2"))
         how.afterLine = [this](int row, qint64 spDetId) {
             out_.stage = 4;
-            return WriteBatchRow({docId(), out_.spId, spDetId, head_.docDate, docPref_, out_.docNo,
-                                  doc_.cell(row, fCode), doc_.num(row, fQty),
+            return WriteBatchRow({docId(), row_.spId, spDetId, head_.docDate, row_.docPref,
+                                  row_.docNo, doc_.cell(row, fCode), doc_.num(row, fQty),
                                   static_cast<qint32>(doc_.num(row, fUnitId)),
                                   doc_.num(row, fRate)});
         };
-    return WriteTradeLines(doc_, out_.spId, out_.links.sf1Id, how);
+    return WriteTradeLines(doc_, row_.spId, out_.links.sf1Id, how);
 }
 
 // The posting: the debited account takes the rounded net, the one credited
 // gives it; it must balance.
 db::Result RetailSaver::post() {
-    PostingHeader header{docId(), docPref_, out_.docNo,          head_.docDate,
-                         0,       0,        QStringLiteral("1"), posted()};
+    PostingHeader header{docId(), row_.docPref,        row_.docNo, head_.docDate, 0,
+                         0,       QStringLiteral("1"), posted()};
     if (db::Result r = account(kind_.debited, &header.grpId, &header.actId); !r) return r;
     if (db::Result r = WritePostingHeader(header, &out_.links.file1Id); !r) return r;
     const qint32 file1Id = out_.links.file1Id;
@@ -382,7 +302,7 @@ db::Result RetailSaver::post() {
             !r)
             return r;
     if (kind_.headerPosting)
-        if (db::Result r = UpdateRow(QStringLiteral("SP"), QStringLiteral("SPId"), out_.spId,
+        if (db::Result r = UpdateRow(QStringLiteral("SP"), QStringLiteral("SPId"), row_.spId,
                                      {{QStringLiteral("File1Id"), file1Id}});
             !r)
             return r;

@@ -12,17 +12,12 @@
 namespace {
 
 using namespace counter_testing;
-using namespace std::chrono_literals;
-
-constexpr int kKeys = 3;  // "saved <SPId> <DocId> <DocNo>"
 
 class RetailSavingPrograms : public SavingProgramsTest {
   protected:
     void SetUp() override {
         BillSaveTest::SetUp();
-        ASSERT_TRUE(db::exec(db::cnYear,
-                             "INSERT INTO PrdEnt (PrdEntId, PrdId, RgEntNo) VALUES (1, ?, 'B1')",
-                             {soap}));
+        addSoapLot();
     }
 
     std::unique_ptr<QProcess> start(int bills, const QString& prefix) {
@@ -60,10 +55,8 @@ class RetailSavingPrograms : public SavingProgramsTest {
 };
 
 TEST_F(RetailSavingPrograms, KilledAtRandomPointsEveryBillIsWholeOrAbsent) {
-    const testing_support::KilledRuns killed = testing_support::SavesOfKilledRuns(
-        [this](int) { return start(10000, QStringLiteral("R")); }, 6, kKeys, 20ms, 200ms);
-    ASSERT_EQ(killed.silent, 0);
-    ASSERT_GE(killed.saved.size(), 6);
+    const testing_support::KilledRuns killed =
+        killedSix([this] { return start(10000, QStringLiteral("R")); });
     EXPECT_EQ(count(db::cnYear, "SELECT count(DISTINCT DocId) FROM SP"), 3);
     expectEveryBillWhole();
     expectReportedBillsStand(killed.saved);
