@@ -203,6 +203,10 @@ TEST_F(RetailSave, EachScreenPostsItsAccounts) {
             count(db::cnYear, "Select ActId from File2 where File1Id = ?", {saved.links.file1Id}),
             c.credited)
             << c.what;
+        EXPECT_EQ(count(db::cnYear, "Select round(DocAmt * 100) from File1 where File1Id = ?",
+                        {saved.links.file1Id}),
+                  qRound(screen->lblRoundNet->text().toDouble() * 100))
+            << c.what;  // the rounded net is posted
         EXPECT_EQ(
             count(db::cnYear, "Select round(RoundUp * 100) from SP where SPId = ?", {saved.spId}),
             qRound((screen->lblRoundNet->text().toDouble() - 99.90) * 100))
