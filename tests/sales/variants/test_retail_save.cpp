@@ -116,6 +116,15 @@ TEST_F(RetailSave, ACashBillIsSavedWholeWithItsRoundingPosted) {
     EXPECT_EQ(core::ctx().lngCurTrnId, spId);
 }
 
+TEST_F(RetailSave, TheCounterBillSavesAndGoesOnToItsNextBill) {
+    bill(RetailKind::Counter, {40});
+    screen->CmdSaveNext->click();
+    EXPECT_EQ(rows("SP", "DocId = 135 and UpStk = '1'"), 1);
+    EXPECT_EQ(screen->state(), State::New);
+    EXPECT_FALSE(screen->document().hasProduct(1));
+    EXPECT_TRUE(screen->CmdSave->isEnabled());
+}
+
 TEST_F(RetailSave, ATakenNumberSavesUnderTheNextFree) {
     bill(RetailKind::CashBill, {100});
     const qint64 shown = screen->TxtDocNo->text().toLongLong();
