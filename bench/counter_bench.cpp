@@ -19,8 +19,9 @@
 // line shows its product, rate, scheme discount, tax and stock, on the
 // counter window and on the POS screen, and codes of one lot into a new MRP
 // bill the same way. The exit status also needs each median scan under 10 ms,
-// and the 20-line cash bill's save of the counter, of the POS screen and of
-// the MRP screen within 3 times of its rows written bare.
+// and the 20-line cash bill's save of the counter, of the POS screen, of the
+// MRP screen and of the retail cash bill within 3 times of its rows written
+// bare.
 //
 // The retail purchase screen takes the year's codes as the company's typed
 // codes (style 5) under 10 ms a line, and its save of 100 lines stays within
@@ -77,6 +78,7 @@
 #include "sales/variants/pos_save.h"
 #include "sales/variants/retail/FrmSalCounter.h"
 #include "sales/variants/retail/FrmSalRetl.h"
+#include "sales/variants/retail/retail_save.h"
 #include "support/company_fixture.h"
 #include "support/rate_fixture.h"
 #include "support/year_fixture.h"
@@ -718,8 +720,47 @@ bool mrpWithinBare(const sales::BillToSave& bill, int runs) {
     return save <= kWithin * bare;
 }
 
+// The retail cash bill's save of the bill's 20 lines (FrmSalRetl's), whole
+// with its stock, posting and links, beside the same rows written bare.
+bool retailWithinBare(const sales::BillToSave& bill, int runs) {
+    using namespace sales::trade;
+    namespace retail = sales::retail;
+    TradeDocument doc(retail::RetailProfileOf(retail::RetailKind::CashBill).lines);
+    doc.clearLines();
+    for (int row = 1; row <= bill.lines.size(); ++row) {
+        doc.setCell(row, fPrdId, bill.lines[row - 1].text(sales::colPrdId));
+        doc.setCell(row, fQty, QStringLiteral("2"));
+        doc.setCell(row, fRate, QStringLiteral("25.03"));
+        doc.setCell(row, fMrp, QStringLiteral("26"));
+        doc.setCell(row, fAmount, QStringLiteral("50.06"));
+        doc.setCell(row, fUnitId, QStringLiteral("1"));
+        doc.appendRow();
+    }
+    retail::RetailBill b;
+    b.doc = &doc;
+    b.header.docPrefix = QStringLiteral("RN");
+    b.header.docDate = bill.docDate;
+    b.header.partyId = 9;
+    b.gross = b.net = 1001.20;
+    b.roundNet = 1001.25;
+    qint64 docNo = 1;
+    const double save = medianMs(runs, [&] {
+        b.header.docNo = docNo++;
+        const retail::RetailSaveOutcome out = retail::SaveRetailBill(b);
+        if (!out.result)
+            std::fprintf(stderr, "retail bill: %s\n", qPrintable(out.result.error().description));
+        return static_cast<bool>(out.result);
+    });
+    const double bare = medianMs(runs, [&] { return bareInsert(bill, false); });
+    if (save < 0 || bare < 0) return false;
+    std::printf(
+        "20-line retail bill: save median %.2f ms, bare rows %.2f ms, %.1f times (limit %.0f)\n",
+        save, bare, save / bare, kWithin);
+    return save <= kWithin * bare;
+}
+
 // The counter's cash bill and the same bill of the POS screen, which keeps
-// no incentive or pack rows, and of the MRP screen.
+// no incentive or pack rows, and of the MRP screen and the retail cash bill.
 bool run(const BuiltYear& year, int runs) {
     QSqlQuery set(db::database(db::cnMst));
     const bool noAccounts = set.exec(QStringLiteral("SELECT count(*) FROM ActDef3")) &&
@@ -736,7 +777,8 @@ bool run(const BuiltYear& year, int runs) {
         sales::variants::PosSaveRules(sales::variants::PosWindow::Pos, sales::CounterSettings{}),
         false, runs);
     const bool mrp = mrpWithinBare(bill, runs);
-    return counter && pos && mrp;
+    const bool retail = retailWithinBare(bill, runs);
+    return counter && pos && mrp && retail;
 }
 
 }  // namespace bill_save_bench

@@ -449,22 +449,9 @@ db::Result addLineRow(SaveState& s, const BillLine& line, qint32* spDetId) {
 }
 
 db::Result addBatchRow(SaveState& s, const BillLine& line, qint32 spDetId) {
-    db::Result r;
-    const qint32 batch =
-        Scalar(kYear, QStringLiteral("Select PrdEntId from PrdEnt where upper(trim(RgEntNo)) = ?"),
-               {line.text(colRetlCode).trimmed().toUpper()}, &r)
-            .toInt();
-    if (!r || batch <= 0) return r;
-    const qint64 key =
-        save_sql::NextKey(kYear, QStringLiteral("Select Max(PrdEntDetId) from PrdEntDet"), &r);
-    if (!r) return r;
-    return Run(
-        kYear,
-        QStringLiteral("Insert into PrdEntDet (PrdEntDetId, PrdEntId, DocId, SPId, SPDetId, "
-                       "SF1Id, SF2Id, DocDate, DocPref, DocNo, PrdQty, UnitId, PrdRate) "
-                       "values (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?)"),
-        {key, batch, s.bill.docId, s.keys.spId, spDetId, stored(s.bill.docDate), s.keys.docPref,
-         s.keys.docNo, line.number(colQty), line.text(colUnitId).toInt(), line.number(colRate)});
+    return WriteBatchRow({s.bill.docId, s.keys.spId, spDetId, s.bill.docDate, s.keys.docPref,
+                          s.keys.docNo, line.text(colRetlCode), line.number(colQty),
+                          line.text(colUnitId).toInt(), line.number(colRate)});
 }
 
 db::Result addStockLine(SaveState& s, const BillLine& line) {
@@ -646,18 +633,6 @@ db::Result writeDocument(SaveState& s, BillWiseStep& billWise) {
     return postReturn(s, billWise);
 }
 
-SaveFailure failureOf(const db::DbError& error, int stage) {
-    SaveFailure f;
-    f.stage = stage;
-    f.error = error;
-    if (error.busy || error.constraint)
-        f.branch = SaveFailure::Conflict;
-    else if (error.description.contains(QStringLiteral("no transaction is active"),
-                                        Qt::CaseInsensitive))
-        f.branch = SaveFailure::NoTransaction;
-    return f;
-}
-
 // What the bill owes other files once it stands: its scratch return gone
 // from the work database, the rates it carries back to its codes and the
 // masters, and the prescription's link; recorded in the bill's transaction.
@@ -675,6 +650,37 @@ core::pending::Pending pendingWrites(const SaveState& s) {
 }
 
 }  // namespace
+
+SaveFailure SaveFailureOf(const db::DbError& error, int stage) {
+    SaveFailure f;
+    f.stage = stage;
+    f.error = error;
+    if (error.busy || error.constraint)
+        f.branch = SaveFailure::Conflict;
+    else if (error.description.contains(QStringLiteral("no transaction is active"),
+                                        Qt::CaseInsensitive))
+        f.branch = SaveFailure::NoTransaction;
+    return f;
+}
+
+db::Result WriteBatchRow(const BatchLine& line) {
+    db::Result r;
+    const qint32 batch =
+        Scalar(kYear, QStringLiteral("Select PrdEntId from PrdEnt where upper(trim(RgEntNo)) = ?"),
+               {line.retailCode.trimmed().toUpper()}, &r)
+            .toInt();
+    if (!r || batch <= 0) return r;
+    const qint64 key =
+        save_sql::NextKey(kYear, QStringLiteral("Select Max(PrdEntDetId) from PrdEntDet"), &r);
+    if (!r) return r;
+    return Run(
+        kYear,
+        QStringLiteral("Insert into PrdEntDet (PrdEntDetId, PrdEntId, DocId, SPId, SPDetId, "
+                       "SF1Id, SF2Id, DocDate, DocPref, DocNo, PrdQty, UnitId, PrdRate) "
+                       "values (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?)"),
+        {key, batch, line.docId, line.spId, line.spDetId, platform::vb::StoredDate(line.docDate),
+         line.docPref, line.docNo, line.qty, line.unitId, line.rate});
+}
 
 SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseStep& billWise) {
     SaveOutcome out;
@@ -696,7 +702,7 @@ SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseSte
     out.keys = s.keys;
     if (!r) {
         transaction.rollback();
-        out.failure = failureOf(r.error(), s.stage);
+        out.failure = SaveFailureOf(r.error(), s.stage);
         return out;
     }
     out.saved = true;

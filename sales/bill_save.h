@@ -177,6 +177,27 @@ struct SaveOutcome {
 
 SaveOutcome SaveBill(const BillToSave& bill, const SaveRules& rules, BillWiseStep& billWise);
 
+// The failure route of a failed statement: a busy database or a refused key
+// is a conflict with another workstation; stage as above.
+SaveFailure SaveFailureOf(const platform::db::DbError& error, int stage);
+
+// A line's batch entry (PrdEntDet), written when its retail code (trimmed,
+// any letter case) names a lot's entry number (PrdEnt.RgEntNo); nothing
+// when none does. Inside the caller's year transaction.
+struct BatchLine {
+    qint16 docId = 0;
+    qint32 spId = 0;
+    qint64 spDetId = 0;
+    QDate docDate;
+    QString docPref;
+    qint64 docNo = 0;
+    QString retailCode;
+    double qty = 0;
+    qint32 unitId = 0;
+    double rate = 0;
+};
+platform::db::Result WriteBatchRow(const BatchLine& line);
+
 // Whose texts tell a failed save: the counter window's, the point-of-sale
 // screen's or the common window's.
 enum class SaveTexts { Counter, PointOfSale, CommonWindow };

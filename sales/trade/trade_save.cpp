@@ -3,9 +3,7 @@
 #include <QVariantList>
 
 #include "core/context.h"
-#include "core/doc_numbering.h"
 #include "masters/accounts/bill_wise_step.h"
-#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 #include "sales/save_sql.h"
 #include "sales/trade/trade_posting.h"
@@ -19,12 +17,6 @@ using save_sql::Run;
 namespace {
 
 const QString kYear = QLatin1String(db::cnYear);
-
-db::DbError deletedError() {
-    db::DbError error;
-    error.description = QStringLiteral("Can't save. Somebody else has deleted this record.");
-    return error;
-}
 
 class TradeSaver {
   public:
@@ -41,7 +33,6 @@ class TradeSaver {
 
     db::Result writeAll();
     db::Result openHeader();
-    db::Result addHeader();
     db::Result writeStock();
     db::Result removeOldLines();
     TradeComponents components() const;
@@ -94,38 +85,14 @@ db::Result TradeSaver::writeAll() {
     return {};
 }
 
-// The header row: a new one under the next key and the typed number (the
-// next free one when another document took it meanwhile), or the edited
-// one, which keeps its prefix and number and must still be there.
 db::Result TradeSaver::openHeader() {
-    if (req_.newDoc) return addHeader();
-    QVariantList row;
-    const db::Result read = db::selectFirstRow(
-        kYear, QStringLiteral("Select DocPref, DocNo from SP where SPId = ?"), {req_.spId}, &row);
-    if (!read) return read;
-    if (row.isEmpty()) {
-        out_.deletedElsewhere = true;
-        return deletedError();
-    }
-    out_.spId = req_.spId;
-    docPref_ = row[0].toString();
-    out_.docNo = row[1].toLongLong();
-    return {};
-}
-
-db::Result TradeSaver::addHeader() {
-    db::Result r;
-    out_.spId = static_cast<qint32>(
-        save_sql::NextKey(kYear, QStringLiteral("Select Max(SPId) from SP"), &r));
-    if (!r) return r;
-    const core::WorkingContext& c = core::ctx();
-    docPref_ = head_.docPrefix.isNull() ? QString("") : head_.docPrefix;
-    const core::DocSeries series{c.intNewId, c.intOldId, docId(), docPref_.trimmed().toUpper()};
-    const core::SeriesNumber number = core::NextDocNo(series, head_.docNo);
-    if (!number.result) return number.result;
-    out_.docNo = number.taken ? number.next : head_.docNo;
-    return Run(kYear, QStringLiteral("Insert into SP (SPId, DocPref, DocNo) values (?, ?, ?)"),
-               {out_.spId, docPref_, out_.docNo});
+    HeaderRow row;
+    const db::Result r = OpenHeaderRow(docId(), head_, req_.newDoc, req_.spId, &row);
+    out_.deletedElsewhere = row.deletedElsewhere;
+    out_.spId = row.spId;
+    docPref_ = row.docPref;
+    out_.docNo = row.docNo;
+    return r;
 }
 
 // The stock header: the invoice's unless it moves no stock (then any

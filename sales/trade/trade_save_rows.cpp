@@ -7,7 +7,9 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/doc_numbering.h"
 #include "core/footer_boxes.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 #include "sales/save_sql.h"
 
@@ -211,7 +213,11 @@ struct LineExtras {
     QString blank;  // RetlCode, RgEntNo, RgPgNo, PrdExt3, PrdExt4
 };
 
-LineExtras extrasOf(const TradeDocument& doc, int row) {
+LineExtras extrasOf(const TradeDocument& doc, int row, bool retail) {
+    if (retail && doc.profile().taxInTotal)  // the retail return's line tax
+        return {doc.num(row, fTaxRate), doc.num(row, fTaxVal), doc.cell(row, fTaxTypeId).trimmed(),
+                QString("")};
+    if (retail) return {0, 0, QString(""), QString("")};
     switch (doc.kind()) {
         case TradeKind::Challan:
             return {doc.num(row, fTaxRate), doc.num(row, fTaxVal),
@@ -244,6 +250,37 @@ db::Result UpdateRow(const QString& table, const QString& key, qint64 id,
 int TradeLineCount(const TradeDocument& doc) {
     const int rows = doc.rowCount();
     return doc.hasProduct(rows) ? rows : rows - 1;
+}
+
+db::Result OpenHeaderRow(qint16 docId, const TradeHeader& typed, bool newDoc, qint32 spId,
+                         HeaderRow* row) {
+    db::Result r;
+    if (!newDoc) {
+        QVariantList found;
+        r = db::selectFirstRow(
+            kYear, QStringLiteral("Select DocPref, DocNo from SP where SPId = ?"), {spId}, &found);
+        if (!r) return r;
+        if (found.isEmpty()) {
+            row->deletedElsewhere = true;
+            db::DbError error;
+            error.description =
+                QStringLiteral("Can't save. Somebody else has deleted this record.");
+            return error;
+        }
+        *row = {spId, found[0].toString(), found[1].toLongLong(), false};
+        return {};
+    }
+    row->spId = static_cast<qint32>(
+        save_sql::NextKey(kYear, QStringLiteral("Select Max(SPId) from SP"), &r));
+    if (!r) return r;
+    const core::WorkingContext& c = core::ctx();
+    row->docPref = typed.docPrefix.isNull() ? QString("") : typed.docPrefix;
+    const core::DocSeries series{c.intNewId, c.intOldId, docId, row->docPref.trimmed().toUpper()};
+    const core::SeriesNumber number = core::NextDocNo(series, typed.docNo);
+    if (!number.result) return number.result;
+    row->docNo = number.taken ? number.next : typed.docNo;
+    return Run(kYear, QStringLiteral("Insert into SP (SPId, DocPref, DocNo) values (?, ?, ?)"),
+               {row->spId, row->docPref, row->docNo});
 }
 
 db::Result WriteTradeHeader(const TradeSaveRequest& request, qint32 spId) {
@@ -303,7 +340,8 @@ db::Result DeleteStock(qint32* sf1Id) {
     return {};
 }
 
-db::Result WriteTradeLines(const TradeDocument& doc, qint32 spId, qint32 sf1Id) {
+db::Result WriteTradeLines(const TradeDocument& doc, qint32 spId, qint32 sf1Id,
+                           const LineWriting& how) {
     db::Result r;
     // Read once: the transaction holds the database, so no one else adds rows.
     qint64 detId = save_sql::NextKey(kYear, QStringLiteral("Select Max(SPDetId) from SPDet"), &r);
@@ -313,7 +351,7 @@ db::Result WriteTradeLines(const TradeDocument& doc, qint32 spId, qint32 sf1Id) 
     const QString addLine = QStringLiteral(
         "Insert into SPDet (SPDetId, SPId, SrNo, PrdId, Qty, UnitId, Rate, MRPRate, RetlCode, "
         "Disc1Rate, Disc1Val, Disc2Rate, Disc2Val, ExRate, ExPUnit, RgEntNo, RgPgNo, PrdExt3, "
-        "PrdExt4, PrdExt5, Qty1, Qty2, Qty3, Qty4) values (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, "
+        "PrdExt4, PrdExt5, Qty1, Qty2, Qty3, Qty4) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "0, 0, ?, ?, ?, ?, ?, 0, 0, 0, 0)");
     const QString addStock = QStringLiteral(
         "Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) values (?, ?, ?, ?, ?, ?, "
@@ -322,11 +360,15 @@ db::Result WriteTradeLines(const TradeDocument& doc, qint32 spId, qint32 sf1Id) 
         const double srNo = vb::Val(doc.cellAt(row, 0));
         const qint32 prdId = static_cast<qint32>(doc.num(row, fPrdId));
         const qint32 unitId = static_cast<qint32>(doc.num(row, fUnitId));
-        const LineExtras x = extrasOf(doc, row);
+        const LineExtras x = extrasOf(doc, row, how.retail);
+        const qint64 lineId = detId++;
         r = Run(kYear, addLine,
-                {detId++, spId, srNo, prdId, doc.num(row, fQty), unitId, doc.num(row, fRate),
-                 x.blank, doc.num(row, fDiscRate), doc.num(row, fDiscVal), x.taxRate, x.taxVal,
-                 x.blank, x.blank, x.blank, x.blank, x.taxTypeId});
+                {lineId, spId, srNo, prdId, doc.num(row, fQty), unitId, doc.num(row, fRate),
+                 how.retail ? doc.num(row, fMrp) : 0.0, how.retail ? doc.cell(row, fCode) : x.blank,
+                 doc.num(row, fDiscRate), doc.num(row, fDiscVal), x.taxRate, x.taxVal, x.blank,
+                 x.blank, x.blank, x.blank, x.taxTypeId});
+        if (!r) return r;
+        if (how.afterLine) r = how.afterLine(row, lineId);
         if (!r) return r;
         if (sf1Id <= 0) continue;
         r = Run(kYear, addStock,

@@ -5,6 +5,10 @@
 
 #include <QList>
 #include <QPair>
+#include <QProcess>
+#include <chrono>
+#include <functional>
+#include <memory>
 
 #include "bill_save_fixture.h"
 #include "support/killed_runs.h"
@@ -42,6 +46,24 @@ class SavingProgramsTest : public BillSaveTest {
     void expectNoRows(const BrokenRows& broken) {
         for (const auto& [what, sql] : broken)
             EXPECT_EQ(count(db::cnYear, QLatin1String(sql)), 0) << what;
+    }
+
+    // The lot "B1" of the soap, which gives the loops' lines their batch rows.
+    void addSoapLot() {
+        ASSERT_TRUE(db::exec(db::cnYear,
+                             "INSERT INTO PrdEnt (PrdEntId, PrdId, RgEntNo) VALUES (1, ?, 'B1')",
+                             {soap}));
+    }
+
+    // Six runs of the program killed at random points, each after its first
+    // output; what they reported saved (some saves in each run).
+    testing_support::KilledRuns killedSix(const std::function<std::unique_ptr<QProcess>()>& start) {
+        using namespace std::chrono_literals;
+        const testing_support::KilledRuns killed = testing_support::SavesOfKilledRuns(
+            [&start](int) { return start(); }, 6, 3, 20ms, 200ms);
+        EXPECT_EQ(killed.silent, 0);
+        EXPECT_GE(killed.saved.size(), 6);
+        return killed;
     }
 
     // "saved <SPId> <DocId> <DocNo>": each bill stands under its number.

@@ -18,6 +18,7 @@
 #include "core/clock.h"
 #include "core/company_options.h"
 #include "core/context.h"
+#include "core/tax_position.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
@@ -254,13 +255,7 @@ void BasicPurScreen::showDrillDown() {
 
 // Where the shop enters tax: the 4th option of the screen's form settings.
 void BasicPurScreen::ReadTaxPos() {
-    intTaxPos = settings::FormOption(design_.formName, settings::kPosTaxOpt);
-    if (intTaxPos > 0) return;
-    platform::MsgBox(
-        QStringLiteral("You had not defined where you want tax, in footer or in products.Please "
-                       "go the menu 'Utilities\\Entry Form Settings' and select 'Discount "
-                       "options'"),
-        platform::vbInformation + platform::vbOKOnly, QStringLiteral("Informative message"));
+    intTaxPos = core::GetTaxPosition(design_.formName);
 }
 
 void BasicPurScreen::LoadLists() {

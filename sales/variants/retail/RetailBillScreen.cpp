@@ -20,6 +20,7 @@
 #include "core/company_options.h"
 #include "core/context.h"
 #include "core/doc_numbering.h"
+#include "core/tax_position.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/identity_row.h"
@@ -79,10 +80,12 @@ RetailBillScreen::RetailBillScreen(RetailKind kind, QWidget* parent)
     connectFrame();
     connectHeader();
     connectGrid();
+    connectTax();
     connectFooter();
     connectShow();
     connectPrint();
     connectCopy();
+    installSave();
     Form_Load();
 }
 
@@ -259,13 +262,8 @@ void RetailBillScreen::Form_Load() {
     const core::WorkingContext& c = core::ctx();
     strCodeStyle = core::ProductCodeStyleOption();
     if (profile_->oldBill) {
-        intTaxPos = ReadTaxPosition(objectName(), c.intNewId, c.intOldId);
-        if (intTaxPos <= 0)
-            MsgBox(QStringLiteral("You had not defined where you want tax, in footer or in "
-                                  "products.Please go the menu 'Utilities\\Entry Form Settings' "
-                                  "and select 'Discount options'"),
-                   platform::vbInformation, QStringLiteral("Informative message"));
-        if (intTaxPos == 1)
+        intTaxPos = core::GetTaxPosition(objectName());
+        if (intTaxPos == core::kTaxInFooter)
             for (trade::Fig fig : {trade::fTaxName, trade::fTaxRate, trade::fTaxVal})
                 Fg->setColWidth(colOf(fig), 0);
         core::ApplyEntFrmDef(this, c.intNewId, profile_->lines.docId);
@@ -508,6 +506,7 @@ void RetailBillScreen::CmdEdit_Click() {
 
 void RetailBillScreen::CmdCancel_Click() {
     lngTrnId = 0;
+    savedLinks = {};
     clearLinesAndTotals();
     if (!profile_->alwaysNewBill) core::LockForm(this);
     SetButtons();

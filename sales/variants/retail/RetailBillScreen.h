@@ -20,6 +20,7 @@
 #include "sales/trade/trade_document.h"
 #include "sales/variants/retail/retail_kinds.h"
 #include "sales/variants/retail/retail_lines.h"
+#include "sales/variants/retail/retail_save.h"
 #include "sales/variants/retail/retail_totals.h"
 
 class QCheckBox;
@@ -53,6 +54,8 @@ class RetailBillScreen : public QWidget {
     // Public members of the print and save modules.
     qint32 lngTrnId = 0;
     qint32 lngTemp = 0;
+    // The ids of the saved bill shown (its stock, posting and link rows).
+    trade::TradeLinks savedLinks;
 
     const RetailProfile& retail() const { return *profile_; }
     trade::TradeDocument& document() { return doc_; }
@@ -69,6 +72,15 @@ class RetailBillScreen : public QWidget {
     // disabled.
     std::function<bool(RetailBillScreen&, bool print)> saveBill;
     std::function<bool(RetailBillScreen&, qint32 spId)> showBill;
+
+    // The bill as the controls hold it; its checks (the first failure shown,
+    // false) and its save (true when committed); the delete of the bill shown
+    // (RetailBillScreen_save.cpp).
+    RetailBill BillOnScreen() const;
+    bool ValidateBill();
+    bool SaveBill();
+    bool CanDeleteBill();
+    void CmdDelete_Click();
 
     // Identity row and commands.
     void TxtDocPrefix_Validate();
@@ -261,6 +273,17 @@ class RetailBillScreen : public QWidget {
     bool gridTakesKeys() const;
     int colOf(trade::Fig fig) const { return ColOf(*profile_, fig); }
 
+    // Save and delete (RetailBillScreen_save.cpp).
+    void installSave();
+    void prepareChecks();
+
+    // The return's line tax list (RetailBillScreen_tax.cpp).
+    void connectTax();
+    void cmbPrdTax_Open();
+    void cmbPrdTax_Enter();
+    void takeLineTax();
+    bool taxListEvent(QObject* watched, QEvent* event);
+
     // Footer (RetailBillScreen_footer.cpp).
     void connectFooter();
     bool footerEvent(QObject* watched, QEvent* event);
@@ -276,6 +299,7 @@ class RetailBillScreen : public QWidget {
     bool blnNewBill = false;
     QString strCodeStyle;
     int intTaxPos = 0;
+    qint32 lngCardActId = 0;
     qint32 lngActId = 0;
     qint32 lngPartyActId = 0;
     bool blnPartyAdded = false;

@@ -22,6 +22,7 @@
 #include "sales/trade/trade_lines.h"
 #include "sales/variants/retail/RetailBillScreen.h"
 #include "sales/variants/retail/retail_store.h"
+#include "sales/variants/retail/retail_tax.h"
 
 namespace sales::retail {
 
@@ -53,7 +54,7 @@ bool RetailBillScreen::gridEvent(QObject* watched, QEvent* event) {
     if (watched == cmbPrd && event->type() == QEvent::FocusOut && cmbPrd->isVisible() &&
         core::FocusGoesAway(static_cast<QFocusEvent*>(event)) && !blnCellDone)
         cmbPrd_Validate();
-    return false;
+    return taxListEvent(watched, event);
 }
 
 void RetailBillScreen::ShowLines() {
@@ -180,6 +181,11 @@ bool RetailBillScreen::Fg_KeyPress(QKeyEvent* key) {
         Fg->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    if (LineTaxTypeMissing(doc_, intTaxPos, row, col)) {
+        TellSelectTaxType();
+        Fg->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (key->text() == QLatin1String("'")) return true;
     doc_.footer.editBox = core::kLineChanged;
     editRow_ = row;
@@ -189,7 +195,10 @@ bool RetailBillScreen::Fg_KeyPress(QKeyEvent* key) {
         OpenLineList(cmbPrd, doc_, row, fPrdId, key);
         return true;
     }
-    if (kind == trade::ckList) return true;  // the line tax list is the return's own
+    if (kind == trade::ckList) {
+        cmbPrdTax_Open();
+        return true;
+    }
     const bool numeric = col != colOf(fCode);
     using platform::CellKeys;
     txtGrid->setKeys(numeric ? CellKeys::Signed : CellKeys::Any);
@@ -206,6 +215,10 @@ void RetailBillScreen::txtGrid_Enter() {
     const int col = editCol_;
     if (!text.isEmpty()) doc_.footer.editBox = core::kLineChanged;
     bool taken = false;
+    if (LineTaxTypeMissing(doc_, intTaxPos, editRow_, col)) {
+        TellSelectTaxType();
+        return;  // the editor keeps its text
+    }
     if (col == colOf(fCode)) {
         taken = FillByRetailCode(doc_, *profile_, editRow_, text, lineContext());
         blnCellDone = false;

@@ -43,16 +43,6 @@ qint32 nextId(const char* cn, const QString& sql, qint32 least) {
 
 }  // namespace
 
-int ReadTaxPosition(const QString& formName, qint16 newId, qint16 oldId) {
-    const QString ext1 = firstValue(db::cnSet,
-                                    QStringLiteral("Select Ext1 from FormDef where "
-                                                   "upper(trim(FormName)) = ? and NewId = ? and "
-                                                   "OldId = ?"),
-                                    {formName.toUpper(), newId, oldId})
-                             .toString();
-    return static_cast<int>(core::NumVal(ext1.mid(3, 1)));
-}
-
 db::Result ReadRetailCustomers(bool byAllNames, QList<RetailListItem>* items) {
     return readItems(db::cnCnt,
                      "Select " + kFullName + ", CNTId from CNTMst where ActId > 0 order by " +

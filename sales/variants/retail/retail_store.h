@@ -16,10 +16,6 @@ namespace sales::retail {
 
 using RetailListItem = core::ListEntry;
 
-// The return's tax position: the fourth character of the entry-form option
-// text of the form (1 in the footer, 2 on the lines), 0 when not set.
-int ReadTaxPosition(const QString& formName, qint16 newId, qint16 oldId);
-
 // The customers that have an account, each as first, middle and last name
 // between single blanks, by first name (or by all three names).
 platform::db::Result ReadRetailCustomers(bool byAllNames, QList<RetailListItem>* items);

@@ -53,7 +53,7 @@ TEST_F(RetailFrame, EachScreenOpensWithItsWindowGridAndState) {
         EXPECT_EQ(cell(1, 0), "1") << c.name;
         EXPECT_EQ(screen->state(), c.state) << c.name;
         EXPECT_EQ(screen->CmdNew->isEnabled(), c.state == State::Ready) << c.name;
-        EXPECT_FALSE(screen->CmdSave->isEnabled()) << c.name;  // no save installed
+        EXPECT_EQ(screen->CmdSave->isEnabled(), c.state == State::New) << c.name;
     }
 }
 

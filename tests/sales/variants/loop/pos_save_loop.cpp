@@ -17,8 +17,12 @@
 // payments, by a cheque of the walk-in customer, and in the mode that
 // carries a balance with a tender short of the amount payable.
 //
+// With "retail", every bill is a retail bill of the four retail screens in
+// turn (cash bill, counter bill, credit invoice, sales return), two lines
+// worth 100.60 rounded to 100.50, saved whole as their save buttons save it.
+//
 // pos_save_loop <program folder> <company> <year> <bills> <prefix>
-//               <product> <party> <discount account> [returns | mrp]
+//               <product> <party> <discount account> [returns | mrp | retail]
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -30,6 +34,7 @@
 #include "sales/loop/bill_loop.h"
 #include "sales/variants/mrp/mrp_save.h"
 #include "sales/variants/pos_save.h"
+#include "sales/variants/retail/retail_save.h"
 
 namespace {
 
@@ -192,6 +197,67 @@ int saveMrpInALoop(const testing_support::SaveLoop& loop) {
     return 0;
 }
 
+namespace retail = sales::retail;
+
+// Retail bill i of the run, of the four screens in turn, in its document.
+retail::RetailBill retailBillOf(int i, const QString& prefix, const Masters& m,
+                                sales::trade::TradeDocument* doc) {
+    using namespace sales::trade;
+    static const retail::RetailKind kinds[] = {
+        retail::RetailKind::CashBill, retail::RetailKind::Counter,
+        retail::RetailKind::CreditInvoice, retail::RetailKind::Return};
+    retail::RetailBill b;
+    b.kind = kinds[i % 4];
+    *doc = TradeDocument(retail::RetailProfileOf(b.kind).lines);
+    doc->clearLines();
+    int row = 1;
+    for (const double amount : {60.60, 40.0}) {
+        doc->setCell(row, fPrdId, QString::number(m.product));
+        doc->setCell(row, fCode, QStringLiteral("B1"));
+        doc->setCell(row, fQty, QStringLiteral("1"));
+        doc->setCell(row, fUnitId, QStringLiteral("1"));
+        for (const Fig fig : {fRate, fAmount, fMrp, fTotal})
+            doc->setCell(row, fig, QString::number(amount, 'f', 2));
+        doc->appendRow();
+        ++row;
+    }
+    b.doc = doc;
+    TradeHeader& h = b.header;
+    h.docPrefix = prefix;
+    h.docDate = QDate(2024, 6, 15);
+    h.docNo =
+        core::NextDocNo({core::ctx().intNewId, core::ctx().intOldId, doc->profile().docId, prefix})
+            .next;
+    const bool account =
+        b.kind == retail::RetailKind::CreditInvoice || b.kind == retail::RetailKind::Return;
+    h.partyId = account ? m.party : 9;
+    h.dueDate = h.docDate;
+    h.narration = QStringLiteral("Mr. D'Souza's bill %1").arg(i);
+    b.gross = b.net = 100.60;
+    b.roundNet = 100.50;
+    b.codeStyle = QStringLiteral("2");
+    return b;
+}
+
+int saveRetailInALoop(const testing_support::SaveLoop& loop) {
+    const Masters masters{loop.id(6), loop.id(7), loop.id(8)};
+    for (int i = 0; i < loop.count; ++i) {
+        sales::trade::TradeDocument doc;
+        const retail::RetailBill bill = retailBillOf(i, loop.prefix, masters, &doc);
+        const retail::RetailCheck check = retail::CheckRetailBill(bill);
+        if (!check.passed) {
+            testing_support::ReportFailed(check.message);
+            continue;
+        }
+        const retail::RetailSaveOutcome out = retail::SaveRetailBill(bill);
+        if (out.result)
+            testing_support::ReportSaved({out.spId, doc.profile().docId, out.docNo});
+        else
+            testing_support::ReportFailed(out.result.error().description);
+    }
+    return 0;
+}
+
 int saveInALoop(const testing_support::SaveLoop& loop) {
     testing_support::SetTestYearDates();
     bill_loop::KeepBalancesOnAccount();
@@ -199,6 +265,7 @@ int saveInALoop(const testing_support::SaveLoop& loop) {
     settings.strCodeStyle = QStringLiteral("2");
     const Masters masters{loop.id(6), loop.id(7), loop.id(8)};
     if (loop.args.value(9) == QLatin1String("mrp")) return saveMrpInALoop(loop);
+    if (loop.args.value(9) == QLatin1String("retail")) return saveRetailInALoop(loop);
     sales::counter::CounterBillWise billWise;
     for (int i = 0; i < loop.count; ++i) {
         const bool withReturns = loop.args.value(9) == QLatin1String("returns");
