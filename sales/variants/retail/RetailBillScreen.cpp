@@ -368,7 +368,7 @@ void RetailBillScreen::readyState() {
     totals_.grossValue = 0;
     lngLeftRow = 0;
     lngTrnId = 0;
-    shownIds_ = {};
+    savedLinks = {};
     rsSeries.Close();
     lngPartyActId = 0;
     doc_.footer.editBox = core::kLineChanged;

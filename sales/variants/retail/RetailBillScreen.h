@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <functional>
 
-#include "sales/bill_display.h"
 #include "sales/bill_store.h"
 #include "sales/trade/trade_document.h"
 #include "sales/variants/retail/retail_kinds.h"
@@ -54,7 +53,8 @@ class RetailBillScreen : public QWidget {
     // Public members of the print and save modules.
     qint32 lngTrnId = 0;
     qint32 lngTemp = 0;
-    // The ids of the saved bill shown (its stock, posting and link rows).
+    // The ids of the saved bill shown (its stock, posting and link rows):
+    // the display fills them and an edit's save rewrites those rows.
     trade::TradeLinks savedLinks;
 
     const RetailProfile& retail() const { return *profile_; }
@@ -98,13 +98,11 @@ class RetailBillScreen : public QWidget {
 
     // Saved bills (RetailBillScreen_show.cpp): a bill of the screen's kind
     // shown with its lines and totals (false when there is none), the
-    // series walked up and down, the document search; the ids of the rows
-    // the shown bill's save wrote.
+    // series walked up and down, the document search.
     bool ShowBill(qint32 spId);
     void cmdUp_Click();
     void cmdDown_Click();
     void CmdSearch_Click();
-    const PostingIds& ShownIds() const { return shownIds_; }
 
     // Printing (RetailBillScreen_print.cpp): the text bill of the bill on
     // the screen (false when nothing was printed), and the Print command.
@@ -313,7 +311,6 @@ class RetailBillScreen : public QWidget {
     int editCol_ = 0;
     int lngLeftRow = 0;
     SeriesWalk rsSeries;  // the bills of the series while the arrows step
-    PostingIds shownIds_;
 };
 
 }  // namespace sales::retail

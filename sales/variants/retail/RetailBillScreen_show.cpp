@@ -58,7 +58,7 @@ bool RetailBillScreen::ShowBill(qint32 spId) {
     if (!bill.found) return false;
     totals_.grossValue = 0;
     lngTrnId = spId;
-    shownIds_ = bill.ids;
+    savedLinks = bill.links;
     restoring_ = true;
     ShowBillHeader(bill);
     restoring_ = false;

@@ -7,6 +7,7 @@
 #include "core/formatting.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
+#include "sales/bill_display.h"
 #include "sales/variants/retail/retail_store.h"
 
 namespace sales::retail {
@@ -78,7 +79,11 @@ RetailSavedBill LoadRetailBill(const RetailProfile& profile, qint32 spId, db::Re
     db::passOn(result, run);
     bill.found = run && !bill.lines.isEmpty();
     if (!bill.found) return bill;
-    bill.ids = ReadPostingIds(spId);
+    const PostingIds ids = ReadPostingIds(spId);
+    bill.links.actLinkId = ids.mdlDefM1Id;
+    bill.links.file1Id = ids.file1Id;
+    bill.links.stkLinkId = ids.mdlDefM2Id;
+    bill.links.sf1Id = ids.sf1Id;
     readParty(profile.kind, bill.sp, &bill);
     if (profile.salesman) {
         bill.salesmanId = bill.sp.value(QStringLiteral("SManId")).toInt();  // Null gives 0

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include "platform/db.h"
-#include "sales/bill_display.h"
 #include "sales/trade/trade_document.h"
 #include "sales/trade/trade_store.h"
 #include "sales/variants/retail/retail_kinds.h"
@@ -21,7 +20,7 @@ struct RetailSavedBill {
     bool found = false;  // a bill of the screen's kind with at least one line
     QSqlRecord sp;
     QList<trade::SavedLine> lines;
-    PostingIds ids;
+    trade::TradeLinks links;  // its stock, posting and link rows, which an edit keeps
     // The customer (a contact) or the party (an account) shown, and its tag.
     qint32 partyId = 0;
     QString partyCode, partyName;

@@ -78,10 +78,10 @@ TEST_F(RetailSaved, ACashBillShowsItsHeaderLinesChargesAndTotals) {
     EXPECT_EQ(screen->lblAmtRet->text(), "91.00");
     EXPECT_EQ(screen->lblBalance->text(), "0.00");
     EXPECT_TRUE(screen->lblAmtTxt->text().endsWith(" Only"));
-    EXPECT_EQ(screen->ShownIds().mdlDefM1Id, spId * 10 + 1);
-    EXPECT_EQ(screen->ShownIds().file1Id, spId * 100 + 1);
-    EXPECT_EQ(screen->ShownIds().mdlDefM2Id, spId * 10 + 2);
-    EXPECT_EQ(screen->ShownIds().sf1Id, spId * 100 + 2);
+    EXPECT_EQ(screen->savedLinks.actLinkId, spId * 10 + 1);
+    EXPECT_EQ(screen->savedLinks.file1Id, spId * 100 + 1);
+    EXPECT_EQ(screen->savedLinks.stkLinkId, spId * 10 + 2);
+    EXPECT_EQ(screen->savedLinks.sf1Id, spId * 100 + 2);
     EXPECT_TRUE(screen->CmdEdit->isEnabled());
     EXPECT_TRUE(screen->CmdPrint->isEnabled());
 }
@@ -249,7 +249,7 @@ TEST_F(RetailSaved, EditUnlocksTheShownBillOnlyWithTheRightPassword) {
     EXPECT_EQ(screen->TxtParty->text(), "C7");
     EXPECT_EQ(cell(1, 2), "SOAP");
     EXPECT_EQ(screen->lngTrnId, spId);
-    EXPECT_EQ(screen->ShownIds().file1Id, spId * 100 + 1);
+    EXPECT_EQ(screen->savedLinks.file1Id, spId * 100 + 1);
 }
 
 }  // namespace
