@@ -310,7 +310,8 @@ class RetailBillScreen : public QWidget {
     int editRow_ = 0;
     int editCol_ = 0;
     int lngLeftRow = 0;
-    SeriesWalk rsSeries;  // the bills of the series while the arrows step
+    SeriesWalk rsSeries;            // the bills of the series while the arrows step
+    core::DocSeries seriesWalked_;  // the series rsSeries was read from
 };
 
 }  // namespace sales::retail

@@ -176,7 +176,12 @@ void RetailBillScreen::CmdDelete_Click() {
                            platform::vbExclamation, QStringLiteral("Informative message"));
         return;
     }
+    // The reset closes the walk; one under way goes on over the bills left.
+    const SeriesWalk walk = rsSeries;
     CmdCancel_Click();
+    if (!walk.isOpen()) return;
+    rsSeries = walk;
+    rsSeries.Reread(seriesWalked_);
 }
 
 }  // namespace sales::retail

@@ -158,6 +158,7 @@ void RetailBillScreen::walkSeries(bool up) {
     const core::DocSeries series{c.intNewId, c.intOldId, profile_->lines.docId,
                                  TxtDocPrefix->text().trimmed().toUpper()};
     const SeriesWalk::Step step = rsSeries.Next(series, TxtDocNo->text().trimmed(), up);
+    if (!wasOpen) seriesWalked_ = series;
     if (!wasOpen && step.spId <= 0) {
         MsgBox(QStringLiteral("No records"), platform::vbInformation,
                QStringLiteral("Search Bill"));

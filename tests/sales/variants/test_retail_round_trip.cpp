@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileInfo>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +100,22 @@ class RetailRoundTrip : public RetailSaveTest {
         QTest::keyClicks(box, text);
         screen->txtRmk->setFocus();
     }
+    // A cash bill of the product P1 at 10.00 for the customer C1, saved by
+    // the screen's own save.
+    void saveCashBill() {
+        if (rows("SP") == 0) {
+            bill(RetailKind::CashBill, {10});
+        } else {
+            startNew(RetailKind::CashBill);
+            screen->TxtParty->setText("C1");
+            ASSERT_TRUE(screen->TxtParty_Validate());
+            typeName(1, "P1");
+        }
+        screen->CmdSave->click();
+    }
+    QStringList printed() const {
+        return print_tests::ReadPrintFile(folder.file("SalesBill99.txt"));
+    }
     QList<platform::PrinterHandOver> handOvers;
 };
 
@@ -162,6 +178,119 @@ TEST_P(RetailEachKind, ABillSavedAndShownShowsWhatWasSaved) {
     for (int i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].toStdString(), typed[i].toStdString())
             << i << " of " << screen->Fg->Cols() << " columns";
+}
+
+TEST_F(RetailRoundTrip, SaveAndPrintPrintsTheCashBillJustSaved) {
+    testing_support::DocumentFixture(newId, oldId).setMargins(135, 0, 0);
+    bill(RetailKind::CashBill, {100.10, 50});
+    const QString number = screen->TxtDocNo->text();
+    screen->CmdsavePrint->click();
+    EXPECT_EQ(rows("SP", "DocNo = ? and RoundUp < 0", {number}), 1);
+    EXPECT_EQ(screen->state(), State::Ready);
+    const QStringList out = printed();
+    ASSERT_GT(out.size(), 8);
+    EXPECT_EQ(out[0], "{18}" + QString(42, ' ') + "Cash / A " + number);
+    EXPECT_TRUE(out[6].startsWith("{15}1       P1")) << out[6].toStdString();
+    EXPECT_TRUE(out[7].startsWith("{15}2       P2")) << out[7].toStdString();
+    EXPECT_TRUE(out.contains("{18}" + QString("150.00").rightJustified(56)));
+    EXPECT_EQ(handOvers.size(), 1);
+}
+
+TEST_F(RetailRoundTrip, TheCounterSavesThenPrintsTheSavedBillByItsFormat) {
+    testing_support::DocumentFixture(newId, oldId).setMargins(135, 0, 0);
+    const struct {
+        const char* format;
+        const char* box;  // empty: printed
+    } cases[] = {{"2", "Printing format is not allowd here."}, {"4", ""}};
+    for (const auto& c : cases) {
+        db::exec(db::cnSet, "DELETE FROM PrnFrmt");
+        ASSERT_TRUE(db::exec(db::cnSet,
+                             "INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) "
+                             "VALUES (1, ?, 2, 135, ?)",
+                             {newId, c.format}));
+        QFile::remove(folder.file("SalesBill99.txt"));
+        handOvers.clear();
+        bill(RetailKind::Counter, {33.25});
+        const QString number = screen->TxtDocNo->text();
+        const QString roundNet = screen->lblRoundNet->text();
+        BoxRecorder boxes;
+        if (*c.box) boxes.answer(platform::vbOK);
+        screen->CmdsavePrint->click();
+        EXPECT_EQ(rows("SP", "DocNo = ?", {number}), 1) << c.format;  // saved either way
+        EXPECT_EQ(screen->state(), State::New) << c.format;
+        EXPECT_EQ(screen->TxtDocNo->text(), QString::number(number.toInt() + 1)) << c.format;
+        if (*c.box) {
+            ASSERT_EQ(boxes.boxes().size(), 1) << c.format;
+            EXPECT_EQ(boxes.last().prompt, c.box);
+            EXPECT_TRUE(handOvers.isEmpty());
+            continue;
+        }
+        const QStringList out = printed();
+        ASSERT_GT(out.size(), 6);
+        EXPECT_TRUE(out[0].endsWith("Cash /  " + number)) << out[0].toStdString();
+        EXPECT_TRUE(out[6].startsWith("{15}1       P1")) << out[6].toStdString();
+        EXPECT_TRUE(out.contains("{18}" + roundNet.rightJustified(56)));
+        EXPECT_EQ(handOvers.size(), 1);
+    }
+}
+
+TEST_F(RetailRoundTrip, ADeleteReadsTheSeriesBeingWalkedAgain) {
+    for (int i = 0; i < 3; ++i) saveCashBill();
+    ASSERT_EQ(rows("SP"), 3);
+    open(RetailKind::CashBill);
+    screen->TxtDocPrefix->setText("A");
+    screen->cmdUp->click();
+    screen->cmdUp->click();
+    ASSERT_EQ(screen->TxtDocNo->text(), "2");
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbYes);
+        screen->CmdDelete->click();
+        EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
+    }
+    ASSERT_EQ(rows("SP"), 2);
+    EXPECT_EQ(screen->state(), State::Ready);
+    // The walk goes on from the first bill left: up is the third.
+    screen->cmdUp->click();
+    EXPECT_EQ(screen->TxtDocNo->text(), "3");
+    EXPECT_EQ(screen->state(), State::Viewing);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen->cmdUp->click();
+    EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
+}
+
+TEST_F(RetailRoundTrip, AReturnCopiesASavedCashBillAndSaves) {
+    ASSERT_TRUE(db::exec(db::cnMst, "update ActMst set ActUsrCode1 = 'CA' where ActId = 1"));
+    bill(RetailKind::CashBill, {20, 50.25});
+    typeBox(screen->TxtDiscVal, "0.40");
+    const QString number = screen->TxtDocNo->text();
+    const QString roundNet = screen->lblRoundNet->text();
+    screen->CmdSave->click();
+    ASSERT_EQ(rows("SP", "DocId = 135"), 1);
+    startNew(RetailKind::Return);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);  // the copy question only: the return has no party yet
+    screen->TxtBillNo->setText("a" + number);
+    screen->TxtBillNo_Validate();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Do you want to copy the contents of the bill?");
+    // The cash bill's first account, the cash account, becomes the party.
+    EXPECT_EQ(tag(screen->TxtParty), "1");
+    EXPECT_EQ(screen->TxtParty->text(), "CA");
+    EXPECT_EQ(cell(1, 2), "P1");
+    EXPECT_EQ(cell(1, 6), "20.00");
+    EXPECT_EQ(cell(2, 6), "50.25");
+    EXPECT_EQ(cell(3, 0), "3");
+    EXPECT_EQ(screen->LblGross->text(), "70.25");
+    EXPECT_EQ(screen->TxtDiscVal->text(), "0.40");
+    EXPECT_EQ(screen->LblNet->text(), "69.85");
+    EXPECT_EQ(screen->lblRoundNet->text(), roundNet);
+    screen->CmdSave->click();
+    EXPECT_EQ(rows("SP", "DocId = 142 and BillNo = ? and Act1Id = 1", {"a" + number}), 1);
+    EXPECT_EQ(rows("SPDet", "SPId = (Select SPId from SP where DocId = 142)"), 2);
+    EXPECT_EQ(rows("File2", "ActId = 1 and File1Id = (Select max(File1Id) from File1)"), 1);
+    EXPECT_TRUE(postingsBalance());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RetailEachKind, ::testing::ValuesIn(kKinds));
