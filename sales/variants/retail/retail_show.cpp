@@ -128,9 +128,12 @@ void ShowRetailLines(trade::TradeDocument& doc, const RetailSavedBill& bill) {
         // (read whole, so that the types 10 and 11 are not taken for 1).
         const qint32 taxType =
             static_cast<qint32>(platform::vb::Val(d.value(QStringLiteral("PrdExt5")).toString()));
-        doc.setCell(row, trade::fTaxTypeId, QString::number(taxType));
-        doc.setCell(row, trade::fTaxName,
-                    trade::LineTaxName(taxType, trade::LineTaxTypes().first().text));
+        // A line saved without a type shows none, as it was typed.
+        if (taxType > 0) {
+            doc.setCell(row, trade::fTaxTypeId, QString::number(taxType));
+            doc.setCell(row, trade::fTaxName,
+                        trade::LineTaxName(taxType, trade::LineTaxTypes().first().text));
+        }
         doc.setCell(row, trade::fTaxRate, amt(num("Disc2Rate")));
         doc.setCell(row, trade::fTaxVal, amt(num("Disc2Val")));
         doc.setCell(row, trade::fTotal, amt(num("Rate") * num("Qty") + num("Disc2Val")));

@@ -293,6 +293,31 @@ TEST_F(RetailRoundTrip, AReturnCopiesASavedCashBillAndSaves) {
     EXPECT_TRUE(postingsBalance());
 }
 
+TEST_F(RetailRoundTrip, AReturnWithTaxOnItsLinesShowsItsLineTaxAsSaved) {
+    taxPosition("2");
+    bill(RetailKind::Return, {200, 50});
+    constexpr int kTax = 7, kTaxRate = 8, kTaxId = 14;
+    at(1, kTax);
+    QTest::keyClick(screen->Fg, Qt::Key_Space);
+    ASSERT_TRUE(screen->cmbPrdTax->isVisible());
+    screen->cmbPrdTax->setCurrentIndex(1);  // CST
+    QTest::keyClick(screen->cmbPrdTax, Qt::Key_Return);
+    typeCell(1, kTaxRate, "12.5");
+    ASSERT_EQ(cell(1, kTaxId), "2");
+    const QStringList typed = shownTexts();
+    EXPECT_EQ(screen->LblGross->text(), "275.00");
+    screen->CmdSave->click();
+    ASSERT_EQ(rows("SPDet", "Disc2Rate = 12.5 and Disc2Val = 25"), 1);
+    open(RetailKind::Return);
+    showLastSaved();
+    EXPECT_EQ(cell(1, kTax), "CST");
+    EXPECT_EQ(cell(1, kTaxId), "2");
+    const QStringList shown = shownTexts();
+    ASSERT_EQ(shown.size(), typed.size());
+    for (int i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].toStdString(), typed[i].toStdString()) << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, RetailEachKind, ::testing::ValuesIn(kKinds));
 
 }  // namespace
