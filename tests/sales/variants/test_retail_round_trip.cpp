@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 
 #include "core/context.h"
@@ -81,6 +82,12 @@ class RetailRoundTrip : public RetailSaveTest {
         if (screen->txtSalCode)
             texts << screen->txtSalCode->text() << tag(screen->txtSalCode)
                   << screen->cmbSalMan->currentText();
+        for (const QRadioButton* pay : {screen->optCash, screen->optCard, screen->optCredit})
+            if (pay) texts << (pay->isChecked() ? "checked" : "");
+        for (const QLineEdit* box :
+             {screen->TxtDueDays, screen->TxtFrieghtValue, screen->TxtDcNo, screen->TxtBillNo})
+            if (box) texts << box->text();
+        if (screen->CmbFrieghtType) texts << screen->CmbFrieghtType->currentText();
         const int stockCol = sales::retail::ColOf(screen->retail(), fStock);
         for (int row = 1; row < screen->Fg->Rows(); ++row)
             for (int col = 0; col < screen->Fg->Cols(); ++col)
@@ -167,6 +174,13 @@ TEST_P(RetailEachKind, ABillSavedAndShownShowsWhatWasSaved) {
     }
     typeBox(screen->TxtDiscVal, "2.10");
     typeBox(screen->TxtAOVal, "1.5");
+    if (screen->TxtDueDays) {
+        screen->TxtDueDays->setText("15");
+        screen->TxtDcNo->setText("DC9");
+        screen->CmbFrieghtType->setCurrentIndex(0);
+        screen->TxtFrieghtValue->setText("7.00");
+    }
+    if (screen->TxtBillNo) screen->TxtBillNo->setText("Z9");
     screen->txtRmk->setText("shelf");
     const QStringList typed = shownTexts();
     screen->CmdSave->click();
