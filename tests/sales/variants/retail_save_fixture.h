@@ -38,14 +38,12 @@ class RetailSaveTest : public RetailTest {
         EXPECT_TRUE(screen->ValidateBill());
         return sales::retail::SaveRetailBill(screen->BillOnScreen());
     }
-    // The saved bill shown on the screen (a display standing in for the
-    // saved-bill modules), then opened for editing.
+    // The saved bill shown on the screen by its display, then opened for
+    // editing.
     void showSaved(const sales::retail::RetailSaveOutcome& saved, bool edit) {
-        screen->showBill = [saved](RetailBillScreen& s, qint32) {
-            s.savedLinks = saved.links;
-            return true;
-        };
-        screen->ShowSaved(saved.spId);
+        ASSERT_TRUE(screen->ShowSaved(saved.spId));
+        EXPECT_EQ(screen->savedLinks.file1Id, saved.links.file1Id);
+        EXPECT_EQ(screen->savedLinks.stkLinkId, saved.links.stkLinkId);
         if (edit) screen->CmdEdit->click();
     }
     qint64 rows(const char* table, const char* where = "1 = 1", const QVariantList& values = {}) {
