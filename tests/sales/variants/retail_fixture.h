@@ -12,6 +12,7 @@
 
 #include "core/company_options.h"
 #include "login/frmEdtDelPass.h"
+#include "platform/text_print.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -28,6 +29,20 @@ using sales::retail::RetailBillScreen;
 using sales::retail::RetailKind;
 using State = RetailBillScreen::State;
 namespace db = platform::db;
+
+// The prints handed to the printer while it lives, recorded, not printed.
+class RecordedHandOvers : public QList<platform::PrinterHandOver> {
+  public:
+    RecordedHandOvers() {
+        platform::setPrinterHandOver([this](const platform::PrinterHandOver& handOver) {
+            append(handOver);
+            return platform::HandOverResult{};
+        });
+    }
+    ~RecordedHandOvers() { platform::setPrinterHandOver({}); }
+    RecordedHandOvers(const RecordedHandOvers&) = delete;
+    RecordedHandOvers& operator=(const RecordedHandOvers&) = delete;
+};
 
 class RetailTest : public trade_testing::TradeTest {
   protected:

@@ -22,17 +22,6 @@ const QString kMessage = "Thank you, visit again. Goods once sold will not be ta
 
 class RetailPrint : public RetailSavedTest {
   protected:
-    void SetUp() override {
-        RetailSavedTest::SetUp();
-        platform::setPrinterHandOver([this](const platform::PrinterHandOver& handOver) {
-            handOvers << handOver;
-            return platform::HandOverResult{};
-        });
-    }
-    void TearDown() override {
-        platform::setPrinterHandOver({});
-        RetailSavedTest::TearDown();
-    }
     testing_support::DocumentFixture fixture() const { return {newId, oldId}; }
     QStringList printed(const QString& name) const {
         return print_tests::ReadPrintFile(folder.file(name));
@@ -62,7 +51,7 @@ class RetailPrint : public RetailSavedTest {
         };
         screen->CmdCancel->click();  // the new bill takes the save's buttons
     }
-    QList<platform::PrinterHandOver> handOvers;
+    RecordedHandOvers handOvers;
     int saves = 0;
 };
 

@@ -35,14 +35,6 @@ class RetailRoundTrip : public RetailSaveTest {
         bool set = false;
         ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &set));
         password = "right";
-        platform::setPrinterHandOver([this](const platform::PrinterHandOver& handOver) {
-            handOvers << handOver;
-            return platform::HandOverResult{};
-        });
-    }
-    void TearDown() override {
-        platform::setPrinterHandOver({});
-        RetailSaveTest::TearDown();
     }
     // The bill last saved, shown by typing its prefix and number.
     qint32 showLastSaved() {
@@ -123,7 +115,7 @@ class RetailRoundTrip : public RetailSaveTest {
     QStringList printed() const {
         return print_tests::ReadPrintFile(folder.file("SalesBill99.txt"));
     }
-    QList<platform::PrinterHandOver> handOvers;
+    RecordedHandOvers handOvers;
 };
 
 class RetailEachKind : public RetailRoundTrip, public ::testing::WithParamInterface<RetailKind> {};
