@@ -76,8 +76,8 @@ class RetailRoundTrip : public RetailSaveTest {
                   << screen->cmbSalMan->currentText();
         for (const QRadioButton* pay : {screen->optCash, screen->optCard, screen->optCredit})
             if (pay) texts << (pay->isChecked() ? "checked" : "");
-        for (const QLineEdit* box :
-             {screen->TxtDueDays, screen->TxtFrieghtValue, screen->TxtDcNo, screen->TxtBillNo})
+        for (const QLineEdit* box : {screen->TxtDueDays, screen->TxtFrieghtValue, screen->TxtDcNo,
+                                     screen->TxtBillNo, screen->txtAmtRec})
             if (box) texts << box->text();
         if (screen->CmbFrieghtType) texts << screen->CmbFrieghtType->currentText();
         const int stockCol = sales::retail::ColOf(screen->retail(), fStock);
@@ -88,8 +88,9 @@ class RetailRoundTrip : public RetailSaveTest {
         for (const QWidget* w : std::initializer_list<const QWidget*>{
                  screen->TxtDiscVal, screen->TxtAOVal, screen->TxtLOVal, screen->txtRmk})
             if (w) texts << static_cast<const QLineEdit*>(w)->text();
-        for (const QLabel* label : {screen->LblGross, screen->LblNet, screen->lblRoundNet,
-                                    screen->lblQty, screen->lblAmtTxt})
+        for (const QLabel* label :
+             {screen->LblGross, screen->LblNet, screen->lblRoundNet, screen->lblQty,
+              screen->lblAmtTxt, screen->lblAmtRet, screen->lblBalance})
             if (label) texts << label->text();
         return texts;
     }
@@ -173,6 +174,7 @@ TEST_P(RetailEachKind, ABillSavedAndShownShowsWhatWasSaved) {
         screen->TxtFrieghtValue->setText("7.00");
     }
     if (screen->TxtBillNo) screen->TxtBillNo->setText("Z9");
+    if (screen->txtAmtRec) typeBox(screen->txtAmtRec, "100.00");
     screen->txtRmk->setText("shelf");
     const QStringList typed = shownTexts();
     screen->CmdSave->click();
