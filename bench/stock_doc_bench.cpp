@@ -18,7 +18,8 @@
 //   median under 300 ms.
 // - the save of a conversion of 20 output lines (codes of style 3, party
 //   rates on) through SaveConv beside the same rows of its two documents
-//   written bare in one transaction: within 3 times.
+//   written bare in one transaction and its lines' rates in the masters in
+//   another: within 3 times.
 //
 //   stock_doc_bench [FOLDER] [--runs N] [--small]
 //
@@ -639,11 +640,42 @@ stock::conversion::ConvDocument conversionDocument(const BuiltYear& year) {
     return doc;
 }
 
+// Each output line's purchase rate and source row, as the save leaves them in
+// the masters with party rates on, in one transaction of that file.
+db::Result bareConversionRates(const stock::conversion::ConvDocument& doc, const BuiltYear& year) {
+    using namespace stock::conversion;
+    return db::inTransaction(db::cnMst, [&]() -> db::Result {
+        QSqlQuery q(db::database(db::cnMst));
+        q.exec(
+            QStringLiteral("select coalesce(max(PrtyWRateId), 0) + 1, (select "
+                           "coalesce(max(PrdSourceId), 0) + 1 from PrdSource) from PrtyWRate"));
+        qint64 rateId = q.next() ? q.value(0).toLongLong() : 1;
+        qint64 sourceId = q.value(1).toLongLong();
+        q.finish();
+        const QString date = year.yearEnd.toString(Qt::ISODate);
+        QSqlQuery rate = db::prepare(db::cnMst,
+                                     "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, "
+                                     "ActId, PurRate, MRP, SalRate, RateDate) values (?, ?, ?, "
+                                     "'2', 0, ?, ?, 0, ?)");
+        QSqlQuery source = db::prepare(db::cnMst,
+                                       "insert into PrdSource (PrdSourceId, PrdSourceDt, PrdId, "
+                                       "ActId, SupplCode) values (?, ?, ?, 0, '')");
+        db::Result w;
+        for (int row = 1; w && row <= doc.FilledRows(); ++row) {
+            const ConvLine& l = doc.line(row);
+            w = db::exec(rate,
+                         {rateId++, year.newId, l.num(ccPrdId), l.num(ccRate), l.num(ccMRP), date});
+            if (w) w = db::exec(source, {sourceId++, date, l.num(ccPrdId)});
+        }
+        return w;
+    });
+}
+
 // The two documents' headers, stock headers, lines, stock lines and links,
-// keys read once, in one transaction.
+// keys read once, in one transaction; then the lines' rates in the masters.
 db::Result bareConversionRows(const stock::conversion::ConvDocument& doc, const BuiltYear& year) {
     using namespace stock::conversion;
-    return db::inTransaction(db::cnYear, [&]() -> db::Result {
+    const db::Result written = db::inTransaction(db::cnYear, [&]() -> db::Result {
         qint64 sp = NextYearKey("SP", "SPId"), sf1 = NextYearKey("SF1", "SF1Id");
         qint64 det = NextYearKey("SPDet", "SPDetId"), sf2 = NextYearKey("SF2", "SF2Id");
         qint64 link = NextYearKey("MdlsDefM", "MdlDefMId");
@@ -690,6 +722,7 @@ db::Result bareConversionRows(const stock::conversion::ConvDocument& doc, const 
         }
         return w;
     });
+    return written ? bareConversionRates(doc, year) : written;
 }
 
 // The company's options 3 (party rates) and 6 (code style) for the run;

@@ -127,13 +127,15 @@ Refusal checkDocument(qint16 docId, qint32 spId, const QString& text, const QDat
                         QStringLiteral("Deletion Message")};
             return {};
         case 134:
-            // A code of its lines sold on a counter cash bill, found through
-            // the index of the codes compared without regard to case.
+            // A code of its lines sold on a counter cash bill: from the
+            // purchase's own lines through the index of the codes compared
+            // without regard to case (the cross join keeps that order, never
+            // a walk through every counter bill).
             if (yearValue(
-                    QStringLiteral("Select s.SPId from SPDet d join SP s on s.SPId = d.SPId where "
-                                   "s.DocId = 135 and upper(trim(d.RetlCode)) in (Select "
-                                   "upper(trim(RetlCode)) from SPDet where SPId = ? and "
-                                   "trim(coalesce(RetlCode, '')) <> '') limit 1"),
+                    QStringLiteral("Select s.SPId from SPDet p cross join SPDet d on "
+                                   "upper(trim(d.RetlCode)) = upper(trim(p.RetlCode)) join SP s on "
+                                   "s.SPId = d.SPId where p.SPId = ? and trim(coalesce(p.RetlCode, "
+                                   "'')) <> '' and s.DocId = 135 limit 1"),
                     {spId}, r)
                     .isValid())
                 return {QStringLiteral("Cant't delete sales bill '") + text + dated +
