@@ -265,6 +265,7 @@ CREATE TABLE Incen (
 );
 CREATE INDEX Incen_NewId ON Incen (NewId);
 CREATE INDEX Incen_DocId ON Incen (DocId);
+CREATE INDEX Incen_DocId_DocNo ON Incen (DocId, DocNo);
 CREATE INDEX Incen_DocDate ON Incen (DocDate);
 CREATE INDEX Incen_PrtyId ON Incen (PrtyId);
 CREATE INDEX Incen_CNTId ON Incen (CNTId);
