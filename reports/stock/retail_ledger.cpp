@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <tuple>
 
 #include "core/context.h"
@@ -110,6 +111,44 @@ qint32 DayNumber(QByteArrayView date) {
     return DatePart(date, 0, 4) * 10000 + DatePart(date, 5, 2) * 100 + DatePart(date, 8, 2);
 }
 
+bool InLedgerOrder(const EntLine& a, const EntLine& b) {
+    return std::tie(a.prdEntId, a.spId, a.prdEntDetId) <
+           std::tie(b.prdEntId, b.spId, b.prdEntDetId);
+}
+
+// The lines lot by lot, each lot's in the order of its documents. Read in
+// the table's order, a lot's lines mostly come in document order already:
+// they are dealt out to their lots by counting (when the lots' keys are
+// close enough together for a table of them), and only a lot whose lines
+// are out of order is sorted.
+void PutInLedgerOrder(std::vector<EntLine>* lines) {
+    if (std::is_sorted(lines->begin(), lines->end(), InLedgerOrder)) return;
+    const auto [low, high] = std::minmax_element(
+        lines->begin(), lines->end(),
+        [](const EntLine& a, const EntLine& b) { return a.prdEntId < b.prdEntId; });
+    const qint32 first = low->prdEntId;
+    const qint64 span = qint64(high->prdEntId) - first + 1;
+    if (span > 4 * qint64(lines->size()) + 1024) {
+        std::sort(lines->begin(), lines->end(), InLedgerOrder);
+        return;
+    }
+    std::vector<qint32> starts(size_t(span) + 1, 0);
+    for (const EntLine& line : *lines) ++starts[size_t(line.prdEntId - first) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<EntLine> dealt(lines->size());
+    for (const EntLine& line : *lines)
+        dealt[size_t(starts[size_t(line.prdEntId - first)]++)] = line;
+    for (auto lot = dealt.begin(); lot != dealt.end();) {
+        const qint32 prdEntId = lot->prdEntId;
+        const auto end = std::find_if(lot, dealt.end(), [prdEntId](const EntLine& line) {
+            return line.prdEntId != prdEntId;
+        });
+        if (!std::is_sorted(lot, end, InLedgerOrder)) std::sort(lot, end, InLedgerOrder);
+        lot = end;
+    }
+    lines->swap(dealt);
+}
+
 // One pass over the lots' movements: the opening stock rows and the lines
 // of stock-updating documents up to the to date, each line marked as before
 // the period or in it. For every lot the table is read front to back, which
@@ -154,12 +193,7 @@ db::Result ReadMovements(const EntryFilter& f, const RetlLdgOptions& o, EntMovem
         lastParty = partyId;
     }
     if (!query.stepped()) return query.stepped();
-    const auto inOrder = [](const EntLine& a, const EntLine& b) {
-        return std::tie(a.prdEntId, a.spId, a.prdEntDetId) <
-               std::tie(b.prdEntId, b.spId, b.prdEntDetId);
-    };
-    if (!std::is_sorted(m->lines.begin(), m->lines.end(), inOrder))
-        std::sort(m->lines.begin(), m->lines.end(), inOrder);
+    PutInLedgerOrder(&m->lines);
     return {};
 }
 
