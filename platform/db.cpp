@@ -396,6 +396,17 @@ QString RowStatement::text(int col) const {
     return QString::fromUtf8(chars, sqlite3_column_bytes(statement_, col));
 }
 
+void RowStatement::appendBytes(int col, QByteArray* to) const {
+    if (!hasRow_) return;
+    if (!statement_) {
+        const QVariant v = fallback_.value(col);
+        if (!v.isNull()) to->append(v.toString().toUtf8());
+        return;
+    }
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, col));
+    if (chars) to->append(chars, sqlite3_column_bytes(statement_, col));
+}
+
 bool RowStatement::isNull(int col) const {
     if (!hasRow_) return true;
     if (!statement_) return fallback_.value(col).isNull();

@@ -3,6 +3,7 @@
 // bound values, transactions, and the error of a failed call returned with
 // it. Only this module opens, closes and configures connections.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -160,6 +161,10 @@ class RowStatement {
     // for Null; a text is read by its leading number).
     QString text(int col) const;
     double number(int col) const;
+    // Appends a column's text as its UTF-8 bytes (a number as SQLite writes
+    // it out, nothing for Null), without making a QString: for reads of
+    // very many rows whose texts go on to a write.
+    void appendBytes(int col, QByteArray* to) const;
     // Whether a column of the current row is Null (also off a row).
     bool isNull(int col) const;
 

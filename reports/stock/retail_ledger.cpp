@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <tuple>
 
 #include "core/context.h"
@@ -59,10 +60,13 @@ QString ShownDate(qint32 day) {
     return QDate(day / 10000, day / 100 % 100, day % 100).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+// A line of a lot; its document number is a slice of the movements' bytes,
+// so that a line is plain data, cheap to sort, and the number goes to the
+// work table as read.
 struct EntLine {
     qint32 prdEntId = 0, spId = 0, prdEntDetId = 0;
     qint32 partyId = 0, docId = 0, day = 0;
-    QString docNo;
+    qint32 docNoAt = 0, docNoSize = 0;
     double qty = 0;
 };
 
@@ -82,8 +86,68 @@ bool IsIssue(qint32 docId) {
 struct EntMovements {
     QHash<qint32, double> openings;
     std::vector<EntLine> lines;
+    QByteArray docNos;               // the lines' document numbers, as UTF-8
     QHash<qint32, QString> parties;  // the lines' parties, named later
+
+    QByteArrayView docNo(const EntLine& line) const {
+        return QByteArrayView(docNos).sliced(line.docNoAt, line.docNoSize);
+    }
 };
+
+// The leading whole number of a slice of a stored date, as SQL reads a text
+// as a number (0 when it has none).
+qint32 DatePart(QByteArrayView date, qsizetype from, qsizetype size) {
+    qint32 n = 0;
+    for (char c : date.sliced(std::min(from, date.size()))
+                      .first(std::min(size, std::max<qsizetype>(0, date.size() - from)))) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// A stored date "yyyy-MM-dd..." as the number yyyyMMdd.
+qint32 DayNumber(QByteArrayView date) {
+    return DatePart(date, 0, 4) * 10000 + DatePart(date, 5, 2) * 100 + DatePart(date, 8, 2);
+}
+
+bool InLedgerOrder(const EntLine& a, const EntLine& b) {
+    return std::tie(a.prdEntId, a.spId, a.prdEntDetId) <
+           std::tie(b.prdEntId, b.spId, b.prdEntDetId);
+}
+
+// The lines lot by lot, each lot's in the order of its documents. Read in
+// the table's order, a lot's lines mostly come in document order already:
+// they are dealt out to their lots by counting (when the lots' keys are
+// close enough together for a table of them), and only a lot whose lines
+// are out of order is sorted.
+void PutInLedgerOrder(std::vector<EntLine>* lines) {
+    if (std::is_sorted(lines->begin(), lines->end(), InLedgerOrder)) return;
+    const auto [low, high] = std::minmax_element(
+        lines->begin(), lines->end(),
+        [](const EntLine& a, const EntLine& b) { return a.prdEntId < b.prdEntId; });
+    const qint32 first = low->prdEntId;
+    const qint64 span = qint64(high->prdEntId) - first + 1;
+    if (span > 4 * qint64(lines->size()) + 1024) {
+        std::sort(lines->begin(), lines->end(), InLedgerOrder);
+        return;
+    }
+    std::vector<qint32> starts(size_t(span) + 1, 0);
+    for (const EntLine& line : *lines) ++starts[size_t(line.prdEntId - first) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<EntLine> dealt(lines->size());
+    for (const EntLine& line : *lines)
+        dealt[size_t(starts[size_t(line.prdEntId - first)]++)] = line;
+    for (auto lot = dealt.begin(); lot != dealt.end();) {
+        const qint32 prdEntId = lot->prdEntId;
+        const auto end = std::find_if(lot, dealt.end(), [prdEntId](const EntLine& line) {
+            return line.prdEntId != prdEntId;
+        });
+        if (!std::is_sorted(lot, end, InLedgerOrder)) std::sort(lot, end, InLedgerOrder);
+        lot = end;
+    }
+    lines->swap(dealt);
+}
 
 // One pass over the lots' movements: the opening stock rows and the lines
 // of stock-updating documents up to the to date, each line marked as before
@@ -96,17 +160,17 @@ db::Result ReadMovements(const EntryFilter& f, const RetlLdgOptions& o, EntMovem
     values.append(f.values);
     db::RowStatement query(
         db::cnYear,
-        QStringLiteral(
-            "Select d.PrdEntId, d.DocId, d.PrdQty, d.DocDate < ?, SP.Act1Id, d.SPId, "
-            "d.PrdEntDetId, substr(d.DocDate, 1, 4) * 10000 + substr(d.DocDate, 6, 2) * 100 + "
-            "substr(d.DocDate, 9, 2), ifnull(d.DocPref, '') || ifnull(d.DocNo, '') from "
-            "PrdEntDet d left join SP on SP.SPId = d.SPId where +d.DocId in (85, 134, 135, 141, "
-            "142) and (+d.DocId = 85 or (SP.UpStk = '1' and +d.DocDate < ?))") +
+        QStringLiteral("Select d.PrdEntId, d.DocId, d.PrdQty, d.DocDate < ?, SP.Act1Id, d.SPId, "
+                       "d.PrdEntDetId, d.DocDate, d.DocPref, d.DocNo from PrdEntDet d left join SP "
+                       "on SP.SPId = d.SPId where +d.DocId in (85, 134, 135, 141, "
+                       "142) and (+d.DocId = 85 or (SP.UpStk = '1' and +d.DocDate < ?))") +
             (f.values.isEmpty()
                  ? QString()
                  : QStringLiteral(" and d.PrdEntId in (Select PrdEntId from PrdEnt where ") +
                        f.condition + QLatin1Char(')')));
     if (db::Result read = query.run(values); !read) return read;
+    QByteArray date;
+    qint32 lastParty = 0;
     for (; query.hasRow(); query.next()) {
         const auto prdEntId = qint32(query.number(0));
         const auto docId = qint32(query.number(1));
@@ -116,15 +180,20 @@ db::Result ReadMovements(const EntryFilter& f, const RetlLdgOptions& o, EntMovem
             continue;
         }
         const auto partyId = qint32(query.number(4));
+        date.clear();
+        query.appendBytes(7, &date);
+        // The number as prefix and number, each left out when Null.
+        const auto docNoAt = qint32(m->docNos.size());
+        query.appendBytes(8, &m->docNos);
+        query.appendBytes(9, &m->docNos);
         m->lines.push_back({prdEntId, qint32(query.number(5)), qint32(query.number(6)), partyId,
-                            docId, qint32(query.number(7)), query.text(8), qty});
-        if (partyId > 0) m->parties.insert(partyId, QString());
+                            docId, DayNumber(date), docNoAt, qint32(m->docNos.size()) - docNoAt,
+                            qty});
+        if (partyId > 0 && partyId != lastParty) m->parties.insert(partyId, QString());
+        lastParty = partyId;
     }
     if (!query.stepped()) return query.stepped();
-    std::sort(m->lines.begin(), m->lines.end(), [](const EntLine& a, const EntLine& b) {
-        return std::tie(a.prdEntId, a.spId, a.prdEntDetId) <
-               std::tie(b.prdEntId, b.spId, b.prdEntDetId);
-    });
+    PutInLedgerOrder(&m->lines);
     return {};
 }
 
@@ -203,11 +272,10 @@ db::Result WriteRows(const LedgerSource& source, bool zeroStock) {
             auto day = days.constFind(line->day);
             if (day == days.constEnd()) day = days.insert(line->day, ShownDate(line->day).toUtf8());
             const auto party = parties.constFind(line->partyId);
-            const QByteArray docNo = line->docNo.toUtf8();
             return insert.runCells(
                 {++id, prdEntId, Cell(QByteArrayView(*day)), line->docId,
                  Cell(QByteArrayView(party == parties.constEnd() ? none : *party)),
-                 Cell(QByteArrayView(docNo)), reIs, balance});
+                 Cell(source.movements.docNo(*line)), reIs, balance});
         });
 }
 
@@ -229,8 +297,8 @@ db::Result ComputeRetlLdg(const RetlLdgOptions& o, std::vector<RetlLdgRow>* rows
             auto day = days.constFind(line->day);
             if (day == days.constEnd()) day = days.insert(line->day, ShownDate(line->day));
             rows->push_back({prdEntId, *day, line->docId,
-                             source.movements.parties.value(line->partyId), line->docNo, reIs,
-                             balance});
+                             source.movements.parties.value(line->partyId),
+                             QString::fromUtf8(source.movements.docNo(*line)), reIs, balance});
             return db::Result();
         });
 }

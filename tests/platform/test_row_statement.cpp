@@ -83,4 +83,27 @@ TEST(RowStatement, ReadsRowsColumnByColumnAsQSqlQueryWould) {
     EXPECT_FALSE(read.next());
 }
 
+TEST(RowStatement, AppendsTextsAsTheirBytesAndNumbersAsSqlWritesThem) {
+    testing_support::ProgramFolder folder;
+    ASSERT_TRUE(db::open(db::cnWork, folder.file("DataWork.mdb")));
+    ASSERT_TRUE(db::exec(db::cnWork, "Create table T (Id INTEGER, Pref TEXT, No INTEGER)"));
+    ASSERT_TRUE(db::exec(db::cnWork, "Insert into T values (1, 'Rāma/', 42)"));
+    ASSERT_TRUE(db::exec(db::cnWork, "Insert into T values (2, NULL, 7.5)"));
+    ASSERT_TRUE(db::exec(db::cnWork, "Insert into T values (3, '', NULL)"));
+
+    db::RowStatement read(db::cnWork,
+                          "Select Pref, No, ifnull(Pref, '') || ifnull(No, '') from T order by Id");
+    ASSERT_TRUE(read.run({}));
+    for (; read.hasRow(); read.next()) {
+        QByteArray bytes;
+        read.appendBytes(0, &bytes);
+        read.appendBytes(1, &bytes);
+        EXPECT_EQ(bytes, read.text(2).toUtf8());
+    }
+    EXPECT_TRUE(read.stepped());
+    QByteArray none("x");
+    read.appendBytes(0, &none);  // off a row: nothing
+    EXPECT_EQ(none, "x");
+}
+
 }  // namespace

@@ -138,6 +138,17 @@ TEST_F(RetailLedger, TheCodeGivesItsLotsOpeningAndLines) {
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
+TEST_F(RetailLedger, LinesWrittenOutOfOrderComeInTheOrderOfTheirDocuments) {
+    const qint32 late = entry(shop.linen, "LS0002");
+    move(late, 142, "SR", 1);
+    move(late, 135, "CB", 2);
+    RetlLdgOptions o = May();
+    o.code = "LS0002";
+    EXPECT_EQ(Texts(Rows(o)),
+              (std::vector<QString>{"|85|Opening Stock||0|0", "05/05/2024|135|Cash|CB1|-2|-2",
+                                    "20/05/2024|142|Cash|SR1|1|-1"}));
+}
+
 TEST_F(RetailLedger, IdleLotsOnlyWithZeroStockAndOnlyStockDocumentsCount) {
     const qint32 idle = entry(shop.shoe, "SS0001");
     // Not updating stock: a sale before the period and one inside it.
