@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -148,8 +149,9 @@ void frmPrntNewSet::setResponder(Responder answer) {
     responder() = std::move(answer);
 }
 
-PrintOptionsCaller AskPrintOptions(QWidget* parent, qint16 docId, qint16 mode, qint16 copies) {
-    PrintOptionsCaller answer;
+PrintOptionsCaller AskPrintOptions(QWidget* parent, qint16 docId, qint16 mode, qint16 copies,
+                                   PrintOptionsCaller start) {
+    PrintOptionsCaller answer = std::move(start);
     frmPrntNewSet dialog(parent);
     dialog.frmParent = &answer;
     dialog.intParDocId = docId;

@@ -84,7 +84,9 @@ class frmPrntNewSet : public QDialog {
 
 // Asks the options for a document kind: the dialog preset with the
 // company's mode (non-zero: window mode) and copies, shown modally; the
-// answer, with a mode of 0 when it was closed without printing.
-PrintOptionsCaller AskPrintOptions(QWidget* parent, qint16 docId, qint16 mode, qint16 copies);
+// answer, with a mode of 0 when it was closed without printing. The answer
+// starts as `start`, which the dialog changes only where the user chose.
+PrintOptionsCaller AskPrintOptions(QWidget* parent, qint16 docId, qint16 mode, qint16 copies,
+                                   PrintOptionsCaller start = {});
 
 }  // namespace printing::ui

@@ -69,14 +69,10 @@ bool FrmSalCounterTP::AskPrnOpt(bool printButton) {
     if (printButton && credit) intPubCopyType = 0;
     if (mode != kAskOptions) return true;
     blnPrnDlgUsed = true;
-    printing::ui::PrintOptionsCaller answer{intPubPrnMod, strPubFrmtId, intPubNoCopies,
-                                            intPubCopyType};
-    printing::ui::frmPrntNewSet dialog(this);
-    dialog.frmParent = &answer;
-    dialog.intParDocId = intCurDocId_;
-    dialog.intParMod = static_cast<qint16>(settings_.intPrnMode);
-    dialog.intParNoPrn = static_cast<qint16>(settings_.intNoCopies);
-    dialog.ShowModal();
+    const printing::ui::PrintOptionsCaller answer =
+        printing::ui::AskPrintOptions(this, intCurDocId_, static_cast<qint16>(settings_.intPrnMode),
+                                      static_cast<qint16>(settings_.intNoCopies),
+                                      {intPubPrnMod, strPubFrmtId, intPubNoCopies, intPubCopyType});
     intPubPrnMod = answer.intPubPrnMod;
     strPubFrmtId = answer.strPubFrmtId;
     intPubNoCopies = answer.intPubNoCopies;
