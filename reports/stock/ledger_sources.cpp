@@ -113,6 +113,17 @@ db::Result ReadDirections(QHash<qint32, QString>* directions) {
     return {};
 }
 
+db::Result ReadMovementSources(const QDate& startDate, const QDate& endDate,
+                               const core::ProductSet& set, MovementSources* s) {
+    db::Result r =
+        core::ReadQuantities(db::cnYear, startDate, QStringLiteral("OP"), set, &s->opening);
+    if (r) r = ReadOpeningRows(set, &s->openingRows);
+    if (r) r = ReadStockLines({startDate, endDate, 0}, set, &s->lines, &s->partyNames);
+    if (r) r = ReadPartyNames(&s->partyNames);
+    if (r) r = ReadDirections(&s->directions);
+    return r;
+}
+
 QString Particulars(const QString& docType, const QString& partyName) {
     const QString code = docType.trimmed().toUpper();
     if (code == QLatin1String("EXSTK")) return QStringLiteral("Excess of Stock");

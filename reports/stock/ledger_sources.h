@@ -51,6 +51,19 @@ platform::db::Result ReadPartyNames(QHash<qint32, QString>* names);
 // Every document kind's stock direction, trimmed and in upper case.
 platform::db::Result ReadDirections(QHash<qint32, QString>* directions);
 
+// What a ledger of the period reads for its products: the opening
+// quantities at the start date, the opening-stock rows, the period's lines
+// with their parties' names and every kind's stock direction.
+struct MovementSources {
+    QHash<qint32, core::StockParts> opening;
+    QHash<qint32, OpeningRow> openingRows;
+    QHash<qint32, std::vector<StockLine>> lines;
+    QHash<qint32, QString> partyNames;
+    QHash<qint32, QString> directions;
+};
+platform::db::Result ReadMovementSources(const QDate& startDate, const QDate& endDate,
+                                         const core::ProductSet& set, MovementSources* s);
+
 // What the particulars column shows for a line: the kind for the stock
 // adjustments, else the party.
 QString Particulars(const QString& docType, const QString& partyName);

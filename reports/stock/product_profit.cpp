@@ -31,12 +31,8 @@ namespace {
 // document it moved (SF1Id) and the product.
 using LineRates = QHash<QPair<qint32, qint32>, double>;
 
-struct ProfitSources {
+struct ProfitSources : MovementSources {
     std::vector<RunProduct> products;
-    QHash<qint32, core::StockParts> opening;
-    QHash<qint32, OpeningRow> openingRows;
-    QHash<qint32, std::vector<StockLine>> lines;
-    QHash<qint32, QString> partyNames, directions;
     std::vector<PerProduct> rates;  // the opening rate, or the unit cost
     LineRates saleRates;
 };
@@ -108,12 +104,7 @@ db::Result ReadSources(const PrdPrftOptions& o, ProfitSources* s) {
     std::vector<qint32> ids;
     for (const RunProduct& p : s->products) ids.push_back(p.prdId);
     const core::ProductSet set = ProductSetOf(ids);
-    db::Result r =
-        core::ReadQuantities(db::cnYear, o.startDate, QStringLiteral("OP"), set, &s->opening);
-    if (r) r = ReadOpeningRows(set, &s->openingRows);
-    if (r) r = ReadStockLines({o.startDate, o.endDate, 0}, set, &s->lines, &s->partyNames);
-    if (r) r = ReadPartyNames(&s->partyNames);
-    if (r) r = ReadDirections(&s->directions);
+    db::Result r = ReadMovementSources(o.startDate, o.endDate, set, s);
     if (r && o.kind == ProfitKind::AsPerSales) r = ReadSaleLineRates(o, ids, &s->saleRates);
     if (r) r = ReadRates(o, set, s);
     return r;

@@ -24,13 +24,8 @@ using core::ctx;
 namespace {
 
 // Everything the rows are made of, each read once for all products.
-struct LedgerSources {
+struct LedgerSources : MovementSources {
     QHash<qint32, RunProduct> products;
-    QHash<qint32, core::StockParts> opening;
-    QHash<qint32, OpeningRow> openingRows;
-    QHash<qint32, std::vector<StockLine>> lines;
-    QHash<qint32, QString> partyNames;
-    QHash<qint32, QString> directions;
 };
 
 db::Result ReadLedgerProducts(const std::vector<qint32>& ids, LedgerSources* s) {
@@ -43,12 +38,7 @@ db::Result ReadLedgerProducts(const std::vector<qint32>& ids, LedgerSources* s) 
 db::Result ReadSources(const StkLdgOptions& o, const std::vector<qint32>& ids, LedgerSources* s) {
     const core::ProductSet set = ProductSetOf(ids);
     db::Result r = ReadLedgerProducts(ids, s);
-    if (r)
-        r = core::ReadQuantities(db::cnYear, o.startDate, QStringLiteral("OP"), set, &s->opening);
-    if (r) r = ReadOpeningRows(set, &s->openingRows);
-    if (r) r = ReadStockLines({o.startDate, o.endDate, 0}, set, &s->lines, &s->partyNames);
-    if (r) r = ReadPartyNames(&s->partyNames);
-    if (r) r = ReadDirections(&s->directions);
+    if (r) r = ReadMovementSources(o.startDate, o.endDate, set, s);
     return r;
 }
 
