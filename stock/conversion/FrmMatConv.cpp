@@ -122,6 +122,7 @@ void FrmMatConv::buildControls() {
     CmdSave = button("CmdSave", "S&ave && Print Label (F12)");
     CmdPrint = button("CmdPrint", "&Print");
     CmdPrintLbl = button("CmdPrintLbl", "Print La&bels");
+    CmdUnDo = button("CmdUnDo", "&Undo");
     buildPurchaseControls();
     setUpGrid();
 }
@@ -161,7 +162,7 @@ void FrmMatConv::placeControls() {
     footer->setLayout(footerLayout());
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdsavePrint, CmdSave, CmdPrint,
-                           CmdPrintLbl, CmdCancel, CmdClose})
+                           CmdPrintLbl, CmdUnDo, CmdCancel, CmdClose})
         buttons->addWidget(b);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
@@ -174,7 +175,7 @@ void FrmMatConv::placeControls() {
     // A conversion has no party, order, bill, net, quantity totals or
     // charge boxes to show; a purchase consumes no input product.
     for (QWidget* w : std::initializer_list<QWidget*>{purchaseHeader, footer, lblQty, lblFrQty,
-                                                      TxtParty, CmbParty})
+                                                      TxtParty, CmbParty, CmdUnDo})
         w->setVisible(purchaseMode());
     inputRow->setVisible(!purchaseMode());
     platform::SetTwipsGeometry(this, 20, 0, 11910, 7250);
@@ -208,7 +209,8 @@ void FrmMatConv::connectControls() {
         {CmdEdit, &FrmMatConv::CmdEdit_Click},     {CmdDelete, &FrmMatConv::CmdDelete_Click},
         {CmdSave, &FrmMatConv::CmdSave_Click},     {CmdsavePrint, &FrmMatConv::CmdsavePrint_Click},
         {CmdCancel, &FrmMatConv::CmdCancel_Click}, {CmdClose, &FrmMatConv::CmdClose_Click},
-        {CmdPrint, &FrmMatConv::CmdPrint_Click},   {CmdPrintLbl, &FrmMatConv::CmdPrintLbl_Click}};
+        {CmdPrint, &FrmMatConv::CmdPrint_Click},   {CmdPrintLbl, &FrmMatConv::CmdPrintLbl_Click},
+        {CmdUnDo, &FrmMatConv::CmdUnDo_Click}};
     for (const auto& [b, handler] : clicks) connect(b, &QPushButton::clicked, this, handler);
     const std::pair<Qt::Key, QPushButton*> keys[] = {
         {Qt::Key_F8, CmdNew}, {Qt::Key_F2, CmdEdit}, {Qt::Key_F12, CmdSave}};
@@ -352,7 +354,7 @@ void FrmMatConv::startNewEntry(const QString& prefix, const QString& number) {
     TxtDocPrefix->setText(prefix);
     TxtDocNo->setText(number);
     enableAll({cmdUp, cmdDown, TxtDocPrefix, TxtDocNo, CmdNew, CmdEdit, CmdDelete, CmdSearch,
-               CmdPrint, CmdPrintLbl},
+               CmdPrint, CmdPrintLbl, CmdUnDo},
               false);
     txtQtyIn->setEnabled(false);
     blnNewEntry = true;
@@ -478,7 +480,7 @@ void FrmMatConv::CmdEdit_Click() {
     closeBrowse();
     core::UnlockForm(this);
     enableAll({cmdUp, cmdDown, CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdPrintLbl,
-               TxtDocPrefix, TxtDocNo, txtQtyIn},
+               CmdUnDo, TxtDocPrefix, TxtDocNo, txtQtyIn},
               false);
     keepSaveDisabled();
     txtGrid->hide();

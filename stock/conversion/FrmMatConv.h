@@ -71,6 +71,7 @@ class FrmMatConv : public QWidget {
     void CmdsavePrint_Click();
     void CmdPrint_Click();
     void CmdPrintLbl_Click();
+    void CmdUnDo_Click();
     void CmdCancel_Click();
     void CmdClose_Click();
     void cmbPrdIN_Validate();
@@ -135,6 +136,7 @@ class FrmMatConv : public QWidget {
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdPrint = nullptr;
     QPushButton* CmdPrintLbl = nullptr;
+    QPushButton* CmdUnDo = nullptr;
     platform::FlexGrid* Fg = nullptr;
     platform::GridCellEditor* txtGrid = nullptr;
     platform::GridComboEditor* cmbPrd = nullptr;

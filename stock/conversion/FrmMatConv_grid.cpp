@@ -141,6 +141,8 @@ void FrmMatConv::ShowLines() {
     txtQtyIn->setText(doc_.input.qtyIn);
     lblwvalue->setText(doc_.input.wasteValue);
     if (purchaseMode()) showFooter();
+    // The line removed last can be brought back while the entry goes on.
+    CmdUnDo->setEnabled(entryState() && doc_.undoCopy.has_value());
 }
 
 // ---- Cursor ----------------------------------------------------------------------------
@@ -411,6 +413,25 @@ void FrmMatConv::searchProduct() {
     }
     CalcConvQtyIn(doc_);
     ShowLines();
+}
+
+// ---- Undo --------------------------------------------------------------------------------
+
+// The line removed last comes back where it stood, with its product's code
+// and name as the master has them now (a typed bar code of code styles 5
+// and 6 is the line's own and stays).
+void FrmMatConv::CmdUnDo_Click() {
+    if (!CmdUnDo->isEnabled() || !entryState() || !doc_.undoCopy) return;
+    const auto prdId = static_cast<qint32>(doc_.undoCopy->num(ccPrdId));
+    const int row = doc_.RestoreRemovedLine();
+    const ConvProduct product = ReadConvProduct(prdId);
+    if (product.prdId > 0) {
+        if (intCodeStyle != 5 && intCodeStyle != 6) doc_.line(row).set(ccCode, product.code);
+        doc_.line(row).set(ccName, product.name);
+    }
+    ShowLines();
+    moveTo(row, ccCode);
+    Fg->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace stock::conversion

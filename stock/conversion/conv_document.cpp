@@ -78,6 +78,19 @@ void ConvDocument::RemoveLine(int row) {
     CalcConvTotals(*this);
 }
 
+int ConvDocument::RestoreRemovedLine() {
+    if (!undoCopy) return 0;
+    const int row = qBound(1, static_cast<int>(undoCopy->num(ccSr)), LineCount());
+    lines_.insert(row - 1, *undoCopy);
+    for (int r = row; r <= LineCount(); ++r) line(r).set(ccSr, QString::number(r));
+    // The line is back, so the save must not delete its saved row.
+    const int taken = lngDelSPDetIds.lastIndexOf(static_cast<qint32>(undoCopy->num(ccDetId)));
+    if (taken >= 0) lngDelSPDetIds.removeAt(taken);
+    undoCopy.reset();
+    CalcConvTotals(*this);
+    return row;
+}
+
 // ---- Line figures --------------------------------------------------------------
 
 void RunConvChain(ConvLine& l, int from) {

@@ -134,6 +134,11 @@ class ConvDocument {
     // Takes line `row` off (never the entry row), recording its id for the
     // save: the lines below move up while every row keeps its serial.
     void RemoveLine(int row);
+    // Puts the line removed last back at the row its serial names (before
+    // the entry row at the latest), numbers the rows after it again and
+    // works out the totals; its id no longer counts as taken off. The row it
+    // took, 0 when nothing was removed.
+    int RestoreRemovedLine();
 
   private:
     QList<ConvLine> lines_;

@@ -10,8 +10,8 @@
 namespace stock::conversion {
 
 // Empties TblPrintLbl, then adds a row for every pack of every line of the
-// document (the line's Qty as a whole number; none for 0 or less), each in
-// its own transaction of the work database.
+// document (the line's Qty to the nearest whole number, a half to the even
+// one; none for 0 or less), each in its own transaction of the work database.
 platform::db::Result WriteConvLblRows(qint32 spId);
 
 // Writes the rows and runs "RptPrdLbl.rpt" of the program folder on the

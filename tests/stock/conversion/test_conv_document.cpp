@@ -256,3 +256,30 @@ TEST(ConvDocument, RemovingALineKeepsTheSerialsAndListsItsId) {
     doc.RemoveLine(3);  // the entry row stays
     EXPECT_EQ(doc.LineCount(), 3);
 }
+
+TEST(ConvDocument, TheLineRemovedLastComesBackWhereItStood) {
+    sc::ConvDocument doc;
+    QList<sc::ConvLine> lines;
+    for (int i = 1; i <= 3; ++i) {
+        sc::ConvLine l = outLine(1, i);
+        l.set(sc::ccSr, QString::number(i));
+        l.set(sc::ccDetId, QString::number(40 + i));
+        lines << l;
+    }
+    doc.SetLines(lines);
+    EXPECT_EQ(doc.RestoreRemovedLine(), 0);  // nothing removed yet
+    doc.RemoveLine(3);
+    doc.RemoveLine(1);
+    ASSERT_EQ(doc.RestoreRemovedLine(), 1);
+    EXPECT_FALSE(doc.undoCopy.has_value());
+    ASSERT_EQ(doc.LineCount(), 3);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(doc.line(row).cell(sc::ccSr), QString::number(row));
+    EXPECT_EQ(doc.line(1).cell(sc::ccDetId), "41");
+    EXPECT_EQ(doc.line(2).cell(sc::ccDetId), "42");
+    EXPECT_EQ(doc.totals.qty, "3");
+    // Only the line removed last comes back, and the save no longer deletes
+    // its saved row; the other stays taken off.
+    EXPECT_EQ(doc.lngDelSPDetIds, QList<qint32>{43});
+    EXPECT_EQ(doc.RestoreRemovedLine(), 0);
+}

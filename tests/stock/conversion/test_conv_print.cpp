@@ -145,4 +145,18 @@ TEST_F(ConvLabels, EveryPackOfEveryLineGetsALabelRow) {
     EXPECT_EQ(runs[0].run.dataFiles.value(1), core::ctx().strWorkDb);
 }
 
+TEST_F(ConvLabels, APartPackCountsAsTheNearestWholePackAsShown) {
+    ASSERT_TRUE(testing_support::CompanyFixture::openWorkingYear(f.newId, f.oldId));
+    // 2.6 packs are shown as about three; 2.5 goes to the even two.
+    const Saved saved = saveConv("RP", 1, {{pack1, 2.6, 12, "A1"}, {pack5, 2.5, 40, "A2"}});
+    ASSERT_TRUE(WriteConvLblRows(saved.out));
+    QSqlQuery q;
+    ASSERT_TRUE(db::select(db::cnWork,
+                           "Select group_concat(RetlCode, ',') from (Select RetlCode from "
+                           "TblPrintLbl order by PrintId)",
+                           {}, &q));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "A1,A1,A1,A2,A2");
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/ui/screen_registry.h"
 #include "platform/ui/flexgrid.h"
 #include "support/company_fixture.h"
+#include "support/grid_typing.h"
 
 namespace {
 
@@ -240,6 +241,47 @@ TEST_F(ConvPurchaseScreen, AChargeBoxTypedMovesTheNet) {
     EXPECT_EQ(screen->TxtAORate->text(), "5.00");
     QTest::keyClicks(screen->TxtAOVal, "x");  // not a figure: dropped
     EXPECT_EQ(screen->TxtAOVal->text(), "50");
+}
+
+TEST_F(ConvPurchaseScreen, UndoBringsBackTheLineRemovedLast) {
+    BoxRecorder boxes;
+    openNumber("PU", "1");
+    EXPECT_TRUE(screen->CmdUnDo->isVisible());
+    EXPECT_FALSE(screen->CmdUnDo->isEnabled());
+    ConvDocument& doc = screen->document();
+    QList<ConvLine> lines;
+    for (const qint32 prdId : {pack1, pack5}) {
+        ConvLine line;
+        line.set(ccSr, QString::number(lines.size() + 1));
+        line.set(ccCode, "typed");
+        line.set(ccPrdId, QString::number(prdId));
+        line.set(ccPacks, "2");
+        line.setAmt(ccRate, 10);
+        RunConvChain(line, 1);
+        lines << line;
+    }
+    doc.SetLines(lines);
+    CalcConvTotals(doc);
+    screen->ShowLines();
+    boxes.answer(platform::vbYes);
+    testing_support::MakeCurrent(screen->Fg, 1, ccName);
+    QTest::keyClick(screen->Fg, Qt::Key_Delete);
+    EXPECT_EQ(screen->Fg->TextMatrix(1, ccPrdId), QString::number(pack5));
+    ASSERT_TRUE(screen->CmdUnDo->isEnabled());
+    screen->CmdUnDo->click();
+    // The line brought back takes its code and name from the master again.
+    EXPECT_EQ(screen->Fg->TextMatrix(1, ccCode), "R1");
+    EXPECT_EQ(screen->Fg->TextMatrix(1, ccName), "RICE 1G");
+    EXPECT_EQ(screen->Fg->TextMatrix(2, ccCode), "typed");
+    EXPECT_EQ(screen->Fg->TextMatrix(2, ccSr), "2");
+    EXPECT_EQ(screen->LblGross->text(), "40.00");
+    EXPECT_FALSE(screen->CmdUnDo->isEnabled());
+}
+
+TEST_F(ConvScreenTest, TheConversionHasNoUndo) {
+    open();
+    openNumber("RP", "1");
+    EXPECT_FALSE(screen->CmdUnDo->isVisible());
 }
 
 }  // namespace
