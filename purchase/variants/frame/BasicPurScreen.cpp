@@ -81,7 +81,7 @@ BasicPurScreen::BasicPurScreen(const BasicScreenDesign& design, QWidget* parent)
     connectGrid();
     connectFooter();
     connectSave();
-    connectSaved();
+    connectButtons();
     Form_Load();
 }
 
@@ -151,6 +151,26 @@ void BasicPurScreen::buildButtons() {
     CmdClose = button("CmdClose", "C&lose");
     CmdPrintLbl = Named(new QPushButton(design_.printLabelsCaption), "CmdPrintLbl");
     ChkUpStk = Named(new QCheckBox(QStringLiteral("Don't Update Stock")), "ChkUpStk");
+}
+
+// Every button of the screen with the handler its click runs.
+void BasicPurScreen::connectButtons() {
+    using Handler = void (BasicPurScreen::*)();
+    const std::pair<QPushButton*, Handler> handlers[] = {
+        {cmdUp, &BasicPurScreen::cmdUp_Click},
+        {cmdDown, &BasicPurScreen::cmdDown_Click},
+        {CmdNew, &BasicPurScreen::CmdNew_Click},
+        {CmdEdit, &BasicPurScreen::CmdEdit_Click},
+        {CmdDelete, &BasicPurScreen::CmdDelete_Click},
+        {CmdSearch, &BasicPurScreen::CmdSearch_Click},
+        {CmdPrint, &BasicPurScreen::CmdPrint_Click},
+        {CmdSave, &BasicPurScreen::CmdSave_Click},
+        {CmdsavePrint, &BasicPurScreen::CmdsavePrint_Click},
+        {CmdCancel, &BasicPurScreen::CmdCancel_Click},
+        {CmdClose, &BasicPurScreen::CmdClose_Click},
+        {CmdPrintLbl, &BasicPurScreen::CmdPrintLbl_Click}};
+    for (const auto& [button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, handler);
 }
 
 // Three header rows, the grid, the footer and one row of buttons; the

@@ -66,7 +66,7 @@ TEST_F(RetailSaveTest, APurchaseIsStoredWholeWithStockLabelsAndThePartyCreditedW
     twoLines();
     screen->CboTax->setCurrentIndex(1);  // CST
     ASSERT_EQ(screen->LblNet->text(), "440.00");
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Idle);
     EXPECT_EQ(screen->Fg->Rows(), 2);
@@ -126,13 +126,13 @@ TEST_F(RetailSaveTest, EachCheckRefusesWithItsBoxAndWritesNothing) {
     for (const Case& c : cases) {
         c.fill();
         boxes.answer(platform::vbOK);
-        screen->CmdsavePrint_Click();
+        screen->CmdsavePrint->click();
         EXPECT_EQ(boxes.last().prompt, c.prompt);
         EXPECT_EQ(boxes.last().title, c.title);
         EXPECT_FALSE(screen->blnSaved);
         EXPECT_EQ(screen->state(), FrmPurRetlTP::State::New);
         EXPECT_EQ(saved(), 0);
-        screen->CmdCancel_Click();
+        screen->CmdCancel->click();
         startNew();
     }
 }
@@ -141,7 +141,7 @@ TEST_F(RetailSaveTest, DontUpdateStockWritesNoStockAndALinkToNothing) {
     openSave();
     twoLines();
     screen->ChkUpStk->setChecked(true);
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 spId = core::ctx().lngCurTrnId;
     EXPECT_EQ(valueOf(db::cnYear, "Select UpStk from SP where SPId = ?", {spId}).toString(), "2");
@@ -158,7 +158,7 @@ TEST_F(RetailSaveTest, TypedCodesKeepThePaidQuantityInTheCompanysCodeRows) {
     openSave(5);
     twoLines();
     screen->document().line(1).set(purchase::kCode, " AB-77 ");  // as scanned
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(countOf(db::cnMst,
                       "Select count(*) from RtlCd where RtlCode = 'AB-77' and NewId = ? and "
@@ -173,7 +173,7 @@ TEST_F(RetailSaveTest, StyleTwoProductEntriesCountTheFreeQuantityEvenWithoutStoc
            {{"NewId", newId}, {"PrdCdLen", 4}, {"PrtyCdLen", 3}, {"RateCdLen", 2}});
     twoLines();
     screen->ChkUpStk->setChecked(true);
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(countOf(db::cnYear, "Select count(*) from SF2"), 0);
     EXPECT_EQ(countOf(db::cnYear,
