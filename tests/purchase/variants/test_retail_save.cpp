@@ -19,6 +19,7 @@ namespace {
 using namespace purchase::variants;
 using basic_testing::RetailScreenTest;
 using purchase_testing::AddRow;
+using testing_support::CompanyFixture;
 namespace db = platform::db;
 
 QVariant valueOf(const char* cn, const QString& sql, const QVariantList& values = {}) {
@@ -100,6 +101,37 @@ TEST_F(RetailSaveTest, APurchaseIsStoredWholeWithStockLabelsAndThePartyCreditedW
         valueOf(db::cnYear, "Select Amt from File2 where ActId = 3 and ActEffect = '1'").toDouble(),
         440);
     EXPECT_EQ(countOf(db::cnYear, "Select count(*) from MdlsDefM where MdlFrTrnId = ?", {spId}), 2);
+}
+
+TEST_F(RetailSaveTest, TheNetShownIsStoredAndPostedUnroundedAlsoAfterAnEdit) {
+    openSave();
+    // The company rounds nets up to the rupee; this screen does not.
+    CompanyFixture::exec(CompanyFixture::systemFile(),
+                         "Update NewMst set NewRes1 = substr(NewRes1, 1, 3) || '61' || "
+                         "substr(NewRes1, 6) where NewId = ?",
+                         {newId});
+    chooseParty();
+    line(1, "Cotton Shirt", "3", "80.37", "120");
+    line(2, "Lux Soap", "10", "20", "25");
+    ASSERT_EQ(screen->LblNet->text(), "441.11");
+    const QString number = screen->TxtDocNo->text();
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit);
+        if (edit) {
+            screen->TxtDocNo->setText(number);
+            screen->TxtDocNo_Validate();
+            EXPECT_EQ(screen->LblNet->text(), "441.11");
+            screen->CmdEdit->click();
+        }
+        screen->CmdsavePrint->click();
+        ASSERT_TRUE(screen->blnSaved);
+        const qint32 spId = core::ctx().lngCurTrnId;
+        EXPECT_EQ(valueOf(db::cnYear, "Select RoundUp from SP where SPId = ?", {spId}).toDouble(),
+                  0);
+        EXPECT_EQ(valueOf(db::cnYear, "Select group_concat(DocAmt) from File1").toString(),
+                  "441.11");
+        EXPECT_EQ(valueOf(db::cnYear, "Select group_concat(Amt) from File2").toString(), "441.11");
+    }
 }
 
 TEST_F(RetailSaveTest, EachCheckRefusesWithItsBoxAndWritesNothing) {
