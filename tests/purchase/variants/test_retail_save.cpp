@@ -134,6 +134,18 @@ TEST_F(RetailSaveTest, TheNetShownIsStoredAndPostedUnroundedAlsoAfterAnEdit) {
     }
 }
 
+TEST_F(RetailSaveTest, LineSerialsAreSixDigits) {
+    openSave();
+    twoLines();
+    screen->CmdsavePrint->click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(valueOf(db::cnYear,
+                      "Select group_concat(PrdExt4, ' ') from (Select PrdExt4 from "
+                      "SPDet order by SrNo)")
+                  .toString(),
+              "000001 000002");
+}
+
 TEST_F(RetailSaveTest, EachCheckRefusesWithItsBoxAndWritesNothing) {
     struct Case {
         std::function<void()> fill;
