@@ -146,6 +146,16 @@ TEST_F(RetailSaveTest, LineSerialsAreSixDigits) {
               "000001 000002");
 }
 
+TEST_F(RetailSaveTest, WithoutDueDaysTheDueDateBecomesTheDateAtSave) {
+    openSave();
+    twoLines();
+    screen->txtDueDays->clear();
+    screen->DTPDate->setDate(QDate(2024, 6, 10));
+    ASSERT_LT(screen->DTPDueDate->date(), screen->DTPDate->date());
+    screen->CmdsavePrint->click();
+    EXPECT_TRUE(screen->blnSaved);
+}
+
 TEST_F(RetailSaveTest, EachCheckRefusesWithItsBoxAndWritesNothing) {
     struct Case {
         std::function<void()> fill;
