@@ -32,6 +32,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_store.h"
+#include "purchase/entry/grid_start.h"
 #include "purchase/variants/basic_header.h"
 #include "sales/trade/trade_store.h"
 #include "settings/form_def.h"
@@ -319,6 +320,9 @@ void BasicPurScreen::ResetEntry() {
     const core::WorkingContext& c = core::ctx();
     TxtDocPrefix->setText(LatestPrefix(c.intNewId, c.intOldId, design_.docId));
     hideAbsentControls();
+    showing_ = true;
+    ShowGridFromStart(Fg, 1);
+    showing_ = false;
 }
 
 // The frame's controls a screen does not have stay hidden whatever a reset

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSqlQuery>
 
 #include "platform/vb_format.h"
@@ -154,6 +155,25 @@ TEST_F(RetailSaveTest, WithoutDueDaysTheDueDateBecomesTheDateAtSave) {
     ASSERT_LT(screen->DTPDueDate->date(), screen->DTPDate->date());
     screen->CmdsavePrint->click();
     EXPECT_TRUE(screen->blnSaved);
+}
+
+// Saved with its grid scrolled to the far columns: after the save, and
+// after New, the grid shows its first column.
+TEST_F(RetailSaveTest, AfterASaveAndNewTheGridShowsItsFirstColumn) {
+    openSave();
+    screen->resize(500, 400);
+    twoLines();
+    QScrollBar* across = screen->Fg->horizontalScrollBar();
+    at(2, rcMRP);
+    ASSERT_GT(across->value(), 0);
+    screen->CmdsavePrint->click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_EQ(screen->Fg->columnAt(0), 0);
+    at(1, rcMRP);
+    ASSERT_GT(across->value(), 0);
+    startNew();
+    EXPECT_EQ(across->value(), 0);
 }
 
 TEST_F(RetailSaveTest, EachCheckRefusesWithItsBoxAndWritesNothing) {
