@@ -38,12 +38,12 @@ FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
     applyGrid();
     applyFooter();
     UseTaxTypeNames(PelorTaxTypes());
+    PurOptions& rules = calcOptionsToSet();
     // A typed less-other value and its percentage invert each other.
-    calcOptionsToSet().lessOtherAfterAddOther = true;
+    rules.lessOtherAfterAddOther = true;
     // Mark-up on the purchase rate, no sale rate under the landing rate, and
     // a new line keeps the mark-up of its product's entry unless the company
     // names a default method.
-    PurOptions& rules = calcOptionsToSet();
     rules.markUpOnPurRate = true;
     rules.saleRateUnderLandingRefused = true;
     rules.methodOnlyByOption = true;
