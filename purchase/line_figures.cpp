@@ -47,6 +47,10 @@ void CalAllLandRate(PurDocument& doc) {
     }
 }
 
+double MarkUpBase(const PurLine& l, const PurOptions& options) {
+    return options.markUpOnPurRate ? l.num(kRate) : l.num(kLanding);
+}
+
 bool IsMarkUp(const QString& method) {
     return method.trimmed().toUpper() == kMarkUp;
 }

@@ -43,6 +43,10 @@ struct PriceCols {
 inline constexpr PriceCols kSalePrice{kSaleMethod, kSalePct, kSaleVal, kSaleRate};
 inline constexpr PriceCols kWsPrice{kWsMethod, kWsPct, kWsVal, kWsRate};
 
+// What a mark-up of the line is taken on: its purchase rate or its landing
+// rate, as the window's options say.
+double MarkUpBase(const PurLine& line, const PurOptions& options);
+
 // Whether the method cell says mark-up ("MU", blanks and case aside); any
 // other text is discount on MRP.
 bool IsMarkUp(const QString& method);

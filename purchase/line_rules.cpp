@@ -109,25 +109,25 @@ bool chainRateCell(PurDocument& doc, const PurOptions& o, int row, int col, doub
     return true;
 }
 
-bool mrpCell(PurDocument& doc, int row, double value) {
+bool mrpCell(PurDocument& doc, const PurOptions& o, int row, double value) {
     PurLine& l = doc.line(row);
     l.setAmt(kMRP, value);
-    PriceFromPct(l, kSalePrice, l.num(kLanding));
-    PriceFromPct(l, kWsPrice, l.num(kLanding));
+    PriceFromPct(l, kSalePrice, MarkUpBase(l, o));
+    PriceFromPct(l, kWsPrice, MarkUpBase(l, o));
     ClearWsPriceWithoutQty(l);
     CallMargin(doc, row);
     return true;
 }
 
 // The sale %age (23) or value (24) typed.
-bool salePriceCell(PurDocument& doc, int row, int col, double value) {
+bool salePriceCell(PurDocument& doc, const PurOptions& o, int row, int col, double value) {
     if (value < 0) return false;
     PurLine& l = doc.line(row);
     l.setAmt(col, value);
     if (col == kSalePct)
-        PriceFromPct(l, kSalePrice, l.num(kLanding));
+        PriceFromPct(l, kSalePrice, MarkUpBase(l, o));
     else
-        PriceFromValue(l, kSalePrice, l.num(kLanding));
+        PriceFromValue(l, kSalePrice, MarkUpBase(l, o));
     RunChain(doc, row, csLanding);
     LowerWsRateToSaleRate(l);
     return true;
@@ -138,6 +138,9 @@ bool saleRateCell(PurDocument& doc, const PurOptions& o, int row, double value) 
     if (value < 0) return false;
     if (o.mrpShown && l.num(kMRP) < value)
         return refuse(QStringLiteral("Selling rate is more than MRP... !"), kValidation);
+    if (o.landingShown && l.num(kLanding) > value && o.saleRateUnderLandingRefused)
+        return refuse(QStringLiteral("Your selling rate is less than your landing rate."),
+                      kControl);
     if (o.landingShown && l.num(kLanding) > value && o.intNoSalRateChk == 0) {
         const int answer = MsgBox(QStringLiteral("Your selling rate is less than your landing "
                                                  "rate.\nDo you Want to Contine"),
@@ -161,7 +164,7 @@ bool wsQtyCell(PurDocument& doc, int row, double value) {
 }
 
 // The WS %age (28) or value (29) typed.
-bool wsPriceCell(PurDocument& doc, int row, int col, double value) {
+bool wsPriceCell(PurDocument& doc, const PurOptions& o, int row, int col, double value) {
     PurLine& l = doc.line(row);
     if (l.num(kWsQty) <= 0 && value > 0) return refuse(kNoWsQty, kValidation);
     if (value < 0) return false;
@@ -171,9 +174,9 @@ bool wsPriceCell(PurDocument& doc, int row, int col, double value) {
     }
     l.setAmt(col, value);
     if (col == kWsPct)
-        PriceFromPct(l, kWsPrice, l.num(kLanding));
+        PriceFromPct(l, kWsPrice, MarkUpBase(l, o));
     else
-        PriceFromValue(l, kWsPrice, l.num(kLanding));
+        PriceFromValue(l, kWsPrice, MarkUpBase(l, o));
     return true;
 }
 
@@ -228,17 +231,17 @@ bool ChkGridCell(PurDocument& doc, const PurOptions& o, int row, int col, const 
         case kTaxVal:
             return taxValCell(doc, o, row, value);
         case kMRP:
-            return mrpCell(doc, row, value);
+            return mrpCell(doc, o, row, value);
         case kSalePct:
         case kSaleVal:
-            return salePriceCell(doc, row, col, value);
+            return salePriceCell(doc, o, row, col, value);
         case kSaleRate:
             return saleRateCell(doc, o, row, value);
         case kWsQty:
             return wsQtyCell(doc, row, value);
         case kWsPct:
         case kWsVal:
-            return wsPriceCell(doc, row, col, value);
+            return wsPriceCell(doc, o, row, col, value);
         case kWsRate:
             return wsRateCell(doc, o, row, value);
         default:
@@ -274,12 +277,13 @@ bool ChkGridDate(PurDocument& doc, int row, int col, const QDate& date) {
     return false;
 }
 
-void RateMethodChosen(PurDocument& doc, int row, int col, const QString& method) {
+void RateMethodChosen(PurDocument& doc, int row, int col, const QString& method,
+                      const PurOptions& options) {
     if (row < 1 || row > doc.LineCount()) return;
     PurLine& l = doc.line(row);
     l.set(col, method);
-    if (col == kSaleMethod) PriceFromPct(l, kSalePrice, l.num(kLanding));
-    if (col == kWsMethod) PriceFromPct(l, kWsPrice, l.num(kLanding));
+    if (col == kSaleMethod) PriceFromPct(l, kSalePrice, MarkUpBase(l, options));
+    if (col == kWsMethod) PriceFromPct(l, kWsPrice, MarkUpBase(l, options));
 }
 
 bool TaxTypeChosen(PurDocument& doc, const PurOptions& o, int row, const QString& text) {

@@ -35,7 +35,8 @@ using core::NoMonthStored;
 
 // The selling-price method chosen from its list for column 22 or 27: the
 // price follows from its percentage by that method.
-void RateMethodChosen(PurDocument& doc, int row, int col, const QString& method);
+void RateMethodChosen(PurDocument& doc, int row, int col, const QString& method,
+                      const PurOptions& options = PurOptions());
 
 // The tax type chosen from its list for column 15. The empty text empties
 // the type and its code; a text that is not a tax type changes nothing

@@ -86,6 +86,13 @@ struct PurOptions {
     // The less-other value and its percentage are taken on the gross less
     // the discount plus the add-other value (else less the discount only).
     bool lessOtherAfterAddOther = false;
+    // Mark-up is taken on the purchase rate (else on the landing rate).
+    bool markUpOnPurRate = false;
+    // A sale rate under the landing rate is refused (else asked about).
+    bool saleRateUnderLandingRefused = false;
+    // A default method other than 1 or 2 leaves the methods a new line got
+    // (else it means discount on MRP).
+    bool methodOnlyByOption = false;
 };
 
 class PurDocument {

@@ -45,7 +45,13 @@ struct PurSaveRules {
     bool typedCodeWhole = false;    // a typed code is kept whole, not cut to 20
     bool typedCodeUnique = false;   // a typed code gets "Z" while another document holds it
     bool generatedCodeUnique = true;
-    bool yearSerial = false;           // serials: the year's largest plus 1, six digits
+    bool yearSerial = false;  // serials: the year's largest plus 1, six digits
+    // The width a line serial is padded to with "0" (0: its digits alone), on
+    // a line with something in its code column and on one without.
+    int serialWidth = 0;
+    int uncodedSerialWidth = 0;
+    // SP.TPTName is ten zeros when no charge account is chosen (else empty).
+    bool zeroChargeCode = false;
     bool codeRows = true;              // the codes' master rows in the code database
     bool codeRowByFormerCode = true;   // an edited line's code row is the one of its former code
     bool registerLocation = true;      // the code register row takes this location

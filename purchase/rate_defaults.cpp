@@ -74,7 +74,7 @@ QString plain(double value) {
     return QString::number(value, 'g', 15);
 }
 
-void wholesaleDefaults(PurLine& l, const RateHistoryRow& h) {
+void wholesaleDefaults(PurLine& l, const PurOptions& options, const RateHistoryRow& h) {
     if (h.wsMethodNull || h.wsMethod.isEmpty()) return;
     if (CellNum(h.wsMethod.left(1)) <= 0) {
         for (int col : {kWsVal, kWsPct, kWsQty}) l.set(col, QString());
@@ -85,9 +85,10 @@ void wholesaleDefaults(PurLine& l, const RateHistoryRow& h) {
     const double pct = l.num(kWsPct);
     if (pct <= 0) return;
     if (IsMarkUp(l.cell(kWsMethod))) {
-        const double value = pct * l.num(kLanding) / 100;
+        const double base = MarkUpBase(l, options);
+        const double value = pct * base / 100;
         l.set(kWsVal, plain(value));
-        l.set(kWsRate, plain(l.num(kLanding) + value));
+        l.set(kWsRate, plain(base + value));
     } else {
         const double value = pct * l.num(kMRP) / 100;
         l.set(kWsVal, plain(value));
@@ -100,14 +101,17 @@ void wholesaleDefaults(PurLine& l, const RateHistoryRow& h) {
 void ApplyRateDefaults(PurDocument& doc, const PurOptions& options, int row,
                        const std::optional<RateHistoryRow>& history) {
     if (row < 1 || row > doc.LineCount()) return;
-    const QString method = options.intSalRateMethod == 1 ? kMarkUp : kDiscOnMRP;
-    doc.line(row).set(kSaleMethod, method);
-    doc.line(row).set(kWsMethod, method);
+    const qint16 chosen = options.intSalRateMethod;
+    if (chosen == 1 || chosen == 2 || !options.methodOnlyByOption) {
+        const QString method = chosen == 1 ? kMarkUp : kDiscOnMRP;
+        doc.line(row).set(kSaleMethod, method);
+        doc.line(row).set(kWsMethod, method);
+    }
     if (history) {
         saleDefaults(doc.line(row), *history);
         taxDefaults(doc.line(row), *history);
         if (doc.line(row).num(kRate) > 0) CalAllLandRate(doc);
-        wholesaleDefaults(doc.line(row), *history);
+        wholesaleDefaults(doc.line(row), options, *history);
     }
     ClearWsPriceWithoutQty(doc.line(row));
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_totals.h"
+#include "purchase/entry/grid_start.h"
 #include "purchase/purchase_modes.h"
 #include "purchase/scratch_rows.h"
 
@@ -639,6 +640,7 @@ void FrmPurRetl::NewDocDefaults() {
     settings_.strCodeStyle = core::ProductCodeStyleOption();
     ShowLines();
     ShowTotals();
+    ShowGridFromStart(Fg, 1);
     if (intCurDocId > 0)
         TxtDocPrefix->setText(
             LatestPrefix(core::ctx().intNewId, core::ctx().intOldId, intCurDocId));

@@ -374,7 +374,7 @@ void FrmPurRetl::CboRateType_Enter() {
     const int row = Fg->Row();
     const int col = curCol();
     if (!CboRateType->currentText().isEmpty()) {
-        RateMethodChosen(doc_, row, col, CboRateType->currentText());
+        RateMethodChosen(doc_, row, col, CboRateType->currentText(), calcOptions_);
         refreshLines(row, col);
         moveRight();
     }

@@ -143,10 +143,13 @@ QString NextCodeSeries(const QString& last) {
 }
 
 QString GetBatchSerial(const CodeStyle& style, BatchSerials& serials, const QString& current,
-                       db::Result* result) {
+                       db::Result* result, int width) {
     if (style.strCodeStyle == QLatin1String("7")) return Style7Serial(serials, current, result);
     const qint64 serial = serials.Next(result);
-    return serial > 0 ? QString::number(serial) : current;
+    if (serial <= 0) return current;
+    if (width <= 0) return QString::number(serial);
+    return PadCodeLeft(width, QString::number(serial), QStringLiteral("0")) +
+           current.mid(kSerialLength);
 }
 
 }  // namespace purchase

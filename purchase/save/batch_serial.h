@@ -48,11 +48,13 @@ QString NextCodeSeries(const QString& last);
 // characters, or one with a series after its sixth character; otherwise it
 // takes the next series text from the year's Series row, in a savepoint of
 // the caller's year transaction, after the line's six-digit serial (the
-// current one when it has one). Every other style takes the next serial. A
-// failure shows "(Generating product code) " and is told in *result; the
-// serial is then made of what could be read.
+// current one when it has one). Every other style takes the next serial:
+// its digits alone, or with a width padded with "0" on the left to that
+// width and followed by what the current value held from its seventh
+// character on. A failure shows "(Generating product code) " and is told in
+// *result; the serial is then made of what could be read.
 QString GetBatchSerial(const CodeStyle& style, BatchSerials& serials, const QString& current,
-                       platform::db::Result* result = nullptr);
+                       platform::db::Result* result = nullptr, int width = 0);
 
 }  // namespace purchase
 

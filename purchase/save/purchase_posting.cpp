@@ -313,8 +313,8 @@ db::Result PurPostingLinesOf(const PurPostingInput& input, PurPostingLines* line
     return {};
 }
 
-QString ChargeAccountsCode(qint32 lessOthActId, qint32 addOthActId) {
-    if (lessOthActId <= 0 && addOthActId <= 0) return QString(QLatin1String(""));
+QString ChargeAccountsCode(qint32 lessOthActId, qint32 addOthActId, bool zerosForNone) {
+    if (lessOthActId <= 0 && addOthActId <= 0 && !zerosForNone) return QString(QLatin1String(""));
     return FiveDigits(qMax(lessOthActId, 0)) + FiveDigits(qMax(addOthActId, 0));
 }
 
@@ -334,7 +334,8 @@ db::Result PostPurchase(const PurPostingInput& input, qint32* file1Id) {
     if (db::Result step = core::CheckPostingBalance(*file1Id); !step) return step;
     return db::exec(
         db::cnYear, QStringLiteral("Update SP set File1Id = ?, TPTName = ? where SPId = ?"),
-        {*file1Id, ChargeAccountsCode(input.lessOthActId, input.addOthActId), input.spId});
+        {*file1Id, ChargeAccountsCode(input.lessOthActId, input.addOthActId, input.zeroChargeCode),
+         input.spId});
 }
 
 }  // namespace purchase

@@ -38,6 +38,7 @@ struct PurPostingInput {
     // definition gives it; the lines' own discounts and taxes stay in the
     // gross.
     bool footerAccounts = false;
+    bool zeroChargeCode = false;  // see ChargeAccountsCode
 };
 
 // The lines of a posting: an account of 0 is not set, and its amount stays
@@ -68,10 +69,11 @@ platform::db::Result PurPostingLinesOf(const PurPostingInput& input, PurPostingL
 
 // The code of the two charge accounts kept in SP.TPTName: the less-other
 // account in five digits, then the add-other account in five digits, "00000"
-// for a side without one; the empty text when neither is chosen. An account
-// whose id has more than five digits cannot be kept in the code and is
-// written as "00000", never cut into another account's id.
-QString ChargeAccountsCode(qint32 lessOthActId, qint32 addOthActId);
+// for a side without one; when neither is chosen the empty text, or with
+// `zerosForNone` ten zeros. An account whose id has more than five digits
+// cannot be kept in the code and is written as "00000", never cut into
+// another account's id.
+QString ChargeAccountsCode(qint32 lessOthActId, qint32 addOthActId, bool zerosForNone = false);
 
 // Writes the File2 lines of a header: each line found by its tag is
 // rewritten while its account is set and deleted when not; a line whose

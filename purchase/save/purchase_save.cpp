@@ -237,6 +237,7 @@ StepFailure PurSaver::writeAll(const BillWiseHook& billWise) {
         posting.lineTaxSum = lineTaxSum_;
         posting.addOthActId = head_.addOthActId;
         posting.lessOthActId = head_.lessOthActId;
+        posting.zeroChargeCode = rules_.zeroChargeCode;
         if (rules_.footerAccounts) {
             posting.docId = doc_.header.docId;
             posting.footerAccounts = true;
@@ -511,6 +512,8 @@ StepFailure PurSaver::writeLine(int row) {
     input.docNo = out_.docNo;
     input.docId = doc_.header.docId;
     input.serialGiven = rules_.yearSerial || rules_.docKeyCodes;
+    input.serialWidth =
+        line.cell(kCode).trimmed().isEmpty() ? rules_.uncodedSerialWidth : rules_.serialWidth;
     input.typedWhole = rules_.typedCodeWhole;
     input.typedUnique = rules_.typedCodeUnique;
     input.generatedUnique = rules_.generatedCodeUnique;

@@ -188,7 +188,7 @@ LineCode MakeLineCode(const CodeStyle& style, BatchSerials& serials, const LineC
     LineCode made;
     made.serial = line.source.serial;
     if (!line.serialGiven && NeedsSerial(made.serial, line.codeCell))
-        made.serial = GetBatchSerial(style, serials, made.serial, result);
+        made.serial = GetBatchSerial(style, serials, made.serial, result, line.serialWidth);
     const auto unique = [&](const QString& code) {
         return core::IsDuplicateCode(db::cnCD, style.newId, code, line.docPref, line.docNo,
                                      line.docId, result);

@@ -42,6 +42,7 @@ struct LineCodeInput {
     qint16 docId = 0;
     // The code rule of the document's mode.
     bool serialGiven = false;     // the caller has given the serial already
+    int serialWidth = 0;          // a serial given here is padded to it (GetBatchSerial)
     bool typedWhole = false;      // a typed code is kept whole, not cut to 20
     bool typedUnique = false;     // a typed code is made unique as well
     bool generatedUnique = true;  // a generated code is made unique

@@ -257,9 +257,13 @@ void DelGridRow(PurDocument& doc, int row) {
     doc.RemoveLine(row);
 }
 
+// These screens show the net unrounded; the document keeps that net and
+// no rounding, so that the save stores and posts what the screen shows.
 BasicTotals CalcTotals(PurDocument& doc, const PurOptions& options) {
     CalTotal(doc, options, 0);
-    return {PlainNum(CellNum(doc.totals.qty)), doc.totals.gross, Amt(doc.totals.dblNetBefore)};
+    doc.totals.net = Amt(doc.totals.dblNetBefore);
+    doc.footer.rounding = Amt(0);
+    return {PlainNum(CellNum(doc.totals.qty)), doc.totals.gross, doc.totals.net};
 }
 
 }  // namespace purchase::variants

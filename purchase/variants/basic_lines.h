@@ -116,7 +116,7 @@ bool ChkLineAmt(const PurDocument& doc, int row);
 void DelGridRow(PurDocument& doc, int row);
 
 // The document's totals for the footer: quantities (free ones left out),
-// gross, the footer pairs and the net, unrounded.
+// gross, the footer pairs and the net, unrounded (the document's net too).
 struct BasicTotals {
     QString qty, gross, net;
 };

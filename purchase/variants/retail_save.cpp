@@ -20,6 +20,7 @@ const PurSaveRules& RetailSaveRules() {
         PurSaveRules r = BasicSaveRules();
         r.saleRateHistory = false;
         r.serialThenYearCodes = true;
+        r.serialWidth = r.uncodedSerialWidth = 6;
         r.userCodeRows = true;
         r.wholeNetPosting = true;
         r.emptyExpiryToday = true;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "core/context.h"
@@ -25,6 +26,7 @@
 #include "purchase_save_fixture.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/grid_typing.h"
 #include "support/shown_document_check.h"
 
 namespace {
@@ -131,6 +133,21 @@ TEST_F(PurchaseSaveWindow, SaveWritesThePurchaseAndReadiesTheNext) {
     EXPECT_EQ(window->lngTrnId, 0);
     EXPECT_FALSE(window->EditDoc());
     EXPECT_EQ(window->Fg->Rows(), 2);
+}
+
+// Saved with its grid scrolled to the far columns: the grid of the next
+// purchase starts at its first column again.
+TEST_F(PurchaseSaveWindow, AfterASaveTheGridShowsItsFirstColumn) {
+    open();
+    window->resize(500, 400);
+    window->show();
+    typeNewPurchase();
+    testing_support::MakeCurrent(window->Fg, 1, window->GridColOf(kMRP));
+    ASSERT_GT(window->Fg->horizontalScrollBar()->value(), 0);
+    window->CmdsavePrint->click();
+    ASSERT_TRUE(window->blnSaved);
+    EXPECT_EQ(window->Fg->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(window->Fg->columnAt(0), 0);
 }
 
 TEST_F(PurchaseSaveWindow, RefusedSaveTellsWhyAndThatNothingWasSaved) {

@@ -32,6 +32,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_store.h"
+#include "purchase/entry/grid_start.h"
 #include "purchase/variants/basic_header.h"
 #include "sales/trade/trade_store.h"
 #include "settings/form_def.h"
@@ -81,7 +82,7 @@ BasicPurScreen::BasicPurScreen(const BasicScreenDesign& design, QWidget* parent)
     connectGrid();
     connectFooter();
     connectSave();
-    connectSaved();
+    connectButtons();
     Form_Load();
 }
 
@@ -151,6 +152,26 @@ void BasicPurScreen::buildButtons() {
     CmdClose = button("CmdClose", "C&lose");
     CmdPrintLbl = Named(new QPushButton(design_.printLabelsCaption), "CmdPrintLbl");
     ChkUpStk = Named(new QCheckBox(QStringLiteral("Don't Update Stock")), "ChkUpStk");
+}
+
+// Every button of the screen with the handler its click runs.
+void BasicPurScreen::connectButtons() {
+    using Handler = void (BasicPurScreen::*)();
+    const std::pair<QPushButton*, Handler> handlers[] = {
+        {cmdUp, &BasicPurScreen::cmdUp_Click},
+        {cmdDown, &BasicPurScreen::cmdDown_Click},
+        {CmdNew, &BasicPurScreen::CmdNew_Click},
+        {CmdEdit, &BasicPurScreen::CmdEdit_Click},
+        {CmdDelete, &BasicPurScreen::CmdDelete_Click},
+        {CmdSearch, &BasicPurScreen::CmdSearch_Click},
+        {CmdPrint, &BasicPurScreen::CmdPrint_Click},
+        {CmdSave, &BasicPurScreen::CmdSave_Click},
+        {CmdsavePrint, &BasicPurScreen::CmdsavePrint_Click},
+        {CmdCancel, &BasicPurScreen::CmdCancel_Click},
+        {CmdClose, &BasicPurScreen::CmdClose_Click},
+        {CmdPrintLbl, &BasicPurScreen::CmdPrintLbl_Click}};
+    for (const auto& [button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, handler);
 }
 
 // Three header rows, the grid, the footer and one row of buttons; the
@@ -299,6 +320,9 @@ void BasicPurScreen::ResetEntry() {
     const core::WorkingContext& c = core::ctx();
     TxtDocPrefix->setText(LatestPrefix(c.intNewId, c.intOldId, design_.docId));
     hideAbsentControls();
+    showing_ = true;
+    ShowGridFromStart(Fg, 1);
+    showing_ = false;
 }
 
 // The frame's controls a screen does not have stay hidden whatever a reset

@@ -154,6 +154,7 @@ class BasicPurScreen : public QWidget {
     void buildFooter();
     void buildButtons();
     void placeControls();
+    void connectButtons();
     void Form_Load();
     void ReadTaxPos();
     void hideAbsentControls();
@@ -198,7 +199,6 @@ class BasicPurScreen : public QWidget {
     void openPrintDialog();
 
     // Saved purchases (BasicPurScreen_saved.cpp).
-    void connectSaved();
     core::DocSeries series() const;
     void walk(bool up);
     void showSavedHeader(const QSqlRecord& sp);

@@ -28,8 +28,6 @@
 namespace purchase::variants {
 
 void BasicPurScreen::connectSave() {
-    connect(CmdSave, &QPushButton::clicked, this, &BasicPurScreen::CmdSave_Click);
-    connect(CmdsavePrint, &QPushButton::clicked, this, &BasicPurScreen::CmdsavePrint_Click);
     auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     f12->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f12, &QShortcut::activated, this, [this] {

@@ -59,16 +59,6 @@ void warn(const QString& tag, const db::Result& failure) {
 
 }  // namespace
 
-void BasicPurScreen::connectSaved() {
-    connect(cmdUp, &QPushButton::clicked, this, &BasicPurScreen::cmdUp_Click);
-    connect(cmdDown, &QPushButton::clicked, this, &BasicPurScreen::cmdDown_Click);
-    connect(CmdEdit, &QPushButton::clicked, this, &BasicPurScreen::CmdEdit_Click);
-    connect(CmdDelete, &QPushButton::clicked, this, &BasicPurScreen::CmdDelete_Click);
-    connect(CmdSearch, &QPushButton::clicked, this, &BasicPurScreen::CmdSearch_Click);
-    connect(CmdPrint, &QPushButton::clicked, this, &BasicPurScreen::CmdPrint_Click);
-    connect(CmdPrintLbl, &QPushButton::clicked, this, &BasicPurScreen::CmdPrintLbl_Click);
-}
-
 core::DocSeries BasicPurScreen::series() const {
     const core::WorkingContext& c = core::ctx();
     return {c.intNewId, c.intOldId, design_.docId, TxtDocPrefix->text().trimmed().toUpper()};

@@ -38,8 +38,15 @@ FrmPurRetlPelor::FrmPurRetlPelor(int mode, QWidget* parent)
     applyGrid();
     applyFooter();
     UseTaxTypeNames(PelorTaxTypes());
+    PurOptions& rules = calcOptionsToSet();
     // A typed less-other value and its percentage invert each other.
-    calcOptionsToSet().lessOtherAfterAddOther = true;
+    rules.lessOtherAfterAddOther = true;
+    // Mark-up on the purchase rate, no sale rate under the landing rate, and
+    // a new line keeps the mark-up of its product's entry unless the company
+    // names a default method.
+    rules.markUpOnPurRate = true;
+    rules.saleRateUnderLandingRefused = true;
+    rules.methodOnlyByOption = true;
     // Bar codes under styles 5 and 6 alone, found among this year's lines.
     lineEntry().context.yearLinesOnly = true;
     // A code sold at a counter refuses the delete, a deleted purchase's

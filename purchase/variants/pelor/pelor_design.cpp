@@ -105,6 +105,10 @@ const PurSaveRules& PelorPurchaseRules() {
         r.copiesExtraFields = false;
         r.clearsExtraFields = false;
         r.mrpRequired = true;
+        // Six digits, four on a line without a code typed or taken.
+        r.serialWidth = 6;
+        r.uncodedSerialWidth = 4;
+        r.zeroChargeCode = true;
         return r;
     }();
     return rules;
@@ -119,6 +123,7 @@ const PurSaveRules& PelorBarPrnRules() {
     static const PurSaveRules rules = [] {
         PurSaveRules r = pelorCoded(203);
         r.typedCodeUnique = false;
+        r.serialWidth = r.uncodedSerialWidth = 6;
         return r;
     }();
     return rules;

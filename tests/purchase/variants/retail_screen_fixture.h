@@ -42,7 +42,7 @@ class RetailScreenTest : public BasicLinesTest {
         QApplication::setActiveWindow(screen.get());
     }
     void startNew() {
-        screen->CmdNew_Click();
+        screen->CmdNew->click();
         screen->DTPDate->setDate(QDate(2024, 6, 1));
     }
     void at(int row, int col) { testing_support::MakeCurrent(screen->Fg, row, col); }

@@ -203,6 +203,25 @@ TEST_F(PelorSave, ABarCodeDocumentMovesNothingAndAnEditKeepsItsIds) {
         150);
 }
 
+// Line serials of six digits (four for a line without a code), and a
+// purchase without charge accounts keeps ten zeros for them.
+TEST_F(PelorSave, SerialsArePaddedAndNoChargeAccountsAreTenZeros) {
+    FrmPurRetlPelor& w = typeNewPurchase();
+    w.document().line(1).set(kCode, "SH1");
+    w.ShowLines();
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(savedLines("PrdExt4"), "000001 0002");
+    EXPECT_EQ(yearValue("Select TPTName from SP").toString(), "0000000000");
+}
+
+TEST_F(PelorSave, ABarCodeDocumentsSerialsAreSixDigits) {
+    FrmPurRetlPelor& w = typeNewDocument(3, "B", u'3');
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(savedLines("PrdExt4"), "000001 000002");
+}
+
 TEST_F(PelorSave, SaveAndPrintLabelOpensTheLabelWindowOnTheSavedPurchase) {
     core::RegisterScreen("frmLabel", [](const core::ScreenRequest&) { return new LabelStandIn; });
     LabelStandIn::shown = 0;

@@ -19,6 +19,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/doc_store.h"
+#include "purchase/line_figures.h"
 #include "purchase/lines_fixture.h"
 #include "purchase/party_lookup.h"
 #include "purchase/variants/pelor/FrmPurRetlPelor.h"
@@ -416,13 +417,16 @@ TEST_F(PelorScreen, RateChecksRefuseTheirValuesWithTheirMessages) {
         int col;
         const char* typed;
         const char* prompt;
+        const char* title;
         const char* kept;
     };
     const QList<Case> cases{
-        {"0.00", pcSaleRate, "60", "Selling rate is more than MRP... !", "120.00"},
-        {"200.00", pcSaleRate, "80",
-         "Your selling rate is less than your landing rate.\nDo you Want to Contine", "120.00"},
-        {"200.00", 28, "90", "Your WS selling rate is less than your landing rate.", "110.00"},
+        {"0.00", pcSaleRate, "60", "Selling rate is more than MRP... !", "Validation message",
+         "120.00"},
+        {"200.00", pcSaleRate, "80", "Your selling rate is less than your landing rate.",
+         "Control message", "120.00"},
+        {"200.00", 28, "90", "Your WS selling rate is less than your landing rate.",
+         "Control message", "110.00"},
     };
     for (const Case& c : cases) {
         showLines({{{kQty, "1"},
@@ -434,12 +438,14 @@ TEST_F(PelorScreen, RateChecksRefuseTheirValuesWithTheirMessages) {
                     {kWsQty, "5.00"},
                     {kWsRate, "110.00"}}});
         boxes.clear();
-        boxes.answer(c.col == pcSaleRate && QString(c.mrp) != "0.00" ? platform::vbNo
-                                                                     : platform::vbOK);
+        boxes.answer(platform::vbOK);
         typeCell(1, c.col, c.typed);
-        ASSERT_FALSE(boxes.boxes().isEmpty()) << c.prompt;
+        ASSERT_EQ(boxes.boxes().size(), 1) << c.prompt;
         EXPECT_EQ(boxes.last().prompt, c.prompt);
+        EXPECT_EQ(boxes.last().title, c.title);
+        EXPECT_EQ(boxes.last().style & 0xF0, platform::vbInformation) << c.prompt;
         EXPECT_EQ(cell(1, c.col), c.kept) << c.prompt;
+        EXPECT_TRUE(w.txtGrid->isVisible()) << c.prompt;
         w.txtGrid->Close();
     }
 }
@@ -489,6 +495,60 @@ TEST_F(PelorScreen, TheFirstTaxTypeIsNamedVATE) {
 }
 
 // ---- Values and totals ---------------------------------------------------------
+
+// The methods of a line named: the company's default (option 31) when it
+// has one, else the sale mark-up the name step writes and no wholesale one.
+TEST_F(PelorScreen, ANamedProductTakesTheDefaultMethodOrElseMarkUp) {
+    open(1);
+    product("Cotton Shirt", "SH1");
+    struct Case {
+        const char *option, *method, *wsMethod;
+    };
+    for (const Case& c :
+         {Case{"0", "MU", ""}, Case{"1", "MU", "MU"}, Case{"2", "DOMRP", "DOMRP"}}) {
+        SCOPED_TRACE(c.option);
+        CompanyFixture::exec(CompanyFixture::systemFile(),
+                             "Update NewMst set NewRes1 = substr(NewRes1, 1, 30) || ? || "
+                             "substr(NewRes1, 32) where NewId = ?",
+                             {QString(c.option), newId});
+        screen.reset();
+        FrmPurRetlPelor& w = open(1);
+        w.CmdNew_Click();
+        at(1, pcName);
+        QTest::keyClick(w.Fg, 'C');
+        ASSERT_TRUE(w.cmbPrd->isVisible());
+        w.cmbPrd->setEditText("Cotton Shirt");
+        QTest::keyClick(w.cmbPrd, Qt::Key_Return);
+        ASSERT_EQ(cell(1, pcName), "Cotton Shirt");
+        EXPECT_EQ(cell(1, pcSaleMethod), c.method);
+        EXPECT_EQ(cell(1, pcWsMethod), c.wsMethod);
+    }
+}
+
+// Mark-up is taken on the purchase rate, not on the landing rate that the
+// footer's discount lowers.
+TEST_F(PelorScreen, MarkUpIsOnThePurchaseRateEvenBelowItsLandingRate) {
+    FrmPurRetlPelor& w = open(1);
+    w.CmdNew_Click();
+    PurDocument& doc = w.document();
+    doc = DocumentWithLines({{{kQty, "1"},
+                              {kRate, "100.00"},
+                              {kAmount, "100.00"},
+                              {kNet, "100.00"},
+                              {kMRP, "150.00"},
+                              {kSaleMethod, "MU"}}});
+    doc.footer.text[ffDiscRate] = "10.00";
+    CalTotal(doc, w.calcOptions(), 1);
+    CalAllLandRate(doc);
+    w.ShowLines();
+    w.ShowTotals();
+    ASSERT_EQ(cell(1, pcLanding), "90.00");
+    typeCell(1, 21, "20");
+    EXPECT_EQ(cell(1, 22), "20.00");
+    EXPECT_EQ(cell(1, pcSaleRate), "120.00");
+    typeCell(1, pcMRP, "160");
+    EXPECT_EQ(cell(1, pcSaleRate), "120.00");
+}
 
 TEST_F(PelorScreen, SalePricesByMarkUpOrOffTheMRPAndTheLandingRate) {
     FrmPurRetlPelor& w = open(1);

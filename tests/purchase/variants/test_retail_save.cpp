@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSqlQuery>
 
 #include "platform/vb_format.h"
@@ -19,6 +20,7 @@ namespace {
 using namespace purchase::variants;
 using basic_testing::RetailScreenTest;
 using purchase_testing::AddRow;
+using testing_support::CompanyFixture;
 namespace db = platform::db;
 
 QVariant valueOf(const char* cn, const QString& sql, const QVariantList& values = {}) {
@@ -66,7 +68,7 @@ TEST_F(RetailSaveTest, APurchaseIsStoredWholeWithStockLabelsAndThePartyCreditedW
     twoLines();
     screen->CboTax->setCurrentIndex(1);  // CST
     ASSERT_EQ(screen->LblNet->text(), "440.00");
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Idle);
     EXPECT_EQ(screen->Fg->Rows(), 2);
@@ -102,6 +104,78 @@ TEST_F(RetailSaveTest, APurchaseIsStoredWholeWithStockLabelsAndThePartyCreditedW
     EXPECT_EQ(countOf(db::cnYear, "Select count(*) from MdlsDefM where MdlFrTrnId = ?", {spId}), 2);
 }
 
+TEST_F(RetailSaveTest, TheNetShownIsStoredAndPostedUnroundedAlsoAfterAnEdit) {
+    openSave();
+    // The company rounds nets up to the rupee; this screen does not.
+    CompanyFixture::exec(CompanyFixture::systemFile(),
+                         "Update NewMst set NewRes1 = substr(NewRes1, 1, 3) || '61' || "
+                         "substr(NewRes1, 6) where NewId = ?",
+                         {newId});
+    chooseParty();
+    line(1, "Cotton Shirt", "3", "80.37", "120");
+    line(2, "Lux Soap", "10", "20", "25");
+    ASSERT_EQ(screen->LblNet->text(), "441.11");
+    const QString number = screen->TxtDocNo->text();
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit);
+        if (edit) {
+            screen->TxtDocNo->setText(number);
+            screen->TxtDocNo_Validate();
+            EXPECT_EQ(screen->LblNet->text(), "441.11");
+            screen->CmdEdit->click();
+        }
+        screen->CmdsavePrint->click();
+        ASSERT_TRUE(screen->blnSaved);
+        const qint32 spId = core::ctx().lngCurTrnId;
+        EXPECT_EQ(valueOf(db::cnYear, "Select RoundUp from SP where SPId = ?", {spId}).toDouble(),
+                  0);
+        EXPECT_EQ(valueOf(db::cnYear, "Select group_concat(DocAmt) from File1").toString(),
+                  "441.11");
+        EXPECT_EQ(valueOf(db::cnYear, "Select group_concat(Amt) from File2").toString(), "441.11");
+    }
+}
+
+TEST_F(RetailSaveTest, LineSerialsAreSixDigits) {
+    openSave();
+    twoLines();
+    screen->CmdsavePrint->click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(valueOf(db::cnYear,
+                      "Select group_concat(PrdExt4, ' ') from (Select PrdExt4 from "
+                      "SPDet order by SrNo)")
+                  .toString(),
+              "000001 000002");
+}
+
+TEST_F(RetailSaveTest, WithoutDueDaysTheDueDateBecomesTheDateAtSave) {
+    openSave();
+    twoLines();
+    screen->txtDueDays->clear();
+    screen->DTPDate->setDate(QDate(2024, 6, 10));
+    ASSERT_LT(screen->DTPDueDate->date(), screen->DTPDate->date());
+    screen->CmdsavePrint->click();
+    EXPECT_TRUE(screen->blnSaved);
+}
+
+// Saved with its grid scrolled to the far columns: after the save, and
+// after New, the grid shows its first column.
+TEST_F(RetailSaveTest, AfterASaveAndNewTheGridShowsItsFirstColumn) {
+    openSave();
+    screen->resize(500, 400);
+    twoLines();
+    QScrollBar* across = screen->Fg->horizontalScrollBar();
+    at(2, rcMRP);
+    ASSERT_GT(across->value(), 0);
+    screen->CmdsavePrint->click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_EQ(screen->Fg->columnAt(0), 0);
+    at(1, rcMRP);
+    ASSERT_GT(across->value(), 0);
+    startNew();
+    EXPECT_EQ(across->value(), 0);
+}
+
 TEST_F(RetailSaveTest, EachCheckRefusesWithItsBoxAndWritesNothing) {
     struct Case {
         std::function<void()> fill;
@@ -126,13 +200,13 @@ TEST_F(RetailSaveTest, EachCheckRefusesWithItsBoxAndWritesNothing) {
     for (const Case& c : cases) {
         c.fill();
         boxes.answer(platform::vbOK);
-        screen->CmdsavePrint_Click();
+        screen->CmdsavePrint->click();
         EXPECT_EQ(boxes.last().prompt, c.prompt);
         EXPECT_EQ(boxes.last().title, c.title);
         EXPECT_FALSE(screen->blnSaved);
         EXPECT_EQ(screen->state(), FrmPurRetlTP::State::New);
         EXPECT_EQ(saved(), 0);
-        screen->CmdCancel_Click();
+        screen->CmdCancel->click();
         startNew();
     }
 }
@@ -141,7 +215,7 @@ TEST_F(RetailSaveTest, DontUpdateStockWritesNoStockAndALinkToNothing) {
     openSave();
     twoLines();
     screen->ChkUpStk->setChecked(true);
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 spId = core::ctx().lngCurTrnId;
     EXPECT_EQ(valueOf(db::cnYear, "Select UpStk from SP where SPId = ?", {spId}).toString(), "2");
@@ -158,7 +232,7 @@ TEST_F(RetailSaveTest, TypedCodesKeepThePaidQuantityInTheCompanysCodeRows) {
     openSave(5);
     twoLines();
     screen->document().line(1).set(purchase::kCode, " AB-77 ");  // as scanned
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(countOf(db::cnMst,
                       "Select count(*) from RtlCd where RtlCode = 'AB-77' and NewId = ? and "
@@ -173,7 +247,7 @@ TEST_F(RetailSaveTest, StyleTwoProductEntriesCountTheFreeQuantityEvenWithoutStoc
            {{"NewId", newId}, {"PrdCdLen", 4}, {"PrtyCdLen", 3}, {"RateCdLen", 2}});
     twoLines();
     screen->ChkUpStk->setChecked(true);
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(countOf(db::cnYear, "Select count(*) from SF2"), 0);
     EXPECT_EQ(countOf(db::cnYear,

@@ -50,7 +50,7 @@ class RetailSavedTest : public RetailScreenTest {
         typeCell(1, rcRate, "10");
         typeCell(1, rcMRP, "15");
         screen->ChkUpStk->setChecked(noStock);
-        screen->CmdsavePrint_Click();
+        screen->CmdsavePrint->click();
         EXPECT_TRUE(screen->blnSaved);
         return core::ctx().lngCurTrnId;
     }
@@ -60,7 +60,7 @@ class RetailSavedTest : public RetailScreenTest {
 TEST_F(RetailSavedTest, TheArrowsStepThroughTheSeriesAndStopAtItsEnds) {
     openSaved();
     boxes.answer(platform::vbOK);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "No records");
     EXPECT_EQ(boxes.last().title, "Search Bill");
     const qint32 first = savePurchase("1");
@@ -68,19 +68,19 @@ TEST_F(RetailSavedTest, TheArrowsStepThroughTheSeriesAndStopAtItsEnds) {
     EXPECT_EQ(LabelsSeen::shown, 0);  // "&Save" prints nothing
     screen->TxtDocPrefix->setText("p ");
     screen->TxtDocNo->setText("77");  // no such number: the first
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(screen->lngTrnId, first);
     EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Shown);
     EXPECT_TRUE(screen->CmdEdit->isEnabled());
     QTest::keyClick(screen->TxtDocPrefix, Qt::Key_PageUp);
     EXPECT_EQ(screen->lngTrnId, second);
     boxes.answer(platform::vbOK);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
     EXPECT_EQ(screen->lngTrnId, second);
-    screen->cmdDown_Click();
+    screen->cmdDown->click();
     boxes.answer(platform::vbOK);
-    screen->cmdDown_Click();
+    screen->cmdDown->click();
     EXPECT_EQ(boxes.last().prompt, "First Bill of the series");
     EXPECT_EQ(screen->lngTrnId, first);
     EXPECT_EQ(screen->TxtDocNo->text(), "1");
@@ -107,11 +107,11 @@ TEST_F(RetailSavedTest, AnEditKeepsItsNumberAndLinesAndTheStockCanBeLeftAndTaken
     screen->TxtDocPrefix->setText("P");
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     ASSERT_EQ(screen->state(), FrmPurRetlTP::State::Edit);
     typeCell(1, rcQty, "5");
     screen->ChkUpStk->setChecked(true);
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(firstInt(db::cnYear, "Select count(*) from SP where DocId = 134"), 1);
     EXPECT_EQ(
@@ -124,9 +124,9 @@ TEST_F(RetailSavedTest, AnEditKeepsItsNumberAndLinesAndTheStockCanBeLeftAndTaken
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
     EXPECT_TRUE(screen->ChkUpStk->isChecked());
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     screen->ChkUpStk->setChecked(false);
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(firstInt(db::cnYear, "Select count(*) from SF2 where Qty = 5"), 1);
     EXPECT_EQ(firstInt(db::cnYear, "Select DocNo from SP where SPId = ?", {spId}), 1);
@@ -143,7 +143,7 @@ TEST_F(RetailSavedTest, GoodsSoldAtTheCounterKeepThePurchaseFromEditAndDelete) {
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
     boxes.answer(platform::vbOK);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Can't Delete. Some Transactions are using this entry.");
     EXPECT_EQ(boxes.last().title, "Message");
     EXPECT_EQ(screen->lngTrnId, spId);
@@ -153,11 +153,11 @@ TEST_F(RetailSavedTest, GoodsSoldAtTheCounterKeepThePurchaseFromEditAndDelete) {
     AddRow(db::cnYear, "PrdEntDet", "PrdEntDetId",
            {{"PrdEntId", 5}, {"SPId", bill}, {"DocId", 135}});
     boxes.answer(platform::vbOK);
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     EXPECT_EQ(boxes.last().prompt, "Edit is not allowd. Transactions found using this entry.");
     EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Shown);
     boxes.answer(platform::vbOK);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Delete is not allowd. Transactions found using this entry.");
     EXPECT_EQ(firstInt(db::cnYear, "Select count(*) from SP where SPId = ?", {spId}), 1);
 }
@@ -173,7 +173,7 @@ TEST_F(RetailSavedTest, ADeleteTakesTheStockAndPostingAndLeavesOtherStockAlone) 
         screen->TxtDocNo_Validate();
         if (number == "2") EXPECT_EQ(screen->lngTrnId, noStock);
         boxes.answer(platform::vbYes);
-        screen->CmdDelete_Click();
+        screen->CmdDelete->click();
         EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
         EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Idle);
         if (number == "2") {
@@ -192,7 +192,7 @@ TEST_F(RetailSavedTest, LabelsFollowASaveWithF12AndAShownPurchaseTakesItsNumberB
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();  // no party: refused, no labels
+    screen->CmdSave->click();  // no party: refused, no labels
     EXPECT_EQ(boxes.last().prompt, "Please select the party.");
     EXPECT_EQ(LabelsSeen::shown, 0);
     screen->CmbParty->setEditText("Gupta Traders");
@@ -212,7 +212,7 @@ TEST_F(RetailSavedTest, LabelsFollowASaveWithF12AndAShownPurchaseTakesItsNumberB
     screen->TxtDocNo_Validate();
     screen->TxtDocNo->setText("8");
     screen->TxtDocPrefix->setText("Q");
-    screen->CmdPrintLbl_Click();
+    screen->CmdPrintLbl->click();
     EXPECT_EQ(screen->TxtDocNo->text(), "1");
     EXPECT_EQ(screen->TxtDocPrefix->text(), "P");
     EXPECT_EQ(LabelsSeen::shown, 2);
@@ -235,7 +235,7 @@ TEST_F(RetailSavedTest, AFailedSaveOrDeleteIsToldAndLeavesThePurchaseAsItWas) {
     typeCell(1, rcRate, "10");
     typeCell(1, rcMRP, "15");
     boxes.answer(platform::vbOK);
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     EXPECT_FALSE(screen->blnSaved);
     EXPECT_EQ(boxes.last().title, "Help message - Save bill after some time");
     EXPECT_EQ(screen->state(), FrmPurRetlTP::State::New);
@@ -246,12 +246,12 @@ TEST_F(RetailSavedTest, AFailedSaveOrDeleteIsToldAndLeavesThePurchaseAsItWas) {
 
     exec("DROP TRIGGER NoStock");
     exec("CREATE TRIGGER KeepStock BEFORE DELETE ON SF2 BEGIN SELECT RAISE(ABORT, 'kept'); END");
-    screen->CmdCancel_Click();
+    screen->CmdCancel->click();
     screen->TxtDocPrefix->setText("P");
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
     boxes.answer(platform::vbYes).answer(platform::vbOK);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Deleting) "));
     EXPECT_EQ(screen->lngTrnId, spId);
     EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Shown);

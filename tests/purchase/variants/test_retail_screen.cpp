@@ -37,7 +37,7 @@ TEST_F(RetailScreenTest, WithTaxInTheLinesTheFooterTaxIsHiddenAfterEveryReset) {
     for (int col : {rcTaxType, rcTaxRate, rcTaxVal}) EXPECT_GT(screen->Fg->ColWidth(col), 0);
     EXPECT_TRUE(screen->TxtSTaxRate->isHidden());
     startNew();
-    screen->CmdCancel_Click();
+    screen->CmdCancel->click();
     EXPECT_TRUE(screen->TxtSTaxVal->isHidden());
     EXPECT_TRUE(screen->CboTax->isHidden());
 }
@@ -53,12 +53,24 @@ TEST_F(RetailScreenTest, CloseAnsweredNoKeepsTheDocument) {
     openScreen(kTaxInFooter);
     startNew();
     boxes.answer(platform::vbNo);
-    screen->CmdClose_Click();
+    screen->CmdClose->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
     EXPECT_EQ(boxes.last().style,
               platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->state(), FrmPurRetlTP::State::New);
+}
+
+TEST_F(RetailScreenTest, CancelThenCloseAnsweredYesClosesTheScreen) {
+    openScreen(kTaxInFooter);
+    startNew();
+    screen->CmdCancel->click();
+    EXPECT_EQ(screen->state(), FrmPurRetlTP::State::Idle);
+    EXPECT_FALSE(screen->blnNewDoc);
+    boxes.answer(platform::vbYes);
+    screen->CmdClose->click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    EXPECT_FALSE(screen->isVisible());
 }
 
 TEST_F(RetailScreenTest, ANewPrefixStartsAtOneAndSmallLettersShareTheSeries) {
@@ -74,7 +86,7 @@ TEST_F(RetailScreenTest, ANewPrefixStartsAtOneAndSmallLettersShareTheSeries) {
             {"DocPref", "A"},
             {"DocNo", 4},
             {"DocDate", "2024-05-01 00:00:00"}});
-    screen->CmdCancel_Click();
+    screen->CmdCancel->click();
     EXPECT_EQ(screen->TxtDocPrefix->text(), "A");  // the latest purchase's
     screen->TxtDocPrefix->setText(" a");
     startNew();

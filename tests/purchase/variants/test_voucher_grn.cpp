@@ -102,7 +102,7 @@ TEST_F(VoucherGrnTest, TheCopyIsSavedWithItsLinkOnceAndTheVoucherMayTakeItsNoteA
     const qint32 note = saveNote(gupta);
     startNew();
     ASSERT_TRUE(leaveNoteBox("GRN5"));
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 voucher = screen->lngTemp;
     EXPECT_EQ(value("Select DCGRN || '/' || DcNo || '/' || UpStk from SP where SPId = ?", {voucher})
@@ -120,10 +120,10 @@ TEST_F(VoucherGrnTest, TheCopyIsSavedWithItsLinkOnceAndTheVoucherMayTakeItsNoteA
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_EQ(screen->Fg->Rows(), 2);
 
-    screen->CmdCancel_Click();
+    screen->CmdCancel->click();
     ASSERT_TRUE(screen->ShowDoc(voucher));
     EXPECT_EQ(tag(screen->txtGRNNo), QString::number(note));
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     EXPECT_FALSE(screen->ChkUpStk->isEnabled());
     EXPECT_TRUE(leaveNoteBox("GRN5"));
     EXPECT_EQ(screen->Fg->Rows(), 5);
@@ -139,7 +139,7 @@ TEST_F(VoucherGrnTest, ANoteOfAnotherPartyIsCopiedOnlyWhenTheUserAgrees) {
                  {platform::vbYes, "Gupta Traders", QString::number(note), 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        screen->CmdCancel_Click();
+        screen->CmdCancel->click();
         startNew();
         chooseParty("Shah Stores");
         boxes.answer(c.answer);
@@ -159,7 +159,7 @@ TEST_F(VoucherGrnTest, ThePartyChangedAfterTheCopyIsRefusedAtTheSave) {
     ASSERT_TRUE(leaveNoteBox("GRN5"));
     chooseParty("Shah Stores");
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_FALSE(screen->blnSaved);
     EXPECT_EQ(boxes.last().prompt, "Party Name of GRN and Purchase Voucher is not matching.");
     EXPECT_EQ(boxes.last().title, "Validation Message");
@@ -178,7 +178,7 @@ TEST_F(VoucherGrnTest, ANumberOfNoNoteIsSavedAsTypedWithoutALink) {
     EXPECT_TRUE(screen->ChkUpStk->isEnabled());
     chooseParty("Gupta Traders");
     typeCell(1, vcCode, "lx1");
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(
         value("Select DcNo || '/' || DCGRN || '/' || UpStk from SP where DocId = 8").toString(),

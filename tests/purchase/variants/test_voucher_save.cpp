@@ -23,7 +23,7 @@ TEST_F(VoucherSaveTest, WithAllFourAccountsThePurchaseLineIsTheGross) {
     footer("10", "4.5", "2", "1");
     EXPECT_EQ(screen->LblGross->text(), "90.00");
     EXPECT_EQ(screen->LblNet->text(), "85.50");
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 spId = screen->lngTemp;
     EXPECT_EQ(value("Select DocId from SP where SPId = ?", {spId}).toInt(), 8);
@@ -52,7 +52,7 @@ TEST_F(VoucherSaveTest, ADiscountWithoutItsAccountStaysInThePurchaseLine) {
     definition(0, taxAct, 0, 0);
     typeVoucher();
     footer("10", "0", "0", "0");
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(postingOf(screen->lngTemp), QStringList({":1:80"}));
 }
@@ -60,7 +60,7 @@ TEST_F(VoucherSaveTest, ADiscountWithoutItsAccountStaysInThePurchaseLine) {
 TEST_F(VoucherSaveTest, DontUpdateStockWritesNoStock) {
     typeVoucher();
     screen->ChkUpStk->setChecked(true);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(value("Select count(*) from SF2").toInt(), 0);
     EXPECT_EQ(value("Select UpStk from SP where SPId = ?", {screen->lngTemp}).toString(), "2");
@@ -68,13 +68,13 @@ TEST_F(VoucherSaveTest, DontUpdateStockWritesNoStock) {
 
 TEST_F(VoucherSaveTest, TheChecksRefuseInTheirOrder) {
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Please select the party.");
     EXPECT_FALSE(screen->blnSaved);
     typeVoucher();
     typeCell(1, vcDiscRate, "100");
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Total Amount can not be zero.");
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_FALSE(screen->blnSaved);
@@ -91,7 +91,7 @@ namespace db = platform::db;
 
 TEST_F(VoucherSaveTest, DontUpdateStockTickedOnAChangeDropsTheStockAndUntickedTakesItAgain) {
     typeVoucher();
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 spId = screen->lngTemp;
     const QString stockLink =
@@ -101,7 +101,7 @@ TEST_F(VoucherSaveTest, DontUpdateStockTickedOnAChangeDropsTheStockAndUntickedTa
         ASSERT_TRUE(screen->ShowDoc(spId));
         screen->CmdEdit_Click();
         screen->ChkUpStk->setChecked(noStock);
-        screen->CmdSave_Click();
+        screen->CmdSave->click();
         ASSERT_TRUE(screen->blnSaved);
         EXPECT_EQ(value("Select count(*) from SF1").toInt(), noStock ? 0 : 1);
         EXPECT_EQ(value("Select count(*) from SF2 where Qty = 4").toInt(), noStock ? 0 : 1);
@@ -120,7 +120,7 @@ TEST_F(VoucherSaveTest, ANumberTakenMeanwhileSavesUnderTheNextWithoutAsking) {
                            {"DocNo", 1},
                            {"DocDate", "2024-06-01 00:00:00"}});
     const qsizetype asked = boxes.boxes().size();
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(boxes.boxes().size(), asked);
     EXPECT_EQ(value("Select DocNo from SP where SPId = ?", {screen->lngTemp}).toInt(), 2);
@@ -130,14 +130,14 @@ TEST_F(VoucherSaveTest, AChangeDropsTheDiscountLineAndAddsTheTaxLine) {
     definition(discAct, taxAct, 0, 0);
     typeVoucher();
     footer("10", "0", "0", "0");
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 spId = screen->lngTemp;
     EXPECT_EQ(postingOf(spId), QStringList({":1:90", "6:2:10"}));
     ASSERT_TRUE(screen->ShowDoc(spId));
     screen->CmdEdit_Click();
     footer("0", "4.5", "0", "0");
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(postingOf(spId), QStringList({":1:90", "7:1:4.5"}));
     EXPECT_EQ(value("Select count(*) || '/' || Max(DocAmt) from File1").toString(), "1/94.5");
@@ -146,14 +146,14 @@ TEST_F(VoucherSaveTest, AChangeDropsTheDiscountLineAndAddsTheTaxLine) {
 
 TEST_F(VoucherSaveTest, AVoucherDeletedMeanwhileIsToldAndNotWrittenAgain) {
     typeVoucher();
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 spId = screen->lngTemp;
     ASSERT_TRUE(screen->ShowDoc(spId));
     screen->CmdEdit_Click();
     ASSERT_TRUE(db::exec(db::cnYear, "Delete from SP where SPId = ?", {spId}));
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_FALSE(screen->blnSaved);
     EXPECT_EQ(boxes.last().prompt, "Can't save. Somebody else has deleted this record.");
     EXPECT_EQ(boxes.last().style, platform::vbExclamation);
@@ -191,20 +191,20 @@ class VoucherPrintTest : public VoucherSaveTest {
 
 TEST_F(VoucherPrintTest, SaveAndPrintPrintsTheVoucherJustSavedAndPrintTheOneShown) {
     typeVoucher();
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 first = screen->lngTemp;
     EXPECT_TRUE(seen.isEmpty());
     startNew();
     typeVoucher();
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].docId, 8);
     EXPECT_EQ(seen[0].voucher, screen->lngTemp);
     EXPECT_NE(seen[0].voucher, first);
     ASSERT_TRUE(screen->ShowDoc(first));
-    screen->CmdPrint_Click();
+    screen->CmdPrint->click();
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[1].voucher, first);
 }

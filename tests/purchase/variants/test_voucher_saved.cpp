@@ -33,7 +33,7 @@ class VoucherSavedTest : public VoucherSaveTest {
     qint32 saveVoucher(const char* discount = "0") {
         typeVoucher();
         footer(discount, "0", "0", "0");
-        screen->CmdSave_Click();
+        screen->CmdSave->click();
         EXPECT_TRUE(screen->blnSaved);
         return screen->lngTemp;
     }
@@ -47,14 +47,14 @@ class VoucherSavedTest : public VoucherSaveTest {
 };
 
 TEST_F(VoucherSavedTest, AnEmptySeriesSaysNoRecordsAndASearchLeftEmptiesTheNumber) {
-    screen->CmdCancel_Click();
+    screen->CmdCancel->click();
     boxes.answer(platform::vbOK).answer(platform::vbOK);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "No records");
     EXPECT_EQ(boxes.last().title, "Search Bill");
     core::frmSearchDoc::setResponder([](core::frmSearchDoc& search) { search.cmdCancel->click(); });
     screen->TxtDocNo->setText("7");
-    screen->CmdSearch_Click();
+    screen->CmdSearch->click();
     EXPECT_EQ(boxes.last().prompt, "There is no Voucher.");
     EXPECT_EQ(screen->TxtDocNo->text(), "");
     EXPECT_EQ(screen->state(), FrmPur::State::Idle);
@@ -77,7 +77,7 @@ TEST_F(VoucherSavedTest, AShownVoucherShowsItsCodesItsOwnStockAndItsFooter) {
     EXPECT_EQ(screen->CmbParty->currentText(), "Gupta Traders");
     for (QWidget* w : std::initializer_list<QWidget*>{screen->CmdEdit, screen->CmdDelete})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(screen->lngTrnId, second);
     // The search lists the first voucher, chosen: it is shown.
     core::frmSearchDoc::setResponder([first](core::frmSearchDoc& search) {
@@ -87,7 +87,7 @@ TEST_F(VoucherSavedTest, AShownVoucherShowsItsCodesItsOwnStockAndItsFooter) {
         search.lvwDoc->setCurrentItem(rows[0]);
         search.cmdOk->click();
     });
-    screen->CmdSearch_Click();
+    screen->CmdSearch->click();
     EXPECT_EQ(screen->lngTrnId, first);
     EXPECT_EQ(screen->lngTemp, first);
     EXPECT_EQ(screen->TxtDocNo->text(), "1");
@@ -105,7 +105,7 @@ TEST_F(VoucherSavedTest, AVoucherFromANoteIsDeletedWholeAndFreesTheNote) {
     ASSERT_TRUE(purchase::documents::SavePurDoc(note).result.ok());
     screen->txtGRNNo->setText("GRN5");
     ASSERT_TRUE(screen->txtGRNNo_Validate());
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 voucher = screen->lngTemp;
 
@@ -116,7 +116,7 @@ TEST_F(VoucherSavedTest, AVoucherFromANoteIsDeletedWholeAndFreesTheNote) {
         count("Select EngnFrTrnId from MdlsDefM where EngnId = 2 and MdlFrTrnId = ?", {voucher}),
         0);
     boxes.answer(platform::vbYes);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
     EXPECT_EQ(screen->state(), FrmPur::State::Idle);
     for (const char* sql : {"Select count(*) from SP where DocId = 8",

@@ -58,12 +58,24 @@ TEST_F(VoucherScreenTest, WithoutVouchersNewAsksAndProposesOne) {
 TEST_F(VoucherScreenTest, NoToTheQuestionStartsNothing) {
     openScreen();
     boxes.answer(platform::vbNo);
-    screen->CmdNew_Click();
+    screen->CmdNew->click();
     EXPECT_EQ(boxes.last().prompt, "Do you want to add new purchase voucher?");
     EXPECT_EQ(screen->TxtDocNo->text(), "");
     EXPECT_EQ(screen->TxtDocPrefix->text(), "");
     EXPECT_FALSE(screen->blnNewDoc);
     EXPECT_EQ(screen->state(), FrmPur::State::Idle);
+}
+
+TEST_F(VoucherScreenTest, CancelThenCloseAnsweredYesClosesTheScreen) {
+    openScreen();
+    startNew();
+    ASSERT_EQ(screen->state(), FrmPur::State::New);
+    screen->CmdCancel->click();
+    EXPECT_EQ(screen->state(), FrmPur::State::Idle);
+    boxes.answer(platform::vbYes);
+    screen->CmdClose->click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    EXPECT_FALSE(screen->isVisible());
 }
 
 TEST_F(VoucherScreenTest, TheNumberingFollowsVouchersOnly) {
@@ -77,7 +89,7 @@ TEST_F(VoucherScreenTest, TheNumberingFollowsVouchersOnly) {
             {"DocPref", "PV"},
             {"DocNo", 9},
             {"DocDate", "2024-05-20 00:00:00"}});
-    screen->CmdCancel_Click();
+    screen->CmdCancel->click();
     EXPECT_EQ(screen->TxtDocPrefix->text(), "PV");
     startNew();
     EXPECT_EQ(screen->TxtDocNo->text(), "5");

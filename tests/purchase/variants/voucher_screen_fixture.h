@@ -40,7 +40,7 @@ class VoucherScreenTest : public BasicLinesTest {
     // New answered Yes to the question, on a date of the year.
     void startNew() {
         boxes.answer(platform::vbYes);
-        screen->CmdNew_Click();
+        screen->CmdNew->click();
         screen->DTPDate->setDate(QDate(2024, 6, 1));
     }
     // A saved voucher of one line: its SPId.

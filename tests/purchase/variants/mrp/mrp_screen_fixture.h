@@ -49,7 +49,7 @@ class MrpScreenTest : public BasicLinesTest {
     // New answered Yes to the question.
     void startNew() {
         boxes.answer(platform::vbYes);
-        screen->CmdNew_Click();
+        screen->CmdNew->click();
     }
     void chooseParty() {
         screen->CmbParty->setEditText("Gupta Traders");
@@ -84,7 +84,7 @@ class MrpScreenTest : public BasicLinesTest {
     // Saves through "&Save" and gives the purchase's SPId.
     qint32 save() {
         screen->CmdSave->setEnabled(true);
-        screen->CmdSave_Click();
+        screen->CmdSave->click();
         EXPECT_TRUE(screen->blnSaved);
         return core::ctx().lngCurTrnId;
     }

@@ -46,7 +46,7 @@ class MrpLinesTest : public MrpScreenTest {
 TEST_F(MrpLinesTest, AProductPlacedByAnyRouteTakesTheSuppliersRateAndNoMrp) {
     for (const QString route : {"name", "code", "search"}) {
         SCOPED_TRACE(route.toStdString());
-        screen->CmdCancel_Click();
+        screen->CmdCancel->click();
         startNew();
         chooseParty();
         place(1, route);

@@ -169,7 +169,7 @@ TEST_F(MrpSaveTest, EachCheckRefusesWithItsBoxWritesNothingAndPrintsNothing) {
     watchScreens();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prompt.toStdString());
-        screen->CmdCancel_Click();
+        screen->CmdCancel->click();
         twoLines();
         screen->DTPDate->setDate(QDate(2024, 6, 1));
         screen->DTPDueDate->setDate(QDate(2024, 6, 1));
@@ -177,7 +177,7 @@ TEST_F(MrpSaveTest, EachCheckRefusesWithItsBoxWritesNothingAndPrintsNothing) {
         screen->CalcTotals();
         ASSERT_EQ(screen->Fg->Row(), 2);
         boxes.answer(platform::vbOK);
-        screen->CmdsavePrint_Click();
+        screen->CmdsavePrint->click();
         EXPECT_FALSE(screen->blnSaved);
         EXPECT_EQ(boxes.last().prompt, c.prompt);
         EXPECT_EQ(boxes.last().title, c.title);
@@ -188,9 +188,9 @@ TEST_F(MrpSaveTest, EachCheckRefusesWithItsBoxWritesNothingAndPrintsNothing) {
     EXPECT_TRUE(opened.isEmpty());
     // Passing the checks, save and print opens the print dialog for it.
     screen->document().line(1).set(purchase::kAmount, "240.00");
-    screen->CmdCancel_Click();
+    screen->CmdCancel->click();
     twoLines();
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(opened, QStringList{"RptBill"});
     EXPECT_EQ(core::ctx().intDocId, 134);
@@ -209,7 +209,7 @@ TEST_F(MrpSaveTest, AnEditWritesEveryLineAnewUnderTheSameCodesAndNumber) {
     screen->TxtDocPrefix->setText("MP");
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     ASSERT_EQ(screen->state(), FrmPurMRP::State::Edit);
     EXPECT_FALSE(screen->TxtDocNo->isEnabled());
     typeCell(1, mcQty, "4");
@@ -255,7 +255,7 @@ TEST_F(MrpSaveTest, DontUpdateStockWritesNoStockAndPointsItsLinkToNothing) {
     // Cleared on an edit: a new stock movement.
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     screen->ChkUpStk->setChecked(false);
     save();
     EXPECT_GT(valueOf(db::cnYear, stockLink, {spId}).toInt(), 0);
@@ -266,7 +266,7 @@ TEST_F(MrpSaveTest, RatesAndSourcesAreKeptOnlyUnderTheCompanysOption) {
     for (const QChar option : {QChar('0'), QChar('1')}) {
         SCOPED_TRACE(option.toLatin1());
         ASSERT_TRUE(core::WriteOptionChars(core::OptionString::NewRes1, {{3, option}}));
-        screen->CmdCancel_Click();
+        screen->CmdCancel->click();
         twoLines();
         save();
         const int expected = option == QChar('1') ? 2 : 0;
@@ -286,7 +286,7 @@ TEST_F(MrpSaveTest, AFailedStatementOrAPurchaseGoneWritesNothingAndKeepsTheScree
                          "Raise(Abort, 'posting refused'); End")
                     .ok());
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_FALSE(screen->blnSaved);
     EXPECT_EQ(boxes.remaining(), 0);
     EXPECT_EQ(purchases(), 0);
@@ -299,10 +299,10 @@ TEST_F(MrpSaveTest, AFailedStatementOrAPurchaseGoneWritesNothingAndKeepsTheScree
     // Deleted by someone else while it is being changed.
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     ASSERT_TRUE(db::exec(db::cnYear, "Delete from SP where SPId = ?", {spId}).ok());
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Can't save. Somebody else has deleted this record.");
     EXPECT_FALSE(screen->blnSaved);
     EXPECT_EQ(screen->state(), FrmPurMRP::State::Edit);

@@ -89,13 +89,13 @@ TEST_F(MrpSavedTest, APurchaseWhoseCodeWasSoldCannotBeDeletedButCanBeEdited) {
     AddRow(db::cnYear, "SPDet", "SPDetId",
            {{"SPId", bill}, {"SrNo", 1}, {"PrdId", soap}, {"RetlCode", code}});
     boxes.answer(platform::vbOK);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Can't Delete. Some Transactions are using this entry.");
     EXPECT_EQ(boxes.last().title, "Message");
     EXPECT_EQ(boxes.last().style & platform::vbCritical, platform::vbCritical);
     EXPECT_EQ(screen->state(), FrmPurMRP::State::Shown);
     EXPECT_EQ(rowsOf("SPDet"), 3);
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     EXPECT_EQ(screen->state(), FrmPurMRP::State::Edit);
     typeCell(2, mcQty, "12");
     save();
@@ -110,20 +110,20 @@ TEST_F(MrpSavedTest, ADeleteRemovesEveryRowOfThePurchaseOrNone) {
     const char* tables[] = {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM"};
     // No keeps it; a failed statement keeps it shown.
     boxes.answer(platform::vbNo);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
     ASSERT_TRUE(db::exec(db::cnYear,
                          "Create Trigger KeepLinks Before Delete on MdlsDefM Begin Select "
                          "Raise(Abort, 'refused'); End")
                     .ok());
     boxes.answer(platform::vbYes).answer(platform::vbOK);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.remaining(), 0);
     EXPECT_EQ(screen->state(), FrmPurMRP::State::Shown);
     for (const char* table : tables) EXPECT_GT(rowsOf(table), 0) << table;
     ASSERT_TRUE(db::exec(db::cnYear, "Drop Trigger KeepLinks").ok());
     boxes.answer(platform::vbYes);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     for (const char* table : tables) EXPECT_EQ(rowsOf(table), 0) << table;
     EXPECT_EQ(screen->state(), FrmPurMRP::State::Idle);
     EXPECT_EQ(screen->Fg->Rows(), 2);

@@ -81,18 +81,30 @@ TEST_F(MrpScreenTest, NewAfterAShownPurchaseKeepsItsDates) {
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
     ASSERT_EQ(screen->state(), FrmPurMRP::State::Shown);
-    screen->CmdCancel_Click();
+    screen->CmdCancel->click();
     startNew();
     ASSERT_EQ(screen->state(), FrmPurMRP::State::New);
     EXPECT_EQ(screen->DTPDate->date(), QDate(2024, 6, 1));
     EXPECT_EQ(screen->DTPBillDate->date(), QDate(2024, 5, 28));
 }
 
+TEST_F(MrpScreenTest, CancelThenCloseAnsweredYesClosesTheScreen) {
+    openScreen();
+    startNew();
+    ASSERT_EQ(screen->state(), FrmPurMRP::State::New);
+    screen->CmdCancel->click();
+    EXPECT_EQ(screen->state(), FrmPurMRP::State::Idle);
+    boxes.answer(platform::vbYes);
+    screen->CmdClose->click();
+    EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    EXPECT_FALSE(screen->isVisible());
+}
+
 TEST_F(MrpScreenTest, NoToTheNewPurchaseQuestionPutsBackThePurchaseShown) {
     openScreen();
     // Nothing shown: both boxes empty.
     boxes.answer(platform::vbNo);
-    screen->CmdNew_Click();
+    screen->CmdNew->click();
     EXPECT_EQ(boxes.last().prompt, "Do you want to add new purchase voucher?");
     EXPECT_EQ(boxes.last().title, "Question");
     EXPECT_EQ(screen->TxtDocPrefix->text(), "");
