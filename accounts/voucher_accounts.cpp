@@ -5,6 +5,7 @@
 
 #include "core/balance_engine.h"
 #include "core/context.h"
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace accounts {
@@ -60,9 +61,9 @@ VoucherAccount findBy(const char* column, const QString& text, const GroupFilter
                       db::Result* result) {
     QVariantList values;
     const QString sql = kAccountColumns + companyAndTypes(filter, &values) +
-                        QStringLiteral(" and upper(trim(ActMst.") + QLatin1String(column) +
+                        QStringLiteral(" and Ucase(trim(ActMst.") + QLatin1String(column) +
                         QStringLiteral(")) = ? order by ActMst.ActId limit 1");
-    values << text.trimmed().toUpper();
+    values << db::FoldCase(text.trimmed());
     QVariantList row;
     const db::Result read = db::selectFirstRow(QLatin1String(db::cnMst), sql, values, &row);
     db::passOn(result, read);

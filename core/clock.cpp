@@ -1,17 +1,15 @@
 #include "core/clock.h"
 
+#include "platform/clock.h"
+
 namespace core {
 
-namespace {
-QDate fixedToday;
-}
-
 QDate Today() {
-    return fixedToday.isValid() ? fixedToday : QDate::currentDate();
+    return platform::Today();
 }
 
 void SetTodayForTests(const QDate& date) {
-    fixedToday = date;
+    platform::SetToday(date);
 }
 
 }  // namespace core

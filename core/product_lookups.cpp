@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace core {
@@ -27,10 +28,23 @@ qint32 FindProductByCode(qint16 newId, const QString& code, db::Result* result) 
         .toInt();
 }
 
+// The index on upper(trim(PrdName)) finds a name that differs from the typed
+// one in the case of ASCII letters only; a name whose other letters differ in
+// case ("Crème", "Straße" typed as "STRASSE") is then looked for through the
+// one fold of both sides, row by row.
 qint32 FindProductByName(qint16 newId, const QString& name, db::Result* result) {
+    db::Result read;
+    const qint32 quick = firstValue(QStringLiteral("Select PrdId from PrdMst where NewId = ? And "
+                                                   "upper(trim(PrdName)) = upper(?)"),
+                                    {newId, name.trimmed()}, &read)
+                             .toInt();
+    if (quick > 0 || !read) {
+        db::passOn(result, read);
+        return quick;
+    }
     return firstValue(QStringLiteral("Select PrdId from PrdMst where NewId = ? And "
-                                     "upper(trim(PrdName)) = ?"),
-                      {newId, name.trimmed().toUpper()}, result)
+                                     "Ucase(trim(PrdName)) = ? order by PrdId limit 1"),
+                      {newId, db::FoldCase(name.trimmed())}, result)
         .toInt();
 }
 

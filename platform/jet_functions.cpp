@@ -37,7 +37,7 @@ void textFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 QString ucase(const QString& s) {
-    return s.toUpper();
+    return FoldCase(s);
 }
 QString lcase(const QString& s) {
     return s.toLower();
@@ -143,6 +143,10 @@ const Function kFunctions[] = {
 };
 
 }  // namespace
+
+QString FoldCase(const QString& text) {
+    return text.toUpper();
+}
 
 QString translateJetSql(const QString& sql) {
     if (!sql.contains(QLatin1String("left"), Qt::CaseInsensitive) &&

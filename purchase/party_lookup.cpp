@@ -35,7 +35,7 @@ qint32 AccountByCode(qint16 newId, const QString& code, db::Result* result) {
 
 qint32 AccountByName(qint16 newId, const QString& name, db::Result* result) {
     return firstValue(QStringLiteral(
-                          "Select ActId from ActMst where NewId = ? and Upper(Trim(ActName)) = ?"),
+                          "Select ActId from ActMst where NewId = ? and Ucase(Trim(ActName)) = ?"),
                       {newId, key(name)}, result)
         .toInt();
 }

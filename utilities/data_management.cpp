@@ -85,7 +85,7 @@ db::Result replaceAccountInYear(qint32 from, qint32 to, qint32 group) {
 // The id of the company's row whose column holds the text (trimmed, case
 // aside); 0 when none. Names of tables and columns are this file's own.
 qint32 idOf(const char* id, const char* table, const char* column, const QString& text) {
-    const QString sql = QStringLiteral("Select %1 from %2 where NewId = ? and upper(trim(%3)) = ?")
+    const QString sql = QStringLiteral("Select %1 from %2 where NewId = ? and Ucase(trim(%3)) = ?")
                             .arg(QLatin1String(id), QLatin1String(table), QLatin1String(column));
     return static_cast<qint32>(core::NumVal(
         core::GetScalar(kDataMst, sql, {core::ctx().intNewId, text.trimmed().toUpper()})));

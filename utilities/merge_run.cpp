@@ -1,4 +1,5 @@
 #include "utilities/merge_run.h"
+#include "core/clock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,7 +27,7 @@ QString StoredLongDate(const QVariant& stored) {
 }
 
 void WriteLogHead(MergeSession& s, const QString& sourceCaption) {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now(core::Today(), QTime::currentTime());
     s.log.line(QStringLiteral("Import/Merge") + QString(16, QLatin1Char(' ')) +
                QStringLiteral("Date : ") + LongDate(now.date()) + QStringLiteral("  Time : ") +
                now.toString(QStringLiteral("HH:mm")));

@@ -1,4 +1,5 @@
 #include "utilities/update_fills.h"
+#include "core/clock.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -69,7 +70,7 @@ QVariant fillValue(const QString& code) {
     if (code == QLatin1String("t")) return QStringLiteral("1");
     if (code == QLatin1String("s")) return QStringLiteral(" ");
     if (code == QLatin1String("e")) return QStringLiteral("");
-    return QDate::currentDate().toString(Qt::ISODate);
+    return core::Today().toString(Qt::ISODate);
 }
 
 bool hasColumn(const QString& cn, const QString& table, const QString& column) {

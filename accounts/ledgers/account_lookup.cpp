@@ -24,7 +24,7 @@ qint32 FindAccountBy(const char* column, qint16 newId, const QString& text, cons
     return core::GetScalar(cn,
                            QStringLiteral("Select ActMst.ActId from ActMst inner join ActGrpMst "
                                           "on ActMst.ActGrpId = ActGrpMst.ActGrpId where "
-                                          "ActMst.NewId = ? and upper(trim(ActMst.%1)) = ?%2")
+                                          "ActMst.NewId = ? and Ucase(trim(ActMst.%1)) = ?%2")
                                .arg(QLatin1String(column), typeCondition),
                            values)
         .toInt();
@@ -45,7 +45,7 @@ QList<AccountEntry> ReadEntries(const QString& cn, const QString& sql, const QVa
 qint32 FindGroupBy(const char* column, const QString& text, const QString& cn) {
     return static_cast<qint32>(core::NumVal(
         core::GetScalar(cn,
-                        QStringLiteral("Select ActGrpId from ActGrpMst where upper(trim(%1)) = ?")
+                        QStringLiteral("Select ActGrpId from ActGrpMst where Ucase(trim(%1)) = ?")
                             .arg(QLatin1String(column)),
                         {text.trimmed().toUpper()})));
 }

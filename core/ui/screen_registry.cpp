@@ -22,6 +22,10 @@ void RegisterScreen(const QString& name, ScreenFactory factory, bool newInstance
     registry().insert(keyOf(name), {std::move(factory), newInstanceEachTime});
 }
 
+void UnregisterScreen(const QString& name) {
+    registry().remove(keyOf(name));
+}
+
 bool IsScreenRegistered(const QString& name) {
     return registry().contains(keyOf(name));
 }

@@ -30,6 +30,8 @@ struct ScreenEntry {
 };
 
 void RegisterScreen(const QString& name, ScreenFactory factory, bool newInstanceEachTime = false);
+// Takes a screen out of the table again (a test undoing its registration).
+void UnregisterScreen(const QString& name);
 bool IsScreenRegistered(const QString& name);
 const ScreenEntry* FindScreen(const QString& name);  // nullptr when none
 QStringList RegisteredScreens();

@@ -1,4 +1,5 @@
 #include "masters/products/ProductGrids.h"
+#include "core/clock.h"
 
 #include <QApplication>
 #include <QDate>
@@ -171,7 +172,7 @@ void ProductGrids::LoadProduct(qint32 prdId) {
 void ProductGrids::PrepareNewProduct() {
     for (int row = 1; row < Fg->Rows(); ++row) Fg->setTextMatrix(row, kFldValue, QString());
     setSupplierRows({});
-    dtpDate->setDate(QDate::currentDate());
+    dtpDate->setDate(core::Today());
 }
 
 void ProductGrids::setSupplierRows(const QList<SupplierRow>& rows) {

@@ -1,4 +1,5 @@
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/clock.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -191,7 +192,7 @@ GridDateEditor::GridDateEditor(FlexGrid* grid, QWidget* screen) : QDateEdit(scre
     // The least date stands for no date and shows blank.
     setMinimumDate(QDate(1900, 1, 1));
     setSpecialValueText(QStringLiteral(" "));
-    setDate(QDate::currentDate());
+    setDate(Today());
     hide();
 }
 

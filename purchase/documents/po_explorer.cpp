@@ -64,7 +64,7 @@ NamedId FindProductSource(const QString& typed, db::Result* result) {
     const db::Result read = db::selectFirstRow(
         kExpMst,
         QStringLiteral("Select ActMst.ActId, ActName from ActMst where NewId = ? and "
-                       "upper(trim(ActName)) = ? and exists (Select 1 from PrdSource where "
+                       "Ucase(trim(ActName)) = ? and exists (Select 1 from PrdSource where "
                        "PrdSource.ActId = ActMst.ActId) order by ActMst.ActId limit 1"),
         {core::ctx().intNewId, typed.trimmed().toUpper()}, &row);
     db::passOn(result, read);

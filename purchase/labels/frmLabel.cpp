@@ -1,4 +1,5 @@
 #include "purchase/labels/frmLabel.h"
+#include "core/clock.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -113,7 +114,7 @@ void frmLabel::buildControls() {
     PrgBar->setObjectName(QStringLiteral("PrgBar"));
     lblRpt = new QLabel(this);
     lblRpt->setObjectName(QStringLiteral("lblRpt"));
-    DTPDate = new QDateEdit(QDate::currentDate(), this);
+    DTPDate = new QDateEdit(core::Today(), this);
     DTPDate->setObjectName(QStringLiteral("DTPDate"));
     DTPDate->hide();
 

@@ -1,4 +1,5 @@
 #include "purchase/save/purchase_save.h"
+#include "core/clock.h"
 
 #include <QSqlQuery>
 #include <tuple>
@@ -338,7 +339,7 @@ db::Result PurSaver::writeHeader() {
         locS = head_.toLocId;
         locD = ctx_.intLocId;
     }
-    const QString today = storedDate(QDate::currentDate());
+    const QString today = storedDate(core::Today());
     const PurFooter& f = doc_.footer;
     return db::execTexts(
         kYear,
@@ -555,7 +556,7 @@ StepFailure PurSaver::writeLine(int row) {
                         line.num(kLanding),
                         monthDate(line.cell(kPackDate)),
                         rules_.emptyExpiryToday && line.cell(kExpDate).trimmed().isEmpty()
-                            ? storedDate(QDate::currentDate())
+                            ? storedDate(core::Today())
                             : monthDate(line.cell(kExpDate)),
                         rules_.labelsFromQty ? line.num(kQty) : line.num(kLabel),
                         detId};

@@ -108,7 +108,7 @@ db::Result ReadUsers(EntryList* out) {
 qint32 AccountIdByName(const QString& name, db::Result* result) {
     return idByName(
         db::cnMst,
-        QStringLiteral("Select ActId from ActMst where NewId = ? and Upper(Trim(ActName)) = ?"),
+        QStringLiteral("Select ActId from ActMst where NewId = ? and Ucase(Trim(ActName)) = ?"),
         {company(), key(name)}, result);
 }
 
@@ -118,7 +118,7 @@ qint32 ProductIdByName(const QString& name, db::Result* result) {
 
 qint32 CustomerIdByName(const QString& name, db::Result* result) {
     return idByName(db::cnCnt,
-                    QStringLiteral("Select CNTId from CNTMst where Upper(Trim(FName)) = ?"),
+                    QStringLiteral("Select CNTId from CNTMst where Ucase(Trim(FName)) = ?"),
                     {key(name)}, result);
 }
 

@@ -82,7 +82,7 @@ db::Result ReadProductGroups(std::vector<ChoiceItem>* groups) {
 ChoiceItem FindProductGroup(const QString& typed, db::Result* ok) {
     return FirstItem(db::cnMst,
                      QStringLiteral("Select PrdGrpId, '', PrdGrpName from PrdGrpMst where NewId = "
-                                    "? and upper(trim(PrdGrpName)) = ? order by PrdGrpId limit 1"),
+                                    "? and Ucase(trim(PrdGrpName)) = ? order by PrdGrpId limit 1"),
                      {ctx().intNewId, Typed(typed)}, ok);
 }
 
@@ -93,7 +93,7 @@ db::Result ReadMainGroupChoices(std::vector<ChoiceItem>* mainGroups) {
 
 ChoiceItem FindMainGroupByName(const QString& typed, db::Result* ok) {
     return FirstItem(db::cnMst,
-                     kMainGroup + QStringLiteral("NewId = ? and upper(trim(PrdGrpMnName)) = ? "
+                     kMainGroup + QStringLiteral("NewId = ? and Ucase(trim(PrdGrpMnName)) = ? "
                                                  "order by PrdGrpMnId limit 1"),
                      {ctx().intNewId, Typed(typed)}, ok);
 }
@@ -116,7 +116,7 @@ db::Result ReadGroupChoices(qint32 mainGroupId, std::vector<ChoiceItem>* groups)
 
 ChoiceItem FindGroupByName(const QString& typed, db::Result* ok) {
     return FirstItem(db::cnMst,
-                     kGroup + QStringLiteral("NewId = ? and upper(trim(PrdGrpName)) = ? order by "
+                     kGroup + QStringLiteral("NewId = ? and Ucase(trim(PrdGrpName)) = ? order by "
                                              "PrdGrpId limit 1"),
                      {ctx().intNewId, Typed(typed)}, ok);
 }
@@ -146,7 +146,7 @@ ChoiceItem FindAccountByCode(const QString& typed, db::Result* ok) {
 
 ChoiceItem FindAccountByName(const QString& typed, db::Result* ok) {
     return FirstItem(db::cnMst,
-                     kAccount + QStringLiteral("NewId = ? and upper(trim(ActName)) = ? order by "
+                     kAccount + QStringLiteral("NewId = ? and Ucase(trim(ActName)) = ? order by "
                                                "ActId limit 1"),
                      {ctx().intNewId, Typed(typed)}, ok);
 }

@@ -97,7 +97,7 @@ qint32 FindProductSource(const QString& typed, QString* storedName, db::Result* 
     const db::Result read = db::select(
         db::cnMst,
         QStringLiteral("Select ActId, ActName from ActMst where NewId = ? and "
-                       "upper(trim(ActName)) = ? and exists (Select 1 from PrdSource where "
+                       "Ucase(trim(ActName)) = ? and exists (Select 1 from PrdSource where "
                        "PrdSource.ActId = ActMst.ActId) order by ActId limit 1"),
         {ctx().intNewId, typed.trimmed().toUpper()}, &query);
     db::passOn(ok, read);

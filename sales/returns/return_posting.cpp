@@ -59,7 +59,7 @@ EnsuredAccount EnsureReturnAct(const ReturnParty& party, qint16 newId, qint16 ol
         db::Result step;
         ensured.actId = Scalar(kMasters,
                                QStringLiteral("Select ActId from ActMst where NewId = ? and "
-                                              "upper(trim(ActName)) = ? order by ActId limit 1"),
+                                              "Ucase(trim(ActName)) = ? order by ActId limit 1"),
                                {newId, name}, &step)
                             .toInt();
         if (step && ensured.actId <= 0) {

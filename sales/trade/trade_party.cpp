@@ -38,7 +38,7 @@ QString SalesAccountTypes() {
 qint32 AccountIdByName(qint16 newId, const QString& name, db::Result* result) {
     return static_cast<qint32>(core::NumVal(firstValue(
         db::cnMst,
-        QStringLiteral("Select ActId from ActMst where NewId = ? And upper(trim(ActName)) = ? "
+        QStringLiteral("Select ActId from ActMst where NewId = ? And Ucase(trim(ActName)) = ? "
                        "order by ActId limit 1"),
         {newId, name.trimmed().toUpper()}, result)));
 }

@@ -373,9 +373,9 @@ ProductFacts ReadProductFacts(qint32 prdId, const LineContext& c) {
 qint32 FindUnit(const QString& name, db::Result* result) {
     return firstValue(
                db::cnMst,
-               QStringLiteral("Select UnitId from UnitMst where upper(trim(UnitSName)) = ? "
-                              "or upper(trim(UnitName)) = ? order by "
-                              "upper(trim(UnitSName)) = ? desc limit 1"),
+               QStringLiteral("Select UnitId from UnitMst where Ucase(trim(UnitSName)) = ? "
+                              "or Ucase(trim(UnitName)) = ? order by "
+                              "Ucase(trim(UnitSName)) = ? desc limit 1"),
                {name.trimmed().toUpper(), name.trimmed().toUpper(), name.trimmed().toUpper()},
                result)
         .toInt();

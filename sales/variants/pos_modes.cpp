@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/formatting.h"
+#include "platform/jet_functions.h"
 #include "sales/bill_store.h"
 #include "sales/short_grid.h"
 
@@ -133,10 +134,10 @@ qint32 FindContactByListName(const QString& text, qint16 newId, db::Result* resu
     QSqlQuery q;
     const db::Result run = db::select(
         db::cnCnt,
-        QStringLiteral("Select CNTId from CNTMst where NewId = ? And Upper(Trim(replace(Trim("
+        QStringLiteral("Select CNTId from CNTMst where NewId = ? And Ucase(Trim(replace(Trim("
                        "coalesce(FName, '')) || ' ' || Trim(coalesce(MName, '')) || ' ' || "
                        "Trim(coalesce(LName, '')), '  ', ' '))) = ? order by CNTId limit 1"),
-        {newId, text.trimmed().toUpper()}, &q);
+        {newId, db::FoldCase(text.trimmed())}, &q);
     db::passOn(result, run);
     return run && q.next() ? q.value(0).toInt() : 0;
 }

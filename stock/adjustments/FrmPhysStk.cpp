@@ -3,6 +3,7 @@
 // box, scanning, print, the list of taken dates and closing.
 
 #include "stock/adjustments/FrmPhysStk.h"
+#include "core/clock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,7 +184,7 @@ void FrmPhysStk::ResetPhysStk() {
     for (QWidget* editor : std::initializer_list<QWidget*>{txtGrid, cmbPrd, CmbUnit, DTPFgDate})
         editor->hide();
     CmdSave->setEnabled(false);
-    DTPFgDate->setDate(QDate::currentDate());
+    DTPFgDate->setDate(core::Today());
     doc_.Reset();
     doc_.date = DTPDate->date();
     SetPhysGrid();

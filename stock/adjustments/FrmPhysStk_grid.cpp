@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "core/clock.h"
 #include "core/month_cells.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -92,7 +93,7 @@ bool FrmPhysStk::Fg_KeyPress(QKeyEvent* key) {
     } else if (col == psExpDate) {
         const QDate held = core::MonthOfCell(doc_.cell(row, col));
         DTPFgDate->OpenFor(&kNoMonthKey, QStringLiteral("MMM-yyyy"));
-        const QDate today = QDate::currentDate();
+        const QDate today = core::Today();
         DTPFgDate->setDate(held.isValid() ? held : QDate(today.year(), today.month(), 1));
     } else {
         const bool numbers = isNumberColumn(col);

@@ -1,4 +1,5 @@
 #include "stock/adjustments/phys_stock_entry.h"
+#include "core/clock.h"
 
 #include <QVariant>
 
@@ -133,7 +134,7 @@ PhysEntry PhysStkLines::SetPrdByName(int row, const QString& name, bool byEnter)
     doc_->setCell(row, psName, name);
     doc_->setCell(row, psCode,
                   retailStyle() ? code : core::TextVal(firstRow(product_, {prdId}).value(1)));
-    const QDate rateDate = byEnter ? core::ctx().dtYrStart : QDate::currentDate();
+    const QDate rateDate = byEnter ? core::ctx().dtYrStart : core::Today();
     const double rate = core::GetDefaultRate(rateDate, prdId, 0, 1, 0, 0);
     doc_->setCell(row, psQty, QStringLiteral("1"));
     doc_->setCell(row, psRate, PhysPlain(rate));
@@ -317,7 +318,7 @@ int PhysStkLines::AddScanPrd(qint32 prdId, double qty, bool* toExisting) {
     doc_->setCell(row, psRate, QStringLiteral("0"));
     doc_->setCell(row, psAmount, QStringLiteral("0"));
     for (int col : {psCode, psMarker, psMRP, psSaleRate}) doc_->setCell(row, col, QString());
-    doc_->setCell(row, psExpDate, core::MonthText(QDate::currentDate()));
+    doc_->setCell(row, psExpDate, core::MonthText(core::Today()));
     doc_->AddEntryRow();
     return row;
 }

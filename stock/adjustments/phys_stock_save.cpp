@@ -1,4 +1,5 @@
 #include "stock/adjustments/phys_stock_save.h"
+#include "core/clock.h"
 
 #include <QDate>
 #include <QHash>
@@ -39,7 +40,7 @@ QString StoredCode(const QString& cell) {
 // empty or names none.
 QString ExpiryStored(const QString& cell) {
     const QDate month = core::MonthOfCell(cell);
-    return vb::StoredDate(month.isValid() ? month : QDate::currentDate());
+    return vb::StoredDate(month.isValid() ? month : core::Today());
 }
 
 // What a stored row keeps across saves.

@@ -1,4 +1,5 @@
 #include "stock/adjustments/phys_stock_show.h"
+#include "core/clock.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -74,7 +75,7 @@ PhysStkLine LineOf(int row, const PhysProduct& product, double stock, const Stor
     if (!stored) {
         line.cells[psRate] = QStringLiteral("0");
         line.cells[psAmount] = QStringLiteral("0");
-        line.cells[psExpDate] = core::MonthText(QDate::currentDate());
+        line.cells[psExpDate] = core::MonthText(core::Today());
         return line;
     }
     // A stored count brings back what its row held, so that a save of the
@@ -91,7 +92,7 @@ PhysStkLine LineOf(int row, const PhysProduct& product, double stock, const Stor
     line.cells[psMRP] = PhysAmt(stored->mrp);
     line.cells[psSaleRate] = PhysAmt(stored->saleRate);
     line.cells[psExpDate] =
-        stored->expiry.isEmpty() ? core::MonthText(QDate::currentDate()) : stored->expiry;
+        stored->expiry.isEmpty() ? core::MonthText(core::Today()) : stored->expiry;
     return line;
 }
 

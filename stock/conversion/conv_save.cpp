@@ -1,4 +1,5 @@
 #include "stock/conversion/conv_save.h"
+#include "core/clock.h"
 
 #include "core/context.h"
 #include "core/query_helpers.h"
@@ -74,7 +75,7 @@ purchase::PurSaveHeader AsSaveHeader(const ConvDocument& doc, const ConvSaveInpu
     head.partyId = input.partyId;
     head.narration = doc.header.remark;
     head.noStock = input.noStock;
-    const QDate today = QDate::currentDate();
+    const QDate today = core::Today();
     head.deliveryDate = today;
     head.dueDays = input.dueDays;
     head.grnNo = input.grnNo;

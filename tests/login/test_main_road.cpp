@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +17,11 @@
 #include "core/context.h"
 #include "login/MDIOrvane24.h"
 #include "login/SubMainOrvane24.h"
+#include "login/main_menu.h"
 #include "platform/db.h"
 #include "support/box_recorder.h"
+#include "support/company_fixture.h"
+#include "support/every_screen.h"
 #include "support/program_folder.h"
 
 using testing_support::BoxRecorder;
@@ -35,6 +39,31 @@ QWidget* activeScreen(login::MDIOrvane24* window, const QString& name) {
 
 QAction* action(QWidget* window, const QString& name) {
     return window->findChild<QAction*>(name);
+}
+
+// The menu items whose click leaves no window of their screen open. Each
+// screen is closed again before the next item.
+QStringList itemsOpeningNoScreen(login::MDIOrvane24* window) {
+    testing_support::AnswerEveryBox anyBox;
+    QStringList failed;
+    for (const login::MenuItem& item : login::MainMenuItems()) {
+        if (item.kind != login::MenuKind::Show && item.kind != login::MenuKind::New &&
+            item.kind != login::MenuKind::Form)
+            continue;
+        action(window, QLatin1String(item.name))->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = window->mdiArea()->activeSubWindow();
+        // An entry-form item opens the screen the company's entry-form
+        // settings name for it.
+        const bool opened = sub && sub->isVisible() && sub->widget() &&
+                            (item.kind == login::MenuKind::Form ||
+                             sub->widget()->objectName().compare(QLatin1String(item.screen),
+                                                                 Qt::CaseInsensitive) == 0);
+        if (!opened) failed << QLatin1String(item.name) + " " + QLatin1String(item.screen);
+        if (sub) sub->close();
+        QApplication::processEvents();
+    }
+    return failed;
 }
 
 }  // namespace
@@ -94,9 +123,9 @@ TEST(MainRoad, FromAnEmptyFolderToALoggedInSuperUser) {
     EXPECT_TRUE(core::ctx().blnLoggedIn);
     EXPECT_TRUE(addCompany->isEnabled());
     EXPECT_EQ(window->findChild<QLabel*>("StatusPanel3")->text(), "User: su");
-    // An item whose screen is not built stays greyed (every menu item may
-    // have its screen by now).
-    for (QAction* a : window->findChildren<QAction*>())
-        if (a->property("unbuilt").toBool())
-            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    // Every menu item that opens a screen opens it, and the screen stays (a
+    // product stands in the master: the quick stock opens on none).
+    testing_support::CompanyFixture().addProduct(1, "Rice", "R01");
+    const QStringList openingNone = itemsOpeningNoScreen(window.get());
+    EXPECT_TRUE(openingNone.isEmpty()) << openingNone.join('\n').toStdString();
 }

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <optional>
 
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/password_hash.h"
+#include "support/screen_registrations.h"
 
 namespace {
 
@@ -18,6 +20,14 @@ namespace {
 constexpr const char* kShopScreen =
     R"({"screens": [{"name": "shop", "x": 0, "y": 0, "width": 1366, "height": 768,)"
     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+
+// Every test leaves the screen registry as it found it, so that a screen
+// one test registers never opens in the next.
+class ScreenRegistrationsPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { kept_.emplace(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { kept_.reset(); }
+    std::optional<testing_support::KeptScreenRegistrations> kept_;
+};
 
 }  // namespace
 
@@ -46,5 +56,6 @@ int main(int argc, char** argv) {
         return platform::BoxAnswer{platform::vbCancel, {}};
     });
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenRegistrationsPerTest);
     return RUN_ALL_TESTS();
 }

@@ -305,7 +305,7 @@ void BasicPurScreen::ResetEntry() {
     platform::SetTag(txtGRNNo, QString());
     CmbParty->setEditText(QString());
     if (!design_.keepsDates) core::SetDefDates(this);
-    DTPFgDate->setDate(QDate::currentDate());
+    DTPFgDate->setDate(core::Today());
     DTPFgDate->hide();
     lngLeftRow = 0;
     lngTrnId = 0;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "core/clock.h"
 #include "core/context.h"
 #include "core/month_cells.h"
 #include "core/ui/entry_grid_helpers.h"
@@ -152,7 +153,7 @@ void BasicPurScreen::openEditor(QKeyEvent* key, int col) {
         core::SelectComboId(cmbPrdTax, typeId > 0 ? typeId : 1);
     } else if (col == design_.dateCol) {
         const QDate held = core::MonthOfCell(Fg->Text());
-        const QDate today = QDate::currentDate();
+        const QDate today = core::Today();
         DTPFgDate->setDate(held.isValid() ? held : QDate(today.year(), today.month(), 1));
         platform::PlaceOverCurrentCell(DTPFgDate, Fg, false);
         DTPFgDate->show();

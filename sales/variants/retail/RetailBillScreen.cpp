@@ -3,6 +3,7 @@
 // them.
 
 #include "sales/variants/retail/RetailBillScreen.h"
+#include "core/clock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -391,7 +392,7 @@ void RetailBillScreen::readyState() {
 
 void RetailBillScreen::openNewBill() {
     core::UnlockForm(this);
-    DTPDate->setDate(QDate::currentDate());
+    DTPDate->setDate(core::Today());
     const core::WorkingContext& c = core::ctx();
     const core::SeriesNumber number =
         core::NextDocNo({c.intNewId, c.intOldId, profile_->lines.docId, QStringLiteral("")});

@@ -1,4 +1,5 @@
 #include "sales/variants/retail/retail_store.h"
+#include "core/clock.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -84,7 +85,7 @@ AddedCustomer AddParty(const QString& name, qint16 newId, qint16 oldId, db::Resu
     if (run) {
         run = db::inTransaction(db::cnCnt, [&] {
             added.cntId = nextId(db::cnCnt, QStringLiteral("Select max(CNTId) from CNTMst"), 1);
-            const QString today = QDate::currentDate().toString(Qt::ISODate);
+            const QString today = core::Today().toString(Qt::ISODate);
             return db::exec(
                 db::cnCnt,
                 "Insert into CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, NickName, "

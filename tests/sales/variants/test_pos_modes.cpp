@@ -141,6 +141,18 @@ TEST_F(PosModes, AListNameWithAnApostropheIsFound) {
     EXPECT_EQ(FindContactByListName("Pinto Rao", newId), 0);
 }
 
+TEST_F(PosModes, AListNameWithLettersBeyondAsciiIsFoundInAnyCase) {
+    ASSERT_TRUE(platform::db::exec(
+        platform::db::cnCnt,
+        "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) VALUES "
+        "(32, ?, 'C1', 'Café', 'Noël', 'Traders', 0), (33, ?, 'S1', 'Straße', '', 'Stores', 0)",
+        {newId, newId}));
+    EXPECT_EQ(FindContactByListName("Café Noël Traders", newId), 32);
+    EXPECT_EQ(FindContactByListName("CAFÉ NOËL TRADERS", newId), 32);
+    EXPECT_EQ(FindContactByListName("straße stores", newId), 33);
+    EXPECT_EQ(FindContactByListName("STRASSE STORES", newId), 33);
+}
+
 TEST(Round25Paise, GoesToTheNearestQuarterAndDownOnAHalf) {
     const struct {
         double in, out;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/clock.h"
 #include "phys_stock_fixture.h"
 #include "stock/adjustments/phys_stock_entry.h"
 
@@ -116,6 +117,14 @@ TEST_F(PhysStkEntry, CellCommits) {
     EXPECT_TRUE(l.CommitCell(1, psAmount, QStringLiteral("9")));
     EXPECT_EQ(doc.cell(1, psRate), "0.00");
     EXPECT_EQ(doc.totAmt, "9.00");
+}
+
+TEST_F(PhysStkEntry, AScannedLineShowsTheMonthOfTheProgramsToday) {
+    core::SetTodayForTests(QDate(2010, 6, 20));
+    x.addCodedLine(134, "2024-05-01", pen, "B1", 3, 9, 7);
+    PhysStkLines l = lines();
+    EXPECT_EQ(l.ScanBarCode(QStringLiteral("B1"), false, 0, 0).prdId, pen);
+    EXPECT_EQ(doc.cell(1, psExpDate), "Jun-2010");
 }
 
 TEST_F(PhysStkEntry, ScanningAddsToOneLineWithItsAmount) {

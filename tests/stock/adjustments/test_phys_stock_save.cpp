@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/clock.h"
 #include "core/stock_engine.h"
 #include "phys_stock_fixture.h"
 
@@ -26,6 +27,12 @@ class PhysStkSave : public ::testing::Test {
             {prdId});
     }
 };
+
+TEST_F(PhysStkSave, AnEmptyExpiryMonthStoresTheProgramsToday) {
+    core::SetTodayForTests(QDate(2010, 6, 20));
+    ASSERT_TRUE(x.save(PhysFixture::takingOf({{ink, 2}})).saved);
+    EXPECT_EQ(row("ExpDate", ink).toString(), "2010-06-20");
+}
 
 TEST_F(PhysStkSave, EntryRowAloneCommitsNothing) {
     const PhysStkSaveResult out = x.save(PhysFixture::takingOf({}));
