@@ -205,6 +205,7 @@ void FrmSalMRPPay::CmdPrint_Click() {
     ctx().intDocId = kMrpDocId;
     ctx().lngCurTrnId = lngTrnId;
     ctx().strAmtTxt = lblAmtTxt->text();
+    ctx().lngAmtTxtTrnId = lngTrnId;
     PrintByFormat();
 }
 

@@ -212,6 +212,36 @@ TEST_F(MrpSave, ASavedBillSavedAgainRewritesItsLinesAndPaymentsInPlace) {
         0);
 }
 
+// The bill links to no return and earns its points in SchmPnt: both SP
+// columns hold 0, not nothing; its stock link row takes the first key, the
+// accounts link the next, and an edit keeps them so.
+TEST_F(MrpSave, UnlinkedColumnsHoldZeroAndTheStockLinkComesFirst) {
+    mrp::MrpBill b = billOf(500, 3);
+    const mrp::MrpSaveOutcome first = save(b, figuresOf(500));
+    const auto check = [this](const mrp::MrpSaveOutcome& out) {
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT typeof(LinkId) || ' ' || LinkId || ' ' || "
+                         "typeof(SPPnts) || ' ' || SPPnts FROM SP")
+                      .toString(),
+                  "integer 0 real 0.0");
+        EXPECT_EQ(scalar(db::cnYear, "SELECT LinkId FROM SF1").toString(), "0");
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT group_concat(MdlDefMId || ':' || EngnId || ':' || EngnFrTrnId) "
+                         "FROM (SELECT * FROM MdlsDefM ORDER BY MdlDefMId)")
+                      .toString(),
+                  QString("1:2:%1,2:1:%2").arg(out.keys.sf1Id).arg(out.keys.file1Id));
+        EXPECT_EQ(out.keys.mdl2Id, 1);
+        EXPECT_EQ(out.keys.mdl1Id, 2);
+    };
+    check(first);
+    b.spId = first.keys.spId;
+    check(save(b, figuresOf(500)));
+    mrp::MrpShownBill shown;
+    ASSERT_TRUE(mrp::LoadMrpBill(first.keys.spId, false, &shown));
+    EXPECT_EQ(shown.ids.mdlDefM2Id, 1);
+    EXPECT_EQ(shown.ids.file1Id, first.keys.file1Id);
+}
+
 TEST_F(MrpSave, ARefusedBillWritesNothingAndAFailedPointsRowLeavesTheBillSaved) {
     mrp::MrpBill low = billOf(3.99);
     mrp::MrpSaveOutcome out = mrp::SaveMrpBill(low, figuresOf(3.99));

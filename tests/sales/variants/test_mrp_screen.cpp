@@ -675,6 +675,31 @@ TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
     EXPECT_EQ(w.TxtParty->text(), "WI");
 }
 
+// The remark typed with a bill comes back when the bill is shown, and an
+// edit saved without touching it keeps it.
+TEST_F(MrpScreen, ASavedBillsRemarkIsShownAndKeptThroughAnEdit) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    core::ctx().intUserId = -1;
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    w.CmdPay->click();
+    typeInto(w.txtRmk, "Gift wrap");
+    typeInto(w.TxtTender, "500");
+    w.CmdSave->click();
+    ASSERT_TRUE(w.blnSaved);
+    w.CmdCancel->click();
+    typeInto(w.TxtDocNo, "1");
+    QTest::keyClick(w.TxtDocNo, Qt::Key_Return);
+    EXPECT_EQ(w.txtRmk->text(), "Gift wrap");
+    w.CmdEdit->click();
+    w.CmdPay->click();
+    w.CmdSave->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT DocRmk FROM SP").toString(), "Gift wrap");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
 // A shown bill that carried a balance on, with a later bill of its
 // customer: Delete refuses and the bill stays shown.
 TEST_F(MrpScreen, DeleteRefusesABillWhoseCarryALaterBillTookOn) {
@@ -713,6 +738,8 @@ TEST_F(MrpScreen, PrintGoesThroughTheFormatOfCounterCashBills) {
         "PrintBillCnts", [&printed](const printing::LayoutCall&) -> platform::db::Result {
             EXPECT_EQ(core::ctx().intDocId, 135);
             EXPECT_FALSE(core::ctx().strAmtTxt.isEmpty());
+            // The words shown belong to the bill printed, so the templates use them.
+            EXPECT_EQ(core::ctx().lngAmtTxtTrnId, core::ctx().lngCurTrnId);
             printed << core::ctx().lngCurTrnId;
             return {};
         });
@@ -744,6 +771,15 @@ TEST_F(MrpScreen, PrintGoesThroughTheFormatOfCounterCashBills) {
     w.CmdPrint->click();
     EXPECT_EQ(printed, QList<qint32>({1}));
     EXPECT_EQ(boxes.boxes().size(), 1);
+
+    w.CmdNew->click();
+    putLine(w, 1, 300);
+    w.CalcTotals();
+    w.CmdPay->click();
+    typeInto(w.TxtTender, "300");
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(printed, QList<qint32>({1, 2}));
 }
 
 }  // namespace
