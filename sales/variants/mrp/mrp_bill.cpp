@@ -58,6 +58,11 @@ QString two(double value) {
     return core::FmtAmt(value);
 }
 
+QString taxRateCell(const MrpLine& l) {
+    if (!l.taxRateText.isEmpty() && CellNumber(l.taxRateText) == l.taxRate) return l.taxRateText;
+    return two(l.taxRate);
+}
+
 double num(const QVariant& v) {
     return core::NumVal(v);
 }
@@ -187,7 +192,7 @@ QStringList MrpRowTexts(const MrpLine& l, int number) {
             two(l.discRate),
             two(l.discVal),
             l.taxName,
-            two(l.taxRate),
+            taxRateCell(l),
             two(l.taxVal),
             two(l.total),
             l.unitId ? QString::number(l.unitId) : QString(),
@@ -210,6 +215,7 @@ MrpLine MrpLineOfRow(const QStringList& c) {
     l.discVal = CellNumber(c.value(mcDiscVal));
     l.taxName = c.value(mcTax);
     l.taxRate = CellNumber(c.value(mcTaxRate));
+    l.taxRateText = c.value(mcTaxRate);
     l.taxVal = CellNumber(c.value(mcTaxVal));
     l.total = CellNumber(c.value(mcTotal));
     l.unitId = static_cast<qint32>(CellNumber(c.value(mcUnitId)));
@@ -291,6 +297,7 @@ bool CommitValue(MrpLine& line, int col, const QString& text, const MrpPricing& 
         case mcTaxRate:
             if (v < 0) return false;
             line.taxRate = Round2(v);
+            line.taxRateText.clear();
             ApplyTaxMode(line, p.inclusive);
             return true;
         case mcTaxVal: {
@@ -298,6 +305,7 @@ bool CommitValue(MrpLine& line, int col, const QString& text, const MrpPricing& 
             line.taxVal = Round2(v);
             const double taxable = line.amount - line.discVal;
             if (taxable != 0) line.taxRate = Round2(v * 100 / taxable);
+            line.taxRateText.clear();
             line.total = Round2(taxable + line.taxVal);
             return true;
         }
@@ -349,6 +357,7 @@ void FillFromPopup(MrpLine& line, qint32 prdId, const QString& name, qint32 unit
             FindLineTax(1, prdId, p.date, core::ctx().intNewId, core::ctx().intOldId)) {
         line.taxTypeId = tax->taxType;
         line.taxRate = tax->taxRate;
+        line.taxRateText = PlainNumber(tax->taxRate);
     }
     if (!MrpTaxTypeName(line.taxTypeId).isEmpty()) line.taxName = MrpTaxTypeName(line.taxTypeId);
     ApplyTaxMode(line, p.inclusive);
@@ -364,6 +373,7 @@ void FillFromLot(MrpLine& line, const MrpLot& lot, const MrpPricing& p) {
     line.taxTypeId = lot.taxId;
     if (!MrpTaxTypeName(lot.taxId).isEmpty()) line.taxName = MrpTaxTypeName(lot.taxId);
     line.taxRate = lot.taxRate;
+    line.taxRateText = PlainNumber(lot.taxRate);
     line.amount = Round2(line.price * line.qty);
     takeScheme(line, p.date);
     ApplyTaxMode(line, p.inclusive);

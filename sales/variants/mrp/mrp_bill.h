@@ -78,6 +78,9 @@ struct MrpLine {
     double discVal = 0;
     QString taxName;
     double taxRate = 0;
+    // The Tax % cell as the lot or rate row stores the rate ("5"); empty, or
+    // another number than taxRate, shows taxRate with two decimals.
+    QString taxRateText;
     double taxVal = 0;
     double total = 0;
     qint32 unitId = 0;

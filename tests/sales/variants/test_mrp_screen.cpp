@@ -299,6 +299,7 @@ TEST_F(MrpScreen, PopupFillsTheLineAndMovesToQty) {
     EXPECT_EQ(cell(w, 1, mrp::mcPrice), "120.00");
     EXPECT_EQ(cell(w, 1, mrp::mcDiscVal), "12.00");
     EXPECT_EQ(cell(w, 1, mrp::mcTax), "VATE");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxRate), "5");  // as the rate row stores it
     EXPECT_EQ(cell(w, 1, mrp::mcTaxVal), "5.40");
     EXPECT_EQ(cell(w, 1, mrp::mcTotal), "113.40");
     EXPECT_EQ(w.Fg->Rows(), 3);
@@ -318,8 +319,12 @@ TEST_F(MrpScreen, RetailCodesByLotAndStyle) {
     EXPECT_EQ(cell(w, 1, mrp::mcPrice), "40.00");
     EXPECT_EQ(cell(w, 1, mrp::mcMRP), "40.00");
     EXPECT_EQ(cell(w, 1, mrp::mcTotal), "42.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxRate), "5");  // as the lot stores it
     EXPECT_EQ(w.Fg->Row(), 2);
     EXPECT_EQ(w.Fg->Col(), mrp::mcCode);
+    typeAt(w, 1, mrp::mcQty, "2");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxRate), "5");
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "84.00");
 
     for (const QString& code : {QString("OPEN"), QString("TWO")}) {
         frmCodeSel::setResponder([](frmCodeSel& d) { d.cmdClose->click(); });
