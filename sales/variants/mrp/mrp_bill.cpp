@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "core/doc_numbering.h"
 #include "core/formatting.h"
+#include "core/product_lookups.h"
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
 #include "platform/msgbox.h"
@@ -17,6 +18,7 @@
 #include "sales/line_amount.h"
 #include "sales/party_lookup.h"
 #include "sales/scan_lookup.h"
+#include "sales/trade/trade_store.h"
 #include "schemes/scheme_lookups.h"
 
 namespace sales::mrp {
@@ -396,6 +398,49 @@ void FillFromSearch(MrpLine& line, qint32 prdId, const MrpPricing& p) {
     ApplyPoints(line, p.date);
 }
 
+MrpListProduct FindListProduct(const QString& name, qint16 newId, db::Result* result) {
+    MrpListProduct found;
+    found.prdId = core::FindProductByName(newId, name, result);
+    if (found.prdId == 0) return found;
+    QVariantList row;
+    const db::Result r =
+        db::selectFirstRow(QLatin1String(db::cnMst),
+                           "SELECT PrdUnit1Id FROM PrdMst WHERE PrdId = ?", {found.prdId}, &row);
+    db::passOn(result, r);
+    found.unitId = static_cast<qint32>(num(row.value(0)));
+    return found;
+}
+
+void FillFromList(MrpLine& line, const MrpListProduct& product, qint32 partyActId,
+                  const MrpPricing& p, bool withTaxValue) {
+    line.prdId = product.prdId;
+    line.code.clear();
+    line.unitId = product.unitId;
+    line.unit = unitShortName(product.unitId);
+    line.qty = 1;
+    line.price = Round2(core::GetDefaultRate(p.date, product.prdId, partyActId, 2, 0, 0));
+    line.amount = Round2(line.price * line.qty);
+    takeScheme(line, p.date);
+    line.total = Round2(line.amount - line.discVal + (withTaxValue ? line.taxVal : 0));
+}
+
+qint32 FindUnitByName(const QString& name, db::Result* result) {
+    QVariantList row;
+    const db::Result r = db::selectFirstRow(
+        QLatin1String(db::cnMst), "SELECT UnitId FROM UnitMst WHERE upper(trim(UnitSName)) = ?",
+        {name.trimmed().toUpper()}, &row);
+    db::passOn(result, r);
+    return static_cast<qint32>(num(row.value(0)));
+}
+
+void TellStepFailure(const QString& step, const db::Result& result, const QString& title) {
+    if (result) return;
+    const db::DbError& e = result.error();
+    platform::MsgBox(step + e.description + QLatin1Char(' ') + QString::number(e.number) +
+                         QLatin1Char(' ') + e.source,
+                     platform::vbInformation, title);
+}
+
 MrpCodeLots FindMrpLots(const QString& code, qint16 newId) {
     MrpCodeLots found;
     const CodeBatches batches =
@@ -425,13 +470,8 @@ void DistributeDiscount(QList<MrpLine>& lines, double rate, const MrpPricing& p)
     }
 }
 
-QString LatestPrefix(qint16 newId, qint16 oldId) {
-    QVariantList row;
-    db::selectFirstRow(QLatin1String(db::cnYear),
-                       "SELECT DocPref FROM SP WHERE NewId = ? AND OldId = ? AND DocId = ? "
-                       "ORDER BY DocDate DESC, SPId DESC LIMIT 1",
-                       {newId, oldId, kMrpDocId}, &row);
-    return core::TextVal(row.value(0));
+QString LatestPrefix(qint16 newId, qint16 oldId, db::Result* result) {
+    return trade::LatestPrefix(newId, oldId, kMrpDocId, result);
 }
 
 qint64 NextMrpNumber(const QString& prefix, qint16 newId, qint16 oldId) {
