@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/posting_balance.h"
 #include "platform/msgbox.h"
+#include "platform/vb_format.h"
 #include "sales/bill_posting.h"
 #include "sales/line_amount.h"
 #include "sales/pad_fill.h"
@@ -84,6 +85,17 @@ QString errorText(const db::DbError& e) {
            e.source;
 }
 
+// The line columns the MRP bill writes as 0 (the expiry date as today) and
+// the counter's save leaves unwritten.
+db::Result writeLineDefaults(qint32 spId) {
+    return db::exec(db::cnYear,
+                    QStringLiteral("Update SPDet set Pnts = 0, PrdExt6 = 0, ExpDate = ?, WSRate = "
+                                   "0, SalesRate = 0, LessRate1 = 0, LessVal1 = 0, AddRate1 = 0, "
+                                   "AddVal1 = 0, DRemark = '0', Disc3Rate = 0, Disc3Val = 0, "
+                                   "EduRate = 0, EduVal = 0 where SPId = ?"),
+                    {platform::vb::StoredDate(core::Today()), spId});
+}
+
 // A new bill's link rows take their keys stock link first, then the
 // accounts link; the counter's save writes them the other way round, so the
 // two rows exchange what they point to.
@@ -144,6 +156,7 @@ SaveRules MrpSaveRules(const MrpBill& bill, const MrpSaveFigures& figures) {
                                                           core::pending::Pending& pending) mutable {
         if (const db::Result zero = variants::ZeroUnwrittenColumns(keys.spId, true); !zero)
             return zero;
+        if (const db::Result lines = writeLineDefaults(keys.spId); !lines) return lines;
         if (newBill)
             if (const db::Result links = stockLinkFirst(keys); !links) return links;
         if (const db::Result category = SaveCustCategory(points.cntId, newId, oldId); !category)

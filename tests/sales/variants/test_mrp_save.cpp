@@ -6,10 +6,12 @@
 
 #include <QFile>
 
+#include "core/clock.h"
 #include "core/connections.h"
 #include "core/pending_writes.h"
 #include "core/posting_balance.h"
 #include "mrp_fixture.h"
+#include "platform/vb_format.h"
 #include "sales/variants/mrp/mrp_save.h"
 #include "sales/variants/mrp/mrp_saved.h"
 #include "support/year_fixture.h"
@@ -213,7 +215,8 @@ TEST_F(MrpSave, ASavedBillSavedAgainRewritesItsLinesAndPaymentsInPlace) {
 }
 
 // The bill links to no return and earns its points in SchmPnt: both SP
-// columns hold 0, not nothing; its stock link row takes the first key, the
+// columns hold 0, not nothing, as do its lines' unused columns; its stock
+// link row takes the first key, the
 // accounts link the next, and an edit keeps them so.
 TEST_F(MrpSave, UnlinkedColumnsHoldZeroAndTheStockLinkComesFirst) {
     mrp::MrpBill b = billOf(500, 3);
@@ -225,6 +228,14 @@ TEST_F(MrpSave, UnlinkedColumnsHoldZeroAndTheStockLinkComesFirst) {
                       .toString(),
                   "integer 0 real 0.0");
         EXPECT_EQ(scalar(db::cnYear, "SELECT LinkId FROM SF1").toString(), "0");
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT count(*) FROM SPDet WHERE Pnts = 0 AND PrdExt6 = 0 AND WSRate = 0 "
+                         "AND SalesRate = 0 AND LessRate1 = 0 AND LessVal1 = 0 AND AddRate1 = 0 "
+                         "AND AddVal1 = 0 AND DRemark = '0' AND Disc3Rate = 0 AND Disc3Val = 0 "
+                         "AND EduRate = 0 AND EduVal = 0 AND ExpDate = ?",
+                         {platform::vb::StoredDate(core::Today())})
+                      .toInt(),
+                  1);
         EXPECT_EQ(scalar(db::cnYear,
                          "SELECT group_concat(MdlDefMId || ':' || EngnId || ':' || EngnFrTrnId) "
                          "FROM (SELECT * FROM MdlsDefM ORDER BY MdlDefMId)")
