@@ -4,8 +4,6 @@
 // a name the masters do not hold.
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
