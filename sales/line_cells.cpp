@@ -59,6 +59,20 @@ void AddOneScanned(BillLine& line, int rateType, int taxSys) {
     WriteLineAmount(line, taxSys);
 }
 
+void AddOneScannedAtPos(BillLine& line, int rateType, int taxSys) {
+    const double qty = CellNumber(line, colQty) + 1;
+    line.set(colQty, PlainNumber(qty));
+    if (rateType == 2 || rateType == 3) {
+        rateOfType(line, rateType);
+    } else {
+        const bool wholesale = CellNumber(line, colWSQty) <= qty;
+        line.set(colRate, amountText(CellNumber(line, wholesale ? colWSRate : colFirstRate)));
+        fallBackRate(line);
+    }
+    WriteDiscValFromRate(line);
+    WriteLineAmount(line, taxSys);
+}
+
 void TakeTypedQty(BillLine& line, double qty, int rateType, int taxSys) {
     line.set(colQty, PlainNumber(qty));
     if (rateType == 2 || rateType == 3) {

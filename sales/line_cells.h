@@ -26,6 +26,13 @@ void WriteDiscValFromRate(BillLine& line, bool plain = false);
 // the amounts.
 void AddOneScanned(BillLine& line, int rateType, int taxSys);
 
+// The same on the point-of-sale screens: any rate type but 2 and 3 takes
+// the wholesale rate when the wholesale quantity is not above the new
+// quantity (a wholesale quantity of 0 from the second scan on), else the
+// first rate; then the first rate when that is not above 0, then the MRP.
+// The rate and the discount value with two decimals.
+void AddOneScannedAtPos(BillLine& line, int rateType, int taxSys);
+
 // A typed quantity (a plain number), its rate by the rate type (2 the
 // wholesale rate, 3 the first rate, else the wholesale rate from the
 // wholesale quantity on when there is one, falling back on the first rate and

@@ -397,7 +397,7 @@ bool LineGridEditor::addOneToEarlierLine(int row, int earlier) {
         if (!stockAllows(line.number(colQty) + 1, stock)) return false;
     }
     if (settings.rateType > 0)
-        AddOneScanned(line, settings.rateType, settings.taxSys);
+        AddOneScannedAtPos(line, settings.rateType, settings.taxSys);
     else
         AddOneReturned(line, settings.taxSys);
     host_.putLine(earlier, line);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -49,6 +50,12 @@ const BillGridRules& mrpGridRules() {
 void enableAll(std::initializer_list<QWidget*> controls, bool enabled) {
     for (QWidget* w : controls)
         if (w) w->setEnabled(enabled);
+}
+
+// The focus moving between a list and its drop-down, or with the window.
+bool focusOnItsDropDown(const QFocusEvent* event) {
+    return event->reason() == Qt::PopupFocusReason ||
+           event->reason() == Qt::ActiveWindowFocusReason || QApplication::activePopupWidget();
 }
 
 QLabel* figure(QWidget* owner, const char* name) {
@@ -221,6 +228,7 @@ void FrmSalMRPPay::connectHandlers() {
     connect(CmdCancelPay, &QPushButton::clicked, this, &FrmSalMRPPay::CmdCancelPay_Click);
     connect(cmdDistrib, &QPushButton::clicked, this, &FrmSalMRPPay::cmdDistrib_Click);
     connectPaymentPanel();
+    connectLists();
     connectSave();
     connectSaved();
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalMRPPay::TxtDocPrefix_Validate);
@@ -262,6 +270,7 @@ void FrmSalMRPPay::FillCombos() {
     for (const MrpListCustomer& c : ListCustomers(ctx().intNewId))
         CmbParty->addItem(c.text, c.cntId);
     CmbParty->setCurrentIndex(-1);
+    for (const ListItem& unit : ReadUnits(nullptr)) cmbUnit->addItem(unit.text, unit.id);
     for (int id = 1; id <= kMrpTaxTypes.size(); ++id) CboTaxType->addItem(kMrpTaxTypes[id - 1], id);
     for (const ListItem& bank : ReadBankAccounts(nullptr))
         CboBank->addItem(bank.text.trimmed(), bank.id);
@@ -298,7 +307,9 @@ void FrmSalMRPPay::SetButtons() {
     blnNewBill = false;
     bill_ = MrpBill{};
     footer_ = core::FooterBoxes{};
-    TxtDocPrefix->setText(LatestPrefix(ctx().intNewId, ctx().intOldId));
+    platform::db::Result read;
+    TxtDocPrefix->setText(LatestPrefix(ctx().intNewId, ctx().intOldId, &read));
+    TellStepFailure(QStringLiteral("(Setting default) "), read);
 }
 
 void FrmSalMRPPay::ClearForm() {
@@ -407,6 +418,22 @@ bool FrmSalMRPPay::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::FocusIn) panelFocusIn(watched);
+    // The focus coming back from the list's own drop-down opens nothing.
+    if (event->type() == QEvent::FocusIn && (watched == cmbPrd || watched == cmbUnit) &&
+        !focusOnItsDropDown(static_cast<QFocusEvent*>(event)))
+        listGotFocus(static_cast<QComboBox*>(watched));
+    if (event->type() == QEvent::FocusOut && !leaving_ &&
+        !focusOnItsDropDown(static_cast<QFocusEvent*>(event))) {
+        // A name of no product or unit keeps the list open with the focus.
+        if (watched == cmbPrd && !cmbPrd_Validate()) {
+            cmbPrd->setFocus();
+            return true;
+        }
+        if (watched == cmbUnit && !cmbUnit_Validate()) {
+            cmbUnit->setFocus();
+            return true;
+        }
+    }
     // The walk-in customer needs no more: the cursor goes on to the lines.
     if (event->type() == QEvent::FocusIn && watched == TxtParty &&
         TxtParty->text() == kWalkInCode && Fg->isEnabled())

@@ -88,6 +88,15 @@ class FrmSalMRPPay : public QWidget,
     void functionKey(int key);
     // The row check of a line being left.
     bool CheckRowAmount(int row);
+    // The product and unit lists over a cell: Enter takes the named product
+    // or unit into the line; leaving without Enter takes it too (a product
+    // only when Enter has not), or refuses a name of none.
+    void cmbPrd_Enter();
+    bool cmbPrd_Validate();
+    void cmbUnit_Enter();
+    bool cmbUnit_Validate();
+    // Enter has taken the cell's value; leaving the editor takes it no more.
+    bool blnCellDone = false;
     // Quantity, gross, the footer boxes, net, words, points and the amount
     // payable.
     void CalcTotals();
@@ -194,6 +203,14 @@ class FrmSalMRPPay : public QWidget,
     void ShowTaxList();
     void CboTaxType_Enter();
     void moveAfterCommit(int col);
+    void connectLists();
+    // A list taking the focus drops down.
+    void listGotFocus(QComboBox* list);
+    // The named product into the current line: Enter's fill, or the fill of
+    // a list left without Enter (the total keeping the line's tax value).
+    void takeListProduct(const QString& text, const MrpListProduct& product, bool left);
+    void productNotFound(const QString& text);
+    void unitNotFound(const QString& text);
     void gridLeft();
 
     MrpSettings settings_;

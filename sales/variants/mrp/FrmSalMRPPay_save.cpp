@@ -132,6 +132,7 @@ void FrmSalMRPPay::SaveBill() {
     lngTrnId = out.keys.spId;
     ctx().lngCurTrnId = lngTrnId;
     ctx().strAmtTxt = lblAmtTxt->text();
+    ctx().lngAmtTxtTrnId = lngTrnId;
     if (blnSavePrint) PrintByFormat();
     leaving_ = true;
     FrPay->hide();

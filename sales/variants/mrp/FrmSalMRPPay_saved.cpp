@@ -31,14 +31,6 @@ QString amount(double value) {
     return core::FmtAmt(value, 2);
 }
 
-void informative(const QString& step, const platform::db::Result& r) {
-    if (r) return;
-    const platform::db::DbError& e = r.error();
-    MsgBox(step + e.description + QLatin1Char(' ') + QString::number(e.number) + QLatin1Char(' ') +
-               e.source,
-           platform::vbInformation, QStringLiteral("Informative message"));
-}
-
 }  // namespace
 
 void FrmSalMRPPay::connectSaved() {
@@ -74,7 +66,7 @@ void FrmSalMRPPay::TxtDocNo_Validate() {
     platform::db::Result r;
     const qint32 spId = FindMrpBill(TxtDocPrefix->text(), core::NumVal(TxtDocNo->text()),
                                     ctx().intNewId, ctx().intOldId, &r);
-    informative(QStringLiteral("(Validate) "), r);
+    TellStepFailure(QStringLiteral("(Validate) "), r);
     if (spId > 0) {
         showSaved(spId);
         return;
@@ -109,7 +101,7 @@ void FrmSalMRPPay::CmdSearch_Click() {
 void FrmSalMRPPay::stepBill(bool up) {
     platform::db::Result r;
     const SeriesWalk::Step step = walk_.Next(series(), TxtDocNo->text(), up, &r);
-    informative(QStringLiteral("(Validate) "), r);
+    TellStepFailure(QStringLiteral("(Validate) "), r);
     if (!step.message.isEmpty()) MsgBox(step.message, platform::vbInformation);
     if (step.spId > 0) {
         showSaved(step.spId);
@@ -126,7 +118,7 @@ bool FrmSalMRPPay::showSaved(qint32 spId) {
     platform::db::Result r;
     MrpShownBill shown;
     if (spId <= 0 || !LoadMrpBill(spId, settings_.inclusive(), &shown, &r)) {
-        informative(QStringLiteral("(Display info) "), r);
+        TellStepFailure(QStringLiteral("(Display info) "), r);
         return false;
     }
     leaving_ = true;
@@ -205,6 +197,7 @@ void FrmSalMRPPay::CmdPrint_Click() {
     ctx().intDocId = kMrpDocId;
     ctx().lngCurTrnId = lngTrnId;
     ctx().strAmtTxt = lblAmtTxt->text();
+    ctx().lngAmtTxtTrnId = lngTrnId;
     PrintByFormat();
 }
 
@@ -231,7 +224,7 @@ void FrmSalMRPPay::CmdDelete_Click() {
                platform::vbInformation, QStringLiteral("Information message"));
         return;
     }
-    informative(QStringLiteral("(Deleting points) "), out.points);
+    TellStepFailure(QStringLiteral("(Deleting points) "), out.points);
     leaving_ = true;
     ClearForm();
     LockForm(true);

@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "core/doc_numbering.h"
 #include "core/formatting.h"
+#include "core/product_lookups.h"
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
 #include "platform/msgbox.h"
@@ -17,6 +18,7 @@
 #include "sales/line_amount.h"
 #include "sales/party_lookup.h"
 #include "sales/scan_lookup.h"
+#include "sales/trade/trade_store.h"
 #include "schemes/scheme_lookups.h"
 
 namespace sales::mrp {
@@ -56,6 +58,11 @@ constexpr ColumnDef kColumns[kMrpCols] = {
 
 QString two(double value) {
     return core::FmtAmt(value);
+}
+
+QString taxRateCell(const MrpLine& l) {
+    if (!l.taxRateText.isEmpty() && CellNumber(l.taxRateText) == l.taxRate) return l.taxRateText;
+    return two(l.taxRate);
 }
 
 double num(const QVariant& v) {
@@ -187,7 +194,7 @@ QStringList MrpRowTexts(const MrpLine& l, int number) {
             two(l.discRate),
             two(l.discVal),
             l.taxName,
-            two(l.taxRate),
+            taxRateCell(l),
             two(l.taxVal),
             two(l.total),
             l.unitId ? QString::number(l.unitId) : QString(),
@@ -210,6 +217,7 @@ MrpLine MrpLineOfRow(const QStringList& c) {
     l.discVal = CellNumber(c.value(mcDiscVal));
     l.taxName = c.value(mcTax);
     l.taxRate = CellNumber(c.value(mcTaxRate));
+    l.taxRateText = c.value(mcTaxRate);
     l.taxVal = CellNumber(c.value(mcTaxVal));
     l.total = CellNumber(c.value(mcTotal));
     l.unitId = static_cast<qint32>(CellNumber(c.value(mcUnitId)));
@@ -291,6 +299,7 @@ bool CommitValue(MrpLine& line, int col, const QString& text, const MrpPricing& 
         case mcTaxRate:
             if (v < 0) return false;
             line.taxRate = Round2(v);
+            line.taxRateText.clear();
             ApplyTaxMode(line, p.inclusive);
             return true;
         case mcTaxVal: {
@@ -298,6 +307,7 @@ bool CommitValue(MrpLine& line, int col, const QString& text, const MrpPricing& 
             line.taxVal = Round2(v);
             const double taxable = line.amount - line.discVal;
             if (taxable != 0) line.taxRate = Round2(v * 100 / taxable);
+            line.taxRateText.clear();
             line.total = Round2(taxable + line.taxVal);
             return true;
         }
@@ -349,6 +359,7 @@ void FillFromPopup(MrpLine& line, qint32 prdId, const QString& name, qint32 unit
             FindLineTax(1, prdId, p.date, core::ctx().intNewId, core::ctx().intOldId)) {
         line.taxTypeId = tax->taxType;
         line.taxRate = tax->taxRate;
+        line.taxRateText = PlainNumber(tax->taxRate);
     }
     if (!MrpTaxTypeName(line.taxTypeId).isEmpty()) line.taxName = MrpTaxTypeName(line.taxTypeId);
     ApplyTaxMode(line, p.inclusive);
@@ -364,6 +375,7 @@ void FillFromLot(MrpLine& line, const MrpLot& lot, const MrpPricing& p) {
     line.taxTypeId = lot.taxId;
     if (!MrpTaxTypeName(lot.taxId).isEmpty()) line.taxName = MrpTaxTypeName(lot.taxId);
     line.taxRate = lot.taxRate;
+    line.taxRateText = PlainNumber(lot.taxRate);
     line.amount = Round2(line.price * line.qty);
     takeScheme(line, p.date);
     ApplyTaxMode(line, p.inclusive);
@@ -384,6 +396,49 @@ void FillFromSearch(MrpLine& line, qint32 prdId, const MrpPricing& p) {
     takeScheme(line, p.date);
     line.total = Round2(line.amount - line.discVal);
     ApplyPoints(line, p.date);
+}
+
+MrpListProduct FindListProduct(const QString& name, qint16 newId, db::Result* result) {
+    MrpListProduct found;
+    found.prdId = core::FindProductByName(newId, name, result);
+    if (found.prdId == 0) return found;
+    QVariantList row;
+    const db::Result r =
+        db::selectFirstRow(QLatin1String(db::cnMst),
+                           "SELECT PrdUnit1Id FROM PrdMst WHERE PrdId = ?", {found.prdId}, &row);
+    db::passOn(result, r);
+    found.unitId = static_cast<qint32>(num(row.value(0)));
+    return found;
+}
+
+void FillFromList(MrpLine& line, const MrpListProduct& product, qint32 partyActId,
+                  const MrpPricing& p, bool withTaxValue) {
+    line.prdId = product.prdId;
+    line.code.clear();
+    line.unitId = product.unitId;
+    line.unit = unitShortName(product.unitId);
+    line.qty = 1;
+    line.price = Round2(core::GetDefaultRate(p.date, product.prdId, partyActId, 2, 0, 0));
+    line.amount = Round2(line.price * line.qty);
+    takeScheme(line, p.date);
+    line.total = Round2(line.amount - line.discVal + (withTaxValue ? line.taxVal : 0));
+}
+
+qint32 FindUnitByName(const QString& name, db::Result* result) {
+    QVariantList row;
+    const db::Result r = db::selectFirstRow(
+        QLatin1String(db::cnMst), "SELECT UnitId FROM UnitMst WHERE upper(trim(UnitSName)) = ?",
+        {name.trimmed().toUpper()}, &row);
+    db::passOn(result, r);
+    return static_cast<qint32>(num(row.value(0)));
+}
+
+void TellStepFailure(const QString& step, const db::Result& result, const QString& title) {
+    if (result) return;
+    const db::DbError& e = result.error();
+    platform::MsgBox(step + e.description + QLatin1Char(' ') + QString::number(e.number) +
+                         QLatin1Char(' ') + e.source,
+                     platform::vbInformation, title);
 }
 
 MrpCodeLots FindMrpLots(const QString& code, qint16 newId) {
@@ -415,13 +470,8 @@ void DistributeDiscount(QList<MrpLine>& lines, double rate, const MrpPricing& p)
     }
 }
 
-QString LatestPrefix(qint16 newId, qint16 oldId) {
-    QVariantList row;
-    db::selectFirstRow(QLatin1String(db::cnYear),
-                       "SELECT DocPref FROM SP WHERE NewId = ? AND OldId = ? AND DocId = ? "
-                       "ORDER BY DocDate DESC, SPId DESC LIMIT 1",
-                       {newId, oldId, kMrpDocId}, &row);
-    return core::TextVal(row.value(0));
+QString LatestPrefix(qint16 newId, qint16 oldId, db::Result* result) {
+    return trade::LatestPrefix(newId, oldId, kMrpDocId, result);
 }
 
 qint64 NextMrpNumber(const QString& prefix, qint16 newId, qint16 oldId) {

@@ -78,6 +78,9 @@ struct MrpLine {
     double discVal = 0;
     QString taxName;
     double taxRate = 0;
+    // The Tax % cell as the lot or rate row stores the rate ("5"); empty, or
+    // another number than taxRate, shows taxRate with two decimals.
+    QString taxRateText;
     double taxVal = 0;
     double total = 0;
     qint32 unitId = 0;
@@ -202,6 +205,23 @@ void FillFromLot(MrpLine& line, const MrpLot& lot, const MrpPricing& pricing);
 // the line held it.
 void FillFromSearch(MrpLine& line, qint32 prdId, const MrpPricing& pricing);
 
+// A product named in the product list (its name trimmed, any case) with
+// its first unit; prdId 0 when the company has none of that name.
+struct MrpListProduct {
+    qint32 prdId = 0;
+    qint32 unitId = 0;
+};
+MrpListProduct FindListProduct(const QString& name, qint16 newId,
+                               platform::db::Result* result = nullptr);
+// The product list's choice: quantity 1, the product's unit, the default
+// rate of the customer's account and the scheme's discount; the code goes,
+// the tax, MRP and points stay as the line held them. The total is the
+// amount less the discount, plus the line's tax value when withTaxValue.
+void FillFromList(MrpLine& line, const MrpListProduct& product, qint32 partyActId,
+                  const MrpPricing& pricing, bool withTaxValue);
+// A unit named in the unit list (trimmed, any case); 0 when none.
+qint32 FindUnitByName(const QString& name, platform::db::Result* result = nullptr);
+
 // The lots of a typed code (purchases with bar codes, counter returns and
 // stock carried over): none, one (filled at once) or several (the chooser).
 struct MrpCodeLots {
@@ -219,6 +239,12 @@ QString CodeLengthRefusal(const QString& code, const QString& codeStyle);
 // total and points recomputed.
 void DistributeDiscount(QList<MrpLine>& lines, double rate, const MrpPricing& pricing);
 
+// A step that failed, as the screen reports it: the step's tag, the error's
+// description, number and source in an information box; nothing when the
+// step went through.
+void TellStepFailure(const QString& step, const platform::db::Result& result,
+                     const QString& title = QStringLiteral("Informative message"));
+
 // ---- Header ----------------------------------------------------------------------
 
 inline constexpr qint16 kMrpDocId = 135;
@@ -226,8 +252,9 @@ inline const QString kWalkInCode = QStringLiteral("WI");
 inline constexpr qint32 kWalkInCntId = 9;
 inline constexpr qint32 kCashActId = 1;
 
-// The prefix of the year's latest-dated cash bill; empty for none.
-QString LatestPrefix(qint16 newId, qint16 oldId);
+// The prefix of the year's latest-dated cash bill; empty for none or a
+// failed read.
+QString LatestPrefix(qint16 newId, qint16 oldId, platform::db::Result* result = nullptr);
 // The next number of the prefix's series (trimmed, any case); 0 on a failed
 // read.
 qint64 NextMrpNumber(const QString& prefix, qint16 newId, qint16 oldId);

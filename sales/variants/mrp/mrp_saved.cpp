@@ -120,6 +120,7 @@ bool LoadMrpBill(qint32 spId, bool inclusive, MrpShownBill* shown, db::Result* r
     b.header.docNo = doc.header.docNo;
     b.header.date = doc.header.docDate;
     fillFromHead(head, b);
+    b.payment.remark = doc.header.docRmk;
     s.customer = CustomerById(doc.header.cntId);
     b.header.cntId = doc.header.cntId;
     b.header.partyCode = s.customer.code;

@@ -262,7 +262,10 @@ db::Result RetailSaver::writeStock() {
     header.docDate = head_.docDate;
     header.partyId = kind_.partyOnStock ? head_.partyId : 1;
     header.writesStatus = true;
-    return WriteStockHeader(header, &out_.links.sf1Id);
+    if (db::Result r = WriteStockHeader(header, &out_.links.sf1Id); !r) return r;
+    // The bill's stock is linked to no other document.
+    return Run(kYear, QStringLiteral("Update SF1 set LinkId = 0 where SF1Id = ?"),
+               {out_.links.sf1Id});
 }
 
 db::Result RetailSaver::removeOldLines() {

@@ -6,10 +6,12 @@
 
 #include <QFile>
 
+#include "core/clock.h"
 #include "core/connections.h"
 #include "core/pending_writes.h"
 #include "core/posting_balance.h"
 #include "mrp_fixture.h"
+#include "platform/vb_format.h"
 #include "sales/variants/mrp/mrp_save.h"
 #include "sales/variants/mrp/mrp_saved.h"
 #include "support/year_fixture.h"
@@ -210,6 +212,45 @@ TEST_F(MrpSave, ASavedBillSavedAgainRewritesItsLinesAndPaymentsInPlace) {
     EXPECT_EQ(
         scalar(db::cnCnt, "SELECT count(*) FROM SchmPnt WHERE SchmPntId = ?", {oldPoints}).toInt(),
         0);
+}
+
+// The bill links to no return and earns its points in SchmPnt: both SP
+// columns hold 0, not nothing, as do its lines' unused columns; its stock
+// link row takes the first key, the
+// accounts link the next, and an edit keeps them so.
+TEST_F(MrpSave, UnlinkedColumnsHoldZeroAndTheStockLinkComesFirst) {
+    mrp::MrpBill b = billOf(500, 3);
+    const mrp::MrpSaveOutcome first = save(b, figuresOf(500));
+    const auto check = [this](const mrp::MrpSaveOutcome& out) {
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT typeof(LinkId) || ' ' || LinkId || ' ' || "
+                         "typeof(SPPnts) || ' ' || SPPnts FROM SP")
+                      .toString(),
+                  "integer 0 real 0.0");
+        EXPECT_EQ(scalar(db::cnYear, "SELECT LinkId FROM SF1").toString(), "0");
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT count(*) FROM SPDet WHERE Pnts = 0 AND PrdExt6 = 0 AND WSRate = 0 "
+                         "AND SalesRate = 0 AND LessRate1 = 0 AND LessVal1 = 0 AND AddRate1 = 0 "
+                         "AND AddVal1 = 0 AND DRemark = '0' AND Disc3Rate = 0 AND Disc3Val = 0 "
+                         "AND EduRate = 0 AND EduVal = 0 AND ExpDate = ?",
+                         {platform::vb::StoredDate(core::Today())})
+                      .toInt(),
+                  1);
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT group_concat(MdlDefMId || ':' || EngnId || ':' || EngnFrTrnId) "
+                         "FROM (SELECT * FROM MdlsDefM ORDER BY MdlDefMId)")
+                      .toString(),
+                  QString("1:2:%1,2:1:%2").arg(out.keys.sf1Id).arg(out.keys.file1Id));
+        EXPECT_EQ(out.keys.mdl2Id, 1);
+        EXPECT_EQ(out.keys.mdl1Id, 2);
+    };
+    check(first);
+    b.spId = first.keys.spId;
+    check(save(b, figuresOf(500)));
+    mrp::MrpShownBill shown;
+    ASSERT_TRUE(mrp::LoadMrpBill(first.keys.spId, false, &shown));
+    EXPECT_EQ(shown.ids.mdlDefM2Id, 1);
+    EXPECT_EQ(shown.ids.file1Id, first.keys.file1Id);
 }
 
 TEST_F(MrpSave, ARefusedBillWritesNothingAndAFailedPointsRowLeavesTheBillSaved) {

@@ -2,7 +2,9 @@
 // walk-in customer, the grid's refusals and row check, line removal, and
 // products by popup and by retail code with its lots.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,6 +72,15 @@ class MrpScreen : public MrpTest {
         QTest::keyClick(w.txtGrid, Qt::Key_Return);
     }
     static QString cell(FrmSalMRPPay& w, int row, int col) { return w.Fg->TextMatrix(row, col); }
+    // A list laid over the cell and given the focus, as the grid's editors
+    // are; no command of the screen does it.
+    static void openList(FrmSalMRPPay& w, QComboBox* list, int row, int col) {
+        w.Fg->setRow(row);
+        w.Fg->setCol(col);
+        list->setEditText(QString());
+        list->show();
+        list->setFocus();
+    }
     // A line of the product at the price (quantity 1), as an entry leaves it.
     static void putLine(FrmSalMRPPay& w, int row, double price) {
         mrp::MrpLine line;
@@ -299,6 +310,7 @@ TEST_F(MrpScreen, PopupFillsTheLineAndMovesToQty) {
     EXPECT_EQ(cell(w, 1, mrp::mcPrice), "120.00");
     EXPECT_EQ(cell(w, 1, mrp::mcDiscVal), "12.00");
     EXPECT_EQ(cell(w, 1, mrp::mcTax), "VATE");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxRate), "5");  // as the rate row stores it
     EXPECT_EQ(cell(w, 1, mrp::mcTaxVal), "5.40");
     EXPECT_EQ(cell(w, 1, mrp::mcTotal), "113.40");
     EXPECT_EQ(w.Fg->Rows(), 3);
@@ -318,8 +330,12 @@ TEST_F(MrpScreen, RetailCodesByLotAndStyle) {
     EXPECT_EQ(cell(w, 1, mrp::mcPrice), "40.00");
     EXPECT_EQ(cell(w, 1, mrp::mcMRP), "40.00");
     EXPECT_EQ(cell(w, 1, mrp::mcTotal), "42.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxRate), "5");  // as the lot stores it
     EXPECT_EQ(w.Fg->Row(), 2);
     EXPECT_EQ(w.Fg->Col(), mrp::mcCode);
+    typeAt(w, 1, mrp::mcQty, "2");
+    EXPECT_EQ(cell(w, 1, mrp::mcTaxRate), "5");
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "84.00");
 
     for (const QString& code : {QString("OPEN"), QString("TWO")}) {
         frmCodeSel::setResponder([](frmCodeSel& d) { d.cmdClose->click(); });
@@ -337,6 +353,108 @@ TEST_F(MrpScreen, RetailCodesByLotAndStyle) {
     boxes.answer(platform::vbOK);
     typeAt(styled, 1, mrp::mcCode, QString(13, '1'));
     EXPECT_EQ(boxes.last().prompt, "Enter 14 digit code.");
+}
+
+// The product list over the name cell (no command of the screen opens it):
+// an unknown name is refused with the list kept open; Enter on a product's
+// name fills the line by the default rate and the scheme and moves on to
+// the quantity; a name left without Enter fills the line where it stands.
+TEST_F(MrpScreen, TheProductListTakesANamedProduct) {
+    const qint32 prd = product("Kajal");
+    rate(prd, "2024-04-01", 0, {{"SalRate", 120}});
+    scheme(prd, 10);
+    FrmSalMRPPay& w = newBill();
+    QApplication::setActiveWindow(&w);
+    openList(w, w.cmbPrd, 1, mrp::mcName);
+    QTest::keyClicks(w.cmbPrd, "Nothing");
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.cmbPrd, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt, "The following product not found in master.\nNothing");
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    EXPECT_TRUE(w.cmbPrd->isVisible());
+
+    w.cmbPrd->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbPrd, "kajal");
+    QTest::keyClick(w.cmbPrd, Qt::Key_Return);
+    EXPECT_EQ(cell(w, 1, mrp::mcName), "kajal");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrdId), QString::number(prd));
+    EXPECT_EQ(cell(w, 1, mrp::mcUnit), "NOS");
+    EXPECT_EQ(cell(w, 1, mrp::mcQty), "1.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcPrice), "120.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcDiscVal), "12.00");
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "108.00");
+    EXPECT_EQ(w.Fg->Col(), mrp::mcQty);
+    EXPECT_EQ(w.Fg->Rows(), 3);
+    EXPECT_TRUE(w.cmbPrd->isHidden());
+    EXPECT_EQ(w.LblGross->text(), "108.00");
+
+    openList(w, w.cmbPrd, 2, mrp::mcName);
+    QTest::keyClicks(w.cmbPrd, "None");
+    boxes.answer(platform::vbOK);
+    w.txtRmk->setFocus();
+    EXPECT_EQ(boxes.last().prompt, "The following product not found in master.\nNone");
+    EXPECT_TRUE(w.cmbPrd->hasFocus());
+    w.cmbPrd->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbPrd, "KAJAL");
+    w.txtRmk->setFocus();
+    EXPECT_TRUE(w.cmbPrd->isHidden());
+    EXPECT_EQ(cell(w, 2, mrp::mcTotal), "108.00");
+    EXPECT_EQ(w.Fg->Col(), mrp::mcName);
+    EXPECT_EQ(w.LblGross->text(), "216.00");
+    EXPECT_EQ(boxes.boxes().size(), 2);
+}
+
+// The unit list over the unit cell: the company's units, an unknown one
+// refused, a known one taken by Enter or by leaving, the amounts unchanged.
+TEST_F(MrpScreen, TheUnitListTakesANamedUnit) {
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "INSERT INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (2, 'Kilo', "
+                         "'KG')"));
+    FrmSalMRPPay& w = newBill();
+    QApplication::setActiveWindow(&w);
+    putLine(w, 1, 50);
+    openList(w, w.cmbUnit, 1, mrp::mcUnit);
+    EXPECT_NE(w.cmbUnit->findText("KG"), -1);
+    EXPECT_TRUE(w.cmbUnit->view()->isVisible());  // dropped down
+    QTest::keyClicks(w.cmbUnit, "LTR");
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.cmbUnit, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().prompt, "The following Unit not found in master.\nLTR");
+    EXPECT_TRUE(w.cmbUnit->isVisible());
+    w.cmbUnit->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbUnit, "kg");
+    QTest::keyClick(w.cmbUnit, Qt::Key_Return);
+    EXPECT_EQ(cell(w, 1, mrp::mcUnit), "kg");
+    EXPECT_EQ(cell(w, 1, mrp::mcUnitId), "2");
+    EXPECT_EQ(w.Fg->Col(), mrp::mcPrice);
+    EXPECT_TRUE(w.cmbUnit->isHidden());
+
+    openList(w, w.cmbUnit, 1, mrp::mcUnit);
+    w.cmbUnit->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbUnit, "nos");
+    w.cmbUnit->hidePopup();  // as a click beside the drop-down closes it
+    w.txtRmk->setFocus();
+    EXPECT_TRUE(w.cmbUnit->isHidden());
+    EXPECT_EQ(cell(w, 1, mrp::mcUnit), "nos");
+    EXPECT_EQ(cell(w, 1, mrp::mcUnitId), "1");
+    EXPECT_EQ(cell(w, 1, mrp::mcTotal), "50.00");
+    EXPECT_EQ(boxes.boxes().size(), 1);
+}
+
+// A step of the idle state that fails (the prefix of the latest bill,
+// unreadable here) is told with its tag, and the screen still goes idle.
+TEST_F(MrpScreen, AFailedStepOfTheIdleStateIsTold) {
+    FrmSalMRPPay& w = newBill();
+    ASSERT_TRUE(db::exec(db::cnYear, "ALTER TABLE SP RENAME TO SPGone"));
+    boxes.answer(platform::vbOK);
+    w.CmdCancel->click();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Setting default) no such table"))
+        << boxes.last().prompt.toStdString();
+    EXPECT_EQ(boxes.last().title, "Informative message");
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(w.CmdNew->isEnabled());
+    EXPECT_FALSE(w.blnNewBill);
+    ASSERT_TRUE(db::exec(db::cnYear, "ALTER TABLE SPGone RENAME TO SP"));
 }
 
 TEST_F(MrpScreen, AnEmptiedCodeRemovesAMiddleLine) {
@@ -675,6 +793,31 @@ TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
     EXPECT_EQ(w.TxtParty->text(), "WI");
 }
 
+// The remark typed with a bill comes back when the bill is shown, and an
+// edit saved without touching it keeps it.
+TEST_F(MrpScreen, ASavedBillsRemarkIsShownAndKeptThroughAnEdit) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    core::ctx().intUserId = -1;
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    w.CmdPay->click();
+    typeInto(w.txtRmk, "Gift wrap");
+    typeInto(w.TxtTender, "500");
+    w.CmdSave->click();
+    ASSERT_TRUE(w.blnSaved);
+    w.CmdCancel->click();
+    typeInto(w.TxtDocNo, "1");
+    QTest::keyClick(w.TxtDocNo, Qt::Key_Return);
+    EXPECT_EQ(w.txtRmk->text(), "Gift wrap");
+    w.CmdEdit->click();
+    w.CmdPay->click();
+    w.CmdSave->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT DocRmk FROM SP").toString(), "Gift wrap");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
 // A shown bill that carried a balance on, with a later bill of its
 // customer: Delete refuses and the bill stays shown.
 TEST_F(MrpScreen, DeleteRefusesABillWhoseCarryALaterBillTookOn) {
@@ -713,6 +856,8 @@ TEST_F(MrpScreen, PrintGoesThroughTheFormatOfCounterCashBills) {
         "PrintBillCnts", [&printed](const printing::LayoutCall&) -> platform::db::Result {
             EXPECT_EQ(core::ctx().intDocId, 135);
             EXPECT_FALSE(core::ctx().strAmtTxt.isEmpty());
+            // The words shown belong to the bill printed, so the templates use them.
+            EXPECT_EQ(core::ctx().lngAmtTxtTrnId, core::ctx().lngCurTrnId);
             printed << core::ctx().lngCurTrnId;
             return {};
         });
@@ -744,6 +889,15 @@ TEST_F(MrpScreen, PrintGoesThroughTheFormatOfCounterCashBills) {
     w.CmdPrint->click();
     EXPECT_EQ(printed, QList<qint32>({1}));
     EXPECT_EQ(boxes.boxes().size(), 1);
+
+    w.CmdNew->click();
+    putLine(w, 1, 300);
+    w.CalcTotals();
+    w.CmdPay->click();
+    typeInto(w.TxtTender, "300");
+    w.CmdsavePrint->click();
+    ASSERT_TRUE(w.blnSaved);
+    EXPECT_EQ(printed, QList<qint32>({1, 2}));
 }
 
 }  // namespace

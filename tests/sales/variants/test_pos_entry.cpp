@@ -148,6 +148,35 @@ TEST_F(PosEntry, TheRateTypeDecidesTheRateOfTheWholesaleLot) {
     }
 }
 
+// A lot without a wholesale quantity takes its wholesale rate (the lower of
+// its two rates) from the second scan on, on both screens; a lot without a
+// wholesale rate keeps its rate.
+TEST_F(PosEntry, ALotWithoutAWholesaleQuantityTakesItsWholesaleRateAtTheSecondScan) {
+    const qint32 oil = product("Oil");
+    batch("OIL8", oil, "Oil", {10, 12, 8, 0});
+    batch("OIL0", oil, "Oil", {10, 12, 0, 0});
+    const struct {
+        bool commonWindow;
+        const char* code;
+        QStringList rates;  // after each of three scans
+    } cases[] = {
+        {false, "OIL8", {"10.00", "8.00", "8.00"}},
+        {true, "OIL8", {"10.00", "8.00", "8.00"}},
+        {false, "OIL0", {"10.00", "10.00", "10.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.commonWindow ? " common window" : " POS"));
+        PosScreen& w = c.commonWindow ? static_cast<PosScreen&>(cw()) : pos();
+        QStringList rates;
+        for (int i = 0; i < 3; ++i) {
+            scan(w, w.Fg->Rows() - 1, c.code);
+            rates << cell(w, 1, sales::colRate);
+        }
+        EXPECT_EQ(rates, c.rates);
+        EXPECT_EQ(cell(w, 1, sales::colQty), "3");
+    }
+}
+
 // A code whose product was renamed since is refused on the POS screen and
 // taken on the common window.
 TEST_F(PosEntry, ARenamedProductsCodeIsTakenOnlyOnTheCommonWindow) {

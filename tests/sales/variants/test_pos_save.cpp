@@ -370,6 +370,21 @@ TEST_F(PosSave, AFailedSaveIsToldInTheScreensTexts) {
     }
 }
 
+// The common window's bill is linked to no return: its header, stock header
+// and posting header hold 0.
+TEST_F(PosSave, TheCommonWindowsBillHoldsZeroLinks) {
+    FrmSalCW& w = cw();
+    putSoap(w, "30.00");
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    w.CmdSave->click();
+    ASSERT_EQ(bills(), 1);
+    for (const char* table : {"SP", "SF1", "File1"})
+        EXPECT_EQ(scalar(db::cnYear, QString("SELECT count(*) FROM %1 WHERE LinkId = 0").arg(table))
+                      .toInt(),
+                  1)
+            << table;
+}
+
 // The common window saves a bill for a name of no contact without asking.
 TEST_F(PosSave, TheCommonWindowSavesForANameOfNoContact) {
     FrmSalCW& w = cw();

@@ -116,6 +116,16 @@ TEST_F(RetailSave, ACashBillIsSavedWholeWithItsRoundingPosted) {
     EXPECT_EQ(core::ctx().lngCurTrnId, spId);
 }
 
+// A bill linked to nothing says so with 0 in its header, stock header and
+// posting header.
+TEST_F(RetailSave, TheLinkColumnsHoldZero) {
+    bill(RetailKind::CashBill, {100});
+    screen->CmdSave->click();
+    ASSERT_EQ(rows("SP"), 1);
+    for (const char* table : {"SP", "SF1", "File1"})
+        EXPECT_EQ(rows(table, "LinkId = 0"), 1) << table;
+}
+
 TEST_F(RetailSave, TheCounterBillSavesAndGoesOnToItsNextBill) {
     bill(RetailKind::Counter, {40});
     screen->CmdSaveNext->click();
