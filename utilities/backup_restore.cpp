@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "login/backup_set.h"
 #include "login/exit_backup.h"
 #include "platform/database_swap.h"
 #include "platform/db.h"
@@ -19,6 +20,11 @@ namespace db = platform::db;
 namespace {
 
 const QString kPartial = QStringLiteral(".partial");
+
+std::function<void(int)>& beforeRenameHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
 
 QString failuresText(const QString& heading, const QList<CopyFailure>& failures) {
     QString text = heading;
@@ -60,6 +66,28 @@ bool opensAsDatabase(const QString& path) {
            q.next();
 }
 
+// What makes the set of a folder marked unfinished unfit to restore: the
+// files whose new copy never took its name or that are missing, or, when
+// none shows it, every file of the set.
+QList<CopyFailure> unfinishedSet(const QString& source, const QStringList& names) {
+    const QDir dir(source);
+    QList<CopyFailure> wrong;
+    for (const QString& name : names) {
+        if (!QFileInfo::exists(dir.filePath(name)))
+            wrong.append({name, QStringLiteral("This file is missing from the backup.")});
+        else if (QFileInfo::exists(dir.filePath(name) + kPartial))
+            wrong.append({name, QStringLiteral("Its new copy was never put in place; the folder "
+                                               "holds an older copy.")});
+    }
+    if (wrong.isEmpty())
+        for (const QString& name : names)
+            wrong.append({name, QStringLiteral("This copy may be from another backup than the "
+                                               "others.")});
+    wrong.prepend({source, QStringLiteral("The backup in this folder stopped before it finished, "
+                                          "so its files are not one set. Nothing was restored.")});
+    return wrong;
+}
+
 // The name the program folder already uses for the file (whatever the case).
 QString targetName(const QString& programFolder, const QString& name) {
     return QFileInfo(platform::files::resolveCase(QDir(programFolder).filePath(name))).fileName();
@@ -83,13 +111,26 @@ QList<CopyFailure> BackUpDatabases(const QString& programFolder, const QString& 
     QList<CopyFailure> failures = copyAll(
         programFolder, names, [&to](const QString& name) { return to.filePath(name) + kPartial; });
     if (!failures.isEmpty()) return failures;
-    for (const QString& name : names) {
+    // From here until every copy has its name the folder holds no whole set.
+    if (!login::MarkUnfinishedBackup(destination, names)) {
+        for (const QString& name : names) QFile::remove(to.filePath(name) + kPartial);
+        return {{destination, QStringLiteral("The folder cannot be written.")}};
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        if (beforeRenameHook()) beforeRenameHook()(i);
+        const QString& name = names[i];
         std::error_code error;
         std::filesystem::rename((to.filePath(name) + kPartial).toStdString(),
                                 to.filePath(name).toStdString(), error);
         if (error) failures.append({name, QString::fromStdString(error.message())});
     }
+    if (failures.isEmpty() && !login::ClearUnfinishedBackupMark(destination))
+        failures.append({destination, QStringLiteral("The folder cannot be written.")});
     return failures;
+}
+
+void SetBeforeBackupRenameHook(std::function<void(int)> hook) {
+    beforeRenameHook() = std::move(hook);
 }
 
 QString BackupOutcomeText(const QList<CopyFailure>& failures) {
@@ -107,6 +148,10 @@ RestoreOutcome RestoreDatabases(const QString& programFolder, const QString& sou
                                 const QDate& day, const std::function<void()>& closeConnections,
                                 const std::function<void()>& reopen) {
     RestoreOutcome out;
+    if (const std::optional<QStringList> unfinished = login::UnfinishedBackupNames(source)) {
+        out.failures = unfinishedSet(source, *unfinished);
+        return out;
+    }
     out.failures = BackUpDatabases(programFolder, RestoreSafetyFolder(programFolder, day));
     if (!out.failures.isEmpty() || sameFolder(programFolder, source)) return out;
     QStringList names;

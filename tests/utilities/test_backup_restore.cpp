@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/connections.h"
 #include "core/query_helpers.h"
+#include "login/exit_backup.h"
 #include "platform/database_swap.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -163,6 +164,15 @@ TEST_F(BackupRestore, AFailedSafetyCopyRestoresNothing) {
     EXPECT_TRUE(
         utilities::RestoreOutcomeText(out).startsWith("Restoring of data is not complete."));
     EXPECT_EQ(accounts(masters()), before);
+}
+
+TEST_F(BackupRestore, TheExitBackupRestoresWhole) {
+    const login::AutoBackup backup = login::TakeAutoBackup(folder.path(), QDate(2011, 3, 4));
+    ASSERT_FALSE(backup.folder.isEmpty());
+    const utilities::RestoreOutcome out = utilities::RestoreDatabases(
+        folder.path(), backup.folder, QDate(2011, 3, 5), [] { core::CloseAll(); }, [] {});
+    EXPECT_TRUE(out.failures.isEmpty());
+    EXPECT_EQ(out.restored, utilities::DatabaseFilesIn(folder.path()));
 }
 
 TEST_F(BackupRestore, RestoreRefusedWhileAnotherProgramHoldsTheFolder) {
