@@ -100,6 +100,14 @@ TEST_F(DeleteData, NoDeletesAndLogsNothing) {
     EXPECT_EQ(count(db::cnChg, "ActivityLog"), 0);
 }
 
+TEST_F(DeleteData, YesWithNoOptionDeletesNothingAndLogsAnEmptyAction) {
+    screen->cmdYes->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(count(db::cnYear, "SP"), 1);
+    ASSERT_EQ(count(db::cnChg, "ActivityLog"), 1);
+    EXPECT_EQ(count(db::cnChg, "ActivityLog", "Action = ''"), 1);
+}
+
 TEST_F(DeleteData, ProductsCompleteAndBarCodePasses) {
     ASSERT_TRUE(db::exec(db::cnMst, "Insert into PrdMst1 (PrdId1) values (1)"));
     ASSERT_TRUE(utilities::DelPrdTrn());
@@ -256,12 +264,22 @@ TEST_F(DeleteRange, DocumentsOfThePeriodGoWithEverythingTheyMadeAndTheCheckedOne
               "Sales invoice, Purchase bill");
 }
 
-TEST_F(DeleteRange, NoKindTickedSaysSoAndLogsNothing) {
+TEST_F(DeleteRange, AStoppedRangePassDeletesNothingAndIsStillLogged) {
+    const int documents = count(db::cnYear, "SP");
     boxes.answer(platform::vbYes).answer(platform::vbOK);
     runRange(false, false, false);
     EXPECT_EQ(boxes.last().prompt, "Please select any transaction option for to delete.");
     EXPECT_EQ(boxes.last().title, "Information message");
-    EXPECT_EQ(count(db::cnChg, "ActivityLog"), 0);
+    EXPECT_EQ(count(db::cnChg, "ActivityLog"), 1);
+    EXPECT_EQ(lastLog(), "Delete transactions of date range 01-May-2024 to 31-May-2024");
+
+    boxes.answer(platform::vbYes).answer(platform::vbNo);
+    runRange(true, false, false);
+    EXPECT_EQ(boxes.last().title, "Confirmation Question");
+    EXPECT_EQ(count(db::cnChg, "ActivityLog"), 2);
+    EXPECT_EQ(lastLog(),
+              "Delete transactions of date range 01-May-2024 to 31-May-2024, Sales invoice");
+    EXPECT_EQ(count(db::cnYear, "SP"), documents);
 }
 
 TEST_F(DeleteRange, IncentivesOfThePeriod) {
