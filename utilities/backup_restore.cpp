@@ -11,7 +11,9 @@
 #include "login/exit_backup.h"
 #include "platform/database_swap.h"
 #include "platform/db.h"
+#include "platform/failure_log.h"
 #include "platform/files.h"
+#include "utilities/step_failure.h"
 
 namespace utilities {
 
@@ -50,7 +52,9 @@ QList<CopyFailure> copyAll(const QString& fromFolder, const QStringList& names,
         if (r)
             made << to;
         else
-            failures.append({name, r.error().description});
+            failures.append(
+                {name, FailureWords(QStringLiteral("(Copying ") + name + QStringLiteral(") "),
+                                    QStringLiteral("This file could not be copied."), r.error())});
     }
     if (!failures.isEmpty())
         for (const QString& path : made) QFile::remove(path);
@@ -122,7 +126,14 @@ QList<CopyFailure> BackUpDatabases(const QString& programFolder, const QString& 
         std::error_code error;
         std::filesystem::rename((to.filePath(name) + kPartial).toStdString(),
                                 to.filePath(name).toStdString(), error);
-        if (error) failures.append({name, QString::fromStdString(error.message())});
+        if (error) {
+            platform::failure_log::logNote(QStringLiteral("(Backing up ") + name +
+                                           QStringLiteral(") ") +
+                                           QString::fromStdString(error.message()));
+            failures.append({name, QStringLiteral("Its new copy could not take its name; the "
+                                                  "folder holds no whole backup until the next "
+                                                  "one.")});
+        }
     }
     if (failures.isEmpty() && !login::ClearUnfinishedBackupMark(destination))
         failures.append({destination, QStringLiteral("The folder cannot be written.")});
@@ -169,7 +180,12 @@ RestoreOutcome RestoreDatabases(const QString& programFolder, const QString& sou
     const db::Result swapped = platform::files::SwapInPendingCopies(programFolder, targets);
     if (reopen) reopen();
     if (!swapped) {
-        out.failures.append({programFolder, swapped.error().description});
+        out.failures.append(
+            {programFolder,
+             FailureWords(QStringLiteral("(Restoring) "),
+                          QStringLiteral("The restored files could not all be put in place; the "
+                                         "next start of the program finishes the restore."),
+                          swapped.error())});
         return out;
     }
     out.restored = targets;

@@ -90,8 +90,9 @@ TEST_F(BackupRestore, AFailedCopyKeepsTheOlderCopiesAndSaysSo) {
         utilities::BackUpDatabases(folder.path(), target.path());
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(failures[0].file, mastersName());
-    EXPECT_TRUE(utilities::BackupOutcomeText(failures).startsWith(
-        "Back up of data is not complete.\r\n" + mastersName() + ": "));
+    EXPECT_EQ(utilities::BackupOutcomeText(failures), "Back up of data is not complete.\r\n" +
+                                                          mastersName() +
+                                                          ": This file could not be copied.");
     QFile kept(old);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old copy");

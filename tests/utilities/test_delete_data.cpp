@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLockFile>
 #include <QPushButton>
@@ -142,8 +143,13 @@ TEST_F(DeleteData, AFailingPassIsUndoneWholeAndTold) {
     screen->optActTrn->click();
     boxes.answer(platform::vbYes).answer(platform::vbOK);
     screen->cmdYes->click();
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Deleting data) "));
+    EXPECT_EQ(boxes.last().prompt,
+              "(Deleting data) The data could not be deleted; nothing of this pass was deleted.");
     EXPECT_EQ(boxes.last().title, "Information message");
+    QFile log(folder.file("orvane24.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("(Deleting data) ") && logged.contains(" kept "));
     EXPECT_EQ(count(db::cnYear, "SP"), 1);
     EXPECT_EQ(count(db::cnYear, "File1"), 1);
     EXPECT_EQ(count(db::cnMst, "ActMst", "ActId > 30"), 1);

@@ -24,6 +24,7 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
 #include "utilities/delete_data.h"
+#include "utilities/step_failure.h"
 #include "utilities/ui/folder_lock_refusal.h"
 
 namespace utilities::ui {
@@ -52,9 +53,10 @@ QString sureToDelete(const QString& what) {
 
 bool succeeded(const platform::db::Result& r) {
     if (r) return true;
-    platform::ErrorBox(QStringLiteral("(Deleting data) ") + r.error().description +
-                           QLatin1Char(' ') + r.error().source,
-                       platform::vbInformation, QStringLiteral("Information message"));
+    TellStepFailure(QStringLiteral("(Deleting data) "),
+                    QStringLiteral("The data could not be deleted; nothing of this pass was "
+                                   "deleted."),
+                    r.error());
     return false;
 }
 
