@@ -121,6 +121,36 @@ TEST_F(BackupRestore, RestoreTakesTheSafetyCopyReplacesAndReopens) {
     EXPECT_TRUE(QDir(folder.path()).entryList({"*.restoring"}, QDir::Files).isEmpty());
 }
 
+// A copy that cannot take its name leaves the backup unfinished: the restore
+// screen refuses the folder, names that file and changes nothing.
+TEST_F(BackupRestore, ARestoreRefusesABackupThatStoppedBeforeItFinished) {
+    const QStringList names = utilities::DatabaseFilesIn(folder.path());
+    ASSERT_GT(names.size(), 2);
+    utilities::SetBeforeBackupRenameHook([&](int renaming) {
+        if (renaming == 1) QDir(target.path()).mkpath(names[1] + "/in-the-way");
+    });
+    const QList<utilities::CopyFailure> failures =
+        utilities::BackUpDatabases(folder.path(), target.path());
+    utilities::SetBeforeBackupRenameHook({});
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].file, names[1]);
+    ASSERT_TRUE(CompanyFixture::exec(QDir(target.path()).filePath(mastersName()),
+                                     "Delete from ActMst where ActId > 30"));
+    const int before = accounts(masters());
+    auto screen = std::make_unique<utilities::ui::frmRestore>();
+    screen->chooseFolder(target.path());
+    boxes.answer(platform::vbOK);
+    screen->cmdBackUp->click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Restoring of data is not complete.\r\n" + target.path() +
+                  ": The backup in this folder stopped before it finished, so its files are not "
+                  "one set. Nothing was restored.\r\n" +
+                  names[1] +
+                  ": Its new copy was never put in place; the folder holds an older copy.");
+    EXPECT_EQ(accounts(masters()), before);
+    EXPECT_FALSE(QDir(folder.file("NewAutoBack-05-Mar-2011")).exists());
+}
+
 TEST_F(BackupRestore, RestoreTakesOnlyTheDatabasesOfTheFolder) {
     // Only the masters file, and a file that is no database.
     ASSERT_TRUE(
