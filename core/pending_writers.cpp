@@ -132,6 +132,29 @@ db::Result writePurchaseRate(const QVariantList& values) {
 
 using RateWriter = decltype(&UpPrtyWRate);
 
+// Whether the row a sale-rate write adds stands already: one of the same day,
+// party and rates with a later row of the product above it. The write
+// compares with the latest row alone, so run again for a date before that
+// row it would add the same row a second time. (Where the row of the day is
+// the latest, running again rewrites it alike.)
+db::Result addedRowStands(const SaleRateSettings& s, bool* stands) {
+    const bool withParty = s.actId > 0;
+    const QString sameParty = withParty ? QStringLiteral(" and l.ActId = r.ActId") : QString();
+    QSqlQuery q;
+    const db::Result read = db::select(
+        kMasters,
+        QStringLiteral(
+            "Select 1 from PrtyWRate r where r.NewId = ? and r.PrdId = ? and r.ActId = ? and "
+            "r.RateType = '1' and substr(r.RateDate, 1, 10) = ? and r.SalRate = ? and r.PurRate = "
+            "? and r.MRP = ? and exists (Select 1 from PrtyWRate l where l.NewId = r.NewId and "
+            "l.PrdId = r.PrdId and l.RateType = '1'%1 and substr(l.RateDate, 1, 10) > "
+            "substr(r.RateDate, 1, 10)) limit 1")
+            .arg(sameParty),
+        {s.newId, s.prdId, s.actId, s.rateDate.left(10), s.salRate, s.purRate, s.mrp}, &q);
+    *stands = read && q.next();
+    return read;
+}
+
 // The sale-rate settings by the writer given (UpPrtyWRate or UpPrtyWRateOS).
 db::Result writeSaleRateBy(RateWriter writeRate, const QVariantList& values) {
     Values v(values);
@@ -150,6 +173,8 @@ db::Result writeSaleRateBy(RateWriter writeRate, const QVariantList& values) {
     s.taxRate = v.num();
     s.mrp = v.num();
     s.wsQty = v.num();
+    bool stands = false;
+    if (const db::Result read = addedRowStands(s, &stands); !read || stands) return read;
     // The writer shows its own box; the failure only needs to stop the file.
     if (writeRate(kMasters, s.prdId, platform::vb::ParseStoredDate(s.rateDate).date(), s.actId,
                   s.salRate, s.newId, s.rateKind, s.wsMethod, static_cast<float>(s.markDiscRate),

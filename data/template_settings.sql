@@ -305,15 +305,20 @@ INSERT INTO EntFrmDef VALUES (2, 1, 7, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0,
 INSERT INTO EntFrmDef VALUES (3, 1, 8, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 0);
 
 -- The company's captions of document fields per document kind; FldCap2 is
--- the caption of the sales-tax amount that the bills print beside it. The
--- shipped row is the first company's (NewId 1).
+-- the caption of the sales-tax amount that the bills print beside it, FldCap3
+-- and FldCap4 those of the add-other and less-other amounts. A row that gives
+-- no caption of its own for these two (the rows of files made before them
+-- among them) keeps the designed ones. The shipped row is the first
+-- company's (NewId 1).
 CREATE TABLE CapSet (
     NewId SMALLINT,
     DocId SMALLINT,
-    FldCap2 VARCHAR(50)
+    FldCap2 VARCHAR(50),
+    FldCap3 VARCHAR(50) DEFAULT 'Add Other',
+    FldCap4 VARCHAR(50) DEFAULT 'Less Other'
 );
 CREATE INDEX CapSet_NewId_DocId ON CapSet (NewId, DocId);
-INSERT INTO CapSet VALUES (1, 7, 'VAT');
+INSERT INTO CapSet (NewId, DocId, FldCap2) VALUES (1, 7, 'VAT');
 
 -- The lengths of the party, product and rate parts of a generated product
 -- code (code style 2); one row per company.

@@ -111,6 +111,9 @@ CREATE INDEX SP_SManId ON SP (SManId);
 CREATE INDEX SP_LinkId ON SP (LinkId);
 CREATE INDEX SP_File1Id ON SP (File1Id);
 CREATE INDEX SP_LocId ON SP (LocId);
+-- The invoice made from a challan, the purchase made from a goods received
+-- note (their deletion looks them up).
+CREATE INDEX SP_DCGRN ON SP (DCGRN);
 -- The number look-up of a document series: company, year, kind, the prefix
 -- as numbers compare it (blanks around and letter case aside) and the number.
 CREATE INDEX SP_Series ON SP (NewId, OldId, DocId, upper(trim(DocPref)), DocNo);

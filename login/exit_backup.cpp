@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include "login/backup_set.h"
 #include "platform/files.h"
 
 namespace login {
@@ -91,7 +92,11 @@ AutoBackup TakeAutoBackup(const QString& programFolder, const QDate& day) {
         QDir(program.filePath(unfinished)).removeRecursively();
         return AutoBackup{QString(), databasesOf(program)};
     };
-    if (!program.mkdir(unfinished)) return failed();
+    // The new folder is marked while it fills, so that a restore never
+    // takes it half copied; copyAll leaves only the copies in it.
+    if (!program.mkdir(unfinished) ||
+        !MarkUnfinishedBackup(program.filePath(unfinished), databasesOf(program)))
+        return failed();
     if (!copyAll(program, QDir(program.filePath(unfinished)), QDir(program.filePath(name)),
                  &backup.notCopied))
         return failed();

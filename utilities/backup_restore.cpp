@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "login/backup_set.h"
 #include "login/exit_backup.h"
 #include "platform/database_swap.h"
 #include "platform/db.h"
+#include "platform/failure_log.h"
 #include "platform/files.h"
+#include "utilities/step_failure.h"
 
 namespace utilities {
 
@@ -19,6 +22,11 @@ namespace db = platform::db;
 namespace {
 
 const QString kPartial = QStringLiteral(".partial");
+
+std::function<void(int)>& beforeRenameHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
 
 QString failuresText(const QString& heading, const QList<CopyFailure>& failures) {
     QString text = heading;
@@ -44,7 +52,9 @@ QList<CopyFailure> copyAll(const QString& fromFolder, const QStringList& names,
         if (r)
             made << to;
         else
-            failures.append({name, r.error().description});
+            failures.append(
+                {name, FailureWords(QStringLiteral("(Copying ") + name + QStringLiteral(") "),
+                                    QStringLiteral("This file could not be copied."), r.error())});
     }
     if (!failures.isEmpty())
         for (const QString& path : made) QFile::remove(path);
@@ -58,6 +68,28 @@ bool opensAsDatabase(const QString& path) {
     return db::select(connection.name(), QStringLiteral("Select count(*) from sqlite_master"), {},
                       &q) &&
            q.next();
+}
+
+// What makes the set of a folder marked unfinished unfit to restore: the
+// files whose new copy never took its name or that are missing, or, when
+// none shows it, every file of the set.
+QList<CopyFailure> unfinishedSet(const QString& source, const QStringList& names) {
+    const QDir dir(source);
+    QList<CopyFailure> wrong;
+    for (const QString& name : names) {
+        if (!QFileInfo::exists(dir.filePath(name)))
+            wrong.append({name, QStringLiteral("This file is missing from the backup.")});
+        else if (QFileInfo::exists(dir.filePath(name) + kPartial))
+            wrong.append({name, QStringLiteral("Its new copy was never put in place; the folder "
+                                               "holds an older copy.")});
+    }
+    if (wrong.isEmpty())
+        for (const QString& name : names)
+            wrong.append({name, QStringLiteral("This copy may be from another backup than the "
+                                               "others.")});
+    wrong.prepend({source, QStringLiteral("The backup in this folder stopped before it finished, "
+                                          "so its files are not one set. Nothing was restored.")});
+    return wrong;
 }
 
 // The name the program folder already uses for the file (whatever the case).
@@ -83,13 +115,33 @@ QList<CopyFailure> BackUpDatabases(const QString& programFolder, const QString& 
     QList<CopyFailure> failures = copyAll(
         programFolder, names, [&to](const QString& name) { return to.filePath(name) + kPartial; });
     if (!failures.isEmpty()) return failures;
-    for (const QString& name : names) {
+    // From here until every copy has its name the folder holds no whole set.
+    if (!login::MarkUnfinishedBackup(destination, names)) {
+        for (const QString& name : names) QFile::remove(to.filePath(name) + kPartial);
+        return {{destination, QStringLiteral("The folder cannot be written.")}};
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        if (beforeRenameHook()) beforeRenameHook()(i);
+        const QString& name = names[i];
         std::error_code error;
         std::filesystem::rename((to.filePath(name) + kPartial).toStdString(),
                                 to.filePath(name).toStdString(), error);
-        if (error) failures.append({name, QString::fromStdString(error.message())});
+        if (error) {
+            platform::failure_log::logNote(QStringLiteral("(Backing up ") + name +
+                                           QStringLiteral(") ") +
+                                           QString::fromStdString(error.message()));
+            failures.append({name, QStringLiteral("Its new copy could not take its name; the "
+                                                  "folder holds no whole backup until the next "
+                                                  "one.")});
+        }
     }
+    if (failures.isEmpty() && !login::ClearUnfinishedBackupMark(destination))
+        failures.append({destination, QStringLiteral("The folder cannot be written.")});
     return failures;
+}
+
+void SetBeforeBackupRenameHook(std::function<void(int)> hook) {
+    beforeRenameHook() = std::move(hook);
 }
 
 QString BackupOutcomeText(const QList<CopyFailure>& failures) {
@@ -107,6 +159,10 @@ RestoreOutcome RestoreDatabases(const QString& programFolder, const QString& sou
                                 const QDate& day, const std::function<void()>& closeConnections,
                                 const std::function<void()>& reopen) {
     RestoreOutcome out;
+    if (const std::optional<QStringList> unfinished = login::UnfinishedBackupNames(source)) {
+        out.failures = unfinishedSet(source, *unfinished);
+        return out;
+    }
     out.failures = BackUpDatabases(programFolder, RestoreSafetyFolder(programFolder, day));
     if (!out.failures.isEmpty() || sameFolder(programFolder, source)) return out;
     QStringList names;
@@ -124,7 +180,12 @@ RestoreOutcome RestoreDatabases(const QString& programFolder, const QString& sou
     const db::Result swapped = platform::files::SwapInPendingCopies(programFolder, targets);
     if (reopen) reopen();
     if (!swapped) {
-        out.failures.append({programFolder, swapped.error().description});
+        out.failures.append(
+            {programFolder,
+             FailureWords(QStringLiteral("(Restoring) "),
+                          QStringLiteral("The restored files could not all be put in place; the "
+                                         "next start of the program finishes the restore."),
+                          swapped.error())});
         return out;
     }
     out.restored = targets;

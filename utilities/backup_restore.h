@@ -2,8 +2,10 @@
 // Backup and restore of the database files of the program folder. Every
 // copy is consistent (each database read through SQLite, never copied as the
 // raw file of an open database) and written under a temporary name that
-// takes the real one only once every copy of the set is whole. A restore
-// takes a safety copy of the present files first, then writes the restored
+// takes the real one only once every copy of the set is whole; while the
+// copies take their names the folder carries the mark of an unfinished
+// backup (login/backup_set.h), so that one killed then is never restored. A
+// restore takes a safety copy of the present files first, then writes the restored
 // files beside their targets and swaps them in as one set
 // (platform/database_swap.h), with the program's connections closed.
 
@@ -30,6 +32,10 @@ QStringList DatabaseFilesIn(const QString& folder);
 QList<CopyFailure> BackUpDatabases(const QString& programFolder, const QString& destination);
 QString BackupOutcomeText(const QList<CopyFailure>& failures);
 
+// Called with n before the n-th copy of a backup takes its name (from 0), so
+// that a test can stop the program there; empty for none.
+void SetBeforeBackupRenameHook(std::function<void(int)> hook);
+
 // The safety folder of a restore on the day: "NewAutoBack-dd-MMM-yyyy".
 QString RestoreSafetyFolder(const QString& programFolder, const QDate& day);
 
@@ -38,7 +44,9 @@ struct RestoreOutcome {
     QStringList restored;         // the names swapped in
 };
 
-// The safety copy, then the source folder's database files (those that open
+// Nothing when the source folder holds a backup that stopped before it
+// finished (the failures name its files). Else the safety copy, then the
+// source folder's database files (those that open
 // as databases) in place of the program folder's files of the same names.
 // closeConnections runs just before the swap and reopen after it (also when
 // the swap failed).

@@ -23,6 +23,16 @@ QString fileNameOf(const QString& cn) {
     return path.isEmpty() ? cn : QFileInfo(path).fileName();
 }
 
+// What the outcome says of a file that failed (the error's own text is in
+// the log).
+QString updateFailureWords(const db::DbError& error) {
+    if (error.busy)
+        return QStringLiteral(
+            "Another user is working on this file; run the update again once "
+            "they have finished.");
+    return QStringLiteral("This file could not be brought up to date; run the update again.");
+}
+
 void note(QList<FileFailure>* failures, const QString& file, const db::Result& result) {
     if (result) return;
     failures->append({file, result.error()});
@@ -80,8 +90,8 @@ QString UpdateOutcomeText(const QList<FileFailure>& failures) {
     if (failures.isEmpty()) return QStringLiteral("Database update is complete.");
     QString text = QStringLiteral("Database update is not complete.");
     for (const FileFailure& failure : failures)
-        text +=
-            QStringLiteral("\n") + failure.file + QStringLiteral(": ") + failure.error.description;
+        text += QStringLiteral("\n") + failure.file + QStringLiteral(": ") +
+                updateFailureWords(failure.error);
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
+#include "utilities/step_failure.h"
 
 namespace utilities {
 
@@ -380,9 +381,10 @@ bool ChkDelDoc(qint16 docId, qint32 spId, const QString& docText, const QDate& d
     db::Result r;
     const Refusal refusal = checkDocument(docId, spId, docText, docDate, &r);
     if (!r) {
-        platform::ErrorBox(QStringLiteral("(Deleting) ") + QString::number(r.error().number) +
-                               QLatin1Char(' ') + r.error().description,
-                           platform::vbInformation, QStringLiteral("Information Message"));
+        TellStepFailure(QStringLiteral("(Deleting) "),
+                        QStringLiteral("Document '") + docText +
+                            QStringLiteral("' could not be checked; it is kept."),
+                        r.error(), QStringLiteral("Information Message"));
         return false;
     }
     if (refusal.refused()) showRefusal(refusal);

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
+#include "utilities/step_failure.h"
 
 namespace utilities {
 
@@ -241,9 +242,10 @@ bool InStepTransaction(const QString& cn, const QString& tag,
 }
 
 void ShowStepFailure(const QString& tag, const db::DbError& error) {
-    platform::ErrorBox(tag + error.description + QLatin1Char(' ') + QString::number(error.number) +
-                           QLatin1Char(' ') + error.source,
-                       platform::vbInformation, QStringLiteral("Information message"));
+    TellStepFailure(tag,
+                    QStringLiteral("This step could not be merged; what it had merged was "
+                                   "undone."),
+                    error);
 }
 
 }  // namespace utilities

@@ -22,6 +22,7 @@
 #include "sales/trade/trade_kinds.h"
 #include "sales/trade/trade_posting.h"
 #include "utilities/recalc_bill_wise.h"
+#include "utilities/step_failure.h"
 
 namespace utilities {
 
@@ -426,13 +427,12 @@ class DocumentRecalc {
 };
 
 void tellFailure(const Document& d, const db::DbError& error) {
-    platform::ErrorBox(QStringLiteral("(Saving main) ") + error.description + QLatin1Char(' ') +
-                           QString::number(error.number) + QLatin1Char(' ') + error.source +
-                           QStringLiteral("\nDocument '") + d.docPref + QString::number(d.docNo) +
-                           QStringLiteral("' Dated ") +
-                           d.docDate.toString(QStringLiteral("dd-MM-yyyy")) +
-                           QStringLiteral(" is left as it was."),
-                       platform::vbInformation, QStringLiteral("Information message"));
+    TellStepFailure(QStringLiteral("(Saving main) "),
+                    QStringLiteral("The document could not be recalculated.\nDocument '") +
+                        d.docPref + QString::number(d.docNo) + QStringLiteral("' Dated ") +
+                        d.docDate.toString(QStringLiteral("dd-MM-yyyy")) +
+                        QStringLiteral(" is left as it was."),
+                    error);
 }
 
 // The documents in batches of one transaction each, every document in a
@@ -444,8 +444,10 @@ class RecalcRun {
 
     void run(QList<Document>& documents, RecalcOutcome* out) {
         if (db::Result r = statements_.prepared(); !r) {
-            platform::ErrorBox(QStringLiteral("(Saving main) ") + r.error().description,
-                               platform::vbInformation, QStringLiteral("Information message"));
+            TellStepFailure(QStringLiteral("(Saving main) "),
+                            QStringLiteral("The recalculation could not start; no document was "
+                                           "changed."),
+                            r.error());
             out->failed = static_cast<int>(documents.size());
             return;
         }
@@ -615,8 +617,9 @@ RecalcOutcome RecalcDocuments(const RecalcRequest& request, const RecalcProgress
     db::Result r = settings.cards.load(newId);
     if (r) r = selectDocuments(request, &documents);
     if (!r) {
-        platform::ErrorBox(QStringLiteral("(Saving main) ") + r.error().description,
-                           platform::vbInformation, QStringLiteral("Information message"));
+        TellStepFailure(QStringLiteral("(Saving main) "),
+                        QStringLiteral("The documents could not be read; no document was changed."),
+                        r.error());
         return out;
     }
     settings.giftVoucherActId = core::OtherPayAccount(newId);
@@ -633,8 +636,11 @@ void AdjustListedDocuments(const QList<account_masters::BillAdjDocument>& docume
             return account_masters::AdjustEditedLine(doc);
         });
         if (!r)
-            platform::ErrorBox(QStringLiteral("(Saving main) ") + r.error().description,
-                               platform::vbInformation, QStringLiteral("Information message"));
+            TellStepFailure(QStringLiteral("(Saving main) "),
+                            QStringLiteral("The bill-wise adjustments of document '") +
+                                doc.VXDocPref + QString::number(doc.VXDocNo) +
+                                QStringLiteral("' could not be saved; they are left as they were."),
+                            r.error());
     }
 }
 

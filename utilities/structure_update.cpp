@@ -106,6 +106,47 @@ db::Result createTable(const QString& cn, const SchemaObject& table, StructureCh
                             .arg(quoted(table.name), kReference));
 }
 
+bool hasStatistics(const QString& cn, const QString& schema) {
+    QSqlQuery query;
+    return db::select(cn,
+                      QStringLiteral("Select 1 from %1.sqlite_master where name = 'sqlite_stat1'")
+                          .arg(schema),
+                      {}, &query) &&
+           query.next();
+}
+
+// The planner's figures that the script ships for its indexes, for each
+// index of the file that has none: an index the update made (or one an older
+// version made without them) would otherwise count as narrowing a search
+// when it matches nearly every row. Figures the file has, measured or not,
+// stay.
+db::Result addMissingStatistics(const QString& cn, StructureChanges* changes) {
+    if (!hasStatistics(cn, kReference)) return {};
+    if (!hasStatistics(cn, QStringLiteral("main")))
+        if (const db::Result made = db::exec(cn, QStringLiteral("ANALYZE main.sqlite_master"));
+            !made)
+            return made;
+    QSqlQuery missing;
+    const db::Result read = db::select(
+        cn,
+        QStringLiteral("Select r.tbl, r.idx, r.stat from %1.sqlite_stat1 r where exists (Select 1 "
+                       "from main.sqlite_master m where m.type = 'index' and m.name = r.idx "
+                       "collate nocase) and not exists (Select 1 from main.sqlite_stat1 s where "
+                       "s.tbl = r.tbl collate nocase and s.idx = r.idx collate nocase)")
+            .arg(kReference),
+        {}, &missing);
+    if (!read) return read;
+    while (missing.next()) {
+        const QString index = missing.value(1).toString();
+        const db::Result added = db::exec(
+            cn, QStringLiteral("INSERT INTO main.sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)"),
+            {missing.value(0), index, missing.value(2)});
+        if (!added) return added;
+        changes->made << QStringLiteral("figures ") + index;
+    }
+    return {};
+}
+
 }  // namespace
 
 QList<ScriptedFile> UpdatedFiles() {
@@ -141,7 +182,7 @@ db::Result AddMissingStructure(const QString& cn, StructureChanges* changes) {
         if (const db::Result made = db::exec(cn, object.sql); !made) return made;
         changes->made << QStringLiteral("index ") + object.name;
     }
-    return {};
+    return addMissingStatistics(cn, changes);
 }
 
 AttachedReference::AttachedReference(const QString& connection, const QString& referencePath)

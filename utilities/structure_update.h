@@ -3,8 +3,9 @@
 // the program's own script for it makes today: every table, column and index
 // of the script that the file lacks is made (a column at the table's end, a
 // table with the script's columns and shipped rows, an index under the
-// script's name); nothing the file has is touched. What is there already is
-// found by looking, so a second run changes nothing.
+// script's name, with the planner's figures the script ships for it);
+// nothing the file has is touched. What is there already is found by
+// looking, so a second run changes nothing.
 
 #include <QList>
 #include <QString>
@@ -24,7 +25,7 @@ struct ScriptedFile {
 // in the order it does them.
 QList<ScriptedFile> UpdatedFiles();
 
-// What one file lacked: "table T", "column T.C", "index I".
+// What one file lacked: "table T", "column T.C", "index I", "figures I".
 struct StructureChanges {
     QStringList made;
 };

@@ -399,9 +399,9 @@ bool FrmOpStkTP::cmbBarCode_Validate() {
     }
     const int index = cmbBarCode->findText(text, Qt::MatchExactly);
     if (index < 0) {
-        // The typed code is no item of the list: there is no item data to take.
-        MsgBox(QStringLiteral("Validating Invalid property array index 381 FrmOpStkTP"),
-               platform::vbExclamation, QStringLiteral("Infrmative message"));
+        // The typed code is no item of the list: there is no product to take.
+        MsgBox(QStringLiteral("Validating Bar Code not found."), platform::vbExclamation,
+               QStringLiteral("Infrmative message"));
         return false;
     }
     platform::SetTag(cmbBarCode, cmbBarCode->itemData(index).toString());

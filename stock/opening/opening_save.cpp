@@ -10,6 +10,7 @@
 #include "core/query_helpers.h"
 #include "core/retail_codes.h"
 #include "platform/statement_cache.h"
+#include "platform/stored_text.h"
 #include "platform/vb_format.h"
 #include "printing/text_layout.h"
 #include "purchase/save/batch_serial.h"
@@ -176,9 +177,11 @@ class OpStkSaver {
                                   line.num(kWSRate),
                                   MonthStored(line.cell(kPackDate)),
                                   MonthStored(line.cell(kExpDate))};
+        // A cell never typed (the remark, most often) is stored as '', not Null.
         const db::Result written =
-            added ? insert_.run(values + QVariantList{id, settings_.newId, settings_.oldId})
-                  : update_.run(values + QVariantList{id});
+            added ? insert_.run(platform::StoredTexts(
+                        values + QVariantList{id, settings_.newId, settings_.oldId}))
+                  : update_.run(platform::StoredTexts(values + QVariantList{id}));
         if (!written) return written;
         recordLine(line, code);
         return {};

@@ -200,11 +200,21 @@ TEST_F(PendingWrites, TheSavesWritersRunTwiceChangeNothingMore) {
                          "(3, 13, ?, ?, 1)",
                          {newId, oldId}));
     AddPointsRow(p, {13, 9, newId, oldId, "M2", "2024-06-15", 50, 0, 0});
+    // A purchase and an opening stock dated before the product's latest
+    // sale rate add rows behind it.
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "Insert into PrtyWRate (PrtyWRateId, NewId, PrdId, ActId, RateType, "
+                         "RateDate, SalRate) values (900, ?, 5, 31, '1', '2024-09-01', 140)",
+                         {newId}));
+    AddSaleRate(p, {5, "2024-06-01", 31, 130, newId, 1, 0, 10, 0, 90, 1, 5, 150, 0});
+    AddOpeningSaleRate(p, {5, "2024-04-01", 0, 125, newId, 1, 0, 10, 0, 85, 1, 5, 150, 0});
     for (int run = 0; run < 2; ++run) {
         recordCommitted(p);
         ASSERT_TRUE(Finish(p.docKey));
     }
     const QList<std::tuple<QString, QString, int>> expected{
+        {db::cnMst, "Select count(*) from PrtyWRate where PrdId = 5 and SalRate = 130", 1},
+        {db::cnMst, "Select count(*) from PrtyWRate where PrdId = 5 and SalRate = 125", 1},
         {db::cnCD,
          "Select count(*) from CDMst where RetlCode = 'SH100' and DocPref = '' and "
          "TaxType = ''",
@@ -212,7 +222,8 @@ TEST_F(PendingWrites, TheSavesWritersRunTwiceChangeNothingMore) {
         {db::cnCD, "Select count(*) from CDMst", 1},
         {db::cnMst, "Select count(*) from PrtyWRate where RateType = '2' and PurRate = 80", 1},
         {db::cnMst, "Select count(*) from PrdSource where ActId = 31 and PrdId = 3", 1},
-        {db::cnMst, "Select count(*) from PrtyWRate where RateType = '1' and ActId = 31", 1},
+        {db::cnMst,
+         "Select count(*) from PrtyWRate where RateType = '1' and ActId = 31 and PrdId = 3", 1},
         {db::cnMst,
          "Select count(*) from PrtyWRate where RateType = '1' and ActId = 0 and TaxRate = 12", 1},
         {db::cnCnt, "Select count(*) from CNTOpti where SPId = 12", 1},

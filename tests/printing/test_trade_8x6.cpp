@@ -296,7 +296,6 @@ TEST_F(Twins, KelbInvoiceFoot) {
     EXPECT_EQ(out[35], "{15}{18}");
 
     // The company's own caption, and words longer than 100 characters.
-    ASSERT_TRUE(db::exec(db::cnSet, "Alter Table CapSet Add Column FldCap3 VARCHAR(50)", {}).ok());
     ASSERT_TRUE(db::exec(db::cnSet,
                          "Insert into CapSet (NewId, DocId, FldCap3) values (?, 7, 'FREIGHT')",
                          {newId})

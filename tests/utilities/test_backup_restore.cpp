@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/connections.h"
 #include "core/query_helpers.h"
+#include "login/exit_backup.h"
 #include "platform/database_swap.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -89,8 +90,9 @@ TEST_F(BackupRestore, AFailedCopyKeepsTheOlderCopiesAndSaysSo) {
         utilities::BackUpDatabases(folder.path(), target.path());
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(failures[0].file, mastersName());
-    EXPECT_TRUE(utilities::BackupOutcomeText(failures).startsWith(
-        "Back up of data is not complete.\r\n" + mastersName() + ": "));
+    EXPECT_EQ(utilities::BackupOutcomeText(failures), "Back up of data is not complete.\r\n" +
+                                                          mastersName() +
+                                                          ": This file could not be copied.");
     QFile kept(old);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old copy");
@@ -117,6 +119,36 @@ TEST_F(BackupRestore, RestoreTakesTheSafetyCopyReplacesAndReopens) {
     EXPECT_TRUE(db::isOpen(db::cnYear));
     EXPECT_TRUE(core::lists().rsAct.isOpen());
     EXPECT_TRUE(QDir(folder.path()).entryList({"*.restoring"}, QDir::Files).isEmpty());
+}
+
+// A copy that cannot take its name leaves the backup unfinished: the restore
+// screen refuses the folder, names that file and changes nothing.
+TEST_F(BackupRestore, ARestoreRefusesABackupThatStoppedBeforeItFinished) {
+    const QStringList names = utilities::DatabaseFilesIn(folder.path());
+    ASSERT_GT(names.size(), 2);
+    utilities::SetBeforeBackupRenameHook([&](int renaming) {
+        if (renaming == 1) QDir(target.path()).mkpath(names[1] + "/in-the-way");
+    });
+    const QList<utilities::CopyFailure> failures =
+        utilities::BackUpDatabases(folder.path(), target.path());
+    utilities::SetBeforeBackupRenameHook({});
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].file, names[1]);
+    ASSERT_TRUE(CompanyFixture::exec(QDir(target.path()).filePath(mastersName()),
+                                     "Delete from ActMst where ActId > 30"));
+    const int before = accounts(masters());
+    auto screen = std::make_unique<utilities::ui::frmRestore>();
+    screen->chooseFolder(target.path());
+    boxes.answer(platform::vbOK);
+    screen->cmdBackUp->click();
+    EXPECT_EQ(boxes.last().prompt,
+              "Restoring of data is not complete.\r\n" + target.path() +
+                  ": The backup in this folder stopped before it finished, so its files are not "
+                  "one set. Nothing was restored.\r\n" +
+                  names[1] +
+                  ": Its new copy was never put in place; the folder holds an older copy.");
+    EXPECT_EQ(accounts(masters()), before);
+    EXPECT_FALSE(QDir(folder.file("NewAutoBack-05-Mar-2011")).exists());
 }
 
 TEST_F(BackupRestore, RestoreTakesOnlyTheDatabasesOfTheFolder) {
@@ -163,6 +195,15 @@ TEST_F(BackupRestore, AFailedSafetyCopyRestoresNothing) {
     EXPECT_TRUE(
         utilities::RestoreOutcomeText(out).startsWith("Restoring of data is not complete."));
     EXPECT_EQ(accounts(masters()), before);
+}
+
+TEST_F(BackupRestore, TheExitBackupRestoresWhole) {
+    const login::AutoBackup backup = login::TakeAutoBackup(folder.path(), QDate(2011, 3, 4));
+    ASSERT_FALSE(backup.folder.isEmpty());
+    const utilities::RestoreOutcome out = utilities::RestoreDatabases(
+        folder.path(), backup.folder, QDate(2011, 3, 5), [] { core::CloseAll(); }, [] {});
+    EXPECT_TRUE(out.failures.isEmpty());
+    EXPECT_EQ(out.restored, utilities::DatabaseFilesIn(folder.path()));
 }
 
 TEST_F(BackupRestore, RestoreRefusedWhileAnotherProgramHoldsTheFolder) {

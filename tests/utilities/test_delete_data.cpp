@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLockFile>
 #include <QPushButton>
@@ -100,6 +101,14 @@ TEST_F(DeleteData, NoDeletesAndLogsNothing) {
     EXPECT_EQ(count(db::cnChg, "ActivityLog"), 0);
 }
 
+TEST_F(DeleteData, YesWithNoOptionDeletesNothingAndLogsAnEmptyAction) {
+    screen->cmdYes->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(count(db::cnYear, "SP"), 1);
+    ASSERT_EQ(count(db::cnChg, "ActivityLog"), 1);
+    EXPECT_EQ(count(db::cnChg, "ActivityLog", "Action = ''"), 1);
+}
+
 TEST_F(DeleteData, ProductsCompleteAndBarCodePasses) {
     ASSERT_TRUE(db::exec(db::cnMst, "Insert into PrdMst1 (PrdId1) values (1)"));
     ASSERT_TRUE(utilities::DelPrdTrn());
@@ -134,8 +143,13 @@ TEST_F(DeleteData, AFailingPassIsUndoneWholeAndTold) {
     screen->optActTrn->click();
     boxes.answer(platform::vbYes).answer(platform::vbOK);
     screen->cmdYes->click();
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Deleting data) "));
+    EXPECT_EQ(boxes.last().prompt,
+              "(Deleting data) The data could not be deleted; nothing of this pass was deleted.");
     EXPECT_EQ(boxes.last().title, "Information message");
+    QFile log(folder.file("orvane24.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains("(Deleting data) ") && logged.contains(" kept "));
     EXPECT_EQ(count(db::cnYear, "SP"), 1);
     EXPECT_EQ(count(db::cnYear, "File1"), 1);
     EXPECT_EQ(count(db::cnMst, "ActMst", "ActId > 30"), 1);
@@ -256,12 +270,22 @@ TEST_F(DeleteRange, DocumentsOfThePeriodGoWithEverythingTheyMadeAndTheCheckedOne
               "Sales invoice, Purchase bill");
 }
 
-TEST_F(DeleteRange, NoKindTickedSaysSoAndLogsNothing) {
+TEST_F(DeleteRange, AStoppedRangePassDeletesNothingAndIsStillLogged) {
+    const int documents = count(db::cnYear, "SP");
     boxes.answer(platform::vbYes).answer(platform::vbOK);
     runRange(false, false, false);
     EXPECT_EQ(boxes.last().prompt, "Please select any transaction option for to delete.");
     EXPECT_EQ(boxes.last().title, "Information message");
-    EXPECT_EQ(count(db::cnChg, "ActivityLog"), 0);
+    EXPECT_EQ(count(db::cnChg, "ActivityLog"), 1);
+    EXPECT_EQ(lastLog(), "Delete transactions of date range 01-May-2024 to 31-May-2024");
+
+    boxes.answer(platform::vbYes).answer(platform::vbNo);
+    runRange(true, false, false);
+    EXPECT_EQ(boxes.last().title, "Confirmation Question");
+    EXPECT_EQ(count(db::cnChg, "ActivityLog"), 2);
+    EXPECT_EQ(lastLog(),
+              "Delete transactions of date range 01-May-2024 to 31-May-2024, Sales invoice");
+    EXPECT_EQ(count(db::cnYear, "SP"), documents);
 }
 
 TEST_F(DeleteRange, IncentivesOfThePeriod) {

@@ -207,7 +207,8 @@ TEST_F(Merge, AFailedMasterStepIsUndoneWholeAndItsRowsAreNotMergedLater) {
     boxes.answer(platform::vbOK);
     const QStringList log = f.run(f.choices(true, true, true));
     ASSERT_EQ(boxes.boxes().size(), 1);
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Merging accounts) refused"));
+    EXPECT_EQ(boxes.last().prompt,
+              "(Merging accounts) This step could not be merged; what it had merged was undone.");
     EXPECT_EQ(boxes.last().title, "Information message");
     EXPECT_TRUE(log.contains("Accounts Merged : 0"));
     EXPECT_EQ(f.mst("Select count(*) from ActMst where ActId > 31").toInt(), 0);

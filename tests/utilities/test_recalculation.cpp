@@ -233,8 +233,9 @@ TEST_F(Recalculation, AFailingDocumentIsLeftAsItWasAndTheRunGoesOn) {
     core::SetBeforePostingCheck({});
     EXPECT_EQ(out.failed, 1);
     ASSERT_EQ(boxes.boxes().size(), 1);
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving main) "));
-    EXPECT_TRUE(boxes.last().prompt.endsWith("Document 'CB1' Dated 10-05-2024 is left as it was."));
+    EXPECT_EQ(boxes.last().prompt,
+              "(Saving main) The document could not be recalculated.\nDocument 'CB1' Dated "
+              "10-05-2024 is left as it was.");
     EXPECT_EQ(boxes.last().title, "Information message");
     EXPECT_DOUBLE_EQ(year("Select Rate from SPDet where SPId = ?", {spFirst}).toDouble(), 100);
     EXPECT_DOUBLE_EQ(year("Select DocAmt from File1 where File1Id = ?", {badFile1}).toDouble(),

@@ -26,8 +26,8 @@ struct Expected {
 const Expected kExpected[] = {
     {"template_year.sql", "SP",
      "SPPnts SPPntsVal PayCash PayCard PayCredit PayCheque PayCarried PayCarry CardName CardNo "
-     "PayOther PayGV ReturnAmt SPExt1 MOut WID EDT MDT LocIdD LocIdS SPIdOL",
-     ""},
+     "PayOther PayGV ReturnAmt SPExt1 MOut WID EDT MDT LocIdD LocIdS SPIdOL DCGRN",
+     "DCGRN"},
     {"template_year.sql", "SP", "", ""},
     {"template_year.sql", "SPDet",
      "Pnts PrdExt6 ExpDate WSRate LandRate TaxType STRate STVal SalesRate LessRate1 LessVal1 "
@@ -158,6 +158,7 @@ const Expected kExpected[] = {
     {"template_settings.sql", "StkSet", "Prof", ""},
     {"template_settings.sql", "SchmMst", "SchmAmt RedeemAmt", ""},
     {"template_settings.sql", "PrdNoCap", "PrdNoCapId NewId Cap1 Cap2", "NewId"},
+    {"template_settings.sql", "CapSet", "NewId DocId FldCap2 FldCap3 FldCap4", "NewId"},
     {"template_settings.sql", "FontSet",
      "FontId FontUsrName FontName RightToLeft FontSize FontBold FontItalic FontExt1 FontExt2", ""},
     {"template_settings.sql", "TaxSet1", "TaxSet1Id NewId OldId TaxDt DocId TaxRmk TaxExt",

@@ -105,4 +105,45 @@ TEST_F(StructureUpdate, OldFilesEndEqualToFreshOnesAndASecondRunChangesNothing) 
     EXPECT_EQ(core::GetScalar(db::cnMst, "Select count(*) from NoteMst").toInt(), 7);
 }
 
+// Files of a version before the add-other and less-other captions, the index
+// of the document a challan or note was made into and the product entry
+// lines' indexes gain them, and with them the planner's figures that keep a
+// search of one document's lines off the index of the whole company.
+TEST_F(StructureUpdate, OlderFilesGainTheCaptionsAndTheIndexesWithTheirFigures) {
+    for (const char* sql :
+         {"Drop index SP_DCGRN", "Drop index PrdEntDet_SPId", "Drop index PrdEntDet_NewId_OldId",
+          "Delete from sqlite_stat1 where tbl = 'PrdEntDet'"})
+        ASSERT_TRUE(CompanyFixture::exec(yearFile, sql)) << sql;
+    const QString settingsFile = CompanyFixture::companyFile("X", newId);
+    for (const char* sql :
+         {"Alter table CapSet drop column FldCap4", "Alter table CapSet drop column FldCap3"})
+        ASSERT_TRUE(CompanyFixture::exec(settingsFile, sql)) << sql;
+    EXPECT_TRUE(utilities::RunDatabaseUpdate().isEmpty());
+    core::lists().closeAll();
+
+    EXPECT_EQ(CompanyFixture::scalar(settingsFile,
+                                     "Select FldCap3 || '/' || FldCap4 from CapSet where DocId = 7")
+                  .toString(),
+              "Add Other/Less Other");
+    EXPECT_TRUE(CompanyFixture::exec(settingsFile, "Update CapSet set FldCap3 = 'FREIGHT'"));
+    EXPECT_EQ(CompanyFixture::scalar(yearFile,
+                                     "Select count(*) from sqlite_master where name in "
+                                     "('SP_DCGRN', 'PrdEntDet_SPId', 'PrdEntDet_NewId_OldId')")
+                  .toInt(),
+              3);
+    EXPECT_EQ(CompanyFixture::scalar(
+                  yearFile, "Select stat from sqlite_stat1 where idx = 'PrdEntDet_NewId_OldId'")
+                  .toString(),
+              "1000000 1000000 1000000");
+    db::PrivateConnection cn(yearFile);
+    QSqlQuery plan;
+    ASSERT_TRUE(Succeeded(db::select(cn.name(),
+                                     "EXPLAIN QUERY PLAN Select PrdEntDetId from PrdEntDet where "
+                                     "NewId = 1 and OldId = 1 and SPId = 5",
+                                     {}, &plan)));
+    ASSERT_TRUE(plan.next());
+    EXPECT_TRUE(plan.value(3).toString().contains("PrdEntDet_SPId"))
+        << plan.value(3).toString().toStdString();
+}
+
 }  // namespace

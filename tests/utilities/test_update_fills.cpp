@@ -123,8 +123,9 @@ TEST_F(UpdateFills, AFileThatCannotBeWrittenIsNamedAndLeftWhileTheOthersAreUpdat
     const QList<utilities::FileFailure> failures = utilities::RunDatabaseUpdate();
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(failures.first().file, "CNTDat1.mdb");
-    EXPECT_TRUE(utilities::UpdateOutcomeText(failures).startsWith(
-        "Database update is not complete.\nCNTDat1.mdb: "));
+    EXPECT_EQ(utilities::UpdateOutcomeText(failures),
+              "Database update is not complete.\nCNTDat1.mdb: This file could not be brought up "
+              "to date; run the update again.");
     EXPECT_EQ(year("Select count(*) from StkColOptions").toInt(), 1);
     QFile log(platform::failure_log::logPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

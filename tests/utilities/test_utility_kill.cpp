@@ -186,4 +186,38 @@ TEST_F(RestoreKill, AKilledRestoreIsFinishedOrUndoneWhole) {
     EXPECT_TRUE(restoredSome);
 }
 
+// A backup killed before any of its copies takes its name leaves a folder
+// that a restore refuses, naming the files still holding their older copy,
+// with the program folder untouched; the next whole backup restores.
+TEST_F(RestoreKill, ABackupKilledBetweenItsRenamesIsNeverRestored) {
+    const qint16 newId = companies.addCompany("Alpha Traders");
+    const qint16 oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
+    mark(folder.path(), "O", true);
+    ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), a.path()).isEmpty());
+    mark(folder.path(), "N", false);
+    const QStringList files = utilities::DatabaseFilesIn(folder.path());
+    const QDate day(2025, 1, 10);
+    for (int point = 0; point < files.size(); ++point) {
+        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+            QStringLiteral(UTILITY_LOOP),
+            {folder.path(), QString::number(newId), QString::number(oldId), "1", "B", a.path(),
+             QString::number(point)});
+        ASSERT_TRUE(program->waitForFinished(30000));
+        EXPECT_EQ(program->exitStatus(), QProcess::CrashExit) << "point " << point;
+        const utilities::RestoreOutcome out =
+            utilities::RestoreDatabases(folder.path(), a.path(), day, {}, {});
+        EXPECT_TRUE(out.restored.isEmpty());
+        QStringList named;
+        for (const utilities::CopyFailure& f : out.failures.mid(1)) named << f.file;
+        EXPECT_EQ(named, files.mid(point)) << "point " << point;
+        EXPECT_EQ(marks(), QStringList{"N"}) << "point " << point;
+        EXPECT_FALSE(QDir(utilities::RestoreSafetyFolder(folder.path(), day)).exists());
+    }
+    ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), a.path()).isEmpty());
+    const utilities::RestoreOutcome whole =
+        utilities::RestoreDatabases(folder.path(), a.path(), day, {}, {});
+    EXPECT_TRUE(whole.failures.isEmpty());
+    EXPECT_EQ(whole.restored, files);
+}
+
 }  // namespace

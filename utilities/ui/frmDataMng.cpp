@@ -17,6 +17,7 @@
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "utilities/data_management.h"
+#include "utilities/step_failure.h"
 #include "utilities/ui/folder_lock_refusal.h"
 
 namespace utilities::ui {
@@ -44,9 +45,8 @@ QComboBox* nameCombo(QWidget* parent, const char* name) {
     return combo;
 }
 
-void tellFailure(const platform::db::Result& r) {
-    platform::ErrorBox(QStringLiteral("(Replacing) ") + r.error().description,
-                       platform::vbInformation, QStringLiteral("Information message"));
+void tellFailure(const platform::db::Result& r, const QString& whatFailed) {
+    TellStepFailure(QStringLiteral("(Replacing) "), whatFailed, r.error());
 }
 
 }  // namespace
@@ -134,8 +134,10 @@ void frmDataMng::buildControls() {
 
 void frmDataMng::FillReplaceLists() {
     QStringList products, accounts;
-    if (const auto r = ProductNames(&products); !r) tellFailure(r);
-    if (const auto r = AccountNames(&accounts); !r) tellFailure(r);
+    if (const auto r = ProductNames(&products); !r)
+        tellFailure(r, QStringLiteral("The products could not be read."));
+    if (const auto r = AccountNames(&accounts); !r)
+        tellFailure(r, QStringLiteral("The accounts could not be read."));
     for (QComboBox* combo : {cmbPrd1, cmbPrd2}) {
         combo->clear();
         combo->addItems(products);
@@ -232,7 +234,8 @@ void frmDataMng::cmdReplace_Click() {
     if (chPrd->isChecked()) ReplaceProduct();
     if (chAct->isChecked()) ReplaceAccount();
     if (chkMRPUpdate->isChecked())
-        if (const auto r = SetSaleRateToMRP(); !r) tellFailure(r);
+        if (const auto r = SetSaleRateToMRP(); !r)
+            tellFailure(r, QStringLiteral("The sale rates could not be set to the MRP."));
 }
 
 void frmDataMng::ReplaceProduct() {
@@ -240,7 +243,7 @@ void frmDataMng::ReplaceProduct() {
     if (const auto r =
             utilities::ReplaceProduct(chosenId(txtPrdCode1), chosenId(txtPrdCode2), scope);
         !r) {
-        tellFailure(r);
+        tellFailure(r, QStringLiteral("The product could not be replaced."));
         return;
     }
     platform::MsgBox(QStringLiteral("Replaced '") + cmbPrd1->currentText() +
@@ -251,7 +254,7 @@ void frmDataMng::ReplaceProduct() {
 void frmDataMng::ReplaceAccount() {
     if (const auto r = utilities::ReplaceAccount(chosenId(txtActCode1), chosenId(txtActCode2));
         !r) {
-        tellFailure(r);
+        tellFailure(r, QStringLiteral("The account could not be replaced."));
         return;
     }
     platform::MsgBox(QStringLiteral("Replaced '") + cmbAct1->currentText() +

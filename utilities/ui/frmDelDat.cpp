@@ -24,6 +24,7 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
 #include "utilities/delete_data.h"
+#include "utilities/step_failure.h"
 #include "utilities/ui/folder_lock_refusal.h"
 
 namespace utilities::ui {
@@ -52,9 +53,10 @@ QString sureToDelete(const QString& what) {
 
 bool succeeded(const platform::db::Result& r) {
     if (r) return true;
-    platform::ErrorBox(QStringLiteral("(Deleting data) ") + r.error().description +
-                           QLatin1Char(' ') + r.error().source,
-                       platform::vbInformation, QStringLiteral("Information message"));
+    TellStepFailure(QStringLiteral("(Deleting data) "),
+                    QStringLiteral("The data could not be deleted; nothing of this pass was "
+                                   "deleted."),
+                    r.error());
     return false;
 }
 
@@ -179,20 +181,20 @@ void frmDelDat::showRangeControls(bool range) {
 
 void frmDelDat::cmdYes_Click() {
     if (RefusedWhileOthersWork()) return;
-    const QString action = runSelected();
-    if (!action.isEmpty())
-        login::SaveActivityLog(QString(), action, QString(), 0, QString(), core::Today(), 0, 0);
+    if (const std::optional<QString> action = runSelected())
+        login::SaveActivityLog(QString(), *action, QString(), 0, QString(), core::Today(), 0, 0);
 }
 
-QString frmDelDat::wholePass(const QString& question, const std::function<bool()>& pass,
-                             const QString& done, const QString& action) {
-    if (!asked(sureToDelete(question))) return {};
-    if (!pass()) return {};
+std::optional<QString> frmDelDat::wholePass(const QString& question,
+                                            const std::function<bool()>& pass, const QString& done,
+                                            const QString& action) {
+    if (!asked(sureToDelete(question))) return std::nullopt;
+    if (!pass()) return std::nullopt;
     if (!done.isEmpty()) platform::MsgBox(done, platform::vbInformation, kConfirmed);
     return action;
 }
 
-QString frmDelDat::runSelected() {
+std::optional<QString> frmDelDat::runSelected() {
     if (optActTrn->isChecked())
         return wholePass(
             QStringLiteral(" All accounts and all transactions.?"),
@@ -218,8 +220,8 @@ QString frmDelDat::runSelected() {
                               ChkPurchase->isChecked(), ChkPurRet->isChecked(),
                               ChkRec->isChecked(),      ChkPay->isChecked(),
                               ChkDC->isChecked(),       ChkGRN->isChecked()};
-        if (!asked(sureToDelete(QStringLiteral(" All Cash transactions.?")))) return {};
-        if (!succeeded(DelCashTrn(kinds))) return {};
+        if (!asked(sureToDelete(QStringLiteral(" All Cash transactions.?")))) return std::nullopt;
+        if (!succeeded(DelCashTrn(kinds))) return std::nullopt;
         platform::MsgBox(QStringLiteral("Deleted sucessfully."), platform::vbInformation,
                          QStringLiteral("Informative message"));
         return QStringLiteral("Delete only Cash Transactions");
@@ -230,22 +232,24 @@ QString frmDelDat::runSelected() {
             QStringLiteral("Complete data.?"), [] { return succeeded(DelCompleteData()); },
             QStringLiteral("Deleted sucessfully complete data."), QStringLiteral("Complete Data"));
     if (optDelSMANIncen->isChecked()) return incentivePass();
-    return {};
+    return QStringLiteral("");  // no option: the run is logged with an empty action
 }
 
-QString frmDelDat::rangePass() {
+std::optional<QString> frmDelDat::rangePass() {
     const QDate from = DTPFrDt->date(), to = DTPToDt->date();
     if (!asked(sureToDelete(QStringLiteral(" Data of selected date range from ") + dayText(from) +
                             QStringLiteral(" to ") + dayText(to) + QLatin1Char('?'))))
-        return {};
+        return std::nullopt;
+    // Once past its first question the pass is logged however it ends: at
+    // the missing kind, at its own confirmation or after the deletion.
     const RangeKinds kinds{chkSaleRng->isChecked(), chkDCDel->isChecked(), chkPurDel->isChecked()};
     if (!kinds.any()) {
         platform::MsgBox(QStringLiteral("Please select any transaction option for to delete."),
                          platform::vbInformation, QStringLiteral("Information message"));
-        return {};
+        return RangeLogText(kinds, from, to);
     }
     if (!asked(RangeConfirmationText(kinds, from, to), QStringLiteral("Confirmation Question")))
-        return {};
+        return RangeLogText(kinds, from, to);
     pg->setValue(0);
     pg->show();
     RangeOutcome outcome;
@@ -258,25 +262,25 @@ QString frmDelDat::rangePass() {
         },
         &outcome));
     pg->hide();
-    if (!done) return {};
+    if (!done) return std::nullopt;
     platform::MsgBox(QStringLiteral("Data of selected date range has been deleted."),
                      platform::vbInformation, kConfirmed);
     return RangeLogText(kinds, from, to);
 }
 
-QString frmDelDat::incentivePass() {
+std::optional<QString> frmDelDat::incentivePass() {
     const QDate from = DTPFrDt->date(), to = DTPToDt->date();
     const RangeKinds kinds{chkSaleRng->isChecked(), chkDCDel->isChecked(), chkPurDel->isChecked()};
     if (!kinds.any()) {
         platform::MsgBox(QStringLiteral("Please select any transaction option for to delete."),
                          platform::vbInformation, QStringLiteral("Information message"));
-        return {};
+        return std::nullopt;
     }
     if (!asked(QStringLiteral("Are you sure you want to delete salesman incentive data of date "
                               "range from ") +
                dayText(from) + QStringLiteral(" to ") + dayText(to) + QLatin1Char('?')))
-        return {};
-    if (!succeeded(DelIncentives(kinds, from, to))) return {};
+        return std::nullopt;
+    if (!succeeded(DelIncentives(kinds, from, to))) return std::nullopt;
     return IncentiveLogText(from, to);
 }
 

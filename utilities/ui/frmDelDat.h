@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QDateEdit;
@@ -52,13 +53,13 @@ class frmDelDat : public QWidget {
     void buildControls();
     void showRangeControls(bool range);
     void cmdYes_Click();
-    // The pass of the selected option; the action text to log, empty when
-    // nothing is to be logged.
-    QString runSelected();
-    QString wholePass(const QString& question, const std::function<bool()>& pass,
-                      const QString& done, const QString& action);
-    QString rangePass();
-    QString incentivePass();
+    // The pass of the selected option; the action text to log (empty when no
+    // option is selected), none when the run is not logged.
+    std::optional<QString> runSelected();
+    std::optional<QString> wholePass(const QString& question, const std::function<bool()>& pass,
+                                     const QString& done, const QString& action);
+    std::optional<QString> rangePass();
+    std::optional<QString> incentivePass();
 };
 
 }  // namespace utilities::ui

@@ -180,6 +180,13 @@ TEST_F(OpeningSave, ASecondSaveKeepsKeysSerialsAndCodes) {
     EXPECT_EQ(count("cnCD", "Select count(*) from CDMst"), 2);
 }
 
+TEST_F(OpeningSave, LinesWithoutARemarkStoreTheEmptyTextWhenAddedAndWhenSavedAgain) {
+    ASSERT_TRUE(save({lineOf(soap, "SP"), lineOf(tea, "TE")}).saved);
+    EXPECT_EQ(count("cnYear", "Select count(*) from OpStk where Rmk = ''"), 2);
+    ASSERT_TRUE(save(stored()).saved);
+    EXPECT_EQ(count("cnYear", "Select count(*) from OpStk where Rmk = ''"), 2);
+}
+
 TEST_F(OpeningSave, RemovedStoredLinesGoWithTheirCodesAndAnEmptyScreenSavesNothing) {
     ASSERT_TRUE(save({lineOf(soap, "SP"), lineOf(tea, "TE")}).saved);
     const QList<OpStkLine> lines = stored();

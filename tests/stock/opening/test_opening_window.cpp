@@ -205,7 +205,8 @@ TEST_F(OpeningWindow, ShowFillsTheGridAndListsAndTheSearchesFindLines) {
     boxes.answer(platform::vbOK);
     w->cmbBarCode->setEditText("ZZ");
     EXPECT_FALSE(w->cmbBarCode_Validate());
-    EXPECT_TRUE(boxes.last().prompt.startsWith("Validating "));
+    EXPECT_EQ(boxes.last().prompt, "Validating Bar Code not found.");
+    EXPECT_EQ(boxes.last().title, "Infrmative message");
 }
 
 TEST_F(OpeningWindow, LeavingARowWithACodeOfOtherLinesWarnsOnceForEach) {

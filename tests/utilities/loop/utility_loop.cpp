@@ -3,9 +3,13 @@
 // run. The prefix argument names the utility: "R" recalculates every sales
 // document with a rate change of 10 percent, "S" restores the databases from
 // the folders given after it, in turn, "A" deletes the accounts with all
-// transactions. The tests kill it at random points.
+// transactions, "B" backs up into the folder given after it and kills
+// itself before the copy numbered by the next argument takes its name. The
+// tests kill it at random points.
 //
-// utility_loop <program folder> <company> <year> <runs> <R|S|A> [<folder> ...]
+// utility_loop <program folder> <company> <year> <runs> <R|S|A|B> [<folder> ...]
+
+#include <csignal>
 
 #include "core/clock.h"
 #include "core/connections.h"
@@ -31,14 +35,24 @@ bool restore(const QString& source) {
         .failures.isEmpty();
 }
 
+bool backUpAndDie(const QString& destination, int renamePoint) {
+    utilities::SetBeforeBackupRenameHook([renamePoint](int renaming) {
+        if (renaming == renamePoint) std::raise(SIGKILL);
+    });
+    return utilities::BackUpDatabases(platform::files::programFolder(), destination).isEmpty();
+}
+
 int utilityInALoop(const testing_support::SaveLoop& loop) {
     testing_support::ReportSaved({0});
     const QStringList sources = loop.args.mid(6);
     for (int i = 1; i <= loop.count; ++i) {
-        const bool done =
-            loop.prefix == QLatin1String("S")
-                ? restore(sources.value((i - 1) % std::max<qsizetype>(1, sources.size())))
-                : recalculate();
+        bool done = false;
+        if (loop.prefix == QLatin1String("S"))
+            done = restore(sources.value((i - 1) % std::max<qsizetype>(1, sources.size())));
+        else if (loop.prefix == QLatin1String("B"))
+            done = backUpAndDie(sources.value(0), sources.value(1).toInt());
+        else
+            done = recalculate();
         if (done)
             testing_support::ReportSaved({i});
         else
@@ -51,5 +65,6 @@ int utilityInALoop(const testing_support::SaveLoop& loop) {
 
 int main(int argc, char** argv) {
     return testing_support::RunSaveLoop(
-        argc, argv, 5, "utility_loop folder company year runs R|S|A [folder ...]", utilityInALoop);
+        argc, argv, 5, "utility_loop folder company year runs R|S|A|B [folder ...]",
+        utilityInALoop);
 }
