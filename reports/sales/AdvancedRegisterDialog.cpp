@@ -177,12 +177,11 @@ qint32 AdvancedRegisterDialog::fillPrdAdv() {
     const MastersOnWork masters;
     platform::db::Result result = masters.attached();
     const core::RowProgress progress = core::ui::BarProgress(PrgBar1);
-    const qint32 runId = !result ? 0
-                                 : WriteRun(
-                                       [this, &progress](qint32 id) {
-                                           return WritePrdAdvRows(id, strPrdIdList, progress);
-                                       },
-                                       &result);
+    const qint32 runId =
+        !result ? 0
+                : WriteRun([this, &progress](
+                               qint32 id) { return WritePrdAdvRows(id, strPrdIdList, progress); },
+                           &result);
     PrgBar1->hide();
     if (runId == 0) {
         const platform::db::DbError& e = result.error();

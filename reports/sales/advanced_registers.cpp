@@ -181,12 +181,13 @@ MastersOnWork::MastersOnWork() : AttachedOnWork(QLatin1String(kMastersAlias), db
 
 // The rows follow the array: json_each stays the outer loop of the left join.
 db::Result WritePrdAdvRows(qint32 runId, const QString& strPrdIdList,
-                          const core::RowProgress& progress) {
+                           const core::RowProgress& progress) {
     const QString insert =
-        QStringLiteral("Insert into PrdAdv (Id, PrdId, PrdCode, PrdName) "
-                       "Select ?, j.value, ifnull(p.PrdCode, ''), case when p.PrdId is null then "
-                       "'' else ifnull(p.PrdName, '') || '  (' || ifnull(p.PrdSpec, '') || ')' "
-                       "end from json_each(?) as j left join %1.PrdMst as p on p.PrdId = j.value")
+        QStringLiteral(
+            "Insert into PrdAdv (Id, PrdId, PrdCode, PrdName) "
+            "Select ?, j.value, ifnull(p.PrdCode, ''), case when p.PrdId is null then "
+            "'' else ifnull(p.PrdName, '') || '  (' || ifnull(p.PrdSpec, '') || ')' "
+            "end from json_each(?) as j left join %1.PrdMst as p on p.PrdId = j.value")
             .arg(QLatin1String(kMastersAlias));
     if (!progress)
         return db::exec(QString::fromLatin1(db::cnWork), insert, {runId, idArray(strPrdIdList)});
@@ -195,7 +196,8 @@ db::Result WritePrdAdvRows(qint32 runId, const QString& strPrdIdList,
     core::ProgressSteps steps(progress, int(ids.size()));
     for (qint32 id : ids) {
         const QString one = QLatin1Char('[') + QString::number(id) + QLatin1Char(']');
-        if (db::Result added = db::execCached(QString::fromLatin1(db::cnWork), insert, {runId, one});
+        if (db::Result added =
+                db::execCached(QString::fromLatin1(db::cnWork), insert, {runId, one});
             !added)
             return added;
         steps.Step();

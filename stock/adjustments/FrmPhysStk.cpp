@@ -257,9 +257,8 @@ void FrmPhysStk::cmdShow_Click() {
     core::FillComboFrom(cmbPrd, names);
     shown_ = products;
     status(QStringLiteral("Displaying Op Stock..."));
-    if (const platform::db::Result read =
-            ShowPhysStk(c.intNewId, c.intOldId, DTPDate->date(), products, &doc_,
-                        core::ui::BarProgress(pg));
+    if (const platform::db::Result read = ShowPhysStk(c.intNewId, c.intOldId, DTPDate->date(),
+                                                      products, &doc_, core::ui::BarProgress(pg));
         !read)
         core::ShowInfoError(QStringLiteral("(Displaying) "), read.error());
     ShowLines();
