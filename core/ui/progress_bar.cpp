@@ -21,8 +21,11 @@ void ShowStep(QProgressBar* bar, int done, int total) {
     bar->setVisible(true);
 }
 
-// Paints the bar's window where it changed, without handling anything else.
+// Lays out and paints the bar's window where it changed (a text set inside
+// the click moves its neighbours only once the layout runs), without
+// handling anything else.
 void PaintNow(QProgressBar* bar) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(bar->window(), QEvent::UpdateRequest);
     bar->repaint();
 }
