@@ -11,8 +11,11 @@
 #include "core/clock.h"
 #include "platform/reports/report_engine.h"
 #include "reports/stock/ui/ProductTreePanel.h"
+#include "reports/stock/ui/RptPrdPrice.h"
+#include "reports/stock/ui/RptPrdWsePrft.h"
 #include "reports/stock/ui/RptStkLdgTreeSel.h"
 #include "reports/stock/ui/RptStkPosTree.h"
+#include "reports/stock/ui/RptStkVal.h"
 #include "reports/stock/ui/register_stock_screens.h"
 #include "reports/stock/ui/rptBnkStkSt.h"
 #include "reports/stock/ui/rptStkMntDtPrd.h"
@@ -74,6 +77,35 @@ OpenedReport DateWiseOfAll() {
     return {std::move(window), bar, ok};
 }
 
+OpenedReport ProfitByTree() {
+    auto window = std::make_unique<RptPrdWsePrft>();
+    window->dtpEndDate->setDate(QDate(2024, 6, 30));
+    window->panel->chSel->click();
+    window->optPrinter->setChecked(true);
+    QProgressBar* bar = window->PrgBar1;
+    QPushButton* ok = window->cmdOk;
+    return {std::move(window), bar, ok};
+}
+
+OpenedReport PriceListOfAll() {
+    auto window = std::make_unique<RptPrdPrice>();
+    window->ChkPur->setChecked(true);
+    window->destination.options.printer->setChecked(true);
+    QProgressBar* bar = window->PrgBar1;
+    QPushButton* ok = window->CmdOk;
+    return {std::move(window), bar, ok};
+}
+
+template <typename... Kind>
+OpenedReport ValuedToPrinter(Kind... kind) {
+    auto window = std::make_unique<RptStkVal>(kind...);
+    if (sizeof...(kind) > 0) window->dtpFrDt->setDate(QDate(2024, 5, 1));
+    window->OptDest[1]->setChecked(true);
+    QProgressBar* bar = window->PrgBar;
+    QPushButton* ok = window->cmdOk;
+    return {std::move(window), bar, ok};
+}
+
 class StockReportBars : public ::testing::Test {
   protected:
     StockReportBars() {
@@ -101,7 +133,11 @@ TEST_F(StockReportBars, EachRunStepsThroughItsProducts) {
         {"stock position", PositionByTree},
         {"date-wise movement", DateWiseOfAll},
         {"movement by selection", ByTreeToPrinter<rptStkMntTreeSel>},
-        {"bank stock statement", ByTreeToPrinter<rptBnkStkSt>}};
+        {"bank stock statement", ByTreeToPrinter<rptBnkStkSt>},
+        {"product profit", ProfitByTree},
+        {"price list", PriceListOfAll},
+        {"stock valuation", [] { return ValuedToPrinter(); }},
+        {"slow moving items", [] { return ValuedToPrinter(MovingKind::Slow); }}};
     for (const auto& [name, open] : reports) {
         SCOPED_TRACE(name);
         OpenedReport report = open();
