@@ -283,7 +283,8 @@ void FrmOpStkTP::ShowOpStk() {
     status(QStringLiteral("Displaying Op Stock..."));
     platform::db::Result read;
     shownFilter_ = GroupFilter{SelectedId(cboMnGrp), SelectedId(cboSubGrp)};
-    QList<OpStkLine> lines = ReadOpStkLines(settings_, *shownFilter_, &read);
+    QList<OpStkLine> lines =
+        ReadOpStkLines(settings_, *shownFilter_, &read, core::ui::BarProgress(pg));
     if (!read) core::ShowInfoError(QStringLiteral("Displaying "), read.error());
     doc_.SetLines(std::move(lines));
     CalcOpStkTot(doc_);

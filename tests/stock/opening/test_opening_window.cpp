@@ -302,16 +302,19 @@ TEST_F(OpeningWindowSave, SaveStoresTheShownLinesAndResetsTheScreen) {
     EXPECT_EQ(row.value(0).toString(), "0001,0002");
 }
 
-TEST_F(OpeningWindowSave, SaveStepsItsBarThroughTheLines) {
+TEST_F(OpeningWindowSave, ShowAndSaveStepTheirBarThroughTheLines) {
     openWithCodes('5');
     const qint32 tea = f->addProduct("Tea", "TE");
     for (int i = 1; i <= 12; ++i) stored(tea, QStringLiteral("A%1").arg(i), i);
+    testing_support::BarSteps shown(w->pg);
     w->cmdShow->click();
-    testing_support::BarSteps steps(w->pg);
+    EXPECT_GE(shown.distinct(), 12u);
+    EXPECT_EQ(w->pg->maximum(), 12);
+    testing_support::BarSteps saved(w->pg);
     boxes.answer(platform::vbOK);
     w->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Records Saved.");
-    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_GE(saved.distinct(), 12u);
     EXPECT_EQ(w->pg->maximum(), 12);
 }
 
