@@ -28,6 +28,7 @@
 #include "reports/stock/ui/rptPrdPurRate.h"
 #include "reports/stock/ui/rptStkMntDtPrd.h"
 #include "stock_fixture.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 
@@ -178,6 +179,27 @@ TEST_F(StockRateWindows, BillWiseProfit) {
     EXPECT_EQ(runs[0].printFileName, path);
     EXPECT_TRUE(QFile::exists(path));
     QFile::remove(path);
+}
+
+TEST_F(StockRateWindows, CodeWiseStockStepsItsBarPerCode) {
+    ASSERT_TRUE(
+        db::open(db::cnCD, testing_support::CompanyFixture::companyFile("C", shop.f.newId)));
+    for (int i = 1; i <= 12; ++i)
+        testing_support::RateFixture::insertRow(
+            db::cnCD, "CDMst", "CDId",
+            {{"NewId", shop.f.newId},
+             {"PrdId", shop.cotton},
+             {"DocId", 134},
+             {"DocDate", "2024-04-01"},
+             {"RetlCode", QStringLiteral("CS%1").arg(i, 4, 10, QChar('0'))},
+             {"PurRate", 200}});
+    auto window = std::make_unique<RptCodeStk>();
+    window->optAllCodes->setChecked(true);
+    testing_support::BarSteps steps(window->PrBar);
+    window->cmdOk->click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(window->PrBar->maximum(), 12);
 }
 
 TEST_F(StockRateWindows, CodeAndRateWiseStock) {
