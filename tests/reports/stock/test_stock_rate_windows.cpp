@@ -277,6 +277,16 @@ TEST_F(StockRateWindows, CodeAndRateWiseStock) {
     EXPECT_EQ(Count("TempTbl"), 0);
 }
 
+TEST_F(StockRateWindows, ProductsNotPurchasedStepTheBarPerProduct) {
+    shop.AddShirts(12);
+    frmNoPur window;
+    testing_support::BarSteps steps(window.pg);
+    window.cmdOk->click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_GE(steps.distinct(), 16u);
+    EXPECT_EQ(window.pg->maximum(), 16);
+}
+
 TEST_F(StockRateWindows, PurchaseRates) {
     EXPECT_TRUE(db::exec(db::cnYear, "Update SP set STaxRate = 5 where DocId = 134"));
     auto window = std::make_unique<rptPrdPurRate>();
