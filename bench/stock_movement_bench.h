@@ -11,6 +11,7 @@
 #include <map>
 
 #include "bench/median_time.h"
+#include "bench/progress_timeline.h"
 #include "core/context.h"
 #include "core/movement_quantities.h"
 #include "core/report_runs.h"
@@ -182,6 +183,14 @@ inline bool BenchStockMovement(const QString& work, int runs) {
                 direct, ratio);
     if (!same) std::printf("  figures differ\n");
     const bool runOk = built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
+
+    {
+        ProgressTimeline timeline;
+        StkMntOptions followed = o;
+        followed.progress = timeline.progress();
+        runId = RunStkMnt(followed, runId);
+        timeline.print("stock movement, all products,");
+    }
 
     const StkMntSource source{runId, o.startDate, o.endDate, true};
     LVWStkMnt list;

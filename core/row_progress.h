@@ -15,4 +15,20 @@ inline void ReportProgress(const RowProgress& progress, int done, int total) {
     if (progress) progress(done, total);
 }
 
+// Counts the steps of a walk (one per group, product or document, as the
+// routine counts them) into a progress: (0, total) at the start, then one
+// more at each Step().
+class ProgressSteps {
+  public:
+    ProgressSteps(const RowProgress& progress, int total) : progress_(progress), total_(total) {
+        ReportProgress(progress_, 0, total_);
+    }
+    void Step() { ReportProgress(progress_, ++done_, total_); }
+
+  private:
+    RowProgress progress_;
+    int total_ = 0;
+    int done_ = 0;
+};
+
 }  // namespace core

@@ -13,6 +13,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/ui/progress_bar.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -205,11 +206,12 @@ bool frmPOExp::DTPDate_Validate() {
 void frmPOExp::cmdGenPO_Click() {
     if (!DTPDate_Validate()) return;
     frmGenPOExpSrc generation(this);
-    generation.progress = [this](int done, int total) {
-        PrgBar->setVisible(done >= 0);
-        if (done < 0) return;
-        PrgBar->setRange(0, total);
-        PrgBar->setValue(done);
+    const core::RowProgress shown = core::ui::BarProgress(PrgBar);
+    generation.progress = [this, shown](int done, int total) {
+        if (done < 0)
+            PrgBar->hide();
+        else
+            shown(done, total);
     };
     generation.DispInfo(Choice());
     generation.exec();

@@ -17,6 +17,7 @@
 #include "core/last_document.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/progress_bar.h"
 #include "core/ui/save_failure_box.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
@@ -323,8 +324,8 @@ void frmPONew::showGeneratedLines(const QList<PoLine>& lines) {
 
 void frmPONew::cmdGenPO_Click() {
     QList<PoLine> lines;
-    PrgBar->show();
-    const platform::db::Result r = GenerateOrderLines(partyId(), DTPDate->date(), &lines);
+    const platform::db::Result r =
+        GenerateOrderLines(partyId(), DTPDate->date(), &lines, core::ui::BarProgress(PrgBar));
     PrgBar->hide();
     if (!r)
         MsgBox(QStringLiteral("Generate P.O. ") + r.error().description, platform::vbInformation);

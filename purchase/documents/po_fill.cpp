@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 #include "core/context.h"
 #include "core/document_rates.h"
@@ -179,7 +181,8 @@ QSet<qint32> PartiesWithSources(db::Result* result) {
     return parties;
 }
 
-db::Result GenerateOrderLines(qint32 partyId, const QDate& date, QList<PoLine>* lines) {
+db::Result GenerateOrderLines(qint32 partyId, const QDate& date, QList<PoLine>* lines,
+                              const core::RowProgress& progress) {
     const core::WorkingContext& c = core::ctx();
     lines->clear();
     QHash<qint32, double> stocks;
@@ -205,20 +208,24 @@ db::Result GenerateOrderLines(qint32 partyId, const QDate& date, QList<PoLine>* 
     if (!read) return read;
     Prices prices;
     if (db::Result r = readPrices(partyId, date, &prices); !r) return r;
-    while (q.next()) {
-        const qint32 prdId = q.value(0).toInt();
+    std::vector<QSqlRecord> candidates;
+    while (q.next()) candidates.push_back(q.record());
+    core::ProgressSteps steps(progress, int(candidates.size()));
+    for (const QSqlRecord& candidate : candidates) {
+        steps.Step();
+        const qint32 prdId = candidate.value(0).toInt();
         const double stock = stocks.value(prdId, 0);
-        const double minLevel = q.value(3).toDouble();
+        const double minLevel = candidate.value(3).toDouble();
         if (stock > minLevel) continue;
         PoLine l;
         l.cells[cSr] = QString::number(lines->size() + 1);
         l.cells[cPrdId] = QString::number(prdId);
-        l.cells[cCode] = q.value(1).toString();
-        l.cells[cName] = q.value(2).toString();
-        PutStockLevels(l, stock, minLevel, q.value(4).toDouble());
-        l.cells[cQty] = QString::number(q.value(4).toDouble() + minLevel - stock, 'g', 15);
-        l.cells[cUnitId] = QString::number(q.value(5).toInt());
-        l.cells[cUnit] = q.value(6).toString();
+        l.cells[cCode] = candidate.value(1).toString();
+        l.cells[cName] = candidate.value(2).toString();
+        PutStockLevels(l, stock, minLevel, candidate.value(4).toDouble());
+        l.cells[cQty] = QString::number(candidate.value(4).toDouble() + minLevel - stock, 'g', 15);
+        l.cells[cUnitId] = QString::number(candidate.value(5).toInt());
+        l.cells[cUnit] = candidate.value(6).toString();
         priceFrom(l, prdId, prices);
         *lines << l;
     }

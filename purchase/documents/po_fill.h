@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "purchase/documents/po_lines.h"
 
@@ -29,8 +30,10 @@ platform::db::Result FillOrderLine(PoLine& line, qint32 prdId, qint32 partyId, c
 // The lines "&Generate P.O." proposes: each candidate (the party's sourced
 // products, or every product of the company without a party) whose stock
 // at the date is at or below its minimum level, in name order, with the
-// quantity re-order + minimum - stock (not raised to 1) and its unit.
-platform::db::Result GenerateOrderLines(qint32 partyId, const QDate& date, QList<PoLine>* lines);
+// quantity re-order + minimum - stock (not raised to 1) and its unit; one
+// step of the progress per candidate examined.
+platform::db::Result GenerateOrderLines(qint32 partyId, const QDate& date, QList<PoLine>* lines,
+                                        const core::RowProgress& progress = {});
 
 // A party has product sources.
 bool HasPrdSource(qint32 actId, platform::db::Result* result = nullptr);

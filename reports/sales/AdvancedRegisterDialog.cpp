@@ -11,6 +11,7 @@
 
 #include "core/context.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/progress_bar.h"
 #include "masters/products/search/frmSrchMultiPrd.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -171,16 +172,16 @@ bool AdvancedRegisterDialog::checkInput() {
 }
 
 qint32 AdvancedRegisterDialog::fillPrdAdv() {
-    PrgBar1->setRange(0, int(strPrdIdList.size()));
     PrgBar1->setValue(0);
     PrgBar1->show();
     const MastersOnWork masters;
     platform::db::Result result = masters.attached();
+    const core::RowProgress progress = core::ui::BarProgress(PrgBar1);
     const qint32 runId =
-        !result
-            ? 0
-            : WriteRun([this](qint32 id) { return WritePrdAdvRows(id, strPrdIdList); }, &result);
-    PrgBar1->setValue(PrgBar1->maximum());
+        !result ? 0
+                : WriteRun([this, &progress](
+                               qint32 id) { return WritePrdAdvRows(id, strPrdIdList, progress); },
+                           &result);
     PrgBar1->hide();
     if (runId == 0) {
         const platform::db::DbError& e = result.error();

@@ -21,11 +21,13 @@ CheckedNameList::CheckedNameList(const char* name, const QString& heading, const
     setColumnHidden(kId, true);
 }
 
-void CheckedNameList::Fill(const EntryList& entries) {
+void CheckedNameList::Fill(const EntryList& entries, const core::RowProgress& progress) {
     clear();
+    core::ProgressSteps steps(progress, int(entries.size()));
     for (const core::ListEntry& entry : entries) {
         auto* item = new QTreeWidgetItem(this, {entry.text, QString::number(entry.id)});
         item->setCheckState(kName, Qt::Unchecked);
+        steps.Step();
     }
     if (entries.isEmpty()) setEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTreeWidget>
 
+#include "core/row_progress.h"
 #include "reports/sales/report_lookups.h"
 
 namespace reports::sales {
@@ -17,8 +18,9 @@ class CheckedNameList : public QTreeWidget {
     CheckedNameList(const char* name, const QString& heading, const QString& idHeading,
                     QWidget* parent);
 
-    // Replaces the rows, each unticked; an empty list disables the view.
-    void Fill(const EntryList& entries);
+    // Replaces the rows, each unticked, one step of the progress per row;
+    // an empty list disables the view.
+    void Fill(const EntryList& entries, const core::RowProgress& progress = {});
     void TickAll(bool ticked);
     // The ids of the ticked rows in the list's order.
     QList<qint32> TickedIds() const;

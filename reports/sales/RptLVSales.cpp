@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/ui/progress_bar.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
@@ -104,13 +105,9 @@ void RptLVSales::SetColumns() {
 
 void RptLVSales::PopulateList() {
     lvwsales->clear();
-    const auto progress = [this](qint64 read, qint64 count) {
-        if (!pg_) return;
-        if (read == 0) {
-            pg_->setVisible(true);
-            pg_->setRange(0, int(qMax<qint64>(count, 1)));
-        }
-        pg_->setValue(int(read));
+    const core::RowProgress shown = pg_ ? core::ui::BarProgress(pg_) : core::RowProgress();
+    const auto progress = [&shown](qint64 read, qint64 count) {
+        core::ReportProgress(shown, int(read), int(count));
     };
     const QVector<SalesReturnRow> rows =
         reports::sales::PopulateList({intDecide, FrDate, ToDate, UserId}, progress);

@@ -7,10 +7,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "reports/sales/CheckedNameList.h"
 #include "reports/sales/NameSelection.h"
@@ -73,6 +76,13 @@ void RptSalPrdSourceGrp::buildGrouping() {
     chSelAll->setObjectName(QStringLiteral("chSelAll"));
     connect(chSelAll, &QCheckBox::clicked, this, [this](bool on) { lvwGroup->TickAll(on); });
     body()->addWidget(chSelAll);
+    for (auto [bar, name] :
+         {std::pair{&PrgBarGrp, "PrgBarGrp"}, std::pair{&PrgBarRpt, "PrgBarRpt"}}) {
+        *bar = new QProgressBar(this);
+        (*bar)->setObjectName(QLatin1String(name));
+        (*bar)->hide();
+        body()->addWidget(*bar);
+    }
 }
 
 SourceGrouping RptSalPrdSourceGrp::grouping() const {
@@ -86,7 +96,8 @@ void RptSalPrdSourceGrp::FillList(SourceGrouping shown) {
     EntryList items;
     if (const platform::db::Result read = ReadGroupingItems(shown, &items); !read)
         platform::ErrorBox(read.error().description, platform::vbInformation, kSourceErrorTitle);
-    lvwGroup->Fill(items);
+    lvwGroup->Fill(items, core::ui::BarProgress(PrgBarGrp));
+    PrgBarGrp->hide();
 }
 
 void RptSalPrdSourceGrp::cmdOk_Click() {
@@ -94,9 +105,12 @@ void RptSalPrdSourceGrp::cmdOk_Click() {
     // The file name first: its box leaves Ok enabled and writes nothing.
     if (!Destination()) return;
     cmdOk->setEnabled(false);
+    PrgBarRpt->show();
     platform::db::Result written;
-    const qint32 runId = FillGroupingRun(grouping(), lvwGroup->TickedIds(), &written);
+    const qint32 runId = FillGroupingRun(grouping(), lvwGroup->TickedIds(), &written,
+                                         core::ui::BarProgress(PrgBarRpt));
     if (!written) {
+        PrgBarRpt->hide();
         platform::ErrorBox(written.error().description, platform::vbInformation, kSourceErrorTitle);
         return;
     }
@@ -105,6 +119,7 @@ void RptSalPrdSourceGrp::cmdOk_Click() {
     Run(ProductSourceRun(
             {DTPFrDt->date(), DTPToDt->date(), optMode[0]->isChecked(), runGrouping_, runId_}),
         kSourceErrorTitle);
+    PrgBarRpt->hide();
 }
 
 void RptSalPrdSourceGrp::closeEvent(QCloseEvent* event) {

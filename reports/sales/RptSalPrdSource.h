@@ -9,6 +9,7 @@
 #include "reports/sales/product_source.h"
 
 class QCheckBox;
+class QProgressBar;
 
 namespace reports::sales {
 
@@ -34,6 +35,8 @@ class RptSalPrdSourceGrp : public SalesReportDialog {
     std::array<QRadioButton*, 3> optGroup{};  // main group, sub group, source
     CheckedNameList* lvwGroup = nullptr;
     QCheckBox* chSelAll = nullptr;
+    QProgressBar* PrgBarGrp = nullptr;       // the list filling; hidden when idle
+    QProgressBar* PrgBarRpt = nullptr;       // the run's rows written; hidden when idle
     std::array<QRadioButton*, 2> optMode{};  // 0 "&Text Mode", 1 "&Graphics Mode"
 
     void cmdOk_Click();

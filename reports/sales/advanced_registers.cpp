@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "platform/files.h"
+#include "platform/statement_cache.h"
 #include "reports/common/report_dialog_rules.h"
 #include "reports/sales/register_rules.h"
 
@@ -179,15 +180,29 @@ AttachedOnWork::~AttachedOnWork() {
 MastersOnWork::MastersOnWork() : AttachedOnWork(QLatin1String(kMastersAlias), db::cnMst) {}
 
 // The rows follow the array: json_each stays the outer loop of the left join.
-db::Result WritePrdAdvRows(qint32 runId, const QString& strPrdIdList) {
-    return db::exec(
-        QString::fromLatin1(db::cnWork),
-        QStringLiteral("Insert into PrdAdv (Id, PrdId, PrdCode, PrdName) "
-                       "Select ?, j.value, ifnull(p.PrdCode, ''), case when p.PrdId is null then "
-                       "'' else ifnull(p.PrdName, '') || '  (' || ifnull(p.PrdSpec, '') || ')' "
-                       "end from json_each(?) as j left join %1.PrdMst as p on p.PrdId = j.value")
-            .arg(QLatin1String(kMastersAlias)),
-        {runId, idArray(strPrdIdList)});
+db::Result WritePrdAdvRows(qint32 runId, const QString& strPrdIdList,
+                           const core::RowProgress& progress) {
+    const QString insert =
+        QStringLiteral(
+            "Insert into PrdAdv (Id, PrdId, PrdCode, PrdName) "
+            "Select ?, j.value, ifnull(p.PrdCode, ''), case when p.PrdId is null then "
+            "'' else ifnull(p.PrdName, '') || '  (' || ifnull(p.PrdSpec, '') || ')' "
+            "end from json_each(?) as j left join %1.PrdMst as p on p.PrdId = j.value")
+            .arg(QLatin1String(kMastersAlias));
+    if (!progress)
+        return db::exec(QString::fromLatin1(db::cnWork), insert, {runId, idArray(strPrdIdList)});
+    // Product by product, so that the bar can follow.
+    const QList<qint32> ids = DistinctPrdIds(strPrdIdList);
+    core::ProgressSteps steps(progress, int(ids.size()));
+    for (qint32 id : ids) {
+        const QString one = QLatin1Char('[') + QString::number(id) + QLatin1Char(']');
+        if (db::Result added =
+                db::execCached(QString::fromLatin1(db::cnWork), insert, {runId, one});
+            !added)
+            return added;
+        steps.Step();
+    }
+    return {};
 }
 
 qint32 FillPrdAdv(const QString& strPrdIdList, qint32 oldRunId, db::Result* result) {

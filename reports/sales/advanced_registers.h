@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/report_runs.h"
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 #include "reports/sales/report_lookups.h"
@@ -64,8 +65,9 @@ class MastersOnWork : public AttachedOnWork {
     MastersOnWork();
 };
 // The rows of a run id already taken, in the caller's transaction, while
-// the masters are attached.
-platform::db::Result WritePrdAdvRows(qint32 runId, const QString& strPrdIdList);
+// the masters are attached; one step of the progress per product.
+platform::db::Result WritePrdAdvRows(qint32 runId, const QString& strPrdIdList,
+                                     const core::RowProgress& progress = {});
 
 // The main groups of the company by name after an empty item (id 0); the
 // groups of one main group (every group of the company for 0 or less)

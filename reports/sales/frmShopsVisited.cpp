@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
@@ -66,13 +67,11 @@ void frmShopsVisited::Fill(const ShopsVisitedChoice& choice, QProgressBar* progr
     if (const platform::db::Result read = ReadShopsVisited(choice, &rows); !read)
         platform::ErrorBox(QStringLiteral("(Loding) ") + read.error().description,
                            platform::vbInformation, QStringLiteral("Information message"));
-    if (progress) {
-        progress->setRange(0, rows.size());
-        progress->setValue(0);
-    }
+    core::ProgressSteps steps(progress ? core::ui::BarProgress(progress) : core::RowProgress(),
+                              int(rows.size()));
     for (const ShopsVisitedRow& row : rows) {
         new QTreeWidgetItem(lvwName, {row.name, row.bills, row.firstDate});
-        if (progress) progress->setValue(progress->value() + 1);
+        steps.Step();
     }
 }
 

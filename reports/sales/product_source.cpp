@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "platform/files.h"
+#include "platform/statement_cache.h"
 #include "reports/common/report_dialog_rules.h"
 #include "reports/sales/advanced_registers.h"
 #include "reports/sales/register_rules.h"
@@ -61,18 +62,30 @@ QString idArray(const QList<qint32>& ids) {
 
 // The ticked ids in their order, each joined to its master row of the
 // company; an id without a master row adds nothing.
-db::Result writeGroupingRows(SourceGrouping grouping, qint32 runId, const QList<qint32>& ids) {
+db::Result writeGroupingRows(SourceGrouping grouping, qint32 runId, const QList<qint32>& ids,
+                             const core::RowProgress& progress) {
     const GroupingSql& g = sqlOf(grouping);
     const core::WorkTable table = SourceGroupingTable(grouping);
-    return db::exec(
-        QString::fromLatin1(db::cnWork),
-        QStringLiteral("Insert into %1 (%2, %3) Select ?, %4 from json_each(?) as j "
-                       "join %5.%6 as m on m.%7 = j.value and m.NewId = ? "
-                       "order by j.key")
+    const QString insert =
+        QStringLiteral(
+            "Insert into %1 (%2, %3) Select ?, %4 from json_each(?) as j "
+            "join %5.%6 as m on m.%7 = j.value and m.NewId = ? "
+            "order by j.key")
             .arg(QLatin1String(table.table), QLatin1String(table.runColumn),
                  QLatin1String(g.columns), QLatin1String(g.copied),
-                 QLatin1String(kSourceMastersAlias), QLatin1String(g.master), QLatin1String(g.key)),
-        {runId, idArray(ids), core::ctx().intNewId});
+                 QLatin1String(kSourceMastersAlias), QLatin1String(g.master), QLatin1String(g.key));
+    const QString cn = QString::fromLatin1(db::cnWork);
+    if (!progress) return db::exec(cn, insert, {runId, idArray(ids), core::ctx().intNewId});
+    // Row by row, so that the bar can follow.
+    core::ProgressSteps steps(progress, int(ids.size()));
+    for (qint32 id : ids) {
+        if (db::Result added =
+                db::execCached(cn, insert, {runId, idArray({id}), core::ctx().intNewId});
+            !added)
+            return added;
+        steps.Step();
+    }
+    return {};
 }
 
 }  // namespace
@@ -103,7 +116,8 @@ db::Result ReadGroupingItems(SourceGrouping grouping, EntryList* out) {
     return run;
 }
 
-qint32 FillGroupingRun(SourceGrouping grouping, const QList<qint32>& ticked, db::Result* result) {
+qint32 FillGroupingRun(SourceGrouping grouping, const QList<qint32>& ticked, db::Result* result,
+                       const core::RowProgress& progress) {
     const AttachedOnWork masters(QLatin1String(kSourceMastersAlias), db::cnMst);
     if (!masters.attached()) {
         db::passOn(result, masters.attached());
@@ -111,7 +125,9 @@ qint32 FillGroupingRun(SourceGrouping grouping, const QList<qint32>& ticked, db:
     }
     return core::ReplaceRun(
         QString::fromLatin1(db::cnWork), SourceGroupingTable(grouping), 0,
-        [grouping, &ticked](qint32 runId) { return writeGroupingRows(grouping, runId, ticked); },
+        [grouping, &ticked, &progress](qint32 runId) {
+            return writeGroupingRows(grouping, runId, ticked, progress);
+        },
         result);
 }
 

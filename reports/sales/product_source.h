@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/report_runs.h"
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 #include "reports/sales/report_lookups.h"
@@ -25,9 +26,11 @@ platform::db::Result ReadGroupingItems(SourceGrouping grouping, EntryList* out);
 // Writes one row per ticked id (in the order given) into the grouping's
 // table under a new run id, copied from its master row, in one IMMEDIATE
 // transaction of the work connection. Gives the run id, 0 when it failed
-// (the reason in *result) and nothing was written.
+// (the reason in *result) and nothing was written. One step of the progress
+// per ticked id.
 qint32 FillGroupingRun(SourceGrouping grouping, const QList<qint32>& ticked,
-                       platform::db::Result* result = nullptr);
+                       platform::db::Result* result = nullptr,
+                       const core::RowProgress& progress = {});
 
 struct ProductSourceChoice {
     QDate from, to;

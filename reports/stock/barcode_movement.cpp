@@ -117,7 +117,9 @@ db::Result ComputeBarCodeMov(const BarCodeMovOptions& o, const StkColSwitches& s
     if (db::Result r = ReadCodes(o.codeBasis, &codes); !r) return r;
     QHash<RetlCodeKey, RetlStkFigures> quantities;
     if (db::Result r = ReadRetlStkFigures(o.startDate, o.endDate, &quantities); !r) return r;
+    core::ProgressSteps steps(o.progress, int(products.size()));
     for (const RunProduct& p : products) {
+        steps.Step();
         const auto found = codes.constFind(p.prdId);
         if (found == codes.constEnd()) continue;
         for (const auto& [upper, code] : found->codes) {

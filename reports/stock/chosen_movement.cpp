@@ -94,7 +94,9 @@ db::Result ComputeChosenMovement(const ChosenMovementOptions& o,
     if (products.empty()) return {};
     ChosenFigures f;
     if (db::Result r = ReadChosenFigures(o, products, &f); !r) return r;
+    core::ProgressSteps steps(o.progress, int(products.size()));
     for (const RunProduct& p : products) {
+        steps.Step();
         const core::PeriodMovement m = f.movement.value(p.prdId, {0, 0, {0, 0}});
         if (!KeepsClosingStock(o, m.closing)) continue;
         StkMntRow row{p.prdId, p.name, p.code, p.subGroup, p.mainGroup, p.location, p.unit};

@@ -26,7 +26,8 @@ struct ChosenMovementOptions {
     RateBasis basis = RateBasis::LastPurchase;  // any but Mrp
     // The purchase kinds of the last and the last revised purchase rates.
     const char* purchaseKinds = kPurchaseKindsWithCarried;
-    double ratePercent = 0;  // added to the rate after its fall-backs
+    double ratePercent = 0;      // added to the rate after its fall-backs
+    core::RowProgress progress;  // one step per product of the run, kept or not
 };
 
 // The rows of the products that pass the closing-stock filter, in the order

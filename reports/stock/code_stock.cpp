@@ -83,25 +83,31 @@ bool SameCode(const CodeRow& a, const CodeRow& b) {
     return a.code.compare(b.code, Qt::CaseInsensitive) == 0;
 }
 
-void SameCodeRows(const std::vector<CodeRow>& codes, std::vector<TempTblRow>* rows) {
+void SameCodeRows(const std::vector<CodeRow>& codes, std::vector<TempTblRow>* rows,
+                  core::ProgressSteps& steps) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
+        steps.Step();
         const bool withPrevious = i > 0 && SameCode(codes[i - 1], codes[i]);
         const bool withNext = i + 1 < codes.size() && SameCode(codes[i], codes[i + 1]);
         if (withPrevious || withNext) rows->push_back(RowOf(codes[i], 0));
     }
 }
 
-void LatestCodeRows(const std::vector<CodeRow>& codes, std::vector<TempTblRow>* rows) {
-    for (std::size_t i = 0; i < codes.size(); ++i)
+void LatestCodeRows(const std::vector<CodeRow>& codes, std::vector<TempTblRow>* rows,
+                    core::ProgressSteps& steps) {
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        steps.Step();
         if (i + 1 == codes.size() || codes[i + 1].prdId != codes[i].prdId)
             rows->push_back(RowOf(codes[i], 0));
+    }
 }
 
 db::Result QuantityRows(const std::vector<CodeRow>& codes, bool inStockOnly,
-                        std::vector<TempTblRow>* rows) {
+                        std::vector<TempTblRow>* rows, core::ProgressSteps& steps) {
     QHash<QString, double> quantities;
     if (db::Result read = ReadCodeQuantities(&quantities); !read) return read;
     for (std::size_t i = 0; i < codes.size(); ++i) {
+        steps.Step();
         // The last row of each run of one code stands for the code.
         if (i + 1 < codes.size() && SameCode(codes[i], codes[i + 1])) continue;
         const double quantity = quantities.value(codes[i].code.toUpper());
@@ -117,15 +123,16 @@ db::Result ComputeCodeStock(const CodeStockOptions& o, std::vector<TempTblRow>* 
     if (o.list == CodeStockList::DifferentRates) return {};
     std::vector<CodeRow> codes;
     if (db::Result read = ReadCodes(o, &codes); !read) return read;
+    core::ProgressSteps steps(o.progress, int(codes.size()));
     switch (o.list) {
         case CodeStockList::SameCode:
-            SameCodeRows(codes, rows);
+            SameCodeRows(codes, rows, steps);
             return {};
         case CodeStockList::LatestCode:
-            LatestCodeRows(codes, rows);
+            LatestCodeRows(codes, rows, steps);
             return {};
         default:
-            return QuantityRows(codes, o.list == CodeStockList::InStock, rows);
+            return QuantityRows(codes, o.list == CodeStockList::InStock, rows, steps);
     }
 }
 

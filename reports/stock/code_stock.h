@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 #include "reports/stock/temp_tbl_rows.h"
@@ -28,6 +29,7 @@ struct CodeStockOptions {
     qint32 prdId = 0;  // 0: every product
     QString code;      // one code, matched trimmed and in any case; empty: all
     CodeStockList list = CodeStockList::InStock;
+    core::RowProgress progress;  // one step per code row read
 };
 
 platform::db::Result ComputeCodeStock(const CodeStockOptions& options,

@@ -83,7 +83,8 @@ db::Result InsertRows(const std::vector<DatedMovementRow>& rows) {
 
 db::Result ComputeDatedMovement(const QDate& start, const QDate& end,
                                 const std::vector<DatedProduct>& products,
-                                std::vector<DatedMovementRow>* rows) {
+                                std::vector<DatedMovementRow>* rows,
+                                const core::RowProgress& progress) {
     rows->clear();
     if (products.empty() || start > end) return {};
     std::vector<qint32> ids;
@@ -97,15 +98,20 @@ db::Result ComputeDatedMovement(const QDate& start, const QDate& end,
         !read)
         return read;
     if (db::Result read = ReadDays(start, end, scope, &days); !read) return read;
-    for (const DatedProduct& p : products)
+    core::ProgressSteps steps(progress, int(products.size()));
+    for (const DatedProduct& p : products) {
+        steps.Step();
         AddProductRows(p, start, openings.value(p.prdId).quantity(), days.value(p.prdId), rows);
+    }
     return {};
 }
 
 db::Result RunDatedMovement(const QDate& start, const QDate& end,
-                            const std::vector<DatedProduct>& products) {
+                            const std::vector<DatedProduct>& products,
+                            const core::RowProgress& progress) {
     std::vector<DatedMovementRow> rows;
-    if (db::Result computed = ComputeDatedMovement(start, end, products, &rows); !computed)
+    if (db::Result computed = ComputeDatedMovement(start, end, products, &rows, progress);
+        !computed)
         return computed;
     return db::inTransaction(db::cnWork, [&] { return InsertRows(rows); });
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 
@@ -28,15 +29,17 @@ struct DatedMovementRow {
 };
 
 // The rows of the period (both days included) for the products in their
-// given order.
+// given order; one step of the progress per product.
 platform::db::Result ComputeDatedMovement(const QDate& start, const QDate& end,
                                           const std::vector<DatedProduct>& products,
-                                          std::vector<DatedMovementRow>* rows);
+                                          std::vector<DatedMovementRow>* rows,
+                                          const core::RowProgress& progress = {});
 
 // Replaces the table's rows by the run's in one transaction; nothing changes
 // when a statement fails.
 platform::db::Result RunDatedMovement(const QDate& start, const QDate& end,
-                                      const std::vector<DatedProduct>& products);
+                                      const std::vector<DatedProduct>& products,
+                                      const core::RowProgress& progress = {});
 
 // Empties the table (the window's close).
 platform::db::Result ClearDatedMovement();

@@ -109,7 +109,11 @@ db::Result ComputePriceList(const PriceListOptions& o, std::vector<PurRateRow>* 
     QHash<qint32, RateRow> rates;
     if (db::Result read = ReadProducts(o, &products); !read) return read;
     if (db::Result read = ReadRates(o.asOn, &rates); !read) return read;
-    for (const Product& p : products) rows->push_back(RowOf(o, p, rates.value(p.prdId)));
+    core::ProgressSteps steps(o.progress, int(products.size()));
+    for (const Product& p : products) {
+        steps.Step();
+        rows->push_back(RowOf(o, p, rates.value(p.prdId)));
+    }
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 #include "reports/stock/pur_rate_rows.h"
@@ -22,6 +23,7 @@ struct PriceListOptions {
     // main group's (none when it has no groups), else all.
     std::vector<qint32> picked;
     qint32 groupId = 0, mainGroupId = 0;
+    core::RowProgress progress;  // one step per product
 };
 
 platform::db::Result ComputePriceList(const PriceListOptions& options,

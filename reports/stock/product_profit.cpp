@@ -202,7 +202,9 @@ db::Result ComputePrdPrft(const PrdPrftOptions& o, std::vector<PrdPrftRow>* rows
     if (o.subGroupIds.empty()) return {};
     ProfitSources s;
     if (db::Result read = ReadSources(o, &s); !read) return read;
+    core::ProgressSteps steps(o.progress, int(s.products.size()));
     for (const RunProduct& p : s.products) {
+        steps.Step();
         if (o.kind == ProfitKind::AsPerSales)
             AddSales(p, s, rows);
         else

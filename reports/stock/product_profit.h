@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/report_runs.h"
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 #include "reports/stock/stock_ledger.h"
@@ -33,6 +34,7 @@ struct PrdPrftOptions {
     std::vector<qint32> subGroupIds;
     ProfitKind kind = ProfitKind::AllTransactions;
     CostBasis basis = CostBasis::LastPurchase;
+    core::RowProgress progress;  // one step per product of the run, kept or not
 };
 
 // One row of PrdPrft: a stock ledger row with its Profit; the quantities of

@@ -30,7 +30,8 @@ db::Result ReadPurchasedIds(QSet<qint32>* purchased) {
 
 }  // namespace
 
-db::Result ReadProductsNotPurchased(std::vector<qint32>* prdIds) {
+db::Result ReadProductsNotPurchased(std::vector<qint32>* prdIds,
+                                    const core::RowProgress& progress) {
     prdIds->clear();
     // The masters and the year are files of their own: the bought products
     // come in one read of the year, the company's products in one more.
@@ -42,15 +43,19 @@ db::Result ReadProductsNotPurchased(std::vector<qint32>* prdIds) {
             {ctx().intNewId}, &query);
         !read)
         return read;
-    while (query.next())
-        if (const qint32 id = query.value(0).toInt(); !purchased.contains(id))
-            prdIds->push_back(id);
+    std::vector<qint32> all;
+    while (query.next()) all.push_back(query.value(0).toInt());
+    core::ProgressSteps steps(progress, int(all.size()));
+    for (const qint32 id : all) {
+        steps.Step();
+        if (!purchased.contains(id)) prdIds->push_back(id);
+    }
     return {};
 }
 
-db::Result RunProductsNotPurchased() {
+db::Result RunProductsNotPurchased(const core::RowProgress& progress) {
     std::vector<qint32> ids;
-    if (db::Result read = ReadProductsNotPurchased(&ids); !read) return read;
+    if (db::Result read = ReadProductsNotPurchased(&ids, progress); !read) return read;
     std::vector<TempTblRow> rows;
     rows.reserve(ids.size());
     for (const qint32 id : ids) rows.push_back({id, 0, 0.0, 0.0, QVariant(), QStringLiteral("0")});

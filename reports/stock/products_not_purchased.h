@@ -6,16 +6,19 @@
 
 #include <vector>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 
 namespace reports::stock {
 
-// The products not purchased, in key order.
-platform::db::Result ReadProductsNotPurchased(std::vector<qint32>* prdIds);
+// The products not purchased, in key order; one step of the progress per
+// product of the company.
+platform::db::Result ReadProductsNotPurchased(std::vector<qint32>* prdIds,
+                                              const core::RowProgress& progress = {});
 
 // Replaces TempTbl by the run's rows (quantities and rates 0, code "0").
-platform::db::Result RunProductsNotPurchased();
+platform::db::Result RunProductsNotPurchased(const core::RowProgress& progress = {});
 
 platform::reports::ReportRun ProductsNotPurchasedReportRun();
 

@@ -224,11 +224,14 @@ using RowVisit =
 
 // Hands over the rows lot by lot: the opening row (when zeroStock, the
 // opening is not 0 or the lot moved in the period) and its lines.
-db::Result WalkLedger(const LedgerSource& source, bool zeroStock, const RowVisit& visit) {
+db::Result WalkLedger(const LedgerSource& source, bool zeroStock, const RowVisit& visit,
+                      const core::RowProgress& progress = {}) {
     const std::vector<EntLine>& lines = source.movements.lines;
     // Both in lot order: each lot takes the run of lines that is its own.
     auto line = lines.cbegin();
+    core::ProgressSteps steps(progress, int(source.entries.size()));
     for (qint32 prdEntId : source.entries) {
+        steps.Step();
         while (line != lines.cend() && line->prdEntId < prdEntId) ++line;
         auto end = line;
         while (end != lines.cend() && end->prdEntId == prdEntId) ++end;
@@ -248,7 +251,8 @@ constexpr const char* kOpeningParticular = "Opening Stock";
 
 // Empties TempTblLedg and writes the rows numbered from 1, the texts bound as
 // UTF-8 made once per party and per day.
-db::Result WriteRows(const LedgerSource& source, bool zeroStock) {
+db::Result WriteRows(const LedgerSource& source, bool zeroStock,
+                     const core::RowProgress& progress) {
     if (db::Result emptied = db::exec(db::cnYear, QStringLiteral("Delete from TempTblLedg"));
         !emptied)
         return emptied;
@@ -263,7 +267,8 @@ db::Result WriteRows(const LedgerSource& source, bool zeroStock) {
     const QByteArray none;
     qint32 id = 0;
     return WalkLedger(
-        source, zeroStock, [&](qint32 prdEntId, const EntLine* line, double reIs, double balance) {
+        source, zeroStock,
+        [&](qint32 prdEntId, const EntLine* line, double reIs, double balance) {
             using Cell = db::RowStatement::Cell;
             if (!line)
                 return insert.runCells({++id, prdEntId, Cell(QByteArrayView("")), kOpeningDocId,
@@ -276,7 +281,8 @@ db::Result WriteRows(const LedgerSource& source, bool zeroStock) {
                 {++id, prdEntId, Cell(QByteArrayView(*day)), line->docId,
                  Cell(QByteArrayView(party == parties.constEnd() ? none : *party)),
                  Cell(source.movements.docNo(*line)), reIs, balance});
-        });
+        },
+        progress);
 }
 
 }  // namespace
@@ -306,7 +312,8 @@ db::Result ComputeRetlLdg(const RetlLdgOptions& o, std::vector<RetlLdgRow>* rows
 db::Result RunRetlLdg(const RetlLdgOptions& options) {
     LedgerSource source;
     if (db::Result read = ReadLedgerSource(options, &source); !read) return read;
-    return db::inTransaction(db::cnYear, [&] { return WriteRows(source, options.zeroStock); });
+    return db::inTransaction(
+        db::cnYear, [&] { return WriteRows(source, options.zeroStock, options.progress); });
 }
 
 db::Result ClearRetlLdg() {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 
@@ -21,6 +22,7 @@ struct RetlLdgOptions {
     qint32 prdId = 0;  // 0: the lots of every product
     QString code;      // as typed; blank: every retail code
     bool zeroStock = false;
+    core::RowProgress progress;  // one step per lot written
 };
 
 struct RetlLdgRow {

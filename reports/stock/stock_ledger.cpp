@@ -106,7 +106,9 @@ db::Result ComputeStkLdg(const StkLdgOptions& o, std::vector<StkLdgRow>* rows) {
     const std::vector<qint32> ids(unique.begin(), unique.end());
     LedgerSources s;
     if (db::Result read = ReadSources(o, ids, &s); !read) return read;
+    core::ProgressSteps steps(o.progress, int(o.prdIds.size()));
     for (qint32 prdId : o.prdIds) {
+        steps.Step();
         const auto product = s.products.constFind(prdId);
         if (product != s.products.constEnd()) AddProductRows(o, *product, s, rows);
     }

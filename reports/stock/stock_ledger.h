@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 
@@ -31,6 +32,7 @@ struct StkLdgOptions {
     // The group ledger's rows: product names as stored and no groups, unit
     // or document ids.
     bool bareRows = false;
+    core::RowProgress progress;  // one step per product built
 };
 
 // One row of StkLdgr. Quantities of a line of no stock direction are Null.

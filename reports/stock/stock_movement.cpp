@@ -169,7 +169,9 @@ db::Result ComputeStkMnt(const StkMntOptions& o, std::vector<StkMntRow>* rows) {
     const core::ProductSet set = SetOf(products);
     Figures f;
     if (db::Result r = ReadFigures(o, set, &f); !r) return r;
+    core::ProgressSteps steps(o.progress, int(products.size()));
     for (const RunProduct& p : products) {
+        steps.Step();
         const core::PeriodMovement m = f.movement.value(p.prdId, {0, 0, {0, 0, 0}});
         const double clStk = m.closing;
         if (!KeepsClosing(o, clStk)) continue;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "core/stock_figures.h"
 #include "platform/db.h"
 
@@ -73,6 +74,7 @@ struct StkMntOptions {
     bool withRate = false;
     RateBasis basis = RateBasis::LastPurchase;
     QString recTypes, issTypes;  // quoted type codes ("'MRNS','PURC'")
+    core::RowProgress progress;  // one step per product of the run, kept or not
 };
 
 // One row of StkMnt.

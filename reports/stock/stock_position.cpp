@@ -98,7 +98,9 @@ db::Result ComputeStkPos(const StkPosOptions& o, std::vector<StkPosRow>* rows) {
         !read)
         return read;
     if (db::Result read = ReadLevels(&levels); !read) return read;
+    core::ProgressSteps steps(o.progress, int(products.size()));
     for (const RunProduct& p : products) {
+        steps.Step();
         const double stock = stocks.value(p.prdId).quantity();
         const Levels l = levels.value(p.prdId);
         if (Passes(o, stock, l.min.toDouble(), l.max.toDouble()))

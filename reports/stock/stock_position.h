@@ -40,6 +40,7 @@ struct StkPosOptions {
     // The automatic minimum-stock mode: stock at or below the minimum,
     // whatever the filter.
     bool automatic = false;
+    core::RowProgress progress;  // one step per product of the run, kept or not
 };
 
 // One row of StkPos; an empty level is Null.

@@ -102,9 +102,12 @@ db::Result ComputeStkVal(const StkValOptions& o, std::vector<TempTbl1Row>* rows)
     core::RateReader reader(db::cnMst, db::cnYear, o.date, set);
     std::vector<PerProduct> sources;
     if (!ValuationRateSources(o.basis, reader, &sources)) return reader.error();
-    for (const ValuedProduct& p : products)
+    core::ProgressSteps steps(o.progress, int(products.size()));
+    for (const ValuedProduct& p : products) {
+        steps.Step();
         rows->push_back({p.prdGrpId, p.prdId, stocks.value(p.prdId).quantity(),
                          FirstRate(sources, p.prdId), 0});
+    }
     return {};
 }
 
@@ -125,7 +128,9 @@ db::Result ComputeMovItems(const MovItemsOptions& o, std::vector<TempTbl1Row>* r
     std::vector<PerProduct> sources;
     if (!RateSources(o.basis, reader, &sources)) return reader.error();
     const bool nonMoving = o.kind == MovingKind::NonMoving;
+    core::ProgressSteps steps(o.progress, int(products.size()));
     for (const ValuedProduct& p : products) {
+        steps.Step();
         const core::PeriodMovement m = movement.value(p.prdId);
         const double receipts = m.typed.size() > 0 ? m.typed[0] : 0;
         const double issues = m.typed.size() > 1 ? m.typed[1] : 0;

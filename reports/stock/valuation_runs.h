@@ -30,6 +30,7 @@ struct StkValOptions {
     QDate date;
     qint32 prdGrpId = 0;
     RateBasis basis = RateBasis::LastPurchase;
+    core::RowProgress progress;  // one step per product of the run, kept or not
 };
 
 enum class MovingKind { Fast, Slow, NonMoving };
@@ -40,6 +41,7 @@ struct MovItemsOptions {
     QDate fromDate, toDate;
     qint32 prdGrpId = 0;
     RateBasis basis = RateBasis::LastPurchase;
+    core::RowProgress progress;  // one step per product of the run, kept or not
 };
 
 // The valuation's rate sources: the purchase bases count stock carried from

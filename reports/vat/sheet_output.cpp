@@ -6,21 +6,12 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/file_dialog.h"
+#include "reports/vat/selection_progress.h"
 #include "reports/vat/step_failure.h"
 #include "reports/vat/xlsx_file.h"
 
 namespace reports::vat {
 namespace {
-
-// A failed count shows the bar at 0 of 1; the run reports the failure.
-void StartSheetProgress(const SheetRequest& request, QProgressBar* progress) {
-    qint64 lines = 0;
-    CountSelectedLines(request.selection, &lines);
-    if (!progress) return;
-    progress->setVisible(true);
-    progress->setRange(0, int(qMax<qint64>(lines, 1)));
-    progress->setValue(0);
-}
 
 void ShowSheetFailure(bool custom, const platform::db::DbError& error) {
     if (custom) {
@@ -48,12 +39,9 @@ QString FallbackSheetPath() {
 
 void WriteTaxSheet(const SheetRequest& request, bool custom, QProgressBar* progress) {
     QFile::remove(FallbackSheetPath());
-    StartSheetProgress(request, progress);
-    qint64 done = 0;
+    // A failed count shows the bar at 0 of 1; the run reports the failure.
+    const std::function<void()> step = SelectionLineSteps(request.selection, progress);
     SheetGrid grid;
-    const auto step = [&] {
-        if (progress) progress->setValue(int(++done));
-    };
     const platform::db::Result run =
         custom ? ExlPrintCustom(request, &grid, step) : ExlPrint(request, &grid, step);
     if (!run) ShowSheetFailure(custom, run.error());

@@ -11,6 +11,7 @@
 #include "printing/print_lookups.h"
 #include "printing/text_layout.h"
 #include "reports/vat/report_kinds.h"
+#include "reports/vat/selection_progress.h"
 #include "reports/vat/step_failure.h"
 #include "reports/vat/tax_switches.h"
 
@@ -195,14 +196,7 @@ void TaxA4Print::print(QProgressBar* progress) {
 }
 
 void TaxA4Print::run(QProgressBar* progress) {
-    qint64 lines = 0;
-    CountSelectedLines(selection_, &lines);
-    if (progress) {
-        progress->setVisible(true);
-        progress->setRange(0, int(qMax<qint64>(lines, 1)));
-        progress->setValue(0);
-    }
-    qint64 done = 0;
+    const std::function<void()> step = SelectionLineSteps(selection_, progress);
     page_ = 1;
     PrintPageHead();
     const db::Result walked = ComputeStandardWith(
@@ -211,10 +205,7 @@ void TaxA4Print::run(QProgressBar* progress) {
             A4LineStep(line, bill);
             SetBillAmounts(header, bill);
         },
-        [this](const BillTaxValues& bill) { PrintValues(bill); }, &totals_,
-        [&] {
-            if (progress) progress->setValue(int(++done));
-        });
+        [this](const BillTaxValues& bill) { PrintValues(bill); }, &totals_, step);
     if (!walked) StepFailureBox(QStringLiteral("(Displaying) "), walked.error());
     PrintPageFoot(2);
 }

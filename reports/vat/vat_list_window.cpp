@@ -16,6 +16,7 @@
 
 #include "core/context.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
@@ -128,14 +129,14 @@ void VatListWindow::StartProgress(const BillSelection& selection) {
         StepFailureBox(QStringLiteral("(Populating) "), counted.error());
     if (ParantForm && !pg_) pg_ = ParantForm->findChild<QProgressBar*>(QStringLiteral("Pg"));
     linesDone_ = 0;
+    linesTotal_ = int(lines);
     if (!pg_) return;
-    pg_->setVisible(true);
-    pg_->setRange(0, int(qMax<qint64>(lines, 1)));
-    pg_->setValue(0);
+    shown_ = core::ui::BarProgress(pg_);
+    shown_(0, linesTotal_);
 }
 
 void VatListWindow::StepProgress() {
-    if (pg_) pg_->setValue(int(++linesDone_));
+    core::ReportProgress(shown_, int(++linesDone_), linesTotal_);
 }
 
 void VatListWindow::cmdPrint_Click() {

@@ -8,6 +8,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "core/row_progress.h"
 #include "reports/vat/bill_selection.h"
 
 class QGroupBox;
@@ -67,6 +68,8 @@ class VatListWindow : public QWidget {
 
     QVector<ListColumn> columns_;
     QProgressBar* pg_ = nullptr;
+    core::RowProgress shown_;  // pg_ as the run moves it
+    int linesTotal_ = 0;
     qint64 linesDone_ = 0;
 };
 

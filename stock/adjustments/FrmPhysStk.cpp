@@ -24,6 +24,7 @@
 #include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
+#include "core/ui/progress_bar.h"
 #include "core/ui/screen_registry.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -257,8 +258,8 @@ void FrmPhysStk::cmdShow_Click() {
     core::FillComboFrom(cmbPrd, names);
     shown_ = products;
     status(QStringLiteral("Displaying Op Stock..."));
-    if (const platform::db::Result read =
-            ShowPhysStk(c.intNewId, c.intOldId, DTPDate->date(), products, &doc_);
+    if (const platform::db::Result read = ShowPhysStk(c.intNewId, c.intOldId, DTPDate->date(),
+                                                      products, &doc_, core::ui::BarProgress(pg));
         !read)
         core::ShowInfoError(QStringLiteral("(Displaying) "), read.error());
     ShowLines();
@@ -277,7 +278,8 @@ void FrmPhysStk::fillSearchList() {
 void FrmPhysStk::CmdSave_Click() {
     doc_.date = DTPDate->date();
     const core::WorkingContext& c = core::ctx();
-    const PhysStkSaveResult out = SavePhysStk({c.intNewId, c.intOldId, strCodeStyle, &doc_});
+    const PhysStkSaveResult out =
+        SavePhysStk({c.intNewId, c.intOldId, strCodeStyle, &doc_, core::ui::BarProgress(pg)});
     if (!out.saved) {
         // The grid stays as it was for another try.
         TellStkAdjFailure(QStringLiteral("Saving physical stock"), out.failure.error());

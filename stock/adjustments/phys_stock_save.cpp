@@ -77,8 +77,11 @@ class PhysStkSaver {
         for (QSqlQuery* q : {&insert_, &update_, &delete_})
             if (db::Result ready = db::preparedResult(db::cnYear, *q); !ready) return ready;
         if (db::Result read = readStored(); !read) return read;
-        for (int row = 1; row <= doc_.LastLineRow(); ++row)
+        core::ProgressSteps steps(request_.progress, doc_.LastLineRow());
+        for (int row = 1; row <= doc_.LastLineRow(); ++row) {
+            steps.Step();
             if (db::Result r = writeLine(row); !r) return r;
+        }
         return core::pending::Record(pending_);
     }
 

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "stock/adjustments/phys_stock_document.h"
 
@@ -41,6 +42,7 @@ struct PhysStkSaveRequest {
     qint16 oldId = 0;
     QString codeStyle;  // the company's code style character
     const PhysStkDocument* doc = nullptr;
+    core::RowProgress progress;  // one step per line written
 };
 
 struct PhysStkSaveResult {

@@ -128,7 +128,8 @@ db::Result LoadGrpPrd(qint16 newId, qint32 mnGrpId, qint32 grpId, PhysGroupProdu
 }
 
 db::Result ShowPhysStk(qint16 newId, qint16 oldId, const QDate& date,
-                       const PhysGroupProducts& products, PhysStkDocument* doc) {
+                       const PhysGroupProducts& products, PhysStkDocument* doc,
+                       const core::RowProgress& progress) {
     doc->Reset();
     doc->date = date;
     if (products.products.isEmpty()) return {};
@@ -143,7 +144,9 @@ db::Result ShowPhysStk(qint16 newId, qint16 oldId, const QDate& date,
     const QHash<qint64, QString> unitNames = UnitNames();
     QList<PhysStkLine> lines;
     lines.reserve(byId.size());
+    core::ProgressSteps steps(progress, int(byId.size()));
     for (const PhysProduct& p : byId) {
+        steps.Step();
         const auto found = counts.constFind(p.prdId);
         lines.append(LineOf(static_cast<int>(lines.size()) + 1, p, stocks.value(p.prdId),
                             found == counts.constEnd() ? nullptr : &*found, unitNames));

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "stock/adjustments/phys_stock_document.h"
 
@@ -35,8 +36,10 @@ platform::db::Result LoadGrpPrd(qint16 newId, qint32 mnGrpId, qint32 grpId, Phys
 // the date, and, when a row is stored, its code, unit, rate, amount, MRP,
 // sale rate and expiry; the entry row last and the totals made. A group
 // without products gives the entry row alone.
+// One step of the progress per product.
 platform::db::Result ShowPhysStk(qint16 newId, qint16 oldId, const QDate& date,
-                                 const PhysGroupProducts& products, PhysStkDocument* doc);
+                                 const PhysGroupProducts& products, PhysStkDocument* doc,
+                                 const core::RowProgress& progress = {});
 
 // The query of the taking's rows that the label window lists (document
 // 198, RefId 1, of the company and year; of the shown products only unless

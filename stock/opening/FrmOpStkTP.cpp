@@ -19,6 +19,7 @@
 #include "core/query_helpers.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/product_combos.h"
+#include "core/ui/progress_bar.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -282,7 +283,8 @@ void FrmOpStkTP::ShowOpStk() {
     status(QStringLiteral("Displaying Op Stock..."));
     platform::db::Result read;
     shownFilter_ = GroupFilter{SelectedId(cboMnGrp), SelectedId(cboSubGrp)};
-    QList<OpStkLine> lines = ReadOpStkLines(settings_, *shownFilter_, &read);
+    QList<OpStkLine> lines =
+        ReadOpStkLines(settings_, *shownFilter_, &read, core::ui::BarProgress(pg));
     if (!read) core::ShowInfoError(QStringLiteral("Displaying "), read.error());
     doc_.SetLines(std::move(lines));
     CalcOpStkTot(doc_);
@@ -329,7 +331,7 @@ void FrmOpStkTP::CmdClose_Click() {
 
 void FrmOpStkTP::CmdSave_Click() {
     hideEditors();
-    const OpStkSaveResult saved = SaveOpStk(settings_, doc_);
+    const OpStkSaveResult saved = SaveOpStk(settings_, doc_, core::ui::BarProgress(pg));
     if (saved.duplicateRow > 0) {
         MsgBox(DuplicateCodeMessage(doc_, saved.duplicateOf, saved.duplicateRow),
                platform::vbInformation, QStringLiteral("Inforamtion Message"));

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "stock/opening/stock_carry.h"
 
@@ -56,7 +57,8 @@ void frmStkNxtYr::cmdUpdate_Click() {
     if (state != NextYearState::Found) return TellNextYearState(state, next);
     PrgBar->setValue(0);
     PrgBar->show();
-    const platform::db::Result carried = CarryStkNxtYr(c.intNewId, c.intOldId, next);
+    const platform::db::Result carried =
+        CarryStkNxtYr(c.intNewId, c.intOldId, next, nullptr, core::ui::BarProgress(PrgBar));
     PrgBar->hide();
     if (!carried) return failed(carried);
     platform::MsgBox(QStringLiteral("Completed updating."), platform::vbInformation,

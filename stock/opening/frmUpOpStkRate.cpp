@@ -12,6 +12,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/ui/progress_bar.h"
 #include "login/frmSelCompFur.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -148,7 +149,8 @@ void frmUpOpStkRate::CmdProced_Click() {
     PrgBar1->setValue(0);
     PrgBar1->show();
     platform::db::Result result;
-    const RateUpdateState state = UpOpStkRate(source_, chosenOption(), core::Today(), &result);
+    const RateUpdateState state = UpOpStkRate(source_, chosenOption(), core::Today(), &result,
+                                              nullptr, core::ui::BarProgress(PrgBar1));
     PrgBar1->hide();
     if (state == RateUpdateState::Failed) return TellFailure(result);
     if (state == RateUpdateState::NoOpeningStock) {

@@ -196,14 +196,17 @@ double NewRate(const OpeningRow& row, qint32 srcPrdId, int option, const RateMap
     return rate > 0 ? rate : row.rate;
 }
 
-db::Result WriteRates(const QList<OpeningRow>& rows, const QList<double>& rates, int* updated) {
+db::Result WriteRates(const QList<OpeningRow>& rows, const QList<double>& rates, int* updated,
+                      const core::RowProgress& progress) {
     db::Transaction transaction(db::cnYear);
     if (!transaction.begun()) return transaction.begun();
     QSqlQuery update =
         db::prepare(db::cnYear, QStringLiteral("update OpStk set Rate = ? where OpStkId = ?"));
     if (const db::Result ready = db::preparedResult(db::cnYear, update); !ready) return ready;
     int written = 0;
+    core::ProgressSteps steps(progress, int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
+        steps.Step();
         if (rates.at(i) == rows.at(i).rate) continue;
         if (const db::Result run = db::exec(update, {rates.at(i), rows.at(i).opStkId}); !run)
             return run;
@@ -268,7 +271,7 @@ RateSourceState FindRateSource(const QString& folder, qint16 newId, qint16 oldId
 }
 
 RateUpdateState UpOpStkRate(const RateSource& source, int option, const QDate& upTo,
-                            db::Result* result, int* updated) {
+                            db::Result* result, int* updated, const core::RowProgress& progress) {
     db::passOn(result, {});
     const auto fail = [&](const db::Result& why) {
         db::passOn(result, why);
@@ -302,7 +305,7 @@ RateUpdateState UpOpStkRate(const RateSource& source, int option, const QDate& u
         const qint32 srcPrdId = sourceIds.value(names.value(row.prdId), 0);
         newRates.append(NewRate(row, srcPrdId, option, rates, openingRates));
     }
-    if (const db::Result written = WriteRates(rows, newRates, updated); !written)
+    if (const db::Result written = WriteRates(rows, newRates, updated, progress); !written)
         return fail(written);
     return RateUpdateState::Updated;
 }

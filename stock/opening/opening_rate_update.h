@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 
 namespace stock::opening {
@@ -46,8 +47,10 @@ enum class RateUpdateState { Updated, NoOpeningStock, Failed };
 // Rewrites OpStk.Rate of every opening-stock row of the working company and
 // year with the source's rate of the option, dated up to the date; a rate of
 // 0 (after the source year's opening rate where the option falls back on it)
-// leaves the row's own. One transaction of the year: all or nothing.
+// leaves the row's own. One transaction of the year: all or nothing. One
+// step of the progress per row, updated or not.
 RateUpdateState UpOpStkRate(const RateSource& source, int option, const QDate& upTo,
-                            platform::db::Result* result = nullptr, int* updated = nullptr);
+                            platform::db::Result* result = nullptr, int* updated = nullptr,
+                            const core::RowProgress& progress = {});
 
 }  // namespace stock::opening

@@ -81,16 +81,23 @@ struct StoredRow {
 
 class OpStkSaver {
   public:
-    OpStkSaver(const OpStkSettings& settings, const OpStkDocument& doc)
-        : settings_(settings), doc_(doc), serials_(settings.newId, settings.oldId) {
+    OpStkSaver(const OpStkSettings& settings, const OpStkDocument& doc,
+               const core::RowProgress& progress)
+        : settings_(settings),
+          doc_(doc),
+          progress_(progress),
+          serials_(settings.newId, settings.oldId) {
         pending_.docKey = PendingKey(settings.newId);
     }
 
     db::Result writeAll() {
         if (db::Result r = purchase::ReadCodeStyle(settings_.newId, settings_.oldId, &style_); !r)
             return r;
-        for (int row = 1; row <= doc_.LastLineRow(); ++row)
+        core::ProgressSteps steps(progress_, doc_.LastLineRow());
+        for (int row = 1; row <= doc_.LastLineRow(); ++row) {
+            steps.Step();
             if (db::Result r = writeLine(row); !r) return r;
+        }
         for (const QString& key : doc_.DeletedKeys())
             if (db::Result r = removeLine(key); !r) return r;
         return core::pending::Record(pending_);
@@ -243,6 +250,7 @@ class OpStkSaver {
 
     const OpStkSettings& settings_;
     const OpStkDocument& doc_;
+    const core::RowProgress& progress_;
     purchase::CodeStyle style_;
     purchase::BatchSerials serials_;
     core::pending::Pending pending_;
@@ -293,7 +301,8 @@ std::pair<int, int> FindDuplicateCode(const OpStkDocument& doc) {
     return {0, 0};
 }
 
-OpStkSaveResult SaveOpStk(const OpStkSettings& settings, const OpStkDocument& doc) {
+OpStkSaveResult SaveOpStk(const OpStkSettings& settings, const OpStkDocument& doc,
+                          const core::RowProgress& progress) {
     OpStkSaveResult out;
     std::tie(out.duplicateOf, out.duplicateRow) = FindDuplicateCode(doc);
     if (out.duplicateRow > 0) return out;
@@ -307,7 +316,7 @@ OpStkSaveResult SaveOpStk(const OpStkSettings& settings, const OpStkDocument& do
             out.failure = year.begun();
             return out;
         }
-        OpStkSaver saver(settings, doc);
+        OpStkSaver saver(settings, doc, progress);
         if (db::Result written = saver.writeAll(); !written) {
             out.failure = written;
             year.rollback();

@@ -10,6 +10,7 @@
 #include <QString>
 #include <utility>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "purchase/save/code_style.h"
 #include "stock/opening/opening_document.h"
@@ -47,7 +48,9 @@ struct OpStkSaveResult {
 
 // Saves the document whole: every line and the deletion of the removed
 // stored lines, or nothing. A stored line keeps its key, serial and code.
-OpStkSaveResult SaveOpStk(const OpStkSettings& settings, const OpStkDocument& doc);
+// One step of the progress per line written.
+OpStkSaveResult SaveOpStk(const OpStkSettings& settings, const OpStkDocument& doc,
+                          const core::RowProgress& progress = {});
 
 // The boxes of a save that did not happen (the duplicate's box aside).
 void ReportOpStkSaveFailure(const OpStkSaveResult& result);

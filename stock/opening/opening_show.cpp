@@ -6,6 +6,7 @@
 #include "core/formatting.h"
 #include "core/month_cells.h"
 #include "core/query_helpers.h"
+#include "platform/statement_cache.h"
 
 namespace stock::opening {
 
@@ -191,7 +192,7 @@ QList<NamedId> ListProducts(qint16 newId) {
 }
 
 QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filter,
-                                db::Result* result) {
+                                db::Result* result, const core::RowProgress& progress) {
     QList<OpStkLine> lines;
     AttachedMasters masters;
     if (!masters.result()) {
@@ -203,6 +204,22 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
         values.append(filter.subGroupId);
     else if (filter.mainGroupId > 0)
         values.append(filter.mainGroupId);
+    const QString stored =
+        QStringLiteral(
+            "from OpStk o left join opmst.PrdMst p on p.PrdId = o.PrdId "
+            "where o.DocId = 85 And o.NewId = ? And o.OldId = ? And o.RefId = 1") +
+        GroupCondition(filter);
+    int total = 0;
+    if (progress) {
+        QVariantList count;
+        if (db::Result counted = db::selectFirstRow(
+                kYear, QStringLiteral("Select count(*) ") + stored, values, &count);
+            !counted) {
+            db::passOn(result, counted);
+            return lines;
+        }
+        total = count.value(0).toInt();
+    }
     // Read column by column straight from the engine: a Show reads thousands
     // of lines. The statement ends before the masters are detached.
     db::RowStatement read(
@@ -219,8 +236,11 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
     if (r) r = read.run(values);
     const bool ownCodes = s.TypesOwnCodes();
     ShownTexts texts;
-    for (bool row = r && read.hasRow(); row; row = read.next())
+    core::ProgressSteps steps(progress, total);
+    for (bool row = r && read.hasRow(); row; row = read.next()) {
         lines.append(LineOfRow(read, ownCodes, &texts));
+        steps.Step();
+    }
     if (r) r = read.stepped();
     db::passOn(result, r);
     return lines;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "stock/opening/opening_document.h"
 #include "stock/opening/opening_settings.h"
@@ -36,10 +37,11 @@ struct GroupFilter {
     qint32 subGroupId = 0;
 };
 
-// The stored lines, each with its OpStkId as key. A failed read gives no
-// lines and the failure in *result.
+// The stored lines, each with its OpStkId as key, one step of the progress
+// per line read. A failed read gives no lines and the failure in *result.
 QList<OpStkLine> ReadOpStkLines(const OpStkSettings& settings, const GroupFilter& filter,
-                                platform::db::Result* result = nullptr);
+                                platform::db::Result* result = nullptr,
+                                const core::RowProgress& progress = {});
 
 // The search lists: each product of the grid once (by product id), and each
 // non-empty code once (item data the line's product id).

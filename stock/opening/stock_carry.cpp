@@ -194,7 +194,8 @@ db::Result WriteHeaders(const QString& cn, qint16 newId, const NextYear& next, q
 // The lines of the carried document: keys from the largest of each table,
 // read once inside the transaction, and each row written by a statement
 // prepared once.
-db::Result WriteLines(const QString& cn, qint64 spId, qint64 sf1Id, const QList<CarryLine>& lines) {
+db::Result WriteLines(const QString& cn, qint64 spId, qint64 sf1Id, const QList<CarryLine>& lines,
+                      const core::RowProgress& progress) {
     qint64 detId = 0, sf2Id = 0;
     if (db::Result r =
             core::ReadNextId(cn, QStringLiteral("Select Max(SPDetId) from SPDet"), &detId);
@@ -213,7 +214,9 @@ db::Result WriteLines(const QString& cn, qint64 spId, qint64 sf1Id, const QList<
     db::RowStatement sf2(cn, QStringLiteral("Insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, "
                                             "UnitId, Rate) values (?, ?, ?, ?, ?, ?, ?)"));
     const QString today = vb::StoredDate(core::Today());
+    core::ProgressSteps steps(progress, int(lines.size()));
     for (const CarryLine& l : lines) {
+        steps.Step();
         if (db::Result r =
                 det.run({detId++, spId, l.srNo, l.prdId, l.unitId, l.qty3, l.code, l.qty, l.rate,
                          l.mrpRate, l.qty4, l.wsRate, l.landRate, l.saleRate, l.saleRate, today});
@@ -227,7 +230,8 @@ db::Result WriteLines(const QString& cn, qint64 spId, qint64 sf1Id, const QList<
 
 }  // namespace
 
-db::Result CarryStkNxtYr(qint16 newId, qint16 oldId, const NextYear& next, int* carried) {
+db::Result CarryStkNxtYr(qint16 newId, qint16 oldId, const NextYear& next, int* carried,
+                         const core::RowProgress& progress) {
     QList<CarryLine> lines;
     if (db::Result r = ReadCarryLines(newId, oldId, &lines); !r) return r;
     db::PrivateConnection file(next.path);
@@ -238,7 +242,7 @@ db::Result CarryStkNxtYr(qint16 newId, qint16 oldId, const NextYear& next, int* 
         if (lines.isEmpty()) return {};
         qint64 spId = 0, sf1Id = 0;
         if (db::Result r = WriteHeaders(cn, newId, next, &spId, &sf1Id); !r) return r;
-        if (db::Result r = WriteLines(cn, spId, sf1Id, lines); !r) return r;
+        if (db::Result r = WriteLines(cn, spId, sf1Id, lines, progress); !r) return r;
         if (carried) *carried = static_cast<int>(lines.size());
         return {};
     });

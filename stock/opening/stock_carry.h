@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 
 namespace stock::opening {
@@ -56,7 +57,8 @@ platform::db::Result ReadCarryLines(qint16 newId, qint16 oldId, QList<CarryLine>
 
 // Writes the carried document into the next year, replacing the earlier
 // one; no document when there is no line. One transaction of that file.
+// One step of the progress per line written.
 platform::db::Result CarryStkNxtYr(qint16 newId, qint16 oldId, const NextYear& next,
-                                   int* carried = nullptr);
+                                   int* carried = nullptr, const core::RowProgress& progress = {});
 
 }  // namespace stock::opening

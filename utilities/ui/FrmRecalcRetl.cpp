@@ -1,7 +1,6 @@
 #include "utilities/ui/FrmRecalcRetl.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +15,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
@@ -124,11 +124,12 @@ bool FrmRecalcRetl::ValidateRecalcKinds() const {
     return false;
 }
 
-void FrmRecalcRetl::showProgress(QProgressBar* bar, int done, int total) {
-    bar->setRange(0, std::max(total, 1));
-    bar->setValue(done);
-    bar->setVisible(done < total);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+core::RowProgress FrmRecalcRetl::ShownUntilDone(QProgressBar* bar) {
+    const core::RowProgress shown = core::ui::BarProgress(bar);
+    return [bar, shown](int done, int total) {
+        shown(done, total);
+        bar->setVisible(done < total);
+    };
 }
 
 void FrmRecalcRetl::CmdReCalc_Click() {
@@ -148,10 +149,8 @@ void FrmRecalcRetl::CmdReCalc_Click() {
         request.to = DTToDt->date();
         request.rateChange = txtVal->text();
         RecalcProgress progress;
-        progress.documents = [this](int done, int total) {
-            showProgress(ProgressBar1, done, total);
-        };
-        progress.lines = [this](int done, int total) { showProgress(ProgressBar2, done, total); };
+        progress.documents = ShownUntilDone(ProgressBar1);
+        progress.lines = ShownUntilDone(ProgressBar2);
         outcome = RecalcDocuments(request, progress);
         ChkSales->setChecked(false);
         ProgressBar1->hide();

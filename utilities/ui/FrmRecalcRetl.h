@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "core/row_progress.h"
+
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
@@ -48,7 +50,8 @@ class FrmRecalcRetl : public QWidget {
     void buildControls();
     QCheckBox* addKindBox(const char* name, const QString& caption);
     void CmdReCalc_Click();
-    void showProgress(QProgressBar* bar, int done, int total);
+    // The bar follows a count and hides once the count is done.
+    static core::RowProgress ShownUntilDone(QProgressBar* bar);
 
     bool blnRecords_ = false;
 };

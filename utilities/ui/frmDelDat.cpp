@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +18,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "login/activity_log.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -253,14 +253,7 @@ std::optional<QString> frmDelDat::rangePass() {
     pg->setValue(0);
     pg->show();
     RangeOutcome outcome;
-    const bool done = succeeded(DelTrnRange(
-        kinds, from, to,
-        [this](int value, int total) {
-            pg->setRange(0, total);
-            pg->setValue(value);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        },
-        &outcome));
+    const bool done = succeeded(DelTrnRange(kinds, from, to, core::ui::BarProgress(pg), &outcome));
     pg->hide();
     if (!done) return std::nullopt;
     platform::MsgBox(QStringLiteral("Data of selected date range has been deleted."),

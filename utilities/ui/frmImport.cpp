@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/query_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -85,10 +86,7 @@ void frmImport::cmdImport_Click() {
     PrgBar1->setValue(0);
     StockImportResult result;
     const platform::db::Result done =
-        ImportOpeningStock(file.name(), choices, &result, [this](int value, int total) {
-            PrgBar1->setRange(0, total);
-            PrgBar1->setValue(value);
-        });
+        ImportOpeningStock(file.name(), choices, &result, core::ui::BarProgress(PrgBar1));
     if (!done) {
         core::ShowInfoError(QStringLiteral("(Import) "), done.error());
         return;

@@ -18,6 +18,7 @@
 
 #include "core/context.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "login/frmSelCompFur.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -260,9 +261,9 @@ void frmMerge::showStatus(const QString& text) {
 MergeProgress frmMerge::progress() {
     MergeProgress p;
     p.status = [this](const QString& text) { showStatus(text); };
-    p.bar1 = [this](int value, int maximum) {
-        if (maximum > 0) PrgBar1->setMaximum(maximum);
-        PrgBar1->setValue(qMin(value, PrgBar1->maximum()));
+    // A step without rows keeps the maximum the bar had.
+    p.bar1 = [this, shown = core::ui::BarProgress(PrgBar1)](int value, int maximum) {
+        shown(value, maximum > 0 ? maximum : PrgBar1->maximum());
     };
     p.bar2 = [this](int value) {
         PrgBar2->setVisible(value >= 0);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/twips.h"
 #include "utilities/database_update.h"
@@ -45,10 +46,7 @@ void frmUpDatRetl::buildControls() {
 
 void frmUpDatRetl::cmdUpdate_Click() {
     if (RefusedWhileOthersWork()) return;
-    const QList<FileFailure> failures = RunDatabaseUpdate([this](int done, int total) {
-        pg->setRange(0, total);
-        pg->setValue(done);
-    });
+    const QList<FileFailure> failures = RunDatabaseUpdate(core::ui::BarProgress(pg));
     platform::MsgBox(UpdateOutcomeText(failures), platform::vbInformation,
                      QStringLiteral("Informative message"));
     closeScreen();

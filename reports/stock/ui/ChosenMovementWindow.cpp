@@ -17,6 +17,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -137,6 +138,7 @@ ChosenMovementOptions ChosenMovementWindow::MovementOptions() const {
     o.withRate = chRate->isChecked();
     for (int i = 0; i < 5; ++i)
         if (OptVal[i]->isChecked()) o.basis = static_cast<RateBasis>(i);
+    o.progress = core::ui::BarProgress(PrgBar);
     return o;
 }
 

@@ -15,6 +15,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -139,6 +140,7 @@ void RptCodeStk::cmdOk_Click() {
                    : optDiffRate->isChecked()    ? CodeStockList::SameCode
                    : optAllCodes->isChecked()    ? CodeStockList::AllCodes
                                                  : CodeStockList::InStock;
+    options.progress = core::ui::BarProgress(PrBar);
     if (const platform::db::Result built = RunCodeStock(options); !built)
         ShowStepError(QStringLiteral("(Processin) "), built.error().number,
                       built.error().description, QStringLiteral("Information message"));

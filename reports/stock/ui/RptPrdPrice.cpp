@@ -17,6 +17,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -226,6 +227,7 @@ void RptPrdPrice::CmdOk_Click() {
     options.picked = pickedIds;
     options.groupId = TagId(TxtGrpCode);
     options.mainGroupId = TagId(TxtMnCode);
+    options.progress = core::ui::BarProgress(PrgBar1);
     PrgBar1->setVisible(true);
     if (const platform::db::Result built = RunPriceList(options); !built) {
         // The list is written whole or not at all.

@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/modal_screen.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -95,6 +96,7 @@ PrdPrftOptions RptPrdWsePrft::Options() const {
     o.basis = OptMstRate->isChecked()   ? CostBasis::MasterPurchase
               : OptRvsRate->isChecked() ? CostBasis::RevisedPurchase
                                         : CostBasis::LastPurchase;
+    o.progress = core::ui::BarProgress(PrgBar1);
     return o;
 }
 

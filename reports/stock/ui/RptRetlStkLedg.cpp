@@ -16,6 +16,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -131,6 +132,7 @@ bool RptRetlStkLedg::BuildEntLedger() {
     options.prdId = OptSelected->isChecked() ? PickedProduct(pick_) : 0;
     options.code = txtSrNo->text();
     options.zeroStock = ChZeroStk->isChecked();
+    options.progress = core::ui::BarProgress(PrBar);
     const platform::db::Result built = RunRetlLdg(options);
     // The table is written whole or not at all.
     if (!built)

@@ -16,6 +16,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/modal_screen.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -134,6 +135,7 @@ void RptStkLdgTreeSel::cmdOk_Click() {
     StkLdgOptions options{dtpStartDate->date(), dtpEndDate->date(), {}};
     options.repackParty = kind_ != TreeLedgerKind::Selection;
     options.bareRows = kind_ == TreeLedgerKind::GroupTree;
+    options.progress = core::ui::BarProgress(PrgBar1);
     platform::db::Result result = ProductsOfRun(&options.prdIds);
     const qint32 runId = result ? RunStkLdg(options, lSLID, &result) : 0;
     if (!result) {

@@ -19,6 +19,7 @@
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/modal_screen.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -132,6 +133,7 @@ StkPosOptions RptStkPosTree::Options() const {
     o.comparison = static_cast<QtyComparison>(CboComp->currentData().toInt());
     o.quantity = TxtQty->text().toDouble();
     o.automatic = automatic();
+    o.progress = core::ui::BarProgress(PrgBar);
     return o;
 }
 

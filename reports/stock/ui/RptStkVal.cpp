@@ -18,6 +18,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/leave_check.h"
@@ -213,9 +214,11 @@ bool RptStkVal::build(platform::db::Result* result) {
     for (int i = 0; i < 5; ++i)
         if (OptVal[i] && OptVal[i]->isChecked()) basis = static_cast<RateBasis>(i);
     const qint32 runId =
-        valuation_
-            ? RunStkVal({dtpDate->date(), group, basis}, runId_, result)
-            : RunMovItems({kind_, dtpFrDt->date(), dtpToDt->date(), group, basis}, runId_, result);
+        valuation_ ? RunStkVal({dtpDate->date(), group, basis, core::ui::BarProgress(PrgBar)},
+                               runId_, result)
+                   : RunMovItems({kind_, dtpFrDt->date(), dtpToDt->date(), group, basis,
+                                  core::ui::BarProgress(PrgBar)},
+                                 runId_, result);
     if (runId == 0) return false;
     runId_ = runId;
     return true;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/named.h"
 #include "platform/ui/report_output.h"
@@ -47,7 +48,8 @@ frmNoPur::frmNoPur(QWidget* parent) : QWidget(parent) {
 }
 
 void frmNoPur::cmdOk_Click() {
-    if (const platform::db::Result built = RunProductsNotPurchased(); !built) {
+    if (const platform::db::Result built = RunProductsNotPurchased(core::ui::BarProgress(pg));
+        !built) {
         ShowFailure(built.error().description, built.error().source, built.error().number);
         return;
     }

@@ -13,6 +13,7 @@
 
 #include "core/clock.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -116,7 +117,9 @@ void rptStkMntDtPrd::cmdOk_Click() {
         if (const QTreeWidgetItem* item = lvwProducts->topLevelItem(i);
             item->checkState(0) == Qt::Checked)
             ticked.push_back({item->text(2).toInt(), item->text(1)});
-    if (const platform::db::Result built = RunDatedMovement(start, end, ticked); !built) {
+    if (const platform::db::Result built =
+            RunDatedMovement(start, end, ticked, core::ui::BarProgress(PrgBar1));
+        !built) {
         // The run is written whole or not at all.
         ShowStepError(QStringLiteral("(Processing records) "), built.error().number,
                       built.error().description);

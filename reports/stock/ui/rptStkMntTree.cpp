@@ -20,6 +20,7 @@
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/modal_screen.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -212,6 +213,7 @@ StkMntOptions rptStkMntTree::Options() const {
         if (OptVal[i]->isChecked()) o.basis = static_cast<RateBasis>(i);
     o.recTypes = core::ctx().strRecTypes;
     o.issTypes = core::ctx().strIssTypes;
+    o.progress = core::ui::BarProgress(PrgBar);
     return o;
 }
 

@@ -23,6 +23,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/query_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -365,7 +366,8 @@ bool RptTaxRegNew::CalcRevTax() {
     pic->setText(QString::number(products.size()));
     if (!AskReverse(int(products.size()))) return false;
     QList<ReverseTaxRow> rows;
-    db::Result done = ReverseTaxRows(products, DTPToDt->date(), c.intNewId, &rows);
+    db::Result done =
+        ReverseTaxRows(products, DTPToDt->date(), c.intNewId, &rows, core::ui::BarProgress(pg));
     if (done) {
         const qint32 runId = WriteReverseTax(lngTempId, rows, &done);
         if (done) lngTempId = runId;

@@ -122,13 +122,17 @@ db::Result PeriodProducts(const QDate& from, const QDate& to, qint16 newId, qint
 }
 
 db::Result ReverseTaxRows(const QList<qint32>& products, const QDate& to, qint16 newId,
-                          QList<ReverseTaxRow>* rows) {
+                          QList<ReverseTaxRow>* rows, const core::RowProgress& progress) {
     rows->clear();
     if (products.isEmpty()) return {};
     Levels levels;
     if (db::Result read = ReadLevels(to, newId, &levels); !read) return read;
     rows->reserve(products.size());
-    for (qint32 prdId : products) rows->append(RowOf(prdId, levels));
+    core::ProgressSteps steps(progress, int(products.size()));
+    for (qint32 prdId : products) {
+        rows->append(RowOf(prdId, levels));
+        steps.Step();
+    }
     return {};
 }
 

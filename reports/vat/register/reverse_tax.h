@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "core/report_runs.h"
+#include "core/row_progress.h"
 #include "platform/db.h"
 
 namespace reports::vat::reg {
@@ -28,9 +29,10 @@ platform::db::Result PeriodProducts(const QDate& from, const QDate& to, qint16 n
                                     QList<qint32>* products);
 
 // The definition of each product on or before the period's end; one query
-// per level for all products.
+// per level for all products; one step of the progress per product.
 platform::db::Result ReverseTaxRows(const QList<qint32>& products, const QDate& to, qint16 newId,
-                                    QList<ReverseTaxRow>* rows);
+                                    QList<ReverseTaxRow>* rows,
+                                    const core::RowProgress& progress = {});
 
 // Writes the rows as a new run in place of oldRunId, in one IMMEDIATE
 // transaction of the work connection; the new run id, or 0 when nothing was

@@ -4,11 +4,13 @@
 // products handed in by ShowPrdQty.
 
 #include <QCheckBox>
+#include <QProgressBar>
 
 #include "pur_screen_fixture.h"
 #include "purchase/documents/FrmSalHstry.h"
 #include "purchase/documents/frmPONew.h"
 #include "purchase/documents/register_screens.h"
+#include "support/bar_steps.h"
 
 namespace pur_doc_testing {
 namespace {
@@ -180,6 +182,29 @@ TEST_F(PoScreen, TheTaxTypeRecordsItsIdOnlyAndTheChargeRateFollowsTheGross) {
     order->CmdSave->click();
     EXPECT_EQ(yearCount("Select count(*) from SP where AddOthRate = 10 and AddOthVal = 200"), 1);
     EXPECT_EQ(yearCount("Select count(*) from SPDet where TaxType = '2' and STRate = 0"), 1);
+}
+
+TEST_F(PoScreen, GenerateStepsItsBarThroughTheSuppliersProducts) {
+    for (int i = 1; i <= 12; ++i) {
+        const qint32 item =
+            companies.addProduct(newId, QStringLiteral("ITEM %1").arg(i, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("IT%1").arg(i));
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "Insert into PrdSource (PrdSourceId, PrdId, ActId) values (?, ?, ?)",
+                             {i, item, party}));
+    }
+    ASSERT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdMinLevel = 5, PrdReOrd = 0"));
+    startNew("PO");
+    order->chPrdSrc->click();
+    order->TxtParty->setText(QStringLiteral("P%1").arg(party));
+    ASSERT_TRUE(order->TxtParty_Validate());
+    ASSERT_TRUE(order->cmdGenPO->isEnabled());
+    testing_support::BarSteps steps(order->PrgBar);
+    order->cmdGenPO->click();
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(order->PrgBar->maximum(), 12);
+    EXPECT_TRUE(order->PrgBar->isHidden());
+    EXPECT_EQ(cell(12, cName), "ITEM 12");
 }
 
 TEST_F(PoScreen, APartyOutsideTheAccountsOrWithoutSourcesIsRefused) {

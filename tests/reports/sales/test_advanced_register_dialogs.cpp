@@ -12,6 +12,7 @@
 #include "platform/statement_cache.h"
 #include "reports/sales/AdvancedRegisterDialog.h"
 #include "reports/sales/register_screens.h"
+#include "support/bar_steps.h"
 
 namespace sales_reports_testing {
 namespace {
@@ -125,6 +126,20 @@ TEST_F(AdvancedDialogs, ProductGroupCustomerReportOfChosenProductsGroupsAndParty
     // Closing the window deletes its run.
     d->cmdClose->click();
     EXPECT_EQ(rowCount(), 1);
+}
+
+TEST_F(AdvancedDialogs, TheChosenProductsStepTheBarOneByOne) {
+    core::ctx().intDocId = 141;
+    auto d = open<RptPrdGrpCustPrd>();
+    period(*d);
+    QStringList ids;
+    for (int i = 1; i <= 12; ++i) ids << QString::number(1000 + i);
+    advance(*d, ids.join(','));
+    testing_support::BarSteps steps(d->PrgBar1);
+    d->cmdOk->click();
+    EXPECT_EQ(runRows(d->runId()), ids);
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_FALSE(d->PrgBar1->isVisible());
 }
 
 TEST_F(AdvancedDialogs, PartyWiseKeepsTheProductConditionWhicheverPartyOption) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTreeWidget>
 
 #include "core/ui/screen_registry.h"
@@ -16,6 +17,7 @@
 #include "reports/sales/RptSalMan.h"
 #include "reports/sales/RptSalPrdSource.h"
 #include "reports/sales/register_screens.h"
+#include "support/bar_steps.h"
 
 namespace sales_reports_testing {
 namespace {
@@ -86,6 +88,31 @@ TEST_F(SalesmanSourceDialogs, GroupedProductSourceWritesOneRunAndDeletesItOnClos
     d->optGroup[0]->click();
     d->close();
     EXPECT_EQ(count("TmpActMst"), 0);
+}
+
+TEST_F(SalesmanSourceDialogs, GroupedProductSourceStepsItsBarsPerRow) {
+    for (int i = 1; i <= 12; ++i)
+        ASSERT_TRUE(db::exec(db::cnMst, "Insert into PrdGrpMn (NewId, PrdGrpMnName) values (?, ?)",
+                             {company, QString("GROUP %1").arg(i, 2, 10, QChar('0'))}));
+    auto d = open<RptSalPrdSourceGrp>();
+    EXPECT_TRUE(d->PrgBarGrp->isHidden());
+    d->optGroup[1]->click();
+    testing_support::BarSteps listed(d->PrgBarGrp);
+    d->optGroup[0]->click();
+    const int rows = d->lvwGroup->topLevelItemCount();
+    ASSERT_GE(rows, 12);
+    EXPECT_GE(listed.distinct(), 12u);
+    EXPECT_EQ(d->PrgBarGrp->maximum(), rows);
+    EXPECT_TRUE(d->PrgBarGrp->isHidden());
+    d->chSelAll->click();
+    period(*d);
+    d->optScreen->click();
+    testing_support::BarSteps written(d->PrgBarRpt);
+    d->cmdOk->click();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(count("TmpPrdGrpMn"), rows);
+    EXPECT_GE(written.distinct(), 12u);
+    EXPECT_TRUE(d->PrgBarRpt->isHidden());
 }
 
 TEST_F(SalesmanSourceDialogs, ProductSourceDateChecks) {

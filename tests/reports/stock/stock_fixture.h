@@ -120,6 +120,14 @@ class StockShop {
         EXPECT_TRUE(db::exec(db::cnYear, "Update OpStk set DocId = 85 where PrdId = ?", {cotton}));
     }
 
+    // More shirts without documents, for runs long enough to show their
+    // progress.
+    void AddShirts(int count) {
+        for (int i = 1; i <= count; ++i)
+            product(QStringLiteral("SHIRT %1").arg(i, 2, 10, QLatin1Char('0')),
+                    QStringLiteral("SH%1").arg(i), shirts);
+    }
+
     qint32 row(const char* table, const char* key, const QVariantMap& columns) {
         return RateFixture::insertRow(platform::db::cnMst, table, key, columns);
     }

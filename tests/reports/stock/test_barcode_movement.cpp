@@ -19,6 +19,7 @@
 #include "reports/stock/ui/ProductTreePanel.h"
 #include "reports/stock/ui/register_stock_screens.h"
 #include "reports/stock/ui/rptStkMntTree.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 
 using namespace reports::stock;
@@ -353,6 +354,13 @@ TEST_F(BarCodeWindow, FileBuildsTheRunInPlaceOfTheLastAndOutputsNothing) {
     const qint32 last = window->lngStkBrId;
     window.reset();
     EXPECT_EQ(RowsOfRun(last), 0);
+}
+
+TEST_F(BarCodeWindow, TheRunStepsItsBarPerProduct) {
+    for (int i = 1; i <= 10; ++i) shop.product(QStringLiteral("SHIRT %1").arg(i), shop.shirts);
+    testing_support::BarSteps steps(window->PrgBar);
+    OkAndReadList(*window);
+    EXPECT_GE(steps.distinct(), 12u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "reports/stock/retail_ledger.h"
 #include "reports/stock/ui/RptRetlStkLedg.h"
 #include "stock_fixture.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/rate_fixture.h"
 
@@ -243,6 +244,18 @@ TEST_F(RetailLedgerWindow, ChecksInTheirOrder) {
     EXPECT_EQ(boxes.last().title, "validation Message");
     EXPECT_EQ(LedgRows(), 0);
     EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(RetailLedgerWindow, TheBuildStepsItsBarPerLot) {
+    for (int i = 1; i <= 10; ++i) entry(shop.cotton, "CS1000");
+    RptRetlStkLedg window;
+    window.ChZeroStk->setChecked(true);
+    window.destination.options.screen->setChecked(true);
+    testing_support::BarSteps steps(window.PrBar);
+    window.cmdOk->click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(window.PrBar->maximum(), 12);
 }
 
 TEST_F(RetailLedgerWindow, FileWithoutNameKeepsTheTableAndClosingEmptiesIt) {

@@ -27,6 +27,7 @@
 #include "reports/stock/ui/register_stock_screens.h"
 #include "reports/stock/ui/rptStkMntTree.h"
 #include "stock_fixture.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 
 using namespace reports::stock;
@@ -209,6 +210,15 @@ TEST_F(StockMovementWindow, TheFileDestinationHandsTheValueTemplateTheRun) {
               "PrdSource= 'Source of the Product/Supplier : All'");
     EXPECT_EQ(records[0].rendered.rows.size(), 3);
     EXPECT_TRUE(QFile::exists(platform::files::inProgramFolder("StockMVRpt.txt")));
+}
+
+TEST_F(StockMovementWindow, TheBarStepsThroughTheProducts) {
+    shop.AddShirts(12);
+    SelectAll();
+    testing_support::BarSteps steps(window->PrgBar);
+    OkAndRead();
+    EXPECT_GE(steps.distinct(), 16u);
+    EXPECT_EQ(window->PrgBar->value(), 16);
 }
 
 TEST_F(StockMovementWindow, ClosingTheWindowDeletesItsRun) {

@@ -28,6 +28,7 @@
 #include "reports/stock/ui/rptPrdPurRate.h"
 #include "reports/stock/ui/rptStkMntDtPrd.h"
 #include "stock_fixture.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 
@@ -180,6 +181,27 @@ TEST_F(StockRateWindows, BillWiseProfit) {
     QFile::remove(path);
 }
 
+TEST_F(StockRateWindows, CodeWiseStockStepsItsBarPerCode) {
+    ASSERT_TRUE(
+        db::open(db::cnCD, testing_support::CompanyFixture::companyFile("C", shop.f.newId)));
+    for (int i = 1; i <= 12; ++i)
+        testing_support::RateFixture::insertRow(
+            db::cnCD, "CDMst", "CDId",
+            {{"NewId", shop.f.newId},
+             {"PrdId", shop.cotton},
+             {"DocId", 134},
+             {"DocDate", "2024-04-01"},
+             {"RetlCode", QStringLiteral("CS%1").arg(i, 4, 10, QChar('0'))},
+             {"PurRate", 200}});
+    auto window = std::make_unique<RptCodeStk>();
+    window->optAllCodes->setChecked(true);
+    testing_support::BarSteps steps(window->PrBar);
+    window->cmdOk->click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(window->PrBar->maximum(), 12);
+}
+
 TEST_F(StockRateWindows, CodeAndRateWiseStock) {
     ASSERT_TRUE(
         db::open(db::cnCD, testing_support::CompanyFixture::companyFile("C", shop.f.newId)));
@@ -253,6 +275,16 @@ TEST_F(StockRateWindows, CodeAndRateWiseStock) {
     EXPECT_EQ(Count("TempTbl"), 1);  // built before the name was asked for
     window.reset();
     EXPECT_EQ(Count("TempTbl"), 0);
+}
+
+TEST_F(StockRateWindows, ProductsNotPurchasedStepTheBarPerProduct) {
+    shop.AddShirts(12);
+    frmNoPur window;
+    testing_support::BarSteps steps(window.pg);
+    window.cmdOk->click();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_GE(steps.distinct(), 16u);
+    EXPECT_EQ(window.pg->maximum(), 16);
 }
 
 TEST_F(StockRateWindows, PurchaseRates) {

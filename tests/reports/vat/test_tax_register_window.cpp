@@ -24,6 +24,7 @@
 #include "platform/ui/print_dialog.h"
 #include "reports/vat/register/RptTaxRegNew.h"
 #include "reports/vat/register_screens.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "vat_fixture.h"
 
@@ -330,6 +331,23 @@ TEST_F(TaxRegister, TheReverseLookupAsksThenFillsTempTaxForTheRegister) {
     EXPECT_EQ(tempTaxRows(), 2);
     w->close();
     EXPECT_EQ(tempTaxRows(), 0) << "closing deletes the window's run";
+}
+
+TEST_F(TaxRegister, TheReverseLookupStepsItsBarPerProduct) {
+    for (int prdId = 1; prdId <= 12; ++prdId) {
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "INSERT INTO PrdMst (PrdId, NewId, PrdName) VALUES (?, ?, ?)",
+                             {prdId, newId, QStringLiteral("Item %1").arg(prdId)}));
+        purchaseLine(1, "2024-05-02", supplier, prdId, "", 0);
+    }
+    RptTaxRegNew* w = openFromMenu();
+    w->chkRev->setChecked(true);
+    testing_support::BarSteps steps(w->pg);
+    boxes.answer(platform::vbYes);
+    w->cmdOk->click();
+    EXPECT_EQ(w->pic->text(), "12");
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(tempTaxRows("TempId = " + QString::number(w->lngTempId)), 12);
 }
 
 TEST_F(TaxRegister, TheSalesSideAndEveryTemplateRun) {

@@ -24,6 +24,7 @@
 #include "platform/ui/flexgrid.h"
 #include "stock/adjustments/FrmPhysStk.h"
 #include "stock/adjustments/frmSearchPhStk.h"
+#include "support/bar_steps.h"
 
 namespace {
 
@@ -94,6 +95,21 @@ TEST_F(PhysStkScreen, ShowTypeAndSave) {
               1);
     screen->cmdShow->click();
     EXPECT_EQ(screen->Fg->TextMatrix(1, psQty), "8");
+}
+
+// Show steps the bar once per product, and the save once per line.
+TEST_F(PhysStkScreen, ShowAndSaveStepTheirBar) {
+    for (int i = 1; i <= 10; ++i) x.addProduct(QStringLiteral("NIB %1").arg(i));
+    testing_support::BarSteps shown(screen->pg);
+    screen->cmdShow->click();
+    EXPECT_GE(shown.distinct(), 12u);
+    EXPECT_EQ(screen->pg->maximum(), 12);
+    typeInto(1, psQty, QStringLiteral("8"));
+    testing_support::BarSteps saved(screen->pg);
+    x.boxes.answer(vbOK);
+    screen->CmdSave->click();
+    EXPECT_EQ(x.boxes.last().prompt, "Records Saved.");
+    EXPECT_GE(saved.distinct(), 12u);
 }
 
 // A failed save is told instead of "Records Saved." and keeps the grid.

@@ -22,6 +22,7 @@
 #include "stock/opening/frmUpOpStkRate.h"
 #include "stock/opening/opening_rate_update.h"
 #include "stock/opening/register_screens.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 
@@ -205,6 +206,19 @@ TEST_F(RateUpdateWindow, ProceedNeedsAYearAndThenUpdatesTheRates) {
     form->findChild<QRadioButton*>("OptVal_4")->setChecked(true);
     EXPECT_EQ(proceed(), "Product Rate of Opening Stock Updated.|Information");
     EXPECT_DOUBLE_EQ(rate(opStk), 90.25);
+}
+
+TEST_F(RateUpdateWindow, ProceedStepsItsBarPerOpeningRow) {
+    for (int i = 0; i < 11; ++i) f.year.addOpeningStock(tea, 5, 7, 85);
+    form->findChild<QCheckBox*>("ChCurrent")->click();
+    pickNewId = f.year.newId;
+    pickOldId = f.year.oldId;
+    form->findChild<QPushButton*>("CmdSelComp")->click();
+    testing_support::BarSteps steps(form->PrgBar1);
+    EXPECT_EQ(proceed(), "Product Rate of Opening Stock Updated.|Information");
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(form->PrgBar1->maximum(), 12);
+    EXPECT_TRUE(form->PrgBar1->isHidden());
 }
 
 TEST_F(RateUpdateWindow, AFolderWithoutTheSystemFileIsRefused) {

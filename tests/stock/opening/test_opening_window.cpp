@@ -21,6 +21,7 @@
 #include "stock/opening/FrmOpStkTP.h"
 #include "stock/opening/opening_print.h"
 #include "stock/opening/register_screens.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 
@@ -300,6 +301,22 @@ TEST_F(OpeningWindowSave, SaveStoresTheShownLinesAndResetsTheScreen) {
     ASSERT_TRUE(platform::db::selectFirstRow(
         platform::db::cnYear, "Select group_concat(PrdExt4) from OpStk where RefId = 1", {}, &row));
     EXPECT_EQ(row.value(0).toString(), "0001,0002");
+}
+
+TEST_F(OpeningWindowSave, ShowAndSaveStepTheirBarThroughTheLines) {
+    openWithCodes('5');
+    const qint32 tea = f->addProduct("Tea", "TE");
+    for (int i = 1; i <= 12; ++i) stored(tea, QStringLiteral("A%1").arg(i), i);
+    testing_support::BarSteps shown(w->pg);
+    w->cmdShow->click();
+    EXPECT_GE(shown.distinct(), 12u);
+    EXPECT_EQ(w->pg->maximum(), 12);
+    testing_support::BarSteps saved(w->pg);
+    boxes.answer(platform::vbOK);
+    w->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Records Saved.");
+    EXPECT_GE(saved.distinct(), 12u);
+    EXPECT_EQ(w->pg->maximum(), 12);
 }
 
 TEST_F(OpeningWindowSave, DuplicateCodesKeepTheLinesAndMoveToTheLaterOne) {

@@ -13,6 +13,7 @@
 #include "stock/opening/frmStkNxtYr.h"
 #include "stock/opening/register_screens.h"
 #include "stock/opening/stock_carry.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 
@@ -137,6 +138,20 @@ TEST_F(StockCarry, TheWindowCarriesAndSaysSoOrTellsTheMissingYear) {
     w.cmdUpdate->click();
     EXPECT_EQ(boxes.last().prompt, "Completed updating.");
     EXPECT_EQ(nextValue("Select count(*) from SPDet").toInt(), 1);
+}
+
+TEST_F(StockCarry, TheWindowStepsItsBarPerCarriedCode) {
+    addNextYear();
+    for (int i = 1; i <= 12; ++i) line(134, QStringLiteral("C%1").arg(i, 2, 10, QChar('0')), 4);
+    stock::opening::frmStkNxtYr w;
+    testing_support::BarSteps steps(w.PrgBar);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    w.cmdUpdate->click();
+    EXPECT_EQ(boxes.last().prompt, "Completed updating.");
+    EXPECT_EQ(nextValue("Select count(*) from SPDet").toInt(), 12);
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_TRUE(w.PrgBar->isHidden());
 }
 
 }  // namespace

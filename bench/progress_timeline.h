@@ -1,0 +1,32 @@
+#pragma once
+// When a run's progress moves, for the benchmark programs: the time of each
+// step from the start of the run, to see whether a bar that follows it
+// advances while the run lasts or jumps at its end.
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <vector>
+
+#include "core/row_progress.h"
+
+class ProgressTimeline {
+  public:
+    ProgressTimeline() { timer_.start(); }
+    core::RowProgress progress() {
+        return [this](int, int) { times_.push_back(timer_.nsecsElapsed() / 1e6); };
+    }
+    // "<what> bar: N steps, the first at X ms, the middle at Y ms of Z ms".
+    void print(const char* what) const {
+        const double total = timer_.nsecsElapsed() / 1e6;
+        if (times_.empty()) {
+            std::printf("%s bar: no step in %.1f ms\n", what, total);
+            return;
+        }
+        std::printf("%s bar: %zu steps, the first at %.1f ms, the middle at %.1f ms of %.1f ms\n",
+                    what, times_.size(), times_.front(), times_[times_.size() / 2], total);
+    }
+
+  private:
+    QElapsedTimer timer_;
+    std::vector<double> times_;
+};
