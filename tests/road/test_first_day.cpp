@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <memory>
 
 #include "accounts/final/FrmBS.h"
@@ -49,6 +50,10 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
 #include "purchase/purchase_columns.h"
+#include "reports/sales/AdvancedRegisterDialog.h"
+#include "reports/sales/NameSelection.h"
+#include "reports/stock/ui/ProductTreePanel.h"
+#include "reports/stock/ui/RptStkLdgTreeSel.h"
 #include "reports/vat/RptLvTax.h"
 #include "reports/vat/rptTaxReportNew.h"
 #include "reports/vat/xlsx_reader.h"
@@ -58,6 +63,7 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
+#include "support/report_runs.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -110,6 +116,8 @@ class FirstDay : public ::testing::Test {
     void sell();
     void closeTheBooks();
     void taxAccounts();
+    QStringList registerParties(const char* menuItem);
+    void salesAndStockReports();
     void sellOnCounter(const char* menuItem, const QString& customerCode,
                        const QString& accountName, const QList<QPair<QString, QString>>& lines);
 
@@ -438,6 +446,49 @@ void FirstDay::taxAccounts() {
     (void)tax;
 }
 
+// The parties the party-wise register of the menu item lists, one per line.
+QStringList FirstDay::registerParties(const char* menuItem) {
+    menu(menuItem);
+    auto* dialog = qobject_cast<reports::sales::AdvancedRegisterDialog*>(screen("RptPrtyWseAdv"));
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return {};
+    dialog->frSelect->OptAll->click();
+    const QList<platform::reports::ReportRecord> runs =
+        testing_support::ReportRunsOf([dialog] { dialog->cmdOk->click(); });
+    EXPECT_EQ(runs.size(), 1);
+    QStringList parties;
+    if (!runs.isEmpty())
+        for (const QVariantMap& row : runs.last().rendered.rows)
+            parties << row.value("ActName").toString();
+    return parties;
+}
+
+// Each bill under its own party: the registers of credit and of cash
+// bills, and the stock ledger's sale lines.
+void FirstDay::salesAndStockReports() {
+    EXPECT_EQ(registerParties("mnuSalCrPrty2"), QStringList({"Ravi Kumar", "Ravi Kumar"}));
+    EXPECT_EQ(registerParties("mnuSalRegP2"), QStringList({"Cash"}));
+
+    menu("mnuStkLeg2");
+    auto* ledger = screenOf<reports::stock::RptStkLdgTreeSel>("RptStkLdgTreeSel");
+    ASSERT_NE(ledger, nullptr);
+    ledger->optPrinter->setChecked(true);
+    for (QTreeWidgetItemIterator it(ledger->panel->TvwPrd); *it; ++it)
+        if ((*it)->text(0).compare("Tea 250g", Qt::CaseInsensitive) == 0)
+            (*it)->setCheckState(0, Qt::Checked);
+    testing_support::ReportRunsOf([ledger] { ledger->cmdOk->click(); });
+    QSqlQuery rows;
+    ASSERT_TRUE(db::select(db::cnWork,
+                           "Select DocType || ' ' || PartyName || ' ' || RctQty || ' ' || IsuQty "
+                           "|| ' ' || ClStk from StkLdgr where SLId = ? and DocType <> '' order "
+                           "by TempId",
+                           {ledger->lSLID}, &rows));
+    QStringList lines;
+    while (rows.next()) lines << rows.value(0).toString();
+    EXPECT_EQ(lines, QStringList({"PURC Mehta Agencies 50.0 0.0 50.0",
+                                  "SALE Ravi Kumar 0.0 10.0 40.0", "SALE Cash 0.0 5.0 35.0"}));
+}
+
 TEST_F(FirstDay, TheBooksOfTheFirstDayCarryEveryFigure) {
     ASSERT_NO_FATAL_FAILURE(openNewCompany());
     ASSERT_NO_FATAL_FAILURE(addParties());
@@ -445,6 +496,7 @@ TEST_F(FirstDay, TheBooksOfTheFirstDayCarryEveryFigure) {
     ASSERT_NO_FATAL_FAILURE(sell());
     ASSERT_NO_FATAL_FAILURE(closeTheBooks());
     ASSERT_NO_FATAL_FAILURE(taxAccounts());
+    ASSERT_NO_FATAL_FAILURE(salesAndStockReports());
 }
 
 }  // namespace
