@@ -30,11 +30,13 @@
 #include <QTreeWidgetItemIterator>
 #include <memory>
 
+#include "accounts/VoucherScreen.h"
 #include "accounts/final/FrmBS.h"
 #include "accounts/final/FrmPNL.h"
 #include "accounts/final/RptBS.h"
 #include "accounts/final/RptPNL.h"
 #include "app/wiring.h"
+#include "core/balance_engine.h"
 #include "core/clock.h"
 #include "core/company_options.h"
 #include "core/context.h"
@@ -114,6 +116,9 @@ class FirstDay : public ::testing::Test {
     void addParties();
     void buy();
     void sell();
+    void enterVoucher(const char* menuItem, const QString& ownCode,
+                      const QList<QPair<QString, QString>>& lines);
+    void vouchers();
     void closeTheBooks();
     void taxAccounts();
     QStringList registerParties(const char* menuItem);
@@ -354,6 +359,56 @@ void FirstDay::sell() {
         << "the cash bill stands under cash";
 }
 
+// A voucher of the menu item: a new one, the own account by its code, each
+// line by account code and amount, saved with its button.
+void FirstDay::enterVoucher(const char* menuItem, const QString& ownCode,
+                            const QList<QPair<QString, QString>>& lines) {
+    const int windows = window->mdiArea()->subWindowList().size();
+    menu(menuItem);
+    ASSERT_EQ(window->mdiArea()->subWindowList().size(), windows + 1);
+    auto* w =
+        qobject_cast<accounts::VoucherScreen*>(window->mdiArea()->subWindowList().last()->widget());
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);  // "Do you want to add new voucher?"
+    w->cmdVchr[accounts::cmdNew]->click();
+    ASSERT_EQ(w->state(), accounts::VoucherScreen::State::New);
+    w->txtActCode->setFocus();
+    QTest::keyClicks(w->txtActCode, ownCode);
+    QTest::keyClick(w->txtActCode, Qt::Key_Return);
+    int row = 1;
+    for (const auto& [code, amount] : lines) {
+        for (const auto& [col, text] :
+             {std::pair{int(accounts::vcCode), code}, std::pair{int(accounts::vcAmount), amount}}) {
+            w->Fg->setRow(row);
+            w->Fg->setCol(col);
+            w->Fg->setFocus();
+            QTest::keyClicks(w->Fg, text.left(1));
+            ASSERT_TRUE(w->txtGrid->isVisible()) << col;
+            QTest::keyClicks(w->txtGrid, text.mid(1));
+            QTest::keyClick(w->txtGrid, Qt::Key_Return);
+        }
+        ++row;
+    }
+    boxes.answer(platform::vbOK);
+    w->cmdVchr[accounts::cmdSave]->click();
+    EXPECT_EQ(boxes.last().prompt, "Voucher Saved.");
+}
+
+// The afternoon's money: Ravi Kumar pays 500 in cash, the supplier is paid
+// 2000 in cash.
+void FirstDay::vouchers() {
+    ASSERT_NO_FATAL_FAILURE(enterVoucher("mnuRctVoc2", "CASH", {{"RK", "500"}}));
+    ASSERT_NO_FATAL_FAILURE(enterVoucher("mnuPayVoc2", "CASH", {{"MEH", "2000"}}));
+    EXPECT_DOUBLE_EQ(core::GetActBal(customer, QDate(2011, 2, 10), "CL", db::cnYear, db::cnMst,
+                                     core::ctx().intNewId, core::ctx().intOldId, "1"),
+                     372);
+    EXPECT_DOUBLE_EQ(core::GetActBal(supplier, QDate(2011, 2, 10), "CL", db::cnYear, db::cnMst,
+                                     core::ctx().intNewId, core::ctx().intOldId, "1"),
+                     -1465);
+}
+
 // The texts of the list's line whose cell of the column holds the text.
 QStringList LineWith(QTreeWidget* list, int column, const QString& text) {
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -494,6 +549,7 @@ TEST_F(FirstDay, TheBooksOfTheFirstDayCarryEveryFigure) {
     ASSERT_NO_FATAL_FAILURE(addParties());
     ASSERT_NO_FATAL_FAILURE(buy());
     ASSERT_NO_FATAL_FAILURE(sell());
+    ASSERT_NO_FATAL_FAILURE(vouchers());
     ASSERT_NO_FATAL_FAILURE(closeTheBooks());
     ASSERT_NO_FATAL_FAILURE(taxAccounts());
     ASSERT_NO_FATAL_FAILURE(salesAndStockReports());
