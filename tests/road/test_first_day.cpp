@@ -117,7 +117,8 @@ class FirstDay : public ::testing::Test {
     void buy();
     void sell();
     void enterVoucher(const char* menuItem, const QString& ownCode,
-                      const QList<QPair<QString, QString>>& lines);
+                      const QList<QPair<QString, QString>>& lines,
+                      const QString& amount = QString());
     void vouchers();
     void closeTheBooks();
     void taxAccounts();
@@ -193,6 +194,7 @@ void FirstDay::addParties() {
     // name them.
     testing_support::SetPaymentAccounts(newId, core::ctx().dtYrStart);
     supplier = add("Mehta Agencies", "MEH", 5);
+    add("Freight Inward", "FRT", 8);
     customer = add("Ravi Kumar", "RK", 4);
     // The customer's credit limit in his account master.
     ASSERT_TRUE(db::exec(db::cnMst, "Insert into ActLimit (ActId, ActLimitDr) values (?, 20000)",
@@ -362,7 +364,7 @@ void FirstDay::sell() {
 // A voucher of the menu item: a new one, the own account by its code, each
 // line by account code and amount, saved with its button.
 void FirstDay::enterVoucher(const char* menuItem, const QString& ownCode,
-                            const QList<QPair<QString, QString>>& lines) {
+                            const QList<QPair<QString, QString>>& lines, const QString& amount) {
     const int windows = window->mdiArea()->subWindowList().size();
     menu(menuItem);
     ASSERT_EQ(window->mdiArea()->subWindowList().size(), windows + 1);
@@ -377,6 +379,13 @@ void FirstDay::enterVoucher(const char* menuItem, const QString& ownCode,
     w->txtActCode->setFocus();
     QTest::keyClicks(w->txtActCode, ownCode);
     QTest::keyClick(w->txtActCode, Qt::Key_Return);
+    if (!amount.isEmpty()) {
+        auto* total = w->findChild<QLineEdit*>("txtAmt");
+        ASSERT_NE(total, nullptr);
+        total->setFocus();
+        QTest::keyClicks(total, amount);
+        QTest::keyClick(total, Qt::Key_Return);
+    }
     int row = 1;
     for (const auto& [code, amount] : lines) {
         for (const auto& [col, text] :
@@ -397,16 +406,17 @@ void FirstDay::enterVoucher(const char* menuItem, const QString& ownCode,
 }
 
 // The afternoon's money: Ravi Kumar pays 500 in cash, the supplier is paid
-// 2000 in cash.
+// 2000 in cash, and his freight of 30 is journalled to the supplier.
 void FirstDay::vouchers() {
     ASSERT_NO_FATAL_FAILURE(enterVoucher("mnuRctVoc2", "CASH", {{"RK", "500"}}));
     ASSERT_NO_FATAL_FAILURE(enterVoucher("mnuPayVoc2", "CASH", {{"MEH", "2000"}}));
+    ASSERT_NO_FATAL_FAILURE(enterVoucher("mnuJV2", "MEH", {{"FRT", "30"}}, "30"));
     EXPECT_DOUBLE_EQ(core::GetActBal(customer, QDate(2011, 2, 10), "CL", db::cnYear, db::cnMst,
                                      core::ctx().intNewId, core::ctx().intOldId, "1"),
                      372);
     EXPECT_DOUBLE_EQ(core::GetActBal(supplier, QDate(2011, 2, 10), "CL", db::cnYear, db::cnMst,
                                      core::ctx().intNewId, core::ctx().intOldId, "1"),
-                     -1465);
+                     -1495);
 }
 
 // The texts of the list's line whose cell of the column holds the text.
