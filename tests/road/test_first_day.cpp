@@ -3,14 +3,15 @@
 // with 5 % VAT; a credit bill and a cash bill on the counter; a receipt, a
 // payment and a journal voucher; then the books: the profit and loss account
 // with its stock calculated, the balance sheet, the VAT computation and its
-// spreadsheet, the sales register and the stock ledger, each figure checked
+// spreadsheet, the sales registers and the stock ledger, each figure checked
 // against the hand-computed one.
 //
 // Bought: 50 tea at 18.00 (MRP 25) and 20 soap at 120.00 (MRP 145), 3300.00
 // and 165.00 VAT, 3465.00 on credit. Sold on credit to Ravi Kumar 10 tea and
-// 4 soap (830.00), for cash 5 tea (125.00). Left: 35 tea and 16 soap, at the
-// landed rates 18.90 and 126.00: 2677.50. Gross profit 955 + 2677.50 - 3465
-// = 167.50.
+// 4 soap (830.00 and 5 % VAT: 872.00), for cash 5 tea (125.00 and VAT:
+// 131.00). Left: 35 tea and 16 soap, at the landed rates 18.90 and 126.00:
+// 2677.50. Gross profit 1003 + 2677.50 - 3465 = 215.50; net profit after
+// 30.00 freight 185.50. Ravi Kumar pays 500, the supplier is paid 2000.
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <memory>
 
 #include "accounts/VoucherScreen.h"
@@ -448,6 +451,11 @@ void FirstDay::closeTheBooks() {
     const QStringList closing = LineWith(pnlList->LvwPNL, 2, "Closing stock");
     ASSERT_FALSE(closing.isEmpty());
     EXPECT_TRUE(closing[3].startsWith("2677.50")) << closing.join('|').toStdString();
+    // Sales 872 + 131 (their VAT in the sales account, as no tax account is
+    // set), purchases 3465 with their VAT, freight 30.
+    EXPECT_EQ(LineWith(pnlList->LvwPNL, 2, "Sales Accounts").value(3), "1003.00 Cr");
+    EXPECT_EQ(LineWith(pnlList->LvwPNL, 0, "Gross Profit").value(1), "215.50");
+    EXPECT_EQ(LineWith(pnlList->LvwPNL, 0, "Net Profit").value(1), "185.50");
 
     menu("mnuBalSht2");
     auto* bs = screenOf<accounts::final_accounts::RptBS>("RptBS");
@@ -464,10 +472,9 @@ void FirstDay::closeTheBooks() {
     QTreeWidget* lines = bsList->LvwPNL;
     ASSERT_GT(lines->topLevelItemCount(), 0);
     const QTreeWidgetItem* totals = lines->topLevelItem(lines->topLevelItemCount() - 1);
-    EXPECT_FALSE(totals->text(1).trimmed().isEmpty());
-    EXPECT_EQ(totals->text(1).trimmed(), totals->text(3).trimmed()) << "the sheet tallies";
-    EXPECT_FALSE(LineWith(lines, 0, "Net Profit").isEmpty() &&
-                 LineWith(lines, 2, "Net Loss").isEmpty());
+    EXPECT_EQ(totals->text(1).trimmed(), "3049.50");
+    EXPECT_EQ(totals->text(3).trimmed(), "3049.50") << "the sheet tallies";
+    EXPECT_EQ(LineWith(lines, 0, "Net Profit").value(1), "185.50 Cr");
 }
 
 // The VAT computation of the purchases, on screen and as a spreadsheet:
@@ -496,19 +503,28 @@ void FirstDay::taxAccounts() {
     dialog->cmdOk->click();
     platform::setFileChooser({});
     const QMap<QString, QString> cells = vat_tests::ReadXlsxCells(sheet);
-    QString basis, tax;
+    // The two columns headed "VAT 5%" (basis, value) and the totals row.
+    auto letters = [](const QString& cell) {
+        return cell.left(cell.indexOf(QRegularExpression("[0-9]")));
+    };
+    auto number = [](const QString& letters) {
+        int n = 0;
+        for (QChar ch : letters) n = n * 26 + (ch.unicode() - u'A' + 1);
+        return n;
+    };
+    QStringList vat5Columns;
+    QString totalsRow;
     for (auto it = cells.begin(); it != cells.end(); ++it) {
-        if (it.value() != "VAT 5%" || !it.key().endsWith("8")) continue;
-        const QString column = it.key().chopped(1);
-        int row = 10;
-        while (cells.contains("A" + QString::number(row + 1)) ||
-               cells.contains(column + QString::number(row + 1)))
-            ++row;
-        basis = cells.value(column + QString::number(row));
-        break;
+        const QString column = letters(it.key()), row = it.key().mid(column.size());
+        if (row == "8" && it.value() == "VAT 5%") vat5Columns << column;
+        if (it.value() == "Total") totalsRow = row;
     }
-    EXPECT_DOUBLE_EQ(basis.toDouble(), 3300) << "the spreadsheet's total under VAT 5%";
-    (void)tax;
+    std::sort(vat5Columns.begin(), vat5Columns.end(),
+              [&](const QString& a, const QString& b) { return number(a) < number(b); });
+    ASSERT_EQ(vat5Columns.size(), 2);
+    ASSERT_FALSE(totalsRow.isEmpty());
+    EXPECT_DOUBLE_EQ(cells.value(vat5Columns[0] + totalsRow).toDouble(), 3300);
+    EXPECT_DOUBLE_EQ(cells.value(vat5Columns[1] + totalsRow).toDouble(), 165);
 }
 
 // The parties the party-wise register of the menu item lists, one per line.
