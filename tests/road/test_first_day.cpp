@@ -335,9 +335,11 @@ void FirstDay::sellOnCounter(const char* menuItem, const QString& customerCode,
         TypeCounterCell(*w, row, sales::colQty, qty);
         ++row;
     }
-    // Paid in cash, the whole amount.
-    sales::counter::frmPayMode::setResponder([](sales::counter::frmPayMode& d) {
-        d.txtCash->setText(d.txtNetAmount->text());
+    // A cash bill is paid in cash, the whole amount; a credit bill's payment
+    // box, where one opens, is taken as it stands.
+    const bool cash = customerCode.isEmpty();
+    sales::counter::frmPayMode::setResponder([cash](sales::counter::frmPayMode& d) {
+        if (cash) d.txtCash->setText(d.txtNetAmount->text());
         d.cmdSave->click();
     });
     w->CmdSave->click();
