@@ -527,6 +527,27 @@ void FirstDay::taxAccounts() {
     ASSERT_FALSE(totalsRow.isEmpty());
     EXPECT_DOUBLE_EQ(cells.value(vat5Columns[0] + totalsRow).toDouble(), 3300);
     EXPECT_DOUBLE_EQ(cells.value(vat5Columns[1] + totalsRow).toDouble(), 165);
+
+    // The sales: each bill under its own party, 955.00 at 5 % with 47.75.
+    dialog->optScreen->click();
+    dialog->otpSales->click();
+    dialog->cmdOk->click();
+    auto* sales =
+        qobject_cast<reports::vat::RptLvTax*>(window->mdiArea()->subWindowList().last()->widget());
+    ASSERT_NE(sales, nullptr);
+    ASSERT_NE(sales, list);
+    QTreeWidget* bills = sales->lvwsales;
+    QStringList salesHeads;
+    for (int c = 0; c < bills->columnCount(); ++c) salesHeads << bills->headerItem()->text(c);
+    const int party = salesHeads.indexOf("Party"), salesVat5 = salesHeads.indexOf("VAT 5%");
+    ASSERT_GE(party, 0);
+    QStringList parties;
+    for (int i = 1; i + 1 < bills->topLevelItemCount(); ++i)
+        parties << bills->topLevelItem(i)->text(party);
+    EXPECT_EQ(parties, QStringList({"Ravi Kumar", "Cash"}));
+    const QTreeWidgetItem* salesTotal = bills->topLevelItem(bills->topLevelItemCount() - 1);
+    EXPECT_EQ(salesTotal->text(salesVat5), "955.00");
+    EXPECT_EQ(salesTotal->text(salesVat5 + 1), "47.75");
 }
 
 // The parties the party-wise register of the menu item lists, one per line.
