@@ -48,7 +48,7 @@ namespace {
 
 // The purchase types whose lines give the last purchase and landed rates.
 const char* const kPurchaseDocIds =
-    "1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170";
+    "1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,147,150,151,170";
 
 QString idList(std::span<const int> ids) {
     QStringList numbers;
@@ -88,11 +88,12 @@ const char* const kDirectBalanceSql =
 QString directValuationSql(bool landed) {
     const QString rate =
         landed ? QStringLiteral(
-                     "d.Rate * (1 - coalesce(d.Disc1Rate, 0) / 100.0) * (1 + coalesce(d.ExRate, "
-                     "0) / 100.0) * (1 + coalesce(d.Disc2Rate, 0) / 100.0) * (1 - "
-                     "coalesce(s.DiscRate, 0) / 100.0) * (1 + coalesce(s.STaxRate, 0) / 100.0 + "
-                     "coalesce(s.AddOthRate, 0) / 100.0) * (1 - coalesce(s.LessOthRate, 0) / "
-                     "100.0) * (1 + coalesce(s.TOTRate, 0) / 100.0)")
+                     "CASE WHEN d.LandRate > 0 THEN d.LandRate ELSE d.Rate * (1 - "
+                     "coalesce(d.Disc1Rate, 0) / 100.0) * (1 + coalesce(d.ExRate, 0) / 100.0) * "
+                     "(1 + coalesce(d.Disc2Rate, 0) / 100.0) * (1 - coalesce(s.DiscRate, 0) / "
+                     "100.0) * (1 + coalesce(s.STaxRate, 0) / 100.0 + coalesce(s.AddOthRate, 0) "
+                     "/ 100.0) * (1 - coalesce(s.LessOthRate, 0) / 100.0) * (1 + "
+                     "coalesce(s.TOTRate, 0) / 100.0) END")
                : QStringLiteral("d.Rate");
     // The opening rate: the product's first opening-stock row, of the types
     // entered as opening stock for the landed rate.

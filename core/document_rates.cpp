@@ -92,6 +92,7 @@ double DocNetRateOf(const DocLine& line) {
 }
 
 double LandRateOf(const DocLine& line) {
+    if (line.landRate > 0) return line.landRate;
     double rate = line.rate * (1 - line.disc1Rate / 100);
     rate *= 1 + line.exRate / 100;
     rate *= 1 + line.disc2Rate / 100;
@@ -129,12 +130,10 @@ LatestDocLineFinder::LatestDocLineFinder(const QString& cn, qint16 newId, qint16
     // document by key; the few lines of one product are sorted, the first kept.
     query_ = db::prepare(
         cn, QStringLiteral(
-                "Select d.Qty, d.Rate, d.MRPRate, d.Disc1Val, d.Disc2Val, d.Disc1Rate, "
-                "d.Disc2Rate, d.ExRate, s.DiscRate, s.STaxRate, s.AddOthRate, s.LessOthRate, "
-                "s.TOTRate from SPDet d inner join SP s on s.SPId = d.SPId where d.PrdId = ? and "
+                "Select %1 from SPDet d inner join SP s on s.SPId = d.SPId where d.PrdId = ? and "
                 "s.NewId = ? and s.OldId = ? and s.DocDate < ? and s.SPId <> ? and s.DocId in "
-                "(%1) order by s.DocDate desc, s.SPId desc, d.SPDetId desc limit 1")
-                .arg(placeholders(docIds_.size())));
+                "(%2) order by s.DocDate desc, s.SPId desc, d.SPDetId desc limit 1")
+                .arg(QLatin1String(kLandLineColumns), placeholders(docIds_.size())));
     ready_ = db::preparedResult(cn, query_);
     query_.setForwardOnly(true);
 }
@@ -151,9 +150,7 @@ std::optional<DocLine> LatestDocLineFinder::find(qint32 prdId, const QDate& date
     }
     std::optional<DocLine> line;
     if (found) {
-        auto v = [this](int i) { return NumVal(query_.value(i)); };
-        line = DocLine{v(0), v(1), v(2), v(3),  v(4),  v(5), v(6),
-                       v(7), v(8), v(9), v(10), v(11), v(12)};
+        line = LandLineOf([this](int i) { return NumVal(query_.value(i)); });
     }
     query_.finish();
     return line;

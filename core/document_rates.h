@@ -30,6 +30,8 @@ struct DocLine {
     double disc1Val = 0, disc2Val = 0;
     double disc1Rate = 0, disc2Rate = 0, exRate = 0;
     double discRate = 0, sTaxRate = 0, addOthRate = 0, lessOthRate = 0, totRate = 0;
+    // The landed rate the purchase screen worked out and stored with the line.
+    double landRate = 0;
 };
 
 // The net cost of one unit of a line: its value less the line discounts, with
@@ -57,11 +59,32 @@ DocLine NetLineOf(Value value) {
     return line;
 }
 
-// The landed rate of a line, worked on the rate alone: first discount off,
-// excise on, the second discount percentage added, then the bill's discount
-// off, its tax and added charges on (both on the same base), its other
-// deductions off and its further tax on.
+// The landed rate of a line: the one stored with it when above 0, else
+// worked on the rate alone: first discount off, excise on, the second
+// discount percentage added, then the bill's discount off, its tax and added
+// charges on (both on the same base), its other deductions off and its
+// further tax on. A purchase line stores the landed rate its screen worked
+// out (its own tax and the bill's charges shared over the units) and keeps
+// its sale rate in ExRate, so working it out again would take the sale rate
+// for excise and leave the line's tax out.
 double LandRateOf(const DocLine& line);
+
+// The columns LandRateOf prices (SPDet d, SP s), in DocLine's order.
+inline constexpr const char* kLandLineColumns =
+    "d.Qty, d.Rate, d.MRPRate, d.Disc1Val, d.Disc2Val, d.Disc1Rate, d.Disc2Rate, d.ExRate, "
+    "s.DiscRate, s.STaxRate, s.AddOthRate, s.LessOthRate, s.TOTRate, d.LandRate";
+
+// The line of those columns; value(i) reads the i-th of them.
+template <typename Value>
+DocLine LandLineOf(Value value) {
+    DocLine line;
+    double* columns[] = {&line.qty,      &line.rate,      &line.mrpRate,    &line.disc1Val,
+                         &line.disc2Val, &line.disc1Rate, &line.disc2Rate,  &line.exRate,
+                         &line.discRate, &line.sTaxRate,  &line.addOthRate, &line.lessOthRate,
+                         &line.totRate,  &line.landRate};
+    for (int i = 0; i < 14; ++i) *columns[i] = value(i);
+    return line;
+}
 
 // The stored form of the day after the date: rows whose date text sorts
 // before it are those dated on or before the date, with or without a time.

@@ -194,15 +194,8 @@ bool RateReader::mrpRate(const char* docIds, PerProduct* rates) {
 bool RateReader::landedRate(const char* docIds, PerProduct* rates) {
     rates->clear();
     return latestLines(
-        docIds,
-        QStringLiteral("d.Qty, d.Rate, d.MRPRate, d.Disc1Val, d.Disc2Val, d.Disc1Rate, "
-                       "d.Disc2Rate, d.ExRate, s.DiscRate, s.STaxRate, s.AddOthRate, "
-                       "s.LessOthRate, s.TOTRate"),
-        [&](qint32 prdId, const db::RowStatement& line) {
-            auto v = [&line](int i) { return line.number(i + 1); };
-            const DocLine columns{v(0), v(1), v(2), v(3),  v(4),  v(5), v(6),
-                                  v(7), v(8), v(9), v(10), v(11), v(12)};
-            (*rates)[prdId] = LandRateOf(columns);
+        docIds, QLatin1String(kLandLineColumns), [&](qint32 prdId, const db::RowStatement& line) {
+            (*rates)[prdId] = LandRateOf(LandLineOf([&line](int i) { return line.number(i + 1); }));
         });
 }
 

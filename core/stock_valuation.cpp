@@ -37,9 +37,16 @@ db::Result ProductsToValue(const QString& cnMst, qint32 subGroupId, std::vector<
     return {};
 }
 
-// The rate sources of a method, in the order they are tried; false on a
-// failed read. An unknown method has none.
-bool SourcesOfMethod(int method, RateReader& reader, std::vector<PerProduct>* sources) {
+double OpeningStockAsEntered(const QString& cnYear) {
+    return NumVal(GetScalar(cnYear,
+                            QStringLiteral("Select Sum(Qty * Rate) from OpStk where NewId = ? "
+                                           "and OldId = ?"),
+                            {ctx().intNewId, ctx().intOldId}));
+}
+
+}  // namespace
+
+bool StkValueRateSources(int method, RateReader& reader, std::vector<PerProduct>* sources) {
     auto add = [sources](auto read) {
         sources->emplace_back();
         return read(&sources->back());
@@ -71,15 +78,6 @@ bool SourcesOfMethod(int method, RateReader& reader, std::vector<PerProduct>* so
     }
 }
 
-double OpeningStockAsEntered(const QString& cnYear) {
-    return NumVal(GetScalar(cnYear,
-                            QStringLiteral("Select Sum(Qty * Rate) from OpStk where NewId = ? "
-                                           "and OldId = ?"),
-                            {ctx().intNewId, ctx().intOldId}));
-}
-
-}  // namespace
-
 double GetStkValue(const QString& cnMst, const QString& cnYear, const QDate& date, int method,
                    qint32 subGroupId, const QString& mode, const StkValueProgress& progress,
                    db::Result* ok) {
@@ -105,7 +103,7 @@ double GetStkValue(const QString& cnMst, const QString& cnYear, const QDate& dat
     RateReader rates(cnMst, cnYear, date, scope);
     std::vector<PerProduct> sources;
     db::Result read = ReadQuantities(cnYear, date, stockMode, scope, &stock);
-    if (read && !SourcesOfMethod(method, rates, &sources)) read = rates.error();
+    if (read && !StkValueRateSources(method, rates, &sources)) read = rates.error();
     if (!read) {
         report(count);
         db::passOn(ok, read);

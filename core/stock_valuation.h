@@ -12,7 +12,9 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
+#include "core/stock_figures.h"
 #include "platform/db.h"
 
 namespace core {
@@ -27,11 +29,20 @@ enum StkValueMethod : int {
     StkValLandedRate = 5,      // landed rate, opening-stock rate, carried-forward rate
 };
 
-// The purchase and sales document types whose lines the rates come from.
+// The purchase and sales document types whose lines the rates come from;
+// stock carried from the last year (147) counts among the purchases.
 inline constexpr const char* kStkValPurchaseDocIds =
-    "1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170";
+    "1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,147,150,151,170";
 inline constexpr const char* kStkValSalesDocIds =
     "2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,161,165";
+
+// The rate sources of a method, each read for all products, in the order
+// they are tried: the purchase methods fall back on the opening-stock rate
+// and then on the rate of the stock carried from the last year. An unknown
+// method has none. False after a failed read (the reader holds it). The
+// final accounts' stock values and the stock valuation report both value
+// through it, so that they agree product by product.
+bool StkValueRateSources(int method, RateReader& reader, std::vector<PerProduct>* sources);
 
 // How far a valuation is, in products: done of total.
 using StkValueProgress = std::function<void(int done, int total)>;

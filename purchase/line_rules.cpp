@@ -227,8 +227,10 @@ bool ChkGridCell(PurDocument& doc, const PurOptions& o, int row, int col, const 
         case kCashVal:
             return cashValCell(doc, o, row, value);
         case kTaxRate:
+            if (!HasTaxTypeFor(doc.line(row), value)) return false;
             return chainRateCell(doc, o, row, kTaxRate, value, csTaxable, false);
         case kTaxVal:
+            if (!HasTaxTypeFor(doc.line(row), value)) return false;
             return taxValCell(doc, o, row, value);
         case kMRP:
             return mrpCell(doc, o, row, value);
@@ -303,6 +305,13 @@ bool TaxTypeChosen(PurDocument& doc, const PurOptions& o, int row, const QString
         return true;
     }
     return false;
+}
+
+bool HasTaxTypeFor(const PurLine& line, double tax) {
+    // Untyped tax would go to no tax account and no return could tell it.
+    if (tax == 0 || line.num(kTaxId) > 0) return true;
+    return refuse(QStringLiteral("Please select the tax type in the Tax Type column."),
+                  kValidation);
 }
 
 bool ChkLabelQty(const QString& typed) {

@@ -43,6 +43,10 @@ void RateMethodChosen(PurDocument& doc, int row, int col, const QString& method,
 // (false). The net follows the line's tax value, then the totals.
 bool TaxTypeChosen(PurDocument& doc, const PurOptions& options, int row, const QString& text);
 
+// A tax rate or value other than 0 needs the line's tax type first; without
+// one the box tells where to choose it (false).
+bool HasTaxTypeFor(const PurLine& line, double tax);
+
 // The label-quantity check of the grid editor.
 bool ChkLabelQty(const QString& typed);
 

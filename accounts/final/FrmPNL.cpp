@@ -12,10 +12,9 @@ FrmPNL::FrmPNL(const TwoColumnSource& source, QWidget* parent)
     : TwoColumnListWindow(QStringLiteral("FrmPNL"), QStringLiteral("Particulars"),
                           QStringLiteral("Particulars"), true, parent) {
     strPLBS = QStringLiteral("PNL");
-    setWindowTitle(QStringLiteral("Profit && Loss Amount"));
-    lblHdng->setText(QStringLiteral("  Profit && Loss Amount   From ") +
-                     PrintDate(source.fromDate) + QStringLiteral("  To ") +
-                     PrintDate(source.toDate) + QStringLiteral("  "));
+    setWindowTitle(QStringLiteral("Profit & Loss Amount"));
+    lblHdng->setText(QStringLiteral("  Profit & Loss Amount   From ") + PrintDate(source.fromDate) +
+                     QStringLiteral("  To ") + PrintDate(source.toDate) + QStringLiteral("  "));
     fill(ProfitLossListLines(ReadTwoColumnRows(QLatin1String(platform::db::cnWork), source.runId)));
 }
 

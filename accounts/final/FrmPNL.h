@@ -1,5 +1,5 @@
 #pragma once
-// "Profit && Loss Amount": the profit and loss account of a run listed on screen, opened by its
+// "Profit & Loss Amount": the profit and loss account of a run listed on screen, opened by its
 // report screen.
 #include "accounts/final/TwoColumnListWindow.h"
 

@@ -68,10 +68,22 @@ class BalanceSheetBuilder {
     // total is taken after the profit, so that the profit always reaches it.
     db::Result addGroup(const QVector<SetAccount>& group) {
         const bool capital = group.first().grpId == kCapitalGroup;
+        if (capital) profitPlaced_ = true;
         const double total = totalOf(group) - (capital ? netProfit_ : 0.0);
         if (total < 0) return addLiabGrp(group, -total, capital);
         if (total > 0) addAsstGrp(group, total);
         return {};
+    }
+
+    // Without a capital account the profit reaches no group: it stands as
+    // a line of its own, a profit among the liabilities and a loss among the
+    // assets, so that the sheet still tallies.
+    void addUnplacedProfit() {
+        if (profitPlaced_ || netProfit_ == 0) return;
+        if (netProfit_ > 0)
+            rows_.nextLiability() = {QStringLiteral("Net Profit"), netProfit_, 0, 0};
+        else
+            rows_.nextAsset() = {QStringLiteral("Net Loss"), -netProfit_, 0, 0};
     }
 
     void addClosingStock(double value) {
@@ -148,6 +160,7 @@ class BalanceSheetBuilder {
     bool withDetail_;
     BalanceSheetRows rows_;
     QVector<CapitalAmount> capitals_;
+    bool profitPlaced_ = false;
 };
 
 double RoundedToPaise(double value) {
@@ -211,6 +224,7 @@ BalanceSheetLayout LayOutBalanceSheet(const BalanceSheetRequest& request,
             if (progress) progress(QLatin1String(step.message), done, accounts.size());
         }
     }
+    if (read) builder.addUnplacedProfit();
     builder.addClosingStock(request.stock.closing);
     builder.addOpeningDifference();
     db::passOn(result, read);

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QTreeWidget>
 
+#include "accounts/ledgers/list_columns.h"
 #include "platform/ui/twips.h"
 
 namespace accounts::final_accounts {
@@ -49,11 +50,9 @@ void FillTotalsList(QTreeWidget* list, const QVector<ListLine>& lines) {
         item->setTextAlignment(ColCr, Qt::AlignRight | Qt::AlignVCenter);
         StyleLine(item, line);
     }
-    // The grand total's label stands far to the right: the column widens to
-    // show it whole, the list scrolls.
-    const int setWidth = list->columnWidth(ColText);
-    list->resizeColumnToContents(ColText);
-    if (list->columnWidth(ColText) < setWidth) list->setColumnWidth(ColText, setWidth);
+    // The grand total's label stands far to the right: the text column takes
+    // the room the amounts leave it.
+    ledgers::FitListColumns(list, ColText);
 }
 
 }  // namespace accounts::final_accounts

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QTreeWidget>
 
+#include "accounts/ledgers/list_columns.h"
 #include "platform/db.h"
 #include "printing/text_layout.h"
 
@@ -58,6 +59,7 @@ void frmLedger::fill(const LedgerSource& source) {
     }
     addTotalLine(QStringLiteral("Period Total"), totals.periodDr, totals.periodCr);
     addTotalLine(QStringLiteral("Grand Total"), totals.grandDr, totals.grandCr);
+    FitListColumns(lvwLedger, ColParticulars);
 }
 
 void frmLedger::addRow(const LedgerRow& row) {

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "accounts/ledgers/book_print.h"
+#include "accounts/ledgers/list_columns.h"
 #include "platform/db.h"
 
 namespace accounts::ledgers {
@@ -69,6 +70,7 @@ void frmLedgerCash::DispCash(const CashBookSource& source) {
         }
     }
     addTotal(totals);
+    FitListColumns(lvwLedger, ColParticulars);
 }
 
 void frmLedgerCash::addRow(const LedgerRow& row, bool first) {

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/movement_quantities.h"
 #include "core/stock_engine.h"
+#include "core/stock_valuation.h"
 #include "platform/files.h"
 #include "reports/stock/product_selection.h"
 #include "reports/stock/run_writer.h"
@@ -66,26 +67,8 @@ db::Result InsertTempTbl1Rows(qint32 runId, const std::vector<TempTbl1Row>& rows
 
 bool ValuationRateSources(RateBasis basis, core::RateReader& reader,
                           std::vector<PerProduct>* sources) {
-    auto add = [sources](auto read) {
-        sources->emplace_back();
-        return read(&sources->back());
-    };
-    auto entered = [&](PerProduct* r) { return reader.enteredOpeningRate(r); };
-    auto carried = [&](PerProduct* r) { return reader.lastDocumentRate("147", false, r); };
-    switch (basis) {
-        case RateBasis::LastPurchase:
-            return add([&](PerProduct* r) {
-                       return reader.lastDocumentRate(kPurchaseKindsWithCarried, false, r);
-                   }) &&
-                   add(entered) && add(carried);
-        case RateBasis::MasterPurchase:
-            return add([&](PerProduct* r) { return reader.masterRate(false, r); }) &&
-                   add(entered) && add(carried);
-        case RateBasis::LastRevisedPurchase:
-            return RateSources(basis, reader, sources) && add(carried);
-        default:
-            return RateSources(basis, reader, sources);
-    }
+    // The first five bases are the valuation methods, in their order.
+    return core::StkValueRateSources(static_cast<int>(basis) + 1, reader, sources);
 }
 
 db::Result ComputeStkVal(const StkValOptions& o, std::vector<TempTbl1Row>* rows) {

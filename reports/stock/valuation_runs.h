@@ -44,9 +44,8 @@ struct MovItemsOptions {
     core::RowProgress progress;  // one step per product of the run, kept or not
 };
 
-// The valuation's rate sources: the purchase bases count stock carried from
-// the last year among the purchases and fall back on the opening-stock rate
-// and then on the carried stock's rate.
+// The valuation's rate sources: those of the final accounts' stock values
+// for the same method (core::StkValueRateSources).
 bool ValuationRateSources(RateBasis basis, core::RateReader& reader,
                           std::vector<core::PerProduct>* sources);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The line rules of the spreadsheet outputs. They differ from the window's
+// The line rules of the custom spreadsheet output (the standard sheet shows
+// the computation window's bills). They differ from the custom window's
 // line step: for the purchase kinds (2 and 6) a line's tax kind, rate and tax
 // come from the bill header (tax position 1, the header's tax once per bill)
 // or from the line's purchase columns (PrdExt5, Disc2Rate, Disc2Val); for
@@ -35,12 +36,6 @@ struct SheetLineTax {
 // so that it counts once per bill.
 SheetLineTax ReadSheetLineTax(const BillHeader& header, const BillLine& line,
                               const SheetTaxOptions& options, bool headerTaxDue);
-
-// The standard spreadsheet's line step: the line into its bucket of the
-// bill, then the bill's additions, deductions, rounding and net when the
-// kind or the tax picking counts them. firstLine: the bill's first line.
-void SheetLineStep(const BillHeader& header, const BillLine& line, const SheetTaxOptions& options,
-                   bool firstLine, TaxAmounts& bill);
 
 // The custom spreadsheet's line rule: a line of the chosen type ("All Tax":
 // every line) adds its taxable value and tax; every line sets the bill's

@@ -225,11 +225,10 @@ db::Result ExlPrint(const SheetRequest& request, SheetGrid* grid,
     WriteStandardHeaders(*grid, columns);
     int row = kFirstBillRow;
     RunTaxTotals totals;
-    const SheetTaxOptions options = request.options;
-    const db::Result run = ComputeStandardWith(
+    // The bills as the computation window lists them, so that the sheet
+    // shows the window's figures.
+    const db::Result run = ComputeStandard(
         request.selection,
-        [options](const BillHeader& header, const BillLine& line, bool firstLine,
-                  TaxAmounts& bill) { SheetLineStep(header, line, options, firstLine, bill); },
         [&](const BillTaxValues& bill) { WriteStandardRow(*grid, row++, columns, bill, &bill); },
         &totals, onLine);
     WriteStandardRow(*grid, row, columns, totals, nullptr);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QProgressBar>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/context.h"
+#include "core/document_rates.h"
 #include "core/stock_valuation.h"
 #include "platform/db.h"
 #include "support/box_recorder.h"
@@ -177,6 +179,27 @@ TEST_F(StockValuation, FallBacksTellOpeningRowsOfAnyTypeFromRowsEnteredAsOpening
         SCOPED_TRACE(testing::Message() << "method " << c.method);
         EXPECT_NEAR(Value(kJune, c.method, "CL", 4), c.expected, 1e-9);
     }
+}
+
+TEST_F(StockValuation, APurchaseLineIsValuedAtTheLandedRateItsScreenStored) {
+    // Sub group 5: Honey bought 50 at 18 with 5 % tax on the line, as the
+    // purchase screen saves it (the sale rate 25 in ExRate, the landed rate
+    // 18.90 beside it), 15 sold; Jam bought 20 at 120 with the same tax, 4
+    // sold.
+    const qint32 honey = f.addProduct("Honey", 5);
+    const qint32 jam = f.addProduct("Jam", 5);
+    const qint32 bill = f.addDocument(134, "2024-05-02");
+    for (const auto& [prdId, qty, rate, sale, landed, sold] :
+         {std::tuple{honey, 50.0, 18.0, 25.0, 18.9, 15.0},
+          std::tuple{jam, 20.0, 120.0, 145.0, 126.0, 4.0}}) {
+        f.addLine(bill, prdId, qty, rate,
+                  {{"ExRate", sale}, {"SalesRate", sale}, {"STRate", 5}, {"LandRate", landed}});
+        f.addMovement(134, "2024-05-02", prdId, qty);
+        f.addMovement(141, "2024-05-03", prdId, sold);
+    }
+    EXPECT_NEAR(GetLandRate(db::cnYear, kJune, honey, kStkValPurchaseDocIds, 0), 18.9, 1e-9);
+    EXPECT_NEAR(Value(kJune, StkValLandedRate, "CL", 5), 35 * 18.9 + 16 * 126.0, 1e-9);
+    EXPECT_NEAR(Value(kJune, StkValLastPurchase, "CL", 5), 35 * 18.0 + 16 * 120.0, 1e-9);
 }
 
 TEST_F(StockValuation, NegativeStockCountsOnlyWhenTheOptionIsSet) {

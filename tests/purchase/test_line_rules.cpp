@@ -28,8 +28,9 @@ class LineRules : public PurchaseTest {
         return ChkGridCell(doc, options, row, col, typed);
     }
     QString cell(int col, int row = 1) const { return doc.line(row).cell(col); }
-    // Quantity 10 at 100 with 10 % discount, 2 % cash discount and 5 % tax.
+    // Quantity 10 at 100 with 10 % discount, 2 % cash discount and 5 % VAT.
     void enterStandardLine() {
+        ASSERT_TRUE(TaxTypeChosen(doc, options, 1, "VAT"));
         for (auto [col, text] : {std::pair{kQty, "10"},
                                  {kRate, "100"},
                                  {kDiscRate, "10"},
@@ -117,6 +118,7 @@ TEST_F(LineRules, ARateFromTheAmountAndADiscountRateFromItsValue) {
     ASSERT_TRUE(enter(kDiscVal, "25"));
     EXPECT_EQ(cell(kDiscRate), "10.00");
     EXPECT_EQ(cell(kNet), "225.00");
+    ASSERT_TRUE(TaxTypeChosen(doc, options, 1, "VAT"));
     ASSERT_TRUE(enter(kTaxVal, "22.5"));
     EXPECT_EQ(cell(kTaxRate), "10.00");
     EXPECT_EQ(cell(kNet), "247.50");
@@ -234,6 +236,28 @@ TEST_F(LineRules, TheTaxTypeListSetsTheCodeAndTheNet) {
     EXPECT_EQ(cell(kTaxRate), "5.00");  // the type does not change the rate
     EXPECT_TRUE(TaxTypeChosen(doc, options, 1, ""));
     EXPECT_EQ(cell(kTaxId), "");
+}
+
+// Tax without a tax type is refused with the box that says where the type
+// is chosen; no tax needs none.
+TEST_F(LineRules, TaxNeedsTheLinesTaxTypeFirst) {
+    ASSERT_TRUE(enter(kQty, "10"));
+    ASSERT_TRUE(enter(kRate, "100"));
+    for (int col : {kTaxRate, kTaxVal}) {
+        const PurLine before = doc.line(1);
+        boxes.answer(platform::vbOK);
+        EXPECT_FALSE(enter(col, "5")) << col;
+        EXPECT_EQ(doc.line(1).cells, before.cells) << col;
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.last().prompt, "Please select the tax type in the Tax Type column.");
+        EXPECT_EQ(boxes.last().title, "Validation message");
+        boxes.clear();
+        EXPECT_TRUE(enter(col, "0")) << col;
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    ASSERT_TRUE(TaxTypeChosen(doc, options, 1, "VAT"));
+    EXPECT_TRUE(enter(kTaxRate, "5"));
+    EXPECT_EQ(cell(kTaxVal), "50.00");
 }
 
 TEST_F(LineRules, PackAndExpiryDates) {

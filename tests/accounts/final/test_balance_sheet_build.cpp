@@ -170,6 +170,30 @@ TEST_F(BalanceSheetBuild, NoCapitalAccountIsToldAndTheBuildGoesOn) {
     EXPECT_FALSE(RunTexts(runId).isEmpty());
 }
 
+// Without a capital account the profit, or the loss, stands as a line of its
+// own on its side, and the sheet tallies. The opening stock of 200 was paid
+// from the cash and stands in account 14, which the sheet leaves out.
+TEST_F(BalanceSheetBuild, WithoutACapitalAccountTheProfitStandsOnItsOwnLine) {
+    ASSERT_TRUE(db::exec(db::cnMst, "Update ActMst set ActGrpId = 13 where ActGrpId = 1"));
+    addFixedAccount(14, "Closing Stock Value", 19);
+    opening(14, 19, 200);
+    ASSERT_TRUE(db::exec(db::cnYear, "Update OpBal set OpAmt = OpAmt - 200 where ActId = ?",
+                         {AccountsFixture::kCash}));
+    const struct {
+        StockValues stock;
+        const char* line;
+    } cases[] = {{{200, 4200}, "| Net Profit 4000.00 0 0 |"}, {{200, 0}, "| Net Loss 200.00 0 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        ASSERT_TRUE(build(c.stock).written);
+        const QStringList rows = RunTexts(runId);
+        EXPECT_EQ(rows.filter(c.line).size(), 1) << rows.join('\n').toStdString();
+        expectTallies();
+    }
+}
+
 // One partner's row that cannot be written stores nothing of the run's
 // settings; a settings file without StkSet1 gets the table.
 TEST_F(BalanceSheetBuild, TheSettingsAreWrittenWholeOrNotAtAll) {

@@ -123,9 +123,9 @@ TEST_F(FinalAccountsScreens, ProfitAndLossOnScreen) {
     EXPECT_DOUBLE_EQ(stored.closing, 4000);
     FrmPNL* window = list<FrmPNL>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "Profit && Loss Amount");
+    EXPECT_EQ(window->windowTitle(), "Profit & Loss Amount");
     EXPECT_EQ(window->lblHdng->text(),
-              "  Profit && Loss Amount   From 01/04/2024  To 31/03/2025  ");
+              "  Profit & Loss Amount   From 01/04/2024  To 31/03/2025  ");
     EXPECT_EQ(Row(window, 1),
               QStringList({"Direct Expenses", "500.00 Dr", "Sales Accounts", "14000.00 Cr"}));
     EXPECT_EQ(Row(window, 3), QStringList({"Gross Profit", "5500.00", " ", " "}));

@@ -10,8 +10,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -31,6 +33,7 @@
 #include "support/drill_lists.h"
 #include "support/program_folder.h"
 #include "support/report_runs.h"
+#include "support/screen_fit.h"
 
 namespace {
 
@@ -111,6 +114,19 @@ TEST_F(TrialBalanceScreen, TheListShowsGroupsWithTheirTotalsAndTheGrandTotal) {
     EXPECT_EQ(line(last), (QStringList{QString(90, ' ') + "   Total Amount :", "70000.00Dr",
                                        "70000.00Cr", ""}));
     EXPECT_EQ(line(last - 1), (QStringList{" ", " ", " ", ""}));
+}
+
+// At its opening size the list shows the credit column and every text
+// whole, the grand total's label included.
+TEST_F(TrialBalanceScreen, TheListShowsEveryColumnWholeAtItsOpeningSize) {
+    screen->cmdOk->click();
+    frmTotBal* window = list();
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    QTreeWidget* lvw = window->lvwTotBal;
+    EXPECT_LE(lvw->header()->sectionViewportPosition(2) + lvw->columnWidth(2),
+              lvw->viewport()->width());
+    EXPECT_EQ(testing_support::CutTreeTexts(window), QStringList());
 }
 
 TEST_F(TrialBalanceScreen, EnterOpensTheDrillDownForGroupAndAccountLinesOnly) {

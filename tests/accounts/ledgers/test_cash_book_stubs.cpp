@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFile>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -59,8 +60,12 @@ TEST_F(CashBookStubs, TheTemplateScreenHandsTheSilverRegisterToTheWindowOrThePri
     const platform::reports::ReportRun& run = runs[0].run;
     EXPECT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
     EXPECT_TRUE(run.templatePath.endsWith("/cashbook.rpt"));
-    EXPECT_EQ(run.selectionFormula,
-              "{Trn1.TrnCode} = 2 or {Trn1.TrnCode} = 4 and {PrdMst.PrdCatId} = 2");
+    // Trn1 names no product: the selection asks only what its rows can
+    // answer, and the template reads no product table for it.
+    EXPECT_EQ(run.selectionFormula, "{Trn1.TrnCode} = 2");
+    QFile rpt(run.templatePath);
+    ASSERT_TRUE(rpt.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromUtf8(rpt.readAll()).contains("PrdMst"));
     ASSERT_EQ(run.formulas.size(), 6);
     EXPECT_EQ(run.formulas[0], "CoName= 'Asha Traders'");
     EXPECT_EQ(run.formulas[3], "RepName= 'Sales Register - Silver'");
@@ -71,7 +76,7 @@ TEST_F(CashBookStubs, TheTemplateScreenHandsTheSilverRegisterToTheWindowOrThePri
               "ToDate= " + locale.toString(QDate(2024, 6, 30), QLocale::ShortFormat));
     EXPECT_EQ(run.destination, platform::reports::Destination::Window);
     EXPECT_EQ(runs[1].run.destination, platform::reports::Destination::Printer);
-    // Code 2 is taken; code 4 only for a silver product, which no product is.
+    // Code 2 is taken, not codes 3 and 4.
     EXPECT_EQ(runs[0].rendered.rows.size(), 1);
 
     screen->cmdClose->click();  // does nothing

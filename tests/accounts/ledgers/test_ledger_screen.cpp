@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -29,6 +32,7 @@
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
 #include "support/program_folder.h"
+#include "support/screen_fit.h"
 #include "tests/accounts/ledgers/ledger_test_support.h"
 
 namespace {
@@ -109,6 +113,28 @@ TEST_F(LedgerScreen, CashOnScreenListsTheRunWithItsHeadingTotalsAndLastBalance) 
     screen->cmdOk_Click();
     EXPECT_EQ(frmLedger::Instance(), list);
     EXPECT_EQ(lvw->topLevelItemCount(), 9);
+}
+
+// At its opening size the list shows every column whole, the dates
+// included, and no column stands outside the window, also in a font larger
+// than the offscreen default (as a desktop's is).
+TEST_F(LedgerScreen, TheListShowsEveryColumnWholeAtItsOpeningSize) {
+    const QFont usual = QApplication::font();
+    QFont larger = usual;
+    larger.setPointSizeF(usual.pointSizeF() * 1.25);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    chooseByCode("cash");
+    screen->cmdOk->click();
+    frmLedger* list = frmLedger::Instance();
+    ASSERT_NE(list, nullptr);
+    list->show();
+    QApplication::processEvents();
+    QTreeWidget* lvw = list->lvwLedger;
+    const int balance = 7;
+    EXPECT_LE(lvw->header()->sectionViewportPosition(balance) + lvw->columnWidth(balance),
+              lvw->viewport()->width());
+    EXPECT_EQ(testing_support::CutTreeTexts(list), QStringList());
 }
 
 TEST_F(LedgerScreen, ALineOpensTheDocumentBehindItAndTheOtherLinesNothing) {

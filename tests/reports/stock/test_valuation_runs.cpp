@@ -14,6 +14,7 @@
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
 #include "core/stock_engine.h"
+#include "core/stock_valuation.h"
 #include "platform/reports/report_engine.h"
 #include "platform/ui/tags.h"
 #include "reports/stock/ui/RptStkVal.h"
@@ -104,6 +105,32 @@ TEST_F(ValuationRuns, ValuationAgreesWithTheEnginesProductByProduct) {
                 {core::ctx().intNewId, core::ctx().intOldId, r.prdId}));
         if (rate == 0) rate = core::GetLastRate(db::cnYear, may10, r.prdId, "147", "Tns", "Pur");
         EXPECT_EQ(r.rate, rate);
+    }
+}
+
+TEST_F(ValuationRuns, EveryBasisValuesAsTheFinalAccountsStockValueOfItsMethod) {
+    // Carried from the last year at 55 with an opening row of 50 besides:
+    // the carried line is the latest purchase-type line. A purchase line
+    // holds its sale rate in ExRate and the landed rate its screen stored.
+    const qint32 carried = shop.product("CARRIED CAP", "CC01", shop.shirts);
+    shop.f.addOpeningStock(carried, 1, 50);
+    shop.f.addSale(147, "2024-04-01", carried, 4, 55);
+    shop.f.addMovement(147, "2024-04-01", carried, 4);
+    const qint32 taxed = shop.product("TAXED TIE", "TT01", shop.shirts);
+    shop.f.addSale(134, "2024-05-02", taxed, 10, 120,
+                   {{"ExRate", 145}, {"STRate", 5}, {"LandRate", 126}});
+    shop.f.addMovement(134, "2024-05-02", taxed, 10);
+    for (int basis = 0; basis <= int(RateBasis::LastRevisedPurchase); ++basis) {
+        SCOPED_TRACE(basis);
+        double total = 0;
+        for (const TempTbl1Row& r : Valued(RateBasis(basis), jun30)) {
+            if (r.balQty > 0) total += r.balQty * r.rate;
+            if (r.prdId == carried && basis == int(RateBasis::LastPurchase)) EXPECT_EQ(r.rate, 55);
+            if (r.prdId == taxed && basis == int(RateBasis::LastRevisedPurchase))
+                EXPECT_EQ(r.rate, 126);
+        }
+        EXPECT_NEAR(total, core::GetStkValue(db::cnMst, db::cnYear, jun30, basis + 1, 0, "CL", {}),
+                    1e-6);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/file_dialog.h"
 #include "reports/vat/rptTaxReportNew.h"
 #include "reports/vat/sheet_output.h"
+#include "reports/vat/tax_computation.h"
 #include "reports/vat/tax_sheet.h"
 #include "reports/vat/tax_switches.h"
 #include "support/box_recorder.h"
@@ -119,12 +120,34 @@ TEST_F(TaxSheet, ChosenColumnsOneRowPerBillAndTotals) {
     EXPECT_FALSE(grid.isAmount("A10"));
     EXPECT_TRUE(grid.isAmount("B10"));
 
-    // Without tax picking VAT lines do not count and there is no net.
+    // The sheet shows the computation window's figures whatever the tax
+    // picking.
     SheetRequest unpicked = request();
     unpicked.options.intTaxPick = 0;
-    SheetGrid none;
-    ASSERT_TRUE(ExlPrint(unpicked, &none).ok());
-    EXPECT_EQ(none.text("B10"), "0.00");
+    SheetGrid same;
+    ASSERT_TRUE(ExlPrint(unpicked, &same).ok());
+    EXPECT_EQ(same.text("B10"), "509.00");
+}
+
+// A purchase line as the purchase screen saves it (tax type VAT, 5 % and its
+// tax on the line; the sale-rate method in PrdExt5): the sheet shows the
+// bill as the computation window does, under VAT 5 %.
+TEST_F(TaxSheet, APurchaseStandsAsTheComputationWindowShowsIt) {
+    ASSERT_TRUE(
+        WriteTaxSwitches(Switches({"Vat0Bas", "Vat5Bas", "Vat5Val", "CSTBas", "NetAmt"})).ok());
+    const qint32 bill = addBill(134, "2024-05-01", {}, party, party);
+    addLine(bill, {"1", 5, 165, 1, 3300, 0});
+    ASSERT_TRUE(db::exec(db::cnYear, "Update SPDet set PrdExt5 = '2' where SPId = ?", {bill}).ok());
+    RunTaxTotals window;
+    ASSERT_TRUE(ComputeStandard(request(2).selection, {}, &window).ok());
+    EXPECT_DOUBLE_EQ(window.Vat5Bas, 3300);
+    EXPECT_DOUBLE_EQ(window.Vat5Val, 165);
+    SheetGrid grid;
+    ASSERT_TRUE(ExlPrint(request(2), &grid).ok());
+    for (int row : {10, 11})
+        EXPECT_EQ(RowTexts(grid, row, "A", "E"),
+                  (QStringList{"0.00", "3300.00", "165.00", "0.00", "3465.00"}))
+            << row;
 }
 
 TEST_F(TaxSheet, NoSwitchRowLeavesTheHeadingOnly) {
