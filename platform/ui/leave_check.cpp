@@ -1,5 +1,6 @@
 #include "platform/ui/leave_check.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QObject>
@@ -18,15 +19,16 @@ bool userLeaves(Qt::FocusReason reason) {
 
 class LeaveCheck : public QObject {
   public:
-    LeaveCheck(QWidget* control, std::function<bool()> check)
+    LeaveCheck(QWidget* control, std::function<bool(Qt::FocusReason)> check)
         : QObject(control), control_(control), check_(std::move(check)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::FocusOut || checking_) return false;
-        if (!userLeaves(static_cast<QFocusEvent*>(event)->reason())) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!userLeaves(reason) || focusReturnsHere()) return false;
         checking_ = true;
-        const bool valid = check_();
+        const bool valid = check_(reason);
         checking_ = false;
         if (!valid)
             QTimer::singleShot(0, control_, [control = QPointer<QWidget>(control_)] {
@@ -36,14 +38,26 @@ class LeaveCheck : public QObject {
     }
 
   private:
+    // A click on a control that takes no focus (Cancel, Close) gives the
+    // focus to the child window around the screen, which hands it straight
+    // back: the control is not left.
+    bool focusReturnsHere() const {
+        const QWidget* next = QApplication::focusWidget();
+        return next && next != control_ && next->isAncestorOf(control_);
+    }
+
     QWidget* control_;
-    std::function<bool()> check_;
+    std::function<bool(Qt::FocusReason)> check_;
     bool checking_ = false;
 };
 
 }  // namespace
 
 void ValidateOnLeave(QWidget* control, std::function<bool()> check) {
+    ValidateOnLeave(control, [check = std::move(check)](Qt::FocusReason) { return check(); });
+}
+
+void ValidateOnLeave(QWidget* control, std::function<bool(Qt::FocusReason)> check) {
     control->installEventFilter(new LeaveCheck(control, std::move(check)));
 }
 
