@@ -1,12 +1,13 @@
 #include "platform/ui/leave_check.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include "platform/ui/focus_frame.h"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ class LeaveCheck : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::FocusOut || checking_) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!userLeaves(reason) || focusReturnsHere()) return false;
+        if (!userLeaves(reason) || FocusGoesToFrameOf(control_)) return false;
         checking_ = true;
         const bool valid = check_(reason);
         checking_ = false;
@@ -38,14 +39,6 @@ class LeaveCheck : public QObject {
     }
 
   private:
-    // A click on a control that takes no focus (Cancel, Close) gives the
-    // focus to the child window around the screen, which hands it straight
-    // back: the control is not left.
-    bool focusReturnsHere() const {
-        const QWidget* next = QApplication::focusWidget();
-        return next && next != control_ && next->isAncestorOf(control_);
-    }
-
     QWidget* control_;
     std::function<bool(Qt::FocusReason)> check_;
     bool checking_ = false;

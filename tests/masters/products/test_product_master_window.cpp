@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -106,7 +107,16 @@ TEST_F(ProductMasterWindow, CancelAndCloseWorkWhateverPart1Holds) {
         EXPECT_EQ(screen->mode(), Mode::Idle);
     }
     startNewProduct();
+    screen->cmbPrd[0]->hidePopup();
+    settle();
     BoxRecorder boxes;
+    // No: the screen stays as it was, Part1's list not dropped open anew
+    // under the box, where it would take the keys meant for the box.
+    boxes.answer(platform::vbNo);
+    clickOn(screen->CmdClose);
+    EXPECT_FALSE(screen->cmbPrd[0]->view()->isVisible());
+    EXPECT_EQ(screen->mode(), Mode::New);
+    boxes.clear();
     boxes.answer(platform::vbYes);
     clickOn(screen->CmdClose);
     ASSERT_EQ(boxes.boxes().size(), 1);
