@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <utility>
 
 #include "platform/ui/focus_frame.h"
@@ -155,6 +156,8 @@ class DropDownFilter : public QObject {
             return typedIntoList(static_cast<QKeyEvent*>(event));
         if (watched == combo_ && event->type() == QEvent::FocusOut) {
             focusReturns_ = FocusGoesToFrameOf(combo_);
+            // Only the hand-back that follows at once; a later entry opens.
+            if (focusReturns_) QTimer::singleShot(0, this, [this] { focusReturns_ = false; });
             return false;
         }
         if (watched != combo_ || event->type() != QEvent::FocusIn) return false;
