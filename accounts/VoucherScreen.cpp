@@ -13,11 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "accounts/voucher_store.h"
 #include "core/context.h"
 #include "core/fin_dates.h"
+#include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
@@ -86,8 +88,9 @@ void VoucherScreen::buildControls() {
     dropApostrophe(TxtDocNo[0]);
     TxtDocNo[1]->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtDocNo[1]));
-    cmdUp = Named(new QPushButton(QStringLiteral("p")), "cmdUp");
-    cmdDown = Named(new QPushButton(QStringLiteral("q")), "cmdDown");
+    // Arrows drawn as text: no symbol font is needed to show them.
+    cmdUp = Named(new QPushButton(QStringLiteral("\u25B2")), "cmdUp");
+    cmdDown = Named(new QPushButton(QStringLiteral("\u25BC")), "cmdDown");
     DTPDate = picker("DTPDate");
     txtActCode = Named(new QLineEdit, "txtActCode");
     dropApostrophe(txtActCode);
@@ -281,7 +284,10 @@ bool VoucherScreen::identityEvent(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (event->type() != QEvent::FocusOut || restoring_ || !leftByUser()) return false;
+    if (!core::LosesFocusAway(event) || restoring_ || validating_ || !leftByUser()) return false;
+    // A refusal puts the focus back where the user typed; the box the focus
+    // passes on the way is not checked, and shows no box of its own.
+    const QScopedValueRollback<bool> checking(validating_, true);
     if (watched == TxtDocNo[0] && TxtDocNo[0]->isEnabled()) TxtDocNo_Validate(0);
     if (watched == TxtDocNo[1] && TxtDocNo[1]->isEnabled()) TxtDocNo_Validate(1);
     if (watched == DTPDate) DTPDate_Validate();

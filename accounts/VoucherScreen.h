@@ -149,6 +149,7 @@ class VoucherScreen : public QWidget {
 
     // Header (VoucherScreen_header.cpp).
     bool ownAccountFound(const VoucherAccount& account, QWidget* box);
+    static void showInList(QComboBox* list, const VoucherAccount& account);
     void clearOwnAccount();
     void chequeFieldsFollowOwnAccount();
     bool ownIsBank() const;
@@ -191,6 +192,7 @@ class VoucherScreen : public QWidget {
     bool blnBillEdit = false;
     bool blnKeyEnter = false;
     bool restoring_ = false;
+    bool validating_ = false;  // a box left is being checked
     bool navOpen_ = false;
     QList<qint32> rsNav;
     int navIndex_ = 0;

@@ -30,7 +30,8 @@ qint32 tagId(const QWidget* w) {
 
 void refuse(const QString& message, QLineEdit* select) {
     MsgBox(message, platform::vbExclamation, kHeaderCheckTitle);
-    if (select) select->selectAll();
+    // After the box's own leaving is done, which drops a selection.
+    if (select) QMetaObject::invokeMethod(select, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -60,6 +61,14 @@ void VoucherScreen::chequeFieldsFollowOwnAccount() {
     cmbBnkName->setCurrentText(QString());
 }
 
+// The list stands on the account itself, so that the list opening on the
+// focus offers it first and Enter in it keeps it.
+void VoucherScreen::showInList(QComboBox* list, const VoucherAccount& account) {
+    const int index = account.found() ? list->findData(account.actId) : -1;
+    list->setCurrentIndex(index);
+    if (index < 0) list->setCurrentText(account.name);
+}
+
 bool VoucherScreen::ownAccountFound(const VoucherAccount& account, QWidget* box) {
     Q_UNUSED(box);
     for (int row = 1; row <= lastFilledRow(); ++row)
@@ -71,7 +80,7 @@ bool VoucherScreen::ownAccountFound(const VoucherAccount& account, QWidget* box)
     platform::SetTag(txtActCode, QString::number(account.actId));
     platform::SetTag(cmbActName, QString::number(account.grpId));
     txtActCode->setText(account.code);
-    cmbActName->setCurrentText(account.name);
+    showInList(cmbActName, account);
     showBalance();
     chequeFieldsFollowOwnAccount();
     return true;
@@ -129,7 +138,7 @@ bool VoucherScreen::txtBnkCode_Validate() {
     }
     platform::SetTag(txtBnkCode, QString::number(bank.actId));
     platform::SetTag(cmbBnkName, QString::number(bank.grpId));
-    cmbBnkName->setCurrentText(bank.name);
+    showInList(cmbBnkName, bank);
     return true;
 }
 

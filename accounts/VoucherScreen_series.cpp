@@ -46,7 +46,8 @@ void VoucherScreen::showNextNumber() {
 
 void VoucherScreen::numberLeft() {
     const QString number = TxtDocNo[1]->text().trimmed();
-    if (number.isEmpty()) {
+    // No voucher carries the number 0: "0" is no number, as an empty box.
+    if (number.toLongLong() == 0) {
         TxtDocNo[0]->clear();
         core::ClearForm(this);
         return;
@@ -182,12 +183,12 @@ void VoucherScreen::ShowVoucher() {
     platform::SetTag(txtActCode, QString::number(doc.actId));
     platform::SetTag(cmbActName, QString::number(doc.grpId));
     txtActCode->setText(own.code);
-    cmbActName->setCurrentText(own.name);
+    showInList(cmbActName, own);
     const VoucherAccount drawn = AccountById(doc.drawnBank);
     platform::SetTag(txtBnkCode, doc.drawnBank > 0 ? QString::number(doc.drawnBank) : QString());
     platform::SetTag(cmbBnkName, drawn.found() ? QString::number(drawn.grpId) : QString());
     txtBnkCode->setText(drawn.code);
-    cmbBnkName->setCurrentText(drawn.name);
+    showInList(cmbBnkName, drawn);
     showBalance();
     showLines(doc);
     link_ = link;

@@ -25,6 +25,11 @@ const char* const kStampedMasters[] = {
     "PrdMst3",    "PrdMst4",   "PrdMst5",    "PrtyWRate", "MsgMst",
 };
 
+// A new company generates bar codes from the start, in the 14-digit style
+// that the code style screen offers first (position 6); the other options
+// stay unset until the settings are saved.
+const QString kNewCompanyOptions = QStringLiteral("000001");
+
 // The file of the new company that a template of the settings list becomes;
 // the empty text for a template the list may name but company creation does
 // not use.
@@ -89,10 +94,12 @@ db::Result addCompanyRows(const NewCompany& company, CompanyCreation* made) {
         columns << column;
         values << text;
     }
-    for (const char* blank : {"NewCoType", "NewBType", "NewRes1", "NewRes2"}) {
+    for (const char* blank : {"NewCoType", "NewBType", "NewRes2"}) {
         columns << QLatin1String(blank);
         values << QString(QLatin1String(""));
     }
+    columns << QStringLiteral("NewRes1");
+    values << kNewCompanyOptions;
     const QString placeholders =
         QStringLiteral("?, ").repeated(columns.size() - 1) + QLatin1Char('?');
     if (db::Result added = db::exec(db::cnSys,

@@ -111,7 +111,15 @@ void FrmPrdCdStyle::LoadCodeStyle() {
         return;
     }
     const int id = style.size() == 1 ? style[0].digitValue() : 0;
-    if (QAbstractButton* button = styles_->button(id)) button->setChecked(true);
+    if (QAbstractButton* button = styles_->button(id)) {
+        button->setChecked(true);
+        return;
+    }
+    // No style stored: none is shown chosen, so that the screen does not
+    // claim a style the purchases do not follow.
+    styles_->setExclusive(false);
+    for (QAbstractButton* button : styles_->buttons()) button->setChecked(false);
+    styles_->setExclusive(true);
 }
 
 void FrmPrdCdStyle::SaveCodeStyle() {

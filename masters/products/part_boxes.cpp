@@ -10,11 +10,12 @@ namespace products {
 
 using platform::MsgBox;
 
-bool CheckPartBox(int n, QComboBox* box, const QString& caption, qint32* partId) {
+bool CheckPartBox(int n, QComboBox* box, const QString& caption, qint32* partId, bool tellEmpty) {
     const qint16 newId = core::ctx().intNewId;
     *partId = 0;
     if (box->currentText().isEmpty()) {
         if (n != 1) return true;
+        if (!tellEmpty) return false;
         MsgBox(QStringLiteral("Enter ") + caption + QStringLiteral(" of the product."),
                platform::vbInformation, QStringLiteral("Validation Message"));
         return false;

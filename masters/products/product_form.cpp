@@ -57,8 +57,9 @@ void ProductForm::buildPartBoxes(QWidget* box, QGridLayout* g, std::function<boo
         RefuseApostrophe(cmbPrd[n]->lineEdit());
         platform::DropDownOnFocus(cmbPrd[n]);
         // Checked as it is left, never while a part is typed.
-        platform::ValidateOnLeave(
-            cmbPrd[n], [this, n, skipCheck] { return skipCheck(n) || ValidatePart(n + 1); });
+        platform::ValidateOnLeave(cmbPrd[n], [this, n, skipCheck](Qt::FocusReason leftBy) {
+            return skipCheck(n) || ValidatePart(n + 1, leftBy);
+        });
         g->addWidget(lbl[n], 0, n);
         g->addWidget(cmbPrd[n], 1, n);
     }
@@ -170,8 +171,9 @@ bool ProductForm::saveWithGrids(ProductEntry* entry) {
     return true;
 }
 
-bool ProductForm::ValidatePart(int n) {
-    const bool leave = CheckPartBox(n, cmbPrd[n - 1], lbl[n - 1]->text(), &partId_[n - 1]);
+bool ProductForm::ValidatePart(int n, Qt::FocusReason leftBy) {
+    const bool leave = CheckPartBox(n, cmbPrd[n - 1], lbl[n - 1]->text(), &partId_[n - 1],
+                                    leftBy != Qt::MouseFocusReason);
     composeName();
     if (!leave) cmbPrd[n - 1]->setFocus();
     return leave;

@@ -6,6 +6,7 @@
 // controls itself, in its own Enter order, and calls these pieces.
 
 #include <QString>
+#include <Qt>
 #include <QtGlobal>
 #include <functional>
 
@@ -40,8 +41,10 @@ class ProductForm {
     ProductGrids* grids = nullptr;
 
     // A parts box being left: finds or adds its text, composes the name.
-    // False when the focus must stay in the box.
-    bool ValidatePart(int n);
+    // False when the focus must stay in the box. An empty first part left by
+    // a click elsewhere keeps the focus without a box, so that the keys
+    // typed next land in it instead of answering a box.
+    bool ValidatePart(int n, Qt::FocusReason leftBy = Qt::TabFocusReason);
     // The main group or sub group list being left.
     bool ValidateMainGroup();
     void ValidateSubGroup();

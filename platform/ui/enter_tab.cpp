@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
+#include <utility>
 
+#include "platform/ui/focus_frame.h"
 #include "platform/ui/tags.h"
 
 namespace platform {
@@ -151,7 +154,16 @@ class DropDownFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == list_ && event->type() == QEvent::KeyPress)
             return typedIntoList(static_cast<QKeyEvent*>(event));
+        if (watched == combo_ && event->type() == QEvent::FocusOut) {
+            focusReturns_ = FocusGoesToFrameOf(combo_);
+            // Only the hand-back that follows at once; a later entry opens.
+            if (focusReturns_) QTimer::singleShot(0, this, [this] { focusReturns_ = false; });
+            return false;
+        }
         if (watched != combo_ || event->type() != QEvent::FocusIn) return false;
+        // The focus handed back by the child window around the screen after
+        // a click on a control that takes none (Close): not an entry.
+        if (std::exchange(focusReturns_, false)) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
         // After the focus change has finished, as an F4 key press expects.
@@ -185,9 +197,15 @@ class DropDownFilter : public QObject {
 
     QComboBox* combo_;
     QPointer<QAbstractItemView> list_;
+    bool focusReturns_ = false;
 };
 
 }  // namespace
+
+bool FocusGoesToFrameOf(const QWidget* control) {
+    const QWidget* next = QApplication::focusWidget();
+    return next && next != control && next->isAncestorOf(control);
+}
 
 bool KeepsEnter(const QWidget* control) {
     return Tag(control) == QLatin1String("NOENTER");

@@ -5,6 +5,7 @@
 // focus (a screen cleared after a save), only when the user moves on with
 // Tab, Enter, a shortcut or the mouse.
 
+#include <Qt>
 #include <functional>
 
 class QWidget;
@@ -15,5 +16,7 @@ namespace platform {
 // editable list with its edit); a false check puts the focus back, so that
 // the control keeps it until its text is corrected.
 void ValidateOnLeave(QWidget* control, std::function<bool()> check);
+// The same, told how the user leaves (Tab, Backtab, the mouse, a shortcut).
+void ValidateOnLeave(QWidget* control, std::function<bool(Qt::FocusReason)> check);
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "platform/ui/closing_window.h"
+
 namespace platform {
 namespace {
 
@@ -87,6 +89,7 @@ QMdiSubWindow* OpenWhole(QMdiArea* area, QWidget* screen) {
     window->move(place);
     holdInside(window);
     KeepWhole(window);
+    CloseWithScreen(window);
     return window;
 }
 

@@ -83,6 +83,9 @@ frmPrnFrmt::frmPrnFrmt(QWidget* parent) : QWidget(parent) {
     platform::InstallEnterAsTab(this);
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // The chosen kind's row shows at once, not only once the list is left.
+    connect(cmbDocName, qOverload<int>(&QComboBox::activated), this,
+            [this] { cmbDocName_LostFocus(); });
     platform::SetTwipsGeometry(this, 3000, 2000, 4800, 3510);
 }
 
@@ -191,9 +194,10 @@ void frmPrnFrmt::cmdClose_Click() {
 bool frmPrnFrmt::eventFilter(QObject* watched, QEvent* event) {
     const bool focusIn = event->type() == QEvent::FocusIn;
     if (watched == cmbDocName && (focusIn || event->type() == QEvent::FocusOut)) {
-        // The list's own popup takes and gives back the focus: that is
-        // neither entering nor leaving the list.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        // The list's own popup, or a box over the window, takes and gives
+        // back the focus: that is neither entering nor leaving the list.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             if (!focusIn)
                 cmbDocName_LostFocus();
             else if (cmbDocName->isVisible())

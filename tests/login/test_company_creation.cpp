@@ -115,10 +115,13 @@ TEST_F(CompanyCreation, FirstCompanyGetsIdOneYearOneAndAllItsFiles) {
     EXPECT_EQ(company.value(3).toString(), "Pune");
     EXPECT_EQ(company.value(4).toString(), "LST-9");
     EXPECT_EQ(company.value(5).toString(), "CST-4");
-    for (int column : {6, 7, 8}) {
+    for (int column : {6, 8}) {
         EXPECT_FALSE(company.value(column).isNull());
         EXPECT_EQ(company.value(column).toString(), "");
     }
+    // Bar codes in the 14-digit style from the start, as the code style
+    // screen shows it first.
+    EXPECT_EQ(company.value(7).toString(), "000001");
     EXPECT_FALSE(company.next());
     company.finish();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -130,6 +132,30 @@ TEST_F(MarginSetting, TabbingOutOfTheListShowsTheChosenKindsRow) {
     EXPECT_EQ(screen.txtTop->text(), "9");
     EXPECT_EQ(screen.txtBottom->text(), "1");
     EXPECT_TRUE(screen.cmdSave->isEnabled());
+}
+
+TEST_F(MarginSetting, ChoosingAnotherKindInTheListShowsItsRowAtOnce) {
+    setMargins(135, 4, 5);
+    setMargins(141, 8, 2);
+    frmPrnFrmt screen;
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    // Each kind clicked in the list that drops open, the list keeping the focus.
+    const auto clickEntry = [&screen](int row) {
+        screen.cmbDocName->setFocus(Qt::MouseFocusReason);
+        if (!screen.cmbDocName->view()->isVisible()) screen.cmbDocName->showPopup();
+        QAbstractItemView* list = screen.cmbDocName->view();
+        const QRect item = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QCoreApplication::processEvents();
+    };
+    const QList<std::pair<int, QStringList>> cases = {
+        {0, {"4", "5"}}, {1, {"8", "2"}}, {2, {"", ""}}, {0, {"4", "5"}}};
+    for (const auto& [row, shown] : cases) {
+        clickEntry(row);
+        ASSERT_EQ(screen.cmbDocName->currentIndex(), row);
+        EXPECT_EQ(QStringList({screen.txtTop->text(), screen.txtBottom->text()}), shown) << row;
+    }
 }
 
 // What is typed stays until another kind is chosen: leaving the list again

@@ -85,6 +85,27 @@ TEST_F(CodeStyle, StyleIsStoredAtPositionSixAndShownAgain) {
     }
 }
 
+TEST_F(CodeStyle, NoStoredStyleShowsNoStyleChosenAndOkWritesNothing) {
+    // As a company's options stand after its first selection.
+    open(QString("00000000000000"));
+    BoxRecorder noBoxes;
+    auto screen = std::make_unique<settings::FrmPrdCdStyle>();
+    for (QRadioButton* option : screen->findChildren<QRadioButton*>())
+        EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
+    screen->CmdOk->click();
+    EXPECT_EQ(newRes1(), "00000000000000");
+    // A style chosen then is stored and shown again.
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        screen->Opt1->click();
+        screen->CmdOk->click();
+        EXPECT_EQ(newRes1(), "00000100000000");
+    }
+    auto reopened = std::make_unique<settings::FrmPrdCdStyle>();
+    EXPECT_TRUE(reopened->Opt1->isChecked());
+}
+
 TEST_F(CodeStyle, CompanyWithoutRecordSaysNoStyleIsSelected) {
     open(QString("001626"));
     core::ctx().intNewId = 99;

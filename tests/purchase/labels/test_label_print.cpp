@@ -188,3 +188,49 @@ TEST_F(LabelPrint, EachCompanyKeepsItsOwnLayout) {
 }
 
 }  // namespace
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "core/context.h"
+#include "platform/files.h"
+#include "platform/ui/report_output.h"
+
+namespace {
+
+// The pages of a PDF file, as its page objects count them.
+int pdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QString text = QString::fromLatin1(file.readAll());
+    return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+TEST_F(LabelPrint, ANormalSheetHoldsAllItsLabels) {
+    const core::WorkingContext& c = core::ctx();
+    struct Case {
+        int layout;
+        int sheet;  // labels a sheet holds
+    };
+    for (const Case& layout : {Case{1, 30}, Case{2, 36}}) {
+        for (const int count : {layout.sheet, layout.sheet + 1}) {
+            SCOPED_TRACE(
+                QString("layout %1, %2 labels").arg(layout.layout).arg(count).toStdString());
+            ASSERT_TRUE(db::exec(db::cnYear, "Delete from SPDet"));
+            addLine(1, soap, count, "S0001");
+            QList<LabelRow> rows;
+            ASSERT_TRUE(ListLabelRows(134, spId, QString(), &rows));
+            ASSERT_TRUE(FillLabelTable(rows, fill()));
+            platform::reports::ReportRun run;
+            run.templatePath = platform::files::inProgramFolder(LabelLayoutFile(layout.layout));
+            run.formulas = {QStringLiteral("CompName = '") + c.strCompName + '\''};
+            run.dataFiles = {{0, c.strMstDb}, {1, c.strWorkDb}};
+            run.destination = platform::reports::Destination::File;
+            run.printFileName = platform::files::inProgramFolder(QStringLiteral("labels.pdf"));
+            ASSERT_TRUE(platform::ui::RunReport(run).ok());
+            EXPECT_EQ(pdfPages(run.printFileName), count == layout.sheet ? 1 : 2);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The child window of the main window takes the focus on a click on a
+// control that takes none (Close, Cancel) and hands it straight back to the
+// control that had it: that control is neither left nor entered again.
+
+class QWidget;
+
+namespace platform {
+
+// Whether the focus that the control is losing goes to a widget around it.
+bool FocusGoesToFrameOf(const QWidget* control);
+
+}  // namespace platform
