@@ -165,6 +165,7 @@ struct SaveState {
     int stage = 1;
     QList<CodeRateChange> codeRates;
     qint32 linkedReturnId = 0;  // the return the bill had when it was read
+    qint32 returnActId = 0;     // the account the goods brought back are refunded on
 };
 
 bool postsReturn(const BillToSave& bill) {
@@ -542,6 +543,7 @@ PostingInput postingInput(const SaveState& s) {
     in.addOthActId = b.addOthActId;
     in.cash = b.pay.cash;
     in.returned = postsReturn(b) ? b.returnAmt : 0;
+    in.returnActId = s.returnActId;
     in.card = b.pay.card;
     in.cheque = b.pay.cheque;
     in.giftVoucher = b.pay.giftVoucher;
@@ -583,6 +585,16 @@ db::Result findKeys(SaveState& s) {
     return r;
 }
 
+db::Result readReturnAccount(SaveState& s) {
+    if (!postsReturn(s.bill)) return {};
+    db::Result r;
+    s.returnActId =
+        Scalar(QLatin1String(db::cnWork), QStringLiteral("Select Act1Id from SPT where SPId = ?"),
+               {s.bill.rfsId}, &r)
+            .toInt();
+    return r;
+}
+
 // The goods brought back with the bill, posted as its linked return.
 db::Result postReturn(SaveState& s, BillWiseStep& billWise) {
     if (!postsReturn(s.bill)) return {};
@@ -619,6 +631,7 @@ db::Result writeDocument(SaveState& s, BillWiseStep& billWise) {
         return r;
     }
     if (DocumentPosts(s.bill.docId)) {
+        if (db::Result r = readReturnAccount(s); !r) return r;
         PostingResult posted;
         if (db::Result r = PostCounterDocument(postingInput(s), s.keys.file1Id, billWise, &posted);
             !r)
