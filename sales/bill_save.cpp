@@ -81,14 +81,15 @@ bool creditLimitAllows(const BillToSave& bill, const BillChecks& checks) {
     return true;
 }
 
+// Only the accounts of the payment modes the bill uses must exist.
 bool receiptAccountsSet(const BillToSave& bill) {
     const qint16 newId = core::ctx().intNewId;
     QString missing;
-    if (core::CardBankAccountAt(newId, bill.docDate) <= 0)
+    if (bill.pay.card > 0 && core::CardBankAccountAt(newId, bill.docDate) <= 0)
         missing = QStringLiteral("You had not defined your bank of credit card.");
-    else if (core::ChequeBankAccountAt(newId, bill.docDate) <= 0)
+    else if (bill.pay.cheque > 0 && core::ChequeBankAccountAt(newId, bill.docDate) <= 0)
         missing = QStringLiteral("You had not defined your bank name for cheque receipts.");
-    else if (core::OtherPayAccount(newId) <= 0)
+    else if (bill.pay.giftVoucher > 0 && core::OtherPayAccount(newId) <= 0)
         missing = QStringLiteral("You had not defined account for gift voucher.");
     if (missing.isEmpty()) return true;
     MsgBox(missing, platform::vbExclamation, QStringLiteral("Validation message"));
