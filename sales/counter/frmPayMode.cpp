@@ -294,7 +294,13 @@ bool frmPayMode::txtBalance_Validate() {
     }
     txtCash->setText(check.cash);
     txtTenderAmt->setText(check.tender);
+    // The list is filled anew; the account already offered stays chosen.
+    const qint32 offered = cmbAct->currentIndex() >= 0
+                               ? static_cast<qint32>(cmbAct->currentData().toLongLong())
+                           : frm_.lngActIdPub ? *frm_.lngActIdPub
+                                              : 0;
     PopAct();
+    if (offered > 0) core::SelCboItem(cmbAct, offered, QString());
     lblAct->show();
     cmbAct->show();
     cmbAct->setFocus();
