@@ -208,6 +208,10 @@ void FrmSalCounterTP::showSaved(const SaveOutcome& outcome) {
                                CmbParty->currentText(), DTPDate->date(), dblOldNet_,
                                NumberIn(lblRoundNet));
     blnSaved = true;
+    // The bill just saved is the previous bill the next one prints or edits.
+    strLastPref_ = k.docPref;
+    lngLastNo_ = k.docNo;
+    lngLastSPId_ = k.spId;
     ctx().lngCurTrnId = lngTrnId;
     ctx().dtLastEnt = DTPDate->date();
     showLastSaved(k);

@@ -239,3 +239,21 @@ TEST_F(CounterSave, ACreditBillLeavesNoPartyToTheNextBill) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a company without bills, the bill just saved is the previous bill that
+// Alt+F5 prints.
+TEST_F(CounterSave, AltF5PrintsTheBillJustSaved) {
+    FrmSalCounterTP& w = open(1);
+    putLine(w, "120.00");
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    w.CmdSaveNext->click();
+    ASSERT_EQ(bills(), 1);
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.txtBarCode, Qt::Key_F5, Qt::AltModifier);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Either selected printing format is not valid"));
+}
+
+}  // namespace
