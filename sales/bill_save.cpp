@@ -196,6 +196,12 @@ HeaderAccounts accountsOf(const BillToSave& bill, const SaveRules& rules, db::Re
     if (bill.ownReturn) return {bill.grp1Id, bill.act1Id, kSalesGroup, kSalesAccount};
     switch (bill.docId) {
         case 135:
+            // A cash bill left on a customer's credit names the customer, so
+            // that the registers show whose bill it is.
+            if (bill.pay.balance > 0 && bill.actId > kCashAccount)
+                return {save_sql::GroupOfAccount(bill.actId, r), bill.actId, kSalesGroup,
+                        kSalesAccount};
+            return {kCashGroup, kCashAccount, kSalesGroup, kSalesAccount};
         case 82:
             return {kCashGroup, kCashAccount, kSalesGroup, kSalesAccount};
         case 141:
