@@ -153,10 +153,15 @@ bool Takes(QLatin1String letters, QChar dispatcher) {
     return !dispatcher.isNull() && QString(letters).contains(dispatcher);
 }
 
-void SayNotValid() {
-    platform::MsgBox(
-        QStringLiteral("Either selected printing format is not valid OR format not selected."),
-        platform::vbInformation);
+// The counter's cashier is told where the format of a bill is chosen.
+void SayNotValid(QChar dispatcher) {
+    QString text =
+        QStringLiteral("Either selected printing format is not valid OR format not selected.");
+    if (dispatcher == QLatin1Char('A'))
+        text += QStringLiteral(
+            "\nThe format of each bill is chosen in Utilities > Document Print "
+            "Format Setting - Windows.");
+    platform::MsgBox(text, platform::vbInformation);
 }
 
 void SayNotAvailable(const QString& number) {
@@ -220,7 +225,7 @@ PrintResult PrintTextFormat(QChar dispatcher, const QString& formatNumber,
             platform::MsgBox(QStringLiteral("Select printing format of Bill"),
                              platform::vbInformation);
         else
-            SayNotValid();
+            SayNotValid(dispatcher);
         return result;
     }
     if (documentScreen &&
@@ -236,7 +241,7 @@ PrintResult PrintTextFormat(QChar dispatcher, const QString& formatNumber,
         return result;
     }
     if (choice.fileName.isEmpty()) {
-        SayNotValid();
+        SayNotValid(dispatcher);
         return result;
     }
     result.layoutName = choice.layoutName;

@@ -71,8 +71,10 @@ bool PrintLineNote(const LineNote& note) {
         return false;
     }
     if (!setting.exists) {
-        platform::MsgBox(QStringLiteral("Please define settings of bill printing."),
-                         platform::vbInformation, QStringLiteral("Validation message."));
+        QString text = QStringLiteral("Please define settings of bill printing.");
+        if (!note.marginsSetIn.isEmpty())
+            text += QStringLiteral("\nThey are set in ") + note.marginsSetIn + QLatin1Char('.');
+        platform::MsgBox(text, platform::vbInformation, QStringLiteral("Validation message."));
         return false;
     }
     const Margins margins{qMax(0, setting.top.toInt()), qMax(0, setting.bottom.toInt())};

@@ -20,6 +20,8 @@ struct LineNote {
     QString fileName;    // in the program folder
     qint16 docId = 0;    // the kind whose margins and message the note takes
     QString failureTag;  // begins the box of a failed read or write
+    // The screen that sets the margins, named when they are missing.
+    QString marginsSetIn;
     int lineCount = 0;   // the document lines
     int bodyLines = 16;  // body lines of a page; the last page's body is one more
     // The head of every page, after the top margin.

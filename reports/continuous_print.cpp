@@ -58,6 +58,8 @@ QMap<int, QString> BillDataFiles(const QString& templateName) {
             files.insert(9, c.strCntDb);
         }
     if (SameName(name, QStringLiteral("RptSalRetlSL.rpt"))) files.insert(10, c.strMstDb);
+    // The tendered bill names who made it, as it does printed at the counter.
+    if (SameName(name, QStringLiteral("RptSlRtl3In-1.rpt"))) files.insert(10, c.strSecDb);
     return files;
 }
 

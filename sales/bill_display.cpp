@@ -67,7 +67,7 @@ bool ReadSavedBillHead(qint32 spId, SavedBillHead* head, db::Result* result) {
             "STaxVal, AddOthRate, AddOthVal, LessOthRate, LessOthVal, AmtRct, RoundUp, TPTName, "
             "TermsDelevary, SPExt1, PayCash, PayCard, PayCheque, PayGV, PayCredit, CardName, "
             "CardNo, DcNo, DcDate, PONo, PODate, DispThrough, DispDocNo, DispDocDate, LinkId, "
-            "ReturnAmt from SP where SPId = ?"),
+            "ReturnAmt, DocId from SP where SPId = ?"),
         {spId}, &q);
     db::passOn(result, read);
     if (!read || !q.next()) return false;
@@ -108,6 +108,7 @@ bool ReadSavedBillHead(qint32 spId, SavedBillHead* head, db::Result* result) {
     h.dispDocDate = dateOf(q.value(31));
     h.linkId = q.value(32).toInt();
     h.returnAmt = num(33);
+    const bool creditInvoice = q.value(34).toInt() == 141;
     q.finish();
     h.own = ReadPostingIds(spId);
     if (h.linkId > 0) h.linked = ReadPostingIds(h.linkId);
@@ -115,6 +116,7 @@ bool ReadSavedBillHead(qint32 spId, SavedBillHead* head, db::Result* result) {
         db::cnYear,
         QStringLiteral("Select File2.ActId from File2 where File1Id = ? and ChqNo = '14'"),
         {h.own.file1Id})));
+    if (h.chequeAct <= 0 && creditInvoice) h.chequeAct = h.act1Id;
     *head = h;
     return true;
 }

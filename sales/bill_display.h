@@ -41,8 +41,10 @@ struct SavedBillHead {
     qint32 linkId = 0;  // the return posted with the bill
     double returnAmt = 0;
     PostingIds own;
-    PostingIds linked;     // of the return; 0 without one
-    qint32 chequeAct = 0;  // the account of the posting's cheque line ("14")
+    PostingIds linked;  // of the return; 0 without one
+    // The account of the posting's cheque line ("14"); a credit invoice whose
+    // goods returned met its net has none and names its own party.
+    qint32 chequeAct = 0;
 };
 // The name of an account (ActMst); empty when unknown.
 QString AccountNameOf(qint32 actId);

@@ -331,7 +331,8 @@ db::Result referToPosting(const PostingInput& in, qint32 file1Id, const QString&
 }
 
 // The returned amount set against the party's amount where the payments
-// and the return together pay more than the net, then against the cash line.
+// and the return together pay more than the net; the rest on the line of the
+// account the return refunds on.
 PostingInput withReturnSettled(PostingInput in) {
     if (in.returned <= 0) return in;
     const double paid = in.cash + in.card + in.cheque + in.giftVoucher + in.balance;
@@ -341,7 +342,14 @@ PostingInput withReturnSettled(PostingInput in) {
         *party = round2(*party - settled);
         over = round2(over - settled);
     }
-    in.cash = round2(in.cash + in.returned - over);
+    const double refund = round2(in.returned - over);
+    if (in.returnActId > 0 && in.returnActId != kCashAccount && in.returnActId == in.actId) {
+        in.balance = round2(in.balance + refund);
+    } else if (in.returnActId > 0 && in.returnActId == in.cardBankId) {
+        in.card = round2(in.card + refund);
+    } else {
+        in.cash = round2(in.cash + refund);
+    }
     in.cashFromCashAccount = true;
     return in;
 }

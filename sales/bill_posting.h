@@ -74,6 +74,11 @@ struct PostingInput {
     // its whole net there); the rest comes in on the cash line, on the cash
     // account, so that the return's cash refund is met by the bill.
     double returned = 0;
+    // The account the return posted with the bill pays its refund on (its
+    // Act1Id): the bill's matching line names the same account, so that a
+    // refund credited to the customer is met on the customer's line, one
+    // made on the card on the card line; 0 or the cash account: the cash line.
+    qint32 returnActId = 0;
     qint32 cardBankId = 0, giftVoucherActId = 0;
     // The return linked to the document (SP.LinkId) takes the posting's
     // references too; not for a return posted with its bill.

@@ -81,14 +81,15 @@ bool creditLimitAllows(const BillToSave& bill, const BillChecks& checks) {
     return true;
 }
 
+// Only the accounts of the payment modes the bill uses must exist.
 bool receiptAccountsSet(const BillToSave& bill) {
     const qint16 newId = core::ctx().intNewId;
     QString missing;
-    if (core::CardBankAccountAt(newId, bill.docDate) <= 0)
+    if (bill.pay.card > 0 && core::CardBankAccountAt(newId, bill.docDate) <= 0)
         missing = QStringLiteral("You had not defined your bank of credit card.");
-    else if (core::ChequeBankAccountAt(newId, bill.docDate) <= 0)
+    else if (bill.pay.cheque > 0 && core::ChequeBankAccountAt(newId, bill.docDate) <= 0)
         missing = QStringLiteral("You had not defined your bank name for cheque receipts.");
-    else if (core::OtherPayAccount(newId) <= 0)
+    else if (bill.pay.giftVoucher > 0 && core::OtherPayAccount(newId) <= 0)
         missing = QStringLiteral("You had not defined account for gift voucher.");
     if (missing.isEmpty()) return true;
     MsgBox(missing, platform::vbExclamation, QStringLiteral("Validation message"));
@@ -165,6 +166,7 @@ struct SaveState {
     int stage = 1;
     QList<CodeRateChange> codeRates;
     qint32 linkedReturnId = 0;  // the return the bill had when it was read
+    qint32 returnActId = 0;     // the account the goods brought back are refunded on
 };
 
 bool postsReturn(const BillToSave& bill) {
@@ -194,6 +196,12 @@ HeaderAccounts accountsOf(const BillToSave& bill, const SaveRules& rules, db::Re
     if (bill.ownReturn) return {bill.grp1Id, bill.act1Id, kSalesGroup, kSalesAccount};
     switch (bill.docId) {
         case 135:
+            // A cash bill left on a customer's credit names the customer, so
+            // that the registers show whose bill it is.
+            if (bill.pay.balance > 0 && bill.actId > kCashAccount)
+                return {save_sql::GroupOfAccount(bill.actId, r), bill.actId, kSalesGroup,
+                        kSalesAccount};
+            return {kCashGroup, kCashAccount, kSalesGroup, kSalesAccount};
         case 82:
             return {kCashGroup, kCashAccount, kSalesGroup, kSalesAccount};
         case 141:
@@ -542,6 +550,7 @@ PostingInput postingInput(const SaveState& s) {
     in.addOthActId = b.addOthActId;
     in.cash = b.pay.cash;
     in.returned = postsReturn(b) ? b.returnAmt : 0;
+    in.returnActId = s.returnActId;
     in.card = b.pay.card;
     in.cheque = b.pay.cheque;
     in.giftVoucher = b.pay.giftVoucher;
@@ -583,6 +592,16 @@ db::Result findKeys(SaveState& s) {
     return r;
 }
 
+db::Result readReturnAccount(SaveState& s) {
+    if (!postsReturn(s.bill)) return {};
+    db::Result r;
+    s.returnActId =
+        Scalar(QLatin1String(db::cnWork), QStringLiteral("Select Act1Id from SPT where SPId = ?"),
+               {s.bill.rfsId}, &r)
+            .toInt();
+    return r;
+}
+
 // The goods brought back with the bill, posted as its linked return.
 db::Result postReturn(SaveState& s, BillWiseStep& billWise) {
     if (!postsReturn(s.bill)) return {};
@@ -619,6 +638,7 @@ db::Result writeDocument(SaveState& s, BillWiseStep& billWise) {
         return r;
     }
     if (DocumentPosts(s.bill.docId)) {
+        if (db::Result r = readReturnAccount(s); !r) return r;
         PostingResult posted;
         if (db::Result r = PostCounterDocument(postingInput(s), s.keys.file1Id, billWise, &posted);
             !r)

@@ -82,6 +82,7 @@ bool PrintBill99(const TextBill& bill) {
     note.docId = bill.docId;
     note.bodyLines = bill.itemsPerPage;
     note.failureTag = QStringLiteral("Printing Bill99 ");
+    note.marginsSetIn = QStringLiteral("Utilities > Print Bill Setting");
     note.lineCount = static_cast<int>(bill.lines.size());
     note.head = [&bill](platform::TextPrintFile& file) { WriteBill99Head(file, bill); };
     note.line = [&bill](platform::TextPrintFile& file, int index) {

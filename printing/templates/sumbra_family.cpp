@@ -259,8 +259,12 @@ bool HandSumbraFile(SumbraBill& print, bool adviseOnMissingPrinter) {
     frame.file().close();
     if (handed.ok()) return true;
     const QString message = QStringLiteral("Message");
+    // Without a printer the bill stays written: the cashier is told where.
     if (handed.number == platform::kPrinterUnreachable || handed.number == 13)
-        platform::ErrorBox(QStringLiteral("Network Error."), platform::vbCritical, message);
+        platform::ErrorBox(
+            QStringLiteral("Network Error.\nNo printer took the bill; it is kept in ") +
+                frame.path(),
+            platform::vbCritical, message);
     else if (handed.number == platform::kPrinterUnknown)
         platform::ErrorBox(
             QStringLiteral("Invalid Printer Name.\n") + frame.path() + QLatin1Char(' ') + printer,

@@ -502,6 +502,8 @@ void FrmSalCounterTP::SetDefault() {
 
     lngRFSId = 0;
     lngTrnId = 0;
+    // The payment's account was the last bill's: the next bill starts on none.
+    lngActIdPub = 0;
     const db::Result cleared = ClearPackRows(intTempLanId_);
     if (!cleared)
         warnBox(QStringLiteral("(Setting default) "), cleared.error(),

@@ -22,6 +22,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
+#include "sales/bill_posting.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/counter_bill_wise.h"
 #include "sales/rfs_posting.h"
@@ -106,6 +107,10 @@ void FrmSalCounterTP::startNextBill() {
 // at this moment, whether or not the window was activated since.
 bool FrmSalCounterTP::askPayMode() {
     ShowReturnDiff();
+    // The payment dialog offers the bill's own account first.
+    if (lngActIdPub <= 0 && doc_.header.actId > kCashAccount) lngActIdPub = doc_.header.actId;
+    // A bill on credit opens the payment with what it asks on the balance.
+    if (optCredit->isChecked() && NumberIn(labDiff) > 0) txtBalance->setText(labDiff->text());
     const bool accepted = takePayment(*this, this, bPayOk);
     if (lngActIdPub > 0) doc_.header.actId = lngActIdPub;
     if (accepted) return true;
@@ -203,6 +208,10 @@ void FrmSalCounterTP::showSaved(const SaveOutcome& outcome) {
                                CmbParty->currentText(), DTPDate->date(), dblOldNet_,
                                NumberIn(lblRoundNet));
     blnSaved = true;
+    // The bill just saved is the previous bill the next one prints or edits.
+    strLastPref_ = k.docPref;
+    lngLastNo_ = k.docNo;
+    lngLastSPId_ = k.spId;
     ctx().lngCurTrnId = lngTrnId;
     ctx().dtLastEnt = DTPDate->date();
     showLastSaved(k);

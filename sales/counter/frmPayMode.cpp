@@ -294,7 +294,13 @@ bool frmPayMode::txtBalance_Validate() {
     }
     txtCash->setText(check.cash);
     txtTenderAmt->setText(check.tender);
+    // The list is filled anew; the account already offered stays chosen.
+    const qint32 offered = cmbAct->currentIndex() >= 0
+                               ? static_cast<qint32>(cmbAct->currentData().toLongLong())
+                           : frm_.lngActIdPub ? *frm_.lngActIdPub
+                                              : 0;
     PopAct();
+    if (offered > 0) core::SelCboItem(cmbAct, offered, QString());
     lblAct->show();
     cmbAct->show();
     cmbAct->setFocus();
@@ -340,7 +346,11 @@ bool frmPayMode::ChkPayMode() {
         if (QWidget* focus = boxes[static_cast<int>(refusal.box)]) focus->setFocus();
         return false;
     }
-    const qint32 party = frm_.lngActIdPub ? *frm_.lngActIdPub : 0;
+    // The limit is the account's the balance goes on: the one chosen here,
+    // else the caller's.
+    const qint32 chosen =
+        cmbAct->currentIndex() >= 0 ? static_cast<qint32>(cmbAct->currentData().toLongLong()) : 0;
+    const qint32 party = chosen > 0 ? chosen : frm_.lngActIdPub ? *frm_.lngActIdPub : 0;
     const QString question = CreditLimitQuestion(party, frm_.DTPDate->date(), a.balance);
     if (question.isEmpty()) return true;
     return MsgBox(question, platform::vbYesNo, QStringLiteral("Party Balance")) == platform::vbYes;

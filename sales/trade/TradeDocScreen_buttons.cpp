@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVariant>
 
 #include "core/context.h"
@@ -140,6 +141,8 @@ void TradeDocScreen::reopenSeries(const QString& prefix) {
 
 // A new or changed document that was not saved is dropped without a question.
 void TradeDocScreen::CmdCancel_Click() {
+    // The lines are thrown away, not left: none of them is checked.
+    const QScopedValueRollback<bool> noRowCheck(restoring_, true);
     closeNav();
     lngTrnId = 0;
     clearToBrowse();

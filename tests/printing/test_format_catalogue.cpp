@@ -20,6 +20,8 @@ using testing_support::CompanyFixture;
 namespace {
 
 const QString kNotValid = "Either selected printing format is not valid OR format not selected.";
+const QString kWhereChosen =
+    "\nThe format of each bill is chosen in Utilities > Document Print Format Setting - Windows.";
 
 class FormatCatalogue : public print_tests::PrintTest {
   protected:
@@ -63,7 +65,11 @@ TEST_F(FormatCatalogue, ScreensRefuseNumbersTheyDoNotTake) {
             EXPECT_EQ(result.outcome, PrintOutcome::Refused)
                 << c.number << " on " << letter.toLatin1();
             ASSERT_EQ(boxes.boxes().size(), 1) << c.number << " on " << letter.toLatin1();
-            EXPECT_EQ(boxes.last().prompt, c.prompt) << c.number << " on " << letter.toLatin1();
+            // The counter window also says where the format is chosen.
+            const QString prompt = c.prompt == kNotValid && letter == QLatin1Char('A')
+                                       ? kNotValid + kWhereChosen
+                                       : c.prompt;
+            EXPECT_EQ(boxes.last().prompt, prompt) << c.number << " on " << letter.toLatin1();
             // A box without a title of its own carries the program's name.
             EXPECT_EQ(boxes.last().title,
                       c.title.isEmpty() ? platform::applicationTitle() : c.title)

@@ -278,8 +278,11 @@ TEST_F(Sumbra, PrinterFailuresAreSaidInTheShopsWords) {
         const char* title;
         int icon;
     } cases[] = {
-        {"50", platform::kPrinterUnreachable, "Network Error.", "Message", platform::vbCritical},
-        {"30", 13, "Network Error.", "Message", platform::vbCritical},
+        {"50", platform::kPrinterUnreachable,
+         "Network Error.\nNo printer took the bill; it is kept in ", "Message",
+         platform::vbCritical},
+        {"30", 13, "Network Error.\nNo printer took the bill; it is kept in ", "Message",
+         platform::vbCritical},
         {"50", 53, "53\nFile not found", "Error", platform::vbCritical},
         {"30", 9, "9\nFile not found", "Error", platform::vbCritical},
     };
@@ -287,7 +290,10 @@ TEST_F(Sumbra, PrinterFailuresAreSaidInTheShopsWords) {
         handOverAnswer = {c.error, "File not found"};
         boxes.answer(platform::vbOK);
         printAs(c.format, spId);
-        EXPECT_EQ(boxes.last().prompt, c.prompt) << c.format << " " << c.error;
+        const QString prompt(c.prompt);
+        EXPECT_EQ(boxes.last().prompt,
+                  prompt.endsWith(' ') ? prompt + folder.path() + "/" + kSumbFile : prompt)
+            << c.format << " " << c.error;
         EXPECT_EQ(boxes.last().title, c.title);
         EXPECT_EQ(platform::iconOf(boxes.last().style), c.icon);
         EXPECT_TRUE(QFileInfo::exists(folder.path() + "/" + kSumbFile));

@@ -73,18 +73,34 @@ TEST_F(BillChecks, AGoodBillPassesWithoutABox) {
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
-// A company without its card, cheque or gift-voucher account saves no
-// counter document of any kind.
-TEST_F(BillChecks, MissingReceiptAccountsRefuseEveryKind) {
+// A payment mode whose account the company has not defined refuses the
+// bill paid that way; a bill paid otherwise is not asked for it.
+TEST_F(BillChecks, AMissingReceiptAccountRefusesOnlyTheBillPaidThatWay) {
     const QString masters = CompanyFixture::companyFile("M", newId);
-    CompanyFixture::exec(masters, "DELETE FROM ActDef3");
-    const BillCheck noGift = check(bill(10, {line(soap, 1, 50)}));
-    EXPECT_FALSE(noGift.ok);
-    EXPECT_EQ(boxes.last().prompt, "You had not defined account for gift voucher.");
     CompanyFixture::exec(masters, "DELETE FROM ActDef2");
-    check(bill(135, {line(soap, 1, 50)}));
-    EXPECT_EQ(boxes.last().prompt, "You had not defined your bank of credit card.");
-    EXPECT_EQ(boxes.last().title, "Validation message");
+    CompanyFixture::exec(masters, "DELETE FROM ActDef3");
+    for (const int docId : {135, 10}) {
+        boxes.clear();
+        EXPECT_TRUE(sales::ValidateBill(bill(docId, {line(soap, 1, 50)}), {}).ok) << docId;
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << docId;
+    }
+    const struct {
+        double sales::BillPayment::*mode;
+        const char* message;
+    } cases[] = {
+        {&sales::BillPayment::card, "You had not defined your bank of credit card."},
+        {&sales::BillPayment::cheque, "You had not defined your bank name for cheque receipts."},
+        {&sales::BillPayment::giftVoucher, "You had not defined account for gift voucher."},
+    };
+    for (const auto& c : cases) {
+        BillToSave b = bill(135, {line(soap, 1, 50)});
+        b.pay.cash = 0;
+        b.pay.*c.mode = 50;
+        boxes.clear();
+        EXPECT_FALSE(check(b).ok) << c.message;
+        EXPECT_EQ(boxes.last().prompt, c.message);
+        EXPECT_EQ(boxes.last().title, "Validation message");
+    }
 }
 
 // A party without a limit row and a positive balance is above its limit.

@@ -66,8 +66,14 @@ TEST_F(BillPrint, FormatsTheWindowRefusesSayWhyAndStillLogTheRightOnes) {
     } cases[] = {
         {"2", "Printing format is not allowd here.", 1},
         {"3", "Printing format is not allowd here.", 1},
-        {"99", "Either selected printing format is not valid OR format not selected.", 1},
-        {"", "Either selected printing format is not valid OR format not selected.", 1},
+        {"99",
+         "Either selected printing format is not valid OR format not selected.\nThe format of each "
+         "bill is chosen in Utilities > Document Print Format Setting - Windows.",
+         1},
+        {"",
+         "Either selected printing format is not valid OR format not selected.\nThe format of each "
+         "bill is chosen in Utilities > Document Print Format Setting - Windows.",
+         1},
     };
     FrmSalCounterTP& w = showBill();
     for (const auto& c : cases) {

@@ -102,6 +102,25 @@ TEST_F(BillSave, CardAndCashAreTwoLines) {
               (QStringList{"12 1 41.00 1", QStringLiteral("13 1 60.00 %1").arg(pay.cardBank)}));
 }
 
+// A cash bill left on a customer's credit names the customer as its party,
+// as the registers read it; one paid in full stays on the cash account.
+TEST_F(BillSave, ACashBillOnCreditNamesItsCustomer) {
+    BillToSave credit = bill(135, {line(soap, 1, 100)});
+    credit.actId = party;
+    credit.pay.cash = 40;
+    credit.pay.balance = 60;
+    ASSERT_TRUE(save(credit).saved);
+    BillToSave paid = bill(135, {line(soap, 1, 100)});
+    paid.docNo = 2;
+    paid.actId = party;
+    ASSERT_TRUE(save(paid).saved);
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT group_concat(Act1Id, '/') FROM (SELECT Act1Id FROM SP "
+                     "ORDER BY SPId)")
+                  .toString(),
+              QStringLiteral("%1/1").arg(party));
+}
+
 TEST_F(BillSave, ACreditInvoiceDebitsThePartyAndOpensTheBillWiseAdjustment) {
     const SaveOutcome out = save(bill(141, {line(soap, 10, 50)}));
     ASSERT_TRUE(out.saved);

@@ -60,8 +60,12 @@ class BillTemplateLayout : public CounterPrintTest, public testing::WithParamInt
         addLine(returned, 1, 502, 1, 30);
         spId = addBill(135, "A", 7, QDate(2024, 6, 15), 50);
         addLine(spId, 1, 501, 2, 25);
+        ASSERT_TRUE(db::exec(db::cnSec,
+                             "INSERT INTO UserMst (UserId, NewID, UserName) VALUES (3, ?, 'Meena')",
+                             {newId}));
         ASSERT_TRUE(db::exec(db::cnYear,
-                             "UPDATE SP SET CNTId = 21, LinkId = ?, ReturnAmt = 30 WHERE SPId = ?",
+                             "UPDATE SP SET CNTId = 21, LinkId = ?, ReturnAmt = 30, UserId = 3 "
+                             "WHERE SPId = ?",
                              {returned, spId}));
     }
 
@@ -105,8 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                {"Goods returned: 30.00 &nbsp; Tendered: 100.00 &nbsp; Change: 20.00"},
                {"Lane 1", "Comb"}},
         Layout{"RptSlRtl3In-1.rpt",
-               {"Goods returned: 30.00 &nbsp; Tendered: 100.00 &nbsp; Change: 20.00"},
+               {"Goods returned: 30.00 &nbsp; Tendered: 100.00 &nbsp; Change: 20.00",
+                "Billed by: Meena"},
                {"Lane 1"}},
+        // The challan: its return formula, and no more.
+        Layout{"RptDCBill.rpt", {"Goods returned: 0<"}, {"Tendered", "Billed by"}},
         // The customer's address.
         Layout{"RptSalRetl9.rpt", {kAddress, "Goods returned: 0<"}, {"Tendered", "Asha"}},
         Layout{"RptSalRetl3.rpt", {kAddress, "Asha Kulkarni"}, {"Tendered"}},

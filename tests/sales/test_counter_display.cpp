@@ -81,6 +81,18 @@ TEST_F(CounterDisplay, ALinkedReturnShowsWhatTheCustomerPaysOrGetsBack) {
     }
 }
 
+// Goods returned that met a credit invoice's net left its posting no line
+// on the party: the shown invoice still names its party to the payment.
+TEST_F(CounterDisplay, ACreditInvoiceWithoutAPartyLineShowsItsParty) {
+    const qint32 party = companies.addAccount(newId, "Ramesh Traders", 4);
+    const qint32 bill = addBill(141, "A", ++lastNo, QDate(2024, 6, 15));
+    addLine(bill, 1, 501, 1, 100);
+    db::exec(db::cnYear, "UPDATE SP SET Act1Id = ?, ReturnAmt = 100 WHERE SPId = ?", {party, bill});
+    FrmSalCounterTP& w = open(sales::DecideOfDocId(141));
+    w.DispDoc(bill);
+    EXPECT_EQ(w.lngActIdPub, party);
+}
+
 TEST_F(CounterDisplay, LineTaxAndAmountFollowTheTaxPickingOption) {
     const struct {
         char taxSys;

@@ -163,3 +163,21 @@ TEST_F(CounterGrid, ALineOfAmountZeroCannotBeLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cancel throws the bill away: a line left without an amount is no reason
+// to stop it.
+TEST_F(CounterGrid, CancelClearsALineOfAmountZeroWithoutAsking) {
+    FrmSalCounterTP& w = open();
+    fill(w);
+    w.Fg->setRow(1);
+    w.Fg->setCol(colQty);
+    w.Fg->setTextMatrix(1, colQty, "0");
+    w.Fg->setTextMatrix(1, colAmount, "0.00");
+    w.CmdCancel->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    EXPECT_TRUE(w.Fg->TextMatrix(1, colPrdId).isEmpty());
+}
+
+}  // namespace

@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
 
 #include "core/posting_balance.h"
 #include "counter_fixture.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
 #include "platform/ui/flexgrid.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -197,6 +200,60 @@ TEST_F(CounterSave, GoodsBroughtBackByANonCustomerSaveNothing) {
     EXPECT_EQ(w.lngRFSId, 7);
     EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "300.00");
     EXPECT_EQ(scalar(db::cnWork, "SELECT count(*) FROM SPT").toInt(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A bill on credit: the payment opens on the balance, the limit read is the
+// chosen account's own; the walk-in bill after it carries no party of it.
+TEST_F(CounterSave, ACreditBillLeavesNoPartyToTheNextBill) {
+    const qint32 party = companies.addAccount(newId, "Ramesh Traders", 4);
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "INSERT INTO ActLimit (ActLimitId, NewId, ActLimitDr, ActId) VALUES (1, "
+                         "?, 20000, ?)",
+                         {newId, party}));
+    account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
+        dialog.ChZero->setChecked(true);
+        dialog.CmdSaveClose_Click();
+    });
+    FrmSalCounterTP& w = open(1);
+    putLine(w, "120.00");
+    w.optCredit->click();
+    frmPayMode::setResponder([party](frmPayMode& d) {
+        EXPECT_EQ(d.txtBalance->text().toDouble(), 120);
+        EXPECT_EQ(d.txtCash->text().toDouble(), 0);
+        d.cmbAct->setCurrentIndex(d.cmbAct->findData(party));
+        d.cmdSave_Click();
+    });
+    w.CmdSaveNext->click();
+    ASSERT_EQ(bills(), 1);
+    putLine(w, "50.00");
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    w.CmdSaveNext->click();
+    account_masters::FrmBilAdjDoc::setResponder({});
+    ASSERT_EQ(bills(), 2);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT PartyId FROM SF1 ORDER BY SF1Id").toInt(), party);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT PartyId FROM SF1 ORDER BY SF1Id DESC").toInt(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// On a company without bills, the bill just saved is the previous bill that
+// Alt+F5 prints.
+TEST_F(CounterSave, AltF5PrintsTheBillJustSaved) {
+    FrmSalCounterTP& w = open(1);
+    putLine(w, "120.00");
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    w.CmdSaveNext->click();
+    ASSERT_EQ(bills(), 1);
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.txtBarCode, Qt::Key_F5, Qt::AltModifier);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Either selected printing format is not valid"));
 }
 
 }  // namespace

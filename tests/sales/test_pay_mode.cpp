@@ -203,3 +203,23 @@ TEST_F(PayMode, TheCaptionsLettersBelongToTheirBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The balance typed stays when the cashier leaves it by Enter, and the
+// account already offered stays chosen.
+TEST_F(PayMode, TheBalanceTypedStaysOnEnterWithTheAccountOffered) {
+    caller.lngActIdPub = party;
+    auto d = open("100.00");
+    d->show();
+    d->activateWindow();
+    d->txtBalance->setFocus();
+    d->txtBalance->selectAll();
+    QTest::keyClicks(d->txtBalance, "100");
+    QTest::keyClick(d->txtBalance, Qt::Key_Return);
+    EXPECT_EQ(d->txtBalance->text().toDouble(), 100);
+    EXPECT_EQ(d->txtCash->text().toDouble(), 0);
+    EXPECT_EQ(d->cmbAct->currentData().toInt(), party);
+}
+
+}  // namespace

@@ -143,6 +143,25 @@ TEST_F(ReturnWithBill, AFailingReturnLeavesNeitherBillNorReturn) {
     EXPECT_EQ(count(db::cnWork, "SELECT count(*) FROM SPDetT"), 1);
 }
 
+// The refund and the bill's line that meets it name one account: a refund
+// credited to the customer is met on the customer's line, not in cash.
+TEST_F(ReturnWithBill, ACreditRefundIsMetOnTheCustomersLine) {
+    addScratch(kScratch, "R", 1, 2);
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "UPDATE SPT SET Grp1Id = 4, Act1Id = ?, PayCredit = 100 WHERE SPId = ?",
+                         {party, kScratch}));
+    BillToSave b = billWithReturn(kScratch, 2);
+    b.actId = party;
+    const SaveOutcome out = save(b);
+    ASSERT_TRUE(out.saved);
+    const qint32 retFile1 =
+        scalar(db::cnYear, "SELECT File1Id FROM SP WHERE SPId = ?", {out.keys.returnSpId}).toInt();
+    EXPECT_EQ(postedLines(retFile1), (QStringList{QStringLiteral("14 2 100.00 %1").arg(party)}));
+    EXPECT_EQ(postedLines(out.keys.file1Id),
+              (QStringList{"12 1 200.00 1", QStringLiteral("14 1 100.00 %1").arg(party)}));
+    EXPECT_EQ(imbalance(out.keys.file1Id), 0);
+}
+
 TEST_F(ReturnWithBill, BatchRowsAreFoundByRetailCode) {
     db::exec(db::cnYear, "INSERT INTO PrdEnt (PrdEntId, PrdId, RgEntNo) VALUES (3, ?, 'soap1')",
              {soap});

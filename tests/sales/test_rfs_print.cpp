@@ -89,7 +89,9 @@ TEST_F(RfsPrint, TheOwnBillWithoutPrintSettingsPrintsNothing) {
     setPrnFrmt(2, "4");
     boxes.answer(platform::vbOK);
     saveAndPrint(1);
-    EXPECT_EQ(boxes.last().prompt, "Please define settings of bill printing.");
+    EXPECT_EQ(boxes.last().prompt,
+              "Please define settings of bill printing.\nThey are set in Utilities > Print Bill "
+              "Setting.");
     EXPECT_EQ(boxes.last().title, "Validation message.");
     EXPECT_EQ(saved(), 1);
     EXPECT_TRUE(handOvers.isEmpty());

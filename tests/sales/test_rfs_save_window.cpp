@@ -81,14 +81,27 @@ TEST_F(RfsSaveWindow, F11WithThePaymentCancelledWritesNothing) {
     EXPECT_TRUE(w.isVisible());
 }
 
-TEST_F(RfsSaveWindow, NoCardAccountRefusesEvenACashRefund) {
+// Without a card account a refund on the card is refused, one in cash is not.
+TEST_F(RfsSaveWindow, NoCardAccountRefusesACardRefundOnly) {
     ASSERT_TRUE(Succeeded(db::exec(db::cnMst, "DELETE FROM ActDef2")));
+    payStep = [](frmPayMode& d) {
+        d.txtCard->setText("50.00");
+        d.txtCardNo->setText("4111");
+        d.txtCardName->setText("R. Kumar");
+        d.cmdSave_Click();
+    };
     FrmRFS& w = openWithScratch({{1, 50}});
     boxes.answer(platform::vbOK);
     QTest::keyClick(&w, Qt::Key_F11);
     EXPECT_EQ(boxes.last().prompt, "You had not defined your bank of credit card.");
     EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM SP"), 0);
     EXPECT_TRUE(w.isVisible());
+
+    payStep = [](frmPayMode& d) { d.cmdSave_Click(); };
+    FrmRFS& cash = openWithScratch({{1, 50}});
+    QTest::keyClick(&cash, Qt::Key_F11);
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM SP WHERE DocId = 142"), 1);
 }
 
 TEST_F(RfsSaveWindow, ALineOfAmountZeroIsRefusedWithItsRowCurrent) {

@@ -58,7 +58,9 @@ class TextBillTest : public CounterPrintTest {
 TEST_F(TextBillTest, WithoutMarginSettingsItSaysSoAndWritesNothing) {
     boxes.answer(platform::vbOK);
     EXPECT_FALSE(sales::PrintBill99(bill(2)));
-    EXPECT_EQ(boxes.last().prompt, "Please define settings of bill printing.");
+    EXPECT_EQ(boxes.last().prompt,
+              "Please define settings of bill printing.\nThey are set in Utilities > Print Bill "
+              "Setting.");
     EXPECT_EQ(boxes.last().title, "Validation message.");
     EXPECT_FALSE(QFileInfo::exists(folder.file("SalesBill99.txt")));
     EXPECT_TRUE(handOvers.isEmpty());

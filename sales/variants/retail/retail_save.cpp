@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/doc_numbering.h"
+#include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
@@ -75,6 +76,12 @@ RetailCheck refused(const QString& message, CheckFocus focus, int row = 0,
                     const QString& title = QStringLiteral("Validation message"),
                     int style = platform::vbInformation) {
     return {false, message, title, style, focus, row};
+}
+
+bool accountExists(qint32 actId) {
+    return actId > 0 &&
+           core::IsRecExist(QLatin1String(db::cnMst),
+                            QStringLiteral("Select ActId from ActMst where ActId = ?"), {actId});
 }
 
 double cents(double value) {
@@ -327,6 +334,13 @@ RetailCheck CheckRetailBill(const RetailBill& bill) {
         return refused(QStringLiteral("Bank account for Credit Card not defined.\nPlease define "
                                       "the Bank"),
                        CheckFocus::None, 0, QStringLiteral("Validation Message"));
+    // Credit goes on the account the customer's master row names; one that
+    // names none, or an account since removed, would post to nothing.
+    if (counter && bill.pay == Payment::Credit &&
+        !accountExists(CustomerAccount(bill.header.partyId)))
+        return refused(QStringLiteral("The account of this customer is not found.\nPlease define "
+                                      "the customer's account in the customer master."),
+                       CheckFocus::Party, 0, QStringLiteral("Validation Message"));
     if (!bill.docNoTyped)
         return refused(QStringLiteral("Please enter the document number."), CheckFocus::DocNo);
     const int lines = TradeLineCount(doc);

@@ -359,6 +359,21 @@ TEST_F(TradeScreens, ALineThatFailsItsRowCheckKeepsTheCursor) {
     }
 }
 
+// Cancel throws the document away: a line its quantity forced to 0 is no
+// reason to stop it.
+TEST_F(TradeScreens, CancelAsksNothingOfALineWithoutAnAmount) {
+    addProduct("Pen", "PEN", 10);
+    startNew(TradeKind::Invoice, "K");
+    typeCell(1, 1, "PEN");
+    screen->document().setCellAt(1, 4, "0");
+    screen->document().setCellAt(1, 10, "0.00");
+    at(1, 4);
+    BoxRecorder boxes;
+    screen->CmdCancel->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    EXPECT_TRUE(cell(1, 2).isEmpty());
+}
+
 TEST_F(TradeScreens, AShownInvoiceTakesNoKeys) {
     addDoc(7, "INV", 1, "2024-05-01", {50});
     open(TradeKind::Invoice);

@@ -332,7 +332,9 @@ TEST_F(PosPrint, TheOwnBillPrintsTheScreen) {
     putSoap(none, 1, "Soap", "25");
     boxes.answer(platform::vbOK);
     none.CmdsavePrint->click();
-    EXPECT_EQ(boxes.last().prompt, "Please define settings of bill printing.");
+    EXPECT_EQ(boxes.last().prompt,
+              "Please define settings of bill printing.\nThey are set in Utilities > Print Bill "
+              "Setting.");
     EXPECT_EQ(boxes.last().title, "Validation message.");
     EXPECT_FALSE(QFileInfo::exists(folder.file("SalesBill99.txt")));
     EXPECT_EQ(bills(), 1);  // saved all the same

@@ -116,8 +116,9 @@ TEST_F(PosSave, TheChecksRefuseInOrderAndWriteNothing) {
     EXPECT_TRUE(sales::ValidateBill(valid(), sales::variants::PosBillChecks(false, 0)).ok);
 }
 
-// A receipt account the company has not defined refuses the bill before
-// its number is looked at; the card bank speaks first, the gift voucher last.
+// A receipt account the company has not defined refuses the bill paid that
+// way before its number is looked at; the card bank speaks first, the gift
+// voucher last.
 TEST_F(PosSave, MissingReceiptAccountsRefuseBeforeTheNumber) {
     const struct {
         const char* spoil;
@@ -134,6 +135,7 @@ TEST_F(PosSave, MissingReceiptAccountsRefuseBeforeTheNumber) {
     b.docId = 135;
     b.docNo = 0;
     b.docDate = QDate(2024, 6, 15);
+    b.pay.card = b.pay.cheque = b.pay.giftVoucher = 10;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prompt);
         ASSERT_TRUE(db::exec(db::cnMst, "DELETE FROM ActDef2"));

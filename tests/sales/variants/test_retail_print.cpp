@@ -90,7 +90,9 @@ TEST_F(RetailPrint, WithoutMarginSettingsNothingIsPrinted) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     screen->CmdPrint->click();
-    EXPECT_EQ(boxes.last().prompt, "Please define settings of bill printing.");
+    EXPECT_EQ(boxes.last().prompt,
+              "Please define settings of bill printing.\nThey are set in Utilities > Print Bill "
+              "Setting.");
     EXPECT_EQ(boxes.last().title, "Validation message.");
     EXPECT_FALSE(QFileInfo::exists(folder.file("SalesBill99.txt")));
     EXPECT_TRUE(handOvers.isEmpty());

@@ -61,6 +61,16 @@ TEST_F(RetailSave, TheFirstFailingCheckIsShownAndNothingWritten) {
         {RetailKind::Counter, "card without a bank",
          [](RetailBillScreen& s) { s.optCard->click(); },
          "Bank account for Credit Card not defined.\nPlease define the Bank", "Validation Message"},
+        {RetailKind::Counter, "credit on a removed account (the customer still found)",
+         [](RetailBillScreen&) { db::exec(db::cnCnt, "Update CNTMst set ActId = 9999"); },
+         "The account of this customer is not found.\nPlease define the customer's account in the "
+         "customer master.",
+         "Validation Message"},
+        {RetailKind::Counter, "credit on a customer without an account (last: not found again)",
+         [](RetailBillScreen&) { db::exec(db::cnCnt, "Update CNTMst set ActId = 0"); },
+         "The account of this customer is not found.\nPlease define the customer's account in the "
+         "customer master.",
+         "Validation Message"},
     };
     for (const Case& c : cases) {
         bill(c.kind, {100});
