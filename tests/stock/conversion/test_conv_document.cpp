@@ -33,6 +33,20 @@ sc::ConvDocument withInput(const QList<sc::ConvLine>& lines) {
     return doc;
 }
 
+// Three saved lines of 1, 2 and 3 packs, ids 41 to 43.
+sc::ConvDocument threeSavedLines() {
+    sc::ConvDocument doc;
+    QList<sc::ConvLine> lines;
+    for (int i = 1; i <= 3; ++i) {
+        sc::ConvLine l = outLine(1, i);
+        l.set(sc::ccSr, QString::number(i));
+        l.set(sc::ccDetId, QString::number(40 + i));
+        lines << l;
+    }
+    doc.SetLines(lines);
+    return doc;
+}
+
 }  // namespace
 
 TEST(ConvDocument, InputQuantityAndRateFollowTheLinesContent) {
@@ -235,15 +249,7 @@ TEST(ConvDocument, KeyGatesAndRowLeaveCheck) {
 }
 
 TEST(ConvDocument, RemovingALineKeepsTheSerialsAndListsItsId) {
-    sc::ConvDocument doc;
-    QList<sc::ConvLine> lines;
-    for (int i = 1; i <= 3; ++i) {
-        sc::ConvLine l = outLine(1, i);
-        l.set(sc::ccSr, QString::number(i));
-        l.set(sc::ccDetId, QString::number(40 + i));
-        lines << l;
-    }
-    doc.SetLines(lines);
+    sc::ConvDocument doc = threeSavedLines();
     doc.RemoveLine(2);
     ASSERT_EQ(doc.LineCount(), 3);
     EXPECT_EQ(doc.line(1).cell(sc::ccSr), "1");
@@ -258,15 +264,7 @@ TEST(ConvDocument, RemovingALineKeepsTheSerialsAndListsItsId) {
 }
 
 TEST(ConvDocument, TheLineRemovedLastComesBackWhereItStood) {
-    sc::ConvDocument doc;
-    QList<sc::ConvLine> lines;
-    for (int i = 1; i <= 3; ++i) {
-        sc::ConvLine l = outLine(1, i);
-        l.set(sc::ccSr, QString::number(i));
-        l.set(sc::ccDetId, QString::number(40 + i));
-        lines << l;
-    }
-    doc.SetLines(lines);
+    sc::ConvDocument doc = threeSavedLines();
     EXPECT_EQ(doc.RestoreRemovedLine(), 0);  // nothing removed yet
     doc.RemoveLine(3);
     doc.RemoveLine(1);
