@@ -27,6 +27,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 
@@ -88,9 +89,8 @@ void VoucherScreen::buildControls() {
     dropApostrophe(TxtDocNo[0]);
     TxtDocNo[1]->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtDocNo[1]));
-    // Arrows drawn as text: no symbol font is needed to show them.
-    cmdUp = Named(new QPushButton(QStringLiteral("\u25B2")), "cmdUp");
-    cmdDown = Named(new QPushButton(QStringLiteral("\u25BC")), "cmdDown");
+    cmdUp = platform::SeriesUpButton();
+    cmdDown = platform::SeriesDownButton();
     DTPDate = picker("DTPDate");
     txtActCode = Named(new QLineEdit, "txtActCode");
     dropApostrophe(txtActCode);

@@ -23,4 +23,12 @@ QPushButton* NamedButton(const char* name, const char* caption) {
     return Named(new QPushButton(QLatin1String(caption)), name);
 }
 
+QPushButton* SeriesUpButton() {
+    return Named(new QPushButton(QStringLiteral("\u25B2")), "cmdUp");
+}
+
+QPushButton* SeriesDownButton() {
+    return Named(new QPushButton(QStringLiteral("\u25BC")), "cmdDown");
+}
+
 }  // namespace platform

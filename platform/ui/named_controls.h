@@ -1,7 +1,8 @@
 #pragma once
 // The controls the document screens make by the dozen, each named as it is
 // created: a text box, a date picker showing dd/MM/yyyy with its calendar,
-// and a command button with its caption.
+// a command button with its caption, and the two buttons that step through
+// a series of saved documents.
 
 class QDateEdit;
 class QLineEdit;
@@ -12,5 +13,10 @@ namespace platform {
 QLineEdit* NamedBox(const char* name);
 QDateEdit* NamedPicker(const char* name);
 QPushButton* NamedButton(const char* name, const char* caption);
+
+// "cmdUp" and "cmdDown", captioned with arrows drawn as text: the symbol font
+// whose letters "p" and "q" showed arrows is not there to draw them.
+QPushButton* SeriesUpButton();
+QPushButton* SeriesDownButton();
 
 }  // namespace platform

@@ -27,6 +27,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/trade/trade_party.h"
@@ -95,8 +96,8 @@ void PurDocScreen::buildControls() {
     TxtDocPrefix = box("TxtDocPrefix", 20);
     TxtDocNo = box("TxtDocNo");
     DTPDate = picker("DTPDate");
-    cmdUp = button("cmdUp", "p");
-    cmdDown = button("cmdDown", "q");
+    cmdUp = platform::SeriesUpButton();
+    cmdDown = platform::SeriesDownButton();
     TxtParty = box("TxtParty");
     CmbParty = Named(new QComboBox, "CmbParty");
     CmbParty->setEditable(true);

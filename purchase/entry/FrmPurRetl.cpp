@@ -25,6 +25,7 @@
 #include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_totals.h"
@@ -126,8 +127,12 @@ void FrmPurRetl::buildHeader() {
     lblDocNo = caption(QStringLiteral("Doc. No."), this);
     TxtDocPrefix = new QLineEdit(this);
     TxtDocNo = new QLineEdit(this);
-    cmdUp = button(QStringLiteral("^"), this);
-    cmdDown = button(QStringLiteral("v"), this);
+    cmdUp = platform::SeriesUpButton();
+    cmdDown = platform::SeriesDownButton();
+    for (QPushButton* b : {cmdUp, cmdDown}) {
+        b->setParent(this);
+        b->setAutoDefault(false);
+    }
     lblDate = caption(QStringLiteral("Date"), this);
     DTPDate = datePicker(this);
     lblDueDt = caption(QStringLiteral("Due Days"), this);

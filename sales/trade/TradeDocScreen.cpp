@@ -87,8 +87,8 @@ void TradeDocScreen::buildIdentity() {
     TxtDocPrefix = box("TxtDocPrefix");
     TxtDocNo = box("TxtDocNo");
     DTPDate = picker("DTPDate");
-    cmdUp = button("cmdUp", "p");
-    cmdDown = button("cmdDown", "q");
+    cmdUp = platform::SeriesUpButton();
+    cmdDown = platform::SeriesDownButton();
 }
 
 void TradeDocScreen::buildHeader() {

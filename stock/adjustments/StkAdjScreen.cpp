@@ -25,6 +25,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/twips.h"
 #include "stock/adjustments/screen_keys.h"
 
@@ -55,8 +56,8 @@ void StkAdjScreen::buildControls() {
     DTPDate = Named(new QDateEdit, "DTPDate");
     DTPDate->setCalendarPopup(true);
     DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    cmdUp = NamedButton("cmdUp", "p");
-    cmdDown = NamedButton("cmdDown", "q");
+    cmdUp = platform::SeriesUpButton();
+    cmdDown = platform::SeriesDownButton();
     CmdNew = NamedButton("CmdNew", "&New");
     CmdEdit = NamedButton("CmdEdit", "&Edit");
     CmdDelete = NamedButton("CmdDelete", "&Delete");

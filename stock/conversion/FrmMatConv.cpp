@@ -35,6 +35,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/entry/purchase_load.h"
@@ -86,8 +87,8 @@ void FrmMatConv::buildControls() {
     DTPDate = Named(new QDateEdit, "DTPDate");
     DTPDate->setCalendarPopup(true);
     DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    cmdUp = button("cmdUp", "p");
-    cmdDown = button("cmdDown", "q");
+    cmdUp = platform::SeriesUpButton();
+    cmdDown = platform::SeriesDownButton();
     TxtParty = Named(new QLineEdit, "TxtParty");
     TxtParty->setMaxLength(20);
     CmbParty = Named(new QComboBox, "CmbParty");

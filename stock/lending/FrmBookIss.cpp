@@ -32,6 +32,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/party_lookup.h"
@@ -82,8 +83,10 @@ void FrmBookIss::buildControls() {
     TxtDocPrefix = platform::Named(new QLineEdit(this), "TxtDocPrefix");
     TxtDocPrefix->setMaxLength(20);
     TxtDocNo = platform::Named(new QLineEdit(this), "TxtDocNo");
-    cmdUp = button(this, "cmdUp", QStringLiteral("p"));
-    cmdDown = button(this, "cmdDown", QStringLiteral("q"));
+    cmdUp = platform::SeriesUpButton();
+    cmdDown = platform::SeriesDownButton();
+    cmdUp->setParent(this);
+    cmdDown->setParent(this);
     DTPDate = platform::Named(new QDateEdit(this), "DTPDate");
     DTPDate->setCalendarPopup(true);
     DTPDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -57,4 +57,22 @@ TEST_F(EveryScreenButtons, HaveAHandlerButThoseKeptWithoutAnAction) {
     EXPECT_TRUE(unwired.isEmpty()) << unwired.join('\n').toStdString();
 }
 
+// The buttons that step through saved documents show arrows, never the
+// letters that stood for arrows in a symbol font.
+TEST_F(EveryScreenButtons, StepThroughTheSeriesUnderArrows) {
+    QStringList lettered;
+    int seen = 0;
+    forEachScreen([&](QWidget* screen, const QString&) {
+        for (const char* name : {"cmdUp", "cmdDown"})
+            if (const auto* button = screen->findChild<QPushButton*>(QLatin1String(name))) {
+                ++seen;
+                if (button->text().size() != 1 || button->text().at(0).isLetter())
+                    lettered << screen->objectName() + " " + name + " \"" + button->text() + "\"";
+            }
+    });
+    lettered.removeDuplicates();
+    EXPECT_GT(seen, 10);
+    EXPECT_TRUE(lettered.isEmpty()) << lettered.join('\n').toStdString();
+}
+
 }  // namespace

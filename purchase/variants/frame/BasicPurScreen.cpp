@@ -29,6 +29,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_store.h"
@@ -93,8 +94,8 @@ BasicPurScreen::~BasicPurScreen() {
 }
 
 void BasicPurScreen::buildHeader() {
-    cmdUp = Named(new QPushButton(QStringLiteral("p")), "cmdUp");
-    cmdDown = Named(new QPushButton(QStringLiteral("q")), "cmdDown");
+    cmdUp = platform::SeriesUpButton();
+    cmdDown = platform::SeriesDownButton();
     for (QPushButton* arrow : {cmdUp, cmdDown})
         arrow->setFont(QFont(QStringLiteral("Wingdings 3")));
     TxtDocPrefix = textBox("TxtDocPrefix", true);

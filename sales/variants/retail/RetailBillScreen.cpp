@@ -96,8 +96,8 @@ void RetailBillScreen::buildIdentity() {
     TxtDocPrefix = box("TxtDocPrefix");
     TxtDocNo = box("TxtDocNo");
     DTPDate = picker("DTPDate");
-    cmdUp = button("cmdUp", "p");
-    cmdDown = button("cmdDown", "q");
+    cmdUp = platform::SeriesUpButton();
+    cmdDown = platform::SeriesDownButton();
     for (QPushButton* arrow : {cmdUp, cmdDown})
         arrow->setFont(QFont(QStringLiteral("Wingdings 3")));
 }
