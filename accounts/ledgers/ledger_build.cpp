@@ -7,6 +7,7 @@
 #include "accounts/ledgers/ledger_rows.h"
 #include "core/balance_engine.h"
 #include "core/doc_types.h"
+#include "core/drill_down.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 
@@ -76,8 +77,12 @@ db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r, QVector<P
         p.amt = NumVal(q.value(10));
         p.rmk1 = TextVal(q.value(11)).trimmed();
         p.rmk2 = TextVal(q.value(12)).trimmed();
-        p.chqNo1 = TextVal(q.value(13));
-        p.chqNo2 = TextVal(q.value(14));
+        // Trade documents keep a line's role code, or an account id, in
+        // ChqNo; only a voucher's ChqNo is a cheque.
+        if (core::IsVoucherKind(p.docId)) {
+            p.chqNo1 = TextVal(q.value(13));
+            p.chqNo2 = TextVal(q.value(14));
+        }
         p.drawnBank1 = q.value(15).toInt();
         p.drawnBank2 = q.value(16).toInt();
         p.grp1Id = q.value(18).toInt();
