@@ -619,6 +619,28 @@ db::Result postReturn(SaveState& s, BillWiseStep& billWise) {
     return r;
 }
 
+db::Result writeAccountsLink(SaveState& s) {
+    if (!DocumentPosts(s.bill.docId)) return {};
+    s.stage = 7;
+    return writeLink(s, 1, s.keys.file1Id, &s.keys.mdl1Id);
+}
+
+db::Result writeStockLink(SaveState& s) {
+    s.stage = 9;
+    return writeLink(s, 2, s.keys.sf1Id, &s.keys.mdl2Id);
+}
+
+// The two link rows in the order the rules ask; a new bill's rows take
+// their keys in that order, a saved bill's keep theirs.
+db::Result writeLinks(SaveState& s) {
+    if (s.rules.stockLinkFirst) {
+        if (db::Result r = writeStockLink(s); !r) return r;
+        return writeAccountsLink(s);
+    }
+    if (db::Result r = writeAccountsLink(s); !r) return r;
+    return writeStockLink(s);
+}
+
 db::Result writeDocument(SaveState& s, BillWiseStep& billWise) {
     s.stage = 1;
     if (db::Result r = placeHeader(s); !r) return r;
@@ -645,11 +667,8 @@ db::Result writeDocument(SaveState& s, BillWiseStep& billWise) {
             return r;
         s.keys.file1Id = posted.file1Id;
         s.keys.packedAct = posted.packedAct;
-        s.stage = 7;
-        if (db::Result r = writeLink(s, 1, s.keys.file1Id, &s.keys.mdl1Id); !r) return r;
     }
-    s.stage = 9;
-    if (db::Result r = writeLink(s, 2, s.keys.sf1Id, &s.keys.mdl2Id); !r) return r;
+    if (db::Result r = writeLinks(s); !r) return r;
     return postReturn(s, billWise);
 }
 

@@ -107,6 +107,9 @@ struct SaveRules {
     // The keys continue past the counts of TblIds, written with the keys
     // used (sales/counted_keys).
     bool countsKeys = false;
+    // The stock link row is written before the accounts link, so that a
+    // new bill's stock link takes the lower key.
+    bool stockLinkFirst = false;
     // A member's own writes once the document stands under its keys, in the
     // bill's transaction: rows of the year file written there, writes owed
     // to other files added to the bill's record of them. A failure rolls the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -226,6 +227,42 @@ TEST_F(BillSave, AnEditedBillKeepsItsKeysAndRewritesItsRows) {
     EXPECT_EQ(scalar(db::cnYear, "SELECT group_concat(IncAmt) FROM Incen").toString(), "2.0");
     EXPECT_EQ(postedLines(first.keys.file1Id),
               (QStringList{QStringLiteral("13 1 120.00 %1").arg(pay.cardBank)}));
+}
+
+// The rules choose which link row a new bill writes first, and so which
+// takes the lower key; an edit keeps both rows under their keys.
+TEST_F(BillSave, TheLinkRowsTakeTheirKeysInTheOrderTheRulesAsk) {
+    const auto linkOf = [this](qint64 id) {
+        return scalar(db::cnYear,
+                      "SELECT EngnId || ':' || EngnFrTrnId FROM MdlsDefM WHERE MdlDefMId = ?", {id})
+            .toString();
+    };
+    for (const bool stockFirst : {false, true}) {
+        SCOPED_TRACE(stockFirst);
+        sales::SaveRules rules;
+        rules.stockLinkFirst = stockFirst;
+        BillToSave b = bill(135, {line(soap, 1, 50)});
+        const SaveOutcome first = save(b, rules);
+        ASSERT_TRUE(first.saved);
+        const qint64 lower = std::min(first.keys.mdl1Id, first.keys.mdl2Id);
+        EXPECT_EQ(first.keys.mdl2Id == lower, stockFirst);
+        EXPECT_EQ(std::max(first.keys.mdl1Id, first.keys.mdl2Id), lower + 1);
+        EXPECT_EQ(linkOf(first.keys.mdl1Id), QStringLiteral("1:%1").arg(first.keys.file1Id));
+        EXPECT_EQ(linkOf(first.keys.mdl2Id), QStringLiteral("2:%1").arg(first.keys.sf1Id));
+
+        b.newBill = false;
+        b.edited = true;
+        b.spId = first.keys.spId;
+        const SaveOutcome again = save(b, rules);
+        ASSERT_TRUE(again.saved);
+        EXPECT_EQ(again.keys.mdl1Id, first.keys.mdl1Id);
+        EXPECT_EQ(again.keys.mdl2Id, first.keys.mdl2Id);
+        EXPECT_EQ(linkOf(again.keys.mdl1Id), QStringLiteral("1:%1").arg(first.keys.file1Id));
+        EXPECT_EQ(linkOf(again.keys.mdl2Id), QStringLiteral("2:%1").arg(first.keys.sf1Id));
+        EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM MdlsDefM WHERE MdlFrTrnId = ?",
+                        {first.keys.spId}),
+                  2);
+    }
 }
 
 TEST_F(BillSave, AChangedBillLeftWithoutCreditRemovesItsBillWiseItems) {

@@ -1,7 +1,5 @@
 #include "sales/variants/mrp/mrp_save.h"
 
-#include <utility>
-
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/posting_balance.h"
@@ -96,18 +94,6 @@ db::Result writeLineDefaults(qint32 spId) {
                     {platform::vb::StoredDate(core::Today()), spId});
 }
 
-// A new bill's link rows take their keys stock link first, then the
-// accounts link; the counter's save writes them the other way round, so the
-// two rows exchange what they point to.
-db::Result stockLinkFirst(const SavedKeys& keys) {
-    if (keys.mdl2Id < keys.mdl1Id) return {};
-    const QString sql = QStringLiteral(
-        "Update MdlsDefM set EngnId = ?, EngnFrTrnId = ?, EngnToTrnId = ? where MdlDefMId = ?");
-    if (db::Result r = db::exec(db::cnYear, sql, {2, keys.sf1Id, keys.sf1Id, keys.mdl1Id}); !r)
-        return r;
-    return db::exec(db::cnYear, sql, {1, keys.file1Id, keys.file1Id, keys.mdl2Id});
-}
-
 void informative(const QString& text) {
     platform::ErrorBox(text, platform::vbInformation, QStringLiteral("Informative message"));
 }
@@ -144,6 +130,7 @@ SaveRules MrpSaveRules(const MrpBill& bill, const MrpSaveFigures& figures) {
     rules.pointOfSale = true;
     rules.panelPayment = true;
     rules.countsKeys = true;
+    rules.stockLinkFirst = true;
     const qint16 newId = core::ctx().intNewId, oldId = core::ctx().intOldId;
     MrpPointsRow points;
     points.cntId = bill.header.cntId;
@@ -151,14 +138,11 @@ SaveRules MrpSaveRules(const MrpBill& bill, const MrpSaveFigures& figures) {
     points.billAmt = figures.roundNet;
     points.earned = bill.points.earned;
     points.clp = bill.payment.clp;
-    const bool newBill = bill.spId == 0;
-    rules.inTransaction = [points, newId, oldId, newBill](const SavedKeys& keys,
-                                                          core::pending::Pending& pending) mutable {
+    rules.inTransaction = [points, newId, oldId](const SavedKeys& keys,
+                                                 core::pending::Pending& pending) mutable {
         if (const db::Result zero = variants::ZeroUnwrittenColumns(keys.spId, true); !zero)
             return zero;
         if (const db::Result lines = writeLineDefaults(keys.spId); !lines) return lines;
-        if (newBill)
-            if (const db::Result links = stockLinkFirst(keys); !links) return links;
         if (const db::Result category = SaveCustCategory(points.cntId, newId, oldId); !category)
             return category;
         points.spId = keys.spId;
@@ -232,8 +216,6 @@ MrpSaveOutcome SaveMrpBill(const MrpBill& bill, const MrpSaveFigures& figures) {
     const SaveOutcome saved = SaveBill(b, MrpSaveRules(bill, figures), billWise);
     out.saved = saved.saved;
     out.keys = saved.keys;
-    // The link rows as they stand after their exchange.
-    if (b.newBill && out.keys.mdl1Id < out.keys.mdl2Id) std::swap(out.keys.mdl1Id, out.keys.mdl2Id);
     out.failure = saved.failure;
     out.pointsStep = saved.afterCommit;
     return out;
