@@ -23,7 +23,7 @@ void RptNewTax::Load() {
 void RptNewTax::Populate() {
     BillSelection selection = PeriodSelection();
     if (dblTaxPer >= 0) selection.taxPercent = dblTaxPer;
-    selection.rateOnSTRate = true;
+    selection = CustomSelection(selection);
     StartProgress(selection);
     const bool excise = intDecideCol == 0;
     qint64 rowNo = 1;

@@ -50,6 +50,11 @@ void SetCustomBillAmounts(const BillHeader& header, CustomAmounts& bill) {
     bill.BillAmt = bill.AddVal + bill.RoundVal + bill.TypeVal + bill.TaxVal - bill.LessVal;
 }
 
+BillSelection CustomSelection(BillSelection selection) {
+    selection.rateOnSTRate = true;
+    return selection;
+}
+
 bool CustomBillListed(const QString& billTaxType, const QString& strTaxType, bool exciseLayout) {
     return exciseLayout || strTaxType == QLatin1String("All Tax") || strTaxType == billTaxType;
 }
@@ -62,23 +67,14 @@ db::Result ComputeCustom(const BillSelection& selection, const CustomRun& run,
     BillLine lastLine;
     PartyLookup parties;
     SelectionWalk walk;
-    qint32 billKey = 0;
     walk.onLine = [&](const BillHeader& header, const BillLine& line) {
-        if (run.rule.add)
-            run.rule.add(header, line, header.SpId != billKey, bill.amounts);
-        else
-            CalcCustomFUR(header, line, run.strTaxType, bill.amounts);
-        billKey = header.SpId;
+        CalcCustomFUR(header, line, run.strTaxType, bill.amounts);
         lastLine = line;
         if (onLine) onLine();
     };
     walk.onBillEnd = [&](const BillHeader& header) {
-        if (run.rule.capture) {
-            run.rule.capture(header, lastLine, &bill.taxType, &bill.taxPer);
-        } else {
-            bill.taxType = LineTaxTypeCode(lastLine.TaxType);
-            bill.taxPer = QString::number(Value(lastLine.STRate));
-        }
+        bill.taxType = LineTaxTypeCode(lastLine.TaxType);
+        bill.taxPer = QString::number(Value(lastLine.STRate));
         if (CustomBillListed(bill.taxType, run.strTaxType, run.exciseLayout)) {
             AddInto(sums, bill.amounts);
             bill.SpId = header.SpId;

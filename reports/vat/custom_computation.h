@@ -55,17 +55,13 @@ void SetCustomBillAmounts(const BillHeader& header, CustomAmounts& bill);
 // Whether a bill of this type gets a row (and counts in the totals).
 bool CustomBillListed(const QString& billTaxType, const QString& strTaxType, bool exciseLayout);
 
-// How a custom run adds a line to its bill (firstLine: the bill's first)
-// and reads the tax type and rate a bill takes from its last line.
-struct CustomLineRule {
-    std::function<void(const BillHeader&, const BillLine&, bool firstLine, CustomAmounts&)> add;
-    std::function<void(const BillHeader&, const BillLine&, QString* type, QString* rate)> capture;
-};
+// The selection as the custom computation reads it: the percentage is the
+// line's own rate for every kind.
+BillSelection CustomSelection(BillSelection selection);
 
 struct CustomRun {
     QString strTaxType;
     bool exciseLayout = false;
-    CustomLineRule rule;  // empty: the window's (CalcCustomFUR, the line's type and STRate)
 };
 
 // The custom computation of a selection: every listed bill handed to onBill,

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/file_dialog.h"
+#include "reports/vat/custom_computation.h"
 #include "reports/vat/selection_progress.h"
 #include "reports/vat/step_failure.h"
 #include "reports/vat/xlsx_file.h"
@@ -40,7 +41,8 @@ QString FallbackSheetPath() {
 void WriteTaxSheet(const SheetRequest& request, bool custom, QProgressBar* progress) {
     QFile::remove(FallbackSheetPath());
     // A failed count shows the bar at 0 of 1; the run reports the failure.
-    const std::function<void()> step = SelectionLineSteps(request.selection, progress);
+    const std::function<void()> step = SelectionLineSteps(
+        custom ? CustomSelection(request.selection) : request.selection, progress);
     SheetGrid grid;
     const platform::db::Result run =
         custom ? ExlPrintCustom(request, &grid, step) : ExlPrint(request, &grid, step);

@@ -177,24 +177,6 @@ void WriteCustomTotals(SheetGrid& grid, int row, const CustomAmounts& totals, in
     WriteCustomAmounts(cells, totals, excise);
 }
 
-CustomLineRule SheetCustomRule(const SheetRequest& request) {
-    auto headerTaxTaken = std::make_shared<bool>(false);
-    CustomLineRule rule;
-    rule.add = [request, headerTaxTaken](const BillHeader& header, const BillLine& line,
-                                         bool firstLine, CustomAmounts& bill) {
-        if (firstLine) *headerTaxTaken = false;
-        SheetCustomLine(header, line, request.options, request.strTaxType, headerTaxTaken.get(),
-                        bill);
-    };
-    rule.capture = [options = request.options](const BillHeader& header, const BillLine& line,
-                                               QString* type, QString* rate) {
-        const SheetLineTax tax = ReadSheetLineTax(header, line, options, false);
-        *type = tax.letter;
-        *rate = RateText(tax.rate);
-    };
-    return rule;
-}
-
 }  // namespace
 
 void WriteSheetHeading(SheetGrid& grid, const SheetRequest& request) {
@@ -244,8 +226,10 @@ db::Result ExlPrintCustom(const SheetRequest& request, SheetGrid* grid,
     for (const QString& header : CustomHeaders(optType, excise)) headers.text(header);
     int row = kFirstBillRow;
     CustomAmounts totals;
+    // The bills and figures of the custom window, so that the sheet shows
+    // what the window shows.
     const db::Result run = ComputeCustom(
-        request.selection, {request.strTaxType, excise, SheetCustomRule(request)},
+        CustomSelection(request.selection), {request.strTaxType, excise},
         [&](const CustomBill& bill) { WriteCustomRow(*grid, row++, bill, optType, excise); },
         &totals, onLine);
     WriteCustomTotals(*grid, row, totals, optType, excise);

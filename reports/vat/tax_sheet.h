@@ -12,9 +12,16 @@
 #include "platform/db.h"
 #include "reports/vat/bill_selection.h"
 #include "reports/vat/sheet_grid.h"
-#include "reports/vat/sheet_line_step.h"
 
 namespace reports::vat {
+
+// The dialog's tax picking and tax position as read for the run; both sheets
+// show their window's figures, which do not depend on them.
+struct SheetTaxOptions {
+    int optType = 1;     // report kind
+    int intTaxPos = 0;   // 1: the bill header's rate and tax (purchase kinds)
+    int intTaxPick = 0;  // 1, 2 tax as stored; 3 rate includes tax
+};
 
 struct SheetRequest {
     BillSelection selection;  // the period, kind and percentage filter

@@ -9,9 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QTreeWidget>
 #include <memory>
 
+#include "list_rows.h"
 #include "platform/ui/file_dialog.h"
+#include "reports/vat/RptNewTax.h"
 #include "reports/vat/rptTaxReportNew.h"
 #include "reports/vat/sheet_output.h"
 #include "reports/vat/tax_computation.h"
@@ -192,6 +196,55 @@ TEST_F(TaxSheet, CustomLayoutsAndTheirTotalsRows) {
     SheetGrid purchaseTax;
     ASSERT_TRUE(ExlPrintCustom(request(2), &purchaseTax).ok());
     EXPECT_EQ(RowTexts(purchaseTax, 11, "C", "E"), (QStringList{" ", "", "Total"}));
+}
+
+// The custom window and its workbook from the same dialog choices: a
+// purchase at 5 % VAT (its rate and tax on the line, the sale-rate method in
+// PrdExt5) and a sale show the same tax type, rate, tax and bill amount.
+TEST_F(TaxSheet, CustomSheetShowsTheCustomWindowsFigures) {
+    const qint32 purchase = addBill(134, "2024-05-01", {}, party, party);
+    addLine(purchase, {"1", 5, 165, 1, 3300, 0});
+    ASSERT_TRUE(
+        db::exec(db::cnYear, "Update SPDet set PrdExt5 = '2' where SPId = ?", {purchase}).ok());
+    addLine(addBill(2, "2024-05-02", {}, party, party), {"1", 5, 50, 2, 500, 0});
+    auto dialog = std::make_unique<rptTaxReportNew>();
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->DTPFrDt->setDate(QDate(2024, 4, 1));
+    dialog->DTPToDt->setDate(QDate(2025, 3, 31));
+    dialog->intTaxPos = 1;
+    dialog->intTaxPick = 1;
+    dialog->optCustom->click();
+    dialog->txtTaxPer->setText("5");
+    platform::setFileChooser(
+        [&](const platform::FileDialogRequest&) { return folder.file("custom.xlsx"); });
+    struct Case {
+        QRadioButton* kind;
+        QString amountColumns;  // the sheet's Tax Type to Bill Amount
+        QStringList figures;
+    };
+    QSet<QWidget*> seen;
+    for (const Case& c : {Case{dialog->optPurchase, "HK", {"VAT", "5", "165.00", "3465.00"}},
+                          Case{dialog->otpSales, "FI", {"VAT", "5", "50.00", "1050.00"}}}) {
+        c.kind->click();
+        dialog->optScreen->click();
+        dialog->cmdOk->click();
+        auto* window = NewWindow<RptNewTax>(seen);
+        ASSERT_NE(window, nullptr);
+        const QStringList shown = Cells(window->lvwsales->topLevelItem(0)).mid(7);
+        EXPECT_EQ(shown, c.figures) << c.amountColumns.toStdString();
+        dialog->OptXls->click();
+        dialog->cmdOk->click();
+        const QMap<QString, QString> cells = ReadXlsxCells(folder.file("custom.xlsx"));
+        const QChar first = c.amountColumns[0];
+        EXPECT_EQ(cells.value(QString(first) + "10"), shown.value(0));
+        EXPECT_EQ(cells.value(QString(QChar(first.unicode() + 1)) + "10"), shown.value(1));
+        for (int i : {2, 3})
+            EXPECT_DOUBLE_EQ(cells.value(QString(QChar(first.unicode() + i)) + "10").toDouble(),
+                             shown.value(i).toDouble())
+                << i;
+    }
+    DeleteResultWindows();
+    platform::setFileChooser({});
 }
 
 // The dialog's OK on "E&xcel": the workbook goes where the save dialog says,
