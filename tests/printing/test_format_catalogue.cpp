@@ -30,10 +30,15 @@ class FormatCatalogue : public print_tests::PrintTest {
         core::ctx().intDocId = 7;
     }
     void addTextFormat(qint16 docId, const QString& number) {
+        removeTextFormat(docId);
         CompanyFixture::exec(CompanyFixture::companyFile("X", newId),
                              "Insert into PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName, "
                              "FrmtListId, FormListId, RptHdng) values (?, ?, 2, ?, ?, 0, 0, '')",
                              {100 + docId, newId, docId, number});
+    }
+    void removeTextFormat(qint16 docId) {
+        CompanyFixture::exec(CompanyFixture::companyFile("X", newId),
+                             "Delete from PrnFrmt where OldId = 2 and DocId = ?", {docId});
     }
 };
 
@@ -172,6 +177,7 @@ TEST_F(FormatCatalogue, CompanysTextFormatOfTheKindIsPrinted) {
     EXPECT_EQ(handOvers.size(), 1);
 
     // The MRP billing screen always prints the format of counter cash bills.
+    removeTextFormat(135);
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     EXPECT_EQ(printing::PrintDocumentInTextMode('L').outcome, PrintOutcome::Refused);

@@ -40,6 +40,8 @@ class PrintOptions : public print_tests::PrintTest {
                      "Insert into FrmtList values (902, 135, 'RptCashB.rpt', 'Cash B', '', 'W')")));
         ASSERT_TRUE(Succeeded(db::exec(
             db::cnDef, "Insert into FrmtList values (903, 135, 'X', 'Neither', '', 'Z')")));
+        // The tests choose the company's formats themselves.
+        ASSERT_TRUE(Succeeded(db::exec(db::cnSet, "Delete from PrnFrmt where DocId = 135")));
     }
 
     void choose(qint16 mode, qint16 frmtListId, const QString& name) {

@@ -68,6 +68,9 @@ class CounterPrintTest : public OneCounterWindow {
     // The company's chosen formats of a kind: 1 the template, 2 the text number.
     void setPrnFrmt(qint16 docId, int kind, const QString& name) {
         ASSERT_TRUE(db::exec(db::cnSet,
+                             "DELETE FROM PrnFrmt WHERE NewId = ? AND OldId = ? AND DocId = ?",
+                             {newId, kind, docId}));
+        ASSERT_TRUE(db::exec(db::cnSet,
                              "INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) "
                              "VALUES ((SELECT coalesce(max(PrnFrmtId), 0) + 1 FROM PrnFrmt), ?, ?, "
                              "?, ?)",

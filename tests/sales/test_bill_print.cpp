@@ -12,18 +12,22 @@
 #include <QTest>
 
 #include "core/context.h"
+#include "login/SubMainOrvane24.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "print_fixture.h"
 #include "printing/format_catalogue.h"
 #include "printing/print_lookups.h"
 #include "printing/ui/frmPrntNewSet.h"
+#include "sales/counter/frmPayMode.h"
+#include "support/year_fixture.h"
 
 namespace {
 
 namespace db = platform::db;
 using counter_testing::CounterPrintTest;
 using printing::ui::frmPrntNewSet;
+using sales::counter::frmPayMode;
 using sales::counter::FrmSalCounterTP;
 
 class BillPrint : public CounterPrintTest {
@@ -208,6 +212,28 @@ TEST_F(BillPrint, TheWindowsOwnBillIsSentAgainFromTheProgramFolder) {
     const QStringList out = readProgramFile("SalesBill99.txt");
     ASSERT_GT(out.size(), 7);
     EXPECT_TRUE(out[6].startsWith("{15}1       Soap")) << out[6].toStdString();
+}
+
+// A company as it is made, with no print settings chosen yet: F12 saves the
+// cash bill and prints it with the shop's name, address and column heads.
+TEST_F(BillPrint, ANewCompanysCashBillPrintsTheShopsHeading) {
+    CompanyFixture::exec(CompanyFixture::systemFile(),
+                         "UPDATE NewMst SET NewAdd1 = '12 Market Road' WHERE NewId = ?", {newId});
+    ASSERT_TRUE(login::ReadCompRec(newId, db::cnSys));
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalCounterTP& w = open(1);
+    putProductLine(w, companies.addProduct(newId, "Soap", "S1"), "120.00");
+    frmPayMode::setResponder([](frmPayMode& d) {
+        d.txtCash->setText(d.txtNetAmount->text());
+        d.cmdSave->click();
+    });
+    QTest::keyClick(w.Fg, Qt::Key_F12);
+    frmPayMode::setResponder({});
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    ASSERT_EQ(handOvers.size(), 1);
+    const QString printed = print_tests::ReadPrintFile(handOvers[0].filePath).join("\n");
+    for (const char* text : {"Counter Shop", "12 Market Road", "Particulars", "Amount", "Soap"})
+        EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
 }
 
 }  // namespace

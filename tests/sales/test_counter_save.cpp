@@ -245,6 +245,7 @@ namespace {
 // On a company without bills, the bill just saved is the previous bill that
 // Alt+F5 prints.
 TEST_F(CounterSave, AltF5PrintsTheBillJustSaved) {
+    ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE OldId = 2"));  // no format chosen
     FrmSalCounterTP& w = open(1);
     putLine(w, "120.00");
     frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });

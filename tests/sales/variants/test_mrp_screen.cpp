@@ -867,6 +867,7 @@ TEST_F(MrpScreen, PrintGoesThroughTheFormatOfCounterCashBills) {
     w.CmdPay_Click();
     typeInto(w.TxtTender, "500");
     boxes.answer(platform::vbOK);
+    ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE DocId = 135", {}));
     w.CmdsavePrint->click();  // no format chosen
     EXPECT_EQ(boxes.last().prompt, "Select printing format of Bill");
     ASSERT_TRUE(w.blnSaved);

@@ -34,6 +34,7 @@ class RetailPrint : public RetailSavedTest {
     }
     // The company's text print format of counter cash bills (PrnFrmt kind 2).
     void textFormat(const QString& number) {
+        ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE OldId = 2 AND DocId = 135"));
         ASSERT_TRUE(db::exec(db::cnSet,
                              "INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) "
                              "VALUES ((SELECT coalesce(max(PrnFrmtId), 0) + 1 FROM PrnFrmt), ?, 2, "
