@@ -67,7 +67,7 @@ TEST_F(CounterSave, SaveNextSavesTheSplitAndStartsTheNextBill) {
         d.txtCard->setText("20.00");
         d.txtCardNo->setText("4111");
         d.txtCardName->setText("R. Kumar");
-        d.cmdSave_Click();
+        d.cmdSave->click();
     });
     w.CmdSaveNext->click();
     ASSERT_EQ(bills(), 1);
@@ -110,7 +110,7 @@ TEST_F(CounterSave, GoodsHandedBackWithoutActivationAreTakenOffTheNetAtF11) {
     QString asked;
     frmPayMode::setResponder([&](frmPayMode& d) {
         asked = d.txtNetAmount->text();
-        d.cmdSave_Click();
+        d.cmdSave->click();
     });
     QTest::keyClick(&w, Qt::Key_F11);
     EXPECT_EQ(asked, "105.00");
@@ -135,7 +135,7 @@ TEST_F(CounterSave, ABillOutOfBalanceStaysOnTheScreen) {
     core::SetBeforePostingCheck([](qint32 file1Id) {
         db::exec(db::cnYear, "UPDATE File2 SET Amt = Amt + 15 WHERE File1Id = ?", {file1Id});
     });
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     boxes.answer(platform::vbOK);
     w.CmdSaveNext->click();
     core::SetBeforePostingCheck({});
@@ -216,7 +216,7 @@ TEST_F(CounterSave, ACreditBillLeavesNoPartyToTheNextBill) {
                          {newId, party}));
     account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
         dialog.ChZero->setChecked(true);
-        dialog.CmdSaveClose_Click();
+        dialog.CmdSaveClose->click();
     });
     FrmSalCounterTP& w = open(1);
     putLine(w, "120.00");
@@ -225,12 +225,12 @@ TEST_F(CounterSave, ACreditBillLeavesNoPartyToTheNextBill) {
         EXPECT_EQ(d.txtBalance->text().toDouble(), 120);
         EXPECT_EQ(d.txtCash->text().toDouble(), 0);
         d.cmbAct->setCurrentIndex(d.cmbAct->findData(party));
-        d.cmdSave_Click();
+        d.cmdSave->click();
     });
     w.CmdSaveNext->click();
     ASSERT_EQ(bills(), 1);
     putLine(w, "50.00");
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     w.CmdSaveNext->click();
     account_masters::FrmBilAdjDoc::setResponder({});
     ASSERT_EQ(bills(), 2);
@@ -248,7 +248,7 @@ TEST_F(CounterSave, AltF5PrintsTheBillJustSaved) {
     ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE OldId = 2"));  // no format chosen
     FrmSalCounterTP& w = open(1);
     putLine(w, "120.00");
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     w.CmdSaveNext->click();
     ASSERT_EQ(bills(), 1);
     boxes.answer(platform::vbOK);

@@ -46,7 +46,7 @@ class RfsSaveWindow : public RfsTest {
         return open(newBill(bill.lngRFSId));
     }
 
-    std::function<void(frmPayMode&)> payStep = [](frmPayMode& d) { d.cmdSave_Click(); };
+    std::function<void(frmPayMode&)> payStep = [](frmPayMode& d) { d.cmdSave->click(); };
     int payDialogs = 0;
 };
 
@@ -88,7 +88,7 @@ TEST_F(RfsSaveWindow, NoCardAccountRefusesACardRefundOnly) {
         d.txtCard->setText("50.00");
         d.txtCardNo->setText("4111");
         d.txtCardName->setText("R. Kumar");
-        d.cmdSave_Click();
+        d.cmdSave->click();
     };
     FrmRFS& w = openWithScratch({{1, 50}});
     boxes.answer(platform::vbOK);
@@ -97,7 +97,7 @@ TEST_F(RfsSaveWindow, NoCardAccountRefusesACardRefundOnly) {
     EXPECT_EQ(count(db::cnYear, "SELECT count(*) FROM SP"), 0);
     EXPECT_TRUE(w.isVisible());
 
-    payStep = [](frmPayMode& d) { d.cmdSave_Click(); };
+    payStep = [](frmPayMode& d) { d.cmdSave->click(); };
     FrmRFS& cash = openWithScratch({{1, 50}});
     QTest::keyClick(&cash, Qt::Key_F11);
     EXPECT_EQ(boxes.boxes().size(), 1);

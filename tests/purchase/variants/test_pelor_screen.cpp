@@ -172,7 +172,7 @@ TEST_F(PelorScreen, TheDefaultPrefixIsThatOfTheLatestDatedDocumentOfTheMode) {
 
 TEST_F(PelorScreen, CancelOnANewDocumentWritesNothing) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     EXPECT_TRUE(w.NewDoc());
     EXPECT_EQ(w.TxtDocNo->text(), "1");
     w.txtRmk->setText("first");
@@ -203,7 +203,7 @@ TEST_F(PelorScreen, AnUnknownModeHasNoDocumentTypeAndSavesNothing) {
         FrmPurRetlPelor& w = open(mode);
         EXPECT_EQ(w.CurDocId(), 0);
         EXPECT_FALSE(w.CmbParty->isHidden()) << "the layout of a purchase";
-        w.CmdNew_Click();
+        w.CmdNew->click();
         w.CmdsavePrint->click();
         w.CmdSave->click();
         EXPECT_TRUE(boxes.boxes().isEmpty());
@@ -279,7 +279,7 @@ TEST_F(PelorScreen, ASavedNumberShowsItsDocumentAndF12ThenDoesNothing) {
 
 TEST_F(PelorScreen, DueDaysAndDueDateFollowEachOther) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     w.DTPDate->setDate(QDate(2024, 4, 1));
     w.txtDueDays->setText("10");
     EXPECT_EQ(w.DTPDueDate->date(), QDate(2024, 4, 11));
@@ -292,7 +292,7 @@ TEST_F(PelorScreen, UnknownPartiesKeepTheFocusWithTheirMessages) {
     account("Sales", "SL1");
     CompanyFixture::exec(CompanyFixture::companyFile("M", newId),
                          "Update ActMst set ActGrpId = 6 where ActName = 'Sales'");
-    w.CmdNew_Click();
+    w.CmdNew->click();
     struct Case {
         QString code, name, prompt, title;
     };
@@ -344,7 +344,7 @@ TEST_F(PelorScreen, ASupplierChosenByNameNarrowsTheProductListByCodeItDoesNot) {
 
 TEST_F(PelorScreen, CellsThatAreWorkedOutTakeNoKeysAndAQuantityComesFirst) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     showLines({{{kQty, "0"}, {kFreeQty, "0"}}});
     for (int col : {pcNet, pcLanding, pcMargin}) {
         at(1, col);
@@ -367,7 +367,7 @@ TEST_F(PelorScreen, ASoldLineRefusesEveryColumnUnderCodeStyleTwoElseItsCodeAndNa
         newId = 0;
         screen.reset();
         FrmPurRetlPelor& w = open(1, style);
-        w.CmdNew_Click();
+        w.CmdNew->click();
         const qint32 soap = product("Soap", "S1");
         const qint32 saved = batch(134, "2024-04-05", soap, "C1");
         line(db::cnYear, 135, "2024-04-09", soap, {{"RetlCode", "C1"}});
@@ -391,7 +391,7 @@ TEST_F(PelorScreen, ASoldLineRefusesEveryColumnUnderCodeStyleTwoElseItsCodeAndNa
 
 TEST_F(PelorScreen, RemovingLineTwoOfFourAndUndoPutsItBack) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     const auto named = [](const char* name) {
         return QList<std::pair<int, QString>>{{kName, name}, {kQty, "1"}, {kAmount, "5.00"}};
     };
@@ -411,7 +411,7 @@ TEST_F(PelorScreen, RemovingLineTwoOfFourAndUndoPutsItBack) {
 
 TEST_F(PelorScreen, RateChecksRefuseTheirValuesWithTheirMessages) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     struct Case {
         const char* mrp;
         int col;
@@ -452,7 +452,7 @@ TEST_F(PelorScreen, RateChecksRefuseTheirValuesWithTheirMessages) {
 
 TEST_F(PelorScreen, ALineWithoutQuantityCannotBeLeftAndAnUnknownUnitKeepsItsList) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     showLines(
         {{{kQty, "0"}, {kFreeQty, "0"}, {kAmount, "5.00"}}, {{kQty, "1"}, {kAmount, "5.00"}}});
     at(1, pcQty);
@@ -478,7 +478,7 @@ TEST_F(PelorScreen, ALineWithoutQuantityCannotBeLeftAndAnUnknownUnitKeepsItsList
 // line keeps the type's number.
 TEST_F(PelorScreen, TheFirstTaxTypeIsNamedVATE) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     QStringList items;
     for (int i = 0; i < w.CboTaxType->count(); ++i) items << w.CboTaxType->itemText(i);
     EXPECT_EQ(items, (QStringList{"VATE", "CST", "LST", "RST"}));
@@ -513,7 +513,7 @@ TEST_F(PelorScreen, ANamedProductTakesTheDefaultMethodOrElseMarkUp) {
                              {QString(c.option), newId});
         screen.reset();
         FrmPurRetlPelor& w = open(1);
-        w.CmdNew_Click();
+        w.CmdNew->click();
         at(1, pcName);
         QTest::keyClick(w.Fg, 'C');
         ASSERT_TRUE(w.cmbPrd->isVisible());
@@ -529,7 +529,7 @@ TEST_F(PelorScreen, ANamedProductTakesTheDefaultMethodOrElseMarkUp) {
 // footer's discount lowers.
 TEST_F(PelorScreen, MarkUpIsOnThePurchaseRateEvenBelowItsLandingRate) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     PurDocument& doc = w.document();
     doc = DocumentWithLines({{{kQty, "1"},
                               {kRate, "100.00"},
@@ -552,7 +552,7 @@ TEST_F(PelorScreen, MarkUpIsOnThePurchaseRateEvenBelowItsLandingRate) {
 
 TEST_F(PelorScreen, SalePricesByMarkUpOrOffTheMRPAndTheLandingRate) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     showLines({{{kQty, "1"},
                 {kRate, "100.00"},
                 {kAmount, "100.00"},
@@ -581,7 +581,7 @@ TEST_F(PelorScreen, SalePricesByMarkUpOrOffTheMRPAndTheLandingRate) {
 
 TEST_F(PelorScreen, FooterTotalsOnTheScreen) {
     FrmPurRetlPelor& w = open(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     showLines({{{kQty, "10"}, {kNet, "1000.00"}}});
     const auto typeBox = [&](QLineEdit* box, const char* text) {
         box->setFocus();

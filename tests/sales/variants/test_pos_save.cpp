@@ -158,7 +158,7 @@ TEST_F(PosSave, ALineWithoutAnAmountIsMadeCurrent) {
         PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
         putLines(w, {"50.00", "0", "20.00"});
         w.Fg->setRow(1);
-        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
         boxes.clear();
         boxes.answer(platform::vbOK);
         w.CmdSave->click();
@@ -176,7 +176,7 @@ TEST_F(PosSave, ABillIsSavedFromEachScreenAndTheNextOneStarts) {
         SCOPED_TRACE(commonWindow);
         PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
         putSoap(w, "120.00");
-        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
         w.CmdSaveNext->click();
         EXPECT_TRUE(boxes.boxes().isEmpty());
         EXPECT_EQ(w.lblLstBillNo->text(), commonWindow ? "No. 2" : "No. 1");
@@ -246,7 +246,7 @@ TEST_F(PosSave, ACustomerNotFoundStopsTheSave) {
         offered = m.txtFName->text();
         m.cmdClose_Click();
     });
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     boxes.answer(platform::vbOK);
     w.CmdSave->click();
     EXPECT_EQ(offered, "Nobody Known");
@@ -304,7 +304,7 @@ TEST_F(PosSave, ABalanceLeftPostsToTheCustomersAccount) {
     account_masters::FrmBilAdjDoc::setResponder([&](account_masters::FrmBilAdjDoc& dialog) {
         ++settled;
         dialog.ChZero->setChecked(true);
-        dialog.CmdSaveClose_Click();
+        dialog.CmdSaveClose->click();
     });
     boxes.answer(platform::vbYes);  // beyond the party's credit limit
     w.CmdSave->click();
@@ -325,7 +325,7 @@ TEST_F(PosSave, ANumberTakenMeanwhileSavesUnderTheNext) {
     putSoap(w, "40.00");
     ASSERT_EQ(w.TxtDocNo->text(), "1");
     addBill(135, "", 1, QDate(2024, 6, 15));
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     w.CmdSave->click();
     EXPECT_EQ(w.lblLstBillNo->text(), "No. 2");
     EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP WHERE DocNo = 2 AND File1Id > 0").toInt(),
@@ -377,7 +377,7 @@ TEST_F(PosSave, AFailedSaveIsToldInTheScreensTexts) {
 TEST_F(PosSave, TheCommonWindowsBillHoldsZeroLinks) {
     FrmSalCW& w = cw();
     putSoap(w, "30.00");
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     w.CmdSave->click();
     ASSERT_EQ(bills(), 1);
     for (const char* table : {"SP", "SF1", "File1"})
@@ -393,7 +393,7 @@ TEST_F(PosSave, TheCommonWindowSavesForANameOfNoContact) {
     putSoap(w, "30.00");
     w.CmbParty->setEditText("Passer By");
     platform::SetTag(w.TxtParty, QString());
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     FrmCNTMst::setResponder([](FrmCNTMst&) { ADD_FAILURE() << "customer master opened"; });
     w.CmdSave->click();
     EXPECT_TRUE(boxes.boxes().isEmpty());
