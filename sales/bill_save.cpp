@@ -369,13 +369,14 @@ db::Result writeHeaderColumns(SaveState& s) {
 }
 
 // The MRP panel's columns: the other payments, the points paid with and
-// the balances carried, with neither credit nor an amount received.
+// the balances carried, with neither credit nor an amount received, and no
+// points of the bill's own until the points row is written.
 db::Result writePanelColumns(const SaveState& s) {
     if (!s.rules.panelPayment) return {};
     const BillPayment& p = s.bill.pay;
     return Run(kYear,
                QStringLiteral("Update SP set PayOther = ?, SPPntsVal = ?, PayCarried = ?, PayCarry "
-                              "= ?, PayCredit = 0, AmtRct = 0 where SPId = ?"),
+                              "= ?, PayCredit = 0, AmtRct = 0, SPPnts = 0 where SPId = ?"),
                {p.other, p.clp, p.carried, p.carry, s.keys.spId});
 }
 

@@ -60,16 +60,13 @@ SaveRules PosSaveRules(PosWindow window, const CounterSettings& settings) {
     rules.chequeOnBank = commonWindow;
     if (commonWindow)
         rules.inTransaction = [](const SavedKeys& keys, core::pending::Pending&) {
-            return ZeroUnwrittenColumns(keys.spId, false);
+            return ZeroUnwrittenColumns(keys.spId);
         };
     return rules;
 }
 
-db::Result ZeroUnwrittenColumns(qint32 spId, bool points) {
-    return db::exec(db::cnYear,
-                    points ? QStringLiteral("Update SP set LinkId = 0, SPPnts = 0 where SPId = ?")
-                           : QStringLiteral("Update SP set LinkId = 0 where SPId = ?"),
-                    {spId});
+db::Result ZeroUnwrittenColumns(qint32 spId) {
+    return db::exec(db::cnYear, QStringLiteral("Update SP set LinkId = 0 where SPId = ?"), {spId});
 }
 
 BillChecks PosBillChecks(bool creditChosen, qint32 partyTagId) {

@@ -18,10 +18,10 @@ namespace sales::variants {
 // cheque goes to the cheque bank account without a bill-wise record.
 SaveRules PosSaveRules(PosWindow window, const CounterSettings& settings);
 
-// The bill's SP columns that its screen writes as 0 and the counter's save
-// leaves unwritten: LinkId (no return is linked to the bill) and, for the
-// MRP bill, SPPnts. Run inside the bill's transaction.
-platform::db::Result ZeroUnwrittenColumns(qint32 spId, bool points);
+// The bill's LinkId, which its screen writes as 0 (no return is linked to
+// the bill) and the counter's save leaves unwritten. Run inside the bill's
+// transaction.
+platform::db::Result ZeroUnwrittenColumns(qint32 spId);
 
 // The checks of a point-of-sale bill: the party when Credit is chosen, the
 // receipt accounts, the number, at least one line, each line's amount, the

@@ -140,8 +140,7 @@ SaveRules MrpSaveRules(const MrpBill& bill, const MrpSaveFigures& figures) {
     points.clp = bill.payment.clp;
     rules.inTransaction = [points, newId, oldId](const SavedKeys& keys,
                                                  core::pending::Pending& pending) mutable {
-        if (const db::Result zero = variants::ZeroUnwrittenColumns(keys.spId, true); !zero)
-            return zero;
+        if (const db::Result zero = variants::ZeroUnwrittenColumns(keys.spId); !zero) return zero;
         if (const db::Result lines = writeLineDefaults(keys.spId); !lines) return lines;
         if (const db::Result category = SaveCustCategory(points.cntId, newId, oldId); !category)
             return category;
