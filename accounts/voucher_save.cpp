@@ -134,8 +134,7 @@ db::Result writeVoucher(const VoucherSaveRequest& request, VoucherDocument* doc,
 SaveFailure KindOfFailure(const db::Result& result) {
     if (result.ok()) return SaveFailure::None;
     if (result.error().busy) return SaveFailure::Busy;
-    if (result.error().description.contains(QStringLiteral("no transaction is active"),
-                                            Qt::CaseInsensitive))
+    if (result.error().providerSays(QLatin1StringView("no transaction is active")))
         return SaveFailure::Ended;
     return SaveFailure::Other;
 }

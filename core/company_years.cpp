@@ -14,7 +14,7 @@ namespace files = platform::files;
 namespace {
 
 bool missingTable(const db::Result& result) {
-    return result.error().description.contains(QLatin1String("no such table"), Qt::CaseInsensitive);
+    return result.error().providerSays(QLatin1StringView("no such table"));
 }
 
 }  // namespace

@@ -228,8 +228,8 @@ double GetLastDocVal(const QString& cn, qint32 prdId, qint16 docId, qint16 newId
     if (!query.next()) return 0;
     const QVariant value = query.value(0);
     if (value.isNull()) {
-        ShowInfoError(tag,
-                      {94, QStringLiteral("Invalid use of Null"), platform::applicationTitle()});
+        ShowInfoError(tag, {94, QStringLiteral("The document has no value for this figure."),
+                            platform::applicationTitle()});
         return 0;
     }
     if (field == 11) return platform::vb::Val(value.toString().left(2));

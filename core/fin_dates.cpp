@@ -119,8 +119,9 @@ QDate DateFromDayText(const QString& text) {
     const QDate date =
         read.isValid() && dayIsNumber ? QDate(read.year(), read.month(), day) : QDate();
     if (!date.isValid())
-        ShowInfoError(QStringLiteral("(Util-01/02) "),
-                      {13, QStringLiteral("Type mismatch"), platform::applicationTitle()});
+        ShowInfoError(
+            QStringLiteral("(Util-01/02) "),
+            {13, QStringLiteral("The date is not a valid date."), platform::applicationTitle()});
     return date;
 }
 

@@ -56,7 +56,7 @@ const FieldGroup kFieldGroups[] = {
 }  // namespace
 
 bool IsMissingTable(const db::DbError& error) {
-    return error.description.contains(QStringLiteral("no such table"), Qt::CaseInsensitive);
+    return error.providerSays(QLatin1StringView("no such table"));
 }
 
 bool ShowCustomisationError(const db::DbError& error) {

@@ -116,7 +116,8 @@ qint64 GetNextId(const QString& cn, const QString& sql, const QVariantList& valu
         bool ok = false;
         const double number = max.toString().trimmed().toDouble(&ok);
         if (!ok) {
-            const db::DbError mismatch{13, QStringLiteral("Type mismatch")};
+            const db::DbError mismatch{13,
+                                       QStringLiteral("The highest saved number is not a number.")};
             if (result)
                 *result = mismatch;
             else

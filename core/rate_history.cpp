@@ -88,9 +88,7 @@ db::Result writeRow(const QString& cn, const Recordset& rs, bool add, qint16 new
                      QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
             values);
     if (rs.eof())
-        return db::DbError{3021, QStringLiteral("Either BOF or EOF is True, or the current record "
-                                                "has been deleted. Requested operation requires a "
-                                                "current record.")};
+        return db::DbError{3021, QStringLiteral("The rate row to update is no longer there.")};
     values << rs.value(QStringLiteral("PrtyWRateId"));
     return db::execCached(cn,
                           QStringLiteral("Update PrtyWRate set %1 = ? where PrtyWRateId = ?")

@@ -133,7 +133,7 @@ QString GetPrdIdList(qint16 kind, qint32 id, const QString& cn, db::Result* ok) 
     QSqlQuery query;
     const db::Result run =
         sql.isEmpty()
-            ? db::Result(db::DbError{5, QStringLiteral("Invalid procedure call or argument")})
+            ? db::Result(db::DbError{5, QStringLiteral("The kind of selection is not known.")})
             : db::select(cn, sql, {id}, &query);
     db::passOn(ok, run);
     if (!run) return QString();

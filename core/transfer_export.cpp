@@ -131,14 +131,16 @@ QString TransferFilePath(const QString& folder, const QString& name) {
 db::Result CopyTransferTemplate(const QString& path) {
     const QString source = platform::files::inProgramFolder(QLatin1String(kTransferTemplate));
     if (!QFileInfo::exists(source))
-        return db::DbError{kFileNotFound, QStringLiteral("File not found"),
-                           QStringLiteral("Scripting.FileSystemObject")};
+        return db::DbError{
+            kFileNotFound,
+            QStringLiteral("The empty transfer file is missing from the program folder."),
+            QStringLiteral("Transfer")};
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        return db::DbError{70, QStringLiteral("Permission denied"),
-                           QStringLiteral("Scripting.FileSystemObject")};
+        return db::DbError{70, QStringLiteral("The old transfer file could not be replaced."),
+                           QStringLiteral("Transfer")};
     if (!QFileInfo(path).dir().exists())
-        return db::DbError{76, QStringLiteral("Path not found"),
-                           QStringLiteral("Scripting.FileSystemObject")};
+        return db::DbError{76, QStringLiteral("The transfer folder does not exist."),
+                           QStringLiteral("Transfer")};
     return platform::files::copyDatabase(source, path);
 }
 

@@ -62,7 +62,9 @@ bool yearFileTaken(const QString& file) {
 db::Result readTemplateList(const QString& settingsList, QStringList* templates) {
     db::PrivateConnection list(settingsList);
     if (!list.isOpen())
-        return db::DbError{14, QStringLiteral("Could not find file '%1'.").arg(settingsList)};
+        return db::DbError{
+            14,
+            QStringLiteral("The list of settings files %1 could not be opened.").arg(settingsList)};
     QSqlQuery rows;
     const db::Result read = db::select(
         list.name(), QStringLiteral("select FrFile from Files where MdlId=12 and FileType = '1'"),
@@ -80,7 +82,8 @@ db::Result copyFile(const QString& from, const QString& to, QStringList* copied)
 db::Result nextId(const QString& sql, qint16* id) {
     db::Result read;
     *id = static_cast<qint16>(core::GetNextId(db::cnSys, sql, {}, &read));
-    if (read && *id <= 0) return db::DbError{6, QStringLiteral("Overflow")};
+    if (read && *id <= 0)
+        return db::DbError{6, QStringLiteral("No further company number is free.")};
     return read;
 }
 

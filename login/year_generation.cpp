@@ -21,7 +21,8 @@ db::Result nextYearId(qint16* oldId) {
     db::Result read;
     *oldId = static_cast<qint16>(
         core::GetNextId(db::cnSys, QStringLiteral("Select max(OldId) from OldMst"), {}, &read));
-    if (read && *oldId <= 0) return db::DbError{6, QStringLiteral("Overflow")};
+    if (read && *oldId <= 0)
+        return db::DbError{6, QStringLiteral("No further year number is free.")};
     return read;
 }
 
@@ -30,15 +31,17 @@ db::Result nextYearId(qint16* oldId) {
 db::Result copyTemplate(const QString& pending) {
     const QString from = files::resolveCase(files::inProgramFolder(kYearTemplate));
     if (!QFileInfo::exists(from))
-        return db::DbError{53, QStringLiteral("File not found: ") + kYearTemplate};
+        return db::DbError{
+            53, QStringLiteral("The empty year file %1 is missing from the program folder.")
+                    .arg(kYearTemplate)};
     return files::copyDatabase(from, pending);
 }
 
 db::Result putInPlace(const QString& pending, const QString& target) {
     RemoveMadeFiles({target});
     if (!QFile::rename(pending, target))
-        return db::DbError{
-            75, QStringLiteral("Path/File access error: ") + QFileInfo(target).fileName()};
+        return db::DbError{75, QStringLiteral("The year file %1 could not be put in place.")
+                                   .arg(QFileInfo(target).fileName())};
     return {};
 }
 

@@ -13,9 +13,12 @@ namespace {
 const QString kMarker = QStringLiteral("restore.pending");
 const QString kPendingSuffix = QStringLiteral(".restoring");
 
-db::Result failure(const QString& description) {
+// What failed in this program's words; the system's reason is kept as the
+// detail, for the log.
+db::Result failure(const QString& whatFailed, const QString& reason) {
     db::DbError error;
-    error.description = description;
+    error.description = whatFailed;
+    error.detail = reason;
     error.source = QStringLiteral("Files");
     return error;
 }
@@ -35,15 +38,17 @@ db::Result swapOne(const QString& folder, const QString& name) {
     std::error_code error;
     std::filesystem::rename(pending.toStdString(), target.toStdString(), error);
     if (error)
-        return failure(name + QStringLiteral(": ") + QString::fromStdString(error.message()));
+        return failure(QStringLiteral("The restored file %1 could not be put in place.").arg(name),
+                       QString::fromStdString(error.message()));
     return {};
 }
 
 db::Result writeMarker(const QString& folder, const QStringList& names) {
     QSaveFile marker(QDir(folder).filePath(kMarker));
-    if (!marker.open(QIODevice::WriteOnly)) return failure(marker.errorString());
+    const QString notWritten = QStringLiteral("The restore's list of files could not be written.");
+    if (!marker.open(QIODevice::WriteOnly)) return failure(notWritten, marker.errorString());
     marker.write(names.join(QLatin1Char('\n')).toUtf8());
-    if (!marker.commit()) return failure(marker.errorString());
+    if (!marker.commit()) return failure(notWritten, marker.errorString());
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "platform/db_error_words.h"
 #include "platform/failure_log.h"
 #include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
@@ -22,10 +23,11 @@ sqlite3* nativeHandle(const QSqlDatabase& database) {
     return *static_cast<sqlite3* const*>(v.data());
 }
 
-DbError errorOf(int code, const QString& description) {
+DbError errorOf(int code, const QString& providerText) {
     DbError e;
     e.number = code;
-    e.description = description;
+    e.detail = providerText;
+    e.description = SqliteFailureWords(code, providerText);
     const int primary = code & 0xff;
     e.busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     e.constraint = primary == SQLITE_CONSTRAINT;
@@ -57,7 +59,8 @@ DbError serverError(const QString& name, const QSqlError& error) {
     bool numeric = false;
     e.number = state.toInt(&numeric);
     if (!numeric || e.number == 0) e.number = 1;
-    e.description = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    e.detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    e.description = ServerFailureWords(state);
     e.source = database(name).driverName();
     e.constraint = state.startsWith(QLatin1String("23"));
     return e;
@@ -65,7 +68,8 @@ DbError serverError(const QString& name, const QSqlError& error) {
 
 // Every failed statement goes to the failure log (never its bound values).
 Result failed(const QString& name, const QString& sql, const DbError& error) {
-    failure_log::logStatement(name, sql, error.number, error.description);
+    failure_log::logStatement(name, sql, error.number,
+                              error.detail.isEmpty() ? error.description : error.detail);
     return error;
 }
 
@@ -189,8 +193,10 @@ Result openServer(const QString& name, const ServerAddress& address) {
         server.setConnectOptions(QStringLiteral("connect_timeout=10"));
     if (!server.open()) {
         const QSqlError openError = server.lastError();
-        error.description =
+        error.detail =
             openError.databaseText().isEmpty() ? openError.text() : openError.databaseText();
+        error.description = QStringLiteral(
+            "The server refused the connection; check its address, user and password.");
         server = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
         return failed(name, opening, error);

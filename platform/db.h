@@ -32,15 +32,23 @@ inline constexpr const char* cnCD = "cnCD";
 inline constexpr const char* cnChg = "cnChg";
 
 // What a failed statement reports: a number and a description, as the
-// error boxes show them. Busy/locked and constraint conditions are
-// told apart so that screens can show their own messages for them.
+// error boxes show them. The description is this program's own words for
+// what failed; the provider's text (the detail) is logged, not shown.
+// Busy/locked and constraint conditions are told apart so that screens can
+// show their own messages for them.
 struct DbError {
     int number = 0;
     QString description;
     QString source = QStringLiteral("SQLite");
+    QString detail;           // the provider's own text, for the log and checks
     bool busy = false;        // another connection holds the lock
     bool constraint = false;  // duplicate key or other constraint
     bool isError() const { return number != 0 || !description.isEmpty(); }
+    // Whether the provider's text says this (a missing table, a commit
+    // after the transaction ended), whatever words the boxes show.
+    bool providerSays(QLatin1StringView words) const {
+        return detail.contains(words, Qt::CaseInsensitive);
+    }
 };
 
 // The outcome of a data-access call: success, or the error the call met.

@@ -142,9 +142,7 @@ bool Recordset::matches(int row, const Condition& c) const {
 Result Recordset::find(const QString& criteria) {
     Condition condition;
     if (!parse(criteria, &condition))
-        return DbError{3001,
-                       QStringLiteral("Arguments are of the wrong type, are out of acceptable "
-                                      "range, or are in conflict with one another.")};
+        return DbError{3001, QStringLiteral("The search condition could not be read.")};
     if (position_ < 0) position_ = 0;
     if (condition.op == QLatin1String("=")) {
         auto& index = firstRowByValue_[condition.column];

@@ -1,8 +1,10 @@
 #include "platform/text_print.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <utility>
 
+#include "platform/failure_log.h"
 #include "platform/msgbox.h"
 
 namespace platform {
@@ -37,6 +39,11 @@ PrinterHandOverFn& HandOver() {
     return handOver;
 }
 
+void logFileFailure(const QFile& file) {
+    failure_log::logNote(QStringLiteral("Print file ") + file.fileName() + QStringLiteral(": ") +
+                         file.errorString());
+}
+
 }  // namespace
 
 TextPrintFile::~TextPrintFile() {
@@ -48,7 +55,9 @@ bool TextPrintFile::open(const QString& path) {
     file_.setFileName(path);
     // A file that cannot be removed is rewritten in place all the same.
     if (QFile::exists(path)) QFile::remove(path);
-    return file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
+    logFileFailure(file_);
+    return false;
 }
 
 void TextPrintFile::write(const QString& text) {
@@ -61,7 +70,14 @@ void TextPrintFile::writeLine(const QString& text) {
 }
 
 bool TextPrintFile::flush() {
-    return file_.isOpen() && file_.flush();
+    if (file_.isOpen() && file_.flush()) return true;
+    logFileFailure(file_);
+    return false;
+}
+
+QString TextPrintFile::error() const {
+    return QStringLiteral("The print file %1 could not be written.")
+        .arg(QFileInfo(file_.fileName()).fileName());
 }
 
 void TextPrintFile::close() {

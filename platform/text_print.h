@@ -44,7 +44,9 @@ class TextPrintFile {
     bool flush();
     void close();
     QString path() const { return file_.fileName(); }
-    QString error() const { return file_.errorString(); }
+    // What failed, in this program's words; the system's own reason goes to
+    // the failure log when the open or flush fails.
+    QString error() const;
 
   private:
     QFile file_;

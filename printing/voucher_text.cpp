@@ -440,7 +440,8 @@ db::Result PrintReceiptStationery(qint32 file1Id, int topMargin, int bottomMargi
     if (db::Result r = ReadHead(file1Id, &head, &found); !r || !found) return r;
     QList<VoucherLineRow> lines;
     if (db::Result r = ReadLines(file1Id, &lines); !r) return r;
-    if (lines.isEmpty()) return db::DbError{3021, QStringLiteral("No current record.")};
+    if (lines.isEmpty())
+        return db::DbError{3021, QStringLiteral("The voucher has no lines to print.")};
     const VoucherLineRow& first = lines.first();
     QString code, name, message;
     bool hasMessage = false;

@@ -697,8 +697,7 @@ SaveFailure SaveFailureOf(const db::DbError& error, int stage) {
     f.error = error;
     if (error.busy || error.constraint)
         f.branch = SaveFailure::Conflict;
-    else if (error.description.contains(QStringLiteral("no transaction is active"),
-                                        Qt::CaseInsensitive))
+    else if (error.providerSays(QLatin1StringView("no transaction is active")))
         f.branch = SaveFailure::NoTransaction;
     return f;
 }

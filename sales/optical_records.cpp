@@ -90,8 +90,8 @@ PrescriptionSave SavePrescription(const PrescriptionEntry& entry) {
     PrescriptionSave out;
     QVariantList eyes;
     if (!eyeNumbers(entry, &eyes)) {
-        out.result =
-            db::DbError{kTypeMismatch, QStringLiteral("Type mismatch"), QStringLiteral("CNTOpti")};
+        out.result = db::DbError{kTypeMismatch, QStringLiteral("An eye figure is not a number."),
+                                 QStringLiteral("CNTOpti")};
         return out;
     }
     db::Transaction transaction(db::cnCnt);

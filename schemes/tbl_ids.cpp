@@ -36,7 +36,7 @@ void OtherErrorBox(const db::DbError& e) {
 
 // The failure is TblIds itself missing, not one of the counted tables.
 bool TblIdsMissing(const db::DbError& e) {
-    return e.description.contains(QStringLiteral("no such table: TblIds"), Qt::CaseInsensitive);
+    return e.providerSays(QLatin1StringView("no such table: TblIds"));
 }
 
 // One counter: found by its name, added when missing, set to the table's

@@ -17,8 +17,9 @@ QString reasonOf(const platform::db::DbError& error) {
 
 QString FailureWords(const QString& logTag, const QString& whatFailed,
                      const platform::db::DbError& error) {
+    const QString told = error.detail.isEmpty() ? error.description : error.detail;
     platform::failure_log::logNote(logTag + QString::number(error.number) + QLatin1Char(' ') +
-                                   error.description + QLatin1Char(' ') + error.source);
+                                   told + QLatin1Char(' ') + error.source);
     return whatFailed + reasonOf(error);
 }
 

@@ -421,7 +421,7 @@ double Round2(double value) {
 }
 
 bool IsMissingTable(const db::DbError& error) {
-    return error.description.contains(QStringLiteral("no such table"), Qt::CaseInsensitive);
+    return error.providerSays(QLatin1StringView("no such table"));
 }
 
 namespace {

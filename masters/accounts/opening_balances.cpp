@@ -203,7 +203,7 @@ OpBalTotals CalcOpBalTotals(const QList<OpBalLine>& lines, double stockValue) {
 OpBalSaveFailure ClassifySaveFailure(const db::DbError& error) {
     if (!error.isError()) return OpBalSaveFailure::None;
     if (error.busy) return OpBalSaveFailure::Busy;
-    if (error.description.contains(QStringLiteral("no transaction is active"), Qt::CaseInsensitive))
+    if (error.providerSays(QLatin1StringView("no transaction is active")))
         return OpBalSaveFailure::NoTransaction;
     return OpBalSaveFailure::Other;
 }

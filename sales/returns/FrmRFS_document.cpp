@@ -22,9 +22,9 @@
 #include "platform/ui/tags.h"
 #include "sales/bill_store.h"
 #include "sales/party_lookup.h"
-#include "sales/returns/FrmRFS.h"
 #include "sales/return_boxes.h"
 #include "sales/return_lines.h"
+#include "sales/returns/FrmRFS.h"
 
 namespace sales::returns {
 
@@ -288,7 +288,8 @@ void FrmRFS::showChargeAccounts(const QString& tptName) {
             core::SelectComboId(combo, id);
         else
             WarnBox(QStringLiteral("(Displaying ) "),
-                    {13, QStringLiteral("Type mismatch"), QStringLiteral("FrmRFS")});
+                    {13, QStringLiteral("The saved charge account is not a number."),
+                     QStringLiteral("FrmRFS")});
     }
 }
 
