@@ -62,10 +62,7 @@ TrialBalanceHeading rptTotBal::TextHeading() const {
 bool rptTotBal::BuildRun() {
     pg->show();
     const TrialBalanceOutcome outcome =
-        BuildTrialBalance(BuildRequest(), lngTBWrkId(), {}, [this](int done, int total) {
-            pg->setMaximum(qMax(total, 1));
-            pg->setValue(done);
-        });
+        BuildTrialBalance(BuildRequest(), lngTBWrkId(), {}, progressBar());
     pg->hide();
     if (!outcome.result) {
         core::ShowInfoError(QStringLiteral("(Processing trial balance) "), outcome.result.error());
