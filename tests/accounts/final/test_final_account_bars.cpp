@@ -1,10 +1,12 @@
 // The progress bars of the trial balance, profit and loss and balance sheet
-// screens move step by step while "&Ok" builds the run: one step per account
+// screens move step by step while "&Ok" builds the run (one step per account
 // of the trial balance, one per account group of each step of the two
-// column reports.
+// column reports) and while the stock values are calculated (one per
+// product).
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/drill_lists.h"
+#include "support/year_fixture.h"
 
 namespace final_accounts_testing {
 namespace {
@@ -100,6 +103,31 @@ TEST_F(FinalAccountBars, OkMovesTheBarThroughTheAccountsOrGroups) {
         EXPECT_FALSE(opened.bar->isVisible());
         EXPECT_TRUE(boxes.boxes().isEmpty());
     }
+}
+
+// "C&alculate Stock Values" moves the bar one step per product valued.
+class StockValueBars : public ::testing::Test {
+  protected:
+    testing_support::ProgramFolder folder;
+};
+
+TEST_F(StockValueBars, CalculatingMovesTheBarThroughTheProducts) {
+    testing_support::YearSizes sizes = testing_support::YearSizes::small();
+    sizes.products = 12;
+    const testing_support::BuiltYear year = testing_support::YearFixture::build(sizes);
+    ASSERT_TRUE(year.ok) << year.error.toStdString();
+    ASSERT_TRUE(testing_support::YearFixture::select(year));
+    ASSERT_TRUE(db::open(db::cnSet, CompanyFixture::companyFile("X", year.newId)));
+    core::SetTodayForTests(year.yearEnd);
+    RptPNL screen;
+    screen.show();
+    screen.DTPToDt->setDate(year.yearStart.addMonths(6));
+    testing_support::BarSteps steps(screen.pg);
+    screen.cmdCal->click();
+    EXPECT_GE(steps.distinct(), 13u);
+    EXPECT_EQ(screen.pg->maximum(), 12);
+    EXPECT_FALSE(screen.pg->isVisible());
+    core::SetTodayForTests({});
 }
 
 }  // namespace
