@@ -32,6 +32,8 @@ rptTotBal::rptTotBal(const QString& name, const QString& caption, QWidget* paren
     UseAsOnDate();
     JoinPrintAndPreview();
     buildSettings();
+    // The bar shows only while a build runs.
+    pg->hide();
 }
 
 // The paper size of the text mode; the window mode has none.

@@ -1,8 +1,8 @@
 // The progress bars of the trial balance, profit and loss and balance sheet
-// screens move step by step while "&Ok" builds the run (one step per account
-// of the trial balance, one per account group of each step of the two
-// column reports) and while the stock values are calculated (one per
-// product).
+// screens are hidden until a run and move step by step while "&Ok" builds
+// the run (one step per account of the trial balance, one per account group
+// of each step of the two column reports) and while the stock values are
+// calculated (one per product).
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,7 @@ TEST_F(FinalAccountBars, OkMovesTheBarThroughTheAccountsOrGroups) {
         SCOPED_TRACE(name);
         testing_support::BoxRecorder boxes;
         Opened opened = open();
+        EXPECT_FALSE(opened.bar->isVisible());
         testing_support::BarSteps steps(opened.bar);
         const std::size_t windowsBefore = kept.size();
         opened.screen->cmdOk->click();
