@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/query_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 
 namespace login {
@@ -38,13 +39,9 @@ CarryRate ChosenCarryRate(QRadioButton* const (&OptVal)[5]) {
 }
 
 CarryProgress ShowCarryProgress(QProgressBar* bar) {
-    bar->setRange(0, 0);
     bar->setValue(0);
     bar->show();
-    return [bar](int done, int total) {
-        if (bar->maximum() != total) bar->setRange(0, total);
-        bar->setValue(done);
-    };
+    return core::ui::BarProgress(bar);
 }
 
 bool NextYearFoundOrSaid(const NextYear& next) {

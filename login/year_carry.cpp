@@ -10,6 +10,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
+#include "core/row_progress.h"
 #include "core/stock_engine.h"
 #include "login/year_generation.h"
 #include "platform/files.h"
@@ -450,10 +451,10 @@ db::Result CarryAccountBalances(CarryForm form, const NextYear& next,
     if (db::Result begun = file.begun(); !begun) return begun;
     OpeningBalances rows(file.name(), next);
     if (db::Result read = rows.readKeys(); !read) return read;
-    int done = 0;
+    core::ProgressSteps steps(progress, static_cast<int>(accounts.size()));
     for (const CarriedAccount& account : accounts) {
         if (db::Result carried = CarryAccount(form, account, rows); !carried) return carried;
-        if (progress) progress(++done, static_cast<int>(accounts.size()));
+        steps.Step();
     }
     return file.commit();
 }
@@ -466,13 +467,13 @@ db::Result CarryProductStock(CarryForm form, CarryRate rate, const NextYear& nex
     if (db::Result begun = file.begun(); !begun) return begun;
     StockCarry stock(form, rate, file.name(), next);
     if (db::Result read = stock.readKeys(); !read) return read;
-    int done = 0;
+    core::ProgressSteps steps(progress, static_cast<int>(products.size()));
     for (const CarriedProduct& product : products) {
         if (db::Result carried = stock.carry(product); !carried) {
             if (form == CarryForm::Generation) return carried;
             if (stepFailed) stepFailed(carried.error());
         }
-        if (progress) progress(++done, static_cast<int>(products.size()));
+        steps.Step();
     }
     return file.commit();
 }

@@ -50,7 +50,7 @@ struct NextYear {
 
 NextYear FindNextYear(qint16 newId, const QDate& yrEnd);
 
-// Told after each account or product, with how many there are in all.
+// Told (0, how many) before the first account or product, then after each.
 using CarryProgress = std::function<void(int done, int total)>;
 // Told of a step of the update form's stock carry that failed; the carry goes
 // on with the next product.

@@ -95,11 +95,7 @@ void TwoColumnReportScreen::ShowStock(const StockValues& values) {
 }
 
 void TwoColumnReportScreen::cmdCal_Click() {
-    const core::StkValueProgress progress = [this](int done, int total) {
-        pg->setVisible(done < total);
-        pg->setMaximum(qMax(total, 1));
-        pg->setValue(done);
-    };
+    const core::StkValueProgress progress = progressBar();
     const QString mst = QLatin1String(db::cnMst), year = QLatin1String(db::cnYear);
     const double opening = core::GetStkValue(mst, year, OpeningStockDate(), ValuationMethod(), 0,
                                              QStringLiteral("OP"), progress);
@@ -112,11 +108,11 @@ void TwoColumnReportScreen::cmdCal_Click() {
 StepProgress TwoColumnReportScreen::BuildProgress() {
     picMsg->clear();
     pg->show();
-    return [this, last = QString()](const QString& step, int done, int total) mutable {
+    return [this, bar = progressBar(), last = QString()](const QString& step, int done,
+                                                         int total) mutable {
         if (step != last) picMsg->appendPlainText(step);
         last = step;
-        pg->setMaximum(qMax(total, 1));
-        pg->setValue(done);
+        bar(done, total);
     };
 }
 

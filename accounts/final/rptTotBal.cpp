@@ -32,6 +32,8 @@ rptTotBal::rptTotBal(const QString& name, const QString& caption, QWidget* paren
     UseAsOnDate();
     JoinPrintAndPreview();
     buildSettings();
+    // The bar shows only while a build runs.
+    pg->hide();
 }
 
 // The paper size of the text mode; the window mode has none.
@@ -62,10 +64,7 @@ TrialBalanceHeading rptTotBal::TextHeading() const {
 bool rptTotBal::BuildRun() {
     pg->show();
     const TrialBalanceOutcome outcome =
-        BuildTrialBalance(BuildRequest(), lngTBWrkId(), {}, [this](int done, int total) {
-            pg->setMaximum(qMax(total, 1));
-            pg->setValue(done);
-        });
+        BuildTrialBalance(BuildRequest(), lngTBWrkId(), {}, progressBar());
     pg->hide();
     if (!outcome.result) {
         core::ShowInfoError(QStringLiteral("(Processing trial balance) "), outcome.result.error());

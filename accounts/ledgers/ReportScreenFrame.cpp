@@ -22,6 +22,7 @@
 #include "core/fin_dates.h"
 #include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
@@ -140,11 +141,8 @@ void ReportScreenFrame::destinationChosen() {
     frPrMode->setEnabled(optPrinter->isChecked());
 }
 
-std::function<void(int, int)> ReportScreenFrame::progressBar() {
-    return [this](int done, int total) {
-        pg->setMaximum(qMax(total, 1));
-        pg->setValue(done);
-    };
+core::RowProgress ReportScreenFrame::progressBar() {
+    return core::ui::BarProgress(pg);
 }
 
 void ReportScreenFrame::UseAsOnDate() {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/report_runs.h"
+#include "core/row_progress.h"
 #include "platform/reports/report_run.h"
 
 class QCheckBox;
@@ -78,8 +79,9 @@ class ReportScreenFrame : public QWidget {
     // when a popup or another window takes the focus.
     void ValidateOnLeave(QObject* watched, QEvent* event, const QList<LeaveCheck>& checks);
 
-    // Moves the progress bar as a build goes: done out of total.
-    std::function<void(int, int)> progressBar();
+    // Moves the progress bar as a build goes, done out of total, and paints
+    // it while the build runs inside the click.
+    core::RowProgress progressBar();
     // Where the report's own fields go, above the frame.
     QVBoxLayout* fieldsLayout() const { return fields_; }
     void setRunId(qint32 runId) { runId_ = runId; }

@@ -15,6 +15,7 @@
 #include "accounts/ledgers/account_lookup.h"
 #include "accounts/registers/bill_wise_report.h"
 #include "core/context.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/leave_check.h"
@@ -136,14 +137,13 @@ void BillWiseDialog::DestinationChanged() {
 
 void BillWiseDialog::RunRows(const QVector<BillWiseRow>& rows, platform::db::Result result,
                              const QString& templateName, const QStringList& formulas) {
-    pg->setRange(0, static_cast<int>(rows.size()));
     if (result)
         WriteRun(
             [&](qint32 runId) {
-                return WriteBillWiseRows(QString::fromLatin1(platform::db::cnWork), runId, rows);
+                return WriteBillWiseRows(QString::fromLatin1(platform::db::cnWork), runId, rows,
+                                         core::ui::BarProgress(pg));
             },
             &result);
-    pg->setValue(pg->maximum());
     if (!result) {
         platform::MsgBox(
             QString::number(result.error().number) + QLatin1Char(' ') + result.error().description,

@@ -15,6 +15,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/report_output.h"
@@ -115,15 +116,13 @@ void RptRmndLtr::CmdShow_Click() {
     PrgBar->show();
     const core::WorkingContext& c = core::ctx();
     QList<Debtor> debtors;
-    const platform::db::Result read =
-        FillDebtorList(DTPDate->date(), c.intNewId, c.intOldId, &debtors);
-    PrgBar->setRange(0, std::max<int>(1, static_cast<int>(debtors.size())));
+    const platform::db::Result read = FillDebtorList(DTPDate->date(), c.intNewId, c.intOldId,
+                                                     &debtors, core::ui::BarProgress(PrgBar));
     for (const Debtor& d : debtors) {
         auto* item = new QTreeWidgetItem(LVWAct, {d.name, d.drBal, QString::number(d.actId)});
         item->setTextAlignment(kDrBal, Qt::AlignRight | Qt::AlignVCenter);
         item->setCheckState(kName, Qt::Unchecked);
     }
-    PrgBar->setValue(PrgBar->maximum());
     PrgBar->hide();
     if (!read)
         platform::MsgBox(
@@ -155,10 +154,11 @@ void RptRmndLtr::CmdPrint_Click() {
 }
 
 void RptRmndLtr::PrintLetters(bool toPrinter) {
-    PrgBar->setRange(0, std::max(1, LVWAct->topLevelItemCount()));
+    PrgBar->setValue(0);
     PrgBar->show();
     platform::db::Result result;
-    const qint32 id = BuildReminderRows(runId_, TickedDebtors(), &result);
+    const qint32 id =
+        BuildReminderRows(runId_, TickedDebtors(), &result, core::ui::BarProgress(PrgBar));
     PrgBar->hide();
     if (id <= 0) {
         platform::MsgBox(

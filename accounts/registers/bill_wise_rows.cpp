@@ -403,7 +403,8 @@ bool BuildAgeingRows(const AgeingRequest& request, QVector<BillWiseRow>* rows, d
                            false, nullptr, rows, result);
 }
 
-db::Result WriteBillWiseRows(const QString& cn, qint32 runId, const QVector<BillWiseRow>& rows) {
+db::Result WriteBillWiseRows(const QString& cn, qint32 runId, const QVector<BillWiseRow>& rows,
+                             const core::RowProgress& progress) {
     db::RowStatement insert(
         cn, QStringLiteral("Insert into TmpBW (TmpBWId, AgId, DocPref, DocNo, DocDate, DocType, "
                            "DueDate, DocAmt, BalAmt, ext, CurDate, Interest, Account, DocPrefA, "
@@ -415,6 +416,7 @@ db::Result WriteBillWiseRows(const QString& cn, qint32 runId, const QVector<Bill
     QVariantList values(18);
     values[0] = runId;
     values[9] = QString();
+    core::ProgressSteps steps(progress, static_cast<int>(rows.size()));
     for (const BillWiseRow& r : rows) {
         values[1] = r.agId;
         values[2] = r.docPref;
@@ -434,6 +436,7 @@ db::Result WriteBillWiseRows(const QString& cn, qint32 runId, const QVector<Bill
         values[17] = r.adjAmt;
         const db::Result done = insert.run(values);
         if (!done) return done;
+        steps.Step();
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "core/report_runs.h"
+#include "core/row_progress.h"
 #include "platform/db.h"
 
 namespace accounts::registers {
@@ -115,8 +116,10 @@ struct AgeingRequest {
 bool BuildAgeingRows(const AgeingRequest& request, QVector<BillWiseRow>* rows,
                      platform::db::Result* result = nullptr);
 
-// Writes the rows under the run id (inside the run's transaction).
+// Writes the rows under the run id (inside the run's transaction), one
+// step of the progress per row.
 platform::db::Result WriteBillWiseRows(const QString& cn, qint32 runId,
-                                       const QVector<BillWiseRow>& rows);
+                                       const QVector<BillWiseRow>& rows,
+                                       const core::RowProgress& progress = {});
 
 }  // namespace accounts::registers

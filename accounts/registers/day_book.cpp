@@ -6,10 +6,12 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 #include "core/balance_engine.h"
 #include "core/doc_types.h"
 #include "core/query_helpers.h"
+#include "core/row_progress.h"
 #include "platform/vb_format.h"
 
 namespace accounts::registers {
@@ -42,11 +44,12 @@ void PutAmount(DayBookRow* row, const QString& effect, double amount) {
 // A row per posting the select gives: prefix, number, kind, account,
 // effect and amount.
 db::Result ReadPostingRows(const QString& cnYear, const QString& sql, const QVariantList& values,
-                           QVector<DayBookRow>* rows) {
+                           int stage, QVector<DayBookRow>* rows) {
     QSqlQuery q;
     if (const db::Result read = db::select(cnYear, sql, values, &q); !read) return read;
     while (q.next()) {
         DayBookRow row;
+        row.stage = stage;
         row.docNo = core::TextVal(q.value(0)) + QLatin1Char(' ') + core::TextVal(q.value(1));
         row.docType = core::GetDocType(q.value(2).toInt());
         row.actId = q.value(3).toInt();
@@ -100,6 +103,7 @@ db::Result DayBookTotals(const QString& cnYear, const DayBookRequest& r,
         const auto sum = sums.value(id);
         if (sum.first > 0 || sum.second > 0) {
             DayBookRow row;
+            row.stage = 1;
             row.actId = id;
             row.dbtAmt = sum.first;
             row.cdtAmt = sum.second;
@@ -118,7 +122,7 @@ db::Result DayBookHeaders(const QString& cnYear, const DayBookRequest& r,
                                           "File1.ActId, File1.ActEffect, File1.DocAmt from File1 "
                                           "where %1 order by File1.File1Id")
                                .arg(where),
-                           values, rows);
+                           values, 2, rows);
 }
 
 db::Result DayBookLines(const QString& cnYear, const DayBookRequest& r,
@@ -131,7 +135,7 @@ db::Result DayBookLines(const QString& cnYear, const DayBookRequest& r,
                                           "inner join File1 on File2.File1Id = File1.File1Id "
                                           "where %1 order by File1.File1Id, File2.File2Id")
                                .arg(where),
-                           values, rows);
+                           values, 3, rows);
 }
 
 db::Result ReadDayBook(const QString& cnYear, const QString& cnMst, const DayBookRequest& r,
@@ -156,16 +160,29 @@ db::Result ReadDayBook(const QString& cnYear, const QString& cnMst, const DayBoo
     return {};
 }
 
-db::Result WriteDayBook(const QString& cnWork, qint32 runId, const QVector<DayBookRow>& rows) {
+db::Result WriteDayBook(const QString& cnWork, qint32 runId, const QVector<DayBookRow>& rows,
+                        const DayBookProgress& progress) {
     db::RowStatement insert(cnWork,
                             QStringLiteral("Insert into DayBook (DBId, DocNo, DocType, ActId, "
                                            "DbtAmt, CdtAmt, OpBal, ClBal) values (?, ?, ?, ?, ?, "
                                            "?, ?, ?)"));
     if (!insert.prepared()) return insert.prepared();
-    for (const DayBookRow& row : rows) {
-        const db::Result written = insert.run({runId, row.docNo, row.docType, row.actId, row.dbtAmt,
-                                               row.cdtAmt, row.opBal, row.clBal});
-        if (!written) return written;
+    for (int stage = 1; stage <= 3; ++stage) {
+        const auto ofStage = [stage](const DayBookRow& row) {
+            return std::clamp(row.stage, 1, 3) == stage;
+        };
+        const core::RowProgress stageProgress = [&progress, stage](int done, int total) {
+            if (progress) progress(stage, done, total);
+        };
+        core::ProgressSteps steps(
+            stageProgress, static_cast<int>(std::count_if(rows.begin(), rows.end(), ofStage)));
+        for (const DayBookRow& row : rows) {
+            if (!ofStage(row)) continue;
+            const db::Result written = insert.run({runId, row.docNo, row.docType, row.actId,
+                                                   row.dbtAmt, row.cdtAmt, row.opBal, row.clBal});
+            if (!written) return written;
+            steps.Step();
+        }
     }
     return {};
 }

@@ -8,12 +8,14 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 #include "platform/db.h"
 
 namespace accounts::registers {
 
 struct DayBookRow {
+    int stage = 1;    // 1 a trade account's total, 2 a header, 3 a line
     QString docNo;    // empty on total rows
     QString docType;  // empty on total rows
     qint32 actId = 0;
@@ -49,9 +51,14 @@ platform::db::Result DayBookLines(const QString& cnYear, const DayBookRequest& r
 platform::db::Result ReadDayBook(const QString& cnYear, const QString& cnMst,
                                  const DayBookRequest& request, QVector<DayBookRow>* rows);
 
-// Writes the rows as run runId of DayBook; call it inside the run's
-// transaction.
+// Told the stage (1 to 3) whose rows are being written and how many of them
+// are written out of how many.
+using DayBookProgress = std::function<void(int stage, int done, int total)>;
+
+// Writes the rows as run runId of DayBook, stage by stage; call it inside
+// the run's transaction.
 platform::db::Result WriteDayBook(const QString& cnWork, qint32 runId,
-                                  const QVector<DayBookRow>& rows);
+                                  const QVector<DayBookRow>& rows,
+                                  const DayBookProgress& progress = {});
 
 }  // namespace accounts::registers

@@ -20,7 +20,8 @@ QString Formula(const QString& head, const QString& value) {
 
 }  // namespace
 
-db::Result FillDebtorList(const QDate& date, qint16 newId, qint16 oldId, QList<Debtor>* debtors) {
+db::Result FillDebtorList(const QDate& date, qint16 newId, qint16 oldId, QList<Debtor>* debtors,
+                          const core::RowProgress& progress) {
     debtors->clear();
     db::Result balancesRead;
     const QHash<qint32, double> balances =
@@ -34,16 +35,19 @@ db::Result FillDebtorList(const QDate& date, qint16 newId, qint16 oldId, QList<D
             "Select ActId, ActName from ActMst where ActGrpId = ? and NewId = ? order by ActId"),
         {kSundryDebtors, newId}, &q);
     if (!read) return read;
-    while (q.next()) {
-        const qint32 actId = q.value(0).toInt();
+    QList<QPair<qint32, QString>> accounts;
+    while (q.next()) accounts.append({q.value(0).toInt(), core::TextVal(q.value(1))});
+    core::ProgressSteps steps(progress, static_cast<int>(accounts.size()));
+    for (const auto& [actId, name] : accounts) {
         const double balance = balances.value(actId);
-        if (balance > 0)
-            debtors->append({actId, core::TextVal(q.value(1)), core::FmtAmt(balance, 0)});
+        if (balance > 0) debtors->append({actId, name, core::FmtAmt(balance, 0)});
+        steps.Step();
     }
     return {};
 }
 
-qint32 BuildReminderRows(qint32 oldRunId, const QList<Debtor>& ticked, db::Result* result) {
+qint32 BuildReminderRows(qint32 oldRunId, const QList<Debtor>& ticked, db::Result* result,
+                         const core::RowProgress& progress) {
     const QString work = QString::fromLatin1(db::cnWork);
     return core::ReplaceRun(
         work, kRemLetTable, oldRunId,
@@ -52,10 +56,13 @@ qint32 BuildReminderRows(qint32 oldRunId, const QList<Debtor>& ticked, db::Resul
                 work,
                 QStringLiteral("Insert into RemLet (RemLetId, ActId, DrBal) values (?, ?, ?)"));
             if (!insert.prepared()) return insert.prepared();
-            for (const Debtor& d : ticked)
+            core::ProgressSteps steps(progress, static_cast<int>(ticked.size()));
+            for (const Debtor& d : ticked) {
                 // The balance is stored as the list shows it.
                 if (const db::Result done = insert.run({runId, d.actId, d.drBal.toDouble()}); !done)
                     return done;
+                steps.Step();
+            }
             return {};
         },
         result);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "core/report_runs.h"
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 
@@ -26,15 +27,17 @@ struct Debtor {
 };
 
 // The company's sundry debtors whose closing balance on the date is a debit,
-// in the order of their ids, from one grouped read of the balances.
+// in the order of their ids, from one grouped read of the balances; one step
+// of the progress per sundry debtor account examined.
 platform::db::Result FillDebtorList(const QDate& date, qint16 newId, qint16 oldId,
-                                    QList<Debtor>* debtors);
+                                    QList<Debtor>* debtors, const core::RowProgress& progress = {});
 
 // Writes the ticked debtors as a new run in place of the old one (none for
 // 0), in one transaction of the work connection; the new run id, 0 after a
-// failure.
+// failure. One step of the progress per debtor written.
 qint32 BuildReminderRows(qint32 oldRunId, const QList<Debtor>& ticked,
-                         platform::db::Result* result = nullptr);
+                         platform::db::Result* result = nullptr,
+                         const core::RowProgress& progress = {});
 
 // The company block, the company's state and "OnDate = 'dd-MM-yyyy'".
 QStringList ReminderFormulas(const QDate& date);

@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/report_runs.h"
+#include "core/ui/progress_bar.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/ui/twips.h"
@@ -56,15 +57,30 @@ rptDayBook::rptDayBook(QWidget* parent)
 void rptDayBook::cmdOk_Click() {
     const core::WorkingContext& c = core::ctx();
     const DayBookRequest request{dtpDate->date(), c.intNewId, c.intOldId, c.strSttsId};
+    PrgBar1->setValue(0);
+    PrgBar1->setVisible(true);
+    PicPrg->setVisible(true);
     const qint32 runId = WriteRun([&](qint32 id) {
         QVector<DayBookRow> rows;
         if (db::Result read = ReadDayBook(db::cnYear, db::cnMst, request, &rows); !read)
             return read;
-        return WriteDayBook(db::cnWork, id, rows);
+        return WriteDayBook(db::cnWork, id, rows, StageProgress());
     });
+    PrgBar1->setVisible(false);
+    PicPrg->setVisible(false);
     if (runId <= 0) return;
     cmdOk->setEnabled(false);
     ShowReport();
+}
+
+// The stage being written in PicPrg and its rows in the bar.
+DayBookProgress rptDayBook::StageProgress() {
+    return [this, bar = core::ui::BarProgress(PrgBar1), shown = 0](int stage, int done,
+                                                                   int total) mutable {
+        if (stage != shown) PicPrg->setText(QStringLiteral(" Stage %1 of 3 ...").arg(stage));
+        shown = stage;
+        bar(done, total);
+    };
 }
 
 void rptDayBook::ShowReport() {

@@ -2,6 +2,7 @@
 // The day book dialog: one date and a destination. Ok writes the day as one
 // run of DayBook and prints it with the cash account's balances; the run is
 // deleted when the dialog closes.
+#include "accounts/registers/day_book.h"
 #include "reports/common/ReportDialogFrame.h"
 
 class QLabel;
@@ -23,6 +24,7 @@ class rptDayBook : public reports::common::ReportDialogFrame {
     void cmdOk_Click();
 
   private:
+    DayBookProgress StageProgress();
     void ShowReport();
 };
 
