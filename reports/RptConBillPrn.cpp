@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
@@ -72,10 +73,9 @@ void RptConBillPrn::buildControls() {
 void RptConBillPrn::cmdOk_Click() {
     if (!leaveNumberBox()) return;
     Pg->setValue(0);
-    PrintCashBills(
-        TxtDocPrefix->text(), platform::vb::Val(TxtDocNoFr->text()),
-        platform::vb::Val(txtDocNoTo->text()),
-        {platform::ui::RunReport, [this](int done, int total) { showProgress(done, total); }});
+    PrintCashBills(TxtDocPrefix->text(), platform::vb::Val(TxtDocNoFr->text()),
+                   platform::vb::Val(txtDocNoTo->text()),
+                   {platform::ui::RunReport, core::ui::BarProgress(Pg)});
 }
 
 void RptConBillPrn::cmdClose_Click() {
@@ -92,14 +92,6 @@ bool RptConBillPrn::NumberBox_Validate(QLineEdit* box) {
                      QStringLiteral("Information Message"));
     QTimer::singleShot(0, box, [box] { box->setFocus(); });
     return false;
-}
-
-void RptConBillPrn::showProgress(int done, int total) {
-    Pg->setVisible(true);
-    Pg->setRange(0, total < 1 ? 1 : total);
-    Pg->setValue(done);
-    // The run holds the event loop; the bar is drawn as it moves.
-    Pg->repaint();
 }
 
 bool RptConBillPrn::leaveNumberBox() {

@@ -38,7 +38,6 @@ class RptConBillPrn : public QWidget {
 
   private:
     void buildControls();
-    void showProgress(int done, int total);
     // The number box the focus was in when a button was pressed, checked
     // before the button acts; true when there is none or it holds a number.
     bool leaveNumberBox();

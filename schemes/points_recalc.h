@@ -12,8 +12,8 @@
 namespace schemes {
 
 // Told before each bill: the bill's number in the run (from 1) and the
-// number of bills, for the explorer's progress bar (minimum 1, maximum the
-// number of bills). A range without bills never calls it.
+// number of bills, for the explorer's progress bar. A range without bills
+// never calls it.
 using PointsProgress = std::function<void(int value, int maximum)>;
 
 // Rebuilds the points of the cash bills dated from the first to the last

@@ -15,6 +15,7 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "masters/products/product_import.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -195,7 +196,7 @@ void FrmImpPrd::CmdOk_Click() {
 bool FrmImpPrd::runImport(const QString& sourceCn) {
     const core::WorkingContext& c = core::ctx();
     PgBar1->setValue(0);
-    const auto progress = [this](int done, int total) { showProgress(done, total); };
+    const core::RowProgress progress = core::ui::BarProgress(PgBar1);
     db::Result imported;
     if (optPrd->isChecked())
         imported = ImportProducts(sourceCn, c.intNewId, c.intLocId, progress);
@@ -215,12 +216,6 @@ bool FrmImpPrd::runImport(const QString& sourceCn) {
     // leave it showing.
     if (optPrd->isChecked()) PgBar1->hide();
     return true;
-}
-
-void FrmImpPrd::showProgress(int done, int total) {
-    PgBar1->setMaximum(total);
-    PgBar1->setValue(done);
-    PgBar1->show();
 }
 
 }  // namespace products

@@ -47,7 +47,6 @@ class FrmImpPrd : public QWidget {
     QTreeWidgetItem* childNamed(QTreeWidgetItem* folder, const QString& name);
     void CmdOk_Click();
     bool runImport(const QString& sourceCn);
-    void showProgress(int done, int total);
 
     QString drive_;  // the root the folder list shows
 };

@@ -11,6 +11,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/ui/progress_bar.h"
 #include "masters/products/product_cleanup.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -98,8 +99,8 @@ void frmPrdClean::cmdStart_Click() {
     filling_ = true;
     lvwPrd->clear();
     QList<CleanupProduct> unused;
-    const db::Result listed = ListUnusedProducts(
-        core::ctx().intNewId, &unused, [this](int done, int total) { showProgress(done, total); });
+    const db::Result listed =
+        ListUnusedProducts(core::ctx().intNewId, &unused, core::ui::BarProgress(PG));
     if (!listed)
         MsgBox(QStringLiteral("(Start) ") + QString::number(listed.error().number) +
                    QStringLiteral(" - ") + listed.error().description,
@@ -148,8 +149,7 @@ void frmPrdClean::cmdDelete_Click() {
                platform::vbQuestion + platform::vbYesNo,
                QStringLiteral("Question")) != platform::vbYes)
         return;
-    PG->setRange(0, checked);
-    PG->setValue(0);
+    core::ProgressSteps steps(core::ui::BarProgress(PG), checked);
     QList<QTreeWidgetItem*> removed;
     for (int i = 0; i < lvwPrd->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lvwPrd->topLevelItem(i);
@@ -166,18 +166,13 @@ void frmPrdClean::cmdDelete_Click() {
         }
         // A product that a document has named since Start stays, in black.
         if (outcome != CleanupOutcome::InUse) removed << row;
-        PG->setValue(PG->value() + 1);
+        steps.Step();
     }
     for (QTreeWidgetItem* row : removed)
         for (int column = 0; column < lvwPrd->columnCount(); ++column)
             row->setForeground(column, Qt::red);
     MsgBox(QStringLiteral("Deleted all selected products"), platform::vbInformation,
            QStringLiteral("Information message"));
-}
-
-void frmPrdClean::showProgress(int done, int total) {
-    PG->setRange(0, qMax(total, 1));
-    PG->setValue(done);
 }
 
 }  // namespace products

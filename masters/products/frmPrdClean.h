@@ -36,7 +36,6 @@ class frmPrdClean : public QWidget {
     void cmdDelete_Click();
     void countSelected();
     int checkedCount() const;
-    void showProgress(int done, int total);
 
     bool filling_ = false;
 };

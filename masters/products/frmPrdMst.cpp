@@ -12,6 +12,7 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "masters/products/part_lists.h"
 #include "masters/products/text_boxes.h"
 #include "platform/msgbox.h"
@@ -142,12 +143,11 @@ void frmPrdMst::FillList() {
         EnableEditing(false);
         return;
     }
-    pg->setRange(0, static_cast<int>(names.size()));
-    pg->setValue(0);
+    core::ProgressSteps steps(core::ui::BarProgress(pg), static_cast<int>(names.size()));
     for (const PartName& part : names) {
         auto* item = new QTreeWidgetItem(lvwPrd, {part.name});
         item->setData(0, Qt::UserRole, QStringLiteral("K") + QString::number(part.id));
-        pg->setValue(pg->value() + 1);
+        steps.Step();
     }
     EnableEditing(true);
     lvwPrd->setCurrentItem(lvwPrd->topLevelItem(0));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/formatting.h"
+#include "core/ui/progress_bar.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -161,21 +162,21 @@ void frmGenPOExpSrc::DispInfo(const po::GenChoice& choice) {
     LblDate->setText(choice.asOn.toString(QStringLiteral("dd-MMM-yyyy")));
     if (choice.groupIds.isEmpty()) return;
     QList<po::GenRow> rows;
-    tellGenFailure(po::ListCandidates(choice, &rows));
-    Fg->setRows(rows.size() + 1);
-    const auto tell = [this, total = static_cast<int>(rows.size())](int done) {
+    int examined = 0;
+    const auto tell = [this, &examined](int done, int total) {
+        examined = total;
         if (progress && total > 0) progress(done, total);
     };
-    tell(0);
+    tellGenFailure(po::ListCandidates(choice, &rows, tell));
+    Fg->setRows(rows.size() + 1);
     for (int i = 0; i < rows.size(); ++i) {
         const po::GenRow& g = rows[i];
         Fg->setRowTexts(i + 1,
                         {QString::number(i + 1), g.code, g.name, genNumber(g.stock),
                          genNumber(g.minLevel), genNumber(g.deficit), genNumber(g.reOrder),
                          genNumber(g.orderQty), QString(), QString(), QString::number(g.prdId)});
-        tell(i + 1);
     }
-    tell(-1);
+    tell(-1, examined);
     if (rows.isEmpty()) {
         Fg->setRows(2);
         return;
@@ -353,19 +354,20 @@ QList<po::GenRow> frmGenPOExpSrc::gridRows() const {
     return rows;
 }
 
-QList<QPair<qint32, double>> frmGenPOExpSrc::OrderedProducts() const {
+QList<QPair<qint32, double>> frmGenPOExpSrc::OrderedProducts(
+    const core::RowProgress& progress) const {
+    const QList<po::GenRow> rows = gridRows();
+    core::ProgressSteps steps(progress, int(rows.size()));
     QList<QPair<qint32, double>> ordered;
-    for (const po::GenRow& g : gridRows())
+    for (const po::GenRow& g : rows) {
         if (g.orderQty > 0) ordered << qMakePair(g.prdId, g.orderQty);
+        steps.Step();
+    }
     return ordered;
 }
 
 void frmGenPOExpSrc::cmdOk_Click() {
-    PrgBar->setRange(0, Fg->Rows() - 1);
-    PrgBar->setValue(0);
-    PrgBar->show();
-    const QList<QPair<qint32, double>> ordered = OrderedProducts();
-    PrgBar->setValue(PrgBar->maximum());
+    const QList<QPair<qint32, double>> ordered = OrderedProducts(core::ui::BarProgress(PrgBar));
     PrgBar->hide();
     if (!ordered.isEmpty())
         if (auto* order =

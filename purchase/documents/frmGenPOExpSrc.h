@@ -30,17 +30,17 @@ class frmGenPOExpSrc : public QDialog {
 
     // Fills the screen from the explorer's choice.
     void DispInfo(const po::GenChoice& choice);
-    // Told while the proposed products are put into the grid, when there
-    // are any: the count done of all, then -1 when done. The explorer shows
-    // its progress bar by it.
+    // Told while the candidate products are examined, when there are any:
+    // the count done of all, then -1 when done. The explorer shows its
+    // progress bar by it.
     std::function<void(int done, int total)> progress;
 
     void cmdAddU_Click();
     void cmdRate_Click();
     void cmdOk_Click();
     // The products and quantities of the rows ordered, in grid order: what
-    // "&Ok" hands to the order screen.
-    QList<QPair<qint32, double>> OrderedProducts() const;
+    // "&Ok" hands to the order screen; one step of the progress per row.
+    QList<QPair<qint32, double>> OrderedProducts(const core::RowProgress& progress = {}) const;
     void cmdFinal_Click();
     int exec() override;
     // Whoever answers the screen instead of the user (tests): it gets the

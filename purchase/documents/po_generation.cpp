@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 #include "core/context.h"
 #include "core/doc_numbering.h"
@@ -172,7 +174,8 @@ db::Result writeFinalLines(const GenChoice& choice, const QList<GenRow>& rows, q
 
 }  // namespace
 
-db::Result ListCandidates(const GenChoice& choice, QList<GenRow>* rows) {
+db::Result ListCandidates(const GenChoice& choice, QList<GenRow>* rows,
+                          const core::RowProgress& progress) {
     rows->clear();
     if (choice.groupIds.isEmpty()) return {};
     const core::WorkingContext& c = core::ctx();
@@ -195,21 +198,25 @@ db::Result ListCandidates(const GenChoice& choice, QList<GenRow>* rows) {
     values << c.intNewId;
     for (qint32 id : choice.groupIds) values << id;
     QSqlQuery q;
-    const db::Result read = db::select(kGenMst, sql, values, &q);
-    while (read && q.next()) {
+    if (const db::Result read = db::select(kGenMst, sql, values, &q); !read) return read;
+    std::vector<QSqlRecord> candidates;
+    while (q.next()) candidates.push_back(q.record());
+    core::ProgressSteps steps(progress, int(candidates.size()));
+    for (const QSqlRecord& candidate : candidates) {
+        steps.Step();
         GenRow row;
-        row.prdId = q.value(0).toInt();
+        row.prdId = candidate.value(0).toInt();
         row.stock = stocks.value(row.prdId, 0);
-        row.minLevel = q.value(3).toDouble();
+        row.minLevel = candidate.value(3).toDouble();
         if (row.stock > row.minLevel) continue;
-        row.code = q.value(1).toString();
-        row.name = q.value(2).toString();
+        row.code = candidate.value(1).toString();
+        row.name = candidate.value(2).toString();
         row.deficit = row.minLevel - row.stock;
-        row.reOrder = q.value(4).toDouble();
+        row.reOrder = candidate.value(4).toDouble();
         row.orderQty = row.reOrder + row.deficit;
         *rows << row;
     }
-    return read;
+    return {};
 }
 
 db::Result SourcesOfProduct(const GenChoice& choice, qint32 prdId, qint64 runId,

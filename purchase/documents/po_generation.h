@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 
 namespace purchase::documents::po {
@@ -34,8 +35,10 @@ struct GenRow {
 
 // The proposed rows in product name order; none without a ticked group. A
 // product without a minimum level is never proposed; one without a re-order
-// level orders its deficit.
-platform::db::Result ListCandidates(const GenChoice& choice, QList<GenRow>* rows);
+// level orders its deficit. The progress takes one step per candidate
+// product examined.
+platform::db::Result ListCandidates(const GenChoice& choice, QList<GenRow>* rows,
+                                    const core::RowProgress& progress = {});
 
 struct SourceRow {
     qint32 actId = 0;

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/ui/progress_bar.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/report_output.h"
@@ -247,11 +248,8 @@ void frmLabel::printLabels() {
     fill.blanks = txtBlnkLbl->text().trimmed().toInt();
     fill.spId = lngSpId;
     fill.billNo = strBillNo;
-    fill.progressed = [this](int done) { PrgBar->setValue(done); };
+    fill.progress = core::ui::BarProgress(PrgBar);
     fill.date = DTPDate->date();
-    PrgBar->setMaximum(static_cast<int>(rows.size()));
-    PrgBar->setValue(0);
-    PrgBar->show();
     const auto warn = [](const QString& description, int number, const QString& source) {
         platform::ErrorBox(QStringLiteral("(Printing label) ") + description + ' ' +
                                QString::number(number) + ' ' + source,
@@ -270,7 +268,6 @@ void frmLabel::printLabels() {
         const platform::reports::ReportError error = platform::ui::RunReport(run);
         if (!error.ok()) warn(error.description, error.number, error.source);
     }
-    PrgBar->setValue(PrgBar->maximum());
     PrgBar->hide();
 }
 

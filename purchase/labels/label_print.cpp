@@ -214,9 +214,9 @@ db::Result FillLabelTable(const QList<LabelRow>& rows, const LabelFill& fill) {
                            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         if (const db::Result ready = db::preparedResult(kWork, label); !ready) return ready;
         const bool openingStock = fill.docId == kOpeningStockDoc;
-        int done = 0;
+        core::ProgressSteps steps(fill.progress, int(rows.size()));
         for (const LabelRow& row : rows) {
-            if (fill.progressed) fill.progressed(done++);
+            steps.Step();
             const int copies = row.ticked ? wholeCount(row.count) : 0;
             if (copies == 0) continue;
             db::Result read;

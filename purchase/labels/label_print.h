@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <functional>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 
 namespace purchase {
@@ -49,8 +49,8 @@ struct LabelFill {
     int blanks = 0;   // label positions of the sheet already used
     qint32 spId = 0;  // the document whose extra fields print
     QString billNo;
-    QDate date;                           // of the tax look-up
-    std::function<void(int)> progressed;  // told the list rows done so far
+    QDate date;                  // of the tax look-up
+    core::RowProgress progress;  // one step per list row, ticked or not
 };
 
 // Empties the work tables and writes the labels of the ticked rows, blank

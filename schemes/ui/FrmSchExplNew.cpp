@@ -23,6 +23,7 @@
 #include "core/formatting.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/product_combos.h"
+#include "core/ui/progress_bar.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -749,10 +750,7 @@ void FrmSchExplNew::CmdDefPnts_Click() {
 }
 
 void FrmSchExplNew::CmdReCalPnts_Click() {
-    ReCalculatePoints(DTPFrDt->date(), DTPToDt->date(), [this](int value, int maximum) {
-        pg->setRange(1, maximum);
-        pg->setValue(value);
-    });
+    ReCalculatePoints(DTPFrDt->date(), DTPToDt->date(), core::ui::BarProgress(pg));
 }
 
 bool FrmSchExplNew::filterNumberKey(QLineEdit* box, QKeyEvent* key) {

@@ -25,6 +25,7 @@
 #include "reports/RptConBillPrn.h"
 #include "reports/continuous_print.h"
 #include "reports/register_screens.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/db_assert.h"
@@ -247,6 +248,7 @@ TEST_F(ContinuousPrint, FormatTheRunCannotPrintIsSaidOnce) {
     for (const auto& c : cases) {
         choose(2, c.number);
         auto screen = openScreen("", "1", "10");
+        testing_support::BarSteps steps(screen->Pg);
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
         screen->cmdOk->click();
@@ -254,8 +256,9 @@ TEST_F(ContinuousPrint, FormatTheRunCannotPrintIsSaidOnce) {
         EXPECT_EQ(boxes.last().prompt, c.prompt);
         EXPECT_EQ(boxes.last().title, c.title.isEmpty() ? platform::applicationTitle() : c.title);
         EXPECT_TRUE(handOvers.isEmpty());
-        // The run still goes through the range.
+        // The run still goes through the range, a step per bill.
         EXPECT_EQ(screen->Pg->value(), 10);
+        EXPECT_GE(steps.distinct(), 10u);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "schemes/product_lists.h"
 #include "schemes/ui/FrmSchExplNew.h"
 #include "schemes/ui/register_screens.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 
 namespace {
@@ -221,13 +222,15 @@ TEST_F(ExplorerTest, RecalculationCountsTheCashBillsOfTheShownSchemesDates) {
     const double bills = number(db::cnYear,
                                 "Select count(*) from SP where DocId = 135 And DocDate >= "
                                 "'2024-06-01' And DocDate < '2024-10-01'");
-    ASSERT_GT(bills, 0);
+    ASSERT_GE(bills, 10);
     auto s = open();
     pick(*s, schm);
     ASSERT_TRUE(s->CmdReCalPnts->isEnabled());
+    testing_support::BarSteps steps(s->pg);
     s->CmdReCalPnts->click();
     EXPECT_EQ(s->pg->maximum(), static_cast<int>(bills));
     EXPECT_EQ(s->pg->value(), static_cast<int>(bills));
+    EXPECT_GE(steps.distinct(), static_cast<std::size_t>(bills));
     EXPECT_GT(number(db::cnCnt, "Select count(*) from SchmPnt"), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/fin_dates.h"
+#include "core/ui/progress_bar.h"
 #include "masters/products/stock_info/bulk_rate_change.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -124,10 +125,7 @@ void frmChngRate::cmdReplace_Click() {
                QStringLiteral("Confirmation question")) != platform::vbYes)
         return;
     const auto changed = RunRateChange(change, core::ctx().intNewId, core::ctx().intUserId,
-                                       [this](int done, int total) {
-                                           if (done == 0) PgbPro->setRange(0, qMax(total, 1));
-                                           PgbPro->setValue(done);
-                                       });
+                                       core::ui::BarProgress(PgbPro));
     if (!changed) {
         platform::ErrorBox(QStringLiteral("Updating data %1 %2\r\nNo rate has been changed.")
                                .arg(changed.error().number)

@@ -17,6 +17,7 @@
 #include "core/query_helpers.h"
 #include "core/ui/drill_down.h"
 #include "core/ui/drill_down_lists.h"
+#include "core/ui/progress_bar.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -162,8 +163,13 @@ void frmPrdInfo::showOnly(QTreeWidget* shown) {
 }
 
 void frmPrdInfo::startProgress(int maximum) {
-    pg->setRange(0, qMax(maximum, 1));
-    pg->setValue(0);
+    progress_ = core::ui::BarProgress(pg);
+    progressTotal_ = maximum;
+    progress_(0, progressTotal_);
+}
+
+void frmPrdInfo::moveProgress(int done) {
+    if (progress_) progress_(done, progressTotal_);
 }
 
 // The name being computed is painted at once, so that a long level shows
@@ -195,7 +201,7 @@ void frmPrdInfo::ShowMainGroups() {
         tellProgress(MainGroupName(groups[i].id));
         const Figures f = Rounded(MainGroupFigures(groups[i].id));
         if (f.receipts == 0 && f.issues == 0 && f.closing == 0) continue;
-        pg->setValue(i + 1);
+        moveProgress(i + 1);
         addFiguresRow(lwPrdGrpMn, groups[i].name, f, {QString::number(groups[i].id)});
     }
     PicMsg->setText(QStringLiteral("Completed %1 product main groups").arg(groups.size()));
@@ -217,7 +223,7 @@ void frmPrdInfo::ShowSubGroups() {
         tellProgress(SubGroupName(groups[i].id));
         const Figures f = Rounded(SubGroupFigures(groups[i].id));
         if (f.allZero()) continue;
-        pg->setValue(i + 1);
+        moveProgress(i + 1);
         addFiguresRow(lwPrdGrp, groups[i].name, f, {QString::number(groups[i].id), QString()});
     }
     PicMsg->setText(QStringLiteral("Completed %1 prod groups").arg(groups.size()));
@@ -242,7 +248,7 @@ void frmPrdInfo::ShowProducts() {
         tellProgress(ProductName(products[i].id));
         const Figures f = Rounded(ProductFigures(products[i].id, ctx().dtYrStart, ctx().dtYrEnd));
         if (f.allZero()) continue;
-        pg->setValue(i + 1);
+        moveProgress(i + 1);
         addFiguresRow(lwPrd, products[i].name, f,
                       {QString::number(products[i].id), QStringLiteral("0"), QString()});
     }
@@ -272,7 +278,7 @@ void frmPrdInfo::ShowMonths() {
         addFiguresRow(lwYear, month.name, Rounded(f),
                       {QString::number(month.month), QString::number(month.year)});
         closings << f.closing;
-        pg->setValue(int(closings.size()));
+        moveProgress(int(closings.size()));
     }
     setMonthChart(closings);
     PicMsg->setText(QStringLiteral("Completed 12 months"));
@@ -310,7 +316,7 @@ void frmPrdInfo::ShowDays() {
     for (int d = 1; d <= days; ++d) {
         const QDate day(y, m, d);
         tellProgress(DayText(day));
-        pg->setValue(d);
+        moveProgress(d);
         Figures f = ProductMovements(prdId, day, day);
         if (!DayMoved(Rounded(f))) continue;
         dayListEmpty_ = false;
@@ -340,7 +346,7 @@ void frmPrdInfo::ShowDocuments() {
         AddDrillRow(lwDay, {txtDay->text(), row.docNo, row.type, row.particulars, row.receipt,
                             row.issue, QString::number(row.sf1Id), QString::number(row.sf2Id),
                             QString::number(row.docId)});
-        pg->setValue(lwDay->topLevelItemCount());
+        moveProgress(lwDay->topLevelItemCount());
     }
     if (lwDay->topLevelItemCount() > 0) lwDay->setCurrentItem(lwDay->topLevelItem(0));
     showOnly(lwDay);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/row_progress.h"
 #include "masters/products/stock_info/stock_drill_down.h"
 
 class QChartView;
@@ -84,6 +85,7 @@ class frmPrdInfo : public QWidget {
 
     void showOnly(QTreeWidget* list);
     void startProgress(int maximum);
+    void moveProgress(int done);
     void tellProgress(const QString& text);
     void setMonthChart(const QList<double>& closings);
     void addFiguresRow(QTreeWidget* list, const QString& name, const Figures& f,
@@ -98,6 +100,8 @@ class frmPrdInfo : public QWidget {
     void closeScreen();
 
     std::unique_ptr<platform::db::PrivateConnection> yearCn_;
+    core::RowProgress progress_;  // the bar of the level being filled
+    int progressTotal_ = 0;
     bool dayListEmpty_ = true;
 };
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/ui/progress_bar.h"
 #include "masters/products/stock_info/rate_source_update.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -58,14 +59,10 @@ void frmUDRateSource::buildControls() {
 
 // A failed run has written nothing; the user is told so and may run it again.
 void frmUDRateSource::CmdUpdate_Click() {
-    PrgBar->setRange(0, 0);
-    PrgBar->setValue(0);
-    PrgBar->show();
-    const auto updated = UpdateRatesAndSources(core::ctx().intNewId, core::ctx().intOldId,
-                                               [this](int done, int total) {
-                                                   if (total > 0) PrgBar->setMaximum(total);
-                                                   PrgBar->setValue(done);
-                                               });
+    // Shown at 0 while the year's purchase lines are read.
+    const core::RowProgress shown = core::ui::BarProgress(PrgBar);
+    shown(0, 0);
+    const auto updated = UpdateRatesAndSources(core::ctx().intNewId, core::ctx().intOldId, shown);
     PrgBar->hide();
     if (updated) return;
     platform::ErrorBox(QStringLiteral("(Updating) %1 %2\r\nNo rate or source has been changed.")

@@ -11,6 +11,7 @@
 
 #include "catalogue_fixture.h"
 #include "masters/products/FrmImpPrd.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/db_assert.h"
 
@@ -252,6 +253,27 @@ TEST_F(ProductImport, CustomersAndSuppliersGetTheirGroupsAndDetailsOnlyWithAnAdd
                     "Select count(*) from ActMst, ActDet where ActMst.ActId = ActDet.ActId and "
                     "ActName = 'MAKERS' and ActGrpId = 5 and MCity = 'Delhi'"),
               1);
+}
+
+// The bar moves one step per source row, products and accounts alike.
+TEST_F(ProductImport, TheBarStepsThroughEverySourceRow) {
+    makeSource();
+    constexpr int kRows = 12;
+    for (int i = 1; i <= kRows; ++i) {
+        addProductRow({QString("SHIRT %1").arg(i), "", "", "pcs", "SHIRTS", "", QVariant()});
+        addParty("Suppliers", QString("MAKER %1").arg(i), "", "", "");
+    }
+    for (const char* option : {"optPrd", "optSupp"}) {
+        SCOPED_TRACE(option);
+        FrmImpPrd screen;
+        testing_support::BarSteps steps(screen.PgBar1);
+        BoxRecorder boxes;
+        runImport(screen, screen.findChild<QRadioButton*>(option), boxes);
+        EXPECT_EQ(boxes.last().prompt, "Data Imported succesfully.");
+        EXPECT_GE(steps.distinct(), std::size_t(kRows));
+        EXPECT_EQ(screen.PgBar1->maximum(), kRows);
+        EXPECT_EQ(screen.PgBar1->value(), kRows);
+    }
 }
 
 }  // namespace

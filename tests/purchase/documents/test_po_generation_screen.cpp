@@ -17,6 +17,7 @@
 #include "purchase/documents/frmGenPOExpSrc.h"
 #include "purchase/documents/frmPOExp.h"
 #include "purchase/documents/frmRateList.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/grid_typing.h"
 
@@ -205,6 +206,44 @@ TEST_F(PoGenerationScreen, TheExplorersBarFollowsTheGenerationAndIsHiddenAfter) 
     EXPECT_FALSE(exp.PrgBar->isVisible());
     EXPECT_EQ(exp.PrgBar->maximum(), 2);
     EXPECT_EQ(exp.PrgBar->value(), 2);
+}
+
+// The explorer's bar steps once per candidate product examined, proposed or
+// not; "&Ok" steps the screen's own bar once per grid row.
+TEST_F(PoGenerationScreen, TheBarsStepPerCandidateAndPerOkRow) {
+    for (int i = 1; i <= 16; ++i) {
+        const qint32 item =
+            companies.addProduct(newId, QStringLiteral("ITEM %1").arg(i, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("IT%1").arg(i));
+        setLevels(item, 5, 0);
+        if (i > 12) setStock(item, 9);  // above its level: examined, not proposed
+    }
+    oneGroupForAll();
+    purchase::documents::frmPOExp exp;
+    exp.DTPDate->setDate(QDate(2024, 6, 15));
+    exp.TvwPrd->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    std::size_t okSteps = 0;
+    int okMaximum = 0;
+    frmGenPOExpSrc::setResponder([&](frmGenPOExpSrc& s) {
+        ASSERT_EQ(s.Fg->Rows(), 15);  // shirt, soap and twelve items
+        testing_support::BarSteps steps(s.PrgBar);
+        s.cmdOk->click();
+        okSteps = steps.distinct();
+        okMaximum = s.PrgBar->maximum();
+        EXPECT_TRUE(s.PrgBar->isHidden());
+    });
+    core::SetScreenOpener({[](const QString&, const core::ScreenRequest&, bool) {
+                               return static_cast<QWidget*>(nullptr);
+                           },
+                           {}});
+    testing_support::BarSteps generated(exp.PrgBar);
+    exp.cmdGenPO->click();
+    core::SetScreenOpener({});
+    // Shirt, soap and the sixteen items; the comb has no level.
+    EXPECT_EQ(exp.PrgBar->maximum(), 18);
+    EXPECT_GE(generated.distinct(), 18u);
+    EXPECT_EQ(okMaximum, 14);
+    EXPECT_GE(okSteps, 14u);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "purchase/labels/label_print.h"
 #include "purchase/purchase_fixture.h"
 #include "purchase/saved_purchase_fixture.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 
 namespace {
@@ -115,6 +116,25 @@ TEST_F(LabelDialog, EveryRowStartsTickedAndTheCountTakesDigitsOnly) {
 }
 
 // The purchase window with the company's choice to print labels at once.
+// The bar steps once per list row, ticked or not, and is hidden after.
+TEST_F(LabelDialog, TheBarStepsThroughEveryListRow) {
+    const qint32 comb = companies.addProduct(newId, "Comb", "C1");
+    for (int sr = 3; sr <= 12; ++sr)
+        AddRow(db::cnYear, "SPDet", "SPDetId",
+               {{"SPId", spId}, {"SrNo", sr}, {"PrdId", comb}, {"QtyLbl", 1}});
+    frmLabel dialog;
+    ASSERT_EQ(dialog.lvwPrd->topLevelItemCount(), 12);
+    for (int row : {0, 5, 11}) dialog.lvwPrd->topLevelItem(row)->setCheckState(0, Qt::Unchecked);
+    dialog.optPrMode[2]->setChecked(true);
+    testing_support::BarSteps steps(dialog.PrgBar);
+    dialog.cmdOk->click();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(dialog.PrgBar->maximum(), 12);
+    EXPECT_EQ(dialog.PrgBar->value(), 12);
+    EXPECT_TRUE(dialog.PrgBar->isHidden());
+}
+
 class PrintLabelsButton : public PurchaseTest {
   protected:
     void SetUp() override {

@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "masters/products/stock_info/frmChngRate.h"
 #include "platform/db.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/rate_fixture.h"
 
@@ -224,6 +225,20 @@ TEST_F(BulkRateChange, TheEffectiveDateStartsAsTodayPulledIntoTheYear) {
         frmChngRate fresh;
         EXPECT_EQ(fresh.DTPEffDt->date(), c.shown);
     }
+}
+
+// The bar moves one step per product of the company.
+TEST_F(BulkRateChange, TheBarStepsThroughEveryProduct) {
+    for (int i = 1; i <= 12; ++i)
+        general(fx.addProduct(QString("Item %1").arg(i)), "2024-04-01", {{"MRP", 100.0}});
+    testing_support::BarSteps steps(screen->PgbPro);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes).answer(platform::vbOK);
+    replace("100", "110");
+    EXPECT_EQ(boxes.last().prompt, kDone);
+    EXPECT_GE(screen->PgbPro->maximum(), 12);
+    EXPECT_EQ(screen->PgbPro->value(), screen->PgbPro->maximum());
+    EXPECT_GE(steps.distinct(), 12u);
 }
 
 }  // namespace

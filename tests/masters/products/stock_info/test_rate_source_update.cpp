@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "masters/products/stock_info/frmUDRateSource.h"
 #include "platform/db.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/rate_fixture.h"
 
@@ -139,6 +140,21 @@ TEST_F(RateSourceUpdate, AYearWithoutPurchasesWritesNothingAndSaysNothing) {
     EXPECT_TRUE(noBoxes.boxes().isEmpty());
     EXPECT_TRUE(partyRows().isEmpty());
     EXPECT_TRUE(sources().isEmpty());
+}
+
+// The bar moves one step per purchase line of the year and is hidden after.
+TEST_F(RateSourceUpdate, TheBarStepsThroughEveryPurchaseLine) {
+    for (int month = 4; month <= 12; ++month)
+        buy(QString("2024-%1-05").arg(month, 2, 10, QChar('0')), 10.0 + month);
+    for (int month = 1; month <= 3; ++month)
+        buy(QString("2025-%1-05").arg(month, 2, 10, QChar('0')), 20.0 + month);
+    frmUDRateSource screen;
+    testing_support::BarSteps steps(screen.PrgBar);
+    screen.CmdUpdate->click();
+    EXPECT_EQ(screen.PrgBar->maximum(), 12);
+    EXPECT_EQ(screen.PrgBar->value(), 12);
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_TRUE(screen.PrgBar->isHidden());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/text_print.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/window_print.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/drill_lists.h"
 
@@ -327,6 +328,29 @@ TEST_F(StockDrillDown, PrintingTheVisibleListInTextModeWritesItsHeading) {
     };
     EXPECT_TRUE(printed("Products summary for Pulses")) << lines.join("|").toStdString();
     EXPECT_TRUE(printed("Chana"));
+}
+
+// A product's months and a month's days each move the bar one step per
+// month or day, as the user drills into them.
+TEST_F(StockDrillDown, MonthsAndDaysStepTheBarOnePerMonthOrDay) {
+    openMainGroups();
+    press(screen->lwPrdGrpMn, Qt::Key_Return, 0);
+    press(screen->lwPrdGrp, Qt::Key_Return, 0);
+    const struct {
+        const char* level;
+        QTreeWidget* list;
+        int row;
+        int steps;
+    } levels[] = {{"months of Dal", screen->lwPrd, 1, 12}, {"days of May", screen->lwYear, 1, 31}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.level);
+        testing_support::BarSteps steps(screen->pg);
+        press(level.list, Qt::Key_Return, level.row);
+        EXPECT_GE(steps.distinct(), std::size_t(level.steps));
+        EXPECT_EQ(screen->pg->maximum(), level.steps);
+        EXPECT_EQ(screen->pg->value(), level.steps);
+    }
+    EXPECT_EQ(shown(), screen->lwMonth);
 }
 
 }  // namespace
