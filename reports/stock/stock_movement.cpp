@@ -3,11 +3,11 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
-#include <limits>
 
 #include "core/movement_quantities.h"
 #include "core/report_runs.h"
 #include "core/stock_figures.h"
+#include "reports/stock/movement_pass.h"
 #include "reports/stock/product_selection.h"
 
 namespace reports::stock {
@@ -61,8 +61,6 @@ db::Result ReadRates(const StkMntOptions& o, const core::ProductSet& set,
     return {};
 }
 
-// The movements, the longest read of the run, step the run's products (in
-// key order, as the pass reads them) one by one as the pass goes past them.
 db::Result ReadMovements(const StkMntOptions& o, const std::vector<RunProduct>& products,
                          const core::ProductSet& set, core::ProgressSteps& steps, Figures* f) {
     QStringList typed;
@@ -72,16 +70,7 @@ db::Result ReadMovements(const StkMntOptions& o, const std::vector<RunProduct>& 
         if (db::Result r = DocIdsOfTypes(codes, &docIds); !r) return r;
         typed << docIds;
     }
-    std::size_t passed = 0;
-    auto passUpTo = [&](qint32 prdId) {
-        for (; passed < products.size() && products[passed].prdId <= prdId; ++passed) steps.Step();
-    };
-    if (db::Result r = core::ReadPeriodMovement(db::cnYear, o.startDate, o.endDate, typed, set,
-                                                &f->movement, passUpTo);
-        !r)
-        return r;
-    passUpTo(std::numeric_limits<qint32>::max());
-    return {};
+    return ReadSteppedMovement(o.startDate, o.endDate, typed, set, products, steps, &f->movement);
 }
 
 // Through the database's own statement: binding through the driver costs
