@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "bench/median_time.h"
+#include "bench/progress_timeline.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
 #include "core/context.h"
@@ -151,6 +152,13 @@ inline bool BenchChosenMovements(const QString& work, int runs) {
     const bool advancedOk = BenchChosenRun(
         "stock movement by advanced selection, all products", work, DirectAdvancedSql(), from, to,
         runs, [&](qint32 last) { return RunAdvStkMnt(advanced, last); });
+    {
+        ProgressTimeline timeline;
+        AdvStkMntOptions followed = advanced;
+        followed.movement.progress = timeline.progress();
+        DeleteStkMntRun(RunAdvStkMnt(followed, 0));
+        timeline.print("stock movement by advanced selection, all products,");
+    }
 
     BankStkStOptions bank;
     bank.movement = movement;

@@ -4,6 +4,7 @@
 // advances while the run lasts or jumps at its end.
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -15,18 +16,32 @@ class ProgressTimeline {
     core::RowProgress progress() {
         return [this](int, int) { times_.push_back(timer_.nsecsElapsed() / 1e6); };
     }
-    // "<what> bar: N steps, the first at X ms, the middle at Y ms of Z ms".
+    // "<what> bar: N steps, the first at X ms, the middle at Y ms of Z ms,
+    // still at most G ms": G is the longest time the bar stood still, from
+    // the start of the run to its end (the time of the call).
     void print(const char* what) const {
         const double total = timer_.nsecsElapsed() / 1e6;
         if (times_.empty()) {
             std::printf("%s bar: no step in %.1f ms\n", what, total);
             return;
         }
-        std::printf("%s bar: %zu steps, the first at %.1f ms, the middle at %.1f ms of %.1f ms\n",
-                    what, times_.size(), times_.front(), times_[times_.size() / 2], total);
+        std::printf(
+            "%s bar: %zu steps, the first at %.1f ms, the middle at %.1f ms of %.1f ms, still at "
+            "most %.1f ms\n",
+            what, times_.size(), times_.front(), times_[times_.size() / 2], total,
+            longestStill(total));
     }
 
   private:
+    double longestStill(double end) const {
+        double longest = 0, last = 0;
+        for (double time : times_) {
+            longest = std::max(longest, time - last);
+            last = time;
+        }
+        return std::max(longest, end - last);
+    }
+
     QElapsedTimer timer_;
     std::vector<double> times_;
 };

@@ -116,7 +116,8 @@ db::Result ReadTypeQuantities(const QString& cnYear, const QDate& fromDate, cons
 
 db::Result ReadPeriodMovement(const QString& cnYear, const QDate& fromDate, const QDate& toDate,
                               const QStringList& typedDocIds, const ProductSet& scope,
-                              QHash<qint32, PeriodMovement>* movements) {
+                              QHash<qint32, PeriodMovement>* movements,
+                              const std::function<void(qint32 prdId)>& passed) {
     movements->clear();
     const std::size_t lists = static_cast<std::size_t>(typedDocIds.size());
     auto movement = [&](qint32 prdId) -> PeriodMovement& {
@@ -134,7 +135,8 @@ db::Result ReadPeriodMovement(const QString& cnYear, const QDate& fromDate, cons
 
     // One pass from the year's first day to the end of the period: the days
     // before the period make the opening stock, all of them the closing
-    // stock, the period's own the typed quantities.
+    // stock, the period's own the typed quantities. The product index gives
+    // the order, so each product's sums come as soon as its lines are read.
     const QString rec = SqlIdList(kStkRecDocIds), iss = SqlIdList(kStkIssDocIds);
     QString typedSums;
     for (const QString& docIds : typedDocIds)
@@ -150,7 +152,7 @@ db::Result ReadPeriodMovement(const QString& cnYear, const QDate& fromDate, cons
                        "end), Sum(Case when SF1.DocId in (%1) then SF2.Qty when SF1.DocId in (%2) "
                        "then -SF2.Qty end)%3 from SF2 cross join SF1 where SF1.SF1Id = SF2.SF1Id "
                        "and SF1.NewId = :new and SF1.OldId = :old and SF1.DocDate >= :start and "
-                       "SF1.DocDate < :end%4 group by SF2.PrdId")
+                       "SF1.DocDate < :end%4 group by SF2.PrdId order by SF2.PrdId")
             .arg(rec, iss, typedSums, scope.condition("SF2.PrdId")));
     if (const db::Result ready = db::preparedResult(cnYear, pass); !ready) return ready;
     pass.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(fromDate));
@@ -160,11 +162,13 @@ db::Result ReadPeriodMovement(const QString& cnYear, const QDate& fromDate, cons
     pass.bindValue(QStringLiteral(":end"), platform::vb::StoredDate(toDate.addDays(1)));
     if (const db::Result run = db::exec(pass); !run) return run;
     while (pass.next()) {
-        PeriodMovement& m = movement(pass.value(0).toInt());
+        const qint32 prdId = pass.value(0).toInt();
+        PeriodMovement& m = movement(prdId);
         m.opening += NumVal(pass.value(1));
         m.closing += NumVal(pass.value(2));
         for (std::size_t i = 0; i < lists; ++i)
             m.typed[i] = NumVal(pass.value(static_cast<int>(i) + 3));
+        if (passed) passed(prdId);
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -71,11 +72,15 @@ struct PeriodMovement {
 
 // PeriodMovement of every product in one pass over the year's movements.
 // typedDocIds: SQL lists of DocIds ("8, 134", from CatalogueDocIds); an
-// empty list moves nothing. A product without stock rows is absent.
+// empty list moves nothing. A product without stock rows is absent. The pass
+// reads the products in key order and, when passed is given, tells it each
+// product whose movements it has read as it goes, so that a caller can show
+// how far a long pass is.
 platform::db::Result ReadPeriodMovement(const QString& cnYear, const QDate& fromDate,
                                         const QDate& toDate, const QStringList& typedDocIds,
                                         const ProductSet& scope,
-                                        QHash<qint32, PeriodMovement>* movements);
+                                        QHash<qint32, PeriodMovement>* movements,
+                                        const std::function<void(qint32 prdId)>& passed = {});
 
 // The document types of a list ("1,6,8") as SQL text. The lists are the
 // program's own constants.

@@ -6,6 +6,7 @@
 #include "core/report_runs.h"
 #include "core/stock_engine.h"
 #include "core/stock_figures.h"
+#include "reports/stock/movement_pass.h"
 #include "reports/stock/run_writer.h"
 
 namespace reports::stock {
@@ -39,22 +40,23 @@ struct ChosenFigures {
     std::vector<PerProduct> rates;
 };
 
+// The rates first, one step, then the movements, a step per product as the
+// pass goes.
 db::Result ReadChosenFigures(const ChosenMovementOptions& o,
-                             const std::vector<RunProduct>& products, ChosenFigures* f) {
+                             const std::vector<RunProduct>& products, core::ProgressSteps& steps,
+                             ChosenFigures* f) {
     std::vector<qint32> ids;
     ids.reserve(products.size());
     for (const RunProduct& p : products) ids.push_back(p.prdId);
     const core::ProductSet set = ProductSetOf(ids);
+    if (o.withRate) {
+        core::RateReader reader(db::cnMst, db::cnYear, o.endDate, set);
+        if (!ChosenRateSources(o, reader, &f->rates)) return reader.error();
+        steps.Step();
+    }
     const QStringList every{core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("REC"), false)),
                             core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("ISS"), false))};
-    if (db::Result r =
-            core::ReadPeriodMovement(db::cnYear, o.startDate, o.endDate, every, set, &f->movement);
-        !r)
-        return r;
-    if (!o.withRate) return {};
-    core::RateReader reader(db::cnMst, db::cnYear, o.endDate, set);
-    if (!ChosenRateSources(o, reader, &f->rates)) return reader.error();
-    return {};
+    return ReadSteppedMovement(o.startDate, o.endDate, every, set, products, steps, &f->movement);
 }
 
 double RaisedRate(const ChosenMovementOptions& o, const ChosenFigures& f, qint32 prdId) {
@@ -92,11 +94,10 @@ db::Result ComputeChosenMovement(const ChosenMovementOptions& o,
                                  std::vector<StkMntRow>* rows) {
     rows->clear();
     if (products.empty()) return {};
+    core::ProgressSteps steps(o.progress, (o.withRate ? 1 : 0) + int(products.size()));
     ChosenFigures f;
-    if (db::Result r = ReadChosenFigures(o, products, &f); !r) return r;
-    core::ProgressSteps steps(o.progress, int(products.size()));
+    if (db::Result r = ReadChosenFigures(o, products, steps, &f); !r) return r;
     for (const RunProduct& p : products) {
-        steps.Step();
         const core::PeriodMovement m = f.movement.value(p.prdId, {0, 0, {0, 0}});
         if (!KeepsClosingStock(o, m.closing)) continue;
         StkMntRow row{p.prdId, p.name, p.code, p.subGroup, p.mainGroup, p.location, p.unit};

@@ -26,8 +26,10 @@ struct ChosenMovementOptions {
     RateBasis basis = RateBasis::LastPurchase;  // any but Mrp
     // The purchase kinds of the last and the last revised purchase rates.
     const char* purchaseKinds = kPurchaseKindsWithCarried;
-    double ratePercent = 0;      // added to the rate after its fall-backs
-    core::RowProgress progress;  // one step per product of the run, kept or not
+    double ratePercent = 0;  // added to the rate after its fall-backs
+    // One step for the rates when read, then one per product of the run,
+    // kept or not, as the year's movements are read for it.
+    core::RowProgress progress;
 };
 
 // The rows of the products that pass the closing-stock filter, in the order

@@ -79,7 +79,9 @@ void IssueFromLayers(LayerQueue* queue, double qty, double issueRate) {
 db::Result ComputeFifoLdg(const FifoLdgOptions& o, std::vector<FifoLdgRow>* rows) {
     rows->clear();
     std::vector<StkLdgRow> ledger;
-    if (db::Result read = ComputeStkLdg({o.startDate, o.endDate, {o.prdId}}, &ledger); !read)
+    if (db::Result read =
+            ComputeStkLdg(OneProductLedger(o.startDate, o.endDate, o.prdId, o.progress), &ledger);
+        !read)
         return read;
     LayerQueue layers;
     for (StkLdgRow& row : ledger) {

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 #include "reports/stock/stock_ledger.h"
@@ -39,6 +40,7 @@ void IssueFromLayers(LayerQueue* queue, double qty, double issueRate);
 struct FifoLdgOptions {
     QDate startDate, endDate;
     qint32 prdId = 0;
+    core::RowProgress progress;  // one step per stock line of the period
 };
 
 struct FifoLdgRow {

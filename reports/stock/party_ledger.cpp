@@ -78,7 +78,7 @@ StkLdgRow ProductRow(const PartyLdgOptions& o, const RunProduct& p, double opQty
 }
 
 void AddProductRows(const PartyLdgOptions& o, const RunProduct& p, const PartySources& s,
-                    std::vector<StkLdgRow>* rows) {
+                    std::vector<StkLdgRow>* rows, core::ProgressSteps& steps) {
     const double opQty = s.opening.value(p.prdId);
     if (opQty != 0) {
         StkLdgRow row = ProductRow(o, p, opQty);
@@ -87,10 +87,18 @@ void AddProductRows(const PartyLdgOptions& o, const RunProduct& p, const PartySo
     }
     double balance = opQty;
     for (const StockLine& line : s.lines.value(p.prdId)) {
+        steps.Step();
         StkLdgRow row = ProductRow(o, p, opQty);
         MakeLineRow(line, s.directions.value(line.docId), &balance, &row);
         rows->push_back(std::move(row));
     }
+}
+
+// The party's lines of the period over the run's products.
+int LineCount(const PartySources& s) {
+    int lines = 0;
+    for (const RunProduct& p : s.products) lines += int(s.lines.value(p.prdId).size());
+    return lines;
 }
 
 }  // namespace
@@ -119,7 +127,8 @@ db::Result ComputePartyLdg(const PartyLdgOptions& o, std::vector<StkLdgRow>* row
     rows->clear();
     PartySources s;
     if (db::Result read = ReadSources(o, &s); !read) return read;
-    for (const RunProduct& p : s.products) AddProductRows(o, p, s, rows);
+    core::ProgressSteps steps(o.progress, LineCount(s));
+    for (const RunProduct& p : s.products) AddProductRows(o, p, s, rows, steps);
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "core/stock_figures.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
@@ -26,6 +27,7 @@ struct PartyLdgOptions {
     // The one product of "Selected"; 0 for every product of the party's
     // documents of the year, whatever their dates.
     qint32 prdId = 0;
+    core::RowProgress progress;  // one step per line of the party's period
 };
 
 // The party's stock of each product of the set before the date (receipts by

@@ -33,7 +33,9 @@ db::Result ReadLocation(qint32 prdId, QString* location) {
 }  // namespace
 
 db::Result ComputePrdLdg(const PrdLdgOptions& o, std::vector<StkLdgRow>* rows) {
-    if (db::Result read = ComputeStkLdg({o.startDate, o.endDate, {o.prdId}}, rows); !read)
+    if (db::Result read =
+            ComputeStkLdg(OneProductLedger(o.startDate, o.endDate, o.prdId, o.progress), rows);
+        !read)
         return read;
     QString location;
     if (db::Result read = ReadLocation(o.prdId, &location); !read) return read;

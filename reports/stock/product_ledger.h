@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 #include "reports/stock/stock_ledger.h"
@@ -17,7 +18,8 @@ namespace reports::stock {
 struct PrdLdgOptions {
     QDate startDate, endDate;
     qint32 prdId = 0;
-    QString prdCode;  // the code box's text
+    QString prdCode;             // the code box's text
+    core::RowProgress progress;  // one step per stock line of the period
 };
 
 // The product's rows: the opening row with its rate, the lines without.

@@ -109,13 +109,15 @@ db::Result ReadLines(qint32 prdId, QHash<qint32, std::vector<PurchaseLine>>* lin
 
 }  // namespace
 
-db::Result ComputePurchaseRates(qint32 prdId, std::vector<PurRateRow>* rows) {
+db::Result ComputePurchaseRates(qint32 prdId, std::vector<PurRateRow>* rows,
+                                const core::RowProgress& progress) {
     rows->clear();
     std::vector<ProductText> products;
     QHash<qint32, std::vector<PurchaseLine>> lines;
     if (db::Result read = ReadProducts(prdId, &products); !read) return read;
     if (db::Result read = ReadLines(prdId, &lines); !read) return read;
-    for (const ProductText& p : products)
+    core::ProgressSteps steps(progress, int(products.size()));
+    for (const ProductText& p : products) {
         for (const PurchaseLine& l : lines.value(p.prdId)) {
             PurRateRow row;
             row.docDate = l.date;
@@ -126,12 +128,15 @@ db::Result ComputePurchaseRates(qint32 prdId, std::vector<PurRateRow>* rows) {
             row.finalRate = l.netRate;
             rows->push_back(row);
         }
+        steps.Step();
+    }
     return {};
 }
 
-db::Result RunPurchaseRates(qint32 prdId) {
+db::Result RunPurchaseRates(qint32 prdId, const core::RowProgress& progress) {
     std::vector<PurRateRow> rows;
-    if (db::Result computed = ComputePurchaseRates(prdId, &rows); !computed) return computed;
+    if (db::Result computed = ComputePurchaseRates(prdId, &rows, progress); !computed)
+        return computed;
     return ReplacePurRateRows(rows);
 }
 

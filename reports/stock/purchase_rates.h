@@ -8,16 +8,19 @@
 #include <QString>
 #include <vector>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 #include "reports/stock/pur_rate_rows.h"
 
 namespace reports::stock {
 
-// prdId 0: every product of the company; else that product alone.
-platform::db::Result ComputePurchaseRates(qint32 prdId, std::vector<PurRateRow>* rows);
+// prdId 0: every product of the company; else that product alone. The
+// progress steps once per product, after its lines.
+platform::db::Result ComputePurchaseRates(qint32 prdId, std::vector<PurRateRow>* rows,
+                                          const core::RowProgress& progress = {});
 
-platform::db::Result RunPurchaseRates(qint32 prdId);
+platform::db::Result RunPurchaseRates(qint32 prdId, const core::RowProgress& progress = {});
 
 // The template run; "File" writes the HTML file of the given name in the
 // program folder.

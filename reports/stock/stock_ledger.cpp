@@ -42,8 +42,9 @@ db::Result ReadSources(const StkLdgOptions& o, const std::vector<qint32>& ids, L
     return r;
 }
 
+// lineSteps, when given, steps once per line row.
 void AddProductRows(const StkLdgOptions& o, const RunProduct& p, const LedgerSources& s,
-                    std::vector<StkLdgRow>* rows) {
+                    std::vector<StkLdgRow>* rows, core::ProgressSteps* lineSteps) {
     const double opQty = s.opening.value(p.prdId).quantity();
     if (opQty != 0) {
         StkLdgRow row = LedgerProductRow(p, opQty);
@@ -55,6 +56,7 @@ void AddProductRows(const StkLdgOptions& o, const RunProduct& p, const LedgerSou
     const auto found = s.lines.constFind(p.prdId);
     if (found == s.lines.constEnd()) return;
     for (const StockLine& line : *found) {
+        if (lineSteps) lineSteps->Step();
         StkLdgRow row = LedgerProductRow(p, opQty);
         MakeLineRow(line, s.directions.value(line.docId), &balance, &row);
         const QString party = s.partyNames.value(line.partyId);
@@ -92,6 +94,15 @@ db::Result MakeBare(const std::vector<qint32>& ids, std::vector<StkLdgRow>* rows
     return {};
 }
 
+// The steps of a run: its products, or the stock lines of the products found.
+int StepsOf(const StkLdgOptions& o, const LedgerSources& s) {
+    if (!o.stepLines) return int(o.prdIds.size());
+    int lines = 0;
+    for (qint32 prdId : o.prdIds)
+        if (s.products.contains(prdId)) lines += int(s.lines.value(prdId).size());
+    return lines;
+}
+
 // Columns only some ledgers fill stay empty in the others.
 QVariant NullIfEmpty(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
@@ -106,13 +117,25 @@ db::Result ComputeStkLdg(const StkLdgOptions& o, std::vector<StkLdgRow>* rows) {
     const std::vector<qint32> ids(unique.begin(), unique.end());
     LedgerSources s;
     if (db::Result read = ReadSources(o, ids, &s); !read) return read;
-    core::ProgressSteps steps(o.progress, int(o.prdIds.size()));
+    core::ProgressSteps steps(o.progress, StepsOf(o, s));
     for (qint32 prdId : o.prdIds) {
-        steps.Step();
+        if (!o.stepLines) steps.Step();
         const auto product = s.products.constFind(prdId);
-        if (product != s.products.constEnd()) AddProductRows(o, *product, s, rows);
+        if (product != s.products.constEnd())
+            AddProductRows(o, *product, s, rows, o.stepLines ? &steps : nullptr);
     }
     return o.bareRows ? MakeBare(ids, rows) : db::Result{};
+}
+
+StkLdgOptions OneProductLedger(const QDate& startDate, const QDate& endDate, qint32 prdId,
+                               const core::RowProgress& progress) {
+    StkLdgOptions o;
+    o.startDate = startDate;
+    o.endDate = endDate;
+    o.prdIds = {prdId};
+    o.progress = progress;
+    o.stepLines = true;
+    return o;
 }
 
 db::Result InsertStkLdgRows(qint32 runId, const std::vector<StkLdgRow>& rows,

@@ -33,6 +33,9 @@ struct StkLdgOptions {
     // or document ids.
     bool bareRows = false;
     core::RowProgress progress;  // one step per product built
+    // The ledgers of one product step through the period's stock lines
+    // instead, one step per line row made.
+    bool stepLines = false;
 };
 
 // One row of StkLdgr. Quantities of a line of no stock direction are Null.
@@ -55,6 +58,10 @@ struct StkLdgRow {
 // its opening row (when its opening quantity is not 0) and its lines by
 // date and document.
 platform::db::Result ComputeStkLdg(const StkLdgOptions& options, std::vector<StkLdgRow>* rows);
+
+// The ledger of one product, stepping through its stock lines.
+StkLdgOptions OneProductLedger(const QDate& startDate, const QDate& endDate, qint32 prdId,
+                               const core::RowProgress& progress);
 
 // Writes a new run in place of oldRunId (computed first, then the old run
 // deleted, the id taken and the rows numbered and inserted in one

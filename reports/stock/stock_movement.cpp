@@ -7,6 +7,7 @@
 #include "core/movement_quantities.h"
 #include "core/report_runs.h"
 #include "core/stock_figures.h"
+#include "reports/stock/movement_pass.h"
 #include "reports/stock/product_selection.h"
 
 namespace reports::stock {
@@ -41,7 +42,27 @@ struct Figures {
     std::vector<PerProduct> rates;
 };
 
-db::Result ReadFigures(const StkMntOptions& o, const core::ProductSet& set, Figures* f) {
+// The grouped reads of rates the run makes, each one step of its progress.
+int RateReads(const StkMntOptions& o) {
+    return (o.withRate ? 1 : 0) + (o.salesQuantity ? 1 : 0);
+}
+
+db::Result ReadRates(const StkMntOptions& o, const core::ProductSet& set,
+                     core::ProgressSteps& steps, Figures* f) {
+    core::RateReader reader(db::cnMst, db::cnYear, o.endDate, set);
+    if (o.withRate) {
+        if (!RateSources(o.basis, reader, &f->rates)) return reader.error();
+        steps.Step();
+    }
+    if (o.salesQuantity) {
+        if (!reader.lastDocumentRate(kSalesKinds, true, &f->salesRates)) return reader.error();
+        steps.Step();
+    }
+    return {};
+}
+
+db::Result ReadMovements(const StkMntOptions& o, const std::vector<RunProduct>& products,
+                         const core::ProductSet& set, core::ProgressSteps& steps, Figures* f) {
     QStringList typed;
     for (const QString& codes :
          {o.recTypes, o.issTypes, o.salesQuantity ? QStringLiteral("'SALE'") : QString()}) {
@@ -49,15 +70,7 @@ db::Result ReadFigures(const StkMntOptions& o, const core::ProductSet& set, Figu
         if (db::Result r = DocIdsOfTypes(codes, &docIds); !r) return r;
         typed << docIds;
     }
-    if (db::Result r =
-            core::ReadPeriodMovement(db::cnYear, o.startDate, o.endDate, typed, set, &f->movement);
-        !r)
-        return r;
-    core::RateReader reader(db::cnMst, db::cnYear, o.endDate, set);
-    if (o.withRate && !RateSources(o.basis, reader, &f->rates)) return reader.error();
-    if (o.salesQuantity && !reader.lastDocumentRate(kSalesKinds, true, &f->salesRates))
-        return reader.error();
-    return {};
+    return ReadSteppedMovement(o.startDate, o.endDate, typed, set, products, steps, &f->movement);
 }
 
 // Through the database's own statement: binding through the driver costs
@@ -167,11 +180,11 @@ db::Result ComputeStkMnt(const StkMntOptions& o, std::vector<StkMntRow>* rows) {
         return r;
     if (products.empty()) return {};
     const core::ProductSet set = SetOf(products);
+    core::ProgressSteps steps(o.progress, RateReads(o) + int(products.size()));
     Figures f;
-    if (db::Result r = ReadFigures(o, set, &f); !r) return r;
-    core::ProgressSteps steps(o.progress, int(products.size()));
+    if (db::Result r = ReadRates(o, set, steps, &f); !r) return r;
+    if (db::Result r = ReadMovements(o, products, set, steps, &f); !r) return r;
     for (const RunProduct& p : products) {
-        steps.Step();
         const core::PeriodMovement m = f.movement.value(p.prdId, {0, 0, {0, 0, 0}});
         const double clStk = m.closing;
         if (!KeepsClosing(o, clStk)) continue;

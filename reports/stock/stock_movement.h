@@ -74,7 +74,9 @@ struct StkMntOptions {
     bool withRate = false;
     RateBasis basis = RateBasis::LastPurchase;
     QString recTypes, issTypes;  // quoted type codes ("'MRNS','PURC'")
-    core::RowProgress progress;  // one step per product of the run, kept or not
+    // One step per grouped read of rates, then one per product of the run,
+    // kept or not, as the year's movements are read for it.
+    core::RowProgress progress;
 };
 
 // One row of StkMnt.

@@ -19,6 +19,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/progress_bar.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -189,7 +190,7 @@ void ProductLedgerWindow::cmdOk_Click() {
     if (!IsValidInput()) return;
     PrgBar1->setVisible(true);
     platform::db::Result result;
-    if (!Build(&result)) {
+    if (!Build(core::ui::BarProgress(PrgBar1), &result)) {
         // The run is written whole or not at all.
         ShowStepError(QStringLiteral("Processing records "), result.error().number,
                       result.error().description);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 
@@ -70,8 +71,9 @@ class ProductLedgerWindow : public QWidget {
     void ShowReport(const platform::reports::ReportRun& run, const QString& step);
 
     virtual bool IsValidInput() = 0;
-    // Builds the run; false after a failure, whose reason goes to *result.
-    virtual bool Build(platform::db::Result* result) = 0;
+    // Builds the run, stepping the progress bar through progress; false
+    // after a failure, whose reason goes to *result.
+    virtual bool Build(const core::RowProgress& progress, platform::db::Result* result) = 0;
     virtual void Output() = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

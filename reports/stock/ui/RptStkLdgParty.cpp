@@ -126,10 +126,13 @@ bool RptStkLdgParty::IsValidInput() {
     return IsValidPeriod(false);
 }
 
-bool RptStkLdgParty::Build(platform::db::Result* result) {
-    const PartyLdgOptions options{dtpStartDate->date(), dtpEndDate->date(), ChosenParty(),
+bool RptStkLdgParty::Build(const core::RowProgress& progress, platform::db::Result* result) {
+    const PartyLdgOptions options{dtpStartDate->date(),
+                                  dtpEndDate->date(),
+                                  ChosenParty(),
                                   CmbParty->currentText(),
-                                  OptPrd[1]->isChecked() ? ChosenProduct() : 0};
+                                  OptPrd[1]->isChecked() ? ChosenProduct() : 0,
+                                  progress};
     const qint32 runId = RunPartyLdg(options, lSLID, result);
     if (runId == 0) return false;
     lSLID = runId;

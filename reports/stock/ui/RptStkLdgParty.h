@@ -35,7 +35,7 @@ class RptStkLdgParty : public ProductLedgerWindow {
 
   protected:
     bool IsValidInput() override;
-    bool Build(platform::db::Result* result) override;
+    bool Build(const core::RowProgress& progress, platform::db::Result* result) override;
     void Output() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

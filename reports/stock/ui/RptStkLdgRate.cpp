@@ -26,9 +26,9 @@ bool RptStkLdgRate::IsValidInput() {
     return IsValidProduct() && IsValidPeriod(true);
 }
 
-bool RptStkLdgRate::Build(platform::db::Result* result) {
-    const qint32 runId =
-        RunFifoLdg({dtpStartDate->date(), dtpEndDate->date(), ChosenProduct()}, lSLID_, result);
+bool RptStkLdgRate::Build(const core::RowProgress& progress, platform::db::Result* result) {
+    const qint32 runId = RunFifoLdg(
+        {dtpStartDate->date(), dtpEndDate->date(), ChosenProduct(), progress}, lSLID_, result);
     if (runId == 0) return false;
     lSLID_ = runId;
     return true;

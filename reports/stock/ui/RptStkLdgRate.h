@@ -20,7 +20,7 @@ class RptStkLdgRate : public ProductLedgerWindow {
 
   protected:
     bool IsValidInput() override;
-    bool Build(platform::db::Result* result) override;
+    bool Build(const core::RowProgress& progress, platform::db::Result* result) override;
     void Output() override;
 
   private:

@@ -43,10 +43,10 @@ bool RptStockLedger::IsValidLedgerInput() {
     return false;
 }
 
-bool RptStockLedger::Build(platform::db::Result* result) {
-    const qint32 runId =
-        RunPrdLdg({dtpStartDate->date(), dtpEndDate->date(), ChosenProduct(), txtPrdId->text()},
-                  lSLID_, result);
+bool RptStockLedger::Build(const core::RowProgress& progress, platform::db::Result* result) {
+    const qint32 runId = RunPrdLdg(
+        {dtpStartDate->date(), dtpEndDate->date(), ChosenProduct(), txtPrdId->text(), progress},
+        lSLID_, result);
     if (runId == 0) return false;
     lSLID_ = runId;
     return true;

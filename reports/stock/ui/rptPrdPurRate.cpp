@@ -40,8 +40,8 @@ bool rptPrdPurRate::IsValidInput() {
     return HasFileName({{Frame2, optScreen, optPrinter, optFile}, txtFileName});
 }
 
-bool rptPrdPurRate::Build(platform::db::Result* result) {
-    *result = RunPurchaseRates(ChosenProduct());
+bool rptPrdPurRate::Build(const core::RowProgress& progress, platform::db::Result* result) {
+    *result = RunPurchaseRates(ChosenProduct(), progress);
     return result->ok();
 }
 

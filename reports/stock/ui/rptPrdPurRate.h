@@ -19,7 +19,7 @@ class rptPrdPurRate : public ProductLedgerWindow {
 
   protected:
     bool IsValidInput() override;
-    bool Build(platform::db::Result* result) override;
+    bool Build(const core::RowProgress& progress, platform::db::Result* result) override;
     void Output() override;
 };
 

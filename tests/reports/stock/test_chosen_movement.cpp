@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -101,6 +103,30 @@ TEST(ChosenMovement, EveryKindCountsAndTheOpeningIsWorkedBack) {
     const qint32 next = RunAdvStkMnt(o, runId, &result);
     EXPECT_EQ(RunRows(next), QStringList{"CS01 30/1/12/19@210.00"});
     EXPECT_TRUE(next == runId || RunRows(runId).isEmpty());
+}
+
+// A picked list in its own order, with a rate: one step for the rates, then
+// each product once while the year's movements are read, whatever the order.
+TEST(ChosenMovement, TheProgressCountsTheRatesAndEachPickedProduct) {
+    testing_support::StockShop shop;
+    AdvStkMntOptions o;
+    o.movement.startDate = QDate(2024, 5, 1);
+    o.movement.endDate = QDate(2024, 6, 30);
+    o.movement.withRate = true;
+    std::vector<int> done;
+    std::set<int> totals;
+    o.movement.progress = [&](int d, int total) {
+        done.push_back(d);
+        totals.insert(total);
+    };
+    o.listMode = true;
+    o.listedIds = {shop.shoe, shop.cotton, shop.trouser, shop.linen};
+    db::Result result;
+    const qint32 runId = RunAdvStkMnt(o, 0, &result);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(totals, std::set<int>{5});
+    EXPECT_EQ(RunRows(runId).size(), 4);
 }
 
 TEST(ChosenMovement, BankRatesAreRaisedAfterTheirFallBacks) {

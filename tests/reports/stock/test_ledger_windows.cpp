@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/context.h"
@@ -23,7 +26,9 @@
 #include "reports/stock/ui/RptStkLdgRate.h"
 #include "reports/stock/ui/RptStockLedger.h"
 #include "reports/stock/ui/register_stock_screens.h"
+#include "reports/stock/ui/rptPrdPurRate.h"
 #include "stock_fixture.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 
 using namespace reports::stock;
@@ -351,6 +356,77 @@ TEST_F(LedgerWindows, PartyTemplateAndFile) {
     const QString text = WrittenFile(runs[0]);
     EXPECT_TRUE(text.contains("-11.00")) << text.toStdString();
     EXPECT_EQ(CountOf("StkLdgr", window.lSLID), 2);
+}
+
+// Each ledger of one product moves its bar one step per stock line of the
+// period, the party's ledger per line of the party's period, the purchase
+// rates per product: the cotton shirt bought twelve times more from the
+// supplier in June, and twelve more shirts.
+TEST_F(LedgerWindows, EachRunStepsItsBarThroughItsLinesOrProducts) {
+    for (int day = 1; day <= 12; ++day)
+        shop.move(134, QStringLiteral("2024-06-%1").arg(day, 2, 10, QLatin1Char('0')),
+                  {{shop.cotton, 1}});
+    ASSERT_TRUE(
+        db::exec(db::cnYear, "Update SF1 set PartyId = ? where DocId = 134", {shop.kaveri}));
+    shop.AddShirts(12);
+    auto ofCotton = [](ProductLedgerWindow* window) {
+        window->txtPrdId->setText("CS01");
+        EXPECT_TRUE(window->txtPrdId_Validate());
+        window->dtpStartDate->setDate(QDate(2024, 4, 1));
+        window->dtpEndDate->setDate(QDate(2024, 6, 30));
+        window->optPrinter->setChecked(true);
+    };
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ProductLedgerWindow>()> open;
+        int steps;
+    };
+    const std::vector<Case> cases{
+        // The purchase, the bill and the return before June, and June's twelve.
+        {"single product",
+         [&] {
+             auto window = std::make_unique<RptStockLedger>();
+             ofCotton(window.get());
+             return std::unique_ptr<ProductLedgerWindow>(std::move(window));
+         },
+         15},
+        {"first in first out",
+         [&] {
+             auto window = std::make_unique<RptStkLdgRate>();
+             ofCotton(window.get());
+             return std::unique_ptr<ProductLedgerWindow>(std::move(window));
+         },
+         15},
+        {"party",
+         [] {
+             auto window = std::make_unique<RptStkLdgParty>();
+             window->CmbParty->setEditText("KAVERI MILLS");
+             EXPECT_TRUE(window->CmbParty_Validate());
+             window->dtpStartDate->setDate(QDate(2024, 5, 1));
+             window->dtpEndDate->setDate(QDate(2024, 6, 30));
+             window->optPrinter->setChecked(true);
+             return std::unique_ptr<ProductLedgerWindow>(std::move(window));
+         },
+         12},
+        {"purchase rates",
+         [] {
+             auto window = std::make_unique<rptPrdPurRate>();
+             window->optPrinter->setChecked(true);
+             return std::unique_ptr<ProductLedgerWindow>(std::move(window));
+         },
+         16}};
+    BoxRecorder boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runs.clear();
+        const std::unique_ptr<ProductLedgerWindow> window = c.open();
+        testing_support::BarSteps steps(window->PrgBar1);
+        window->cmdOk->click();
+        EXPECT_EQ(runs.size(), 1u);
+        EXPECT_EQ(window->PrgBar1->maximum(), c.steps);
+        EXPECT_EQ(steps.distinct(), std::size_t(c.steps) + 1);
+        EXPECT_TRUE(boxes.boxes().isEmpty());
+    }
 }
 
 }  // namespace

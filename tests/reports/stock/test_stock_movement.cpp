@@ -11,6 +11,7 @@
 #include "core/rate_lookups.h"
 #include "core/report_runs.h"
 #include "core/stock_engine.h"
+#include "core/stock_figures.h"
 #include "platform/files.h"
 #include "reports/stock/stock_movement.h"
 #include "stock_fixture.h"
@@ -167,6 +168,44 @@ TEST_F(StockMovement, SalesQuantityCountsSalesWhateverTheIssueList) {
     EXPECT_EQ(sales["FORMAL TROUSER"], std::make_pair(2.0, 650.0));
     EXPECT_EQ(sales["LINEN SHIRT"], std::make_pair(0.0, 0.0));
     EXPECT_EQ(sales["SPORTS SHOE"], std::make_pair(0.0, 0.0));
+}
+
+// The year's movements are the longest read of a run: the pass tells each
+// product with stock rows once, in key order, with its figures already read,
+// so that the run's bar moves while the pass goes.
+TEST_F(StockMovement, TheMovementPassTellsEachProductAsItReadsIt) {
+    const StkMntOptions o = Options();
+    QHash<qint32, core::PeriodMovement> movements;
+    std::vector<qint32> told;
+    std::vector<double> closingWhenTold;
+    ASSERT_TRUE(core::ReadPeriodMovement(
+        db::cnYear, o.startDate, o.endDate, {}, core::ProductSet(), &movements, [&](qint32 prdId) {
+            told.push_back(prdId);
+            closingWhenTold.push_back(movements.value(prdId).closing);
+        }));
+    const std::vector<qint32> keyOrder{shop.cotton, shop.linen, shop.trouser, shop.shoe};
+    EXPECT_EQ(told, keyOrder);
+    EXPECT_EQ(closingWhenTold, (std::vector<double>{19, 8, 3, 3}));
+}
+
+// A run with rates and sales counts its two rate reads, then each product of
+// the run, with stock rows or not, one step each.
+TEST_F(StockMovement, TheProgressCountsTheRateReadsAndEachProduct) {
+    shop.AddShirts(8);
+    StkMntOptions o = Options();
+    o.salesQuantity = true;
+    std::vector<int> done;
+    std::set<int> totals;
+    o.progress = [&](int d, int total) {
+        done.push_back(d);
+        totals.insert(total);
+    };
+    std::vector<StkMntRow> rows;
+    ASSERT_TRUE(ComputeStkMnt(o, &rows));
+    std::vector<int> expected(2 + 12 + 1);
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = int(i);
+    EXPECT_EQ(done, expected);
+    EXPECT_EQ(totals, (std::set<int>{14}));
 }
 
 TEST_F(StockMovement, OnlySalesIssuedAndNothingReceived) {
