@@ -105,13 +105,16 @@ TEST_F(SalesmanSourceDialogs, GroupedProductSourceStepsItsBarsPerRow) {
     EXPECT_EQ(d->PrgBarGrp->maximum(), rows);
     EXPECT_TRUE(d->PrgBarGrp->isHidden());
     d->chSelAll->click();
+    tick(d->lvwGroup, 0, false);  // an unticked row writes nothing but is a step
     period(*d);
     d->optScreen->click();
     testing_support::BarSteps written(d->PrgBarRpt);
     d->cmdOk->click();
     ASSERT_EQ(runs.size(), 1);
-    EXPECT_EQ(count("TmpPrdGrpMn"), rows);
+    EXPECT_EQ(count("TmpPrdGrpMn"), rows - 1);
     EXPECT_GE(written.distinct(), 12u);
+    EXPECT_EQ(d->PrgBarRpt->maximum(), rows);
+    EXPECT_EQ(d->PrgBarRpt->value(), rows);
     EXPECT_TRUE(d->PrgBarRpt->isHidden());
 }
 
