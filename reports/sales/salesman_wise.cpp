@@ -1,7 +1,5 @@
 #include "reports/sales/salesman_wise.h"
 
-#include <QStringList>
-
 #include "accounts/registers/reminder_letters.h"
 #include "core/context.h"
 #include "platform/files.h"
