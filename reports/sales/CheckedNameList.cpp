@@ -39,11 +39,18 @@ void CheckedNameList::TickAll(bool ticked) {
 
 QList<qint32> CheckedNameList::TickedIds() const {
     QList<qint32> ids;
+    for (const CheckedEntry& row : Rows())
+        if (row.ticked) ids << row.id;
+    return ids;
+}
+
+QList<CheckedEntry> CheckedNameList::Rows() const {
+    QList<CheckedEntry> rows;
     for (int i = 0; i < topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = topLevelItem(i);
-        if (item->checkState(kName) == Qt::Checked) ids << item->text(kId).toInt();
+        rows.append({item->text(kId).toInt(), item->checkState(kName) == Qt::Checked});
     }
-    return ids;
+    return rows;
 }
 
 }  // namespace reports::sales

@@ -24,6 +24,8 @@ class CheckedNameList : public QTreeWidget {
     void TickAll(bool ticked);
     // The ids of the ticked rows in the list's order.
     QList<qint32> TickedIds() const;
+    // Every row in the list's order, ticked or not.
+    QList<CheckedEntry> Rows() const;
 };
 
 }  // namespace reports::sales

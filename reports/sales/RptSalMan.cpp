@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "accounts/registers/reminder_letters.h"
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "reports/sales/CheckedNameList.h"
 #include "reports/sales/report_lookups.h"
@@ -43,14 +45,22 @@ RptSalMan::RptSalMan(QWidget* parent)
     body()->addWidget(ChkSelAll);
     chkSalRet = namedCheck("chkSalRet", QStringLiteral("Print with sales return"), this);
     body()->addWidget(chkSalRet);
+    PrgBar = new QProgressBar(this);
+    PrgBar->setObjectName(QStringLiteral("PrgBar"));
+    PrgBar->hide();
+    body()->addWidget(PrgBar);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
 }
 
 void RptSalMan::cmdOk_Click() {
-    const QList<qint32> ticked = LVWSalMan->TickedIds();
+    // Every row of the list is a step of the bar, ticked or not.
+    const QList<CheckedEntry> listed = LVWSalMan->Rows();
+    const core::RowProgress progress = core::ui::BarProgress(PrgBar);
     platform::db::Result written;
-    const qint32 runId =
-        WriteRun([&ticked](qint32 id) { return WriteSalesmanRows(id, ticked); }, &written);
+    const qint32 runId = WriteRun(
+        [&listed, &progress](qint32 id) { return WriteSalesmanRows(id, listed, progress); },
+        &written);
+    PrgBar->hide();
     if (!written) {
         platform::ErrorBox(written.error().description, platform::vbInformation, kSalManErrorTitle);
         return;

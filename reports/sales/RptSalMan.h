@@ -6,6 +6,7 @@
 #include "reports/sales/SalesReportDialog.h"
 
 class QCheckBox;
+class QProgressBar;
 
 namespace reports::sales {
 
@@ -20,6 +21,7 @@ class RptSalMan : public SalesReportDialog {
     CheckedNameList* LVWSalMan = nullptr;
     QCheckBox* ChkSelAll = nullptr;
     QCheckBox* chkSalRet = nullptr;
+    QProgressBar* PrgBar = nullptr;  // the run's rows written; hidden when idle
 
     void cmdOk_Click();
 };

@@ -107,8 +107,8 @@ void RptSalPrdSourceGrp::cmdOk_Click() {
     cmdOk->setEnabled(false);
     PrgBarRpt->show();
     platform::db::Result written;
-    const qint32 runId = FillGroupingRun(grouping(), lvwGroup->TickedIds(), &written,
-                                         core::ui::BarProgress(PrgBarRpt));
+    const qint32 runId = FillGroupingRunOfRows(grouping(), lvwGroup->Rows(), &written,
+                                               core::ui::BarProgress(PrgBarRpt));
     if (!written) {
         PrgBarRpt->hide();
         platform::ErrorBox(written.error().description, platform::vbInformation, kSourceErrorTitle);

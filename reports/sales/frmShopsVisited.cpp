@@ -64,15 +64,13 @@ frmShopsVisited::frmShopsVisited(const ShopsVisitedChoice& choice, const QString
 
 void frmShopsVisited::Fill(const ShopsVisitedChoice& choice, QProgressBar* progress) {
     QList<ShopsVisitedRow> rows;
-    if (const platform::db::Result read = ReadShopsVisited(choice, &rows); !read)
+    if (const platform::db::Result read = ReadShopsVisited(
+            choice, &rows, progress ? core::ui::BarProgress(progress) : core::RowProgress());
+        !read)
         platform::ErrorBox(QStringLiteral("(Loding) ") + read.error().description,
                            platform::vbInformation, QStringLiteral("Information message"));
-    core::ProgressSteps steps(progress ? core::ui::BarProgress(progress) : core::RowProgress(),
-                              int(rows.size()));
-    for (const ShopsVisitedRow& row : rows) {
+    for (const ShopsVisitedRow& row : rows)
         new QTreeWidgetItem(lvwName, {row.name, row.bills, row.firstDate});
-        steps.Step();
-    }
 }
 
 void frmShopsVisited::cmdPrint_Click() {

@@ -60,9 +60,10 @@ QString idArray(const QList<qint32>& ids) {
     return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
-// The ticked ids in their order, each joined to its master row of the
-// company; an id without a master row adds nothing.
-db::Result writeGroupingRows(SourceGrouping grouping, qint32 runId, const QList<qint32>& ids,
+// The ticked rows' ids in their order, each joined to its master row of the
+// company; an id without a master row adds nothing. Every row, ticked or
+// not, is one step of the progress.
+db::Result writeGroupingRows(SourceGrouping grouping, qint32 runId, const QList<CheckedEntry>& rows,
                              const core::RowProgress& progress) {
     const GroupingSql& g = sqlOf(grouping);
     const core::WorkTable table = SourceGroupingTable(grouping);
@@ -75,14 +76,21 @@ db::Result writeGroupingRows(SourceGrouping grouping, qint32 runId, const QList<
                  QLatin1String(g.columns), QLatin1String(g.copied),
                  QLatin1String(kSourceMastersAlias), QLatin1String(g.master), QLatin1String(g.key));
     const QString cn = QString::fromLatin1(db::cnWork);
-    if (!progress) return db::exec(cn, insert, {runId, idArray(ids), core::ctx().intNewId});
+    if (!progress) {
+        QList<qint32> ticked;
+        for (const CheckedEntry& row : rows)
+            if (row.ticked) ticked << row.id;
+        return db::exec(cn, insert, {runId, idArray(ticked), core::ctx().intNewId});
+    }
     // Row by row, so that the bar can follow.
-    core::ProgressSteps steps(progress, int(ids.size()));
-    for (qint32 id : ids) {
-        if (db::Result added =
-                db::execCached(cn, insert, {runId, idArray({id}), core::ctx().intNewId});
-            !added)
-            return added;
+    core::ProgressSteps steps(progress, int(rows.size()));
+    for (const CheckedEntry& row : rows) {
+        if (row.ticked) {
+            if (db::Result added =
+                    db::execCached(cn, insert, {runId, idArray({row.id}), core::ctx().intNewId});
+                !added)
+                return added;
+        }
         steps.Step();
     }
     return {};
@@ -118,6 +126,13 @@ db::Result ReadGroupingItems(SourceGrouping grouping, EntryList* out) {
 
 qint32 FillGroupingRun(SourceGrouping grouping, const QList<qint32>& ticked, db::Result* result,
                        const core::RowProgress& progress) {
+    QList<CheckedEntry> rows;
+    for (qint32 id : ticked) rows.append({id, true});
+    return FillGroupingRunOfRows(grouping, rows, result, progress);
+}
+
+qint32 FillGroupingRunOfRows(SourceGrouping grouping, const QList<CheckedEntry>& rows,
+                             db::Result* result, const core::RowProgress& progress) {
     const AttachedOnWork masters(QLatin1String(kSourceMastersAlias), db::cnMst);
     if (!masters.attached()) {
         db::passOn(result, masters.attached());
@@ -125,8 +140,8 @@ qint32 FillGroupingRun(SourceGrouping grouping, const QList<qint32>& ticked, db:
     }
     return core::ReplaceRun(
         QString::fromLatin1(db::cnWork), SourceGroupingTable(grouping), 0,
-        [grouping, &ticked, &progress](qint32 runId) {
-            return writeGroupingRows(grouping, runId, ticked, progress);
+        [grouping, &rows, &progress](qint32 runId) {
+            return writeGroupingRows(grouping, runId, rows, progress);
         },
         result);
 }

@@ -31,6 +31,10 @@ platform::db::Result ReadGroupingItems(SourceGrouping grouping, EntryList* out);
 qint32 FillGroupingRun(SourceGrouping grouping, const QList<qint32>& ticked,
                        platform::db::Result* result = nullptr,
                        const core::RowProgress& progress = {});
+// The same from the rows of the list as shown: the ticked ones are written,
+// and every row, ticked or not, is one step of the progress.
+qint32 FillGroupingRunOfRows(SourceGrouping grouping, const QList<CheckedEntry>& rows,
+                             platform::db::Result* result, const core::RowProgress& progress);
 
 struct ProductSourceChoice {
     QDate from, to;

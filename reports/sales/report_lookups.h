@@ -13,6 +13,13 @@ namespace reports::sales {
 
 using EntryList = QList<core::ListEntry>;
 
+// A row of a list with check boxes, as a run walks the list: its id and
+// whether it is ticked.
+struct CheckedEntry {
+    qint32 id = 0;
+    bool ticked = false;
+};
+
 // The accounts of the company whose group is an asset, employee, party,
 // cash or liability group (the registers' party list).
 platform::db::Result ReadRegisterParties(EntryList* out);

@@ -1,10 +1,9 @@
 #include "reports/sales/salesman_wise.h"
 
-#include <QStringList>
-
 #include "accounts/registers/reminder_letters.h"
 #include "core/context.h"
 #include "platform/files.h"
+#include "platform/statement_cache.h"
 #include "reports/common/report_dialog_rules.h"
 #include "reports/sales/register_rules.h"
 
@@ -13,19 +12,29 @@ namespace reports::sales {
 namespace db = platform::db;
 using accounts::registers::kRemLetTable;
 
-db::Result WriteSalesmanRows(qint32 runId, const QList<qint32>& ticked) {
-    QStringList ids;
-    for (qint32 id : ticked) ids << QString::number(id);
-    return db::exec(QString::fromLatin1(db::cnWork),
-                    QStringLiteral("Insert into RemLet (RemLetId, ActId, DrBal) Select ?, value, 0 "
-                                   "from json_each(?) order by key"),
-                    {runId, QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']')});
+db::Result WriteSalesmanRows(qint32 runId, const QList<CheckedEntry>& listed,
+                             const core::RowProgress& progress) {
+    core::ProgressSteps steps(progress, int(listed.size()));
+    for (const CheckedEntry& row : listed) {
+        if (row.ticked) {
+            if (db::Result added = db::execCached(
+                    QString::fromLatin1(db::cnWork),
+                    QStringLiteral("Insert into RemLet (RemLetId, ActId, DrBal) values (?, ?, 0)"),
+                    {runId, row.id});
+                !added)
+                return added;
+        }
+        steps.Step();
+    }
+    return {};
 }
 
 qint32 FillSalesmanRun(const QList<qint32>& ticked, qint32 oldRunId, db::Result* result) {
+    QList<CheckedEntry> listed;
+    for (qint32 id : ticked) listed.append({id, true});
     return core::ReplaceRun(
         QString::fromLatin1(db::cnWork), kRemLetTable, oldRunId,
-        [&ticked](qint32 runId) { return WriteSalesmanRows(runId, ticked); }, result);
+        [&listed](qint32 runId) { return WriteSalesmanRows(runId, listed); }, result);
 }
 
 platform::reports::ReportRun SalesmanWiseRun(const SalesmanWiseChoice& choice) {

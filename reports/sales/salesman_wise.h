@@ -5,8 +5,10 @@
 #include <QDate>
 #include <QList>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
+#include "reports/sales/report_lookups.h"
 
 namespace reports::sales {
 
@@ -17,8 +19,11 @@ namespace reports::sales {
 qint32 FillSalesmanRun(const QList<qint32>& ticked, qint32 oldRunId,
                        platform::db::Result* result = nullptr);
 
-// The rows of a run id already taken, in the caller's transaction.
-platform::db::Result WriteSalesmanRows(qint32 runId, const QList<qint32>& ticked);
+// The rows of a run id already taken, in the caller's transaction: one per
+// ticked row of the salesmen list, in the list's order. The progress steps
+// once per list row, ticked or not.
+platform::db::Result WriteSalesmanRows(qint32 runId, const QList<CheckedEntry>& listed,
+                                       const core::RowProgress& progress = {});
 
 struct SalesmanWiseChoice {
     QDate from, to;

@@ -50,27 +50,39 @@ db::Result readBills(const ShopsVisitedChoice& c, QHash<qint32, ShopBills>* bill
     return run;
 }
 
+// The shops: the group's accounts of the company by name.
+db::Result readShops(qint32 groupId, EntryList* shops) {
+    QSqlQuery query;
+    const db::Result run = db::select(QString::fromLatin1(db::cnMst),
+                                      QStringLiteral("Select ActId, ActName from ActMst where "
+                                                     "NewId = ? and ActGrpId = ? order by ActName"),
+                                      {core::ctx().intNewId, groupId}, &query);
+    if (!run) return run;
+    while (query.next()) shops->append({query.value(1).toString(), query.value(0).toLongLong()});
+    return run;
+}
+
 }  // namespace
 
-db::Result ReadShopsVisited(const ShopsVisitedChoice& choice, QList<ShopsVisitedRow>* rows) {
+db::Result ReadShopsVisited(const ShopsVisitedChoice& choice, QList<ShopsVisitedRow>* rows,
+                            const core::RowProgress& progress) {
     rows->clear();
     QHash<qint32, ShopBills> bills;
     const db::Result read = readBills(choice, &bills);
     if (!read) return read;
-    QSqlQuery shops;
-    const db::Result run = db::select(QString::fromLatin1(db::cnMst),
-                                      QStringLiteral("Select ActId, ActName from ActMst where "
-                                                     "NewId = ? and ActGrpId = ? order by ActName"),
-                                      {core::ctx().intNewId, choice.groupId}, &shops);
+    EntryList shops;
+    const db::Result run = readShops(choice.groupId, &shops);
     if (!run) return run;
     qint64 total = 0, visited = 0;
-    while (shops.next()) {
-        const ShopBills shop = bills.value(shops.value(0).toInt());
+    core::ProgressSteps steps(progress, int(shops.size()));
+    for (const core::ListEntry& shopEntry : shops) {
+        const ShopBills shop = bills.value(qint32(shopEntry.id));
         total += shop.count;
         if (shop.count > 0) ++visited;
-        rows->append({shops.value(1).toString() + QLatin1Char(' '),
+        rows->append({shopEntry.text + QLatin1Char(' '),
                       shop.count > 0 ? QString::number(shop.count) : QString(),
                       shop.first.isValid() ? dayText(shop.first) : QString()});
+        steps.Step();
     }
     rows->append({QStringLiteral("Total "), QString::number(total), {}});
     rows->append({QStringLiteral(" "), {}, {}});

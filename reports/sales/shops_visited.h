@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "reports/sales/report_lookups.h"
 
@@ -26,9 +27,11 @@ struct ShopsVisitedRow {
 
 // The shops in the order of their names, each with its name and a blank, its
 // bills (empty when none) and its first bill's date as "dd-MMM-yyyy"; then
-// "Total ", a blank row, "Numbers of shops visited" and a blank row.
+// "Total ", a blank row, "Numbers of shops visited" and a blank row. The
+// progress steps once per shop.
 platform::db::Result ReadShopsVisited(const ShopsVisitedChoice& choice,
-                                      QList<ShopsVisitedRow>* rows);
+                                      QList<ShopsVisitedRow>* rows,
+                                      const core::RowProgress& progress = {});
 
 // The account groups by name, each with its id.
 platform::db::Result ReadAccountGroups(EntryList* out);

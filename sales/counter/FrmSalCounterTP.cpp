@@ -145,7 +145,7 @@ void FrmSalCounterTP::buildControls() {
                   txtTenderAmt, txtChange, txtBankId, txtCash, txtCard, txtCheque});
     addRow(rows, {txtGiftVoucher, txtCardNo, txtChNo, txtGiftRef, txtCardName, lblCustSav0,
                   labReturn, lblCustSav8, lblCustSave, labDiffName, labDiff});
-    addRow(rows, {Shape1, pg, cmdEditPreBill, cmdPrintPreBill});
+    addRow(rows, {Shape1, cmdEditPreBill, cmdPrintPreBill});
     addRow(rows, {CmdSave, CmdSaveNext, CmdsavePrint, CmdPrint, CmdNew, CmdEdit, CmdDelete});
     addRow(rows, {CmdSearch, CmdCancel, CmdClose, cmdNewBill, cmdSReturn, cmdExport});
 }
@@ -242,6 +242,7 @@ void FrmSalCounterTP::buildPayment() {
     labDiffName = makeLabel(this, "labDiffName", QStringLiteral("Customer"));
     labDiff = makeLabel(this, "labDiff", QString(), 800);
     buildLastBillBox(this);
+    // In no row: it lies over the grid while a saved bill's lines come in.
     pg = makeControl<QProgressBar>(this, "pg", 2000);
 }
 
@@ -560,11 +561,16 @@ void FrmSalCounterTP::hideByDocId() {
 }
 
 // The document's lines into the grid, the entry line last, and its number.
-void FrmSalCounterTP::showDocument() {
-    Fg->setRows(static_cast<int>(doc_.lines.size()) + 1);
-    for (int i = 0; i < doc_.lines.size(); ++i)
-        for (int col = 0; col < kGridCols; ++col)
-            Fg->setTextMatrix(i + 1, col, doc_.lines[i].text(col));
+void FrmSalCounterTP::showDocument(bool saved) {
+    const int rows = static_cast<int>(doc_.lines.size());
+    Fg->setRows(rows + 1);
+    writeGridRows(
+        rows,
+        [this](int row) {
+            for (int col = 0; col < kGridCols; ++col)
+                Fg->setTextMatrix(row, col, doc_.lines[row - 1].text(col));
+        },
+        saved);
     CalTotal();
 }
 
@@ -820,7 +826,7 @@ void FrmSalCounterTP::showSavedBill(qint32 spId) {
     txtRmk->setText(doc_.header.docRmk);
     footer_.editBox = core::kDocumentShown;
     DispBillHead();
-    showDocument();
+    showDocument(true);
     SetReturnButton();
     if (doc_.header.linkId > 0) {
         const double diff = core::NumVal(lblRoundNet->text()) - doc_.header.returnAmt;

@@ -277,7 +277,9 @@ class FrmSalCounterTP : public QWidget,
     void showSavedBill(qint32 spId);
     void walk(bool up);
     void closeBrowse();
-    void showDocument();
+    // The document's lines into the grid; a saved bill's (saved) with the bar
+    // following them.
+    void showDocument(bool saved = false);
     bool handleFunctionKey(QKeyEvent* key);
     void dueDaysChanged();
     void dueDateChanged();

@@ -14,13 +14,16 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/row_progress.h"
 #include "core/ui/frmSearchDoc.h"
 #include "core/ui/item_combos.h"
+#include "core/ui/progress_bar.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/figure_label.h"
@@ -45,6 +48,17 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int widthTwips) {
 void onlyMatching(QLineEdit* box, const char* pattern) {
     box->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QLatin1String(pattern)), box));
+}
+
+// The bar covers the name cell of the first line, where the eye follows the
+// lines coming in.
+void placeOverFirstName(QProgressBar* bar, const platform::FlexGrid* grid) {
+    const QRect cell = grid->visualRect(grid->model()->index(0, colPrdName));
+    QWidget* window = grid->window();
+    const QPoint topLeft =
+        bar->parentWidget()->mapFrom(window, grid->viewport()->mapTo(window, cell.topLeft()));
+    bar->setGeometry(QRect(topLeft, QSize(cell.width(), cell.height())));
+    bar->raise();
 }
 
 }  // namespace
@@ -341,6 +355,22 @@ void BillScreenParts::writeFooterBoxes() {
 }
 
 // ---- The totals -------------------------------------------------------------
+
+void BillScreenParts::writeGridRows(int rows, const std::function<void(int row)>& writeRow,
+                                    bool withBar) {
+    const int lines = std::max(rows - 1, 0);
+    core::RowProgress progress;
+    if (withBar && pg && lines > 0) {
+        placeOverFirstName(pg, Fg);
+        progress = core::ui::BarProgress(pg);
+    }
+    core::ProgressSteps steps(progress, lines);
+    for (int row = 1; row <= rows; ++row) {
+        writeRow(row);
+        if (row <= lines) steps.Step();
+    }
+    if (pg) pg->hide();
+}
 
 void BillScreenParts::readFooterInto(TotalsInput& in) {
     for (int box = 0; box < core::kFooterBoxes; ++box) footer_.text[box] = footerBox(box)->text();

@@ -240,6 +240,13 @@ class BillScreenParts : public BillGridHost {
     // The line grid's keys; the steps they take are the screen's.
     BillGridController gridKeys_;
 
+    // ---- A document's lines on the grid ----
+    // Writes the grid's rows 1 to rows through writeRow: the document's lines,
+    // then the entry row last. For a saved document shown (withBar) the
+    // progress bar, laid over the name column of the first line, shows the
+    // line being written; it is hidden after the entry row either way.
+    void writeGridRows(int rows, const std::function<void(int row)>& writeRow, bool withBar);
+
     // ---- The totals ----
     // The boxes and the amount received, for the totals' arithmetic.
     void readFooterInto(TotalsInput& in);

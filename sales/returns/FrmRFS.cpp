@@ -161,6 +161,7 @@ void FrmRFS::buildButtons() {
                "cmdSReturn", "CmdCancel", "CmdClose"});
     CmdCancel->setText(QStringLiteral("&Ok"));
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    // In no row: it lies over the grid while a saved return's lines come in.
     pg = makeControl<QProgressBar>(this, "pg", 2000);
 }
 
@@ -179,7 +180,7 @@ void FrmRFS::layOut() {
     addRow(rows, {lblAddOth, TxtAORate, TxtAOVal, cmbAddOthAct, lblAORmk, TxtAORmk, lblLessOth,
                   TxtLORate, TxtLOVal});
     addRow(rows, {lblNarration, txtRmk, lblNetCaption, LblNet, lblRoundNetCaption, lblRoundNet,
-                  txtAmtRec, lblAmtRet, lblBalance, chkTaxInvoice, pg});
+                  txtAmtRec, lblAmtRet, lblBalance, chkTaxInvoice});
     addRow(rows, {CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdSave, CmdSaveNext, CmdsavePrint,
                   CmdPrint, cmdExport, cmdNewBill, cmdSReturn, CmdCancel, CmdClose});
 }

@@ -149,8 +149,10 @@ class FrmRFS : public QDialog, public BillScreenParts, public LineGridHost {
     void showFooterBoxes(const ReturnHeader& head);
     void showPayment(const ReturnHeader& head);
     void showChargeAccounts(const QString& tptName);
-    void showLoadedLines(const QList<BillLine>& lines);
-    void showLines();
+    // The lines with the entry row after them; a saved return's (saved) with
+    // the bar following them.
+    void showLoadedLines(const QList<BillLine>& lines, bool saved);
+    void showLines(bool saved = false);
     void closeNav();
 
     // The line editing's steps (FrmRFS_grid.cpp)

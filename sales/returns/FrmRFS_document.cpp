@@ -193,7 +193,7 @@ void FrmRFS::DispDoc(qint32 spId) {
     lngTrnId = loaded.header.spId;
     links_ = ReadReturnLinks(lngTrnId);
     showHeader(loaded.header);
-    showLoadedLines(loaded.lines);
+    showLoadedLines(loaded.lines, true);
     lngTemp = lngTrnId;
     enableAll({CmdPrint, Fg}, true);
     CalcTotalRFs();
@@ -213,7 +213,7 @@ void FrmRFS::DispDocRFs() {
     }
     showHeader(loaded.header);
     setWindowTitle(QStringLiteral("Return: ") + CmbParty->currentText());
-    showLoadedLines(loaded.lines);
+    showLoadedLines(loaded.lines, false);
     enableAll({CmdPrint, Fg}, true);
     CalcTotalRFs();
 }
@@ -293,20 +293,25 @@ void FrmRFS::showChargeAccounts(const QString& tptName) {
     }
 }
 
-void FrmRFS::showLoadedLines(const QList<BillLine>& lines) {
+void FrmRFS::showLoadedLines(const QList<BillLine>& lines, bool saved) {
     doc_.lines = lines;
     BillLine entry;
     entry.set(colSrNo, QString::number(lines.size() + 1));
     doc_.lines.append(entry);
-    showLines();
+    showLines(saved);
 }
 
 // The document's lines into the grid, the entry row last.
-void FrmRFS::showLines() {
-    Fg->setRows(static_cast<int>(doc_.lines.size()) + 1);
-    for (int i = 0; i < doc_.lines.size(); ++i)
-        for (int col = 0; col < kRfsCols; ++col)
-            Fg->setTextMatrix(i + 1, col, doc_.lines[i].text(LineColumnOf(col)));
+void FrmRFS::showLines(bool saved) {
+    const int rows = static_cast<int>(doc_.lines.size());
+    Fg->setRows(rows + 1);
+    writeGridRows(
+        rows,
+        [this](int row) {
+            for (int col = 0; col < kRfsCols; ++col)
+                Fg->setTextMatrix(row, col, doc_.lines[row - 1].text(LineColumnOf(col)));
+        },
+        saved);
 }
 
 }  // namespace sales::returns

@@ -10,8 +10,8 @@
 #include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
-#include "sales/returns/FrmRFS.h"
 #include "sales/return_boxes.h"
+#include "sales/returns/FrmRFS.h"
 #include "sales/returns/return_load.h"
 
 namespace sales::returns {
@@ -92,7 +92,7 @@ void FrmRFS::showNavReturn(qint32 spId) {
     lngTrnId = lngTemp = loaded.header.spId;
     links_ = ReadReturnLinks(lngTrnId);
     showHeader(loaded.header);
-    showLoadedLines(loaded.lines);
+    showLoadedLines(loaded.lines, true);
     CalcTotalRFs();
     blnNew = false;
     enableAll({TxtDocPrefix, cmdUp, cmdDown}, true);

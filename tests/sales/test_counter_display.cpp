@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include "print_fixture.h"
 #include "sales/bill_display.h"
 #include "sales/counter_modes.h"
+#include "support/bar_steps.h"
 
 namespace {
 
@@ -166,6 +168,24 @@ TEST_F(CounterDisplay, SearchCancelledShowsTheSameBillOrStartsANewOne) {
     EXPECT_TRUE(fresh.blnNew);
     for (QPushButton* button : {fresh.CmdEdit, fresh.CmdDelete, fresh.CmdPrint})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+// The bar over the grid follows a saved bill's lines as they come in.
+TEST_F(CounterDisplay, TheBarFollowsTheLinesOfTheBillShown) {
+    const qint32 bill = addBill(135, "A", ++lastNo, QDate(2024, 6, 15), 1200);
+    for (int srNo = 1; srNo <= 12; ++srNo) addLine(bill, srNo, 501, 1, 100);
+    FrmSalCounterTP& w = open(1);
+    testing_support::BarSteps steps(w.pg);
+    searchAnswers(bill);
+    w.CmdSearch->click();
+    ASSERT_EQ(w.lngTrnId, bill);
+    EXPECT_EQ(w.Fg->TextMatrix(12, sales::colPrdName), "Soap");
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(w.pg->maximum(), 12);
+    EXPECT_TRUE(w.pg->isHidden());
+    // It lay over the name of the first line.
+    const QRect name = w.Fg->visualRect(w.Fg->model()->index(0, sales::colPrdName));
+    EXPECT_EQ(w.pg->mapTo(&w, QPoint(0, 0)), w.Fg->viewport()->mapTo(&w, name.topLeft()));
 }
 
 TEST_F(CounterDisplay, EditAsksThePasswordEveryTimeEvenWithTheButtonHidden) {

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,8 +18,9 @@
 #include "rfs_fixture.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/register_screens.h"
-#include "sales/returns/register_screens.h"
 #include "sales/return_lines.h"
+#include "sales/returns/register_screens.h"
+#include "support/bar_steps.h"
 
 namespace {
 
@@ -167,6 +169,23 @@ TEST_F(RfsTest, ReturnPostedWithASavedBillOpensForEditing) {
     EXPECT_EQ(w.TxtDocNo->text(), "9");
     EXPECT_EQ(w.lngTemp, spId);
     EXPECT_EQ(w.Fg->TextMatrix(1, rcPrdName), "Comb");
+}
+
+// The bar over the grid follows a saved return's lines as they come in.
+TEST_F(RfsTest, TheBarFollowsTheLinesOfASavedReturnShown) {
+    FrmRFS& w = open(newBill());
+    const qint32 spId =
+        addReturnHead(db::cnYear, "SP", {{"DocPref", w.TxtDocPrefix->text()}, {"DocNo", 1}});
+    const qint32 comb = addProduct("Comb");
+    for (int srNo = 1; srNo <= 12; ++srNo)
+        addReturnLine(db::cnYear, "SPDet", spId, srNo, comb, 1, 30);
+    testing_support::BarSteps steps(w.pg);
+    w.cmdUp->click();
+    ASSERT_EQ(w.lngTrnId, spId);
+    EXPECT_EQ(w.Fg->TextMatrix(12, rcPrdName), "Comb");
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(w.pg->maximum(), 12);
+    EXPECT_TRUE(w.pg->isHidden());
 }
 
 TEST_F(RfsTest, PartyAndChargeAccountLists) {

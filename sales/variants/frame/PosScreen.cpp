@@ -173,6 +173,7 @@ void PosScreen::buildControls() {
     buildButtons(this, {"CmdSave", "CmdSaveNext", "CmdsavePrint", "CmdPrint", "CmdEdit",
                         "CmdSearch", "CmdCancel", "CmdDelete", "CmdNew", "CmdClose", "cmdNewBill",
                         "cmdExport", "cmdUp", "cmdDown"});
+    // In no row: it lies over the grid while a saved bill's lines come in.
     pg = makeControl<QProgressBar>(this, "pg", 2000);
     LabTemp = makeLabel(this, "LabTemp", QString());
     LabTemp->hide();
@@ -215,7 +216,7 @@ void PosScreen::layOut() {
                    TxtSTaxVal});
     addControlRow({lblAddOth, TxtAORate, TxtAOVal, cmbAddOthAct, lblLessOth, TxtLORate, TxtLOVal,
                    lblAORmk, TxtAORmk});
-    addControlRow({lblNarration, txtRmk, lblNetCaption, LblNet, Label13_1, lblRoundNet, pg});
+    addControlRow({lblNarration, txtRmk, lblNetCaption, LblNet, Label13_1, lblRoundNet});
     layOutOwnControls();
     addControlRow({CmdSave, CmdSaveNext, CmdsavePrint, CmdPrint, CmdEdit, CmdSearch, CmdCancel,
                    CmdDelete, CmdNew, CmdClose, cmdNewBill, cmdSReturn, cmdExport});

@@ -191,8 +191,9 @@ class PosScreen : public QWidget,
     // payments in the boxes.
     void showHeadBoxes(const SavedBillHead& head);
     // The lines in the grid with an entry row after them, and the figures
-    // of the document as saved (the charge boxes are not figured again).
-    void showGridLines(const QList<BillLine>& lines);
+    // of the document as saved (the charge boxes are not figured again); a
+    // saved bill's (saved) with the bar following them.
+    void showGridLines(const QList<BillLine>& lines, bool saved);
     // A saved bill shown: the return posted with it (FrmVXPOS).
     virtual void showOwnReturn(const SavedBillHead& /*head*/) {}
     // The return figures cleared once a bill is saved for printing, and the

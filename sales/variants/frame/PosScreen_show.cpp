@@ -145,15 +145,19 @@ void PosScreen::DispBillLines() {
     for (const BillLine& line : shown_.lines)
         if (line.filled()) lines << line;
     CompleteSavedLines(lines, shown_.header.docDate, lineSettings().taxSys);
-    showGridLines(lines);
+    showGridLines(lines, true);
 }
 
-void PosScreen::showGridLines(const QList<BillLine>& lines) {
-    Fg->setRows(static_cast<int>(lines.size()) + 2);
-    for (int row = 1; row < Fg->Rows(); ++row) {
-        Fg->setTextMatrix(row, 0, QString::number(row));
-        putLine(row, row <= lines.size() ? lines[row - 1] : BillLine{});
-    }
+void PosScreen::showGridLines(const QList<BillLine>& lines, bool saved) {
+    const int rows = static_cast<int>(lines.size()) + 1;
+    Fg->setRows(rows + 1);
+    writeGridRows(
+        rows,
+        [this, &lines](int row) {
+            Fg->setTextMatrix(row, 0, QString::number(row));
+            putLine(row, row <= lines.size() ? lines[row - 1] : BillLine{});
+        },
+        saved);
     footer_.editBox = core::kDocumentShown;
     CalcTotals();
     CmdPrint->setEnabled(true);

@@ -169,7 +169,7 @@ void FrmVXPOS::DispDocRFs() {
         return;
     }
     DispRetHead(loaded.header);
-    showGridLines(loaded.lines);
+    showGridLines(loaded.lines, false);
     TxtDocNo->setEnabled(true);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/window_print.h"
 #include "reports/sales/RptLVSales.h"
 #include "reports/sales/RptSalesNReturn.h"
+#include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/program_folder.h"
@@ -217,6 +218,24 @@ TEST_F(SalesReturnScreens, CloseHidesTheDialogsProgressBar) {
     EXPECT_EQ(d->Pg->value(), 1);
     windows[0]->cmdClose->click();
     EXPECT_TRUE(d->Pg->isHidden());
+}
+
+// The dialog's bar moves with the bills the window reads, one day each.
+TEST_F(SalesReturnScreens, TheDialogsBarStepsThroughTheBills) {
+    for (int i = 2; i <= 12; ++i)
+        ASSERT_TRUE(db::exec(db::cnYear,
+                             "insert into SP (SPId, NewId, OldId, DocId, DocDate, DocPref, DocNo, "
+                             "UserId, LinkId, PayCash, PayCard, PayCredit, PayCheque, PayOther, "
+                             "PayGV, ReturnAmt) values (?, ?, ?, 135, ?, 'A', ?, 3, 0, 100, 0, 0, "
+                             "0, 0, 0, 0)",
+                             {i, company, year, QDate(2010, 6, i).toString(Qt::ISODate), i}));
+    auto d = dialog();
+    testing_support::BarSteps steps(d->Pg);
+    d->cmdOk->click();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(d->Pg->maximum(), 12);
+    EXPECT_EQ(d->Pg->value(), 12);
 }
 
 TEST_F(SalesReturnScreens, TickedWithoutAListedUserRunsForAllUsersAfterItsBox) {

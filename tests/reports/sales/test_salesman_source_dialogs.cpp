@@ -105,13 +105,16 @@ TEST_F(SalesmanSourceDialogs, GroupedProductSourceStepsItsBarsPerRow) {
     EXPECT_EQ(d->PrgBarGrp->maximum(), rows);
     EXPECT_TRUE(d->PrgBarGrp->isHidden());
     d->chSelAll->click();
+    tick(d->lvwGroup, 0, false);  // an unticked row writes nothing but is a step
     period(*d);
     d->optScreen->click();
     testing_support::BarSteps written(d->PrgBarRpt);
     d->cmdOk->click();
     ASSERT_EQ(runs.size(), 1);
-    EXPECT_EQ(count("TmpPrdGrpMn"), rows);
+    EXPECT_EQ(count("TmpPrdGrpMn"), rows - 1);
     EXPECT_GE(written.distinct(), 12u);
+    EXPECT_EQ(d->PrgBarRpt->maximum(), rows);
+    EXPECT_EQ(d->PrgBarRpt->value(), rows);
     EXPECT_TRUE(d->PrgBarRpt->isHidden());
 }
 
@@ -220,6 +223,27 @@ TEST_F(SalesmanSourceDialogs, SalesmanWiseWritesTheTickedSalesmenPerRun) {
     d->cmdOk->click();
     d->close();
     EXPECT_EQ(count("RemLet"), 0);
+}
+
+// The bar steps once per salesman of the list, an unticked one too.
+TEST_F(SalesmanSourceDialogs, SalesmanWiseStepsItsBarPerListedSalesman) {
+    for (int i = 1; i <= 12; ++i)
+        companies.addAccount(company, QString("SALESMAN %1").arg(i, 2, 10, QChar('0')), 23);
+    auto d = open<RptSalMan>();
+    EXPECT_TRUE(d->PrgBar->isHidden());
+    const int rows = d->LVWSalMan->topLevelItemCount();
+    ASSERT_EQ(rows, 14);
+    d->ChkSelAll->click();
+    tick(d->LVWSalMan, 0, false);
+    period(*d);
+    testing_support::BarSteps steps(d->PrgBar);
+    d->cmdOk->click();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(count("RemLet"), rows - 1);
+    EXPECT_GE(steps.distinct(), 14u);
+    EXPECT_EQ(d->PrgBar->maximum(), rows);
+    EXPECT_EQ(d->PrgBar->value(), rows);
+    EXPECT_TRUE(d->PrgBar->isHidden());
 }
 
 TEST_F(SalesmanSourceDialogs, MenuItemsAreBuilt) {

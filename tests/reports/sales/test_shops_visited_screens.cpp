@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTreeWidget>
 
 #include "platform/text_print.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/window_print.h"
 #include "reports/sales/frmShopsVisited.h"
 #include "reports/sales/rptShopsVisited.h"
+#include "support/bar_steps.h"
 
 namespace sales_reports_testing {
 namespace {
@@ -113,6 +115,24 @@ TEST_F(ShopsVisitedScreens, WindowListsTheGroupsShopsAndPrintsAsText) {
     EXPECT_EQ(d->ShownWindow()->lblHead2->text(), "Group :Sundry Debtors Salesman :VIJAY");
     EXPECT_EQ(rows(d->ShownWindow()->lvwName), QStringList({"RAM DAS ||", "Total |0|", " ||",
                                                             "Numbers of shops visited|0|", " ||"}));
+}
+
+// The dialog's bar runs over the group's shops, one step each; the rows of
+// totals after them are no steps.
+TEST_F(ShopsVisitedScreens, TheDialogsBarStepsOncePerShop) {
+    for (int i = 1; i <= 12; ++i)
+        companies.addAccount(company, QString("SHOP %1").arg(i, 2, 10, QChar('0')), 4);
+    auto d = open<rptShopsVisited>();
+    type(d->cmbGrpName, "Sundry Debtors");
+    d->optAll->click();
+    period(*d);
+    testing_support::BarSteps steps(d->PgbPro);
+    d->cmdOk->click();
+    ASSERT_NE(d->ShownWindow(), nullptr);
+    EXPECT_EQ(d->ShownWindow()->lvwName->topLevelItemCount(), 13 + 4);
+    EXPECT_GE(steps.distinct(), 13u);
+    EXPECT_EQ(d->PgbPro->maximum(), 13);
+    EXPECT_EQ(d->PgbPro->value(), 13);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "core/context.h"
@@ -19,6 +20,7 @@
 #include "pos_fixture.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/return_opener.h"
+#include "support/bar_steps.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -278,6 +280,28 @@ TEST_F(PosBills, ASearchWithoutAChoiceLeavesTheScreenAsItWas) {
     w.CmdSearch_Click();
     EXPECT_EQ(w.lngTrnId, spId);
     EXPECT_TRUE(w.CmdDelete->isEnabled());
+}
+
+// The bar over the grid follows a saved bill's lines as they come in.
+TEST_F(PosBills, TheBarFollowsTheLinesOfTheBillShown) {
+    const qint32 spId = addBill(135, "A", 1, QDate(2024, 6, 15), 1200);
+    for (int srNo = 1; srNo <= 12; ++srNo)
+        exec(db::cnYear,
+             "INSERT INTO SPDet (SPDetId, SPId, SrNo, PrdId, Qty, Rate, UnitId) VALUES ((SELECT "
+             "coalesce(max(SPDetId), 0) + 1 FROM SPDet), ?, ?, ?, 1, 100, 1)",
+             {spId, srNo, soap});
+    core::frmSearchDoc::setResponder([spId](core::frmSearchDoc& d) {
+        core::ctx().lngSrchDocId = spId;
+        d.accept();
+    });
+    FrmVXPOS& w = pos();
+    testing_support::BarSteps steps(w.pg);
+    w.CmdSearch->click();
+    ASSERT_EQ(w.lngTrnId, spId);
+    EXPECT_EQ(w.Fg->Rows(), 12 + 2);
+    EXPECT_GE(steps.distinct(), 12u);
+    EXPECT_EQ(w.pg->maximum(), 12);
+    EXPECT_TRUE(w.pg->isHidden());
 }
 
 // ---- Deleting ----------------------------------------------------------------------
