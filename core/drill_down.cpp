@@ -49,7 +49,7 @@ int docIdOf(const QString& sql, qint32 id, const QString& cn) {
 
 bool IsVoucherKind(int docId) {
     return docId == 15 || docId == 16 || (docId >= 62 && docId <= 71) ||
-           (docId >= 136 && docId <= 139) || docId == 160;
+           (docId >= 136 && docId <= 139) || docId == 154 || docId == 160 || docId == 175;
 }
 
 qint32 SourceDocumentOf(qint32 engineTrnId, int engineId, const QString& cn) {

@@ -328,13 +328,16 @@ db::Result AddPrdSource(const QString& cn, const PurchaseRate& r) {
 }
 
 db::Result AddGeneralRate(const QString& cn, const GeneralRate& g) {
+    // The tax rate is stored to two decimals, and looked for as stored, so
+    // that a rate of more decimals finds the row it added before.
+    const double taxRate = round2(g.taxRate);
     QVariantList found;
     db::Result r = db::selectFirstRow(
         cn,
         QStringLiteral("Select PrtyWRateId from PrtyWRate where PrdId = ? and NewId = ? and "
                        "RateType = '1' and TaxType = ? and TaxRate = ? and substr(RateDate, 1, "
                        "10) <= ? limit 1"),
-        {g.prdId, g.newId, g.taxType, g.taxRate, g.rateDate.left(10)}, &found);
+        {g.prdId, g.newId, g.taxType, taxRate, g.rateDate.left(10)}, &found);
     if (!r || !found.isEmpty()) return r;
     qint64 id = 0;
     if (r = nextRateKey(cn, &id); !r) return r;
@@ -348,8 +351,7 @@ db::Result AddGeneralRate(const QString& cn, const GeneralRate& g) {
                        "?, 0, 0, 0, 0, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, '1', ?, '0', "
                        "?, ?)"),
         {id, g.newId, g.prdId, g.rateDate, round2(g.landRate), round2(g.firstRate), round2(g.mrp),
-         g.userId, g.taxType, round2(g.taxRate), round2(g.rate), round2(g.wsQty), round2(g.wsRate),
-         g.locId});
+         g.userId, g.taxType, taxRate, round2(g.rate), round2(g.wsQty), round2(g.wsRate), g.locId});
 }
 
 }  // namespace core

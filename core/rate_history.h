@@ -91,8 +91,9 @@ platform::db::Result WritePurchaseRate(const QString& cn, const PurchaseRate& ra
 platform::db::Result AddPrdSource(const QString& cn, const PurchaseRate& rate);
 
 // The general rate row (RateType "1") of one sold line: added when the
-// product has none of the tax type and rate dated on or before the bill;
-// its discount columns are 0. Inside the caller's transaction; no box.
+// product has none of the tax type and rate (to two decimals, as the rows
+// store it) dated on or before the bill; its discount columns are 0. Inside
+// the caller's transaction; no box.
 struct GeneralRate {
     qint16 newId = 0;
     qint32 prdId = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <cmath>
 
 #include "core/rate_history.h"
 #include "core/ui/line_grid_rates.h"
@@ -248,6 +249,28 @@ TEST_F(RateRowWriter, RateKindChoosesMarkUpOrDiscountColumn) {
         EXPECT_DOUBLE_EQ(query.value(3).toDouble(), 9.5);
         EXPECT_DOUBLE_EQ(query.value(4).toDouble(), 6);
         EXPECT_EQ(query.value(5).toString(), "1");
+    }
+}
+
+// A general rate is stored with its tax rate to two decimals; the next run
+// for the same line finds that row and adds nothing.
+TEST_F(RateRowWriter, GeneralRateRunTwiceAddsOneRow) {
+    for (const double taxRate : {12.5, 12.345, 4.16667}) {
+        const qint32 prdId = f.addProduct("Item" + QString::number(taxRate));
+        GeneralRate g;
+        g.newId = f.newId;
+        g.prdId = prdId;
+        g.rateDate = "2024-06-01";
+        g.taxType = 2;
+        g.taxRate = taxRate;
+        g.rate = 100;
+        for (int run = 0; run < 2; ++run) ASSERT_TRUE(AddGeneralRate(db::cnMst, g));
+        QSqlQuery query;
+        ASSERT_TRUE(db::select(db::cnMst, "Select TaxRate from PrtyWRate where PrdId = ?", {prdId},
+                               &query));
+        ASSERT_TRUE(query.next()) << taxRate;
+        EXPECT_DOUBLE_EQ(query.value(0).toDouble(), std::round(taxRate * 100) / 100);
+        EXPECT_FALSE(query.next()) << taxRate;
     }
 }
 

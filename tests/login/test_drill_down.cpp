@@ -3,10 +3,13 @@
 #include <QDate>
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QWidget>
 
 #include "core/connections.h"
 #include "core/context.h"
+#include "core/doc_types.h"
+#include "core/drill_down.h"
 #include "core/ui/drill_down.h"
 #include "core/ui/screen_registry.h"
 #include "login/MDIOrvane24.h"
@@ -121,10 +124,12 @@ TEST_F(DrillDown, KindsWithoutAScreenOrALinkOpenNothing) {
         bool link;
         qint32 showTrnId;  // what is left for a screen to read
     } cases[] = {
-        {64, false, 43},  // a voucher kind without a screen keeps the id
-        {160, false, 43},
-        {7, false, 0},   // no link row: nothing at all
-        {55, true, 88},  // a kind no screen shows
+        {64, false, 43},   // a voucher kind without a screen keeps the id
+        {160, false, 43},  // a receipt
+        {175, true, 43},   // a receipt made from a bill: the link is not followed
+        {154, true, 43},   // a debit note
+        {7, false, 0},     // no link row: nothing at all
+        {55, true, 88},    // a kind no screen shows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.docId);
@@ -136,6 +141,16 @@ TEST_F(DrillDown, KindsWithoutAScreenOrALinkOpenNothing) {
         EXPECT_TRUE(opened().isEmpty());
         EXPECT_EQ(core::ctx().lngShowTrnId, c.showTrnId);
     }
+}
+
+// The kinds whose type code is a voucher's (receipt, payment, journal, debit
+// and credit note, cash deposit and withdrawal) are the voucher kinds, and
+// no other kind is.
+TEST(VoucherKinds, AreTheKindsOfTheVoucherTypeCodes) {
+    const QStringList voucherCodes{"RCPT", "PMNT", "JV", "DRNT", "CRNT", "CSDP", "CSWT"};
+    for (int docId = -1; docId <= 300; ++docId)
+        EXPECT_EQ(core::IsVoucherKind(docId), voucherCodes.contains(core::GetDocType(docId)))
+            << docId << " " << core::GetDocType(docId).toStdString();
 }
 
 }  // namespace

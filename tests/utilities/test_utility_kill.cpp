@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -58,6 +60,72 @@ class UtilityKill : public RecalcFixture {
             half += CompanyFixture::scalar(yearFile, QLatin1String(sql)).toInt();
         return half;
     }
+
+    // A party in a group of its own, with an address and 300 bills.
+    void addPartyWithBills(int run) {
+        const qint32 group = 40 + run;
+        ASSERT_TRUE(CompanyFixture::exec(
+            masters(),
+            "Insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpType) values (?, ?, 'DEBT')",
+            {group, QStringLiteral("PARTIES %1").arg(run)}));
+        const qint32 party =
+            companies.addAccount(newId, QStringLiteral("PARTY %1").arg(run), group);
+        ASSERT_TRUE(CompanyFixture::exec(
+            masters(), "Insert into ActDet (ActId, MCity) values (?, 'PUNE')", {party}));
+        for (int no = 1; no <= 300; ++no) {
+            Doc d;
+            d.docNo = no;
+            d.actId = party;
+            d.lines = {{100, 1}};
+            d.docAmt = 100;
+            d.postings = {{"14", party, group, "1", 100}};
+            addDoc(d);
+        }
+    }
+
+    QString masters() const { return CompanyFixture::companyFile("M", newId); }
+
+    // The rows the deletion removes from each file, table by table.
+    static QList<int> yearCounts() {
+        QList<int> counts;
+        for (const char* table : {"File1", "File2", "SF1", "SF2", "SP", "SPDet", "MdlsDefM"})
+            counts << year(QStringLiteral("Select count(*) from ") + QLatin1String(table)).toInt();
+        return counts;
+    }
+
+    QList<int> masterCounts() const {
+        QList<int> counts;
+        for (const char* sql :
+             {"Select count(*) from ActMst where ActId > 30",
+              "Select count(*) from ActGrpMst where ActGrpId > 30", "Select count(*) from ActDet"})
+            counts << CompanyFixture::scalar(masters(), QLatin1String(sql)).toInt();
+        return counts;
+    }
+
+    static bool none(const QList<int>& counts) {
+        return std::all_of(counts.begin(), counts.end(), [](int n) { return n == 0; });
+    }
+
+    std::unique_ptr<QProcess> startDeletion() const {
+        return testing_support::StartSavingProgram(
+            QStringLiteral(UTILITY_LOOP),
+            {folder.path(), QString::number(newId), QString::number(oldId), "1", "A"});
+    }
+
+    // The time from the program's start of the deletion to its report of
+    // the deletion done, the program left to end.
+    static std::chrono::microseconds timeWholeRun(QProcess& program) {
+        EXPECT_TRUE(program.waitForReadyRead(20000));
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray out = program.readAllStandardOutput();
+        while (!out.contains("saved 1") && program.waitForReadyRead(20000))
+            out += program.readAllStandardOutput();
+        const std::chrono::microseconds took(timer.nsecsElapsed() / 1000);
+        EXPECT_TRUE(out.contains("saved 1")) << out.toStdString();
+        EXPECT_TRUE(program.waitForFinished(20000));
+        return took;
+    }
 };
 
 // Killed during a recalculation of 400 cash bills (two batches), every bill
@@ -83,33 +151,31 @@ TEST_F(UtilityKill, AKilledRecalculationLeavesEveryDocumentWholeOrAsBefore) {
 
 // Killed at random points of the deletion of accounts with all
 // transactions, the year holds all its transactions or none, and the masters
-// lose their accounts only once the year has none.
+// lose their accounts, groups and addresses only once the year has none.
+// The first run goes to its end and times the deletion; the later runs are
+// killed within that time, so that the kills fall inside the deletion.
 TEST_F(UtilityKill, AKilledDeletionLeavesEachFileBeforeOrAfterAndNoPostingOfADeletedAccount) {
-    const QString masters = CompanyFixture::companyFile("M", newId);
-    for (int run = 0; run < 4; ++run) {
-        const qint32 party = companies.addAccount(newId, QStringLiteral("PARTY %1").arg(run), 4);
-        for (int no = 1; no <= 300; ++no) {
-            Doc d;
-            d.docNo = no;
-            d.actId = party;
-            d.lines = {{100, 1}};
-            d.docAmt = 100;
-            d.postings = {{"14", party, 4, "1", 100}};
-            addDoc(d);
-        }
-        const int documents = year("Select count(*) from SP").toInt();
-        const int lines = year("Select count(*) from SPDet").toInt();
-        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
-            QStringLiteral(UTILITY_LOOP),
-            {folder.path(), QString::number(newId), QString::number(oldId), "1", "A"});
-        ASSERT_TRUE(testing_support::KillAtRandomPoint(*program, 0us, 150000us));
-        const int left = year("Select count(*) from SP").toInt();
-        EXPECT_TRUE(left == documents || left == 0) << left;
-        EXPECT_EQ(year("Select count(*) from SPDet").toInt(), left == 0 ? 0 : lines);
-        const int accounts =
-            CompanyFixture::scalar(masters, "Select count(*) from ActMst where ActId > 30").toInt();
-        if (accounts == 0) EXPECT_EQ(year("Select count(*) from File2").toInt(), 0);
+    addPartyWithBills(0);
+    const std::chrono::microseconds deletion = timeWholeRun(*startDeletion());
+    ASSERT_TRUE(none(yearCounts()));
+    ASSERT_TRUE(none(masterCounts()));
+    bool killedInside = false;
+    for (int run = 1; run < 7; ++run) {
+        addPartyWithBills(run);
+        const QList<int> yearBefore = yearCounts();
+        const QList<int> mastersBefore = masterCounts();
+        const std::unique_ptr<QProcess> program = startDeletion();
+        ASSERT_TRUE(testing_support::KillAtRandomPoint(*program, 0us, deletion));
+        killedInside =
+            killedInside ||
+            !testing_support::SavedReports(*program, 1).contains(testing_support::SaveReport{1});
+        const QList<int> yearAfter = yearCounts();
+        const QList<int> mastersAfter = masterCounts();
+        EXPECT_TRUE(yearAfter == yearBefore || none(yearAfter)) << "run " << run;
+        EXPECT_TRUE(mastersAfter == mastersBefore || none(mastersAfter)) << "run " << run;
+        if (none(mastersAfter)) EXPECT_TRUE(none(yearAfter)) << "run " << run;
     }
+    EXPECT_TRUE(killedInside);
 }
 
 // Backups taken while another program recalculates hold every document as

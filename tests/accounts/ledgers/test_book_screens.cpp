@@ -265,6 +265,40 @@ TEST_F(BookScreens, AClickOnAPostingOpensItsDocumentAndOtherLinesNothing) {
     EXPECT_EQ(OpenedDocuments().first(), qMakePair(QString("frmRecVchrWP"), posting));
 }
 
+// Every kind of receipt voucher shows the cheque it was paid by.
+TEST_F(BookScreens, EveryReceiptKindShowsItsCheque) {
+    const struct {
+        qint16 docId;
+        const char* chqNo;
+    } receipts[] = {{67, "4711"}, {136, "4712"}, {160, "4713"}, {175, "4714"}};
+    for (const auto& r : receipts) {
+        testing_support::AccountsPosting receipt;
+        receipt.docId = r.docId;
+        receipt.date = QDate(2024, 7, 16);
+        receipt.docNo = r.docId;
+        receipt.actId = AccountsFixture::kCash;
+        receipt.effect = "1";
+        receipt.amount = 250;
+        receipt.chqNo = r.chqNo;
+        receipt.drawnBank = bank;
+        receipt.lines = {{AccountsFixture::kMohan, "2", 250, {}, {}, 0}};
+        company.addPosting(receipt);
+    }
+    openCash();
+    cash->txtActCode->setText("CASH");
+    ASSERT_TRUE(cash->txtActCode_Validate());
+    cash->DTPFrDt->setDate(AccountsFixture::kYearStart);
+    cash->DTPToDt->setDate(AccountsFixture::kYearEnd);
+    cash->cmdOk->click();
+    QTreeWidget* lvw = frmLedgerCash::Instance()->lvwLedger;
+    for (const auto& r : receipts)
+        EXPECT_EQ(
+            lvw->findItems(QStringLiteral("State Bank  Ch.No. ") + r.chqNo, Qt::MatchExactly, 3)
+                .size(),
+            1)
+            << r.docId;
+}
+
 TEST_F(BookScreens, TheBankBookListsItsRunInTheLedgerWindowAndOffersOnlyBanks) {
     bankScreen = qobject_cast<rptLedgerBank*>(core::OpenScreenByName("rptLedgerBank"));
     ASSERT_NE(bankScreen, nullptr);

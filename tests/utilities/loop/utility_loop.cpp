@@ -4,8 +4,8 @@
 // document with a rate change of 10 percent, "S" restores the databases from
 // the folders given after it, in turn, "A" deletes the accounts with all
 // transactions, "B" backs up into the folder given after it and kills
-// itself before the copy numbered by the next argument takes its name. The
-// tests kill it at random points.
+// itself before the copy numbered by the next argument takes its name; any
+// other prefix fails every run. The tests kill it at random points.
 //
 // utility_loop <program folder> <company> <year> <runs> <R|S|A|B> [<folder> ...]
 
@@ -35,6 +35,10 @@ bool restore(const QString& source) {
         .failures.isEmpty();
 }
 
+bool deleteAccountsAndTransactions() {
+    return utilities::DelActTrn().ok();
+}
+
 bool backUpAndDie(const QString& destination, int renamePoint) {
     utilities::SetBeforeBackupRenameHook([renamePoint](int renaming) {
         if (renaming == renamePoint) std::raise(SIGKILL);
@@ -42,18 +46,22 @@ bool backUpAndDie(const QString& destination, int renamePoint) {
     return utilities::BackUpDatabases(platform::files::programFolder(), destination).isEmpty();
 }
 
+// One run of the utility the prefix names; false for an unknown prefix.
+bool runUtility(const testing_support::SaveLoop& loop, int run) {
+    const QStringList sources = loop.args.mid(6);
+    if (loop.prefix == QLatin1String("R")) return recalculate();
+    if (loop.prefix == QLatin1String("S"))
+        return restore(sources.value((run - 1) % std::max<qsizetype>(1, sources.size())));
+    if (loop.prefix == QLatin1String("A")) return deleteAccountsAndTransactions();
+    if (loop.prefix == QLatin1String("B"))
+        return backUpAndDie(sources.value(0), sources.value(1).toInt());
+    return false;
+}
+
 int utilityInALoop(const testing_support::SaveLoop& loop) {
     testing_support::ReportSaved({0});
-    const QStringList sources = loop.args.mid(6);
     for (int i = 1; i <= loop.count; ++i) {
-        bool done = false;
-        if (loop.prefix == QLatin1String("S"))
-            done = restore(sources.value((i - 1) % std::max<qsizetype>(1, sources.size())));
-        else if (loop.prefix == QLatin1String("B"))
-            done = backUpAndDie(sources.value(0), sources.value(1).toInt());
-        else
-            done = recalculate();
-        if (done)
+        if (runUtility(loop, i))
             testing_support::ReportSaved({i});
         else
             testing_support::ReportFailed(QStringLiteral("run %1 failed").arg(i));
