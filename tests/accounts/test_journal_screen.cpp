@@ -10,6 +10,7 @@
 #include "app/wiring.h"
 #include "core/ui/screen_registry.h"
 #include "receipt_screen_fixture.h"
+#include "support/own_words.h"
 
 namespace journal_screen_test {
 
@@ -17,6 +18,7 @@ using accounts::cmdEdit;
 using accounts::cmdSave;
 using accounts::vcAmount;
 using testing_support::Succeeded;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 using State = accounts::VoucherScreen::State;
 
@@ -238,7 +240,9 @@ TEST_F(JournalScreen, AFailedSaveNamesItsStepAndWritesNothing) {
                                    "Create temp trigger no_lines before insert on File2 begin "
                                    "select raise(abort, 'disk full'); end")));
     const QStringList before = snapshot();
-    EXPECT_TRUE(saveNow().startsWith("(Saving lines): disk full"));
+    const QString told = saveNow();
+    EXPECT_TRUE(told.startsWith("(Saving lines): ")) << told.toStdString();
+    EXPECT_TRUE(ToldInOwnWords(told, "The data refused a value that does not fit.", "disk full"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(screen->state(), State::New);
     EXPECT_EQ(screen->txtAmt->text(), "500");

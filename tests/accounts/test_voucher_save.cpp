@@ -227,10 +227,12 @@ TEST(SaveFailures, MapOntoTheThreeBranches) {
     busy.busy = true;
     db::DbError ended;
     ended.number = 1;
-    ended.description = "cannot commit - no transaction is active";
+    ended.description = "The data could not be read or saved.";
+    ended.detail = "cannot commit - no transaction is active";
     db::DbError other;
     other.number = 19;
-    other.description = "constraint failed";
+    other.description = "The data refused a value that does not fit.";
+    other.detail = "constraint failed";
     EXPECT_EQ(accounts::KindOfFailure(db::Result()), SaveFailure::None);
     EXPECT_EQ(accounts::KindOfFailure(busy), SaveFailure::Busy);
     EXPECT_EQ(accounts::KindOfFailure(ended), SaveFailure::Ended);

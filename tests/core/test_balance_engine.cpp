@@ -4,11 +4,13 @@
 #include "core/context.h"
 #include "platform/db.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using namespace core;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -287,6 +289,9 @@ TEST_F(BalanceEngine, FailureGivesZeroAndLeavesTheErrorForTheCaller) {
     EXPECT_DOUBLE_EQ(GetActBal(kCash, kYrEnd, "CL", db::cnYear, db::cnMst, newId, oldId, "1", &ok),
                      0);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(ok.error().description.contains("no such table"))
-        << ok.error().description.toStdString();
+    EXPECT_TRUE(ToldInOwnWords(
+        ok.error().description,
+        "The data file lacks a table or field this work needs; update the database structure.",
+        "no such table"));
+    EXPECT_TRUE(ok.error().providerSays(QLatin1StringView("no such table")));
 }

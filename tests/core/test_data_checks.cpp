@@ -19,11 +19,13 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/db_assert.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 #include "support/year_fixture.h"
 
 using testing_support::BoxRecorder;
 using testing_support::Succeeded;
+using testing_support::ToldInOwnWords;
 using testing_support::YearFixture;
 using testing_support::YearSizes;
 namespace db = platform::db;
@@ -311,7 +313,9 @@ TEST_F(DataChecks, FailingStatementUndoesTheCheckAndShowsItsTaggedBox) {
         EXPECT_EQ(before.links, after.links) << c.tag;
         EXPECT_TRUE(boxes.last().prompt.startsWith(QLatin1String(c.tag)))
             << boxes.last().prompt.toStdString();
-        EXPECT_TRUE(boxes.last().prompt.contains("rows are kept"));
+        EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt,
+                                   "The data refused a value that does not fit.", "rows are kept"))
+            << c.tag;
         EXPECT_EQ(boxes.last().title, "Information message");
         EXPECT_EQ(boxes.last().style, platform::vbInformation);
         Exec("Drop Trigger KeepRows", {});

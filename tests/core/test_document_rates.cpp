@@ -3,11 +3,13 @@
 #include "core/document_rates.h"
 #include "platform/db.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 #include "support/rate_fixture.h"
 
 using namespace core;
 using testing_support::BoxRecorder;
 using testing_support::RateFixture;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -171,7 +173,9 @@ TEST_F(DocumentRates, LastDocValOfANullColumnShowsItsBoxAndGivesZero) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     EXPECT_DOUBLE_EQ(GetLastDocVal(db::cnYear, soap, 7, f.newId, f.oldId, 1, 8, 0, "", false), 0);
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Function-01/17) Invalid use of Null 94"));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Function-01/17) "));
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, "The document has no value for this figure. 94",
+                               "Invalid use of Null"));
     EXPECT_EQ(boxes.last().title, "Informative message");
 }
 

@@ -11,9 +11,11 @@
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 
 using namespace core;
 using testing_support::BoxRecorder;
+using testing_support::ToldInOwnWords;
 
 namespace {
 
@@ -202,7 +204,9 @@ TEST(DateFromDayText, UnreadableTextShowsBoxAndGivesEmptyDate) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     EXPECT_FALSE(DateFromDayText("no date").isValid());
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Util-01/02) Type mismatch"));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Util-01/02) "));
+    EXPECT_TRUE(
+        ToldInOwnWords(boxes.last().prompt, "The date is not a valid date.", "Type mismatch"));
     EXPECT_EQ(boxes.last().title, "Informative message");
 }
 

@@ -16,11 +16,13 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/db_assert.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -189,9 +191,12 @@ TEST_F(FormCustomisation, OtherFailureShowsTheInformativeBox) {
     core::ApplyFormDef(&screen, kDocId);
 
     EXPECT_EQ(boxes.last().title, "Informative message");
-    EXPECT_TRUE(boxes.last().prompt.startsWith(
-        "Update customisation settings: no such column: CtrlLblname1SQLite"))
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Update customisation settings: "))
         << boxes.last().prompt.toStdString();
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt,
+                               "The data file lacks a table or field this work needs; update the "
+                               "database structure.1SQLite",
+                               "CtrlLblname"));
     EXPECT_EQ(screen.hidden(), kDesignedHidden);
 }
 

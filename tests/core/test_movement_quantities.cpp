@@ -5,12 +5,14 @@
 #include "platform/db.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using namespace core;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -174,8 +176,12 @@ TEST_F(MovementQuantities, FailedProductReadShowsNoBoxFailedGroupReadShowsItsBox
         EXPECT_EQ(routine(kYearStart, kYearEnd, 10, db::cnYear, "ISS", newId, oldId), 0.0);
         EXPECT_EQ(boxes.last().title, "Information message");
         EXPECT_EQ(boxes.last().style, platform::vbInformation);
-        EXPECT_TRUE(boxes.last().prompt.startsWith("(Product main group Qty) no such table: SF1 "))
+        EXPECT_TRUE(boxes.last().prompt.startsWith("(Product main group Qty) "))
             << boxes.last().prompt.toStdString();
+        EXPECT_TRUE(ToldInOwnWords(
+            boxes.last().prompt,
+            "The data file lacks a table or field this work needs; update the database structure.",
+            "no such table"));
     }
 }
 

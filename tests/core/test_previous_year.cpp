@@ -13,10 +13,12 @@
 #include "platform/files.h"
 #include "support/company_fixture.h"
 #include "support/db_assert.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using testing_support::CompanyFixture;
 using testing_support::Succeeded;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -200,7 +202,9 @@ TEST_F(PartyRates, FailedStepRollsTheClearingBackAndLeavesNoTransactionOpen) {
     const QStringList before = Left();
     const db::Result result = core::ClearPrtyRates(db::cnMst, newId, core::ClearBothRates, {});
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.error().description.contains("rates are kept"));
+    EXPECT_TRUE(ToldInOwnWords(result.error().description,
+                               "The data refused a value that does not fit.", "rates are kept"));
+    EXPECT_TRUE(result.error().providerSays(QLatin1StringView("rates are kept")));
     EXPECT_EQ(Left(), before);  // the rates set to 0 came back
     db::Transaction next(db::cnMst);
     EXPECT_TRUE(Succeeded(next.begun()));

@@ -14,11 +14,13 @@
 #include "platform/files.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using namespace core;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -171,8 +173,10 @@ TEST_F(ProductCreation, FailedInsertReturnsZeroAndLeavesNoRow) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     EXPECT_EQ(AddNewPrd("Red Pen", newId, oldId, db::cnMst), 0);
-    EXPECT_TRUE(boxes.last().prompt.startsWith("Adding product in master: disk full"))
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Adding product in master: "))
         << boxes.last().prompt.toStdString();
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, "The data refused a value that does not fit.",
+                               "disk full"));
     EXPECT_EQ(boxes.last().title, "Informtive message");
     EXPECT_EQ(boxes.last().style, platform::vbExclamation + platform::vbOKOnly);
     EXPECT_EQ(mst("Select count(*) from PrdMst").toInt(), 0);
@@ -182,7 +186,9 @@ TEST_F(ProductCreation, FailedInsertReturnsZeroAndLeavesNoRow) {
 
     boxes.answer(platform::vbOK);
     EXPECT_EQ(AddPrdQuick("Red Pen", newId, oldId, db::cnMst), 0);
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Util-01/05) disk full"));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Util-01/05) "));
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, "The data refused a value that does not fit.",
+                               "disk full"));
     EXPECT_EQ(mst("Select count(*) from PrdMst1").toInt(), 0);
 }
 
@@ -283,7 +289,9 @@ TEST_F(ProductCreation, FailedUnitInsertReturnsZero) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     EXPECT_EQ(AddUnit(db::cnMst, "Dozen", newId, oldId), 0);
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Adding unit in master) disk full"));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Adding unit in master) "));
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, "The data refused a value that does not fit.",
+                               "disk full"));
     EXPECT_EQ(boxes.last().title, "Informaiton message");
     EXPECT_EQ(mst("Select count(*) from UnitMst").toInt(), 1);
 }

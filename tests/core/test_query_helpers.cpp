@@ -3,11 +3,13 @@
 #include "core/query_helpers.h"
 #include "platform/db.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using namespace core;
 using testing_support::BoxRecorder;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -58,7 +60,10 @@ TEST_F(QueryHelpers, NextIdOfNonNumericTextShowsBoxWithoutHeadingAndGivesZero) {
     db::exec(db::cnSys, "Insert into TextKeys values ('AB')");
     EXPECT_EQ(GetNextId(db::cnSys, "Select Max(K) from TextKeys"), 0);
     EXPECT_EQ(boxes.last().title, "Vornix internal error(LibFun01/03)");
-    EXPECT_TRUE(boxes.last().prompt.startsWith("\r\r13 Type mismatch\r\r"));
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt,
+                               "\r\r13 The highest saved number is not a number.\r\r",
+                               "Type mismatch"));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("\r\r13 "));
 }
 
 TEST_F(QueryHelpers, FailingQueryShowsTheRoutinesBoxAndReturnsItsEmptyValue) {
@@ -85,7 +90,10 @@ TEST_F(QueryHelpers, FailingQueryShowsTheRoutinesBoxAndReturnsItsEmptyValue) {
         EXPECT_EQ(box.title, c.title);
         EXPECT_EQ(box.style, platform::vbCritical);
         EXPECT_EQ(box.prompt.startsWith("Vornix library detected following error.\r\r"), c.heading);
-        EXPECT_TRUE(box.prompt.contains("no such table: NoSuchTable"));
+        EXPECT_TRUE(ToldInOwnWords(
+            box.prompt,
+            "The data file lacks a table or field this work needs; update the database structure.",
+            "NoSuchTable"));
         EXPECT_TRUE(box.prompt.endsWith("\r\r" + kTail));
     }
 }
@@ -97,7 +105,11 @@ TEST_F(QueryHelpers, NextIdAndExistenceShowNoBoxWhenTheCallerTakesTheResult) {
     db::Result read;
     EXPECT_EQ(GetNextId(db::cnSys, bad, {}, &read), 0);
     EXPECT_FALSE(read);
-    EXPECT_TRUE(read.error().description.contains("no such table"));
+    EXPECT_TRUE(ToldInOwnWords(
+        read.error().description,
+        "The data file lacks a table or field this work needs; update the database structure.",
+        "no such table"));
+    EXPECT_TRUE(read.error().providerSays(QLatin1StringView("no such table: NoSuchTable")));
     read = {};
     EXPECT_FALSE(IsRecExist(db::cnSys, bad, {}, &read));
     EXPECT_FALSE(read);

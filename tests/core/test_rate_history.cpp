@@ -8,11 +8,13 @@
 #include "platform/db.h"
 #include "platform/ui/flexgrid.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 #include "support/rate_fixture.h"
 
 using namespace core;
 using testing_support::BoxRecorder;
 using testing_support::RateFixture;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -281,8 +283,10 @@ TEST_F(RateRowWriter, FailedStoreRollsBackAndShowsItsBox) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     UpPrtyWRate(db::cnMst, pen, QDate(2024, 5, 1), 0, 10, f.newId, 1, 1, 0, 0, 8, 1, 5, 12, 0);
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Util-01/16) rates are locked"))
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Util-01/16) "))
         << boxes.last().prompt.toStdString();
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, "The data refused a value that does not fit.",
+                               "rates are locked"));
     EXPECT_EQ(boxes.last().title, "Informative message");
     EXPECT_EQ(rateCount(), 0);
     // The connection is usable again: no transaction was left open.

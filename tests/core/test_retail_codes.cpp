@@ -6,12 +6,14 @@
 #include "platform/db.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using namespace core;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -144,7 +146,8 @@ TEST_F(RetailCodes, FailedSaveIsRolledBackReportedAndReturnsFalse) {
     boxes.answer(platform::vbOK);
     EXPECT_FALSE(save("AB100", kPurchase, "A", 5));
     EXPECT_TRUE(boxes.last().prompt.startsWith("Saving bar code: "));
-    EXPECT_TRUE(boxes.last().prompt.contains("codes refused"));
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, "The data refused a value that does not fit.",
+                               "codes refused"));
     EXPECT_EQ(boxes.last().title, "Informative message");
     EXPECT_EQ(platform::iconOf(boxes.last().style), platform::vbExclamation);
     EXPECT_EQ(rowCount(), 0);

@@ -10,12 +10,14 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/db_assert.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using namespace core;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -278,8 +280,11 @@ TEST_F(StockEngine, FailedGroupReadShowsTheRoutinesInformationBox) {
         EXPECT_EQ(c.call(), 0.0);
         EXPECT_EQ(boxes.last().title, "Information message");
         EXPECT_EQ(boxes.last().style, platform::vbInformation);
-        EXPECT_TRUE(boxes.last().prompt.startsWith(c.tag + "no such table: SF2 "))
-            << boxes.last().prompt.toStdString();
+        EXPECT_TRUE(boxes.last().prompt.startsWith(c.tag)) << boxes.last().prompt.toStdString();
+        EXPECT_TRUE(ToldInOwnWords(
+            boxes.last().prompt,
+            "The data file lacks a table or field this work needs; update the database structure.",
+            "no such table"));
         EXPECT_TRUE(boxes.last().prompt.endsWith(" SQLite"));
     }
 }

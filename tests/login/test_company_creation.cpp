@@ -18,12 +18,14 @@
 #include "platform/files.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using login::frmCompInfo;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -289,16 +291,18 @@ TEST_F(CompanyCreation, AFailedCopyOrStampLeavesNoRowsAndNoFiles) {
     const struct {
         const char* what;
         std::function<void()> spoil;
-        QString error;
+        QString error;     // the number and the words the box shows
+        QString provider;  // what the data provider said, never shown
     } cases[] = {
         {"missing template", [] { QFile::remove(platform::files::inProgramFolder("VXDATP.MDB")); },
-         "14 Could not find file"},
+         "14 The data file could not be read or written", "Could not find file"},
         {"masters template without a stamped table",
          [] {
              CompanyFixture::exec(platform::files::inProgramFolder("VXDATM1.MDB"),
                                   "Drop table MsgMst");
          },
-         "1 no such table: MsgMst"},
+         "1 The data file lacks a table or field this work needs; update the database structure.",
+         "MsgMst"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -313,6 +317,7 @@ TEST_F(CompanyCreation, AFailedCopyOrStampLeavesNoRowsAndNoFiles) {
         save();
         EXPECT_TRUE(boxes.last().prompt.startsWith(kSaveError + c.error))
             << boxes.last().prompt.toStdString();
+        EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, c.error, c.provider));
         EXPECT_EQ(boxes.last().title, "Critical error");
         EXPECT_EQ(boxes.last().style, platform::vbCritical);
         EXPECT_EQ(count("NewMst"), 0);
@@ -369,7 +374,11 @@ TEST_F(CompanyCreation, ModuleCreatesTheCompanyOrLeavesNothingBehind) {
     CompanyFixture::exec(platform::files::inProgramFolder("VXDATM1.MDB"), "Drop table MsgMst");
     const login::CompanyCreation failed = login::CreateCompany(company, list);
     EXPECT_EQ(failed.outcome, login::CompanyCreation::Failed);
-    EXPECT_TRUE(failed.error.error().description.contains("MsgMst"));
+    EXPECT_TRUE(ToldInOwnWords(
+        failed.error.error().description,
+        "The data file lacks a table or field this work needs; update the database structure.",
+        "MsgMst"));
+    EXPECT_TRUE(failed.error.error().providerSays(QLatin1StringView("no such table: MsgMst")));
     EXPECT_EQ(count("NewMst"), 1);
     EXPECT_EQ(existing(companyFiles(2, 2)), QStringList());
 

@@ -18,11 +18,13 @@
 #include "platform/settings.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 TEST(InitGlobals, SetsPathsConstantsAndTheConditionOfNoCompany) {
@@ -131,7 +133,9 @@ TEST_F(StartRoutines, FailedUpdateIsReportedAndTheOthersStillRun) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     login::UpOldMstSrv(db::cnSys);
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Updating module) server is locked"));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Updating module) "));
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, "The data refused a value that does not fit.",
+                               "server is locked"));
     EXPECT_EQ(boxes.last().title, "Information message");
     const QString folderPath = platform::files::programFolder();
     EXPECT_EQ(serverColumns().first(), "old||" + folderPath + "|");

@@ -10,6 +10,7 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/db_assert.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -19,6 +20,7 @@ using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
 using testing_support::Succeeded;
+using testing_support::ToldInOwnWords;
 
 class TransitWatch : public ::testing::Test {
   protected:
@@ -52,15 +54,25 @@ TEST_F(TransitWatch, FailingWhileAnotherFailuresBoxIsOpenChangesNeitherBoxNorErr
     boxes.whileNextBoxIsOpen([&] { login::DocumentsInTransit(&watched); });
 
     db::Result callers;
-    core::GetScalar(db::cnYear, "Select Amt from NoSuchLedger", {}, &callers);
+    // A failure of another kind than the watch's, so that each box shows
+    // its own words.
+    core::GetScalar(db::cnYear, "Select NoSuchLedger(1)", {}, &callers);
 
     ASSERT_EQ(boxes.boxes().size(), 2);
-    EXPECT_TRUE(boxes.boxes()[0].prompt.contains("NoSuchLedger"));
+    EXPECT_TRUE(ToldInOwnWords(boxes.boxes()[0].prompt, "The data could not be read or saved.",
+                               "NoSuchLedger"));
     EXPECT_FALSE(boxes.boxes()[0].prompt.contains("SP"));
-    EXPECT_TRUE(boxes.boxes()[1].prompt.contains("no such table: SP"));
-    EXPECT_TRUE(callers.error().description.contains("NoSuchLedger"))
-        << callers.error().description.toStdString();
-    EXPECT_TRUE(watched.error().description.contains("no such table: SP"));
+    EXPECT_TRUE(ToldInOwnWords(
+        boxes.boxes()[1].prompt,
+        "The data file lacks a table or field this work needs; update the database structure.",
+        "no such table: SP"));
+    EXPECT_EQ(callers.error().description, "The data could not be read or saved.");
+    EXPECT_TRUE(callers.error().providerSays(QLatin1StringView("NoSuchLedger")))
+        << callers.error().detail.toStdString();
+    EXPECT_EQ(
+        watched.error().description,
+        "The data file lacks a table or field this work needs; update the database structure.");
+    EXPECT_TRUE(watched.error().providerSays(QLatin1StringView("no such table: SP")));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/db_assert.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 #include "support/rate_fixture.h"
 #include "support/year_fixture.h"
@@ -42,6 +43,7 @@ using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
 using testing_support::RateFixture;
 using testing_support::Succeeded;
+using testing_support::ToldInOwnWords;
 using testing_support::YearFixture;
 
 constexpr int kSupplierGroup = 5;
@@ -167,7 +169,7 @@ class YearCarry : public ::testing::Test {
     void addTrigger(const QString& path, const char* table, const char* column, qint32 id) {
         ASSERT_TRUE(CompanyFixture::exec(
             path, QStringLiteral("Create trigger Refuse before insert on %1 when new.%2 = %3 "
-                                 "begin select raise(abort, 'refused'); end")
+                                 "begin select raise(abort, 'carry blocked'); end")
                       .arg(table, column)
                       .arg(id)));
     }
@@ -608,7 +610,9 @@ TEST_F(UpdateCarry, AFailedStockStepIsSaidAndTheOthersAreCarried) {
     addTrigger(nextFile(), "OpStk", "PrdId", negative);
     update(1);
     ASSERT_EQ(recorded.size(), 1);
-    EXPECT_TRUE(recorded.first().prompt.startsWith("(Updating stock) refused"));
+    EXPECT_TRUE(recorded.first().prompt.startsWith("(Updating stock) "));
+    EXPECT_TRUE(ToldInOwnWords(recorded.first().prompt,
+                               "The data refused a value that does not fit.", "carry blocked"));
     EXPECT_EQ(recorded.first().title, "Informative message");
     EXPECT_EQ(platform::iconOf(recorded.first().style), platform::vbExclamation);
     EXPECT_EQ(next("Select count(*) from OpStk where PrdId = ?", {negative}).toInt(), 0);

@@ -8,6 +8,7 @@
 #include "platform/failure_log.h"
 #include "platform/files.h"
 #include "support/db_assert.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 namespace db = platform::db;
 using testing_support::ProgramFolder;
 using testing_support::Succeeded;
+using testing_support::ToldInOwnWords;
 
 class Transactions : public ::testing::Test {
   protected:
@@ -53,8 +55,11 @@ db::Result saveWithAFailingLine() {
 TEST_F(Transactions, EarlyReturnAfterAFailureLeavesNoTransactionAndNoRow) {
     const db::Result saved = saveWithAFailingLine();
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(saved.error().description.contains("no such table"))
-        << saved.error().description.toStdString();
+    EXPECT_TRUE(ToldInOwnWords(
+        saved.error().description,
+        "The data file lacks a table or field this work needs; update the database structure.",
+        "no such table"));
+    EXPECT_TRUE(saved.error().providerSays(QLatin1StringView("no such table: NoSuchTable")));
     EXPECT_EQ(bills(), 0);
     // Nothing is left open: the next transaction begins and commits.
     db::Transaction next(db::cnWork);

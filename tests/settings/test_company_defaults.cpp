@@ -9,17 +9,22 @@
 #include "settings/company_defaults.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using settings::SetCompDefaults;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
 
 const QString kOptions = "001626122111012105101201111112200020000000010101";
+// The box of a settings write that meets a table the file lacks.
+const QString kMissingTableBox =
+    "The data file lacks a table or field this work needs; update the database structure. 1 SQLite";
 const QString kCaptions = QString("|").repeated(22) + "| | ";  // 22 empty, CapRmk1 and 2 " "
 
 const QStringList kFormDefRows = {
@@ -223,7 +228,8 @@ TEST_F(CompanyDefaults, AFailureUndoesTheSettingRowsAndSaysSo) {
     EXPECT_FALSE(SetCompDefaults(second, secondYear, db::cnSys, db::cnSet));
 
     ASSERT_EQ(boxes.boxes().size(), 1);
-    EXPECT_EQ(text(boxes.last().prompt), "no such table: PrnFrmt 1 SQLite");
+    EXPECT_EQ(text(boxes.last().prompt), text(kMissingTableBox));
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, kMissingTableBox, "PrnFrmt"));
     EXPECT_EQ(boxes.last().title, "Informative message");
     EXPECT_EQ(boxes.last().style, platform::vbExclamation);
     EXPECT_EQ(rows(db::cnSet, "Select count(*) from FormDef where NewId = ?", {second}),
@@ -240,7 +246,8 @@ TEST_F(CompanyDefaults, AFailingOptionWriteStopsBeforeTheSettingRows) {
 
     EXPECT_FALSE(SetCompDefaults(second, secondYear, db::cnSys, db::cnSet));
 
-    EXPECT_EQ(text(boxes.last().prompt), "no such table: NewMst 1 SQLite");
+    EXPECT_EQ(text(boxes.last().prompt), text(kMissingTableBox));
+    EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt, kMissingTableBox, "NewMst"));
     EXPECT_EQ(rows(db::cnSet, "Select count(*) from EntFrmDef where NewId = ?", {second}),
               QStringList{"0"});
 }

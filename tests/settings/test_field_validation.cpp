@@ -5,12 +5,14 @@
 #include "settings/field_validation.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using settings::VXGetValid;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 namespace db = platform::db;
 
 namespace {
@@ -129,7 +131,13 @@ TEST_F(FieldValidation, ADefinitionThatCannotBeReadDoesNotLetTheValuePass) {
 
     EXPECT_FALSE(VXGetValid("TxtDiscRate", kDocId, "5", "Discount"));
 
-    EXPECT_EQ(boxes.last().prompt.toStdString(), "(VXGetValid) 1 no such table: FormDef2");
+    EXPECT_EQ(boxes.last().prompt.toStdString(),
+              "(VXGetValid) 1 The data file lacks a table or field this work needs; update the "
+              "database structure.");
+    EXPECT_TRUE(ToldInOwnWords(
+        boxes.last().prompt,
+        "The data file lacks a table or field this work needs; update the database structure.",
+        "FormDef2"));
     EXPECT_EQ(boxes.last().title, kTitle);
 }
 

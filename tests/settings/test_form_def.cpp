@@ -16,6 +16,7 @@
 #include "settings/register_screens.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 
 using platform::FlexGrid;
@@ -23,6 +24,7 @@ using settings::frmFormDef;
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
 using testing_support::ProgramFolder;
+using testing_support::ToldInOwnWords;
 
 namespace {
 
@@ -293,12 +295,15 @@ TEST_F(EntryFormCustomisation, FailedResetKeepsTheOldRows) {
     const QStringList before = rowsOf(2);
     exec(
         "Create trigger RefuseRemarks before insert on FormDef2 when NEW.CtrlCaption = "
-        "'Remarks' begin select raise(abort, 'refused'); end");
+        "'Remarks' begin select raise(abort, 'remarks blocked'); end");
     {
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
         EXPECT_FALSE(settings::ResetFormDef2(2));
-        EXPECT_TRUE(boxes.last().prompt.startsWith("(Updating customisation) refused "));
+        EXPECT_TRUE(boxes.last().prompt.startsWith("(Updating customisation) "));
+        EXPECT_TRUE(ToldInOwnWords(boxes.last().prompt,
+                                   "The data refused a value that does not fit. ",
+                                   "remarks blocked"));
         EXPECT_EQ(boxes.last().title, "Information message");
     }
     EXPECT_EQ(rowsOf(2), before);
