@@ -6,6 +6,7 @@
 
 #include "lines_fixture.h"
 #include "platform/db.h"
+#include "support/own_words.h"
 
 namespace {
 
@@ -290,8 +291,9 @@ TEST_F(Removal, AFailingStepKeepsTheLineAndEveryExtraField) {
              "'locked'); End");
     boxes.answer(platform::vbOK);
     EXPECT_FALSE(entry->RemoveRow(2));
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Validating) locked"))
-        << qPrintable(boxes.last().prompt);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Validating) ")) << qPrintable(boxes.last().prompt);
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "locked"));
     EXPECT_EQ(names(), QStringList({"1:A", "2:B", "3:C", "4:D", "5:"}));
     EXPECT_EQ(scratchOf(2), "line 2");
     EXPECT_TRUE(doc.arrDelDetIds.isEmpty());

@@ -21,6 +21,7 @@
 #include "sales/optical_records.h"
 #include "support/box_recorder.h"
 #include "support/db_assert.h"
+#include "support/own_words.h"
 #include "support/report_runs.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(Optical, EyeValuesAreStoredAsNumbersOrNotAtAll) {
         const sales::PrescriptionSave out = sales::SavePrescription(entry(20, c.typed));
         EXPECT_EQ(out.result.ok(), c.saved) << c.typed;
         if (!c.saved) {
-            EXPECT_EQ(out.result.error().description, "Type mismatch");
+            EXPECT_EQ(out.result.error().description, "An eye figure is not a number.");
             continue;
         }
         EXPECT_DOUBLE_EQ(
@@ -172,7 +173,9 @@ TEST_F(Optical, AVisionWrittenAsAFractionFailsTheSaveAndStays) {
     boxes.answer(platform::vbOK).answer(platform::vbOK);
     screen.cmdSave_Click();
     ASSERT_EQ(boxes.boxes().size(), 2);
-    EXPECT_TRUE(boxes.boxes()[0].prompt.startsWith("(Saving) Type mismatch 13"));
+    EXPECT_TRUE(boxes.boxes()[0].prompt.startsWith("(Saving) "));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(boxes.boxes()[0].prompt,
+                                                "An eye figure is not a number.", "Type mismatch"));
     EXPECT_EQ(boxes.boxes()[0].title, "Informative message");
     EXPECT_TRUE(boxes.boxes()[1].prompt.endsWith("Please save this bill once again"));
     EXPECT_EQ(screen.txtRVision->text(), "6/6");

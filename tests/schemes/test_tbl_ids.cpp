@@ -9,6 +9,7 @@
 #include "scheme_fixture.h"
 #include "schemes/tbl_ids.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 
 namespace {
 
@@ -154,7 +155,10 @@ TEST_F(TblIdsTest, OtherFailureRollsBackWithItsBox) {
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Updating DataBase): "));
     EXPECT_TRUE(boxes.last().prompt.endsWith("\r\r"));
-    EXPECT_TRUE(boxes.last().prompt.contains("PhysStk"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt,
+        "The data file lacks a table or field this work needs; update the database structure.",
+        "PhysStk"));
     EXPECT_EQ(boxes.last().title, "Informative message");
     EXPECT_EQ(boxes.last().style, platform::vbExclamation);
     // The table made and the counters written before the failure are undone.

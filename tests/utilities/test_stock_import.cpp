@@ -7,6 +7,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "merge_fixture.h"
+#include "support/own_words.h"
 #include "utilities/ui/frmImport.h"
 #include "utilities/ui/register_screens.h"
 
@@ -148,11 +149,13 @@ TEST_F(StockImport, AFailingRowLeavesNoRowOfTheRun) {
     file({{"LINEN SHIRT", "PCS", 4, "VAT", "L1"}, {"COTTON SHIRT", "PCS", 4, "VAT", "C1"}});
     CompanyFixture::exec(f.year(),
                          "Create trigger no_change before update on OpStk begin select "
-                         "raise(abort, 'refused'); end");
+                         "raise(abort, 'disk full'); end");
     boxes.answer(platform::vbOK);
     import("optSame", "OptAdd");
     ASSERT_EQ(boxes.boxes().size(), 1);
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Import) refused"));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Import) "));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "disk full"));
     EXPECT_EQ(f.yr("Select count(*) from OpStk").toInt(), 1);
     EXPECT_EQ(CompanyFixture::scalar(f.codes(), "Select count(*) from CDMst").toInt(), 0);
 }

@@ -25,6 +25,7 @@
 #include "masters/accounts/register_screens.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "support/own_words.h"
 
 // Counts of contacts leave out the shipped walk-in contact (CNTId 9).
 namespace {
@@ -377,7 +378,9 @@ TEST_F(GroupMove, ASaveThatFailsLeavesTheCopiesUnmoved) {
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
         s.cmdSave->click();
-        EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving): disk is full"));
+        EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving): "));
+        EXPECT_TRUE(testing_support::ToldInOwnWords(
+            boxes.last().prompt, "The data refused a value that does not fit.", "disk is full"));
         EXPECT_EQ(boxes.last().title, "Informative message");
         EXPECT_EQ(copies(db::cnYear), "44444464");
         EXPECT_EQ(one(db::cnMst, "Select ActGrpId from ActMst where ActId = ?", {kiran}), "4");

@@ -19,6 +19,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 
 namespace {
 
@@ -297,7 +298,8 @@ TEST_F(BillAdjDialog, FailedSaveReportsUndoesItsRowsAndCloses) {
     whenShown([](FrmBilAdjDoc& d) { d.CmdSaveClose->click(); });
     ASSERT_TRUE(Succeeded(caller.NewDocument(sale(1, 1000))));
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving bill wise) Not saving in bill wise"));
-    EXPECT_TRUE(boxes.last().prompt.contains("disk is full"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "disk is full"));
     EXPECT_EQ(boxes.last().title, "Informative message");
     EXPECT_FALSE(FrmBilAdjDoc::IsLoaded());
     EXPECT_EQ(snapshot(), before);

@@ -174,10 +174,12 @@ TEST_F(OpeningBalances, SaveFailuresAreToldApartForTheirMessages) {
     busy.busy = true;
     db::DbError none;
     none.number = 1;
-    none.description = "cannot commit - no transaction is active";
+    none.description = "The data could not be read or saved.";
+    none.detail = "cannot commit - no transaction is active";
     db::DbError other;
     other.number = 1;
-    other.description = "disk I/O error";
+    other.description = "The data could not be read or saved.";
+    other.detail = "disk I/O error";
     EXPECT_EQ(ClassifySaveFailure({}), OpBalSaveFailure::None);
     EXPECT_EQ(ClassifySaveFailure(busy), OpBalSaveFailure::Busy);
     EXPECT_EQ(ClassifySaveFailure(none), OpBalSaveFailure::NoTransaction);

@@ -14,6 +14,7 @@
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/db_assert.h"
+#include "support/own_words.h"
 
 namespace {
 
@@ -195,7 +196,8 @@ TEST_F(ProductImport, AFailureRollsTheWholeImportBack) {
     runImport(screen, screen.optPrd, boxes);
     EXPECT_EQ(boxes.boxes().size(), 1);
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Import) "));
-    EXPECT_TRUE(boxes.last().prompt.contains("refused by the test"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "refused by the test"));
     EXPECT_TRUE(boxes.last().prompt.contains("Nothing has been imported."));
     EXPECT_EQ(masterCounts(), before);
 }

@@ -21,6 +21,7 @@
 #include "platform/reports/report_engine.h"
 #include "reports/register_screens.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 
 using products::frmUnitEntry;
 using products::frmUnitMaster;
@@ -178,7 +179,8 @@ TEST_F(Units, AFailedSaveLeavesNothingAndSaysSo) {
         EXPECT_TRUE(entry.result() != QDialog::Accepted);
     });
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving) "));
-    EXPECT_TRUE(boxes.last().prompt.contains("disk is full"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "disk is full"));
     EXPECT_EQ(units(), 1);  // the inserted row went with the rollback
 }
 

@@ -14,6 +14,7 @@
 #include "purchase/documents/po_store.h"
 #include "purchase/documents/register_screens.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 
 namespace pur_doc_testing {
 namespace {
@@ -119,8 +120,10 @@ TEST_F(PoStore, AFailedLineLeavesNothingOfANewOrderAndKeepsAnEditedOne) {
     const PoSaveOutcome failed = saveOrder(order(3));
     EXPECT_FALSE(failed.result.ok());
     EXPECT_EQ(failed.spId, 0);
-    EXPECT_EQ(OrderFailureText(false, failed.result),
-              "The purchase order is not saved:\ndisk full");
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        OrderFailureText(false, failed.result),
+        "The purchase order is not saved:\nThe data refused a value that does not fit.",
+        "disk full"));
     const PoSaveOutcome edit = saveOrder(order(3), saved.spId);
     EXPECT_FALSE(edit.result.ok());
     EXPECT_EQ(yearCount("Select count(*) from SP"), 1);

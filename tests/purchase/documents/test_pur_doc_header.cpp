@@ -11,6 +11,7 @@
 #include "masters/accounts/register_screens.h"
 #include "pur_screen_fixture.h"
 #include "purchase/documents/register_screens.h"
+#include "support/own_words.h"
 
 namespace pur_doc_testing {
 namespace {
@@ -122,7 +123,10 @@ TEST_F(PurDocHeaderTest, AFailedSaveSaysItsStepAndKeepsTheEntry) {
     boxes.answer(platform::vbOK);
     screen->CmdSave_Click();
     ASSERT_EQ(boxes.boxes().size(), 1);
-    EXPECT_EQ(boxes.last().prompt, "The GRN is not saved (the stock link):\ndisk full");
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt,
+        "The GRN is not saved (the stock link):\nThe data refused a value that does not fit.",
+        "disk full"));
     EXPECT_FALSE(screen->Saved());
     EXPECT_EQ(screen->state(), State::New);
     EXPECT_EQ(cell(1, 2), "SHIRT");

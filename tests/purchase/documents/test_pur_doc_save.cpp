@@ -8,6 +8,7 @@
 #include "core/stock_engine.h"
 #include "pur_doc_fixture.h"
 #include "purchase/documents/pur_doc_load.h"
+#include "support/own_words.h"
 
 namespace pur_doc_testing {
 namespace {
@@ -127,8 +128,10 @@ TEST_F(PurDocSave, AFailedStepLeavesNothingAndIsNamed) {
     EXPECT_EQ(out.spId, 0);
     for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
         EXPECT_EQ(yearCount(QStringLiteral("Select count(*) from %1").arg(table)), 0) << table;
-    EXPECT_EQ(SaveFailureText(PurDocKind::Grn, out.failedStep, out.result),
-              "The GRN is not saved (the lines):\ndisk full");
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        SaveFailureText(PurDocKind::Grn, out.failedStep, out.result),
+        "The GRN is not saved (the lines):\nThe data refused a value that does not fit.",
+        "disk full"));
 }
 
 // ---- The return ---------------------------------------------------------------------

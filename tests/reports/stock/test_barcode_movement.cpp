@@ -21,6 +21,7 @@
 #include "reports/stock/ui/rptStkMntTree.h"
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 
 using namespace reports::stock;
 namespace db = platform::db;
@@ -188,7 +189,9 @@ TEST_F(BarCodeMovement, AFailedRunKeepsTheLastOne) {
                          "select raise(abort, 'disk full'); end"));
     db::Result result;
     EXPECT_EQ(RunBarCodeMov(options, switches, first, &result), 0);
-    EXPECT_TRUE(result.error().description.contains("disk full"));
+    EXPECT_TRUE(result.error().providerSays(QLatin1StringView("disk full")));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        result.error().description, "The data refused a value that does not fit.", "disk full"));
     std::vector<BarCodeMovRow> rows;
     ASSERT_TRUE(ReadBarCodeMovRun(first, &rows));
     EXPECT_EQ(rows.size(), 2u);

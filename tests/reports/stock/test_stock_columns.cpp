@@ -8,6 +8,7 @@
 #include "reports/stock/column_switches.h"
 #include "reports/stock/ui/frmStkColOpt.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 
 using namespace reports::stock;
 namespace db = platform::db;
@@ -103,7 +104,8 @@ TEST_F(StockColumns, AFailedSaveKeepsTheOldRow) {
     boxes.answer(platform::vbOK);
     dialog.cmdOk->click();
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving) ")) << boxes.last().prompt.toStdString();
-    EXPECT_TRUE(boxes.last().prompt.contains("disk full"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "disk full"));
     EXPECT_EQ(boxes.last().title, "Information Message");
     EXPECT_EQ(StoredRow(), "11111111111101");
 }

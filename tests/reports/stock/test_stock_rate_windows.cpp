@@ -31,6 +31,7 @@
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/own_words.h"
 
 using namespace reports::stock;
 namespace db = platform::db;
@@ -125,12 +126,14 @@ TEST_F(StockRateWindows, ProductsNotPurchased) {
     // A failed statement: the box, no report, the last list kept.
     ASSERT_TRUE(db::exec(db::cnWork,
                          "Create temp trigger k87_refuse before insert on TempTbl begin select "
-                         "raise(abort, 'refused'); end"));
+                         "raise(abort, 'disk full'); end"));
     {
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
         window.cmdOk->click();
-        EXPECT_TRUE(boxes.last().prompt.startsWith("refused"));
+        EXPECT_TRUE(boxes.last().prompt.startsWith("The data refused a value that does not fit."));
+        EXPECT_TRUE(testing_support::ToldInOwnWords(
+            boxes.last().prompt, "The data refused a value that does not fit.", "disk full"));
         EXPECT_EQ(boxes.last().title, "Informative message");
     }
     EXPECT_TRUE(db::exec(db::cnWork, "Drop trigger k87_refuse"));

@@ -13,6 +13,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "sales/trade/frmCommEntry.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 #include "trade_fixture.h"
 
 using sales::trade::frmCommEntry;
@@ -248,7 +249,8 @@ TEST_F(Commission, ASaveKilledMidwayLeavesEverythingAsItWas) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     window->cmdSave->click();
-    EXPECT_TRUE(boxes.last().prompt.contains("disk is full"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "disk is full"));
     EXPECT_EQ(rows("CommEnt"), 1);
     EXPECT_EQ(count(db::cnYear, "select SpId from CommEnt"), 1);
     EXPECT_EQ(rows("File1"), 1);

@@ -16,6 +16,7 @@
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "reports/RptQuotBill.h"
 #include "sales/trade/trade_delete.h"
+#include "support/own_words.h"
 #include "trade_entry_fixture.h"
 
 using namespace sales::trade;
@@ -211,7 +212,9 @@ TEST_F(TradeButtons, AFailingDeletionLeavesEverythingAndTheDocumentShown) {
     BoxRecorder boxes;
     boxes.answer(platform::vbYes).answer(platform::vbOK);
     screen->CmdDelete->click();
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Deleting) disk is full"));
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Deleting) "));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "disk is full"));
     for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1"})
         EXPECT_EQ(rows(table), 1) << table;
     EXPECT_EQ(screen->state(), State::Shown);

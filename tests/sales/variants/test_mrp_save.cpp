@@ -14,6 +14,7 @@
 #include "platform/vb_format.h"
 #include "sales/variants/mrp/mrp_save.h"
 #include "sales/variants/mrp/mrp_saved.h"
+#include "support/own_words.h"
 #include "support/year_fixture.h"
 
 namespace mrp_testing {
@@ -353,8 +354,8 @@ TEST_F(MrpSave, ACategoryRowThatFailsTakesTheWholeBillBack) {
     EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM SchmPnt").toInt(), 0);
     boxes.answer(platform::vbOK);
     mrp::TellMrpSave(out);
-    EXPECT_TRUE(boxes.last().prompt.contains("category refused"))
-        << boxes.last().prompt.toStdString();
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "category refused"));
 
     ASSERT_TRUE(db::exec(db::cnYear, "DROP TRIGGER NoCategory"));
     EXPECT_EQ(save(b, figuresOf(100)).keys.spId, 1);

@@ -24,6 +24,7 @@
 #include "printing/format_catalogue.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
+#include "support/own_words.h"
 #include "support/year_fixture.h"
 
 namespace mrp_testing {
@@ -448,8 +449,12 @@ TEST_F(MrpScreen, AFailedStepOfTheIdleStateIsTold) {
     ASSERT_TRUE(db::exec(db::cnYear, "ALTER TABLE SP RENAME TO SPGone"));
     boxes.answer(platform::vbOK);
     w.CmdCancel->click();
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Setting default) no such table"))
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Setting default) "))
         << boxes.last().prompt.toStdString();
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt,
+        "The data file lacks a table or field this work needs; update the database structure.",
+        "no such table"));
     EXPECT_EQ(boxes.last().title, "Informative message");
     EXPECT_EQ(boxes.boxes().size(), 1);
     EXPECT_TRUE(w.CmdNew->isEnabled());

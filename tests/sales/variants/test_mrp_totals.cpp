@@ -11,6 +11,7 @@
 #include "mrp_fixture.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "sales/variants/mrp/mrp_totals.h"
+#include "support/own_words.h"
 
 namespace mrp_testing {
 namespace {
@@ -126,7 +127,10 @@ TEST_F(MrpTotalsTest, AFailedSchemeReadIsReportedAndTheNetStillFollows) {
     b.text[fbLOVal] = "3.00";
     const mrp::MrpTotals t = totals({totalLine(1000)}, b);
     EXPECT_TRUE(t.error.startsWith("(Calculate net) ")) << t.error.toStdString();
-    EXPECT_TRUE(t.error.contains("SchmSlab")) << t.error.toStdString();
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        t.error,
+        "The data file lacks a table or field this work needs; update the database structure.",
+        "SchmSlab"));
     EXPECT_EQ(t.boxes.text[fbDiscVal], "100.00");
     EXPECT_EQ(t.net, "900.00");  // the pair's rate was empty: 0 % of the base
 }

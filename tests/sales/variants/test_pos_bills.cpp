@@ -21,6 +21,7 @@
 #include "sales/counter/frmPayMode.h"
 #include "sales/return_opener.h"
 #include "support/bar_steps.h"
+#include "support/own_words.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -410,7 +411,8 @@ TEST_F(PosDelete, AFailureMidwayLeavesEveryTableAndTheBillShown) {
     const QList<int> before = counts();
     boxes.answer(platform::vbYes).answer(platform::vbOK);
     w.CmdDelete->click();
-    EXPECT_TRUE(boxes.last().prompt.contains("held"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "held"));
     EXPECT_EQ(counts(), before);
     EXPECT_EQ(w.lngTrnId, spId);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "support/grid_typing.h"
+#include "support/own_words.h"
 
 namespace conv_testing {
 
@@ -148,7 +149,8 @@ TEST_F(ConvScreenTest, AFailedDeleteLeavesTheConversionWholeAndSaysSo) {
     BoxRecorder boxes;
     boxes.answer(platform::vbYes).answer(platform::vbOK);
     screen->CmdDelete_Click();
-    EXPECT_TRUE(boxes.last().prompt.contains("locked"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "locked"));
     EXPECT_EQ(count("Select count(*) from SP where SPId in (?, ?)", {s.out, s.in}), 2);
     EXPECT_EQ(count("Select count(*) from SPDet where SPId = ?", {s.out}), 1);
     EXPECT_EQ(count("Select count(*) from MdlsDefM"), 2);

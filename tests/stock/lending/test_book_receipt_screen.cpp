@@ -20,6 +20,7 @@
 #include "stock/lending/register_screens.h"
 #include "support/box_recorder.h"
 #include "support/grid_typing.h"
+#include "support/own_words.h"
 
 namespace lending_testing {
 namespace {
@@ -135,7 +136,8 @@ TEST_F(RecScreenTest, AFailedSaveIsToldAndKeepsTheMarks) {
     boxes.answer(platform::vbOK);
     screen->CmdSave_Click();
     db::exec(QLatin1String(db::cnYear), QStringLiteral("Drop trigger failRec"));
-    EXPECT_TRUE(boxes.last().prompt.contains("disk full"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "disk full"));
     EXPECT_EQ(column(kRecReceive), (QStringList{"Yes", "", "Yes"}));
     EXPECT_TRUE(screen->CmdSave->isEnabled());
 }

@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 #include "support/rate_fixture.h"
 
 namespace {
@@ -210,7 +211,8 @@ TEST_F(BulkRateChange, AFailureUndoesTheWholeRunAndNeverSaysCompleted) {
     replace("100", "110");
     ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_TRUE(boxes.last().prompt.startsWith("Updating data "));
-    EXPECT_TRUE(boxes.last().prompt.contains("disk is full"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "disk is full"));
     EXPECT_EQ(boxes.last().title, "Information Message");
     EXPECT_EQ(generalRows(first), (QList<GeneralRow>{{"2024-08-01", 0, 0, 100.0, 0, 0, 0}}));
     EXPECT_EQ(generalRows(second).size(), 1);

@@ -9,6 +9,7 @@
 #include "platform/db.h"
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 #include "support/rate_fixture.h"
 
 namespace {
@@ -127,7 +128,8 @@ TEST_F(RateSourceUpdate, AFailureUndoesTheWholeRunAndSaysSo) {
     boxes.answer(platform::vbOK);
     runUpdate();
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Updating) "));
-    EXPECT_TRUE(boxes.last().prompt.contains("disk is full"));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "disk is full"));
     EXPECT_TRUE(boxes.last().prompt.contains("No rate or source has been changed."));
     EXPECT_TRUE(partyRows().isEmpty());
     EXPECT_TRUE(sources().isEmpty());
