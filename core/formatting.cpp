@@ -46,7 +46,7 @@ QString RepStr(const QString& text, int count) {
 QString FixLenStr(const QString& text, int width, const QString& side) {
     if (width < 0) {
         ShowInfoError(QStringLiteral("(Function 01/07) "),
-                      {5, QStringLiteral("Invalid procedure call or argument"),
+                      {5, QStringLiteral("A text cannot be fitted to a width below 0."),
                        platform::applicationTitle()});
         return QString();
     }

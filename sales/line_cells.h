@@ -53,6 +53,11 @@ struct Divided {
     bool byZero = false;
 };
 
+// What the line's boxes say when a figure could not be worked out because
+// the one it is divided by is 0.
+inline const char* const kZeroDivisorText =
+    "The line's quantity or amount is 0; the figure cannot be worked out from it.";
+
 // A discount value: the percentage follows from qty x rate, then the amounts.
 Divided TakeDiscVal(BillLine& line, double discVal, int taxSys);
 

@@ -105,7 +105,7 @@ void FrmStkTfrOExt::fillFolderList() {
 void FrmStkTfrOExt::TxtPatName_LostFocus() {
     if (QDir::cleanPath(TxtPatName->text()) == listFolder_) return;
     if (SetFolder(TxtPatName->text())) return;
-    platform::MsgBox(QStringLiteral("Path not found"));
+    platform::MsgBox(QStringLiteral("The folder is not found."));
     TxtPatName->setText(listFolder_);
 }
 

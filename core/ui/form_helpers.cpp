@@ -214,7 +214,7 @@ void SelCboItem(QComboBox* combo, qint64 id, const QString& text) {
         } else {
             platform::db::DbError error;
             error.number = 383;
-            error.description = QStringLiteral("'Text' property is read-only");
+            error.description = QStringLiteral("The list has no item \"%1\".").arg(text);
             error.source = platform::applicationTitle();
             ShowInfoError(QStringLiteral("(Util-01/04) "), error);
         }

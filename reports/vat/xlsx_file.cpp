@@ -3,6 +3,9 @@
 #include <xlsxwriter.h>
 
 #include <QFile>
+#include <QFileInfo>
+
+#include "platform/failure_log.h"
 
 namespace reports::vat {
 
@@ -24,7 +27,8 @@ lxw_error WriteCell(lxw_worksheet* sheet, const SheetCell& cell, lxw_format* amo
 bool WriteXlsxFile(const SheetGrid& grid, const QString& path, QString* error) {
     lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
     if (!book) {
-        *error = QStringLiteral("The file %1 cannot be written.").arg(path);
+        *error = QStringLiteral("The spreadsheet %1 could not be written.")
+                     .arg(QFileInfo(path).fileName());
         return false;
     }
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -36,7 +40,13 @@ bool WriteXlsxFile(const SheetGrid& grid, const QString& path, QString* error) {
             failed = written;
     const lxw_error closed = workbook_close(book);
     if (!failed) failed = closed;
-    if (failed) *error = QString::fromUtf8(lxw_strerror(failed));
+    if (failed) {
+        platform::failure_log::logNote(QStringLiteral("Spreadsheet ") + path +
+                                       QStringLiteral(": ") +
+                                       QString::fromUtf8(lxw_strerror(failed)));
+        *error = QStringLiteral("The spreadsheet %1 could not be written.")
+                     .arg(QFileInfo(path).fileName());
+    }
     return !failed;
 }
 

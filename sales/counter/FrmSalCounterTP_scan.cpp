@@ -64,7 +64,7 @@ void stepBox(const QString& tag, const db::Result& result) {
 }
 
 void divisionByZeroBox(const Divided& divided) {
-    if (divided.byZero) validatingBox(11, QStringLiteral("Division by zero"));
+    if (divided.byZero) validatingBox(11, QLatin1String(kZeroDivisorText));
 }
 
 double typedValue(const QLineEdit* editor) {

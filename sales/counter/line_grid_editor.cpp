@@ -299,8 +299,8 @@ bool LineGridEditor::commitLineValue(int row, int col) {
     const Taken taken = TakeTypedCell(col, line, typed, host_.lineSettings().taxSys, mrpShown);
     host_.putLine(row, line);
     if (taken.byZero)
-        MsgBox(QStringLiteral("Validating11 Division by zero"), platform::vbInformation,
-               QStringLiteral("Information Message"));
+        MsgBox(QStringLiteral("Validating11 ") + QLatin1String(kZeroDivisorText),
+               platform::vbInformation, QStringLiteral("Information Message"));
     if (!taken.warning.isEmpty())
         MsgBox(taken.warning, platform::vbInformation, QStringLiteral("Informative message"));
     showLineLabels(row);

@@ -362,7 +362,7 @@ TEST_F(FormHelpers, SelCboItemReportsATextADropDownListCannotShow) {
     CboList->setCurrentIndex(0);
     SelCboItem(CboList, 0, "Cheque");
     EXPECT_EQ(boxes.last().title, "Informative message");
-    EXPECT_EQ(boxes.last().prompt, "(Util-01/04) 'Text' property is read-only 383 Orvane24");
+    EXPECT_EQ(boxes.last().prompt, "(Util-01/04) The list has no item \"Cheque\". 383 Orvane24");
     EXPECT_EQ(CboList->currentIndex(), -1);
 }
 

@@ -92,7 +92,8 @@ TEST(FixLenStr, NegativeWidthShowsInformativeBoxAndGivesEmptyText) {
     boxes.answer(platform::vbOK);
     EXPECT_EQ(FixLenStr("abc", -1, "L"), "");
     EXPECT_EQ(boxes.last().title, "Informative message");
-    EXPECT_TRUE(boxes.last().prompt.startsWith("(Function 01/07) Invalid procedure call"))
+    EXPECT_TRUE(boxes.last().prompt.startsWith(
+        "(Function 01/07) A text cannot be fitted to a width below 0."))
         << boxes.last().prompt.toStdString();
     EXPECT_EQ(boxes.last().style, platform::vbInformation + platform::vbOKOnly);
 }

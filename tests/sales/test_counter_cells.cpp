@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include "sales/line_cells.h"
 #include "scan_fixture.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(CounterCells, AZeroQuantityDivisorSaysSoAndLeavesTheCell) {
     w.Fg->setTextMatrix(1, colDiscRate, "3.00");
     boxes.answer(platform::vbOK);
     EXPECT_TRUE(check(w, colDiscVal, "5"));
-    EXPECT_EQ(boxes.last().prompt, "Validating 11 Division by zero");
+    EXPECT_EQ(boxes.last().prompt, QStringLiteral("Validating 11 ") + sales::kZeroDivisorText);
     EXPECT_EQ(boxes.last().title, "Information Message");
     EXPECT_EQ(cell(w, 1, colDiscRate), "3.00");
     boxes.answer(platform::vbOK);

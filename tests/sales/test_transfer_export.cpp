@@ -146,7 +146,7 @@ TEST_F(TransferExport, TheDialogOffersTodaysNameInTheProgramFolder) {
     dialog.TxtPatName->setText(target.path() + "/missing");
     boxes.answer(platform::vbOK);
     dialog.TxtPatName_LostFocus();
-    EXPECT_EQ(boxes.last().prompt, "Path not found");
+    EXPECT_EQ(boxes.last().prompt, "The folder is not found.");
     EXPECT_EQ(dialog.TxtPatName->text(), QDir::cleanPath(platform::files::programFolder()));
 
     boxes.answer(platform::vbNo);

@@ -15,6 +15,7 @@
 #include "platform/db.h"
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 #include "support/report_runs.h"
 #include "tests/accounts/registers/registers_test_support.h"
@@ -121,6 +122,23 @@ TEST_F(DayBookTest, OkPrintsTheRunOnceAndClosingDeletesIt) {
     EXPECT_EQ(count(), 2);
     dialog->close();
     EXPECT_EQ(count(), 0);
+}
+
+TEST_F(DayBookTest, ABuildThatCannotBeWrittenIsSaidAndOkStaysOn) {
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "create trigger DayBookFull before insert on DayBook "
+                         "begin select raise(abort, 'work disk full'); end"));
+    auto dialog = std::make_unique<rptDayBook>();
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    boxes.answer(platform::vbOK);
+    const auto runs = testing_support::ReportRunsOf([&] { dialog->cmdOk->click(); });
+    EXPECT_TRUE(runs.empty());
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Populating) "));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "work disk full"));
+    EXPECT_TRUE(dialog->cmdOk->isEnabled());
+    EXPECT_EQ(core::GetScalar(db::cnWork, "select count(*) from DayBook", {}).toInt(), 0);
 }
 
 }  // namespace
