@@ -147,7 +147,7 @@ void VoucherScreen::placeControls() {
     header->addWidget(lblBalance, 0, 3);
     header->addWidget(new QLabel(QStringLiteral("Cheque No. :")), 1, 0);
     header->addWidget(txtChqNo, 1, 1);
-    header->addWidget(dtpCheque, 1, 2);
+    header->addWidget(dtpCheque, 1, 2, Qt::AlignLeft);
     if (profile_.drawnBank) {
         header->addWidget(new QLabel(QStringLiteral("Bank :")), 2, 0);
         header->addWidget(txtBnkCode, 2, 1);
@@ -160,6 +160,9 @@ void VoucherScreen::placeControls() {
             unused->hide();
         }
     }
+    // A code is a few letters; the account's name needs the width.
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(2, 3);
     auto* footer = new QHBoxLayout;
     footer->addWidget(new QLabel(QStringLiteral("Narration :")));
     footer->addWidget(txtRmk, 1);

@@ -67,6 +67,15 @@ TEST_F(VoucherHeaderTyping, UnknownTextInBothAccountBoxesShowsOneBoxAndTheFocusS
     EXPECT_EQ(screen->txtActCode->selectedText(), "ZZZ");
 }
 
+TEST_F(VoucherHeaderTyping, TheAccountNameListIsWiderThanItsCodeBox) {
+    open();
+    screen->show();
+    settle();
+    EXPECT_GT(screen->cmbActName->width(), 2 * screen->txtActCode->width());
+    EXPECT_GT(screen->cmbBnkName->width(), 2 * screen->txtBnkCode->width());
+    EXPECT_LE(screen->dtpCheque->width(), screen->dtpCheque->sizeHint().width());
+}
+
 TEST_F(VoucherHeaderTyping, ANumberOfZeroIsNoNumber) {
     save(receipt(kCash, 2, {{kSales, 70}}));
     open();
