@@ -13,6 +13,7 @@
 #include "reports/vat/report_kinds.h"
 #include "reports/vat/selection_progress.h"
 #include "reports/vat/step_failure.h"
+#include "reports/vat/tax_computation.h"
 #include "reports/vat/tax_switches.h"
 
 namespace db = platform::db;
@@ -100,6 +101,14 @@ const std::array<A4Column, 25>& A4Columns() {
          true},
     }};
     return columns;
+}
+
+// An amount as the paper shows it. The paper has no VAT 5% columns, so its
+// "VAT Other" holds the 5% lines beside those of the other rates.
+double A4Amount(const TaxAmounts& amounts, const QString& field) {
+    if (field == QLatin1String("VatOthBas")) return amounts.VatOthBas + amounts.Vat5Bas;
+    if (field == QLatin1String("VatOthVal")) return amounts.VatOthVal + amounts.Vat5Val;
+    return AmountByName(amounts, field);
 }
 
 int RoundEven(double value) {
@@ -199,13 +208,10 @@ void TaxA4Print::run(QProgressBar* progress) {
     const std::function<void()> step = SelectionLineSteps(selection_, progress);
     page_ = 1;
     PrintPageHead();
-    const db::Result walked = ComputeStandardWith(
-        selection_,
-        [](const BillHeader& header, const BillLine& line, bool, TaxAmounts& bill) {
-            A4LineStep(line, bill);
-            SetBillAmounts(header, bill);
-        },
-        [this](const BillTaxValues& bill) { PrintValues(bill); }, &totals_, step);
+    // The bills as the computation window lists them, so that the paper
+    // shows the window's figures.
+    const db::Result walked = ComputeStandard(
+        selection_, [this](const BillTaxValues& bill) { PrintValues(bill); }, &totals_, step);
     if (!walked) StepFailureBox(QStringLiteral("(Displaying) "), walked.error());
     PrintPageFoot(2);
 }
@@ -213,7 +219,7 @@ void TaxA4Print::run(QProgressBar* progress) {
 QString TaxA4Print::valueText(const BillTaxValues& bill, const A4Column& column,
                               bool window) const {
     const QString field = QString::fromLatin1(column.field);
-    if (column.amount) return core::FmtAmt(AmountByName(bill, field), 0);
+    if (column.amount) return core::FmtAmt(A4Amount(bill, field), 0);
     if (field == QLatin1String("DocDate"))
         return bill.DocDate.toString(window ? QStringLiteral("dd-MM-yyyy")
                                             : QStringLiteral("dd-MMM-yyyy"));
@@ -367,7 +373,7 @@ void TaxA4Print::textFoot(int flag) {
         line += column.amount
                     ? printing::PadText(
                           kAmountWidth,
-                          core::FmtAmt(AmountByName(totals_, QString::fromLatin1(column.field)), 0),
+                          core::FmtAmt(A4Amount(totals_, QString::fromLatin1(column.field)), 0),
                           AlignRight)
                     : core::SpcStr(column.textWidth);
     file_.writeLine(platform::C18 + Dashes(80));
@@ -393,7 +399,7 @@ void TaxA4Print::windowFoot(int flag) {
     for (const A4Column& column : columns_) {
         if (column.amount) {
             const QString total =
-                core::FmtAmt(AmountByName(totals_, QString::fromLatin1(column.field)), 0);
+                core::FmtAmt(A4Amount(totals_, QString::fromLatin1(column.field)), 0);
             p.print(fit(x, column.windowWidth, total, AlignRight, y));
         }
         x += column.windowStep;
@@ -404,23 +410,6 @@ void TaxA4Print::windowFoot(int flag) {
 }
 
 }  // namespace
-
-void A4LineStep(const BillLine& line, TaxAmounts& bill) {
-    if (!line.TaxType.startsWith(QLatin1Char('1'))) {
-        // CST at any rate and lines of no tax as the standard computation.
-        CalcFUR(line, bill);
-        return;
-    }
-    std::optional<double> basis;
-    if (line.Qty && line.Rate && line.Disc1Val) basis = *line.Qty * *line.Rate - *line.Disc1Val;
-    if (line.STRate && *line.STRate == 0) {
-        if (basis) bill.Vat0Bas += *basis;
-        return;
-    }
-    const VatSlab slab = VatSlabOf(line.STRate.value_or(-1), false);
-    if (basis) bill.*slab.basis += *basis;
-    if (line.STVal) bill.*slab.value += *line.STVal;
-}
 
 void PrintTaxA4(const BillSelection& selection, A4Mode mode, QProgressBar* progress) {
     TaxA4Print print(selection, mode);

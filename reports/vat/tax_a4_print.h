@@ -6,22 +6,18 @@
 // and copies it to the company's printer; window mode draws the same on the
 // system printer as one document.
 //
-// Its line step is the standard one without the 5% slab (a VAT line at 5% is
-// in "VAT Other"), and a VAT line at 0% adds its value without its tax.
+// Its figures are the computation window's; having no VAT 5% columns, it
+// shows the 5% lines in "VAT Other".
 
 #include <QtGlobal>
 
 #include "reports/vat/bill_selection.h"
-#include "reports/vat/tax_computation.h"
 
 class QProgressBar;
 
 namespace reports::vat {
 
 enum class A4Mode { Text, Window };
-
-// Adds one line to its bill as the A4 print counts it.
-void A4LineStep(const BillLine& line, TaxAmounts& bill);
 
 // Prints the computation of the selection; the progress bar, when given,
 // follows the lines. Failures show their boxes; the print runs to its end.

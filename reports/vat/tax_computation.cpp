@@ -69,9 +69,9 @@ QDate DateOfIso(const QString& text) {
 
 }  // namespace
 
-VatSlab VatSlabOf(double rate, bool fivePercentSlab) {
+VatSlab VatSlabOf(double rate) {
     if (rate == 4) return {&TaxAmounts::Vat4Bas, &TaxAmounts::Vat4Val};
-    if (rate == 5 && fivePercentSlab) return {&TaxAmounts::Vat5Bas, &TaxAmounts::Vat5Val};
+    if (rate == 5) return {&TaxAmounts::Vat5Bas, &TaxAmounts::Vat5Val};
     if (rate == 12.5) return {&TaxAmounts::Vat12Bas, &TaxAmounts::Vat12Val};
     return {&TaxAmounts::VatOthBas, &TaxAmounts::VatOthVal};
 }
@@ -149,26 +149,13 @@ void CloseBill(const BillHeader& header, BillTaxValues& bill, RunTaxTotals& tota
 db::Result ComputeStandard(const BillSelection& selection,
                            const std::function<void(const BillTaxValues&)>& onBill,
                            RunTaxTotals* totals, const std::function<void()>& onLine) {
-    return ComputeStandardWith(
-        selection,
-        [](const BillHeader& header, const BillLine& line, bool, TaxAmounts& bill) {
-            CalcFUR(line, bill);
-            SetBillAmounts(header, bill);
-        },
-        onBill, totals, onLine);
-}
-
-db::Result ComputeStandardWith(const BillSelection& selection, const BillLineStep& lineStep,
-                               const std::function<void(const BillTaxValues&)>& onBill,
-                               RunTaxTotals* totals, const std::function<void()>& onLine) {
     RunTaxTotals run;
     BillTaxValues bill;
     PartyLookup parties;
     SelectionWalk walk;
-    qint32 billKey = 0;
     walk.onLine = [&](const BillHeader& header, const BillLine& line) {
-        lineStep(header, line, header.SpId != billKey, bill);
-        billKey = header.SpId;
+        CalcFUR(line, bill);
+        SetBillAmounts(header, bill);
         if (onLine) onLine();
     };
     walk.onBillEnd = [&](const BillHeader& header) {

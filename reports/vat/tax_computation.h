@@ -67,8 +67,8 @@ struct VatSlab {
     double TaxAmounts::*value;
 };
 // The slab of a VAT rate other than 0, by exact equality: 4, 5, 12.5, any
-// other rate the other-rate slab (also 5 when there is no 5% slab).
-VatSlab VatSlabOf(double rate, bool fivePercentSlab = true);
+// other rate the other-rate slab.
+VatSlab VatSlabOf(double rate);
 
 // Adds one line to its bill's VAT or CST bucket. A line whose tax type is
 // neither VAT ("1...") nor CST ("2..."), empty or Null included, counts with
@@ -118,16 +118,5 @@ platform::db::Result ComputeStandard(const BillSelection& selection,
                                      const std::function<void(const BillTaxValues&)>& onBill,
                                      RunTaxTotals* totals,
                                      const std::function<void()>& onLine = {});
-
-// How a computation adds one line to its bill; firstLine: the bill's first.
-using BillLineStep =
-    std::function<void(const BillHeader&, const BillLine&, bool firstLine, TaxAmounts&)>;
-
-// The same walk with another line step (the spreadsheet's, the A4 print's).
-platform::db::Result ComputeStandardWith(const BillSelection& selection,
-                                         const BillLineStep& lineStep,
-                                         const std::function<void(const BillTaxValues&)>& onBill,
-                                         RunTaxTotals* totals,
-                                         const std::function<void()>& onLine = {});
 
 }  // namespace reports::vat

@@ -5,12 +5,17 @@
 
 #include <QDateEdit>
 #include <QFile>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QTreeWidget>
 #include <memory>
 
 #include "core/context.h"
+#include "list_rows.h"
 #include "platform/text_print.h"
 #include "print_seams.h"
+#include "reports/vat/RptLvTax.h"
 #include "reports/vat/rptTaxReportNew.h"
 #include "reports/vat/tax_a4_print.h"
 #include "reports/vat/tax_switches.h"
@@ -130,6 +135,76 @@ TEST_F(TaxA4, WindowModeDrawsAtItsPlacesAndBreaksFullPages) {
     EXPECT_GT(captionX[2], 2300);  // centred in 2300 from 2300
     EXPECT_LT(captionX[2], 4600);
     EXPECT_TRUE(printer.drawn.contains("9360.00"));  // 90 bills of 104
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// The bill rows and totals of the computation window, as the paper's amount
+// columns show them: the window's 5% pair added into "VAT Other".
+QList<QStringList> WindowFiguresOnPaper(QTreeWidget* list) {
+    QList<QStringList> rows;
+    for (int i = 1; i < list->topLevelItemCount(); ++i) {
+        const QStringList w = Cells(list->topLevelItem(i)).mid(1);
+        if (w.size() != 15) return {};
+        const auto sum = [&](int a, int b) {
+            return QString::number(w[a].toDouble() + w[b].toDouble(), 'f', 2);
+        };
+        rows << (QStringList{w[0], w[1], w[2], w[5], w[6], sum(3, 7), sum(4, 8)} + w.mid(9));
+    }
+    return rows;
+}
+
+TEST_F(TaxA4, FiguresAreTheComputationWindowsForTheSameBills) {
+    ASSERT_TRUE(
+        WriteTaxSwitches(Switches({"Vat0Bas", "Vat4Bas", "Vat4Val", "Vat5Bas", "Vat5Val",
+                                   "Vat12Bas", "Vat12Val", "VatOthBas", "VatOthVal", "CSTBas",
+                                   "CSTVal", "AddAmt", "LessAmt", "RoundAmt", "NetAmt"}))
+            .ok());
+    HeaderAmounts h;
+    h.AddOthVal = 10;
+    h.DiscVal = 5;
+    h.LessOthVal = 2;
+    h.RoundUp = -0.3;
+    const qint32 mixed = addBill(2, "2024-05-01", h);
+    addLine(mixed, {"1", 4, 7.6, 2, 100, 10});  // discounted
+    addLine(mixed, {"1", 12.5, 25, 1, 200, 0});
+    addLine(mixed, {"1", 0, 1, 1, 50, 0});  // VAT 0% with a tax
+    addLine(mixed, {"1", 5, 5, 1, 100, 0});
+    addLine(mixed, {"2", 4, 3.2, 1, 80, 0});  // CST at 4%
+    const qint32 other = addBill(2, "2024-06-01");
+    addLine(other, {"1", 14.5, 14.5, 1, 100, 0});
+    addLine(other, {"0", 0, 2, 1, 20, 0});  // no tax type, a tax
+
+    rptTaxReportNew dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.DTPFrDt->setDate(QDate(2024, 4, 1));
+    dialog.DTPToDt->setDate(QDate(2025, 3, 31));
+    dialog.otpSales->click();
+    dialog.cmdOk->click();
+    QSet<QWidget*> seen;
+    RptLvTax* window = NewWindow<RptLvTax>(seen);
+    ASSERT_NE(window, nullptr);
+    const QList<QStringList> expected = WindowFiguresOnPaper(window->lvwsales);
+    ASSERT_EQ(expected.size(), 3);  // two bills and the totals
+    EXPECT_EQ(expected[0],
+              (QStringList{"51.00", "190.00", "7.60", "200.00", "25.00", "100.00", "5.00", "80.00",
+                           "3.20", "10.00", "7.00", "-0.30", "664.50"}));
+
+    dialog.optText->setChecked(true);
+    dialog.PrintTaxA4();
+    const QStringList lines = textLines();
+    ASSERT_EQ(lines.size(), 12 + 2 + 3);
+    // Each line's figures, single-spaced, against the window's row.
+    const auto figures = [&](int line) {
+        return lines[line].mid(1).split(u' ', Qt::SkipEmptyParts).join(u' ').toStdString();
+    };
+    EXPECT_EQ(figures(12), expected[0].join(u' ').toStdString());
+    EXPECT_EQ(figures(13), expected[1].join(u' ').toStdString());
+    EXPECT_EQ(figures(15), expected[2].join(u' ').toStdString());
+
+    dialog.optWinMode->setChecked(true);
+    dialog.PrintTaxA4();
+    EXPECT_TRUE(printer.drawn.contains("664.50"));
+    EXPECT_TRUE(printer.drawn.contains(expected[2].last()));
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
