@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "accounts/RptVoucherWP.h"
@@ -249,7 +250,7 @@ TEST_F(DepositScreen, SearchesThroughTheOlderSearchDialogAndPrintsThroughThePrin
     QString dialogName;
     accounts::VoucherSearchDialog::setResponder([&](accounts::VoucherSearchDialog& d) {
         dialogName = d.objectName();
-        d.cmdOk_Click();
+        d.cmdDoc[0]->click();  // "&Ok"
     });
     press(accounts::cmdSearch);
     EXPECT_EQ(dialogName, "frmSearchVchr");
