@@ -48,7 +48,7 @@ class VoucherScreenTest : public VoucherTest {
         screen->show();
         QApplication::setActiveWindow(screen.get());
     }
-    void press(int index) { screen->cmdVchr_Click(index); }
+    void press(int index) { screen->cmdVchr[index]->click(); }
     // A new voucher of the prefix, accepted.
     void startNew(const QString& prefix = "R") {
         screen->TxtDocNo[0]->setText(prefix);

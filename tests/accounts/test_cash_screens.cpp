@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "accounts/RptVoucherWP.h"
@@ -242,6 +243,8 @@ TEST_F(DepositScreen, AShownVoucherTakesNoCountUntilEdit) {
 }
 
 TEST_F(DepositScreen, SearchesThroughTheOlderSearchDialogAndPrintsThroughThePrintDialog) {
+    PrintSeen seen;
+    RecordPrintDialog(&seen);
     open();
     start("SBI", "700");
     ASSERT_EQ(save(), "Voucher Saved.");
@@ -249,7 +252,7 @@ TEST_F(DepositScreen, SearchesThroughTheOlderSearchDialogAndPrintsThroughThePrin
     QString dialogName;
     accounts::VoucherSearchDialog::setResponder([&](accounts::VoucherSearchDialog& d) {
         dialogName = d.objectName();
-        d.cmdOk_Click();
+        d.cmdDoc[0]->click();  // "&Ok"
     });
     press(accounts::cmdSearch);
     EXPECT_EQ(dialogName, "frmSearchVchr");
@@ -257,8 +260,6 @@ TEST_F(DepositScreen, SearchesThroughTheOlderSearchDialogAndPrintsThroughThePrin
     EXPECT_EQ(screen->LngFile1Id, saved);
     EXPECT_EQ(screen->txtAmt->text(), "700.00");
 
-    PrintSeen seen;
-    RecordPrintDialog(&seen);
     press(accounts::cmdPrint);
     EXPECT_EQ(seen.docId, 62);
     EXPECT_EQ(seen.trnId, saved);
@@ -269,6 +270,8 @@ TEST_F(DepositScreen, SearchesThroughTheOlderSearchDialogAndPrintsThroughThePrin
 class WithdrawalScreen : public CashScreen<accounts::frmCashWi> {};
 
 TEST_F(WithdrawalScreen, ByChequeCreditsTheBankAndDebitsCash) {
+    PrintSeen seen;
+    RecordPrintDialog(&seen);
     open();
     EXPECT_EQ(screen->windowTitle(), "Cash Withdraw");
     EXPECT_FALSE(screen->findChild<platform::FlexGrid*>("Fg"));
@@ -288,8 +291,6 @@ TEST_F(WithdrawalScreen, ByChequeCreditsTheBankAndDebitsCash) {
     EXPECT_EQ(screen->txtChq->text(), "123456");
     EXPECT_EQ(screen->txtAmt->text(), "2000.00");
     // Print opens the voucher print dialog on the withdrawal.
-    PrintSeen seen;
-    RecordPrintDialog(&seen);
     press(accounts::cmdPrint);
     EXPECT_EQ(seen.opened, 1);
     EXPECT_EQ(seen.docId, 63);

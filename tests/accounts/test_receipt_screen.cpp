@@ -70,15 +70,15 @@ TEST_F(ReceiptScreen, UpAndDownStepThroughTheSeriesAndStopAtItsEnds) {
     open();
     screen->TxtDocNo[0]->setText("R");
     screen->TxtDocNo[1]->setText("1");
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(screen->TxtDocNo[1]->text(), "2");
     boxes.answer(platform::vbOK);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "Last record of the series");
     EXPECT_EQ(screen->TxtDocNo[1]->text(), "2");
-    screen->cmdDown_Click();
+    screen->cmdDown->click();
     boxes.answer(platform::vbOK);
-    screen->cmdDown_Click();
+    screen->cmdDown->click();
     EXPECT_EQ(boxes.last().prompt, "First record of the series");
     // Every prefix when the prefix box is empty.
     press(accounts::cmdCancel);
@@ -86,7 +86,7 @@ TEST_F(ReceiptScreen, UpAndDownStepThroughTheSeriesAndStopAtItsEnds) {
     screen->TxtDocNo[1]->clear();
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
-        screen->cmdUp_Click();
+        screen->cmdUp->click();
         seen << screen->TxtDocNo[0]->text() + screen->TxtDocNo[1]->text();
     }
     EXPECT_EQ(seen, QStringList({"R1", "R2", "S1"}));
@@ -94,7 +94,7 @@ TEST_F(ReceiptScreen, UpAndDownStepThroughTheSeriesAndStopAtItsEnds) {
     press(accounts::cmdCancel);
     screen->TxtDocNo[0]->setText("Z");
     boxes.answer(platform::vbOK);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "No records");
 }
 

@@ -121,8 +121,8 @@ TEST_F(VoucherPrint, ReceiptRunsItsChosenTemplateOverTheVoucherAndPrintsAgainOnO
     chooseWindowFormat(67, "RptRctVchrWP.rpt");
     const qint32 id = receipt();
     target(67, id);
-    dialog->cmdOk_Click();
-    dialog->cmdOk_Click();
+    dialog->cmdOk->click();
+    dialog->cmdOk->click();
     ASSERT_EQ(runs.size(), 2);
     const rpt::ReportRecord& run = lastRun();
     EXPECT_TRUE(run.error.ok()) << run.error.description.toStdString();
@@ -174,7 +174,7 @@ TEST_F(VoucherPrint, EveryKindsTemplateReadsItsVoucher) {
         {{71, "RptCrNoteWP.rpt", " and {File1.File1Id} = {File2.File1Id}", 1}, credit}};
     for (const auto& [c, id] : cases) {
         target(c.docId, id);
-        dialog->cmdOk_Click();
+        dialog->cmdOk->click();
         const rpt::ReportRecord& run = lastRun();
         SCOPED_TRACE(c.tpl);
         EXPECT_TRUE(run.error.ok()) << run.error.description.toStdString();
@@ -196,7 +196,7 @@ TEST_F(VoucherPrint, AReceiptWithoutAWindowTemplateEndsInTheInformativeBox) {
     target(67, receipt());
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    dialog->cmdOk_Click();
+    dialog->cmdOk->click();
     EXPECT_EQ(boxes.last().title, "Informative message");
 }
 
@@ -207,11 +207,11 @@ TEST_F(VoucherPrint, FileOutputWithoutANameRunsNothing) {
     EXPECT_TRUE(dialog->txtFileName->isEnabled());
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    dialog->cmdOk_Click();
+    dialog->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
     EXPECT_TRUE(runs.isEmpty());
     dialog->txtFileName->setText(folder.file("receipt.htm"));
-    dialog->cmdOk_Click();
+    dialog->cmdOk->click();
     EXPECT_EQ(lastRun().run.destination, rpt::Destination::File);
     EXPECT_EQ(lastRun().run.printFileName, folder.file("receipt.htm"));
 }
@@ -222,7 +222,7 @@ TEST_F(VoucherPrint, AChequePrintUsesTheChequeTemplateForThatOpeningOnly) {
                               {{AccountsFixture::kRavi, "1", 1000}}, "123456");
     target(68, id);
     dialog->blnChqPrn = true;
-    dialog->cmdOk_Click();
+    dialog->cmdOk->click();
     EXPECT_EQ(templateOf(lastRun()), "RptChqPrn.rpt");
     ASSERT_EQ(lastRun().rendered.rows.size(), 1);
     EXPECT_EQ(lastRun().rendered.rows[0].value("Payee").toString(), "Ravi Traders");
@@ -230,12 +230,12 @@ TEST_F(VoucherPrint, AChequePrintUsesTheChequeTemplateForThatOpeningOnly) {
     // The printer in text mode prints the payment's own layout, not a cheque.
     dialog->optPrinter->setChecked(true);
     dialog->optTextMode->setChecked(true);
-    dialog->cmdOk_Click();
+    dialog->cmdOk->click();
     ASSERT_EQ(handOvers.size(), 1);
     EXPECT_TRUE(handOvers[0].filePath.endsWith("RptPVWP.txt"));
     // The next opening starts without the cheque.
     RptVoucherWP next;
-    next.cmdOk_Click();
+    next.cmdOk->click();
     EXPECT_EQ(templateOf(lastRun()), "RptPayVchrWP.rpt");
 }
 
@@ -246,7 +246,7 @@ TEST_F(VoucherPrint, TextMode2NeedsTheReceiptMarginsAndPrintsTheReceiptLayout) {
     {
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        dialog->cmdOk_Click();
+        dialog->cmdOk->click();
         EXPECT_EQ(boxes.last().prompt, "Please define settings of voucher printing.");
         EXPECT_EQ(boxes.last().title, "Validation message.");
     }
@@ -254,7 +254,7 @@ TEST_F(VoucherPrint, TextMode2NeedsTheReceiptMarginsAndPrintsTheReceiptLayout) {
     CompanyFixture::exec(CompanyFixture::companyFile("F", company.newId),
                          "Insert into Frmt1 (FrmtId, DocId, FrmtName, TopMargin, BotMargin) "
                          "values (1, 67, 'RV', 0, 0)");
-    dialog->cmdOk_Click();
+    dialog->cmdOk->click();
     ASSERT_EQ(handOvers.size(), 1);
     QFile file(handOvers[0].filePath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -41,7 +41,7 @@ TEST_F(VoucherSearch, AYearWithoutReceiptsLetsTheUserOnlyCancel) {
         d.cmdDoc[1]->click();
     });
     boxes.answer(platform::vbOK);
-    screen->cmdVchr_Click(accounts::cmdSearch);
+    screen->cmdVchr[accounts::cmdSearch]->click();
     EXPECT_EQ(boxes.last().prompt, "There is no Receipt Voucher (WP).");
     EXPECT_EQ(boxes.last().title, "Search for Voucher");
     EXPECT_FALSE(okEnabled);
@@ -59,14 +59,14 @@ TEST_F(VoucherSearch, CancelAfterMovingChangesNothingAndOkShowsTheChoice) {
         QTest::keyClick(d.lvwDoc, Qt::Key_Down);
         d.cmdDoc[1]->click();
     });
-    screen->cmdVchr_Click(accounts::cmdSearch);
+    screen->cmdVchr[accounts::cmdSearch]->click();
     EXPECT_EQ(screen->LngFile1Id, first);
     EXPECT_EQ(screen->TxtDocNo[1]->text(), "1");
     VoucherSearchDialog::setResponder([](VoucherSearchDialog& d) {
         QTest::keyClick(d.lvwDoc, Qt::Key_Down);
         QTest::keyClick(d.lvwDoc, Qt::Key_Return);
     });
-    screen->cmdVchr_Click(accounts::cmdSearch);
+    screen->cmdVchr[accounts::cmdSearch]->click();
     EXPECT_EQ(screen->LngFile1Id, second);
     EXPECT_EQ(screen->TxtDocNo[1]->text(), "2");
 }

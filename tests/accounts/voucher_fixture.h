@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QList>
 #include <QPair>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -67,7 +68,7 @@ class VoucherTest : public ::testing::Test {
         core::SetTodayForTests(QDate(2024, 7, 15));
         account_masters::FrmBilAdjDoc::setResponder([this](account_masters::FrmBilAdjDoc& d) {
             ++dialogs;
-            d.CmdSaveClose_Click();
+            d.CmdSaveClose->click();
         });
     }
     void TearDown() override {

@@ -107,10 +107,10 @@ TEST_F(PointsScreenTest, PointsOfANewSchemeCreateItsRowForTheExplorer) {
     FrmPrdMstPnts::setResponder([&](FrmPrdMstPnts& d) {
         enabled = d.cmdOk->isEnabled() && d.CmdSave->isEnabled();
         enter(d, key, "2", "0", "5");
-        d.cmdOk_Click();
+        d.cmdOk->click();
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        d.CmdSave_Click();
+        d.CmdSave->click();
         EXPECT_EQ(boxes.last().prompt, "Scheme Saved.");
         EXPECT_EQ(boxes.last().title, "Message");
         EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -132,7 +132,21 @@ TEST_F(PointsScreenTest, PointsOfANewSchemeCreateItsRowForTheExplorer) {
         QStringList({QString("1|3|%1|5|2|0").arg(year.firstPrdId)}));
 }
 
-TEST_F(PointsScreenTest, RefusedEntryIsNotAcceptedAndAShownSchemeIsReadOnly) {
+TEST_F(PointsScreenTest, RefusedEntryIsNotAccepted) {
+    auto s = newPointsScheme();
+    FrmPrdMstPnts::setResponder([&](FrmPrdMstPnts& d) {
+        enter(d, QString("'S%1'").arg(year.firstSubGroupId), "2", "100", "5");
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        d.cmdOk->click();
+        EXPECT_EQ(boxes.last().prompt, "Qty and Value both not allowd.");
+        EXPECT_TRUE(d.entries().isEmpty());
+        d.reject();
+    });
+    s->CmdDefPnts->click();
+}
+
+TEST_F(PointsScreenTest, AShownSchemeIsReadOnly) {
     const qint32 schm = addScheme({.type = 3, .schmAmt = 100, .redeemAmt = 1});
     addItem(schm, "2", year.firstSubGroupId, 1, 100, 0);
     addItem(schm, "3", year.firstPrdId, 7, 0, 0);  // a rate-only row, dropped on save
@@ -144,10 +158,7 @@ TEST_F(PointsScreenTest, RefusedEntryIsNotAcceptedAndAShownSchemeIsReadOnly) {
     FrmPrdMstPnts::setResponder([&](FrmPrdMstPnts& d) {
         EXPECT_FALSE(d.cmdOk->isEnabled());
         enter(d, QString("'S%1'").arg(year.firstSubGroupId), "2", "100", "5");
-        BoxRecorder boxes;
-        boxes.answer(platform::vbOK);
-        d.cmdOk_Click();
-        EXPECT_EQ(boxes.last().prompt, "Qty and Value both not allowd.");
+        d.cmdOk->click();  // disabled: neither a box nor a change
         ASSERT_EQ(d.entries().size(), 2);
         EXPECT_EQ(d.entries()[0].points, 1);
         // The shown node's numbers come from the working list.
@@ -165,11 +176,11 @@ TEST_F(PointsScreenTest, FailedSaveRollsBackAndKeepsTheScreenOpen) {
     auto s = newPointsScheme();
     FrmPrdMstPnts::setResponder([&](FrmPrdMstPnts& d) {
         enter(d, QString("'G%1'").arg(year.firstMainGroupId), "0", "50", "1");
-        d.cmdOk_Click();
+        d.cmdOk->click();
         ASSERT_TRUE(Succeeded(db::exec(db::cnSet, "Drop table SchmDisc")));
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        d.CmdSave_Click();
+        d.CmdSave->click();
         EXPECT_TRUE(boxes.last().prompt.startsWith("(Saving) "));
         EXPECT_NE(d.result(), QDialog::Accepted);
         EXPECT_EQ(d.entries().size(), 1);

@@ -140,7 +140,7 @@ TEST_F(ExplorerTest, DiscountSaveReplacesItsRowsAndDropsProductsWithoutRateOrVal
     EXPECT_EQ(passwordAsked, 1);
     // The group's products with their rates: only the first has one.
     s->TxtDiscRate->clear();
-    s->cmdShow_Click();
+    s->cmdShow->click();
     ASSERT_GT(s->FgPrd->Rows(), 3);
     saveExpecting(*s, "Record Saved.", "Message");
     EXPECT_EQ(items(schm), QStringList({QString("3|%1|5|0|0").arg(p.prdId)}));

@@ -59,7 +59,7 @@ class CompanySettingsScreen : public ::testing::Test {
         screen.txtRateCode->setText("ABCDEFGHIJ");
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        screen.cmdSave_Click();
+        screen.cmdSave->click();
         EXPECT_EQ(boxes.last().prompt, "Settings Saved");
         EXPECT_EQ(boxes.last().title, "Product Master Settings");
         EXPECT_EQ(platform::iconOf(boxes.last().style), platform::vbInformation);
@@ -256,7 +256,7 @@ TEST_F(CompanySettingsScreen, PrinterNameWithABlankIsRefused) {
     screen->show();
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    screen->cmdSave_Click();
+    screen->cmdSave->click();
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.last().prompt,
               "Printer Name contains spaces. \nSelect another printer OR Change name of printer "
@@ -289,7 +289,7 @@ TEST_F(CompanySettingsScreen, RefusalsBeforeSaving) {
         }
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        screen->cmdSave_Click();
+        screen->cmdSave->click();
         ASSERT_EQ(boxes.boxes().size(), 1) << c.message;
         EXPECT_EQ(boxes.last().prompt, c.message);
         EXPECT_EQ(boxes.last().title, "Message");
@@ -329,7 +329,7 @@ TEST_F(CompanySettingsScreen, FailedSaveSaysSoAndKeepsTheScreenOpen) {
     ASSERT_TRUE(db::exec(db::cnSet, "Drop table PrintSet"));
     BoxRecorder boxes;
     boxes.answer(platform::vbOK).answer(platform::vbOK);
-    screen->cmdSave_Click();
+    screen->cmdSave->click();
     ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_EQ(boxes.boxes()[0].title, "Notable message");
     EXPECT_EQ(boxes.last().prompt,

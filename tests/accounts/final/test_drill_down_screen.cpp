@@ -343,7 +343,7 @@ TEST_F(DrillDownCallers, TheTrialBalanceListOpensAGroupsAccountsAndAnAccountsMon
     window = new login::MDIOrvane24;
     auto* report = new accounts::final_accounts::rptTotBal;
     window->ShowChild(report);
-    report->cmdOk_Click();
+    report->cmdOk->click();
     auto* list =
         qobject_cast<accounts::final_accounts::frmTotBal*>(window->findChildScreen("frmTotBal"));
     ASSERT_NE(list, nullptr);

@@ -117,15 +117,14 @@ class FinalAccountsScreens : public FinalAccountsTest {
 };
 
 TEST_F(FinalAccountsScreens, ProfitAndLossOnScreen) {
-    openPNL()->cmdOk_Click();
+    openPNL()->cmdOk->click();
     EXPECT_FALSE(pnl->cmdOk->isEnabled());
     const auto stored = accounts::final_accounts::ReadStockValues(company.newId, company.oldId);
     EXPECT_DOUBLE_EQ(stored.closing, 4000);
     FrmPNL* window = list<FrmPNL>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Profit & Loss Amount");
-    EXPECT_EQ(window->lblHdng->text(),
-              "  Profit & Loss Amount   From 01/04/2024  To 31/03/2025  ");
+    EXPECT_EQ(window->lblHdng->text(), "  Profit & Loss Amount   From 01/04/2024  To 31/03/2025  ");
     EXPECT_EQ(Row(window, 1),
               QStringList({"Direct Expenses", "500.00 Dr", "Sales Accounts", "14000.00 Cr"}));
     EXPECT_EQ(Row(window, 3), QStringList({"Gross Profit", "5500.00", " ", " "}));
@@ -136,7 +135,7 @@ TEST_F(FinalAccountsScreens, ProfitAndLossOnScreen) {
 }
 
 TEST_F(FinalAccountsScreens, WithDetailTheSalesReturnsShowAsADebit) {
-    openPNL("4000", true)->cmdOk_Click();
+    openPNL("4000", true)->cmdOk->click();
     FrmPNL* window = list<FrmPNL>();
     ASSERT_NE(window, nullptr);
     const int row = RowOf(window, "Sales Returns");
@@ -149,7 +148,7 @@ TEST_F(FinalAccountsScreens, WithDetailTheSalesReturnsShowAsADebit) {
 // group opens its accounts, the account its months; a stock line offers
 // nothing; Esc hides the pick list, a second Esc closes the window.
 TEST_F(FinalAccountsScreens, ThePickListOpensTheDrillDown) {
-    openPNL("4000", true)->cmdOk_Click();
+    openPNL("4000", true)->cmdOk->click();
     QPointer<FrmPNL> window = list<FrmPNL>();
     ASSERT_TRUE(window);
     testing_support::PressOnRow(window->LvwPNL, Qt::Key_Return, RowOf(window, "Closing stock"));
@@ -182,7 +181,7 @@ TEST_F(FinalAccountsScreens, TheDatesAreChecked) {
     boxes.answer(platform::vbOK);
     pnl->DTPFrDt->setDate({2024, 6, 2});
     pnl->DTPToDt->setDate({2024, 6, 1});
-    pnl->cmdOk_Click();
+    pnl->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "From Date can not be greater than To Date");
     EXPECT_EQ(boxes.last().title, "Message");
     EXPECT_EQ(pnl->lngPLStdId(), 0);
@@ -191,7 +190,7 @@ TEST_F(FinalAccountsScreens, TheDatesAreChecked) {
     boxes.answer(platform::vbOK);
     pnl->DTPFrDt->setDate({2024, 1, 1});
     pnl->DTPToDt->setDate({2024, 4, 1});
-    pnl->cmdOk_Click();
+    pnl->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt,
               "Date is ealier than the selected financial year. 01-04-2024 will be assigned.");
     EXPECT_EQ(pnl->DTPFrDt->date(), QDate(2024, 4, 1));
@@ -205,13 +204,13 @@ TEST_F(FinalAccountsScreens, TheFileDestination) {
     openPNL()->optFile->setChecked(true);
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    pnl->cmdOk_Click();
+    pnl->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
     EXPECT_TRUE(pnl->cmdOk->isEnabled());
     const qint32 first = pnl->lngPLStdId();
     EXPECT_EQ(rowsOf("PLStd", first), 4);
     pnl->txtFileName->setText("pnl.txt");
-    pnl->cmdOk_Click();
+    pnl->cmdOk->click();
     EXPECT_FALSE(pnl->cmdOk->isEnabled());
     EXPECT_EQ(core::GetScalar(db::cnWork, "Select count(distinct PLStdId) from PLStd").toInt(), 1);
     QFile file(QDir(platform::files::programFolder()).filePath("pnl.txt"));
@@ -237,7 +236,7 @@ TEST_F(FinalAccountsScreens, TheTextPrintGoesToThePrintFolderAndAFailedCopyIsTol
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     openPNL()->optPrinter->setChecked(true);
-    pnl->cmdOk_Click();
+    pnl->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Invalid Printer Name.");
     EXPECT_TRUE(printed.contains("  Profit & Loss Amount   From 01/04/2024  To 31/03/2025"));
     EXPECT_TRUE(printed.contains("Gross Profit"));
@@ -246,7 +245,7 @@ TEST_F(FinalAccountsScreens, TheTextPrintGoesToThePrintFolderAndAFailedCopyIsTol
 TEST_F(FinalAccountsScreens, WindowModeHandsTheTemplatesTheirRun) {
     openPNL()->optPrinter->setChecked(true);
     pnl->optWinMode->setChecked(true);
-    const auto runs = testing_support::ReportRunsOf([&] { pnl->cmdOk_Click(); });
+    const auto runs = testing_support::ReportRunsOf([&] { pnl->cmdOk->click(); });
     ASSERT_EQ(runs.size(), 1);
     EXPECT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
     const auto& run = runs[0].run;
@@ -262,7 +261,7 @@ TEST_F(FinalAccountsScreens, WindowModeHandsTheTemplatesTheirRun) {
 
     openBS()->optPrinter->setChecked(true);
     bs->optWinMode->setChecked(true);
-    const auto sheets = testing_support::ReportRunsOf([&] { bs->cmdOk_Click(); });
+    const auto sheets = testing_support::ReportRunsOf([&] { bs->cmdOk->click(); });
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(sheets[0].error.ok()) << sheets[0].error.description.toStdString();
     EXPECT_TRUE(sheets[0].run.templatePath.endsWith("/RptBS.rpt"));
@@ -273,7 +272,7 @@ TEST_F(FinalAccountsScreens, WindowModeHandsTheTemplatesTheirRun) {
 }
 
 TEST_F(FinalAccountsScreens, BalanceSheetOnScreen) {
-    openBS()->cmdOk_Click();
+    openBS()->cmdOk->click();
     EXPECT_EQ(bs->txtHidPNL->text(), "4000.00");
     EXPECT_FALSE(bs->cmdOk->isEnabled());
     FrmBS* window = list<FrmBS>();
@@ -292,8 +291,8 @@ TEST_F(FinalAccountsScreens, BalanceSheetOnScreen) {
 // Closing a screen deletes its run from both tables; the other screen's
 // run stays.
 TEST_F(FinalAccountsScreens, ClosingAScreenDeletesItsRunOnly) {
-    openPNL()->cmdOk_Click();
-    openBS()->cmdOk_Click();
+    openPNL()->cmdOk->click();
+    openBS()->cmdOk->click();
     const qint32 pnlRun = pnl->lngPLStdId(), bsRun = bs->lngPLStdId();
     ASSERT_NE(pnlRun, bsRun);
     bs->close();
@@ -335,7 +334,7 @@ TEST_F(CalculatedStock, TheBoxesTakeTheValuationsFigures) {
     {
         RptPNL screen;
         screen.DTPToDt->setDate(mid);
-        screen.cmdCal_Click();
+        screen.cmdCal->click();
         EXPECT_EQ(screen.TxtOpStk->text(),
                   core::FmtAmt(core::GetStkValue(mst, yr, year.yearStart, 5, 0, "OP", {})));
         EXPECT_EQ(screen.TxtClStk->text(),
@@ -344,7 +343,7 @@ TEST_F(CalculatedStock, TheBoxesTakeTheValuationsFigures) {
     {
         RptBS screen;
         screen.DTPFrDt->setDate(mid);
-        screen.cmdCal_Click();
+        screen.cmdCal->click();
         EXPECT_EQ(screen.TxtOpStk->text(),
                   core::FmtAmt(core::GetStkValue(mst, yr, year.yearStart, 1, 0, "OP", {})));
         EXPECT_EQ(screen.TxtClStk->text(),

@@ -89,7 +89,7 @@ TEST_F(ScheduleScreen, CreditorsListsRaviWithTheGroupFixedAndOneRunPerOpening) {
     EXPECT_TRUE(screen->txtActCode->isHidden());
     EXPECT_TRUE(screen->cmbActName->isHidden());
     EXPECT_EQ(screen->DTPFrDt->date(), AccountsFixture::kYearEnd);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     FrmSchedule* window = list();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->lblHdng->text(),
@@ -109,7 +109,7 @@ TEST_F(ScheduleScreen, WithoutAFixedGroupTheGroupIsChosenAndChecked) {
     EXPECT_FALSE(screen->txtActCode->isHidden());
     BoxRecorder boxes;
     boxes.answer(platform::vbOK).answer(platform::vbOK).answer(platform::vbOK);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Select Account Group.");
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_TRUE(screen->cmdOk->isEnabled());
@@ -144,7 +144,7 @@ TEST_F(ScheduleScreen, TheTextPrintGoesToThePrintFolderAndAFailedCopyIsTold) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     screen->optPrinter->setChecked(true);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Invalid Printer Name.");
     EXPECT_TRUE(printed.contains(QString(QChar(14)) + QChar(15) +
                                  "  Schedule of Sundry Creditors As on Date :31/03/2025"));
@@ -156,7 +156,7 @@ TEST_F(ScheduleScreen, WindowModeHandsTheTemplateTheHeadingAndTheCall) {
     screen->optPrinter->setChecked(true);
     screen->optWinMode->setChecked(true);
     const QList<platform::reports::ReportRecord> runs =
-        testing_support::ReportRunsOf([&] { screen->cmdOk_Click(); });
+        testing_support::ReportRunsOf([&] { screen->cmdOk->click(); });
     ASSERT_EQ(runs.size(), 1);
     const platform::reports::ReportRun& run = runs[0].run;
     EXPECT_TRUE(run.templatePath.endsWith("/RptTotBal.rpt"));
@@ -174,7 +174,7 @@ TEST_F(ScheduleScreen, WithPhoneTheTemplateListsTheAccountsWithTheirPhones) {
     screen->optPrinter->setChecked(true);
     screen->optWinMode->setChecked(true);
     const QList<platform::reports::ReportRecord> runs =
-        testing_support::ReportRunsOf([&] { screen->cmdOk_Click(); });
+        testing_support::ReportRunsOf([&] { screen->cmdOk->click(); });
     ASSERT_EQ(runs.size(), 1);
     EXPECT_TRUE(runs[0].run.templatePath.endsWith("/RptSchedulePh.rpt"));
     EXPECT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();

@@ -93,7 +93,7 @@ class TrialBalanceScreen : public ::testing::Test {
 };
 
 TEST_F(TrialBalanceScreen, TheListShowsGroupsWithTheirTotalsAndTheGrandTotal) {
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     frmTotBal* window = list();
     ASSERT_NE(window, nullptr);
     QTreeWidget* lvw = window->lvwTotBal;
@@ -130,7 +130,7 @@ TEST_F(TrialBalanceScreen, TheListShowsEveryColumnWholeAtItsOpeningSize) {
 }
 
 TEST_F(TrialBalanceScreen, EnterOpensTheDrillDownForGroupAndAccountLinesOnly) {
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     QTreeWidget* lvw = list()->lvwTotBal;
     QStringList given;
     for (const int row : {0, 1, 4, lvw->topLevelItemCount() - 1}) {
@@ -156,11 +156,11 @@ TEST_F(TrialBalanceScreen, MissingPageOrFileNameStopsAfterTheBuild) {
     boxes.answer(platform::vbOK).answer(platform::vbOK);
     screen->optPrinter->setChecked(true);
     screen->chSelPg->setChecked(true);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Enter Page No.");
     EXPECT_EQ(rowsOfRun(screen->lngTBWrkId()), 10);
     screen->optFile->setChecked(true);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
     EXPECT_EQ(rowsOfRun(screen->lngTBWrkId()), 10);
 }
@@ -168,7 +168,7 @@ TEST_F(TrialBalanceScreen, MissingPageOrFileNameStopsAfterTheBuild) {
 TEST_F(TrialBalanceScreen, TheFileHoldsTheTextPrintEndingWithEqualTotals) {
     screen->optFile->setChecked(true);
     screen->txtFileName->setText("tb.txt");
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     QFile file(QDir(platform::files::programFolder()).filePath("tb.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n");
@@ -185,7 +185,7 @@ TEST_F(TrialBalanceScreen, WindowModeHandsTheTemplateThisRunOnly) {
     screen->optPrinter->setChecked(true);
     screen->optWinMode->setChecked(true);
     const QList<platform::reports::ReportRecord> runs =
-        testing_support::ReportRunsOf([&] { screen->cmdOk_Click(); });
+        testing_support::ReportRunsOf([&] { screen->cmdOk->click(); });
     ASSERT_EQ(runs.size(), 1);
     const platform::reports::ReportRun& run = runs[0].run;
     EXPECT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <memory>
 #include <string>
@@ -86,7 +87,7 @@ class BookPrint : public ::testing::Test {
         platform::setWindowPrintRecorder(
             [&](const platform::WindowPrintItem& item) { drawn << item; });
         screen->optWinMode->setChecked(true);
-        screen->cmdOk_Click();
+        screen->cmdOk->click();
         return drawn;
     }
     static const platform::WindowPrintItem* find(const QList<platform::WindowPrintItem>& drawn,
@@ -124,7 +125,7 @@ std::string Carried(const char* label, const std::string& dr, const std::string&
 TEST_F(BookPrint, MonthlyCashBookTextClosesAndOpensEachMonth) {
     auto* cash = open<rptLedgerCash>("CASH");
     cash->optBal[1]->setChecked(true);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     const std::vector<std::string> lines = fileLines("CashLedger.txt");
     ASSERT_EQ(lines.size(), 36);
     EXPECT_EQ(lines[5], "  Monthly Cash Ledger of Cash");
@@ -165,7 +166,7 @@ TEST_F(BookPrint, DailyCashBookBreaksBetweenTheJulyPostingsAndNarrationsWrapAt42
     payment.lines = {{AccountsFixture::kRent, "1", 100, {}, {}, 0}};
     company.addPosting(payment);
     open<rptLedgerCash>("CASH");
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     const std::vector<std::string> lines = fileLines("CashLedger.txt");
     EXPECT_EQ(lines[5], "  Daily Cash Ledger of Cash");
     size_t mohan = 0;
@@ -190,7 +191,7 @@ TEST_F(BookPrint, ASecondPageStartPrintsAnEmptyFileAndStillCopiesItSilently) {
     screen->chSelPg->setChecked(true);
     screen->txtPgNo->setText("2");
     BoxRecorder boxes;
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_TRUE(fileLines("CashLedger.txt").empty());
     EXPECT_EQ(printer.handOvers.size(), 1);
@@ -199,7 +200,7 @@ TEST_F(BookPrint, ASecondPageStartPrintsAnEmptyFileAndStillCopiesItSilently) {
 TEST_F(BookPrint, TheBankBookPrintsTheLedgerLayoutWithItsOwnTitle) {
     addBankPayment();
     open<rptLedgerBank>("SBI");
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     const std::vector<std::string> lines = fileLines("BnkLedger.txt");
     ASSERT_GT(lines.size(), 14u);
     EXPECT_EQ(lines[5], "  Bank Ledger of State Bank");

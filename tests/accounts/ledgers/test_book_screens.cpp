@@ -75,7 +75,7 @@ class BookScreens : public ::testing::Test {
         cash->DTPFrDt->setDate(AccountsFixture::kYearStart);
         cash->DTPToDt->setDate(AccountsFixture::kYearEnd);
         cash->optBal[1]->setChecked(true);
-        cash->cmdOk_Click();
+        cash->cmdOk->click();
         return frmLedgerCash::Instance();
     }
     int allRows() { return core::GetScalar(db::cnWork, "Select count(*) from ActLedg").toInt(); }
@@ -167,7 +167,7 @@ TEST_F(BookScreens, ChecksOfOkComeBeforeTheBuildAndOneRunIsMadePerOpening) {
         cash->chSelPg->setChecked(c.selectedPages);
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        cash->cmdOk_Click();
+        cash->cmdOk->click();
         ASSERT_EQ(boxes.boxes().size(), 1);
         EXPECT_EQ(boxes.last().prompt, c.message);
         EXPECT_EQ(allRows(), 0);
@@ -179,7 +179,7 @@ TEST_F(BookScreens, ChecksOfOkComeBeforeTheBuildAndOneRunIsMadePerOpening) {
     cash->optScreen->setChecked(true);
     cash->DTPFrDt->setDate(QDate(2023, 1, 5));
     cash->DTPToDt->setDate(QDate(2023, 1, 5));
-    cash->cmdOk_Click();
+    cash->cmdOk->click();
     EXPECT_EQ(cash->DTPFrDt->date(), QDate(2023, 1, 5));
     EXPECT_GT(cash->lngActLedgId(), 0);
     EXPECT_EQ(allRows(), 1);
@@ -316,7 +316,7 @@ TEST_F(BookScreens, TheBankBookListsItsRunInTheLedgerWindowAndOffersOnlyBanks) {
     bankScreen->txtActCode->setText("sbi");
     ASSERT_TRUE(bankScreen->txtActCode_Validate());
     bankScreen->DTPFrDt->setDate(AccountsFixture::kYearStart);
-    bankScreen->cmdOk_Click();
+    bankScreen->cmdOk->click();
     EXPECT_EQ(core::ctx().intDocId, 2);
     frmLedger* list = frmLedger::Instance();
     ASSERT_NE(list, nullptr);

@@ -51,9 +51,9 @@ TEST_F(CashBookStubs, TheTemplateScreenHandsTheSilverRegisterToTheWindowOrThePri
     screen->dtpToDt->setDate(QDate(2024, 6, 30));
     const QList<platform::reports::ReportRecord> runs = testing_support::ReportRunsOf([&] {
         screen->optScreen->setChecked(true);
-        screen->cmdOk_Click();
+        screen->cmdOk->click();
         screen->optPrint->setChecked(true);
-        screen->cmdOk_Click();
+        screen->cmdOk->click();
     });
 
     ASSERT_EQ(runs.size(), 2);

@@ -191,7 +191,7 @@ class GroupLedgerScreen : public ::testing::Test {
         ASSERT_TRUE(screen->txtActCode_Validate());
     }
     QList<platform::reports::ReportRecord> previews() {
-        return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
+        return testing_support::ReportRunsOf([this] { screen->cmdOk->click(); });
     }
 
     testing_support::ProgramFolder folder;
@@ -244,7 +244,7 @@ TEST_F(GroupLedgerScreen, BalancesOfNoAccountAndOfACreditAccountCarryTheirSide) 
 TEST_F(GroupLedgerScreen, ScreenListsTheRunAndAnEmptyPeriodOnlyItsTotalsAndCloseRemovesTheRun) {
     chooseCash();
     screen->optScreen->setChecked(true);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     ASSERT_NE(frmLedger::Instance(), nullptr);
     EXPECT_EQ(core::ctx().intDocId, 1);
     EXPECT_EQ(frmLedger::Instance()->lvwLedger->topLevelItemCount(), 6 + 2);
@@ -252,7 +252,7 @@ TEST_F(GroupLedgerScreen, ScreenListsTheRunAndAnEmptyPeriodOnlyItsTotalsAndClose
 
     screen->DTPFrDt->setDate(QDate(2025, 1, 5));
     screen->DTPToDt->setDate(QDate(2025, 1, 5));
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     ASSERT_NE(frmLedger::Instance(), nullptr);
     QTreeWidget* list = frmLedger::Instance()->lvwLedger;
     ASSERT_EQ(list->topLevelItemCount(), 2);
@@ -260,7 +260,7 @@ TEST_F(GroupLedgerScreen, ScreenListsTheRunAndAnEmptyPeriodOnlyItsTotalsAndClose
     EXPECT_EQ(list->topLevelItem(1)->text(4), "Grand Total");
 
     screen->DTPFrDt->setDate(AccountsFixture::kYearStart);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_GT(core::GetScalar(db::cnWork, "Select count(*) from ActLedgGrp").toInt(), 0);
     screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -273,7 +273,7 @@ TEST_F(GroupLedgerScreen, TheTextPrintReadsTheGroupWiseRunWithoutAnOpeningLine) 
     screen->optPrinter->setChecked(true);
     screen->optTextMode->setChecked(true);
     ledger_test_support::PrinterRecorder printer;
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     ASSERT_EQ(printer.handOvers.size(), 1);
     const std::vector<std::string> lines =
         ledger_test_support::PrintedLines(QDir(folder.path()).filePath("Ledger.txt"));

@@ -81,7 +81,7 @@ class LedgerPrint : public ::testing::Test {
 };
 
 TEST_F(LedgerPrint, TextModeWritesLedgerTxtAndCopiesItToThePrinter) {
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     const std::vector<std::string> lines = fileLines("Ledger.txt");
     ASSERT_EQ(lines.size(), 23);
     EXPECT_EQ(lines[0], "");
@@ -112,7 +112,7 @@ TEST_F(LedgerPrint, NarrationChequeAndALongCompanyName) {
     core::ctx().strCompName = QString(45, 'N');
     addPayment(QDate(2024, 9, 1), 100, QString(40, 'a') + "\r\n" + QString(48, 'b'), "4711");
     screen->DTPFrDt->setDate(QDate(2024, 9, 1));
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     const std::vector<std::string> lines = fileLines("Ledger.txt");
     EXPECT_EQ(lines[1], C14 + S(45, 'N'));
     size_t row = 0;
@@ -128,7 +128,7 @@ TEST_F(LedgerPrint, StartPagesAFailingCopyAndTheFileDestination) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK).answer(platform::vbOK);
     screen->chSelPg->setChecked(true);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(boxes.boxes()[0].prompt, "Enter Page No.");
     EXPECT_GT(screen->lngActLedgId(), 0);
     EXPECT_TRUE(printer.handOvers.isEmpty());
@@ -137,18 +137,18 @@ TEST_F(LedgerPrint, StartPagesAFailingCopyAndTheFileDestination) {
     // a failing copy says nothing and leaves the file.
     printer.fail = true;
     screen->txtPgNo->setText("3");
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_TRUE(fileLines("Ledger.txt").empty());
     EXPECT_EQ(printer.handOvers.size(), 1);
     EXPECT_TRUE(QFile::exists(folder.file("Ledger.txt")));
 
     // The file destination needs a name and always starts at page 1.
     screen->optFile->setChecked(true);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
     EXPECT_EQ(boxes.last().title, "Validation message");
     screen->txtFileName->setText("cash.txt");
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(fileLines("cash.txt").size(), 23);
     EXPECT_EQ(printer.handOvers.size(), 1);
 }
@@ -164,7 +164,7 @@ TEST_F(LedgerPrint, WindowModeDrawsTheRowsAtTheirPlacesAndRepeatsTheColumnHeader
     });
     platform::setWindowPrintRecorder([&](const platform::WindowPrintItem& item) { drawn << item; });
     screen->optWinMode->setChecked(true);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
 
     const auto find = [&](const QString& text) -> const platform::WindowPrintItem* {
         for (const auto& item : drawn)

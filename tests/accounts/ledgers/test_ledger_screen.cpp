@@ -87,7 +87,7 @@ TEST_F(LedgerScreen, CashOnScreenListsTheRunWithItsHeadingTotalsAndLastBalance) 
     chooseByCode(" cash ");
     EXPECT_EQ(screen->cmbActName->currentText(), "Cash");
     EXPECT_EQ(screen->ChosenActId(), AccountsFixture::kCash);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     frmLedger* list = frmLedger::Instance();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(core::ctx().intDocId, 1);
@@ -111,7 +111,7 @@ TEST_F(LedgerScreen, CashOnScreenListsTheRunWithItsHeadingTotalsAndLastBalance) 
     EXPECT_EQ(grand->text(6), "10000");
 
     // "&Screen" again brings the open window forward with its rows.
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(frmLedger::Instance(), list);
     EXPECT_EQ(lvw->topLevelItemCount(), 9);
 }
@@ -140,7 +140,7 @@ TEST_F(LedgerScreen, TheListShowsEveryColumnWholeAtItsOpeningSize) {
 
 TEST_F(LedgerScreen, ALineOpensTheDocumentBehindItAndTheOtherLinesNothing) {
     chooseByCode("CASH");
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     QTreeWidget* lvw = frmLedger::Instance()->lvwLedger;
     const auto click = [&](QTreeWidgetItem* item) {
         ASSERT_NE(item, nullptr);
@@ -215,7 +215,7 @@ TEST_F(LedgerScreen, ChecksOfOkShowTheirMessagesAndMakeNoRun) {
         screen->DTPToDt->setDate(c.dateOrder ? QDate(2025, 3, 31) : QDate(2024, 6, 1));
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        screen->cmdOk_Click();
+        screen->cmdOk->click();
         ASSERT_EQ(boxes.boxes().size(), 1);
         EXPECT_EQ(boxes.last().prompt, c.message);
         EXPECT_EQ(allRows(), 0);
@@ -229,7 +229,7 @@ TEST_F(LedgerScreen, ChecksOfOkShowTheirMessagesAndMakeNoRun) {
     screen->DTPToDt->setDate(QDate(2024, 4, 1));
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_TRUE(
         boxes.last().prompt.startsWith("Date is ealier than the selected financial year. "));
     EXPECT_EQ(screen->DTPFrDt->date(), QDate(2024, 4, 1));
@@ -243,9 +243,9 @@ TEST_F(LedgerScreen, EachOkReplacesTheScreensRunAndClosingRemovesItOnly) {
     QList<platform::reports::ReportRecord> runs;
     platform::reports::setReportWatcher(
         [&](const platform::reports::ReportRecord& record) { runs << record; });
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     const qint32 first = screen->lngActLedgId();
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     platform::reports::setReportWatcher({});
     const qint32 second = screen->lngActLedgId();
     EXPECT_EQ(rowsOfRun(first), first == second ? 7 : 0);

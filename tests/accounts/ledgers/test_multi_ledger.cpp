@@ -259,7 +259,7 @@ class MultiLedgerScreen : public ::testing::Test {
         ASSERT_TRUE(screen->txtActCode_Validate());
     }
     QList<platform::reports::ReportRecord> templateRuns() {
-        return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
+        return testing_support::ReportRunsOf([this] { screen->cmdOk->click(); });
     }
     QString programFile(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
@@ -372,9 +372,9 @@ TEST_F(MultiLedgerScreen,
 TEST_F(MultiLedgerScreen, TwoRunsOneAfterTheOtherReuseRunIdOne) {
     chooseCapital();
     ledger_test_support::PrinterRecorder printer;
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(screen->lngActLedgId(), 1);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     EXPECT_EQ(screen->lngActLedgId(), 1);
     ASSERT_EQ(printer.handOvers.size(), 4);
     EXPECT_TRUE(printer.handOvers[0].filePath.endsWith("/Ledger.txt"));
@@ -392,14 +392,14 @@ TEST_F(MultiLedgerScreen, SelectedPagesStartAtTheChosenAccountAndPageOrPrintNoth
     screen->txtPgNo->setText("3");
     {
         ledger_test_support::PrinterRecorder printer;
-        screen->cmdOk_Click();
+        screen->cmdOk->click();
         ASSERT_EQ(printer.handOvers.size(), 1);  // Bharat's, from a page it has not
         EXPECT_TRUE(PrintedLines(programFile("Ledger.txt")).empty());
     }
     {
         screen->txtPgNo->clear();
         ledger_test_support::PrinterRecorder printer;
-        screen->cmdOk_Click();
+        screen->cmdOk->click();
         ASSERT_EQ(printer.handOvers.size(), 1);
         EXPECT_EQ(PrintedLines(programFile("Ledger.txt")).size(), 72u);
     }
@@ -408,7 +408,7 @@ TEST_F(MultiLedgerScreen, SelectedPagesStartAtTheChosenAccountAndPageOrPrintNoth
         ASSERT_TRUE(screen->cmbAct_Validate());
         BoxRecorder boxes;
         ledger_test_support::PrinterRecorder printer;
-        screen->cmdOk_Click();
+        screen->cmdOk->click();
         EXPECT_TRUE(printer.handOvers.isEmpty());
         EXPECT_TRUE(boxes.boxes().isEmpty());
     }
@@ -420,12 +420,12 @@ TEST_F(MultiLedgerScreen, FileHoldsEveryAccountsPagesOneAfterAnotherOrAsksForIts
     {
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        screen->cmdOk_Click();
+        screen->cmdOk->click();
         ASSERT_EQ(boxes.boxes().size(), 1);
         EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
     }
     screen->txtFileName->setText("../elsewhere/capital.txt");
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     const std::vector<std::string> lines = PrintedLines(programFile("capital.txt"));
     ASSERT_EQ(lines.size(), 144u);
     EXPECT_EQ(lines[5], "  Ledger of Asha");
@@ -450,7 +450,7 @@ TEST_F(MultiLedgerScreen,
     platform::setWindowPrintRecorder([&](const platform::WindowPrintItem& item) { drawn << item; });
     screen->optWinMode->setChecked(true);
     screen->DTPFrDt->setDate(QDate(2025, 1, 5));  // a period without postings
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     QStringList balances, headings;
     for (const platform::WindowPrintItem& item : drawn) {
         if (item.text.trimmed().startsWith("Balance as on")) balances << item.text.trimmed();
@@ -472,7 +472,7 @@ TEST_F(MultiLedgerScreen,
     });
     BoxRecorder boxes;
     boxes.answer(platform::vbOK).answer(platform::vbOK);
-    screen->cmdOk_Click();
+    screen->cmdOk->click();
     ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_EQ(boxes.last().prompt, "Please check that printer is connected and working properly.");
     EXPECT_EQ(boxes.last().title, "Information message");

@@ -4,6 +4,7 @@
 // amount, and a save through the voucher save that prints
 // "saved <File1Id> <DocNo>" once committed, or its failure on stderr.
 
+#include <QPushButton>
 #include <cstdio>
 
 #include "accounts/voucher_document.h"
@@ -56,7 +57,7 @@ inline void PrepareVoucherLoop() {
     testing_support::SetTestYearDates();
     core::ctx().intLocId = 1;
     account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
+        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
 }
 
 // A saved voucher with its first line's amount changed, saved again.

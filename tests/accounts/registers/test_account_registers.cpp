@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,7 +56,7 @@ class AccountRegisters : public ::testing::Test {
         return dialog;
     }
     QList<ReportRecord> ok(AccountRegisterDialog* dialog) {
-        return testing_support::ReportRunsOf([dialog] { dialog->cmdOk_Click(); });
+        return testing_support::ReportRunsOf([dialog] { dialog->cmdOk->click(); });
     }
     static QStringList column(const ReportRecord& r, const char* name) {
         QStringList values;

@@ -123,7 +123,7 @@ class BillWiseAgeingScreen : public bill_wise_test::BillWiseTest {
         core::SetTodayForTests({});
     }
     QList<ReportRecord> ok() {
-        return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
+        return testing_support::ReportRunsOf([this] { screen->cmdOk->click(); });
     }
     testing_support::BoxRecorder boxes;
     QPointer<accounts::registers::rptBWAgin> screen;

@@ -48,7 +48,7 @@ class BillWiseScreen : public bill_wise_test::BillWiseTest {
         ASSERT_TRUE(screen->txtActCode_Validate());
     }
     QList<ReportRecord> ok() {
-        return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
+        return testing_support::ReportRunsOf([this] { screen->cmdOk->click(); });
     }
     // The rows of TmpBW, of every run.
     int workRows() {
@@ -171,7 +171,7 @@ class BillWiseGroupScreen : public bill_wise_test::BillWiseTest {
         core::SetTodayForTests({});
     }
     QList<ReportRecord> ok() {
-        return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
+        return testing_support::ReportRunsOf([this] { screen->cmdOk->click(); });
     }
     QPointer<accounts::registers::rptBWOSTGrp> screen;
 };

@@ -80,7 +80,7 @@ class IncomeSummary : public ::testing::Test {
         return screen;
     }
     QList<ReportRecord> ok() {
-        return testing_support::ReportRunsOf([this] { screen->cmdOk_Click(); });
+        return testing_support::ReportRunsOf([this] { screen->cmdOk->click(); });
     }
     static int runRows(qint32 runId) {
         return core::GetScalar(db::cnWork, "Select count(*) from JVTempReg where TempId = ?",

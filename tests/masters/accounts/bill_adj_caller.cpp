@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <cmath>
 
 #include "core/context.h"
@@ -100,7 +101,7 @@ db::Result BillAdjCaller::OpeningBalance(qint32 actId, double balance) {
         FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
         if (db::Result loaded = dialog->PopGrid(db::cnMst, doc, "1"); !loaded) return loaded;
         dialog->ChZero->setChecked(true);
-        dialog->CmdSaveClose_Click();
+        dialog->CmdSaveClose->click();
         return db::Result();
     });
 }
@@ -112,8 +113,8 @@ db::Result BillAdjCaller::Recalculate(const BillAdjDocument& doc) {
         FrmBilAdjDoc* dialog = FrmBilAdjDoc::Instance();
         if (db::Result loaded = dialog->PopGrid(db::cnMst, doc, "2"); !loaded) return loaded;
         if (adjustedByOthersExceeds(*dialog)) return dialog->SaveNegative();
-        dialog->CmdAdjust_Click();
-        dialog->CmdSaveClose_Click();
+        dialog->CmdAdjust->click();
+        dialog->CmdSaveClose->click();
         return db::Result();
     });
 }

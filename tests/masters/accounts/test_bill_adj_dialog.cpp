@@ -356,7 +356,7 @@ TEST_F(OlderStructure, EditLoadAndSaveAskForTheDatabaseUpdate) {
     EXPECT_EQ(boxes.last().title, "Informative message");
     d->lblTotal->setText("100.00");
     d->lblUnAdjust->setText("100.00");
-    d->CmdSaveClose_Click();
+    d->CmdSaveClose->click();
     EXPECT_EQ(boxes.last().prompt,
               "This is new release of software, please update database "
               "from menu 'Utilities\\Update database'");

@@ -30,7 +30,7 @@ class BillWiseStepTest : public BillWiseTest, public ::testing::WithParamInterfa
         core::ctx().intLocId = kLoc;
         FrmBilAdjDoc::setResponder([this](FrmBilAdjDoc& d) {
             ++shown;
-            d.CmdSaveClose_Click();
+            d.CmdSaveClose->click();
         });
     }
     void TearDown() override {
