@@ -200,10 +200,13 @@ INSERT INTO PrnFrmt VALUES (11, 1, 1, 70, 'RptDrNoteWP.rpt', 74, 13, '');
 INSERT INTO PrnFrmt VALUES (12, 1, 1, 71, 'RptCrNoteWP.rpt', 75, 14, '');
 INSERT INTO PrnFrmt VALUES (13, 1, 1, 69, 'RptJVWP.rpt', 73, 12, '');
 INSERT INTO PrnFrmt VALUES (14, 1, 1, 5, 'RptSLStdVatPrd8X6.rpt', 101, 23, '');
--- A counter cash bill prints in the standard text layout until the shop
--- chooses another: it needs no stationery margins, which a new company has
--- none of, and prints the shop's name, address and column heads.
+-- The counter's cash bill, credit invoice and return print in the standard
+-- text layout until the shop chooses another: it needs no stationery
+-- margins, which a new company has none of, and prints the shop's name,
+-- address and column heads.
 INSERT INTO PrnFrmt VALUES (15, 1, 2, 135, '1', 201, 5, '');
+INSERT INTO PrnFrmt VALUES (16, 1, 2, 141, '1', 207, 15, '');
+INSERT INTO PrnFrmt VALUES (17, 1, 2, 142, '1', 213, 16, '');
 
 -- Partners' capital after their share of the year's profit, kept by the
 -- balance sheet under its stock-settings row and carried into the next year.

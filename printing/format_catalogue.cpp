@@ -149,6 +149,10 @@ QHash<QString, Registered>& Registry() {
     return registry;
 }
 
+bool PrintsKind(const Registered& layout, qint16 docId) {
+    return layout.kinds.isEmpty() || layout.kinds.contains(docId);
+}
+
 bool Takes(QLatin1String letters, QChar dispatcher) {
     return !dispatcher.isNull() && QString(letters).contains(dispatcher);
 }
@@ -216,6 +220,15 @@ LayoutChoice ChooseLayout(QChar dispatcher, const QString& formatNumber,
     return {};
 }
 
+bool LayoutPrintsKind(const QString& formatNumber, qint16 docId) {
+    for (const CatalogueRow& row : Catalogue()) {
+        if (!row.numbers.contains(formatNumber)) continue;
+        const auto found = Registry().constFind(row.layout);
+        return found == Registry().constEnd() || PrintsKind(*found, docId);
+    }
+    return true;
+}
+
 PrintResult PrintTextFormat(QChar dispatcher, const QString& formatNumber,
                             const PrintRequest& request) {
     PrintResult result;
@@ -262,7 +275,7 @@ PrintResult PrintTextFormat(QChar dispatcher, const QString& formatNumber,
         result.outcome = PrintOutcome::NotAvailable;
         return result;
     }
-    if (!found->kinds.isEmpty() && !found->kinds.contains(core::ctx().intDocId)) {
+    if (!PrintsKind(*found, core::ctx().intDocId)) {
         RefuseDocumentKind(formatNumber);
         result.outcome = PrintOutcome::KindNotPrinted;
         return result;

@@ -99,6 +99,11 @@ struct LayoutChoice {
 LayoutChoice ChooseLayout(QChar dispatcher, const QString& formatNumber,
                           const PrintRequest& request = {});
 
+// Whether the layout of a text format number prints documents of the kind.
+// The format lists offer a number only for the kinds its layout prints, so
+// that a shop cannot choose a format that refuses its bills.
+bool LayoutPrintsKind(const QString& formatNumber, qint16 docId);
+
 // Prints the document of the print target (intDocId, lngCurTrnId) in the
 // given format number as the screen of the letter does: its refusals, then
 // the layout of the number.

@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "printing/format_catalogue.h"
+
 namespace printing {
 
 namespace db = platform::db;
@@ -77,9 +79,12 @@ db::Result ReadCatalogueFormats(qint16 docId, const QString& winText,
         QStringLiteral("Select FrmtListId, FrmtUsrName, FrmtName, FrmtDesc from FrmtList where "
                        "DocId = ? and WinText = ? order by rowid"),
         {docId, winText}, &rows);
-    while (read && rows.next())
-        formats->append({static_cast<qint16>(rows.value(0).toInt()), rows.value(1).toString(),
-                         rows.value(2).toString(), rows.value(3).toString()});
+    while (read && rows.next()) {
+        const QString file = rows.value(2).toString();
+        if (winText == QLatin1String("T") && !LayoutPrintsKind(file, docId)) continue;
+        formats->append({static_cast<qint16>(rows.value(0).toInt()), rows.value(1).toString(), file,
+                         rows.value(3).toString()});
+    }
     return read;
 }
 

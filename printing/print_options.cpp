@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
+#include "printing/format_catalogue.h"
 
 namespace printing {
 
@@ -16,15 +17,19 @@ namespace db = platform::db;
 db::Result ReadFormatEntries(qint16 docId, QList<FormatEntry>* entries) {
     entries->clear();
     QSqlQuery rows;
-    if (db::Result r = db::select(db::cnDef,
-                                  QStringLiteral("Select FrmtListId, FrmtUsrName, WinText from "
-                                                 "FrmtList Where DocId = ? Order By FrmtListId"),
-                                  {docId}, &rows);
+    if (db::Result r =
+            db::select(db::cnDef,
+                       QStringLiteral("Select FrmtListId, FrmtUsrName, WinText, FrmtName "
+                                      "from FrmtList Where DocId = ? Order By "
+                                      "FrmtListId"),
+                       {docId}, &rows);
         !r)
         return r;
     while (rows.next()) {
         const QString kind = core::TextVal(rows.value(2));
         if (kind != QLatin1String("W") && kind != QLatin1String("T")) continue;
+        if (kind == QLatin1String("T") && !LayoutPrintsKind(core::TextVal(rows.value(3)), docId))
+            continue;
         entries->append({static_cast<qint16>(rows.value(0).toInt()), core::TextVal(rows.value(1)),
                          kind == QLatin1String("W")});
     }

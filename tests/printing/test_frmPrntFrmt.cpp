@@ -138,6 +138,34 @@ TEST_F(FormatDefinition, AKindWithoutWindowFormatsSavesOnlyItsTextRow) {
     EXPECT_EQ(rows(135), QStringList{"2|135|7|204|90|"});
 }
 
+// The text-format list of a kind offers only the formats whose layout prints
+// that kind: the 6X6 and 8X6 bills leave the counter's cash bill, credit
+// invoice and return out, and the discount 8X6 bill the returns too.
+TEST_F(FormatDefinition, TheTextListOffersOnlyFormatsThatPrintTheKind) {
+    const QStringList counter{"Text - Standard", "Text - 80 column bill", "Text - 5X6 bill"};
+    const struct {
+        const char* document;
+        QStringList offered;
+    } cases[] = {
+        {"Sales Invoice (Retail) - Counter", counter + QStringList{"Text - Cash memo"}},
+        {"Sales Invoice (POS) - Credit", counter},
+        {"Sales Return (POS)", counter},
+        {"Sales Invoice",
+         {"Text - Standard", "Text - 6X6 bill", "Text - 5X6 bill", "Text - 8X6 bill",
+          "Text - 8X6 bill with discount", "Text - Retail bill"}},
+        {"Sales Return",
+         {"Text - Standard", "Text - 6X6 bill", "Text - 5X6 bill", "Text - 8X6 bill"}},
+    };
+    frmPrntFrmt screen;
+    for (const auto& c : cases) {
+        choose(screen, c.document);
+        QStringList offered;
+        for (int i = 0; i < screen.cboText->count(); ++i) offered << screen.cboText->itemText(i);
+        EXPECT_EQ(offered.join(", ").toStdString(), c.offered.join(", ").toStdString())
+            << c.document;
+    }
+}
+
 TEST_F(FormatDefinition, AnEmptyDocumentListSaysSo) {
     ASSERT_TRUE(Succeeded(db::exec(db::cnDef, "Delete from FormList")));
     const QStringList before = rows(7);

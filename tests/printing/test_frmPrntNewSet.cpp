@@ -31,7 +31,7 @@ class PrintOptions : public print_tests::PrintTest {
         PrintTest::SetUp();
         if (HasFatalFailure()) return;
         // Two window templates of the counter cash bill beside the shipped
-        // text formats (201 "1", 203 "5", 205 "14" ...).
+        // text formats (201 "1", 202 "4", 204 "7" ...).
         ASSERT_TRUE(Succeeded(
             db::exec(db::cnDef,
                      "Insert into FrmtList values (901, 135, 'RptCashA.rpt', 'Cash A', '', 'W')")));
@@ -84,20 +84,31 @@ TEST_F(PrintOptions, WindowModePreselectsTheCompanysTemplateAndAnswersItsFile) {
 }
 
 TEST_F(PrintOptions, TextModeAnswersTheFormatNumberOfTheChosenEntry) {
-    choose(2, 205, "14");
+    choose(2, 204, "7");
     frmPrntNewSet dialog;
     open(dialog, 0);
     EXPECT_TRUE(dialog.optText->isChecked());
     EXPECT_FALSE(dialog.cboPrnt->isVisibleTo(&dialog));
-    EXPECT_EQ(dialog.cboText->currentText(), "Text - 8X6 bill");
+    EXPECT_EQ(dialog.cboText->currentText(), "Text - 5X6 bill");
     EXPECT_EQ(dialog.cboText->findText("Neither"), -1);
     EXPECT_EQ(dialog.txtNoCopy->text(), "1");
-    dialog.cboText->setCurrentIndex(dialog.cboText->findData(203));
+    dialog.cboText->setCurrentIndex(dialog.cboText->findData(201));
     dialog.cmdPrint->click();
     EXPECT_EQ(caller.intPubPrnMod, 1);
-    EXPECT_EQ(caller.strPubFrmtId, "5");
+    EXPECT_EQ(caller.strPubFrmtId, "1");
     EXPECT_EQ(caller.intPubNoCopies, 1);
     EXPECT_EQ(caller.intPubCopyType, 0);  // none chosen: left as the caller set it
+}
+
+// The 6X6 and 8X6 bills do not print a counter cash bill, so the dialog does
+// not offer them for one.
+TEST_F(PrintOptions, TheTextListOffersOnlyFormatsThatPrintTheKind) {
+    frmPrntNewSet dialog;
+    open(dialog, 0);
+    QStringList offered;
+    for (int i = 0; i < dialog.cboText->count(); ++i) offered << dialog.cboText->itemText(i);
+    EXPECT_EQ(offered.join(", ").toStdString(),
+              "Text - Standard, Text - 80 column bill, Text - 5X6 bill, Text - Cash memo");
 }
 
 TEST_F(PrintOptions, CopiesRoundToTheNearestWholeNumberHalvesToEven) {

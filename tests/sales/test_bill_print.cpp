@@ -236,4 +236,31 @@ TEST_F(BillPrint, ANewCompanysCashBillPrintsTheShopsHeading) {
         EXPECT_TRUE(printed.contains(text)) << text << "\n" << printed.toStdString();
 }
 
+// A company as it is made prints the counter's credit invoice and return in
+// the standard text layout too, instead of stopping at the format box.
+TEST_F(BillPrint, ANewCompanysCreditInvoiceAndReturnPrintInTheStandardLayout) {
+    const struct {
+        int intDecide;
+        qint16 docId;
+    } cases[] = {{10, 141}, {2, 142}};
+    ASSERT_TRUE(login::ReadCompRec(newId, db::cnSys));
+    addProduct(501, "Soap");
+    for (const auto& c : cases) {
+        handOvers.clear();
+        spId = addBill(c.docId, "A", 7, QDate(2024, 6, 15), 100);
+        addLine(spId, 1, 501, 2, 25);
+        FrmSalCounterTP& w = open(c.intDecide);
+        w.DispDoc(spId);
+        w.CmdPrint->click();
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << c.docId << " " << boxes.last().prompt.toStdString();
+        ASSERT_EQ(handOvers.size(), 1) << c.docId;
+        EXPECT_TRUE(handOvers[0].filePath.endsWith("/Pur.txt")) << c.docId;
+        const QString printed = print_tests::ReadPrintFile(handOvers[0].filePath).join("\n");
+        for (const char* text : {"Counter Shop", "A 7", "Particulars", "Soap"})
+            EXPECT_TRUE(printed.contains(text)) << c.docId << " " << text << "\n"
+                                                << printed.toStdString();
+        w.close();
+    }
+}
+
 }  // namespace

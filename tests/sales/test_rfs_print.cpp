@@ -47,6 +47,9 @@ class RfsPrint : public RfsTest {
     }
 
     void setPrnFrmt(int kind, const QString& name) {
+        ASSERT_TRUE(Succeeded(
+            db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE NewId = ? AND OldId = ? AND DocId = 142",
+                     {newId, kind})));
         ASSERT_TRUE(Succeeded(db::exec(db::cnSet,
                                        "INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, "
                                        "FrmtName) VALUES ((SELECT coalesce(max(PrnFrmtId), 0) + 1 "

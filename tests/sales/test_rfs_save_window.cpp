@@ -115,6 +115,7 @@ TEST_F(RfsSaveWindow, ALineOfAmountZeroIsRefusedWithItsRowCurrent) {
 
 // F12 on a saved return shown and not under Edit prints it, saving nothing.
 TEST_F(RfsSaveWindow, F12OnAShownReturnPrintsIt) {
+    ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE OldId = 2"));  // no format chosen
     const qint32 saved = addReturnHead(db::cnYear, "SP", {{"DocPref", "A"}, {"DocNo", 7}});
     addReturnLine(db::cnYear, "SPDet", saved, 1, addProduct("Comb"), 1, 20);
     FrmRFS& w = open(newBill());
