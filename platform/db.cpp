@@ -437,6 +437,11 @@ double RowStatement::number(int col) const {
     }
 }
 
+Result readEnd(const QSqlQuery& query) {
+    if (!query.lastError().isValid()) return {};
+    return failed(connectionOf(query), query.lastQuery(), toDbError(query.lastError()));
+}
+
 Result preparedResult(const QString& name, const QSqlQuery& query) {
     if (!isOpen(name)) return closedError();
     if (query.lastError().isValid()) return toDbError(query.lastError());

@@ -194,6 +194,9 @@ Result execScript(const QString& name, const QString& script);
 
 // The error of a closed connection, as every call on one reports it.
 DbError closedError();
+// Whether a query's rows were read to the end without a failure; a failure
+// met while stepping is logged with the query, as a failed statement is.
+Result readEnd(const QSqlQuery& query);
 DbError toDbError(const class QSqlError& error);
 
 // One transaction of a connection, begun IMMEDIATE so that keys taken as the

@@ -100,7 +100,7 @@ db::Result ReadLines(qint32 spId, QList<MemoLine>* lines) {
         line.code = TextVal(rows.value(8));
         lines->append(line);
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 
@@ -175,7 +175,7 @@ db::Result CashMemo::readMessages() {
         const QString message = TextVal(rows.value(0));
         if (!message.isEmpty()) messages_ << message;
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 

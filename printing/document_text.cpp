@@ -179,7 +179,7 @@ db::Result DocumentText::lines() {
             ++body;
         }
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     for (; body <= kBodyLines; ++body) line();
     line(Dashes(80));
     return {};

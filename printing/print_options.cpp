@@ -33,7 +33,7 @@ db::Result ReadFormatEntries(qint16 docId, QList<FormatEntry>* entries) {
         entries->append({static_cast<qint16>(rows.value(0).toInt()), core::TextVal(rows.value(1)),
                          kind == QLatin1String("W")});
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 

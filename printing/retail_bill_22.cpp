@@ -67,7 +67,7 @@ db::Result ReadLines(qint32 spId, QList<RetailLine>* lines) {
         line.amount = line.qty * line.rate - NumVal(rows.value(3)) + NumVal(rows.value(4));
         lines->append(line);
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 

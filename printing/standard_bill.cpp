@@ -71,7 +71,7 @@ db::Result ReadLines(qint32 spId, QList<BillLine>* lines) {
         line.salesmanId = static_cast<qint32>(NumVal(rows.value(18)));
         lines->append(line);
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 
@@ -107,7 +107,7 @@ db::Result ReadSavedBill(qint32 spId, SavedBill* bill, bool* found) {
         !r)
         return r;
     if (!row.next()) {
-        if (row.lastError().isValid()) return db::toDbError(row.lastError());
+        if (const db::Result ended = db::readEnd(row); !ended) return ended;
         return {};
     }
     *found = true;

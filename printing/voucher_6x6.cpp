@@ -32,7 +32,7 @@ db::Result ProductCodeAndName(const QVariant& prdId, VoucherLine* line) {
         line->code = TextVal(row.value(0));
         line->name = TextVal(row.value(1));
     }
-    if (row.lastError().isValid()) return db::toDbError(row.lastError());
+    if (const db::Result ended = db::readEnd(row); !ended) return ended;
     return {};
 }
 
@@ -57,7 +57,7 @@ db::Result ReadLines(qint32 spId, QList<VoucherLine>* lines) {
         line.prdExt5 = TextVal(rows.value(6));
         lines->append(line);
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 
@@ -128,7 +128,7 @@ db::Result SupplierBlock(const QVariant& actId, QStringList* lines) {
         !r)
         return r;
     if (!address.next()) {
-        if (address.lastError().isValid()) return db::toDbError(address.lastError());
+        if (const db::Result ended = db::readEnd(address); !ended) return ended;
         return {};
     }
     for (int i = 0; i < 3; ++i)

@@ -79,9 +79,7 @@ db::Result ReadHead(qint32 file1Id, VoucherHead* head, bool* found) {
         !r)
         return r;
     *found = row.next();
-    if (!*found)
-        return row.lastError().isValid() ? db::Result(db::toDbError(row.lastError()))
-                                         : db::Result();
+    if (!*found) return db::readEnd(row);
     head->pref = TextVal(row.value(0));
     head->no = TextVal(row.value(1));
     head->date = ShownDate(row.value(2));
@@ -107,7 +105,7 @@ db::Result ReadLines(qint32 file1Id, QList<VoucherLineRow>* lines) {
             rows.value(0).toInt(), {}, TextVal(rows.value(1)), NumVal(rows.value(2))};
         lines->append(line);
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     for (VoucherLineRow& line : *lines)
         if (db::Result r = AccountName(line.actId, &line.name); !r) return r;
     return {};
@@ -122,7 +120,7 @@ db::Result ReadNotes(qint32 file1Id, QList<NoteRow>* notes) {
         !r)
         return r;
     while (rows.next()) notes->append({TextVal(rows.value(0)), NumVal(rows.value(1))});
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 
@@ -352,7 +350,7 @@ db::Result ReadMessage(QString* message, bool* found) {
         return r;
     *found = q.next();
     if (*found) *message = TextVal(q.value(0));
-    if (q.lastError().isValid()) return db::toDbError(q.lastError());
+    if (const db::Result ended = db::readEnd(q); !ended) return ended;
     return {};
 }
 
@@ -367,7 +365,7 @@ db::Result AccountCodeAndName(qint32 actId, QString* code, QString* name) {
         *code = TextVal(q.value(0));
         *name = TextVal(q.value(1));
     }
-    if (q.lastError().isValid()) return db::toDbError(q.lastError());
+    if (const db::Result ended = db::readEnd(q); !ended) return ended;
     return {};
 }
 

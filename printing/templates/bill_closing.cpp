@@ -116,7 +116,7 @@ db::Result WriteMessageLines(SumbraBill& print, int width) {
             text = QStringLiteral("  ") + text.mid(width);
         }
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 

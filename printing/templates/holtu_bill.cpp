@@ -75,7 +75,7 @@ db::Result FillFirstUnits(qint32 spId, QList<BillLine>* lines) {
             {rows.value(0)}, &read));
         if (!read) return read;
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 

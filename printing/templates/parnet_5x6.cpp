@@ -200,7 +200,7 @@ db::Result InitParnetBill(ParnetBill& p, qint32 spId) {
         if (bucket != kVat0) vat.tax += tax;
         p.taxTotal += tax;
     }
-    if (rows.lastError().isValid()) return db::toDbError(rows.lastError());
+    if (const db::Result ended = db::readEnd(rows); !ended) return ended;
     return {};
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -93,6 +96,34 @@ TEST_F(DbErrorWords, AFailedStatementShowsOwnWordsAndLogsTheProvidersText) {
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.value(0).toString(), "P110.0");
     EXPECT_FALSE(rows.next());
+}
+
+TEST_F(DbErrorWords, AFailureMetWhileReadingRowsIsLoggedWithItsQuery) {
+    // The second row cannot be read: it asks for a value beyond the longest
+    // the connection allows.
+    const QVariant handle = db::database(db::cnWork).driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3_limit(*static_cast<sqlite3* const*>(handle.data()), SQLITE_LIMIT_LENGTH, 1000);
+    for (const char* sql : {"Create table Size (N INTEGER)", "Insert into Size values (1)",
+                            "Insert into Size values (5000)"})
+        ASSERT_TRUE(Succeeded(db::exec(db::cnWork, sql)));
+    const QString sql = "Select length(zeroblob(N)) from Size order by rowid";
+    QSqlQuery rows;
+    ASSERT_TRUE(Succeeded(db::select(db::cnWork, sql, {}, &rows)));
+    int read = 0;
+    while (rows.next()) ++read;
+    EXPECT_EQ(read, 1);
+    const qsizetype logged = failureLogLines().size();
+
+    const db::Result ended = db::readEnd(rows);
+
+    ASSERT_FALSE(ended);
+    EXPECT_TRUE(ToldInOwnWords(ended.error().description, "The data could not be read or saved.",
+                               "too big"));
+    const QStringList lines = failureLogLines();
+    ASSERT_EQ(lines.size(), logged + 1);
+    EXPECT_TRUE(lines.last().contains("too big")) << lines.last().toStdString();
+    EXPECT_TRUE(lines.last().endsWith(sql)) << lines.last().toStdString();
 }
 
 }  // namespace db_error_words_test
