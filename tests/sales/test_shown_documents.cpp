@@ -123,7 +123,7 @@ TEST_F(ShownReturn, EverySaveKeyRefusesAShownReturnAndEditSavesItInPlace) {
     w.DispDoc(spId);
     ExpectSaveKeysRefused({{"F11", [&] { QTest::keyClick(&w, Qt::Key_F11); }}});
     ExpectSaveButtonsShut({{"Save, Next", w.CmdSaveNext}, {"Save, Print, Next", w.CmdsavePrint}});
-    w.CmdEdit->click();
+    QTest::keyClick(&w, Qt::Key_F2);  // this mode hides the Edit button
     QTest::keyClick(&w, Qt::Key_F11);
     EXPECT_EQ(returns(), saved);
 }

@@ -208,6 +208,7 @@ TEST_F(TradeHeader, CashOrCreditLeavesAShownInvoiceAlone) {
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
     ASSERT_EQ(screen->state(), TradeDocScreen::State::Shown);
+    EXPECT_FALSE(screen->optCash->isEnabled());
     screen->optCash->click();
     EXPECT_EQ(tag(screen->TxtParty), QString::number(ram));
     EXPECT_EQ(screen->TxtParty->text(), "RD1");

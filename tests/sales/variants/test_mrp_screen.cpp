@@ -762,8 +762,9 @@ TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
     EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
     EXPECT_EQ(w.TxtDocNo->text(), "2");
 
-    // Bill 2 changed: paid in cash alone, saved in place.
-    w.CmdEdit->click();
+    // Bill 2 changed: paid in cash alone, saved in place. Edit is a key for
+    // this user, whose screen hides the button.
+    QTest::keyClick(&w, Qt::Key_F2);
     payAndSave(w, "0", "300");
     ASSERT_TRUE(w.blnSaved);
     EXPECT_EQ(scalar(db::cnYear,
