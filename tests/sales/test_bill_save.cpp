@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -139,7 +140,7 @@ TEST_F(BillSave, TheWindowsBillWiseStepOpensTheAdjustmentDialog) {
         ++shown;
         EXPECT_EQ(dialog.lblTotal->text(), "500.00");
         dialog.ChZero->setChecked(true);
-        dialog.CmdSaveClose_Click();
+        dialog.CmdSaveClose->click();
     });
     sales::counter::CounterBillWise window;
     const SaveOutcome out = sales::SaveBill(bill(141, {line(soap, 10, 50)}), {}, window);

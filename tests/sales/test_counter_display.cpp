@@ -144,7 +144,7 @@ TEST_F(CounterDisplay, EditOffersTheSalesReturnAgain) {
     FrmSalCounterTP& w = open(1);
     w.DispDoc(bill);
     EXPECT_FALSE(w.cmdSReturn->isEnabled());
-    w.CmdEdit_Click();
+    w.CmdEdit->click();
     ASSERT_TRUE(w.blnEdit);
     EXPECT_TRUE(w.cmdSReturn->isEnabled());
 }

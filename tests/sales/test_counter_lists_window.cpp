@@ -112,11 +112,11 @@ TEST_F(CounterListsWindow, NewAccountAddsItThroughTheMasterAndOffersIt) {
     bool windowHidden = false;
     frmActMst::setResponder([&](frmActMst& m) {
         windowHidden = w.isHidden();
-        m.cmdNew_Click();
+        m.cmdNew->click();
         m.txtActName->setText("Sharma Stores");
         m.cmbGrp->setCurrentIndex(m.cmbGrp->findText("Sundry Debtors"));
-        m.cmdSave_Click();
-        m.cmdClose_Click();
+        m.cmdSave->click();
+        m.cmdClose->click();
     });
     w.cmdNewAct->click();
     EXPECT_TRUE(windowHidden);

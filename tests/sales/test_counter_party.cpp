@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -68,7 +69,7 @@ TEST_F(CounterParty, ATypedNameIsFoundWithoutBlanksOnly) {
 
     // Yes opens the customer master, closed here without saving.
     sales::counter::FrmCNTMst::setResponder(
-        [](sales::counter::FrmCNTMst& master) { master.cmdClose_Click(); });
+        [](sales::counter::FrmCNTMst& master) { master.cmdClose->click(); });
     boxes.answer(platform::vbYes);
     EXPECT_FALSE(w.CmbParty_Validate());
     sales::counter::FrmCNTMst::setResponder({});

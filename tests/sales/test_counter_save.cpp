@@ -51,7 +51,7 @@ class CounterSave : public OneCounterWindow {
 TEST_F(CounterSave, ACashBillWithoutItsPaymentIsNotSaved) {
     FrmSalCounterTP& w = open(1);
     putLine(w, "120.00");
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdCancel_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdCancel->click(); });
     boxes.answer(platform::vbOK);
     w.CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "You have not entered Mode of Payment!");
@@ -188,7 +188,7 @@ TEST_F(CounterSave, GoodsBroughtBackByANonCustomerSaveNothing) {
     bool masterOffered = false;
     sales::counter::FrmCNTMst::setResponder([&](sales::counter::FrmCNTMst& m) {
         masterOffered = true;
-        m.cmdClose_Click();
+        m.cmdClose->click();
     });
     boxes.answer(platform::vbOK);
     w.CmdSave->click();

@@ -58,12 +58,12 @@ class CustomerMaster : public OneCounterWindow {
     // Types a new customer into an open master and saves it.
     static void typeAndSave(FrmCNTMst& m, const QString& first, const QString& middle,
                             const QString& last) {
-        m.cmdNew_Click();
+        m.cmdNew->click();
         m.txtFName->setText(first);
         m.txtMName->setText(middle);
         m.txtLName->setText(last);
         m.lstCNTType->item(0)->setSelected(true);
-        m.cmdSave_Click();
+        m.cmdSave->click();
     }
 
     testing_support::BoxRecorder boxes;
@@ -147,29 +147,29 @@ TEST_F(CustomerMaster, CodesClashIgnoringCaseAndBlanksButNeverEmpty) {
 
 TEST_F(CustomerMaster, NamesAndKindsAreCheckedBeforeAnythingIsWritten) {
     FrmCNTMst master;
-    master.cmdNew_Click();
+    master.cmdNew->click();
     master.txtFName->setText("   ");
     boxes.answer(platform::vbOK);
-    master.cmdSave_Click();
+    master.cmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Enter name of CNT");
     EXPECT_EQ(boxes.last().title, "Validation Message");
 
     master.txtFName->setText("Ram");
     boxes.answer(platform::vbOK);
-    master.cmdSave_Click();
+    master.cmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Check at least one type of CNT");
 
     master.lstCNTType->item(0)->setSelected(true);
     master.txtCode->setText("wi");  // the walk-in customer's code
     boxes.answer(platform::vbOK);
-    master.cmdSave_Click();
+    master.cmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Code already exist.");
     EXPECT_EQ(boxes.last().title, "validation Message");
 
     master.txtCode->clear();
     master.CmbCity->setEditText("Nowhere");
     boxes.answer(platform::vbOK);
-    master.cmdSave_Click();
+    master.cmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "City Name not found");
     EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTMst").toInt(), 1);
 
@@ -178,7 +178,7 @@ TEST_F(CustomerMaster, NamesAndKindsAreCheckedBeforeAnythingIsWritten) {
     master.CmbCity->setEditText(" pune");
     master.cmbProfn->setEditText("doctor");
     boxes.answer(platform::vbOK);
-    master.cmdSave_Click();
+    master.cmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Record Saved.");
     EXPECT_EQ(scalar(db::cnCnt, "SELECT ProfnId FROM CNTMst WHERE CNTId = 10").toInt(), 3);
     EXPECT_EQ(scalar(db::cnCnt, "SELECT CityId FROM CNTAdd WHERE CNTId = 10").toInt(), 5);
@@ -200,9 +200,9 @@ TEST_F(CustomerMaster, SearchListsFirstNamesOfEveryCompanyAndShowsTheChoice) {
             names << search.lvS->topLevelItem(i)->text(0);
         EXPECT_EQ(names, QStringList({"Walk In", "Ram", "Other"}));
         search.lvS->setCurrentItem(search.lvS->topLevelItem(1));
-        search.cmdSelect_Click();
+        search.cmdSelect->click();
     });
-    master.cmdSrch_Click();
+    master.cmdSrch->click();
     EXPECT_EQ(master.currentId(), 10);
     EXPECT_EQ(master.txtLName->text(), "Das");
     EXPECT_EQ(master.TxtAdd1->text(), "12 Gandhi Road");
@@ -210,10 +210,10 @@ TEST_F(CustomerMaster, SearchListsFirstNamesOfEveryCompanyAndShowsTheChoice) {
     EXPECT_TRUE(master.cmdEdit->isEnabled());
     EXPECT_FALSE(master.cmdSave->isEnabled());
 
-    master.cmdEdit_Click();
+    master.cmdEdit->click();
     master.TxtPhone->setText("2222");
     boxes.answer(platform::vbOK);
-    master.cmdSave_Click();
+    master.cmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Record Saved.");
     EXPECT_EQ(
         scalar(db::cnCnt, "SELECT group_concat(PhoneO1) FROM CNTAdd WHERE CNTId = 10").toString(),
@@ -225,7 +225,7 @@ TEST_F(CustomerMaster, PrintListsTheCompanysCustomers) {
     ASSERT_TRUE(Succeeded(save(ram()).result));
     FrmCNTMst master;
     const QList<platform::reports::ReportRecord> runs =
-        testing_support::ReportRunsOf([&] { master.cmdPrnt_Click(); });
+        testing_support::ReportRunsOf([&] { master.cmdPrnt->click(); });
     ASSERT_EQ(runs.size(), 1);
     ASSERT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
     EXPECT_TRUE(runs[0].run.templatePath.endsWith("rptCustMst.rpt"));

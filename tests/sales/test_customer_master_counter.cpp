@@ -31,13 +31,13 @@ class CounterCustomer : public OneCounterWindow {
     // The user fills the master and saves, answering "Record Saved.".
     void saveInMaster(const QString& first, const QString& middle, const QString& last) {
         FrmCNTMst::setResponder([=, this](FrmCNTMst& m) {
-            m.cmdNew_Click();
+            m.cmdNew->click();
             if (!m.txtFName->isReadOnly()) m.txtFName->setText(first);
             m.txtMName->setText(middle);
             m.txtLName->setText(last);
             m.lstCNTType->item(0)->setSelected(true);
             boxes.answer(platform::vbOK);
-            m.cmdSave_Click();
+            m.cmdSave->click();
         });
     }
 
@@ -61,7 +61,7 @@ TEST_F(CounterCustomer, NewButtonSavesTheCustomerForThisWindow) {
 
 TEST_F(CounterCustomer, ClosingTheMasterChangesNothing) {
     FrmSalCounterTP& w = open(1);
-    FrmCNTMst::setResponder([](FrmCNTMst& m) { m.cmdClose_Click(); });
+    FrmCNTMst::setResponder([](FrmCNTMst& m) { m.cmdClose->click(); });
     w.cmdNewCust->click();
     EXPECT_EQ(w.intNewCust, 0);
     EXPECT_EQ(platform::Tag(w.TxtParty), "9");
@@ -75,10 +75,10 @@ TEST_F(CounterCustomer, ANameNotFoundIsAddedWithTheNameLocked) {
     FrmCNTMst::setResponder([&](FrmCNTMst& m) {
         offered = m.txtFName->text();
         locked = m.txtFName->isReadOnly() && m.txtLName->isReadOnly();
-        m.cmdNew_Click();
+        m.cmdNew->click();
         m.lstCNTType->item(0)->setSelected(true);
         boxes.answer(platform::vbOK);
-        m.cmdSave_Click();
+        m.cmdSave->click();
     });
     w.CmbParty->setCurrentIndex(-1);
     w.CmbParty->setEditText(" Hari Om ");
@@ -110,7 +110,7 @@ TEST_F(CounterCustomer, FoundInCustMatchesTheWholeNameStoredInTheFirstName) {
     QString offered;
     FrmCNTMst::setResponder([&](FrmCNTMst& m) {
         offered = m.txtFName->text();
-        m.cmdClose_Click();
+        m.cmdClose->click();
     });
     EXPECT_FALSE(w.FoundInCust("Ram K Das"));  // not the one split over three names
     EXPECT_EQ(offered, "Ram K Das");

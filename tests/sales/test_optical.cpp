@@ -134,19 +134,19 @@ TEST_F(Optical, ChecksStopAtTheFirstEmptyBox) {
     screen.lngCNTId = 20;
     screen.OptiDate = QDate(2011, 1, 1);
     screen.Form_Load();
-    screen.cmdNew_Click();
+    screen.cmdNew->click();
     fillEyes(screen, "1");
     screen.txtRSphere->clear();
     screen.txtLAxis->clear();
     boxes.answer(platform::vbOK);
-    screen.cmdSave_Click();
+    screen.cmdSave->click();
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.last().prompt, "Please enter proper value for Right Sphere ");
     EXPECT_EQ(boxes.last().title, "Validation Message");
 
     screen.txtRSphere->setText("1");
     boxes.answer(platform::vbOK);
-    screen.cmdSave_Click();
+    screen.cmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Please enter proper value for Left Axis ");
     EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTOpti").toInt(), 0);
 }
@@ -155,7 +155,7 @@ TEST_F(Optical, EyeBoxesTakeTheDecimalPointAndDropLetters) {
     FrmCNTOpti screen;
     screen.Form_Load();
     screen.show();
-    screen.cmdNew_Click();
+    screen.cmdNew->click();
     QTest::keyClicks(screen.txtRSphere, "-1.25x");
     EXPECT_EQ(screen.txtRSphere->text(), "-1.25");
     QTest::keyClicks(screen.txtRVision, "6/6");
@@ -167,11 +167,11 @@ TEST_F(Optical, AVisionWrittenAsAFractionFailsTheSaveAndStays) {
     screen.lngCNTId = 20;
     screen.OptiDate = QDate(2011, 1, 1);
     screen.Form_Load();
-    screen.cmdNew_Click();
+    screen.cmdNew->click();
     fillEyes(screen, "1");
     screen.txtRVision->setText("6/6");
     boxes.answer(platform::vbOK).answer(platform::vbOK);
-    screen.cmdSave_Click();
+    screen.cmdSave->click();
     ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_TRUE(boxes.boxes()[0].prompt.startsWith("(Saving) "));
     EXPECT_TRUE(testing_support::ToldInOwnWords(boxes.boxes()[0].prompt,
@@ -191,14 +191,14 @@ TEST_F(Optical, TheCounterKeepsItsOwnPrescriptionAndItsBillShowsItAgain) {
     FrmCNTOpti::setResponder([&](FrmCNTOpti& s) {
         dateShown = s.DTPDate->date();
         nameLocked = !s.cmbName->isEnabled();
-        s.cmdNew_Click();
+        s.cmdNew->click();
         fillEyes(s, "2");
         boxes.answer(platform::vbOK).answer(platform::vbOK);
-        s.cmdSave_Click();
-        s.cmdNew_Click();  // a second save of the same opening changes that row
+        s.cmdSave->click();
+        s.cmdNew->click();  // a second save of the same opening changes that row
         fillEyes(s, "1.5");
-        s.cmdSave_Click();
-        s.cmdClose_Click();
+        s.cmdSave->click();
+        s.cmdClose->click();
     });
     w.cmdOptiInfo->click();
     EXPECT_EQ(boxes.last().prompt, "Record Saved.");
@@ -214,7 +214,7 @@ TEST_F(Optical, TheCounterKeepsItsOwnPrescriptionAndItsBillShowsItAgain) {
     auto other = std::unique_ptr<FrmSalCounterTP>(static_cast<FrmSalCounterTP*>(
         core::FindScreen("FrmSalCounterTP")->factory({1, QString(), {}})));
     chooseCustomer(*other, 21);
-    FrmCNTOpti::setResponder([](FrmCNTOpti& s) { s.cmdClose_Click(); });
+    FrmCNTOpti::setResponder([](FrmCNTOpti& s) { s.cmdClose->click(); });
     other->cmdOptiInfo->click();
     EXPECT_EQ(other->lngPubOptiId, 0);
     other.reset();
@@ -230,7 +230,7 @@ TEST_F(Optical, TheCounterKeepsItsOwnPrescriptionAndItsBillShowsItAgain) {
     FrmCNTOpti::setResponder([&](FrmCNTOpti& s) {
         sphere = s.txtRSphere->text();
         shown = s.cmdEdit->isEnabled() && s.cmdDelete->isEnabled() && !s.cmdSave->isEnabled();
-        s.cmdClose_Click();
+        s.cmdClose->click();
     });
     w.cmdOptiInfo->click();
     EXPECT_EQ(sphere, "1.50");
@@ -253,7 +253,7 @@ TEST_F(Optical, AShownPrescriptionHasTwoDecimalsAndTheAge) {
 
     // Delete asks nothing.
     screen.cmdDelete->setEnabled(true);
-    screen.cmdDelete_Click();
+    screen.cmdDelete->click();
     EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTOpti").toInt(), 0);
 }
 
@@ -277,9 +277,9 @@ TEST_F(Optical, SearchListsTheCustomersPrescriptionsOnly) {
         for (int i = 0; i < search.lvS->topLevelItemCount(); ++i)
             dates << search.lvS->topLevelItem(i)->text(1);
         search.lvS->setCurrentItem(search.lvS->topLevelItem(1));
-        search.cmdSelect_Click();
+        search.cmdSelect->click();
     });
-    screen.cmdSrch_Click();
+    screen.cmdSrch->click();
     EXPECT_EQ(dates, QStringList({"01/06/2024", "05/06/2024"}));
     EXPECT_EQ(screen.lngOptiId, 5);
     EXPECT_EQ(screen.DTPDate->date(), QDate(2024, 6, 5));
@@ -294,7 +294,7 @@ TEST_F(Optical, PrintShowsTheOnePrescription) {
     screen.lngOptiId = 5;
     screen.cmdPrnt->setEnabled(true);
     const QList<platform::reports::ReportRecord> runs =
-        testing_support::ReportRunsOf([&] { screen.cmdPrnt_Click(); });
+        testing_support::ReportRunsOf([&] { screen.cmdPrnt->click(); });
     ASSERT_EQ(runs.size(), 1);
     ASSERT_TRUE(runs[0].error.ok()) << runs[0].error.description.toStdString();
     EXPECT_TRUE(runs[0].run.templatePath.endsWith("rptCNTOpti.rpt"));
@@ -307,11 +307,11 @@ TEST_F(Optical, AWindowClosedWithItsUnsavedBillsPrescriptionDeletesIt) {
     FrmSalCounterTP& w = open(1);
     chooseCustomer(w, 20);
     FrmCNTOpti::setResponder([this](FrmCNTOpti& s) {
-        s.cmdNew_Click();
+        s.cmdNew->click();
         fillEyes(s, "1");
         boxes.answer(platform::vbOK);
-        s.cmdSave_Click();
-        s.cmdClose_Click();
+        s.cmdSave->click();
+        s.cmdClose->click();
     });
     w.cmdOptiInfo->click();
     EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTOpti").toInt(), 1);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QTest>
 
 #include "bill_save_fixture.h"
@@ -125,13 +126,13 @@ TEST_F(PayMode, TheSplitIsCheckedBeforeItIsAccepted) {
     auto d = open("100.00");
     type(d->txtCard, "60");
     boxes.answer(platform::vbOK);
-    d->cmdSave_Click();
+    d->cmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Please, Enter card no!");
     type(d->txtCardNo, "4111");
     type(d->txtCardName, "R. Kumar");
     type(d->txtBalance, "50");
     boxes.answer(platform::vbOK);
-    d->cmdSave_Click();
+    d->cmdSave->click();
     EXPECT_EQ(boxes.last().prompt,
               "Bill Amount and Paid Amount are not Matchimg, Please Check them!");
     EXPECT_FALSE(caller.bPayOk);
@@ -145,7 +146,7 @@ TEST_F(PayMode, SaveWritesTheSplitBackAndCancelWritesNothing) {
     type(d->txtCardName, "R. Kumar");
     type(d->txtTenderAmt, "50");
     d->txtTenderAmt_Validate();
-    d->cmdSave_Click();
+    d->cmdSave->click();
     EXPECT_TRUE(caller.bPayOk);
     EXPECT_EQ(caller.txtCash->text(), "40.00");
     EXPECT_EQ(caller.txtCard->text(), "60.00");
@@ -156,7 +157,7 @@ TEST_F(PayMode, SaveWritesTheSplitBackAndCancelWritesNothing) {
 
     auto again = open("100.00");
     type(again->txtCard, "0");
-    again->cmdCancel_Click();
+    again->cmdCancel->click();
     EXPECT_FALSE(caller.bPayOk);
     EXPECT_EQ(caller.txtCard->text(), "60.00");
 }
@@ -169,7 +170,7 @@ TEST_F(PayMode, TheBalanceOnAnAccountAsksAboutTheCreditLimit) {
     ASSERT_TRUE(d->txtBalance_Validate());
     d->cmbAct->setCurrentIndex(d->cmbAct->findData(party));
     boxes.answer(platform::vbYes);
-    d->cmdSave_Click();
+    d->cmdSave->click();
     EXPECT_EQ(boxes.last().prompt,
               "Credit limit of Party is 0 and this bill will exceed the limit\rDo you want to "
               "continue?");

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "core/context.h"
@@ -47,10 +48,10 @@ class ReturnCustomer : public RfsTest {
             offered = m.txtFName->text();
             locked =
                 m.txtFName->isReadOnly() && m.txtMName->isReadOnly() && m.txtLName->isReadOnly();
-            m.cmdNew_Click();
+            m.cmdNew->click();
             m.lstCNTType->item(0)->setSelected(true);
             boxes.answer(platform::vbOK);
-            m.cmdSave_Click();
+            m.cmdSave->click();
         });
     }
     qint64 accounts() { return scalar(db::cnMst, "SELECT count(*) FROM ActMst").toLongLong(); }
@@ -96,7 +97,7 @@ TEST_F(ReturnCustomer, AMasterClosedWithoutSavingAddsNothing) {
     counter->intNewCust = 1;
     core::ctx().lngNewCntId = 9;
     const int items = w.CmbParty->count();
-    FrmCNTMst::setResponder([](FrmCNTMst& m) { m.cmdClose_Click(); });
+    FrmCNTMst::setResponder([](FrmCNTMst& m) { m.cmdClose->click(); });
     w.AddCNT("Nobody");
     EXPECT_EQ(w.CmbParty->count(), items);
     EXPECT_EQ(counter->intNewCust, 0);

@@ -61,7 +61,7 @@ class ReturnExport : public RfsTest {
         FrmStkTfrOExt::setResponder([=, this](FrmStkTfrOExt& d) {
             d.TxtPatName->setText(target.path());
             d.txtFileName->setText(name);
-            d.CmdExport_Click();
+            d.CmdExport->click();
         });
     }
     std::string rows(const QString& path, const QString& columns) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "platform/reports/report_engine.h"
@@ -30,7 +31,7 @@ class RfsPrint : public RfsTest {
     void SetUp() override {
         RfsTest::SetUp();
         testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
-        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
         printing::SetPrinterListSource({});
         platform::setPrinterHandOver([this](const platform::PrinterHandOver& handOver) {
             handOvers << handOver;

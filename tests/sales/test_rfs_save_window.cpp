@@ -69,7 +69,7 @@ TEST_F(RfsSaveWindow, F11SavesTheReturnAloneAndTheBillKeepsNoGoods) {
 }
 
 TEST_F(RfsSaveWindow, F11WithThePaymentCancelledWritesNothing) {
-    payStep = [](frmPayMode& d) { d.cmdCancel_Click(); };
+    payStep = [](frmPayMode& d) { d.cmdCancel->click(); };
     FrmRFS& w = openWithScratch({{1, 50}});
     boxes.answer(platform::vbOK);
     QTest::keyClick(&w, Qt::Key_F11);

@@ -48,7 +48,7 @@ TEST_F(RfsSearch, AChosenReturnReplacesTheOneShown) {
         for (int i = 0; i < 2; ++i)
             if (d.lvwDoc->topLevelItem(i)->text(3).toInt() == comb)
                 d.lvwDoc->setCurrentItem(d.lvwDoc->topLevelItem(i));
-        d.cmdOk_Click();
+        d.cmdOk->click();
     });
     FrmRFS& w = open(newBill());
     QTest::keyClick(&w, Qt::Key_F9);
@@ -65,7 +65,7 @@ TEST_F(RfsSearch, AChosenReturnReplacesTheOneShown) {
 TEST_F(RfsSearch, CancelledWithNoneShownANewReturnOfTheEmptyPrefix) {
     bill.prefix = "B";
     saved("", 4, "Soap");
-    frmSearchDoc::setResponder([](frmSearchDoc& d) { d.cmdCancel_Click(); });
+    frmSearchDoc::setResponder([](frmSearchDoc& d) { d.cmdCancel->click(); });
     FrmRFS& w = open(newBill());
     ASSERT_EQ(w.TxtDocPrefix->text(), "B");
     QTest::keyClick(&w, Qt::Key_F9);

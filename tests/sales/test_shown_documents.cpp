@@ -1,6 +1,6 @@
 // A saved counter bill or return shown on its window is not saved again
-// without Edit: every save key says so and writes nothing; after Edit the
-// save keeps the document's row and number.
+// without Edit: its save buttons are shut or say so, as does a save key,
+// and none writes anything; after Edit the save keeps the document's row and number.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ namespace db = platform::db;
 using sales::counter::frmPayMode;
 using sales::counter::FrmSalCounterTP;
 using sales::returns::FrmRFS;
+using testing_support::ExpectSaveButtonsShut;
 using testing_support::ExpectSaveKeysRefused;
 
 class ShownCounterBill : public counter_testing::OneCounterWindow {
@@ -50,32 +51,45 @@ class ShownCounterBill : public counter_testing::OneCounterWindow {
 TEST_F(ShownCounterBill, EverySaveKeyRefusesAShownBillAndEditSavesItInPlace) {
     FrmSalCounterTP& w = saveBill("300.00");
     ASSERT_EQ(bills(), "1:1:300.0");
-    const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+    // A bill shown by number shuts the save buttons; one shown by the arrows
+    // leaves the screen as for a new bill, so its save buttons are pressed
+    // and say the bill is saved.
+    const struct {
+        const char* route;
+        std::function<void()> show;
+        bool buttonsShut;
+    } routes[] = {
         {"by number",
          [&] {
              w.TxtDocNo->setText("1");
              w.TxtDocNo_Validate();
-         }},
-        {"by the arrows", [&] { w.cmdUp_Click(); }},
+         },
+         true},
+        {"by the arrows", [&] { w.cmdUp->click(); }, false},
     };
-    for (const auto& [route, show] : routes) {
+    for (const auto& [route, show, buttonsShut] : routes) {
+        SCOPED_TRACE(route);
         testing_support::BoxRecorder quiet;
-        w.CmdCancel_Click();
+        w.CmdCancel->click();
         show();
         ASSERT_EQ(w.lngTrnId, 1) << route;
-        ExpectSaveKeysRefused({
-            {"Save", [&] { w.CmdSave_Click(); }},
-            {"Save, Next", [&] { w.CmdSaveNext_Click(); }},
-            {"F11", [&] { QTest::keyClick(w.Fg, Qt::Key_F11); }},
-            {"Save, Print, Next", [&] { w.CmdsavePrint_Click(); }},
-        });
+        ExpectSaveKeysRefused({{"F11", [&] { QTest::keyClick(w.Fg, Qt::Key_F11); }}});
+        if (buttonsShut) {
+            ExpectSaveButtonsShut({{"Save", w.CmdSave},
+                                   {"Save, Next", w.CmdSaveNext},
+                                   {"Save, Print, Next", w.CmdsavePrint}});
+        } else {
+            ExpectSaveKeysRefused({{"Save", [&] { w.CmdSave->click(); }},
+                                   {"Save, Next", [&] { w.CmdSaveNext->click(); }},
+                                   {"Save, Print, Next", [&] { w.CmdsavePrint->click(); }}});
+        }
     }
-    w.CmdEdit_Click();
+    w.CmdEdit->click();
     ASSERT_TRUE(w.blnEdit);
     w.Fg->setTextMatrix(1, sales::colAmount, "250.00");
     w.Fg->setTextMatrix(1, sales::colRate, "250.00");
     w.LineChanged();
-    w.CmdSave_Click();
+    w.CmdSave->click();
     EXPECT_EQ(bills(), "1:1:250.0");
 }
 
@@ -84,7 +98,7 @@ class ShownReturn : public rfs_testing::RfsTest {
     void SetUp() override {
         RfsTest::SetUp();
         testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
-        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     }
     void TearDown() override {
         frmPayMode::setResponder({});
@@ -107,12 +121,9 @@ TEST_F(ShownReturn, EverySaveKeyRefusesAShownReturnAndEditSavesItInPlace) {
 
     FrmRFS& w = open(newBill());
     w.DispDoc(spId);
-    ExpectSaveKeysRefused({
-        {"F11", [&] { QTest::keyClick(&w, Qt::Key_F11); }},
-        {"Save, Next", [&] { w.CmdSaveNext_Click(); }},
-        {"Save, Print, Next", [&] { w.CmdsavePrint_Click(); }},
-    });
-    w.CmdEdit_Click();
+    ExpectSaveKeysRefused({{"F11", [&] { QTest::keyClick(&w, Qt::Key_F11); }}});
+    ExpectSaveButtonsShut({{"Save, Next", w.CmdSaveNext}, {"Save, Print, Next", w.CmdsavePrint}});
+    QTest::keyClick(&w, Qt::Key_F2);  // this mode hides the Edit button
     QTest::keyClick(&w, Qt::Key_F11);
     EXPECT_EQ(returns(), saved);
 }

@@ -150,11 +150,11 @@ TEST_F(TransferExport, TheDialogOffersTodaysNameInTheProgramFolder) {
     EXPECT_EQ(dialog.TxtPatName->text(), QDir::cleanPath(platform::files::programFolder()));
 
     boxes.answer(platform::vbNo);
-    dialog.CmdClose_Click();
+    dialog.CmdClose->click();
     EXPECT_FALSE(dialog.blnExpCancel);
     EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
     boxes.answer(platform::vbYes);
-    dialog.CmdClose_Click();
+    dialog.CmdClose->click();
     EXPECT_TRUE(dialog.blnExpCancel);
 }
 
@@ -182,7 +182,7 @@ class CounterExport : public TransferExport {
         FrmStkTfrOExt::setResponder([=, this](FrmStkTfrOExt& d) {
             d.TxtPatName->setText(target.path());
             d.txtFileName->setText(name);
-            d.CmdExport_Click();
+            d.CmdExport->click();
         });
     }
 };
@@ -236,7 +236,7 @@ TEST_F(CounterExport, CloseWithYesMakesNoFile) {
     FrmStkTfrOExt::setResponder([this](FrmStkTfrOExt& d) {
         d.TxtPatName->setText(target.path());
         boxes.answer(platform::vbYes);
-        d.CmdClose_Click();
+        d.CmdClose->click();
     });
     w.cmdExport->click();
     EXPECT_EQ(boxes.boxes().size(), 1);  // the question only
@@ -259,7 +259,7 @@ TEST_F(CounterExport, AFolderThatIsNotThereStopsWithTheLibraryBox) {
     FrmSalCounterTP& w = openWithLines();
     FrmStkTfrOExt::setResponder([this](FrmStkTfrOExt& d) {
         d.TxtPatName->setText(target.path() + "/none");
-        d.CmdExport_Click();
+        d.CmdExport->click();
     });
     boxes.answer(platform::vbOK);
     w.cmdExport->click();

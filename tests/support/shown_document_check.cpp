@@ -43,6 +43,18 @@ QMap<QString, qint64> RowCountsOfEveryFile() {
     return counts;
 }
 
+namespace {
+
+void expectNothingWritten(const QMap<QString, qint64>& before, const QString& name) {
+    const QMap<QString, qint64> after = RowCountsOfEveryFile();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(after.value(it.key()), it.value())
+            << name.toStdString() << ' ' << it.key().toStdString();
+    EXPECT_EQ(after.size(), before.size()) << name.toStdString();
+}
+
+}  // namespace
+
 void ExpectSaveKeysRefused(const std::vector<SaveKey>& keys) {
     for (const auto& [name, press] : keys) {
         const QMap<QString, qint64> before = RowCountsOfEveryFile();
@@ -55,11 +67,19 @@ void ExpectSaveKeysRefused(const std::vector<SaveKey>& keys) {
         EXPECT_EQ(boxes.last().title, "Informative message") << name.toStdString();
         EXPECT_EQ(platform::iconOf(boxes.last().style), platform::vbInformation)
             << name.toStdString();
-        const QMap<QString, qint64> after = RowCountsOfEveryFile();
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            EXPECT_EQ(after.value(it.key()), it.value())
-                << name.toStdString() << ' ' << it.key().toStdString();
-        EXPECT_EQ(after.size(), before.size()) << name.toStdString();
+        expectNothingWritten(before, name);
+    }
+}
+
+void ExpectSaveButtonsShut(const std::vector<SaveButton>& buttons) {
+    for (const auto& [name, button] : buttons) {
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        EXPECT_FALSE(button->isEnabled() && !button->isHidden()) << name.toStdString();
+        const QMap<QString, qint64> before = RowCountsOfEveryFile();
+        BoxRecorder boxes;
+        button->click();
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << name.toStdString();
+        expectNothingWritten(before, name);
     }
 }
 

@@ -4,6 +4,7 @@
 // message "This bill is already saved. Press Edit to change it." and leaves
 // the row count of every table of every open data file as it was.
 
+#include <QAbstractButton>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -24,5 +25,13 @@ using SaveKey = std::pair<QString, std::function<void()>>;
 // the unchanged row counts (one failure per key that saved or said something
 // else).
 void ExpectSaveKeysRefused(const std::vector<SaveKey>& keys);
+
+// A save button of a window and its name for the failure message.
+using SaveButton = std::pair<QString, QAbstractButton*>;
+
+// The save buttons of a shown document cannot be pressed: each is disabled
+// or hidden, and a click on it says nothing and leaves the row counts as
+// they were.
+void ExpectSaveButtonsShut(const std::vector<SaveButton>& buttons);
 
 }  // namespace testing_support

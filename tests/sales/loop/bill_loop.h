@@ -5,6 +5,7 @@
 // <why>" else).
 
 #include <QCheckBox>
+#include <QPushButton>
 
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "sales/bill_save.h"
@@ -15,7 +16,7 @@ namespace bill_loop {
 inline void KeepBalancesOnAccount() {
     account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
         dialog.ChZero->setChecked(true);
-        dialog.CmdSaveClose_Click();
+        dialog.CmdSaveClose->click();
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "core/last_document.h"
@@ -412,7 +413,7 @@ TEST_F(TradeButtons, PrintHandsTheShownDocumentToItsKindsDialog) {
 TEST_F(TradeButtons, ACreditInvoiceSavedFromTheScreenIsWrittenWhole) {
     core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
     account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose_Click(); });
+        [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose->click(); });
     startNew(TradeKind::Invoice, "A");
     choose(ram);
     screen->DTPDate->setDate(QDate(2024, 6, 12));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "masters/accounts/frmActMst.h"
@@ -207,7 +208,8 @@ TEST_F(TradeHeader, CashOrCreditLeavesAShownInvoiceAlone) {
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
     ASSERT_EQ(screen->state(), TradeDocScreen::State::Shown);
-    screen->optCash_Click();
+    EXPECT_FALSE(screen->optCash->isEnabled());
+    screen->optCash->click();
     EXPECT_EQ(tag(screen->TxtParty), QString::number(ram));
     EXPECT_EQ(screen->TxtParty->text(), "RD1");
 }

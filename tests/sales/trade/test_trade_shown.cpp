@@ -1,6 +1,6 @@
 // A saved trade document shown on its screen is not saved again without
-// Edit: Save (and Save & Print, except on a quotation, which it prints) says
-// so and writes nothing; after Edit the save is of the shown document.
+// Edit: Save (and Save & Print, except on a quotation, which it prints) is
+// shut and writes nothing; after Edit the save is of the shown document.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 namespace {
 
 using namespace sales::trade;
-using testing_support::ExpectSaveKeysRefused;
-using testing_support::SaveKey;
+using testing_support::ExpectSaveButtonsShut;
+using testing_support::SaveButton;
 
 class TradeShown : public trade_testing::TradeEntryTest {};
 
@@ -37,17 +37,16 @@ TEST_F(TradeShown, EverySaveKeyRefusesAShownDocumentAndEditSavesItInPlace) {
         screen->TxtDocNo->setText("3");
         screen->TxtDocNo_Validate();
         ASSERT_EQ(screen->state(), TradeDocScreen::State::Shown) << k.docId;
-        std::vector<SaveKey> keys = {{"Save", [&] { screen->CmdSave_Click(); }}};
-        if (k.savePrintRefused)
-            keys.push_back({"Save & Print", [&] { screen->CmdsavePrint_Click(); }});
-        ExpectSaveKeysRefused(keys);
+        std::vector<SaveButton> buttons = {{"Save", screen->CmdSave}};
+        if (k.savePrintRefused) buttons.push_back({"Save & Print", screen->CmdsavePrint});
+        ExpectSaveButtonsShut(buttons);
         if (k.kind != TradeKind::Invoice) continue;
 
         screen->CmdEdit->click();
         ASSERT_EQ(screen->state(), TradeDocScreen::State::Edit) << k.docId;
         recordSaves();
         outcome = committed(spId, 3);
-        screen->CmdSave_Click();
+        screen->CmdSave->click();
         ASSERT_TRUE(saved.has_value()) << k.docId;
         EXPECT_FALSE(saved->newDoc) << k.docId;
         EXPECT_EQ(saved->spId, spId) << k.docId;

@@ -5,6 +5,7 @@
 // the rows a save leaves.
 
 #include <QDate>
+#include <QPushButton>
 #include <QString>
 
 #include "core/clock.h"
@@ -38,7 +39,7 @@ class TradeSaveTest : public TradeTest {
         soap = companies.addProduct(newId, QStringLiteral("SOAP"), QStringLiteral("SO1"));
         account_masters::FrmBilAdjDoc::setResponder([this](account_masters::FrmBilAdjDoc& d) {
             ++billWiseShown;
-            d.CmdSaveClose_Click();
+            d.CmdSaveClose->click();
         });
     }
     void TearDown() override {

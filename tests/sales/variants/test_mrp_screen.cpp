@@ -61,7 +61,7 @@ class MrpScreen : public MrpTest {
     }
     FrmSalMRPPay& newBill() {
         FrmSalMRPPay& w = open();
-        w.CmdNew_Click();
+        w.CmdNew->click();
         return w;
     }
     static void typeAt(FrmSalMRPPay& w, int row, int col, const QString& text) {
@@ -122,7 +122,7 @@ TEST_F(MrpScreen, NewStartsOnTheWalkInAndNumbersThePrefixSeries) {
     addBill(135, "M", 3, QDate(2024, 5, 1));
     FrmSalMRPPay& w = open();
     w.TxtDocPrefix->setText(" m ");
-    w.CmdNew_Click();
+    w.CmdNew->click();
     EXPECT_TRUE(w.blnNewBill);
     EXPECT_EQ(w.TxtDocNo->text(), "4");
     EXPECT_EQ(w.TxtParty->text(), "WI");
@@ -198,7 +198,7 @@ TEST_F(MrpScreen, F12OpensThePanelOnceAndCloseRunsCancelFirst) {
 
     putLine(w, 1, 50);
     boxes.answer(platform::vbNo);
-    w.CmdClose_Click();
+    w.CmdClose->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
     EXPECT_EQ(boxes.last().style,
               platform::vbQuestion + platform::vbYesNo + platform::vbDefaultButton2);
@@ -220,7 +220,7 @@ TEST_F(MrpScreen, HoldOpensAnIdleWindowAndLeavesTheBillAlone) {
                            {}});
     FrmSalMRPPay& w = newBill();
     putLine(w, 1, 50);
-    w.CmdHold_Click();
+    w.CmdHold->click();
     auto* second = dynamic_cast<FrmSalMRPPay*>(held);
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->blnNewBill);
@@ -550,7 +550,7 @@ void typeInto(QLineEdit* box, const QString& text) {
 
 // Opens the panel on the bill, pays by card and tender, and saves.
 void payAndSave(FrmSalMRPPay& w, const QString& card, const QString& tender) {
-    w.CmdPay_Click();
+    w.CmdPay->click();
     typeInto(w.TxtCardPay, card);
     typeInto(w.TxtTender, tender);
     w.CmdSave->click();
@@ -560,7 +560,7 @@ TEST_F(MrpScreen, PaidInFullTheCashFollowsTheOtherPaymentsAndTheTenderGivesChang
     FrmSalMRPPay& w = newBill();
     putLine(w, 1, 500);
     w.CalcTotals();
-    w.CmdPay_Click();
+    w.CmdPay->click();
     EXPECT_TRUE(w.FrPay->isVisible());
     EXPECT_EQ(w.LblNetPay->text(), "500.00");
     EXPECT_EQ(w.TxtTender->text(), "500");
@@ -600,7 +600,7 @@ TEST_F(MrpScreen, CarryModeAddsTheLastBillsCarryAndKeepsTheChangeWithinReach) {
                             {"PayCarry", 50}});
     putLine(w, 1, 200);
     w.CalcTotals();
-    w.CmdPay_Click();
+    w.CmdPay->click();
     EXPECT_EQ(w.LblCarried->text(), "50.00");
     EXPECT_EQ(w.LblNetPayable->text(), "250.00");
     // The cash part is not worked out on opening in this mode.
@@ -695,7 +695,7 @@ TEST_F(MrpScreen, ThePanelsArrowKeysAndSelectAll) {
     FrmSalMRPPay& w = newBill();
     putLine(w, 1, 500);
     w.CalcTotals();
-    w.CmdPay_Click();
+    w.CmdPay->click();
     typeInto(w.TxtCardPay, "200");
     QApplication::setActiveWindow(&w);
     struct Case {
@@ -744,7 +744,7 @@ TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
         payAndSave(w, "100", QString::number(price - 100));
         ASSERT_TRUE(w.blnSaved);
     }
-    w.CmdCancel_Click();
+    w.CmdCancel->click();
     w.TxtDocPrefix->setText("m");
     w.TxtDocNo->setText("1");
     w.TxtDocNo_Validate();
@@ -762,8 +762,9 @@ TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
     EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
     EXPECT_EQ(w.TxtDocNo->text(), "2");
 
-    // Bill 2 changed: paid in cash alone, saved in place.
-    w.CmdEdit_Click();
+    // Bill 2 changed: paid in cash alone, saved in place. Edit is a key for
+    // this user, whose screen hides the button.
+    QTest::keyClick(&w, Qt::Key_F2);
     payAndSave(w, "0", "300");
     ASSERT_TRUE(w.blnSaved);
     EXPECT_EQ(scalar(db::cnYear,
@@ -776,7 +777,7 @@ TEST_F(MrpScreen, SavedBillsAreFoundShownSteppedAndDeleted) {
                      "File1Id = (SELECT File1Id FROM SP WHERE DocNo = 2)")
                   .toString(),
               "12:300.0");
-    w.CmdCancel_Click();
+    w.CmdCancel->click();
     w.TxtDocPrefix->setText("M");
     w.TxtDocNo->setText("2");
     w.TxtDocNo_Validate();
@@ -837,7 +838,7 @@ TEST_F(MrpScreen, DeleteRefusesABillWhoseCarryALaterBillTookOn) {
         payAndSave(w, "0", tender);
         ASSERT_TRUE(w.blnSaved);
     }
-    w.CmdCancel_Click();
+    w.CmdCancel->click();
     w.TxtDocPrefix->setText("M");
     w.TxtDocNo->setText("1");
     w.TxtDocNo_Validate();
@@ -869,14 +870,14 @@ TEST_F(MrpScreen, PrintGoesThroughTheFormatOfCounterCashBills) {
     FrmSalMRPPay& w = newBill();
     putLine(w, 1, 500);
     w.CalcTotals();
-    w.CmdPay_Click();
+    w.CmdPay->click();
     typeInto(w.TxtTender, "500");
     boxes.answer(platform::vbOK);
     ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE DocId = 135", {}));
     w.CmdsavePrint->click();  // no format chosen
     EXPECT_EQ(boxes.last().prompt, "Select printing format of Bill");
     ASSERT_TRUE(w.blnSaved);
-    w.CmdCancel_Click();
+    w.CmdCancel->click();
     w.TxtDocNo->setText("1");
     w.TxtDocNo_Validate();
     const auto setFormat = [this](const char* number) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "core/ui/screen_registry.h"
@@ -149,7 +150,7 @@ class MrpTotalsScreen : public MrpTotalsTest {
         window.reset(
             static_cast<sales::mrp::FrmSalMRPPay*>(core::FindScreen("FrmSalMRPPay")->factory({})));
         window->show();
-        window->CmdNew_Click();
+        window->CmdNew->click();
         return *window;
     }
     static void putLine(sales::mrp::FrmSalMRPPay& w, int row, double total) {

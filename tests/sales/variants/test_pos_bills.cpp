@@ -137,24 +137,24 @@ TEST_F(PosBills, TheArrowsWalkTheSeriesInSaveOrder) {
     w.TxtDocPrefix->setText("A");
     w.TxtDocPrefix_Validate();
     EXPECT_EQ(w.TxtDocNo->text(), "3");
-    w.cmdUp_Click();
+    w.cmdUp->click();
     EXPECT_EQ(w.lngTrnId, a1);
-    w.cmdUp_Click();
+    w.cmdUp->click();
     EXPECT_EQ(w.lngTrnId, a2);
     boxes.answer(platform::vbOK);
-    w.cmdUp_Click();
+    w.cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
     EXPECT_EQ(w.lngTrnId, a2);
     typeNumber(w, "A", "1");
-    w.cmdUp_Click();
+    w.cmdUp->click();
     EXPECT_EQ(w.lngTrnId, a2);
     // An empty prefix walks every bill of the kind.
-    w.CmdCancel_Click();
+    w.CmdCancel->click();
     w.TxtDocPrefix->clear();
     w.TxtDocPrefix_Validate();
     w.TxtDocNo->setText("5");  // a number no bill has
     for (qint32 expected : {a1, a2, b1}) {
-        w.cmdUp_Click();
+        w.cmdUp->click();
         EXPECT_EQ(w.lngTrnId, expected);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(PosBills, AnEmptySeriesSaysNoRecords) {
         FrmVXPOS& w = pos();
         w.TxtDocPrefix->setText("Z");
         boxes.answer(platform::vbOK);
-        up ? w.cmdUp_Click() : w.cmdDown_Click();
+        up ? w.cmdUp->click() : w.cmdDown->click();
         EXPECT_EQ(boxes.last().prompt, "No records");
         EXPECT_EQ(boxes.last().title, "Search Bill");
         EXPECT_EQ(w.TxtDocNo->text(), up ? "" : "1");
@@ -235,7 +235,7 @@ TEST_F(PosBills, TheCommonWindowShowsALineWithoutTax) {
 // A bill opened for change and deleted meanwhile at another counter is
 // saved as a new bill, on the POS screen under the next number of its series.
 TEST_F(PosBills, AChangedBillDeletedMeanwhileIsSavedAsNew) {
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     qint64 top = 0;
     for (const bool commonWindow : {false, true}) {
         SCOPED_TRACE(commonWindow);
@@ -244,7 +244,7 @@ TEST_F(PosBills, AChangedBillDeletedMeanwhileIsSavedAsNew) {
         PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
         typeNumber(w, "", QString::number(top + 1));
         ASSERT_EQ(w.lngTrnId, gone);
-        w.CmdEdit_Click();
+        w.CmdEdit->click();
         ASSERT_TRUE(w.blnEdit);
         exec(db::cnYear, "DELETE FROM SPDet WHERE SPId = ?", {gone});
         exec(db::cnYear, "DELETE FROM SP WHERE SPId = ?", {gone});
@@ -270,7 +270,7 @@ TEST_F(PosBills, ASearchWithoutAChoiceLeavesTheScreenAsItWas) {
         d.reject();
     });
     FrmVXPOS& w = pos();
-    w.CmdSearch_Click();
+    w.CmdSearch->click();
     EXPECT_EQ(w.lngTrnId, 0);
     EXPECT_TRUE(w.blnNew);
     for (QWidget* off : {w.CmdEdit, w.CmdDelete, w.CmdPrint}) EXPECT_FALSE(off->isEnabled());
@@ -278,7 +278,7 @@ TEST_F(PosBills, ASearchWithoutAChoiceLeavesTheScreenAsItWas) {
         core::ctx().lngSrchDocId = spId;
         d.accept();
     });
-    w.CmdSearch_Click();
+    w.CmdSearch->click();
     EXPECT_EQ(w.lngTrnId, spId);
     EXPECT_TRUE(w.CmdDelete->isEnabled());
 }
@@ -421,12 +421,12 @@ TEST_F(PosDelete, DeletingTheOnlyBillOfAWalkReopensTheSeries) {
     savedDocument(135, 1, 1);
     FrmVXPOS& w = pos();
     w.TxtDocPrefix->setText("A");
-    w.cmdUp_Click();
+    w.cmdUp->click();
     boxes.answer(platform::vbYes);
     w.CmdDelete->click();
     const qint32 next = savedDocument(135, 2, 2);
     w.TxtDocPrefix->setText("A");
-    w.cmdUp_Click();
+    w.cmdUp->click();
     EXPECT_EQ(w.lngTrnId, next);
 }
 
@@ -470,7 +470,7 @@ class PosReturn : public PosBills {
         putSoap(w, "1000.00");
         returnWindowRecords(7, 250);
         w.cmdSReturn->click();
-        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
         w.CmdSave->click();
     }
     int opened = 0;
@@ -486,7 +486,7 @@ TEST_F(PosReturn, GoodsBroughtBackArePostedWithTheBillLinkedBothWays) {
     QString asked;
     frmPayMode::setResponder([&](frmPayMode& d) {
         asked = d.txtNetAmount->text();
-        d.cmdSave_Click();
+        d.cmdSave->click();
     });
     w.CmdSave->click();
     EXPECT_EQ(asked, "750.00");
@@ -531,7 +531,7 @@ TEST_F(PosReturn, TheWindowLeftWithoutSavingPostsNoReturn) {
     returnWindowRecords(9, 0);
     w.cmdSReturn->click();
     EXPECT_EQ(opened, 1);
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     w.CmdSave->click();
     EXPECT_EQ(rows("SP", "DocId = 135"), 1);
     EXPECT_EQ(rows("SP", "DocId = 142"), 0);
@@ -542,7 +542,7 @@ TEST_F(PosReturn, AShownBillWithItsReturnIsDeletedWithIt) {
     putSoap(w, "1000.00");
     returnWindowRecords(7, 250);
     w.cmdSReturn->click();
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     w.CmdSave->click();
     typeNumber(w, "", "1");
     EXPECT_EQ(w.labReturn->text(), "250.00");
@@ -561,7 +561,7 @@ TEST_F(PosReturn, AChangedBillKeepsItsReturnsIds) {
     typeNumber(w, "", "1");
     const QString ids = returnIds(w);
     ASSERT_GT(w.intLinkId, 0);
-    w.CmdEdit_Click();
+    w.CmdEdit->click();
     returnWindowRecords(8, 300);
     w.cmdSReturn->click();
     w.CmdSave->click();
@@ -621,7 +621,7 @@ TEST_F(PosReturn, TheReturnIsShownOnTheBillScreen) {
     EXPECT_EQ(cell(w, 1, sales::colRate), "250.00");
     EXPECT_EQ(w.TxtDocNo->text(), "1");
     EXPECT_EQ(w.LblGross->text(), "250.00");
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     FrmVXPOS& saved = pos();
     saveWithReturn(saved);
     typeNumber(saved, "", "1");

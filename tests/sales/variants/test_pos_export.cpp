@@ -60,7 +60,7 @@ class PosExport : public PosScreens {
             proposed = d.TxtPatName->text() + "|" + d.txtFileName->text();
             d.TxtPatName->setText(target.path());
             d.txtFileName->setText(name);
-            d.CmdExport_Click();
+            d.CmdExport->click();
         });
     }
     // The rows of the exchange file in TfrId order, ";" between them.
@@ -125,7 +125,7 @@ TEST_F(PosExport, CloseWithYesWritesNothing) {
     FrmStkTfrOExt::setResponder([this](FrmStkTfrOExt& d) {
         d.TxtPatName->setText(target.path());
         boxes.answer(platform::vbYes);
-        d.CmdClose_Click();
+        d.CmdClose->click();
     });
     w.cmdExport->click();
     ASSERT_EQ(boxes.boxes().size(), 1);

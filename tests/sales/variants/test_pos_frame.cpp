@@ -88,7 +88,7 @@ TEST_F(PosScreens, TheCommonWindowStartsOnTheEmptyPrefixSeries) {
     w.TxtDocPrefix->setText("b");
     w.TxtDocPrefix_Validate();
     EXPECT_EQ(w.TxtDocNo->text(), "10");
-    w.CmdCancel_Click();
+    w.CmdCancel->click();
     EXPECT_EQ(w.TxtDocPrefix->text(), "");
     EXPECT_EQ(w.TxtDocNo->text(), "58");
 }
@@ -146,18 +146,18 @@ TEST_F(PosScreens, CancelAndCloseRemoveOnlyTheirOwnBillsReturnedGoods) {
     a.lngRFSId = 1;
     b.lngRFSId = 2;
     boxes.answer(platform::vbNo);
-    b.CmdClose_Click();
+    b.CmdClose->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
     EXPECT_EQ(boxes.last().style,
               platform::vbQuestion + platform::vbYesNo + platform::vbDefaultButton2);
     EXPECT_EQ(b.lngRFSId, 2);
     EXPECT_EQ(b.intDecide, 1);
-    a.CmdCancel_Click();
+    a.CmdCancel->click();
     EXPECT_EQ(a.lngRFSId, 0);
     EXPECT_EQ(scalar(db::cnWork, "SELECT group_concat(SPId) FROM SPT").toString(), "2");
     EXPECT_EQ(scalar(db::cnWork, "SELECT group_concat(SPId) FROM SPDetT").toString(), "2");
     boxes.answer(platform::vbYes);
-    b.CmdClose_Click();
+    b.CmdClose->click();
     EXPECT_EQ(b.intDecide, 0);
     EXPECT_EQ(scalar(db::cnWork, "SELECT count(*) FROM SPT").toInt(), 0);
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "core/context.h"
 #include "platform/msgbox.h"
@@ -46,11 +47,11 @@ class PosParty : public PosScreens {
             offered = m.txtFName->text();
             locked =
                 m.txtFName->isReadOnly() && m.txtMName->isReadOnly() && m.txtLName->isReadOnly();
-            m.cmdNew_Click();
+            m.cmdNew->click();
             m.txtFName->setText(offered);
             m.lstCNTType->item(0)->setSelected(true);
             boxes.answer(platform::vbOK);
-            m.cmdSave_Click();
+            m.cmdSave->click();
         });
     }
     qint32 contactAccount(int cntId) {
@@ -129,7 +130,7 @@ TEST_F(PosParty, TheCommonWindowKeepsItsCustomerWhenTheMasterSavesNothing) {
     FrmSalCW& w = cw(1);
     w.CmbParty->setCurrentIndex(-1);
     w.CmbParty->setEditText("Ghost");
-    FrmCNTMst::setResponder([](FrmCNTMst& m) { m.cmdClose_Click(); });
+    FrmCNTMst::setResponder([](FrmCNTMst& m) { m.cmdClose->click(); });
     boxes.answer(platform::vbYes);
     EXPECT_TRUE(w.CmbParty_Validate());
     EXPECT_EQ(w.CmbParty->currentText(), "Walk In");

@@ -182,7 +182,7 @@ TEST_F(PosPrint, AskingTheOptionsOnlyOnPrint) {
     int asked = 0;
     frmPrntNewSet::setResponder([&asked](frmPrntNewSet& dialog) {
         ++asked;
-        dialog.cmdclose_Click();
+        dialog.cmdclose->click();
     });
     shown.CmdPrint->click();
     EXPECT_EQ(asked, 1);
@@ -191,7 +191,7 @@ TEST_F(PosPrint, AskingTheOptionsOnlyOnPrint) {
 
     PosScreen& w = screen(kPos);
     putSoap(w, 1, "Soap", "25");
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     w.CmdsavePrint->click();
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(reports.size(), 1);
@@ -327,7 +327,7 @@ TEST_F(PosPrint, ExtraCopiesAfterPrint) {
 // window; without margin settings nothing is written.
 TEST_F(PosPrint, TheOwnBillPrintsTheScreen) {
     setTextFormat("4");
-    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave_Click(); });
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     PosScreen& none = screen(kPos);
     putSoap(none, 1, "Soap", "25");
     boxes.answer(platform::vbOK);
@@ -384,7 +384,7 @@ TEST_F(PosPrint, SavePrintNextRefusesAShownBillAndAnUnpaidOne) {
 
         PosScreen& w = screen(name);
         putSoap(w, 1, "Soap", "25");
-        frmPayMode::setResponder([](frmPayMode& d) { d.cmdCancel_Click(); });
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdCancel->click(); });
         boxes.answer(platform::vbOK);
         w.CmdsavePrint->click();
         EXPECT_EQ(boxes.last().prompt, "You have not entered Mode of Payment!") << name;

@@ -204,7 +204,7 @@ TEST_F(PosSave, ACancelledPaymentSavesNothing) {
         PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();
         putSoap(w, "80.00");
         w.bPayOk = true;
-        frmPayMode::setResponder([](frmPayMode& d) { d.cmdCancel_Click(); });
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdCancel->click(); });
         boxes.clear();
         boxes.answer(platform::vbOK);
         w.CmdSaveNext->click();
@@ -244,7 +244,7 @@ TEST_F(PosSave, ACustomerNotFoundStopsTheSave) {
     QString offered;
     FrmCNTMst::setResponder([&](FrmCNTMst& m) {
         offered = m.txtFName->text();
-        m.cmdClose_Click();
+        m.cmdClose->click();
     });
     frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
     boxes.answer(platform::vbOK);
@@ -298,7 +298,7 @@ TEST_F(PosSave, ABalanceLeftPostsToTheCustomersAccount) {
     frmPayMode::setResponder([](frmPayMode& d) {
         d.txtBalance->setText("90.00");
         d.txtBalance_Validate();
-        d.cmdOk_Click();
+        d.cmdOk->click();
     });
     int settled = 0;
     account_masters::FrmBilAdjDoc::setResponder([&](account_masters::FrmBilAdjDoc& dialog) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 
 #include "pos_fixture.h"
@@ -97,7 +98,7 @@ TEST_F(PosWindowRules, EachScreenSavesTheLineOfItsColumns) {
     batch("OIL1", oil, "Oil", {100, 120});
     rate(oil, "2024-04-01", 0, {{"TaxType", 1}, {"TaxRate", 5}});
     sales::counter::frmPayMode::setResponder(
-        [](sales::counter::frmPayMode& d) { d.cmdSave_Click(); });
+        [](sales::counter::frmPayMode& d) { d.cmdSave->click(); });
     for (const bool commonWindow : {false, true}) {
         SCOPED_TRACE(commonWindow);
         PosScreen& w = commonWindow ? static_cast<PosScreen&>(cw()) : pos();

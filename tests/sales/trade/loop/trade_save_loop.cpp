@@ -8,6 +8,7 @@
 // trade_save_loop <program folder> <company> <year> <documents> <prefix>
 //                 <party> <product> <product>
 
+#include <QPushButton>
 #include <QStringList>
 
 #include "core/clock.h"
@@ -77,7 +78,7 @@ TradeKind kindOf(int i) {
 void answerBillWise() {
     // Each credit invoice stays on account.
     account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose_Click(); });
+        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
 }
 
 int saveInALoop(const testing_support::SaveLoop& loop) {
