@@ -182,7 +182,7 @@ TEST_F(ReturnScreen, AStoredTaxTypeNoItemNamesIsKept) {
     doc.header.taxType = 5;
     const PurDocSaveOutcome saved = save(doc);
     openReturn();
-    ASSERT_TRUE(screen->DispDoc(saved.spId));
+    showSaved(saved.spId);
     screen->CmdEdit->click();
     BoxRecorder boxes;
     screen->CmdSave->click();
