@@ -435,7 +435,9 @@ bool FrmMatConv::ShowConv(qint32 spId) {
     showInputRow();
     ShowLines();
     lngTemp = lngTrnId;
-    enableAll({CmdPrint, CmdPrintLbl, Fg}, true);
+    // "Save & Print Label" stays pressable on a shown conversion, so that F12 or
+    // a click there tells the user to press Edit first instead of doing nothing.
+    enableAll({CmdPrint, CmdPrintLbl, CmdSave, Fg}, true);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "core/context.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "masters/accounts/bill_wise_step.h"
@@ -28,7 +30,7 @@ class PurSaveTest : public SaveTest {
         soap = addProduct(QStringLiteral("SOAP"), QStringLiteral("SO1"));
         account_masters::FrmBilAdjDoc::setResponder([this](account_masters::FrmBilAdjDoc& d) {
             ++billWiseShown;
-            d.CmdSaveClose_Click();
+            d.CmdSaveClose->click();
         });
     }
     void TearDown() override {

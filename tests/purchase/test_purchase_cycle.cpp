@@ -120,7 +120,7 @@ TEST_F(PurchaseCycle, PrefixGivesTheNextNumberAndAFreeNumberStartsANewDocument) 
     EXPECT_FALSE(w.TxtDocNo->isEnabled());
     EXPECT_TRUE(w.CmdSave->isEnabled());
     EXPECT_TRUE(w.TxtParty->isEnabled());
-    w.CmdCancel_Click();  // a half-typed document goes without a question
+    w.CmdCancel->click();  // a half-typed document goes without a question
     EXPECT_FALSE(w.NewDoc());
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
@@ -130,12 +130,12 @@ TEST_F(PurchaseCycle, UpWalksEveryPrefixAndStopsAtTheEnd) {
     const SavedPurchase b = AddSavedPurchase(newId, oldId, "B", 1, 1, {"C2"});
     FrmPurRetl& w = open();
     w.TxtDocPrefix->clear();
-    w.cmdUp_Click();
+    w.cmdUp->click();
     EXPECT_EQ(w.lngTrnId, a.spId);
-    w.cmdUp_Click();
+    w.cmdUp->click();
     EXPECT_EQ(w.lngTrnId, b.spId);
     boxes.answer(platform::vbOK);
-    w.cmdUp_Click();
+    w.cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
     EXPECT_EQ(w.lngTrnId, b.spId);
 }
@@ -144,7 +144,7 @@ TEST_F(PurchaseCycle, AnEmptySeriesSaysNoRecords) {
     FrmPurRetl& w = open();
     w.TxtDocPrefix->setText("Z");
     boxes.answer(platform::vbOK);
-    w.cmdDown_Click();
+    w.cmdDown->click();
     EXPECT_EQ(boxes.last().prompt, "No records");
     EXPECT_EQ(boxes.last().title, "Search Bill");
     EXPECT_EQ(w.lngTrnId, 0);
@@ -156,10 +156,10 @@ TEST_F(PurchaseCycle, ABatchSoldAtTheCounterBlocksEditAndDeleteBeforeThePassword
     FrmPurRetl& w = open();
     typeNumber("A", "1");
     boxes.answer(platform::vbOK).answer(platform::vbOK);
-    w.CmdEdit_Click();
+    w.CmdEdit->click();
     EXPECT_EQ(boxes.boxes().value(0).prompt,
               "Edit is not allowd. Transactions found using this entry.");
-    w.CmdDelete_Click();
+    w.CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Delete is not allowd. Transactions found using this entry.");
     EXPECT_EQ(passwordAsked, 0);
     EXPECT_FALSE(w.EditDoc());
@@ -172,7 +172,7 @@ TEST_F(PurchaseCycle, EditAsksThePasswordAndOpensTheDocument) {
     bool passwordSet = false;
     ASSERT_TRUE(login::SetEditDeletePassword(newId, "right", &passwordSet));
     typeNumber("A", "1");
-    w.CmdEdit_Click();
+    w.CmdEdit->click();
     EXPECT_EQ(passwordAsked, 1);
     EXPECT_TRUE(w.EditDoc());
     EXPECT_FALSE(w.CmdNew->isEnabled());
@@ -185,16 +185,16 @@ TEST_F(PurchaseCycle, ASoldBarCodeAsksTwiceAndNoToEitherKeepsIt) {
     FrmPurRetl& w = open();
     typeNumber("A", "1");
     boxes.answer(platform::vbNo);
-    w.CmdDelete_Click();
+    w.CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt,
               "Bar code of products from this entry found in sales / sales return.\r\rDo you "
               "want to delete this?");
     boxes.answer(platform::vbYes).answer(platform::vbNo);
-    w.CmdDelete_Click();
+    w.CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
     EXPECT_EQ(spRows(p.spId), 1);
     boxes.answer(platform::vbYes).answer(platform::vbYes);
-    w.CmdDelete_Click();
+    w.CmdDelete->click();
     EXPECT_EQ(spRows(p.spId), 0);
     EXPECT_EQ(w.lngTrnId, 0);
     EXPECT_FALSE(w.CmdEdit->isEnabled());
@@ -206,7 +206,7 @@ TEST_F(PurchaseCycle, AFailedDeleteIsSaidAndTheDocumentStaysShown) {
     typeNumber("A", "1");
     ASSERT_TRUE(db::exec(db::cnYear, "Drop table SF2").ok());
     boxes.answer(platform::vbYes).answer(platform::vbOK);
-    w.CmdDelete_Click();
+    w.CmdDelete->click();
     EXPECT_TRUE(boxes.last().prompt.startsWith("(Deleting) "));
     EXPECT_EQ(spRows(p.spId), 1);
     EXPECT_EQ(w.lngTrnId, p.spId);
@@ -218,7 +218,7 @@ TEST_F(PurchaseCycle, CodesThatCannotBeRemovedAreSaidOnceTheDocumentIsGone) {
     typeNumber("A", "1");
     ASSERT_TRUE(db::exec(db::cnCD, "Drop table CDMst").ok());
     boxes.answer(platform::vbYes).answer(platform::vbOK);
-    w.CmdDelete_Click();
+    w.CmdDelete->click();
     EXPECT_TRUE(boxes.last().prompt.startsWith("Deleting From CD "));
     EXPECT_EQ(boxes.last().title, "Information Message");
     EXPECT_EQ(spRows(p.spId), 0);
@@ -235,12 +235,12 @@ TEST_F(PurchaseCycle, SearchShowsTheChosenDocumentAndCancelKeepsTheShownOne) {
         search.lvwDoc->setCurrentItem(search.lvwDoc->topLevelItem(1));
         search.cmdOk->click();
     });
-    w.CmdSearch_Click();
+    w.CmdSearch->click();
     EXPECT_EQ(w.lngTrnId, b.spId);
     EXPECT_EQ(w.TxtDocNo->text(), "2");
     EXPECT_TRUE(w.CmdEdit->isEnabled());
     core::frmSearchDoc::setResponder([](core::frmSearchDoc& search) { search.cmdCancel->click(); });
-    w.CmdSearch_Click();
+    w.CmdSearch->click();
     EXPECT_EQ(w.lngTrnId, b.spId);
     core::frmSearchDoc::setResponder({});
     core::SetTodayForTests({});
@@ -251,12 +251,12 @@ TEST_F(PurchaseCycle, CloseAsksWithNoPreselected) {
     FrmPurRetl& w = open();
     w.show();
     boxes.answer(platform::vbNo);
-    w.CmdClose_Click();
+    w.CmdClose->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
     EXPECT_TRUE(boxes.last().style & platform::vbDefaultButton2);
     EXPECT_TRUE(w.isVisible());
     boxes.answer(platform::vbYes);
-    w.CmdClose_Click();
+    w.CmdClose->click();
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -410,7 +410,7 @@ TEST_F(PurchaseCycle, TheSearchListsPurchasesWithTheirPartyAndAmount) {
         enterMoved = QApplication::focusWidget() != search.lvwDoc;
         search.cmdOk->click();
     });
-    w.CmdSearch_Click();
+    w.CmdSearch->click();
     core::frmSearchDoc::setResponder({});
     core::SetTodayForTests({});
     EXPECT_EQ(row,

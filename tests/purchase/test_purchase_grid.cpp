@@ -75,7 +75,7 @@ class PurchaseGrid : public PurchaseLinesTest {
         }
         windows.push_back(std::make_unique<FrmPurRetl>(1));
         FrmPurRetl& w = *windows.back();
-        w.CmdNew_Click();
+        w.CmdNew->click();
         w.show();
         QApplication::setActiveWindow(&w);
         w.Fg->setFocus();

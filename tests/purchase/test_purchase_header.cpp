@@ -172,15 +172,15 @@ TEST_F(PurchaseHeader, JobWorkTakesTheServiceTypeByItsText) {
         EXPECT_EQ(window->ServiceType(), c.type) << c.text;
     }
     window->cmbServiceType->setCurrentText("Warranty");
-    window->CmdNew_Click();
-    window->CmdCancel_Click();  // a reset shows "Other" again
+    window->CmdNew->click();
+    window->CmdCancel->click();  // a reset shows "Other" again
     EXPECT_EQ(window->cmbServiceType->currentText(), "Other");
     EXPECT_EQ(window->ServiceType(), 3);
 }
 
 TEST_F(PurchaseHeader, HeaderFieldsRefuseApostrophesAndDueDaysTakeDigits) {
     FrmPurRetl& w = open();
-    w.CmdNew_Click();
+    w.CmdNew->click();
     w.show();
     const QList<QWidget*> fields{w.TxtParty, w.CmbParty->lineEdit(), w.TxtDocPrefix,
                                  w.cmbToLoc->lineEdit()};

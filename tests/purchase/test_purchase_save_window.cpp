@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "core/context.h"
@@ -176,14 +177,27 @@ TEST_F(PurchaseSaveWindow, EverySaveKeyRefusesAShownPurchaseAndEditSavesItInPlac
     window->TxtDocNo->setText("1");
     window->TxtDocNo_Validate();
     ASSERT_TRUE(window->shownNotEdited());
-    // F12 is the shortcut of Save & Print Label.
+    // "Save" rests on a shown purchase: a click on it is lost and writes nothing.
+    EXPECT_FALSE(window->CmdsavePrint->isEnabled());
+    {
+        const QMap<QString, qint64> before = testing_support::RowCountsOfEveryFile();
+        BoxRecorder boxes;
+        window->CmdsavePrint->click();
+        EXPECT_TRUE(boxes.boxes().isEmpty());
+        EXPECT_EQ(testing_support::RowCountsOfEveryFile(), before);
+    }
+    // F12, the shortcut of Save & Print Label, is how the user asks, here
+    // from the grid of the purchase shown.
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Fg->setFocus();
     testing_support::ExpectSaveKeysRefused({
-        {"Save", [&] { window->CmdsavePrint_Click(); }},
-        {"Save & Print Label (F12)", [&] { window->CmdSave_Click(); }},
+        {"Save & Print Label (F12)", [&] { QTest::keyClick(window->Fg, Qt::Key_F12); }},
     });
-    window->CmdEdit_Click();
+    window->CmdEdit->click();
     ASSERT_TRUE(window->EditDoc());
-    window->CmdsavePrint_Click();
+    window->CmdsavePrint->click();
     EXPECT_TRUE(window->blnSaved);
     EXPECT_EQ(yearValue("Select group_concat(SPId || ':' || DocNo) from SP").toString(), saved);
 }
@@ -370,7 +384,7 @@ class OrderToPurchase : public PurchaseSaveWindow {
         purchase::documents::FrmSrchOrd::setResponder([&](purchase::documents::FrmSrchOrd& d) {
             for (int i = 0; i < d.lvwDoc->topLevelItemCount(); ++i)
                 rows << d.lvwDoc->topLevelItem(i)->text(0);
-            d.cmdOk_Click();
+            d.cmdOk->click();
         });
         window->CmdOrd->setEnabled(true);
         window->CmdOrd->click();

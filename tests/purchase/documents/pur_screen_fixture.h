@@ -59,6 +59,19 @@ class PurScreenTest : public PurDocTest {
         ASSERT_TRUE(screen->TxtParty_Validate());
     }
 
+    // A saved document shown as the staff find it: its prefix and number
+    // typed and the number box left with Enter, so that Edit and Delete wake.
+    void showSaved(qint32 spId) {
+        screen->TxtDocNo->setFocus();
+        screen->TxtDocPrefix->setText(
+            yearValue("Select DocPref from SP where SPId = ?", {spId}).toString());
+        screen->TxtDocNo->setText(
+            yearValue("Select DocNo from SP where SPId = ?", {spId}).toString());
+        QTest::keyClick(screen->TxtDocNo, Qt::Key_Return);
+        ASSERT_EQ(screen->state(), State::Shown);
+        ASSERT_EQ(screen->lngTrnId, spId);
+    }
+
     void at(int row, int col) { testing_support::MakeCurrent(screen->Fg, row, col); }
     void typeCell(int row, int col, const QString& text) {
         testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, row, col, text);

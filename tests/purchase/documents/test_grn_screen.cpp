@@ -139,11 +139,11 @@ TEST_F(GrnScreen, ANoteAPurchaseWasMadeFromRefusesEditAndDeleteBeforeThePassword
                          "'P', 12, 134, '2024-06-05', ?)",
                          {grn.spId}));
     openNote();
-    ASSERT_TRUE(screen->DispDoc(grn.spId));
+    showSaved(grn.spId);
     BoxRecorder boxes;
     boxes.answer(platform::vbOK).answer(platform::vbOK);
-    screen->CmdEdit_Click();
-    screen->CmdDelete_Click();
+    screen->CmdEdit->click();
+    screen->CmdDelete->click();
     ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_EQ(boxes.boxes()[0].prompt,
               "Can't Edit/Update. Purchase Voucher 'P12 Dated 05-06-2024' is prepared using this "
@@ -157,18 +157,18 @@ TEST_F(GrnScreen, ANoteAPurchaseWasMadeFromRefusesEditAndDeleteBeforeThePassword
 TEST_F(GrnScreen, AnEditedNoteIsSavedInPlaceAndADeletedOneGoes) {
     const PurDocSaveOutcome first = save(note(3));
     openNote();
-    ASSERT_TRUE(screen->DispDoc(first.spId));
-    screen->CmdEdit_Click();
+    showSaved(first.spId);
+    screen->CmdEdit->click();
     ASSERT_EQ(screen->state(), State::Edit);
     typeCell(3, 1, "");
     BoxRecorder boxes;
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_EQ(yearCount("Select count(*) from SPDet where SPId = ?", {first.spId}), 2);
     EXPECT_EQ(yearCount("Select count(*) from SF2 where SF1Id = ?", {first.links.sf1Id}), 2);
-    ASSERT_TRUE(screen->DispDoc(first.spId));
+    showSaved(first.spId);
     boxes.answer(platform::vbYes);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the GRN?");
     for (const char* table : {"SP", "SPDet", "SF1", "SF2", "MdlsDefM"})
         EXPECT_EQ(yearCount(QStringLiteral("Select count(*) from %1").arg(table)), 0) << table;
@@ -178,7 +178,7 @@ TEST_F(GrnScreen, TheWalkSaysWhereTheSeriesEnds) {
     openNote();
     BoxRecorder boxes;
     for (int i = 0; i < 3; ++i) boxes.answer(platform::vbOK);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.last().prompt, "No records");
     EXPECT_EQ(boxes.last().title, "Search GRN");
@@ -187,15 +187,15 @@ TEST_F(GrnScreen, TheWalkSaysWhereTheSeriesEnds) {
     second.header.docNo = 2;
     save(second);
     screen->TxtDocNo->clear();
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(screen->TxtDocNo->text(), "1");
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(screen->TxtDocNo->text(), "2");
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "Last GRN of the series");
     EXPECT_EQ(screen->TxtDocNo->text(), "2");
-    screen->cmdDown_Click();
-    screen->cmdDown_Click();
+    screen->cmdDown->click();
+    screen->cmdDown->click();
     EXPECT_EQ(boxes.last().prompt, "First GRN of the series");
 }
 
@@ -210,7 +210,7 @@ TEST_F(GrnScreen, ANumberTakenMeanwhileIsShownAfterTheSave) {
         return SavePurDoc(request);
     };
     BoxRecorder boxes;
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_EQ(yearCount("Select count(*) from SP where DocNo = 2"), 1);
     EXPECT_EQ(seen.doc.header.docNo, 1);
@@ -260,7 +260,7 @@ TEST_F(GrnPrint, PrintAndADrillDownHandTheNoteShown) {
     EXPECT_EQ(core::ctx().lngShowTrnId, 0);
     ASSERT_EQ(screen->state(), State::Shown);
     EXPECT_EQ(screen->TxtDocNo->text(), "2");
-    screen->CmdPrint_Click();
+    screen->CmdPrint->click();
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].docId, 9);
     EXPECT_EQ(seen[0].last, shown.spId);

@@ -24,6 +24,14 @@ class PoScreen : public PurScreenTest {
         order = new frmPONew;
         show(std::unique_ptr<PurDocScreen>(order));
     }
+    // "Select From Source" ticked and the supplier chosen again by code, as
+    // the staff do before "Generate P.O." is offered.
+    void chooseSourceParty() {
+        order->chPrdSrc->click();
+        order->TxtParty->setText(QStringLiteral("P%1").arg(party));
+        ASSERT_TRUE(order->TxtParty_Validate());
+        ASSERT_TRUE(order->cmdGenPO->isEnabled());
+    }
     frmPONew* order = nullptr;
 };
 
@@ -83,7 +91,8 @@ TEST_F(PoScreen, GenerateFillsTheSuppliersShortProductsAndShowPrdQtyOnlyProducts
                          "(2, ?, ?)",
                          {shirt, party, soap, party}));
     startNew("PO");
-    order->cmdGenPO_Click();
+    chooseSourceParty();
+    order->cmdGenPO->click();
     EXPECT_EQ(cell(1, cName), "SHIRT");
     EXPECT_EQ(cell(2, cName), "SOAP");
     EXPECT_EQ(cell(1, cQty), "5");
@@ -195,10 +204,7 @@ TEST_F(PoScreen, GenerateStepsItsBarThroughTheSuppliersProducts) {
     }
     ASSERT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdMinLevel = 5, PrdReOrd = 0"));
     startNew("PO");
-    order->chPrdSrc->click();
-    order->TxtParty->setText(QStringLiteral("P%1").arg(party));
-    ASSERT_TRUE(order->TxtParty_Validate());
-    ASSERT_TRUE(order->cmdGenPO->isEnabled());
+    chooseSourceParty();
     testing_support::BarSteps steps(order->PrgBar);
     order->cmdGenPO->click();
     EXPECT_GE(steps.distinct(), 12u);
@@ -246,7 +252,8 @@ TEST_F(PoScreen, AGeneratedQuantityOfZeroIsRefusedOnItsLineAndTheSeriesSaysPo) {
     ASSERT_TRUE(db::exec(
         db::cnMst, "Update PrdMst set PrdMinLevel = 0, PrdReOrd = 3 where PrdId = ?", {soap}));
     startNew("PO");
-    order->cmdGenPO_Click();
+    chooseSourceParty();
+    order->cmdGenPO->click();
     EXPECT_EQ(cell(1, cQty), "0");  // SHIRT: at its level, re-order 0
     EXPECT_EQ(cell(2, cQty), "3");
     BoxRecorder boxes;
@@ -258,7 +265,7 @@ TEST_F(PoScreen, AGeneratedQuantityOfZeroIsRefusedOnItsLineAndTheSeriesSaysPo) {
     EXPECT_EQ(order->Fg->Row(), 1);
     EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
     order->CmdCancel->click();
-    order->cmdUp_Click();
+    order->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "No records");
     EXPECT_EQ(boxes.last().title, "Search DC");
 }
@@ -276,17 +283,17 @@ TEST_F(PoScreen, AnEditedOrderRewritesItsLinesAndADeletedOneGoesWithThem) {
     order->CmdSave->click();
     const qint32 spId = yearValue("Select SPId from SP").toInt();
     ASSERT_GT(spId, 0);
-    ASSERT_TRUE(order->DispDoc(spId));
-    order->CmdEdit_Click();
+    showSaved(spId);
+    order->CmdEdit->click();
     ASSERT_EQ(order->state(), State::Edit);
     EXPECT_FALSE(order->cmdGenPO->isEnabled());
     typeCell(2, cCode, "");
-    order->CmdSave_Click();
+    order->CmdSave->click();
     EXPECT_EQ(yearCount("Select count(*) from SPDet where SPId = ?", {spId}), 1);
-    ASSERT_TRUE(order->DispDoc(spId));
+    showSaved(spId);
     BoxRecorder boxes;
     boxes.answer(platform::vbYes);
-    order->CmdDelete_Click();
+    order->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete this DC?");
     EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
     EXPECT_EQ(yearCount("Select count(*) from SPDet"), 0);

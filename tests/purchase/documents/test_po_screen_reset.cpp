@@ -31,9 +31,9 @@ class PoScreenReset : public PurScreenTest {
         typeCell(1, cCode, "SH1");
         typeCell(1, cQty, "10");
         typeCell(1, cRate, "80");
-        order->CmdSave_Click();
+        order->CmdSave->click();
         const qint32 spId = yearValue("Select SPId from SP").toInt();
-        EXPECT_TRUE(order->DispDoc(spId));
+        showSaved(spId);
         return spId;
     }
     // The tick set; with no supplier having sources the party list is then
@@ -73,7 +73,7 @@ TEST_F(PoScreenReset, DeleteUnticksTheSourceBox) {
     tickSources();
     BoxRecorder boxes;
     boxes.answer(platform::vbYes);
-    order->CmdDelete_Click();
+    order->CmdDelete->click();
     ASSERT_EQ(boxes.last().prompt, "Are you sure to delete this DC?");
     ASSERT_EQ(yearCount("Select count(*) from SP"), 0);
     expectUntickedWithAllParties();

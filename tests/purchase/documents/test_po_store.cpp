@@ -147,7 +147,7 @@ class OrderSearch : public PoStore {
             for (int i = 0; i < d.lvwDoc->topLevelItemCount(); ++i)
                 rows << d.lvwDoc->topLevelItem(i)->text(0) + ' ' +
                             d.lvwDoc->topLevelItem(i)->text(2);
-            d.cmdOk_Click();
+            d.cmdOk->click();
         });
         core::ctx().lngSrchDocId = -1;
         EXPECT_TRUE(core::ExecScreenByName(QStringLiteral("FrmSrchOrd"), nullptr));

@@ -103,7 +103,7 @@ TEST_F(PurDocHeaderTest, SearchShowsTheChosenDocumentOfTheKind) {
     openReturn();
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);  // the dialog finds no document of today
-    screen->CmdSearch_Click();
+    screen->CmdSearch->click();
     core::frmSearchDoc::setResponder({});
     EXPECT_EQ(askedFor, 12);
     ASSERT_EQ(screen->state(), State::Shown);
@@ -121,7 +121,7 @@ TEST_F(PurDocHeaderTest, AFailedSaveSaysItsStepAndKeepsTheEntry) {
                          "raise(abort, 'disk full'); end"));
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_TRUE(testing_support::ToldInOwnWords(
         boxes.last().prompt,
@@ -137,12 +137,12 @@ TEST_F(PurDocHeaderTest, AFailedSaveSaysItsStepAndKeepsTheEntry) {
 TEST_F(PurDocHeaderTest, AnEditedDocumentDeletedElsewhereIsNotSaved) {
     const PurDocSaveOutcome saved = save(note(2));
     openNote();
-    ASSERT_TRUE(screen->DispDoc(saved.spId));
-    screen->CmdEdit_Click();
+    showSaved(saved.spId);
+    screen->CmdEdit->click();
     ASSERT_TRUE(db::exec(db::cnYear, "Delete from SP where SPId = ?", {saved.spId}));
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Can't save. Somebody else has deleted this record.");
     EXPECT_EQ(boxes.last().style, platform::vbExclamation);
     EXPECT_EQ(yearCount("Select count(*) from SP"), 0);

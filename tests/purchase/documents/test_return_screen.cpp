@@ -133,7 +133,7 @@ TEST_F(ReturnScreen, ASavedReturnIsPostedShownEditedInPlaceAndPrinted) {
     typeFooter(screen->TxtDiscVal, "50");
     EXPECT_EQ(screen->LblNet->text(), "1000.00");
     BoxRecorder boxes;
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     const qint32 spId = yearValue("Select SPId from SP where DocId = 12").toInt();
     ASSERT_GT(spId, 0);
@@ -160,9 +160,9 @@ TEST_F(ReturnScreen, ASavedReturnIsPostedShownEditedInPlaceAndPrinted) {
     EXPECT_EQ(screen->CmbFrieghtType->currentText(), "Paid");
     EXPECT_EQ(screen->LblNet->text(), "1000.00");
     const PurDocLinks before = screen->links();
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     typeFooter(screen->TxtDiscVal, "0");
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_EQ(yearValue("Select group_concat(ChqNo || ':' || Amt, ' ') from File2").toString(),
               ":1050.0");
@@ -182,10 +182,10 @@ TEST_F(ReturnScreen, AStoredTaxTypeNoItemNamesIsKept) {
     doc.header.taxType = 5;
     const PurDocSaveOutcome saved = save(doc);
     openReturn();
-    ASSERT_TRUE(screen->DispDoc(saved.spId));
-    screen->CmdEdit_Click();
+    showSaved(saved.spId);
+    screen->CmdEdit->click();
     BoxRecorder boxes;
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_EQ(yearValue("Select STaxType from SP").toString(), "5");
     EXPECT_EQ(yearValue("Select ActId from File2 where ChqNo = '7'").toInt(), addAct);
@@ -227,7 +227,7 @@ TEST_F(ReturnScreen, TheChecksOfAReturnRefuseEmptyFigures) {
     typeCell(1, 1, "SH1");  // no purchase rate: a total of 0.00
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Total Amount can not be zero.");
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_EQ(yearCount("Select count(*) from SP"), 0);

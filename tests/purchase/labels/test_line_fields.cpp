@@ -144,7 +144,7 @@ TEST_F(LineFields, F5OnAProductNameOpensTheLinesDialog) {
     core::RegisterScreen(
         "frmSpDetFld", [](const core::ScreenRequest&) { return new AnsweredFields; }, true);
     FrmPurRetl w(1);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     w.show();
     QApplication::setActiveWindow(&w);
     w.document() = purchase_testing::DocumentWithLines(
@@ -180,12 +180,12 @@ TEST_F(LineFields, ACancelledDocumentLeavesNoValuesOfItsWindow) {
     auto other = dialog({0, 1, 1, static_cast<qint16>(w.TempLanId() + 1)});
     other->fg->item(0, 2)->setText("7");
     ok(*other);
-    w.CmdNew_Click();
+    w.CmdNew->click();
     auto d = dialog({0, 1, 1, w.TempLanId()});
     d->fg->item(0, 2)->setText("42");
     ok(*d);
     EXPECT_EQ(scratchCount(), 2);
-    w.CmdCancel_Click();
+    w.CmdCancel->click();
     // Only this window's rows go.
     EXPECT_EQ(scratchCount(), 1);
     EXPECT_EQ(rows(*dialog({0, 1, 1, w.TempLanId()})), QStringList({"Serial=", "="}));

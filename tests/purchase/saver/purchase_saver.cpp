@@ -10,6 +10,7 @@
 // after a failed one.
 
 #include <QApplication>
+#include <QPushButton>
 
 #include "core/context.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     const int saves = saver.saves;
     testing_support::KillAtWriteWhenAsked();
     account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose_Click(); });
+        [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose->click(); });
     PurOptions options;
     options.newId = newId;
     for (int i = 0; i < saves; ++i) {

@@ -37,7 +37,7 @@ class TransferWindow : public TransferTest {
     }
     FrmPurRetl& open(int mode) {
         window = std::make_unique<FrmPurRetl>(mode);
-        window->CmdNew_Click();  // the buttons work while a document is typed
+        window->CmdNew->click();  // the buttons work while a document is typed
         return *window;
     }
     // The export dialog answered with the test's folder and a name.
@@ -46,7 +46,7 @@ class TransferWindow : public TransferTest {
             defaultName = d.txtFileName->text();
             d.TxtPatName->setText(target.path());
             d.txtFileName->setText(name);
-            d.CmdExport_Click();
+            d.CmdExport->click();
         });
     }
     void chooseFile(const QString& path) {

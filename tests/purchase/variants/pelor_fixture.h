@@ -38,7 +38,7 @@ class PelorTest : public purchase_testing::PurSaveTest {
     purchase::pelor::FrmPurRetlPelor& typeNewPurchase(QChar style = u'3') {
         openStyled(style);
         purchase::pelor::FrmPurRetlPelor& w = openScreen();
-        w.CmdNew_Click();
+        w.CmdNew->click();
         w.TxtDocPrefix->setText("P");
         w.TxtDocNo->setText("1");
         w.TxtDocNo_Validate();

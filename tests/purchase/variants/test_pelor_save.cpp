@@ -34,7 +34,7 @@ class PelorSave : public pelor_testing::PelorTest {
     FrmPurRetlPelor& typeNewDocument(int mode, const QString& prefix, QChar style) {
         openStyled(style);
         FrmPurRetlPelor& w = openScreen(mode);
-        w.CmdNew_Click();
+        w.CmdNew->click();
         w.TxtDocPrefix->setText(prefix);
         w.TxtDocNo->setText("1");
         w.TxtDocNo_Validate();

@@ -359,7 +359,7 @@ TEST_F(PelorSaved, AnOrderIsFoundByItsCapitalPrefixAndNumberAndFillsTheGrid) {
             {"Rate", 0},
             {"MRPRate", 25}});
     FrmPurRetlPelor& w = openScreen();
-    w.CmdNew_Click();
+    w.CmdNew->click();
     w.TxtOrderNo->setText("PO 15");
     EXPECT_TRUE(w.TxtOrderNo_Validate());
     EXPECT_EQ(w.TxtOrderNo->property("tag").toString().toInt(), 0);
@@ -384,17 +384,8 @@ TEST_F(PelorSaved, AnOrderAPurchaseWasMadeFromIsRefusedForAnother) {
     const qint32 order = addDocument(143, "PO", 15, supplier, "2024-05-20");
     const qint32 bought = addDocument(134, "P", 7, supplier);
     db::exec(db::cnYear, "Update SP set DCGRN = ? where SPId = ?", {order, bought});
-    FrmPurRetlPelor& w = openScreen();
-    w.CmdNew_Click();
-    boxes.answer(platform::vbOK);
-    w.TxtOrderNo->setText("PO15");
-    EXPECT_FALSE(w.TxtOrderNo_Validate());
-    EXPECT_EQ(boxes.last().prompt, "Purchase Voucher of selected order already made.");
-    EXPECT_EQ(boxes.last().title, "Message");
-    w.lngTrnId = bought;
-    EXPECT_TRUE(w.TxtOrderNo_Validate());
-
-    // The order search: picks the order.
+    // The order search, registered before the screen opens as the program
+    // does: it picks the order.
     struct OrderSearchStandIn : QDialog {
         int exec() override {
             core::ctx().lngSrchDocId = property("order").toInt();
@@ -406,8 +397,18 @@ TEST_F(PelorSaved, AnOrderAPurchaseWasMadeFromIsRefusedForAnother) {
         search->setProperty("order", order);
         return search;
     });
+    FrmPurRetlPelor& w = openScreen();
+    w.CmdNew->click();
     boxes.answer(platform::vbOK);
-    w.CmdOrd_Click();
+    w.TxtOrderNo->setText("PO15");
+    EXPECT_FALSE(w.TxtOrderNo_Validate());
+    EXPECT_EQ(boxes.last().prompt, "Purchase Voucher of selected order already made.");
+    EXPECT_EQ(boxes.last().title, "Message");
+    w.lngTrnId = bought;
+    EXPECT_TRUE(w.TxtOrderNo_Validate());
+
+    boxes.answer(platform::vbOK);
+    w.CmdOrd->click();
     EXPECT_EQ(boxes.boxes().size(), 2) << "the button does not pass over the purchase changed";
     EXPECT_EQ(boxes.last().prompt, "Purchase Voucher of selected order already made.");
 }

@@ -176,7 +176,7 @@ TEST_F(PelorScreen, CancelOnANewDocumentWritesNothing) {
     EXPECT_TRUE(w.NewDoc());
     EXPECT_EQ(w.TxtDocNo->text(), "1");
     w.txtRmk->setText("first");
-    w.CmdCancel_Click();
+    w.CmdCancel->click();
     EXPECT_FALSE(w.NewDoc());
     EXPECT_EQ(w.lngTrnId, 0);
     EXPECT_EQ(w.Fg->TextMatrix(1, kSr), "1");
@@ -193,7 +193,7 @@ TEST_F(PelorScreen, F12WhileWaitingDoesNothingAndCloseAsksFirst) {
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_EQ(savedDocuments(), 0);
     boxes.answer(platform::vbNo);
-    w.CmdClose_Click();
+    w.CmdClose->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
     EXPECT_TRUE(w.isVisible());
 }
@@ -249,7 +249,7 @@ TEST_F(PelorScreen, NumbersRunWithinTheSeriesOfTheTrimmedCapitalPrefix) {
     EXPECT_TRUE(w.NewDoc());
     EXPECT_EQ(w.TxtDocNo->text(), "3");
     EXPECT_EQ(w.TxtDocPrefix->text(), "A");
-    w.CmdCancel_Click();
+    w.CmdCancel->click();
     w.TxtDocPrefix->setText("Q");
     w.TxtDocNo->clear();  // emptied: the screen waits with the default prefix
     w.TxtDocNo_Validate();
@@ -328,7 +328,7 @@ TEST_F(PelorScreen, ASupplierChosenByNameNarrowsTheProductListByCodeItDoesNot) {
     FrmPurRetlPelor& fresh = open(1, 1, 2);
     (void)w;
     ASSERT_EQ(fresh.cmbPrd->count(), 2);
-    fresh.CmdNew_Click();
+    fresh.CmdNew->click();
     fresh.TxtParty->setText("ds1");
     EXPECT_TRUE(fresh.TxtParty_Validate());
     EXPECT_EQ(fresh.CmbParty->currentText(), "D'Souza Traders");

@@ -98,8 +98,8 @@ TEST_F(VoucherSaveTest, DontUpdateStockTickedOnAChangeDropsTheStockAndUntickedTa
         "Select EngnFrTrnId from MdlsDefM where EngnId = 2 and MdlFrTrnId = ?";
     for (const bool noStock : {true, false}) {
         SCOPED_TRACE(noStock);
-        ASSERT_TRUE(screen->ShowDoc(spId));
-        screen->CmdEdit_Click();
+        showSaved(spId);
+        screen->CmdEdit->click();
         screen->ChkUpStk->setChecked(noStock);
         screen->CmdSave->click();
         ASSERT_TRUE(screen->blnSaved);
@@ -134,8 +134,8 @@ TEST_F(VoucherSaveTest, AChangeDropsTheDiscountLineAndAddsTheTaxLine) {
     ASSERT_TRUE(screen->blnSaved);
     const qint32 spId = screen->lngTemp;
     EXPECT_EQ(postingOf(spId), QStringList({":1:90", "6:2:10"}));
-    ASSERT_TRUE(screen->ShowDoc(spId));
-    screen->CmdEdit_Click();
+    showSaved(spId);
+    screen->CmdEdit->click();
     footer("0", "4.5", "0", "0");
     screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
@@ -149,8 +149,8 @@ TEST_F(VoucherSaveTest, AVoucherDeletedMeanwhileIsToldAndNotWrittenAgain) {
     screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     const qint32 spId = screen->lngTemp;
-    ASSERT_TRUE(screen->ShowDoc(spId));
-    screen->CmdEdit_Click();
+    showSaved(spId);
+    screen->CmdEdit->click();
     ASSERT_TRUE(db::exec(db::cnYear, "Delete from SP where SPId = ?", {spId}));
     boxes.answer(platform::vbOK);
     screen->CmdSave->click();

@@ -47,6 +47,17 @@ class VoucherSaveTest : public VoucherScreenTest {
         typeCell(1, purchase::variants::vcRate, "25");
         typeCell(1, purchase::variants::vcDiscRate, "10");
     }
+    // A saved voucher shown as the staff find it: its prefix and number
+    // typed and the number box left with Enter, so that Edit wakes.
+    void showSaved(qint32 spId) {
+        screen->TxtDocNo->setFocus();
+        screen->TxtDocPrefix->setText(
+            value("Select DocPref from SP where SPId = ?", {spId}).toString());
+        screen->TxtDocNo->setText(value("Select DocNo from SP where SPId = ?", {spId}).toString());
+        QTest::keyClick(screen->TxtDocNo, Qt::Key_Return);
+        ASSERT_EQ(screen->lngTrnId, spId);
+        ASSERT_TRUE(screen->CmdEdit->isEnabled());
+    }
     void footer(const char* disc, const char* tax, const char* add, const char* less) {
         QLineEdit* boxes[] = {screen->TxtDiscVal, screen->TxtSTaxVal, screen->TxtAOVal,
                               screen->TxtLOVal};

@@ -215,7 +215,7 @@ TEST_F(LedgerWindows, SingleProductDateChecksFocusTheirPicker) {
         window.dtpStartDate->setDate(c.start);
         window.dtpEndDate->setDate(c.end);
         boxes.answer(platform::vbOK);
-        window.cmdOk_Click();
+        window.cmdOk->click();
         EXPECT_EQ(boxes.last().prompt, "Out of financial year.");
         EXPECT_EQ(boxes.last().title, "Validation Message");
         EXPECT_EQ(window.focusWidget(), c.focused) << c.end.toString().toStdString();

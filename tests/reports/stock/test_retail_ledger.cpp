@@ -221,11 +221,11 @@ TEST_F(RetailLedgerWindow, ChecksInTheirOrder) {
     window.DTPFrDt->setDate(QDate(2024, 6, 1));
     window.DTPToDt->setDate(QDate(2024, 5, 1));
     boxes.answer(platform::vbOK);
-    window.cmdOk_Click();
+    window.cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "To Date should not be smaller than from date");
     window.DTPToDt->setDate(QDate(2025, 4, 1));
     boxes.answer(platform::vbOK);
-    window.cmdOk_Click();
+    window.cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Out of financial year.");
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_EQ(window.focusWidget(), window.DTPToDt);
@@ -234,7 +234,7 @@ TEST_F(RetailLedgerWindow, ChecksInTheirOrder) {
     window.OptSelected->setChecked(true);
     EXPECT_TRUE(window.CmbSelected->isEnabled());
     boxes.answer(platform::vbOK);
-    window.cmdOk_Click();
+    window.cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Please select the product name.");
     EXPECT_EQ(boxes.last().title, "Validation Message");
     window.CmbSelected->setEditText("NO SUCH");
@@ -265,7 +265,7 @@ TEST_F(RetailLedgerWindow, FileWithoutNameKeepsTheTableAndClosingEmptiesIt) {
     window->destination.options.file->setChecked(true);
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    window->cmdOk_Click();
+    window->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
     EXPECT_EQ(boxes.last().title, "Validation message");
     EXPECT_EQ(LedgRows(), 3);
@@ -276,7 +276,7 @@ TEST_F(RetailLedgerWindow, FileWithoutNameKeepsTheTableAndClosingEmptiesIt) {
     window->CmbSelected->setEditText("linen shirt");
     EXPECT_TRUE(window->CmbSelected_Validate());
     window->txtSrNo->clear();
-    window->cmdOk_Click();  // pressed again: a fresh build
+    window->cmdOk->click();  // pressed again: a fresh build
     EXPECT_TRUE(window->cmdOk->isEnabled());
     EXPECT_EQ(LedgRows(), 1);
     ASSERT_EQ(runs.size(), 1u);
@@ -288,7 +288,7 @@ TEST_F(RetailLedgerWindow, FileWithoutNameKeepsTheTableAndClosingEmptiesIt) {
 
     window->destination.options.file->setChecked(true);
     window->destination.fileName->setText("RetlLedg.txt");
-    window->cmdOk_Click();
+    window->cmdOk->click();
     ASSERT_EQ(runs.size(), 2u);
     QFile written(runs[1].printFileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -35,8 +35,8 @@ TEST_F(SearchStk, NoDocumentsLeavesOnlyCancelAndTheScreenKeepsItsDocument) {
     bool okEnabled = true;
     frmSearchStk::setResponder([&](frmSearchStk& dialog) {
         okEnabled = dialog.cmdOk->isEnabled() || dialog.lvwDoc->isEnabled();
-        dialog.cmdOk_Click();
-        dialog.cmdCancel_Click();
+        dialog.cmdOk->click();
+        dialog.cmdCancel->click();
     });
     testing_support::BoxRecorder boxes;
     boxes.answer(platform::vbOK);
@@ -51,7 +51,7 @@ TEST_F(SearchStk, OkWithoutTouchingTheListShowsTheLowestDocument) {
     const qint32 first = saved(ExcessKind(), "B", 4, {{pen, 1, 1}});
     saved(ExcessKind(), "A", 1, {{ink, 1, 1}});
     open(ExcessKind());
-    frmSearchStk::setResponder([](frmSearchStk& dialog) { dialog.cmdOk_Click(); });
+    frmSearchStk::setResponder([](frmSearchStk& dialog) { dialog.cmdOk->click(); });
     screen->CmdSearch->click();
     EXPECT_EQ(screen->lngSF1Id, first);
     EXPECT_EQ(screen->TxtDocNo->text(), "4");
@@ -77,7 +77,7 @@ TEST_F(SearchStk, ListsOnlyTheKindCompanyAndYearAndSortsTexts) {
         byNumber = column(0);
         dialog.lvwDoc->sortByColumn(1, Qt::AscendingOrder);
         byDate = column(1);
-        dialog.cmdCancel_Click();
+        dialog.cmdCancel->click();
     });
     screen->CmdSearch->click();
     EXPECT_EQ(shown, QStringList({"A  9", "A  10"}));

@@ -208,10 +208,10 @@ TEST_F(ConvEntryTest, CancellingTheSearchShowsThePreviousConversion) {
     saveConv("RP", 2, {{pack5, 2, 60, "A2"}});
     open();
     openNumber("RP", "1");
-    core::frmSearchDoc::setResponder([](core::frmSearchDoc& dialog) { dialog.cmdCancel_Click(); });
+    core::frmSearchDoc::setResponder([](core::frmSearchDoc& dialog) { dialog.cmdCancel->click(); });
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);  // nothing saved today
-    screen->CmdSearch_Click();
+    screen->CmdSearch->click();
     EXPECT_EQ(screen->lngTrnId, s.out);
     EXPECT_EQ(screen->TxtDocNo->text(), "1");
     EXPECT_EQ(screen->Fg->TextMatrix(1, ccName), "RICE 1G");

@@ -93,7 +93,7 @@ TEST_F(ConvPrint, AFailedSaveIsToldKeepsTheEntryAndOpensNoLabels) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     openNumber("RP", "1");
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     ASSERT_TRUE(screen->EditEntry());
     ASSERT_TRUE(db::exec(db::cnYear, "Delete from SP where SPId = ?", {saved.out}));
     screen->CmdSave->click();
@@ -108,7 +108,7 @@ TEST_F(ConvPrint, PrintAndLabelsHandOverTheShownConversion) {
     open();
     BoxRecorder boxes;
     screen->TxtDocNo->clear();
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     ASSERT_EQ(screen->lngTrnId, first.out);
     screen->CmdPrint->click();
     EXPECT_EQ(PrintStandIn::name, "RptBill");

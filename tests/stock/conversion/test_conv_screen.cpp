@@ -61,14 +61,14 @@ TEST_F(ConvScreenTest, WalkingTheSeries) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK).answer(platform::vbOK);
     screen->TxtDocNo->clear();
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(screen->lngTrnId, first.out);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(screen->lngTrnId, second.out);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
-    screen->cmdDown_Click();
-    screen->cmdDown_Click();
+    screen->cmdDown->click();
+    screen->cmdDown->click();
     EXPECT_EQ(boxes.last().prompt, "First Bill of the series");
     EXPECT_EQ(screen->lngTrnId, first.out);
     EXPECT_TRUE(screen->CmdEdit->isEnabled());
@@ -80,12 +80,12 @@ TEST_F(ConvScreenTest, AnEmptySeriesSaysNoRecords) {
     BoxRecorder boxes;
     boxes.answer(platform::vbOK).answer(platform::vbOK);
     screen->TxtDocPrefix->setText("ZZ");
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "No records");
     EXPECT_EQ(boxes.last().title, "Search Bill");
     EXPECT_EQ(screen->TxtDocPrefix->text(), "");
     screen->TxtDocPrefix->setText("ZZ");
-    screen->cmdDown_Click();
+    screen->cmdDown->click();
     EXPECT_EQ(screen->TxtDocPrefix->text(), "RP");
 }
 
@@ -129,7 +129,7 @@ TEST_F(ConvScreenTest, DeleteRemovesBothDocumentsInOneGo) {
     openNumber("RP", "1");
     BoxRecorder boxes;
     boxes.answer(platform::vbYes);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
     EXPECT_EQ(count("Select count(*) from SP where SPId in (?, ?)", {s.out, s.in}), 0);
     EXPECT_EQ(count("Select count(*) from SPDet where SPId in (?, ?)", {s.out, s.in}), 0);
@@ -148,7 +148,7 @@ TEST_F(ConvScreenTest, AFailedDeleteLeavesTheConversionWholeAndSaysSo) {
     openNumber("RP", "1");
     BoxRecorder boxes;
     boxes.answer(platform::vbYes).answer(platform::vbOK);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_TRUE(testing_support::ToldInOwnWords(
         boxes.last().prompt, "The data refused a value that does not fit.", "locked"));
     EXPECT_EQ(count("Select count(*) from SP where SPId in (?, ?)", {s.out, s.in}), 2);
@@ -166,7 +166,7 @@ TEST_F(ConvScreenTest, UseChecksRefuseEditAndDelete) {
     const qint32 sale = f.addDocument(141, kDate);
     f.addLine(sale, pack1, 1, 12, {{"RetlCode", "A1"}});
     boxes.answer(platform::vbOK);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Can't Delete. Some Transactions are using this entry.");
     EXPECT_EQ(boxes.last().title, "Message");
     // Entry-register rows shared with a counter sale: refused before the password.
@@ -177,9 +177,9 @@ TEST_F(ConvScreenTest, UseChecksRefuseEditAndDelete) {
     ASSERT_GT(entry, 0);
     login::frmEdtDelPass::setResponder([](login::frmEdtDelPass&) { ADD_FAILURE(); });
     boxes.answer(platform::vbOK).answer(platform::vbOK);
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     EXPECT_EQ(boxes.boxes()[1].prompt, "Edit is not allowd. Transactions found using this entry.");
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Delete is not allowd. Transactions found using this entry.");
     EXPECT_EQ(count("Select count(*) from SP where SPId = ?", {s.out}), 1);
 }
@@ -190,13 +190,13 @@ TEST_F(ConvScreenTest, SaveAndPrintLabelOnAShownConversionSaysDisplayMode) {
     openNumber("RP", "1");
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt,
               "Presently this bill is in display mode. To 'Save and print' you have to first "
               "press button 'Edit'.");
     EXPECT_EQ(boxes.last().title, "Help message");
     boxes.answer(platform::vbNo);
-    screen->CmdClose_Click();
+    screen->CmdClose->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
     EXPECT_TRUE(boxes.last().style & platform::vbDefaultButton2);
 }
@@ -221,7 +221,7 @@ TEST_F(ConvScreenTest, DeletingALineWhileEditing) {
         saveConv("RP", 1, {{pack1, 10, 12, "A1"}, {pack5, 2, 60, "A2"}, {pack1, 4, 12, "A3"}});
     open();
     openNumber("RP", "1");
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     ASSERT_TRUE(screen->EditEntry());
     BoxRecorder boxes;
     boxes.answer(platform::vbNo).answer(platform::vbYes);

@@ -105,7 +105,7 @@ TEST_F(RecScreenTest, SaveKeepsTheRemarkOfTheYesLineAndClearsTheScreen) {
     testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, kRecRemark, "late");
     EXPECT_EQ(screen->Fg->TextMatrix(1, kRecRemark), "late");
     EXPECT_EQ(screen->Fg->Col(), kRecCode);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_TRUE(boxes.boxes().isEmpty());  // no box confirms the save
     EXPECT_FALSE(screen->CmdSave->isEnabled());
     EXPECT_TRUE(screen->TxtParty->text().isEmpty());
@@ -117,7 +117,7 @@ TEST_F(RecScreenTest, SaveAndPrintWithoutPrintSettingsSavesTheMarksAllTheSame) {
     chooseByName("Asha Rao");
     key(2, kRecReceive, "1");
     boxes.answer(platform::vbOK);
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     EXPECT_EQ(boxes.last().prompt, "Please define settings of bill printing.");
     EXPECT_FALSE(QFileInfo::exists(folder.file("BookRec.txt")));
     chooseByName("Asha Rao");
@@ -134,7 +134,7 @@ TEST_F(RecScreenTest, AFailedSaveIsToldAndKeepsTheMarks) {
                                         "'disk full'); end")
                              .arg(screen->Fg->TextMatrix(3, kRecBook2Id))));
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     db::exec(QLatin1String(db::cnYear), QStringLiteral("Drop trigger failRec"));
     EXPECT_TRUE(testing_support::ToldInOwnWords(
         boxes.last().prompt, "The data refused a value that does not fit.", "disk full"));

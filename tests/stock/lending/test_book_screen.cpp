@@ -56,7 +56,7 @@ TEST_F(BookScreenTest, AnIssueOfTwoBooksIsTypedAndSaved) {
     EXPECT_EQ(screen->Fg->TextMatrix(2, kColDueDate), "15/Jun/2024");
     EXPECT_EQ(screen->Fg->TextMatrix(3, kColSr), "3");
     screen->txtRmk->setText("holiday");
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(tableRows("Book1"), 1);
     EXPECT_EQ(tableRows("Book2"), 2);
     EXPECT_EQ(screen->lngTrnId, 0);  // back to idle
@@ -69,17 +69,17 @@ TEST_F(BookScreenTest, NewProposesTheNextNumberAndTheChecksStopTheSave) {
     saveNew("LB", "1", {book1});
     open();
     boxes.answer(platform::vbYes);
-    screen->CmdNew_Click();
+    screen->CmdNew->click();
     EXPECT_EQ(screen->TxtDocNo->text(), "2");
     EXPECT_EQ(boxes.last().prompt, "Do you want to add new purchase voucher?");
     ASSERT_TRUE(screen->NewIss());
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Please select the party.");
     EXPECT_EQ(boxes.last().title, "Validation message");
     chooseMember("M01");
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Please select at least one product.");
     typeLine(1, "B2", 3);
     boxes.answer(platform::vbOK);
@@ -87,7 +87,7 @@ TEST_F(BookScreenTest, NewProposesTheNextNumberAndTheChecksStopTheSave) {
     EXPECT_EQ(boxes.last().prompt, "Enter Due Date.");
     EXPECT_EQ(screen->Fg->Row(), 2);
     boxes.answer(platform::vbOK);
-    screen->CmdSave_Click();
+    screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Enter Due Date.");
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_EQ(screen->Fg->Row(), 2);
@@ -98,26 +98,26 @@ TEST_F(BookScreenTest, TheSeriesIsWalkedAndSaysWhereItEnds) {
     open();
     screen->TxtDocPrefix->setText("LB");
     boxes.answer(platform::vbOK);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "No records");
     EXPECT_EQ(boxes.last().title, "Search Bill");
     saveNew("LB", "1", {book1});
     saveNew("LB", "2", {book2, book3});
     screen->TxtDocPrefix->setText("LB");
     screen->TxtDocNo->clear();
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(screen->TxtDocNo->text(), "1");
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(screen->TxtDocNo->text(), "2");
     EXPECT_EQ(screen->document().LineCount(), 2);
     EXPECT_TRUE(screen->CmdEdit->isEnabled());
     boxes.answer(platform::vbOK);
-    screen->cmdUp_Click();
+    screen->cmdUp->click();
     EXPECT_EQ(boxes.last().prompt, "Last Bill of the series");
     EXPECT_EQ(screen->TxtDocNo->text(), "2");
-    screen->cmdDown_Click();
+    screen->cmdDown->click();
     boxes.answer(platform::vbOK);
-    screen->cmdDown_Click();
+    screen->cmdDown->click();
     EXPECT_EQ(boxes.last().prompt, "First Bill of the series");
     EXPECT_EQ(screen->TxtDocNo->text(), "1");
 }
@@ -164,7 +164,7 @@ TEST_F(BookScreenTest, GridKeysFollowTheLineRules) {
     at(2, kColCode);
     QTest::keyClick(screen->Fg, Qt::Key_X);  // only looked at: nothing opens
     EXPECT_FALSE(screen->txtGrid->isVisible());
-    screen->CmdEdit_Click();
+    screen->CmdEdit->click();
     at(1, kColDays);
     boxes.answer(platform::vbOK).answer(platform::vbOK);
     QTest::keyClick(screen->Fg, Qt::Key_5);
@@ -198,13 +198,13 @@ TEST_F(BookScreenTest, AnIssueWithBooksOutIsNotDeleted) {
     screen->TxtDocNo->setText("1");
     screen->TxtDocNo_Validate();
     boxes.answer(platform::vbOK);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Can't Delete. Some Books are not received.");
     EXPECT_EQ(tableRows("Book1"), 1);
     db::exec(QLatin1String(db::cnYear), "Update Book2 set Rct = '1'");
     screen->TxtDocNo_Validate();
     boxes.answer(platform::vbYes);
-    screen->CmdDelete_Click();
+    screen->CmdDelete->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the bill?");
     EXPECT_EQ(tableRows("Book1"), 0);
     EXPECT_EQ(tableRows("Book2"), 0);
@@ -213,7 +213,7 @@ TEST_F(BookScreenTest, AnIssueWithBooksOutIsNotDeleted) {
 TEST_F(BookScreenTest, CloseAsksWithNoPreselected) {
     open();
     boxes.answer(platform::vbNo);
-    screen->CmdClose_Click();
+    screen->CmdClose->click();
     EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
     EXPECT_EQ(boxes.last().style & platform::vbDefaultButton2, platform::vbDefaultButton2);
     EXPECT_TRUE(screen->isVisible());
@@ -227,7 +227,7 @@ TEST_F(BookScreenTest, TheSearchListPicksAnIssue) {
         okEnabled = list.cmdDoc[0]->isEnabled();
         list.cmdDoc[1]->click();
     });
-    screen->CmdSearch_Click();
+    screen->CmdSearch->click();
     EXPECT_EQ(boxes.last().prompt, "There is no Book Issued.");
     EXPECT_EQ(boxes.last().title, "Search for Voucher");
     EXPECT_FALSE(okEnabled);
@@ -249,7 +249,7 @@ TEST_F(BookScreenTest, TheSearchListPicksAnIssue) {
             byDate << tree->topLevelItem(i)->text(0);
         list.cmdDoc[0]->click();  // nothing chosen: the first by prefix and number
     });
-    screen->CmdSearch_Click();
+    screen->CmdSearch->click();
     EXPECT_EQ(byNumber, (QStringList{"A  3", "B  10", "B  9"}));
     EXPECT_EQ(byDate.last(), "A  3");
     EXPECT_EQ(screen->lngTrnId, first);
@@ -283,7 +283,7 @@ TEST_F(BookScreenTest, SaveAndPrintPrintsTheIssueBeforeTheScreenIsCleared) {
     begin("LB", "1");
     chooseMember("M01");
     typeLine(1, "B3", 7);
-    screen->CmdsavePrint_Click();
+    screen->CmdsavePrint->click();
     platform::setPrinterHandOver({});
     const QStringList lines = print_tests::ReadPrintFile(folder.file("BookIss.txt"));
     ASSERT_GE(lines.size(), 8);

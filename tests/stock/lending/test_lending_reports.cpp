@@ -126,14 +126,14 @@ TEST_F(LendingReportTest, MemberReportChecksCodeAndPeriodAndFileName) {
         report.DTPFrDt->setDate(c.from);
         report.DTPToDt->setDate(c.to);
         boxes.answer(platform::vbOK);
-        report.cmdOk_Click();
+        report.cmdOk->click();
         EXPECT_EQ(boxes.last().prompt, c.prompt);
     }
     report.DTPFrDt->setDate(QDate(2024, 4, 1));
     report.DTPToDt->setDate(QDate(2024, 6, 1));
     report.optFile->setChecked(true);
     boxes.answer(platform::vbOK);
-    report.cmdOk_Click();
+    report.cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
     EXPECT_TRUE(runs.isEmpty());
 }
@@ -174,7 +174,7 @@ TEST_F(LendingReportTest, DailyReportAsksForAFileName) {
     RptLibDly report;
     report.optFile->setChecked(true);
     boxes.answer(platform::vbOK);
-    report.cmdOk_Click();
+    report.cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "Please enter correct file name.");
     EXPECT_TRUE(runs.isEmpty());
 }
