@@ -19,6 +19,7 @@
 
 #include "accounts/ledgers/ledger_build.h"
 #include "accounts/ledgers/ledger_rows.h"
+#include "accounts/ledgers/register_screens.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/ui/screen_registry.h"
@@ -134,6 +135,14 @@ inline std::vector<std::string> PrintedLines(const QString& path) {
     std::vector<std::string> out;
     for (const QString& line : lines) out.push_back(line.toStdString());
     return out;
+}
+
+// The fixture's year at its end, with the ledger screens registered and
+// opened by name as the main window opens them.
+inline void UseLedgerScreens() {
+    UseAccountsYear(testing_support::AccountsFixture::kYearEnd);
+    accounts::ledgers::RegisterScreens();
+    OpenScreensThroughRegistry();
 }
 
 }  // namespace ledger_test_support

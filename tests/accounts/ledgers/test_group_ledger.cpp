@@ -171,9 +171,7 @@ class GroupLedgerScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(company.open());
-        ledger_test_support::UseAccountsYear(AccountsFixture::kYearEnd);
-        accounts::ledgers::RegisterScreens();
-        ledger_test_support::OpenScreensThroughRegistry();
+        ledger_test_support::UseLedgerScreens();
         const core::ScreenEntry* entry = core::FindScreen("rptLedgGrp");
         ASSERT_NE(entry, nullptr);
         screen = qobject_cast<rptLedgGrp*>(entry->factory({}));

@@ -34,9 +34,7 @@ class LedgerBars : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(company.open());
-        ledger_test_support::UseAccountsYear(AccountsFixture::kYearEnd);
-        accounts::ledgers::RegisterScreens();
-        ledger_test_support::OpenScreensThroughRegistry();
+        ledger_test_support::UseLedgerScreens();
         // Twelve more rent payments in cash, one a month.
         for (int i = 0; i < kPayments; ++i) {
             testing_support::AccountsPosting payment;

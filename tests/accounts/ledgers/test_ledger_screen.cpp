@@ -49,9 +49,7 @@ class LedgerScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(company.open());
-        ledger_test_support::UseAccountsYear(AccountsFixture::kYearEnd);
-        accounts::ledgers::RegisterScreens();
-        ledger_test_support::OpenScreensThroughRegistry();
+        ledger_test_support::UseLedgerScreens();
         screen = new rptLedger;
         screen->show();
     }
