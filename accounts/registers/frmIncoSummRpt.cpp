@@ -68,7 +68,8 @@ bool frmIncoSummRpt::Build() {
         Tell(QStringLiteral("No records found"));
         return false;
     }
-    return WriteRun([&](qint32 runId) { return WriteSummary(db::cnWork, runId, read.rows); }) > 0;
+    return WriteRunOrSay([&](qint32 runId) { return WriteSummary(db::cnWork, runId, read.rows); }) >
+           0;
 }
 
 }  // namespace accounts::registers

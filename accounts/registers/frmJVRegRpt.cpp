@@ -104,7 +104,7 @@ bool frmJVRegRpt::Build() {
         platform::MsgBox(MissingLinesText(file1Id), platform::vbInformation,
                          QStringLiteral("Information"));
     if (read.rows.isEmpty()) return false;
-    return WriteRun([&](qint32 runId) {
+    return WriteRunOrSay([&](qint32 runId) {
                return WriteVoucherRegister(db::cnWork, runId, read.rows);
            }) > 0;
 }

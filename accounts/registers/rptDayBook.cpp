@@ -17,7 +17,6 @@
 #include "core/ui/progress_bar.h"
 #include "platform/db.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
 #include "platform/ui/twips.h"
 #include "reports/common/report_dialog_rules.h"
 
@@ -61,23 +60,14 @@ void rptDayBook::cmdOk_Click() {
     PrgBar1->setValue(0);
     PrgBar1->setVisible(true);
     PicPrg->setVisible(true);
-    db::Result written;
-    const qint32 runId = WriteRun(
-        [&](qint32 id) {
-            QVector<DayBookRow> rows;
-            if (db::Result read = ReadDayBook(db::cnYear, db::cnMst, request, &rows); !read)
-                return read;
-            return WriteDayBook(db::cnWork, id, rows, StageProgress());
-        },
-        &written);
+    const qint32 runId = WriteRunOrSay([&](qint32 id) {
+        QVector<DayBookRow> rows;
+        if (db::Result read = ReadDayBook(db::cnYear, db::cnMst, request, &rows); !read)
+            return read;
+        return WriteDayBook(db::cnWork, id, rows, StageProgress());
+    });
     PrgBar1->setVisible(false);
     PicPrg->setVisible(false);
-    // A day book that could not be built is said, not left as a silent Ok.
-    if (!written) {
-        platform::ErrorBox(QStringLiteral("(Populating) ") + written.error().description,
-                           platform::vbInformation, QStringLiteral("Informative message"));
-        return;
-    }
     if (runId <= 0) return;
     cmdOk->setEnabled(false);
     ShowReport();

@@ -13,6 +13,7 @@
 
 #include "core/clock.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/report_output.h"
 
@@ -145,6 +146,15 @@ qint32 ReportDialogFrame::WriteRun(const core::RunRowsWriter& writeRows,
     if (!table_) return 0;
     const qint32 id = core::ReplaceRun(platform::db::cnWork, *table_, runId_, writeRows, result);
     if (id > 0) runId_ = id;
+    return id;
+}
+
+qint32 ReportDialogFrame::WriteRunOrSay(const core::RunRowsWriter& writeRows) {
+    platform::db::Result written;
+    const qint32 id = WriteRun(writeRows, &written);
+    if (!written)
+        platform::ErrorBox(QStringLiteral("(Populating) ") + written.error().description,
+                           platform::vbInformation, QStringLiteral("Informative message"));
     return id;
 }
 

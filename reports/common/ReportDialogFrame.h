@@ -81,6 +81,9 @@ class ReportDialogFrame : public QWidget {
     // transaction of the work connection; 0 when it failed, with the reason
     // in *result.
     qint32 WriteRun(const core::RunRowsWriter& writeRows, platform::db::Result* result = nullptr);
+    // WriteRun for a dialog with no box of its own for a failed write: the
+    // failure is said ("(Populating) " and its words), never a silent Ok.
+    qint32 WriteRunOrSay(const core::RunRowsWriter& writeRows);
 
     // The destination step at Ok: the chosen option, or none after the
     // empty-name box (the focus is then in the file name and Ok enabled).

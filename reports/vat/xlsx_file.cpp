@@ -22,13 +22,17 @@ lxw_error WriteCell(lxw_worksheet* sheet, const SheetCell& cell, lxw_format* amo
     return worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), nullptr);
 }
 
+QString notWritten(const QString& path) {
+    return QStringLiteral("The spreadsheet %1 could not be written.")
+        .arg(QFileInfo(path).fileName());
+}
+
 }  // namespace
 
 bool WriteXlsxFile(const SheetGrid& grid, const QString& path, QString* error) {
     lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
     if (!book) {
-        *error = QStringLiteral("The spreadsheet %1 could not be written.")
-                     .arg(QFileInfo(path).fileName());
+        *error = notWritten(path);
         return false;
     }
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -44,8 +48,7 @@ bool WriteXlsxFile(const SheetGrid& grid, const QString& path, QString* error) {
         platform::failure_log::logNote(QStringLiteral("Spreadsheet ") + path +
                                        QStringLiteral(": ") +
                                        QString::fromUtf8(lxw_strerror(failed)));
-        *error = QStringLiteral("The spreadsheet %1 could not be written.")
-                     .arg(QFileInfo(path).fileName());
+        *error = notWritten(path);
     }
     return !failed;
 }

@@ -18,6 +18,7 @@
 #include "platform/vb_format.h"
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 #include "support/report_runs.h"
 #include "tests/accounts/registers/registers_test_support.h"
@@ -114,6 +115,21 @@ TEST_F(IncomeSummary, AnAccountsTotalsTakeItsOwnSideAndItsLinesOnTheOther) {
     EXPECT_EQ(s.rows[1].drAmt, 250);
     EXPECT_EQ(s.rows[1].crAmt, 250);
     EXPECT_EQ(s.rows[1].opAmt, 75);
+}
+
+TEST_F(IncomeSummary, ARunThatCannotBeWrittenIsSaidAndOkStaysOn) {
+    receipt(incomeAccount("Interest Received"), "2", {40});
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "create trigger RegisterFull before insert on JVTempReg "
+                         "begin select raise(abort, 'work disk full'); end"));
+    open("frmIncoSummRpt");
+    boxes.answer(platform::vbOK);
+    EXPECT_TRUE(ok().isEmpty());
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Populating) "));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "work disk full"));
+    EXPECT_TRUE(screen->cmdOk->isEnabled());
 }
 
 TEST_F(IncomeSummary, AnOpeningAloneGivesNoRowYetTheReportRuns) {

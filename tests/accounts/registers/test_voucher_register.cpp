@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
+#include "support/own_words.h"
 #include "support/program_folder.h"
 #include "support/report_runs.h"
 #include "tests/accounts/registers/registers_test_support.h"
@@ -194,6 +195,23 @@ TEST_F(VoucherRegisterTest, TheFirstRunOnAnEmptyTableGetsOneAndTheCloseBoxDelete
     EXPECT_EQ(rowsOfRun(1), 3);
     dialog->close();
     EXPECT_EQ(rowsOfRun(1), 0);
+}
+
+TEST_F(VoucherRegisterTest, ARunThatCannotBeWrittenIsSaidAndOkStaysOn) {
+    addJournal();
+    ASSERT_TRUE(db::exec(db::cnWork,
+                         "create trigger RegisterFull before insert on JVTempReg "
+                         "begin select raise(abort, 'work disk full'); end"));
+    auto dialog = Open("frmJVRegRpt");
+    ASSERT_TRUE(dialog);
+    boxes.answer(platform::vbOK);
+    const auto runs = testing_support::ReportRunsOf([&] { dialog->cmdOk->click(); });
+    EXPECT_TRUE(runs.isEmpty());
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("(Populating) "));
+    EXPECT_TRUE(testing_support::ToldInOwnWords(
+        boxes.last().prompt, "The data refused a value that does not fit.", "work disk full"));
+    EXPECT_TRUE(dialog->cmdOk->isEnabled());
 }
 
 TEST_F(VoucherRegisterTest, AnEmptyPeriodSaysNoRecordFoundAndKeepsOk) {
