@@ -12,9 +12,10 @@
 namespace platform::db {
 namespace {
 
+// Read by its length: a text holding a NUL is taken whole, not cut there.
 QString argText(sqlite3_value* v) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return text ? QString::fromUtf8(text) : QString();
+    return text ? QString::fromUtf8(text, sqlite3_value_bytes(v)) : QString();
 }
 
 bool argIsNull(sqlite3_value* v) {

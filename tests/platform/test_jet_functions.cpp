@@ -61,6 +61,28 @@ TEST_F(JetFunctions, NullsPassThroughTextFunctions) {
     EXPECT_EQ(eval("Val(null)").toInt(), 0);
 }
 
+// A text holding a NUL is read whole by every text function, not cut at the NUL.
+TEST_F(JetFunctions, TextFunctionsReadAnEmbeddedNulAsPartOfTheText) {
+    const QString nul(QChar(0));
+    const QString text = "'Nul' || char(0) || 'Hidden'";
+    const std::vector<std::pair<QString, QVariant>> cases = {
+        {"Ucase(" + text + ")", QString("NUL" + nul + "HIDDEN")},
+        {"Lcase(" + text + ")", QString("nul" + nul + "hidden")},
+        {"Trim(' ' || " + text + " || ' ')", QString("Nul" + nul + "Hidden")},
+        {"LTrim(' ' || " + text + ")", QString("Nul" + nul + "Hidden")},
+        {"RTrim(" + text + " || ' ')", QString("Nul" + nul + "Hidden")},
+        {"Mid(" + text + ", 3, 3)", QString("l" + nul + "H")},
+        {"Left(" + text + ", 5)", QString("Nul" + nul + "H")},
+        {"Right(" + text + ", 7)", QString(nul + "Hidden")},
+        {"Len(" + text + ")", 10},
+        {"InStr(" + text + ", 'Hid')", 5},
+        {"InStr(2, " + text + ", char(0))", 4},
+        {"Format(" + text + ")", QString("Nul" + nul + "Hidden")},
+    };
+    for (const auto& [expression, expected] : cases)
+        EXPECT_EQ(eval(expression), expected) << expression.toStdString();
+}
+
 TEST(VbFormat, FixedDecimalsRoundsHalfAwayFromZeroOnTheDecimalForm) {
     const std::vector<std::tuple<double, int, QString>> cases = {
         {1.005, 2, "1.01"},
