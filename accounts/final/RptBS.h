@@ -21,7 +21,6 @@ class RptBS : public TwoColumnReportScreen {
     QString TemplateName() const override { return QStringLiteral("RptBS.rpt"); }
     QDate OpeningStockDate() const override;
     QDate ClosingStockDate() const override;
-    int ValuationMethod() const override { return 1; }
     QVector<QStringList> TextPages(const QVector<TwoColumnRow>& rows, int pageLines) const override;
     QString OnDate() const override;
     void AdjustTemplateRun(platform::reports::ReportRun& run) const override;

@@ -19,7 +19,6 @@ class RptPNL : public TwoColumnReportScreen {
     QString TemplateName() const override { return QStringLiteral("RptPNL.rpt"); }
     QDate OpeningStockDate() const override;
     QDate ClosingStockDate() const override;
-    int ValuationMethod() const override { return 5; }
     QVector<QStringList> TextPages(const QVector<TwoColumnRow>& rows, int pageLines) const override;
     QString OnDate() const override;
 };

@@ -97,10 +97,11 @@ void TwoColumnReportScreen::ShowStock(const StockValues& values) {
 void TwoColumnReportScreen::cmdCal_Click() {
     const core::StkValueProgress progress = progressBar();
     const QString mst = QLatin1String(db::cnMst), year = QLatin1String(db::cnYear);
-    const double opening = core::GetStkValue(mst, year, OpeningStockDate(), ValuationMethod(), 0,
-                                             QStringLiteral("OP"), progress);
-    const double closing = core::GetStkValue(mst, year, ClosingStockDate(), ValuationMethod(), 0,
-                                             QStringLiteral("CL"), progress);
+    const int method = core::StkValLandedRate;
+    const double opening =
+        core::GetStkValue(mst, year, OpeningStockDate(), method, 0, QStringLiteral("OP"), progress);
+    const double closing =
+        core::GetStkValue(mst, year, ClosingStockDate(), method, 0, QStringLiteral("CL"), progress);
     pg->hide();
     ShowStock({opening, closing});
 }

@@ -40,6 +40,9 @@ class TwoColumnReportScreen : public ledgers::ReportScreenFrame {
 
     qint32 lngPLStdId() const { return runId(); }
     // "C&alculate Stock Values": both boxes from the stock, nothing stored.
+    // A period has one closing stock, so both final accounts value it alike,
+    // at the landed rate the stock valuation report also uses: their net
+    // profits then agree on the same books.
     void cmdCal_Click();
 
   protected:
@@ -54,10 +57,9 @@ class TwoColumnReportScreen : public ledgers::ReportScreenFrame {
     // Shows a failed build; false for the caller to return.
     bool BuildFailed(const FinalAccountsOutcome& outcome, const QString& tag);
 
-    // The dates and valuation method of the calculated stock values.
+    // The dates of the calculated stock values.
     virtual QDate OpeningStockDate() const = 0;
     virtual QDate ClosingStockDate() const = 0;
-    virtual int ValuationMethod() const = 0;
     virtual QVector<QStringList> TextPages(const QVector<TwoColumnRow>& rows,
                                            int pageLines) const = 0;
     virtual QString OnDate() const = 0;

@@ -33,6 +33,7 @@
 #include "final_accounts_fixture.h"
 #include "platform/files.h"
 #include "platform/text_print.h"
+#include "platform/vb_format.h"
 #include "support/box_recorder.h"
 #include "support/drill_lists.h"
 #include "support/report_runs.h"
@@ -316,42 +317,85 @@ TEST_F(FinalAccountsScreens, TheStoredStockValuesAreShownAtOpening) {
 }
 
 // "C&alculate Stock Values" fills both boxes with the valuation's figures
-// and stores nothing.
+// and stores nothing. A period has one closing stock: on the same books both
+// final accounts value it at the landed rate, and "&Ok" on each then shows
+// one net profit.
 class CalculatedStock : public ::testing::Test {
   protected:
+    void SetUp() override {
+        accounts::final_accounts::RegisterScreens();
+        testing_support::OpenScreensInto(&kept);
+    }
+    void TearDown() override {
+        core::SetScreenOpener({});
+        kept.clear();
+        core::SetTodayForTests({});
+    }
+    // The amount of the profit and loss list window's net profit or loss
+    // line, a loss negative.
+    double NetResult() {
+        for (const auto& w : kept) {
+            auto* window = qobject_cast<FrmPNL*>(w.get());
+            if (!window) continue;
+            const QTreeWidget* lines = window->LvwPNL;
+            for (int r = 0; r < lines->topLevelItemCount(); ++r) {
+                const QTreeWidgetItem* line = lines->topLevelItem(r);
+                for (int c : {0, 2}) {
+                    const QString text = line->text(c).trimmed();
+                    const double amount = platform::vb::Val(line->text(c + 1).trimmed());
+                    if (text == "Net Profit") return amount;
+                    if (text == "Net Loss") return -amount;
+                }
+            }
+        }
+        ADD_FAILURE() << "no profit and loss list window with a net line";
+        return 0;
+    }
+
     testing_support::ProgramFolder folder;
+    std::vector<std::unique_ptr<QWidget>> kept;
 };
 
-TEST_F(CalculatedStock, TheBoxesTakeTheValuationsFigures) {
+TEST_F(CalculatedStock, BothFinalAccountsValueTheStockAlikeAndShowOneProfit) {
     const testing_support::BuiltYear year =
         testing_support::YearFixture::build(testing_support::YearSizes::small());
     ASSERT_TRUE(year.ok) << year.error.toStdString();
     ASSERT_TRUE(testing_support::YearFixture::select(year));
-    ASSERT_TRUE(db::open(db::cnSet, CompanyFixture::companyFile("X", year.newId)));
+    ASSERT_TRUE(CompanyFixture::openWorkingYear(year.newId, year.oldId));
     core::SetTodayForTests(year.yearEnd);
+    // Freight loaded on the purchases sets their landed rates 5 % above
+    // their rates.
+    ASSERT_TRUE(db::exec(db::cnYear,
+                         "Update SPDet set LandRate = Rate * 1.05 where SPId in (Select SPId "
+                         "from SP where DocId = 134)"));
     const QString mst = db::cnMst, yr = db::cnYear;
     const QDate mid = year.yearStart.addMonths(6);
-    {
-        RptPNL screen;
-        screen.DTPToDt->setDate(mid);
-        screen.cmdCal->click();
-        EXPECT_EQ(screen.TxtOpStk->text(),
-                  core::FmtAmt(core::GetStkValue(mst, yr, year.yearStart, 5, 0, "OP", {})));
-        EXPECT_EQ(screen.TxtClStk->text(),
-                  core::FmtAmt(core::GetStkValue(mst, yr, mid, 5, 0, "CL", {})));
-    }
-    {
-        RptBS screen;
-        screen.DTPFrDt->setDate(mid);
-        screen.cmdCal->click();
-        EXPECT_EQ(screen.TxtOpStk->text(),
-                  core::FmtAmt(core::GetStkValue(mst, yr, year.yearStart, 1, 0, "OP", {})));
-        EXPECT_EQ(screen.TxtClStk->text(),
-                  core::FmtAmt(core::GetStkValue(mst, yr, mid, 1, 0, "CL", {})));
-        EXPECT_NE(screen.TxtClStk->text(), "0.00");
-    }
+    const QString opening = core::FmtAmt(
+        core::GetStkValue(mst, yr, year.yearStart, core::StkValLandedRate, 0, "OP", {}));
+    const QString closing =
+        core::FmtAmt(core::GetStkValue(mst, yr, mid, core::StkValLandedRate, 0, "CL", {}));
+    ASSERT_NE(closing,
+              core::FmtAmt(core::GetStkValue(mst, yr, mid, core::StkValLastPurchase, 0, "CL", {})))
+        << "the books must tell the landed rate from the last purchase rate";
+    RptPNL pnl;
+    pnl.DTPToDt->setDate(mid);
+    pnl.cmdCal->click();
+    EXPECT_EQ(pnl.TxtOpStk->text(), opening);
+    EXPECT_EQ(pnl.TxtClStk->text(), closing);
+    RptBS bs;
+    bs.DTPFrDt->setDate(mid);
+    bs.cmdCal->click();
+    EXPECT_EQ(bs.TxtOpStk->text(), opening);
+    EXPECT_EQ(bs.TxtClStk->text(), closing);
+    EXPECT_NE(closing, "0.00");
     EXPECT_EQ(core::GetScalar(db::cnSet, "Select count(*) from StkSet").toInt(), 0);
-    core::SetTodayForTests({});
+
+    pnl.cmdOk->click();
+    const QString profit = core::FmtAmt(NetResult());
+    EXPECT_NE(profit, "0.00");
+    bs.cmdOk->click();
+    EXPECT_EQ(bs.txtHidPNL->text(), profit);
+    EXPECT_EQ(core::GetScalar(db::cnSet, "Select Prof from StkSet").toString(), profit);
 }
 
 }  // namespace
