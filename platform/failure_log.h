@@ -14,10 +14,13 @@
 // callers never hand it bound values, passwords or password hashes. This
 // module cannot tell them apart from other text, so it writes what it gets.
 //
-// Logging never fails loudly: when the program folder cannot be written, the
-// line is dropped without a word. It never shows a box, so that a box routed
-// through it cannot loop, and a call made while a line is being written (by a
-// provider, say) is dropped.
+// Logging never fails loudly: when the log cannot be written (a full disk, a
+// folder that cannot be written), the line is kept in memory without a word
+// and written, in its order, before the next line that can be written to the
+// same log. What is kept is bounded (kMaxKeptBytes): the oldest lines give way
+// first, and a note says how many were lost. It never shows a box, so that a
+// box routed through it cannot loop, and a call made while a line is being
+// written (by a provider, say) is dropped.
 
 #include <QString>
 #include <QtGlobal>
@@ -48,5 +51,8 @@ QString logPath();
 // log moves to "orvane24.log.1", that one to ".2", ".2" to ".3", and the old
 // ".3" is dropped.
 inline constexpr qint64 kMaxLogSize = 1024 * 1024;
+
+// The most that is kept in memory of lines the log could not take.
+inline constexpr qint64 kMaxKeptBytes = 256 * 1024;
 
 }  // namespace platform::failure_log

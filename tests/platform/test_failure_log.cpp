@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/failure_log.h"
 #include "platform/files.h"
@@ -134,6 +135,57 @@ TEST_F(FailureLog, UnwritablePlaceIsSkippedSilently) {
     }
     EXPECT_FALSE(QDir(base + "/missing").exists());
     EXPECT_EQ(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+}
+
+// A full disk: the log stands for /dev/full, which refuses every write, until
+// space returns. The lines met meanwhile go out, in their order, with the
+// next line that can be written; what is kept meanwhile is bounded, the
+// oldest giving way with a note of how many.
+TEST_F(FailureLog, LinesThatCouldNotBeWrittenGoOutWithTheNextThatCan) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    const QString path = flog::logPath();
+    const struct {
+        const char* what;
+        int lines;
+        int lineBytes;
+    } cases[] = {{"a few lines", 3, 20}, {"more than is kept", 300, 4000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link("/dev/full", path));
+        for (int n = 1; n <= c.lines; ++n)
+            flog::logBox("Error", QString::number(n) + ' ' + QString(c.lineBytes, 'x'));
+        ASSERT_TRUE(QFile::remove(path));  // space returns
+
+        flog::logBox("Error", "after");
+
+        const QStringList lines = linesOf(path);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().endsWith("\tBOX\tError\tafter")) << lines.last().toStdString();
+        EXPECT_LE(QFileInfo(path).size(), flog::kMaxKeptBytes + 1024);
+        const QStringList kept = lines.mid(0, lines.size() - 1);
+        const bool lost = c.lines * c.lineBytes > flog::kMaxKeptBytes;
+        const int keptCount = lost ? kept.size() - 1 : kept.size();
+        ASSERT_GT(keptCount, 0);
+        if (lost)
+            EXPECT_TRUE(kept.first().endsWith(
+                QStringLiteral("\tNOTE\t%1 earlier line(s) were lost while the log could not be "
+                               "written.")
+                    .arg(c.lines - keptCount)))
+                << kept.first().toStdString();
+        else
+            EXPECT_EQ(keptCount, c.lines);
+        // The newest lines are those kept, in their order.
+        for (int i = 0; i < keptCount; ++i) {
+            const QString line = kept[kept.size() - keptCount + i];
+            EXPECT_TRUE(
+                line.contains(QStringLiteral("\tError\t%1 x").arg(c.lines - keptCount + 1 + i)))
+                << line.left(80).toStdString();
+        }
+        // Once written they are not written again.
+        flog::logBox("Error", "next");
+        EXPECT_EQ(linesOf(path).size(), lines.size() + 1);
+    }
 }
 
 }  // namespace
