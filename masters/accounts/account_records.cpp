@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/clock.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "masters/accounts/profit_shares.h"
 #include "platform/vb_format.h"
@@ -308,6 +309,8 @@ qint32 NextAccountId() {
 
 AccountCheck CheckAccount(const AccountRecord& a, qint16 newId) {
     if (a.name.isEmpty()) return AccountCheck::NoName;
+    if (core::HoldsControlCharacter(a.name)) return AccountCheck::NameHasControl;
+    if (core::HoldsControlCharacter(a.code)) return AccountCheck::CodeHasControl;
     if (a.grpId <= 0) return AccountCheck::NoGroup;
     if (core::IsRecExist(db::cnMst,
                          QStringLiteral("select ActName from ActMst where Ucase(ActName) = ? And "

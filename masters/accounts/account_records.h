@@ -68,10 +68,19 @@ bool GroupTypeKeepsAddress(const QString& grpType);
 // failure (with the library's box).
 qint32 NextAccountId();
 
-enum class AccountCheck { Ok, NoName, NoGroup, NameTaken, CodeTaken };
-// The checks before a save: a name, a group, a name no other account of the
-// company has (in any case), and a code no other account has when one is
-// given. A failed look-up counts as passed (its box has been shown).
+enum class AccountCheck {
+    Ok,
+    NoName,
+    NameHasControl,
+    CodeHasControl,
+    NoGroup,
+    NameTaken,
+    CodeTaken
+};
+// The checks before a save: a name, a name and code without control
+// characters, a group, a name no other account of the company has (in any
+// case), and a code no other account has when one is given. A failed look-up
+// counts as passed (its box has been shown).
 AccountCheck CheckAccount(const AccountRecord& account, qint16 newId);
 
 // Reads an account with its credit terms and details; *found false when the

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "login/rights.h"
 #include "masters/accounts/FrmProfitShrDist.h"
 #include "masters/accounts/account_postings.h"
@@ -396,15 +397,24 @@ AccountRecord frmActMst::accountOfScreen() const {
 }
 
 bool frmActMst::refuse(AccountCheck check) {
-    const auto tell = [](const char* text, QWidget* focus) {
-        MsgBox(QLatin1String(text), platform::vbInformation, kValidation);
+    const auto tellText = [](const QString& text, QWidget* focus) {
+        MsgBox(text, platform::vbInformation, kValidation);
         focus->setFocus();
+    };
+    const auto tell = [&](const char* text, QWidget* focus) {
+        tellText(QLatin1String(text), focus);
     };
     switch (check) {
         case AccountCheck::Ok:
             return false;
         case AccountCheck::NoName:
             tell("Please enter Account name", txtActName);
+            break;
+        case AccountCheck::NameHasControl:
+            tellText(core::ControlCharacterRefusal(QStringLiteral("Account name")), txtActName);
+            break;
+        case AccountCheck::CodeHasControl:
+            tellText(core::ControlCharacterRefusal(QStringLiteral("Account code")), txtActCode);
             break;
         case AccountCheck::NoGroup:
             tell("Please select account group.", cmbGrp);

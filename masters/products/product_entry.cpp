@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/clock.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "masters/products/product_record.h"
 #include "platform/stored_text.h"
@@ -229,6 +230,12 @@ EntryRefusal CheckProductEntry(const ProductEntry& entry, qint16 newId) {
     if (entry.name.isEmpty())
         return {QStringLiteral("Please enter Product name"), kValidation,
                 QStringLiteral("TxtName")};
+    if (core::HoldsControlCharacter(entry.name))
+        return {core::ControlCharacterRefusal(QStringLiteral("Product name")), kValidation,
+                QStringLiteral("TxtName")};
+    if (core::HoldsControlCharacter(entry.code))
+        return {core::ControlCharacterRefusal(QStringLiteral("Product code")), kValidation,
+                QStringLiteral("txtCode")};
     if (PrdNameExists(entry.name, newId, entry.prdId))
         return {QStringLiteral("This name already exists."), kValidation,
                 QStringLiteral("TxtName")};
@@ -326,6 +333,8 @@ EntryRefusal CheckSmallProductEntry(const ProductEntry& entry, qint16 newId) {
     const QString part1 = QStringLiteral("cmbPrd1");
     if (entry.name.isEmpty())
         return {QStringLiteral("Please enter Product name"), kValidation, part1};
+    if (core::HoldsControlCharacter(entry.name))
+        return {core::ControlCharacterRefusal(QStringLiteral("Product name")), kValidation, part1};
     const bool partTaken =
         entry.prdId <= 0 &&
         core::IsRecExist(db::cnMst,

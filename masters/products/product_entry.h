@@ -42,8 +42,8 @@ struct EntryRefusal {
     bool refused() const { return !message.isEmpty(); }
 };
 
-// The first checks of the save: name, its and the code's uniqueness within
-// the company, the levels, the sub group and the unit.
+// The first checks of the save: name, a name and code without control
+// characters, their uniqueness within the company, the levels, the sub group and the unit.
 EntryRefusal CheckProductEntry(const ProductEntry& entry, qint16 newId);
 
 // The further checks: the conversion factor and, for a changed product,

@@ -190,6 +190,35 @@ TEST_F(AccountMaster, TheChecksRefuseWithTheirMessages) {
     EXPECT_EQ(one(db::cnMst, "Select count(*) from ActMst where NewId = ?", {newId}), "6");
 }
 
+// A name or code holding a control character is refused where it is saved:
+// a stored "Nul\0Hidden" would be found by part of its name only.
+TEST_F(AccountMaster, ANameOrCodeHoldingAControlCharacterIsRefusedAndNothingSaved) {
+    frmActMst& s = open();
+    const QString nul(QChar(0));
+    const struct {
+        QString name;
+        QString code;
+        QString message;
+        QWidget* focus;
+    } cases[] = {
+        {"Nul" + nul + "Hidden", "", "Account name holds a control character", s.txtActName},
+        {"Tab\tStores", "", "Account name holds a control character", s.txtActName},
+        {"Mehta Agencies", "ME\nH", "Account code holds a control character", s.txtActCode},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        typeNew(c.name, "Sundry Debtors", c.code);
+        s.cmdSave->click();
+        EXPECT_TRUE(boxes.last().prompt.startsWith(c.message)) << boxes.last().prompt.toStdString();
+        EXPECT_EQ(boxes.last().title, "Validation message");
+        EXPECT_EQ(s.focusWidget(), c.focus);
+        s.cmdCancel->click();
+    }
+    EXPECT_EQ(one(db::cnMst, "Select count(*) from ActMst where NewId = ?", {newId}), "5");
+}
+
 TEST_F(AccountMaster, EmptyCodesMayRepeatAndAnotherCompanyMayHoldTheName) {
     companies.addAccount(newId, "Kiran Stores", 4);
     exec(db::cnMst,

@@ -172,6 +172,36 @@ TEST_F(ProductForm, SaveRefusalsKeepTheFormAsTyped) {
     EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst"), 1);
 }
 
+// A name or code pasted with a control character in it is refused, and the
+// product is not saved.
+TEST_F(ProductForm, ANameOrCodeHoldingAControlCharacterIsRefused) {
+    const struct {
+        QString name;
+        QString code;
+        QString message;
+        QString focus;
+    } cases[] = {
+        {"NEW" + QString(QChar(0)) + "CAP", "", "Product name holds a control character",
+         "TxtName"},
+        {"NEW\tCAP", "", "Product name holds a control character", "TxtName"},
+        {"NEW CAP", "0102\r002", "Product code holds a control character", "txtCode"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        FrmProductAddMaster form(true, 0, 11);
+        form.TxtName->setText(c.name);
+        if (!c.code.isEmpty()) form.txtCode->setText(c.code);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        form.CmdSave->click();
+        EXPECT_TRUE(boxes.last().prompt.startsWith(c.message)) << boxes.last().prompt.toStdString();
+        EXPECT_EQ(boxes.last().title, "Validation message");
+        EXPECT_FALSE(form.blnAddOk);
+        EXPECT_EQ(form.focusWidget()->objectName(), c.focus);
+    }
+    EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst"), 1);
+}
+
 TEST_F(ProductForm, EditShowsTheProductInTheWorkingFontAndRefusesNumberControlWithStock) {
     core::ctx().strFontName = "DejaVu Serif";
     core::ctx().intFontSize = 14;
