@@ -437,8 +437,9 @@ QStringList LineWith(QTreeWidget* list, int column, const QString& text) {
 }
 
 // The profit and loss account with the stock its button calculates, then
-// the balance sheet: the closing stock at the landed rates, the sheet
-// tallying although the company has no capital account.
+// the balance sheet with the stock its own button calculates: both at the
+// landed rates, one net profit, the sheet tallying although the company has
+// no capital account.
 void FirstDay::closeTheBooks() {
     menu("mnuPL2");
     auto* pnl = screenOf<accounts::final_accounts::RptPNL>("RptPNL");
@@ -463,8 +464,7 @@ void FirstDay::closeTheBooks() {
     auto* bs = screenOf<accounts::final_accounts::RptBS>("RptBS");
     ASSERT_NE(bs, nullptr);
     bs->cmdCal->click();
-    EXPECT_EQ(bs->TxtClStk->text(), "2550.00") << "at the last purchase rates";
-    bs->TxtClStk->setText("2677.50");
+    EXPECT_EQ(bs->TxtClStk->text(), "2677.50") << "the landed rates, as in the profit and loss";
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     bs->cmdOk->click();
@@ -476,7 +476,9 @@ void FirstDay::closeTheBooks() {
     const QTreeWidgetItem* totals = lines->topLevelItem(lines->topLevelItemCount() - 1);
     EXPECT_EQ(totals->text(1).trimmed(), "3049.50");
     EXPECT_EQ(totals->text(3).trimmed(), "3049.50") << "the sheet tallies";
-    EXPECT_EQ(LineWith(lines, 0, "Net Profit").value(1), "185.50 Cr");
+    const QString profit = LineWith(pnlList->LvwPNL, 0, "Net Profit").value(1);
+    EXPECT_EQ(LineWith(lines, 0, "Net Profit").value(1), profit + " Cr")
+        << "both final accounts show one net profit";
 }
 
 // The VAT computation of the purchases, on screen and as a spreadsheet:
