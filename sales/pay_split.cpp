@@ -64,7 +64,10 @@ TenderCheck CheckTender(const PayAmounts& a) {
         }
         return t;
     }
-    const double due = a.net - a.card - a.cheque - a.gift;
+    // No cash is due: the change is whatever was tendered above the cash
+    // part. The balance left on an account is part of the split, not money
+    // to hand back, so a bill settled by balance gives no change.
+    const double due = CashPart(a);
     if (!same(due, a.tender - a.change)) t.change = core::FmtAmt(round2(a.tender - due));
     return t;
 }

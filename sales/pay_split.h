@@ -41,7 +41,8 @@ struct BalanceCheck {
 };
 BalanceCheck CheckBalance(const PayAmounts& a);
 
-// Leaving the tender box.
+// Leaving the tender box: the change is what was tendered in cash above
+// the cash part; a balance left on an account is never handed back.
 struct TenderCheck {
     QString tender;          // the tender as shown
     QString change;          // the new change; empty: left as it is

@@ -224,3 +224,64 @@ TEST_F(PayMode, TheBalanceTypedStaysOnEnterWithTheAccountOffered) {
 }
 
 }  // namespace
+
+namespace {
+
+// The change is what the cashier was handed in cash above the cash part; a
+// balance left on an account is no part of it. Each case types the card
+// (with its number and name), the balance and the tender, each left by
+// Enter, then saves.
+struct ChangeCase {
+    const char* name;
+    const char* net;
+    bool credit;  // a credit bill opens with its net on the balance
+    const char *card, *balance, *tender;
+    double shown;           // the dialog's change
+    const char* toTheBill;  // what the bill gets back
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChangeOfTheTender : public PayMode, public ::testing::WithParamInterface<ChangeCase> {
+  protected:
+    static void typeAndEnter(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+TEST_P(ChangeOfTheTender, LeavesTheBalanceOut) {
+    const ChangeCase& c = GetParam();
+    if (c.credit) caller.txtBalance->setText(c.net);
+    auto d = open(c.net);
+    d->show();
+    d->activateWindow();
+    if (*c.card) {
+        typeAndEnter(d->txtCard, c.card);
+        typeAndEnter(d->txtCardNo, "4111");
+        typeAndEnter(d->txtCardName, "R. Kumar");
+    }
+    if (*c.balance) typeAndEnter(d->txtBalance, c.balance);
+    typeAndEnter(d->txtTenderAmt, c.tender);
+    EXPECT_DOUBLE_EQ(d->txtChange->text().toDouble(), c.shown)
+        << d->txtChange->text().toStdString();
+    if (*c.balance) boxes.answer(platform::vbYes);  // the credit limit of the account
+    d->cmdSave->click();
+    EXPECT_TRUE(caller.bPayOk);
+    EXPECT_EQ(caller.txtChange->text(), QString(c.toTheBill));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeOfTheTender,
+    ::testing::Values(ChangeCase{"WhollyOnBalance", "25.00", true, "", "25", "", 0, "0"},
+                      ChangeCase{"CashAboveItsPart", "25.00", false, "", "", "30", 5, "5"},
+                      ChangeCase{"CardAndBalanceNoCash", "100.00", false, "40", "60", "", 0, "0"},
+                      ChangeCase{"CashCardAndBalance", "100.00", false, "30", "50", "50", 30,
+                                 "30"}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
