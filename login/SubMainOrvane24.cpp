@@ -11,6 +11,7 @@
 #include "core/ui/main_window.h"
 #include "login/MDIOrvane24.h"
 #include "login/chk_open_forms.h"
+#include "login/exit_backup.h"
 #include "login/rights.h"
 #include "platform/database_swap.h"
 #include "platform/db.h"
@@ -57,6 +58,9 @@ bool Main() {
     const QString folder = platform::files::programFolder();
     // A restore killed while it replaced the databases is finished first.
     platform::files::FinishInterruptedSwap(folder);
+    // So is what an exit killed during its backup left: a half-written or
+    // half-removed backup folder.
+    TidyInterruptedBackups(folder);
     if (const db::Result made = platform::files::createMissingDatabases(folder); !made) {
         MsgBox(QStringLiteral("The databases of the program could not be made in the folder \"") +
                    folder + QStringLiteral("\".\r\n\r\n") + made.error().description,

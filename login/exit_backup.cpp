@@ -21,27 +21,32 @@ QStringList foldersMatching(const QDir& program, const QString& pattern) {
                              QDir::Name);
 }
 
-// Puts right what an exit killed during its backup left behind, for any day:
-// a folder still being written is thrown away; an earlier backup set aside
-// for the swap is dropped when its successor took the name, else it takes
-// its name back (it was whole; the unfinished one may not be).
-void tidyInterruptedBackups(QDir program) {
-    for (const QString& name : foldersMatching(program, kPrefix + u'*' + kUnfinished))
-        QDir(program.filePath(name)).removeRecursively();
-    for (const QString& name : foldersMatching(program, kPrefix + u'*' + kReplaced)) {
-        const QString whole = name.chopped(kReplaced.size());
-        if (QFileInfo::exists(program.filePath(whole)))
-            QDir(program.filePath(name)).removeRecursively();
-        else
-            program.rename(name, whole);
-    }
-}
-
 QStringList databasesOf(const QDir& program) {
     QStringList files;
     for (const QString& file : program.entryList(QDir::Files, QDir::Name))
         if (IsDatabaseFile(file)) files << file;
     return files;
+}
+
+std::function<void(int)>& beforeRemovalHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+// Removes a backup folder. It is marked unfinished before its first
+// database goes (unless a removal cut short marked it already), so that a
+// removal killed halfway leaves a folder that a restore refuses and the next
+// start drops; the mark goes with the last files.
+void dropBackupFolder(const QString& path) {
+    QDir folder(path);
+    if (!folder.exists()) return;
+    const QStringList databases = databasesOf(folder);
+    if (!UnfinishedBackupCopies(path) && !MarkUnfinishedBackup(path, databases)) return;
+    for (int n = 0; n < databases.size(); ++n) {
+        if (beforeRemovalHook()) beforeRemovalHook()(n);
+        if (!QFile::remove(folder.filePath(databases[n]))) return;
+    }
+    folder.removeRecursively();
 }
 
 bool copyOne(const QString& from, const QString& target) {
@@ -74,6 +79,29 @@ bool copyAll(const QDir& program, const QDir& to, const QDir& earlier, QStringLi
 
 }  // namespace
 
+// Puts right what an exit killed during its backup left behind, for any day:
+// a folder still being written is thrown away; an earlier backup set aside
+// for the swap is dropped when its successor took the name or when its own
+// removal had begun, else it takes its name back (it was whole; the
+// unfinished one may not be).
+void TidyInterruptedBackups(const QString& programFolder) {
+    QDir program(programFolder);
+    for (const QString& name : foldersMatching(program, kPrefix + u'*' + kUnfinished))
+        dropBackupFolder(program.filePath(name));
+    for (const QString& name : foldersMatching(program, kPrefix + u'*' + kReplaced)) {
+        const QString whole = name.chopped(kReplaced.size());
+        if (QFileInfo::exists(program.filePath(whole)) ||
+            UnfinishedBackupCopies(program.filePath(name)))
+            dropBackupFolder(program.filePath(name));
+        else
+            program.rename(name, whole);
+    }
+}
+
+void SetBeforeBackupRemovalHook(std::function<void(int)> hook) {
+    beforeRemovalHook() = std::move(hook);
+}
+
 bool IsDatabaseFile(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix();
     return suffix.compare(QLatin1String("mdb"), Qt::CaseInsensitive) == 0 ||
@@ -85,11 +113,11 @@ AutoBackup TakeAutoBackup(const QString& programFolder, const QDate& day) {
     const QString name = kPrefix + QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy"));
     const QString unfinished = name + kUnfinished;
     const QString replaced = name + kReplaced;
-    tidyInterruptedBackups(program);
+    TidyInterruptedBackups(programFolder);
 
     AutoBackup backup;
     const auto failed = [&] {
-        QDir(program.filePath(unfinished)).removeRecursively();
+        dropBackupFolder(program.filePath(unfinished));
         return AutoBackup{QString(), databasesOf(program)};
     };
     // The new folder is marked while it fills, so that a restore never
@@ -108,7 +136,7 @@ AutoBackup TakeAutoBackup(const QString& programFolder, const QDate& day) {
         if (hadEarlier) program.rename(replaced, name);
         return failed();
     }
-    if (hadEarlier) QDir(program.filePath(replaced)).removeRecursively();
+    if (hadEarlier) dropBackupFolder(program.filePath(replaced));
     backup.folder = program.filePath(name);
     return backup;
 }

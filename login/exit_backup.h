@@ -7,16 +7,18 @@
 // written into "AutoBack-dd-mmm-yyyy.unfinished" and the folder takes its
 // real name only once every copy succeeded; an earlier backup of the same
 // day is set aside as "AutoBack-dd-mmm-yyyy.replaced" for the moment of the
-// swap and removed after it. A database that cannot be read (damaged, or
+// swap and removed after it, marked unfinished (login/backup_set.h) before
+// its first file goes. A database that cannot be read (damaged, or
 // locked away) does not stop the others: the new folder keeps that file's
 // copy from the earlier backup of the day, if there is one, and the file is
 // named to the user. A backup that fails as a whole leaves the earlier one
-// as it was. What an exit killed halfway leaves behind is put right by the
-// next backup, before it starts.
+// as it was. What an exit killed halfway leaves behind is put right at the
+// next start of the program, and by the next backup before it starts.
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace login {
 
@@ -31,6 +33,15 @@ struct AutoBackup {
 // is listed. When the folder cannot be made at all, no folder is given and
 // every database is listed (nothing is shown: the exit goes on either way).
 AutoBackup TakeAutoBackup(const QString& programFolder, const QDate& day);
+
+// Throws away a backup folder left half written, and a day's earlier backup
+// left set aside: dropped when its successor took the name or its removal
+// had begun, else given its name back.
+void TidyInterruptedBackups(const QString& programFolder);
+
+// Called with n before the n-th database of a backup folder being removed
+// goes (from 0), so that a test can stop the program there; empty for none.
+void SetBeforeBackupRemovalHook(std::function<void(int)> hook);
 
 // The box text that names the files a backup could not copy; empty when it
 // copied them all.

@@ -28,6 +28,11 @@ std::function<void(int)>& beforeRenameHook() {
     return hook;
 }
 
+std::function<void(int)>& beforeCopyHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
 QString failuresText(const QString& heading, const QList<CopyFailure>& failures) {
     QString text = heading;
     for (const CopyFailure& f : failures)
@@ -70,26 +75,57 @@ bool opensAsDatabase(const QString& path) {
            q.next();
 }
 
-// What makes the set of a folder marked unfinished unfit to restore: the
-// files whose new copy never took its name or that are missing, or, when
-// none shows it, every file of the set.
-QList<CopyFailure> unfinishedSet(const QString& source, const QStringList& names) {
+// The files of a set marked unfinished that do not hold the set's copy:
+// missing, or holding other content than the copy the mark fingerprinted.
+// A mark without fingerprints (an exit backup's, or a removal's) can tell an
+// older copy only by the new one still waiting beside it; when nothing
+// shows which file is wrong, it names every file of the set.
+QList<CopyFailure> filesNotOfTheSet(const QString& source, const QList<login::MarkedCopy>& set) {
     const QDir dir(source);
     QList<CopyFailure> wrong;
-    for (const QString& name : names) {
-        if (!QFileInfo::exists(dir.filePath(name)))
-            wrong.append({name, QStringLiteral("This file is missing from the backup.")});
-        else if (QFileInfo::exists(dir.filePath(name) + kPartial))
-            wrong.append({name, QStringLiteral("Its new copy was never put in place; the folder "
-                                               "holds an older copy.")});
+    bool fingerprinted = false;
+    for (const login::MarkedCopy& copy : set) {
+        const QString path = dir.filePath(copy.name);
+        fingerprinted = fingerprinted || !copy.fingerprint.isEmpty();
+        if (!QFileInfo::exists(path))
+            wrong.append({copy.name, QStringLiteral("This file is missing from the backup.")});
+        else if (copy.fingerprint.isEmpty() ? QFileInfo::exists(path + kPartial)
+                                            : login::CopyFingerprint(path) != copy.fingerprint)
+            wrong.append({copy.name, QStringLiteral("Its new copy was never put in place; the "
+                                                    "folder holds an older copy.")});
     }
-    if (wrong.isEmpty())
-        for (const QString& name : names)
-            wrong.append({name, QStringLiteral("This copy may be from another backup than the "
-                                               "others.")});
-    wrong.prepend({source, QStringLiteral("The backup in this folder stopped before it finished, "
-                                          "so its files are not one set. Nothing was restored.")});
+    if (wrong.isEmpty() && !fingerprinted)
+        for (const login::MarkedCopy& copy : set)
+            wrong.append({copy.name, QStringLiteral("This copy may be from another backup than "
+                                                    "the others.")});
     return wrong;
+}
+
+// Why the folder cannot be restored: a backup in it stopped before its set
+// was whole (the files not of the set follow), or it holds no database at
+// all; nothing when it holds a whole set.
+QList<CopyFailure> refusal(const QString& source, const QStringList& databases) {
+    if (const std::optional<QList<login::MarkedCopy>> set = login::UnfinishedBackupCopies(source)) {
+        QList<CopyFailure> wrong = filesNotOfTheSet(source, *set);
+        if (!wrong.isEmpty())
+            wrong.prepend({source, QStringLiteral("The backup in this folder stopped before it "
+                                                  "finished, so its files are not one set. "
+                                                  "Nothing was restored.")});
+        return wrong;
+    }
+    if (databases.isEmpty())
+        return {{source, QStringLiteral("This folder holds no whole backup of the database "
+                                        "files. Nothing was restored.")}};
+    return {};
+}
+
+// The folder that keeps this restore's safety copy: the day's, or when an
+// earlier restore of the day has it, the first free one numbered after it.
+QString freeSafetyFolder(const QString& programFolder, const QDate& day) {
+    const QString first = RestoreSafetyFolder(programFolder, day);
+    QString folder = first;
+    for (int n = 2; QFileInfo::exists(folder); ++n) folder = first + u'-' + QString::number(n);
+    return folder;
 }
 
 // The name the program folder already uses for the file (whatever the case).
@@ -112,11 +148,18 @@ QList<CopyFailure> BackUpDatabases(const QString& programFolder, const QString& 
         return {{destination, QStringLiteral("The folder cannot be made.")}};
     const QStringList names = DatabaseFilesIn(programFolder);
     const QDir to(destination);
-    QList<CopyFailure> failures = copyAll(
-        programFolder, names, [&to](const QString& name) { return to.filePath(name) + kPartial; });
+    QList<CopyFailure> failures =
+        copyAll(programFolder, names, [&to, n = 0](const QString& name) mutable {
+            if (beforeCopyHook()) beforeCopyHook()(n++);
+            return to.filePath(name) + kPartial;
+        });
     if (!failures.isEmpty()) return failures;
-    // From here until every copy has its name the folder holds no whole set.
-    if (!login::MarkUnfinishedBackup(destination, names)) {
+    // From here until every copy has its name the folder holds no whole set;
+    // the mark knows each new copy, so a restore can tell which are in place.
+    QList<login::MarkedCopy> copies;
+    for (const QString& name : names)
+        copies.append({name, login::CopyFingerprint(to.filePath(name) + kPartial)});
+    if (!login::MarkUnfinishedBackup(destination, copies)) {
         for (const QString& name : names) QFile::remove(to.filePath(name) + kPartial);
         return {{destination, QStringLiteral("The folder cannot be written.")}};
     }
@@ -144,6 +187,10 @@ void SetBeforeBackupRenameHook(std::function<void(int)> hook) {
     beforeRenameHook() = std::move(hook);
 }
 
+void SetBeforeBackupCopyHook(std::function<void(int)> hook) {
+    beforeCopyHook() = std::move(hook);
+}
+
 QString BackupOutcomeText(const QList<CopyFailure>& failures) {
     if (failures.isEmpty()) return QStringLiteral("Completed back up of data");
     return failuresText(QStringLiteral("Back up of data is not complete."), failures);
@@ -159,16 +206,14 @@ RestoreOutcome RestoreDatabases(const QString& programFolder, const QString& sou
                                 const QDate& day, const std::function<void()>& closeConnections,
                                 const std::function<void()>& reopen) {
     RestoreOutcome out;
-    if (const std::optional<QStringList> unfinished = login::UnfinishedBackupNames(source)) {
-        out.failures = unfinishedSet(source, *unfinished);
-        return out;
-    }
-    out.failures = BackUpDatabases(programFolder, RestoreSafetyFolder(programFolder, day));
-    if (!out.failures.isEmpty() || sameFolder(programFolder, source)) return out;
     QStringList names;
     for (const QString& name : DatabaseFilesIn(source))
         if (opensAsDatabase(QDir(source).filePath(name))) names << name;
-    if (names.isEmpty()) return out;
+    out.failures = refusal(source, names);
+    if (!out.failures.isEmpty()) return out;
+    out.safetyFolder = freeSafetyFolder(programFolder, day);
+    out.failures = BackUpDatabases(programFolder, out.safetyFolder);
+    if (!out.failures.isEmpty() || sameFolder(programFolder, source)) return out;
     QStringList targets;
     for (const QString& name : names) targets << targetName(programFolder, name);
     const QDir program(programFolder);

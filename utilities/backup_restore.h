@@ -35,19 +35,25 @@ QString BackupOutcomeText(const QList<CopyFailure>& failures);
 // Called with n before the n-th copy of a backup takes its name (from 0), so
 // that a test can stop the program there; empty for none.
 void SetBeforeBackupRenameHook(std::function<void(int)> hook);
+// Likewise before the n-th copy of a backup is made.
+void SetBeforeBackupCopyHook(std::function<void(int)> hook);
 
-// The safety folder of a restore on the day: "NewAutoBack-dd-MMM-yyyy".
+// The first safety folder of a restore on the day: "NewAutoBack-dd-MMM-yyyy".
+// Each later restore of the day keeps its own, numbered after it
+// ("NewAutoBack-dd-MMM-yyyy-2", ...), so that no safety copy replaces another.
 QString RestoreSafetyFolder(const QString& programFolder, const QDate& day);
 
 struct RestoreOutcome {
     QList<CopyFailure> failures;  // when not empty, nothing was restored
     QStringList restored;         // the names swapped in
+    QString safetyFolder;         // where the safety copy went; empty when none was taken
 };
 
-// Nothing when the source folder holds a backup that stopped before it
-// finished (the failures name its files). Else the safety copy, then the
-// source folder's database files (those that open
-// as databases) in place of the program folder's files of the same names.
+// Nothing when the source folder holds no whole set: a backup that stopped
+// before it finished (the failures name exactly the files not of its set),
+// or no database at all. Else the safety copy into a folder of its own, then
+// the source folder's database files (those that open as databases) in
+// place of the program folder's files of the same names.
 // closeConnections runs just before the swap and reopen after it (also when
 // the swap failed).
 RestoreOutcome RestoreDatabases(const QString& programFolder, const QString& source,

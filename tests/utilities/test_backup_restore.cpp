@@ -134,8 +134,8 @@ TEST_F(BackupRestore, ARestoreRefusesABackupThatStoppedBeforeItFinished) {
     utilities::SetBeforeBackupRenameHook({});
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(failures[0].file, names[1]);
-    ASSERT_TRUE(CompanyFixture::exec(QDir(target.path()).filePath(mastersName()),
-                                     "Delete from ActMst where ActId > 30"));
+    // An account made after the backup, which a restore would take away.
+    companies.addAccount(newId, "SONA TRADERS", 4);
     const int before = accounts(masters());
     auto screen = std::make_unique<utilities::ui::frmRestore>();
     screen->chooseFolder(target.path());
@@ -172,22 +172,51 @@ TEST_F(BackupRestore, RestoreTakesOnlyTheDatabasesOfTheFolder) {
         systemAccounts);
 }
 
-TEST_F(BackupRestore, AFolderWithoutDatabasesMakesOnlyTheSafetyCopy) {
+TEST_F(BackupRestore, AFolderWithoutDatabasesRestoresNothingAndSaysSo) {
     const int before = accounts(masters());
     const utilities::RestoreOutcome out =
         utilities::RestoreDatabases(folder.path(), target.path(), QDate(2011, 3, 5), {}, {});
-    EXPECT_TRUE(out.failures.isEmpty());
+    EXPECT_EQ(utilities::RestoreOutcomeText(out),
+              "Restoring of data is not complete.\r\n" + target.path() +
+                  ": This folder holds no whole backup of the database files. Nothing was "
+                  "restored.");
     EXPECT_TRUE(out.restored.isEmpty());
-    EXPECT_FALSE(utilities::DatabaseFilesIn(folder.file("NewAutoBack-05-Mar-2011")).isEmpty());
+    EXPECT_TRUE(out.safetyFolder.isEmpty());
+    EXPECT_FALSE(QDir(folder.file("NewAutoBack-05-Mar-2011")).exists());
     EXPECT_EQ(accounts(masters()), before);
+}
+
+// Each restore keeps a safety copy of its own: after two restores on one
+// day the data as it stood before the first is still there.
+TEST_F(BackupRestore, EachRestoreOfTheDayKeepsItsOwnSafetyCopy) {
+    ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), target.path()).isEmpty());
+    const QString backupMasters = QDir(target.path()).filePath(mastersName());
+    ASSERT_TRUE(CompanyFixture::exec(backupMasters, "Delete from ActMst where ActId > 30"));
+    const int before = accounts(masters());
+    auto screen = std::make_unique<utilities::ui::frmRestore>();
+    screen->chooseFolder(target.path());
+    for (int restore = 0; restore < 2; ++restore) {
+        boxes.answer(platform::vbOK);
+        screen->cmdBackUp->click();
+        EXPECT_EQ(boxes.last().prompt, "Completed restoring of data");
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList({"NewAutoBack-*"}, QDir::Dirs),
+              QStringList({"NewAutoBack-05-Mar-2011", "NewAutoBack-05-Mar-2011-2"}));
+    EXPECT_EQ(accounts(folder.file("NewAutoBack-05-Mar-2011/" + mastersName())), before);
+    EXPECT_EQ(accounts(folder.file("NewAutoBack-05-Mar-2011-2/" + mastersName())),
+              accounts(backupMasters));
+    EXPECT_EQ(accounts(masters()), accounts(backupMasters));
 }
 
 TEST_F(BackupRestore, AFailedSafetyCopyRestoresNothing) {
     ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), target.path()).isEmpty());
     ASSERT_TRUE(CompanyFixture::exec(QDir(target.path()).filePath(mastersName()),
                                      "Delete from ActMst where ActId > 30"));
-    ASSERT_TRUE(
-        QDir(folder.path()).mkpath("NewAutoBack-05-Mar-2011/" + mastersName() + ".partial"));
+    // A database of the program folder that cannot be read cannot be kept.
+    QFile torn(folder.file("Torn.mdb"));
+    ASSERT_TRUE(torn.open(QIODevice::WriteOnly));
+    torn.write(QByteArray("not a database").repeated(100));
+    torn.close();
     const int before = accounts(masters());
     const utilities::RestoreOutcome out =
         utilities::RestoreDatabases(folder.path(), target.path(), QDate(2011, 3, 5), {}, {});

@@ -4,19 +4,26 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <memory>
 
+#include "app/wiring.h"
 #include "core/connections.h"
+#include "login/MDIOrvane24.h"
+#include "login/SubMainOrvane24.h"
+#include "login/exit_backup.h"
 #include "platform/database_swap.h"
 #include "platform/files.h"
 #include "recalc_fixture.h"
+#include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/killed_runs.h"
 #include "support/program_folder.h"
 #include "utilities/backup_restore.h"
+#include "utilities/ui/frmRestore.h"
 
 using namespace std::chrono_literals;
 using testing_support::CompanyFixture;
@@ -221,6 +228,31 @@ class RestoreKill : public ::testing::Test {
         return found;
     }
 
+    // Runs the utility program once with the arguments after its prefix and
+    // expects it to kill itself at the point they name.
+    void runKilled(qint16 newId, qint16 oldId, const QStringList& utility) const {
+        const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
+            QStringLiteral(UTILITY_LOOP),
+            QStringList{folder.path(), QString::number(newId), QString::number(oldId), "1"} +
+                utility);
+        ASSERT_TRUE(program->waitForFinished(30000));
+        ASSERT_EQ(program->exitStatus(), QProcess::CrashExit) << utility.join(' ').toStdString();
+    }
+
+    // The box the restore screen shows for a restore from the folder.
+    static QString restoreScreenSays(const QString& from) {
+        testing_support::BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        auto screen = std::make_unique<utilities::ui::frmRestore>();
+        screen->chooseFolder(from);
+        screen->cmdBackUp->click();
+        return boxes.last().prompt;
+    }
+
+    QStringList safetyFolders() const {
+        return QDir(folder.path()).entryList({"NewAutoBack-*"}, QDir::Dirs);
+    }
+
     testing_support::ProgramFolder folder;
     CompanyFixture companies;
     QTemporaryDir a, b;
@@ -284,6 +316,105 @@ TEST_F(RestoreKill, ABackupKilledBetweenItsRenamesIsNeverRestored) {
         utilities::RestoreDatabases(folder.path(), a.path(), day, {}, {});
     EXPECT_TRUE(whole.failures.isEmpty());
     EXPECT_EQ(whole.restored, files);
+}
+
+// An exit killed while it removes the day's earlier backup, set aside under
+// another name, leaves that folder half removed: the restore screen refuses
+// it, naming the files gone, and changes nothing; the next start of the
+// program throws it away and keeps the day's new backup.
+TEST_F(RestoreKill, AnExitBackupKilledWhileRemovingTheEarlierOneLeavesNothingToRestore) {
+    const qint16 newId = companies.addCompany("Alpha Traders");
+    const qint16 oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
+    mark(folder.path(), "O", true);
+    const login::AutoBackup earlier = login::TakeAutoBackup(folder.path(), QDate(2025, 1, 10));
+    ASSERT_FALSE(earlier.folder.isEmpty());
+    mark(folder.path(), "N", false);
+    const QStringList files = utilities::DatabaseFilesIn(folder.path());
+    const int removed = files.size() / 2;
+    runKilled(newId, oldId, {"E", "2025-01-10", QString::number(removed)});
+    const QString setAside = earlier.folder + ".replaced";
+    ASSERT_EQ(utilities::DatabaseFilesIn(setAside), files.mid(removed));
+
+    const QString said = restoreScreenSays(setAside);
+    EXPECT_TRUE(said.startsWith("Restoring of data is not complete.\r\n" + setAside +
+                                ": The backup in this folder stopped before it finished"))
+        << said.toStdString();
+    for (const QString& file : files)
+        EXPECT_EQ(said.contains("\r\n" + file + ": This file is missing from the backup."),
+                  files.indexOf(file) < removed)
+            << file.toStdString();
+    EXPECT_EQ(marks(), QStringList{"N"});
+    EXPECT_TRUE(safetyFolders().isEmpty());
+
+    app::WireProgram();
+    ASSERT_TRUE(login::Main());
+    const std::unique_ptr<login::MDIOrvane24> window(login::MDIOrvane24::instance());
+    EXPECT_FALSE(QFileInfo::exists(setAside));
+    EXPECT_EQ(utilities::DatabaseFilesIn(earlier.folder), files);
+    EXPECT_EQ(
+        CompanyFixture::scalar(QDir(earlier.folder).filePath(files[0]), "Select v from KillMark"),
+        "N");
+}
+
+// A first backup into an empty folder killed while it copies leaves only
+// copies under their temporary names: a restore from there finds no whole
+// set, takes no safety copy, changes nothing and says so.
+TEST_F(RestoreKill, ARestoreFromABackupKilledWhileCopyingIntoAnEmptyFolderChangesNothing) {
+    const qint16 newId = companies.addCompany("Alpha Traders");
+    const qint16 oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
+    mark(folder.path(), "O", true);
+    runKilled(newId, oldId, {"C", b.path(), "2"});
+    ASSERT_EQ(QDir(b.path()).entryList({"*.partial"}, QDir::Files).size(), 2);
+    ASSERT_TRUE(utilities::DatabaseFilesIn(b.path()).isEmpty());
+
+    EXPECT_EQ(restoreScreenSays(b.path()),
+              "Restoring of data is not complete.\r\n" + b.path() +
+                  ": This folder holds no whole backup of the database files. Nothing was "
+                  "restored.");
+    EXPECT_TRUE(safetyFolders().isEmpty());
+    EXPECT_EQ(marks(), QStringList{"O"});
+}
+
+// After two backups into one folder killed in a row, the refusal names
+// exactly the files that do not hold their copy of the folder's new set:
+// the second backup's once it began putting its copies in place, else the
+// first's, whatever the second left beside them.
+TEST_F(RestoreKill, AfterTwoKilledBackupsTheRefusalNamesExactlyTheFilesNotOfTheNewSet) {
+    const qint16 newId = companies.addCompany("Alpha Traders");
+    const qint16 oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
+    mark(folder.path(), "O", true);
+    const QStringList files = utilities::DatabaseFilesIn(folder.path());
+    struct Case {
+        int firstKilledAtRename;
+        const char* second;  // "C": killed before a copy, "B": before a rename
+        int secondKilledAt;
+        int firstNamed;  // the files named are those from this one on
+    };
+    const QList<Case> cases = {
+        {2, "C", 1, 2},  // the first's set stands; the second copied one file
+        {1, "C", 3, 1},
+        {1, "B", 3, 3},  // the second's set stands
+        {3, "B", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstKilledAtRename << c.second << c.secondKilledAt);
+        QTemporaryDir into;
+        mark(folder.path(), "O", false);
+        ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), into.path()).isEmpty());
+        mark(folder.path(), "N1", false);
+        runKilled(newId, oldId, {"B", into.path(), QString::number(c.firstKilledAtRename)});
+        mark(folder.path(), "N2", false);
+        runKilled(newId, oldId, {c.second, into.path(), QString::number(c.secondKilledAt)});
+
+        const utilities::RestoreOutcome out =
+            utilities::RestoreDatabases(folder.path(), into.path(), QDate(2025, 1, 10), {}, {});
+        EXPECT_TRUE(out.restored.isEmpty());
+        QStringList named;
+        for (const utilities::CopyFailure& f : out.failures.mid(1)) named << f.file;
+        EXPECT_EQ(named, files.mid(c.firstNamed));
+        EXPECT_EQ(marks(), QStringList{"N2"});
+    }
+    EXPECT_TRUE(safetyFolders().isEmpty());
 }
 
 }  // namespace

@@ -4,15 +4,20 @@
 // document with a rate change of 10 percent, "S" restores the databases from
 // the folders given after it, in turn, "A" deletes the accounts with all
 // transactions, "B" backs up into the folder given after it and kills
-// itself before the copy numbered by the next argument takes its name; any
-// other prefix fails every run. The tests kill it at random points.
+// itself before the copy numbered by the next argument takes its name, "C"
+// likewise before that copy is made, "E" takes the exit backup of the day
+// given after it (yyyy-MM-dd) and kills itself before the database numbered
+// by the next argument goes from the day's earlier backup; any other prefix
+// fails every run. The tests kill it at random points.
 //
-// utility_loop <program folder> <company> <year> <runs> <R|S|A|B> [<folder> ...]
+// utility_loop <program folder> <company> <year> <runs> <R|S|A|B|C|E> [<arg> ...]
 
 #include <csignal>
+#include <functional>
 
 #include "core/clock.h"
 #include "core/connections.h"
+#include "login/exit_backup.h"
 #include "platform/files.h"
 #include "support/save_loop.h"
 #include "utilities/backup_restore.h"
@@ -39,11 +44,28 @@ bool deleteAccountsAndTransactions() {
     return utilities::DelActTrn().ok();
 }
 
+// A step hook that kills the program at the step numbered `point`.
+std::function<void(int)> dieAt(int point) {
+    return [point](int step) {
+        if (step == point) std::raise(SIGKILL);
+    };
+}
+
 bool backUpAndDie(const QString& destination, int renamePoint) {
-    utilities::SetBeforeBackupRenameHook([renamePoint](int renaming) {
-        if (renaming == renamePoint) std::raise(SIGKILL);
-    });
+    utilities::SetBeforeBackupRenameHook(dieAt(renamePoint));
     return utilities::BackUpDatabases(platform::files::programFolder(), destination).isEmpty();
+}
+
+bool backUpAndDieCopying(const QString& destination, int copyPoint) {
+    utilities::SetBeforeBackupCopyHook(dieAt(copyPoint));
+    return utilities::BackUpDatabases(platform::files::programFolder(), destination).isEmpty();
+}
+
+bool exitBackupAndDie(const QString& day, int removalPoint) {
+    login::SetBeforeBackupRemovalHook(dieAt(removalPoint));
+    return !login::TakeAutoBackup(platform::files::programFolder(),
+                                  QDate::fromString(day, Qt::ISODate))
+                .folder.isEmpty();
 }
 
 // One run of the utility the prefix names; false for an unknown prefix.
@@ -55,6 +77,10 @@ bool runUtility(const testing_support::SaveLoop& loop, int run) {
     if (loop.prefix == QLatin1String("A")) return deleteAccountsAndTransactions();
     if (loop.prefix == QLatin1String("B"))
         return backUpAndDie(sources.value(0), sources.value(1).toInt());
+    if (loop.prefix == QLatin1String("C"))
+        return backUpAndDieCopying(sources.value(0), sources.value(1).toInt());
+    if (loop.prefix == QLatin1String("E"))
+        return exitBackupAndDie(sources.value(0), sources.value(1).toInt());
     return false;
 }
 
@@ -73,6 +99,6 @@ int utilityInALoop(const testing_support::SaveLoop& loop) {
 
 int main(int argc, char** argv) {
     return testing_support::RunSaveLoop(
-        argc, argv, 5, "utility_loop folder company year runs R|S|A|B [folder ...]",
+        argc, argv, 5, "utility_loop folder company year runs R|S|A|B|C|E [arg ...]",
         utilityInALoop);
 }
