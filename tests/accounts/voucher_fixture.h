@@ -45,6 +45,20 @@ inline constexpr qint32 kPersGroup = 40;
 class VoucherTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        writeCompany();
+        ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
+        core::ctx().dtYrStart = QDate(2024, 4, 1);
+        core::ctx().dtYrEnd = QDate(2025, 3, 31);
+        core::ctx().intLocId = 1;
+        core::SetTodayForTests(QDate(2024, 7, 15));
+        account_masters::FrmBilAdjDoc::setResponder([this](account_masters::FrmBilAdjDoc& d) {
+            ++dialogs;
+            d.CmdSaveClose->click();
+        });
+    }
+    // The company, its year and its accounts, written before the year opens.
+    void writeCompany() {
+        const CompanyFixture::Batch batch;
         newId = companies.addCompany("Alpha Traders");
         oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
         bank = account("State Bank", 3, "SBI");
@@ -61,15 +75,6 @@ class VoucherTest : public ::testing::Test {
                              {newId});
         CompanyFixture::exec(CompanyFixture::companyFile("M", newId),
                              "Update ActMst set NewId = ? where ActId <= 30", {newId});
-        ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
-        core::ctx().dtYrStart = QDate(2024, 4, 1);
-        core::ctx().dtYrEnd = QDate(2025, 3, 31);
-        core::ctx().intLocId = 1;
-        core::SetTodayForTests(QDate(2024, 7, 15));
-        account_masters::FrmBilAdjDoc::setResponder([this](account_masters::FrmBilAdjDoc& d) {
-            ++dialogs;
-            d.CmdSaveClose->click();
-        });
     }
     void TearDown() override {
         account_masters::FrmBilAdjDoc::setResponder({});

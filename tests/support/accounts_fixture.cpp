@@ -30,6 +30,7 @@ AccountsPosting Simple(int docId, const QDate& date, int docNo, qint32 headerAct
 }  // namespace
 
 AccountsFixture::AccountsFixture() {
+    const CompanyFixture::Batch batch;
     newId = companies_.addCompany(QStringLiteral("Asha Traders"));
     oldId = companies_.addYear(newId, kYearStart, kYearEnd);
     addAccount(QStringLiteral("Asha"), 1, QStringLiteral("ASHA"));
@@ -87,6 +88,7 @@ qint32 AccountsFixture::groupOf(qint32 actId) const {
 }
 
 void AccountsFixture::opening(qint32 actId, double amount) {
+    const CompanyFixture::Batch batch;
     const QString year = yearFile();
     const qint32 id =
         CompanyFixture::scalar(year, "Select coalesce(Max(OpBalId), 0) + 1 from OpBal").toInt();
@@ -113,6 +115,7 @@ qint32 AccountsFixture::addDocumentHeader(const AccountsPosting& posting) {
 }
 
 qint32 AccountsFixture::addPosting(const AccountsPosting& posting) {
+    const CompanyFixture::Batch batch;
     const QString year = yearFile();
     const qint32 file1Id =
         CompanyFixture::scalar(year, "Select coalesce(Max(File1Id), 0) + 1 from File1").toInt();

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <system_error>
+
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include "core/connections.h"
@@ -10,6 +16,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/vb_format.h"
+#include "support/program_folder.h"
 
 namespace testing_support {
 
@@ -17,26 +24,68 @@ namespace db = platform::db;
 
 namespace {
 
-// The template script of a shipped database ("VXDATM1.MDB" -> its script).
-QString scriptOf(const QString& templateName) {
-    for (const auto& shipped : platform::files::shippedDatabases())
-        if (shipped.fileName.compare(templateName, Qt::CaseInsensitive) == 0) return shipped.script;
-    ADD_FAILURE() << "no shipped database " << templateName.toStdString();
-    return {};
-}
-
+// A company's or year's database starts as a copy of its shipped template,
+// which every test shares ready made: running the template's script again
+// for each company cost most of a test's set-up.
 void makeFromTemplate(const QString& path, const QString& templateName) {
-    const db::Result made = platform::files::createDatabaseFromScript(path, scriptOf(templateName));
-    EXPECT_TRUE(made) << path.toStdString() << ": " << made.error().description.toStdString();
+    for (const auto& shipped : platform::files::shippedDatabases()) {
+        if (shipped.fileName.compare(templateName, Qt::CaseInsensitive) != 0) continue;
+        std::error_code error;
+        std::filesystem::copy_file(ShippedFile(shipped.fileName).toStdString(), path.toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        EXPECT_FALSE(error) << path.toStdString() << ": " << error.message();
+        return;
+    }
+    ADD_FAILURE() << "no shipped database " << templateName.toStdString();
 }
 
-bool hasTable(const QString& path, const QString& table) {
-    return CompanyFixture::scalar(path,
-                                  QStringLiteral("Select count(*) from sqlite_master where "
-                                                 "type = 'table' and lower(name) = lower(?)"),
-                                  {table})
-               .toInt() > 0;
+// The shipped master rows become the new company's, as company creation
+// stamps them.
+void stampCompany(const QString& masters, qint16 newId) {
+    for (const char* table :
+         {"ActMst", "ActGrpMst", "PrdCaption", "PrdFld", "PrdMst", "PrdGrpMst", "PrdGrpMn",
+          "PrdMst1", "PrdMst2", "PrdMst3", "PrdMst4", "PrdMst5", "PrtyWRate", "MsgMst"}) {
+        const bool present =
+            CompanyFixture::scalar(masters,
+                                   QStringLiteral("Select count(*) from sqlite_master where type "
+                                                  "= 'table' and lower(name) = lower(?)"),
+                                   {QLatin1String(table)})
+                .toInt() > 0;
+        if (present)
+            CompanyFixture::exec(
+                masters, QStringLiteral("Update %1 set NewId = ?").arg(QLatin1String(table)),
+                {newId});
+    }
 }
+
+// The connections of the open batches, by file; none outside a batch.
+int g_batchDepth = 0;
+std::map<QString, std::unique_ptr<db::PrivateConnection>>& batchConnections() {
+    static std::map<QString, std::unique_ptr<db::PrivateConnection>> connections;
+    return connections;
+}
+
+// A connection to the file for one statement: the batch's, or one of its own.
+class StatementConnection {
+  public:
+    explicit StatementConnection(const QString& path) {
+        if (g_batchDepth == 0) {
+            own_ = std::make_unique<db::PrivateConnection>(path);
+            connection_ = own_.get();
+            return;
+        }
+        auto& kept = batchConnections()[path];
+        if (!kept || !kept->isOpen() || !QSqlDatabase::contains(kept->name()))
+            kept = std::make_unique<db::PrivateConnection>(path);
+        connection_ = kept.get();
+    }
+    db::PrivateConnection& operator*() const { return *connection_; }
+    db::PrivateConnection* operator->() const { return connection_; }
+
+  private:
+    std::unique_ptr<db::PrivateConnection> own_;
+    db::PrivateConnection* connection_ = nullptr;
+};
 
 qint32 nextId(const QString& path, const QString& sql) {
     return CompanyFixture::scalar(path, sql).toInt() + 1;
@@ -58,10 +107,18 @@ QString CompanyFixture::yearFile(qint16 newId, qint16 oldId) {
                                             QString::number(oldId) + QStringLiteral(".sdb"));
 }
 
+CompanyFixture::Batch::Batch() {
+    ++g_batchDepth;
+}
+
+CompanyFixture::Batch::~Batch() {
+    if (--g_batchDepth == 0) batchConnections().clear();
+}
+
 bool CompanyFixture::exec(const QString& path, const QString& sql, const QVariantList& values) {
-    db::PrivateConnection connection(path);
+    const StatementConnection connection(path);
     const db::Result ok =
-        connection.isOpen() ? db::exec(connection.name(), sql, values) : connection.opened();
+        connection->isOpen() ? db::exec(connection->name(), sql, values) : connection->opened();
     EXPECT_TRUE(ok) << path.toStdString() << ": " << sql.toStdString() << ": "
                     << ok.error().description.toStdString();
     return ok;
@@ -69,16 +126,19 @@ bool CompanyFixture::exec(const QString& path, const QString& sql, const QVarian
 
 QVariant CompanyFixture::scalar(const QString& path, const QString& sql,
                                 const QVariantList& values) {
-    db::PrivateConnection connection(path);
+    const StatementConnection connection(path);
     QSqlQuery query;
-    const db::Result ok = connection.isOpen() ? db::select(connection.name(), sql, values, &query)
-                                              : connection.opened();
+    const db::Result ok = connection->isOpen() ? db::select(connection->name(), sql, values, &query)
+                                               : connection->opened();
     EXPECT_TRUE(ok) << path.toStdString() << ": " << sql.toStdString() << ": "
                     << ok.error().description.toStdString();
-    return ok && query.next() ? query.value(0) : QVariant();
+    const QVariant value = ok && query.next() ? query.value(0) : QVariant();
+    query.finish();
+    return value;
 }
 
 qint16 CompanyFixture::addCompany(const QString& name, const QVariant& newRes1) {
+    const Batch batch;
     const auto newId = static_cast<qint16>(
         nextId(systemFile(), QStringLiteral("Select coalesce(Max(NewId), 0) from NewMst")));
     exec(systemFile(),
@@ -90,20 +150,13 @@ qint16 CompanyFixture::addCompany(const QString& name, const QVariant& newRes1) 
     makeFromTemplate(companyFile(QStringLiteral("X"), newId), QStringLiteral("VXDATS.MDB"));
     makeFromTemplate(companyFile(QStringLiteral("S"), newId), QStringLiteral("VXDATSEC.MDB"));
     makeFromTemplate(companyFile(QStringLiteral("C"), newId), QStringLiteral("VXDATCD.MDB"));
-    // The shipped master rows become the new company's, as company creation
-    // stamps them.
-    const QString masters = companyFile(QStringLiteral("M"), newId);
-    for (const char* table :
-         {"ActMst", "ActGrpMst", "PrdCaption", "PrdFld", "PrdMst", "PrdGrpMst", "PrdGrpMn",
-          "PrdMst1", "PrdMst2", "PrdMst3", "PrdMst4", "PrdMst5", "PrtyWRate", "MsgMst"})
-        if (hasTable(masters, QLatin1String(table)))
-            exec(masters, QStringLiteral("Update %1 set NewId = ?").arg(QLatin1String(table)),
-                 {newId});
+    stampCompany(companyFile(QStringLiteral("M"), newId), newId);
     return newId;
 }
 
 qint16 CompanyFixture::addYear(qint16 newId, const QDate& from, const QDate& to,
                                const QVariant& oldRes1) {
+    const Batch batch;
     const auto oldId = static_cast<qint16>(
         nextId(systemFile(), QStringLiteral("Select coalesce(Max(OldId), 0) from OldMst")));
     const QString file = yearFile(newId, oldId);
@@ -135,6 +188,7 @@ void CompanyFixture::addFontSet(qint16 newId, const QString& fontName, int size,
 }
 
 qint32 CompanyFixture::addProduct(qint16 newId, const QString& name, const QString& code) {
+    const Batch batch;
     const QString masters = companyFile(QStringLiteral("M"), newId);
     const qint32 prdId =
         nextId(masters, QStringLiteral("Select coalesce(Max(PrdId), 0) from PrdMst"));
@@ -146,6 +200,7 @@ qint32 CompanyFixture::addProduct(qint16 newId, const QString& name, const QStri
 }
 
 qint32 CompanyFixture::addAccount(qint16 newId, const QString& name, qint32 actGrpId) {
+    const Batch batch;
     const QString masters = companyFile(QStringLiteral("M"), newId);
     const qint32 actId =
         qMax(31, nextId(masters, QStringLiteral("Select coalesce(Max(ActId), 0) from ActMst")));
@@ -158,6 +213,7 @@ qint32 CompanyFixture::addAccount(qint16 newId, const QString& name, qint32 actG
 }
 
 qint32 CompanyFixture::addUnit(qint16 newId, const QString& name, const QString& shortName) {
+    const Batch batch;
     const QString masters = companyFile(QStringLiteral("M"), newId);
     const qint32 unitId =
         nextId(masters, QStringLiteral("Select coalesce(Max(UnitId), 0) from UnitMst"));

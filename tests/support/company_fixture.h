@@ -46,6 +46,18 @@ class CompanyFixture {
     // definitions databases and every connection of the company and year.
     static bool openWorkingYear(qint16 newId, qint16 oldId);
 
+    // While one lives, exec and scalar keep one connection open per file
+    // instead of opening the file for each statement (each opening reads the
+    // whole schema). For a fixture's set-up: the connections close when the
+    // outermost batch ends, before the code under test touches the files.
+    class Batch {
+      public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     // Runs one statement on a database file (fails the test on error).
     static bool exec(const QString& path, const QString& sql, const QVariantList& values = {});
     // The first column of the first row (an invalid value when none).

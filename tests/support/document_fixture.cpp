@@ -13,6 +13,7 @@ namespace testing_support {
 
 qint32 DocumentFixture::addDocument(qint16 docId, const QVariantMap& header,
                                     const QList<DocumentLine>& lines) {
+    const CompanyFixture::Batch batch;
     const QString year = CompanyFixture::yearFile(newId_, oldId_);
     const qint32 spId =
         CompanyFixture::scalar(year, QStringLiteral("Select coalesce(Max(SPId), 0) from SP"))

@@ -53,6 +53,10 @@ QString shippedSet() {
 
 }  // namespace
 
+QString ShippedFile(const QString& name) {
+    return QDir(shippedSet()).filePath(name);
+}
+
 ProgramFolder::ProgramFolder(bool createDatabases) {
     resetProgramState();
     platform::files::setProgramFolder(dir_.path());

@@ -19,6 +19,10 @@ class ProgramFolder {
     QTemporaryDir dir_;
 };
 
+// The shipped database or report template of that name as the scripts make
+// it, made once for every test: copy it rather than change it.
+QString ShippedFile(const QString& name);
+
 // Closes every shared connection and resets the working context.
 void resetProgramState();
 
