@@ -19,33 +19,26 @@ QVariant firstValue(const QString& sql, const QVariantList& values, db::Result* 
     return run && !row.isEmpty() ? row.first() : QVariant();
 }
 
+// The company's first product whose column (PrdCode or PrdName, each with
+// an index of upper(trim(...))) meets the typed text in the one fold.
+qint32 findProductBy(const QString& column, qint16 newId, const QString& typed,
+                     db::Result* result) {
+    const QString sql =
+        QStringLiteral("Select PrdId from PrdMst where NewId = ? And %1 order by PrdId limit 1");
+    return db::LookUpFolded(column, typed, [&](const db::FoldedMatch& match) {
+        return firstValue(sql.arg(match.condition), QVariantList{newId} + match.values, result)
+            .toInt();
+    });
+}
+
 }  // namespace
 
 qint32 FindProductByCode(qint16 newId, const QString& code, db::Result* result) {
-    return firstValue(QStringLiteral("Select PrdId from PrdMst where NewId = ? And "
-                                     "upper(trim(PrdCode)) = ?"),
-                      {newId, code.trimmed().toUpper()}, result)
-        .toInt();
+    return findProductBy(QStringLiteral("PrdCode"), newId, code, result);
 }
 
-// The index on upper(trim(PrdName)) finds a name that differs from the typed
-// one in the case of ASCII letters only; a name whose other letters differ in
-// case ("Crème", "Straße" typed as "STRASSE") is then looked for through the
-// one fold of both sides, row by row.
 qint32 FindProductByName(qint16 newId, const QString& name, db::Result* result) {
-    db::Result read;
-    const qint32 quick = firstValue(QStringLiteral("Select PrdId from PrdMst where NewId = ? And "
-                                                   "upper(trim(PrdName)) = upper(?)"),
-                                    {newId, name.trimmed()}, &read)
-                             .toInt();
-    if (quick > 0 || !read) {
-        db::passOn(result, read);
-        return quick;
-    }
-    return firstValue(QStringLiteral("Select PrdId from PrdMst where NewId = ? And "
-                                     "Ucase(trim(PrdName)) = ? order by PrdId limit 1"),
-                      {newId, db::FoldCase(name.trimmed())}, result)
-        .toInt();
+    return findProductBy(QStringLiteral("PrdName"), newId, name, result);
 }
 
 QString ProductCode(qint32 prdId) {

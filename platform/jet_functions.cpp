@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vb_format.h"
@@ -147,6 +148,22 @@ const Function kFunctions[] = {
 
 QString FoldCase(const QString& text) {
     return text.toUpper();
+}
+
+bool IsAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+FoldedMatch MatchFolded(const QString& column, const QString& typed) {
+    return {QStringLiteral("Ucase(trim(%1)) = ?").arg(column), {FoldCase(typed.trimmed())}};
+}
+
+// upper() leaves letters beyond ASCII as they are, so a stored text of ASCII
+// letters has upper() equal to its full fold; the first value finds one
+// typed as stored.
+FoldedMatch MatchFoldedOnIndex(const QString& column, const QString& typed) {
+    return {QStringLiteral("upper(trim(%1)) in (upper(?), ?)").arg(column),
+            {typed.trimmed(), FoldCase(typed.trimmed())}};
 }
 
 QString translateJetSql(const QString& sql) {

@@ -28,7 +28,7 @@ QString key(const QString& typed) {
 
 qint32 AccountByCode(qint16 newId, const QString& code, db::Result* result) {
     return firstValue(QStringLiteral("Select ActId from ActMst where NewId = ? and "
-                                     "Upper(Trim(ActUsrCode1)) = ?"),
+                                     "Ucase(Trim(ActUsrCode1)) = ?"),
                       {newId, key(code)}, result)
         .toInt();
 }

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 
 namespace sales {
 
@@ -66,34 +67,47 @@ qint32 addCustomerAccount(const QString& name, qint16 newId, qint16 oldId, db::R
 
 }  // namespace
 
+// The customer's name in each form, as SQL of CNTMst.
+static QString customerNameIn(CustomerNameForm form) {
+    switch (form) {
+        case CustomerNameForm::NamesAndCode:
+            return QStringLiteral(
+                "coalesce(FName, '') || ' ' || coalesce(MName, '') || ' ' || "
+                "coalesce(LName, '') || '(' || coalesce(CNTCode, '') || ')'");
+        case CustomerNameForm::Spaced:
+            return QStringLiteral(
+                "coalesce(FName, '') || ' ' || coalesce(MName, '') || ' ' || coalesce(LName, '')");
+        case CustomerNameForm::Joined:
+            break;
+    }
+    return QStringLiteral(
+        "coalesce(FName, '') || trim(coalesce(MName, '')) || trim(coalesce(LName, ''))");
+}
+
 qint32 FindCustomerByName(const QString& text, db::Result* result, CustomerNameForm form,
                           qint16 newId) {
+    const db::FoldedMatch match = db::MatchFolded(customerNameIn(form), text);
     if (form == CustomerNameForm::NamesAndCode)
         return scalarId(db::cnCnt,
-                        "SELECT CNTId FROM CNTMst WHERE NewId = ? AND upper(trim(coalesce(FName, "
-                        "'') || ' ' || coalesce(MName, '') || ' ' || coalesce(LName, '') || '(' "
-                        "|| coalesce(CNTCode, '') || ')')) = upper(trim(?))",
-                        {newId, text}, result);
+                        "SELECT CNTId FROM CNTMst WHERE NewId = ? AND " + match.condition,
+                        QVariantList{newId} + match.values, result);
     if (form == CustomerNameForm::Spaced)
         return scalarId(db::cnCnt,
-                        "SELECT CNTId FROM CNTMst WHERE ActId > 0 AND upper(trim(coalesce(FName, "
-                        "'') || ' ' || coalesce(MName, '') || ' ' || coalesce(LName, ''))) = "
-                        "upper(trim(?))",
-                        {text}, result);
-    return scalarId(db::cnCnt,
-                    "SELECT CNTId FROM CNTMst WHERE upper(trim(coalesce(FName, '') || "
-                    "trim(coalesce(MName, '')) || trim(coalesce(LName, '')))) = upper(trim(?))",
-                    {text}, result);
+                        "SELECT CNTId FROM CNTMst WHERE ActId > 0 AND " + match.condition,
+                        match.values, result);
+    return scalarId(db::cnCnt, "SELECT CNTId FROM CNTMst WHERE " + match.condition, match.values,
+                    result);
 }
 
 CustomerRow FindCustomerByCode(const QString& code, db::Result* result) {
-    return readCustomerWhere("ActId > 0 AND upper(trim(CNTCode)) = upper(trim(?))", {code}, result);
+    const db::FoldedMatch match = db::MatchFolded(QStringLiteral("CNTCode"), code);
+    return readCustomerWhere("ActId > 0 AND " + match.condition, match.values, result);
 }
 
 CustomerRow FindContactByCode(const QString& code, qint16 newId, db::Result* result) {
-    return readCustomerWhere(
-        "NewId IN (?, 0) AND upper(trim(CNTCode)) = upper(trim(?)) ORDER BY NewId DESC",
-        {newId, code}, result);
+    const db::FoldedMatch match = db::MatchFolded(QStringLiteral("CNTCode"), code);
+    return readCustomerWhere("NewId IN (?, 0) AND " + match.condition + " ORDER BY NewId DESC",
+                             QVariantList{newId} + match.values, result);
 }
 
 CustomerRow ReadCustomer(qint32 cntId, db::Result* result) {
@@ -109,9 +123,9 @@ qint32 SrchAddAct(qint32 cntId, const QString& name, qint16 newId, qint16 oldId,
         if (scalarId(db::cnMst, "SELECT ActId FROM ActMst WHERE ActId = ?", {customer.actId},
                      result) == customer.actId)
             return customer.actId;
+        const db::FoldedMatch match = db::MatchFolded(QStringLiteral("ActName"), name);
         const qint32 byName = scalarId(
-            db::cnMst, "SELECT ActId FROM ActMst WHERE upper(trim(ActName)) = upper(trim(?))",
-            {name}, result);
+            db::cnMst, "SELECT ActId FROM ActMst WHERE " + match.condition, match.values, result);
         if (byName > 0) {
             const db::Result linked = db::inTransaction(db::cnCnt, [&] {
                 return db::exec(db::cnCnt, "UPDATE CNTMst SET ActId = ? WHERE CNTId = ?",
@@ -154,11 +168,13 @@ QString AccountBalanceText(qint32 actId, const QDate& date) {
 // company condition by.
 static qint32 salesmanWhere(const char* column, const QString& text, qint16 newId,
                             db::Result* result, bool everyCompany) {
+    const db::FoldedMatch match = db::MatchFolded(QLatin1String(column), text);
     return scalarId(db::cnMst,
                     QStringLiteral("SELECT ActId FROM ActMst WHERE ActGrpId = ? AND (NewId = ? OR "
-                                   "?) AND upper(trim(%1)) = upper(trim(?)) ORDER BY ActId")
-                        .arg(QLatin1String(column)),
-                    {kSalesmenGroup, newId, everyCompany ? 1 : 0, text}, result);
+                                   "?) AND %1 ORDER BY ActId")
+                        .arg(match.condition),
+                    QVariantList{kSalesmenGroup, newId, everyCompany ? 1 : 0} + match.values,
+                    result);
 }
 
 qint32 FindSalesmanByCode(const QString& code, qint16 newId, db::Result* result,

@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 
 #include "core/context.h"
+#include "core/product_lookups.h"
+#include "platform/jet_functions.h"
 
 namespace reports::stock {
 
@@ -37,8 +39,15 @@ db::Result ReadItems(const QString& cn, const QString& sql, std::vector<ChoiceIt
     return {};
 }
 
-QString Typed(const QString& text) {
-    return text.trimmed().toUpper();
+// The company's first row of `select` (ending in "where ") whose column
+// meets the typed text in the one fold.
+ChoiceItem FirstFolded(const QString& select, const QString& column, const QString& typed,
+                       const QString& key, db::Result* ok) {
+    const db::FoldedMatch match = db::MatchFolded(column, typed);
+    return FirstItem(
+        db::cnMst,
+        select + QStringLiteral("NewId = ? and %1 order by %2 limit 1").arg(match.condition, key),
+        QVariantList{ctx().intNewId} + match.values, ok);
 }
 
 const QString kProduct = QStringLiteral("Select PrdId, PrdCode, PrdName from PrdMst where ");
@@ -48,6 +57,15 @@ const QString kGroup =
     QStringLiteral("Select PrdGrpId, PrdGrpCode, PrdGrpName from PrdGrpMst where ");
 const QString kAccount = QStringLiteral("Select ActId, ActUsrCode1, ActName from ActMst where ");
 
+// The choice of a product found by code or name (id 0 when none).
+ChoiceItem FoundProduct(qint32 prdId, const db::Result& read, db::Result* ok) {
+    if (!read || prdId <= 0) {
+        db::passOn(ok, read);
+        return {};
+    }
+    return ProductChoiceOf(prdId, ok);
+}
+
 }  // namespace
 
 db::Result ReadProductChoices(std::vector<ChoiceItem>* products) {
@@ -55,17 +73,15 @@ db::Result ReadProductChoices(std::vector<ChoiceItem>* products) {
 }
 
 ChoiceItem FindProductByCode(const QString& typed, db::Result* ok) {
-    return FirstItem(db::cnMst,
-                     kProduct + QStringLiteral("NewId = ? and upper(trim(PrdCode)) = ? order by "
-                                               "PrdId limit 1"),
-                     {ctx().intNewId, Typed(typed)}, ok);
+    db::Result read;
+    const qint32 prdId = core::FindProductByCode(ctx().intNewId, typed, &read);
+    return FoundProduct(prdId, read, ok);
 }
 
 ChoiceItem FindProductByName(const QString& typed, db::Result* ok) {
-    return FirstItem(db::cnMst,
-                     kProduct + QStringLiteral("NewId = ? and upper(trim(PrdName)) = ? order by "
-                                               "PrdId limit 1"),
-                     {ctx().intNewId, Typed(typed)}, ok);
+    db::Result read;
+    const qint32 prdId = core::FindProductByName(ctx().intNewId, typed, &read);
+    return FoundProduct(prdId, read, ok);
 }
 
 ChoiceItem ProductChoiceOf(qint32 prdId, db::Result* ok) {
@@ -80,10 +96,8 @@ db::Result ReadProductGroups(std::vector<ChoiceItem>* groups) {
 }
 
 ChoiceItem FindProductGroup(const QString& typed, db::Result* ok) {
-    return FirstItem(db::cnMst,
-                     QStringLiteral("Select PrdGrpId, '', PrdGrpName from PrdGrpMst where NewId = "
-                                    "? and Ucase(trim(PrdGrpName)) = ? order by PrdGrpId limit 1"),
-                     {ctx().intNewId, Typed(typed)}, ok);
+    return FirstFolded(QStringLiteral("Select PrdGrpId, '', PrdGrpName from PrdGrpMst where "),
+                       QStringLiteral("PrdGrpName"), typed, QStringLiteral("PrdGrpId"), ok);
 }
 
 db::Result ReadMainGroupChoices(std::vector<ChoiceItem>* mainGroups) {
@@ -92,17 +106,13 @@ db::Result ReadMainGroupChoices(std::vector<ChoiceItem>* mainGroups) {
 }
 
 ChoiceItem FindMainGroupByName(const QString& typed, db::Result* ok) {
-    return FirstItem(db::cnMst,
-                     kMainGroup + QStringLiteral("NewId = ? and Ucase(trim(PrdGrpMnName)) = ? "
-                                                 "order by PrdGrpMnId limit 1"),
-                     {ctx().intNewId, Typed(typed)}, ok);
+    return FirstFolded(kMainGroup, QStringLiteral("PrdGrpMnName"), typed,
+                       QStringLiteral("PrdGrpMnId"), ok);
 }
 
 ChoiceItem FindMainGroupByCode(const QString& typed, db::Result* ok) {
-    return FirstItem(db::cnMst,
-                     kMainGroup + QStringLiteral("NewId = ? and upper(trim(PrdGrpMnCode)) = ? "
-                                                 "order by PrdGrpMnId limit 1"),
-                     {ctx().intNewId, Typed(typed)}, ok);
+    return FirstFolded(kMainGroup, QStringLiteral("PrdGrpMnCode"), typed,
+                       QStringLiteral("PrdGrpMnId"), ok);
 }
 
 db::Result ReadGroupChoices(qint32 mainGroupId, std::vector<ChoiceItem>* groups) {
@@ -115,17 +125,11 @@ db::Result ReadGroupChoices(qint32 mainGroupId, std::vector<ChoiceItem>* groups)
 }
 
 ChoiceItem FindGroupByName(const QString& typed, db::Result* ok) {
-    return FirstItem(db::cnMst,
-                     kGroup + QStringLiteral("NewId = ? and Ucase(trim(PrdGrpName)) = ? order by "
-                                             "PrdGrpId limit 1"),
-                     {ctx().intNewId, Typed(typed)}, ok);
+    return FirstFolded(kGroup, QStringLiteral("PrdGrpName"), typed, QStringLiteral("PrdGrpId"), ok);
 }
 
 ChoiceItem FindGroupByCode(const QString& typed, db::Result* ok) {
-    return FirstItem(db::cnMst,
-                     kGroup + QStringLiteral("NewId = ? and upper(trim(PrdGrpCode)) = ? order by "
-                                             "PrdGrpId limit 1"),
-                     {ctx().intNewId, Typed(typed)}, ok);
+    return FirstFolded(kGroup, QStringLiteral("PrdGrpCode"), typed, QStringLiteral("PrdGrpId"), ok);
 }
 
 db::Result ReadLedgerParties(std::vector<ChoiceItem>* parties) {
@@ -138,17 +142,11 @@ db::Result ReadLedgerParties(std::vector<ChoiceItem>* parties) {
 }
 
 ChoiceItem FindAccountByCode(const QString& typed, db::Result* ok) {
-    return FirstItem(db::cnMst,
-                     kAccount + QStringLiteral("NewId = ? and upper(trim(ActUsrCode1)) = ? order "
-                                               "by ActId limit 1"),
-                     {ctx().intNewId, Typed(typed)}, ok);
+    return FirstFolded(kAccount, QStringLiteral("ActUsrCode1"), typed, QStringLiteral("ActId"), ok);
 }
 
 ChoiceItem FindAccountByName(const QString& typed, db::Result* ok) {
-    return FirstItem(db::cnMst,
-                     kAccount + QStringLiteral("NewId = ? and Ucase(trim(ActName)) = ? order by "
-                                               "ActId limit 1"),
-                     {ctx().intNewId, Typed(typed)}, ok);
+    return FirstFolded(kAccount, QStringLiteral("ActName"), typed, QStringLiteral("ActId"), ok);
 }
 
 bool IsLedgerParty(qint32 actId) {

@@ -6,7 +6,9 @@
 #include "core/context.h"
 #include "core/document_rates.h"
 #include "core/formatting.h"
+#include "core/product_lookups.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace reports::stock {
@@ -30,14 +32,15 @@ QString ShownDate(const QVariant& stored) {
 // no such line gives 0.
 db::Result NetRateOfCode(qint32 spId, qint32 prdId, const QString& code, double* rate) {
     *rate = 0;
+    // The bill's few lines are compared row by row.
+    const db::FoldedMatch ofBill = db::MatchFolded(QStringLiteral("d.RetlCode"), code);
     QSqlQuery query;
     if (db::Result read = db::select(
             db::cnYear,
             QStringLiteral("Select %1 from SPDet d inner join SP s on s.SPId = d.SPId where "
-                           "d.SPId = ? and d.PrdId = ? and upper(trim(d.RetlCode)) = ? order by "
-                           "d.SPDetId")
-                .arg(QLatin1String(core::kNetLineColumns)),
-            {spId, prdId, code}, &query);
+                           "d.SPId = ? and d.PrdId = ? and %2 order by d.SPDetId")
+                .arg(QLatin1String(core::kNetLineColumns), ofBill.condition),
+            QVariantList{spId, prdId} + ofBill.values, &query);
         !read)
         return read;
     if (query.next())
@@ -48,18 +51,10 @@ db::Result NetRateOfCode(qint32 spId, qint32 prdId, const QString& code, double*
 
 // The product of the code's first 7 characters; its name.
 db::Result ReadProduct(const QString& code, qint32* prdId, QString* name) {
-    QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnMst,
-            QStringLiteral("Select PrdId, PrdName from PrdMst where upper(trim(PrdCode)) = ?"),
-            {code.left(7).trimmed().toUpper()}, &query);
-        !read)
-        return read;
-    if (query.next()) {
-        *prdId = query.value(0).toInt();
-        *name = query.value(1).toString();
-    }
-    return {};
+    db::Result read;
+    *prdId = core::FindProductByCode(core::ctx().intNewId, code.left(7), &read);
+    if (read && *prdId > 0) *name = core::ProductName(*prdId);
+    return read;
 }
 
 // The purchase bill of the line with the line's rate and MRP; false in
@@ -108,6 +103,7 @@ QString CustomerName(qint32 cntId) {
 // indexes of the product and of the code, each of which would walk all the
 // code's or the product's lines for every sale.
 db::Result ReadSales(qint32 prdId, const QString& code, RetailCodeProfit* profit) {
+    const db::FoldedMatch sold = db::MatchFoldedOnIndex(QStringLiteral("l.RetlCode"), code);
     QSqlQuery query;
     if (db::Result read = db::select(
             db::cnYear,
@@ -115,11 +111,10 @@ db::Result ReadSales(qint32 prdId, const QString& code, RetailCodeProfit* profit
                 "Select s.DocPref, s.DocNo, s.DocDate, s.CNTId, l.Rate, %1 from SP s inner join "
                 "SPDet l on l.SPId = s.SPId left join SPDet d on d.SPDetId = (Select "
                 "min(x.SPDetId) from SPDet x where x.SPId = s.SPId and +x.PrdId = ? and "
-                "upper(trim(x.RetlCode)) || '' = ?) where s.DocId = ? and upper(trim(l.RetlCode)) "
-                "= ? "
+                "upper(trim(x.RetlCode)) || '' in (upper(?), ?)) where s.DocId = ? and %2 "
                 "order by s.SPId, l.SPDetId")
-                .arg(QLatin1String(core::kNetLineColumns)),
-            {prdId, code, kCashBillDocId, code}, &query);
+                .arg(QLatin1String(core::kNetLineColumns), sold.condition),
+            QVariantList{prdId} + sold.values + QVariantList{kCashBillDocId} + sold.values, &query);
         !read)
         return read;
     const double bought = profit->purchase.revisedRate.toDouble();
@@ -157,7 +152,7 @@ db::Result ReadRetailCodeProfit(const QString& typed, RetailCodeProfit* profit) 
         profit->outcome = ProfitLookup::WrongLength;
         return {};
     }
-    const QString code = typed.trimmed().toUpper();
+    const QString code = typed.trimmed();
     const auto lineId = qint32(platform::vb::Val(typed.right(6)));
     db::Result ok;
     const QVariant line = core::GetScalar(

@@ -46,7 +46,7 @@ qint32 AccountIdByName(qint16 newId, const QString& name, db::Result* result) {
 qint32 AccountIdByCode(qint16 newId, const QString& code, db::Result* result) {
     return static_cast<qint32>(core::NumVal(firstValue(
         db::cnMst,
-        QStringLiteral("Select ActId from ActMst where NewId = ? And upper(trim(ActUsrCode1)) = ? "
+        QStringLiteral("Select ActId from ActMst where NewId = ? And Ucase(trim(ActUsrCode1)) = ? "
                        "order by ActId limit 1"),
         {newId, code.trimmed().toUpper()}, result)));
 }

@@ -6,10 +6,12 @@
 
 #include "accounts/ledgers/account_lookup.h"
 #include "core/context.h"
+#include "core/product_lookups.h"
 #include "platform/db.h"
 #include "purchase/party_lookup.h"
 #include "reports/sales/report_lookups.h"
 #include "reports/stock/ledger_choices.h"
+#include "sales/party_lookup.h"
 #include "sales/trade/trade_party.h"
 #include "sales/trade/trade_store.h"
 #include "support/company_fixture.h"
@@ -57,6 +59,73 @@ TEST_F(NamesBeyondAscii, AreFoundAsTypedInAnyCase) {
         EXPECT_EQ(accounts::ledgers::FindGroupByName(QString::fromUtf8(typed)), 41) << typed;
     for (const char* typed : {"Mètre", "MÈTRE", "mèt"})
         EXPECT_EQ(sales::trade::FindUnit(QString::fromUtf8(typed)), metre) << typed;
+}
+
+// Every look-up of an account, a product or a contact by a typed name or
+// code finds one whose name or code has letters beyond ASCII (or none with
+// case at all), typed as written, in capitals or in small letters.
+TEST_F(NamesBeyondAscii, EveryLookUpByTypedNameOrCodeFindsThem) {
+    ASSERT_TRUE(platform::db::open(platform::db::cnCnt, folder.file("CNTDat1.mdb")));
+    enum Kind { Account, Product, Contact };
+    const struct {
+        const char* name;
+        const char* code;
+    } named[] = {
+        {"Café Noël Traders", "café1"},
+        {"Straße Stores", "straße2"},
+        {"शर्मा किराना भंडार", "शर्मा3"},
+    };
+    using LookUp = std::function<qint32(const QString&)>;
+    const struct {
+        const char* where;
+        Kind kind;
+        bool byCode;
+        LookUp lookUp;
+    } lookUps[] = {
+        {"purchase", Account, false, [&](auto& t) { return purchase::AccountByName(newId, t); }},
+        {"purchase", Account, true, [&](auto& t) { return purchase::AccountByCode(newId, t); }},
+        {"trade", Account, false, [&](auto& t) { return sales::trade::AccountIdByName(newId, t); }},
+        {"trade", Account, true, [&](auto& t) { return sales::trade::AccountIdByCode(newId, t); }},
+        {"sales reports", Account, false,
+         [](auto& t) { return reports::sales::AccountIdByName(t); }},
+        {"ledgers", Account, false,
+         [&](auto& t) { return accounts::ledgers::FindAccountByName(newId, t); }},
+        {"ledgers", Account, true,
+         [&](auto& t) { return accounts::ledgers::FindAccountByCode(newId, t); }},
+        {"stock reports", Account, false,
+         [](auto& t) { return reports::stock::FindAccountByName(t).id; }},
+        {"stock reports", Account, true,
+         [](auto& t) { return reports::stock::FindAccountByCode(t).id; }},
+        {"products", Product, false, [&](auto& t) { return core::FindProductByName(newId, t); }},
+        {"products", Product, true, [&](auto& t) { return core::FindProductByCode(newId, t); }},
+        {"stock reports", Product, false,
+         [](auto& t) { return reports::stock::FindProductByName(t).id; }},
+        {"stock reports", Product, true,
+         [](auto& t) { return reports::stock::FindProductByCode(t).id; }},
+        {"counter", Contact, false, [](auto& t) { return sales::FindCustomerByName(t); }},
+        {"counter", Contact, true, [](auto& t) { return sales::FindCustomerByCode(t).cntId; }},
+        {"mrp bill", Contact, true,
+         [&](auto& t) { return sales::FindContactByCode(t, newId).cntId; }},
+    };
+    qint32 cntId = 40;
+    for (const auto& n : named) {
+        const QString name = QString::fromUtf8(n.name);
+        const QString code = QString::fromUtf8(n.code);
+        // The company's own account holds the first name already.
+        const qint32 account = cntId == 40 ? cafe : companies.addAccount(newId, name, 4);
+        const qint32 ids[] = {account, companies.addProduct(newId, name, code), ++cntId};
+        CompanyFixture::exec(CompanyFixture::companyFile("M", newId),
+                             "Update ActMst set ActUsrCode1 = ? where ActId = ?", {code, ids[0]});
+        ASSERT_TRUE(platform::db::exec(platform::db::cnCnt,
+                                       "Insert into CNTMst (CNTId, NewId, CNTCode, FName, MName, "
+                                       "LName, ActId) values (?, ?, ?, ?, '', '', ?)",
+                                       {cntId, newId, code, name, ids[0]}));
+        for (const auto& l : lookUps) {
+            const QString stored = l.byCode ? code : name;
+            for (const QString& typed : {stored, stored.toUpper(), stored.toLower()})
+                EXPECT_EQ(l.lookUp(typed), ids[l.kind]) << l.where << ": " << typed.toStdString();
+        }
+    }
 }
 
 }  // namespace
