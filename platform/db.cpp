@@ -2,6 +2,16 @@
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <filesystem>
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -66,8 +76,52 @@ DbError serverError(const QString& name, const QSqlError& error) {
     return e;
 }
 
+// Whether this program may write the file now (its effective rights, which
+// a program run by root with its override dropped also obeys).
+bool canWrite(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    if (faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) == 0) return true;
+    if (errno == EACCES || errno == EROFS || errno == ETXTBSY) return false;
+    // A system without the check by effective rights.
+    return access(native.constData(), W_OK) == 0;
+#else
+    return QFileInfo(path).isWritable();
+#endif
+}
+
+// The data file and the -wal and -shm files SQLite keeps beside it.
+QStringList filesOf(const QString& path) {
+    return {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+}
+
+// Those of them that are there and cannot be written.
+QStringList readOnlyFiles(const QString& path) {
+    QStringList found;
+    for (const QString& file : filesOf(path))
+        if (QFileInfo::exists(file) && !canWrite(file)) found << QDir::toNativeSeparators(file);
+    return found;
+}
+
+bool isReadOnlyError(const DbError& error) {
+    return error.source == QLatin1String("SQLite") && (error.number & 0xff) == SQLITE_READONLY;
+}
+
+// A read-only failure names the files that are read-only, in its words and
+// its detail, so that the box and the log say what to set right.
+void nameReadOnlyFiles(const QString& name, DbError* error) {
+    if (!isReadOnlyError(*error) || !QSqlDatabase::contains(name)) return;
+    const QString path = QSqlDatabase::database(name, false).databaseName();
+    if (path.isEmpty() || path == QLatin1String(":memory:")) return;
+    const QStringList files = readOnlyFiles(path);
+    if (files.isEmpty()) return;
+    error->description = ReadOnlyFilesWords(files);
+    error->detail += QStringLiteral(" (read-only: %1)").arg(files.join(QStringLiteral(", ")));
+}
+
 // Every failed statement goes to the failure log (never its bound values).
-Result failed(const QString& name, const QString& sql, const DbError& error) {
+Result failed(const QString& name, const QString& sql, DbError error) {
+    nameReadOnlyFiles(name, &error);
     failure_log::logStatement(name, sql, error.number,
                               error.detail.isEmpty() ? error.description : error.detail);
     return error;
@@ -110,6 +164,8 @@ void configureSqliteOnce() {
 
 namespace {
 bool g_waitForDisk = true;
+// The mode a connection was opened in, kept on its driver.
+constexpr const char* kOpenModeProperty = "orvaneOpenMode";
 }  // namespace
 
 void SetWaitForDisk(bool wait) {
@@ -136,6 +192,7 @@ Result open(const QString& name, const QString& path, OpenMode mode) {
         QSqlDatabase::removeDatabase(name);
         return failed(name, opening, error);
     }
+    database.driver()->setProperty(kOpenModeProperty, static_cast<int>(mode));
     sqlite3* handle = nativeHandle(database);
     if (!registerJetFunctions(handle))
         return failed(
@@ -468,6 +525,73 @@ Result execScript(const QString& name, const QString& script) {
     return failed(name, QStringLiteral("script"), errorOf(rc, text));
 }
 
+namespace {
+
+sqlite3* openHandle(const QString& name) {
+    return isOpen(name) ? nativeHandle(database(name)) : nullptr;
+}
+
+// Gives the file the write permissions the data file has, as SQLite gives
+// them when it makes the file.
+void giveWriteOf(const QString& dataPath, const QString& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::perms data =
+        fs::status(QFile::encodeName(dataPath).toStdString(), error).permissions();
+    if (error) return;
+    fs::permissions(
+        QFile::encodeName(path).toStdString(),
+        data & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write),
+        fs::perm_options::add, error);
+}
+
+// The data file of a shared SQLite connection that could be opened anew now:
+// between transactions, with no other file attached to it; empty when not.
+QString reopenablePath(const QString& name) {
+    if (!isOpen(name) || !isSqlite(name)) return {};
+    const QSqlDatabase connection = database(name);
+    if (connection.driver()->property(kOpenModeProperty).toInt() !=
+        static_cast<int>(OpenMode::Shared))
+        return {};
+    sqlite3* handle = nativeHandle(connection);
+    if (!handle || !sqlite3_get_autocommit(handle) || sqlite3_db_name(handle, 2)) return {};
+    return connection.databaseName();
+}
+
+// A connection that met a read-only data file stays read-only while it is
+// open, and the -wal and -shm files SQLite made then took the data file's
+// mode of that moment, so they stay read-only after it. Once the data file
+// can be written again, they are given its write permissions and the
+// connection is opened anew; true when it was. A file opened to be read
+// stays as it is.
+bool reopenWritable(const QString& name) {
+    const QString path = reopenablePath(name);
+    if (path.isEmpty() || !canWrite(path)) return false;
+    for (const QString& file : filesOf(path).mid(1))
+        if (QFileInfo::exists(file) && !canWrite(file)) giveWriteOf(path, file);
+    if (!readOnlyFiles(path).isEmpty()) return false;
+    const Result reopened = open(name, path, OpenMode::Shared);
+    failure_log::logNote(
+        reopened ? QStringLiteral("%1 can be written again; its connection was opened anew.")
+                       .arg(QDir::toNativeSeparators(path))
+                 : QStringLiteral("%1 can be written again, but could not be opened anew: %2")
+                       .arg(QDir::toNativeSeparators(path), reopened.error().description));
+    return reopened.ok();
+}
+
+// BEGIN IMMEDIATE, on a connection opened anew first when it met a read-only
+// file that can be written now.
+Result beginImmediate(const QString& name) {
+    if (sqlite3* handle = openHandle(name); handle && sqlite3_db_readonly(handle, "main") == 1)
+        reopenWritable(name);
+    Result begun = exec(name, QStringLiteral("BEGIN IMMEDIATE"));
+    if (!begun && isReadOnlyError(begun.error()) && reopenWritable(name))
+        begun = exec(name, QStringLiteral("BEGIN IMMEDIATE"));
+    return begun;
+}
+
+}  // namespace
+
 // A server of another engine takes its transactions through the driver.
 Transaction::Transaction(const QString& name) : name_(name) {
     if (isOpen(name_) && !isSqlite(name_)) {
@@ -475,7 +599,7 @@ Transaction::Transaction(const QString& name) : name_(name) {
         begun_ = server.transaction() ? Result()
                                       : failed(name_, QStringLiteral("begin"), server.lastError());
     } else {
-        begun_ = exec(name_, QStringLiteral("BEGIN IMMEDIATE"));
+        begun_ = beginImmediate(name_);
     }
     open_ = begun_.ok();
 }
@@ -521,10 +645,6 @@ Result inTransaction(const QString& name, const std::function<Result()>& writes)
 
 namespace {
 
-sqlite3* openHandle(const QString& name) {
-    return isOpen(name) ? nativeHandle(database(name)) : nullptr;
-}
-
 // A savepoint's own statements take no values and each name is used once:
 // they go straight to the engine rather than through a prepared query
 // (the bill-wise step of a save opens one per party line).
@@ -545,7 +665,7 @@ Savepoint::Savepoint(const QString& name) : name_(name) {
     if (handle && !sqlite3_get_autocommit(handle))
         savepoint_ = QStringLiteral("nested_") + QString::number(++counter);
     begun_ = savepoint_.isEmpty()
-                 ? exec(name_, QStringLiteral("BEGIN IMMEDIATE"))
+                 ? beginImmediate(name_)
                  : execSavepointSql(name_, QStringLiteral("SAVEPOINT ") + savepoint_);
     open_ = begun_.ok();
 }

@@ -62,6 +62,10 @@ QString SqliteFailureWords(int code, const QString& providerText) {
     }
 }
 
+QString ReadOnlyFilesWords(const QStringList& files) {
+    return kReadOnly + QStringLiteral("\nRead-only: %1").arg(files.join(QStringLiteral(", ")));
+}
+
 QString ServerFailureWords(const QString& sqlState) {
     if (sqlState.startsWith(QLatin1String("23")))
         return sqlState == QLatin1String("23505") ? kSameKey : kRefusedValue;

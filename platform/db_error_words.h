@@ -5,12 +5,17 @@
 // failed in words a shop can act on.
 
 #include <QString>
+#include <QStringList>
 
 namespace platform::db {
 
 // The words for an SQLite result code (primary or extended), with the
 // provider's text to tell a missing table or column from other faults.
 QString SqliteFailureWords(int code, const QString& providerText);
+
+// The words for a read-only failure that names the files found read-only
+// (the data file, its -wal, its -shm).
+QString ReadOnlyFilesWords(const QStringList& files);
 
 // The words for a server's failure: its SQL state, and whether the
 // connection itself failed.

@@ -14,6 +14,7 @@
 #include "platform/db.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/file_modes.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -149,6 +150,35 @@ TEST_F(PendingWrites, AFileThatFailsKeepsOnlyItsOwnStepsUntilTheyAreDone) {
     ASSERT_TRUE(Finish("SP 1"));
     EXPECT_EQ(ids(kCodes), "5");
     EXPECT_EQ(waiting(), 0);
+}
+
+// A bill's points owed to a contacts file met read-only: the write is kept,
+// the refusal names the file, and the write finishes at the next try once
+// the data file can be written again (its -wal and -shm, made read-only with
+// it, included).
+TEST_F(PendingWrites, AWriteRefusedByAReadOnlyFileFinishesOnceTheFileIsWritable) {
+    const testing_support::FileModesHold modes;
+    const QString contacts = db::filePath(db::cnCnt);
+    db::close(db::cnCnt);
+    ASSERT_TRUE(
+        QFile::setPermissions(contacts, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(db::open(db::cnCnt, contacts));
+    Pending p;
+    p.docKey = DocKey(12);
+    AddPointsRow(p, {12, 9, newId, oldId, "M1", "2024-06-15", 100, 2.5, 0});
+    recordCommitted(p);
+
+    const db::Result refused = Finish(p.docKey);
+
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().description.contains(contacts + ", " + contacts + "-wal"))
+        << refused.error().description.toStdString();
+    EXPECT_EQ(waiting(), 1);
+    ASSERT_TRUE(QFile::setPermissions(
+        contacts, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(Finish(p.docKey));
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(count(db::cnCnt, "Select count(*) from SchmPnt where SPId = 12"), 1);
 }
 
 TEST_F(PendingWrites, RecordsLeftOverAreFinishedAtTheNextOpenWithOneLineEach) {

@@ -8,6 +8,7 @@
 #include "platform/failure_log.h"
 #include "platform/files.h"
 #include "support/db_assert.h"
+#include "support/file_modes.h"
 #include "support/own_words.h"
 #include "support/program_folder.h"
 
@@ -128,6 +129,61 @@ TEST_F(Transactions, NestedPartWithoutACallerCommitsOnItsOwn) {
     EXPECT_EQ(bills(), 1);
     db::Transaction next(db::cnWork);
     EXPECT_TRUE(Succeeded(next.begun()));
+}
+
+db::Result saveABill(int id) {
+    return db::inTransaction(db::cnWork, [id] {
+        return db::exec(db::cnWork, "Insert into Bill values (?, '10')", {id});
+    });
+}
+
+bool readOnly(const QString& file) {
+    return !(QFile::permissions(file) & QFile::WriteOwner);
+}
+
+// A data file met read-only: SQLite makes its -wal and -shm files with its
+// mode of that moment, so they stay read-only when the data file is set
+// right. The refusal names every file that is read-only; once the data file
+// can be written, the next save goes through, on the connection that met it
+// and on one opened afterwards.
+TEST_F(Transactions, AReadOnlyDataFileIsNamedAndSavesGoThroughOnceItIsWritable) {
+    const testing_support::FileModesHold modes;
+    const QString path = db::filePath(db::cnWork);
+    const auto writable =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const struct {
+        const char* what;
+        bool openedAgain;
+    } cases[] = {{"the connection that met it", false}, {"a connection opened afterwards", true}};
+    int id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::close(db::cnWork);
+        ASSERT_TRUE(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        ASSERT_TRUE(Succeeded(db::open(db::cnWork, path)));
+        EXPECT_EQ(bills(), id);
+
+        const db::Result refused = saveABill(id + 1);
+
+        ASSERT_FALSE(refused);
+        const QString names = QStringList{path, path + "-wal", path + "-shm"}.join(", ");
+        EXPECT_EQ(refused.error().description.toStdString(),
+                  ("The data file is read-only; nothing could be saved.\nRead-only: " + names)
+                      .toStdString());
+        EXPECT_TRUE(logLines().last().contains(names)) << logLines().last().toStdString();
+        EXPECT_TRUE(readOnly(path + "-wal") && readOnly(path + "-shm"));
+
+        ASSERT_TRUE(QFile::setPermissions(path, writable));  // the data file alone
+        if (c.openedAgain) {
+            db::close(db::cnWork);
+            ASSERT_TRUE(Succeeded(db::open(db::cnWork, path)));
+        }
+        EXPECT_TRUE(Succeeded(saveABill(++id)));
+        EXPECT_EQ(bills(), id);
+        EXPECT_TRUE(Succeeded(saveABill(++id)));
+        EXPECT_EQ(bills(), id);
+    }
 }
 
 }  // namespace
