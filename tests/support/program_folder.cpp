@@ -62,12 +62,19 @@ ProgramFolder::ProgramFolder(bool createDatabases) {
     platform::files::setProgramFolder(dir_.path());
     if (!createDatabases) return;
     // A plain copy: QFile::copy waits for each file to reach the disk, and a
-    // test's folder is thrown away when it ends.
+    // test's folder is thrown away when it ends. The report templates, which
+    // nothing writes in place, are linked: they are most of the files.
     const QDir from(shippedSet());
     for (const QString& file : from.entryList(QDir::Files)) {
+        const std::string source = from.filePath(file).toStdString();
+        const std::string target = QDir(dir_.path()).filePath(file).toStdString();
         std::error_code error;
-        std::filesystem::copy_file(from.filePath(file).toStdString(),
-                                   QDir(dir_.path()).filePath(file).toStdString(), error);
+        if (file.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive))
+            std::filesystem::create_hard_link(source, target, error);
+        if (error || !std::filesystem::exists(target)) {
+            error.clear();
+            std::filesystem::copy_file(source, target, error);
+        }
         EXPECT_FALSE(error) << file.toStdString() << ": " << error.message();
     }
 }
