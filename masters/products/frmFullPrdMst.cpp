@@ -176,6 +176,10 @@ void frmFullPrdMst::FillLists() {
     QList<CatalogueMainGroup> catalogue;
     ReadCatalogue(core::ctx().intNewId, &catalogue);
     for (const CatalogueMainGroup& main : catalogue) cboMGroup->addItem(main.name, main.id);
+    if (!catalogue.isEmpty()) {
+        cboMGroup->setCurrentIndex(0);
+        fillSubGroups(catalogue.first().id);
+    }
     QList<UnitRow> units;
     ListUnits(&units);
     for (const UnitRow& unit : units) CboUnit->addItem(unit.unitName, unit.unitId);
@@ -198,9 +202,11 @@ void frmFullPrdMst::ResetScreen() {
     core::ClearForm(this);
     enableOnly({cboMGroup, CboGroup, CmdPrint, CmdNew, CmdCancel, CmdClose, CmdSearch});
     for (QComboBox* part : cmbPrd) part->setEditText(QString());
+    // The lists keep their groups, none chosen: the sub groups stay those of
+    // the main group last chosen until another is chosen.
     CboType->setCurrentIndex(-1);
     cboMGroup->setCurrentIndex(-1);
-    CboGroup->clear();
+    CboGroup->setCurrentIndex(-1);
     for (qint32& id : partId_) id = 0;
     prdId_ = 0;
     subGroupId_ = mainGroupId_ = 0;

@@ -76,10 +76,18 @@ void ProductForm::guardLevelsAndGroups() {
             txtMaxLvl->setFocus();
         }
     });
+    // A group is taken as the user leaves its list, and at once when the
+    // user picks one, so that the sub groups follow the main group shown; a
+    // main group without sub groups is refused as its list is left.
     QObject::connect(cboMGroup, qOverload<int>(&QComboBox::activated), host_,
-                     [this] { ValidateMainGroup(); });
+                     [this] { takeMainGroup(false); });
     QObject::connect(CboGroup, qOverload<int>(&QComboBox::activated), host_,
                      [this] { ValidateSubGroup(); });
+    platform::ValidateOnLeave(cboMGroup, [this] { return ValidateMainGroup(); });
+    platform::ValidateOnLeave(CboGroup, [this] {
+        ValidateSubGroup();
+        return true;
+    });
 }
 
 void ProductForm::fillPartLists(int lists) {
@@ -180,13 +188,19 @@ bool ProductForm::ValidatePart(int n, Qt::FocusReason leftBy) {
 }
 
 bool ProductForm::ValidateMainGroup() {
+    return takeMainGroup(true);
+}
+
+bool ProductForm::takeMainGroup(bool refuseAloud) {
     if (cboMGroup->currentIndex() < 0) return true;
     if (cboMGroup->currentText() != mainGroupName_) {
         fillSubGroups(SelectedId(cboMGroup));
         if (CboGroup->count() == 0) {
-            MsgBox(QStringLiteral("There are no SubGroups under this group."),
-                   platform::vbInformation, kValidation);
-            cboMGroup->setFocus();
+            if (refuseAloud) {
+                MsgBox(QStringLiteral("There are no SubGroups under this group."),
+                       platform::vbInformation, kValidation);
+                cboMGroup->setFocus();
+            }
             return false;
         }
         mainGroupName_ = cboMGroup->currentText();

@@ -71,6 +71,10 @@ class ProductForm {
     void readProductFields(ProductEntry* entry) const;
     void proposeCode();
     void composeName();
+    // The main group chosen: its sub groups listed, the first chosen and a
+    // code proposed. False for a main group without sub groups, refused with
+    // a box and the focus kept when refuseAloud.
+    bool takeMainGroup(bool refuseAloud);
     // Tells a refused save and puts the focus on the control it names;
     // always false.
     bool refuse(const EntryRefusal& refusal);

@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTimer>
 #include <utility>
 
@@ -142,18 +144,40 @@ class EnterAsTabFilter : public QObject {
     QPointer<QWidget> resentControl_;
 };
 
+// A list dropped open as its box is entered lies below the box, as F4 drops
+// it, not over it: the box goes on showing what it holds, so that an item
+// merely shown in the open list is not taken for the one chosen.
+class DropBelowStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+QStyle* dropBelowStyle() {
+    // One for the whole program, kept until it ends: boxes hold it to the last.
+    static QStyle* const style =
+        new DropBelowStyle(QStyleFactory::create(QApplication::style()->name()));
+    return style;
+}
+
 class DropDownFilter : public QObject {
   public:
     explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo) {
         setObjectName(QLatin1String(kDropDownName));
+        combo->setStyle(dropBelowStyle());
         list_ = combo->view();
         list_->installEventFilter(this);
         combo->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == list_ && event->type() == QEvent::Show) steered_ = false;
         if (watched == list_ && event->type() == QEvent::KeyPress)
-            return typedIntoList(static_cast<QKeyEvent*>(event));
+            return keyInList(static_cast<QKeyEvent*>(event));
         if (watched == combo_ && event->type() == QEvent::FocusOut) {
             focusReturns_ = FocusGoesToFrameOf(combo_);
             // Only the hand-back that follows at once; a later entry opens.
@@ -179,12 +203,37 @@ class DropDownFilter : public QObject {
     }
 
   private:
+    bool keyInList(QKeyEvent* key) {
+        if (!list_->isVisible()) return false;
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return leaveByTab(key);
+        if (typedIntoList(key)) return true;
+        steered_ = true;
+        return false;
+    }
+
+    // Tab in the open list moves on, as it does from the closed box: the
+    // item the user moved to in the list is taken, as Enter takes it, and
+    // the box is left as Tab leaves it, with its check.
+    bool leaveByTab(QKeyEvent* key) {
+        const QModelIndex moved = list_->currentIndex();
+        const int row = steered_ && moved.isValid() ? moved.row() : -1;
+        combo_->hidePopup();
+        if (row >= 0) {
+            combo_->setCurrentIndex(row);
+            emit combo_->activated(row);
+            emit combo_->textActivated(combo_->itemText(row));
+        }
+        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(combo_, &again);
+        return true;
+    }
+
     // A character typed while the list of an editable box is open belongs
     // to the box: the list closes and the box takes the key, so that a name
     // typed fast keeps every letter. Keys that move in the list stay there.
     bool typedIntoList(QKeyEvent* key) {
         QLineEdit* edit = combo_->lineEdit();
-        if (!edit || !list_->isVisible()) return false;
+        if (!edit) return false;
         const bool character = !key->text().isEmpty() && key->text().at(0).isPrint() &&
                                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (!character && key->key() != Qt::Key_Backspace) return false;
@@ -198,6 +247,8 @@ class DropDownFilter : public QObject {
     QComboBox* combo_;
     QPointer<QAbstractItemView> list_;
     bool focusReturns_ = false;
+    // Whether the user moved in the list since it dropped open.
+    bool steered_ = false;
 };
 
 }  // namespace
