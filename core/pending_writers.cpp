@@ -137,21 +137,24 @@ using RateWriter = decltype(&UpPrtyWRate);
 // compares with the latest row alone, so run again for a date before that
 // row it would add the same row a second time. (Where the row of the day is
 // the latest, running again rewrites it alike.)
+// Run once per line saved, so both reads go through the product's rows by
+// its index on product and rate type: the company and the party (0 on every
+// general row) only filter what that gives, whatever statistics a file holds.
 db::Result addedRowStands(const SaleRateSettings& s, bool* stands) {
     const bool withParty = s.actId > 0;
-    const QString sameParty = withParty ? QStringLiteral(" and l.ActId = r.ActId") : QString();
-    QSqlQuery q;
-    const db::Result read = db::select(
+    const QString sameParty = withParty ? QStringLiteral(" and +l.ActId = r.ActId") : QString();
+    QVariantList row;
+    const db::Result read = db::selectFirstRow(
         kMasters,
         QStringLiteral(
-            "Select 1 from PrtyWRate r where r.NewId = ? and r.PrdId = ? and r.ActId = ? and "
-            "r.RateType = '1' and substr(r.RateDate, 1, 10) = ? and r.SalRate = ? and r.PurRate = "
-            "? and r.MRP = ? and exists (Select 1 from PrtyWRate l where l.NewId = r.NewId and "
-            "l.PrdId = r.PrdId and l.RateType = '1'%1 and substr(l.RateDate, 1, 10) > "
+            "Select 1 from PrtyWRate r where r.PrdId = ? and r.RateType = '1' and +r.NewId = ? "
+            "and +r.ActId = ? and substr(r.RateDate, 1, 10) = ? and r.SalRate = ? and r.PurRate = "
+            "? and r.MRP = ? and exists (Select 1 from PrtyWRate l where l.PrdId = r.PrdId and "
+            "l.RateType = '1' and +l.NewId = r.NewId%1 and substr(l.RateDate, 1, 10) > "
             "substr(r.RateDate, 1, 10)) limit 1")
             .arg(sameParty),
-        {s.newId, s.prdId, s.actId, s.rateDate.left(10), s.salRate, s.purRate, s.mrp}, &q);
-    *stands = read && q.next();
+        {s.prdId, s.newId, s.actId, s.rateDate.left(10), s.salRate, s.purRate, s.mrp}, &row);
+    *stands = read && !row.isEmpty();
     return read;
 }
 
