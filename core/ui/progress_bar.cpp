@@ -13,6 +13,8 @@ namespace core::ui {
 namespace {
 
 constexpr qint64 kPaintIntervalMs = 50;
+// A run of up to this many steps shows each step as it comes.
+constexpr int kEveryStepUpTo = 100;
 
 void ShowStep(QProgressBar* bar, int done, int total) {
     const int maximum = std::max(total, 1);
@@ -30,6 +32,15 @@ void PaintNow(QProgressBar* bar) {
     bar->repaint();
 }
 
+// Whether a step is shown before the window is due to paint: the start, the
+// end, a step back and each step of a short run. Setting a bar's value
+// measures its text and, at each whole percent, paints the bar there and
+// then; for a run of thousands of rows that costs more than the rows, and
+// the user sees the bar only when the window paints.
+bool ShowsAtOnce(const QProgressBar* bar, int done, int total) {
+    return total <= kEveryStepUpTo || done <= 0 || done >= total || done < bar->value();
+}
+
 }  // namespace
 
 core::RowProgress BarProgress(QProgressBar* bar) {
@@ -37,8 +48,10 @@ core::RowProgress BarProgress(QProgressBar* bar) {
     auto sincePaint = std::make_shared<QElapsedTimer>();
     return [shown, sincePaint](int done, int total) {
         if (!shown) return;
+        const bool paintDue = !sincePaint->isValid() || sincePaint->elapsed() >= kPaintIntervalMs;
+        if (!paintDue && !ShowsAtOnce(shown, done, total)) return;
         ShowStep(shown, done, total);
-        if (sincePaint->isValid() && sincePaint->elapsed() < kPaintIntervalMs) return;
+        if (!paintDue) return;
         sincePaint->start();
         PaintNow(shown);
     };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -41,6 +42,25 @@ TEST(BarProgress, ShowsTheBarInItsPlaceAtOnceAndFollowsEachStep) {
     EXPECT_EQ(w.bar->value(), 2);
     QApplication::processEvents();
     EXPECT_EQ(placed, w.bar->geometry());
+}
+
+// A run of thousands of rows: the bar takes the latest step each time the
+// window paints, not every row (each value set measures the bar's text and
+// may paint it), and ends full.
+TEST(BarProgress, ALongRunMovesAtEachPaintAndEndsFull) {
+    WindowWithBar w;
+    int changes = 0;
+    QObject::connect(w.bar, &QProgressBar::valueChanged, [&changes] { ++changes; });
+    const core::RowProgress progress = core::ui::BarProgress(w.bar);
+    constexpr int kRows = 20000;
+    core::ProgressSteps steps(progress, kRows);
+    for (int row = 1; row < kRows / 2; ++row) steps.Step();
+    EXPECT_LT(changes, 100);
+    QThread::msleep(60);  // past the paint interval
+    steps.Step();
+    EXPECT_EQ(w.bar->value(), kRows / 2);
+    for (int row = kRows / 2 + 1; row <= kRows; ++row) steps.Step();
+    EXPECT_EQ(w.bar->value(), kRows);
 }
 
 TEST(BarProgress, AnEmptyRunShowsAFullRangeOfOneAndAGoneBarIsLeftAlone) {
