@@ -11,7 +11,7 @@ int ReadTaxPosition(const QString& formName) {
     const WorkingContext& c = ctx();
     const QString ext1 =
         GetScalar(QLatin1String(platform::db::cnSet),
-                  QStringLiteral("Select Ext1 from FormDef where upper(trim(FormName)) = ? and "
+                  QStringLiteral("Select Ext1 from FormDef where Ucase(trim(FormName)) = ? and "
                                  "NewId = ? and OldId = ? order by FormDefId"),
                   {formName.trimmed().toUpper(), c.intNewId, c.intOldId})
             .toString();

@@ -59,13 +59,14 @@ DocLinks ReadDocLinks(qint32 spId, db::Result* result) {
         {spId}, &q);
     keepFailure(result, head);
     if (!head || !q.next() || q.value(0).toInt() != kConversionOutDocId) return links;
-    links.inSpId = firstValue(QStringLiteral("Select SPId from SP where NewId = ? and OldId = ? "
-                                             "and DocId = ? and Trim(Upper(DocPref)) = ? and "
-                                             "DocNo = ?"),
-                              {q.value(1), q.value(2), kConversionInDocId,
-                               q.value(3).toString().trimmed().toUpper(), q.value(4)},
-                              result)
-                       .toInt();
+    links.inSpId =
+        firstValue(QStringLiteral("Select SPId from SP where NewId = ? and OldId = ? "
+                                  "and DocId = ? and Trim(Upper(DocPref)) in (upper(?), ?) "
+                                  "and DocNo = ?"),
+                   {q.value(1), q.value(2), kConversionInDocId, q.value(3).toString().trimmed(),
+                    q.value(3).toString().trimmed().toUpper(), q.value(4)},
+                   result)
+            .toInt();
     if (links.inSpId > 0) readLink(links.inSpId, 2, &links.inLinkStkId, &links.inSF1Id, result);
     return links;
 }

@@ -89,8 +89,8 @@ qint32 FindDocByText(qint16 newId, qint16 oldId, qint16 docId, const QString& te
     return static_cast<qint32>(core::NumVal(core::GetScalar(
         kYear,
         QStringLiteral("Select SPId from SP where NewId = ? and OldId = ? and DocId = ? and "
-                       "upper(trim(IfNull(DocPref, ''))) || DocNo = ?"),
-        {newId, oldId, docId, text.trimmed().toUpper()}, result)));
+                       "upper(trim(IfNull(DocPref, ''))) || DocNo in (upper(?), ?)"),
+        {newId, oldId, docId, text.trimmed(), text.trimmed().toUpper()}, result)));
 }
 
 bool OrderAlreadyUsed(qint16 newId, qint16 oldId, qint16 docId, qint32 orderSpId, qint32 exceptSpId,

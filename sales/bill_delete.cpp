@@ -43,11 +43,11 @@ namespace {
 // The incentive rows of the bill, whatever date they carry: the save writes
 // them under the bill's number, and a changed date must not leave them.
 db::Result deleteIncentives(const BillToDelete& bill) {
-    return db::exec(
-        db::cnYear,
-        QStringLiteral("Delete from INCEN where NewId = ? And DocId = ? And "
-                       "upper(trim(DocPref)) = ? And DocNo = ?"),
-        {core::ctx().intNewId, bill.docId, bill.docPref.trimmed().toUpper(), bill.docNo});
+    return db::exec(db::cnYear,
+                    QStringLiteral("Delete from INCEN where NewId = ? And DocId = ? And "
+                                   "upper(trim(DocPref)) in (upper(?), ?) And DocNo = ?"),
+                    {core::ctx().intNewId, bill.docId, bill.docPref.trimmed(),
+                     bill.docPref.trimmed().toUpper(), bill.docNo});
 }
 
 db::Result removeBillWise(const BillToDelete& bill) {

@@ -705,8 +705,10 @@ SaveFailure SaveFailureOf(const db::DbError& error, int stage) {
 db::Result WriteBatchRow(const BatchLine& line) {
     db::Result r;
     const qint32 batch =
-        Scalar(kYear, QStringLiteral("Select PrdEntId from PrdEnt where upper(trim(RgEntNo)) = ?"),
-               {line.retailCode.trimmed().toUpper()}, &r)
+        Scalar(kYear,
+               QStringLiteral(
+                   "Select PrdEntId from PrdEnt where upper(trim(RgEntNo)) in (upper(?), ?)"),
+               {line.retailCode.trimmed(), line.retailCode.trimmed().toUpper()}, &r)
             .toInt();
     if (!r || batch <= 0) return r;
     const qint64 key =

@@ -35,7 +35,7 @@ db::Result writeCount(const QString& name, qint64 key) {
     db::Result r;
     const QVariant id = save_sql::Scalar(
         kCountedYear,
-        QStringLiteral("Select TblIdsId from TblIds where upper(trim(TblName)) = ? order by "
+        QStringLiteral("Select TblIdsId from TblIds where Ucase(trim(TblName)) = ? order by "
                        "TblIdsId limit 1"),
         {name.toUpper()}, &r);
     if (!r) return r;

@@ -104,7 +104,7 @@ double CommissionAmount(const QString& code, db::Result* result) {
     QVariantList row;
     const db::Result read = db::selectFirstRow(
         QLatin1String(db::cnMst),
-        QStringLiteral("SELECT CommAmt FROM ComMst WHERE UPPER(TRIM(CommCode)) = ?"),
+        QStringLiteral("SELECT CommAmt FROM ComMst WHERE Ucase(TRIM(CommCode)) = ?"),
         {code.trimmed().toUpper()}, &row);
     db::passOn(result, read);
     if (!read || row.isEmpty()) return 0;

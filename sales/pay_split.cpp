@@ -120,7 +120,7 @@ qint32 BankAccountByName(const QString& name, qint16 newId) {
     return static_cast<qint32>(core::NumVal(core::GetScalar(
         QLatin1String(db::cnMst),
         QStringLiteral("Select ActId from ActMst, ActGrpMst where ActMst.ActGrpId = "
-                       "ActGrpMst.ActGrpId and upper(trim(ActName)) = ? and ActGrpType in "
+                       "ActGrpMst.ActGrpId and Ucase(trim(ActName)) = ? and ActGrpType in "
                        "('BANK') and ActMst.NewId = ?"),
         {name.trimmed().toUpper(), newId})));
 }

@@ -29,6 +29,11 @@ QString codeOf(const BillLine& line) {
     return line.text(colRetlCode).trimmed().toUpper();
 }
 
+// The line's code as typed and in the one fold, for "upper(...) in (upper(?), ?)".
+QVariantList codeValues(const BillLine& line) {
+    return {line.text(colRetlCode).trimmed(), codeOf(line)};
+}
+
 void rateBox(const db::DbError& e) {
     platform::ErrorBox(QStringLiteral("Update MRP, Sale Rate ") + e.description + QLatin1Char(' ') +
                            QString::number(e.number) + QLatin1Char(' ') + e.source,
@@ -37,12 +42,12 @@ void rateBox(const db::DbError& e) {
 
 db::Result updateOpeningStock(const BillLine& line, qint16 newId) {
     db::Result r;
-    const QVariant id =
-        Scalar(kYear,
-               QStringLiteral(
-                   "Select OpStkId from OpStk where NewId = ? and upper(trim(substr(PrdExt1, 1, "
-                   "20))) = ? and PrdId = ? order by OpStkId limit 1"),
-               {newId, codeOf(line), line.text(colPrdId).toInt()}, &r);
+    const QVariant id = Scalar(
+        kYear,
+        QStringLiteral(
+            "Select OpStkId from OpStk where NewId = ? and upper(trim(substr(PrdExt1, 1, "
+            "20))) in (upper(?), ?) and PrdId = ? order by OpStkId limit 1"),
+        QVariantList{newId} + codeValues(line) + QVariantList{line.text(colPrdId).toInt()}, &r);
     if (!r || !id.isValid()) return r;
     return Run(kYear, QStringLiteral("Update OpStk set MRPRate = ?, SalRate = ? where OpStkId = ?"),
                {line.number(colMRP), line.number(colRate), id});
@@ -51,13 +56,16 @@ db::Result updateOpeningStock(const BillLine& line, qint16 newId) {
 db::Result updatePurchaseLine(const BillLine& line, qint16 newId, const QString& pref,
                               qint32 docNo) {
     db::Result r;
-    const QVariant id = Scalar(
-        kYear,
-        QStringLiteral("Select SPDet.SPDetId from SP, SPDet where SP.SPId = SPDet.SPId and "
-                       "SP.NewId = ? and SP.DocId = 134 and trim(upper(SP.DocPref)) = ? and "
-                       "SP.DocNo = ? and upper(trim(SPDet.RetlCode)) = ? and SPDet.PrdId = ? "
-                       "order by SPDet.SPDetId limit 1"),
-        {newId, pref, docNo, codeOf(line), line.text(colPrdId).toInt()}, &r);
+    const QVariant id =
+        Scalar(kYear,
+               QStringLiteral(
+                   "Select SPDet.SPDetId from SP, SPDet where SP.SPId = SPDet.SPId and "
+                   "SP.NewId = ? and SP.DocId = 134 and trim(upper(SP.DocPref)) in (upper(?), ?) "
+                   "and SP.DocNo = ? and upper(trim(SPDet.RetlCode)) in (upper(?), ?) and "
+                   "SPDet.PrdId = ? order by SPDet.SPDetId limit 1"),
+               QVariantList{newId, pref.trimmed(), pref.trimmed().toUpper(), docNo} +
+                   codeValues(line) + QVariantList{line.text(colPrdId).toInt()},
+               &r);
     if (!r || !id.isValid()) return r;
     return Run(kYear, QStringLiteral("Update SPDet set MRPRate = ?, ExRate = ? where SPDetId = ?"),
                {line.number(colMRP), line.number(colRate), id});

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace sales {
@@ -16,7 +17,8 @@ QString lineSql(const QVariantList& docIds) {
     for (int i = 0; i < docIds.size(); ++i) marks << QStringLiteral("?");
     return QStringLiteral(
                "Select SPDet.SPDetId, SPDet.PrdId, SPDet.MRPRate, SPDet.ExRate from SPDet "
-               "join SP on SP.SPId = SPDet.SPId where upper(trim(SPDet.RetlCode)) = ? and "
+               "join SP on SP.SPId = SPDet.SPId where upper(trim(SPDet.RetlCode)) in (upper(?), ?) "
+               "and "
                "SP.DocId in (%1) order by SP.DocDate desc, SPDet.SPDetId desc limit 1")
         .arg(marks.join(QLatin1Char(',')));
 }
@@ -24,7 +26,7 @@ QString lineSql(const QVariantList& docIds) {
 }  // namespace
 
 RetailCodeLine FindRetailCode(const QString& code, const QVariantList& docIds, db::Result* result) {
-    QVariantList values{code.trimmed().toUpper()};
+    QVariantList values{code.trimmed(), platform::db::FoldCase(code.trimmed())};
     values.append(docIds);
     QVariantList row;
     const db::Result run =

@@ -186,8 +186,10 @@ db::Result addReturnBatchRow(const QSqlQuery& l, const PostedReturn& out, const 
     db::Result r;
     const qint32 batch =
         save_sql::Scalar(
-            kYear, QStringLiteral("Select PrdEntId from PrdEnt where upper(trim(RgEntNo)) = ?"),
-            {l.value(6).toString().trimmed().toUpper()}, &r)
+            kYear,
+            QStringLiteral(
+                "Select PrdEntId from PrdEnt where upper(trim(RgEntNo)) in (upper(?), ?)"),
+            {l.value(6).toString().trimmed(), l.value(6).toString().trimmed().toUpper()}, &r)
             .toInt();
     if (!r || batch <= 0) return r;
     const qint64 key =

@@ -251,8 +251,8 @@ class DocumentRemoval {
             if (db::Result r = runAll(byPosting_, file1Id); !r) return r;
         if (sf1Id > 0)
             if (db::Result r = runAll(byStock_, sf1Id); !r) return r;
-        if (db::Result r = incentives_.run(
-                {core::ctx().intNewId, d.docId, d.docPref.trimmed().toUpper(), d.docNo});
+        if (db::Result r = incentives_.run({core::ctx().intNewId, d.docId, d.docPref.trimmed(),
+                                            d.docPref.trimmed().toUpper(), d.docNo});
             !r)
             return r;
         return runAll(byDocument_, d.spId);
@@ -314,7 +314,7 @@ class DocumentRemoval {
                                  "DocId = ? and DocNo = ?)")};
     db::RowStatement incentives_{
         kDelYear, QStringLiteral("Delete from Incen where NewId = ? and DocId = ? and "
-                                 "upper(trim(DocPref)) = ? and DocNo = ?")};
+                                 "upper(trim(DocPref)) in (upper(?), ?) and DocNo = ?")};
 };
 
 // A voucher with its lines and, when it came from another entry, that link:

@@ -50,8 +50,8 @@ db::Result WalkDocuments(const QString& cn, const QString& sql, const QVariantLi
 
 db::Result LookUpDocument(db::RowStatement& exists, qint16 newId, qint16 oldId,
                           const SourceRecord& h) {
-    return exists.run({newId, oldId, h.value(QStringLiteral("DocId")),
-                       h.text(QStringLiteral("DocPref")).trimmed().toUpper(),
+    const QString pref = h.text(QStringLiteral("DocPref")).trimmed();
+    return exists.run({newId, oldId, h.value(QStringLiteral("DocId")), pref, pref.toUpper(),
                        h.value(QStringLiteral("DocNo"))});
 }
 

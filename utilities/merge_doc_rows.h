@@ -57,8 +57,9 @@ platform::db::Result WalkDocuments(
     const std::function<platform::db::Result(const SourceDocument&)>& merge);
 
 // Runs a step's existence statement for the document of the header: its
-// values are the company, the year, the kind, the prefix trimmed and
-// upper-cased and the number, in this order.
+// values are the company, the year, the kind, the prefix trimmed, then
+// trimmed and upper-cased (for "upper(trim(DocPref)) in (upper(?), ?)"), and
+// the number, in this order.
 platform::db::Result LookUpDocument(platform::db::RowStatement& exists, qint16 newId, qint16 oldId,
                                     const SourceRecord& h);
 

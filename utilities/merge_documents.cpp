@@ -256,9 +256,10 @@ db::Result DocumentMerge::prepareStatements() {
         return (*st)->prepared();
     };
     db::Result r;
-    (r = make(&exists_, QStringLiteral("Select SPId from SP where NewId = ? And OldId = ? And "
-                                       "DocId = ? And upper(trim(DocPref)) = ? And DocNo = ? "
-                                       "order by SPId limit 1"))) &&
+    (r = make(&exists_,
+              QStringLiteral("Select SPId from SP where NewId = ? And OldId = ? And "
+                             "DocId = ? And upper(trim(DocPref)) in (upper(?), ?) And DocNo = ? "
+                             "order by SPId limit 1"))) &&
         (r = make(&insSp_, InsertSql(QStringLiteral("SP"), sp))) &&
         (r = make(&insDet_, InsertSql(QStringLiteral("SPDet"), det))) &&
         (r = make(&insSf1_, InsertSql(QStringLiteral("SF1"), sf1))) &&

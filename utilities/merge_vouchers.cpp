@@ -81,9 +81,10 @@ db::Result VoucherMerge::prepare() {
         return (*st)->prepared();
     };
     const QString src = s_.srcYear();
-    (r = make(&exists_, y,
-              QStringLiteral("Select File1Id from File1 where NewId = ? And OldId = ? And DocId = "
-                             "? And upper(trim(DocPref)) = ? And DocNo = ? limit 1"))) &&
+    (r = make(
+         &exists_, y,
+         QStringLiteral("Select File1Id from File1 where NewId = ? And OldId = ? And DocId = "
+                        "? And upper(trim(DocPref)) in (upper(?), ?) And DocNo = ? limit 1"))) &&
         (r = make(&insFile1_, y,
                   QStringLiteral("Insert into File1 (File1Id, DocId, DocNo, DocDate, SManId, "
                                  "DocAmt, ChqDate, LnId, LinkId, NewId, OldId, DocPref, DocTime, "

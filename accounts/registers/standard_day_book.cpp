@@ -19,8 +19,8 @@ db::Result SelectPostings(const QString& cnYear, const StandardDayBookRequest& r
                         r.newId, r.oldId};
     QString prefixClause;
     if (r.byPrefix) {
-        prefixClause = QStringLiteral(" and upper(trim(File1.DocPref)) = ?");
-        values << r.prefix.trimmed().toUpper();
+        prefixClause = QStringLiteral(" and upper(trim(File1.DocPref)) in (upper(?), ?)");
+        values << r.prefix.trimmed() << r.prefix.trimmed().toUpper();
     }
     return db::select(
         cnYear,

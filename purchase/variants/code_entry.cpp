@@ -96,8 +96,8 @@ RetailCodeRates RatesOfRetailCode(qint16 newId, const QString& code) {
     const db::Result read = db::selectFirstRow(
         QLatin1String(db::cnMst),
         QStringLiteral("Select PrdId, PurRate, MRPRate, SalRate from RtlCd where NewId = ? and "
-                       "upper(trim(RtlCode)) = ? order by RtlCdId desc limit 1"),
-        {newId, comparable(code)}, &row);
+                       "upper(trim(RtlCode)) in (upper(?), ?) order by RtlCdId desc limit 1"),
+        {newId, code.trimmed(), comparable(code)}, &row);
     if (!read || row.isEmpty()) return {};
     return {row[0].toInt(), row[1].toDouble(), row[2].toDouble(), row[3].toDouble()};
 }

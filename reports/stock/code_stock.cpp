@@ -40,9 +40,9 @@ db::Result ReadCodes(const CodeStockOptions& o, std::vector<CodeRow>* codes) {
     QString sql = QStringLiteral(
         "Select PrdId, DocId, RetlCode, PurRate, SalRate, MRPRate from CDMst where NewId = ?");
     QVariantList values{ctx().intNewId};
-    if (const QString code = o.code.trimmed().toUpper(); !code.isEmpty()) {
-        sql += QStringLiteral(" and upper(trim(RetlCode)) = ?");
-        values << code;
+    if (const QString code = o.code.trimmed(); !code.isEmpty()) {
+        sql += QStringLiteral(" and upper(trim(RetlCode)) in (upper(?), ?)");
+        values << code << code.toUpper();
     }
     if (o.prdId > 0) {
         sql += QStringLiteral(" and PrdId = ?");

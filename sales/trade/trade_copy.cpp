@@ -38,10 +38,11 @@ QString rateText(const SourceLine& line, const CopyContext& c, double* rate) {
 }  // namespace
 
 qint32 FindChallan(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
-    return firstId(QStringLiteral("Select SpId from SP where NewId = ? And OldId = ? And DocId = "
-                                  "10 And upper(trim(ifnull(DocPref, '') || DocNo)) = ? order by "
-                                  "SpId limit 1"),
-                   {newId, oldId, text.trimmed().toUpper()}, result);
+    return firstId(
+        QStringLiteral("Select SpId from SP where NewId = ? And OldId = ? And DocId = "
+                       "10 And upper(trim(ifnull(DocPref, '') || DocNo)) in (upper(?), ?) order by "
+                       "SpId limit 1"),
+        {newId, oldId, text.trimmed(), text.trimmed().toUpper()}, result);
 }
 
 qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, db::Result* result) {
@@ -51,10 +52,11 @@ qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, db::Result* result) 
 }
 
 qint32 FindBill(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
-    return firstId(QStringLiteral("Select SpId from SP where NewId = ? And OldId = ? And DocId = 7 "
-                                  "And upper(trim(ifnull(DocPref, ''))) || DocNo = ? order by "
-                                  "SpId limit 1"),
-                   {newId, oldId, text.trimmed().toUpper()}, result);
+    return firstId(
+        QStringLiteral("Select SpId from SP where NewId = ? And OldId = ? And DocId = 7 "
+                       "And upper(trim(ifnull(DocPref, ''))) || DocNo in (upper(?), ?) order by "
+                       "SpId limit 1"),
+        {newId, oldId, text.trimmed(), text.trimmed().toUpper()}, result);
 }
 
 SourceDoc ReadSourceDoc(qint32 spId, db::Result* result) {

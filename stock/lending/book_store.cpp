@@ -148,10 +148,11 @@ QString LatestIssPrefix(qint16 newId, qint16 oldId) {
 
 qint64 NextIssNo(qint16 newId, qint16 oldId, const QString& prefix, db::Result* result) {
     db::Result read;
-    const QVariant max = firstValue(kYear,
-                                    QStringLiteral("Select Max(DocNo) from Book1 where NewId = ? "
-                                                   "And OldId = ? And Upper(Trim(DocPref)) = ?"),
-                                    {newId, oldId, key(prefix)}, &read);
+    const QVariant max =
+        firstValue(kYear,
+                   QStringLiteral("Select Max(DocNo) from Book1 where NewId = ? "
+                                  "And OldId = ? And Upper(Trim(DocPref)) in (upper(?), ?)"),
+                   {newId, oldId, prefix.trimmed(), key(prefix)}, &read);
     db::passOn(result, read);
     if (!read) return 0;
     return max.isNull() || !max.isValid() ? 1 : max.toLongLong() + 1;
@@ -160,8 +161,8 @@ qint64 NextIssNo(qint16 newId, qint16 oldId, const QString& prefix, db::Result* 
 qint32 FindBookIss(qint16 newId, qint16 oldId, const QString& prefix, qint64 number) {
     return firstValue(kYear,
                       QStringLiteral("Select Book1Id from Book1 where NewId = ? And OldId = ? And "
-                                     "Upper(Trim(DocPref)) = ? And DocNo = ?"),
-                      {newId, oldId, key(prefix), number})
+                                     "Upper(Trim(DocPref)) in (upper(?), ?) And DocNo = ?"),
+                      {newId, oldId, prefix.trimmed(), key(prefix), number})
         .toInt();
 }
 
@@ -177,10 +178,11 @@ QList<IssueRef> ReadIssSeries(qint16 newId, qint16 oldId, const QString& prefix)
         return readRefs(QStringLiteral("Select Book1Id, DocPref, DocNo, DocDate from Book1 where "
                                        "NewId = ? And OldId = ? order by Book1Id"),
                         {newId, oldId}, nullptr);
-    return readRefs(QStringLiteral("Select Book1Id, DocPref, DocNo, DocDate from Book1 where "
-                                   "NewId = ? And OldId = ? And Upper(Trim(DocPref)) = ? order by "
-                                   "Book1Id"),
-                    {newId, oldId, key(prefix)}, nullptr);
+    return readRefs(
+        QStringLiteral("Select Book1Id, DocPref, DocNo, DocDate from Book1 where "
+                       "NewId = ? And OldId = ? And Upper(Trim(DocPref)) in (upper(?), ?) order by "
+                       "Book1Id"),
+        {newId, oldId, prefix.trimmed(), key(prefix)}, nullptr);
 }
 
 QList<IssueRef> ReadIssList(qint16 newId, qint16 oldId, db::Result* result) {

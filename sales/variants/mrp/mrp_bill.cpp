@@ -427,7 +427,7 @@ void FillFromList(MrpLine& line, const MrpListProduct& product, qint32 partyActI
 qint32 FindUnitByName(const QString& name, db::Result* result) {
     QVariantList row;
     const db::Result r = db::selectFirstRow(
-        QLatin1String(db::cnMst), "SELECT UnitId FROM UnitMst WHERE upper(trim(UnitSName)) = ?",
+        QLatin1String(db::cnMst), "SELECT UnitId FROM UnitMst WHERE Ucase(trim(UnitSName)) = ?",
         {name.trimmed().toUpper()}, &row);
     db::passOn(result, r);
     return static_cast<qint32>(num(row.value(0)));

@@ -14,10 +14,11 @@ qint32 FindBillToCopy(qint16 newId, qint16 oldId, const QString& typed, db::Resu
     QVariantList row;
     const db::Result run = db::selectFirstRow(
         QLatin1String(db::cnYear),
-        QStringLiteral("Select SPId from SP where NewId = ? and OldId = ? and DocId = 135 and "
-                       "upper(trim(coalesce(DocPref, ''))) || cast(DocNo as integer) = ? "
-                       "order by SPId desc limit 1"),
-        {newId, oldId, typed.trimmed().toUpper()}, &row);
+        QStringLiteral(
+            "Select SPId from SP where NewId = ? and OldId = ? and DocId = 135 and "
+            "upper(trim(coalesce(DocPref, ''))) || cast(DocNo as integer) in (upper(?), ?) "
+            "order by SPId desc limit 1"),
+        {newId, oldId, typed.trimmed(), typed.trimmed().toUpper()}, &row);
     db::passOn(result, run);
     return run && !row.isEmpty() ? row.first().toInt() : 0;
 }

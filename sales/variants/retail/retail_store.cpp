@@ -120,8 +120,9 @@ qint32 EnsurePartyAccount(qint32 cntId, const QString& name, qint16 newId, qint1
 double LotStock(qint32 prdId, const QString& code, const QDate& date) {
     const qint32 lot = static_cast<qint32>(core::NumVal(firstValue(
         db::cnYear,
-        QStringLiteral("Select PrdEntId from PrdEnt where PrdId = ? and upper(trim(RgEntNo)) = ?"),
-        {prdId, code.trimmed().toUpper()})));
+        QStringLiteral("Select PrdEntId from PrdEnt where PrdId = ? and upper(trim(RgEntNo)) in "
+                       "(upper(?), ?)"),
+        {prdId, code.trimmed(), code.trimmed().toUpper()})));
     if (lot <= 0) return 0;
     const QString cn = QLatin1String(db::cnYear);
     const auto qty = [&](int kind) { return core::GetEntQty(cn, kind, lot, date, "Cl"); };
