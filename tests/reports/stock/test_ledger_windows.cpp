@@ -142,6 +142,27 @@ TEST_F(LedgerWindows, ProductByCodeNameOrSearch) {
     EXPECT_TRUE(window.cboProduct->currentText().isEmpty());
 }
 
+// A product whose name and code have small letters beyond ASCII is found when
+// picked from the window's own list and when its code is typed in any case.
+TEST_F(LedgerWindows, AProductNamedBeyondAsciiIsFoundAsPickedOrTyped) {
+    const qint32 cafe = shop.row("PrdMst", "PrdId",
+                                 {{"NewId", shop.f.newId},
+                                  {"PrdName", QString::fromUtf8("Café Noël Traders")},
+                                  {"PrdCode", QString::fromUtf8("café1")}});
+    RptStkLdgRate window;
+    BoxRecorder boxes;
+    window.cboProduct->setCurrentIndex(
+        window.cboProduct->findText(QString::fromUtf8("Café Noël Traders")));
+    EXPECT_TRUE(window.cboProduct_Validate());
+    EXPECT_EQ(window.ChosenProduct(), cafe);
+    EXPECT_EQ(window.txtPrdId->text(), QString::fromUtf8("café1"));
+    for (const char* typed : {"café1", "CAFÉ1"}) {
+        window.txtPrdId->setText(QString::fromUtf8(typed));
+        EXPECT_TRUE(window.txtPrdId_Validate()) << typed;
+        EXPECT_EQ(window.ChosenProduct(), cafe) << typed;
+    }
+}
+
 TEST_F(LedgerWindows, FifoChecksBuildNothing) {
     RptStkLdgRate window;
     BoxRecorder boxes;

@@ -112,6 +112,24 @@ TEST_F(PosParty, ANameNotFoundIsAddedThroughTheMasterOrRefused) {
     EXPECT_EQ(w.lngCNTId, added);
 }
 
+// A customer typed with the list's marker, its letters beyond ASCII in
+// another case than stored, is found without a box.
+TEST_F(PosParty, ANameTypedInCapitalsBeyondAsciiIsFound) {
+    db::exec(db::cnCnt,
+             "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) VALUES "
+             "(25, ?, 'CN', 'Café Noël Traders', '', '', ?)",
+             {newId, ramAct});
+    FrmVXPOS& w = pos(1);
+    for (const char* typed : {"CAFÉ NOËL TRADERS(CUST)", "café noël traders"}) {
+        w.CmbParty->setCurrentIndex(-1);
+        w.CmbParty->setEditText(QString::fromUtf8(typed));
+        EXPECT_TRUE(w.CmbParty_Validate()) << typed;
+        EXPECT_EQ(platform::Tag(w.TxtParty), "25") << typed;
+        EXPECT_EQ(w.TxtParty->text(), "CN") << typed;
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
 TEST_F(PosParty, APartyPickedFromTheListIsFoundWhateverItsName) {
     FrmVXPOS& w = pos(1);
     w.CmbParty->setCurrentIndex(w.CmbParty->findData(24));
