@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "platform/reports/barcode.h"
+#include "platform/reports/report_document.h"
 #include "platform/reports/report_engine.h"
 
 namespace platform::ui {
@@ -23,6 +23,15 @@ ReportError writeText(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
+// Prints the document fitted to the printer's page: a report whose columns
+// need more than the page's width is drawn smaller, never cut at its edge.
+void printFitted(QTextDocument& document, QPrinter* printer) {
+    const QFont base = document.defaultFont();
+    reports::FitToWidth(&document, base, reports::PageTextWidth(printer->pageLayout()));
+    document.print(printer);
+    document.setDefaultFont(base);
+}
+
 ReportError writeFile(const QString& path, int fileType, QTextDocument& document) {
     if (fileType == reports::kFileTypeHtml) return writeText(path, document.toHtml().toUtf8());
     if (fileType == reports::kFileTypeText) return writeText(path, document.toPlainText().toUtf8());
@@ -31,7 +40,7 @@ ReportError writeFile(const QString& path, int fileType, QTextDocument& document
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        document.print(&printer);
+        printFitted(document, &printer);
         if (!QFile::exists(path))
             return {reports::kErrOutput, QStringLiteral("Cannot write the file %1.").arg(path)};
         return {};
@@ -47,7 +56,7 @@ void preview(QTextDocument& document, const QString& title) {
     dialog.setWindowTitle(title);
     dialog.setWindowState(Qt::WindowMaximized);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&document](QPrinter* target) { document.print(target); });
+                     [&document](QPrinter* target) { printFitted(document, target); });
     dialog.exec();
 }
 
@@ -59,8 +68,7 @@ ReportError RunReport(const reports::ReportRun& run) {
     reports::notifyWatcher(record);
     if (!record.error.ok()) return record.error;
     QTextDocument document;
-    document.setHtml(record.rendered.html);
-    reports::AddBarcodeImages(&document);
+    reports::BuildDocument(record.rendered.html, &document);
     switch (run.destination) {
         case Destination::File:
             return writeFile(run.printFileName, run.printFileType, document);
@@ -71,7 +79,7 @@ ReportError RunReport(const reports::ReportRun& run) {
                 if (!printer.isValid())
                     return {reports::kErrOutput, QStringLiteral("No printer is available.")};
                 printer.setCopyCount(std::max(run.copies, 1));
-                document.print(&printer);
+                printFitted(document, &printer);
             }
             return {};
         case Destination::Window:

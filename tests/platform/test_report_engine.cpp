@@ -3,10 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "platform/db.h"
+#include "platform/reports/report_document.h"
 #include "platform/reports/report_engine.h"
 #include "platform/reports/report_template.h"
 #include "platform/reports/selection_formula.h"
@@ -402,6 +406,42 @@ TEST_F(ReportEngine, FormulaValuesAreBoundIntoTheStatementInTheirPlaces) {
     EXPECT_EQ(out.rows[0].value("Over").toInt(), 0);
     EXPECT_EQ(out.rows[1].value("Over").toInt(), 1);
     EXPECT_EQ(out.rows[1].value("Unset").toInt(), 1);
+}
+
+// Twelve columns of amounts and dates need more than a portrait page at
+// the body's size: the print keeps every amount, date and word of
+// a cell on one line and draws the report smaller to fit the page.
+TEST_F(ReportEngine, AWideReportKeepsEachAmountDateAndWordWholeWithinThePage) {
+    QString head, cells;
+    for (int i = 0; i < 6; ++i) {
+        head += "<th>Amount</th><th>Dated</th>";
+        cells += "<td align=\"right\">{{Big}}</td><td>{{BillDate}}</td>";
+    }
+    QFile file(templatePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(("[data]\n0\n[sql]\nSELECT Amt * 1000 AS Big, BillDate FROM Sale WHERE "
+                "{selection} ORDER BY BillNo\n[body]\n<table border=\"1\" cellspacing=\"0\" "
+                "cellpadding=\"2\" width=\"100%\"><tr>" +
+                head + "</tr>{{#rows}}<tr>" + cells + "</tr>{{/rows}}</table>\n")
+                   .toUtf8());
+    file.close();
+    rpt::RenderedReport out;
+    ASSERT_TRUE(rpt::Render(run(), &out).ok());
+    ASSERT_TRUE(out.html.contains("100500.00"));
+
+    QTextDocument document;
+    rpt::BuildDocument(out.html, &document);
+    const qreal width = rpt::PageTextWidth(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    rpt::FitToWidth(&document, document.defaultFont(), width);
+    EXPECT_LE(document.size().width(), width + 1) << "a unit of rounding";
+    int laidOut = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty()) continue;
+        ++laidOut;
+        EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+    }
+    EXPECT_EQ(laidOut, 12 * 4) << "the heads and three rows";
 }
 
 }  // namespace

@@ -43,26 +43,40 @@ QString ShownDate(const QDate& date) {
     return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
 }
 
+// The rate piece's field. A purchase line keeps its tax rate in STRate
+// (Disc2Rate is its cash discount); the other product-wise kinds read the
+// line's Disc2Rate, or the reverse lookup's rate on the sales side.
+QString RateField(const RegisterChoice& c) {
+    if (c.kind == kPurchaseProductWise) return QStringLiteral("{SPDet.STRate}");
+    if (c.kind == kSalesProductWise)
+        return c.reverse ? QStringLiteral("{TempTax.TaxRate}")
+                         : QStringLiteral("{SPDet.Disc2Rate}");
+    return QStringLiteral("{SP.STaxRate}");
+}
+
+// The tax-type piece. A purchase line keeps its tax type code in TaxType,
+// "0" when it bears no tax (its PrdExt5 holds the pricing methods); a sales
+// line keeps it in the first two characters of PrdExt5, a bill in STaxType.
+QString TaxTypePiece(const RegisterChoice& c) {
+    const int code = kTaxTypes[c.taxIndex].code;
+    const QString value = code == kNoTaxCode ? QString() : QString::number(code);
+    if (c.kind == kPurchaseProductWise && code == kNoTaxCode)
+        return QStringLiteral(" and (Trim({SPDet.TaxType}) = '' or Trim({SPDet.TaxType}) = '0')");
+    QString field = QStringLiteral("Trim({SP.STaxType})");
+    if (c.kind == kPurchaseProductWise)
+        field = QStringLiteral("Trim({SPDet.TaxType})");
+    else if (IsProductWise(c.kind))
+        field = QStringLiteral("Trim(Left({SPDet.PrdExt5},2))");
+    return QStringLiteral(" and ") + field + QStringLiteral(" = '") + value + QLatin1Char('\'');
+}
+
 // The rate, tax-type and party pieces, the same for every option.
 QString FilterPieces(const RegisterChoice& c) {
-    const bool productWise = IsProductWise(c.kind);
     QString f;
     if (c.accountId != 0) f += QStringLiteral(" And {Sp.Act2Id} = ") + QString::number(c.accountId);
-    if (!c.rateText.isEmpty()) {
-        QString field = QStringLiteral("{SP.STaxRate}");
-        if (c.kind == kSalesProductWise && c.reverse)
-            field = QStringLiteral("{TempTax.TaxRate}");
-        else if (productWise)
-            field = QStringLiteral("{SPDet.Disc2Rate}");
-        f += QStringLiteral(" and ") + field + QStringLiteral(" = ") + RateOf(c.rateText);
-    }
-    if (c.taxIndex > 0 && c.taxIndex < int(std::size(kTaxTypes))) {
-        const int code = kTaxTypes[c.taxIndex].code;
-        const QString value = code == kNoTaxCode ? QString() : QString::number(code);
-        f += productWise ? QStringLiteral(" and Trim(Left({SPDet.PrdExt5},2)) = '")
-                         : QStringLiteral(" and Trim({SP.STaxType}) = '");
-        f += value + QLatin1Char('\'');
-    }
+    if (!c.rateText.isEmpty())
+        f += QStringLiteral(" and ") + RateField(c) + QStringLiteral(" = ") + RateOf(c.rateText);
+    if (c.taxIndex > 0 && c.taxIndex < int(std::size(kTaxTypes))) f += TaxTypePiece(c);
     if (c.partyId != 0) f += QStringLiteral(" and {SP.Act1Id} = ") + QString::number(c.partyId);
     return f;
 }

@@ -35,8 +35,7 @@ TEST(TaxRegisterFormula, PurchaseVatAtFourOfOneParty) {
     c.partyId = 57;
     EXPECT_EQ(SelectionFormula(c),
               kPurchaseBase +
-                  " and {SPDet.Disc2Rate} = 4 and Trim(Left({SPDet.PrdExt5},2)) = "
-                  "'1' and {SP.Act1Id} = 57");
+                  " and {SPDet.STRate} = 4 and Trim({SPDet.TaxType}) = '1' and {SP.Act1Id} = 57");
 }
 
 TEST(TaxRegisterFormula, PiecesByKindAndChoice) {
@@ -53,24 +52,23 @@ TEST(TaxRegisterFormula, PiecesByKindAndChoice) {
     const QList<Case> cases{
         {"nothing chosen", PurchaseChoice(), ""},
         {"no tax", with([](RegisterChoice& c) { c.taxIndex = 7; }),
-         " and Trim(Left({SPDet.PrdExt5},2)) = ''"},
+         " and (Trim({SPDet.TaxType}) = '' or Trim({SPDet.TaxType}) = '0')"},
         {"URD", with([](RegisterChoice& c) { c.taxIndex = 5; }),
-         " and Trim(Left({SPDet.PrdExt5},2)) = '11'"},
+         " and Trim({SPDet.TaxType}) = '11'"},
         {"rate 12.5, account 9", with([](RegisterChoice& c) {
              c.rateText = "12.5";
              c.accountId = 9;
          }),
-         " And {Sp.Act2Id} = 9 and {SPDet.Disc2Rate} = 12.5"},
+         " And {Sp.Act2Id} = 9 and {SPDet.STRate} = 12.5"},
         {"a rate that is no number", with([](RegisterChoice& c) { c.rateText = "abc"; }),
-         " and {SPDet.Disc2Rate} = 0"},
-        {"blanks", with([](RegisterChoice& c) { c.rateText = "  "; }),
-         " and {SPDet.Disc2Rate} = 0"},
+         " and {SPDet.STRate} = 0"},
+        {"blanks", with([](RegisterChoice& c) { c.rateText = "  "; }), " and {SPDet.STRate} = 0"},
         {"reverse lookup", with([](RegisterChoice& c) {
              c.rateText = "5";
              c.reverse = true;
              c.tempId = 7;
          }),
-         " and {SPDet.Disc2Rate} = 5 and {TempTax.TempId} = 7"},
+         " and {SPDet.STRate} = 5 and {TempTax.TempId} = 7"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SelectionFormula(c.choice), kPurchaseBase + c.tail) << c.what;
@@ -85,6 +83,12 @@ TEST(TaxRegisterFormula, SalesAndBillWiseKinds) {
     c.tempId = 3;
     EXPECT_TRUE(
         SelectionFormula(c).endsWith(" and {TempTax.TaxRate} = 4 and {TempTax.TempId} = 3"));
+    // A sales line keeps its tax kind in PrdExt5.
+    c.reverse = false;
+    c.taxIndex = 1;
+    EXPECT_TRUE(SelectionFormula(c).endsWith(
+        " and {SPDet.Disc2Rate} = 4 and Trim(Left({SPDet.PrdExt5},2)) = '1'"));
+    c.reverse = true;
     c.kind = kSalesBillWise;
     c.taxIndex = 7;
     EXPECT_TRUE(SelectionFormula(c).endsWith(

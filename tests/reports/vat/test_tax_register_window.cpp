@@ -11,15 +11,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "core/ui/screen_registry.h"
 #include "login/MDIOrvane24.h"
 #include "platform/files.h"
+#include "platform/reports/report_document.h"
 #include "platform/reports/report_engine.h"
 #include "platform/ui/print_dialog.h"
 #include "reports/vat/register/RptTaxRegNew.h"
@@ -65,15 +70,16 @@ class TaxRegister : public VatFixture {
         window->findChild<QAction*>("mnuTaxRptPurPrd2")->trigger();
         return qobject_cast<RptTaxRegNew*>(window->findChildScreen("RptTaxRegNew"));
     }
-    // A purchase line: its tax type code in PrdExt5 and its rate in Disc2Rate.
+    // A purchase line as a purchase stores it: its tax type code in TaxType,
+    // its rate in STRate, its pricing methods in PrdExt5 and no cash discount.
     qint32 purchaseLine(int docId, const QString& date, qint32 party, qint32 prdId,
                         const QString& taxType, double rate, qint32 account = 3) {
         const qint32 spId = addBill(docId, date, {}, party, account);
         EXPECT_TRUE(
             db::exec(db::cnYear,
-                     "INSERT INTO SPDet (SPId, PrdId, Qty, Rate, PrdExt5, Disc2Rate, STRate, "
-                     "STVal) VALUES (?, ?, 2, 50, ?, ?, ?, 4)",
-                     {spId, prdId, taxType, rate, rate}));
+                     "INSERT INTO SPDet (SPId, PrdId, Qty, Rate, PrdExt5, TaxType, Disc2Rate, "
+                     "STRate, STVal) VALUES (?, ?, 2, 50, '22 0.00', ?, 0, ?, 4)",
+                     {spId, prdId, taxType, rate}));
         return spId;
     }
     int tempTaxRows(const QString& where = "1=1") {
@@ -152,8 +158,7 @@ TEST_F(TaxRegister, OkHandsTheEngineTheFormulaAndItSelectsTheMatchingLines) {
               "= {SPDet.SPId} and {SP.DocId} In [" +
                   kPurchaseTypes + "] and {SP.NewId} = " + QString::number(newId) +
                   " and {SP.OldId} = " + QString::number(oldId) +
-                  " and {SPDet.Disc2Rate} = 4 and Trim(Left({SPDet.PrdExt5},2)) = '1' and "
-                  "{SP.Act1Id} = " +
+                  " and {SPDet.STRate} = 4 and Trim({SPDet.TaxType}) = '1' and {SP.Act1Id} = " +
                   QString::number(supplier));
     EXPECT_EQ(r.run.templatePath, platform::files::inProgramFolder("RptTaxRegDtPrdPur.rpt"));
     EXPECT_EQ(w->lblRpt->text(), r.run.templatePath);
@@ -182,13 +187,79 @@ TEST_F(TaxRegister, OkHandsTheEngineTheFormulaAndItSelectsTheMatchingLines) {
     w->cmdOk->click();
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs[1].run.templatePath, platform::files::inProgramFolder("RptTaxRegDt.rpt"));
-    EXPECT_TRUE(runs[1].run.selectionFormula.endsWith("Trim(Left({SPDet.PrdExt5},2)) = ''"));
+    EXPECT_TRUE(runs[1].run.selectionFormula.endsWith(
+        " and (Trim({SPDet.TaxType}) = '' or Trim({SPDet.TaxType}) = '0')"));
     EXPECT_TRUE(runs[1].rendered.rows.isEmpty());
     w->CboTax->setCurrentIndex(0);
     w->cmdOk->click();
     ASSERT_EQ(runs.size(), 3);
     ASSERT_TRUE(runs[2].error.ok()) << runs[2].error.description.toStdString();
     EXPECT_EQ(runs[2].rendered.rows.size(), 4) << "the four purchases of the period";
+}
+
+// Purchase lines keep their tax in TaxType and STRate; PrdExt5 holds their
+// pricing methods ("22 0.00"), which no tax type matches.
+TEST_F(TaxRegister, APurchaseRegisterFilteredToVatListsTheVatLinesWithTheirTypeAndRate) {
+    const qint32 atFive = purchaseLine(1, "2024-05-02", supplier, 1, "1", 5);
+    const qint32 atTwelve = purchaseLine(1, "2024-05-03", supplier, 2, "1", 12.5);
+    purchaseLine(1, "2024-05-04", supplier, 3, "2", 5);  // CST
+    const qint32 untaxed = purchaseLine(1, "2024-05-05", supplier, 4, "0", 0);
+    RptTaxRegNew* w = openFromMenu();
+    const auto run = [&](const QString& tax, const QString& rate) {
+        w->CboTax->setCurrentIndex(w->CboTax->findText(tax));
+        w->txtTax->setText(rate);
+        runs.clear();
+        w->cmdOk->click();
+        EXPECT_EQ(runs.size(), 1);
+        EXPECT_TRUE(runs.value(0).error.ok()) << runs.value(0).error.description.toStdString();
+        QList<QPair<QString, double>> lines;
+        for (const QVariantMap& row : runs.value(0).rendered.rows)
+            lines.append({row.value("TaxType").toString(), row.value("TaxRate").toDouble()});
+        return lines;
+    };
+    using Lines = QList<QPair<QString, double>>;
+    EXPECT_EQ(run("VAT", ""), (Lines{{"1", 5}, {"1", 12.5}}));
+    EXPECT_EQ(run("VAT", "5"), (Lines{{"1", 5}}));
+    EXPECT_EQ(run("No tax", ""), (Lines{{"0", 0}}));
+    EXPECT_EQ(run("All taxes", "12.5"), (Lines{{"1", 12.5}}));
+    EXPECT_EQ(run("All taxes", "").size(), 4);
+    Q_UNUSED(atFive);
+    Q_UNUSED(atTwelve);
+    Q_UNUSED(untaxed);
+}
+
+// The register as the preview and the printer lay it out on a portrait A4
+// page: an amount, a date and a word each stay on one line.
+TEST_F(TaxRegister, TheRegisterKeepsAmountsDatesAndWordsWholeOnThePage) {
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "INSERT INTO PrdMst (PrdId, NewId, PrdCode, PrdName) VALUES "
+                         "(1, ?, 'TP1', 'Turmeric')",
+                         {newId}));
+    const qint32 spId = purchaseLine(1, "2024-05-02", supplier, 1, "1", 5);
+    ASSERT_TRUE(
+        db::exec(db::cnYear, "UPDATE SPDet SET Rate = 1650, STVal = 165 WHERE SPId = ?", {spId}));
+    RptTaxRegNew* w = openFromMenu();
+    w->CboTax->setCurrentIndex(w->CboTax->findText("VAT"));
+    w->cmdOk->click();
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_EQ(runs[0].rendered.rows.size(), 1);
+
+    QTextDocument document;
+    rpt::BuildDocument(runs[0].rendered.html, &document);
+    const qreal width = rpt::PageTextWidth(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    rpt::FitToWidth(&document, document.defaultFont(), width);
+    QStringList whole;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (!QStringList{"3300.00", "1650.00", "2024-05-02", "Product", "Amount", "Turmeric"}
+                 .contains(text))
+            continue;
+        EXPECT_EQ(block.layout()->lineCount(), 1) << text.toStdString();
+        whole << text;
+    }
+    whole.removeDuplicates();  // the total repeats the amount
+    EXPECT_EQ(whole.size(), 6) << whole.join(", ").toStdString();
 }
 
 TEST_F(TaxRegister, TheAccountIsTheChosenEntryOrATypedName) {
