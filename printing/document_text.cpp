@@ -11,6 +11,7 @@
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
+#include "printing/cash_memo.h"
 #include "printing/print_frame.h"
 #include "printing/text_layout.h"
 
@@ -47,6 +48,12 @@ QString PrintedDate(const QVariant& stored) {
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+// A document number as printed: the counter stores "0" for a number it
+// was not given, and "0" is no number.
+QString NumberText(const QString& stored) {
+    return stored.trimmed() == QLatin1String("0") ? QString() : stored;
+}
+
 // The state of one print.
 struct DocumentText {
     TextPrintFrame frame;
@@ -56,6 +63,13 @@ struct DocumentText {
     double discTotal = 0;  // kept beside the others; the foot does not print it
 
     QString field(const char* column) const { return TextVal(doc.value(QLatin1String(column))); }
+    QString number(const char* column) const { return NumberText(field(column)); }
+    // The counter's bills keep their packed payment reference where other
+    // documents keep their terms of delivery.
+    QString termsOfDelivery() const {
+        const bool counterBill = CashMemoKinds().contains(qint16(doc.value("DocId").toInt()));
+        return counterBill ? QString() : field("TermsDelevary");
+    }
     double amount(const char* column) const { return NumVal(doc.value(QLatin1String(column))); }
     void line(const QString& text = QString()) { frame.writeLine(text); }
     // The left 42 columns of a line: the text in 38 framed by two blanks.
@@ -100,7 +114,7 @@ db::Result DocumentText::head() {
          Labelled(QStringLiteral("DocNo"), field("DocPref") + QLatin1Char(' ') + field("DocNo")));
     line(LeftPart(c.strCompAdd2) +
          Labelled(QStringLiteral("Dated"), PrintedDate(doc.value("DocDate"))));
-    const QString dcNo = field("DcNo");
+    const QString dcNo = number("DcNo");
     line(LeftPart(c.strCompCity + QStringLiteral(" - ") + c.strCompZip) +
          Labelled(QStringLiteral("Delivery Note"),
                   dcNo + QLatin1Char(' ') +
@@ -108,14 +122,15 @@ db::Result DocumentText::head() {
     line(LeftPart(QStringLiteral("Phone : ") + c.strCompPhone + QStringLiteral(", ") +
                   c.strCompBlank2) +
          Labelled(QStringLiteral("Terms Of Payment"), field("DueDays")));
-    const QString poNo = field("PONo");
+    const QString poNo = number("PONo");
     line(Dashes(40) + QStringLiteral("  ") + Left(QStringLiteral("Buyer's Order No"), 18) +
          QStringLiteral(":  ") + Left(poNo, 18));
     line(LeftPart(QStringLiteral("Consignee")) +
          Labelled(QStringLiteral("Dated"),
                   poNo.isEmpty() ? QString() : PrintedDate(doc.value("PODate"))));
+    const QString dispDocNo = number("DispDocNo");
     line(LeftPart(QStringLiteral(" M/s. ") + party) +
-         Labelled(QStringLiteral("Dispatch Doc No"), field("DispDocNo")));
+         Labelled(QStringLiteral("Dispatch Doc No"), dispDocNo));
 
     // Without an address the three lines keep their 42 columns blank.
     const auto addressPart = [&](const QString& text) {
@@ -128,13 +143,12 @@ db::Result DocumentText::head() {
         hasAddress ? TextVal(address.value(2)) + QStringLiteral(" - ") + TextVal(address.value(3))
                    : QString();
     line(addressPart(add1) +
-         Labelled(QStringLiteral("Dated"), field("DispDocNo").isEmpty()
-                                               ? QString()
-                                               : PrintedDate(doc.value("DispDocDate"))));
-    line(addressPart(add2) + Labelled(QStringLiteral("Dispatch Through"), field("DispThrough")));
+         Labelled(QStringLiteral("Dated"),
+                  dispDocNo.isEmpty() ? QString() : PrintedDate(doc.value("DispDocDate"))));
+    line(addressPart(add2) + Labelled(QStringLiteral("Dispatch Through"), number("DispThrough")));
     line(addressPart(cityPin) + Labelled(QStringLiteral("Destination"), field("Destination")));
 
-    const QString terms = field("TermsDelevary");
+    const QString terms = termsOfDelivery();
     line(SpcStr(40) + QStringLiteral("  ") +
          Labelled(QStringLiteral("Terms of Delivery"), terms.left(18)));
     if (terms.size() > 18) line(SpcStr(50) + terms.mid(18));

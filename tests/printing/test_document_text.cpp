@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kHeadLines = 19;  // of an invoice, with one line of delivery terms over 18
 const QString kDashes = QString(80, '-');
+// A counter bill's payment reference as the counter packs it: no cheque,
+// bank 0, no gift voucher, not a tax invoice.
+const QString kPackedReference = QString(12, ' ') + "00000" + QString(10, ' ') + "0";
 
 QString GoldenPath(const QString& name) {
     return QStringLiteral(ORVANE_TESTS_DIR "/printing/golden/") + name;
@@ -129,7 +132,8 @@ TEST_F(DocumentText, BodyLengthFollowsTheDocument) {
         const qint32 spId = docs->addDocument(135, invoiceHeader(), lines(c.lines));
         print(135, spId);
         const QStringList out = print_tests::ReadPrintFile(folder.path() + "/Pur.txt");
-        const int head = kHeadLines - 1;  // a counter bill has no title line
+        // A counter bill has no title line and no terms of delivery.
+        const int head = kHeadLines - 2;
         ASSERT_GT(out.size(), head + c.lines + c.blanks) << c.lines;
         EXPECT_TRUE(out[head + c.lines - 1].startsWith(QStringLiteral("  %1").arg(c.lines)))
             << c.lines;
@@ -149,7 +153,7 @@ TEST_F(DocumentText, BodyLengthFollowsTheDocument) {
 
 TEST_F(DocumentText, CounterBillWithoutAddressHasNoTitleAndBlankAddressColumns) {
     QVariantMap header = invoiceHeader();
-    header["TermsDelevary"] = "Counter";
+    header["TermsDelevary"] = kPackedReference;
     const qint32 spId = docs->addDocument(135, header, lines(1));
     print(135, spId);
     const QStringList out = print_tests::ReadPrintFile(folder.path() + "/Pur.txt");
@@ -159,8 +163,39 @@ TEST_F(DocumentText, CounterBillWithoutAddressHasNoTitleAndBlankAddressColumns) 
     EXPECT_EQ(out[10], QString(42, ' ') + "Dated             : 16/06/2024        ");
     EXPECT_EQ(out[11], QString(42, ' ') + "Dispatch Through  : Road Carriers     ");
     EXPECT_EQ(out[12], QString(42, ' ') + "Destination       : Nashik            ");
-    EXPECT_EQ(out[13], QString(42, ' ') + "Terms of Delivery : Counter           ");
-    EXPECT_EQ(out[14], kDashes);  // short delivery terms take one line
+    EXPECT_EQ(out[13], QString(42, ' ') + "Terms of Delivery :                   ")
+        << "a counter bill's payment reference is no terms of delivery";
+    EXPECT_EQ(out[14], kDashes);
+}
+
+// The counter stores "0" for a delivery note, order or dispatch number it is
+// not given: "0" is no number and prints without its date. A number given
+// prints with its date, and a trade invoice its terms of delivery.
+TEST_F(DocumentText, ANoughtIsNoNumberAndAGivenNumberPrintsWithItsDate) {
+    QVariantMap header = invoiceHeader();
+    header["DcNo"] = "45";
+    header["DcDate"] = "2024-06-12";
+    header["PONo"] = "0";
+    header["DispDocNo"] = "0";
+    header["DispThrough"] = "0";
+    header["TermsDelevary"] = "Ex works";
+    print(7, docs->addDocument(7, header, lines(1)));
+    const QStringList out = print_tests::ReadPrintFile(folder.path() + "/Pur.txt");
+    ASSERT_GT(out.size(), 15);
+    const struct {
+        int line;
+        const char* right;  // the line from its 43rd column
+    } expected[] = {
+        {6, "Delivery Note     : 45 12/06/2024     "},
+        {8, "Buyer's Order No  :                    "},
+        {9, "Dated             :                   "},
+        {10, "Dispatch Doc No   :                   "},
+        {11, "Dated             :                   "},
+        {12, "Dispatch Through  :                   "},
+        {14, "Terms of Delivery : Ex works          "},
+    };
+    for (const auto& e : expected) EXPECT_EQ(out[e.line].mid(42).toStdString(), e.right) << e.line;
+    EXPECT_EQ(out[15], kDashes);
 }
 
 TEST_F(DocumentText, DeletedDocumentWritesNothing) {

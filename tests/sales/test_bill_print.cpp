@@ -263,4 +263,55 @@ TEST_F(BillPrint, ANewCompanysCreditInvoiceAndReturnPrintInTheStandardLayout) {
     }
 }
 
+// A new company's counter bills, saved by F12 and printed in the standard
+// layout: the counter keeps "0" for the delivery note, order and dispatch
+// numbers it is not given, dated 01/01/2000, and its packed payment
+// reference where other documents keep their terms of delivery. None of
+// them is a trade field, and none prints.
+TEST_F(BillPrint, ANewCompanysCounterBillsPrintNoTradeFieldsTheyWereNotGiven) {
+    ASSERT_TRUE(login::ReadCompRec(newId, db::cnSys));
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    const qint32 soap = companies.addProduct(newId, "Soap", "S1");
+    frmPayMode::setResponder([](frmPayMode& d) {
+        d.txtCash->setText(d.txtNetAmount->text());
+        d.cmdSave->click();
+    });
+    const struct {
+        int intDecide;
+        qint16 docId;
+    } cases[] = {{1, 135}, {10, 141}, {2, 142}};
+    for (const auto& c : cases) {
+        handOvers.clear();
+        FrmSalCounterTP& w = open(c.intDecide);
+        putProductLine(w, soap, "120.00");
+        QTest::keyClick(w.Fg, Qt::Key_F12);
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << c.docId << " " << boxes.last().prompt.toStdString();
+        EXPECT_EQ(
+            scalar(db::cnYear, "SELECT DcNo || '/' || PONo FROM SP WHERE DocId = ?", {c.docId})
+                .toString(),
+            "0/0")
+            << "as the counter stores them";
+        ASSERT_EQ(handOvers.size(), 1) << c.docId;
+        ASSERT_TRUE(handOvers[0].filePath.endsWith("/Pur.txt")) << c.docId;
+        const QStringList printed = print_tests::ReadPrintFile(handOvers[0].filePath);
+        const QString whole = printed.join("\n");
+        EXPECT_TRUE(whole.contains("Soap")) << c.docId;
+        for (const QString& line : printed) {
+            const qsizetype colon = line.indexOf(": ", 42);
+            const QString label = line.left(colon).trimmed();
+            // The bill's number and its days of payment are no trade fields.
+            if (colon < 0 || label.endsWith("DocNo") || label.endsWith("Terms Of Payment"))
+                continue;
+            const QString value = line.mid(colon + 1).trimmed();
+            EXPECT_NE(value, "0") << c.docId << " " << line.toStdString();
+            EXPECT_FALSE(value.contains("01/01/2000")) << c.docId << " " << line.toStdString();
+            EXPECT_FALSE(value.contains("00000")) << c.docId << " " << line.toStdString();
+        }
+        EXPECT_EQ(whole.count("01/01/2000"), 0) << c.docId << "\n" << whole.toStdString();
+        EXPECT_EQ(whole.count("00000"), 0) << c.docId << "\n" << whole.toStdString();
+        w.close();
+    }
+    frmPayMode::setResponder({});
+}
+
 }  // namespace
