@@ -3,12 +3,14 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QVector>
+#include <vector>
 
 #include "accounts/ledgers/ledger_rows.h"
 #include "core/balance_engine.h"
 #include "core/doc_types.h"
 #include "core/drill_down.h"
 #include "core/query_helpers.h"
+#include "core/row_progress.h"
 #include "platform/vb_format.h"
 
 namespace accounts::ledgers {
@@ -36,12 +38,20 @@ struct PostingRow {
     qint32 grp1Id = 0, grp2Id = 0;  // the groups stored on the posting
 };
 
-// The header and its lines that touch the account, in date order. The dates
-// are compared as days: a posting stored with a time belongs to its day.
-db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r, QVector<PostingRow>* rows) {
+// One document's rows of the posting query, in the query's order.
+using PostingGroup = QVector<PostingRow>;
+
+// The header and its lines that touch the account, in date order, handed
+// to onDocument one document at a time as the query reads them, so that a
+// long period is written while it is read. The dates are compared as days:
+// a posting stored with a time belongs to its day.
+db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r,
+                        const std::function<db::Result(const PostingGroup&)>& onDocument) {
     QSqlQuery q;
     // Two index-driven halves: the headers of the account with all their
     // lines, and the account's lines under the headers of other accounts.
+    // Both come in date order, so the merge needs no sort of the whole
+    // period before its first row.
     const QString columns = QStringLiteral(
         "Select File1.File1Id, File1.DocId, File1.DocPref, File1.DocNo, File1.DocDate, "
         "File1.ActId, File2.ActId, File1.ActEffect, File2.ActEffect, File1.DocAmt, File2.Amt, "
@@ -59,9 +69,14 @@ db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r, QVector<P
         {r.newId, r.oldId, from, to, r.actId, r.newId, r.oldId, from, to, r.actId, r.actId}, &q);
     if (!read) return read;
     QHash<QString, QDate> dates;
+    PostingGroup document;
     while (q.next()) {
         PostingRow p;
         p.file1Id = q.value(0).toInt();
+        if (!document.isEmpty() && document.front().file1Id != p.file1Id) {
+            if (db::Result walked = onDocument(document); !walked) return walked;
+            document.clear();
+        }
         p.docId = static_cast<qint16>(NumVal(q.value(1)));
         p.docNo = TextVal(q.value(2)).trimmed() + TextVal(q.value(3)).trimmed();
         const QString stored = TextVal(q.value(4));
@@ -87,9 +102,10 @@ db::Result ReadPostings(const QString& cnYear, const LedgerRequest& r, QVector<P
         p.drawnBank2 = q.value(16).toInt();
         p.grp1Id = q.value(18).toInt();
         p.grp2Id = q.value(19).toInt();
-        rows->append(p);
+        document.append(p);
     }
-    return {};
+    if (const db::Result ended = db::readEnd(q); !ended) return ended;
+    return document.isEmpty() ? db::Result() : onDocument(document);
 }
 
 // The names of the company's accounts, read once for the whole run.
@@ -102,30 +118,28 @@ db::Result ReadAccountNames(const QString& cnMst, qint16 newId, QHash<qint32, QS
     return {};
 }
 
-// Walks the posting rows and writes the ledger rows of one run.
+// Walks the posting rows, a document at a time, and writes the ledger rows
+// of one run.
 class LedgerWalk {
   public:
-    LedgerWalk(const LedgerRequest& request, const QVector<PostingRow>& postings,
-               const QHash<qint32, QString>& names, LedgerRowWriter& writer, int& voucherCounter,
-               const LedgerProgress& progress)
-        : r_(request),
-          postings_(postings),
-          names_(names),
-          writer_(writer),
-          voucherCounter_(voucherCounter),
-          progress_(progress) {}
+    LedgerWalk(const LedgerRequest& request, const QHash<qint32, QString>& names,
+               LedgerRowWriter& writer, int& voucherCounter)
+        : r_(request), names_(names), writer_(writer), voucherCounter_(voucherCounter) {}
 
-    db::Result run(double openingBalance) {
+    db::Result start(double openingBalance) {
         balance_ = openingBalance;
-        if (!groupWise())
-            if (db::Result written = writeOpening(); !written) return written;
-        const int total = postings_.size();
+        if (groupWise()) return {};
+        return writeOpening();
+    }
+
+    // The rows of one document; a row left out by the account filter leaves
+    // the rows after it to stand as a voucher or a posting of their own.
+    db::Result walk(const PostingGroup& document) {
+        postings_ = &document;
+        const int total = document.size();
         for (int i = 0; i < total; ++i) {
-            const bool startsVoucher =
-                i + 1 < total && postings_[i + 1].file1Id == postings_[i].file1Id;
-            if (progress_) progress_(i + 1, total);
-            if (!taken(postings_[i])) continue;
-            const db::Result written = startsVoucher ? writeVoucher(i) : writeSingle(postings_[i]);
+            if (!taken(document[i])) continue;
+            const db::Result written = i + 1 < total ? writeVoucher(i) : writeSingle(document[i]);
             if (!written) return written;
         }
         return {};
@@ -212,7 +226,7 @@ class LedgerWalk {
     // A voucher of several lines from row i on: its head, then a row per
     // line; i is left on its last row.
     db::Result writeVoucher(int& i) {
-        const PostingRow& first = postings_[i];
+        const PostingRow& first = (*postings_)[i];
         const bool books = r_.kind == LedgerKind::CashBook || r_.kind == LedgerKind::BankBook;
         const int group = books ? 0 : ++voucherCounter_;
         LedgerRow head = next();
@@ -223,12 +237,11 @@ class LedgerWalk {
         if (groupWise()) head.drAmt = head.crAmt = head.interest = 0;
         if (db::Result written = write(head); !written) return written;
         for (bool firstLine = true;; firstLine = false) {
-            if (db::Result written = writeLine(postings_[i], group, firstLine, head.docDate);
+            if (db::Result written = writeLine((*postings_)[i], group, firstLine, head.docDate);
                 !written)
                 return written;
-            if (i + 1 >= postings_.size() || postings_[i + 1].file1Id != first.file1Id) break;
+            if (i + 1 >= postings_->size()) break;
             ++i;
-            if (progress_) progress_(i + 1, postings_.size());
         }
         return {};
     }
@@ -265,11 +278,10 @@ class LedgerWalk {
     }
 
     const LedgerRequest& r_;
-    const QVector<PostingRow>& postings_;
+    const PostingGroup* postings_ = nullptr;
     const QHash<qint32, QString>& names_;
     LedgerRowWriter& writer_;
     int& voucherCounter_;
-    const LedgerProgress& progress_;
     double balance_ = 0;
     qint32 srNo_ = 0;
 };
@@ -281,12 +293,19 @@ double RowInterest(double rate, double amount, bool debit, const QDate& date, co
     return debit ? interest : -interest;
 }
 
+// One step per day of the period, passed as the postings are read in date
+// order.
+std::vector<int> PeriodDays(const LedgerRequest& request) {
+    std::vector<int> days;
+    for (qint64 day = request.fromDate.toJulianDay(); day <= request.toDate.toJulianDay(); ++day)
+        days.push_back(static_cast<int>(day));
+    return days;
+}
+
 qint32 LedgerBuilder::build(const LedgerRequest& request, qint32 oldRunId,
                             const LedgerProgress& progress, db::Result* result) {
-    QVector<PostingRow> postings;
     QHash<qint32, QString> names;
-    db::Result read = ReadPostings(cn.year, request, &postings);
-    if (read) read = ReadAccountNames(cn.masters, request.newId, &names);
+    db::Result read = ReadAccountNames(cn.masters, request.newId, &names);
     double opening = 0;
     if (read)
         opening =
@@ -296,7 +315,9 @@ qint32 LedgerBuilder::build(const LedgerRequest& request, qint32 oldRunId,
         db::passOn(result, read);
         return 0;
     }
-    if (progress) progress(0, postings.size());
+    const std::vector<int> days = PeriodDays(request);
+    core::ProgressSteps steps(progress, static_cast<int>(days.size()));
+    core::KeyPassSteps passing(steps, days);
     const int countBefore = voucherCounter;
     const bool groupWise = request.kind == LedgerKind::GroupWise;
     double closing = opening;
@@ -304,12 +325,18 @@ qint32 LedgerBuilder::build(const LedgerRequest& request, qint32 oldRunId,
         cn.work, groupWise ? core::kActLedgGrpTable : core::kActLedgTable, oldRunId,
         [&](qint32 newRun) {
             LedgerRowWriter writer(cn.work, newRun, groupWise ? kActLedgGrp : kActLedg);
-            LedgerWalk walk(request, postings, names, writer, voucherCounter, progress);
-            const db::Result written = walk.run(opening);
+            LedgerWalk walk(request, names, writer, voucherCounter);
+            db::Result written = walk.start(opening);
+            if (written)
+                written = ReadPostings(cn.year, request, [&](const PostingGroup& document) {
+                    passing.PassUpTo(static_cast<int>(document.front().docDate.toJulianDay()));
+                    return walk.walk(document);
+                });
             closing = walk.balance();
             return written;
         },
         result);
+    passing.PassAll();
     if (runId == 0) {
         voucherCounter = countBefore;
         return 0;

@@ -44,7 +44,9 @@ struct LedgerConnections {
     QString work = QLatin1String(platform::db::cnWork);
 };
 
-// Told how many posting rows are handled out of how many.
+// Told how many days of the period are read and written out of how many:
+// the postings come in date order, so the bar moves through the period
+// while it is read.
 using LedgerProgress = std::function<void(int done, int total)>;
 
 // What a build keeps from one run to the next: the vouchers of several lines

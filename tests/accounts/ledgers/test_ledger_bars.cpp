@@ -1,5 +1,6 @@
-// The progress bar of the account report frame moves one step per posting
-// row while "&Ok" builds the run, in the ledger and in the cash book alike.
+// The progress bar of the account report frame moves through the period's
+// days while "&Ok" reads and writes its postings, in date order, in the
+// ledger and in the cash book alike.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "accounts/ledgers/rptLedger.h"
 #include "accounts/ledgers/rptLedgerCash.h"
 #include "core/ui/screen_registry.h"
+#include "platform/statement_cache.h"
 #include "support/accounts_fixture.h"
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
@@ -59,24 +61,33 @@ class LedgerBars : public ::testing::Test {
     AccountsFixture company;
 };
 
-// The cash account's whole year, on screen.
+int RowsOfRun(qint32 runId) {
+    QVariantList row;
+    EXPECT_TRUE(platform::db::selectFirstRow(
+        platform::db::cnWork, "Select count(*) from ActLedg where ActLedgId = ?", {runId}, &row));
+    return row.value(0).toInt();
+}
+
+// The year's first days: a bar of so few steps shows each of them.
+constexpr int kDays = 90;
+
+// The cash account's first days of the year, on screen.
 template <class Screen>
-std::unique_ptr<AccountReportScreen> CashOfTheYear() {
+std::unique_ptr<AccountReportScreen> CashOfTheFirstDays() {
     auto screen = std::make_unique<Screen>();
     screen->show();
     screen->txtActCode->setText("CASH");
     EXPECT_TRUE(screen->txtActCode_Validate());
     screen->DTPFrDt->setDate(AccountsFixture::kYearStart);
-    screen->DTPToDt->setDate(AccountsFixture::kYearEnd);
+    screen->DTPToDt->setDate(AccountsFixture::kYearStart.addDays(kDays - 1));
     return screen;
 }
 
-TEST_F(LedgerBars, OkMovesTheBarThroughThePostings) {
+TEST_F(LedgerBars, OkMovesTheBarThroughThePeriodsDays) {
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<AccountReportScreen>()>>>
-        screens{{"ledger", CashOfTheYear<accounts::ledgers::rptLedger>},
-                {"cash book", CashOfTheYear<accounts::ledgers::rptLedgerCash>}};
-    // The fixture's six cash postings and the twelve payments.
-    const int postings = 6 + kPayments;
+        screens{{"ledger", CashOfTheFirstDays<accounts::ledgers::rptLedger>},
+                {"cash book", CashOfTheFirstDays<accounts::ledgers::rptLedgerCash>}};
+    // One step per day; the first three payments fall in those days.
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);
         testing_support::BoxRecorder boxes;
@@ -84,9 +95,10 @@ TEST_F(LedgerBars, OkMovesTheBarThroughThePostings) {
         testing_support::BarSteps steps(screen->pg);
         screen->cmdOk->click();
         EXPECT_GT(screen->runId(), 0);
-        EXPECT_GE(steps.distinct(), static_cast<std::size_t>(postings));
-        EXPECT_EQ(screen->pg->maximum(), postings);
-        EXPECT_EQ(screen->pg->value(), postings);
+        EXPECT_EQ(screen->pg->maximum(), kDays);
+        EXPECT_EQ(screen->pg->value(), kDays);
+        EXPECT_GT(steps.distinct(), static_cast<std::size_t>(kDays));
+        EXPECT_GE(RowsOfRun(screen->runId()), 1 + 3);  // with the opening row
         EXPECT_TRUE(boxes.boxes().isEmpty());
     }
 }
