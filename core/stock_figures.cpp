@@ -53,20 +53,13 @@ QString DocIdSql(const char* list) {
     return SqlIdList(std::span<const int>(docIds.constData(), docIds.size()));
 }
 
-db::Result ReadQuantities(const QString& cnYear, const QDate& date, const QString& mode,
-                          const ProductSet& scope, QHash<qint32, StockParts>* parts) {
-    const bool opening = mode == QLatin1String("OP");
-    if (!opening && mode != QLatin1String("CL")) return {};
+namespace {
 
-    if (const db::Result failed = ReadOpeningStock(
-            cnYear, scope, [parts](qint32 prdId, double qty) { (*parts)[prdId].opening = qty; });
-        !failed)
-        return failed;
+// The receipts and issues of ReadQuantities.
+db::Result ReadLineQuantities(const QString& cnYear, const QDate& date, bool opening,
+                              const ProductSet& scope, QHash<qint32, StockParts>* parts,
+                              const std::function<void(qint32 prdId)>& passed) {
     QSqlQuery query;
-
-    // Before the year's first day there is the opening stock alone.
-    if (opening && date == ctx().dtYrStart) return {};
-
     // SF2 first, through its (PrdId, SF1Id, Qty) index: the lines come grouped
     // by product with no sort, each header found by its key.
     const QDate endDay = opening ? date : date.addDays(1);
@@ -76,7 +69,7 @@ db::Result ReadQuantities(const QString& cnYear, const QDate& date, const QStrin
                            "end), Sum(Case when SF1.DocId in (%2) then SF2.Qty end) from "
                            "SF2 cross join SF1 where SF1.SF1Id = SF2.SF1Id and SF1.NewId = "
                            "? and SF1.OldId = ? and SF1.DocDate >= ? and SF1.DocDate < "
-                           "?%3 group by SF2.PrdId")
+                           "?%3 group by SF2.PrdId order by SF2.PrdId")
                 .arg(SqlIdList(kStkRecDocIds), SqlIdList(kStkIssDocIds),
                      scope.condition("SF2.PrdId")),
             {ctx().intNewId, ctx().intOldId, platform::vb::StoredDate(ctx().dtYrStart),
@@ -85,11 +78,32 @@ db::Result ReadQuantities(const QString& cnYear, const QDate& date, const QStrin
         !failed)
         return failed;
     while (query.next()) {
-        StockParts& product = (*parts)[query.value(0).toInt()];
+        const qint32 prdId = query.value(0).toInt();
+        StockParts& product = (*parts)[prdId];
         product.receipts = NumVal(query.value(1));
         product.issues = NumVal(query.value(2));
+        if (passed) passed(prdId);
     }
     return {};
+}
+
+}  // namespace
+
+db::Result ReadQuantities(const QString& cnYear, const QDate& date, const QString& mode,
+                          const ProductSet& scope, QHash<qint32, StockParts>* parts,
+                          const std::function<void(qint32 prdId)>& passed) {
+    const bool opening = mode == QLatin1String("OP");
+    if (!opening && mode != QLatin1String("CL")) return {};
+
+    // Before the year's first day there is the opening stock alone. The
+    // lines come first, so that passed is told from the start of the read.
+    if (!opening || date != ctx().dtYrStart)
+        if (const db::Result failed =
+                ReadLineQuantities(cnYear, date, opening, scope, parts, passed);
+            !failed)
+            return failed;
+    return ReadOpeningStock(cnYear, scope,
+                            [parts](qint32 prdId, double qty) { (*parts)[prdId].opening = qty; });
 }
 
 db::Result ReadTypeQuantities(const QString& cnYear, const QDate& fromDate, const QDate& toDate,

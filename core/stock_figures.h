@@ -50,9 +50,12 @@ struct StockParts {
 // The quantity of every product at the date, as GetPrdStk gives it product
 // by product: opening stock plus receipts less issues from the year's first
 // day to the end of the day before the date ("OP") or of the date ("CL").
-// Any other mode counts nothing.
+// Any other mode counts nothing. The year's lines are read in product key
+// order; passed, when given, is told each product whose lines are read, as
+// ReadPeriodMovement tells it.
 platform::db::Result ReadQuantities(const QString& cnYear, const QDate& date, const QString& mode,
-                                    const ProductSet& scope, QHash<qint32, StockParts>* parts);
+                                    const ProductSet& scope, QHash<qint32, StockParts>* parts,
+                                    const std::function<void(qint32 prdId)>& passed = {});
 
 // The quantity of every product moved from the from-date to the to-date,
 // both included, by documents of the DocIds (SQL text "8, 134", from

@@ -115,11 +115,16 @@ db::Result ComputeBarCodeMov(const BarCodeMovOptions& o, const StkColSwitches& s
     if (products.empty()) return {};
     QHash<qint32, ProductCodes> codes;
     if (db::Result r = ReadCodes(o.codeBasis, &codes); !r) return r;
-    QHash<RetlCodeKey, RetlStkFigures> quantities;
-    if (db::Result r = ReadRetlStkFigures(o.startDate, o.endDate, &quantities); !r) return r;
+    // The products step while the year's bills are read, the longest part.
     core::ProgressSteps steps(o.progress, int(products.size()));
+    core::SpreadSteps spread(steps, int(products.size()));
+    QHash<RetlCodeKey, RetlStkFigures> quantities;
+    if (db::Result r = ReadRetlStkFigures(o.startDate, o.endDate, &quantities,
+                                          [&](int done, int all) { spread.Reached(done, all); });
+        !r)
+        return r;
+    spread.ReachedAll();
     for (const RunProduct& p : products) {
-        steps.Step();
         const auto found = codes.constFind(p.prdId);
         if (found == codes.constEnd()) continue;
         for (const auto& [upper, code] : found->codes) {

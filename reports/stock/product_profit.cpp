@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <functional>
 
 #include "core/context.h"
 #include "core/doc_types.h"
@@ -40,9 +41,10 @@ struct ProfitSources : MovementSources {
 // The landed rate of the run's products' sale lines of the period, each
 // found through the link from its document to the stock document it wrote;
 // the products named a few hundred at a time, so that only their lines are
-// read.
+// read, through the product index and in key order, each product told to
+// passed as its lines are read (prdIds in key order).
 db::Result ReadSaleLineRates(const PrdPrftOptions& o, const std::vector<qint32>& prdIds,
-                             LineRates* rates) {
+                             LineRates* rates, const std::function<void(qint32)>& passed) {
     constexpr std::size_t kIdsAtOnce = 400;
     for (std::size_t from = 0; from < prdIds.size(); from += kIdsAtOnce) {
         const std::vector<qint32> chunk(
@@ -53,10 +55,11 @@ db::Result ReadSaleLineRates(const PrdPrftOptions& o, const std::vector<qint32>&
                 QStringLiteral(
                     "Select f1.SF1Id, d.PrdId, d.Qty, d.Rate, d.MRPRate, d.Disc1Val, d.Disc2Val, "
                     "d.Disc1Rate, d.Disc2Rate, d.ExRate, s.DiscRate, s.STaxRate, s.AddOthRate, "
-                    "s.LessOthRate, s.TOTRate from SPDet d join SP s on s.SPId = d.SPId join "
-                    "MdlsDefM m on m.MdlFrTrnId = s.SPId and m.EngnId = 2 and m.MdlId = 2 join "
-                    "SF1 f1 on f1.SF1Id = m.EngnFrTrnId where f1.NewId = ? and f1.OldId = ? and "
-                    "f1.DocDate >= ? and f1.DocDate < ?%1 order by d.SPDetId")
+                    "s.LessOthRate, s.TOTRate from SPDet d cross join SP s cross join MdlsDefM m "
+                    "cross join SF1 f1 where s.SPId = d.SPId and m.MdlFrTrnId = s.SPId and "
+                    "m.EngnId = 2 and m.MdlId = 2 and f1.SF1Id = m.EngnFrTrnId and f1.NewId = ? "
+                    "and f1.OldId = ? and f1.DocDate >= ? and f1.DocDate < ?%1 order by d.PrdId, "
+                    "d.SPDetId")
                     .arg(core::ProductSet(chunk).condition("d.PrdId")),
                 {ctx().intNewId, ctx().intOldId, platform::vb::StoredDate(o.startDate),
                  platform::vb::StoredDate(o.endDate.addDays(1))},
@@ -67,7 +70,9 @@ db::Result ReadSaleLineRates(const PrdPrftOptions& o, const std::vector<qint32>&
             auto v = [&query](int i) { return query.value(i).toDouble(); };
             const core::DocLine line{v(2), v(3),  v(4),  v(5),  v(6),  v(7), v(8),
                                      v(9), v(10), v(11), v(12), v(13), v(14)};
-            rates->insert({query.value(0).toInt(), query.value(1).toInt()}, core::LandRateOf(line));
+            const qint32 prdId = query.value(1).toInt();
+            rates->insert({query.value(0).toInt(), prdId}, core::LandRateOf(line));
+            passed(prdId);
         }
     }
     return {};
@@ -97,15 +102,19 @@ db::Result ReadRates(const PrdPrftOptions& o, const core::ProductSet& set, Profi
     return {};
 }
 
-db::Result ReadSources(const PrdPrftOptions& o, ProfitSources* s) {
-    if (db::Result read = ReadRunProducts(o.subGroupIds, 0, 0, &s->products);
-        !read || s->products.empty())
-        return read;
-    std::vector<qint32> ids;
-    for (const RunProduct& p : s->products) ids.push_back(p.prdId);
+// The sources after the run's products; the products step while the sale
+// lines, the longest read, are read.
+db::Result ReadSources(const PrdPrftOptions& o, const std::vector<qint32>& ids,
+                       core::ProgressSteps& steps, ProfitSources* s) {
+    db::Result r;
+    if (o.kind == ProfitKind::AsPerSales) {
+        core::KeyPassSteps passing(steps, ids);
+        r = ReadSaleLineRates(o, ids, &s->saleRates,
+                              [&](qint32 prdId) { passing.PassUpTo(prdId); });
+        passing.PassAll();
+    }
     const core::ProductSet set = ProductSetOf(ids);
-    db::Result r = ReadMovementSources(o.startDate, o.endDate, set, s);
-    if (r && o.kind == ProfitKind::AsPerSales) r = ReadSaleLineRates(o, ids, &s->saleRates);
+    if (r) r = ReadMovementSources(o.startDate, o.endDate, set, s);
     if (r) r = ReadRates(o, set, s);
     return r;
 }
@@ -201,14 +210,20 @@ db::Result ComputePrdPrft(const PrdPrftOptions& o, std::vector<PrdPrftRow>* rows
     rows->clear();
     if (o.subGroupIds.empty()) return {};
     ProfitSources s;
-    if (db::Result read = ReadSources(o, &s); !read) return read;
+    if (db::Result read = ReadRunProducts(o.subGroupIds, 0, 0, &s.products);
+        !read || s.products.empty())
+        return read;
+    std::vector<qint32> ids;
+    for (const RunProduct& p : s.products) ids.push_back(p.prdId);
     core::ProgressSteps steps(o.progress, int(s.products.size()));
+    if (db::Result read = ReadSources(o, ids, steps, &s); !read) return read;
     for (const RunProduct& p : s.products) {
-        steps.Step();
-        if (o.kind == ProfitKind::AsPerSales)
+        if (o.kind == ProfitKind::AsPerSales) {
             AddSales(p, s, rows);
-        else
+        } else {
+            steps.Step();
             AddAllTransactions(o, p, s, rows);
+        }
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 #include "core/context.h"
@@ -154,7 +155,17 @@ void PutInLedgerOrder(std::vector<EntLine>* lines) {
 // the period or in it. For every lot the table is read front to back, which
 // is faster than following the lot index through it; a few chosen lots
 // follow the index.
-db::Result ReadMovements(const EntryFilter& f, const RetlLdgOptions& o, EntMovements* m) {
+// reading, when given, is told how far the pass is by the key of the row
+// it has come to out of the highest key.
+db::Result ReadMovements(const EntryFilter& f, const RetlLdgOptions& o, EntMovements* m,
+                         const std::function<void(qint64 key, qint64 last)>& reading) {
+    qint64 lastKey = 0;
+    if (reading) {
+        db::RowStatement last(db::cnYear, QStringLiteral("Select max(PrdEntDetId) from PrdEntDet"));
+        if (!last.prepared()) return last.prepared();
+        if (db::Result ran = last.run({}); !ran) return ran;
+        lastKey = last.hasRow() ? qint64(last.number(0)) : 0;
+    }
     QVariantList values{platform::vb::StoredDate(o.fromDate),
                         platform::vb::StoredDate(o.toDate.addDays(1))};
     values.append(f.values);
@@ -172,6 +183,7 @@ db::Result ReadMovements(const EntryFilter& f, const RetlLdgOptions& o, EntMovem
     QByteArray date;
     qint32 lastParty = 0;
     for (; query.hasRow(); query.next()) {
+        if (reading) reading(qint64(query.number(6)), lastKey);
         const auto prdEntId = qint32(query.number(0));
         const auto docId = qint32(query.number(1));
         const double qty = query.number(2);
@@ -209,12 +221,28 @@ struct LedgerSource {
     EntMovements movements;
 };
 
-db::Result ReadLedgerSource(const RetlLdgOptions& o, LedgerSource* source) {
+// The steps of a run, one per lot: the first half while the year is read,
+// the rest while the rows are written, each about half of the run.
+int ReadShare(const LedgerSource& source) {
+    return int(source.entries.size()) / 2;
+}
+
+// The lots, then their movements; steps, when given, is made for the lots
+// and moves through the read's share of them while the movements are read.
+db::Result ReadLedgerSource(const RetlLdgOptions& o, LedgerSource* source,
+                            std::optional<core::ProgressSteps>* steps = nullptr) {
     const EntryFilter f = FilterOf(o);
-    db::Result r = ReadEntries(f, &source->entries);
-    if (r) r = ReadMovements(f, o, &source->movements);
-    if (r) r = ReadPartyNames(&source->movements.parties);
-    return r;
+    if (db::Result r = ReadEntries(f, &source->entries); !r) return r;
+    std::function<void(qint64, qint64)> reading;
+    std::optional<core::SpreadSteps> spread;
+    if (steps) {
+        steps->emplace(o.progress, int(source->entries.size()));
+        spread.emplace(**steps, ReadShare(*source));
+        reading = [&](qint64 key, qint64 last) { spread->Reached(key, last); };
+    }
+    if (db::Result r = ReadMovements(f, o, &source->movements, reading); !r) return r;
+    if (spread) spread->ReachedAll();
+    return ReadPartyNames(&source->movements.parties);
 }
 
 // One row of the ledger: its lot, its line (none for the opening row) with
@@ -223,15 +251,17 @@ using RowVisit =
     std::function<db::Result(qint32 prdEntId, const EntLine* line, double reIs, double balance)>;
 
 // Hands over the rows lot by lot: the opening row (when zeroStock, the
-// opening is not 0 or the lot moved in the period) and its lines.
+// opening is not 0 or the lot moved in the period) and its lines; steps,
+// when given, moves as the lots go by.
 db::Result WalkLedger(const LedgerSource& source, bool zeroStock, const RowVisit& visit,
-                      const core::RowProgress& progress = {}) {
+                      core::SpreadSteps* steps = nullptr) {
     const std::vector<EntLine>& lines = source.movements.lines;
     // Both in lot order: each lot takes the run of lines that is its own.
     auto line = lines.cbegin();
-    core::ProgressSteps steps(progress, int(source.entries.size()));
+    const auto lots = qint64(source.entries.size());
+    qint64 walked = 0;
     for (qint32 prdEntId : source.entries) {
-        steps.Step();
+        if (steps) steps->Reached(++walked, lots);
         while (line != lines.cend() && line->prdEntId < prdEntId) ++line;
         auto end = line;
         while (end != lines.cend() && end->prdEntId == prdEntId) ++end;
@@ -251,8 +281,7 @@ constexpr const char* kOpeningParticular = "Opening Stock";
 
 // Empties TempTblLedg and writes the rows numbered from 1, the texts bound as
 // UTF-8 made once per party and per day.
-db::Result WriteRows(const LedgerSource& source, bool zeroStock,
-                     const core::RowProgress& progress) {
+db::Result WriteRows(const LedgerSource& source, bool zeroStock, core::SpreadSteps* steps) {
     if (db::Result emptied = db::exec(db::cnYear, QStringLiteral("Delete from TempTblLedg"));
         !emptied)
         return emptied;
@@ -282,7 +311,7 @@ db::Result WriteRows(const LedgerSource& source, bool zeroStock,
                  Cell(QByteArrayView(party == parties.constEnd() ? none : *party)),
                  Cell(source.movements.docNo(*line)), reIs, balance});
         },
-        progress);
+        steps);
 }
 
 }  // namespace
@@ -311,9 +340,11 @@ db::Result ComputeRetlLdg(const RetlLdgOptions& o, std::vector<RetlLdgRow>* rows
 
 db::Result RunRetlLdg(const RetlLdgOptions& options) {
     LedgerSource source;
-    if (db::Result read = ReadLedgerSource(options, &source); !read) return read;
-    return db::inTransaction(
-        db::cnYear, [&] { return WriteRows(source, options.zeroStock, options.progress); });
+    std::optional<core::ProgressSteps> steps;
+    if (db::Result read = ReadLedgerSource(options, &source, &steps); !read) return read;
+    core::SpreadSteps writing(*steps, int(source.entries.size()) - ReadShare(source));
+    return db::inTransaction(db::cnYear,
+                             [&] { return WriteRows(source, options.zeroStock, &writing); });
 }
 
 db::Result ClearRetlLdg() {

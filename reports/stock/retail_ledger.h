@@ -22,7 +22,7 @@ struct RetlLdgOptions {
     qint32 prdId = 0;  // 0: the lots of every product
     QString code;      // as typed; blank: every retail code
     bool zeroStock = false;
-    core::RowProgress progress;  // one step per lot written
+    core::RowProgress progress;  // one step per lot, half of them while the year is read
 };
 
 struct RetlLdgRow {

@@ -141,18 +141,36 @@ void AddLine(CodeParts* parts, int docId, bool before, bool upTo, double qty) {
         if (kind > 0) parts->period[kind - RetlPurchase] += qty;
 }
 
+// How many documents the read of the lines goes through.
+db::Result CountDocuments(qint64* count) {
+    db::RowStatement counted(
+        db::cnYear,
+        QStringLiteral("Select count(*) from SP s where s.NewId = ? and s.DocId in "
+                       "(%1, %2, %3)")
+            .arg(QLatin1String(kCarried), QLatin1String(kReceipts), QLatin1String(kIssues)));
+    if (!counted.prepared()) return counted.prepared();
+    if (db::Result ran = counted.run({core::ctx().intNewId}); !ran) return ran;
+    *count = counted.hasRow() ? qint64(counted.number(0)) : 0;
+    return counted.stepped();
+}
+
 }  // namespace
 
 db::Result ReadRetlStkFigures(const QDate& fromDate, const QDate& toDate,
-                              QHash<RetlCodeKey, RetlStkFigures>* figures) {
+                              QHash<RetlCodeKey, RetlStkFigures>* figures,
+                              const core::RowProgress& reading) {
     figures->clear();
+    qint64 documents = 0;
+    if (reading)
+        if (db::Result counted = CountDocuments(&documents); !counted) return counted;
     // The lines are summed here as they stream in, by the code as stored:
     // grouping them in SQL would sort every line of the year first.
     db::RowStatement lines(
         db::cnYear,
-        QStringLiteral("Select d.PrdId, d.RetlCode, s.DocId, s.DocDate < ?, s.DocDate < ?, d.Qty "
-                       "from SP s join SPDet d on d.SPId = s.SPId where s.NewId = ? and s.DocId "
-                       "in (%1, %2, %3) and d.RetlCode is not null")
+        QStringLiteral(
+            "Select d.PrdId, d.RetlCode, s.DocId, s.DocDate < ?, s.DocDate < ?, d.Qty, "
+            "s.SPId from SP s join SPDet d on d.SPId = s.SPId where s.NewId = ? and s.DocId "
+            "in (%1, %2, %3) and d.RetlCode is not null")
             .arg(QLatin1String(kCarried), QLatin1String(kReceipts), QLatin1String(kIssues)));
     if (!lines.prepared()) return lines.prepared();
     if (db::Result ran =
@@ -161,9 +179,16 @@ db::Result ReadRetlStkFigures(const QDate& fromDate, const QDate& toDate,
         !ran)
         return ran;
     QHash<RetlCodeKey, CodeParts> stored;
-    for (; lines.hasRow(); lines.next())
+    qint64 read = 0, lastDocument = -1;
+    for (; lines.hasRow(); lines.next()) {
         AddLine(&stored[{qint32(lines.number(0)), lines.text(1)}], int(lines.number(2)),
                 lines.number(3) != 0, lines.number(4) != 0, lines.number(5));
+        if (!reading) continue;
+        const auto document = qint64(lines.number(6));
+        if (document == lastDocument) continue;
+        lastDocument = document;
+        reading(int(++read), int(documents));
+    }
     if (!lines.stepped()) return lines.stepped();
     // Codes in other letter cases are one code.
     QHash<RetlCodeKey, CodeParts> codes;

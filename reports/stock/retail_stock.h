@@ -15,6 +15,7 @@
 #include <array>
 #include <utility>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 
 namespace reports::stock {
@@ -50,7 +51,10 @@ RetlCodeKey KeyOfCode(qint32 prdId, const QString& retlCode);
 // The ten kinds of every code of the working company's documents from one
 // read of the year's lines, as GetRetlStk gives them code by code. A code
 // without lines is absent (every kind 0).
+// The read goes through the documents in no key order; reading, when
+// given, is told how many of them are read out of how many as it goes.
 platform::db::Result ReadRetlStkFigures(const QDate& fromDate, const QDate& toDate,
-                                        QHash<RetlCodeKey, RetlStkFigures>* figures);
+                                        QHash<RetlCodeKey, RetlStkFigures>* figures,
+                                        const core::RowProgress& reading = {});
 
 }  // namespace reports::stock

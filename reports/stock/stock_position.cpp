@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/stock_figures.h"
 #include "platform/files.h"
+#include "reports/stock/movement_pass.h"
 #include "reports/stock/product_selection.h"
 #include "reports/stock/run_writer.h"
 
@@ -91,16 +92,16 @@ db::Result ComputeStkPos(const StkPosOptions& o, std::vector<StkPosRow>* rows) {
     if (products.empty()) return {};
     std::vector<qint32> ids;
     for (const RunProduct& p : products) ids.push_back(p.prdId);
+    // The products step while their stock is read, the longest part.
+    core::ProgressSteps steps(o.progress, int(products.size()));
     QHash<qint32, core::StockParts> stocks;
     QHash<qint32, Levels> levels;
-    if (db::Result read = core::ReadQuantities(db::cnYear, o.date, QStringLiteral("CL"),
-                                               ProductSetOf(ids), &stocks);
+    if (db::Result read = ReadSteppedQuantities(o.date, QStringLiteral("CL"), ProductSetOf(ids),
+                                                products, steps, &stocks);
         !read)
         return read;
     if (db::Result read = ReadLevels(&levels); !read) return read;
-    core::ProgressSteps steps(o.progress, int(products.size()));
     for (const RunProduct& p : products) {
-        steps.Step();
         const double stock = stocks.value(p.prdId).quantity();
         const Levels l = levels.value(p.prdId);
         if (Passes(o, stock, l.min.toDouble(), l.max.toDouble()))

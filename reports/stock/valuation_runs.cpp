@@ -47,6 +47,13 @@ core::ProductSet SetOf(qint32 prdGrpId, const std::vector<ValuedProduct>& produc
     return ProductSetOf(ids);
 }
 
+std::vector<qint32> KeysOf(const std::vector<ValuedProduct>& products) {
+    std::vector<qint32> keys;
+    keys.reserve(products.size());
+    for (const ValuedProduct& p : products) keys.push_back(p.prdId);
+    return keys;
+}
+
 QString SqlOf(std::span<const int> ids) {
     return core::SqlIdList(ids);
 }
@@ -103,17 +110,20 @@ db::Result ComputeMovItems(const MovItemsOptions& o, std::vector<TempTbl1Row>* r
     QHash<qint32, core::PeriodMovement> movement;
     const QStringList typed{SqlOf(core::TrnQtyDocIds(QStringLiteral("REC"), false)),
                             SqlOf(core::TrnQtyDocIds(QStringLiteral("ISS"), false))};
+    // The products step while their movements are read, the longest part.
+    core::ProgressSteps steps(o.progress, int(products.size()));
+    core::KeyPassSteps passing(steps, KeysOf(products));
     if (db::Result read =
-            core::ReadPeriodMovement(db::cnYear, o.fromDate, o.toDate, typed, set, &movement);
+            core::ReadPeriodMovement(db::cnYear, o.fromDate, o.toDate, typed, set, &movement,
+                                     [&](qint32 prdId) { passing.PassUpTo(prdId); });
         !read)
         return read;
+    passing.PassAll();
     core::RateReader reader(db::cnMst, db::cnYear, o.toDate, set);
     std::vector<PerProduct> sources;
     if (!RateSources(o.basis, reader, &sources)) return reader.error();
     const bool nonMoving = o.kind == MovingKind::NonMoving;
-    core::ProgressSteps steps(o.progress, int(products.size()));
     for (const ValuedProduct& p : products) {
-        steps.Step();
         const core::PeriodMovement m = movement.value(p.prdId);
         const double receipts = m.typed.size() > 0 ? m.typed[0] : 0;
         const double issues = m.typed.size() > 1 ? m.typed[1] : 0;
