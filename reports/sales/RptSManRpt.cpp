@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/ui/progress_bar.h"
 #include "platform/msgbox.h"
 #include "reports/sales/NameSelection.h"
 #include "reports/sales/report_lookups.h"
@@ -42,6 +44,10 @@ RptSManRpt::RptSManRpt(QWidget* parent)
     frDest->hide();
     buildReports();
     buildSalesmen();
+    PrgBar = new QProgressBar(this);
+    PrgBar->setObjectName(QStringLiteral("PrgBar"));
+    PrgBar->hide();
+    body()->addWidget(PrgBar);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
 }
 
@@ -81,7 +87,10 @@ qint32 RptSManRpt::chosenSalesman() const {
 void RptSManRpt::cmdOk_Click() {
     const IncentiveChoice choice{DTPFrDt->date(), DTPToDt->date(), chosenSalesman()};
     if (optRpt2->isChecked()) {
-        if (const platform::db::Result filled = FillSalesmanIncentive(choice); !filled) {
+        const platform::db::Result filled =
+            FillSalesmanIncentive(choice, core::ui::BarProgress(PrgBar));
+        PrgBar->hide();
+        if (!filled) {
             platform::ErrorBox(QStringLiteral("(Printing) ") + filled.error().description,
                                platform::vbInformation, kIncenErrorTitle);
             return;

@@ -6,6 +6,7 @@
 #include "reports/sales/SalesReportDialog.h"
 
 class QComboBox;
+class QProgressBar;
 
 namespace reports::sales {
 
@@ -20,6 +21,7 @@ class RptSManRpt : public SalesReportDialog {
     QRadioButton* OptAllSM = nullptr;
     QRadioButton* optSelSM = nullptr;
     QComboBox* cmbSalMan = nullptr;
+    QProgressBar* PrgBar = nullptr;  // "Report 2"'s lines written; hidden when idle
 
     void cmdOk_Click();
 

@@ -5,6 +5,7 @@
 // its bill, written into the work table TmpSMComInc in one statement.
 #include <QDate>
 
+#include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
 
@@ -18,8 +19,10 @@ struct IncentiveChoice {
 // Empties TmpSMComInc and writes the period's lines, in one transaction of
 // the work connection. A line without a salesman or without a rate dated by
 // its bill is left out; a rate of a type other than 1 (percent of the value)
-// or 2 (amount per unit) earns 0.
-platform::db::Result FillSalesmanIncentive(const IncentiveChoice& choice);
+// or 2 (amount per unit) earns 0. The progress moves through the period as
+// its lines are written.
+platform::db::Result FillSalesmanIncentive(const IncentiveChoice& choice,
+                                           const core::RowProgress& progress = {});
 
 // The runs of RptSManRpt: "Report 1" over the incentive rows the counter
 // recorded (salesman 0: all, named "All"), "Report 2" over TmpSMComInc.

@@ -92,14 +92,16 @@ QString Iso(const QDate& date) {
 
 }  // namespace
 
-SelectionQuery BillSelectionQuery(const BillSelection& selection) {
+namespace {
+
+// The selection's lines: " FROM ... WHERE ...", with its values.
+SelectionQuery SelectedLines(const BillSelection& selection) {
     SelectionQuery q;
     // Dates are stored as ISO text, perhaps with a time of day: the whole
     // last day is in when the text is below the next day's.
     q.sql = QStringLiteral(
-                "SELECT %1 FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
-                "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ?")
-                .arg(QLatin1String(kColumns));
+        " FROM SP AS S JOIN SPDet AS D ON D.SPId = S.SPId "
+        "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ?");
     q.values << selection.newId << selection.oldId << Iso(selection.from)
              << Iso(selection.to.addDays(1));
     QStringList marks;
@@ -118,7 +120,15 @@ SelectionQuery BillSelectionQuery(const BillSelection& selection) {
                      : QStringLiteral(" AND (S.STaxRate = ? OR D.STRate = ?)");
         q.values << *selection.taxPercent << *selection.taxPercent;
     }
-    q.sql += QStringLiteral(" ORDER BY S.DocDate, S.SPId, D.SPDetId");
+    return q;
+}
+
+}  // namespace
+
+SelectionQuery BillSelectionQuery(const BillSelection& selection) {
+    SelectionQuery q = SelectedLines(selection);
+    q.sql = QStringLiteral("SELECT %1").arg(QLatin1String(kColumns)) + q.sql +
+            QStringLiteral(" ORDER BY S.DocDate, S.SPId, D.SPDetId");
     return q;
 }
 
@@ -146,9 +156,11 @@ db::Result WalkBills(const BillSelection& selection, const SelectionWalk& walk) 
 
 db::Result CountSelectedLines(const BillSelection& selection, qint64* count) {
     *count = 0;
-    const SelectionQuery q = BillSelectionQuery(selection);
+    // The lines alone, unsorted: the count comes from the indexes, before
+    // the walk's bar can move.
+    const SelectionQuery q = SelectedLines(selection);
     db::RowStatement row(QString::fromLatin1(db::cnYear),
-                         QStringLiteral("SELECT count(*) FROM (") + q.sql + QLatin1Char(')'));
+                         QStringLiteral("SELECT count(*)") + q.sql);
     if (!row.prepared()) return row.prepared();
     if (db::Result run = row.run(q.values); !run) return run;
     if (row.hasRow()) *count = static_cast<qint64>(row.number(0));

@@ -350,8 +350,8 @@ bool RptTaxRegNew::CheckDates() {
 bool RptTaxRegNew::CalcRevTax() {
     const core::WorkingContext& c = ctx();
     QList<qint32> products;
-    if (const db::Result read =
-            PeriodProducts(DTPFrDt->date(), DTPToDt->date(), c.intNewId, c.intOldId, &products);
+    if (const db::Result read = PeriodProducts(DTPFrDt->date(), DTPToDt->date(), c.intNewId,
+                                               c.intOldId, &products, core::ui::BarProgress(pg));
         !read) {
         ShowReverseFailure(read);
         return true;

@@ -1,8 +1,10 @@
 #include "reports/vat/register/reverse_tax.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
+#include <algorithm>
 
 namespace reports::vat::reg {
 
@@ -105,20 +107,33 @@ ReverseTaxRow RowOf(qint32 prdId, const Levels& l) {
 }  // namespace
 
 db::Result PeriodProducts(const QDate& from, const QDate& to, qint16 newId, qint16 oldId,
-                          QList<qint32>* products) {
+                          QList<qint32>* products, const core::RowProgress& progress) {
     products->clear();
+    // A span of days at a time through the date index, each a step: the
+    // year's lines at once would be sorted whole before the first product.
+    constexpr int kSpans = 40;
     db::RowStatement statement(
         QString::fromLatin1(db::cnYear),
         QStringLiteral("SELECT DISTINCT SPDet.PrdId FROM SP JOIN SPDet ON SPDet.SPId = SP.SPId "
                        "WHERE SP.NewId = ? AND SP.OldId = ? AND SP.DocDate >= ? AND SP.DocDate < ? "
-                       "AND SPDet.PrdId IS NOT NULL ORDER BY SPDet.PrdId"));
+                       "AND SPDet.PrdId IS NOT NULL"));
     if (!statement.prepared()) return statement.prepared();
-    if (db::Result run = statement.run(
-            {newId, oldId, from.toString(QStringLiteral("yyyy-MM-dd")), DayAfter(to)});
-        !run)
-        return run;
-    for (; statement.hasRow(); statement.next()) products->append(qint32(statement.number(0)));
-    return statement.stepped();
+    const std::vector<core::DaySpan> spans = core::DaySpans(from, to, kSpans);
+    core::ProgressSteps steps(progress, int(spans.size()));
+    QSet<qint32> found;
+    for (const core::DaySpan& span : spans) {
+        if (db::Result run =
+                statement.run({newId, oldId, span.first.toString(QStringLiteral("yyyy-MM-dd")),
+                               DayAfter(span.last)});
+            !run)
+            return run;
+        for (; statement.hasRow(); statement.next()) found.insert(qint32(statement.number(0)));
+        if (!statement.stepped()) return statement.stepped();
+        steps.Step();
+    }
+    *products = found.values();
+    std::sort(products->begin(), products->end());
+    return {};
 }
 
 db::Result ReverseTaxRows(const QList<qint32>& products, const QDate& to, qint16 newId,

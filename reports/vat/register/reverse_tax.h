@@ -24,9 +24,11 @@ struct ReverseTaxRow {
 };
 
 // The distinct products of every document of the company's year in the
-// period, in product order.
+// period, in product order; the progress moves through the period as it is
+// read.
 platform::db::Result PeriodProducts(const QDate& from, const QDate& to, qint16 newId, qint16 oldId,
-                                    QList<qint32>* products);
+                                    QList<qint32>* products,
+                                    const core::RowProgress& progress = {});
 
 // The definition of each product on or before the period's end; one query
 // per level for all products; one step of the progress per product.

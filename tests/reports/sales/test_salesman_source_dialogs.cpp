@@ -180,6 +180,23 @@ TEST_F(SalesmanSourceDialogs, SalesmanReportOneAndTwo) {
     EXPECT_EQ(count("TmpSMComInc"), 0);
 }
 
+class SalesmanBars : public SalesmanSourceDialogs {};
+
+// "Report 2" moves the dialog's bar through the period while its lines are
+// written, and hides it again when the run is handed on.
+TEST_F(SalesmanBars, ReportTwoMovesTheBarThroughThePeriod) {
+    auto d = open<RptSManRpt>();
+    period(*d);
+    d->optRpt2->click();
+    testing_support::BarSteps steps(d->PrgBar);
+    d->cmdOk->click();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(last().error.ok()) << last().error.description.toStdString();
+    EXPECT_GE(steps.distinct(), 10u);
+    EXPECT_EQ(d->PrgBar->value(), d->PrgBar->maximum());
+    EXPECT_TRUE(d->PrgBar->isHidden());
+}
+
 TEST_F(SalesmanSourceDialogs, ProductIncentiveNeedsASalesman) {
     RptSManPrdIncenRpt d;
     d.show();
