@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "bench/median_time.h"
+#include "bench/progress_timeline.h"
 #include "bench/stock_movement_bench.h"
 #include "core/context.h"
 #include "platform/db.h"
@@ -101,6 +102,13 @@ inline bool BenchBarCodeMovement(const testing_support::BuiltYear& year, int run
         return runId > 0;
     });
 
+    const bool moves =
+        FollowedRun("bar-code-wise movement, all codes,", [&](const core::RowProgress& progress) {
+            BarCodeMovOptions followed = o;
+            followed.progress = progress;
+            runId = RunBarCodeMov(followed, switches, runId);
+        });
+
     QSqlQuery select = db::prepare(work.name(), DirectBarCodeSql());
     QHash<QString, Figures> direct;
     auto key = [](qint32 prdId, const QString& code, double rate) {
@@ -140,7 +148,7 @@ inline bool BenchBarCodeMovement(const testing_support::BuiltYear& year, int run
         std::printf("  figures differ (%zu rows against %lld)\n", rows.size(),
                     static_cast<long long>(direct.size()));
     DeleteBarCodeMovRun(runId);
-    return built >= 0 && directMs >= 0 && same && built < 1000 && ratio <= 2;
+    return built >= 0 && directMs >= 0 && same && built < 1000 && ratio <= 2 && moves;
 }
 
 }  // namespace barcode_bench

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <cstdio>
 
+#include "bench/progress_timeline.h"
 #include "bench/stock_rate_bench.h"
 #include "core/context.h"
 #include "platform/db.h"
@@ -113,7 +114,14 @@ inline bool BenchRetailLedger(const QString& work, int runs) {
         values,
         [&] { return RunRetlLdg(all).ok(); }};
     ledger.tableConnection = QString::fromLatin1(db::cnYear);
-    return stock_rate_bench::BenchWholeTable(work, ledger, runs);
+    const bool ok = stock_rate_bench::BenchWholeTable(work, ledger, runs);
+    const bool moves = FollowedRun("retail-code stock ledger, all entries,",
+                                   [&](const core::RowProgress& progress) {
+                                       RetlLdgOptions followed = all;
+                                       followed.progress = progress;
+                                       RunRetlLdg(followed);
+                                   });
+    return ok && moves;
 }
 
 }  // namespace retail_ledger_bench

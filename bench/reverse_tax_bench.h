@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "bench/median_time.h"
+#include "bench/progress_timeline.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 #include "reports/vat/register/reverse_tax.h"
@@ -77,6 +78,14 @@ inline bool BenchReverseTax(const QString& work, const testing_support::BuiltYea
         runId = reg::WriteReverseTax(runId, rows);
         return runId > 0;
     });
+    const bool moves = FollowedRun("reverse tax lookup,", [&](const core::RowProgress& progress) {
+        QList<qint32> ids;
+        QList<reg::ReverseTaxRow> rows;
+        if (reg::PeriodProducts(year.yearStart, year.yearEnd, year.newId, year.oldId, &ids,
+                                progress) &&
+            reg::ReverseTaxRows(ids, year.yearEnd, year.newId, &rows, progress))
+            runId = reg::WriteReverseTax(runId, rows);
+    });
     const qint32 directRun = runId + 1000000;
     QVariantList values{directRun, year.newId, year.oldId, from, after};
     for (int level = 0; level < 4; ++level) values << year.newId << after;
@@ -101,7 +110,7 @@ inline bool BenchReverseTax(const QString& work, const testing_support::BuiltYea
     if (!same)
         std::printf("  rows differ (%lld against %lld)\n", (long long)mine.size(),
                     (long long)direct.size());
-    return built >= 0 && directMs >= 0 && same && built < 1000 && ratio <= 2;
+    return built >= 0 && directMs >= 0 && same && built < 1000 && ratio <= 2 && moves;
 }
 
 }  // namespace reverse_tax_bench

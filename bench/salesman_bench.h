@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "bench/median_time.h"
+#include "bench/progress_timeline.h"
 #include "platform/db.h"
 #include "platform/statement_cache.h"
 #include "reports/sales/salesman_incentive.h"
@@ -76,6 +77,9 @@ inline bool BenchIncentive(const QString& work, const testing_support::BuiltYear
     const reports::sales::IncentiveChoice choice{year.yearStart, year.yearEnd, 0};
     const double built =
         medianMs(runs, [&] { return reports::sales::FillSalesmanIncentive(choice).ok(); });
+    const bool moves = FollowedRun("salesman incentive,", [&](const core::RowProgress& progress) {
+        reports::sales::FillSalesmanIncentive(choice, progress);
+    });
     if (!db::exec(work, QStringLiteral("CREATE TEMP TABLE DirectInc AS SELECT * FROM "
                                        "TmpSMComInc WHERE 0")))
         return false;
@@ -104,7 +108,7 @@ inline bool BenchIncentive(const QString& work, const testing_support::BuiltYear
     const QStringList mine = Rows(db::cnWork, QStringLiteral("TmpSMComInc"));
     const QStringList theirs = Rows(work, QStringLiteral("DirectInc"));
     std::printf("  (%lld lines)\n", static_cast<long long>(mine.size()));
-    return Line("salesman incentive", built, direct, !mine.isEmpty() && mine == theirs);
+    return Line("salesman incentive", built, direct, !mine.isEmpty() && mine == theirs) && moves;
 }
 
 inline bool BenchShopsVisited(const QString& work, const testing_support::BuiltYear& year,

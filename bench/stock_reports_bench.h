@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/median_time.h"
+#include "bench/progress_timeline.h"
 #include "bench/stock_ledger_bench.h"
 #include "core/context.h"
 #include "core/movement_quantities.h"
@@ -345,6 +346,12 @@ inline bool BenchStockReports(const QString& work, int runs) {
                      {"stock position, all products", kStkPosTable, DirectStkPosSql(), posRead,
                       posValues, [&](qint32 old) { return RunStkPos(pos, old); }},
                      runs, &posRun);
+    const bool posMoves =
+        FollowedRun("stock position, all products,", [&](const core::RowProgress& progress) {
+            StkPosOptions followed = pos;
+            followed.progress = progress;
+            posRun = RunStkPos(followed, posRun);
+        });
     LVWStkPos list;
     const double fill = medianMs(runs, [&] {
         list.PopStkPosList(posRun, to);
@@ -380,6 +387,17 @@ inline bool BenchStockReports(const QString& work, int runs) {
          }},
         runs, nullptr);
 
+    auto movingRun = [&](MovingKind kind) {
+        return [&, kind](const core::RowProgress& progress) {
+            MovItemsOptions o{kind, from, to, 0, RateBasis::LastPurchase};
+            o.progress = progress;
+            DeleteTempTbl1Run(RunMovItems(o, 0));
+        };
+    };
+    const bool movingMove =
+        FollowedRun("fast moving items, all products,", movingRun(MovingKind::Fast)) &
+        FollowedRun("non-moving items, all products,", movingRun(MovingKind::NonMoving));
+
     const qint32 main = stock_ledger_bench::FirstNumber(
         db::cnMst,
         QStringLiteral("Select g.PrdGrpMnId from PrdMst p join PrdGrpMst g on g.PrdGrpId = "
@@ -413,7 +431,14 @@ inline bool BenchStockReports(const QString& work, int runs) {
              return RunPrdPrft({c.dtYrStart, c.dtYrEnd, mainSubs, ProfitKind::AsPerSales}, old);
          }},
         runs, nullptr);
-    return posOk && fill >= 0 && fill < 1000 && valOk && fastOk && nonOk && allOk && salesOk;
+    const bool salesMove = FollowedRun(
+        "product-wise profit by sales, one main group,", [&](const core::RowProgress& progress) {
+            PrdPrftOptions o{c.dtYrStart, c.dtYrEnd, mainSubs, ProfitKind::AsPerSales};
+            o.progress = progress;
+            DeletePrdPrftRun(RunPrdPrft(o, 0));
+        });
+    return posOk && fill >= 0 && fill < 1000 && valOk && fastOk && nonOk && allOk && salesOk &&
+           posMoves && movingMove && salesMove;
 }
 
 }  // namespace stock_reports_bench
