@@ -3,6 +3,8 @@
 #include <QVariantList>
 
 #include "core/document_rates.h"
+#include "core/product_lookups.h"
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace purchase {
@@ -42,30 +44,22 @@ constexpr const char* kBatchDocs = "+S.DocId in (134, 142, 147, 200)";
 }  // namespace
 
 qint32 PrdIdByName(qint16 newId, const QString& name, Result* ok) {
-    db::passOn(ok, {});
-    return static_cast<qint32>(firstId(
-        kMst,
-        QStringLiteral("Select PrdId from PrdMst where upper(trim(PrdName)) = upper(trim(?)) "
-                       "and +NewId = ? order by PrdId limit 1"),
-        {name, newId}, ok));
+    return core::FindProductByName(newId, name, ok);
 }
 
 qint32 PrdIdByCode(qint16 newId, const QString& code, Result* ok) {
-    db::passOn(ok, {});
-    return static_cast<qint32>(firstId(
-        kMst,
-        QStringLiteral("Select PrdId from PrdMst where upper(trim(PrdCode)) = upper(trim(?)) "
-                       "and +NewId = ? order by PrdId limit 1"),
-        {code, newId}, ok));
+    return core::FindProductByCode(newId, code, ok);
 }
 
 qint32 PrdIdByCodeInAnyCompany(const QString& code, Result* ok) {
     db::passOn(ok, {});
-    return static_cast<qint32>(firstId(
-        kMst,
-        QStringLiteral("Select PrdId from PrdMst where upper(trim(PrdCode)) = upper(trim(?)) "
-                       "order by PrdId limit 1"),
-        {code}, ok));
+    return db::LookUpFolded(QStringLiteral("PrdCode"), code, [&](const db::FoldedMatch& match) {
+        return static_cast<qint32>(
+            firstId(kMst,
+                    QStringLiteral("Select PrdId from PrdMst where %1 order by PrdId limit 1")
+                        .arg(match.condition),
+                    match.values, ok));
+    });
 }
 
 std::optional<ProductRow> ReadProduct(qint32 prdId, Result* ok) {
@@ -111,11 +105,11 @@ qint32 LastBatchOfCode(const QString& cn, const QString& code, Result* ok) {
     if (code.trimmed().isEmpty()) return 0;
     return static_cast<qint32>(firstId(
         cn,
-        QStringLiteral("Select D.SPDetId from SPDet D, SP S where upper(trim(D.RetlCode)) = "
-                       "upper(trim(?)) and S.SPId = D.SPId and %1 order by S.DocDate desc, "
+        QStringLiteral("Select D.SPDetId from SPDet D, SP S where upper(trim(D.RetlCode)) in "
+                       "(upper(?), ?) and S.SPId = D.SPId and %1 order by S.DocDate desc, "
                        "D.SPDetId desc limit 1")
             .arg(QLatin1String(kBatchDocs)),
-        {code}, ok));
+        {code.trimmed(), db::FoldCase(code.trimmed())}, ok));
 }
 
 std::optional<BatchRow> ReadBatch(const QString& cn, qint32 spDetId, Result* ok) {
@@ -161,9 +155,9 @@ qint16 UnitIdByName(const QString& name, Result* ok) {
     db::passOn(ok, {});
     return static_cast<qint16>(
         firstId(kMst,
-                QStringLiteral("Select UnitId from UnitMst where upper(trim(UnitsName)) = "
-                               "upper(trim(?)) order by UnitId limit 1"),
-                {name}, ok));
+                QStringLiteral("Select UnitId from UnitMst where Ucase(trim(UnitsName)) = ? "
+                               "order by UnitId limit 1"),
+                {db::FoldCase(name.trimmed())}, ok));
 }
 
 double GetMRPRate(const QDate& date, qint32 prdId, qint32 partyId, Result* ok) {
@@ -195,9 +189,10 @@ bool LineCodeSold(qint32 spDetId, Result* ok) {
     if (line.isEmpty() || line[0].toString().trimmed().isEmpty()) return false;
     return firstId(kYear,
                    QStringLiteral("Select S.SPId from SPDet D, SP S where upper(trim(D.RetlCode)) "
-                                  "= upper(trim(?)) and S.SPId = D.SPId and S.DocId in (135, "
+                                  "in (upper(?), ?) and S.SPId = D.SPId and S.DocId in (135, "
                                   "141, 142) limit 1"),
-                   {line[0]}, ok) > 0;
+                   {line[0].toString().trimmed(), db::FoldCase(line[0].toString().trimmed())},
+                   ok) > 0;
 }
 
 }  // namespace purchase

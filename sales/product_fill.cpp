@@ -5,6 +5,7 @@
 
 #include "core/document_rates.h"
 #include "core/formatting.h"
+#include "core/product_lookups.h"
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
 #include "core/stock_engine.h"
@@ -137,16 +138,7 @@ std::optional<QuotationRate> FindQuotationRate(qint32 prdId, qint32 actId, const
 }
 
 qint32 FindProductNamed(const QString& name, qint16 newId, db::Result* result) {
-    // The name's own index serves the look-up, not the company's: a masters
-    // file holds one company.
-    db::Result ok;
-    const QVariantList row = firstRow(
-        db::cnMst,
-        QStringLiteral(
-            "SELECT PrdId FROM PrdMst WHERE +NewId = ? AND upper(trim(PrdName)) = upper(trim(?))"),
-        {newId, name}, &ok);
-    db::passOn(result, ok);
-    return static_cast<qint32>(core::NumVal(row.value(0)));
+    return core::FindProductByName(newId, name, result);
 }
 
 // ---- Writing a line ----

@@ -8,10 +8,12 @@
 #include "core/context.h"
 #include "core/product_lookups.h"
 #include "platform/db.h"
+#include "purchase/line_lookup.h"
 #include "purchase/party_lookup.h"
 #include "reports/sales/report_lookups.h"
 #include "reports/stock/ledger_choices.h"
 #include "sales/party_lookup.h"
+#include "sales/product_fill.h"
 #include "sales/trade/trade_party.h"
 #include "sales/trade/trade_store.h"
 #include "support/company_fixture.h"
@@ -98,6 +100,11 @@ TEST_F(NamesBeyondAscii, EveryLookUpByTypedNameOrCodeFindsThem) {
          [](auto& t) { return reports::stock::FindAccountByCode(t).id; }},
         {"products", Product, false, [&](auto& t) { return core::FindProductByName(newId, t); }},
         {"products", Product, true, [&](auto& t) { return core::FindProductByCode(newId, t); }},
+        {"purchase", Product, false, [&](auto& t) { return purchase::PrdIdByName(newId, t); }},
+        {"purchase", Product, true, [&](auto& t) { return purchase::PrdIdByCode(newId, t); }},
+        {"conversion", Product, true, [](auto& t) { return purchase::PrdIdByCodeInAnyCompany(t); }},
+        {"counter", Product, false,
+         [&](auto& t) { return sales::FindProductNamed(t, newId, nullptr); }},
         {"stock reports", Product, false,
          [](auto& t) { return reports::stock::FindProductByName(t).id; }},
         {"stock reports", Product, true,
