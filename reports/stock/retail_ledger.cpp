@@ -36,10 +36,10 @@ EntryFilter FilterOf(const RetlLdgOptions& o) {
         f.condition += QStringLiteral(" and PrdId = ?");
         f.values.append(o.prdId);
     }
-    const QString code = o.code.trimmed().toUpper();
+    const QString code = o.code.trimmed();
     if (!code.isEmpty()) {
-        f.condition += QStringLiteral(" and upper(trim(RgEntNo)) = ?");
-        f.values.append(code);
+        f.condition += QStringLiteral(" and upper(trim(RgEntNo)) in (upper(?), ?)");
+        f.values << code << code.toUpper();
     }
     return f;
 }

@@ -6,10 +6,12 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/month_cells.h"
+#include "core/product_lookups.h"
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
 #include "core/stock_engine.h"
 #include "platform/db.h"
+#include "platform/jet_functions.h"
 #include "platform/msgbox.h"
 
 namespace stock::adjustments {
@@ -48,16 +50,13 @@ PhysStkLines::PhysStkLines(PhysStkDocument* doc, qint16 newId, qint16 oldId,
       newId_(newId),
       oldId_(oldId),
       codeStyle_(codeStyle),
-      byName_(prepared(db::cnMst,
-                       "Select PrdId from PrdMst where NewId = ? and "
-                       "upper(trim(PrdName)) = upper(trim(?))")),
       product_(prepared(db::cnMst,
                         "Select PrdName, PrdCode, PrdUnit1Id from PrdMst where "
                         "PrdId = ?")),
       unitName_(prepared(db::cnMst, "Select UnitSName from UnitMst where UnitId = ?")),
       unitByName_(prepared(db::cnMst,
                            "Select UnitId from UnitMst where "
-                           "upper(trim(UnitSName)) = upper(trim(?))")),
+                           "Ucase(trim(UnitSName)) = ?")),
       codeLine_(prepared(db::cnYear,
                          "Select SPDet.PrdId, SPDet.Rate, SPDet.MRPRate, SPDet.ExRate from SP, "
                          "SPDet where SP.SPId = SPDet.SPId and SP.NewId = ? and SP.OldId = ? "
@@ -103,7 +102,7 @@ void PhysStkLines::fillNameAndUnit(int row, qint32 prdId) {
 }
 
 qint32 PhysStkLines::ProductOfName(const QString& name) {
-    return static_cast<qint32>(firstNum(byName_, {newId_, name}));
+    return core::FindProductByName(newId_, name);
 }
 
 double PhysStkLines::stockAt(qint32 prdId) {
@@ -154,7 +153,7 @@ bool PhysStkLines::SetUnitByName(int row, const QString& name) {
         doc_->setCell(row, psUnit, QString());
         return true;
     }
-    const QVariantList unit = firstRow(unitByName_, {name});
+    const QVariantList unit = firstRow(unitByName_, {db::FoldCase(name.trimmed())});
     if (unit.isEmpty()) {
         MsgBox(QStringLiteral("The following Unit not found in master.\r\n") + name,
                platform::vbInformation, kPhysInformative);

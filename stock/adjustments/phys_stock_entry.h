@@ -94,8 +94,8 @@ class PhysStkLines {
     qint16 oldId_;
     QString codeStyle_;
     bool rtlFlag_ = false;
-    QSqlQuery byName_, product_, unitName_, unitByName_, codeLine_, rtlCode_, scanLine_,
-        scanOpening_, scanRegister_, inGroup_, inMainGroup_;
+    QSqlQuery product_, unitName_, unitByName_, codeLine_, rtlCode_, scanLine_, scanOpening_,
+        scanRegister_, inGroup_, inMainGroup_;
 };
 
 }  // namespace stock::adjustments

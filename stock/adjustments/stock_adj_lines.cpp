@@ -5,8 +5,10 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/product_creation.h"
+#include "core/product_lookups.h"
 #include "core/rate_lookups.h"
 #include "platform/db.h"
+#include "platform/jet_functions.h"
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
 
@@ -30,18 +32,13 @@ QVariant firstOf(QSqlQuery& query, const QVariantList& values) {
 StkAdjLines::StkAdjLines(const StkAdjKind& kind, StkAdjDocument* doc)
     : kind_(kind),
       doc_(doc),
-      byCode_(db::prepare(db::cnMst, QStringLiteral("select PrdId from PrdMst where NewId = ? and "
-                                                    "upper(trim(PrdCode)) = upper(trim(?))"))),
-      byName_(db::prepare(db::cnMst, QStringLiteral("select PrdId from PrdMst where NewId = ? and "
-                                                    "upper(trim(PrdName)) = upper(trim(?))"))),
       product_(db::prepare(
           db::cnMst,
           QStringLiteral("select PrdCode, PrdName, PrdUnit1Id from PrdMst where PrdId = ?"))),
       unitName_(
           db::prepare(db::cnMst, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"))),
-      unitByName_(
-          db::prepare(db::cnMst, QStringLiteral("select UnitId from UnitMst where "
-                                                "upper(trim(UnitSName)) = upper(trim(?))"))) {}
+      unitByName_(db::prepare(db::cnMst, QStringLiteral("select UnitId from UnitMst where "
+                                                        "Ucase(trim(UnitSName)) = ?"))) {}
 
 bool StkAdjLines::ChkRowQty(int row) const {
     if (!doc_->hasProduct(row) || doc_->number(row, cQty) > 0) return true;
@@ -93,8 +90,7 @@ bool StkAdjLines::SetPrdByCode(int row, const QString& code, const QDate& date) 
         if (row != doc_->LastRow()) ShiftGridRows(row);
         return true;
     }
-    const qint32 prdId = static_cast<qint32>(
-        platform::vb::Val(firstOf(byCode_, {core::ctx().intNewId, code}).toString()));
+    const qint32 prdId = core::FindProductByCode(core::ctx().intNewId, code);
     if (prdId <= 0) {
         MsgBox(QStringLiteral("There is no product with this code!"), platform::vbInformation,
                kValidation);
@@ -108,8 +104,7 @@ bool StkAdjLines::SetPrdByCode(int row, const QString& code, const QDate& date) 
 qint32 StkAdjLines::productByName(const QString& name) {
     const core::WorkingContext& c = core::ctx();
     if (!kind_.offersNewProduct) {
-        const qint32 prdId =
-            static_cast<qint32>(platform::vb::Val(firstOf(byName_, {c.intNewId, name}).toString()));
+        const qint32 prdId = core::FindProductByName(c.intNewId, name);
         if (prdId <= 0)
             MsgBox(QStringLiteral("The following product not found in master.\r\n") + name,
                    platform::vbInformation, QStringLiteral("Informative message"));
@@ -146,7 +141,7 @@ bool StkAdjLines::SetUnitByName(int row, const QString& name) {
         doc_->setCell(row, cUnit, {});
         return true;
     }
-    const QVariant unitId = firstOf(unitByName_, {name});
+    const QVariant unitId = firstOf(unitByName_, {db::FoldCase(name.trimmed())});
     if (!unitId.isValid()) {
         MsgBox(QStringLiteral("The following Unit not found in master.\r\n") + name,
                platform::vbInformation, QStringLiteral("Informative message"));

@@ -59,8 +59,6 @@ class StkAdjLines {
 
     const StkAdjKind& kind_;
     StkAdjDocument* doc_;
-    QSqlQuery byCode_;
-    QSqlQuery byName_;
     QSqlQuery product_;
     QSqlQuery unitName_;
     QSqlQuery unitByName_;
