@@ -10,9 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QRadioButton>
-#include <QStyleFactory>
+#include <QScreen>
 #include <QTimer>
 #include <utility>
 
@@ -144,37 +143,31 @@ class EnterAsTabFilter : public QObject {
     QPointer<QWidget> resentControl_;
 };
 
-// A list dropped open as its box is entered lies below the box, as F4 drops
-// it, not over it: the box goes on showing what it holds, so that an item
-// merely shown in the open list is not taken for the one chosen.
-class DropBelowStyle : public QProxyStyle {
-  public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override {
-        if (hint == SH_ComboBox_Popup) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
-
-QStyle* dropBelowStyle() {
-    // One for the whole program, kept until it ends: boxes hold it to the last.
-    static QStyle* const style =
-        new DropBelowStyle(QStyleFactory::create(QApplication::style()->name()));
-    return style;
+// A list dropped open lies below its box, not over it: the box goes on
+// showing what it holds, so that an item merely shown in the open list is not
+// taken for the one chosen. Where the screen has no room below, it stays
+// where the box put it.
+void PlaceListBelowBox(QComboBox* combo, QWidget* list) {
+    const QPoint below = combo->mapToGlobal(QPoint(0, combo->height()));
+    if (list->y() >= below.y()) return;
+    const QScreen* screen = combo->screen();
+    if (screen && below.y() + list->height() > screen->availableGeometry().bottom() + 1) return;
+    list->move(list->x(), below.y());
 }
 
 class DropDownFilter : public QObject {
   public:
     explicit DropDownFilter(QComboBox* combo) : QObject(combo), combo_(combo) {
         setObjectName(QLatin1String(kDropDownName));
-        combo->setStyle(dropBelowStyle());
         list_ = combo->view();
         list_->installEventFilter(this);
+        popup_ = list_->window();
+        popup_->installEventFilter(this);
         combo->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == popup_ && event->type() == QEvent::Show) PlaceListBelowBox(combo_, popup_);
         if (watched == list_ && event->type() == QEvent::Show) steered_ = false;
         if (watched == list_ && event->type() == QEvent::KeyPress)
             return keyInList(static_cast<QKeyEvent*>(event));
@@ -246,6 +239,7 @@ class DropDownFilter : public QObject {
 
     QComboBox* combo_;
     QPointer<QAbstractItemView> list_;
+    QPointer<QWidget> popup_;
     bool focusReturns_ = false;
     // Whether the user moved in the list since it dropped open.
     bool steered_ = false;
