@@ -51,6 +51,7 @@
 #include "bench/stock_reports_bench.h"
 #include "core/context.h"
 #include "core/doc_types.h"
+#include "core/drill_down.h"
 #include "core/formatting.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
@@ -93,17 +94,33 @@ BuiltYear shopYear(const QString& folder) {
     return YearFixture::build(testing_support::YearSizes::shop());
 }
 
-// The type code of every document kind of the year, as one SQL CASE.
-QString DocTypeCase(const QString& cnYear, const QString& column) {
+// Every document kind the year's postings hold.
+QList<int> PostedDocIds(const QString& cnYear) {
+    QList<int> ids;
     QSqlQuery q;
-    QString sql = QStringLiteral("CASE CAST(%1 AS INTEGER)").arg(column);
     if (db::select(cnYear, QStringLiteral("SELECT DISTINCT CAST(DocId AS INTEGER) FROM File1"), {},
                    &q))
-        while (q.next())
-            sql += QStringLiteral(" WHEN %1 THEN '%2'")
-                       .arg(q.value(0).toInt())
-                       .arg(core::GetDocType(q.value(0).toInt()));
+        while (q.next()) ids << q.value(0).toInt();
+    return ids;
+}
+
+// The type code of every document kind of the year, as one SQL CASE.
+QString DocTypeCase(const QString& cnYear, const QString& column) {
+    QString sql = QStringLiteral("CASE CAST(%1 AS INTEGER)").arg(column);
+    for (const int id : PostedDocIds(cnYear))
+        sql += QStringLiteral(" WHEN %1 THEN '%2'").arg(id).arg(core::GetDocType(id));
     return sql + QStringLiteral(" ELSE '' END");
+}
+
+// The cheque number as the ledger shows it, as one SQL CASE: a voucher's
+// ChqNo; a trade document keeps a line's role code or an account there.
+QString ChequeCase(const QString& cnYear, const QString& docId, const QString& chqNo) {
+    QStringList vouchers;
+    for (const int id : PostedDocIds(cnYear))
+        if (core::IsVoucherKind(id)) vouchers << QString::number(id);
+    if (vouchers.isEmpty()) return QStringLiteral("''");
+    return QStringLiteral("CASE WHEN CAST(%1 AS INTEGER) IN (%2) THEN coalesce(%3, '') ELSE '' END")
+        .arg(docId, vouchers.join(QLatin1Char(',')), chqNo);
 }
 
 // The ledger of one account over a period, opening row and running balance
@@ -111,7 +128,8 @@ QString DocTypeCase(const QString& cnYear, const QString& column) {
 // (m). Values: run, account, company, year, from-date, day after the to-date.
 // openingBalAmt: what the opening row holds in BalAmt ("0", or "amt" for the
 // opening balance).
-QString DirectLedgerSql(const QString& docTypeCase, const QString& openingBalAmt) {
+QString DirectLedgerSql(const QString& docTypeCase, const QString& chequeCase,
+                        const QString& openingBalAmt) {
     return QStringLiteral(
                "WITH op AS (SELECT coalesce((SELECT sum(OpAmt) FROM y.OpBal WHERE ActId = :act "
                "AND NewId = :new AND OldId = :old), 0) + coalesce((SELECT sum(CASE WHEN "
@@ -138,13 +156,13 @@ QString DirectLedgerSql(const QString& docTypeCase, const QString& openingBalAmt
                "SELECT :run, 1 + row_number() OVER w, 1, 0, substr(r.DocDate, 1, 10), "
                "substr(trim(coalesce(r.DocPref, '')) || trim(coalesce(r.DocNo, '')), 1, 20), "
                "%1, ' ', substr(coalesce(A.ActName, ''), 1, 100), "
-               "substr(trim(coalesce(r.DocRmk, '')), 1, 255), substr(coalesce(r.ChqNo, ''), 1, "
-               "20), substr(coalesce(B.ActName, ''), 1, 50), 0, r.dr, r.cr, 0, "
+               "substr(trim(coalesce(r.DocRmk, '')), 1, 255), substr(%3, 1, 20), "
+               "substr(coalesce(B.ActName, ''), 1, 50), 0, r.dr, r.cr, 0, "
                "(SELECT amt FROM op) + sum(r.dr - r.cr) OVER w, r.File1Id, CAST(r.DocId AS "
                "INTEGER), 14 FROM r LEFT JOIN m.ActMst A ON A.ActId = r.other LEFT JOIN m.ActMst "
                "B ON B.ActId = r.DrawnBank "
                "WINDOW w AS (ORDER BY r.DocDate, r.File1Id, r.File2Id)")
-        .arg(docTypeCase, openingBalAmt);
+        .arg(docTypeCase, openingBalAmt, chequeCase);
 }
 
 bool Same(double a, double b) {
@@ -186,9 +204,11 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
         return runId > 0;
     });
 
-    QSqlQuery insert = db::prepare(
-        work.name(),
-        DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId")), openingBalAmt));
+    QSqlQuery insert =
+        db::prepare(work.name(), DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId")),
+                                                 ChequeCase(db::cnYear, QStringLiteral("r.DocId"),
+                                                            QStringLiteral("r.ChqNo")),
+                                                 openingBalAmt));
     if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;
