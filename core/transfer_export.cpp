@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "platform/files.h"
+#include "platform/jet_functions.h"
 
 namespace core {
 
@@ -147,9 +148,8 @@ db::Result CopyTransferTemplate(const QString& path) {
 qint32 TransferPartyAccount(const QString& partyCode, db::Result* result) {
     QSqlQuery q;
     const db::Result run = db::select(
-        db::cnCnt,
-        "SELECT ActId FROM CNTMst WHERE ActId > 0 AND upper(trim(CNTCode)) = upper(trim(?))",
-        {partyCode}, &q);
+        db::cnCnt, "SELECT ActId FROM CNTMst WHERE ActId > 0 AND Ucase(trim(CNTCode)) = ?",
+        {db::FoldCase(partyCode.trimmed())}, &q);
     db::passOn(result, run);
     if (!run || !q.next()) return 0;
     return q.value(0).toInt();

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "platform/files.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace sales {
@@ -139,28 +140,23 @@ ItemList ReadAddressTypes(db::Result* result) {
 bool CodeTaken(const QString& code, qint32 exceptCntId, db::Result* result) {
     db::passOn(result, {});
     if (code.trimmed().isEmpty()) return false;
-    return firstId(db::cnCnt,
-                   "SELECT 1 FROM CNTMst WHERE upper(trim(CNTCode)) = upper(trim(?)) AND "
-                   "CNTId <> ?",
-                   {code, exceptCntId}, result) > 0;
+    return firstId(db::cnCnt, "SELECT 1 FROM CNTMst WHERE Ucase(trim(CNTCode)) = ? AND CNTId <> ?",
+                   {db::FoldCase(code.trimmed()), exceptCntId}, result) > 0;
 }
 
 qint32 FindProfession(const QString& name, db::Result* result) {
-    return firstId(db::cnCnt,
-                   "SELECT ProfnId FROM ProfnMst WHERE upper(trim(ProfnName)) = upper(trim(?))",
-                   {name}, result);
+    return firstId(db::cnCnt, "SELECT ProfnId FROM ProfnMst WHERE Ucase(trim(ProfnName)) = ?",
+                   {db::FoldCase(name.trimmed())}, result);
 }
 
 qint32 FindAddressType(const QString& name, db::Result* result) {
-    return firstId(db::cnCnt,
-                   "SELECT AddId FROM AddMst WHERE upper(trim(AddName)) = upper(trim(?))", {name},
-                   result);
+    return firstId(db::cnCnt, "SELECT AddId FROM AddMst WHERE Ucase(trim(AddName)) = ?",
+                   {db::FoldCase(name.trimmed())}, result);
 }
 
 qint32 FindCity(const QString& name, db::Result* result) {
-    return firstId(db::cnMst,
-                   "SELECT CityId FROM CityMst WHERE upper(trim(CityName)) = upper(trim(?))",
-                   {name}, result);
+    return firstId(db::cnMst, "SELECT CityId FROM CityMst WHERE Ucase(trim(CityName)) = ?",
+                   {db::FoldCase(name.trimmed())}, result);
 }
 
 CustomerRecord LoadCustomerRecord(qint32 cntId, db::Result* result) {
@@ -249,8 +245,8 @@ QString JoinedCustomerName(const QString& first, const QString& middle, const QS
 qint32 AddCntAct(qint32 cntId, const QString& accountName, qint16 newId, qint16 oldId,
                  qint16 userId, const QDate& today, db::Result* result) {
     db::Result found;
-    qint32 actId = firstId(db::cnMst, "SELECT ActId FROM ActMst WHERE upper(ActName) = upper(?)",
-                           {accountName}, &found);
+    qint32 actId = firstId(db::cnMst, "SELECT ActId FROM ActMst WHERE Ucase(ActName) = ?",
+                           {db::FoldCase(accountName)}, &found);
     if (!found) {
         db::passOn(result, found);
         return 0;

@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/msgbox.h"
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
@@ -39,9 +40,9 @@ qint32 FindGroup(const char* column, const QString& text) {
     return static_cast<qint32>(core::NumVal(
         core::GetScalar(QLatin1String(db::cnMst),
                         QStringLiteral("Select ActGrpId from ActGrpMst where NewId = ? and "
-                                       "upper(trim(%1)) = upper(trim(?))")
+                                       "Ucase(trim(%1)) = ?")
                             .arg(QLatin1String(column)),
-                        {core::ctx().intNewId, text})));
+                        {core::ctx().intNewId, db::FoldCase(text.trimmed())})));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "platform/jet_functions.h"
 #include "sales/party_lookup.h"
 
 namespace sales::variants {
@@ -21,9 +22,9 @@ qint32 accountOfName(const QString& name, db::Result* result) {
     QSqlQuery q;
     const db::Result r = db::select(
         db::cnMst,
-        QStringLiteral("Select ActId from ActMst where NewId = ? and upper(trim(ActName)) = "
-                       "upper(trim(?)) order by ActId limit 1"),
-        {core::ctx().intNewId, name}, &q);
+        QStringLiteral("Select ActId from ActMst where NewId = ? and Ucase(trim(ActName)) = ? "
+                       "order by ActId limit 1"),
+        {core::ctx().intNewId, db::FoldCase(name.trimmed())}, &q);
     db::passOn(result, r);
     return r && q.next() ? q.value(0).toInt() : 0;
 }
