@@ -16,9 +16,9 @@ namespace {
 qint64 RegisterKey(const QString& code, bool* added, db::Result* result) {
     QSqlQuery query;
     *result = db::select(db::cnYear,
-                         QStringLiteral("Select PrdEntId from PrdEnt where upper(trim(RgEntNo)) = "
-                                        "? order by PrdEntId limit 1"),
-                         {code.trimmed().toUpper()}, &query);
+                         QStringLiteral("Select PrdEntId from PrdEnt where upper(trim(RgEntNo)) in "
+                                        "(upper(?), ?) order by PrdEntId limit 1"),
+                         {code.trimmed(), code.trimmed().toUpper()}, &query);
     if (!*result) return 0;
     *added = !query.next();
     if (!*added) return static_cast<qint64>(core::NumVal(query.value(0)));
