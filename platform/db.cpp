@@ -545,16 +545,30 @@ void giveWriteOf(const QString& dataPath, const QString& path) {
         fs::perm_options::add, error);
 }
 
+// Whether other files are attached to the connection (a report's joins).
+bool hasAttached(sqlite3* handle) {
+    bool attached = false;
+    sqlite3_exec(
+        handle, "PRAGMA database_list",
+        [](void* found, int columns, char** values, char**) {
+            if (columns > 1 && values[1] && qstrcmp(values[1], "main") != 0 &&
+                qstrcmp(values[1], "temp") != 0)
+                *static_cast<bool*>(found) = true;
+            return 0;
+        },
+        &attached, nullptr);
+    return attached;
+}
+
 // The data file of a shared SQLite connection that could be opened anew now:
 // between transactions, with no other file attached to it; empty when not.
 QString reopenablePath(const QString& name) {
     if (!isOpen(name) || !isSqlite(name)) return {};
     const QSqlDatabase connection = database(name);
-    if (connection.driver()->property(kOpenModeProperty).toInt() !=
-        static_cast<int>(OpenMode::Shared))
-        return {};
+    const QVariant mode = connection.driver()->property(kOpenModeProperty);
+    if (!mode.isValid() || mode.toInt() != static_cast<int>(OpenMode::Shared)) return {};
     sqlite3* handle = nativeHandle(connection);
-    if (!handle || !sqlite3_get_autocommit(handle) || sqlite3_db_name(handle, 2)) return {};
+    if (!handle || !sqlite3_get_autocommit(handle) || hasAttached(handle)) return {};
     return connection.databaseName();
 }
 
