@@ -31,11 +31,10 @@ db::Result ReadSteppedMovement(const QDate& fromDate, const QDate& toDate,
 }
 
 db::Result ReadSteppedQuantities(const QDate& date, const QString& mode,
-                                 const core::ProductSet& set,
-                                 const std::vector<RunProduct>& products,
+                                 const core::ProductSet& set, const std::vector<qint32>& prdIds,
                                  core::ProgressSteps& steps,
                                  QHash<qint32, core::StockParts>* quantities) {
-    core::KeyPassSteps passing = ProductSteps(products, steps);
+    core::KeyPassSteps passing(steps, prdIds);
     if (db::Result read = core::ReadQuantities(db::cnYear, date, mode, set, quantities,
                                                [&](qint32 prdId) { passing.PassUpTo(prdId); });
         !read)

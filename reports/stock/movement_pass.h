@@ -25,11 +25,11 @@ platform::db::Result ReadSteppedMovement(const QDate& fromDate, const QDate& toD
                                          core::ProgressSteps& steps,
                                          QHash<qint32, core::PeriodMovement>* movements);
 
-// core::ReadQuantities of the products, stepping steps once per product
-// likewise.
+// core::ReadQuantities of the products (their keys), stepping steps once
+// per product likewise.
 platform::db::Result ReadSteppedQuantities(const QDate& date, const QString& mode,
                                            const core::ProductSet& set,
-                                           const std::vector<RunProduct>& products,
+                                           const std::vector<qint32>& prdIds,
                                            core::ProgressSteps& steps,
                                            QHash<qint32, core::StockParts>* quantities);
 

@@ -102,20 +102,28 @@ db::Result ReadRates(const PrdPrftOptions& o, const core::ProductSet& set, Profi
     return {};
 }
 
-// The sources after the run's products; the products step while the sale
-// lines, the longest read, are read.
+// The sources after the run's products. By sales, the products step while
+// the sale lines are read, half of them, in key order, and the rest as the
+// stock lines and then the rates are read.
 db::Result ReadSources(const PrdPrftOptions& o, const std::vector<qint32>& ids,
                        core::ProgressSteps& steps, ProfitSources* s) {
+    const bool sales = o.kind == ProfitKind::AsPerSales;
+    const int lineShare = sales ? int(ids.size()) / 2 : 0;
+    core::SpreadSteps lines(steps, lineShare);
+    core::SpreadSteps rest(steps, sales ? int(ids.size()) - lineShare : 0);
     db::Result r;
-    if (o.kind == ProfitKind::AsPerSales) {
-        core::KeyPassSteps passing(steps, ids);
-        r = ReadSaleLineRates(o, ids, &s->saleRates,
-                              [&](qint32 prdId) { passing.PassUpTo(prdId); });
-        passing.PassAll();
+    if (sales) {
+        r = ReadSaleLineRates(o, ids, &s->saleRates, [&](qint32 prdId) {
+            const auto passed = std::upper_bound(ids.begin(), ids.end(), prdId) - ids.begin();
+            lines.Reached(passed, qint64(ids.size()));
+        });
+        lines.ReachedAll();
     }
     const core::ProductSet set = ProductSetOf(ids);
     if (r) r = ReadMovementSources(o.startDate, o.endDate, set, s);
+    rest.Reached(1, 2);
     if (r) r = ReadRates(o, set, s);
+    rest.ReachedAll();
     return r;
 }
 

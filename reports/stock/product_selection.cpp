@@ -156,6 +156,25 @@ db::Result ReadProducts(const QString& sql, const QVariantList& values, qint32 l
 
 }  // namespace
 
+db::Result ReadRunProductIds(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
+                             std::vector<qint32>* prdIds) {
+    prdIds->clear();
+    if (subGroupIds.empty()) return {};
+    QVariantList values{ctx().intNewId};
+    if (sourceActId > 0) values << sourceActId;
+    QSqlQuery query;
+    if (db::Result read = db::select(
+            db::cnMst,
+            QStringLiteral("Select p.PrdId from PrdMst p where p.NewId = ? and p.PrdGrpId in (%1)")
+                    .arg(IdList(subGroupIds)) +
+                SourceCondition(sourceActId) + QStringLiteral(" order by p.PrdId"),
+            values, &query);
+        !read)
+        return read;
+    while (query.next()) prdIds->push_back(query.value(0).toInt());
+    return {};
+}
+
 db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
                            qint32 locationFieldId, std::vector<RunProduct>* products) {
     products->clear();

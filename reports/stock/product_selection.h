@@ -59,6 +59,11 @@ struct RunProduct {
 // The company's lowest product extra-field id (0 when it has none).
 qint32 FirstProductFieldId();
 
+// The keys alone of ReadRunProducts, read from the product index: enough
+// for a run to count its steps before the long reads.
+platform::db::Result ReadRunProductIds(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
+                                       std::vector<qint32>* prdIds);
+
 // The products of the sub groups (ids of the tree), of one supplier when
 // sourceActId is above 0, in key order; none for no sub group.
 platform::db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,

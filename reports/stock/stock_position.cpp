@@ -85,21 +85,21 @@ db::Result InsertStkPosRows(qint32 runId, const std::vector<StkPosRow>& rows) {
 
 db::Result ComputeStkPos(const StkPosOptions& o, std::vector<StkPosRow>* rows) {
     rows->clear();
-    if (o.subGroupIds.empty()) return {};
+    // The keys first, so that the products step while their stock is read,
+    // the longest part; their names and groups after.
+    std::vector<qint32> ids;
+    if (db::Result read = ReadRunProductIds(o.subGroupIds, o.sourceActId, &ids); !read) return read;
+    if (ids.empty()) return {};
+    core::ProgressSteps steps(o.progress, int(ids.size()));
+    QHash<qint32, core::StockParts> stocks;
+    if (db::Result read = ReadSteppedQuantities(o.date, QStringLiteral("CL"), ProductSetOf(ids),
+                                                ids, steps, &stocks);
+        !read)
+        return read;
     std::vector<RunProduct> products;
     if (db::Result read = ReadRunProducts(o.subGroupIds, o.sourceActId, 0, &products); !read)
         return read;
-    if (products.empty()) return {};
-    std::vector<qint32> ids;
-    for (const RunProduct& p : products) ids.push_back(p.prdId);
-    // The products step while their stock is read, the longest part.
-    core::ProgressSteps steps(o.progress, int(products.size()));
-    QHash<qint32, core::StockParts> stocks;
     QHash<qint32, Levels> levels;
-    if (db::Result read = ReadSteppedQuantities(o.date, QStringLiteral("CL"), ProductSetOf(ids),
-                                                products, steps, &stocks);
-        !read)
-        return read;
     if (db::Result read = ReadLevels(&levels); !read) return read;
     for (const RunProduct& p : products) {
         const double stock = stocks.value(p.prdId).quantity();

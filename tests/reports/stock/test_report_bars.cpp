@@ -87,6 +87,13 @@ OpenedReport ProfitByTree() {
     return {std::move(window), bar, ok};
 }
 
+// The profit by sales steps its products while their sale lines are read.
+OpenedReport ProfitBySalesByTree() {
+    OpenedReport report = ProfitByTree();
+    static_cast<RptPrdWsePrft*>(report.window.get())->OptSale->click();
+    return report;
+}
+
 OpenedReport PriceListOfAll() {
     auto window = std::make_unique<RptPrdPrice>();
     window->ChkPur->setChecked(true);
@@ -135,9 +142,11 @@ TEST_F(StockReportBars, EachRunStepsThroughItsProducts) {
         {"movement by selection", ByTreeToPrinter<rptStkMntTreeSel>},
         {"bank stock statement", ByTreeToPrinter<rptBnkStkSt>},
         {"product profit", ProfitByTree},
+        {"product profit by sales", ProfitBySalesByTree},
         {"price list", PriceListOfAll},
         {"stock valuation", [] { return ValuedToPrinter(); }},
-        {"slow moving items", [] { return ValuedToPrinter(MovingKind::Slow); }}};
+        {"slow moving items", [] { return ValuedToPrinter(MovingKind::Slow); }},
+        {"non-moving items", [] { return ValuedToPrinter(MovingKind::NonMoving); }}};
     for (const auto& [name, open] : reports) {
         SCOPED_TRACE(name);
         OpenedReport report = open();

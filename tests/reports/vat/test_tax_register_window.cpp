@@ -421,6 +421,33 @@ TEST_F(TaxRegister, TheReverseLookupStepsItsBarPerProduct) {
     EXPECT_EQ(tempTaxRows("TempId = " + QString::number(w->lngTempId)), 12);
 }
 
+class TaxRegisterBars : public TaxRegister {};
+
+// The period's products are found a span of days at a time: the bar has
+// moved through the period before the question, and through the products
+// after it.
+TEST_F(TaxRegisterBars, TheReverseLookupMovesTheBarWhileItFindsThePeriodsProducts) {
+    for (int prdId = 1; prdId <= 3; ++prdId) {
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "INSERT INTO PrdMst (PrdId, NewId, PrdName) VALUES (?, ?, ?)",
+                             {prdId, newId, QStringLiteral("Item %1").arg(prdId)}));
+        purchaseLine(1, QStringLiteral("2024-%1-02").arg(4 + prdId * 2, 2, 10, QLatin1Char('0')),
+                     supplier, prdId, "", 0);
+    }
+    RptTaxRegNew* w = openFromMenu();
+    w->DTPFrDt->setDate(QDate(2024, 4, 1));
+    w->DTPToDt->setDate(QDate(2025, 3, 31));
+    w->chkRev->setChecked(true);
+    testing_support::BarSteps steps(w->pg);
+    std::size_t beforeQuestion = 0;
+    boxes.whileNextBoxIsOpen([&] { beforeQuestion = steps.distinct(); }).answer(platform::vbYes);
+    w->cmdOk->click();
+    EXPECT_GE(beforeQuestion, 10u);
+    EXPECT_EQ(w->pic->text(), "3");
+    EXPECT_EQ(w->pg->value(), w->pg->maximum());
+    EXPECT_EQ(tempTaxRows("TempId = " + QString::number(w->lngTempId)), 3);
+}
+
 TEST_F(TaxRegister, TheSalesSideAndEveryTemplateRun) {
     purchaseLine(2, "2024-05-02", supplier, 1, "1", 4, 2);
     purchaseLine(5, "2024-05-03", supplier, 1, "1", 4, 2);
