@@ -135,4 +135,15 @@ TEST_F(NamesBeyondAscii, EveryLookUpByTypedNameOrCodeFindsThem) {
     }
 }
 
+// A name saved before control characters were refused, holding a NUL, is
+// found by its whole name and not by the part before the NUL.
+TEST_F(NamesBeyondAscii, ANameHoldingANulIsFoundWholeOnly) {
+    const QString whole = "Nul" + QString(QChar(0)) + "Hidden";
+    const qint32 nul = companies.addAccount(newId, whole, 4);
+    EXPECT_EQ(purchase::AccountByName(newId, whole), nul);
+    EXPECT_EQ(accounts::ledgers::FindAccountByName(newId, whole.toUpper()), nul);
+    EXPECT_EQ(purchase::AccountByName(newId, "Nul"), 0);
+    EXPECT_EQ(accounts::ledgers::FindAccountByName(newId, "NUL"), 0);
+}
+
 }  // namespace
