@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/frmPayMode.h"
 #include "support/box_recorder.h"
+#include "support/file_modes.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -171,6 +173,35 @@ TEST_F(CounterSave, SaveNextAfterAFailedSaveLeavesTheBillAlone) {
     EXPECT_EQ(w.lngTrnId, 1);
     EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "250.00");
     EXPECT_EQ(scalar(db::cnYear, "SELECT PayCredit FROM SP").toDouble(), 300);
+}
+
+// The year file was met read-only: the box names it with its -wal and -shm,
+// which SQLite made read-only with it; once the data file alone is set
+// writable, the same bill saves.
+TEST_F(CounterSave, ABillRefusedByAReadOnlyYearFileSavesOnceTheFileIsWritable) {
+    const testing_support::FileModesHold modes;
+    const QString year = db::filePath(db::cnYear);
+    db::close(db::cnYear);
+    ASSERT_TRUE(
+        QFile::setPermissions(year, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(db::open(db::cnYear, year));
+    FrmSalCounterTP& w = open(10);
+    putLine(w, "300.00");
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+
+    w.CmdSave->click();
+
+    ASSERT_EQ(bills(), 0);
+    const QString names = QStringList{year, year + "-wal", year + "-shm"}.join(", ");
+    bool named = false;
+    for (const auto& box : boxes.boxes()) named = named || box.prompt.contains(names);
+    EXPECT_TRUE(named) << boxes.last().prompt.toStdString();
+    EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "300.00");
+
+    ASSERT_TRUE(QFile::setPermissions(
+        year, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    w.CmdSave->click();
+    EXPECT_EQ(bills(), 1);
 }
 
 // Goods brought back are posted for a customer only: for anyone else
