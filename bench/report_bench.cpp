@@ -40,6 +40,7 @@
 #include "bench/chosen_movement_bench.h"
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
+#include "bench/progress_timeline.h"
 #include "bench/retail_ledger_bench.h"
 #include "bench/retail_profit_bench.h"
 #include "bench/reverse_tax_bench.h"
@@ -185,8 +186,10 @@ int FirstDifference(const QVector<LedgerRow>& a, const QVector<LedgerRow>& b) {
     return a.size() == b.size() ? -1 : static_cast<int>(std::min(a.size(), b.size()));
 }
 
-// Builds a run of the request in place of the last one; the new run id.
-using LedgerRunBuild = std::function<qint32(const accounts::ledgers::LedgerRequest&, qint32)>;
+// Builds a run of the request in place of the last one, its progress told;
+// the new run id.
+using LedgerRunBuild = std::function<qint32(const accounts::ledgers::LedgerRequest&, qint32,
+                                            const core::RowProgress&)>;
 
 // A ledger of the cash account over the whole year (the account ledger or
 // the cash book) beside its direct statement.
@@ -200,9 +203,15 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
     request.oldId = year.oldId;
     qint32 runId = 0;
     const double built = medianMs(runs, [&] {
-        runId = buildRun(request, runId);
+        runId = buildRun(request, runId, {});
         return runId > 0;
     });
+    // Followed as a new run, the last one removed after it: the removal
+    // comes before a cash book's build only in this program.
+    const qint32 lastRun = runId;
+    const bool moves = FollowedRun(
+        name, [&](const core::RowProgress& progress) { runId = buildRun(request, 0, progress); });
+    core::DeleteRun(db::cnWork, core::kActLedgTable, lastRun);
 
     QSqlQuery insert =
         db::prepare(work.name(), DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId")),
@@ -239,7 +248,7 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
                     static_cast<long long>(mine.size()), static_cast<long long>(theirs.size()));
     core::DeleteRun(db::cnWork, core::kActLedgTable, runId);
     core::DeleteRun(db::cnWork, core::kActLedgTable, directRun);
-    return built >= 0 && direct >= 0 && differs < 0 && built < 1000 && ratio <= 2;
+    return built >= 0 && direct >= 0 && differs < 0 && built < 1000 && ratio <= 2 && moves;
 }
 
 // The closing balances of one group's accounts (:grp) written as a
@@ -747,6 +756,17 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
                    &totals)
             .ok();
     });
+    // As the custom window follows it: the selected lines counted, then a
+    // step per line.
+    const bool moves =
+        FollowedRun("custom VAT computation,", [&](const core::RowProgress& progress) {
+            const reports::vat::BillSelection custom = reports::vat::CustomSelection(selection);
+            qint64 lines = 0;
+            reports::vat::CountSelectedLines(custom, &lines);
+            core::ProgressSteps steps(progress, int(lines));
+            reports::vat::ComputeCustom(custom, {QStringLiteral("All Tax"), false}, {}, nullptr,
+                                        [&] { steps.Step(); });
+        });
     QSqlQuery select = db::prepare(db::cnYear, DirectCustomVatSql());
     QHash<qint32, CustomFigures> direct;
     const double directMs = medianMs(runs, [&] {
@@ -776,7 +796,7 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
             same = false;
         }
     }
-    return Report("custom VAT computation", built, directMs, same);
+    return Report("custom VAT computation", built, directMs, same) && moves;
 }
 
 }  // namespace
@@ -804,16 +824,16 @@ int main(int argc, char** argv) {
     accounts::ledgers::LedgerBuilder ledger;
     const bool ledgerOk = BenchLedgerRun(
         "account ledger", year, work, options.runs,
-        [&](const accounts::ledgers::LedgerRequest& request, qint32 lastRun) {
-            return ledger.build(request, lastRun);
-        },
+        [&](const accounts::ledgers::LedgerRequest& request, qint32 lastRun,
+            const core::RowProgress& progress) { return ledger.build(request, lastRun, progress); },
         QStringLiteral("0"));
     // The cash book makes a run of its own each time; the last one goes.
     const bool cashBookOk = BenchLedgerRun(
         "cash book", year, work, options.runs,
-        [](const accounts::ledgers::LedgerRequest& request, qint32 lastRun) {
+        [](const accounts::ledgers::LedgerRequest& request, qint32 lastRun,
+           const core::RowProgress& progress) {
             core::DeleteRun(db::cnWork, core::kActLedgTable, lastRun);
-            return accounts::ledgers::BuildCashLedger(request);
+            return accounts::ledgers::BuildCashLedger(request, {}, progress);
         },
         QStringLiteral("amt"));
     const bool trialBalanceOk = BenchTrialBalance(year, work, options.runs, "trial balance", 0);
