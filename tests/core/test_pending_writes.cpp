@@ -158,6 +158,7 @@ TEST_F(PendingWrites, AFileThatFailsKeepsOnlyItsOwnStepsUntilTheyAreDone) {
 // it, included).
 TEST_F(PendingWrites, AWriteRefusedByAReadOnlyFileFinishesOnceTheFileIsWritable) {
     const testing_support::FileModesHold modes;
+    if (!modes.holds()) GTEST_SKIP() << "file modes do not hold for this test";
     const QString contacts = db::filePath(db::cnCnt);
     db::close(db::cnCnt);
     ASSERT_TRUE(

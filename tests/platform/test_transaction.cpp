@@ -148,6 +148,7 @@ bool readOnly(const QString& file) {
 // and on one opened afterwards.
 TEST_F(Transactions, AReadOnlyDataFileIsNamedAndSavesGoThroughOnceItIsWritable) {
     const testing_support::FileModesHold modes;
+    if (!modes.holds()) GTEST_SKIP() << "file modes do not hold for this test";
     const QString path = db::filePath(db::cnWork);
     const auto writable =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;

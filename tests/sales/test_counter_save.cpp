@@ -180,6 +180,7 @@ TEST_F(CounterSave, SaveNextAfterAFailedSaveLeavesTheBillAlone) {
 // writable, the same bill saves.
 TEST_F(CounterSave, ABillRefusedByAReadOnlyYearFileSavesOnceTheFileIsWritable) {
     const testing_support::FileModesHold modes;
+    if (!modes.holds()) GTEST_SKIP() << "file modes do not hold for this test";
     const QString year = db::filePath(db::cnYear);
     db::close(db::cnYear);
     ASSERT_TRUE(

@@ -18,31 +18,50 @@ namespace testing_support {
 
 class FileModesHold {
   public:
-    FileModesHold() { overridden_ = setOverride(false); }
+    FileModesHold() {
+        overridden_ = overrides();
+        if (overridden_) setOverride(false);
+    }
     ~FileModesHold() {
         if (overridden_) setOverride(true);
     }
     FileModesHold(const FileModesHold&) = delete;
     FileModesHold& operator=(const FileModesHold&) = delete;
 
+    // Whether they hold: false where the right could not be given up (a
+    // test then skips rather than fails).
+    bool holds() const { return !overrides(); }
+
   private:
-    // Sets whether this thread overrides file modes; whether it did before.
-    static bool setOverride(bool on) {
 #ifdef Q_OS_LINUX
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    static constexpr __u32 kBit = 1u << CAP_DAC_OVERRIDE;
+    static bool read(__user_cap_header_struct* header, __user_cap_data_struct* data) {
+        *header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        return syscall(SYS_capget, header, data) == 0;
+    }
+#endif
+    // Whether this thread overrides file modes.
+    static bool overrides() {
+#ifdef Q_OS_LINUX
+        __user_cap_header_struct header;
         __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-        if (syscall(SYS_capget, &header, data) != 0) return false;
-        const __u32 bit = 1u << CAP_DAC_OVERRIDE;
-        const bool was = (data[0].effective & bit) != 0;
+        return read(&header, data) && (data[0].effective & kBit) != 0;
+#else
+        return false;
+#endif
+    }
+    static void setOverride(bool on) {
+#ifdef Q_OS_LINUX
+        __user_cap_header_struct header;
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (!read(&header, data)) return;
         if (on)
-            data[0].effective |= bit & data[0].permitted;
+            data[0].effective |= kBit & data[0].permitted;
         else
-            data[0].effective &= ~bit;
+            data[0].effective &= ~kBit;
         syscall(SYS_capset, &header, data);
-        return was;
 #else
         Q_UNUSED(on);
-        return false;
 #endif
     }
 
