@@ -72,7 +72,7 @@ db::Result writeCodeRow(const QVariantList& values) {
     const qint16 newId = v.int16();
     BarCodeRow row;
     row.docId = v.int16();
-    row.docDate = platform::vb::ParseStoredDate(v.text()).date();
+    row.docDate = platform::vb::ParseStoredDay(v.text());
     row.docPref = v.text();
     row.docNo = v.int32();
     row.prdId = v.int32();
@@ -179,8 +179,8 @@ db::Result writeSaleRateBy(RateWriter writeRate, const QVariantList& values) {
     bool stands = false;
     if (const db::Result read = addedRowStands(s, &stands); !read || stands) return read;
     // The writer shows its own box; the failure only needs to stop the file.
-    if (writeRate(kMasters, s.prdId, platform::vb::ParseStoredDate(s.rateDate).date(), s.actId,
-                  s.salRate, s.newId, s.rateKind, s.wsMethod, static_cast<float>(s.markDiscRate),
+    if (writeRate(kMasters, s.prdId, platform::vb::ParseStoredDay(s.rateDate), s.actId, s.salRate,
+                  s.newId, s.rateKind, s.wsMethod, static_cast<float>(s.markDiscRate),
                   static_cast<float>(s.wsRate), s.purRate, s.taxType, static_cast<float>(s.taxRate),
                   s.mrp, s.wsQty))
         return {};

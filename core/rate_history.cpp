@@ -41,7 +41,7 @@ void ShowWriterError(const QString& tag, const db::DbError& error) {
 }
 
 QDate rowDate(const Recordset& rs) {
-    return vb::ParseStoredDate(TextVal(rs.value(QStringLiteral("RateDate")))).date();
+    return vb::ParseStoredDay(TextVal(rs.value(QStringLiteral("RateDate"))));
 }
 
 bool differs(const Recordset& rs, const QString& column, double value) {
@@ -118,8 +118,10 @@ bool upPrtyWRate(const QString& tag, bool openingStock, const QString& cn, qint3
         "Select PrtyWRateId, RateDate, SalRate, MRP, TaxType, TaxRate from PrtyWRate where NewId "
         "= ? and PrdId = ?");
     QVariantList values{newId, prdId};
+    // The party filters the product's rows: searched by the party, a product
+    // bought from a supplier of thousands would read all of theirs.
     if (withParty) {
-        sql += QStringLiteral(" and ActId = ?");
+        sql += QStringLiteral(" and +ActId = ?");
         values << actId;
     }
     sql += QStringLiteral(" and RateType = '1'") + kLatestFirst + kOnlyLatest;

@@ -295,21 +295,65 @@ QString FormatDate(const QDate& value, const QString& pattern) {
     return FormatDate(QDateTime(value, QTime(0, 0)), pattern);
 }
 
-QDateTime ParseStoredDate(const QString& stored) {
-    const QString text = stored.trimmed();
-    if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-')) return {};
-    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid()) return {};
-    QTime time(0, 0);
-    if (text.size() >= 19) {
-        const QTime parsed = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
-        if (parsed.isValid()) time = parsed;
+namespace {
+
+// The number the digits of text[from, from + count) write; -1 when one of
+// them is not a digit.
+int DigitsAt(QStringView text, qsizetype from, qsizetype count) {
+    int number = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        number = number * 10 + (c - u'0');
     }
-    return QDateTime(date, time);
+    return number;
+}
+
+// The time of day after a stored date; midnight when there is none. Saves
+// read thousands of stored dates, so the digits are read directly; any other
+// form goes through the general parser.
+QTime StoredTime(QStringView text) {
+    const QTime midnight(0, 0);
+    if (text.size() < 19) return midnight;
+    const int h = DigitsAt(text, 11, 2), m = DigitsAt(text, 14, 2), s = DigitsAt(text, 17, 2);
+    QTime time;
+    if (h >= 0 && m >= 0 && s >= 0 && text[13] == QLatin1Char(':') && text[16] == QLatin1Char(':'))
+        time = QTime(h, m, s);
+    else
+        time = QTime::fromString(text.mid(11, 8).toString(), QStringLiteral("HH:mm:ss"));
+    return time.isValid() ? time : midnight;
+}
+
+}  // namespace
+
+QDate ParseStoredDay(const QString& stored) {
+    const QStringView text = QStringView(stored).trimmed();
+    if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-')) return {};
+    const int y = DigitsAt(text, 0, 4), m = DigitsAt(text, 5, 2), d = DigitsAt(text, 8, 2);
+    if (y < 0 || m < 0 || d < 0)
+        return QDate::fromString(text.left(10).toString(), QStringLiteral("yyyy-MM-dd"));
+    return QDate(y, m, d);  // invalid for a day the calendar has not
+}
+
+QDateTime ParseStoredDate(const QString& stored) {
+    const QDate date = ParseStoredDay(stored);
+    if (!date.isValid()) return {};
+    return QDateTime(date, StoredTime(QStringView(stored).trimmed()));
 }
 
 QString StoredDate(const QDate& date) {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || date.year() < 1000 || date.year() > 9999)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    // Written digit by digit: saves write one per line.
+    QString text(10, QLatin1Char('-'));
+    const auto put = [&text](int value, qsizetype at, qsizetype digits) {
+        for (qsizetype i = at + digits - 1; i >= at; --i, value /= 10)
+            text[i] = QLatin1Char(static_cast<char>('0' + value % 10));
+    };
+    put(date.year(), 0, 4);
+    put(date.month(), 5, 2);
+    put(date.day(), 8, 2);
+    return text;
 }
 
 QString StoredDateTime(const QDateTime& value) {

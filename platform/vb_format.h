@@ -39,6 +39,9 @@ QString FormatValue(const QString& stored, const QString& pattern);
 
 // Reads the stored forms of a date ('YYYY-MM-DD', with ' HH:MM:SS' or 'T').
 QDateTime ParseStoredDate(const QString& stored);
+// The day alone of a stored date, without making a date and time of the
+// local zone: for the writers that read one per line saved.
+QDate ParseStoredDay(const QString& stored);
 // The stored form of a date ('YYYY-MM-DD') and of a date with its time.
 QString StoredDate(const QDate& date);
 QString StoredDateTime(const QDateTime& value);
