@@ -51,8 +51,8 @@ struct StockParts {
 // by product: opening stock plus receipts less issues from the year's first
 // day to the end of the day before the date ("OP") or of the date ("CL").
 // Any other mode counts nothing. The year's lines are read in product key
-// order; passed, when given, is told each product whose lines are read, as
-// ReadPeriodMovement tells it.
+// order, before the opening stock; passed, when given, is told each product
+// as its lines are read, so that a caller can show how far the read is.
 platform::db::Result ReadQuantities(const QString& cnYear, const QDate& date, const QString& mode,
                                     const ProductSet& scope, QHash<qint32, StockParts>* parts,
                                     const std::function<void(qint32 prdId)>& passed = {});
