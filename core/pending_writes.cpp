@@ -5,8 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QStringList>
+#include <cmath>
 
 #include "core/pending_writers.h"
 #include "platform/failure_log.h"
@@ -34,20 +36,89 @@ BeforeWriteHook& beforeWrite() {
     return hook;
 }
 
+// A text as a JSON string, in UTF-8.
+void appendJsonText(QByteArray* out, const QString& text) {
+    out->append('"');
+    for (const char c : text.toUtf8()) {
+        switch (c) {
+            case '"':
+                out->append("\\\"");
+                break;
+            case '\\':
+                out->append("\\\\");
+                break;
+            case '\n':
+                out->append("\\n");
+                break;
+            case '\r':
+                out->append("\\r");
+                break;
+            case '\t':
+                out->append("\\t");
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20)
+                    out->append("\\u00").append(QByteArray::number(c, 16).rightJustified(2, '0'));
+                else
+                    out->append(c);
+        }
+    }
+    out->append('"');
+}
+
 // A value as JSON keeps its kind; a null text is stored as the empty text.
-QJsonValue jsonOf(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return QJsonValue(QString());
-    return QJsonValue::fromVariant(value);
+// Numbers and texts are written as QJsonDocument writes them, straight into
+// the text: a save of thousands of lines records tens of thousands of values.
+void appendJson(QByteArray* out, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        out->append("\"\"");
+        return;
+    }
+    switch (value.typeId()) {
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            out->append(QByteArray::number(value.toLongLong()));
+            return;
+        case QMetaType::Float:
+        case QMetaType::Double: {
+            const double number = value.toDouble();
+            out->append(std::isfinite(number)
+                            ? QByteArray::number(number, 'g', QLocale::FloatingPointShortest)
+                            : QByteArray("null"));
+            return;
+        }
+        case QMetaType::Bool:
+            out->append(value.toBool() ? "true" : "false");
+            return;
+        case QMetaType::QString:
+            appendJsonText(out, value.toString());
+            return;
+        default: {
+            const QByteArray one = QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)})
+                                       .toJson(QJsonDocument::Compact);
+            out->append(one.mid(1, one.size() - 2));
+        }
+    }
 }
 
 QString stepsText(const QList<Step>& steps) {
-    QJsonArray all;
+    QByteArray all("[");
     for (const Step& step : steps) {
-        QJsonArray values;
-        for (const QVariant& value : step.values) values.append(jsonOf(value));
-        all.append(QJsonObject{{QStringLiteral("w"), step.writer}, {QStringLiteral("v"), values}});
+        if (all.size() > 1) all.append(',');
+        all.append("{\"v\":[");
+        for (qsizetype i = 0; i < step.values.size(); ++i) {
+            if (i > 0) all.append(',');
+            appendJson(&all, step.values[i]);
+        }
+        all.append("],\"w\":");
+        appendJsonText(&all, step.writer);
+        all.append('}');
     }
-    return QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact));
+    all.append(']');
+    return QString::fromUtf8(all);
 }
 
 QList<Step> stepsOf(const QString& text) {

@@ -99,6 +99,50 @@ class PendingWrites : public ::testing::Test {
     qint16 newId = 0, oldId = 0;
 };
 
+// The values a writer is handed are those the save recorded: texts with
+// quotes, backslashes, line breaks, control characters and letters beyond
+// ASCII, whole numbers of every width, fractions, and a null as the empty
+// text.
+TEST_F(PendingWrites, AWriterIsHandedTheValuesAsRecorded) {
+    static QVariantList handed;
+    handed.clear();
+    RegisterWriter("Keep", {[](const QVariantList& v) -> db::Result {
+                                handed = v;
+                                return {};
+                            },
+                            {}});
+    const QVariantList values{QStringLiteral("say \"hi\" \\ back\nnext\tcol\x01"),
+                              QStringLiteral("Café Noël देवनागरी"),
+                              qint16(-7),
+                              qint32(2000000000),
+                              qint64(9007199254740993LL),
+                              0.1,
+                              -1234.5678,
+                              1e20,
+                              static_cast<float>(0.1),
+                              true,
+                              QVariant(),
+                              QString()};
+    Pending p;
+    p.docKey = "SP 5";
+    p.add(kWork, "Keep", values);
+    recordCommitted(p);
+    ASSERT_TRUE(Finish(p.docKey));
+    ASSERT_EQ(handed.size(), values.size());
+    EXPECT_EQ(handed[0].toString(), values[0].toString());
+    EXPECT_EQ(handed[1].toString(), values[1].toString());
+    EXPECT_EQ(handed[2].toInt(), -7);
+    EXPECT_EQ(handed[3].toInt(), 2000000000);
+    EXPECT_EQ(handed[4].toLongLong(), 9007199254740993LL);
+    EXPECT_EQ(handed[5].toDouble(), 0.1);
+    EXPECT_EQ(handed[6].toDouble(), -1234.5678);
+    EXPECT_EQ(handed[7].toDouble(), 1e20);
+    EXPECT_EQ(handed[8].toDouble(), static_cast<double>(static_cast<float>(0.1)));
+    EXPECT_TRUE(handed[9].toBool());
+    EXPECT_EQ(handed[10].toString(), QString(""));
+    EXPECT_EQ(handed[11].toString(), QString(""));
+}
+
 TEST_F(PendingWrites, RecordedWritesAreDoneAfterTheCommitAndTheRecordGoes) {
     recordCommitted(notes("SP 1", {{kWork, 1}, {kCodes, 5}, {kWork, 2}}));
     EXPECT_EQ(waiting(), 2);  // one row per file
