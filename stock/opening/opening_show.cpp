@@ -1,5 +1,6 @@
 #include "stock/opening/opening_show.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QVariant>
 
@@ -65,14 +66,36 @@ QString MethodOf(const QString& digit) {
     return n == 1 ? QStringLiteral("MU") : n > 0 ? QStringLiteral("DOMRP") : QString();
 }
 
-// The method, percentage and amount of one side from PrdExt2.
-void ShowSide(OpStkLine& l, const QString& ext2, int methodCol, int methodPos, int pctPos) {
-    l.set(methodCol, MethodOf(ext2.mid(methodPos, 1)));
-    l.set(methodCol + 1, ext2.mid(pctPos, 5).trimmed());
-    const double pct = l.num(methodCol + 1);
-    if (pct <= 0) return;
-    const double base = l.cell(methodCol) == QLatin1String("MU") ? l.num(kRate) : l.num(kMRP);
-    l.set(methodCol + 2, PlainNum(pct * base / 100));
+// The method and percentage of one side of PrdExt2, as shown.
+struct SideTexts {
+    QString method, pct;
+    double pctNum = 0;
+};
+
+SideTexts SideOf(const QString& ext2, int methodPos, int pctPos) {
+    SideTexts side;
+    side.method = MethodOf(ext2.mid(methodPos, 1));
+    side.pct = ext2.mid(pctPos, 5).trimmed();
+    side.pctNum = CellNum(side.pct);
+    return side;
+}
+
+// Both sides of a PrdExt2: the sale rate's and the wholesale rate's.
+struct PricingTexts {
+    SideTexts sale, wholesale;
+};
+
+PricingTexts PricingOf(const QString& ext2) {
+    return {SideOf(ext2, 0, 1), SideOf(ext2, 6, 7)};
+}
+
+// The method, percentage and amount of one side.
+void ShowSide(OpStkLine& l, const SideTexts& side, int methodCol) {
+    l.set(methodCol, side.method);
+    l.set(methodCol + 1, side.pct);
+    if (side.pctNum <= 0) return;
+    const double base = side.method == QLatin1String("MU") ? l.num(kRate) : l.num(kMRP);
+    l.set(methodCol + 2, PlainNum(side.pctNum * base / 100));
 }
 
 // The text of a value that often runs on from line to line (quantities, tax
@@ -108,11 +131,46 @@ QString PlainText(const double& value) {
 QString MonthText(const QString& stored) {
     return core::MonthOfStored(stored.left(10));
 }
+QString SameText(const QString& stored) {
+    return stored;
+}
+
+// What a stored text column shows when its value often runs on from line to
+// line (the unit, the pricing methods, the months): its bytes are compared
+// with the line before's, and the text and what it shows are made only when
+// they change. Thousands of lines then make a few texts rather than one
+// apiece.
+template <typename Shown>
+class RunOnColumn {
+  public:
+    using Make = Shown (*)(const QString&);
+    RunOnColumn(int col, Make make) : col_(col), make_(make) {}
+    const Shown& of(const db::RowStatement& r) {
+        const bool null = r.isNull(col_);
+        bytes_.resize(0);
+        r.appendBytes(col_, &bytes_);
+        if (!held_ || null != null_ || bytes_ != last_) {
+            last_.swap(bytes_);
+            null_ = null;
+            shown_ = make_(null ? QString() : QString::fromUtf8(last_));
+            held_ = true;
+        }
+        return shown_;
+    }
+
+  private:
+    int col_;
+    Make make_;
+    QByteArray bytes_, last_;
+    bool null_ = false, held_ = false;
+    Shown shown_{};
+};
 
 struct ShownTexts {
     RunOnText<double> qty{AmtText}, taxRate{PlainText}, taxAmt{PlainText}, mrp{AmtText},
         wsQty{AmtText}, wsRate{AmtText}, unitId{PlainText}, taxId{PlainText};
-    RunOnText<QString> packDate{MonthText}, expDate{MonthText};
+    RunOnColumn<QString> unit{5, SameText}, packDate{15, MonthText}, expDate{16, MonthText};
+    RunOnColumn<PricingTexts> pricing{12, PricingOf};
 };
 
 QString TaxTypeName(int taxId) {
@@ -139,7 +197,7 @@ OpStkLine LineOfRow(const db::RowStatement& r, bool ownCodes, ShownTexts* texts)
     l.set(kName, r.text(3));
     const double qty = r.number(4), rate = r.number(6);
     l.set(kQty, texts->qty.of(qty));
-    l.set(kUnit, r.text(5));
+    l.set(kUnit, texts->unit.of(r));
     l.set(kRate, Amt(rate));
     const int taxId = static_cast<int>(r.number(7));
     l.set(kTaxType, TaxTypeName(taxId));
@@ -148,13 +206,13 @@ OpStkLine LineOfRow(const db::RowStatement& r, bool ownCodes, ShownTexts* texts)
     l.set(kAmount, Amt(rate * qty));
     l.set(kMRP, texts->mrp.of(r.number(10)));
     l.set(kSaleRate, Amt(r.number(11)));
-    const QString ext2 = r.text(12);
-    ShowSide(l, ext2, kSaleMethod, 0, 1);
+    const PricingTexts& pricing = texts->pricing.of(r);
+    ShowSide(l, pricing.sale, kSaleMethod);
     l.set(kWSQty, texts->wsQty.of(r.number(13)));
     l.set(kWSRate, texts->wsRate.of(r.number(14)));
-    ShowSide(l, ext2, kWSMethod, 6, 7);
-    l.set(kPackDate, texts->packDate.of(r.text(15)));
-    l.set(kExpDate, texts->expDate.of(r.text(16)));
+    ShowSide(l, pricing.wholesale, kWSMethod);
+    l.set(kPackDate, texts->packDate.of(r));
+    l.set(kExpDate, texts->expDate.of(r));
     l.set(kRemark, r.text(17));
     l.set(kPrdId, PlainNum(r.number(18)));
     l.set(kUnitId, texts->unitId.of(r.number(19)));
@@ -204,10 +262,13 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
         values.append(filter.subGroupId);
     else if (filter.mainGroupId > 0)
         values.append(filter.mainGroupId);
+    // The count reads the products only to keep to a group: a product is one
+    // row, and without a group every line counts.
+    const bool grouped = filter.subGroupId > 0 || filter.mainGroupId > 0;
     const QString stored =
-        QStringLiteral(
-            "from OpStk o left join opmst.PrdMst p on p.PrdId = o.PrdId "
-            "where o.DocId = 85 And o.NewId = ? And o.OldId = ? And o.RefId = 1") +
+        QStringLiteral("from OpStk o ") +
+        (grouped ? QStringLiteral("left join opmst.PrdMst p on p.PrdId = o.PrdId ") : QString()) +
+        QStringLiteral("where o.DocId = 85 And o.NewId = ? And o.OldId = ? And o.RefId = 1") +
         GroupCondition(filter);
     int total = 0;
     if (progress) {
@@ -237,6 +298,7 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
     const bool ownCodes = s.TypesOwnCodes();
     ShownTexts texts;
     core::ProgressSteps steps(progress, total);
+    lines.reserve(total);
     for (bool row = r && read.hasRow(); row; row = read.next()) {
         lines.append(LineOfRow(read, ownCodes, &texts));
         steps.Step();
