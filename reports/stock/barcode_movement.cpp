@@ -110,20 +110,23 @@ StkColumn SwitchOfFigure(BarCodeFigure figure) {
 db::Result ComputeBarCodeMov(const BarCodeMovOptions& o, const StkColSwitches& switches,
                              std::vector<BarCodeMovRow>* rows) {
     rows->clear();
-    std::vector<RunProduct> products;
-    if (db::Result r = ReadRunProducts(o.subGroupIds, o.sourceActId, 0, &products); !r) return r;
-    if (products.empty()) return {};
-    QHash<qint32, ProductCodes> codes;
-    if (db::Result r = ReadCodes(o.codeBasis, &codes); !r) return r;
-    // The products step while the year's bills are read, the longest part.
-    core::ProgressSteps steps(o.progress, int(products.size()));
-    core::SpreadSteps spread(steps, int(products.size()));
+    // The keys first, so that the products step while the year's bills are
+    // read, the longest part; their names and codes after.
+    std::vector<qint32> ids;
+    if (db::Result r = ReadRunProductIds(o.subGroupIds, o.sourceActId, &ids); !r) return r;
+    if (ids.empty()) return {};
+    core::ProgressSteps steps(o.progress, int(ids.size()));
+    core::SpreadSteps spread(steps, int(ids.size()));
     QHash<RetlCodeKey, RetlStkFigures> quantities;
     if (db::Result r = ReadRetlStkFigures(o.startDate, o.endDate, &quantities,
                                           [&](int done, int all) { spread.Reached(done, all); });
         !r)
         return r;
     spread.ReachedAll();
+    std::vector<RunProduct> products;
+    if (db::Result r = ReadRunProducts(o.subGroupIds, o.sourceActId, 0, &products); !r) return r;
+    QHash<qint32, ProductCodes> codes;
+    if (db::Result r = ReadCodes(o.codeBasis, &codes); !r) return r;
     for (const RunProduct& p : products) {
         const auto found = codes.constFind(p.prdId);
         if (found == codes.constEnd()) continue;
