@@ -282,7 +282,10 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
         total = count.value(0).toInt();
     }
     // Read column by column straight from the engine: a Show reads thousands
-    // of lines. The statement ends before the masters are detached.
+    // of lines. The statement ends before the masters are detached. A year
+    // file holds one company's year, whose opening lines are nearly all the
+    // file's: they are read in code order through the code's index rather
+    // than found by company and year and then sorted whole.
     db::RowStatement read(
         kYear,
         QStringLiteral(
@@ -291,7 +294,7 @@ QList<OpStkLine> ReadOpStkLines(const OpStkSettings& s, const GroupFilter& filte
             "o.PackDate, o.ExpDate, o.Rmk, o.PrdId, o.UnitId from OpStk o "
             "left join opmst.PrdMst p on p.PrdId = o.PrdId "
             "left join opmst.UnitMst u on u.UnitId = o.UnitId "
-            "where o.DocId = 85 And o.NewId = ? And o.OldId = ? And o.RefId = 1") +
+            "where +o.DocId = 85 And +o.NewId = ? And +o.OldId = ? And o.RefId = 1") +
             GroupCondition(filter) + QStringLiteral(" order by o.PrdExt1, o.OpStkId"));
     db::Result r = read.prepared();
     if (r) r = read.run(values);
