@@ -252,17 +252,18 @@ db::Result setScanOptions(const BuiltYear& year) {
 QStringList codesToScan(const BuiltYear& year, int count) {
     QStringList codes;
     QSqlQuery q(db::database(db::cnCD));
-    q.prepare(QStringLiteral("SELECT RetlCode FROM CDMst WHERE PrdId = ? LIMIT 1"));
+    q.prepare(QStringLiteral("SELECT RetlCode FROM CDMst WHERE PrdId = ? AND DocId = 134 LIMIT 1"));
     q.addBindValue(year.firstPrdId);
     if (q.exec() && q.next()) codes << q.value(0).toString();
     const int rows =
         q.exec(QStringLiteral("SELECT count(*) FROM CDMst")) && q.next() ? q.value(0).toInt() : 0;
     const int step = std::max(1, rows / std::max(1, count));
-    // The year's codes only: not those the purchase save's measure leaves
-    // (its saves under "BN", its bare rows under number 0).
+    // The year's purchase codes only: not those the purchase save's measure
+    // leaves (its saves under "BN", its bare rows under number 0), nor another
+    // document's.
     q.prepare(
         QStringLiteral("SELECT RetlCode FROM CDMst WHERE CDId % ? = 0 AND DocNo > 0 AND "
-                       "DocPref <> 'BN' LIMIT ?"));
+                       "DocPref <> 'BN' AND DocId = 134 LIMIT ?"));
     q.addBindValue(step);
     q.addBindValue(count);
     if (q.exec())

@@ -23,8 +23,16 @@ namespace salesman_bench {
 namespace db = platform::db;
 
 // Five salesmen, each counter line one of them, every product a rate from
-// the year's start and another from its middle.
+// the year's start and another from its middle; once per year, so that a
+// year measured again is the same year.
 inline bool SeedSalesmen(const testing_support::BuiltYear& year) {
+    QVariantList seeded;
+    if (!db::selectFirstRow(db::cnMst,
+                            QStringLiteral("SELECT count(*) FROM ActMst WHERE ActGrpId = 23 AND "
+                                           "NewId = ? AND ActName = 'SALESMAN 1'"),
+                            {year.newId}, &seeded))
+        return false;
+    if (seeded.value(0).toInt() > 0) return true;
     for (int i = 1; i <= 5; ++i)
         if (!db::exec(db::cnMst,
                       QStringLiteral("INSERT INTO ActMst (NewId, ActName, ActGrpId) VALUES (?, ?, "

@@ -1050,8 +1050,13 @@ int GiveYearRetailCodes(const BuiltYear& year) {
     db::PrivateConnection masters(CompanyFixture::companyFile(QStringLiteral("M"), year.newId));
     db::PrivateConnection yearFile(CompanyFixture::yearFile(year.newId, year.oldId));
     if (!codes.isOpen() || !masters.isOpen() || !yearFile.isOpen()) return -1;
-    const int held = countRows(codes.name(), QStringLiteral("SELECT count(*) FROM CDMst"));
+    // The purchases' codes once; codes another save wrote first (an opening
+    // stock's, say) are no reason to leave them out.
+    const int held =
+        countRows(codes.name(), QStringLiteral("SELECT count(*) FROM CDMst WHERE DocId = 134"));
     if (held != 0) return held < 0 ? -1 : 0;
+    const int before = countRows(codes.name(), QStringLiteral("SELECT max(CDId) FROM CDMst"));
+    if (before < 0) return -1;
 
     std::map<qint32, QString> names;
     QSqlQuery products(db::database(masters.name()));
@@ -1082,9 +1087,9 @@ int GiveYearRetailCodes(const BuiltYear& year) {
             const int n = ++bought[prdId];
             const QString code = n <= 2 ? lines.value(4).toString()
                                         : lines.value(4).toString() + QStringLiteral("/%1").arg(n);
-            if (!cd.add({++written, year.newId, lines.value(0), lines.value(1), lines.value(2),
-                         prdId, names[prdId], code, lines.value(5), lines.value(6), lines.value(7),
-                         lines.value(8), lines.value(9)}))
+            if (!cd.add({before + ++written, year.newId, lines.value(0), lines.value(1),
+                         lines.value(2), prdId, names[prdId], code, lines.value(5), lines.value(6),
+                         lines.value(7), lines.value(8), lines.value(9)}))
                 return db::DbError{1, cd.error()};
         }
         return {};
