@@ -40,8 +40,8 @@ struct ChosenFigures {
     std::vector<PerProduct> rates;
 };
 
-// The rates first, one step, then the movements, a step per product as the
-// pass goes.
+// The movements first, a step per product as the pass goes, so that the bar
+// moves from the start of the run; then the rates, one step.
 db::Result ReadChosenFigures(const ChosenMovementOptions& o,
                              const std::vector<RunProduct>& products, core::ProgressSteps& steps,
                              ChosenFigures* f) {
@@ -49,14 +49,18 @@ db::Result ReadChosenFigures(const ChosenMovementOptions& o,
     ids.reserve(products.size());
     for (const RunProduct& p : products) ids.push_back(p.prdId);
     const core::ProductSet set = ProductSetOf(ids);
+    const QStringList every{core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("REC"), false)),
+                            core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("ISS"), false))};
+    if (db::Result r =
+            ReadSteppedMovement(o.startDate, o.endDate, every, set, products, steps, &f->movement);
+        !r)
+        return r;
     if (o.withRate) {
         core::RateReader reader(db::cnMst, db::cnYear, o.endDate, set);
         if (!ChosenRateSources(o, reader, &f->rates)) return reader.error();
         steps.Step();
     }
-    const QStringList every{core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("REC"), false)),
-                            core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("ISS"), false))};
-    return ReadSteppedMovement(o.startDate, o.endDate, every, set, products, steps, &f->movement);
+    return {};
 }
 
 double RaisedRate(const ChosenMovementOptions& o, const ChosenFigures& f, qint32 prdId) {

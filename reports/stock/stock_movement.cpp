@@ -182,8 +182,10 @@ db::Result ComputeStkMnt(const StkMntOptions& o, std::vector<StkMntRow>* rows) {
     const core::ProductSet set = SetOf(products);
     core::ProgressSteps steps(o.progress, RateReads(o) + int(products.size()));
     Figures f;
-    if (db::Result r = ReadRates(o, set, steps, &f); !r) return r;
+    // The movements first, a step per product, so that the bar moves from the
+    // start of the run; the rate reads, a step each, after them.
     if (db::Result r = ReadMovements(o, products, set, steps, &f); !r) return r;
+    if (db::Result r = ReadRates(o, set, steps, &f); !r) return r;
     for (const RunProduct& p : products) {
         const core::PeriodMovement m = f.movement.value(p.prdId, {0, 0, {0, 0, 0}});
         const double clStk = m.closing;
