@@ -48,7 +48,11 @@ core::RowProgress BarProgress(QProgressBar* bar) {
     auto sincePaint = std::make_shared<QElapsedTimer>();
     return [shown, sincePaint](int done, int total) {
         if (!shown) return;
-        const bool paintDue = !sincePaint->isValid() || sincePaint->elapsed() >= kPaintIntervalMs;
+        // The bar's first move off its start is painted at once: the user
+        // sees from the first step that the run is under way.
+        const bool firstMove = done > 0 && shown->value() <= 0;
+        const bool paintDue =
+            firstMove || !sincePaint->isValid() || sincePaint->elapsed() >= kPaintIntervalMs;
         if (!paintDue && !ShowsAtOnce(shown, done, total)) return;
         ShowStep(shown, done, total);
         if (!paintDue) return;

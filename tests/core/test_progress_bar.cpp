@@ -54,7 +54,9 @@ TEST(BarProgress, ALongRunMovesAtEachPaintAndEndsFull) {
     const core::RowProgress progress = core::ui::BarProgress(w.bar);
     constexpr int kRows = 20000;
     core::ProgressSteps steps(progress, kRows);
-    for (int row = 1; row < kRows / 2; ++row) steps.Step();
+    steps.Step();
+    EXPECT_EQ(w.bar->value(), 1);  // the first move shows at once
+    for (int row = 2; row < kRows / 2; ++row) steps.Step();
     EXPECT_LT(changes, 100);
     QThread::msleep(60);  // past the paint interval
     steps.Step();
