@@ -100,8 +100,11 @@ class IncenRates {
                 return written;
             steps.Step();
         }
-        return db::exec(work_, QStringLiteral("Create index temp.IncenRates_PrdId_Day on "
-                                              "IncenRates (PrdId, Day)"));
+        // Covering: a line finds its rate in the index alone, without a
+        // look-up of the table's row for each of the year's lines.
+        return db::exec(work_,
+                        QStringLiteral("Create index temp.IncenRates_PrdId_Day on IncenRates "
+                                       "(PrdId, Day, NextDay, IncenType, IncenVal)"));
     }
 
   private:
