@@ -215,8 +215,8 @@ bool VoucherScreen::ValidateVoucher() {
 
 void VoucherScreen::tellSaveFailure(const VoucherSaveOutcome& outcome) {
     const QString later = QStringLiteral("Help message - Save bill after some time");
-    if (core::IsPostingOutOfBalance(outcome.result.error())) {
-        core::TellPostingOutOfBalance(outcome.result.error());
+    if (core::IsPostingRefused(outcome.result.error())) {
+        core::TellPostingRefused(outcome.result.error());
         return;
     }
     switch (outcome.failure()) {

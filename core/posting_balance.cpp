@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/formatting.h"
 #include "platform/msgbox.h"
@@ -22,12 +23,24 @@ qint64 paise(const QVariant& amount) {
     return std::llround(amount.toDouble() * 100.0);
 }
 
-void addTo(PostingSides* sides, const QVariant& side, const QVariant& amount) {
+void addTo(PostingSides* sides, const QVariant& side, const QVariant& amount,
+           const QVariant& actId) {
     const QString effect = side.toString().trimmed();
+    const qint64 value = paise(amount);
     if (effect == QLatin1String("1"))
-        sides->debit += paise(amount);
+        sides->debit += value;
     else if (effect == QLatin1String("2"))
-        sides->credit += paise(amount);
+        sides->credit += value;
+    else
+        return;
+    if (actId.toLongLong() < 1) sides->withoutAccount += std::llabs(value);
+}
+
+db::DbError refusal(const QString& text) {
+    db::DbError refused;
+    refused.source = kSource;
+    refused.description = text;
+    return refused;
 }
 
 QString rupees(qint64 paise) {
@@ -42,12 +55,12 @@ PostingSides ReadPostingSides(qint32 file1Id, db::Result* result) {
     db::Result r;
     QSqlQuery* q = db::cachedStatement(
         QLatin1String(db::cnYear),
-        QStringLiteral("Select ActEffect, DocAmt from File1 where File1Id = ? union all Select "
-                       "ActEffect, Amt from File2 where File1Id = ?"),
+        QStringLiteral("Select ActEffect, DocAmt, ActId from File1 where File1Id = ? union all "
+                       "Select ActEffect, Amt, ActId from File2 where File1Id = ?"),
         &r);
     if (q) {
         r = db::exec(*q, {file1Id, file1Id});
-        while (r && q->next()) addTo(&sides, q->value(0), q->value(1));
+        while (r && q->next()) addTo(&sides, q->value(0), q->value(1), q->value(2));
         q->finish();
     }
     db::passOn(result, r);
@@ -58,22 +71,25 @@ db::Result CheckPostingBalance(qint32 file1Id) {
     if (g_beforeCheck) g_beforeCheck(file1Id);
     db::Result r;
     const PostingSides sides = ReadPostingSides(file1Id, &r);
-    if (!r || sides.balanced()) return r;
-    db::DbError refused;
-    refused.source = kSource;
-    refused.description =
-        QStringLiteral(
-            "The bill's accounts do not balance; it is not saved.\r\rDebit: %1\rCredit: "
-            "%2")
-            .arg(rupees(sides.debit), rupees(sides.credit));
-    return refused;
+    if (!r) return r;
+    if (!sides.balanced())
+        return refusal(QStringLiteral("The bill's accounts do not balance; it is not saved.\r\r"
+                                      "Debit: %1\rCredit: %2")
+                           .arg(rupees(sides.debit), rupees(sides.credit)));
+    // A credit part with no party behind it would be in no ledger and no
+    // outstanding: the shop would lose track of who owes it.
+    if (sides.withoutAccount != 0)
+        return refusal(QStringLiteral("The bill posts %1 to no account; it is not saved.\r\r"
+                                      "Please select the party's account.")
+                           .arg(rupees(sides.withoutAccount)));
+    return r;
 }
 
-bool IsPostingOutOfBalance(const db::DbError& error) {
+bool IsPostingRefused(const db::DbError& error) {
     return error.source == kSource && error.isError();
 }
 
-void TellPostingOutOfBalance(const db::DbError& error) {
+void TellPostingRefused(const db::DbError& error) {
     platform::MsgBox(error.description, platform::vbExclamation,
                      QStringLiteral("Information message"));
 }

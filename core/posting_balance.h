@@ -1,9 +1,10 @@
 #pragma once
 // The last check of every accounts posting before its save commits: the
 // header (File1) and its lines (File2) must give the same debit and credit
-// to the paisa. A posting that does not is refused with its two sums, so
-// the caller rolls the whole document back and the trial balance never
-// moves off by what one document got wrong.
+// to the paisa, and every amount must stand on an account. A posting that
+// does not is refused with its box text, so the caller rolls the whole
+// document back: the trial balance never moves off by what one document got
+// wrong, and no amount is posted where no ledger or outstanding shows it.
 
 #include <QString>
 #include <functional>
@@ -12,10 +13,12 @@
 
 namespace core {
 
-// The two sides of a posting in whole paise.
+// The two sides of a posting in whole paise, and what of them stands on no
+// account (an account id of 0 or none).
 struct PostingSides {
     qint64 debit = 0;
     qint64 credit = 0;
+    qint64 withoutAccount = 0;
     bool balanced() const { return debit == credit; }
 };
 
@@ -23,16 +26,18 @@ struct PostingSides {
 // debit, "2" credit), each rounded to the paisa first.
 PostingSides ReadPostingSides(qint32 file1Id, platform::db::Result* result);
 
-// Success when the posting of file1Id balances; otherwise a failure whose
-// description is the box text ("The bill's accounts do not balance; it is
-// not saved." with the two sums). Runs inside the caller's transaction.
+// Success when the posting of file1Id balances and posts nothing to no
+// account; otherwise a failure whose description is the box text ("The
+// bill's accounts do not balance; it is not saved." with the two sums, or
+// the amount that has no account and "Please select the party's account.").
+// Runs inside the caller's transaction.
 platform::db::Result CheckPostingBalance(qint32 file1Id);
 
 // Whether a save failed on the check above.
-bool IsPostingOutOfBalance(const platform::db::DbError& error);
+bool IsPostingRefused(const platform::db::DbError& error);
 
 // The refusal's box.
-void TellPostingOutOfBalance(const platform::db::DbError& error);
+void TellPostingRefused(const platform::db::DbError& error);
 
 // Tests only: called with the posting's header just before each check, so
 // that a test can put a posting out of balance on purpose. An empty

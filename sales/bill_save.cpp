@@ -43,9 +43,12 @@ QString stored(const QDate& date) {
     return platform::vb::StoredDate(date);
 }
 
-// A typed number stored as its digits.
-QString digitsOf(const QString& typed) {
-    return QString::number(platform::vb::Val(typed), 'f', 0);
+// A typed reference (a challan or order number, a carrier, a lorry
+// receipt) is kept as typed, so that it can be shown, printed and found
+// again; an empty box stores "0", which the prints leave blank.
+QString typedReference(const QString& typed) {
+    const QString text = typed.trimmed();
+    return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
 // ---- The check ----------------------------------------------------------------
@@ -328,13 +331,13 @@ db::Result writeHeaderColumns(SaveState& s) {
          c.intLocId,
          c.strSttsId,
          b.dueDays,
-         digitsOf(b.dcNo),
+         typedReference(b.dcNo),
          stored(b.dcDate),
-         digitsOf(b.poNo),
+         typedReference(b.poNo),
          stored(b.poDate),
          stored(today),
-         digitsOf(b.dispThrough),
-         digitsOf(b.dispDocNo),
+         typedReference(b.dispThrough),
+         typedReference(b.dispDocNo),
          stored(b.dispDocDate),
          b.destination,
          paymentReference(b),
@@ -792,8 +795,8 @@ void tellOtherError(const db::DbError& e, SaveTexts texts) {
 
 void TellSaveFailure(const SaveFailure& failure, qint32 trnId, SaveTexts texts) {
     const db::DbError& e = failure.error;
-    if (core::IsPostingOutOfBalance(e)) {
-        core::TellPostingOutOfBalance(e);
+    if (core::IsPostingRefused(e)) {
+        core::TellPostingRefused(e);
         return;
     }
     if (failure.branch == SaveFailure::Conflict)

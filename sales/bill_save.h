@@ -50,7 +50,7 @@ struct BillToSave {
     qint32 customerId = 0;  // the chosen customer's item value (CmbParty)
     qint32 sManId = 0;      // lngSManId
     QString dueDays;
-    QString dcNo, poNo, dispThrough, dispDocNo;  // typed; stored as their numbers
+    QString dcNo, poNo, dispThrough, dispDocNo;  // stored as typed, trimmed
     QDate dcDate, poDate, dispDocDate, delivaryDate;
     QString destination;   // txtDocName
     QString rateTypeText;  // cmbRateType

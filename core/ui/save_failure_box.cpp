@@ -6,8 +6,8 @@
 namespace core {
 
 void TellDocumentSaveFailure(const QString& text, const platform::db::DbError& error) {
-    if (IsPostingOutOfBalance(error)) {
-        TellPostingOutOfBalance(error);
+    if (IsPostingRefused(error)) {
+        TellPostingRefused(error);
         return;
     }
     if (error.busy) {

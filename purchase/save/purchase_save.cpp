@@ -828,8 +828,8 @@ void ReportSaveFailure(const PurSaveResult& result) {
         return;
     }
     const db::DbError& e = result.failure.error();
-    if (core::IsPostingOutOfBalance(e)) {
-        core::TellPostingOutOfBalance(e);
+    if (core::IsPostingRefused(e)) {
+        core::TellPostingRefused(e);
         return;
     }
     ReportSaveError(e);

@@ -29,6 +29,10 @@ namespace platform {
 class GridComboEditor;
 }  // namespace platform
 
+namespace sales {
+struct CustomerRow;
+}  // namespace sales
+
 namespace sales::counter {
 
 class FrmSalCounterTP : public QWidget,
@@ -303,8 +307,10 @@ class FrmSalCounterTP : public QWidget,
     bool gridOwnKey(QKeyEvent* key, bool run) override;
     void Fg_EnterCell(int row, int previousRow) override;
     void openPackDialog();
-    void showCustomer(qint32 cntId);
+    void chooseCustomer(qint32 cntId);
+    void showCustomer(const CustomerRow& customer);
     void useCustomerAccount(qint32 cntId, const QString& name);
+    void showChosenAccount(qint32 actId);
     void restoreWalkIn();
 
     QHBoxLayout* salesmanLowRow_ = nullptr;

@@ -63,7 +63,7 @@ void FrmSalCounterTP::takeNewCustomer() {
     const qint32 cntId = ctx().lngNewCntId;
     const int item = CmbParty->findData(cntId);
     if (item >= 0) CmbParty->setCurrentIndex(item);
-    showCustomer(cntId);
+    chooseCustomer(cntId);
 }
 
 void FrmSalCounterTP::customerSaved(qint32 cntId, const QString& name) {

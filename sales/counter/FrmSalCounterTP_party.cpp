@@ -67,6 +67,11 @@ void FrmSalCounterTP::connectParty() {
     };
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this,
             validated(CmbParty, &FrmSalCounterTP::CmbParty_Validate));
+    // A customer chosen in the list with the mouse or the keys is taken at
+    // once, so that the bill shows him and posts to him before anything else
+    // is typed.
+    connect(CmbParty, &QComboBox::activated, this,
+            validated(CmbParty, &FrmSalCounterTP::CmbParty_Validate));
     connect(TxtParty, &QLineEdit::editingFinished, this,
             validated(TxtParty, &FrmSalCounterTP::TxtParty_Validate));
     connect(txtSalCode, &QLineEdit::editingFinished, this,
@@ -96,10 +101,7 @@ bool FrmSalCounterTP::CmbParty_Validate() {
         return true;
     }
     if (cntId > 0) {
-        showCustomer(cntId);
-        // A branch chosen by name takes its account as its typed code does,
-        // so the transfer goes to the branch chosen.
-        if (intCurDocId_ == kTransferOut) useCustomerAccount(cntId, CmbParty->currentText());
+        chooseCustomer(cntId);
         return true;
     }
     if (MsgBox(QStringLiteral("Name not found!\nDo you want to add this entry?"),
@@ -110,8 +112,26 @@ bool FrmSalCounterTP::CmbParty_Validate() {
     return false;
 }
 
-void FrmSalCounterTP::showCustomer(qint32 cntId) {
+// A customer chosen by name gives the bill his account as his code does, so
+// that what he leaves on credit is in his ledger and outstanding. One
+// without an account leaves the bill on none (a transfer's branch gets one
+// made, as its code would): a credit part is then refused at the save
+// instead of going to no ledger or to the customer chosen before.
+void FrmSalCounterTP::chooseCustomer(qint32 cntId) {
     const CustomerRow customer = ReadCustomer(cntId);
+    showCustomer(customer);
+    if (customer.actId > 0 || intCurDocId_ == kTransferOut) {
+        useCustomerAccount(cntId, CmbParty->currentText());
+    } else {
+        doc_.header.actId = 0;
+        lngActIdPub = 0;
+    }
+    if (doc_.header.actId > 0)
+        lblAct->setText(AccountWithBalance(doc_.header.actId, DTPDate->date()));
+}
+
+void FrmSalCounterTP::showCustomer(const CustomerRow& customer) {
+    const qint32 cntId = customer.cntId;
     doc_.header.partyId = cntId;
     doc_.header.cntId = cntId;
     lngCNTId = cntId;
@@ -152,8 +172,25 @@ void FrmSalCounterTP::useCustomerAccount(qint32 cntId, const QString& name) {
                QStringLiteral("Infrmative message"));
         return;
     }
-    if (!ShowsAccount(intCurDocId_)) doc_.header.actId = actId;
+    doc_.header.actId = actId;
     doc_.header.partyId = actId;
+    // The payment dialog then offers this customer's account, not one
+    // taken for the customer chosen before.
+    lngActIdPub = 0;
+    if (ShowsAccount(intCurDocId_)) showChosenAccount(actId);
+}
+
+// A credit document shows the account its customer's code gave it, with
+// its credit days and balance, as if it had been chosen in the list.
+void FrmSalCounterTP::showChosenAccount(qint32 actId) {
+    if (cmbAct->findData(actId) < 0) {
+        db::Result result;
+        FillCombo(cmbAct, ReadPartyAccounts(&result));
+    }
+    const int item = cmbAct->findData(actId);
+    if (item < 0) return;
+    cmbAct->setCurrentIndex(item);
+    cmbAct_Validate();
 }
 
 void FrmSalCounterTP::cmbAct_Validate() {

@@ -183,7 +183,7 @@ TEST_F(ReceiptSave, APostingOutOfBalanceIsRefusedAndNothingIsWritten) {
     const auto out = save(receipt(kCash, 2, {{customerA, 600}, {customerB, 400}}));
     core::SetBeforePostingCheck({});
     EXPECT_FALSE(out.saved());
-    EXPECT_TRUE(core::IsPostingOutOfBalance(out.result.error()));
+    EXPECT_TRUE(core::IsPostingRefused(out.result.error()));
     EXPECT_EQ(snapshot(), before);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include "core/context.h"
 #include "login/SubMainOrvane24.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "print_fixture.h"
@@ -20,6 +22,7 @@
 #include "printing/print_lookups.h"
 #include "printing/ui/frmPrntNewSet.h"
 #include "sales/counter/frmPayMode.h"
+#include "support/typing.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -34,7 +37,16 @@ class BillPrint : public CounterPrintTest {
   protected:
     void TearDown() override {
         frmPrntNewSet::setResponder({});
+        account_masters::FrmBilAdjDoc::setResponder({});
         CounterPrintTest::TearDown();
+    }
+    // A party account whose new bills the bill-wise dialog leaves on account.
+    qint32 partyOnAccount() {
+        account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
+            dialog.ChZero->setChecked(true);
+            dialog.CmdSaveClose->click();
+        });
+        return companies.addAccount(newId, "Credit Party", 4);
     }
     // A saved cash bill of two lines, shown in a new window.
     FrmSalCounterTP& showBill(int intDecide = 1, qint16 docId = 135) {
@@ -280,9 +292,13 @@ TEST_F(BillPrint, ANewCompanysCounterBillsPrintNoTradeFieldsTheyWereNotGiven) {
         int intDecide;
         qint16 docId;
     } cases[] = {{1, 135}, {10, 141}, {2, 142}};
+    const qint32 party = partyOnAccount();
     for (const auto& c : cases) {
         handOvers.clear();
         FrmSalCounterTP& w = open(c.intDecide);
+        if (c.docId != 135)
+            testing_support::ChooseInList(w.cmbAct, w.cmbAct->findData(party),
+                                          testing_support::ChooseBy::Mouse);
         putProductLine(w, soap, "120.00");
         QTest::keyClick(w.Fg, Qt::Key_F12);
         EXPECT_TRUE(boxes.boxes().isEmpty()) << c.docId << " " << boxes.last().prompt.toStdString();
@@ -312,6 +328,40 @@ TEST_F(BillPrint, ANewCompanysCounterBillsPrintNoTradeFieldsTheyWereNotGiven) {
         w.close();
     }
     frmPayMode::setResponder({});
+}
+
+// A challan or order number, a carrier and a lorry receipt typed on a
+// credit invoice are stored as typed (trimmed), shown again when the bill
+// is brought back, and printed.
+TEST_F(BillPrint, TypedDispatchReferencesAreStoredShownAndPrintedAsTyped) {
+    ASSERT_TRUE(login::ReadCompRec(newId, db::cnSys));
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    const qint32 soap = companies.addProduct(newId, "Soap", "S1");
+    const qint32 party = partyOnAccount();
+    FrmSalCounterTP& w = open(10);
+    testing_support::ChooseInList(w.cmbAct, w.cmbAct->findData(party),
+                                  testing_support::ChooseBy::Keys);
+    putProductLine(w, soap, "120.00");
+    const QList<std::pair<QLineEdit*, QString>> typed = {{w.txtNewDocNo, " DC/12 "},
+                                                         {w.txtPONo, "PO-7"},
+                                                         {w.txtDisThrgh, "VRL Logistics"},
+                                                         {w.txtDisDocNo, "LR-5521"}};
+    for (const auto& [box, text] : typed) box->setText(text);
+    QTest::keyClick(w.Fg, Qt::Key_F12);
+    const qint32 spId = scalar(db::cnYear, "SELECT SPId FROM SP").toInt();
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT DcNo || '|' || PONo || '|' || DispThrough || '|' || DispDocNo FROM SP")
+                  .toString(),
+              "DC/12|PO-7|VRL Logistics|LR-5521");
+    ASSERT_EQ(handOvers.size(), 1);
+    const QString printed = print_tests::ReadPrintFile(handOvers[0].filePath).join("\n");
+    for (const char* text : {"DC/12", "PO-7", "VRL Logistics", "LR-5521"})
+        EXPECT_TRUE(printed.contains(QLatin1String(text))) << text << "\n" << printed.toStdString();
+
+    w.DispDoc(spId);
+    QStringList shown;
+    for (const auto& [box, text] : typed) shown << box->text();
+    EXPECT_EQ(shown, QStringList({"DC/12", "PO-7", "VRL Logistics", "LR-5521"}));
 }
 
 }  // namespace

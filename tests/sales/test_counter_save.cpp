@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "core/balance_engine.h"
 #include "core/posting_balance.h"
 #include "counter_fixture.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
@@ -23,6 +25,7 @@
 #include "sales/counter/frmPayMode.h"
 #include "support/box_recorder.h"
 #include "support/file_modes.h"
+#include "support/typing.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -40,10 +43,28 @@ class CounterSave : public OneCounterWindow {
     }
     void TearDown() override {
         frmPayMode::setResponder({});
+        account_masters::FrmBilAdjDoc::setResponder({});
         OneCounterWindow::TearDown();
     }
     // One line of soap worth the amount, and the totals after it.
     void putLine(FrmSalCounterTP& w, const QString& amount) { putProductLine(w, soap, amount); }
+    // The bill-wise dialog of a party's new bill leaves it on account.
+    static void leaveBillsOnAccount() {
+        account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
+            dialog.ChZero->setChecked(true);
+            dialog.CmdSaveClose->click();
+        });
+    }
+    // A credit invoice on a party's account chosen in its Account list.
+    FrmSalCounterTP& openCreditInvoice() {
+        const qint32 party = companies.addAccount(newId, "Credit Party", 4);
+        leaveBillsOnAccount();
+        FrmSalCounterTP& w = open(10);
+        testing_support::ChooseInList(w.cmbAct, w.cmbAct->findData(party),
+                                      testing_support::ChooseBy::Keys);
+        EXPECT_EQ(w.document().header.actId, party);
+        return w;
+    }
     qint64 bills() { return scalar(db::cnYear, "SELECT count(*) FROM SP").toLongLong(); }
 
     qint32 soap = 0;
@@ -85,7 +106,7 @@ TEST_F(CounterSave, SaveNextSavesTheSplitAndStartsTheNextBill) {
 
 // A credit invoice has no payment step.
 TEST_F(CounterSave, ACreditInvoiceIsSavedWithoutThePaymentDialog) {
-    FrmSalCounterTP& w = open(10);
+    FrmSalCounterTP& w = openCreditInvoice();
     putLine(w, "300.00");
     frmPayMode::setResponder([](frmPayMode&) { ADD_FAILURE() << "payment dialog opened"; });
     w.CmdSave->click();
@@ -153,7 +174,7 @@ TEST_F(CounterSave, ABillOutOfBalanceStaysOnTheScreen) {
 
 // Another counter holds the year file: the bill stays, still being changed.
 TEST_F(CounterSave, SaveNextAfterAFailedSaveLeavesTheBillAlone) {
-    FrmSalCounterTP& w = open(10);
+    FrmSalCounterTP& w = openCreditInvoice();
     putLine(w, "300.00");
     w.CmdSave->click();
     ASSERT_EQ(bills(), 1);
@@ -186,7 +207,7 @@ TEST_F(CounterSave, ABillRefusedByAReadOnlyYearFileSavesOnceTheFileIsWritable) {
     ASSERT_TRUE(
         QFile::setPermissions(year, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     ASSERT_TRUE(db::open(db::cnYear, year));
-    FrmSalCounterTP& w = open(10);
+    FrmSalCounterTP& w = openCreditInvoice();
     putLine(w, "300.00");
     boxes.answer(platform::vbOK).answer(platform::vbOK);
 
@@ -268,6 +289,127 @@ TEST_F(CounterSave, ACreditBillLeavesNoPartyToTheNextBill) {
     ASSERT_EQ(bills(), 2);
     EXPECT_EQ(scalar(db::cnYear, "SELECT PartyId FROM SF1 ORDER BY SF1Id").toInt(), party);
     EXPECT_EQ(scalar(db::cnYear, "SELECT PartyId FROM SF1 ORDER BY SF1Id DESC").toInt(), 1);
+}
+
+// What a party owes after the bill: the posting's credit line, his ledger's
+// balance and his bill-wise outstanding.
+struct PartyOwes {
+    qint32 creditLineAct = -1;
+    double creditLine = 0, ledger = 0, outstanding = 0;
+};
+
+class CounterCredit : public CounterSave {
+  protected:
+    // Ravi Stores, a customer with his own account and a limit of 20000.
+    void SetUp() override {
+        CounterSave::SetUp();
+        ravi = companies.addAccount(newId, "Ravi Stores", 4);
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "INSERT INTO ActLimit (ActLimitId, NewId, ActLimitDr, ActId) VALUES "
+                             "(1, ?, 20000, ?)",
+                             {newId, ravi}));
+        ASSERT_TRUE(db::exec(db::cnCnt,
+                             "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, "
+                             "ActId) VALUES (30, ?, 'RS1', 'Ravi', '', 'Stores', ?)",
+                             {newId, ravi}));
+        leaveBillsOnAccount();
+    }
+    PartyOwes owed() {
+        PartyOwes o;
+        o.creditLineAct = scalar(db::cnYear, "SELECT ActId FROM File2 WHERE ChqNo = '14'").toInt();
+        o.creditLine =
+            scalar(db::cnYear, "SELECT sum(Amt) FROM File2 WHERE ChqNo = '14'").toDouble();
+        o.ledger = core::GetActBal(ravi, QDate(2024, 6, 15), "Cl", db::cnYear, db::cnMst, newId,
+                                   oldId, "1");
+        o.outstanding =
+            scalar(db::cnYear, "SELECT sum(DocAmt) FROM AgA1 WHERE ActId = ?", {ravi}).toDouble();
+        return o;
+    }
+    qint32 ravi = 0;
+};
+
+// A customer chosen in the list, with the mouse or with the keys, is the
+// bill's party at once: his code, account and the bill's title show him,
+// the payment offers his account (whose limit is no question for 120), and
+// what he leaves on credit is in his ledger and his outstanding.
+TEST_F(CounterCredit, ACustomerChosenInTheListOwesHisCreditInHisLedger) {
+    for (const auto by : {testing_support::ChooseBy::Mouse, testing_support::ChooseBy::Keys}) {
+        SCOPED_TRACE(by == testing_support::ChooseBy::Mouse ? "mouse" : "keys");
+        ASSERT_TRUE(db::exec(db::cnYear, "DELETE FROM File2"));
+        ASSERT_TRUE(db::exec(db::cnYear, "DELETE FROM File1"));
+        ASSERT_TRUE(db::exec(db::cnYear, "DELETE FROM AgA1"));
+        FrmSalCounterTP& w = open(1);
+        QApplication::setActiveWindow(&w);
+        testing_support::ChooseInList(w.CmbParty, w.CmbParty->findData(30), by);
+        EXPECT_EQ(w.TxtParty->text(), "RS1");
+        EXPECT_EQ(w.windowTitle(), "Bill of Ravi Stores");
+        EXPECT_EQ(w.lblAct->text(), "Ravi Stores (0.00 Dr)");
+
+        putLine(w, "120.00");
+        w.optCredit->click();
+        qint32 offered = -1;
+        frmPayMode::setResponder([&offered](frmPayMode& d) {
+            offered = d.cmbAct->currentData().toInt();
+            d.cmdSave->click();
+        });
+        w.CmdSave->click();
+        EXPECT_EQ(offered, ravi);
+        const PartyOwes o = owed();
+        EXPECT_EQ(o.creditLineAct, ravi);
+        EXPECT_DOUBLE_EQ(o.creditLine, 120);
+        EXPECT_DOUBLE_EQ(o.ledger, 120);
+        EXPECT_DOUBLE_EQ(o.outstanding, 120);
+    }
+}
+
+// A credit invoice whose customer is given by his code takes his account:
+// the Account box shows it with its credit days, and the invoice is his.
+TEST_F(CounterCredit, ACreditInvoiceForATypedCustomerCodeIsInHisLedger) {
+    FrmSalCounterTP& w = open(10);
+    QApplication::setActiveWindow(&w);
+    w.TxtParty->setFocus();
+    w.TxtParty->clear();
+    testing_support::TypeAtScannerSpeed("rs1");
+    testing_support::PressKey(Qt::Key_Return);
+    EXPECT_EQ(w.cmbAct->currentData().toInt(), ravi);
+    EXPECT_EQ(w.cmbAct->currentText(), "Ravi Stores");
+    EXPECT_EQ(w.lblAct->text(), "Account Balance : 0.00");
+
+    putLine(w, "300.00");
+    w.CmdSave->click();
+    EXPECT_EQ(scalar(db::cnYear, "SELECT Act1Id FROM SP").toInt(), ravi);
+    const PartyOwes o = owed();
+    EXPECT_EQ(o.creditLineAct, ravi);
+    EXPECT_DOUBLE_EQ(o.creditLine, 300);
+    EXPECT_DOUBLE_EQ(o.ledger, 300);
+    EXPECT_DOUBLE_EQ(o.outstanding, 300);
+}
+
+// A credit part with no account behind it is refused with a box that says
+// what to choose, and nothing of the bill is saved: a cash bill left on
+// credit to the walk-in customer, a credit invoice and a sales return with
+// no account chosen.
+TEST_F(CounterSave, ACreditPartWithoutAnAccountIsRefusedAndNothingIsSaved) {
+    struct Case {
+        int intDecide;
+        bool onCredit;  // the payment then asks whether to pass the limit of no account
+    };
+    for (const Case c : {Case{1, true}, Case{10, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.intDecide);
+        FrmSalCounterTP& w = open(c.intDecide);
+        putLine(w, "120.00");
+        if (c.onCredit) w.optCredit->click();
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+        if (c.onCredit) boxes.answer(platform::vbYes);
+        boxes.answer(platform::vbOK);
+        w.CmdSave->click();
+        EXPECT_TRUE(boxes.last().prompt.contains("Please select the party's account."))
+            << boxes.last().prompt.toStdString();
+        EXPECT_EQ(bills(), 0);
+        EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM File2").toInt(), 0);
+        EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "120.00");
+        boxes.clear();
+    }
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(PostingBalance, AReturnSavedOnItsOwnOutOfBalanceIsRefused) {
     own.partyTagId = 9;
     const SaveOutcome out = sales::returns::SaveReturnDoc(own, billWise);
     ASSERT_FALSE(out.saved);
-    EXPECT_TRUE(core::IsPostingOutOfBalance(out.failure.error));
+    EXPECT_TRUE(core::IsPostingRefused(out.failure.error));
     EXPECT_TRUE(out.failure.error.description.endsWith("Debit: 150.00\rCredit: 149.99"));
     for (const char* table : {"SP", "SF1", "File1", "File2"})
         EXPECT_EQ(count(db::cnYear, QStringLiteral("SELECT count(*) FROM %1").arg(table)), 0)
@@ -139,7 +139,7 @@ TEST_F(PostingBalance, AReturnPostedWithItsBillOutOfBalanceRefusesBoth) {
     b.pay.cash = 105;
     const SaveOutcome out = save(b);
     ASSERT_FALSE(out.saved);
-    EXPECT_TRUE(core::IsPostingOutOfBalance(out.failure.error));
+    EXPECT_TRUE(core::IsPostingRefused(out.failure.error));
     for (const char* table : {"SP", "SF1", "File1", "File2"})
         EXPECT_EQ(count(db::cnYear, QStringLiteral("SELECT count(*) FROM %1").arg(table)), 0)
             << table;

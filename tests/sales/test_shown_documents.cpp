@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "counter_fixture.h"
+#include "masters/accounts/FrmBilAdjDoc.h"
 #include "platform/ui/flexgrid.h"
 #include "rfs_fixture.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -32,10 +35,22 @@ class ShownCounterBill : public counter_testing::OneCounterWindow {
         OneCounterWindow::SetUp();
         testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
         soap = companies.addProduct(newId, "Soap", "S1");
+        party = companies.addAccount(newId, "Credit Party", 4);
+        // The party's bills are left on account.
+        account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
+            dialog.ChZero->setChecked(true);
+            dialog.CmdSaveClose->click();
+        });
     }
-    // A credit invoice of one line saved through the window.
+    void TearDown() override {
+        account_masters::FrmBilAdjDoc::setResponder({});
+        OneCounterWindow::TearDown();
+    }
+    // A credit invoice of one line on the party saved through the window.
     FrmSalCounterTP& saveBill(const QString& amount) {
         FrmSalCounterTP& w = open(10);
+        w.cmbAct->setCurrentIndex(w.cmbAct->findData(party));
+        w.cmbAct_Validate();
         putProductLine(w, soap, amount);
         w.CmdSave->click();
         return w;
@@ -45,7 +60,7 @@ class ShownCounterBill : public counter_testing::OneCounterWindow {
                       "SELECT group_concat(SPId || ':' || DocNo || ':' || PayCredit, ' ') FROM SP")
             .toString();
     }
-    qint32 soap = 0;
+    qint32 soap = 0, party = 0;
 };
 
 TEST_F(ShownCounterBill, EverySaveKeyRefusesAShownBillAndEditSavesItInPlace) {

@@ -1,6 +1,8 @@
 #include "support/typing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
@@ -31,6 +33,22 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* owner = keyboardOwner();
     if (!owner) return;
     QTest::keyClick(owner, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+void ChooseInList(QComboBox* list, int row, ChooseBy by) {
+    list->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    if (!list->view()->isVisible()) list->showPopup();
+    QAbstractItemView* view = list->view();
+    if (by == ChooseBy::Mouse) {
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    } else {
+        for (int steps = list->count(); steps > 0 && view->currentIndex().row() != row; --steps)
+            QTest::keyClick(view, view->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
     QCoreApplication::processEvents();
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <Qt>
 
+class QComboBox;
+
 namespace testing_support {
 
 // Types the characters one after the other.
@@ -14,5 +16,11 @@ void TypeAtScannerSpeed(const QString& text);
 
 // Presses one key (Enter, Tab, a function key ...) the same way.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Chooses the entry at row of a list as a user does: the list entered and
+// dropped open, then the entry clicked with the mouse, or reached with the
+// arrow keys and taken with Enter.
+enum class ChooseBy { Mouse, Keys };
+void ChooseInList(QComboBox* list, int row, ChooseBy by);
 
 }  // namespace testing_support

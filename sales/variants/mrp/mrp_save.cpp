@@ -100,8 +100,8 @@ void informative(const QString& text) {
 
 void tellFailure(const SaveFailure& failure) {
     const db::DbError& e = failure.error;
-    if (core::IsPostingOutOfBalance(e)) {
-        core::TellPostingOutOfBalance(e);
+    if (core::IsPostingRefused(e)) {
+        core::TellPostingRefused(e);
         return;
     }
     const QString title = QStringLiteral("Help message - Save bill after some time");

@@ -264,7 +264,7 @@ TEST_F(PurchasePosting, APostingOutOfBalanceIsRefusedAndToldInOneBox) {
     const db::Result refused = PostPurchase(inputOf(1000), &file1Id);
     core::SetBeforePostingCheck({});
     ASSERT_FALSE(refused);
-    EXPECT_TRUE(core::IsPostingOutOfBalance(refused.error()));
+    EXPECT_TRUE(core::IsPostingRefused(refused.error()));
     testing_support::BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     PurSaveResult result;

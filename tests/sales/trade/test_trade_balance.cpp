@@ -40,7 +40,7 @@ TEST_F(TradeBalance, AnInvoiceOutOfBalanceIsRefusedWithItsSums) {
     unbalance(QStringLiteral("7"));
     const TradeSaveOutcome out = sales::trade::SaveTradeDoc(requestOf(doc));
     ASSERT_FALSE(out.result);
-    EXPECT_TRUE(core::IsPostingOutOfBalance(out.result.error()));
+    EXPECT_TRUE(core::IsPostingRefused(out.result.error()));
     EXPECT_EQ(out.result.error().description,
               "The bill's accounts do not balance; it is not saved.\r\rDebit: 321.30\rCredit: "
               "321.31");
@@ -57,7 +57,7 @@ TEST_F(TradeBalance, AReturnAndEachOfItsVouchersAreChecked) {
         unbalance(QLatin1String(docId));
         const TradeSaveOutcome out = sales::trade::SaveTradeDoc(request);
         ASSERT_FALSE(out.result) << docId;
-        EXPECT_TRUE(core::IsPostingOutOfBalance(out.result.error())) << docId;
+        EXPECT_TRUE(core::IsPostingRefused(out.result.error())) << docId;
         expectNothingWritten();
     }
     core::SetBeforePostingCheck({});
