@@ -291,13 +291,6 @@ TEST_F(CounterSave, ACreditBillLeavesNoPartyToTheNextBill) {
     EXPECT_EQ(scalar(db::cnYear, "SELECT PartyId FROM SF1 ORDER BY SF1Id DESC").toInt(), 1);
 }
 
-// What a party owes after the bill: the posting's credit line, his ledger's
-// balance and his bill-wise outstanding.
-struct PartyOwes {
-    qint32 creditLineAct = -1;
-    double creditLine = 0, ledger = 0, outstanding = 0;
-};
-
 class CounterCredit : public CounterSave {
   protected:
     // Ravi Stores, a customer with his own account and a limit of 20000.
@@ -314,16 +307,18 @@ class CounterCredit : public CounterSave {
                              {newId, ravi}));
         leaveBillsOnAccount();
     }
-    PartyOwes owed() {
-        PartyOwes o;
-        o.creditLineAct = scalar(db::cnYear, "SELECT ActId FROM File2 WHERE ChqNo = '14'").toInt();
-        o.creditLine =
-            scalar(db::cnYear, "SELECT sum(Amt) FROM File2 WHERE ChqNo = '14'").toDouble();
-        o.ledger = core::GetActBal(ravi, QDate(2024, 6, 15), "Cl", db::cnYear, db::cnMst, newId,
-                                   oldId, "1");
-        o.outstanding =
-            scalar(db::cnYear, "SELECT sum(DocAmt) FROM AgA1 WHERE ActId = ?", {ravi}).toDouble();
-        return o;
+    // What Ravi owes after the bill: the posting's credit line on his
+    // account, his ledger's balance and his bill-wise outstanding.
+    void expectRaviOwes(double amount) {
+        EXPECT_EQ(scalar(db::cnYear, "SELECT ActId FROM File2 WHERE ChqNo = '14'").toInt(), ravi);
+        EXPECT_DOUBLE_EQ(
+            scalar(db::cnYear, "SELECT sum(Amt) FROM File2 WHERE ChqNo = '14'").toDouble(), amount);
+        EXPECT_DOUBLE_EQ(core::GetActBal(ravi, QDate(2024, 6, 15), "Cl", db::cnYear, db::cnMst,
+                                         newId, oldId, "1"),
+                         amount);
+        EXPECT_DOUBLE_EQ(
+            scalar(db::cnYear, "SELECT sum(DocAmt) FROM AgA1 WHERE ActId = ?", {ravi}).toDouble(),
+            amount);
     }
     qint32 ravi = 0;
 };
@@ -354,11 +349,7 @@ TEST_F(CounterCredit, ACustomerChosenInTheListOwesHisCreditInHisLedger) {
         });
         w.CmdSave->click();
         EXPECT_EQ(offered, ravi);
-        const PartyOwes o = owed();
-        EXPECT_EQ(o.creditLineAct, ravi);
-        EXPECT_DOUBLE_EQ(o.creditLine, 120);
-        EXPECT_DOUBLE_EQ(o.ledger, 120);
-        EXPECT_DOUBLE_EQ(o.outstanding, 120);
+        expectRaviOwes(120);
     }
 }
 
@@ -378,11 +369,7 @@ TEST_F(CounterCredit, ACreditInvoiceForATypedCustomerCodeIsInHisLedger) {
     putLine(w, "300.00");
     w.CmdSave->click();
     EXPECT_EQ(scalar(db::cnYear, "SELECT Act1Id FROM SP").toInt(), ravi);
-    const PartyOwes o = owed();
-    EXPECT_EQ(o.creditLineAct, ravi);
-    EXPECT_DOUBLE_EQ(o.creditLine, 300);
-    EXPECT_DOUBLE_EQ(o.ledger, 300);
-    EXPECT_DOUBLE_EQ(o.outstanding, 300);
+    expectRaviOwes(300);
 }
 
 // A credit part with no account behind it is refused with a box that says
