@@ -8,6 +8,7 @@
 #include "core/company_options.h"
 #include "core/connections.h"
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "core/notifier.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
@@ -223,6 +224,7 @@ void SetProductGroupPicker(ProductGroupPicker picker) {
 }
 
 qint32 AddNewPrd(const QString& name, qint16 newId, qint16 /*oldId*/, const QString& cn) {
+    if (RefuseControlCharacter(QStringLiteral("Product name"), name)) return 0;
     const QString numberCtrl = productNumberFlag(newId);
     // The group is asked for before the transaction, so that no lock is held
     // while the dialog waits for the user.
@@ -250,6 +252,7 @@ qint32 AddNewPrd(const QString& name, qint16 newId, qint16 /*oldId*/, const QStr
 }
 
 qint32 AddPrdQuick(const QString& name, qint16 newId, qint16 /*oldId*/, const QString& cn) {
+    if (RefuseControlCharacter(QStringLiteral("Product name"), name)) return 0;
     const qint32 groupId = static_cast<qint32>(NumVal(
         GetScalar(cn, QStringLiteral("Select PrdGrpId from PrdGrpMst where NewId = ?"), {newId})));
 
@@ -275,6 +278,9 @@ qint32 AskAddPrd(const QString& cn, qint16 newId, const QString& prdCode, const 
         cn, QStringLiteral("Select PrdId from PrdMst where NewId = ? And Trim(Ucase(PrdName)) = ?"),
         {ctx().intNewId, key})));
     if (existing != 0) return existing;
+    if (RefuseControlCharacter(QStringLiteral("Product name"), name) ||
+        RefuseControlCharacter(QStringLiteral("Product code"), prdCode))
+        return 0;
 
     if (platform::MsgBox(QStringLiteral("Product not found in the master.\nDo you want to add "
                                         "new product?"),
@@ -305,6 +311,7 @@ void AddPrdToCbo(qint32 prdId, const QString& name) {
 }
 
 qint16 AddUnit(const QString& cn, const QString& name, qint16 /*newId*/, qint16 /*oldId*/) {
+    if (RefuseControlCharacter(QStringLiteral("Unit name"), name)) return 0;
     MasterWrite write(cn, kAddUnitBox);
     const QVariant existing = write.lookUp(
         QStringLiteral(
