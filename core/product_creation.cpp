@@ -12,6 +12,7 @@
 #include "core/notifier.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
+#include "platform/jet_functions.h"
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
 
@@ -232,7 +233,7 @@ qint32 AddNewPrd(const QString& name, qint16 newId, qint16 /*oldId*/, const QStr
         installedPicker() ? installedPicker()(newId, cn) : firstGroupByName(newId, cn);
 
     MasterWrite write(cn, kAddNewPrdBox);
-    const QString key = name.trimmed().toUpper();
+    const QString key = db::FoldCase(name.trimmed());
     QVector<qint32> parts;
     for (int k = 1; k <= kPartCount && write.ok(); ++k) {
         const int from = kPartLength * (k - 1);
@@ -258,7 +259,7 @@ qint32 AddPrdQuick(const QString& name, qint16 newId, qint16 /*oldId*/, const QS
 
     MasterWrite write(cn, kAddPrdQuickBox);
     // The part text keeps the 40 characters its column holds.
-    const qint32 part1 = findOrAddPart(write, {1, name.trimmed().toUpper().left(kPartLength),
+    const qint32 part1 = findOrAddPart(write, {1, db::FoldCase(name.trimmed()).left(kPartLength),
                                                name.left(kPartLength), newId, false, false});
     const qint32 prdId = nextProductId(write);
     Columns row = productRow(prdId, newId, name, kEmptyText, QStringLiteral("3"), groupId, 1,
@@ -273,7 +274,7 @@ qint32 AddPrdQuick(const QString& name, qint16 newId, qint16 /*oldId*/, const QS
 qint32 AskAddPrd(const QString& cn, qint16 newId, const QString& prdCode, const QString& name,
                  bool* added) {
     if (added) *added = false;
-    const QString key = name.trimmed().toUpper();
+    const QString key = db::FoldCase(name.trimmed());
     const auto existing = static_cast<qint32>(NumVal(GetScalar(
         cn, QStringLiteral("Select PrdId from PrdMst where NewId = ? And Trim(Ucase(PrdName)) = ?"),
         {ctx().intNewId, key})));
@@ -316,7 +317,7 @@ qint16 AddUnit(const QString& cn, const QString& name, qint16 /*newId*/, qint16 
     const QVariant existing = write.lookUp(
         QStringLiteral(
             "Select UnitId from UnitMst where Ucase(Trim(UnitName)) = ? Order by UnitId"),
-        {name.trimmed().toUpper()});
+        {db::FoldCase(name.trimmed())});
     if (existing.isValid()) {
         write.finish();
         return static_cast<qint16>(existing.toInt());
