@@ -4,6 +4,7 @@
 
 #include "app/wiring.h"
 #include "login/SubMainOrvane24.h"
+#include "platform/failure_log.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/message_dialogs.h"
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     platform::InstallFileDialog();
     platform::InstallPrintDialog();
     app::WireProgram();
-    if (!login::Main()) return 1;
-    return QApplication::exec();
+    const int status = login::Main() ? QApplication::exec() : 1;
+    // Lines the failure log kept while the disk was full go out at the end
+    // at the latest.
+    platform::failure_log::writeKept();
+    return status;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/msgbox.h"
+
 namespace core {
 
 bool HoldsControlCharacter(const QString& text) {
@@ -13,6 +15,21 @@ QString ControlCharacterRefusal(const QString& field) {
     return field + QStringLiteral(
                        " holds a control character (such as a tab, a line break or "
                        "a NUL). Please remove it and save again.");
+}
+
+bool RefuseControlCharacter(const QString& field, const QString& text) {
+    if (!HoldsControlCharacter(text)) return false;
+    platform::MsgBox(ControlCharacterRefusal(field), platform::vbInformation,
+                     QStringLiteral("Validation message"));
+    return true;
+}
+
+platform::db::Result ControlCharacterCheck(const QString& field, const QString& text) {
+    if (!HoldsControlCharacter(text)) return {};
+    platform::db::DbError refusal;
+    refusal.description = ControlCharacterRefusal(field);
+    refusal.source.clear();
+    return refusal;
 }
 
 }  // namespace core

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "platform/db.h"
+
 namespace core {
 
 // True when the text holds a control character (Unicode category Cc). Marks
@@ -17,5 +19,14 @@ bool HoldsControlCharacter(const QString& text);
 // The refusal for a field (as its caption reads, "Account name") that holds
 // one.
 QString ControlCharacterRefusal(const QString& field);
+
+// For the savers that show their own boxes: when the text holds one, the
+// refusal is shown as the masters show it (information icon, "Validation
+// message") and the answer is true; nothing may then be saved.
+bool RefuseControlCharacter(const QString& field, const QString& text);
+
+// For the savers that hand their failure back to the screen: the refusal
+// as that failure when the text holds one, else success.
+platform::db::Result ControlCharacterCheck(const QString& field, const QString& text);
 
 }  // namespace core

@@ -47,22 +47,23 @@ class Values {
     int next_ = 0;
 };
 
-// The box of a write that did not follow its saved document.
-void savingBox(const db::DbError& e) {
-    platform::ErrorBox(
-        QStringLiteral("Saving ") + QString::number(e.number) + QLatin1Char(' ') + e.description,
-        platform::vbInformation, QStringLiteral("Information Message"));
+// The boxes of a write that did not follow its saved document, each with
+// the afterword of the pending writes after its own text.
+void savingBox(const db::DbError& e, const QString& afterword) {
+    platform::ErrorBox(QStringLiteral("Saving ") + QString::number(e.number) + QLatin1Char(' ') +
+                           e.description + afterword,
+                       platform::vbInformation, QStringLiteral("Information Message"));
 }
 
-void codeRateBox(const db::DbError& e) {
+void codeRateBox(const db::DbError& e, const QString& afterword) {
     platform::ErrorBox(QStringLiteral("Update MRP, Sale Rate ") + e.description + QLatin1Char(' ') +
-                           QString::number(e.number) + QLatin1Char(' ') + e.source,
+                           QString::number(e.number) + QLatin1Char(' ') + e.source + afterword,
                        platform::vbExclamation, QStringLiteral("Informtive message"));
 }
 
-void sourceBox(const db::DbError& e) {
+void sourceBox(const db::DbError& e, const QString& afterword) {
     platform::ErrorBox(QStringLiteral("Updatein source: ") + e.description + QLatin1Char(' ') +
-                           QString::number(e.number) + QLatin1Char(' ') + e.source,
+                           QString::number(e.number) + QLatin1Char(' ') + e.source + afterword,
                        platform::vbExclamation + platform::vbOKOnly,
                        QStringLiteral("Informative message"));
 }
@@ -305,18 +306,33 @@ db::Result writePointsRow(const QVariantList& values) {
 }  // namespace
 
 QList<std::pair<QString, Writer>> BuiltInWriters() {
-    return {{kCodeRow, {writeCodeRow, ShowBarCodeError}},
-            {kCodeDrop, {dropCode, {}}},
-            {kCodeRate, {writeCodeRate, codeRateBox}},
-            {kPurchaseRate, {writePurchaseRate, sourceBox}},
-            {kSaleRate, {writeSaleRate, {}}},
-            {kOpeningSaleRate, {writeOpeningSaleRate, {}}},
-            {kOpeningCodeDrop, {dropOpeningCode, savingBox}},
-            {kUserCode, {writeUserCode, savingBox}},
-            {kGeneralRate, {writeGeneralRate, savingBox}},
-            {kPrescription, {linkPrescription, savingBox}},
-            {kScratchReturn, {dropScratchReturn, savingBox}},
-            {kPointsRow, {writePointsRow, {}}}};
+    const auto codeBox = [](const db::DbError& e, const QString& afterword) {
+        ShowBarCodeError(e, afterword);
+    };
+    // The sale rates show their own box while they write; a removed code
+    // and the points are told by their documents' screens.
+    return {
+        {kCodeRow, {writeCodeRow, codeBox, QStringLiteral("its bar codes")}},
+        {kCodeDrop, {dropCode, {}, QStringLiteral("the removal of its dropped bar codes")}},
+        {kCodeRate,
+         {writeCodeRate, codeRateBox, QStringLiteral("the MRP and sale rate of its bar codes")}},
+        {kPurchaseRate,
+         {writePurchaseRate, sourceBox,
+          QStringLiteral("the purchase rates and sources of its products")}},
+        {kSaleRate, {writeSaleRate, {}, QStringLiteral("the sale rates of its products")}},
+        {kOpeningSaleRate,
+         {writeOpeningSaleRate, {}, QStringLiteral("the sale rates of its products")}},
+        {kOpeningCodeDrop,
+         {dropOpeningCode, savingBox, QStringLiteral("the removal of its dropped bar codes")}},
+        {kUserCode, {writeUserCode, savingBox, QStringLiteral("the codes typed for its lines")}},
+        {kGeneralRate,
+         {writeGeneralRate, savingBox, QStringLiteral("the general rates of its lines")}},
+        {kPrescription,
+         {linkPrescription, savingBox, QStringLiteral("the prescription's link to it")}},
+        {kScratchReturn,
+         {dropScratchReturn, savingBox,
+          QStringLiteral("the clearing of its returned goods from the work file")}},
+        {kPointsRow, {writePointsRow, {}, QStringLiteral("its customer's points")}}};
 }
 
 void AddCodeRow(Pending& pending, qint16 newId, const BarCodeRow& row) {

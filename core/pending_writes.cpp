@@ -138,10 +138,28 @@ db::DbError unknownWriter(const QString& name) {
     return e;
 }
 
-// A failure before any writer ran is shown by the file's first writer.
-void showFailure(const QString& writer, const db::DbError& error) {
+// What a failed file's box adds to the writer's own text: the document
+// stands, and the writes of the file that wait, each named once.
+QString afterwordFor(const QList<Step>& steps) {
+    QStringList waiting;
+    for (const Step& step : steps) {
+        const auto found = writers().constFind(step.writer);
+        if (found != writers().constEnd() && !found->waits.isEmpty() &&
+            !waiting.contains(found->waits))
+            waiting << found->waits;
+    }
+    if (waiting.isEmpty()) return {};
+    return QStringLiteral(
+               "\r\rThe document is saved. Waiting to be written at its next save or "
+               "the next opening of the year: ") +
+           waiting.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+// A failure is shown by the writer that met it; one before any writer ran,
+// by the file's first writer.
+void showFailure(const QString& writer, const db::DbError& error, const QList<Step>& steps) {
     const auto found = writers().constFind(writer);
-    if (found != writers().constEnd() && found->box) found->box(error);
+    if (found != writers().constEnd() && found->box) found->box(error, afterwordFor(steps));
 }
 
 // One file's writes in one transaction of that file.
@@ -149,7 +167,7 @@ db::Result writeFile(const QString& connection, const QList<Step>& steps) {
     if (steps.isEmpty()) return {};
     db::Transaction transaction(connection);
     if (!transaction.begun()) {
-        showFailure(steps.first().writer, transaction.begun().error());
+        showFailure(steps.first().writer, transaction.begun().error(), steps);
         return transaction.begun();
     }
     for (const Step& step : steps) {
@@ -157,12 +175,12 @@ db::Result writeFile(const QString& connection, const QList<Step>& steps) {
         if (found == writers().constEnd()) return unknownWriter(step.writer);
         if (const db::Result written = found->write(step.values); !written) {
             transaction.rollback();
-            if (found->box) found->box(written.error());
+            showFailure(step.writer, written.error(), steps);
             return written;
         }
     }
     const db::Result committed = transaction.commit();
-    if (!committed) showFailure(steps.first().writer, committed.error());
+    if (!committed) showFailure(steps.first().writer, committed.error(), steps);
     return committed;
 }
 

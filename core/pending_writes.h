@@ -46,10 +46,16 @@ struct Pending {
 QString DocKey(qint32 spId);
 
 // A named writer: runs one step inside the open transaction of its file,
-// and shows a failure as the saves always showed it (no box when empty).
+// and shows a failure as the saves always showed it (no box when empty),
+// followed by the afterword: the document stands, and what waits for its
+// next save or the next open of the year, so that nobody keys it again.
+// `waits` says in a few words what the writer writes ("the prescription's
+// link to the bill"); a writer without a box leaves the telling to the
+// document's screen.
 struct Writer {
     std::function<platform::db::Result(const QVariantList& values)> write;
-    std::function<void(const platform::db::DbError& error)> box;
+    std::function<void(const platform::db::DbError& error, const QString& afterword)> box;
+    QString waits;
 };
 
 // Adds or replaces a writer. The writers of this system are known from the
@@ -62,9 +68,10 @@ platform::db::Result Record(const Pending& pending);
 
 // After the commit: each file's writes in one transaction of that file, in
 // the order recorded, then that file's row of the record removed. A file
-// whose writes fail is rolled back (its writer's box shown) and its row kept
-// for the document's next save or the next open; the other files go on. The
-// result is the first failure.
+// whose writes fail is rolled back (its writer's box shown, saying that the
+// document is saved and what of it waits) and its row kept for the
+// document's next save or the next open; the other files go on. The result
+// is the first failure.
 platform::db::Result Finish(const QString& docKey);
 
 // At an open of the year: the table made in a year that predates it, then

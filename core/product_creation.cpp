@@ -8,9 +8,11 @@
 #include "core/company_options.h"
 #include "core/connections.h"
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "core/notifier.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
+#include "platform/jet_functions.h"
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
 
@@ -223,6 +225,7 @@ void SetProductGroupPicker(ProductGroupPicker picker) {
 }
 
 qint32 AddNewPrd(const QString& name, qint16 newId, qint16 /*oldId*/, const QString& cn) {
+    if (RefuseControlCharacter(QStringLiteral("Product name"), name)) return 0;
     const QString numberCtrl = productNumberFlag(newId);
     // The group is asked for before the transaction, so that no lock is held
     // while the dialog waits for the user.
@@ -230,7 +233,7 @@ qint32 AddNewPrd(const QString& name, qint16 newId, qint16 /*oldId*/, const QStr
         installedPicker() ? installedPicker()(newId, cn) : firstGroupByName(newId, cn);
 
     MasterWrite write(cn, kAddNewPrdBox);
-    const QString key = name.trimmed().toUpper();
+    const QString key = db::FoldCase(name.trimmed());
     QVector<qint32> parts;
     for (int k = 1; k <= kPartCount && write.ok(); ++k) {
         const int from = kPartLength * (k - 1);
@@ -250,12 +253,13 @@ qint32 AddNewPrd(const QString& name, qint16 newId, qint16 /*oldId*/, const QStr
 }
 
 qint32 AddPrdQuick(const QString& name, qint16 newId, qint16 /*oldId*/, const QString& cn) {
+    if (RefuseControlCharacter(QStringLiteral("Product name"), name)) return 0;
     const qint32 groupId = static_cast<qint32>(NumVal(
         GetScalar(cn, QStringLiteral("Select PrdGrpId from PrdGrpMst where NewId = ?"), {newId})));
 
     MasterWrite write(cn, kAddPrdQuickBox);
     // The part text keeps the 40 characters its column holds.
-    const qint32 part1 = findOrAddPart(write, {1, name.trimmed().toUpper().left(kPartLength),
+    const qint32 part1 = findOrAddPart(write, {1, db::FoldCase(name.trimmed()).left(kPartLength),
                                                name.left(kPartLength), newId, false, false});
     const qint32 prdId = nextProductId(write);
     Columns row = productRow(prdId, newId, name, kEmptyText, QStringLiteral("3"), groupId, 1,
@@ -270,11 +274,14 @@ qint32 AddPrdQuick(const QString& name, qint16 newId, qint16 /*oldId*/, const QS
 qint32 AskAddPrd(const QString& cn, qint16 newId, const QString& prdCode, const QString& name,
                  bool* added) {
     if (added) *added = false;
-    const QString key = name.trimmed().toUpper();
+    const QString key = db::FoldCase(name.trimmed());
     const auto existing = static_cast<qint32>(NumVal(GetScalar(
         cn, QStringLiteral("Select PrdId from PrdMst where NewId = ? And Trim(Ucase(PrdName)) = ?"),
         {ctx().intNewId, key})));
     if (existing != 0) return existing;
+    if (RefuseControlCharacter(QStringLiteral("Product name"), name) ||
+        RefuseControlCharacter(QStringLiteral("Product code"), prdCode))
+        return 0;
 
     if (platform::MsgBox(QStringLiteral("Product not found in the master.\nDo you want to add "
                                         "new product?"),
@@ -305,11 +312,12 @@ void AddPrdToCbo(qint32 prdId, const QString& name) {
 }
 
 qint16 AddUnit(const QString& cn, const QString& name, qint16 /*newId*/, qint16 /*oldId*/) {
+    if (RefuseControlCharacter(QStringLiteral("Unit name"), name)) return 0;
     MasterWrite write(cn, kAddUnitBox);
     const QVariant existing = write.lookUp(
         QStringLiteral(
             "Select UnitId from UnitMst where Ucase(Trim(UnitName)) = ? Order by UnitId"),
-        {name.trimmed().toUpper()});
+        {db::FoldCase(name.trimmed())});
     if (existing.isValid()) {
         write.finish();
         return static_cast<qint16>(existing.toInt());

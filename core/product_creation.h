@@ -5,7 +5,8 @@
 // apart from a document's own transaction on the year connection), returns
 // the new id only when the row was stored and 0 otherwise (after its box),
 // and announces the new row (core/notifier.h) so that the shared lists find
-// it at once.
+// it at once. A name or code holding a control character is refused as the
+// masters refuse it (core/name_checks.h), and nothing is written.
 
 #include <QString>
 #include <functional>

@@ -41,11 +41,11 @@ bool IsCodeTaken(const QString& cn, qint16 newId, const QString& code, const QSt
     return !TextVal(held).isEmpty();
 }
 
-void ShowSaveError(const db::DbError& error) {
-    platform::ErrorBox(QStringLiteral("Saving bar code: ") + error.description + QLatin1Char(' ') +
-                           QString::number(error.number) + QLatin1Char(' ') + error.source,
-                       platform::vbExclamation + platform::vbOKOnly,
-                       QStringLiteral("Informative message"));
+void ShowSaveError(const db::DbError& error, const QString& afterword = QString()) {
+    platform::ErrorBox(
+        QStringLiteral("Saving bar code: ") + error.description + QLatin1Char(' ') +
+            QString::number(error.number) + QLatin1Char(' ') + error.source + afterword,
+        platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Informative message"));
 }
 
 // The key of the row to rewrite: the given one when it exists, else the row
@@ -135,8 +135,8 @@ db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row) {
                           QVariantList{newKey} + values);
 }
 
-void ShowBarCodeError(const db::DbError& error) {
-    ShowSaveError(error);
+void ShowBarCodeError(const db::DbError& error, const QString& afterword) {
+    ShowSaveError(error, afterword);
 }
 
 db::Result DropPurchaseCode(qint16 newId, const QString& code) {

@@ -64,7 +64,8 @@ struct BarCodeRow {
 // transaction of cnCD, so that a save commits all its codes at once. A
 // failure is returned without a box; ShowBarCodeError shows SaveBarCode's.
 platform::db::Result WriteBarCodeRow(qint16 newId, const BarCodeRow& row);
-void ShowBarCodeError(const platform::db::DbError& error);
+// The closing text (afterword) follows the box's own text when given.
+void ShowBarCodeError(const platform::db::DbError& error, const QString& afterword = QString());
 
 // A removed purchase's code taken out of CDMst, inside the caller's
 // transaction of cnCD, unless a line of the year still holds it.

@@ -11,12 +11,21 @@
 // can be told exactly, whatever a later backup left beside them.
 
 #include <QByteArray>
+#include <QLatin1String>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace login {
+
+// What a backup adds to the name of each copy until its set is whole
+// ("SYS.mdb.partial").
+inline constexpr QLatin1String kPartialCopySuffix(".partial");
+
+// The folders that keep a restore's safety copy of the program folder's
+// databases ("NewAutoBack-dd-MMM-yyyy", "...-2").
+inline constexpr QLatin1String kSafetyFolderPrefix("NewAutoBack-");
 
 // One file of a marked set: its name, and the fingerprint of the copy that
 // is to stand under that name (empty where the mark does not know it).

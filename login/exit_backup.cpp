@@ -49,6 +49,15 @@ void dropBackupFolder(const QString& path) {
     folder.removeRecursively();
 }
 
+// A restore's safety copy that stopped before it was whole: it still holds
+// copies under their temporary names, or no database at all. A whole one
+// (every copy under its name, whatever mark is left) is not.
+bool halfSafetyCopy(const QDir& folder) {
+    return !folder.entryList({QStringLiteral("*") + kPartialCopySuffix}, QDir::Files | QDir::Hidden)
+                .isEmpty() ||
+           databasesOf(folder).isEmpty();
+}
+
 bool copyOne(const QString& from, const QString& target) {
     return platform::files::copyDatabase(from, target) && QFileInfo(target).isFile();
 }
@@ -83,9 +92,12 @@ bool copyAll(const QDir& program, const QDir& to, const QDir& earlier, QStringLi
 // a folder still being written is thrown away; an earlier backup set aside
 // for the swap is dropped when its successor took the name or when its own
 // removal had begun, else it takes its name back (it was whole; the
-// unfinished one may not be).
+// unfinished one may not be). A restore killed while it took its safety
+// copy had not touched the program folder yet: its half safety folder goes.
 void TidyInterruptedBackups(const QString& programFolder) {
     QDir program(programFolder);
+    for (const QString& name : foldersMatching(program, QString(kSafetyFolderPrefix) + u'*'))
+        if (halfSafetyCopy(QDir(program.filePath(name)))) dropBackupFolder(program.filePath(name));
     for (const QString& name : foldersMatching(program, kPrefix + u'*' + kUnfinished))
         dropBackupFolder(program.filePath(name));
     for (const QString& name : foldersMatching(program, kPrefix + u'*' + kReplaced)) {

@@ -36,7 +36,8 @@ AutoBackup TakeAutoBackup(const QString& programFolder, const QDate& day);
 
 // Throws away a backup folder left half written, and a day's earlier backup
 // left set aside: dropped when its successor took the name or its removal
-// had begun, else given its name back.
+// had begun, else given its name back. A restore's safety folder left half
+// written goes too; a whole one stays.
 void TidyInterruptedBackups(const QString& programFolder);
 
 // Called with n before the n-th database of a backup folder being removed

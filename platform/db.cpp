@@ -632,10 +632,14 @@ Result Transaction::commit() {
     } else {
         committed = exec(name_, QStringLiteral("COMMIT"));
     }
-    if (committed)
+    if (committed) {
         open_ = false;
-    else
+        // A save is the first sign that the disk has room again: lines the
+        // failure log had to keep meanwhile go out now.
+        failure_log::writeKept();
+    } else {
         rollback();
+    }
     return committed;
 }
 

@@ -183,13 +183,15 @@ bool appendAll(const QString& path, const QByteArray& line) {
     return writeWhole(path, text);
 }
 
+// Writes the line (none: only the lines kept), keeping what cannot be
+// written.
 void append(const QByteArray& line) {
     const QString folder = files::programFolder();
     // No folder at all would mean the working directory: not ours to write.
     if (folder.isEmpty()) return;
     const QString path = logPath();
     if (!appendAll(path, line)) {
-        keep(path, line);
+        if (!line.isEmpty()) keep(path, line);
         return;
     }
     if (g_kept.path == path) g_kept = KeptLines{};
@@ -240,6 +242,14 @@ void logBox(const QString& title, const QString& text) {
 
 void logNote(const QString& text) {
     write(QStringLiteral("NOTE"), {text});
+}
+
+void writeKept() {
+    if (t_writing) return;
+    const WritingGuard guard;
+    const QMutexLocker lock(&g_mutex);
+    if (g_kept.lines.isEmpty() || g_kept.path != logPath()) return;
+    append({});
 }
 
 QString logPath() {

@@ -17,10 +17,12 @@
 // Logging never fails loudly: when the log cannot be written (a full disk, a
 // folder that cannot be written), the line is kept in memory without a word
 // and written, in its order, before the next line that can be written to the
-// same log. What is kept is bounded (kMaxKeptBytes): the oldest lines give way
-// first, and a note says how many were lost. It never shows a box, so that a
-// box routed through it cannot loop, and a call made while a line is being
-// written (by a provider, say) is dropped.
+// same log, or by writeKept, which every committed save and the end of the
+// program call, so that they are not lost when nothing more is logged. What
+// is kept is bounded (kMaxKeptBytes): the oldest lines give way first, and a
+// note says how many were lost. It never shows a box, so that a box routed
+// through it cannot loop, and a call made while a line is being written (by
+// a provider, say) is dropped.
 
 #include <QString>
 #include <QtGlobal>
@@ -43,6 +45,10 @@ void logBox(const QString& title, const QString& text);
 // A note for support that is neither a failure nor a box (work a killed
 // program left and this one finished): one text.
 void logNote(const QString& text);
+
+// Writes the lines kept while the log could not be written, when it can be
+// written again; nothing when none are kept.
+void writeKept();
 
 // "orvane24.log" in the program folder of the moment.
 QString logPath();

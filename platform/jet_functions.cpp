@@ -147,7 +147,12 @@ const Function kFunctions[] = {
 }  // namespace
 
 QString FoldCase(const QString& text) {
-    return text.toUpper();
+    // Full upper case turns "ß" into "SS" but keeps the capital sharp s "ẞ"
+    // as it is; folded to "SS" as well, "STRAẞE" meets "Straße" and "STRASSE".
+    constexpr QChar kCapitalSharpS(0x1E9E);
+    QString folded = text.toUpper();
+    if (folded.contains(kCapitalSharpS)) folded.replace(kCapitalSharpS, QStringLiteral("SS"));
+    return folded;
 }
 
 bool IsAscii(const QString& text) {

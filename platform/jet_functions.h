@@ -16,7 +16,7 @@ bool registerJetFunctions(sqlite3* handle);
 // with it and the typed text bound against Ucase() is folded with it too.
 // SQLite's own upper() folds ASCII letters only, so a name with "é" or "ß"
 // never meets a text folded here; compare such names through Ucase(). Full
-// upper case makes "Straße" and "STRASSE" meet.
+// upper case makes "Straße" and "STRASSE" meet, and "STRAẞE" with them.
 QString FoldCase(const QString& text);
 
 // True when every character of the text is ASCII.

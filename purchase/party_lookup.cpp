@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace purchase {
@@ -20,8 +21,9 @@ QVariant firstValue(const QString& sql, const QVariantList& values, db::Result* 
     return run && q.next() ? q.value(0) : QVariant();
 }
 
+// The typed text in the fold that Ucase() gives the stored one.
 QString key(const QString& typed) {
-    return typed.trimmed().toUpper();
+    return db::FoldCase(typed.trimmed());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <utility>
 
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "platform/files.h"
 #include "platform/jet_functions.h"
 #include "platform/vb_format.h"
@@ -198,6 +200,12 @@ CustomerRecord LoadCustomerRecord(qint32 cntId, db::Result* result) {
 CustomerSaveOutcome SaveCustomerRecord(const CustomerRecord& record, bool addAccount, qint16 newId,
                                        qint16 oldId, qint16 userId, const QDate& today) {
     CustomerSaveOutcome out;
+    const std::pair<QString, QString> texts[] = {{QStringLiteral("Customer code"), record.code},
+                                                 {QStringLiteral("First name"), record.fName},
+                                                 {QStringLiteral("Middle name"), record.mName},
+                                                 {QStringLiteral("Last name"), record.lName}};
+    for (const auto& [field, text] : texts)
+        if (out.result = core::ControlCharacterCheck(field, text); !out.result) return out;
     db::Transaction transaction(db::cnCnt);
     if (!transaction.begun()) {
         out.result = transaction.begun();
@@ -244,6 +252,12 @@ QString JoinedCustomerName(const QString& first, const QString& middle, const QS
 
 qint32 AddCntAct(qint32 cntId, const QString& accountName, qint16 newId, qint16 oldId,
                  qint16 userId, const QDate& today, db::Result* result) {
+    const db::Result named =
+        core::ControlCharacterCheck(QStringLiteral("Account name"), accountName);
+    if (!named) {
+        db::passOn(result, named);
+        return 0;
+    }
     db::Result found;
     qint32 actId = firstId(db::cnMst, "SELECT ActId FROM ActMst WHERE Ucase(ActName) = ?",
                            {db::FoldCase(accountName)}, &found);

@@ -63,7 +63,8 @@ struct CustomerSaveOutcome {
 // extra and related rows removed. A change keeps the customer's account.
 // With addAccount the customer's ledger account is found by name or added
 // (AddCntAct, in the masters' own transaction) and linked. On failure
-// nothing of the contacts is written.
+// nothing of the contacts is written; a code or name holding a control
+// character fails before anything is written (core/name_checks.h).
 CustomerSaveOutcome SaveCustomerRecord(const CustomerRecord& record, bool addAccount, qint16 newId,
                                        qint16 oldId, qint16 userId, const QDate& today);
 
@@ -76,7 +77,7 @@ QString JoinedCustomerName(const QString& first, const QString& middle, const QS
 
 // The account of that name (any case) linked to the customer, else a new
 // account of the name in group 4 of the company and year; 0 with the error
-// on failure.
+// on failure, or with the refusal of a name holding a control character.
 qint32 AddCntAct(qint32 cntId, const QString& accountName, qint16 newId, qint16 oldId,
                  qint16 userId, const QDate& today, platform::db::Result* result);
 

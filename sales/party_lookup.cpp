@@ -6,6 +6,7 @@
 #include "core/balance_engine.h"
 #include "core/context.h"
 #include "core/formatting.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/jet_functions.h"
 
@@ -47,6 +48,11 @@ CustomerRow readCustomerWhere(const QString& where, const QVariantList& values,
 }
 
 qint32 addCustomerAccount(const QString& name, qint16 newId, qint16 oldId, db::Result* result) {
+    const db::Result named = core::ControlCharacterCheck(QStringLiteral("Account name"), name);
+    if (!named) {
+        db::passOn(result, named);
+        return 0;
+    }
     qint32 actId = 0;
     const db::Result r = db::inTransaction(db::cnMst, [&]() -> db::Result {
         QSqlQuery q;

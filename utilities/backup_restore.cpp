@@ -21,7 +21,7 @@ namespace db = platform::db;
 
 namespace {
 
-const QString kPartial = QStringLiteral(".partial");
+const QString kPartial = login::kPartialCopySuffix;
 
 std::function<void(int)>& beforeRenameHook() {
     static std::function<void(int)> hook;
@@ -198,7 +198,7 @@ QString BackupOutcomeText(const QList<CopyFailure>& failures) {
 
 QString RestoreSafetyFolder(const QString& programFolder, const QDate& day) {
     return QDir(programFolder)
-        .filePath(QStringLiteral("NewAutoBack-") +
+        .filePath(QString(login::kSafetyFolderPrefix) +
                   QLocale::c().toString(day, QStringLiteral("dd-MMM-yyyy")));
 }
 

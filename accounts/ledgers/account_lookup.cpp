@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 
 namespace accounts::ledgers {
 
@@ -19,7 +20,7 @@ QString GroupTypeCondition(const QString& groupType, QVariantList* values) {
 
 qint32 FindAccountBy(const char* column, qint16 newId, const QString& text, const QString& cn,
                      const QString& groupType) {
-    QVariantList values{newId, text.trimmed().toUpper()};
+    QVariantList values{newId, db::FoldCase(text.trimmed())};
     const QString typeCondition = GroupTypeCondition(groupType, &values);
     return core::GetScalar(cn,
                            QStringLiteral("Select ActMst.ActId from ActMst inner join ActGrpMst "
@@ -47,7 +48,7 @@ qint32 FindGroupBy(const char* column, const QString& text, const QString& cn) {
         core::GetScalar(cn,
                         QStringLiteral("Select ActGrpId from ActGrpMst where Ucase(trim(%1)) = ?")
                             .arg(QLatin1String(column)),
-                        {text.trimmed().toUpper()})));
+                        {db::FoldCase(text.trimmed())})));
 }
 
 }  // namespace

@@ -53,14 +53,15 @@ class PendingWrites : public ::testing::Test {
         RegisterWriter("NoteWork", noteWriter(kWork));
         RegisterWriter("NoteCD", noteWriter(kCodes));
         failing = false;
-        RegisterWriter(
-            "Fails", {[](const QVariantList&) -> db::Result {
-                          if (!failing) return {};
-                          db::DbError e;
-                          e.description = "disk full";
-                          return e;
-                      },
-                      [](const db::DbError& e) { platform::MsgBox("failed: " + e.description); }});
+        RegisterWriter("Fails", {[](const QVariantList&) -> db::Result {
+                                     if (!failing) return {};
+                                     db::DbError e;
+                                     e.description = "disk full";
+                                     return e;
+                                 },
+                                 [](const db::DbError& e, const QString&) {
+                                     platform::MsgBox("failed: " + e.description);
+                                 }});
     }
 
     static void recordCommitted(const Pending& pending) {

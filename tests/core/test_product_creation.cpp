@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QSqlQuery>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/connections.h"
@@ -12,6 +14,8 @@
 #include "core/ui/product_combos.h"
 #include "platform/db.h"
 #include "platform/files.h"
+#include "sales/customer_records.h"
+#include "sales/party_lookup.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/own_words.h"
@@ -294,6 +298,74 @@ TEST_F(ProductCreation, FailedUnitInsertReturnsZero) {
                                "disk full"));
     EXPECT_EQ(boxes.last().title, "Informaiton message");
     EXPECT_EQ(mst("Select count(*) from UnitMst").toInt(), 1);
+}
+
+// A name or code holding a control character, typed into a grid or the
+// counter's customer box, is refused by every saver of names as the masters
+// refuse it, and nothing is stored: the savers that show their own boxes
+// show the masters' box, those that hand their failure back hand it back.
+TEST_F(ProductCreation, NamesHoldingAControlCharacterAreRefusedByEverySaver) {
+    const auto stored = [] {
+        QStringList counts;
+        for (const char* table : {"PrdMst", "PrdMst1", "UnitMst", "ActMst"})
+            counts << mst(QString("Select count(*) from ") + table).toString();
+        QSqlQuery q;
+        EXPECT_TRUE(db::select(db::cnCnt, "Select count(*) from CNTMst", {}, &q));
+        counts << (q.next() ? q.value(0).toString() : QString());
+        return counts;
+    };
+    using Boxed = std::function<qint32(const QString&)>;
+    const std::pair<const char*, Boxed> boxed[] = {
+        {"AddNewPrd", [&](const QString& t) { return AddNewPrd(t, newId, oldId, db::cnMst); }},
+        {"AddPrdQuick", [&](const QString& t) { return AddPrdQuick(t, newId, oldId, db::cnMst); }},
+        {"AskAddPrd by name", [&](const QString& t) { return AskAddPrd(db::cnMst, newId, "", t); }},
+        {"AskAddPrd by code",
+         [&](const QString& t) { return AskAddPrd(db::cnMst, newId, t, "Plain Name"); }},
+        {"AddUnit", [&](const QString& t) { return qint32(AddUnit(db::cnMst, t, newId, oldId)); }},
+    };
+    using Handed = std::function<db::Result(const QString&)>;
+    const std::pair<const char*, Handed> handed[] = {
+        {"SrchAddAct",
+         [&](const QString& t) {
+             db::Result r;
+             EXPECT_EQ(sales::SrchAddAct(99, t, newId, oldId, &r), 0);
+             return r;
+         }},
+        {"AddCntAct",
+         [&](const QString& t) {
+             db::Result r;
+             EXPECT_EQ(sales::AddCntAct(99, t, newId, oldId, 1, QDate(2024, 6, 1), &r), 0);
+             return r;
+         }},
+        {"the customer master",
+         [&](const QString& t) {
+             sales::CustomerRecord customer;
+             customer.fName = t;
+             return sales::SaveCustomerRecord(customer, true, newId, oldId, 1, QDate(2024, 6, 1))
+                 .result;
+         }},
+    };
+    const QStringList before = stored();
+    for (const QString& typed : {QString("Nul") + QChar(0) + "X", QString("Tab\tX")}) {
+        for (const auto& [saver, save] : boxed) {
+            SCOPED_TRACE(saver);
+            BoxRecorder boxes;
+            boxes.answer(platform::vbOK);
+            EXPECT_EQ(save(typed), 0);
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_TRUE(boxes.last().prompt.contains(" holds a control character "))
+                << boxes.last().prompt.toStdString();
+            EXPECT_EQ(boxes.last().title, "Validation message");
+        }
+        for (const auto& [saver, save] : handed) {
+            SCOPED_TRACE(saver);
+            const db::Result refused = save(typed);
+            EXPECT_FALSE(refused.ok());
+            EXPECT_TRUE(refused.error().description.contains(" holds a control character "))
+                << refused.error().description.toStdString();
+        }
+    }
+    EXPECT_EQ(stored(), before);
 }
 
 }  // namespace

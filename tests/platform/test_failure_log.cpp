@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
+#include "platform/db.h"
 #include "platform/failure_log.h"
 #include "platform/files.h"
 #include "support/program_folder.h"
@@ -186,6 +188,51 @@ TEST_F(FailureLog, LinesThatCouldNotBeWrittenGoOutWithTheNextThatCan) {
         flog::logBox("Error", "next");
         EXPECT_EQ(linesOf(path).size(), lines.size() + 1);
     }
+}
+
+// Lines kept while the disk was full go out once it has space again even
+// when nothing more is logged: at the next save's commit, and when the
+// program ends at the latest.
+TEST_F(FailureLog, LinesThatCouldNotBeWrittenGoOutAtTheNextSaveOrAtTheEnd) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    namespace db = platform::db;
+    QFile scratch(folder_.file("Scratch.mdb"));
+    ASSERT_TRUE(scratch.open(QIODevice::WriteOnly));  // an empty file opens as a new database
+    scratch.close();
+    ASSERT_TRUE(db::open(db::cnWork, scratch.fileName()));
+    const QString path = flog::logPath();
+    const struct {
+        const char* when;
+        std::function<void()> comes;
+    } cases[] = {
+        {"the next save",
+         [] {
+             db::Transaction save(QLatin1String(db::cnWork));
+             ASSERT_TRUE(save.begun());
+             ASSERT_TRUE(db::exec(db::cnWork, "Create table if not exists Bill (Id INTEGER)"));
+             ASSERT_TRUE(save.commit());
+         }},
+        {"the end of the program", [] { flog::writeKept(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link("/dev/full", path));
+        flog::logBox("Error", "first");
+        flog::logBox("Error", "second");
+        ASSERT_TRUE(QFile::remove(path));  // space returns
+
+        c.comes();
+
+        const QStringList lines = linesOf(path);
+        ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines[0].endsWith("\tBOX\tError\tfirst")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].endsWith("\tBOX\tError\tsecond")) << lines[1].toStdString();
+        // Once written they are not written again.
+        flog::writeKept();
+        EXPECT_EQ(linesOf(path).size(), 2);
+    }
+    db::close(db::cnWork);
 }
 
 }  // namespace

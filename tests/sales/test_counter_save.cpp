@@ -66,6 +66,20 @@ class CounterSave : public OneCounterWindow {
         return w;
     }
     qint64 bills() { return scalar(db::cnYear, "SELECT count(*) FROM SP").toLongLong(); }
+    // The connection's file opened again read-only, as a shop's user may
+    // meet it; its path, which setWritable gives its mode back.
+    static QString reopenReadOnly(const char* cn) {
+        const QString path = db::filePath(cn);
+        db::close(cn);
+        EXPECT_TRUE(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        EXPECT_TRUE(db::open(cn, path));
+        return path;
+    }
+    static bool setWritable(const QString& path) {
+        return QFile::setPermissions(
+            path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
 
     qint32 soap = 0;
     testing_support::BoxRecorder boxes;
@@ -202,11 +216,7 @@ TEST_F(CounterSave, SaveNextAfterAFailedSaveLeavesTheBillAlone) {
 TEST_F(CounterSave, ABillRefusedByAReadOnlyYearFileSavesOnceTheFileIsWritable) {
     const testing_support::FileModesHold modes;
     if (!modes.holds()) GTEST_SKIP() << "file modes do not hold for this test";
-    const QString year = db::filePath(db::cnYear);
-    db::close(db::cnYear);
-    ASSERT_TRUE(
-        QFile::setPermissions(year, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    ASSERT_TRUE(db::open(db::cnYear, year));
+    const QString year = reopenReadOnly(db::cnYear);
     FrmSalCounterTP& w = openCreditInvoice();
     putLine(w, "300.00");
     boxes.answer(platform::vbOK).answer(platform::vbOK);
@@ -220,10 +230,38 @@ TEST_F(CounterSave, ABillRefusedByAReadOnlyYearFileSavesOnceTheFileIsWritable) {
     EXPECT_TRUE(named) << boxes.last().prompt.toStdString();
     EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "300.00");
 
-    ASSERT_TRUE(QFile::setPermissions(
-        year, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(setWritable(year));
     w.CmdSave->click();
     EXPECT_EQ(bills(), 1);
+}
+
+// The bill's prescription link waits for a contacts file met read-only:
+// the box that tells it keeps its own words and says that the bill is saved
+// and what waits, so that nobody keys the bill again.
+TEST_F(CounterSave, ABillWhoseLinkMustWaitIsToldSaved) {
+    const testing_support::FileModesHold modes;
+    if (!modes.holds()) GTEST_SKIP() << "file modes do not hold for this test";
+    ASSERT_TRUE(
+        db::exec(db::cnCnt, "INSERT INTO CNTOpti (CNTOptiId, CNTId, SPId) VALUES (3, 9, 0)"));
+    const QString contacts = reopenReadOnly(db::cnCnt);
+    FrmSalCounterTP& w = openCreditInvoice();
+    putLine(w, "300.00");
+    w.lngPubOptiId = 3;
+    boxes.answer(platform::vbOK);
+
+    w.CmdSave->click();
+
+    EXPECT_EQ(bills(), 1);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    const QString told = boxes.last().prompt;
+    EXPECT_TRUE(told.startsWith("Saving 8 The data file is read-only")) << told.toStdString();
+    EXPECT_EQ(boxes.last().title, "Information Message");
+    EXPECT_TRUE(
+        told.contains("\r\rThe document is saved. Waiting to be written at its next save "
+                      "or the next opening of the year: the prescription's link to it."))
+        << told.toStdString();
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM PendWrite").toInt(), 1);
+    EXPECT_TRUE(setWritable(contacts));
 }
 
 // Goods brought back are posted for a customer only: for anyone else

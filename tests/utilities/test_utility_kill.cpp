@@ -356,6 +356,34 @@ TEST_F(RestoreKill, AnExitBackupKilledWhileRemovingTheEarlierOneLeavesNothingToR
         "N");
 }
 
+// Restores killed while they take their safety copy (before a copy is made,
+// before one takes its name) leave the program folder as it was and half
+// safety folders beside it; the next start removes them, so that the folder
+// list offers them no more, and keeps a whole safety copy of an earlier
+// restore.
+TEST_F(RestoreKill, HalfSafetyCopiesOfKilledRestoresGoAtTheNextStart) {
+    const qint16 newId = companies.addCompany("Alpha Traders");
+    const qint16 oldId = companies.addYear(newId, QDate(2024, 4, 1), QDate(2025, 3, 31));
+    mark(folder.path(), "O", true);
+    ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), a.path()).isEmpty());
+    mark(a.path(), "A", false);
+    const QString whole = utilities::RestoreSafetyFolder(folder.path(), QDate(2025, 1, 9));
+    ASSERT_TRUE(utilities::BackUpDatabases(folder.path(), whole).isEmpty());
+    const QStringList files = utilities::DatabaseFilesIn(folder.path());
+    const QStringList kills[] = {{"C", "0"}, {"C", "2"}, {"B", "0"}, {"B", "2"}};
+    for (const QStringList& kill : kills)
+        runKilled(newId, oldId, QStringList{"T", a.path()} + kill);
+    EXPECT_EQ(marks(), QStringList{"O"});
+    ASSERT_EQ(safetyFolders().size(), 5) << safetyFolders().join(", ").toStdString();
+
+    app::WireProgram();
+    ASSERT_TRUE(login::Main());
+    const std::unique_ptr<login::MDIOrvane24> window(login::MDIOrvane24::instance());
+    EXPECT_EQ(safetyFolders().join(", ").toStdString(), QFileInfo(whole).fileName().toStdString());
+    EXPECT_EQ(utilities::DatabaseFilesIn(whole), files);
+    EXPECT_EQ(marks(), QStringList{"O"});
+}
+
 // A first backup into an empty folder killed while it copies leaves only
 // copies under their temporary names: a restore from there finds no whole
 // set, takes no safety copy, changes nothing and says so.

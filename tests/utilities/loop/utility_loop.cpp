@@ -7,10 +7,13 @@
 // itself before the copy numbered by the next argument takes its name, "C"
 // likewise before that copy is made, "E" takes the exit backup of the day
 // given after it (yyyy-MM-dd) and kills itself before the database numbered
-// by the next argument goes from the day's earlier backup; any other prefix
-// fails every run. The tests kill it at random points.
+// by the next argument goes from the day's earlier backup, "T" restores from
+// the folder given after it and kills itself while it takes its safety copy,
+// before the copy numbered by the last argument is made ("C" next) or takes
+// its name ("B" next); any other prefix fails every run. The tests kill it
+// at random points.
 //
-// utility_loop <program folder> <company> <year> <runs> <R|S|A|B|C|E> [<arg> ...]
+// utility_loop <program folder> <company> <year> <runs> <R|S|A|B|C|E|T> [<arg> ...]
 
 #include <csignal>
 #include <functional>
@@ -61,6 +64,14 @@ bool backUpAndDieCopying(const QString& destination, int copyPoint) {
     return utilities::BackUpDatabases(platform::files::programFolder(), destination).isEmpty();
 }
 
+bool restoreAndDieInSafetyCopy(const QString& source, const QString& stage, int point) {
+    if (stage == QLatin1String("C"))
+        utilities::SetBeforeBackupCopyHook(dieAt(point));
+    else
+        utilities::SetBeforeBackupRenameHook(dieAt(point));
+    return restore(source);
+}
+
 bool exitBackupAndDie(const QString& day, int removalPoint) {
     login::SetBeforeBackupRemovalHook(dieAt(removalPoint));
     return !login::TakeAutoBackup(platform::files::programFolder(),
@@ -81,6 +92,9 @@ bool runUtility(const testing_support::SaveLoop& loop, int run) {
         return backUpAndDieCopying(sources.value(0), sources.value(1).toInt());
     if (loop.prefix == QLatin1String("E"))
         return exitBackupAndDie(sources.value(0), sources.value(1).toInt());
+    if (loop.prefix == QLatin1String("T"))
+        return restoreAndDieInSafetyCopy(sources.value(0), sources.value(1),
+                                         sources.value(2).toInt());
     return false;
 }
 
@@ -99,6 +113,6 @@ int utilityInALoop(const testing_support::SaveLoop& loop) {
 
 int main(int argc, char** argv) {
     return testing_support::RunSaveLoop(
-        argc, argv, 5, "utility_loop folder company year runs R|S|A|B|C|E [arg ...]",
+        argc, argv, 5, "utility_loop folder company year runs R|S|A|B|C|E|T [arg ...]",
         utilityInALoop);
 }
