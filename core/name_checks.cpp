@@ -6,6 +6,16 @@
 
 namespace core {
 
+namespace {
+
+const QString kSource = QStringLiteral("Name check");
+
+void showRefusal(const QString& text) {
+    platform::MsgBox(text, platform::vbInformation, QStringLiteral("Validation message"));
+}
+
+}  // namespace
+
 bool HoldsControlCharacter(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(),
                        [](QChar c) { return c.category() == QChar::Other_Control; });
@@ -19,8 +29,7 @@ QString ControlCharacterRefusal(const QString& field) {
 
 bool RefuseControlCharacter(const QString& field, const QString& text) {
     if (!HoldsControlCharacter(text)) return false;
-    platform::MsgBox(ControlCharacterRefusal(field), platform::vbInformation,
-                     QStringLiteral("Validation message"));
+    showRefusal(ControlCharacterRefusal(field));
     return true;
 }
 
@@ -28,8 +37,14 @@ platform::db::Result ControlCharacterCheck(const QString& field, const QString& 
     if (!HoldsControlCharacter(text)) return {};
     platform::db::DbError refusal;
     refusal.description = ControlCharacterRefusal(field);
-    refusal.source.clear();
+    refusal.source = kSource;
     return refusal;
+}
+
+bool TellControlCharacterRefusal(const platform::db::DbError& error) {
+    if (error.source != kSource || !error.isError()) return false;
+    showRefusal(error.description);
+    return true;
 }
 
 }  // namespace core

@@ -29,4 +29,9 @@ bool RefuseControlCharacter(const QString& field, const QString& text);
 // as that failure when the text holds one, else success.
 platform::db::Result ControlCharacterCheck(const QString& field, const QString& text);
 
+// For the screens that show such a failure: when the failure is that
+// refusal, it is shown as the masters show it and the answer is true; any
+// other failure is left to the screen's own box.
+bool TellControlCharacterRefusal(const platform::db::DbError& error);
+
 }  // namespace core

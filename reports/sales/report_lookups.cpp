@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/product_lookups.h"
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace reports::sales {
@@ -32,8 +33,9 @@ qint32 idByName(const char* cn, const QString& sql, const QVariantList& values,
     return run && !row.isEmpty() ? row.first().toInt() : 0;
 }
 
+// The typed name in the fold Ucase() gives the stored one.
 QString key(const QString& name) {
-    return name.trimmed().toUpper();
+    return platform::db::FoldCase(name.trimmed());
 }
 
 qint16 company() {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -168,8 +169,9 @@ void FrmSalCounterTP::useCustomerAccount(qint32 cntId, const QString& name) {
     db::Result result;
     const qint32 actId = SrchAddAct(cntId, name, ctx().intNewId, ctx().intOldId, &result);
     if (!result || actId == 0) {
-        MsgBox("Search Add Act " + result.error().description, platform::vbExclamation,
-               QStringLiteral("Infrmative message"));
+        if (!core::TellControlCharacterRefusal(result.error()))
+            MsgBox("Search Add Act " + result.error().description, platform::vbExclamation,
+                   QStringLiteral("Infrmative message"));
         return;
     }
     doc_.header.actId = actId;

@@ -1,11 +1,15 @@
 #include "sales/counter/contact_save_failure.h"
 
+#include "core/name_checks.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 
 namespace sales::counter {
 
 void ReportContactSaveFailure(const platform::db::DbError& error) {
+    // A name refused as typed is told as the masters tell it: nothing was
+    // saved, and the entry waits to be corrected.
+    if (core::TellControlCharacterRefusal(error)) return;
     if (error.busy) {
         platform::ErrorBox(
             QStringLiteral("1. Someone else on network is working on same bill. Please save this "

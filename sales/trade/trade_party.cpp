@@ -5,6 +5,7 @@
 
 #include "core/query_helpers.h"
 #include "core/shared_lookups.h"
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace sales::trade {
@@ -40,7 +41,7 @@ qint32 AccountIdByName(qint16 newId, const QString& name, db::Result* result) {
         db::cnMst,
         QStringLiteral("Select ActId from ActMst where NewId = ? And Ucase(trim(ActName)) = ? "
                        "order by ActId limit 1"),
-        {newId, name.trimmed().toUpper()}, result)));
+        {newId, platform::db::FoldCase(name.trimmed())}, result)));
 }
 
 qint32 AccountIdByCode(qint16 newId, const QString& code, db::Result* result) {
@@ -48,7 +49,7 @@ qint32 AccountIdByCode(qint16 newId, const QString& code, db::Result* result) {
         db::cnMst,
         QStringLiteral("Select ActId from ActMst where NewId = ? And Ucase(trim(ActUsrCode1)) = ? "
                        "order by ActId limit 1"),
-        {newId, code.trimmed().toUpper()}, result)));
+        {newId, platform::db::FoldCase(code.trimmed())}, result)));
 }
 
 bool AccountOfTypes(qint32 actId, const QString& typeList) {

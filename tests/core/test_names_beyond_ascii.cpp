@@ -142,14 +142,9 @@ TEST_F(NamesBeyondAscii, EveryLookUpByTypedNameOrCodeFindsThem) {
                                        "LName, ActId) values (?, ?, ?, ?, '', '', ?)",
                                        {cntId, newId, code, name, ids[0]}));
         for (const auto& l : lookUps) {
-            // The trade and sales-report look-ups of accounts still bind the
-            // typed text in capitals (toUpper() keeps "ẞ"), not in the fold.
-            const bool folds =
-                qstrcmp(l.where, "trade") != 0 && qstrcmp(l.where, "sales reports") != 0;
-            if (!folds && name.contains(QChar(0x1E9E))) continue;
             const QString stored = l.byCode ? code : name;
-            QStringList typedForms{stored, stored.toUpper(), stored.toLower()};
-            if (folds) typedForms << withCapitalSharpS(stored) << withDoubleS(stored);
+            const QStringList typedForms{stored, stored.toUpper(), stored.toLower(),
+                                         withCapitalSharpS(stored), withDoubleS(stored)};
             for (const QString& typed : typedForms)
                 EXPECT_EQ(l.lookUp(typed), ids[l.kind]) << l.where << ": " << typed.toStdString();
         }

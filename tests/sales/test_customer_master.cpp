@@ -188,6 +188,19 @@ TEST_F(CustomerMaster, NamesAndKindsAreCheckedBeforeAnythingIsWritten) {
     EXPECT_TRUE(master.txtFName->text().isEmpty());
 }
 
+// A name holding a control character is refused in the masters' words, once,
+// and nothing of the customer is written.
+TEST_F(CustomerMaster, ANameHoldingAControlCharacterIsRefusedInTheMastersWords) {
+    FrmCNTMst master;
+    boxes.answer(platform::vbOK);
+    typeAndSave(master, "Tab\tX", "", "");
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.contains(" holds a control character "))
+        << boxes.last().prompt.toStdString();
+    EXPECT_EQ(boxes.last().title, "Validation message");
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTMst").toInt(), 1);
+}
+
 TEST_F(CustomerMaster, SearchListsFirstNamesOfEveryCompanyAndShowsTheChoice) {
     ASSERT_TRUE(Succeeded(save(ram()).result));
     db::exec(db::cnCnt,
