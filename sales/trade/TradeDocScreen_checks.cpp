@@ -33,6 +33,7 @@ bool TradeDocScreen::ChkBeforeSave() {
     TradeCheckInput in;
     in.doc = &doc_;
     in.partyTag = platform::Tag(TxtParty);
+    in.partyIsAccount = IsAccount(static_cast<qint32>(Val(in.partyTag)));
     in.docNo = TxtDocNo->text();
     if (txtActCode) {
         in.salesActTag = platform::Tag(txtActCode);

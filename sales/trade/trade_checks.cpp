@@ -79,6 +79,12 @@ bool dueDateTested(const TradeCheckInput& in) {
 
 }  // namespace
 
+bool IsAccount(qint32 actId) {
+    return actId > 0 &&
+           core::IsRecExist(QLatin1String(platform::db::cnMst),
+                            QStringLiteral("Select ActId from ActMst where ActId = ?"), {actId});
+}
+
 qint32 ChallanPartyOf(qint32 challanId) {
     return static_cast<qint32>(core::NumVal(
         core::GetScalar(QLatin1String(platform::db::cnYear),
@@ -90,6 +96,10 @@ TradeCheckResult CheckTradeDoc(const TradeCheckInput& in) {
     const TradeKind kind = doc.kind();
     const bool sale = isKind(doc, {TradeKind::Invoice, TradeKind::Return});
     if (!partyChosen(in))
+        return refuse(QStringLiteral("Please select the party."), kValidation, CheckFocus::Party);
+    // A party whose account was removed meanwhile would take the party's
+    // line of the posting, and its bill-wise record, to no ledger.
+    if (sale && !(kind == TradeKind::Invoice && in.cash) && !in.partyIsAccount)
         return refuse(QStringLiteral("Please select the party."), kValidation, CheckFocus::Party);
     if (!numberGiven(in))
         return refuse(QStringLiteral("Please enter the document number."), kValidation,

@@ -25,6 +25,7 @@ struct TradeCheckInput {
     QDate docDate;
     QDate dueDate;
     bool dueDateVisible = true;  // DTPDueDate shown
+    bool partyIsAccount = true;  // TxtParty's tag names an account (IsAccount)
 };
 
 // The control a failed check puts the focus on.
@@ -42,6 +43,9 @@ struct TradeCheckResult {
 };
 
 TradeCheckResult CheckTradeDoc(const TradeCheckInput& input);
+
+// Whether the account exists in the masters; 0 is none.
+bool IsAccount(qint32 actId);
 
 // The party of the challan an invoice is made from (its Act1Id); 0 when
 // none.

@@ -5,12 +5,12 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/doc_numbering.h"
-#include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 #include "sales/bill_save.h"
 #include "sales/save_sql.h"
+#include "sales/trade/trade_checks.h"
 #include "sales/trade/trade_posting.h"
 #include "sales/trade/trade_save_rows.h"
 #include "sales/variants/retail/retail_store.h"
@@ -78,10 +78,14 @@ RetailCheck refused(const QString& message, CheckFocus focus, int row = 0,
     return {false, message, title, style, focus, row};
 }
 
-bool accountExists(qint32 actId) {
-    return actId > 0 &&
-           core::IsRecExist(QLatin1String(db::cnMst),
-                            QStringLiteral("Select ActId from ActMst where ActId = ?"), {actId});
+// Whether the posting takes an account from the party box: the party's own
+// side, or the header's when the bill is not for cash.
+bool postsToParty(const RetailBill& bill) {
+    const SaveKind& kind = kindOf(bill.kind);
+    const auto party = [&bill](Account side) {
+        return side == Account::Party || (side == Account::CashOrParty && !bill.header.cash);
+    };
+    return party(kind.debited) || party(kind.credited);
 }
 
 double cents(double value) {
@@ -330,6 +334,10 @@ RetailCheck CheckRetailBill(const RetailBill& bill) {
     const bool counter = bill.kind == RetailKind::Counter;
     if ((!counter || bill.pay == Payment::Credit) && bill.header.partyId <= 0)
         return refused(QStringLiteral("Please select the party."), CheckFocus::Party);
+    // A party whose account was removed meanwhile would take its line to an
+    // account no ledger shows.
+    if (postsToParty(bill) && !trade::IsAccount(bill.header.partyId))
+        return refused(QStringLiteral("Please select the party."), CheckFocus::Party);
     if (counter && bill.pay == Payment::Card && bill.cardActId <= 0)
         return refused(QStringLiteral("Bank account for Credit Card not defined.\nPlease define "
                                       "the Bank"),
@@ -337,7 +345,7 @@ RetailCheck CheckRetailBill(const RetailBill& bill) {
     // Credit goes on the account the customer's master row names; one that
     // names none, or an account since removed, would post to nothing.
     if (counter && bill.pay == Payment::Credit &&
-        !accountExists(CustomerAccount(bill.header.partyId)))
+        !trade::IsAccount(CustomerAccount(bill.header.partyId)))
         return refused(QStringLiteral("The account of this customer is not found.\nPlease define "
                                       "the customer's account in the customer master."),
                        CheckFocus::Party, 0, QStringLiteral("Validation Message"));
