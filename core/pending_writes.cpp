@@ -138,21 +138,30 @@ db::DbError unknownWriter(const QString& name) {
     return e;
 }
 
-// What a failed file's box adds to the writer's own text: the document
-// stands, and the writes of the file that wait, each named once.
-QString afterwordFor(const QList<Step>& steps) {
-    QStringList waiting;
+// The writes of the steps that wait, each named once.
+void addWaiting(const QList<Step>& steps, QStringList* waiting) {
     for (const Step& step : steps) {
         const auto found = writers().constFind(step.writer);
         if (found != writers().constEnd() && !found->waits.isEmpty() &&
-            !waiting.contains(found->waits))
-            waiting << found->waits;
+            !waiting->contains(found->waits))
+            *waiting << found->waits;
     }
+}
+
+QString waitingText(const QStringList& waiting) {
     if (waiting.isEmpty()) return {};
     return QStringLiteral(
-               "\r\rThe document is saved. Waiting to be written at its next save or "
-               "the next opening of the year: ") +
+               "Waiting to be written at its next save or the next opening of the year: ") +
            waiting.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+// What a failed file's box adds to the writer's own text: the document
+// stands, and the writes of the file that wait.
+QString afterwordFor(const QList<Step>& steps) {
+    QStringList waiting;
+    addWaiting(steps, &waiting);
+    if (waiting.isEmpty()) return {};
+    return QStringLiteral("\r\rThe document is saved. ") + waitingText(waiting);
 }
 
 // A failure is shown by the writer that met it; one before any writer ran,
@@ -222,6 +231,14 @@ db::Result finish(const QString& docKey, int* files) {
 }
 
 }  // namespace
+
+QString WaitingWords(const QString& docKey) {
+    QList<FileRow> rows;
+    if (!rowsOf(docKey, &rows)) return {};
+    QStringList waiting;
+    for (const FileRow& row : rows) addWaiting(stepsOf(row.steps), &waiting);
+    return waitingText(waiting);
+}
 
 void Pending::add(const QString& connection, const QString& writer, const QVariantList& values) {
     for (FileWrites& file : files)

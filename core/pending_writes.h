@@ -74,6 +74,12 @@ platform::db::Result Record(const Pending& pending);
 // is the first failure.
 platform::db::Result Finish(const QString& docKey);
 
+// What of the document still waits after Finish, for a screen that tells
+// the save itself: "Waiting to be written at its next save or the next
+// opening of the year: " and the writes waiting, each named once; empty when
+// nothing named waits.
+QString WaitingWords(const QString& docKey);
+
 // At an open of the year: the table made in a year that predates it, then
 // every record left by a program that stopped between its commit and its
 // writes finished, with one line each in the failure log. Returns the

@@ -346,7 +346,11 @@ void FrmOpStkTP::CmdSave_Click() {
         ReportOpStkSaveFailure(saved);
         return;
     }
-    MsgBox(QStringLiteral("Records Saved."), platform::vbInformation);
+    // Writes to the other files that wait are told with the save, so that
+    // nobody enters the stock again.
+    MsgBox(QStringLiteral("Records Saved.") +
+               (saved.waiting.isEmpty() ? QString() : QStringLiteral("\r\r") + saved.waiting),
+           platform::vbInformation);
     ResetOpStk();
 }
 

@@ -329,6 +329,7 @@ OpStkSaveResult SaveOpStk(const OpStkSettings& settings, const OpStkDocument& do
     }
     out.saved = true;
     out.laterFailure = core::pending::Finish(key);
+    if (!out.laterFailure) out.waiting = core::pending::WaitingWords(key);
     return out;
 }
 

@@ -44,6 +44,7 @@ struct OpStkSaveResult {
     int duplicateOf = 0;                // the earlier one
     platform::db::Result failure;       // the year's writes, rolled back
     platform::db::Result laterFailure;  // the writes to the other files
+    QString waiting;                    // what of them waits, told with the save
 };
 
 // Saves the document whole: every line and the deletion of the removed

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QSqlQuery>
 #include "core/context.h"
+#include "core/pending_writers.h"
+#include "core/pending_writes.h"
 #include "core/ui/screen_registry.h"
 #include "opening_fixture.h"
 #include "platform/db.h"
@@ -301,6 +303,31 @@ TEST_F(OpeningWindowSave, SaveStoresTheShownLinesAndResetsTheScreen) {
     ASSERT_TRUE(platform::db::selectFirstRow(
         platform::db::cnYear, "Select group_concat(PrdExt4) from OpStk where RefId = 1", {}, &row));
     EXPECT_EQ(row.value(0).toString(), "0001,0002");
+}
+
+// The products' sale rates cannot be written to the masters after the
+// commit: the save is told with what of that file waits, so that nobody
+// enters the stock again.
+TEST_F(OpeningWindowSave, SaleRatesThatMustWaitAreToldWithTheSave) {
+    openWithCodes('5');
+    const qint32 tea = f->addProduct("Tea", "TE");
+    stored(tea, "A1", 1);
+    w->cmdShow->click();
+    core::pending::Writer refused;
+    refused.write = [](const QVariantList&) {
+        platform::db::DbError e;
+        e.description = "masters unwritable";
+        return platform::db::Result(e);
+    };
+    refused.waits = "the sale rates of its products";
+    core::pending::RegisterWriter("OpeningSaleRate", refused);
+    boxes.answer(platform::vbOK);
+    w->CmdSave->click();
+    for (const auto& [name, writer] : core::pending::BuiltInWriters())
+        core::pending::RegisterWriter(name, writer);
+    EXPECT_EQ(boxes.last().prompt.toStdString(),
+              "Records Saved.\r\rWaiting to be written at its next save or the next opening of "
+              "the year: the sale rates of its products; the codes typed for its lines.");
 }
 
 TEST_F(OpeningWindowSave, ShowAndSaveStepTheirBarThroughTheLines) {
