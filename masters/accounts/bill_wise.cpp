@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
 #include <cmath>
 #include <initializer_list>
@@ -84,11 +85,33 @@ enum ItemCol : int {
     kItemSide = 5,
     kItemDocAmt = 6,
     kItemAdjusted = 7,  // the open items' read adds what was adjusted against each
+    kItemParty = 8,     // and the read of several parties' items the party
 };
 
-QString docNoText(const QSqlQuery& item) {
-    if (item.value(kItemDocId).toInt() == -1) return QString();
-    return item.value(kItemDocPref).toString() + item.value(kItemDocNo).toString();
+// An item as stored, with what was adjusted against it when read so.
+struct StoredItem {
+    qint64 id = 0;
+    int docId = 0;
+    QString prefix, number, side;
+    QVariant date;
+    double docAmt = 0, adjusted = 0;
+    double pending() const { return Round2(docAmt - adjusted); }
+};
+
+StoredItem storedItem(const QSqlQuery& item, bool withAdjusted) {
+    return {item.value(kItemId).toLongLong(),
+            item.value(kItemDocId).toInt(),
+            item.value(kItemDocPref).toString(),
+            item.value(kItemDocNo).toString(),
+            item.value(kItemSide).toString(),
+            item.value(kItemDocDate),
+            item.value(kItemDocAmt).toDouble(),
+            withAdjusted ? item.value(kItemAdjusted).toDouble() : 0};
+}
+
+QString docNoText(const StoredItem& item) {
+    if (item.docId == -1) return QString();
+    return item.prefix + item.number;
 }
 
 // A text bound as a value: never Null, so that an empty prefix is stored
@@ -242,16 +265,15 @@ db::Result giveBack(const QString& cn, const QSqlRecord& adj, bool withSide, dou
     return addAdjusterItem(cn, adj, amount, newItemExt);
 }
 
-AdjRow rowOfItem(const QSqlQuery& item, double pending, bool shortDate) {
+AdjRow rowOfItem(const StoredItem& item, double pending, bool shortDate) {
     AdjRow row;
-    row.date = shortDate ? QLocale::system().toString(storedDate(item.value(kItemDocDate)),
-                                                      QLocale::ShortFormat)
-                         : listedDate(item.value(kItemDocDate));
+    row.date = shortDate ? QLocale::system().toString(storedDate(item.date), QLocale::ShortFormat)
+                         : listedDate(item.date);
     row.docNo = docNoText(item);
-    row.type = core::GetDocType(item.value(kItemDocId).toInt());
+    row.type = core::GetDocType(item.docId);
     row.amount = Round2(pending);
-    row.side = sideCaption(item.value(kItemSide).toString());
-    row.aga1Id = item.value(kItemId).toLongLong();
+    row.side = sideCaption(item.side);
+    row.aga1Id = item.id;
     return row;
 }
 
@@ -476,8 +498,105 @@ qint32 PartyGroup(qint32 actId, db::Result* result) {
     return party.grpId;
 }
 
+namespace {
+
+// The open items kept while a KeepOpenItems is in scope (the outermost one
+// clears them): the parties still to hand out, and their items once read.
+struct KeptOpenItems {
+    int depth = 0;
+    QString con;
+    qint16 newId = 0;
+    QString side;
+    QList<qint32> parties;
+    bool read = false;
+    QHash<qint32, QList<StoredItem>> items;
+};
+
+KeptOpenItems& keptItems() {
+    static KeptOpenItems kept;
+    return kept;
+}
+
+bool keepsItemsOf(const BillAdjDocument& doc) {
+    const KeptOpenItems& kept = keptItems();
+    return kept.depth > 0 && kept.con == doc.VXCon && kept.newId == doc.VXNewId &&
+           kept.side == text(doc.VXActEff) && kept.parties.contains(doc.VXActId);
+}
+
+// The open items of every kept party in one read, as LoadOpenItems reads
+// them party by party.
+db::Result readKeptItems() {
+    KeptOpenItems& kept = keptItems();
+    QStringList marks;
+    QVariantList values{kept.newId};
+    for (qint32 party : kept.parties) {
+        marks << QStringLiteral("?");
+        values << party;
+    }
+    values << kept.side << kept.newId;
+    db::RowStatement items(
+        kept.con,
+        QStringLiteral("Select %1, coalesce((Select Sum(AdjAmt) from AgA2 where AgA2.AgA1Id = "
+                       "AgA1.AgA1Id And AgA2.NewId = ?), 0), ActId from AgA1 where ActId in (%2) "
+                       "And ActEffect = ? And NewId = ? order by ActId, DocDate, AgA1Id")
+            .arg(QLatin1String(kItemColumns), marks.join(QStringLiteral(", "))));
+    if (const db::Result run = items.run(values); !run) return run;
+    for (; items.hasRow(); items.next()) {
+        const StoredItem item{qint64(items.number(kItemId)), int(items.number(kItemDocId)),
+                              items.text(kItemDocPref),      items.text(kItemDocNo),
+                              items.text(kItemSide),         items.text(kItemDocDate),
+                              items.number(kItemDocAmt),     items.number(kItemAdjusted)};
+        if (item.pending() > 0) kept.items[qint32(items.number(kItemParty))].append(item);
+    }
+    if (!items.stepped()) return items.stepped();
+    kept.read = true;
+    return {};
+}
+
+// Hands the party's kept items out, once: asked again, it is read afresh.
+db::Result takeKeptItems(const BillAdjDocument& doc, const QSet<qint64>& skip, bool shortDate,
+                         QList<AdjRow>* rows) {
+    KeptOpenItems& kept = keptItems();
+    if (!kept.read)
+        if (const db::Result read = readKeptItems(); !read) return read;
+    kept.parties.removeAll(doc.VXActId);
+    for (const StoredItem& item : kept.items.take(doc.VXActId))
+        if (!skip.contains(item.id)) rows->append(rowOfItem(item, item.pending(), shortDate));
+    return {};
+}
+
+// A write of the party's records: its kept items are no longer what is
+// stored, so it is read afresh when asked.
+void forgetKeptItems(qint32 actId) {
+    keptItems().parties.removeAll(actId);
+    keptItems().items.remove(actId);
+}
+
+// A write that may touch any party's records: every party is read afresh.
+void forgetAllKeptItems() {
+    keptItems().parties.clear();
+    keptItems().items.clear();
+}
+
+}  // namespace
+
+KeepOpenItems::KeepOpenItems(const BillAdjDocument& doc, const QList<qint32>& parties) {
+    KeptOpenItems& kept = keptItems();
+    if (kept.depth++ > 0) return;
+    kept.con = doc.VXCon;
+    kept.newId = doc.VXNewId;
+    kept.side = text(doc.VXActEff);
+    for (qint32 party : parties)
+        if (!kept.parties.contains(party)) kept.parties << party;
+}
+
+KeepOpenItems::~KeepOpenItems() {
+    if (--keptItems().depth == 0) keptItems() = KeptOpenItems();
+}
+
 db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, bool shortDate,
                          QList<AdjRow>* rows) {
+    if (keepsItemsOf(doc)) return takeKeptItems(doc, skip, shortDate, rows);
     // Each item with what the company's documents adjusted against it, in
     // one read of a kept statement.
     db::Result prepared;
@@ -499,12 +618,9 @@ db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, b
         ~ItemsDone() { q.finish(); }
     } done{items};
     while (items.next()) {
-        const qint64 id = items.value(kItemId).toLongLong();
-        if (skip.contains(id)) continue;
-        const double adjusted = items.value(kItemAdjusted).toDouble();
-        const double pending = Round2(items.value(kItemDocAmt).toDouble() - adjusted);
-        if (pending <= 0) continue;
-        rows->append(rowOfItem(items, pending, shortDate));
+        const StoredItem item = storedItem(items, true);
+        if (skip.contains(item.id) || item.pending() <= 0) continue;
+        rows->append(rowOfItem(item, item.pending(), shortDate));
     }
     return {};
 }
@@ -544,7 +660,7 @@ db::Result LoadEditDocAdj(const BillAdjDocument& doc, EditLoad* load) {
             return sum;
         const bool found = item.next();
         const double itemAmt = found ? item.value(kItemDocAmt).toDouble() : 0;
-        AdjRow row = found ? rowOfItem(item, 0, false) : AdjRow();
+        AdjRow row = found ? rowOfItem(storedItem(item, false), 0, false) : AdjRow();
         row.aga1Id = aga1Id;
         row.amount = Round2(itemAmt - adjusted + adjAmt);
         row.adjusted = Round2(adjAmt);
@@ -635,6 +751,12 @@ AdjRefusal ValidateAdj(const QList<AdjRow>& rows, const AdjTotals& totals) {
 db::Result SaveDocAdj(const BillAdjDocument& doc, bool editMode, const QList<AdjRow>& rows,
                       const AdjTotals& totals, double preAmt, AdjRefusal* refusal) {
     *refusal = AdjRefusal();
+    // A new document's rows are the party's own items; an edited one's may
+    // be any party's.
+    if (editMode)
+        forgetAllKeptItems();
+    else
+        forgetKeptItems(doc.VXActId);
     db::Savepoint save(doc.VXCon);
     if (!save.begun()) return save.begun();
     if (const db::Result checked = checkPendingAgain(doc, rows, refusal);
@@ -652,6 +774,7 @@ db::Result SaveDocAdj(const BillAdjDocument& doc, bool editMode, const QList<Adj
 }
 
 db::Result RemoveDocAdj(const BillAdjDocument& doc) {
+    forgetAllKeptItems();  // what it gives back goes to the adjusting documents' items
     const DocMatch own = docMatch(doc, true, false);
     if (const db::Result deleted =
             write(doc.VXCon, QStringLiteral("Delete from AgA2 where ") + own.where, own.values);
@@ -727,6 +850,7 @@ db::Result trimAdjustments(const BillAdjDocument& doc, qint64 itemId, double may
 }  // namespace
 
 db::Result SaveNegative(const BillAdjDocument& doc) {
+    forgetAllKeptItems();  // what it gives back goes to the adjusting documents' items
     db::Savepoint save(doc.VXCon);
     if (!save.begun()) return save.begun();
     qint64 ownId = 0;
