@@ -85,33 +85,34 @@ enum ItemCol : int {
     kItemSide = 5,
     kItemDocAmt = 6,
     kItemAdjusted = 7,  // the open items' read adds what was adjusted against each
-    kItemParty = 8,     // and the read of several parties' items the party
 };
 
 // An item as stored, with what was adjusted against it when read so.
+// docNo: prefix and number as one text, empty for an opening balance.
 struct StoredItem {
     qint64 id = 0;
     int docId = 0;
-    QString prefix, number, side;
+    QString docNo, side;
     QVariant date;
     double docAmt = 0, adjusted = 0;
     double pending() const { return Round2(docAmt - adjusted); }
 };
 
+bool isOpeningBalance(int docId) {
+    return docId == -1;
+}
+
 StoredItem storedItem(const QSqlQuery& item, bool withAdjusted) {
+    const int docId = item.value(kItemDocId).toInt();
     return {item.value(kItemId).toLongLong(),
-            item.value(kItemDocId).toInt(),
-            item.value(kItemDocPref).toString(),
-            item.value(kItemDocNo).toString(),
+            docId,
+            isOpeningBalance(docId)
+                ? QString()
+                : item.value(kItemDocPref).toString() + item.value(kItemDocNo).toString(),
             item.value(kItemSide).toString(),
             item.value(kItemDocDate),
             item.value(kItemDocAmt).toDouble(),
             withAdjusted ? item.value(kItemAdjusted).toDouble() : 0};
-}
-
-QString docNoText(const StoredItem& item) {
-    if (item.docId == -1) return QString();
-    return item.prefix + item.number;
 }
 
 // A text bound as a value: never Null, so that an empty prefix is stored
@@ -269,7 +270,7 @@ AdjRow rowOfItem(const StoredItem& item, double pending, bool shortDate) {
     AdjRow row;
     row.date = shortDate ? QLocale::system().toString(storedDate(item.date), QLocale::ShortFormat)
                          : listedDate(item.date);
-    row.docNo = docNoText(item);
+    row.docNo = item.docNo;
     row.type = core::GetDocType(item.docId);
     row.amount = Round2(pending);
     row.side = sideCaption(item.side);
@@ -523,8 +524,21 @@ bool keepsItemsOf(const BillAdjDocument& doc) {
            kept.side == text(doc.VXActEff) && kept.parties.contains(doc.VXActId);
 }
 
+// The columns of the read of several parties' items, in this order: the
+// item's number read as the text the driver would make of it, and its side
+// left out (the read asks for the side it keeps).
+enum KeptCol : int {
+    kKeptId = 0,
+    kKeptDocId = 1,
+    kKeptDocNo = 2,
+    kKeptDocDate = 3,
+    kKeptDocAmt = 4,
+    kKeptAdjusted = 5,
+    kKeptParty = 6,
+};
+
 // The open items of every kept party in one read, as LoadOpenItems reads
-// them party by party.
+// them party by party; the texts of an item are made only when it is open.
 db::Result readKeptItems() {
     KeptOpenItems& kept = keptItems();
     QStringList marks;
@@ -536,17 +550,23 @@ db::Result readKeptItems() {
     values << kept.side << kept.newId;
     db::RowStatement items(
         kept.con,
-        QStringLiteral("Select %1, coalesce((Select Sum(AdjAmt) from AgA2 where AgA2.AgA1Id = "
-                       "AgA1.AgA1Id And AgA2.NewId = ?), 0), ActId from AgA1 where ActId in (%2) "
+        QStringLiteral("Select AgA1Id, DocId, ifnull(DocPref, '') || ifnull(DocNo, ''), DocDate, "
+                       "DocAmt, coalesce((Select Sum(AdjAmt) from AgA2 where AgA2.AgA1Id = "
+                       "AgA1.AgA1Id And AgA2.NewId = ?), 0), ActId from AgA1 where ActId in (%1) "
                        "And ActEffect = ? And NewId = ? order by ActId, DocDate, AgA1Id")
-            .arg(QLatin1String(kItemColumns), marks.join(QStringLiteral(", "))));
+            .arg(marks.join(QStringLiteral(", "))));
     if (const db::Result run = items.run(values); !run) return run;
     for (; items.hasRow(); items.next()) {
-        const StoredItem item{qint64(items.number(kItemId)), int(items.number(kItemDocId)),
-                              items.text(kItemDocPref),      items.text(kItemDocNo),
-                              items.text(kItemSide),         items.text(kItemDocDate),
-                              items.number(kItemDocAmt),     items.number(kItemAdjusted)};
-        if (item.pending() > 0) kept.items[qint32(items.number(kItemParty))].append(item);
+        StoredItem item;
+        item.docAmt = items.number(kKeptDocAmt);
+        item.adjusted = items.number(kKeptAdjusted);
+        if (item.pending() <= 0) continue;
+        item.id = qint64(items.number(kKeptId));
+        item.docId = int(items.number(kKeptDocId));
+        if (!isOpeningBalance(item.docId)) item.docNo = items.text(kKeptDocNo);
+        item.side = kept.side;
+        item.date = items.text(kKeptDocDate);
+        kept.items[qint32(items.number(kKeptParty))].append(item);
     }
     if (!items.stepped()) return items.stepped();
     kept.read = true;
