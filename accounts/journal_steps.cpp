@@ -113,7 +113,12 @@ db::Result AdjustJournalParties(const VoucherProfile& profile, const VoucherDocu
                        stored == nullptr);
             !done)
             return done;
-    for (const auto& [party, amt] : lineParties(doc))
+    const QList<std::pair<qint32, double>> parties = lineParties(doc);
+    QList<qint32> partyIds;
+    for (const auto& party : parties) partyIds << party.first;
+    const account_masters::KeepOpenItems openItems(
+        BillWiseDocument(profile, doc, 0, 0, profile.lineSide), partyIds);
+    for (const auto& [party, amt] : parties)
         if (const db::Result done =
                 adjust(BillWiseDocument(profile, doc, party, cents(amt), profile.lineSide),
                        stored == nullptr);

@@ -49,6 +49,10 @@ db::Result adjustLines(const VoucherProfile& profile, const VoucherDocument& doc
     if (!newDoc)
         if (const db::Result removed = removeDroppedParties(profile, doc, true); !removed)
             return removed;
+    QList<qint32> parties;
+    for (const VoucherLine& line : doc.lines)
+        if (account_masters::TakesBillWise(line.actId)) parties << line.actId;
+    const account_masters::KeepOpenItems openItems(billWiseDoc(profile, doc, 0, 0), parties);
     for (const VoucherLine& line : doc.lines) {
         if (!account_masters::TakesBillWise(line.actId)) continue;
         const BillAdjDocument d = billWiseDoc(profile, doc, line.actId, line.amt);

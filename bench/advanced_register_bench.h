@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "bench/median_time.h"
+#include "bench/report_limits.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 #include "reports/sales/advanced_registers.h"
@@ -80,14 +81,14 @@ inline bool BenchAdvancedProducts(const QString& work, const testing_support::Bu
     const bool same = !mine.isEmpty() && mine == direct;
     core::DeleteRun(db::cnWork, kPrdAdvTable, runId);
     db::exec(work, QStringLiteral("DELETE FROM PrdAdv WHERE Id = ?"), {directRun});
-    const double ratio = directMs > 0 ? built / directMs : 0;
+    const double ratio = ReportRatio(built, directMs);
     std::printf("advanced register products: median %.1f ms, direct %.1f ms, ratio %.2f\n", built,
                 directMs, ratio);
     std::printf("  (%lld products)\n", static_cast<long long>(products));
     if (!same)
         std::printf("  rows differ (%lld against %lld)\n", (long long)mine.size(),
                     (long long)direct.size());
-    return built >= 0 && directMs >= 0 && same && built < 1000 && ratio <= 2;
+    return ReportTimeHolds(built, directMs) && same;
 }
 
 }  // namespace advanced_register_bench

@@ -14,6 +14,7 @@
 
 #include "bench/median_time.h"
 #include "bench/progress_timeline.h"
+#include "bench/report_limits.h"
 #include "bench/stock_movement_bench.h"
 #include "core/context.h"
 #include "platform/db.h"
@@ -141,14 +142,14 @@ inline bool BenchBarCodeMovement(const testing_support::BuiltYear& year, int run
         same = found != direct.constEnd() && SameFigures(f, *found);
         if (!same) std::printf("  product %d code %s differs\n", r.prdId, qPrintable(r.prdCode));
     }
-    const double ratio = directMs > 0 ? built / directMs : 0;
+    const double ratio = ReportRatio(built, directMs);
     std::printf("bar-code-wise movement, all codes: median %.1f ms, direct %.1f ms, ratio %.2f\n",
                 built, directMs, ratio);
     if (!same)
         std::printf("  figures differ (%zu rows against %lld)\n", rows.size(),
                     static_cast<long long>(direct.size()));
     DeleteBarCodeMovRun(runId);
-    return built >= 0 && directMs >= 0 && same && built < 1000 && ratio <= 2 && moves;
+    return ReportTimeHolds(built, directMs) && same && moves;
 }
 
 }  // namespace barcode_bench

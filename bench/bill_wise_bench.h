@@ -23,6 +23,7 @@
 #include "accounts/registers/bill_wise_rows.h"
 #include "accounts/registers/reminder_letters.h"
 #include "bench/median_time.h"
+#include "bench/report_limits.h"
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/report_runs.h"
@@ -137,11 +138,11 @@ inline QList<QVariantList> ReadTmpBWRun(qint32 runId) {
 }
 
 inline bool Verdict(const char* name, double built, double direct, qsizetype rows, bool same) {
-    const double ratio = direct > 0 ? built / direct : 0;
+    const double ratio = ReportRatio(built, direct);
     std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", name, built, direct,
                 ratio, static_cast<long long>(rows));
     if (!same) std::printf("  rows differ\n");
-    return built >= 0 && direct >= 0 && same && rows > 0 && built < 1000 && ratio <= 2;
+    return ReportTimeHolds(built, direct) && same && rows > 0;
 }
 
 inline bool BenchGroupOutstanding(const QString& work, qint16 newId, qint16 oldId,

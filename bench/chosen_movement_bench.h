@@ -11,6 +11,7 @@
 
 #include "bench/median_time.h"
 #include "bench/progress_timeline.h"
+#include "bench/report_limits.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
 #include "core/context.h"
@@ -130,7 +131,7 @@ inline bool BenchChosenRun(const char* name, const QString& work, const QString&
     const bool same = stock_bench::SameRuns(runId, directRun);
     DeleteStkMntRun(runId);
     core::DeleteRun(work, core::kStkMntTable, directRun);
-    return stock_ledger_bench::Report(name, built, direct, same);
+    return JudgeReport(name, built, direct, same);
 }
 
 inline bool BenchChosenMovements(const QString& work, int runs) {
@@ -152,13 +153,12 @@ inline bool BenchChosenMovements(const QString& work, int runs) {
     const bool advancedOk = BenchChosenRun(
         "stock movement by advanced selection, all products", work, DirectAdvancedSql(), from, to,
         runs, [&](qint32 last) { return RunAdvStkMnt(advanced, last); });
-    {
-        ProgressTimeline timeline;
-        AdvStkMntOptions followed = advanced;
-        followed.movement.progress = timeline.progress();
-        DeleteStkMntRun(RunAdvStkMnt(followed, 0));
-        timeline.print("stock movement by advanced selection, all products,");
-    }
+    const bool moves = FollowedRun("stock movement by advanced selection, all products,",
+                                   [&](const core::RowProgress& progress) {
+                                       AdvStkMntOptions followed = advanced;
+                                       followed.movement.progress = progress;
+                                       DeleteStkMntRun(RunAdvStkMnt(followed, 0));
+                                   });
 
     BankStkStOptions bank;
     bank.movement = movement;
@@ -170,7 +170,7 @@ inline bool BenchChosenMovements(const QString& work, int runs) {
                                            DeleteStkMntRun(last);
                                            return RunBankStkSt(bank);
                                        });
-    return advancedOk && bankOk;
+    return advancedOk && moves && bankOk;
 }
 
 }  // namespace chosen_movement_bench

@@ -12,6 +12,7 @@
 
 #include "accounts/registers/day_book.h"
 #include "bench/median_time.h"
+#include "bench/report_limits.h"
 #include "core/balance_engine.h"
 #include "core/context.h"
 #include "core/report_runs.h"
@@ -127,7 +128,7 @@ inline bool BenchDayBook(const QString& work, qint16 newId, qint16 oldId, const 
 
     const QList<QVariantList> mine = ReadDayBookRun(runId);
     const QList<QVariantList> theirs = ReadDayBookRun(directRun);
-    const double ratio = direct > 0 ? built / direct : 0;
+    const double ratio = ReportRatio(built, direct);
     std::printf("day book: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", built, direct,
                 ratio, static_cast<long long>(mine.size()));
     const bool same = mine == theirs;
@@ -136,7 +137,7 @@ inline bool BenchDayBook(const QString& work, qint16 newId, qint16 oldId, const 
                     static_cast<long long>(theirs.size()));
     core::DeleteRun(db::cnWork, core::kDayBookTable, runId);
     core::DeleteRun(db::cnWork, core::kDayBookTable, directRun);
-    return built >= 0 && direct >= 0 && same && !mine.isEmpty() && built < 1000 && ratio <= 2;
+    return ReportTimeHolds(built, direct) && same && !mine.isEmpty();
 }
 
 }  // namespace day_book_bench

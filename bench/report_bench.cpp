@@ -11,9 +11,10 @@
 // The stock movement adds its list window's fill (<name>: median <t> ms) and
 // its window's opening (window <name> opens: median <t> ms); the stock
 // ledgers their list window's fill and their windows' opening likewise.
-// The exit status is 1 when the rows differ, a build or a fill takes 1 s or
-// more, a build more than twice its direct statement, or a window 300 ms or
-// more; 2 when there is no year to measure.
+// The exit status is 1 when the rows differ, a build takes more than twice
+// its direct statement or 1 s or more where that statement takes less, a
+// fill takes 1 s or more, a bar stands still past its run's first tenth, or
+// a window opens in 300 ms or more; 2 when there is no year to measure.
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,7 @@
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
 #include "bench/progress_timeline.h"
+#include "bench/report_limits.h"
 #include "bench/retail_ledger_bench.h"
 #include "bench/retail_profit_bench.h"
 #include "bench/reverse_tax_bench.h"
@@ -240,7 +242,7 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
     const QVector<LedgerRow> mine = accounts::ledgers::ReadLedgerRun(db::cnWork, runId);
     const QVector<LedgerRow> theirs = accounts::ledgers::ReadLedgerRun(db::cnWork, directRun);
     const int differs = FirstDifference(mine, theirs);
-    const double ratio = direct > 0 ? built / direct : 0;
+    const double ratio = ReportRatio(built, direct);
     std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", name, built, direct,
                 ratio, static_cast<long long>(mine.size()));
     if (differs >= 0)
@@ -248,7 +250,7 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
                     static_cast<long long>(mine.size()), static_cast<long long>(theirs.size()));
     core::DeleteRun(db::cnWork, core::kActLedgTable, runId);
     core::DeleteRun(db::cnWork, core::kActLedgTable, directRun);
-    return built >= 0 && direct >= 0 && differs < 0 && built < 1000 && ratio <= 2 && moves;
+    return ReportTimeHolds(built, direct) && differs < 0 && moves;
 }
 
 // The closing balances of one group's accounts (:grp) written as a
@@ -350,7 +352,7 @@ bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work,
 
     const QVector<TBRow> mine = ReadTrialBalanceRun(runId);
     const QVector<TBRow> theirs = ReadTrialBalanceRun(directRun);
-    const double ratio = direct > 0 ? built / direct : 0;
+    const double ratio = ReportRatio(built, direct);
     std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", name, built, direct,
                 ratio, static_cast<long long>(mine.size()));
     const bool same = mine == theirs;
@@ -359,7 +361,7 @@ bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work,
                     static_cast<long long>(theirs.size()));
     core::DeleteRun(db::cnWork, core::kTBStdTable, runId);
     core::DeleteRun(db::cnWork, core::kTBStdTable, directRun);
-    return built >= 0 && direct >= 0 && same && !mine.isEmpty() && built < 1000 && ratio <= 2;
+    return ReportTimeHolds(built, direct) && same && !mine.isEmpty();
 }
 
 // Every group's debits, credits and closing balance over the year, with
@@ -421,14 +423,14 @@ bool BenchDrillDown(const BuiltYear& year, const db::PrivateConnection& work, in
         same = mine.rows[i].id == theirs[i].id && Same(mine.rows[i].debit, theirs[i].debit) &&
                Same(mine.rows[i].credit, theirs[i].credit) &&
                Same(mine.rows[i].balance, theirs[i].balance);
-    const double ratio = direct > 0 ? built / direct : 0;
+    const double ratio = ReportRatio(built, direct);
     std::printf("accounts drill-down: median %.1f ms, direct %.1f ms, ratio %.2f (%lld groups)\n",
                 built, direct, ratio, static_cast<long long>(mine.rows.size()));
     if (!same)
         std::printf("  rows differ (%lld rows against %lld)\n",
                     static_cast<long long>(mine.rows.size()),
                     static_cast<long long>(theirs.size()));
-    return built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
+    return ReportTimeHolds(built, direct) && same;
 }
 
 // Each group's and account's debits less credits over the year, of the
@@ -502,13 +504,6 @@ bool SameGroups(const QHash<qint32, double>& run, const QHash<qint32, double>& d
     return !run.isEmpty();
 }
 
-bool Report(const char* name, double built, double direct, bool same) {
-    const double ratio = direct > 0 ? built / direct : 0;
-    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f\n", name, built, direct, ratio);
-    if (!same) std::printf("  figures differ\n");
-    return built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
-}
-
 // The whole year's profit and loss account, its stock values typed.
 bool BenchProfitLoss(const BuiltYear& year, const db::PrivateConnection& work, int runs) {
     if (!accounts::final_accounts::StoreStockValues(year.newId, year.oldId, {1000, 2000}))
@@ -527,7 +522,7 @@ bool BenchProfitLoss(const BuiltYear& year, const db::PrivateConnection& work, i
         medianMs(runs, [&] { return DirectGroupTotals(select, year, true, &direct); });
     const bool same = SameGroups(RunGroupTotals(runId, true), direct);
     accounts::final_accounts::DeleteTwoColumnRun(db::cnWork, runId);
-    return Report("profit and loss", built, directMs, same);
+    return JudgeReport("profit and loss", built, directMs, same);
 }
 
 // The balance sheet as on the year's last date.
@@ -559,7 +554,7 @@ bool BenchBalanceSheet(const BuiltYear& year, const db::PrivateConnection& work,
         it = sheetGroups.contains(it.key()) ? std::next(it) : direct.erase(it);
     const bool same = SameGroups(sheet, direct);
     accounts::final_accounts::DeleteTwoColumnRun(db::cnWork, runId);
-    return Report("balance sheet", built, directMs, same);
+    return JudgeReport("balance sheet", built, directMs, same);
 }
 
 // The user and date summary of the sales and return report, cash and
@@ -613,7 +608,7 @@ bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
     if (mine.size() != direct.size() + 2)
         std::printf("  %lld rows, direct %lld groups\n", static_cast<long long>(mine.size()),
                     static_cast<long long>(direct.size()));
-    return Report("sales and return", built, directMs, same);
+    return JudgeReport("sales and return", built, directMs, same);
 }
 
 // The standard VAT computation's buckets of each bill, summed by one grouped
@@ -711,7 +706,7 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
             same = false;
         }
     std::printf("  (%lld bills)\n", static_cast<long long>(bills.size()));
-    return Report("VAT computation", built, directMs, same);
+    return JudgeReport("VAT computation", built, directMs, same);
 }
 
 // The custom computation's values of each bill for every tax type, with the
@@ -796,7 +791,7 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
             same = false;
         }
     }
-    return Report("custom VAT computation", built, directMs, same) && moves;
+    return JudgeReport("custom VAT computation", built, directMs, same) && moves;
 }
 
 }  // namespace

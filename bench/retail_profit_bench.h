@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "bench/median_time.h"
+#include "bench/report_limits.h"
 #include "bench/stock_ledger_bench.h"
 #include "core/context.h"
 #include "core/formatting.h"
@@ -92,8 +93,8 @@ inline bool BenchRetailProfit(int runs) {
         mine << sale.rate + ' ' + sale.revisedRate;
     std::printf("  (%lld sales of code %s)\n", static_cast<long long>(mine.size()),
                 qPrintable(code));
-    return stock_ledger_bench::Report("retail-code profit, busiest code", built, directMs,
-                                      !mine.isEmpty() && mine == direct);
+    return JudgeReport("retail-code profit, busiest code", built, directMs,
+                       !mine.isEmpty() && mine == direct);
 }
 
 }  // namespace retail_profit_bench

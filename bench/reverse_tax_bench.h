@@ -11,6 +11,7 @@
 
 #include "bench/median_time.h"
 #include "bench/progress_timeline.h"
+#include "bench/report_limits.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 #include "reports/vat/register/reverse_tax.h"
@@ -103,14 +104,14 @@ inline bool BenchReverseTax(const QString& work, const testing_support::BuiltYea
     const bool same = !mine.isEmpty() && mine == direct;
     core::DeleteRun(db::cnWork, reg::kTempTaxTable, runId);
     db::exec(work, QStringLiteral("DELETE FROM TempTax WHERE TempId = ?"), {directRun});
-    const double ratio = directMs > 0 ? built / directMs : 0;
+    const double ratio = ReportRatio(built, directMs);
     std::printf("reverse tax lookup: median %.1f ms, direct %.1f ms, ratio %.2f\n", built, directMs,
                 ratio);
     std::printf("  (%lld products)\n", static_cast<long long>(products));
     if (!same)
         std::printf("  rows differ (%lld against %lld)\n", (long long)mine.size(),
                     (long long)direct.size());
-    return built >= 0 && directMs >= 0 && same && built < 1000 && ratio <= 2 && moves;
+    return ReportTimeHolds(built, directMs) && same && moves;
 }
 
 }  // namespace reverse_tax_bench

@@ -12,6 +12,7 @@
 
 #include "bench/median_time.h"
 #include "bench/progress_timeline.h"
+#include "bench/report_limits.h"
 #include "platform/db.h"
 #include "platform/statement_cache.h"
 #include "reports/sales/salesman_incentive.h"
@@ -73,13 +74,6 @@ inline QStringList Rows(const QString& cn, const QString& table) {
     return rows;
 }
 
-inline bool Line(const char* name, double built, double direct, bool same) {
-    const double ratio = direct > 0 ? built / direct : 0;
-    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f\n", name, built, direct, ratio);
-    if (!same) std::printf("  rows differ\n");
-    return built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
-}
-
 // The work connection has the year attached as y and the masters as m.
 inline bool BenchIncentive(const QString& work, const testing_support::BuiltYear& year, int runs) {
     const reports::sales::IncentiveChoice choice{year.yearStart, year.yearEnd, 0};
@@ -116,7 +110,8 @@ inline bool BenchIncentive(const QString& work, const testing_support::BuiltYear
     const QStringList mine = Rows(db::cnWork, QStringLiteral("TmpSMComInc"));
     const QStringList theirs = Rows(work, QStringLiteral("DirectInc"));
     std::printf("  (%lld lines)\n", static_cast<long long>(mine.size()));
-    return Line("salesman incentive", built, direct, !mine.isEmpty() && mine == theirs) && moves;
+    return JudgeReport("salesman incentive", built, direct, !mine.isEmpty() && mine == theirs) &&
+           moves;
 }
 
 inline bool BenchShopsVisited(const QString& work, const testing_support::BuiltYear& year,
@@ -149,7 +144,7 @@ inline bool BenchShopsVisited(const QString& work, const testing_support::BuiltY
                       rows.value(rows.size() - 4).bills == QString::number(directBills);
     std::printf("  (%lld shops, %lld bills)\n", static_cast<long long>(directShops),
                 static_cast<long long>(directBills));
-    return Line("shops visited", built, directMs, same);
+    return JudgeReport("shops visited", built, directMs, same);
 }
 
 }  // namespace salesman_bench

@@ -15,6 +15,7 @@
 #include "accounts/registers/voucher_register.h"
 #include "bench/day_book_bench.h"
 #include "bench/median_time.h"
+#include "bench/report_limits.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 #include "platform/vb_format.h"
@@ -100,7 +101,7 @@ inline bool BenchStandardDayBook(const QString& work, qint16 newId, qint16 oldId
 
     const QList<QVariantList> mine = ReadRun(runId);
     const QList<QVariantList> theirs = ReadRun(directRun);
-    const double ratio = direct > 0 ? built / direct : 0;
+    const double ratio = ReportRatio(built, direct);
     std::printf("standard day book: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n",
                 built, direct, ratio, static_cast<long long>(mine.size()));
     const bool same = mine == theirs;
@@ -119,7 +120,7 @@ inline bool BenchStandardDayBook(const QString& work, qint16 newId, qint16 oldId
     }
     core::DeleteRun(db::cnWork, core::kJVTempRegTable, runId);
     core::DeleteRun(db::cnWork, core::kJVTempRegTable, directRun);
-    return built >= 0 && direct >= 0 && same && !mine.isEmpty() && built < 1000 && ratio <= 2;
+    return ReportTimeHolds(built, direct) && same && !mine.isEmpty();
 }
 
 }  // namespace standard_day_book_bench

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/median_time.h"
+#include "bench/report_limits.h"
 #include "core/context.h"
 #include "core/doc_types.h"
 #include "core/report_runs.h"
@@ -227,13 +228,6 @@ inline QVariantMap PeriodValues(const QDate& from, const QDate& to) {
             {QStringLiteral(":toNext"), platform::vb::StoredDate(to.addDays(1))}};
 }
 
-inline bool Report(const char* name, double built, double direct, bool same) {
-    const double ratio = direct > 0 ? built / direct : 0;
-    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f\n", name, built, direct, ratio);
-    if (!same) std::printf("  figures differ\n");
-    return built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
-}
-
 // A build timed into runs of its own, then beside its direct statement.
 inline bool BenchBuild(const char* name, const QString& work, const QString& sql,
                        const QVariantMap& values, int runs,
@@ -246,7 +240,7 @@ inline bool BenchBuild(const char* name, const QString& work, const QString& sql
     const double direct = TimeDirect(work, sql, values, runs, &directRun);
     const bool same = SameRows(*runId, directRun);
     core::DeleteRun(work, core::kStkLdgrTable, directRun);
-    return Report(name, built, direct, same);
+    return JudgeReport(name, built, direct, same);
 }
 
 template <typename Window>

@@ -12,6 +12,7 @@
 
 #include "bench/median_time.h"
 #include "bench/progress_timeline.h"
+#include "bench/report_limits.h"
 #include "core/context.h"
 #include "core/movement_quantities.h"
 #include "core/report_runs.h"
@@ -138,7 +139,8 @@ inline bool SameRuns(qint32 mine, qint32 theirs) {
     return true;
 }
 
-// Prints the three lines; false when one of them fails its bound.
+// Prints the lines of the run, its bar, the list and the window; false when
+// one of them fails its bound.
 inline bool BenchStockMovement(const QString& work, int runs) {
     const core::WorkingContext& c = core::ctx();
     StkMntOptions o;
@@ -178,19 +180,18 @@ inline bool BenchStockMovement(const QString& work, int runs) {
         return directRun > 0;
     });
     const bool same = SameRuns(runId, directRun);
-    const double ratio = direct > 0 ? built / direct : 0;
+    const double ratio = ReportRatio(built, direct);
     std::printf("stock movement, all products: median %.1f ms, direct %.1f ms, ratio %.2f\n", built,
                 direct, ratio);
     if (!same) std::printf("  figures differ\n");
-    const bool runOk = built >= 0 && direct >= 0 && same && built < 1000 && ratio <= 2;
+    const bool runOk = ReportTimeHolds(built, direct) && same;
 
-    {
-        ProgressTimeline timeline;
-        StkMntOptions followed = o;
-        followed.progress = timeline.progress();
-        runId = RunStkMnt(followed, runId);
-        timeline.print("stock movement, all products,");
-    }
+    const bool moves =
+        FollowedRun("stock movement, all products,", [&](const core::RowProgress& progress) {
+            StkMntOptions followed = o;
+            followed.progress = progress;
+            runId = RunStkMnt(followed, runId);
+        });
 
     const StkMntSource source{runId, o.startDate, o.endDate, true};
     LVWStkMnt list;
@@ -209,7 +210,7 @@ inline bool BenchStockMovement(const QString& work, int runs) {
 
     DeleteStkMntRun(runId);
     core::DeleteRun(work, core::kStkMntTable, directRun);
-    return runOk && fill >= 0 && fill < 1000 && opens >= 0 && opens < 300;
+    return runOk && moves && fill >= 0 && fill < 1000 && opens >= 0 && opens < 300;
 }
 
 }  // namespace stock_bench

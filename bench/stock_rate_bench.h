@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/median_time.h"
+#include "bench/report_limits.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_reports_bench.h"
 #include "core/clock.h"
@@ -90,7 +91,7 @@ inline bool BenchWholeTable(const QString& work, const WholeTableCase& c, int ru
     const bool same =
         stock_reports_bench::SameTexts(builtRows, TableTexts(c.readSql, c.tableConnection));
     db::exec(c.tableConnection, empty);
-    return stock_ledger_bench::Report(c.name, built, direct, same);
+    return JudgeReport(c.name, built, direct, same);
 }
 
 // Each day's receipts and issues of the main group's products, with the

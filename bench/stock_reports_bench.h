@@ -14,6 +14,7 @@
 
 #include "bench/median_time.h"
 #include "bench/progress_timeline.h"
+#include "bench/report_limits.h"
 #include "bench/stock_ledger_bench.h"
 #include "core/context.h"
 #include "core/movement_quantities.h"
@@ -116,7 +117,7 @@ inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint
         *keptRun = runId;
     else
         core::DeleteRun(db::cnWork, c.table, runId);
-    return stock_ledger_bench::Report(c.name, built, direct, same);
+    return JudgeReport(c.name, built, direct, same);
 }
 
 // Each product's stock up to :toNext ("closing") and before :from

@@ -16,8 +16,9 @@
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given; keep
 // it outside the source tree). --runs sets how many times each step runs
-// (15); --small builds a small year. The exit status is 1 when a median is
-// over its limit.
+// (15); --small builds a small year. A later run on the same folder finds
+// the parties' open items given and removes the rows the earlier one wrote
+// bare. The exit status is 1 when a median is over its limit.
 
 #include <QApplication>
 #include <QDir>
@@ -80,8 +81,32 @@ double windowMs(QApplication& app, int runs, const char* prefix) {
     });
 }
 
-// The parties of the receipt, each with a few open sales items to settle.
+// The rows written bare by an earlier run, which no save of the program
+// would have left: removed, so that each run measures the same year.
+bool removeBareRows() {
+    return db::inTransaction(
+               db::cnYear,
+               [&]() -> db::Result {
+                   db::Result w;
+                   for (const char* sql :
+                        {"Delete from AgA2 where DocPref = 'BARE'",
+                         "Delete from AgA1 where DocPref = 'BARE'",
+                         "Delete from File2 where File1Id in (Select File1Id from File1 where "
+                         "DocPref = 'BARE')",
+                         "Delete from File1 where DocPref = 'BARE'"})
+                       if (w) w = db::exec(db::cnYear, QLatin1String(sql));
+                   return w;
+               })
+        .ok();
+}
+
+// The parties of the receipt, each with a few open sales items to settle,
+// given once: a later run finds them in the year.
 bool giveOpenItems(const BuiltYear& year) {
+    QSqlQuery given(db::database(db::cnYear));
+    if (given.exec(QStringLiteral("Select count(*) from AgA1 where DocPref = 'BENCH'")) &&
+        given.next() && given.value(0).toInt() >= kLines * kItemsPerParty)
+        return true;
     return db::inTransaction(
                db::cnYear,
                [&]() -> db::Result {
@@ -306,7 +331,7 @@ int main(int argc, char** argv) {
     std::printf("payment window from opening to a new voucher: median %.1f ms (limit %.0f)\n",
                 payment, kWindowLimitMs);
 
-    if (!giveOpenItems(year)) return 2;
+    if (!removeBareRows() || !giveOpenItems(year)) return 2;
     const accounts::VoucherDocument doc = receipt(year);
     const double save = medianMs(options.runs, [&] {
         accounts::VoucherSaveRequest request;

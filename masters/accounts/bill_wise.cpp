@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
 #include <cmath>
 #include <initializer_list>
@@ -86,9 +87,32 @@ enum ItemCol : int {
     kItemAdjusted = 7,  // the open items' read adds what was adjusted against each
 };
 
-QString docNoText(const QSqlQuery& item) {
-    if (item.value(kItemDocId).toInt() == -1) return QString();
-    return item.value(kItemDocPref).toString() + item.value(kItemDocNo).toString();
+// An item as stored, with what was adjusted against it when read so.
+// docNo: prefix and number as one text, empty for an opening balance.
+struct StoredItem {
+    qint64 id = 0;
+    int docId = 0;
+    QString docNo, side;
+    QVariant date;
+    double docAmt = 0, adjusted = 0;
+    double pending() const { return Round2(docAmt - adjusted); }
+};
+
+bool isOpeningBalance(int docId) {
+    return docId == -1;
+}
+
+StoredItem storedItem(const QSqlQuery& item, bool withAdjusted) {
+    const int docId = item.value(kItemDocId).toInt();
+    return {item.value(kItemId).toLongLong(),
+            docId,
+            isOpeningBalance(docId)
+                ? QString()
+                : item.value(kItemDocPref).toString() + item.value(kItemDocNo).toString(),
+            item.value(kItemSide).toString(),
+            item.value(kItemDocDate),
+            item.value(kItemDocAmt).toDouble(),
+            withAdjusted ? item.value(kItemAdjusted).toDouble() : 0};
 }
 
 // A text bound as a value: never Null, so that an empty prefix is stored
@@ -242,16 +266,15 @@ db::Result giveBack(const QString& cn, const QSqlRecord& adj, bool withSide, dou
     return addAdjusterItem(cn, adj, amount, newItemExt);
 }
 
-AdjRow rowOfItem(const QSqlQuery& item, double pending, bool shortDate) {
+AdjRow rowOfItem(const StoredItem& item, double pending, bool shortDate) {
     AdjRow row;
-    row.date = shortDate ? QLocale::system().toString(storedDate(item.value(kItemDocDate)),
-                                                      QLocale::ShortFormat)
-                         : listedDate(item.value(kItemDocDate));
-    row.docNo = docNoText(item);
-    row.type = core::GetDocType(item.value(kItemDocId).toInt());
+    row.date = shortDate ? QLocale::system().toString(storedDate(item.date), QLocale::ShortFormat)
+                         : listedDate(item.date);
+    row.docNo = item.docNo;
+    row.type = core::GetDocType(item.docId);
     row.amount = Round2(pending);
-    row.side = sideCaption(item.value(kItemSide).toString());
-    row.aga1Id = item.value(kItemId).toLongLong();
+    row.side = sideCaption(item.side);
+    row.aga1Id = item.id;
     return row;
 }
 
@@ -476,8 +499,124 @@ qint32 PartyGroup(qint32 actId, db::Result* result) {
     return party.grpId;
 }
 
+namespace {
+
+// The open items kept while a KeepOpenItems is in scope (the outermost one
+// clears them): the parties still to hand out, and their items once read.
+struct KeptOpenItems {
+    int depth = 0;
+    QString con;
+    qint16 newId = 0;
+    QString side;
+    QList<qint32> parties;
+    bool read = false;
+    QHash<qint32, QList<StoredItem>> items;
+};
+
+KeptOpenItems& keptItems() {
+    static KeptOpenItems kept;
+    return kept;
+}
+
+bool keepsItemsOf(const BillAdjDocument& doc) {
+    const KeptOpenItems& kept = keptItems();
+    return kept.depth > 0 && kept.con == doc.VXCon && kept.newId == doc.VXNewId &&
+           kept.side == text(doc.VXActEff) && kept.parties.contains(doc.VXActId);
+}
+
+// The columns of the read of several parties' items, in this order: the
+// item's number read as the text the driver would make of it, and its side
+// left out (the read asks for the side it keeps).
+enum KeptCol : int {
+    kKeptId = 0,
+    kKeptDocId = 1,
+    kKeptDocNo = 2,
+    kKeptDocDate = 3,
+    kKeptDocAmt = 4,
+    kKeptAdjusted = 5,
+    kKeptParty = 6,
+};
+
+// The open items of every kept party in one read, as LoadOpenItems reads
+// them party by party; the texts of an item are made only when it is open.
+db::Result readKeptItems() {
+    KeptOpenItems& kept = keptItems();
+    QStringList marks;
+    QVariantList values{kept.newId};
+    for (qint32 party : kept.parties) {
+        marks << QStringLiteral("?");
+        values << party;
+    }
+    values << kept.side << kept.newId;
+    db::RowStatement items(
+        kept.con,
+        QStringLiteral("Select AgA1Id, DocId, ifnull(DocPref, '') || ifnull(DocNo, ''), DocDate, "
+                       "DocAmt, coalesce((Select Sum(AdjAmt) from AgA2 where AgA2.AgA1Id = "
+                       "AgA1.AgA1Id And AgA2.NewId = ?), 0), ActId from AgA1 where ActId in (%1) "
+                       "And ActEffect = ? And NewId = ? order by ActId, DocDate, AgA1Id")
+            .arg(marks.join(QStringLiteral(", "))));
+    if (const db::Result run = items.run(values); !run) return run;
+    for (; items.hasRow(); items.next()) {
+        StoredItem item;
+        item.docAmt = items.number(kKeptDocAmt);
+        item.adjusted = items.number(kKeptAdjusted);
+        if (item.pending() <= 0) continue;
+        item.id = qint64(items.number(kKeptId));
+        item.docId = int(items.number(kKeptDocId));
+        if (!isOpeningBalance(item.docId)) item.docNo = items.text(kKeptDocNo);
+        item.side = kept.side;
+        item.date = items.text(kKeptDocDate);
+        kept.items[qint32(items.number(kKeptParty))].append(item);
+    }
+    if (!items.stepped()) return items.stepped();
+    kept.read = true;
+    return {};
+}
+
+// Hands the party's kept items out, once: asked again, it is read afresh.
+db::Result takeKeptItems(const BillAdjDocument& doc, const QSet<qint64>& skip, bool shortDate,
+                         QList<AdjRow>* rows) {
+    KeptOpenItems& kept = keptItems();
+    if (!kept.read)
+        if (const db::Result read = readKeptItems(); !read) return read;
+    kept.parties.removeAll(doc.VXActId);
+    for (const StoredItem& item : kept.items.take(doc.VXActId))
+        if (!skip.contains(item.id)) rows->append(rowOfItem(item, item.pending(), shortDate));
+    return {};
+}
+
+// A write of the party's records: its kept items are no longer what is
+// stored, so it is read afresh when asked.
+void forgetKeptItems(qint32 actId) {
+    keptItems().parties.removeAll(actId);
+    keptItems().items.remove(actId);
+}
+
+// A write that may touch any party's records: every party is read afresh.
+void forgetAllKeptItems() {
+    keptItems().parties.clear();
+    keptItems().items.clear();
+}
+
+}  // namespace
+
+KeepOpenItems::KeepOpenItems(const BillAdjDocument& doc, const QList<qint32>& parties) {
+    KeptOpenItems& kept = keptItems();
+    if (kept.depth++ > 0) return;
+    kept.con = doc.VXCon;
+    kept.newId = doc.VXNewId;
+    kept.side = text(doc.VXActEff);
+    for (qint32 party : parties)
+        if (!kept.parties.contains(party)) kept.parties << party;
+}
+
+KeepOpenItems::~KeepOpenItems() {
+    if (--keptItems().depth == 0) keptItems() = KeptOpenItems();
+}
+
 db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, bool shortDate,
                          QList<AdjRow>* rows) {
+    if (keepsItemsOf(doc)) return takeKeptItems(doc, skip, shortDate, rows);
     // Each item with what the company's documents adjusted against it, in
     // one read of a kept statement.
     db::Result prepared;
@@ -499,12 +638,9 @@ db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip, b
         ~ItemsDone() { q.finish(); }
     } done{items};
     while (items.next()) {
-        const qint64 id = items.value(kItemId).toLongLong();
-        if (skip.contains(id)) continue;
-        const double adjusted = items.value(kItemAdjusted).toDouble();
-        const double pending = Round2(items.value(kItemDocAmt).toDouble() - adjusted);
-        if (pending <= 0) continue;
-        rows->append(rowOfItem(items, pending, shortDate));
+        const StoredItem item = storedItem(items, true);
+        if (skip.contains(item.id) || item.pending() <= 0) continue;
+        rows->append(rowOfItem(item, item.pending(), shortDate));
     }
     return {};
 }
@@ -544,7 +680,7 @@ db::Result LoadEditDocAdj(const BillAdjDocument& doc, EditLoad* load) {
             return sum;
         const bool found = item.next();
         const double itemAmt = found ? item.value(kItemDocAmt).toDouble() : 0;
-        AdjRow row = found ? rowOfItem(item, 0, false) : AdjRow();
+        AdjRow row = found ? rowOfItem(storedItem(item, false), 0, false) : AdjRow();
         row.aga1Id = aga1Id;
         row.amount = Round2(itemAmt - adjusted + adjAmt);
         row.adjusted = Round2(adjAmt);
@@ -635,6 +771,12 @@ AdjRefusal ValidateAdj(const QList<AdjRow>& rows, const AdjTotals& totals) {
 db::Result SaveDocAdj(const BillAdjDocument& doc, bool editMode, const QList<AdjRow>& rows,
                       const AdjTotals& totals, double preAmt, AdjRefusal* refusal) {
     *refusal = AdjRefusal();
+    // A new document's rows are the party's own items; an edited one's may
+    // be any party's.
+    if (editMode)
+        forgetAllKeptItems();
+    else
+        forgetKeptItems(doc.VXActId);
     db::Savepoint save(doc.VXCon);
     if (!save.begun()) return save.begun();
     if (const db::Result checked = checkPendingAgain(doc, rows, refusal);
@@ -652,6 +794,7 @@ db::Result SaveDocAdj(const BillAdjDocument& doc, bool editMode, const QList<Adj
 }
 
 db::Result RemoveDocAdj(const BillAdjDocument& doc) {
+    forgetAllKeptItems();  // what it gives back goes to the adjusting documents' items
     const DocMatch own = docMatch(doc, true, false);
     if (const db::Result deleted =
             write(doc.VXCon, QStringLiteral("Delete from AgA2 where ") + own.where, own.values);
@@ -727,6 +870,7 @@ db::Result trimAdjustments(const BillAdjDocument& doc, qint64 itemId, double may
 }  // namespace
 
 db::Result SaveNegative(const BillAdjDocument& doc) {
+    forgetAllKeptItems();  // what it gives back goes to the adjusting documents' items
     db::Savepoint save(doc.VXCon);
     if (!save.begun()) return save.begun();
     qint64 ownId = 0;

@@ -97,9 +97,24 @@ class KeepPartyMasters {
     KeepPartyMasters& operator=(const KeepPartyMasters&) = delete;
 };
 
+// While one is in scope, the open items of the side VXActEff of the parties
+// it names (the parties of a save's lines) are read for all of them at
+// once, when the first of them is asked for, and each party's are handed to
+// LoadOpenItems once: a save with many party lines so reads them in one
+// statement, not one per line. A party asked again, or whose records a
+// write of this module has changed since, is read afresh.
+class KeepOpenItems {
+  public:
+    KeepOpenItems(const BillAdjDocument& doc, const QList<qint32>& parties);
+    ~KeepOpenItems();
+    KeepOpenItems(const KeepOpenItems&) = delete;
+    KeepOpenItems& operator=(const KeepOpenItems&) = delete;
+};
+
 // The party's open items of the side VXActEff by date, each with its pending
 // amount and nothing adjusted; items already listed (skip) are left out.
 // Dates show as dd-MM-yyyy, or in the system's short form when asked.
+// Within a KeepOpenItems of the party, its items come from that one read.
 platform::db::Result LoadOpenItems(const BillAdjDocument& doc, const QSet<qint64>& skip,
                                    bool shortDate, QList<AdjRow>* rows);
 // What an edited document has saved, and the other open items.

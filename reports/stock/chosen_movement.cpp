@@ -42,17 +42,13 @@ struct ChosenFigures {
 
 // The movements first, a step per product as the pass goes, so that the bar
 // moves from the start of the run; then the rates, one step.
-db::Result ReadChosenFigures(const ChosenMovementOptions& o,
-                             const std::vector<RunProduct>& products, core::ProgressSteps& steps,
-                             ChosenFigures* f) {
-    std::vector<qint32> ids;
-    ids.reserve(products.size());
-    for (const RunProduct& p : products) ids.push_back(p.prdId);
+db::Result ReadChosenFigures(const ChosenMovementOptions& o, const std::vector<qint32>& ids,
+                             core::ProgressSteps& steps, ChosenFigures* f) {
     const core::ProductSet set = ProductSetOf(ids);
     const QStringList every{core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("REC"), false)),
                             core::SqlIdList(core::TrnQtyDocIds(QStringLiteral("ISS"), false))};
     if (db::Result r =
-            ReadSteppedMovement(o.startDate, o.endDate, every, set, products, steps, &f->movement);
+            ReadSteppedMovement(o.startDate, o.endDate, every, set, ids, steps, &f->movement);
         !r)
         return r;
     if (o.withRate) {
@@ -91,16 +87,41 @@ db::Result InsertChosenRows(qint32 runId, const std::vector<StkMntRow>& rows, bo
     return {};
 }
 
+// The products of the ticked sub groups.
+ChosenProducts TickedProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
+                              qint32 fieldId) {
+    return {[&subGroupIds, sourceActId](std::vector<qint32>* ids) {
+                return ReadRunProductIds(subGroupIds, sourceActId, ids);
+            },
+            [&subGroupIds, sourceActId, fieldId](std::vector<RunProduct>* products) {
+                return ReadRunProducts(subGroupIds, sourceActId, fieldId, products);
+            }};
+}
+
+// The products of the picked list.
+ChosenProducts ListedProducts(const std::vector<qint32>& listedIds, qint32 sourceActId,
+                              qint32 fieldId) {
+    return {[&listedIds, sourceActId](std::vector<qint32>* ids) {
+                return ReadListedProductIds(listedIds, sourceActId, ids);
+            },
+            [&listedIds, sourceActId, fieldId](std::vector<RunProduct>* products) {
+                return ReadListedProducts(listedIds, sourceActId, fieldId, products);
+            }};
+}
+
 }  // namespace
 
-db::Result ComputeChosenMovement(const ChosenMovementOptions& o,
-                                 const std::vector<RunProduct>& products,
+db::Result ComputeChosenMovement(const ChosenMovementOptions& o, const ChosenProducts& source,
                                  std::vector<StkMntRow>* rows) {
     rows->clear();
-    if (products.empty()) return {};
-    core::ProgressSteps steps(o.progress, (o.withRate ? 1 : 0) + int(products.size()));
+    std::vector<qint32> ids;
+    if (db::Result r = source.readKeys(&ids); !r) return r;
+    if (ids.empty()) return {};
+    core::ProgressSteps steps(o.progress, (o.withRate ? 1 : 0) + int(ids.size()));
     ChosenFigures f;
-    if (db::Result r = ReadChosenFigures(o, products, steps, &f); !r) return r;
+    if (db::Result r = ReadChosenFigures(o, ids, steps, &f); !r) return r;
+    std::vector<RunProduct> products;
+    if (db::Result r = source.readProducts(&products); !r) return r;
     for (const RunProduct& p : products) {
         const core::PeriodMovement m = f.movement.value(p.prdId, {0, 0, {0, 0}});
         if (!KeepsClosingStock(o, m.closing)) continue;
@@ -120,11 +141,11 @@ qint32 RunAdvStkMnt(const AdvStkMntOptions& o, qint32 oldRunId, db::Result* resu
         core::kStkMntTable, oldRunId,
         [&o](std::vector<StkMntRow>* rows) {
             const qint32 fieldId = o.simple ? FirstProductFieldId() : 0;
-            std::vector<RunProduct> products;
-            const db::Result read =
-                o.listMode ? ReadListedProducts(o.listedIds, o.sourceActId, fieldId, &products)
-                           : ReadRunProducts(o.subGroupIds, o.sourceActId, fieldId, &products);
-            return read ? ComputeChosenMovement(o.movement, products, rows) : read;
+            return ComputeChosenMovement(
+                o.movement,
+                o.listMode ? ListedProducts(o.listedIds, o.sourceActId, fieldId)
+                           : TickedProducts(o.subGroupIds, o.sourceActId, fieldId),
+                rows);
         },
         [](qint32 runId, const std::vector<StkMntRow>& rows) {
             return InsertChosenRows(runId, rows, false);
@@ -136,9 +157,7 @@ qint32 RunBankStkSt(const BankStkStOptions& o, db::Result* result) {
     return WriteRun<StkMntRow>(
         core::kStkMntTable, 0,
         [&o](std::vector<StkMntRow>* rows) {
-            std::vector<RunProduct> products;
-            const db::Result read = ReadRunProducts(o.subGroupIds, 0, 0, &products);
-            return read ? ComputeChosenMovement(o.movement, products, rows) : read;
+            return ComputeChosenMovement(o.movement, TickedProducts(o.subGroupIds, 0, 0), rows);
         },
         [](qint32 runId, const std::vector<StkMntRow>& rows) {
             return InsertChosenRows(runId, rows, true);

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/db.h"
@@ -27,15 +28,23 @@ struct ChosenMovementOptions {
     // The purchase kinds of the last and the last revised purchase rates.
     const char* purchaseKinds = kPurchaseKindsWithCarried;
     double ratePercent = 0;  // added to the rate after its fall-backs
-    // One step for the rates when read, then one per product of the run,
-    // kept or not, as the year's movements are read for it.
+    // One step per product of the run, kept or not, as the year's movements
+    // are read for it, then one for the rates when read.
     core::RowProgress progress;
+};
+
+// Where a run's products come from: their keys, read first so that the bar
+// steps while the movements are read, and the products themselves, in the
+// order of the rows, read after.
+struct ChosenProducts {
+    std::function<platform::db::Result(std::vector<qint32>*)> readKeys;
+    std::function<platform::db::Result(std::vector<RunProduct>*)> readProducts;
 };
 
 // The rows of the products that pass the closing-stock filter, in the order
 // of the products: OpQty = ClStk - RctQty + IsuQty.
 platform::db::Result ComputeChosenMovement(const ChosenMovementOptions& options,
-                                           const std::vector<RunProduct>& products,
+                                           const ChosenProducts& source,
                                            std::vector<StkMntRow>* rows);
 
 // The movement by advanced selection: the products of the ticked sub groups,

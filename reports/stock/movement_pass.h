@@ -12,16 +12,15 @@
 #include "core/row_progress.h"
 #include "core/stock_figures.h"
 #include "platform/db.h"
-#include "reports/stock/product_selection.h"
 
 namespace reports::stock {
 
-// core::ReadPeriodMovement of the products (in any order), stepping steps
-// once per product.
+// core::ReadPeriodMovement of the products (their keys, in any order),
+// stepping steps once per product.
 platform::db::Result ReadSteppedMovement(const QDate& fromDate, const QDate& toDate,
                                          const QStringList& typedDocIds,
                                          const core::ProductSet& set,
-                                         const std::vector<RunProduct>& products,
+                                         const std::vector<qint32>& prdIds,
                                          core::ProgressSteps& steps,
                                          QHash<qint32, core::PeriodMovement>* movements);
 

@@ -154,25 +154,40 @@ db::Result ReadProducts(const QString& sql, const QVariantList& values, qint32 l
     return {};
 }
 
+// The keys of the company's products that meet the condition, of one
+// supplier when sourceActId is above 0, in key order.
+db::Result ReadProductIds(const QString& condition, qint32 sourceActId,
+                          std::vector<qint32>* prdIds) {
+    QVariantList values{ctx().intNewId};
+    if (sourceActId > 0) values << sourceActId;
+    QSqlQuery query;
+    if (db::Result read = db::select(db::cnMst,
+                                     QStringLiteral("Select p.PrdId from PrdMst p where p.NewId = "
+                                                    "? and ") +
+                                         condition + SourceCondition(sourceActId) +
+                                         QStringLiteral(" order by p.PrdId"),
+                                     values, &query);
+        !read)
+        return read;
+    while (query.next()) prdIds->push_back(query.value(0).toInt());
+    return {};
+}
+
 }  // namespace
 
 db::Result ReadRunProductIds(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
                              std::vector<qint32>* prdIds) {
     prdIds->clear();
     if (subGroupIds.empty()) return {};
-    QVariantList values{ctx().intNewId};
-    if (sourceActId > 0) values << sourceActId;
-    QSqlQuery query;
-    if (db::Result read = db::select(
-            db::cnMst,
-            QStringLiteral("Select p.PrdId from PrdMst p where p.NewId = ? and p.PrdGrpId in (%1)")
-                    .arg(IdList(subGroupIds)) +
-                SourceCondition(sourceActId) + QStringLiteral(" order by p.PrdId"),
-            values, &query);
-        !read)
-        return read;
-    while (query.next()) prdIds->push_back(query.value(0).toInt());
-    return {};
+    return ReadProductIds(QStringLiteral("p.PrdGrpId in (%1)").arg(IdList(subGroupIds)),
+                          sourceActId, prdIds);
+}
+
+db::Result ReadListedProductIds(const std::vector<qint32>& prdIds, qint32 sourceActId,
+                                std::vector<qint32>* keys) {
+    keys->clear();
+    if (prdIds.empty()) return {};
+    return ReadProductIds(QStringLiteral("p.PrdId in (%1)").arg(IdList(prdIds)), sourceActId, keys);
 }
 
 db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,

@@ -69,6 +69,10 @@ platform::db::Result ReadRunProductIds(const std::vector<qint32>& subGroupIds, q
 platform::db::Result ReadRunProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
                                      qint32 locationFieldId, std::vector<RunProduct>* products);
 
+// The keys alone of ReadListedProducts, in key order.
+platform::db::Result ReadListedProductIds(const std::vector<qint32>& prdIds, qint32 sourceActId,
+                                          std::vector<qint32>* keys);
+
 // The products of the company among the ids, of one supplier when
 // sourceActId is above 0, each once in the order of its first place among
 // the ids; an id of no such product is left out.

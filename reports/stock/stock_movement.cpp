@@ -17,13 +17,6 @@ using core::PerProduct;
 
 namespace {
 
-core::ProductSet SetOf(const std::vector<RunProduct>& products) {
-    std::vector<qint32> ids;
-    ids.reserve(products.size());
-    for (const RunProduct& p : products) ids.push_back(p.prdId);
-    return ProductSetOf(ids);
-}
-
 bool KeepsClosing(const StkMntOptions& o, double clStk) {
     return KeepsClosingStock(o.closing, o.comparison, o.filterQty, clStk);
 }
@@ -61,7 +54,7 @@ db::Result ReadRates(const StkMntOptions& o, const core::ProductSet& set,
     return {};
 }
 
-db::Result ReadMovements(const StkMntOptions& o, const std::vector<RunProduct>& products,
+db::Result ReadMovements(const StkMntOptions& o, const std::vector<qint32>& prdIds,
                          const core::ProductSet& set, core::ProgressSteps& steps, Figures* f) {
     QStringList typed;
     for (const QString& codes :
@@ -70,7 +63,7 @@ db::Result ReadMovements(const StkMntOptions& o, const std::vector<RunProduct>& 
         if (db::Result r = DocIdsOfTypes(codes, &docIds); !r) return r;
         typed << docIds;
     }
-    return ReadSteppedMovement(o.startDate, o.endDate, typed, set, products, steps, &f->movement);
+    return ReadSteppedMovement(o.startDate, o.endDate, typed, set, prdIds, steps, &f->movement);
 }
 
 // Through the database's own statement: binding through the driver costs
@@ -174,17 +167,20 @@ bool ComparesWith(QtyComparison comparison, double value, double quantity) {
 
 db::Result ComputeStkMnt(const StkMntOptions& o, std::vector<StkMntRow>* rows) {
     rows->clear();
+    // The keys first and then the movements, a step per product, so that the
+    // bar moves from the start of the run; the products' names and groups,
+    // and the rate reads, a step each, after them.
+    std::vector<qint32> ids;
+    if (db::Result r = ReadRunProductIds(o.subGroupIds, o.sourceActId, &ids); !r) return r;
+    if (ids.empty()) return {};
+    const core::ProductSet set = ProductSetOf(ids);
+    core::ProgressSteps steps(o.progress, RateReads(o) + int(ids.size()));
+    Figures f;
+    if (db::Result r = ReadMovements(o, ids, set, steps, &f); !r) return r;
     std::vector<RunProduct> products;
     const qint32 fieldId = o.simple ? FirstProductFieldId() : 0;
     if (db::Result r = ReadRunProducts(o.subGroupIds, o.sourceActId, fieldId, &products); !r)
         return r;
-    if (products.empty()) return {};
-    const core::ProductSet set = SetOf(products);
-    core::ProgressSteps steps(o.progress, RateReads(o) + int(products.size()));
-    Figures f;
-    // The movements first, a step per product, so that the bar moves from the
-    // start of the run; the rate reads, a step each, after them.
-    if (db::Result r = ReadMovements(o, products, set, steps, &f); !r) return r;
     if (db::Result r = ReadRates(o, set, steps, &f); !r) return r;
     for (const RunProduct& p : products) {
         const core::PeriodMovement m = f.movement.value(p.prdId, {0, 0, {0, 0, 0}});

@@ -74,8 +74,8 @@ struct StkMntOptions {
     bool withRate = false;
     RateBasis basis = RateBasis::LastPurchase;
     QString recTypes, issTypes;  // quoted type codes ("'MRNS','PURC'")
-    // One step per grouped read of rates, then one per product of the run,
-    // kept or not, as the year's movements are read for it.
+    // One step per product of the run, kept or not, as the year's movements
+    // are read for it, then one per grouped read of rates.
     core::RowProgress progress;
 };
 

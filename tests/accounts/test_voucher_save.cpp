@@ -38,6 +38,31 @@ TEST_F(ReceiptSave, BankReceiptFromTwoCustomersWritesItsHeaderAndLines) {
     EXPECT_EQ(count("AgA1", "DocId = 67 and ActEffect = '2'"), 2);
 }
 
+// The lines' open items are read once for the whole receipt: a customer on
+// two lines still finds, on the second, only what the first left open, and
+// a bill settled by an earlier receipt is never offered again.
+TEST_F(ReceiptSave, ACustomerOnTwoLinesSettlesOnlyWhatTheFirstLineLeftOpen) {
+    openBill(customerA, 1, 300);
+    openBill(customerA, 2, 300);
+    openBill(customerB, 3, 200);
+    ASSERT_TRUE(Succeeded(save(receipt(bank, 3, {{customerA, 300}})).result));
+    ASSERT_TRUE(Succeeded(
+        save(receipt(bank, 3, {{customerA, 200}, {customerB, 50}, {customerA, 150}})).result));
+    const auto adjusted = [](qint32 bill) {
+        return scalar(
+                   "Select total(AgA2.AdjAmt) from AgA2 join AgA1 on AgA1.AgA1Id = "
+                   "AgA2.AgA1Id where AgA1.DocId = 7 and AgA1.DocNo = ?",
+                   {bill})
+            .toDouble();
+    };
+    EXPECT_EQ(adjusted(1), 300);
+    EXPECT_EQ(adjusted(2), 300);
+    EXPECT_EQ(adjusted(3), 50);
+    EXPECT_EQ(count("AgA2", "DocNo = 2 and ActId = ?", {customerA}), 2);
+    EXPECT_EQ(scalar("Select total(DocAmt) from AgA1 where DocId = 67 and DocNo = 2").toDouble(),
+              50);
+}
+
 TEST_F(ReceiptSave, LinesOnLedgersCashOrBankNeverOpenTheDialog) {
     const qint32 income = account("Interest Received", 11, "INT");
     const qint32 expense = account("Freight", 8, "FRT");
