@@ -449,6 +449,13 @@ void YearBuilder::writeAccounts() {
                                kLedgerGroups[i % 5], QStringLiteral("L%1").arg(i + 1)));
     year_.lastPartyId = next - 1;
     check(act);
+    // The shop takes its card and cheque receipts into its bank from the
+    // year's start, as a shop that sells on cards has set: a recalculation
+    // then posts the card lines to the bank they stand on.
+    Inserter receipts(mst_, QStringLiteral("ActDef2"),
+                      {"NewId", "CrdDate", "CrdActId1", "CrdActId2"});
+    receipts.add({year_.newId, day(year_.yearStart), bank_.id, bank_.id});
+    check(receipts);
 }
 
 const Product& YearBuilder::pickProduct() {
