@@ -87,25 +87,19 @@ db::Result InsertChosenRows(qint32 runId, const std::vector<StkMntRow>& rows, bo
     return {};
 }
 
-// The products of the ticked sub groups.
-ChosenProducts TickedProducts(const std::vector<qint32>& subGroupIds, qint32 sourceActId,
-                              qint32 fieldId) {
-    return {[&subGroupIds, sourceActId](std::vector<qint32>* ids) {
-                return ReadRunProductIds(subGroupIds, sourceActId, ids);
-            },
-            [&subGroupIds, sourceActId, fieldId](std::vector<RunProduct>* products) {
-                return ReadRunProducts(subGroupIds, sourceActId, fieldId, products);
-            }};
-}
+using ChosenIdsReader = db::Result (*)(const std::vector<qint32>&, qint32, std::vector<qint32>*);
+using ChosenProductsReader = db::Result (*)(const std::vector<qint32>&, qint32, qint32,
+                                            std::vector<RunProduct>*);
 
-// The products of the picked list.
-ChosenProducts ListedProducts(const std::vector<qint32>& listedIds, qint32 sourceActId,
-                              qint32 fieldId) {
-    return {[&listedIds, sourceActId](std::vector<qint32>* ids) {
-                return ReadListedProductIds(listedIds, sourceActId, ids);
+// The products chosen (ticked sub groups or a picked list), read by their
+// keys first and whole after.
+ChosenProducts ProductsOf(const std::vector<qint32>& chosen, qint32 sourceActId, qint32 fieldId,
+                          ChosenIdsReader readIds, ChosenProductsReader readProducts) {
+    return {[&chosen, sourceActId, readIds](std::vector<qint32>* ids) {
+                return readIds(chosen, sourceActId, ids);
             },
-            [&listedIds, sourceActId, fieldId](std::vector<RunProduct>* products) {
-                return ReadListedProducts(listedIds, sourceActId, fieldId, products);
+            [&chosen, sourceActId, fieldId, readProducts](std::vector<RunProduct>* products) {
+                return readProducts(chosen, sourceActId, fieldId, products);
             }};
 }
 
@@ -143,8 +137,10 @@ qint32 RunAdvStkMnt(const AdvStkMntOptions& o, qint32 oldRunId, db::Result* resu
             const qint32 fieldId = o.simple ? FirstProductFieldId() : 0;
             return ComputeChosenMovement(
                 o.movement,
-                o.listMode ? ListedProducts(o.listedIds, o.sourceActId, fieldId)
-                           : TickedProducts(o.subGroupIds, o.sourceActId, fieldId),
+                o.listMode ? ProductsOf(o.listedIds, o.sourceActId, fieldId, &ReadListedProductIds,
+                                        &ReadListedProducts)
+                           : ProductsOf(o.subGroupIds, o.sourceActId, fieldId, &ReadRunProductIds,
+                                        &ReadRunProducts),
                 rows);
         },
         [](qint32 runId, const std::vector<StkMntRow>& rows) {
@@ -157,7 +153,9 @@ qint32 RunBankStkSt(const BankStkStOptions& o, db::Result* result) {
     return WriteRun<StkMntRow>(
         core::kStkMntTable, 0,
         [&o](std::vector<StkMntRow>* rows) {
-            return ComputeChosenMovement(o.movement, TickedProducts(o.subGroupIds, 0, 0), rows);
+            return ComputeChosenMovement(
+                o.movement, ProductsOf(o.subGroupIds, 0, 0, &ReadRunProductIds, &ReadRunProducts),
+                rows);
         },
         [](qint32 runId, const std::vector<StkMntRow>& rows) {
             return InsertChosenRows(runId, rows, true);
