@@ -191,6 +191,7 @@ BillWiseDoc billWiseDoc(const PostingInput& in, qint32 file1Id, qint32 actId) {
     doc.docPref = in.docPref;
     doc.docNo = in.docNo;
     doc.docDate = in.docDate;
+    doc.dueDate = in.dueDate;
     doc.file1Id = file1Id;
     doc.amount = round2(partyAmount(in));
     return doc;

@@ -59,6 +59,7 @@ struct PostingInput {
     QString docPref;
     qint32 docNo = 0;
     QDate docDate;
+    QDate dueDate;         // the bill date plus its credit days; none: the bill date
     qint32 actId = 0;      // the party (lngActId)
     qint32 rfsId = 0;      // the return posted with the bill (lngRFSId)
     double roundNet = 0;   // lblRoundNet

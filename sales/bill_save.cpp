@@ -9,6 +9,7 @@
 #include "core/balance_engine.h"
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/formatting.h"
 #include "core/payment_accounts.h"
 #include "core/pending_writers.h"
 #include "core/posting_balance.h"
@@ -17,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
+#include "sales/bill_display.h"
 #include "sales/counted_keys.h"
 #include "sales/pack_rows.h"
 #include "sales/packed_texts.h"
@@ -51,6 +53,14 @@ QString typedReference(const QString& typed) {
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
+}  // namespace
+
+QDate BillToSave::dueDate() const {
+    return docDate.addDays(static_cast<qint64>(core::NumVal(dueDays)));
+}
+
+namespace {
+
 // ---- The check ----------------------------------------------------------------
 
 void validationBox(const QString& text,
@@ -58,7 +68,10 @@ void validationBox(const QString& text,
     MsgBox(text, platform::vbInformation, title);
 }
 
+// Only a bill that leaves something on the party's account can take him past
+// his limit: one he pays in full is never asked about nor refused for it.
 bool creditLimitAllows(const BillToSave& bill, const BillChecks& checks) {
+    if (bill.pay.balance <= 0) return true;
     if (core::IsActGrpType(QLatin1String(db::cnMst), bill.actId,
                            QStringLiteral("'CASH', 'BANK', 'INCO', 'EXPN'")))
         return true;
@@ -82,6 +95,25 @@ bool creditLimitAllows(const BillToSave& bill, const BillChecks& checks) {
         return false;
     }
     return true;
+}
+
+// The balance left on account belongs to a party: on the cash or a bank
+// account it would be in no one's ledger or outstanding, and the cash book
+// would show money that never came in.
+bool creditPartOnParty(const BillToSave& bill, const BillChecks& checks) {
+    using In = BillChecks::CreditAccountIn;
+    if (checks.creditAccountIn == In::NotChecked || bill.pay.balance <= 0 || bill.actId <= 0 ||
+        !DocumentPosts(bill.docId) ||
+        !core::IsActGrpType(QLatin1String(db::cnMst), bill.actId, QStringLiteral("'CASH', 'BANK'")))
+        return true;
+    const QString where = checks.creditAccountIn == In::AccountBox
+                              ? QStringLiteral("in the Account box")
+                              : QStringLiteral("in the Account list of the payment");
+    MsgBox(QStringLiteral("The bill leaves %1 on credit to %2, a cash or bank account; it is not "
+                          "saved.\r\rPlease select the party's account.\rChoose it %3.")
+               .arg(core::FmtAmt(bill.pay.balance, 2), AccountNameOf(bill.actId), where),
+           platform::vbExclamation, QStringLiteral("Validation message"));
+    return false;
 }
 
 // Only the accounts of the payment modes the bill uses must exist.
@@ -140,6 +172,10 @@ BillCheck ValidateBill(const BillToSave& bill, const BillChecks& checks) {
         validationBox(QStringLiteral("Please select salesman."));
         return refuse(BillFocus::Salesman);
     }
+    if (!creditPartOnParty(bill, checks))
+        return refuse(checks.creditAccountIn == BillChecks::CreditAccountIn::AccountBox
+                          ? BillFocus::Account
+                          : BillFocus::None);
     if (!checks.pointOfSale && !creditLimitAllows(bill, checks)) return refuse(BillFocus::None);
     if (!receiptAccountsSet(bill)) return refuse(BillFocus::None);
     if (bill.docNo <= 0) {
@@ -544,6 +580,7 @@ PostingInput postingInput(const SaveState& s) {
     in.docPref = s.keys.docPref;
     in.docNo = static_cast<qint32>(s.keys.docNo);
     in.docDate = b.docDate;
+    in.dueDate = b.dueDate();
     in.actId = b.actId;
     in.rfsId = b.rfsId;
     in.roundNet = b.roundNet;

@@ -50,6 +50,9 @@ struct BillToSave {
     qint32 customerId = 0;  // the chosen customer's item value (CmbParty)
     qint32 sManId = 0;      // lngSManId
     QString dueDays;
+    // The due date the bill's bill-wise record keeps: its date plus the
+    // credit days, as the screen shows it.
+    QDate dueDate() const;
     QString dcNo, poNo, dispThrough, dispDocNo;  // stored as typed, trimmed
     QDate dcDate, poDate, dispDocDate, delivaryDate;
     QString destination;   // txtDocName
@@ -128,10 +131,15 @@ struct BillChecks {
     // The point-of-sale checks: no salesman or credit-limit check, a bill
     // without lines refused, each line checked by its amount alone.
     bool pointOfSale = false;
+    // Where the screen chooses the account a credit part stands on, when it
+    // refuses one on a cash or bank account (the counter): its Account box,
+    // or the Account list of the payment dialog.
+    enum class CreditAccountIn { NotChecked, AccountBox, PaymentDialog };
+    CreditAccountIn creditAccountIn = CreditAccountIn::NotChecked;
 };
 
 // Where the check wants the cursor.
-enum class BillFocus { None, Party, DocNo, Grid, Salesman };
+enum class BillFocus { None, Party, DocNo, Grid, Salesman, Account };
 struct BillCheck {
     bool ok = false;
     BillFocus focus = BillFocus::None;

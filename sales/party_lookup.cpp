@@ -120,6 +120,17 @@ CustomerRow ReadCustomer(qint32 cntId, db::Result* result) {
     return readCustomerWhere("CNTId = ?", {cntId}, result);
 }
 
+// The account becomes the customer's, so that his next choice finds it.
+static qint32 linkAccount(qint32 cntId, qint32 actId, db::Result* result) {
+    const db::Result linked = db::inTransaction(db::cnCnt, [&] {
+        return db::exec(db::cnCnt, "UPDATE CNTMst SET ActId = ? WHERE CNTId = ?", {actId, cntId});
+    });
+    db::passOn(result, linked);
+    return linked ? actId : 0;
+}
+
+// An account made for a customer is linked to him at once: left unlinked,
+// every later choice of a customer without one would make another.
 qint32 SrchAddAct(qint32 cntId, const QString& name, qint16 newId, qint16 oldId,
                   db::Result* result) {
     db::passOn(result, {});
@@ -132,16 +143,11 @@ qint32 SrchAddAct(qint32 cntId, const QString& name, qint16 newId, qint16 oldId,
         const db::FoldedMatch match = db::MatchFolded(QStringLiteral("ActName"), name);
         const qint32 byName = scalarId(
             db::cnMst, "SELECT ActId FROM ActMst WHERE " + match.condition, match.values, result);
-        if (byName > 0) {
-            const db::Result linked = db::inTransaction(db::cnCnt, [&] {
-                return db::exec(db::cnCnt, "UPDATE CNTMst SET ActId = ? WHERE CNTId = ?",
-                                {byName, cntId});
-            });
-            db::passOn(result, linked);
-            return linked ? byName : 0;
-        }
+        if (byName > 0) return linkAccount(cntId, byName, result);
     }
-    return addCustomerAccount(name, newId, oldId, result);
+    const qint32 added = addCustomerAccount(name, newId, oldId, result);
+    if (added == 0 || customer.cntId == 0) return added;
+    return linkAccount(cntId, added, result);
 }
 
 QString CreditDays(qint32 actId, db::Result* result) {

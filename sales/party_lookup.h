@@ -43,7 +43,8 @@ CustomerRow ReadCustomer(qint32 cntId, platform::db::Result* result = nullptr);
 
 // The customer's ledger account for posting: its own when it exists; else an
 // account of the customer's name, linked to the customer; else a new account
-// of that name in group 4 (id 31 or more) of the company and year. A failed
+// of that name in group 4 (id 31 or more) of the company and year, linked to
+// the customer too. A failed
 // write gives 0 with the error, as does a name holding a control character
 // (core/name_checks.h), which is never stored.
 qint32 SrchAddAct(qint32 cntId, const QString& name, qint16 newId, qint16 oldId,

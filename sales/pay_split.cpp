@@ -90,6 +90,8 @@ PayRefusal CheckPayMode(const PayAmounts& a, const PayTexts& t) {
 }
 
 QString CreditLimitQuestion(qint32 actId, const QDate& billDate, double balance) {
+    // A bill that leaves nothing on the account cannot pass its limit.
+    if (round2(balance) <= 0) return {};
     const core::WorkingContext& c = core::ctx();
     const double owed =
         core::GetActBal(actId, billDate, QStringLiteral("CL"), QLatin1String(db::cnYear),

@@ -377,6 +377,7 @@ class DocumentRecalc {
         in.docPref = d.docPref;
         in.docNo = d.docNo;
         in.docDate = d.docDate;
+        in.dueDate = d.docDate.addDays(static_cast<qint64>(platform::vb::Val(d.dueDays)));
         in.actId = d.actId;
         in.roundNet = v.net;
         in.roundUp = v.roundUp;

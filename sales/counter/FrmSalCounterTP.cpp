@@ -97,6 +97,7 @@ FrmSalCounterTP::FrmSalCounterTP(int decide, QWidget* parent)
     : QWidget(parent), BillScreenParts(kGridRules) {
     intDecide = ModeOfDecide(decide).intDecide;
     intCurDocId_ = ModeOfDecide(decide).docId;
+    party_ = BillParty(intCurDocId_);
     setObjectName(QStringLiteral("FrmSalCounterTP"));
     setWindowTitle(QStringLiteral("Brevant Retail - Billing"));
     buildControls();
@@ -476,6 +477,7 @@ void FrmSalCounterTP::SetDefault() {
     showAll({cmdEditPreBill, cmdPrintPreBill}, HasPreviousBill(intCurDocId_));
     ApplyAccountSwitch();
     doc_ = NewBillDocument(intCurDocId_);
+    startNewParty();
     footer_ = core::FooterBoxes{};
     DTPDate->setDate(ctx().dtLastEnt);
     DTPDelivary->setDate(ctx().dtLastEnt);
@@ -503,8 +505,6 @@ void FrmSalCounterTP::SetDefault() {
 
     lngRFSId = 0;
     lngTrnId = 0;
-    // The payment's account was the last bill's: the next bill starts on none.
-    lngActIdPub = 0;
     const db::Result cleared = ClearPackRows(intTempLanId_);
     if (!cleared)
         warnBox(QStringLiteral("(Setting default) "), cleared.error(),

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "sales/bill_display.h"
 #include "sales/bill_document.h"
+#include "sales/bill_party.h"
 #include "sales/bill_save.h"
 #include "sales/bill_store.h"
 #include "sales/counter/bill_screen_parts.h"
@@ -309,15 +311,21 @@ class FrmSalCounterTP : public QWidget,
     void openPackDialog();
     void chooseCustomer(qint32 cntId);
     void showCustomer(const CustomerRow& customer);
-    void useCustomerAccount(qint32 cntId, const QString& name);
-    void showChosenAccount(qint32 actId);
+    void takeCustomer(const CustomerRow& customer, const QString& name);
+    void takeAccount(qint32 actId);
+    void showAccountInBox(qint32 actId);
     void restoreWalkIn();
+    // The bill's party and its starts: a new bill's walk-in, a saved bill's.
+    void startNewParty();
+    void showSavedParty(const SavedBillHead& head);
 
     QHBoxLayout* salesmanLowRow_ = nullptr;
     qint16 intCurDocId_ = 0;
     qint16 intTempLanId_ = 0;
     CounterSettings settings_;
     BillDocument doc_;
+    // Who the bill is for: what the party boxes show and the save posts.
+    BillParty party_;
     // The bills the arrows walk (rsBrowse) and where the walk stands.
     QList<BillRef> rsBrowse_;
     bool blnBrowseOpen_ = false;

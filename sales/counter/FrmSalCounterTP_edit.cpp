@@ -115,7 +115,6 @@ void FrmSalCounterTP::DispBillHead() {
     lngSF1IdT = head.linked.sf1Id;
     curMdlDefM1IdT = head.linked.mdlDefM1Id;
     curMdlDefM2IdT = head.linked.mdlDefM2Id;
-    lngActIdPub = head.chequeAct;
     lngPartyActId = head.act1Id;
 
     DTPDueDate->setDate(doc_.header.docDate.addDays(doc_.header.dueDays.toLongLong()));
@@ -124,8 +123,7 @@ void FrmSalCounterTP::DispBillHead() {
     if (head.cntId <= 0) CmbParty->setEditText(QStringLiteral("Walk In"));
     TxtParty->setText(ReadCustomer(cntId).code);
     platform::SetTag(TxtParty, QString::number(cntId));
-    doc_.header.actId = head.act1Id;
-    core::SelCboItem(cmbAct, head.act1Id, QString());
+    showSavedParty(head);
     lblAct->setText(ShowsAccount(intCurDocId_)
                         ? AccountBalanceText(head.act1Id, doc_.header.docDate)
                         : QStringLiteral("A/c:") + AccountNameOf(lngActIdPub));

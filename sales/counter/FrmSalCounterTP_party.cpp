@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
+#include "sales/bill_display.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/combo_lists.h"
 #include "sales/counter_lists.h"
@@ -66,15 +67,30 @@ void FrmSalCounterTP::connectParty() {
             if (!(this->*handler)()) holdFocus(box);
         };
     };
+    // A box left as it was changes nothing: its check runs only on what the
+    // user typed, so that passing the customer's name or code with Tab or
+    // Enter never moves the bill to another party.
+    auto typed = [this](QLineEdit* edit, QWidget* box, auto handler) {
+        return [this, edit, box, handler] {
+            if (validationSkipped() || !box->isVisible() || !edit->isModified()) return;
+            if ((this->*handler)())
+                edit->setModified(false);
+            else
+                holdFocus(box);
+        };
+    };
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this,
-            validated(CmbParty, &FrmSalCounterTP::CmbParty_Validate));
-    // A customer chosen in the list with the mouse or the keys is taken at
-    // once, so that the bill shows him and posts to him before anything else
-    // is typed.
-    connect(CmbParty, &QComboBox::activated, this,
-            validated(CmbParty, &FrmSalCounterTP::CmbParty_Validate));
+            typed(CmbParty->lineEdit(), CmbParty, &FrmSalCounterTP::CmbParty_Validate));
+    // A customer chosen in the list with the mouse, the keys or the wheel is
+    // taken at once, so that the bill shows him and posts to him before
+    // anything else is typed.
+    connect(CmbParty, &QComboBox::activated, this, [this](int index) {
+        if (validationSkipped() || !CmbParty->isVisible()) return;
+        chooseCustomer(CmbParty->itemData(index).toInt());
+        CmbParty->lineEdit()->setModified(false);
+    });
     connect(TxtParty, &QLineEdit::editingFinished, this,
-            validated(TxtParty, &FrmSalCounterTP::TxtParty_Validate));
+            typed(TxtParty, TxtParty, &FrmSalCounterTP::TxtParty_Validate));
     connect(txtSalCode, &QLineEdit::editingFinished, this,
             validated(txtSalCode, &FrmSalCounterTP::txtSalCode_Validate));
     connect(cmbSalMan->lineEdit(), &QLineEdit::editingFinished, this,
@@ -113,33 +129,94 @@ bool FrmSalCounterTP::CmbParty_Validate() {
     return false;
 }
 
-// A customer chosen by name gives the bill his account as his code does, so
-// that what he leaves on credit is in his ledger and outstanding. One
-// without an account leaves the bill on none (a transfer's branch gets one
-// made, as its code would): a credit part is then refused at the save
-// instead of going to no ledger or to the customer chosen before.
+// A customer chosen by name is shown at once; the bill takes him, and his
+// account where he gives it, only when he is not the one it holds.
 void FrmSalCounterTP::chooseCustomer(qint32 cntId) {
     const CustomerRow customer = ReadCustomer(cntId);
     showCustomer(customer);
-    if (customer.actId > 0 || intCurDocId_ == kTransferOut) {
-        useCustomerAccount(cntId, CmbParty->currentText());
-    } else {
-        doc_.header.actId = 0;
-        lngActIdPub = 0;
-    }
-    if (doc_.header.actId > 0)
-        lblAct->setText(AccountWithBalance(doc_.header.actId, DTPDate->date()));
+    takeCustomer(customer, CmbParty->currentText());
 }
 
 void FrmSalCounterTP::showCustomer(const CustomerRow& customer) {
-    const qint32 cntId = customer.cntId;
-    doc_.header.partyId = cntId;
-    doc_.header.cntId = cntId;
-    lngCNTId = cntId;
     TxtParty->setText(customer.code);
-    platform::SetTag(TxtParty, QString::number(cntId));
+    platform::SetTag(TxtParty, QString::number(customer.cntId));
     if (intCurDocId_ == kCashBill) setWindowTitle("Bill of " + CmbParty->currentText());
-    lblAct->setText(AccountWithBalance(customer.actId, DTPDate->date()));
+    if (!party_.showsAccountBox())
+        lblAct->setText(AccountWithBalance(customer.actId, DTPDate->date()));
+}
+
+// The customer becomes the bill's. On the kinds that name the customer his
+// account is the bill's (one without an account leaves it on none, so that
+// a credit part is refused at the save; a transfer's branch gets one made);
+// on the kinds with the Account box he gives it his account only when he
+// has one and is not the walk-in.
+void FrmSalCounterTP::takeCustomer(const CustomerRow& customer, const QString& name) {
+    lngCNTId = customer.cntId;
+    doc_.header.cntId = customer.cntId;
+    doc_.header.partyId = customer.cntId;
+    if (!party_.chooseCustomer(customer.cntId)) return;
+    lngActIdPub = 0;
+    if (!party_.customerGivesAccount(customer)) return;
+    if (customer.actId <= 0 && !party_.showsAccountBox() && intCurDocId_ != kTransferOut) {
+        takeAccount(0);
+        return;
+    }
+    db::Result result;
+    const qint32 actId = SrchAddAct(customer.cntId, name, ctx().intNewId, ctx().intOldId, &result);
+    if (!result || actId == 0) {
+        if (!core::TellControlCharacterRefusal(result.error()))
+            MsgBox("Search Add Act " + result.error().description, platform::vbExclamation,
+                   QStringLiteral("Infrmative message"));
+        return;
+    }
+    doc_.header.partyId = actId;
+    takeAccount(actId);
+    if (!party_.showsAccountBox()) lblAct->setText(AccountWithBalance(actId, DTPDate->date()));
+}
+
+// The account becomes the bill's. A new one brings its credit days; the
+// one the bill holds keeps the days shown, typed or saved.
+void FrmSalCounterTP::takeAccount(qint32 actId) {
+    const bool changed = party_.chooseAccount(actId);
+    doc_.header.actId = actId;
+    if (!party_.showsAccountBox()) return;
+    showAccountInBox(actId);
+    if (changed || actId == 0) {
+        db::Result result;
+        txtDueDays->setText(actId == 0 ? QStringLiteral("0") : CreditDays(actId, &result));
+        if (!result) infoBox(QStringLiteral("cmbAct Validate "), result.error());
+    }
+    lblAct->setText(AccountBalanceText(actId, DTPDate->date()));
+}
+
+// The Account box shows the account the bill holds, never a blank or
+// another one: an account the list lacks is added to it.
+void FrmSalCounterTP::showAccountInBox(qint32 actId) {
+    if (actId > 0 && cmbAct->findData(actId) < 0) {
+        db::Result result;
+        FillCombo(cmbAct, ReadPartyAccounts(&result));
+        if (cmbAct->findData(actId) < 0) cmbAct->addItem(AccountNameOf(actId), actId);
+    }
+    cmbAct->setCurrentIndex(cmbAct->findData(actId));
+}
+
+// The payment's account was the last bill's: the next bill starts on none.
+void FrmSalCounterTP::startNewParty() {
+    party_.startNew(ReadCustomer(kWalkIn));
+    doc_.header.actId = party_.account();
+    lngActIdPub = 0;
+}
+
+// A cash bill's own account is its customer's (its posting names the cash
+// account when nothing was left on credit); the payment's is the account
+// of its party line.
+void FrmSalCounterTP::showSavedParty(const SavedBillHead& head) {
+    const qint32 cntId = head.cntId > 0 ? head.cntId : kWalkIn;
+    const qint32 actId = party_.showsAccountBox() ? head.act1Id : ReadCustomer(cntId).actId;
+    party_.showSaved(cntId, actId, head.chequeAct);
+    doc_.header.actId = actId;
+    lngActIdPub = head.chequeAct;
+    if (party_.showsAccountBox()) showAccountInBox(actId);
 }
 
 void FrmSalCounterTP::restoreWalkIn() {
@@ -157,58 +234,18 @@ bool FrmSalCounterTP::TxtParty_Validate() {
             infoBox(QStringLiteral("Validating "), error);
         }))
         return accepted;
-    lngCNTId = customer.cntId;
-    doc_.header.cntId = customer.cntId;
-    useCustomerAccount(customer.cntId, name);
+    takeCustomer(customer, name);
     blnSkipSalMan_ = true;
     return true;
 }
 
-// The account the bill posts to; a failed write leaves the account as it was.
-void FrmSalCounterTP::useCustomerAccount(qint32 cntId, const QString& name) {
-    db::Result result;
-    const qint32 actId = SrchAddAct(cntId, name, ctx().intNewId, ctx().intOldId, &result);
-    if (!result || actId == 0) {
-        if (!core::TellControlCharacterRefusal(result.error()))
-            MsgBox("Search Add Act " + result.error().description, platform::vbExclamation,
-                   QStringLiteral("Infrmative message"));
-        return;
-    }
-    doc_.header.actId = actId;
-    doc_.header.partyId = actId;
-    // The payment dialog then offers this customer's account, not one
-    // taken for the customer chosen before.
-    lngActIdPub = 0;
-    if (ShowsAccount(intCurDocId_)) showChosenAccount(actId);
-}
-
-// A credit document shows the account its customer's code gave it, with
-// its credit days and balance, as if it had been chosen in the list.
-void FrmSalCounterTP::showChosenAccount(qint32 actId) {
-    if (cmbAct->findData(actId) < 0) {
-        db::Result result;
-        FillCombo(cmbAct, ReadPartyAccounts(&result));
-    }
-    const int item = cmbAct->findData(actId);
-    if (item < 0) return;
-    cmbAct->setCurrentIndex(item);
-    cmbAct_Validate();
-}
-
 void FrmSalCounterTP::cmbAct_Validate() {
     if (cmbAct->currentIndex() < 0) return;
-    const qint32 actId = selectedId(cmbAct);
-    doc_.header.actId = actId;
-    if (actId == 0) {
-        txtDueDays->setText(QStringLiteral("0"));
-    } else {
-        db::Result result;
-        txtDueDays->setText(CreditDays(actId, &result));
-        if (!result) infoBox(QStringLiteral("cmbAct Validate "), result.error());
-    }
-    lblAct->setText(AccountBalanceText(actId, DTPDate->date()));
+    takeAccount(selectedId(cmbAct));
 }
 
+// The list is filled anew with the account just added; the box goes on
+// showing the account the bill holds.
 void FrmSalCounterTP::cmdNewAct_Click() {
     const core::ScreenEntry* entry = core::FindScreen(QStringLiteral("frmActMstNM"));
     if (entry) {
@@ -220,6 +257,7 @@ void FrmSalCounterTP::cmdNewAct_Click() {
     db::Result result;
     FillCombo(cmbAct, ReadPartyAccounts(&result));
     cmbAct->setCurrentIndex(-1);
+    if (party_.account() > 0) showAccountInBox(party_.account());
 }
 
 bool FrmSalCounterTP::txtSalCode_Validate() {

@@ -107,12 +107,13 @@ void FrmSalCounterTP::startNextBill() {
 // at this moment, whether or not the window was activated since.
 bool FrmSalCounterTP::askPayMode() {
     ShowReturnDiff();
-    // The payment dialog offers the bill's own account first.
-    if (lngActIdPub <= 0 && doc_.header.actId > kCashAccount) lngActIdPub = doc_.header.actId;
+    // The payment dialog offers the account it chose for this bill before,
+    // else the bill's own party account.
+    lngActIdPub = party_.offeredPayAccount();
     // A bill on credit opens the payment with what it asks on the balance.
     if (optCredit->isChecked() && NumberIn(labDiff) > 0) txtBalance->setText(labDiff->text());
     const bool accepted = takePayment(*this, this, bPayOk);
-    if (lngActIdPub > 0) doc_.header.actId = lngActIdPub;
+    party_.choosePayAccount(lngActIdPub);
     if (accepted) return true;
     MsgBox(QStringLiteral("You have not entered Mode of Payment!"), platform::vbInformation,
            QStringLiteral("Validation Message"));
@@ -127,8 +128,8 @@ BillToSave FrmSalCounterTP::billOnScreen() const {
     b.spId = lngTrnId;
     readFooterFigures(b);
     b.pay = paymentOnScreen();
-    b.actId = doc_.header.actId;
-    b.customerId = CmbParty->currentIndex() >= 0 ? CmbParty->currentData().toInt() : 0;
+    b.actId = party_.postingAccount();
+    b.customerId = party_.customer();
     b.sManId = doc_.header.sManId;
     b.dueDays = txtDueDays->text();
     b.dcNo = txtNewDocNo->text();
@@ -165,8 +166,11 @@ bool FrmSalCounterTP::billChecked() {
     checks.salesmanChosen = cmbSalMan->currentIndex() >= 0;
     checks.sManReq = settings_.strSManReq;
     checks.crLimit = settings_.intCrLimit;
+    checks.creditAccountIn = party_.showsAccountBox() ? BillChecks::CreditAccountIn::AccountBox
+                                                      : BillChecks::CreditAccountIn::PaymentDialog;
     const BillCheck check = ValidateBill(billOnScreen(), checks);
     focusRefusal(check);
+    if (check.focus == BillFocus::Account) cmbAct->setFocus();
     return check.ok;
 }
 

@@ -504,6 +504,7 @@ void BillScreenParts::focusRefusal(const BillCheck& check, bool partyAlways) {
         case BillFocus::Salesman:
             cmbSalMan->setFocus();
             break;
+        case BillFocus::Account:  // the screen with the Account box takes it there
         case BillFocus::None:
             break;
     }
