@@ -120,16 +120,23 @@ class CounterPartyTable : public OneCounterWindow {
     }
 
     // Tab pressed from the box through the header, as a user passes boxes
-    // without changing them, until the line grid or the bar code is reached.
-    static void tabThroughHeader(FrmSalCounterTP& w, QWidget* from) {
+    // without changing them, until the line grid or the bar code is reached;
+    // the boxes passed.
+    static QList<QWidget*> tabThroughHeader(FrmSalCounterTP& w, QWidget* from) {
         from->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
+        QList<QWidget*> passed{from};
         for (int presses = 0; presses < 30; ++presses) {
+            // A list that dropped open as it took the focus is closed
+            // without a choice, as Tab does on a desktop.
+            if (QApplication::activePopupWidget()) testing_support::PressKey(Qt::Key_Escape);
             testing_support::PressKey(Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             if (focus == w.txtBarCode || focus == w.Fg || (focus && focus->parent() == w.Fg))
-                return;
+                break;
+            passed << focus;
         }
+        return passed;
     }
 
     void putLine(FrmSalCounterTP& w, const QString& amount) { putProductLine(w, soap, amount); }
@@ -201,7 +208,7 @@ TEST_F(CounterPartyTable, TheAccountBoxIsWhatTheBillPostsTo) {
         if (c.walkInCodeAfter) typeCode(w, "WI");
         EXPECT_EQ(w.txtDueDays->text(), party == ravi ? "20" : "30");
         w.txtDueDays->setText("45");
-        tabThroughHeader(w, w.cmbAct);
+        EXPECT_TRUE(tabThroughHeader(w, w.cmbAct).contains(w.TxtParty));
         EXPECT_EQ(w.cmbAct->currentData().toInt(), party);
         EXPECT_EQ(w.txtDueDays->text(), "45");
 
@@ -220,7 +227,7 @@ TEST_F(CounterPartyTable, TheAccountBoxIsWhatTheBillPostsTo) {
         // Edited: every header box passed again, then saved.
         edit(w, bill);
         EXPECT_EQ(w.cmbAct->currentData().toInt(), party);
-        tabThroughHeader(w, w.txtSalCode);
+        EXPECT_TRUE(tabThroughHeader(w, w.cmbAct).contains(w.TxtParty));
         EXPECT_EQ(w.cmbAct->currentData().toInt(), party);
         EXPECT_EQ(w.txtDueDays->text(), "45");
         w.CmdSave->click();
@@ -248,7 +255,7 @@ TEST_F(CounterPartyTable, ACashBillsCreditIsOnTheCustomerShown) {
             choose(w.CmbParty, 30, way);
         EXPECT_EQ(w.TxtParty->text().toUpper(), "RS1");
         EXPECT_TRUE(w.lblAct->text().startsWith("Ravi Stores")) << w.lblAct->text().toStdString();
-        tabThroughHeader(w, w.TxtParty);
+        EXPECT_TRUE(tabThroughHeader(w, w.CmbParty).contains(w.TxtParty));
         putLine(w, "120.00");
         w.optCredit->click();
         qint32 offered = -1;
@@ -265,7 +272,7 @@ TEST_F(CounterPartyTable, ACashBillsCreditIsOnTheCustomerShown) {
         EXPECT_EQ(billWise(bill), QString("%1 %2").arg(ravi).arg(due(billDate)));
 
         edit(w, bill);
-        tabThroughHeader(w, w.txtSalCode);
+        EXPECT_TRUE(tabThroughHeader(w, w.CmbParty).contains(w.TxtParty));
         w.CmdSave->click();
         EXPECT_EQ(offered, ravi);
         EXPECT_EQ(spValue(bill, "Act1Id").toInt(), ravi);
