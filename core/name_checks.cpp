@@ -17,8 +17,16 @@ void showRefusal(const QString& text) {
 }  // namespace
 
 bool HoldsControlCharacter(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        switch (c.category()) {
+            case QChar::Other_Control:
+            case QChar::Separator_Line:
+            case QChar::Separator_Paragraph:
+                return true;
+            default:
+                return false;
+        }
+    });
 }
 
 QString ControlCharacterRefusal(const QString& field) {
@@ -39,6 +47,14 @@ platform::db::Result ControlCharacterCheck(const QString& field, const QString& 
     refusal.description = ControlCharacterRefusal(field);
     refusal.source = kSource;
     return refusal;
+}
+
+platform::db::Result ControlCharacterCheck(
+    std::initializer_list<std::pair<QString, QString>> fields) {
+    for (const auto& [field, text] : fields)
+        if (platform::db::Result refused = ControlCharacterCheck(field, text); !refused)
+            return refused;
+    return {};
 }
 
 bool TellControlCharacterRefusal(const platform::db::DbError& error) {

@@ -6,14 +6,17 @@
 // does not. Such a name or code is refused where it is saved.
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/db.h"
 
 namespace core {
 
-// True when the text holds a control character (Unicode category Cc). Marks
-// that shape a script, such as the joiners of Devanagari, are not control
-// characters and pass.
+// True when the text holds a control character (Unicode category Cc) or
+// the line or paragraph separator (U+2028, U+2029), which break a line as a
+// line feed does. Marks that shape a script, such as the joiners of
+// Devanagari, are not control characters and pass.
 bool HoldsControlCharacter(const QString& text);
 
 // The refusal for a field (as its caption reads, "Account name") that holds
@@ -28,6 +31,10 @@ bool RefuseControlCharacter(const QString& field, const QString& text);
 // For the savers that hand their failure back to the screen: the refusal
 // as that failure when the text holds one, else success.
 platform::db::Result ControlCharacterCheck(const QString& field, const QString& text);
+// The same over several fields, each a caption and its text: the first
+// field that holds one is refused.
+platform::db::Result ControlCharacterCheck(
+    std::initializer_list<std::pair<QString, QString>> fields);
 
 // For the screens that show such a failure: when the failure is that
 // refusal, it is shown as the masters show it and the answer is true; any

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 
 namespace schemes {
@@ -44,6 +45,10 @@ IncentiveFault CheckIncentive(const IncentiveRow& row) {
     return IncentiveFault::None;
 }
 
+db::Result IncentiveCodeCheck(const QString& code) {
+    return core::ControlCharacterCheck(QStringLiteral("Incentive code"), code.trimmed());
+}
+
 QString IncentiveFaultText(IncentiveFault fault) {
     switch (fault) {
         case IncentiveFault::EmptyCode:
@@ -60,6 +65,7 @@ QString IncentiveFaultText(IncentiveFault fault) {
 
 db::Result SaveIncentive(IncentiveRow& row) {
     row.commCode = row.commCode.trimmed();
+    if (db::Result refused = IncentiveCodeCheck(row.commCode); !refused) return refused;
     if (row.commId != 0)
         return db::exec(db::cnMst,
                         QStringLiteral("Update ComMst set CommCode = ?, CommAmt = ? Where CommId "

@@ -29,9 +29,13 @@ enum class IncentiveFault { None, EmptyCode, CodeTaken, AmountTaken };
 IncentiveFault CheckIncentive(const IncentiveRow& row);
 // The message of a fault; the empty text for None.
 QString IncentiveFaultText(IncentiveFault fault);
+// The code, as it is kept (trimmed), refused when it holds a control
+// character (core/name_checks.h); success otherwise.
+platform::db::Result IncentiveCodeCheck(const QString& code);
 
 // Inserts (commId 0: the maximum plus one, taken in the same transaction)
-// or updates the row, the code trimmed. On success row.commId is the key.
+// or updates the row, the code trimmed. On success row.commId is the key; a
+// code the check above refuses is not written.
 platform::db::Result SaveIncentive(IncentiveRow& row);
 
 platform::db::Result DeleteIncentive(qint32 commId);

@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 #include "schemes/scheme_tables.h"
@@ -247,6 +248,10 @@ db::Result WriteSchemeHeader(SchemeHeader& h) {
 
 db::Result SaveScheme(SchemeHeader& header, const DiscountDetail& discount,
                       const QList<SchemeSlab>& slabs) {
+    if (db::Result refused =
+            core::ControlCharacterCheck(QStringLiteral("Scheme name"), header.name);
+        !refused)
+        return refused;
     const qint32 idBefore = header.schmId;
     const db::Result r = db::inTransaction(db::cnSet, [&]() -> db::Result {
         db::Result w = WriteSchemeHeader(header);

@@ -94,7 +94,8 @@ platform::db::Result WriteSchemeHeader(SchemeHeader& header);
 // rows replaced by the group row (when a main group is chosen and its rate
 // or value is above 0; the sub group when one is chosen too) and the product
 // rows whose rate or value is above 0; for kind 1/2 its SchmSlab rows
-// replaced by the slabs; other kinds write the header only.
+// replaced by the slabs; other kinds write the header only. A name holding a
+// control character is refused and nothing written.
 platform::db::Result SaveScheme(SchemeHeader& header, const DiscountDetail& discount,
                                 const QList<SchemeSlab>& slabs);
 

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 
 namespace settings {
@@ -176,6 +177,11 @@ LocationCheck CheckLocation(qint16 newId, const LocationRow& row, qint16 ownLocI
 }
 
 db::Result WriteOwnLocation(qint16 newId, const LocationRow& row) {
+    if (db::Result refused =
+            core::ControlCharacterCheck({{QStringLiteral("Location code"), row.code},
+                                         {QStringLiteral("Location name"), row.name}});
+        !refused)
+        return refused;
     return db::inTransaction(db::cnMst, [&]() -> db::Result {
         QSqlQuery query;
         if (const db::Result read = db::select(

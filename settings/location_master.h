@@ -53,7 +53,8 @@ enum class LocationCheck { Valid, NameEmpty, CodeTaken, NameTaken };
 LocationCheck CheckLocation(qint16 newId, const LocationRow& row, qint16 ownLocId);
 
 // Writes the own row (adding it with LocPk 1) in one transaction; LocId is
-// never changed here.
+// never changed here. A code or name holding a control character is refused
+// and nothing written.
 platform::db::Result WriteOwnLocation(qint16 newId, const LocationRow& row);
 
 // Gives every master row (masters database) and every document row of the

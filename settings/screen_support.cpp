@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QObject>
 
+#include "core/name_checks.h"
 #include "platform/msgbox.h"
 
 namespace settings {
@@ -40,6 +41,7 @@ bool reportFailure(const QString& heading, const platform::db::Result& failed) {
 }  // namespace
 
 bool ReportSaveFailure(const platform::db::Result& failed) {
+    if (core::TellControlCharacterRefusal(failed.error())) return false;
     return reportFailure(QStringLiteral("Not saved: "), failed);
 }
 

@@ -23,7 +23,8 @@ using core::CloseScreen;
 
 // Tells that a save failed (or a read: what the screen shows is then not
 // what is stored), with the statement's error; always false, so that a screen
-// can return it.
+// can return it. A name refused for a control character is told as the
+// masters tell it.
 bool ReportSaveFailure(const platform::db::Result& failed);
 bool ReportReadFailure(const platform::db::Result& failed);
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -56,6 +57,7 @@ void EntryDialogFrame::addRow(const QString& caption, QWidget* box) {
 }
 
 void EntryDialogFrame::showFailure(const QString& tag, const platform::db::DbError& error) {
+    if (TellControlCharacterRefusal(error)) return;
     ShowInfoError(tag, error);
 }
 

@@ -46,7 +46,8 @@ class EntryDialogFrame : public QDialog {
     void setFirstBox(QWidget* box) { firstBox_ = box; }
 
     virtual void save() = 0;
-    // How a failed statement is told (tag: "(Reading) ", "(Saving) " ...).
+    // How a failed statement is told (tag: "(Reading) ", "(Saving) " ...);
+    // a name refused for a control character is told as the masters tell it.
     virtual void showFailure(const QString& tag, const platform::db::DbError& error);
 
     // Leaving the box with text in it runs the check.

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "core/clock.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 
@@ -77,6 +78,8 @@ qint32 NextGroupId(bool atLeastFirstFree) {
 
 GroupCheck CheckGroup(const GroupRecord& g, qint16 newId) {
     if (g.name.isEmpty()) return GroupCheck::NoName;
+    if (core::HoldsControlCharacter(g.name)) return GroupCheck::NameHasControl;
+    if (core::HoldsControlCharacter(g.code)) return GroupCheck::CodeHasControl;
     if (core::IsRecExist(db::cnMst,
                          QStringLiteral("select ActGrpName from ActGrpMst where "
                                         "Ucase(ActGrpName) = ? And NewId = ? And ActGrpId <> ?"),

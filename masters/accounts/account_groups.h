@@ -26,9 +26,10 @@ struct GroupRecord {
 // 0 after a failure (with the library's box).
 qint32 NextGroupId(bool atLeastFirstFree = true);
 
-enum class GroupCheck { Ok, NoName, NameTaken, CodeTaken, NoType };
-// A name, a name and a code (an empty one too) that no other group of the
-// company has, in any case, and a type.
+enum class GroupCheck { Ok, NoName, NameHasControl, CodeHasControl, NameTaken, CodeTaken, NoType };
+// A name, a name and a code without control characters, a name and a code
+// (an empty one too) that no other group of the company has, in any case,
+// and a type.
 GroupCheck CheckGroup(const GroupRecord& group, qint16 newId);
 
 platform::db::Result LoadGroup(qint32 grpId, GroupRecord* group, bool* found);

@@ -311,6 +311,8 @@ AccountCheck CheckAccount(const AccountRecord& a, qint16 newId) {
     if (a.name.isEmpty()) return AccountCheck::NoName;
     if (core::HoldsControlCharacter(a.name)) return AccountCheck::NameHasControl;
     if (core::HoldsControlCharacter(a.code)) return AccountCheck::CodeHasControl;
+    // The city is added to the cities every account shares.
+    if (core::HoldsControlCharacter(a.details.city)) return AccountCheck::CityHasControl;
     if (a.grpId <= 0) return AccountCheck::NoGroup;
     if (core::IsRecExist(db::cnMst,
                          QStringLiteral("select ActName from ActMst where Ucase(ActName) = ? And "

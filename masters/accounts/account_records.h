@@ -73,11 +73,12 @@ enum class AccountCheck {
     NoName,
     NameHasControl,
     CodeHasControl,
+    CityHasControl,
     NoGroup,
     NameTaken,
     CodeTaken
 };
-// The checks before a save: a name, a name and code without control
+// The checks before a save: a name, a name, code and city without control
 // characters, a group, a name no other account of the company has (in any
 // case), and a code no other account has when one is given. A failed look-up
 // counts as passed (its box has been shown).

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "masters/accounts/frmSrchActGrp.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -200,6 +201,15 @@ bool frmActGrpMst::refuse(GroupCheck check) {
             MsgBox(QStringLiteral("Please enter Account group name"), platform::vbInformation,
                    kValidation);
             break;
+        case GroupCheck::NameHasControl:
+            MsgBox(core::ControlCharacterRefusal(QStringLiteral("Group name")),
+                   platform::vbInformation, kValidation);
+            break;
+        case GroupCheck::CodeHasControl:
+            MsgBox(core::ControlCharacterRefusal(QStringLiteral("Group code")),
+                   platform::vbInformation, kValidation);
+            txtGrpCode->setFocus();
+            return true;
         case GroupCheck::NameTaken:
             MsgBox(QStringLiteral("This group name already exists."), platform::vbInformation,
                    kValidation);

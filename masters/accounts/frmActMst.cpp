@@ -416,6 +416,9 @@ bool frmActMst::refuse(AccountCheck check) {
         case AccountCheck::CodeHasControl:
             tellText(core::ControlCharacterRefusal(QStringLiteral("Account code")), txtActCode);
             break;
+        case AccountCheck::CityHasControl:
+            tellText(core::ControlCharacterRefusal(QStringLiteral("City")), TxtCity);
+            break;
         case AccountCheck::NoGroup:
             tell("Please select account group.", cmbGrp);
             break;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "masters/products/extra_fields.h"
 #include "masters/products/text_boxes.h"
@@ -114,7 +115,8 @@ void PrdExtFldMstEntry::cmdsave_Click() {
     field.name = txtextname->text();
     if (const auto saved = SaveExtraField(field, core::ctx().intNewId); !saved) {
         // The transaction was rolled back: nothing of the field is stored.
-        core::ShowInfoError(QStringLiteral("(Saving) "), saved.error());
+        if (!core::TellControlCharacterRefusal(saved.error()))
+            core::ShowInfoError(QStringLiteral("(Saving) "), saved.error());
         return;
     }
     lblextmstid1->setText(QString::number(field.id));

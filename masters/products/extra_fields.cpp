@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 
@@ -67,6 +68,10 @@ db::Result IsExtraFieldNameTaken(const QString& typed, qint32 exceptId, bool* ta
 }
 
 db::Result SaveExtraField(ExtraField& field, qint16 newId) {
+    if (db::Result refused =
+            core::ControlCharacterCheck(QStringLiteral("Product extra field name"), field.name);
+        !refused)
+        return refused;
     qint32 id = field.id;
     const db::Result saved = db::inTransaction(db::cnMst, [&]() -> db::Result {
         if (id <= 0) {

@@ -28,7 +28,8 @@ platform::db::Result IsExtraFieldNameTaken(const QString& typed, qint32 exceptId
 
 // Adds (field.id 0: the maximum plus one, with entry rule "0") or renames the
 // field, keeping an edited field's entry rule, in one transaction of the
-// masters connection; field.id is the field's id on success.
+// masters connection; field.id is the field's id on success. A name holding
+// a control character is refused and nothing written.
 platform::db::Result SaveExtraField(ExtraField& field, qint16 newId);
 
 // Deletes the field with the products' values of it (PrdDetFld) and its pick

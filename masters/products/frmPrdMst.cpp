@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "core/ui/progress_bar.h"
 #include "masters/products/part_lists.h"
@@ -177,6 +178,11 @@ void frmPrdMst::cmdSave_Click() {
     if (shownList_ < 1) return;
     if (txtName->text().isEmpty()) {
         MsgBox(QStringLiteral("Enter name of Product."), platform::vbInformation, kValidation);
+        txtName->setFocus();
+        return;
+    }
+    // Before the question about the products, which would rename them too.
+    if (core::RefuseControlCharacter(ShownCaption(), txtName->text())) {
         txtName->setFocus();
         return;
     }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/name_checks.h"
 #include "masters/products/text_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -124,6 +125,7 @@ bool GroupDialogFrame::refuseFault(GroupFault fault, const QString& emptyName,
 void GroupDialogFrame::finishSave(const platform::db::Result& saved) {
     if (!saved) {
         const platform::db::DbError& error = saved.error();
+        if (core::TellControlCharacterRefusal(error)) return;
         platform::ErrorBox(QStringLiteral("(Saving) ") + error.description + QLatin1Char(' ') +
                                QString::number(error.number) + QLatin1Char(' ') + error.source,
                            platform::vbExclamation, QStringLiteral("Informative message"));

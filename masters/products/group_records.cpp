@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/clock.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 
@@ -110,6 +111,11 @@ GroupFault CheckSubGroup(const SubGroup& group, qint16 newId) {
 }
 
 db::Result SaveMainGroup(MainGroup& group, qint16 newId, qint16 locId) {
+    if (db::Result refused =
+            core::ControlCharacterCheck({{QStringLiteral("Main group name"), group.name},
+                                         {QStringLiteral("Main group code"), group.code}});
+        !refused)
+        return refused;
     qint32 id = group.id;
     const QString today = platform::vb::StoredDate(core::Today());
     const db::Result saved = db::inTransaction(db::cnMst, [&]() -> db::Result {
@@ -136,6 +142,11 @@ db::Result SaveMainGroup(MainGroup& group, qint16 newId, qint16 locId) {
 }
 
 db::Result SaveSubGroup(SubGroup& group, qint16 newId, qint16 locId) {
+    if (db::Result refused =
+            core::ControlCharacterCheck({{QStringLiteral("Product group name"), group.name},
+                                         {QStringLiteral("Product group code"), group.code}});
+        !refused)
+        return refused;
     qint32 id = group.id;
     const QString today = platform::vb::StoredDate(core::Today());
     const db::Result saved = db::inTransaction(db::cnMst, [&]() -> db::Result {

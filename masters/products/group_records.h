@@ -42,7 +42,8 @@ GroupFault CheckMainGroup(const MainGroup& group, qint16 newId);
 GroupFault CheckSubGroup(const SubGroup& group, qint16 newId);
 
 // Stores the group: a new one (id 0) gets the next key, which is written
-// back into the group; the stamps are today's date, this location and 0.
+// back into the group; the stamps are today's date, this location and 0. A
+// name or code holding a control character is refused and nothing written.
 platform::db::Result SaveMainGroup(MainGroup& group, qint16 newId, qint16 locId);
 platform::db::Result SaveSubGroup(SubGroup& group, qint16 newId, qint16 locId);
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "masters/products/product_entry.h"
 #include "platform/msgbox.h"
 
@@ -20,6 +21,9 @@ bool CheckPartBox(int n, QComboBox* box, const QString& caption, qint32* partId,
                platform::vbInformation, QStringLiteral("Validation Message"));
         return false;
     }
+    // Refused before the part is looked up or added, so that no list row is
+    // left behind by a product whose name is then refused.
+    if (core::RefuseControlCharacter(caption, box->currentText())) return false;
     qint32 id = 0;
     QString stored;
     FindPart(n, newId, box->currentText(), &id, &stored);

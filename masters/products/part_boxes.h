@@ -11,7 +11,9 @@ namespace products {
 
 // Checks part box n (1 to 5) as it is left: a typed part is found in its
 // master (its stored spelling shown) or, when the user agrees, added to it;
-// an empty first part is refused, with its box unless tellEmpty is false.
+// an empty first part is refused, with its box unless tellEmpty is false; a
+// part holding a control character is refused with its box and nothing is
+// added.
 // *partId gets the part's id, 0 for none. False when the focus must stay in
 // the box.
 bool CheckPartBox(int n, QComboBox* box, const QString& caption, qint32* partId,

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 
@@ -161,6 +162,9 @@ db::Result IsPartUsed(int n, qint32 partId, bool* used) {
 }
 
 db::Result SavePartName(int n, qint16 newId, PartName& part, bool rebuildProducts) {
+    if (db::Result refused = core::ControlCharacterCheck(QStringLiteral("Part name"), part.name);
+        !refused)
+        return refused;
     qint32 id = part.id;
     const db::Result saved = db::inTransaction(db::cnMst, [&]() -> db::Result {
         if (id <= 0) {

@@ -50,7 +50,8 @@ platform::db::Result IsPartUsed(int n, qint32 partId, bool* used);
 // Adds (part.id 0: the maximum plus one) or renames the part in list n and,
 // with rebuildProducts, rebuilds the name of every product whose part n it
 // is, all in one transaction of the masters connection. part.id is the
-// part's id on success; nothing is written on failure.
+// part's id on success; nothing is written on failure, nor for a name
+// holding a control character, which is refused.
 platform::db::Result SavePartName(int n, qint16 newId, PartName& part, bool rebuildProducts);
 
 // Deletes the part from list n in one transaction.

@@ -379,6 +379,9 @@ db::Result FindPart(int n, qint16 newId, const QString& typed, qint32* partId, Q
 }
 
 db::Result AddPart(int n, qint16 newId, qint16 locId, const QString& typed, qint32* partId) {
+    if (db::Result refused = core::ControlCharacterCheck(QStringLiteral("Part name"), typed);
+        !refused)
+        return refused;
     const QString today = platform::vb::StoredDate(core::Today());
     return db::inTransaction(db::cnMst, [&]() -> db::Result {
         qint64 id = 0;

@@ -86,7 +86,7 @@ platform::db::Result SaveSmallProductEntry(ProductEntry& entry, qint16 newId, qi
 platform::db::Result FindPart(int n, qint16 newId, const QString& typed, qint32* partId,
                               QString* stored);
 // Adds the first 40 characters of the text to list n at once; *partId the
-// new id.
+// new id. A text holding a control character is refused and nothing added.
 platform::db::Result AddPart(int n, qint16 newId, qint16 locId, const QString& typed,
                              qint32* partId);
 

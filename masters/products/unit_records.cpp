@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/company_years.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/vb_format.h"
 
@@ -102,6 +103,11 @@ db::Result IsUnitNameTaken(UnitField field, const QString& typed, qint32 exceptI
 }
 
 db::Result SaveUnit(UnitRow& row, qint32 locId) {
+    if (db::Result refused =
+            core::ControlCharacterCheck({{QStringLiteral("Unit name"), row.unitName},
+                                         {QStringLiteral("Unit's short name"), row.unitSName}});
+        !refused)
+        return refused;
     qint32 id = row.unitId;
     const QString today = platform::vb::StoredDate(core::Today());
     const db::Result saved = db::inTransaction(db::cnMst, [&]() -> db::Result {

@@ -34,7 +34,9 @@ platform::db::Result IsUnitNameTaken(UnitField field, const QString& typed, qint
 // Adds (unitId 0: the maximum plus one, taken inside the transaction) or
 // rewrites the unit in one transaction of the masters connection, with the
 // location and change stamps of a save made here. On success row.unitId is
-// the unit's id; on failure nothing is written.
+// the unit's id; on failure nothing is written. A name or short name holding
+// a control character is refused (core/name_checks.h) before anything is
+// written.
 platform::db::Result SaveUnit(UnitRow& row, qint32 locId);
 
 struct UnitUsage {

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/name_checks.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
@@ -181,6 +182,10 @@ void FrmIncenMst::cmdEdit_Click() {
 bool FrmIncenMst::checkEntry() {
     const IncentiveRow row{editing_ ? currentId_ : 0, txtCode->text(),
                            platform::vb::Val(txtAmount->text())};
+    if (core::TellControlCharacterRefusal(IncentiveCodeCheck(row.commCode).error())) {
+        txtCode->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     const IncentiveFault fault = CheckIncentive(row);
     if (fault == IncentiveFault::None) return true;
     MsgBox(IncentiveFaultText(fault), platform::vbInformation, kValidation);

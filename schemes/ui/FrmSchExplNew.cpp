@@ -21,6 +21,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/formatting.h"
+#include "core/name_checks.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/product_combos.h"
 #include "core/ui/progress_bar.h"
@@ -701,6 +702,7 @@ void FrmSchExplNew::SaveScheme() {
     const platform::db::Result r =
         schemes::SaveScheme(header, enteredDiscount(), slabGrid_->Slabs());
     if (!r) {
+        if (core::TellControlCharacterRefusal(r.error())) return;
         platform::ErrorBox(QStringLiteral("(Saving) ") + r.error().description + QLatin1Char(' ') +
                                QString::number(r.error().number),
                            platform::vbInformation, QStringLiteral("Informative message"));

@@ -346,7 +346,10 @@ TEST_F(ProductCreation, NamesHoldingAControlCharacterAreRefusedByEverySaver) {
          }},
     };
     const QStringList before = stored();
-    for (const QString& typed : {QString("Nul") + QChar(0) + "X", QString("Tab\tX")}) {
+    // The line and paragraph separators break a line as a line feed does.
+    for (const QString& typed :
+         {QString("Nul") + QChar(0) + "X", QString("Tab\tX"), QString("Line") + QChar(0x2028) + "X",
+          QString("Para") + QChar(0x2029) + "X"}) {
         for (const auto& [saver, save] : boxed) {
             SCOPED_TRACE(saver);
             BoxRecorder boxes;

@@ -119,6 +119,24 @@ TEST_F(IncentiveTest, EmptyRepeatedCodeAndRepeatedAmountAreRefused) {
     EXPECT_EQ(table(), QStringList({"1|A1|10"}));
 }
 
+TEST_F(IncentiveTest, ACodeHoldingAControlCharacterIsRefusedAndNothingWritten) {
+    const QString refused[] = {"\t", "\r", QString(QChar(0x2028)), QString(QChar(0x2029))};
+    for (const QString& character : refused) {
+        SCOPED_TRACE(QString::number(character[0].unicode(), 16).toStdString());
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        add("10", "A" + character + "1");
+        EXPECT_TRUE(boxes.last().prompt.startsWith("Incentive code holds a control character"))
+            << boxes.last().prompt.toStdString();
+        EXPECT_EQ(boxes.last().title, "Validation message");
+        EXPECT_EQ(screen->txtCode->text(), "A" + character + "1");  // kept for a change
+        EXPECT_TRUE(table().isEmpty());
+        screen->txtCode->clear();
+    }
+    add("10", "A 1");
+    EXPECT_EQ(table(), QStringList({"1|A 1|10"}));
+}
+
 TEST_F(IncentiveTest, DeleteAnsweredNoKeepsTheRow) {
     add("10", "A1");
     {

@@ -190,6 +190,30 @@ TEST_F(ExplorerTest, DeleteAsksThePasswordAndConfirmation) {
     EXPECT_EQ(s->LVWSchm->topLevelItemCount(), 1);
 }
 
+TEST_F(ExplorerTest, ANameHoldingAControlCharacterIsRefusedAndNothingWritten) {
+    auto s = open();
+    s->CmdNew->click();
+    chooseKind(*s, "Free Qty", 1);
+    s->DTPFrDt->setDate(QDate(2024, 7, 1));
+    s->DTPToDt->setDate(QDate(2024, 7, 31));
+    const QString refused[] = {"\t", "\r", QString(QChar(0x2028)), QString(QChar(0x2029))};
+    for (const QString& character : refused) {
+        SCOPED_TRACE(QString::number(character[0].unicode(), 16).toStdString());
+        s->TxtName->setText("BUY" + character + "TWO");
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        s->CmdSave->click();
+        EXPECT_TRUE(boxes.last().prompt.startsWith("Scheme name holds a control character"))
+            << boxes.last().prompt.toStdString();
+        EXPECT_EQ(boxes.last().title, "Validation message");
+        EXPECT_EQ(number(db::cnSet, "Select count(*) from SchmMst"), 0);
+        EXPECT_TRUE(s->CmdSave->isEnabled());  // the entry stays for a change
+    }
+    s->TxtName->setText("BUY TWO");
+    saveExpecting(*s, "Record Saved.", "Message");
+    EXPECT_EQ(rows(db::cnSet, "Select SchmName from SchmMst"), QStringList({"BUY TWO"}));
+}
+
 TEST_F(ExplorerTest, FailedSaveRollsBackAndKeepsTheEntry) {
     ASSERT_TRUE(Succeeded(db::exec(db::cnSet, "Drop table SchmSlab")));
     auto s = open();

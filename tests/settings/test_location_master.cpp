@@ -208,4 +208,38 @@ TEST_F(LocationMaster, FailedSaveIsToldAndNotCalledSaved) {
     EXPECT_TRUE(screen->cmdSave->isEnabled());
 }
 
+TEST_F(LocationMaster, ACodeOrNameHoldingAControlCharacterIsRefusedAndNothingWritten) {
+    const struct {
+        const char* field;
+        QLineEdit* settings::frmLocAdd::*box;
+    } fields[] = {{"Location code", &settings::frmLocAdd::txtCode},
+                  {"Location name", &settings::frmLocAdd::TxtName}};
+    const QString refused[] = {"\t", "\r", QString(QChar(0x2028)), QString(QChar(0x2029))};
+    for (const auto& f : fields) {
+        for (const QString& character : refused) {
+            SCOPED_TRACE(std::string(f.field) + " with U+" +
+                         QString::number(character[0].unicode(), 16).toStdString());
+            auto screen = std::make_unique<settings::frmLocAdd>();
+            screen->txtCode->setText("SUR1");
+            screen->TxtName->setText("Surat Shop");
+            (screen.get()->*f.box)->setText("Sur" + character + "at");
+            BoxRecorder boxes;
+            save(screen.get(), boxes);
+            EXPECT_TRUE(
+                boxes.last().prompt.startsWith(QString(f.field) + " holds a control character"))
+                << boxes.last().prompt.toStdString();
+            EXPECT_EQ(boxes.last().title, "Validation message");
+            EXPECT_TRUE(own("LocPk").toString().isEmpty());
+            EXPECT_TRUE(screen->cmdSave->isEnabled());
+        }
+    }
+    auto screen = std::make_unique<settings::frmLocAdd>();
+    screen->txtCode->setText("SUR 1");
+    screen->TxtName->setText("Sur at");
+    BoxRecorder boxes;
+    save(screen.get(), boxes);
+    EXPECT_EQ(boxes.last().prompt, "Location Saved.");
+    EXPECT_EQ(own("LocName").toString(), "Sur at");
+}
+
 }  // namespace
