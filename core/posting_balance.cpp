@@ -18,6 +18,9 @@ namespace {
 BeforePostingCheck g_beforeCheck;
 
 const QString kSource = QStringLiteral("Posting balance");
+// What the refusal is for, in its number.
+constexpr int kUnbalanced = 1;
+constexpr int kWithoutAccount = 2;
 
 qint64 paise(const QVariant& amount) {
     return std::llround(amount.toDouble() * 100.0);
@@ -36,8 +39,9 @@ void addTo(PostingSides* sides, const QVariant& side, const QVariant& amount,
     if (actId.toLongLong() < 1) sides->withoutAccount += std::llabs(value);
 }
 
-db::DbError refusal(const QString& text) {
+db::DbError refusal(int reason, const QString& text) {
     db::DbError refused;
+    refused.number = reason;
     refused.source = kSource;
     refused.description = text;
     return refused;
@@ -73,13 +77,15 @@ db::Result CheckPostingBalance(qint32 file1Id) {
     const PostingSides sides = ReadPostingSides(file1Id, &r);
     if (!r) return r;
     if (!sides.balanced())
-        return refusal(QStringLiteral("The bill's accounts do not balance; it is not saved.\r\r"
+        return refusal(kUnbalanced,
+                       QStringLiteral("The bill's accounts do not balance; it is not saved.\r\r"
                                       "Debit: %1\rCredit: %2")
                            .arg(rupees(sides.debit), rupees(sides.credit)));
     // A credit part with no party behind it would be in no ledger and no
     // outstanding: the shop would lose track of who owes it.
     if (sides.withoutAccount != 0)
-        return refusal(QStringLiteral("The bill posts %1 to no account; it is not saved.\r\r"
+        return refusal(kWithoutAccount,
+                       QStringLiteral("The bill posts %1 to no account; it is not saved.\r\r"
                                       "Please select the party's account.")
                            .arg(rupees(sides.withoutAccount)));
     return r;
@@ -87,6 +93,10 @@ db::Result CheckPostingBalance(qint32 file1Id) {
 
 bool IsPostingRefused(const db::DbError& error) {
     return error.source == kSource && error.isError();
+}
+
+bool IsPostingWithoutAccount(const db::DbError& error) {
+    return error.source == kSource && error.number == kWithoutAccount;
 }
 
 void TellPostingRefused(const db::DbError& error) {

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <cmath>
 
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace sales {
@@ -105,7 +106,7 @@ double CommissionAmount(const QString& code, db::Result* result) {
     const db::Result read = db::selectFirstRow(
         QLatin1String(db::cnMst),
         QStringLiteral("SELECT CommAmt FROM ComMst WHERE Ucase(TRIM(CommCode)) = ?"),
-        {code.trimmed().toUpper()}, &row);
+        {db::FoldCase(code.trimmed())}, &row);
     db::passOn(result, read);
     if (!read || row.isEmpty()) return 0;
     return row.value(0).toDouble();

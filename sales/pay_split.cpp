@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 
 namespace sales {
 
@@ -124,7 +125,7 @@ qint32 BankAccountByName(const QString& name, qint16 newId) {
         QStringLiteral("Select ActId from ActMst, ActGrpMst where ActMst.ActGrpId = "
                        "ActGrpMst.ActGrpId and Ucase(trim(ActName)) = ? and ActGrpType in "
                        "('BANK') and ActMst.NewId = ?"),
-        {name.trimmed().toUpper(), newId})));
+        {db::FoldCase(name.trimmed()), newId})));
 }
 
 QString AccountName(qint32 actId) {

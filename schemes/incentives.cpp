@@ -4,6 +4,7 @@
 
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 
 namespace schemes {
 
@@ -38,7 +39,7 @@ QString IncentiveAmountText(double amount) {
 IncentiveFault CheckIncentive(const IncentiveRow& row) {
     const QString code = row.commCode.trimmed();
     if (code.isEmpty()) return IncentiveFault::EmptyCode;
-    if (AnotherRowHas(QStringLiteral("Trim(Ucase(CommCode))"), code.toUpper(), row.commId))
+    if (AnotherRowHas(QStringLiteral("Trim(Ucase(CommCode))"), db::FoldCase(code), row.commId))
         return IncentiveFault::CodeTaken;
     if (AnotherRowHas(QStringLiteral("CommAmt"), row.commAmt, row.commId))
         return IncentiveFault::AmountTaken;

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 
 namespace schemes {
 
@@ -26,7 +27,7 @@ db::Result ReadNamed(const QString& sql, const QVariantList& values, QList<Named
 qint32 IdByName(const QString& sql, const QString& text, db::Result* result) {
     QSqlQuery q;
     const db::Result r =
-        db::select(db::cnMst, sql, {core::ctx().intNewId, text.trimmed().toUpper()}, &q);
+        db::select(db::cnMst, sql, {core::ctx().intNewId, db::FoldCase(text.trimmed())}, &q);
     db::passOn(result, r);
     return r && q.next() ? q.value(0).toInt() : 0;
 }

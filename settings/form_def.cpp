@@ -6,6 +6,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace settings {
@@ -103,7 +104,7 @@ std::optional<MenuOfCaption> ReadMenuByCaption(const QString& caption, bool* fai
             db::select(db::cnDef,
                        QStringLiteral("Select DocType, MenuListId from MenuList "
                                       "where Ucase(Trim(MenuUsrName)) = ?"),
-                       {platform::vb::Trim(caption).toUpper()}, &query);
+                       {db::FoldCase(platform::vb::Trim(caption))}, &query);
         !read) {
         core::ShowLibError(kSaveErrorTitle, read.error());
         *failed = true;
@@ -129,7 +130,7 @@ QString ReadFormDescription(const QString& caption) {
     return TextVal(core::GetScalar(
         db::cnDef,
         QStringLiteral("Select FormDesc from FormList where Ucase(Trim(FormUsrName)) = ?"),
-        {platform::vb::Trim(caption).toUpper()}));
+        {db::FoldCase(platform::vb::Trim(caption))}));
 }
 
 bool ReadMenuForSave(const QString& menuCaption, FormDefChoice* choice) {
@@ -137,7 +138,7 @@ bool ReadMenuForSave(const QString& menuCaption, FormDefChoice* choice) {
     if (!db::select(db::cnDef,
                     QStringLiteral("Select MenuListId, MenuName from MenuList where "
                                    "Ucase(Trim(MenuUsrName)) = ?"),
-                    {platform::vb::Trim(menuCaption).toUpper()}, &menu) ||
+                    {db::FoldCase(platform::vb::Trim(menuCaption))}, &menu) ||
         !menu.next())
         return false;
     choice->MenuListId = static_cast<qint16>(NumVal(menu.value(0)));

@@ -4,6 +4,7 @@
 
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 
 namespace settings {
 
@@ -149,7 +150,7 @@ qint64 LookupIdByName(LookupList list, const QString& name) {
         db::cnMst,
         QStringLiteral("Select %1 from %2 where Trim(Ucase(%3)) = ?")
             .arg(QLatin1String(t.idColumn), QLatin1String(t.table), QLatin1String(t.nameColumn)),
-        {name.trimmed().toUpper()})));
+        {db::FoldCase(name.trimmed())})));
 }
 
 QString LookupName(LookupList list, qint64 id) {
@@ -169,7 +170,7 @@ LocationCheck CheckLocation(qint16 newId, const LocationRow& row, qint16 ownLocI
                    QStringLiteral("Select LocId from LocMst where NewId = ? And Trim(Ucase(%1)) = "
                                   "? And LocId <> ?")
                        .arg(QLatin1String(column)),
-                   {newId, text.trimmed().toUpper(), ownLocId})) > 0;
+                   {newId, db::FoldCase(text.trimmed()), ownLocId})) > 0;
     };
     if (taken("LocCode", row.code)) return LocationCheck::CodeTaken;
     if (taken("LocName", row.name)) return LocationCheck::NameTaken;

@@ -4,6 +4,7 @@
 
 #include "core/query_helpers.h"
 #include "core/row_writer.h"
+#include "platform/jet_functions.h"
 
 namespace settings {
 
@@ -109,14 +110,14 @@ qint32 AccountIdByName(qint16 newId, const QString& name) {
     return static_cast<qint32>(NumVal(core::GetScalar(
         db::cnMst,
         QStringLiteral("Select ActId from ActMst where NewId = ? And Trim(Ucase(ActName)) = ?"),
-        {newId, name.trimmed().toUpper()})));
+        {newId, db::FoldCase(name.trimmed())})));
 }
 
 qint32 AccountIdByCode(qint16 newId, const QString& code) {
     return static_cast<qint32>(NumVal(core::GetScalar(
         db::cnMst,
         QStringLiteral("Select ActId from ActMst where NewId = ? And Trim(Ucase(ActUsrCode1)) = ?"),
-        {newId, code.trimmed().toUpper()})));
+        {newId, db::FoldCase(code.trimmed())})));
 }
 
 bool IsAccountOfKind(qint32 actId, AccountKind kind) {

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 
 namespace utilities {
 
@@ -88,7 +89,7 @@ qint32 idOf(const char* id, const char* table, const char* column, const QString
     const QString sql = QStringLiteral("Select %1 from %2 where NewId = ? and Ucase(trim(%3)) = ?")
                             .arg(QLatin1String(id), QLatin1String(table), QLatin1String(column));
     return static_cast<qint32>(core::NumVal(
-        core::GetScalar(kDataMst, sql, {core::ctx().intNewId, text.trimmed().toUpper()})));
+        core::GetScalar(kDataMst, sql, {core::ctx().intNewId, db::FoldCase(text.trimmed())})));
 }
 
 QString textOf(const char* column, const char* table, const char* id, qint32 value) {

@@ -12,9 +12,11 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/payment_accounts.h"
+#include "core/posting_balance.h"
 #include "core/query_helpers.h"
 #include "masters/accounts/bill_wise_step.h"
 #include "platform/db.h"
+#include "platform/failure_log.h"
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
 #include "sales/bill_posting.h"
@@ -32,6 +34,7 @@ namespace {
 
 const QString kRecalcYear = QLatin1String(db::cnYear);
 const QString kRecalcInfoTitle = QStringLiteral("Informative message");
+const QString kSavingMain = QStringLiteral("(Saving main) ");
 // Documents per commit of the run's transaction.
 constexpr int kRecalcBatch = 300;
 
@@ -427,13 +430,24 @@ class DocumentRecalc {
     LineTotals totals_;
 };
 
+QString documentWords(const Document& d) {
+    return QStringLiteral("Document '") + d.docPref + QString::number(d.docNo) +
+           QStringLiteral("' Dated ") + d.docDate.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString leftWords(const Document& d) {
+    return QStringLiteral("The document could not be recalculated.\n") + documentWords(d) +
+           QStringLiteral(" is left as it was.");
+}
+
 void tellFailure(const Document& d, const db::DbError& error) {
-    TellStepFailure(QStringLiteral("(Saving main) "),
-                    QStringLiteral("The document could not be recalculated.\nDocument '") +
-                        d.docPref + QString::number(d.docNo) + QStringLiteral("' Dated ") +
-                        d.docDate.toString(QStringLiteral("dd-MM-yyyy")) +
-                        QStringLiteral(" is left as it was."),
-                    error);
+    TellStepFailure(kSavingMain, leftWords(d), error);
+}
+
+// Such a document goes to the log alone here; the shop is told of all of
+// them together after the run.
+void logWithoutAccount(const Document& d, const db::DbError& error) {
+    platform::failure_log::logNote(StepFailureText(kSavingMain, leftWords(d), error));
 }
 
 // The documents in batches of one transaction each, every document in a
@@ -471,6 +485,7 @@ class RecalcRun {
             return;
         }
         QList<account_masters::BillAdjDocument> listed;
+        QStringList withoutAccount;
         int failed = 0;
         for (int i = start; i < end; ++i) {
             if (progress_.documents) progress_.documents(i + 1, static_cast<int>(documents.size()));
@@ -482,7 +497,12 @@ class RecalcRun {
             const QList<account_masters::BillAdjDocument> mine = billWise_.takeListed();
             if (!r) {
                 document.rollback();
-                tellFailure(d, r.error());
+                if (core::IsPostingWithoutAccount(r.error())) {
+                    logWithoutAccount(d, r.error());
+                    withoutAccount << documentWords(d);
+                } else {
+                    tellFailure(d, r.error());
+                }
                 ++failed;
                 continue;
             }
@@ -495,6 +515,7 @@ class RecalcRun {
         }
         out->failed += failed;
         out->toAdjust += listed;
+        out->withoutAccount += withoutAccount;
     }
 
     const RunSettings& settings_;
@@ -643,6 +664,17 @@ void AdjustListedDocuments(const QList<account_masters::BillAdjDocument>& docume
                                 QStringLiteral("' could not be saved; they are left as they were."),
                             r.error());
     }
+}
+
+void TellDocumentsWithoutAccount(const QStringList& documents) {
+    if (documents.isEmpty()) return;
+    platform::ErrorBox(QStringLiteral("These documents were left as they were: the amount each "
+                                      "leaves on account stands on no account.\n") +
+                           documents.join(QLatin1Char('\n')) +
+                           QStringLiteral("\n\nOpen each of them, choose the customer's account "
+                                          "in its Account box and save it; then recalculate "
+                                          "again."),
+                       platform::vbInformation, QStringLiteral("Information message"));
 }
 
 }  // namespace utilities

@@ -9,11 +9,15 @@
 // documents; each document is a savepoint inside it, so that a document is
 // found whole as before or whole recalculated, also after a kill. A document
 // whose statements fail (or whose posting would not balance) is undone alone
-// and named in a box; the run goes on with the next.
+// and named in a box; the run goes on with the next. A document whose credit
+// stands on no account (older builds saved credit invoices and walk-in
+// returns so) is undone too, with its line in the log, and all such are
+// named together in one box after the run.
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -86,6 +90,9 @@ struct RecalcOutcome {
     // Documents whose cheque-and-credit amount the user is to adjust
     // against the party's bills after the run.
     QList<account_masters::BillAdjDocument> toAdjust;
+    // Documents left as they were because what they leave on account
+    // stands on no account, named as the boxes name documents.
+    QStringList withoutAccount;
 };
 
 // The warnings of the company's entry-form options, then the tax-picking
@@ -98,5 +105,10 @@ RecalcOutcome RecalcDocuments(const RecalcRequest& request, const RecalcProgress
 // After a run: the adjustment dialog for each listed document in turn, each
 // saved in a transaction of its own.
 void AdjustListedDocuments(const QList<account_masters::BillAdjDocument>& documents);
+
+// After a run: one box (and its line in the log) naming the documents left
+// because their credit stands on no account, and what to do; nothing when
+// there are none.
+void TellDocumentsWithoutAccount(const QStringList& documents);
 
 }  // namespace utilities

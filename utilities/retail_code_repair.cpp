@@ -1,4 +1,5 @@
 #include "utilities/retail_code_repair.h"
+#include "platform/jet_functions.h"
 
 #include <QHash>
 #include <QList>
@@ -19,7 +20,7 @@ QString nameKey(const QString& name) {
     qsizetype to = name.size();
     while (from < to && name.at(from) == QLatin1Char(' ')) ++from;
     while (to > from && name.at(to - 1) == QLatin1Char(' ')) --to;
-    return name.mid(from, to - from).toUpper();
+    return db::FoldCase(name.mid(from, to - from));
 }
 
 db::Result readProductNames(qint16 newId, QSet<QString>* names) {

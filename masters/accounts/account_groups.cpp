@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace account_masters {
@@ -83,13 +84,13 @@ GroupCheck CheckGroup(const GroupRecord& g, qint16 newId) {
     if (core::IsRecExist(db::cnMst,
                          QStringLiteral("select ActGrpName from ActGrpMst where "
                                         "Ucase(ActGrpName) = ? And NewId = ? And ActGrpId <> ?"),
-                         {g.name.toUpper(), newId, g.grpId}))
+                         {db::FoldCase(g.name), newId, g.grpId}))
         return GroupCheck::NameTaken;
     if (core::IsRecExist(db::cnMst,
                          QStringLiteral("select ActGrpName from ActGrpMst where "
                                         "Ucase(coalesce(ActGrpCode, '')) = ? And NewId = ? And "
                                         "ActGrpId <> ?"),
-                         {g.code.toUpper(), newId, g.grpId}))
+                         {db::FoldCase(g.code), newId, g.grpId}))
         return GroupCheck::CodeTaken;
     if (g.type.isEmpty()) return GroupCheck::NoType;
     return GroupCheck::Ok;

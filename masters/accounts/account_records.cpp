@@ -9,6 +9,7 @@
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "masters/accounts/profit_shares.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace account_masters {
@@ -46,7 +47,7 @@ db::Result rowExists(const QString& cn, const QString& sql, const QVariantList& 
 // The city's id, adding the city when it is new; 0 for an empty city.
 db::Result cityIdOf(const QString& city, qint64* cityId) {
     *cityId = 0;
-    const QString wanted = platform::vb::Trim(city).toUpper();
+    const QString wanted = db::FoldCase(platform::vb::Trim(city));
     if (wanted.isEmpty()) return {};
     QSqlQuery query;
     if (db::Result read = db::select(
@@ -317,13 +318,13 @@ AccountCheck CheckAccount(const AccountRecord& a, qint16 newId) {
     if (core::IsRecExist(db::cnMst,
                          QStringLiteral("select ActName from ActMst where Ucase(ActName) = ? And "
                                         "NewId = ? and ActId <> ?"),
-                         {a.name.toUpper(), newId, a.actId}))
+                         {db::FoldCase(a.name), newId, a.actId}))
         return AccountCheck::NameTaken;
     if (!a.code.isEmpty() &&
         core::IsRecExist(db::cnMst,
                          QStringLiteral("select ActUsrCode1 from ActMst where Ucase(ActUsrCode1) "
                                         "= ? And NewId = ? and ActId <> ?"),
-                         {a.code.toUpper(), newId, a.actId}))
+                         {db::FoldCase(a.code), newId, a.actId}))
         return AccountCheck::CodeTaken;
     return AccountCheck::Ok;
 }

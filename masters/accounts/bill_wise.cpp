@@ -12,6 +12,7 @@
 #include "core/doc_types.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 #include "platform/stored_text.h"
 #include "printing/text_layout.h"
@@ -122,7 +123,7 @@ QString text(const QString& value) {
 }
 
 QString prefixKey(const QString& prefix) {
-    return text(prefix.trimmed().toUpper());
+    return text(db::FoldCase(prefix.trimmed()));
 }
 
 // The conditions that find a document's rows, and their values: company,

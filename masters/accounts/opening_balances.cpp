@@ -1,4 +1,5 @@
 #include "masters/accounts/opening_balances.h"
+#include "platform/jet_functions.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -40,7 +41,7 @@ db::Result FindAccount(qint16 newId, const char* column, const QString& text, Op
         QStringLiteral("Select ActId, ActName, ActUsrCode1 from ActMst where NewId = ? and "
                        "Ucase(Trim(%1)) = ? order by ActId")
             .arg(QString::fromLatin1(column)),
-        {newId, text.trimmed().toUpper()}, &q);
+        {newId, db::FoldCase(text.trimmed())}, &q);
     if (r && q.next()) {
         *found = true;
         *account = {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};

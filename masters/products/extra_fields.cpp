@@ -4,6 +4,7 @@
 
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products {
@@ -60,7 +61,7 @@ db::Result ReadExtraField(qint32 id, ExtraField* field, bool* found) {
 
 db::Result IsExtraFieldNameTaken(const QString& typed, qint32 exceptId, bool* taken) {
     *taken = false;
-    const QString wanted = platform::vb::Trim(typed).toUpper();
+    const QString wanted = db::FoldCase(platform::vb::Trim(typed));
     if (wanted.isEmpty()) return {};
     return anyRow(QStringLiteral("Select PrdFldName from PrdFld where Ucase(Trim(PrdFldName)) = ? "
                                  "and PrdFldId <> ?"),
@@ -122,7 +123,7 @@ db::Result ListFieldValues(qint32 prdFldId, QStringList* values) {
 db::Result IsFieldValueListed(qint32 prdFldId, const QString& typed, bool* listed) {
     return anyRow(QStringLiteral("Select PrdFldVal from PrdFldValMst where PrdFldId = ? and "
                                  "Ucase(Trim(PrdFldVal)) = ?"),
-                  {prdFldId, platform::vb::Trim(typed).toUpper()}, listed);
+                  {prdFldId, db::FoldCase(platform::vb::Trim(typed))}, listed);
 }
 
 db::Result AddFieldValue(qint32 prdFldId, const QString& value) {

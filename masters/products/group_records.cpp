@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products {
@@ -14,7 +15,7 @@ namespace db = platform::db;
 namespace {
 
 QString comparable(const QString& text) {
-    return platform::vb::Trim(text).toUpper();
+    return db::FoldCase(platform::vb::Trim(text));
 }
 
 // Whether another row of the company holds the value in the column.

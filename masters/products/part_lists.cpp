@@ -4,6 +4,7 @@
 
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products {
@@ -148,7 +149,7 @@ db::Result IsPartNameTaken(int n, const QString& typed, qint16 newId, qint32 exc
         scalarId(QStringLiteral("Select PrdId%1 from PrdMst%1 where Trim(Ucase(PrdName%1)) = ? "
                                 "And NewId = ? And PrdId%1 <> ?")
                      .arg(num(n)),
-                 {platform::vb::Trim(typed).toUpper(), newId, exceptId}, &found);
+                 {db::FoldCase(platform::vb::Trim(typed)), newId, exceptId}, &found);
     *taken = found > 0;
     return read;
 }

@@ -7,6 +7,7 @@
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "masters/products/product_record.h"
+#include "platform/jet_functions.h"
 #include "platform/stored_text.h"
 #include "platform/vb_format.h"
 
@@ -340,7 +341,7 @@ EntryRefusal CheckSmallProductEntry(const ProductEntry& entry, qint16 newId) {
         core::IsRecExist(db::cnMst,
                          QStringLiteral("select PrdName1 from PrdMst1 where Trim(Ucase(PrdName1)) "
                                         "= ? And NewId = ?"),
-                         {platform::vb::Trim(entry.name).toUpper(), newId});
+                         {db::FoldCase(platform::vb::Trim(entry.name)), newId});
     if (partTaken || PrdNameExists(entry.name, newId, entry.prdId))
         return {QStringLiteral("This name already exists."), kValidation, part1};
     // The name passed; the common checks go on with the code, the levels,
@@ -368,7 +369,7 @@ db::Result FindPart(int n, qint16 newId, const QString& typed, qint32* partId, Q
                            "And NewId = ? order by PrdId%1")
                 .arg(n)
                 .arg(listTable(n)),
-            {platform::vb::Trim(typed).toUpper(), newId}, &query);
+            {db::FoldCase(platform::vb::Trim(typed)), newId}, &query);
         !read)
         return read;
     if (query.next()) {

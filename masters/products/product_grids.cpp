@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products {
@@ -20,7 +21,7 @@ QString stored(const QString& text) {
 }
 
 QString wanted(const QString& typed) {
-    return platform::vb::Trim(typed).toUpper();
+    return db::FoldCase(platform::vb::Trim(typed));
 }
 
 db::Result readAccount(const QString& sql, const QVariantList& values, SupplierAccount* account,

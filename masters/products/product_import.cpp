@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/query_helpers.h"
 #include "platform/files.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products {
@@ -19,9 +20,9 @@ namespace db = platform::db;
 
 namespace {
 
-// Names are matched trimmed and upper-cased.
+// Names are matched trimmed and folded as SQL's Ucase() folds them.
 QString keyOf(const QString& name) {
-    return platform::vb::Trim(name).toUpper();
+    return db::FoldCase(platform::vb::Trim(name));
 }
 
 // A text of the source as the masters take it: apostrophes removed, trimmed,

@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products {
@@ -24,7 +25,7 @@ QVariantList sheetValues(qint32 prdId, qint16 newId, const QDate& date) {
 }
 
 QString comparable(const QString& text) {
-    return platform::vb::Trim(text).toUpper();
+    return db::FoldCase(platform::vb::Trim(text));
 }
 
 double numberOf(const QSqlQuery& row, const char* column) {

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/query_helpers.h"
 #include "platform/db.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products {
@@ -18,7 +19,7 @@ namespace {
 // Names and codes are compared as the users typed them, blanks around and
 // case aside.
 QString comparable(const QString& text) {
-    return platform::vb::Trim(text).toUpper();
+    return db::FoldCase(platform::vb::Trim(text));
 }
 
 // The codes of the company's products that begin with the group code,
@@ -30,7 +31,7 @@ QSet<QString> codesOfGroup(const QString& groupCode, qint16 newId) {
         db::cnMst,
         QStringLiteral(
             "Select PrdCode from PrdMst where NewId = ? And Ucase(Mid(PrdCode, 1, ?)) = ?"),
-        {newId, groupCode.size(), groupCode.toUpper()}, &query);
+        {newId, groupCode.size(), db::FoldCase(groupCode)}, &query);
     if (!read) {
         core::ShowLibError(QStringLiteral("Vornix internal error (LibFun01/01)"), read.error());
         return used;

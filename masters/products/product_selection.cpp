@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products {
@@ -22,7 +23,7 @@ db::Result readItems(const QString& sql, const QVariantList& values, QList<PickI
 }
 
 QString keyOf(const QString& name) {
-    return platform::vb::Trim(name).toUpper();
+    return db::FoldCase(platform::vb::Trim(name));
 }
 
 qint32 idByName(const QString& sql, const QString& name, qint16 newId) {

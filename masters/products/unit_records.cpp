@@ -7,6 +7,7 @@
 #include "core/company_years.h"
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products {
@@ -89,7 +90,7 @@ db::Result ReadUnit(qint32 unitId, UnitRow* row, bool* found) {
 
 db::Result IsUnitNameTaken(UnitField field, const QString& typed, qint32 exceptId, bool* taken) {
     *taken = false;
-    const QString wanted = platform::vb::Trim(typed).toUpper();
+    const QString wanted = db::FoldCase(platform::vb::Trim(typed));
     if (wanted.isEmpty()) return {};
     const QString column =
         field == UnitField::Name ? QStringLiteral("UnitName") : QStringLiteral("UnitSName");

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include "core/context.h"
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace purchase::documents::po {
@@ -66,7 +67,7 @@ NamedId FindProductSource(const QString& typed, db::Result* result) {
         QStringLiteral("Select ActMst.ActId, ActName from ActMst where NewId = ? and "
                        "Ucase(trim(ActName)) = ? and exists (Select 1 from PrdSource where "
                        "PrdSource.ActId = ActMst.ActId) order by ActMst.ActId limit 1"),
-        {core::ctx().intNewId, typed.trimmed().toUpper()}, &row);
+        {core::ctx().intNewId, db::FoldCase(typed.trimmed())}, &row);
     db::passOn(result, read);
     if (!read || row.isEmpty()) return {};
     return {row[0].toInt(), row[1].toString()};

@@ -10,6 +10,7 @@
 #include "core/posting_balance.h"
 #include "core/query_helpers.h"
 #include "core/retail_codes.h"
+#include "platform/jet_functions.h"
 #include "platform/msgbox.h"
 #include "platform/stored_text.h"
 #include "platform/vb_format.h"
@@ -498,7 +499,7 @@ StepFailure PurSaver::writeLine(int row) {
     SavedLine saved{row, QString(), 0};
     if (!code.isEmpty()) {
         if (db::Result r = runPrepared(
-                codeRow_, {code.trimmed(), ctx_.intNewId, out_.docPref.trimmed().toUpper(),
+                codeRow_, {code.trimmed(), ctx_.intNewId, db::FoldCase(out_.docPref.trimmed()),
                            out_.docNo, doc_.header.docId});
             !r)
             return fail(PurSaveStage::Line, r);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace purchase {
@@ -50,7 +51,7 @@ db::Result InsertRow(const QString& cn, const QString& table, const MasterColumn
 QString NameKey(const QString& name) {
     qsizetype start = 0;
     while (start < name.size() && name.at(start) == QLatin1Char(' ')) ++start;
-    return name.mid(start).toUpper();
+    return db::FoldCase(name.mid(start));
 }
 
 }  // namespace purchase

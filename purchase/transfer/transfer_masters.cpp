@@ -1,6 +1,7 @@
 #include "purchase/transfer/transfer_masters.h"
 
 #include "core/clock.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 #include "purchase/transfer/master_rows.h"
 
@@ -159,7 +160,7 @@ qint32 TransferMasters::AddParty(const QString& name, qint32 groupId) {
 qint32 TransferMasters::Unit(const QString& name) {
     const auto id = static_cast<qint32>(
         find(kMst, QStringLiteral("Select UnitId from UnitMst where Ucase(UnitName) = ?"),
-             {name.toUpper()}, kTagUnit));
+             {db::FoldCase(name)}, kTagUnit));
     return id > 0 || !ok() ? id : AddTfrUnit(name);
 }
 
@@ -186,11 +187,11 @@ qint32 TransferMasters::Product(const TransferRow& row, qint32 unitId) {
 qint32 TransferMasters::AddTfrPrd(const TransferRow& row, qint32 unitId) {
     qint32 mainGroup = static_cast<qint32>(
         find(kMst, QStringLiteral("Select PrdGrpMnId from PrdGrpMn where Ucase(PrdGrpMnName) = ?"),
-             {row.prodGrp.toUpper()}, kTagMain));
+             {db::FoldCase(row.prodGrp)}, kTagMain));
     if (mainGroup <= 0) mainGroup = AddTfrMnGrp(row.prodGrp);
     qint32 group = static_cast<qint32>(
         find(kMst, QStringLiteral("Select PrdGrpId from PrdGrpMst where Ucase(PrdGrpName) = ?"),
-             {row.prodSubGrp.toUpper()}, kTagMain));
+             {db::FoldCase(row.prodSubGrp)}, kTagMain));
     if (group <= 0) group = AddTfrGrp(row.prodSubGrp, mainGroup);
     return InsTfrPrd(row, group, unitId);
 }
@@ -226,7 +227,7 @@ qint32 TransferMasters::AddTfrGrp(const QString& name, qint32 mainGroupId) {
 qint32 TransferMasters::findOrAddPart(int n, const QString& name) {
     const auto id = static_cast<qint32>(
         find(kMst, QStringLiteral("Select PrdId%1 from PrdMst%1 where Ucase(PrdName%1) = ?").arg(n),
-             {name.toUpper()}, partTag(n)));
+             {db::FoldCase(name)}, partTag(n)));
     return id > 0 || !ok() ? id : AddTfrPrdName(n, name);
 }
 

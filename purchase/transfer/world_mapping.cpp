@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/notifier.h"
 #include "core/product_creation.h"
+#include "platform/jet_functions.h"
 #include "platform/msgbox.h"
 #include "platform/vb_format.h"
 #include "purchase/transfer/master_rows.h"
@@ -52,7 +53,7 @@ MasterColumns exchangeColumns(const QSqlRecord& from, const QString& olColumn,
 
 // The local id of a copied row's name, compared trimmed in any case.
 qint32 localByName(const QString& cn, const QString& sql, const QString& name, db::Result* result) {
-    return static_cast<qint32>(FindId(cn, sql, {name.trimmed().toUpper()}, result));
+    return static_cast<qint32>(FindId(cn, sql, {db::FoldCase(name.trimmed())}, result));
 }
 
 qint32 worldMainGroup(const QString& cn, const QSqlRecord& prd, qint32 prdIdOL, qint16 locId,
@@ -149,7 +150,7 @@ qint32 GetWorldPrd(const QString& cn, qint32 prdIdOL, qint16 locId, qint16 newId
     if (read && !name.isEmpty())
         prdId = static_cast<qint32>(FindId(
             cn, QStringLiteral("Select PrdId from PrdMst where Ucase(PrdName) = ? and NewId = ?"),
-            {name.toUpper(), newId}, &read));
+            {db::FoldCase(name), newId}, &read));
     if (!read) showFinding(QStringLiteral("(Finding product of world) "), read);
     return read ? prdId : 0;
 }
@@ -165,7 +166,7 @@ qint32 GetWorldUnit(const QString& cn, qint32 unitIdOL, qint16 locId, qint16 /*n
     if (read && !name.isEmpty())
         unitId = static_cast<qint32>(
             FindId(cn, QStringLiteral("Select UnitId from UnitMst where Ucase(UnitName) = ?"),
-                   {name.toUpper()}, &read));
+                   {db::FoldCase(name)}, &read));
     if (!read) showFinding(QStringLiteral("(Finding unit of world) "), read);
     return read ? unitId : 0;
 }

@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 
 namespace reports::stock {
 
@@ -99,7 +100,7 @@ qint32 FindProductSource(const QString& typed, QString* storedName, db::Result* 
         QStringLiteral("Select ActId, ActName from ActMst where NewId = ? and "
                        "Ucase(trim(ActName)) = ? and exists (Select 1 from PrdSource where "
                        "PrdSource.ActId = ActMst.ActId) order by ActId limit 1"),
-        {ctx().intNewId, typed.trimmed().toUpper()}, &query);
+        {ctx().intNewId, db::FoldCase(typed.trimmed())}, &query);
     db::passOn(ok, read);
     if (!read || !query.next()) return 0;
     if (storedName) *storedName = Text(query, 1);

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "platform/jet_functions.h"
 #include "sales/save_sql.h"
 
 namespace sales::returns {
@@ -60,7 +61,7 @@ EnsuredAccount EnsureReturnAct(const ReturnParty& party, qint16 newId, qint16 ol
         ensured.actId = Scalar(kMasters,
                                QStringLiteral("Select ActId from ActMst where NewId = ? and "
                                               "Ucase(trim(ActName)) = ? order by ActId limit 1"),
-                               {newId, name}, &step)
+                               {newId, db::FoldCase(name)}, &step)
                             .toInt();
         if (step && ensured.actId <= 0) {
             ensured.actId = addAccount(party, name, newId, oldId, &step);

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace sales::trade {
@@ -247,7 +248,7 @@ db::Result FindCashBill(const QString& typed, const QDate& upTo, qint16 newId, q
         db::cnYear,
         QStringLiteral("Select SPId from SP where DocId = 135 And DocDate < ? And NewId = ? And "
                        "OldId = ? And Trim(Ucase(IFNULL(DocPref, '') || DocNo)) = ?"),
-        {stored(upTo.addDays(1)), newId, oldId, platform::vb::Trim(typed).toUpper()}, &read)));
+        {stored(upTo.addDays(1)), newId, oldId, db::FoldCase(platform::vb::Trim(typed))}, &read)));
     return read;
 }
 

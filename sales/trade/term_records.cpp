@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/company_years.h"
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace sales::trade {
@@ -78,13 +79,13 @@ db::Result FindTermId(const QString& typed, qint32* termId) {
     db::Result read;
     *termId = static_cast<qint32>(core::NumVal(core::GetScalar(
         db::cnMst, QStringLiteral("Select TermId from TermMst where Trim(Ucase(TermName)) = ?"),
-        {platform::vb::Trim(typed).toUpper()}, &read)));
+        {db::FoldCase(platform::vb::Trim(typed))}, &read)));
     return read;
 }
 
 db::Result IsTermNameTaken(const QString& typed, qint32 exceptId, bool* taken) {
     *taken = false;
-    const QString wanted = platform::vb::Trim(typed).toUpper();
+    const QString wanted = db::FoldCase(platform::vb::Trim(typed));
     if (wanted.isEmpty()) return {};
     db::Result read;
     *taken = core::IsRecExist(

@@ -9,6 +9,7 @@
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
 #include "core/stock_engine.h"
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace sales::trade {
@@ -371,13 +372,13 @@ ProductFacts ReadProductFacts(qint32 prdId, const LineContext& c) {
 }
 
 qint32 FindUnit(const QString& name, db::Result* result) {
-    return firstValue(
-               db::cnMst,
-               QStringLiteral("Select UnitId from UnitMst where Ucase(trim(UnitSName)) = ? "
-                              "or Ucase(trim(UnitName)) = ? order by "
-                              "Ucase(trim(UnitSName)) = ? desc limit 1"),
-               {name.trimmed().toUpper(), name.trimmed().toUpper(), name.trimmed().toUpper()},
-               result)
+    return firstValue(db::cnMst,
+                      QStringLiteral("Select UnitId from UnitMst where Ucase(trim(UnitSName)) = ? "
+                                     "or Ucase(trim(UnitName)) = ? order by "
+                                     "Ucase(trim(UnitSName)) = ? desc limit 1"),
+                      {db::FoldCase(name.trimmed()), db::FoldCase(name.trimmed()),
+                       db::FoldCase(name.trimmed())},
+                      result)
         .toInt();
 }
 

@@ -12,6 +12,7 @@
 #include "core/rate_lookups.h"
 #include "core/stock_engine.h"
 #include "platform/db.h"
+#include "platform/jet_functions.h"
 #include "platform/msgbox.h"
 #include "stock/opening/opening_rules.h"
 
@@ -37,7 +38,7 @@ qint32 PrdIdWhere(const QString& column, qint16 newId, const QString& text) {
                             "Trim(Ucase(%1)) = ?")
                             .arg(column);
     return static_cast<qint32>(
-        core::NumVal(core::GetScalar(kMst, sql, {newId, text.trimmed().toUpper()})));
+        core::NumVal(core::GetScalar(kMst, sql, {newId, db::FoldCase(text.trimmed())})));
 }
 
 }  // namespace
@@ -279,7 +280,7 @@ bool OpStkEntry::UnitEntered(int row, const QString& typed, bool takeText) {
     }
     const QVariant unitId = core::GetScalar(
         kMst, QStringLiteral("Select UnitId from UnitMst where Trim(Ucase(UnitSName)) = ?"),
-        {text.trimmed().toUpper()});
+        {db::FoldCase(text.trimmed())});
     if (core::TextVal(unitId).isEmpty()) {
         MsgBox(QStringLiteral("The following Unit not found in master.\n") + text,
                platform::vbInformation, QStringLiteral("Informative message"));

@@ -145,6 +145,33 @@ TEST_F(RfsOwnSave, ACreditRefundForAnUnknownAccountMakesOneInCapitals) {
     EXPECT_EQ(billWise.calls, QStringList{"new " + QString::number(actId) + " 200.00"});
 }
 
+// A party whose name has the capital sharp s: the account the first credit
+// refund made is found again by the second, not made twice.
+TEST_F(RfsOwnSave, ASecondCreditRefundToAPartyNamedWithACapitalSharpSTakesItsAccount) {
+    const QString name = QString::fromUtf8("STRAẞE MART");
+    const qint32 cnt = addContact(name);
+    OwnReturn own = cashReturn(200);
+    own.bill.pay = {};
+    own.bill.pay.balance = 200;
+    own.payBy = ReturnPayBy::Credit;
+    own.party = {name, "ST", cnt};
+    own.creditChosen = true;
+    own.partyTagId = cnt;
+    const sales::SaveOutcome first = saveReturn(own);
+    ASSERT_TRUE(first.saved);
+    own.bill.docNo = first.keys.docNo + 1;
+    const sales::SaveOutcome second = saveReturn(own);
+    ASSERT_TRUE(second.saved);
+    EXPECT_EQ(scalar(db::cnMst, "SELECT count(*) FROM ActMst WHERE Ucase(ActName) = ?",
+                     {QString::fromUtf8("STRASSE MART")})
+                  .toInt(),
+              1);
+    const QString account = head("Act1Id", first.keys.spId);
+    EXPECT_EQ(head("Act1Id", second.keys.spId), account);
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT ActId FROM CNTMst WHERE CNTId = ?", {cnt}).toString(),
+              account);
+}
+
 TEST_F(RfsOwnSave, APartyOfACashGroupTakesItsCreditLineWithoutTheAdjustment) {
     const qint32 till = companies.addAccount(newId, QStringLiteral("COUNTER TILL"), 2);
     const qint32 cnt = addContact("Counter Till", till);

@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 #include <memory>
 
@@ -450,6 +452,79 @@ TEST_F(Recalculation, ScreenRefusesWhileAnotherProgramHoldsTheFolder) {
     platform::files::ReleaseProgramLock();
     EXPECT_TRUE(boxes.last().prompt.startsWith("Someone else on network is working on same data."));
     EXPECT_DOUBLE_EQ(year("Select Rate from SPDet").toDouble(), 100);
+}
+
+// Older builds could save a credit invoice or a walk-in return with its
+// credit on account 0. The run leaves each such document as it was and
+// tells the shop once, after the run, which they are and which account to
+// choose; the log keeps a line for each and the summary.
+TEST_F(Recalculation, DocumentsWithCreditOnNoAccountAreToldOnceAfterTheRun) {
+    Doc good;
+    good.lines = {{100, 1}};
+    good.header = {{"PayCash", 100.0}};
+    good.docAmt = 100;
+    good.postings = {{"12", 1, 2, "1", 100}};
+    const qint32 spGood = addDoc(good);
+    Doc invoice;
+    invoice.docId = 141;
+    invoice.docPref = "CI";
+    invoice.actId = 0;
+    invoice.lines = {{100, 1}};
+    invoice.header = {{"PayCredit", 100.0}};
+    invoice.docAmt = 100;
+    invoice.postings = {{"14", 0, 0, "1", 100}};
+    const qint32 spInvoice = addDoc(invoice);
+    Doc walkIn;
+    walkIn.docId = 142;
+    walkIn.docPref = "SR";
+    walkIn.docNo = 2;
+    walkIn.docDate = QDate(2024, 5, 12);
+    walkIn.actId = 0;
+    walkIn.lines = {{50, 1}};
+    walkIn.header = {{"PayCredit", 50.0}};
+    walkIn.docAmt = 50;
+    walkIn.postings = {{"14", 0, 0, "2", 50}};
+    const qint32 spReturn = addDoc(walkIn);
+
+    auto screen = std::make_unique<utilities::ui::FrmRecalcRetl>();
+    screen->show();
+    screen->ChkSales->click();
+    QTest::keyClicks(screen->txtVal, "10");
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen->CmdReCalc->click();
+
+    const QString summary =
+        "These documents were left as they were: the amount each leaves on account stands on no "
+        "account.\nDocument 'CI1' Dated 10-05-2024\nDocument 'SR2' Dated 12-05-2024\n\nOpen each "
+        "of them, choose the customer's account in its Account box and save it; then recalculate "
+        "again.";
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes()[0].prompt, summary);
+    EXPECT_EQ(boxes.boxes()[0].title, "Information message");
+    EXPECT_EQ(platform::iconOf(boxes.boxes()[0].style), platform::vbInformation);
+    EXPECT_EQ(boxes.boxes()[1].prompt, "Recalculation done successfully.");
+
+    EXPECT_DOUBLE_EQ(year("Select Rate from SPDet where SPId = ?", {spGood}).toDouble(), 110);
+    EXPECT_DOUBLE_EQ(
+        year("Select DocAmt from File1 where File1Id = ?", {file1Of(spGood)}).toDouble(), 110);
+    for (const auto& [spId, amount] : {std::pair{spInvoice, 100.0}, std::pair{spReturn, 50.0}}) {
+        EXPECT_DOUBLE_EQ(year("Select Rate from SPDet where SPId = ?", {spId}).toDouble(), amount);
+        EXPECT_DOUBLE_EQ(year("Select PayCredit from SP where SPId = ?", {spId}).toDouble(),
+                         amount);
+        EXPECT_DOUBLE_EQ(
+            year("Select DocAmt from File1 where File1Id = ?", {file1Of(spId)}).toDouble(), amount);
+        EXPECT_DOUBLE_EQ(
+            year("Select Amt from File2 where File1Id = ?", {file1Of(spId)}).toDouble(), amount);
+    }
+
+    QFile log(folder.file("orvane24.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(QString(summary).replace("\n", "\\n")));
+    for (const char* document : {"Document 'CI1' Dated 10-05-2024 is left as it was.",
+                                 "Document 'SR2' Dated 12-05-2024 is left as it was."})
+        EXPECT_TRUE(logged.contains(QLatin1String(document))) << document;
+    EXPECT_EQ(logged.count("to no account; it is not saved."), 2);
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ void FrmRecalcRetl::CmdReCalc_Click() {
     }
     if (outcome.refused) return;
     AdjustListedDocuments(outcome.toAdjust);
+    TellDocumentsWithoutAccount(outcome.withoutAccount);
     if (blnRecords_)
         platform::MsgBox(QStringLiteral("Recalculation done successfully."),
                          platform::vbInformation);

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products::search {
@@ -33,7 +34,7 @@ db::Result ListCodeEntries(const QString& code, QList<CodeEntry>* entries) {
             QStringLiteral("SELECT RetlCode, PrdId, PrdName, MrpRate, SalRate, CDId From CDMst "
                            "WHERE DocId IN (134, 142, 147, 85, 98, 99, 203, 197) and "
                            "Trim(Ucase(RetlCode)) = ? ORDER BY DocDate DESC, PrdId, CDId DESC"),
-            {platform::vb::Trim(code).toUpper()}, &query);
+            {db::FoldCase(platform::vb::Trim(code))}, &query);
         !read)
         return read;
     QVariant lastPrd, lastSal, lastMrp;

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products::search {
@@ -17,7 +18,7 @@ qsizetype leadingQuestionMarks(const QString& typed) {
 }
 
 QString comparable(const QString& text) {
-    return platform::vb::Trim(text).toUpper();
+    return db::FoldCase(platform::vb::Trim(text));
 }
 
 // The condition on the searched column and its bound values.
@@ -32,9 +33,10 @@ QString condition(const QString& typed, const QString& column, QVariantList* val
                 << comparable(typed.mid(k));
         return QStringLiteral("Trim(Ucase(Mid(%1, ?, ?))) = ?").arg(column);
     }
-    // The length as typed, blanks included: blanks around the text make it
-    // longer than the trimmed text, so that only an equal value is found.
-    *values << static_cast<int>(typed.size()) << comparable(typed);
+    // The length as typed and folded, blanks included: blanks around the
+    // text make it longer than the trimmed text, so that only an equal value
+    // is found; a folded sharp s takes two places, as in the folded column.
+    *values << static_cast<int>(db::FoldCase(typed).size()) << comparable(typed);
     return QStringLiteral("Left(Trim(Ucase(%1)), ?) = ?").arg(column);
 }
 

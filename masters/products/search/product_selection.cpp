@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
 namespace products::search {
@@ -14,7 +15,7 @@ namespace {
 const char* const kSourceGroups = "ActGrpType in ('ASST', 'LIAB', 'EMPY', 'PRTY', 'CASH')";
 
 QString comparable(const QString& text) {
-    return platform::vb::Trim(text).toUpper();
+    return db::FoldCase(platform::vb::Trim(text));
 }
 
 db::Result readHits(const QString& sql, const QVariantList& values, QList<SearchHit>* hits) {

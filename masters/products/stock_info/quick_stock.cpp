@@ -7,6 +7,7 @@
 #include "core/query_helpers.h"
 #include "core/stock_engine.h"
 #include "masters/products/stock_info/purchase_kinds.h"
+#include "platform/jet_functions.h"
 
 namespace stock_info {
 
@@ -24,7 +25,7 @@ qint32 PrdIdOfCode(qint16 newId, const QString& code) {
     return core::GetScalar(db::cnMst,
                            QStringLiteral("Select PrdId from PrdMst where NewId = ? And "
                                           "Trim(Ucase(PrdCode)) = ?"),
-                           {newId, code.trimmed().toUpper()})
+                           {newId, db::FoldCase(code.trimmed())})
         .toInt();
 }
 
@@ -32,7 +33,7 @@ qint32 PrdIdOfName(qint16 newId, const QString& name) {
     return core::GetScalar(db::cnMst,
                            QStringLiteral("Select PrdId from PrdMst where NewId = ? And "
                                           "Trim(Ucase(PrdName)) = ?"),
-                           {newId, name.trimmed().toUpper()})
+                           {newId, db::FoldCase(name.trimmed())})
         .toInt();
 }
 

@@ -1,6 +1,7 @@
 #include "reports/vat/register/register_lists.h"
 
 #include "core/query_helpers.h"
+#include "platform/jet_functions.h"
 
 namespace reports::vat::reg {
 
@@ -40,7 +41,7 @@ qint32 AccountIdByName(const QString& name, qint16 newId) {
     return core::GetScalar(QString::fromLatin1(db::cnMst),
                            QStringLiteral("SELECT ActId FROM ActMst WHERE NewId = ? AND "
                                           "Trim(Ucase(ActName)) = ?"),
-                           {newId, name.trimmed().toUpper()})
+                           {newId, db::FoldCase(name.trimmed())})
         .toInt();
 }
 
