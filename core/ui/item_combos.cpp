@@ -107,4 +107,15 @@ void SelectComboId(QComboBox* combo, qint64 id) {
     combo->setCurrentIndex(combo->findData(id));
 }
 
+void ShowComboId(QComboBox* combo, qint64 id, const QString& text) {
+    SelectComboId(combo, id);
+    if (combo->currentIndex() < 0 && combo->isEditable()) combo->setEditText(text);
+}
+
+qint64 ShownItemId(const QComboBox* combo) {
+    const int index = combo->currentIndex();
+    if (index < 0 || combo->itemText(index) != combo->currentText()) return 0;
+    return combo->itemData(index).toLongLong();
+}
+
 }  // namespace core

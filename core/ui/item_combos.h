@@ -35,4 +35,13 @@ void SelectComboText(QComboBox* combo, const QString& text);
 // Selects the first item carrying the id; nothing selected when none does.
 void SelectComboId(QComboBox* combo, qint64 id);
 
+// Selects the first item carrying the id; when none does, an editable box
+// shows the text with no item selected.
+void ShowComboId(QComboBox* combo, qint64 id, const QString& text);
+
+// The id of the item whose text the combo shows, chosen with the mouse or
+// the keys; 0 for a text that is no item's, typed or written by the screen
+// (an editable box keeps its current item while its text changes).
+qint64 ShownItemId(const QComboBox* combo);
+
 }  // namespace core

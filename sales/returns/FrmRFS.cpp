@@ -193,10 +193,16 @@ void FrmRFS::connectHandlers() {
     connect(CmdClose, &QPushButton::clicked, this, &FrmRFS::CmdClose_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmRFS::CmdCancel_Click);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmRFS::CmdDelete_Click);
+    // Only a code the user changed is looked up: the code box passed as it
+    // stands (Enter on "WI") leaves the customer as it is.
     connect(TxtParty, &QLineEdit::editingFinished, this, [this] {
-        if (!TxtParty_Validate())
-            QMetaObject::invokeMethod(
-                TxtParty, [this] { TxtParty->setFocus(); }, Qt::QueuedConnection);
+        if (!TxtParty->isModified()) return;
+        if (TxtParty_Validate()) {
+            TxtParty->setModified(false);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            TxtParty, [this] { TxtParty->setFocus(); }, Qt::QueuedConnection);
     });
     connect(CmdNew, &QPushButton::clicked, this, &FrmRFS::CmdNew_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmRFS::CmdEdit_Click);

@@ -244,6 +244,8 @@ class FrmRFS : public QDialog, public BillScreenParts, public LineGridHost {
     void printSavedReturn();
     void printTemplate(const QString& name);
     QString partyName() const;
+    qint32 chosenCustomer() const;
+    bool takeReturnCustomer(QString* name);
     QList<BillRef> rsNav_;
     int navIndex_ = 0;
 };

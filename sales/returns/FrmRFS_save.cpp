@@ -19,12 +19,15 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/shown_document.h"
+#include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "sales/counter/counter_bill_wise.h"
 #include "sales/counter/frmPayMode.h"
+#include "sales/counter_lists.h"
+#include "sales/party_lookup.h"
 #include "sales/return_boxes.h"
 #include "sales/return_customer.h"
 #include "sales/returns/FrmRFS.h"
@@ -159,6 +162,35 @@ QString FrmRFS::partyName() const {
     return text.left(qMax(0, static_cast<int>(text.size()) - 6));
 }
 
+// The customer the screen names: the customer item the party list shows
+// (the bill's party, or one added), else the one the code box found, which
+// wrote the customer's name without its ending. 0 for an account's item and
+// for a name typed into the list: those are looked up by name.
+qint32 FrmRFS::chosenCustomer() const {
+    if (const qint64 item = core::ShownItemId(CmbParty); item > 0)
+        return CmbParty->currentText().endsWith(QLatin1String("(CUST)")) ? static_cast<qint32>(item)
+                                                                         : 0;
+    if (CmbParty->lineEdit() && CmbParty->lineEdit()->isModified()) return 0;
+    return tagId(TxtParty);
+}
+
+// The return's customer into lngCNTId, and the name its account goes by;
+// false when no customer comes of it.
+bool FrmRFS::takeReturnCustomer(QString* name) {
+    const qint32 chosen = chosenCustomer();
+    platform::db::Result read;
+    const CustomerRow customer = chosen > 0 ? ReadCustomer(chosen, &read) : CustomerRow{};
+    if (!read) InfoBox(QStringLiteral("Key Press"), read.error());
+    if (customer.cntId <= 0) {
+        *name = partyName();
+        return ChkReturnCust(*name);
+    }
+    lngCNTId = customer.cntId;
+    *name = ContactName(customer.fName, customer.mName, customer.lName);
+    if (frmParant) frmParant->setReturnCustomer(lngCNTId);
+    return true;
+}
+
 bool FrmRFS::ChkReturnCust(const QString& name) {
     platform::db::Result read;
     lngCNTId = sales::ChkReturnCust(name, AddCNTStep, &read);
@@ -191,7 +223,8 @@ bool FrmRFS::ValidateReturn() {
 
 void FrmRFS::SaveReturnDoc() {
     blnSaved = false;
-    if (!ChkReturnCust(partyName())) {
+    QString customerName;
+    if (!takeReturnCustomer(&customerName)) {
         MsgBox(QStringLiteral("The selected party name not found in customer data."),
                platform::vbInformation, QStringLiteral("INformative message"));
         return;
@@ -212,7 +245,7 @@ void FrmRFS::SaveReturnDoc() {
     own.payBy = optCash->isChecked()   ? ReturnPayBy::Cash
                 : optCard->isChecked() ? ReturnPayBy::Card
                                        : ReturnPayBy::Credit;
-    own.party = {partyName(), TxtParty->text(), lngCNTId};
+    own.party = {customerName, TxtParty->text(), lngCNTId};
     own.updRates = settings_.intUpdRates;
     own.codeStyle = settings_.strCodeStyle;
     own.rfsId = lngRFSId;

@@ -265,6 +265,9 @@ class TradeDocScreen : public QWidget {
     qint32 lngActId = 0;
     bool blnPartyAdded = false;
     bool dueStep_ = false;  // due days and due date follow each other
+    // The party whose due days the challan shows (its credit days, or the
+    // saved challan's days); 0 on a new document.
+    qint32 dueDaysParty_ = 0;
 
     // ---- Checks ----
   public:

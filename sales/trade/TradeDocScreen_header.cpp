@@ -168,8 +168,12 @@ bool TradeDocScreen::CmbParty_Validate() {
         blnPartyAdded = false;
         TxtParty->setText(AccountOf(lngActId).code);
         setIdTag(TxtParty, lngActId);
-        if (profile().kind == TradeKind::Challan)
+        // The party's credit days come with the party: passing its box
+        // again keeps the days typed or saved.
+        if (profile().kind == TradeKind::Challan && lngActId != dueDaysParty_) {
             TxtDueDays->setText(PartyCreditDays(newId, lngActId));
+            dueDaysParty_ = lngActId;
+        }
         return true;
     }
     if (MsgBox(kNoPartyName + QStringLiteral("\n Do you want to add new one?"),
@@ -307,6 +311,7 @@ void TradeDocScreen::DTPDueDate_Change() {
 // cash group.
 void TradeDocScreen::resetHeader() {
     blnPartyAdded = false;
+    dueDaysParty_ = 0;
     if (optCredit) refillPartyList(false);
 }
 

@@ -318,6 +318,7 @@ void TradeDocScreen::showHeader(const SavedTradeDoc& saved) {
     else
         CmbParty->setEditText(saved.partyName);
     lngPartyId = v("Act1Id").toInt();
+    dueDaysParty_ = saved.partyId;
     if (optCash) (v("Grp1Id").toInt() == 2 ? optCash : optCredit)->setChecked(true);
     if (txtActCode) {
         txtActCode->setText(saved.saleActCode);

@@ -226,13 +226,19 @@ void PosScreen::layOut() {
         w->hide();
 }
 
-void PosScreen::connectValidation(QWidget* box, bool (PosScreen::*validate)()) {
-    const auto check = [this, box, validate] {
-        if (validationSkipped() || (this->*validate)()) return;
+void PosScreen::connectValidation(QWidget* box, bool (PosScreen::*validate)(), bool changedOnly) {
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    const auto check = [this, box, edit, validate, changedOnly] {
+        if (changedOnly && !edit->isModified()) return;
+        if (validationSkipped()) return;
+        if ((this->*validate)()) {
+            if (changedOnly) edit->setModified(false);
+            return;
+        }
         QMetaObject::invokeMethod(
             box, [box] { box->setFocus(); }, Qt::QueuedConnection);
     };
-    if (auto* edit = qobject_cast<QLineEdit*>(box))
+    if (edit)
         connect(edit, &QLineEdit::editingFinished, this, check);
     else if (auto* combo = qobject_cast<QComboBox*>(box))
         connect(combo->lineEdit(), &QLineEdit::editingFinished, this, check);
@@ -241,7 +247,10 @@ void PosScreen::connectValidation(QWidget* box, bool (PosScreen::*validate)()) {
 void PosScreen::connectHandlers() {
     connectFooter(this);
     connectValidation(CmbParty, &PosScreen::CmbParty_Validate);
-    connectValidation(TxtParty, &PosScreen::TxtParty_Validate);
+    // Only a code the user changed is looked up: the code box passed as the
+    // list or a shown bill filled it leaves the customer, and the name his
+    // account goes by, as they are.
+    connectValidation(TxtParty, &PosScreen::TxtParty_Validate, true);
     connectValidation(cmbSalMan, &PosScreen::cmbSalMan_Validate);
     connectValidation(txtSalCode, &PosScreen::txtSalCode_Validate);
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, [this] {

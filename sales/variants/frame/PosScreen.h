@@ -223,7 +223,9 @@ class PosScreen : public QWidget,
     void buildProductStrip();
     void layOut();
     void connectHandlers();
-    void connectValidation(QWidget* box, bool (PosScreen::*validate)());
+    // The box's check when the user leaves it; changedOnly: only when the
+    // user changed its text (a text box).
+    void connectValidation(QWidget* box, bool (PosScreen::*validate)(), bool changedOnly = false);
     void installShortcuts();
     void SetGrid();
     void SetDocMode();

@@ -20,6 +20,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/screen_registry.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
@@ -302,6 +303,7 @@ void FrmSalMRPPay::SetButtons() {
     platform::SetTag(TxtParty, QString());
     CmbParty->setCurrentIndex(-1);
     CmbParty->setEditText(QString());
+    partyListText_.clear();
     lngTrnId = 0;
     lngPartyActId = 0;
     blnNewBill = false;
@@ -491,14 +493,14 @@ bool FrmSalMRPPay::TxtParty_Validate() {
 
 bool FrmSalMRPPay::CmbParty_Validate() {
     const QString text = CmbParty->currentText();
+    if (text == partyListText_) return true;
     if (text.trimmed().isEmpty()) {
         TxtParty->clear();
         platform::SetTag(TxtParty, QString());
+        partyListText_.clear();
         return true;
     }
-    const int index = CmbParty->currentIndex();
-    const qint32 itemId =
-        index >= 0 && CmbParty->itemText(index) == text ? CmbParty->itemData(index).toInt() : 0;
+    const auto itemId = static_cast<qint32>(core::ShownItemId(CmbParty));
     const MrpCustomer c = CustomerByName(text, itemId, ctx().intNewId);
     if (c.cntId == 0) {
         blnAddingCust = true;
@@ -531,6 +533,7 @@ void FrmSalMRPPay::showCustomer(const MrpCustomer& c, bool byCode) {
     bill_.header.partyCode = c.code;
     // The customer's names between single blanks, as accounts are named.
     bill_.header.partyName = c.listName.simplified();
+    partyListText_ = CmbParty->currentText();
     ShowPoints();
 }
 

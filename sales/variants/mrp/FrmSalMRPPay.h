@@ -218,6 +218,10 @@ class FrmSalMRPPay : public QWidget,
     MrpShownBill shown_;
     SeriesWalk walk_;
     bool leaving_ = false;
+    // The name list's text as the screen showed the bill's customer (blank
+    // for one the list does not hold): leaving the list with it changes
+    // nothing.
+    QString partyListText_;
 };
 
 void RegisterMrpScreens();

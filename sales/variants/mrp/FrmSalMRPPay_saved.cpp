@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/ui/item_combos.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -146,8 +147,8 @@ void FrmSalMRPPay::showHeader() {
     TxtParty->setText(shown_.customer.code);
     platform::SetTag(TxtParty, QString::number(h.cntId));
     lngPartyActId = h.partyActId;
-    CmbParty->setCurrentIndex(CmbParty->findData(h.cntId));
-    if (CmbParty->currentIndex() < 0) CmbParty->setEditText(QString());
+    core::ShowComboId(CmbParty, h.cntId, QString());
+    partyListText_ = CmbParty->currentText();
     LblAddress->setText(h.address);
 }
 

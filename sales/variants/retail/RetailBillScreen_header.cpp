@@ -17,6 +17,7 @@
 #include "core/ui/add_new_party.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -198,16 +199,18 @@ void RetailBillScreen::headerLeft(QObject* watched) {
 
 // ---- Customer or party ------------------------------------------------------------
 
+// The name list shows the customer's item, so that leaving the list takes
+// him again and not another of his name.
 void RetailBillScreen::showCustomer(qint32 cntId) {
     platform::SetTag(TxtParty, QString::number(cntId));
-    CmbParty->setEditText(CustomerFullName(cntId));
+    core::ShowComboId(CmbParty, cntId, CustomerFullName(cntId));
     tabStop(CmbParty, false);
     blnPartyAdded = false;
 }
 
 void RetailBillScreen::showAccount(qint32 actId) {
     platform::SetTag(TxtParty, QString::number(actId));
-    CmbParty->setEditText(trade::AccountOf(actId).name);
+    core::ShowComboId(CmbParty, actId, trade::AccountOf(actId).name);
     blnPartyAdded = false;
 }
 
@@ -269,8 +272,10 @@ bool RetailBillScreen::CmbParty_Validate() {
         return true;
     }
     const qint16 newId = core::ctx().intNewId;
+    // An item chosen in the list is taken by its id; a name typed is looked up.
+    const qint32 chosen = static_cast<qint32>(core::ShownItemId(CmbParty));
     if (profile_->party == PartyKind::Account) {
-        lngActId = trade::AccountIdByName(newId, name);
+        lngActId = chosen > 0 ? chosen : trade::AccountIdByName(newId, name);
         const bool accepted = lngActId > 0 && accountAccepted(lngActId);
         if (accepted) {
             if (blnPartyAdded) addToList(CmbParty, name.toUpper(), lngActId);
@@ -298,7 +303,7 @@ bool RetailBillScreen::CmbParty_Validate() {
         blnPartyAdded = false;
         return false;
     }
-    lngActId = FindCustomerByName(name, nullptr, CustomerNameForm::Spaced);
+    lngActId = chosen > 0 ? chosen : FindCustomerByName(name, nullptr, CustomerNameForm::Spaced);
     if (lngActId > 0) {
         if (blnPartyAdded) addToList(CmbParty, name, lngActId);
         blnPartyAdded = false;

@@ -15,6 +15,7 @@
 #include "core/query_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/frmSearchDoc.h"
+#include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
@@ -86,7 +87,7 @@ void RetailBillScreen::ShowBillHeader(const RetailSavedBill& bill) {
         (v("Grp1Id").toInt() == 2 ? optCash : optCredit)->setChecked(true);
     }
     TxtParty->setText(bill.partyCode);
-    CmbParty->setEditText(bill.partyName);
+    core::ShowComboId(CmbParty, bill.partyId, bill.partyName);
     platform::SetTag(TxtParty, QString::number(bill.partyId));
     if (txtSalCode) {
         txtSalCode->setText(bill.salesmanCode);

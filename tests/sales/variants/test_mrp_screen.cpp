@@ -25,6 +25,7 @@
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
 #include "support/own_words.h"
+#include "support/typing.h"
 #include "support/year_fixture.h"
 
 namespace mrp_testing {
@@ -905,6 +906,78 @@ TEST_F(MrpScreen, PrintGoesThroughTheFormatOfCounterCashBills) {
     w.CmdsavePrint->click();
     ASSERT_TRUE(w.blnSaved);
     EXPECT_EQ(printed, QList<qint32>({1, 2}));
+}
+
+// The bill's customer, chosen by the list (mouse or keys), by code, or the
+// walk-in the new bill starts on (whom the list does not hold), stays the
+// bill's when its boxes are passed again, before the save and after Edit.
+TEST_F(MrpScreen, TheCustomerStaysWhenItsBoxesArePassedAgain) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    contact(12, "C7", "Asha", "K", "Rao", companies.addAccount(newId, "Asha K Rao", 4));
+    int mastersOpened = 0;
+    sales::counter::FrmCNTMst::setResponder(
+        [&mastersOpened](sales::counter::FrmCNTMst&) { ++mastersOpened; });
+    enum class Way { ListByMouse, ListByKeys, CodeTyped, WalkInKept };
+    const struct {
+        Way way;
+        const char* prefix;
+        qint32 customer;
+        const char* code;
+    } cases[] = {{Way::ListByMouse, "M", 12, "C7"},
+                 {Way::ListByKeys, "K", 12, "C7"},
+                 {Way::CodeTyped, "C", 12, "C7"},
+                 {Way::WalkInKept, "W", 9, "WI"}};
+    FrmSalMRPPay& w = newBill();
+    // The name list and the code box (the walk-in's passes the cursor on by
+    // itself), each entered and left with Tab.
+    const auto passBoxes = [&w] {
+        QApplication::setActiveWindow(&w);
+        for (QWidget* box :
+             {static_cast<QWidget*>(w.CmbParty), static_cast<QWidget*>(w.TxtParty)}) {
+            box->setFocus();
+            if (box->hasFocus()) testing_support::PressKey(Qt::Key_Tab);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        QApplication::setActiveWindow(&w);
+        w.TxtDocPrefix->setText(c.prefix);
+        w.TxtDocPrefix_Validate();
+        if (c.way == Way::CodeTyped) {
+            typeInto(w.TxtParty, c.code);
+            testing_support::PressKey(Qt::Key_Tab);
+        } else if (c.way != Way::WalkInKept) {
+            testing_support::ChooseInList(w.CmbParty, w.CmbParty->findData(c.customer),
+                                          c.way == Way::ListByMouse
+                                              ? testing_support::ChooseBy::Mouse
+                                              : testing_support::ChooseBy::Keys);
+            testing_support::PressKey(Qt::Key_Tab);
+        }
+        passBoxes();
+        EXPECT_EQ(w.customerId(), c.customer);
+        putLine(w, 1, 100);
+        w.CalcTotals();
+        payAndSave(w, "0", "100");
+        ASSERT_TRUE(w.blnSaved);
+        const QString saved =
+            "SELECT CNTId FROM SP WHERE DocPref = '" + QString(c.prefix) + "' AND DocNo = 1";
+        EXPECT_EQ(scalar(db::cnYear, saved).toInt(), c.customer);
+
+        w.TxtDocPrefix->setText(c.prefix);
+        w.TxtDocNo->setText("1");
+        w.TxtDocNo_Validate();
+        EXPECT_EQ(w.TxtParty->text(), c.code);
+        QTest::keyClick(&w, Qt::Key_F2);
+        passBoxes();
+        EXPECT_EQ(w.customerId(), c.customer);
+        EXPECT_EQ(w.TxtParty->text(), c.code);
+        payAndSave(w, "0", "100");
+        ASSERT_TRUE(w.blnSaved);
+        EXPECT_EQ(scalar(db::cnYear, saved).toInt(), c.customer);
+        w.CmdNew->click();
+    }
+    EXPECT_EQ(mastersOpened, 0);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 }  // namespace

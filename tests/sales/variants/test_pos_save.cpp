@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 
+#include "core/ui/item_combos.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "platform/ui/tags.h"
 #include "pos_fixture.h"
@@ -20,6 +22,7 @@
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/variants/pos_save.h"
+#include "support/typing.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -317,6 +320,77 @@ TEST_F(PosSave, ABalanceLeftPostsToTheCustomersAccount) {
         QStringLiteral("%1/90.0").arg(act));
     EXPECT_EQ(scalar(db::cnYear, "SELECT CNTId FROM SP").toInt(), 30);
     EXPECT_EQ(unbalanced(), 0);
+}
+
+// A customer chosen in the list (mouse or keys), his code box and the list
+// then passed with Tab, on a new bill and on the bill edited: the balance
+// left on him posts to his own account, which his contact keeps, and the
+// screen shows him.
+TEST_F(PosSave, TheChosenCustomersAccountStaysWhenHisBoxesArePassed) {
+    const qint32 account = companies.addAccount(newId, "RAVI KUMAR", 4);
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "INSERT INTO ActLimit (ActLimitId, NewId, ActId, ActLimitDr) VALUES "
+                         "(1, ?, ?, 100000)",
+                         {newId, account}));
+    ASSERT_TRUE(db::exec(db::cnCnt,
+                         "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) "
+                         "VALUES (31, ?, 'RK', 'Ravi', '', 'Kumar', ?)",
+                         {newId, account}));
+    const qint64 accounts = scalar(db::cnMst, "SELECT count(*) FROM ActMst").toLongLong();
+    frmPayMode::setResponder([account](frmPayMode& d) {
+        d.txtBalance->setText("90.00");
+        d.txtBalance_Validate();
+        core::SelectComboId(d.cmbAct, account);
+        d.cmdOk->click();
+    });
+    account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
+        dialog.ChZero->setChecked(true);
+        dialog.CmdSaveClose->click();
+    });
+    const auto passBoxes = [](FrmVXPOS& w) {
+        for (QWidget* box :
+             {static_cast<QWidget*>(w.TxtParty), static_cast<QWidget*>(w.CmbParty)}) {
+            box->setFocus();
+            testing_support::PressKey(Qt::Key_Tab);
+        }
+    };
+    const auto expectRavi = [&](FrmVXPOS& w, qint64 docNo) {
+        EXPECT_EQ(w.TxtParty->text(), "RK");
+        EXPECT_EQ(platform::Tag(w.TxtParty), "31");
+        w.CmdSave->click();
+        const QString doc = QString::number(docNo);
+        EXPECT_EQ(scalar(db::cnYear, "SELECT CNTId FROM SP WHERE DocNo = " + doc).toInt(), 31);
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT ActId FROM File2 WHERE ChqNo = '14' AND File1Id = "
+                         "(SELECT File1Id FROM SP WHERE DocNo = " +
+                             doc + ")")
+                      .toInt(),
+                  account);
+        EXPECT_EQ(scalar(db::cnCnt, "SELECT ActId FROM CNTMst WHERE CNTId = 31").toInt(), account);
+        EXPECT_EQ(scalar(db::cnMst, "SELECT count(*) FROM ActMst").toLongLong(), accounts);
+    };
+    qint64 docNo = 0;
+    for (const auto by : {testing_support::ChooseBy::Mouse, testing_support::ChooseBy::Keys}) {
+        SCOPED_TRACE(by == testing_support::ChooseBy::Mouse ? "mouse" : "keys");
+        FrmVXPOS& w = pos();
+        QApplication::setActiveWindow(&w);
+        testing_support::ChooseInList(w.CmbParty, w.CmbParty->findData(31), by);
+        testing_support::PressKey(Qt::Key_Tab);
+        passBoxes(w);
+        putSoap(w, "90.00");
+        w.Fg->setTextMatrix(1, sales::variants::PosGridColumn(w.window(), sales::colRate), "90.00");
+        expectRavi(w, ++docNo);
+
+        w.TxtDocNo->setText(QString::number(docNo));
+        w.TxtDocNo_Validate();
+        w.CmdEdit->click();
+        ASSERT_TRUE(w.blnEdit);
+        passBoxes(w);
+        expectRavi(w, docNo);
+    }
+    account_masters::FrmBilAdjDoc::setResponder({});
+    EXPECT_EQ(unbalanced(), 0);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 // A number another counter took meanwhile: the bill is stored under the next.

@@ -1,0 +1,142 @@
+// The challan's due days: a party chosen brings its credit days, and
+// passing the party boxes again, on a new challan or a saved one edited,
+// keeps the days typed or saved.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "support/typing.h"
+#include "trade_entry_fixture.h"
+
+namespace {
+
+using namespace sales::trade;
+using testing_support::ChooseBy;
+using testing_support::PressKey;
+namespace db = platform::db;
+
+class ChallanDueDays : public trade_testing::TradeEntryTest {
+  protected:
+    void SetUp() override {
+        TradeEntryTest::SetUp();
+        ram = account("RAM DAS", 4, "RD1");
+        sita = account("SITA RAM", 4, "SR1");
+        creditDays(ram, 30);
+        creditDays(sita, 15);
+    }
+    void creditDays(qint32 actId, int days) {
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "insert into ActLimit (ActLimitId, NewId, ActLimitDays, ActId) values "
+                             "((select coalesce(max(ActLimitId), 0) + 1 from ActLimit), ?, ?, ?)",
+                             {newId, days, actId}));
+    }
+
+    enum class Way { ListByMouse, ListByKeys, CodeTyped };
+    // The party taken in its boxes as the user does, each box then left
+    // with Tab (a list the Tab opened closed with Escape first).
+    void takeParty(qint32 actId, const QString& code, Way way) {
+        if (way == Way::CodeTyped) {
+            screen->TxtParty->setFocus();
+            screen->TxtParty->selectAll();
+            QTest::keyClicks(screen->TxtParty, code);
+            PressKey(Qt::Key_Tab);
+            leaveOpenList();
+            return;
+        }
+        testing_support::ChooseInList(screen->CmbParty, screen->CmbParty->findData(actId),
+                                      way == Way::ListByMouse ? ChooseBy::Mouse : ChooseBy::Keys);
+        PressKey(Qt::Key_Tab);
+    }
+    // Through the code box and the name list with Tab, changing nothing.
+    void passPartyBoxes() {
+        screen->TxtParty->setFocus();
+        PressKey(Qt::Key_Tab);
+        leaveOpenList();
+    }
+    void leaveOpenList() {
+        if (screen->CmbParty->view()->isVisible()) PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(screen->CmbParty->hasFocus());
+        PressKey(Qt::Key_Tab);
+    }
+    void typeDueDays(const QString& days) {
+        screen->TxtDueDays->setFocus();
+        screen->TxtDueDays->selectAll();
+        QTest::keyClicks(screen->TxtDueDays, days);
+    }
+    // The column of the challans of the prefix.
+    QString savedChallan(const QString& prefix, const char* column) {
+        QSqlQuery q;
+        platform::db::select(
+            db::cnYear,
+            QStringLiteral("select %1 from SP where DocId = 10 and DocPref = ?").arg(column),
+            {prefix}, &q);
+        QStringList values;
+        while (q.next()) values << q.value(0).toString();
+        return values.join('|');
+    }
+    void showAndEdit(const QString& prefix) {
+        screen->TxtDocPrefix->setText(prefix);
+        screen->TxtDocNo->setText("1");
+        screen->TxtDocNo_Validate();
+        ASSERT_EQ(screen->state(), TradeDocScreen::State::Shown);
+        screen->CmdEdit->click();
+        ASSERT_EQ(screen->state(), TradeDocScreen::State::Edit);
+    }
+
+    qint32 ram = 0;
+    qint32 sita = 0;
+    testing_support::BoxRecorder boxes;
+};
+
+TEST_F(ChallanDueDays, PassingThePartyAgainKeepsTheDaysTypedAndSaved) {
+    const struct {
+        Way way;
+        const char* prefix;
+    } ways[] = {{Way::ListByMouse, "M"}, {Way::ListByKeys, "K"}, {Way::CodeTyped, "C"}};
+    for (const auto& [way, prefix] : ways) {
+        SCOPED_TRACE(prefix);
+        startNew(TradeKind::Challan, prefix);
+        screen->DTPDate->setDate(QDate(2024, 6, 10));
+        takeParty(ram, "RD1", way);
+        EXPECT_EQ(platform::Tag(screen->TxtParty), QString::number(ram));
+        EXPECT_EQ(screen->TxtDueDays->text(), "30");
+        typeDueDays("7");
+        passPartyBoxes();
+        EXPECT_EQ(screen->TxtDueDays->text(), "7");
+        EXPECT_EQ(screen->DTPDueDate->date(), QDate(2024, 6, 17));
+        putLines({{1, 100}});
+        screen->CmdSave->click();
+        EXPECT_EQ(savedChallan(prefix, "DueDays || '/' || Act1Id"), "7/" + QString::number(ram));
+
+        showAndEdit(prefix);
+        EXPECT_EQ(screen->TxtDueDays->text(), "7");
+        passPartyBoxes();
+        EXPECT_EQ(screen->TxtDueDays->text(), "7");
+        EXPECT_EQ(screen->CmbParty->currentText(), "RAM DAS");
+        screen->CmdSave->click();
+        EXPECT_EQ(savedChallan(prefix, "DueDays || '/' || Act1Id"), "7/" + QString::number(ram));
+    }
+}
+
+// Another party chosen on an edited challan brings its own days.
+TEST_F(ChallanDueDays, AnotherPartyBringsItsCreditDays) {
+    startNew(TradeKind::Challan);
+    screen->DTPDate->setDate(QDate(2024, 6, 10));
+    takeParty(ram, "RD1", Way::ListByKeys);
+    typeDueDays("7");
+    putLines({{1, 100}});
+    screen->CmdSave->click();
+    showAndEdit("A");
+    takeParty(sita, "SR1", Way::ListByKeys);
+    EXPECT_EQ(screen->TxtDueDays->text(), "15");
+    screen->CmdSave->click();
+    EXPECT_EQ(savedChallan("A", "DueDays || '/' || Act1Id"), "15/" + QString::number(sita));
+}
+
+}  // namespace
