@@ -12,6 +12,7 @@
 #include "core/product_lookups.h"
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
+#include "platform/jet_functions.h"
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
@@ -428,7 +429,7 @@ qint32 FindUnitByName(const QString& name, db::Result* result) {
     QVariantList row;
     const db::Result r = db::selectFirstRow(
         QLatin1String(db::cnMst), "SELECT UnitId FROM UnitMst WHERE Ucase(trim(UnitSName)) = ?",
-        {name.trimmed().toUpper()}, &row);
+        {db::FoldCase(name.trimmed())}, &row);
     db::passOn(result, r);
     return static_cast<qint32>(num(row.value(0)));
 }
