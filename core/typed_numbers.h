@@ -21,7 +21,7 @@
 namespace core {
 
 // The largest figure, typed or worked out, that a document keeps (either
-// sign): 99,99,99,99,999.99.
+// sign): 9,99,99,99,999.99.
 inline constexpr double kLargestFigure = 99999999999.99;
 
 struct TypedNumber {

@@ -88,7 +88,7 @@ TEST_F(CounterFigures, APastedTextIsReadWholeOrRefused) {
         paste(w, c.col, c.text);
         if (c.taken) {
             EXPECT_TRUE(boxes.boxes().isEmpty());
-            EXPECT_EQ(cell(w, 1, c.col), c.taken);
+            EXPECT_EQ(cell(w, 1, c.col), QString(c.taken));
             EXPECT_FALSE(w.txtGrid->isVisible());
             continue;
         }

@@ -78,7 +78,7 @@ TEST_F(PosFigures, APastedTextIsReadWholeOrRefusedAndTheBillKeepsWhatIsShown) {
         paste(w, c.lineCol, c.text);
         if (c.taken) {
             EXPECT_TRUE(boxes.boxes().isEmpty());
-            EXPECT_EQ(cell(w, c.lineCol), c.taken);
+            EXPECT_EQ(cell(w, c.lineCol), QString(c.taken));
             EXPECT_FALSE(w.txtGrid->isVisible());
             continue;
         }
