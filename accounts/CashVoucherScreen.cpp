@@ -13,7 +13,6 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
-#include "platform/vb_format.h"
 
 namespace accounts {
 
@@ -60,7 +59,7 @@ void CashVoucherScreen::showAgainWhenOpenedOnVoucher() {
 // The amount goes to the cash account; the cheque date is the day of the save.
 VoucherDocument CashVoucherScreen::completeDocument(VoucherDocument doc) const {
     doc.chqDate = core::Today();
-    return CashVoucher(doc, platform::vb::Val(txtAmt->text()));
+    return CashVoucher(doc, typedAmount());
 }
 
 VoucherRefusal CashVoucherScreen::refusalOf(const VoucherDocument& doc, bool) const {

@@ -13,7 +13,6 @@
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/named.h"
-#include "platform/vb_format.h"
 
 namespace accounts {
 
@@ -96,7 +95,7 @@ void JournalScreen::editStarted() {
 
 VoucherDocument JournalScreen::completeDocument(VoucherDocument doc) const {
     doc.headerSide = side_;
-    doc.enteredAmt = platform::vb::Val(txtAmt->text());
+    doc.enteredAmt = typedAmount();
     doc.linkId = linkKind_;
     doc.chqNo.clear();
     doc.chqDate = core::Today();

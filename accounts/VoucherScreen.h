@@ -167,6 +167,7 @@ class VoucherScreen : public QWidget {
     void removeRow(int row);
     void addEmptyRowWhenFull();
     void CalcTotal();
+    bool totalFitsWith(int row, double amount) const;
     int lastFilledRow() const;
     bool rowFilled(int row) const;
     void showLines(const VoucherDocument& doc);
@@ -200,6 +201,7 @@ class VoucherScreen : public QWidget {
     int lngPrevRow = 0;
     int lngCurRow = 0;
     int editRow_ = 0;
+    QLineEdit* amountBox_ = nullptr;  // txtAmt, on the kinds that have it
 
   protected:
     // What a kind adds to the frame; each hook does nothing of its own.
@@ -228,6 +230,9 @@ class VoucherScreen : public QWidget {
     // The amount box txtAmt of the kinds that type their amount: digits and
     // the point, right-aligned, shown with two decimals once left.
     QLineEdit* buildAmountBox();
+    // The figure in the amount box, read whole (0 when empty or refused;
+    // the save refuses such a text before it takes the figure).
+    double typedAmount() const;
     // Whether the shown voucher may be edited (asked after the password).
     virtual bool mayEdit() { return true; }
     // The refusal of a line of 0.

@@ -13,6 +13,7 @@
 #include "accounts/voucher_store.h"
 #include "core/context.h"
 #include "core/posting_balance.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/modal_screen.h"
 #include "login/rights.h"
@@ -189,6 +190,10 @@ bool VoucherScreen::ValidateVoucher() {
     using Field = VoucherRefusal::Field;
     DTPDate_Validate();
     if (!ownIsBank()) chequeFieldsFollowOwnAccount();
+    if (amountBox_ && !core::TakeTypedNumber(amountBox_->text())) {
+        amountBox_->setFocus();
+        return false;
+    }
     const VoucherRefusal refusal = refusalOf(collectDocument(), ownIsBank());
     if (!refusal.refused()) return true;
     MsgBox(refusal.message, refusal.icon, refusal.title);

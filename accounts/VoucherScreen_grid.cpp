@@ -12,6 +12,7 @@
 
 #include "accounts/VoucherScreen.h"
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -124,6 +125,15 @@ void VoucherScreen::CalcTotal() {
     lblTotal->setText(core::FmtAmt(total));
 }
 
+// Whether the voucher's total, with the amount on the row, is a figure a
+// voucher may keep.
+bool VoucherScreen::totalFitsWith(int row, double amount) const {
+    double total = amount;
+    for (int r = 1; r <= lastFilledRow(); ++r)
+        if (r != row) total += platform::vb::Val(Fg->TextMatrix(r, vcAmount));
+    return core::FigureFits(total);
+}
+
 void VoucherScreen::addEmptyRowWhenFull() {
     if (!rowFilled(Fg->Rows() - 1)) return;
     Fg->setRows(Fg->Rows() + 1);
@@ -188,8 +198,12 @@ void VoucherScreen::txtGrid_Enter() {
         return;
     }
     if (!typed.isEmpty()) {
-        const double amount = platform::vb::Val(typed);
-        if (amount == 0) return;
+        double amount = 0;
+        if (!core::TakeTypedNumber(typed, &amount) || amount == 0) return;
+        if (!totalFitsWith(editRow_, amount)) {
+            core::TellFigureTooLarge();
+            return;
+        }
         Fg->setTextMatrix(editRow_, vcAmount, core::FmtAmt(amount));
         CalcTotal();
     }

@@ -5,13 +5,14 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 #include "accounts/VoucherScreen.h"
 #include "core/clock.h"
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/vb_format.h"
@@ -162,16 +163,23 @@ bool VoucherScreen::cmbBnkName_Validate() {
     return true;
 }
 
+// Typed characters are kept to digits, "." and "/"; a pasted text lands as
+// it is and is read whole when the box is left (and at the save, which
+// refuses a text that is not a figure).
 QLineEdit* VoucherScreen::buildAmountBox() {
     auto* box = platform::Named(new QLineEdit, "txtAmt");
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box));
+    platform::FilterTypedKeys(box, platform::CellKeys::Amount);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(box, &QLineEdit::editingFinished, this, [box] {
-        if (!box->text().trimmed().isEmpty())
-            box->setText(core::FmtAmt(platform::vb::Val(box->text())));
+        const core::TypedNumber read = core::ReadTypedNumber(box->text());
+        if (read.kind == core::TypedNumber::Kind::Number) box->setText(core::FmtAmt(read.value));
     });
+    amountBox_ = box;
     return box;
+}
+
+double VoucherScreen::typedAmount() const {
+    return amountBox_ ? core::ReadTypedNumber(amountBox_->text()).value : 0;
 }
 
 }  // namespace accounts

@@ -1,6 +1,7 @@
 #include "sales/line_cells.h"
 
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/vb_format.h"
 #include "sales/line_amount.h"
 
@@ -145,6 +146,23 @@ Divided TakeAmount(BillLine& line, double amount) {
     line.set(colDiscRate, QStringLiteral("0"));
     line.set(colDiscVal, QStringLiteral("0"));
     return d;
+}
+
+bool LineFiguresFit(const BillLine& line) {
+    for (int col : {colPack, colQty, colFreeQty, colMRP, colRate, colDiscRate, colDiscVal,
+                    colTaxRate, colTaxVal, colAmount}) {
+        // Read as typed, so that a cell that came out as "inf" or "nan"
+        // counts as the figure it is, not as the 0 Val makes of it.
+        const core::TypedNumber cell = core::ReadTypedNumber(line.text(col));
+        if (!cell.taken()) return false;
+    }
+    return core::FigureFits(CellNumber(line, colQty) * CellNumber(line, colRate));
+}
+
+bool LinesTotalFits(const QList<BillLine>& lines) {
+    double total = 0;
+    for (const BillLine& line : lines) total += CellNumber(line, colAmount);
+    return core::FigureFits(total);
 }
 
 }  // namespace sales

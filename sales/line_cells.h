@@ -72,4 +72,13 @@ Divided TakeTaxVal(BillLine& line, double taxVal);
 // the tax cells stay.
 Divided TakeAmount(BillLine& line, double amount);
 
+// Whether every figure of the line (packs, quantities, MRP, rate, discount,
+// tax, amount) and its quantity times its rate are figures a document may
+// keep (core::FigureFits): a line worked out from typed figures is kept only
+// then.
+bool LineFiguresFit(const BillLine& line);
+
+// Whether the amounts of the lines add up to a figure a document may keep.
+bool LinesTotalFits(const QList<BillLine>& lines);
+
 }  // namespace sales

@@ -93,6 +93,39 @@ bool TakesTyped(const QString& typed, CellKeys keys) {
     return typed.size() == 1 && (isKeyCharacter(typed[0], keys) || typed[0] == QChar(8));
 }
 
+namespace {
+
+// A typed character that the keys do not take. Enter, Backspace and the
+// other keys without a printable character, and shortcuts (Ctrl+V, Ctrl+C
+// ...), are no typed characters.
+bool dropsTypedKey(const QKeyEvent* key, CellKeys keys) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text[0].isPrint() && !TakesTyped(text, keys);
+}
+
+class TypedKeysFilter : public QObject {
+  public:
+    TypedKeysFilter(QLineEdit* box, CellKeys keys) : QObject(box), keys_(keys) {
+        box->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::KeyPress &&
+               dropsTypedKey(static_cast<QKeyEvent*>(event), keys_);
+    }
+
+  private:
+    CellKeys keys_;
+};
+
+}  // namespace
+
+void FilterTypedKeys(QLineEdit* box, CellKeys keys) {
+    new TypedKeysFilter(box, keys);
+}
+
 void PlaceOverCurrentCell(QWidget* editor, const FlexGrid* grid, bool withHeight) {
     const int tableRow = grid->Row() - (grid->FixedRows() > 0 ? 1 : 0);
     const QRect cell = grid->visualRect(grid->model()->index(tableRow, grid->Col()));

@@ -41,6 +41,11 @@ bool OpeningText(const QString& cell, const QKeyEvent* key, CellKeys keys, QStri
 // move the caret have no text and always pass).
 bool TakesTyped(const QString& typed, CellKeys keys);
 
+// Makes a plain text box drop the typed characters that `keys` do not take.
+// Its shortcuts (Ctrl+V, Ctrl+C ...) still work: what is pasted lands as it
+// is, for the screen to read whole when it takes the box's value.
+void FilterTypedKeys(QLineEdit* box, CellKeys keys);
+
 // Lays the editor over the grid's current cell: its left, top and width,
 // and its height too when withHeight.
 void PlaceOverCurrentCell(QWidget* editor, const FlexGrid* grid, bool withHeight = true);

@@ -404,6 +404,7 @@ class FrmSalCounterTP : public QWidget,
     bool stockAllows(double qty, double stock, const QString& title);
     BillLine gridLine(int row) const;
     void putGridLine(int row, const BillLine& line);
+    bool lineFits(int row, const BillLine& line);
     LineRequest lineRequest() const;
     int rateType() const;
     void showLastItem(int row);

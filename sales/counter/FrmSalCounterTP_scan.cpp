@@ -20,6 +20,7 @@
 #include "core/product_creation.h"
 #include "core/query_helpers.h"
 #include "core/stock_engine.h"
+#include "core/typed_numbers.h"
 #include "masters/products/search/frmCodeSel.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -67,8 +68,16 @@ void divisionByZeroBox(const Divided& divided) {
     if (divided.byZero) validatingBox(11, QLatin1String(kZeroDivisorText));
 }
 
+// The figure in the editor, read whole (a text the reader refuses never
+// reaches the checks from the editor's Enter).
 double typedValue(const QLineEdit* editor) {
-    return platform::vb::Val(editor->text());
+    return core::ReadTypedNumber(editor->text()).value;
+}
+
+// The code, the salesman's code and the remark keep the text as typed; every
+// other cell takes a figure.
+bool keepsTypedText(int col) {
+    return col == colRetlCode || col == colSManCode || col == colRemark;
 }
 
 // The Right key on the grid: the next column shown, if any.
@@ -155,7 +164,7 @@ void FrmSalCounterTP::txtGrid_Enter() {
         return;
     }
     footer_.editBox = core::kLineChanged;
-    if (!ChkGridCell(col)) {
+    if ((!keepsTypedText(col) && !core::TakeTypedNumber(txtGrid->text())) || !ChkGridCell(col)) {
         txtGrid->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -164,8 +173,8 @@ void FrmSalCounterTP::txtGrid_Enter() {
         txtGrid->Close();
         return;
     }
-    const double value = platform::vb::Val(text);
-    if (col == colRetlCode || col == colSManCode || col == colRemark)
+    const double value = typedValue(txtGrid);
+    if (keepsTypedText(col))
         Fg->setTextMatrix(row, col, text);
     else if (col == colQty)
         Fg->setTextMatrix(row, col, PlainNumber(value));
@@ -240,6 +249,18 @@ void FrmSalCounterTP::putGridLine(int row, const BillLine& line) {
         if (Fg->TextMatrix(row, col) != line.text(col)) Fg->setTextMatrix(row, col, line.text(col));
     while (doc_.lines.size() < row) doc_.lines.append(BillLine{});
     doc_.lines[row - 1] = gridLine(row);
+}
+
+// A line worked out from a typed figure is kept only while its figures, and
+// the total of the bill's lines with it, are figures a bill may keep;
+// otherwise the box says so and the line stays as it was.
+bool FrmSalCounterTP::lineFits(int row, const BillLine& line) {
+    QList<BillLine> lines = doc_.lines;
+    while (lines.size() < row) lines.append(BillLine{});
+    lines[row - 1] = line;
+    if (LineFiguresFit(line) && LinesTotalFits(lines)) return true;
+    core::TellFigureTooLarge();
+    return false;
 }
 
 int FrmSalCounterTP::rateType() const {
@@ -422,6 +443,7 @@ bool FrmSalCounterTP::ChkQty() {
         if (!stockAllows(qty, stock, QStringLiteral("Validation message"))) return false;
     }
     TakeTypedQty(line, qty, rateType(), settings_.intTaxSys);
+    if (!lineFits(row, line)) return false;
     putGridLine(row, line);
     lblPrdQty->setText(line.text(colQty));
     CalTotal();
@@ -459,6 +481,7 @@ bool FrmSalCounterTP::ChkRate() {
                QStringLiteral("Control message")) != platform::vbYes)
         return false;
     TakeTypedRate(line, rate, rateType(), settings_.intTaxSys);
+    if (!lineFits(row, line)) return false;
     putGridLine(row, line);
     if (Fg->ColWidth(colMRP) >= 1 && CellNumber(line, colRate) > CellNumber(line, colMRP))
         MsgBox(QStringLiteral("The selling rate is more than MRP...!"), platform::vbInformation,
@@ -479,6 +502,7 @@ bool FrmSalCounterTP::ChkDiscRate() {
     }
     WriteDiscValFromRate(line);
     WriteLineAmount(line, settings_.intTaxSys);
+    if (!lineFits(row, line)) return false;
     putGridLine(row, line);
     CalTotal();
     return true;
@@ -490,6 +514,7 @@ bool FrmSalCounterTP::ChkDiscVal() {
     if (discVal < 0) return false;
     BillLine line = gridLine(row);
     const Divided divided = TakeDiscVal(line, discVal, settings_.intTaxSys);
+    if (!lineFits(row, line)) return false;
     putGridLine(row, line);
     divisionByZeroBox(divided);
     CalTotal();
@@ -505,6 +530,7 @@ bool FrmSalCounterTP::ChkTaxRate() {
     }
     BillLine line = gridLine(row);
     TakeTaxRate(line, typedValue(txtGrid), settings_.intTaxSys);
+    if (!lineFits(row, line)) return false;
     putGridLine(row, line);
     CalTotal();
     return true;
@@ -520,6 +546,7 @@ bool FrmSalCounterTP::ChkTaxVal() {
     if (txtGrid->text().isEmpty()) return false;
     BillLine line = gridLine(row);
     const Divided divided = TakeTaxVal(line, typedValue(txtGrid));
+    if (!lineFits(row, line)) return false;
     putGridLine(row, line);
     divisionByZeroBox(divided);
     CalTotal();
@@ -549,6 +576,7 @@ bool FrmSalCounterTP::ChkAmount() {
     if (amount <= 0) return false;
     BillLine line = gridLine(row);
     const Divided divided = TakeAmount(line, amount);
+    if (!lineFits(row, line)) return false;
     putGridLine(row, line);
     divisionByZeroBox(divided);
     lblRate->setText(line.text(colRate));

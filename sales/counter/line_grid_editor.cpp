@@ -12,6 +12,7 @@
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
 #include "core/stock_engine.h"
+#include "core/typed_numbers.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "login/rights.h"
 #include "masters/products/search/frmSrchPrd.h"
@@ -40,6 +41,18 @@ constexpr int kSaleRate = 2;
 // Enter on these columns goes on to the first column of the next line.
 bool endsEntryRun(int col) {
     return col == rcRetlCode || col == rcRate || col == rcAmount;
+}
+
+// The code, the salesman's code and the remark keep the text as typed; every
+// other cell takes a figure.
+bool keepsTypedText(int col) {
+    return col == rcRetlCode || col == rcSManCode || col == rcRemark;
+}
+
+// The figure typed, read whole (a text the reader refuses never reaches the
+// commits from the editor's Enter).
+double typedFigure(const QString& text) {
+    return core::ReadTypedNumber(text).value;
 }
 
 }  // namespace
@@ -224,7 +237,8 @@ void LineGridEditor::textEntered() {
         return;
     }
     parts_.footer_.editBox = core::kLineChanged;
-    if (!commitCell(grid->Col())) {
+    if ((!keepsTypedText(col) && !core::TakeTypedNumber(editor->text())) ||
+        !commitCell(grid->Col())) {
         editor->setFocus();
         editor->deselect();
         return;
@@ -234,12 +248,12 @@ void LineGridEditor::textEntered() {
         return;
     }
     const QString typed = editor->text();
-    if (col == rcRetlCode || col == rcSManCode || col == rcRemark)
+    if (keepsTypedText(col))
         setCell(row, col, typed);
     else if (col == rcQty)
-        setCell(row, col, QString::number(core::NumVal(typed), 'g', 15));
+        setCell(row, col, QString::number(typedFigure(typed), 'g', 15));
     else
-        setCell(row, col, core::FmtAmt(core::NumVal(typed), 2));
+        setCell(row, col, core::FmtAmt(typedFigure(typed), 2));
     editor->clear();
     editor->Close();
     if (col == rcQty || col == rcMRP || col == rcAmount) host_.lineTotals();
@@ -287,7 +301,7 @@ bool LineGridEditor::commitCell(int gridColumn) {
 bool LineGridEditor::commitLineValue(int row, int col) {
     BillLine line = host_.lineAt(row);
     const QString text = parts_.txtGrid->text();
-    const double typed = core::NumVal(text);
+    const double typed = typedFigure(text);
     const Refusal refusal = CheckTypedCell(col, line, typed, text.trimmed().isEmpty());
     if (refusal.refused) {
         if (!refusal.prompt.isEmpty())
@@ -297,6 +311,7 @@ bool LineGridEditor::commitLineValue(int row, int col) {
     if (col == rcRate && !rateAboveLandingTaken(line, typed)) return false;
     const bool mrpShown = parts_.Fg->ColWidth(gridCol(rcMRP)) >= 1;
     const Taken taken = TakeTypedCell(col, line, typed, host_.lineSettings().taxSys, mrpShown);
+    if (!lineFits(row, line)) return false;
     host_.putLine(row, line);
     if (taken.byZero)
         MsgBox(QStringLiteral("Validating11 ") + QLatin1String(kZeroDivisorText),
@@ -306,6 +321,17 @@ bool LineGridEditor::commitLineValue(int row, int col) {
     showLineLabels(row);
     host_.lineTotals();
     return true;
+}
+
+// A line worked out from a typed figure is kept only while its figures, and
+// the total of the bill's lines with it, are figures a bill may keep;
+// otherwise the box says so and the line stays as it was.
+bool LineGridEditor::lineFits(int row, const BillLine& line) const {
+    QList<BillLine> lines;
+    for (int r = 1; r < parts_.Fg->Rows(); ++r) lines << (r == row ? line : host_.lineAt(r));
+    if (LineFiguresFit(line) && LinesTotalFits(lines)) return true;
+    core::TellFigureTooLarge();
+    return false;
 }
 
 // A rate below the purchase rate goes on after a Yes, or is refused where

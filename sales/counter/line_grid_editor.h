@@ -130,6 +130,7 @@ class LineGridEditor {
     void taxEntered();
     void productEntered();
     bool commitLineValue(int row, int col);
+    bool lineFits(int row, const BillLine& line) const;
     bool commitSalesman(int row);
     bool rateAboveLandingTaken(const BillLine& line, double typed);
     bool addOneToEarlierLine(int row, int earlier);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -93,6 +94,23 @@ TEST_F(CellEditor, TakesOnlyItsKeysAndHandsEnterToTheScreen) {
     EXPECT_FALSE(editor->isHidden());  // the screen decides
     editor->Close();
     EXPECT_TRUE(editor->isHidden());
+}
+
+// A plain box given the amount keys drops the other typed characters; its
+// shortcuts still paste and copy.
+TEST_F(CellEditor, APlainBoxFiltersTypedKeysOnly) {
+    auto* box = new QLineEdit(&screen);
+    platform::FilterTypedKeys(box, CellKeys::Amount);
+    QTest::keyClicks(box, "2,5a0.5");
+    EXPECT_EQ(box->text(), "250.5");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "250.");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "250.");
+    QGuiApplication::clipboard()->setText("1,00,000");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "1,00,000");
 }
 
 TEST_F(CellEditor, ComboListOpensOverTheCellWithTheKeysItIsGiven) {

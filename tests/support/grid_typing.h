@@ -1,7 +1,12 @@
 #pragma once
 // Typing into an entry grid as the staff do: a cell made current, Space to
 // open the text editor over it with the cell's text, the new text, Enter.
+// Pasting the same way: the text put on the clipboard and Shift+Insert in
+// the editor, in place of the cell's text that Space selected.
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 
@@ -20,6 +25,20 @@ inline void TypeIntoCell(platform::FlexGrid* grid, platform::GridCellEditor* edi
     MakeCurrent(grid, row, col);
     QTest::keyClick(grid, Qt::Key_Space);
     editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Shift+Insert in a box, with the text on the clipboard.
+inline void PasteInto(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+inline void PasteIntoCell(platform::FlexGrid* grid, platform::GridCellEditor* editor, int row,
+                          int col, const QString& text) {
+    MakeCurrent(grid, row, col);
+    QTest::keyClick(grid, Qt::Key_Space);
+    PasteInto(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
 }
 

@@ -1,0 +1,100 @@
+#include "core/typed_numbers.h"
+
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
+
+#include "core/formatting.h"
+#include "platform/msgbox.h"
+
+namespace core {
+
+namespace {
+
+// A sign; then whole rupees (plain digits, or grouped by commas with a last
+// group of three and the groups before it all of two, as written here, or
+// all of three) with a decimal part, or a decimal part alone; then an
+// exponent. At least one digit stands before the exponent.
+const QRegularExpression& numberPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^[+-]?(?=\\.?[0-9])"
+                       "(?<whole>[0-9]{1,3}(?:(?:,[0-9]{2})*|(?:,[0-9]{3})*),[0-9]{3}|[0-9]*)"
+                       "(?:\\.[0-9]*)?"
+                       "(?:[eE](?<exponent>[+-]?[0-9]+))?$"));
+    return pattern;
+}
+
+}  // namespace
+
+TypedNumber ReadTypedNumber(const QString& text) {
+    TypedNumber read;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return read;
+    const QRegularExpressionMatch match = numberPattern().match(trimmed);
+    if (!match.hasMatch()) {
+        read.kind = TypedNumber::Kind::NotANumber;
+        return read;
+    }
+    QByteArray digits = trimmed.toLatin1();
+    digits.replace(',', QByteArray());
+    const char* begin = digits.constData() + (digits.startsWith('+') ? 1 : 0);
+    double value = 0;
+    const auto [end, error] = std::from_chars(begin, digits.constData() + digits.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond a double's range: far too large, or so small it is 0.
+        const QString exponent = match.captured(u"exponent");
+        const bool wholeZero = !match.captured(u"whole").contains(QRegularExpression("[1-9]"));
+        const bool tiny =
+            exponent.startsWith(QLatin1Char('-')) || (exponent.isEmpty() && wholeZero);
+        read.kind = tiny ? TypedNumber::Kind::Number : TypedNumber::Kind::TooLarge;
+        return read;
+    }
+    if (error != std::errc() || end != digits.constData() + digits.size()) {
+        read.kind = TypedNumber::Kind::NotANumber;
+        return read;
+    }
+    if (!FigureFits(value)) {
+        read.kind = TypedNumber::Kind::TooLarge;
+        return read;
+    }
+    read.kind = TypedNumber::Kind::Number;
+    read.value = value + 0.0;  // no negative zero
+    return read;
+}
+
+bool FigureFits(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kLargestFigure;
+}
+
+QString TooLargeFigureText() {
+    return QStringLiteral(
+               "The figures worked out from it would be too large. A figure can be "
+               "at most ") +
+           FmtAmt(kLargestFigure, 2) + QLatin1Char('.');
+}
+
+QString RefusedNumberText(const TypedNumber& read, const QString& text) {
+    if (read.kind == TypedNumber::Kind::TooLarge)
+        return text.trimmed() + QStringLiteral(" is too large. A figure can be at most ") +
+               FmtAmt(kLargestFigure, 2) + QLatin1Char('.');
+    return QLatin1Char('"') + text.trimmed() +
+           QStringLiteral(
+               "\" is not a number. Type the figure in digits, with a point "
+               "before the paise.");
+}
+
+bool TakeTypedNumber(const QString& text, double* value) {
+    const TypedNumber read = ReadTypedNumber(text);
+    if (value) *value = read.value;
+    if (read.taken()) return true;
+    platform::MsgBox(RefusedNumberText(read, text), platform::vbInformation,
+                     QLatin1String(kRefusedNumberTitle));
+    return false;
+}
+
+void TellFigureTooLarge() {
+    platform::MsgBox(TooLargeFigureText(), platform::vbInformation,
+                     QLatin1String(kRefusedNumberTitle));
+}
+
+}  // namespace core

@@ -1,0 +1,53 @@
+#pragma once
+// The one reader of a figure typed or pasted into a cell or box: a quantity,
+// a rate, a discount, an MRP, an amount. A text is read whole or refused:
+// digits with at most one decimal point, a sign in front, an exponent
+// ("1e3"), and the whole rupees grouped by commas as they are written here
+// ("1,00,000") or in the West ("1,000,000"). Blanks and line breaks around
+// the number are dropped; anything else, inside or after it, refuses the
+// whole text, so that nothing is stored as a part of what was typed ("12abc"
+// is not 12, "2", a line break and "5" not 25, "1,000" not 1).
+//
+// Every figure of a document goes through whole paise in a double at some
+// step (the posting check, the totals, the rounding of the net), and a double
+// holds whole numbers exactly only up to 2^53: 90,071,992,547,409.92 rupees
+// in paise. A figure is taken only up to kLargestFigure, about nine hundred
+// times below that, so that the totals of a document's lines, and of many
+// documents in a report, stay exact to the paisa too. Infinity and NaN are
+// never figures.
+
+#include <QString>
+
+namespace core {
+
+// The largest figure, typed or worked out, that a document keeps (either
+// sign): 9,99,99,99,999.99.
+inline constexpr double kLargestFigure = 99999999999.99;
+
+struct TypedNumber {
+    enum class Kind { Empty, Number, NotANumber, TooLarge };
+    Kind kind = Kind::Empty;
+    double value = 0;  // the number read; 0 unless kind is Number
+    bool taken() const { return kind == Kind::Number || kind == Kind::Empty; }
+};
+
+// The text read as a number (see above); empty or blank text is Empty.
+TypedNumber ReadTypedNumber(const QString& text);
+
+// Whether a figure worked out from typed ones is one a document may keep:
+// finite and within kLargestFigure of 0.
+bool FigureFits(double value);
+
+// The text of the box that refuses a number: not a number, or too large.
+QString RefusedNumberText(const TypedNumber& read, const QString& text);
+QString TooLargeFigureText();
+inline const char* const kRefusedNumberTitle = "Validation message";
+
+// Reads the text; a refused one shows its box (information icon). True when
+// the text is a number or empty, with the number (0 for empty) in *value.
+bool TakeTypedNumber(const QString& text, double* value = nullptr);
+
+// Shows the box of a worked-out figure beyond kLargestFigure.
+void TellFigureTooLarge();
+
+}  // namespace core

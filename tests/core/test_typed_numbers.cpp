@@ -1,0 +1,100 @@
+// The reader of typed and pasted figures: a text is a number whole or it is
+// refused, and no figure beyond what whole paise hold exactly is taken.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/typed_numbers.h"
+#include "support/box_recorder.h"
+
+namespace {
+
+using core::ReadTypedNumber;
+using Kind = core::TypedNumber::Kind;
+
+TEST(TypedNumbers, ATextIsReadWholeOrRefused) {
+    struct Case {
+        const char* text;
+        Kind kind;
+        double value;
+    } cases[] = {
+        {"1000", Kind::Number, 1000},
+        {"12.50", Kind::Number, 12.5},
+        {"12.", Kind::Number, 12},
+        {".5", Kind::Number, 0.5},
+        {" 7 ", Kind::Number, 7},
+        {"250\n", Kind::Number, 250},  // a cell copied with its line end
+        {"-3", Kind::Number, -3},
+        {"+3", Kind::Number, 3},
+        {"1,000", Kind::Number, 1000},
+        {"1,00,000", Kind::Number, 100000},
+        {"12,34,567.25", Kind::Number, 1234567.25},
+        {"1,000,000", Kind::Number, 1000000},
+        {"1e3", Kind::Number, 1000},
+        {"5e-400", Kind::Number, 0},
+        {"", Kind::Empty, 0},
+        {"  ", Kind::Empty, 0},
+        {"12abc", Kind::NotANumber, 0},
+        {"3-", Kind::NotANumber, 0},
+        {"2\n5", Kind::NotANumber, 0},
+        {"2 5", Kind::NotANumber, 0},
+        {".", Kind::NotANumber, 0},
+        {"1.2.3", Kind::NotANumber, 0},
+        {"12/5", Kind::NotANumber, 0},
+        {"10,00", Kind::NotANumber, 0},
+        {"1,0000", Kind::NotANumber, 0},
+        {",100", Kind::NotANumber, 0},
+        {"1,000,00,000", Kind::NotANumber, 0},
+        {"inf", Kind::NotANumber, 0},
+        {"nan", Kind::NotANumber, 0},
+        {"0x10", Kind::NotANumber, 0},
+        {"\u0967\u0966", Kind::NotANumber, 0},  // digits of another script
+        {"99999999999.99", Kind::Number, 99999999999.99},
+        {"-99999999999.99", Kind::Number, -99999999999.99},
+        {"100000000000", Kind::TooLarge, 0},
+        {"99999999999999999999", Kind::TooLarge, 0},
+        {"1e308", Kind::TooLarge, 0},
+        {"1e309", Kind::TooLarge, 0},
+        {"-1e309", Kind::TooLarge, 0},
+    };
+    for (const Case& c : cases) {
+        const core::TypedNumber read = ReadTypedNumber(QString::fromUtf8(c.text));
+        EXPECT_EQ(read.kind, c.kind) << c.text;
+        EXPECT_EQ(read.value, c.value) << c.text;
+    }
+}
+
+TEST(TypedNumbers, AWorkedOutFigureFitsOnlyWithinTheLargestFigure) {
+    EXPECT_TRUE(core::FigureFits(core::kLargestFigure));
+    EXPECT_TRUE(core::FigureFits(-core::kLargestFigure));
+    EXPECT_FALSE(core::FigureFits(1e11));
+    EXPECT_FALSE(core::FigureFits(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(core::FigureFits(std::nan("")));
+    // Whole paise of the largest figure, and of a thousand of them added,
+    // are held exactly.
+    EXPECT_LT(core::kLargestFigure * 100 * 900, std::ldexp(1.0, 53));
+}
+
+TEST(TypedNumbers, ARefusedTextShowsItsBoxAndAnEmptyOneIsTaken) {
+    testing_support::BoxRecorder boxes;
+    double value = -1;
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(core::TakeTypedNumber("12abc", &value));
+    EXPECT_EQ(boxes.last().prompt,
+              "\"12abc\" is not a number. Type the figure in digits, with a point before the "
+              "paise.");
+    EXPECT_EQ(boxes.last().title, "Validation message");
+    EXPECT_EQ(boxes.last().style, platform::vbInformation);
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(core::TakeTypedNumber("1e309", &value));
+    EXPECT_EQ(boxes.last().prompt, "1e309 is too large. A figure can be at most 99999999999.99.");
+    EXPECT_TRUE(core::TakeTypedNumber(" ", &value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(core::TakeTypedNumber("1,00,000", &value));
+    EXPECT_EQ(value, 100000);
+    EXPECT_EQ(boxes.boxes().size(), 2);
+}
+
+}  // namespace

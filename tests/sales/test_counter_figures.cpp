@@ -1,0 +1,134 @@
+// Figures pasted or typed into the counter line's cells: a text is read
+// whole or refused with a box, no figure beyond what whole paise hold is
+// taken, and the bill keeps what the cells show.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "sales/counter/frmPayMode.h"
+#include "scan_fixture.h"
+#include "support/grid_typing.h"
+#include "support/year_fixture.h"
+
+namespace {
+
+using namespace counter_testing;
+using namespace sales;
+using sales::counter::frmPayMode;
+using sales::counter::FrmSalCounterTP;
+
+const QString kTooLarge = "%1 is too large. A figure can be at most 99999999999.99.";
+const QString kWorkedOut =
+    "The figures worked out from it would be too large. A figure can be at most 99999999999.99.";
+const QString kNotANumber =
+    "\"%1\" is not a number. Type the figure in digits, with a point before the paise.";
+
+class CounterFigures : public ScanWindow {
+  protected:
+    void TearDown() override {
+        frmPayMode::setResponder({});
+        ScanWindow::TearDown();
+    }
+    // A cash bill with SOAP scanned on line 1: rate 100, MRP 120, wholesale
+    // 80 from 3 on.
+    FrmSalCounterTP& scanned() {
+        soap = product("SOAP");
+        batch("SOAP1", soap, "SOAP", {.salRate = 100, .mrp = 120, .wsRate = 80, .wsQty = 3});
+        FrmSalCounterTP& w = open();
+        typeAt(w, 1, colRetlCode, "SOAP1");
+        EXPECT_EQ(cell(w, 1, colQty), "1.00");
+        return w;
+    }
+    static void paste(FrmSalCounterTP& w, int col, const QString& text) {
+        testing_support::PasteIntoCell(w.Fg, w.txtGrid, 1, col, text);
+    }
+    qint32 soap = 0;
+};
+
+// Each text pasted into a cell and Enter: refused with its box (the cell
+// as it was, the editor open on the text), or taken as the number it shows.
+TEST_F(CounterFigures, APastedTextIsReadWholeOrRefused) {
+    FrmSalCounterTP& w = scanned();
+    const struct {
+        int col;
+        const char* text;
+        const char* taken;  // the cell after it; nullptr: refused
+        QString box;
+    } cases[] = {
+        {colQty, "1,000", "1000", {}},
+        {colQty, "1,00,000", "100000", {}},
+        {colQty, "2", "2", {}},
+        {colQty, "12abc", nullptr, kNotANumber.arg("12abc")},
+        {colQty, "3-", nullptr, kNotANumber.arg("3-")},
+        {colQty, "2\n5", nullptr, kNotANumber.arg("2\n5")},
+        {colQty, "99999999999999999999", nullptr, kTooLarge.arg("99999999999999999999")},
+        {colQty, "1e308", nullptr, kTooLarge.arg("1e308")},
+        {colQty, "1e309", nullptr, kTooLarge.arg("1e309")},
+        // A quantity within bounds whose amount at the rate is not.
+        {colQty, "99999999999", nullptr, kWorkedOut},
+        {colRate, "1,10", nullptr, kNotANumber.arg("1,10")},
+        {colRate, "1e309", nullptr, kTooLarge.arg("1e309")},
+        {colRate, "1e2", "100.00", {}},
+        {colDiscRate, "12abc", nullptr, kNotANumber.arg("12abc")},
+        {colDiscRate, "1e309", nullptr, kTooLarge.arg("1e309")},
+        {colDiscRate, "99999999999999999999", nullptr, kTooLarge.arg("99999999999999999999")},
+        {colDiscRate, "12.5", "12.50", {}},
+        {colDiscVal, "3-", nullptr, kNotANumber.arg("3-")},
+        {colDiscVal, "1e309", nullptr, kTooLarge.arg("1e309")},
+        {colDiscVal, "99999999999999999999", nullptr, kTooLarge.arg("99999999999999999999")},
+        {colDiscVal, "1,0", nullptr, kNotANumber.arg("1,0")},
+        {colDiscVal, "20", "20.00", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.col).arg(c.text).toStdString());
+        const QString before = cell(w, 1, c.col);
+        boxes.clear();
+        if (!c.taken) boxes.answer(platform::vbOK);
+        paste(w, c.col, c.text);
+        if (c.taken) {
+            EXPECT_TRUE(boxes.boxes().isEmpty());
+            EXPECT_EQ(cell(w, 1, c.col), QString(c.taken));
+            EXPECT_FALSE(w.txtGrid->isVisible());
+            continue;
+        }
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, c.box);
+        EXPECT_EQ(boxes.last().title, "Validation message");
+        EXPECT_EQ(cell(w, 1, c.col), before);
+        EXPECT_TRUE(w.txtGrid->isVisible());
+        EXPECT_EQ(w.txtGrid->text(), c.text);
+        w.txtGrid->Close();
+    }
+    EXPECT_EQ(cell(w, 1, colAmount), "180.00");  // 2 x 100 less 20
+}
+
+// Typed, a comma is dropped as it is typed; the digits make the number.
+TEST_F(CounterFigures, ATypedCommaIsDroppedAndTheDigitsKept) {
+    FrmSalCounterTP& w = scanned();
+    typeAt(w, 1, colRate, "1,10");
+    EXPECT_EQ(cell(w, 1, colRate), "110.00");
+}
+
+// The bill saved after pasted figures keeps what the cells show, and
+// nothing of the refused ones.
+TEST_F(CounterFigures, TheSavedBillKeepsTheFiguresShown) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalCounterTP& w = scanned();
+    paste(w, colQty, "1,000");
+    for (const int col : {int(colQty), int(colDiscRate), int(colDiscVal)}) {
+        boxes.answer(platform::vbOK);
+        paste(w, col, "1e309");
+        w.txtGrid->Close();
+    }
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    w.CmdSave->click();
+    EXPECT_EQ(scalar(db::cnYear,
+                     "SELECT Qty || '/' || Rate || '/' || coalesce(Disc1Rate, 0) || '/' || "
+                     "coalesce(Disc1Val, 0) FROM SPDet")
+                  .toString(),
+              "1000.0/80.0/0.0/0.0");
+    EXPECT_EQ(scalar(db::cnYear, "SELECT max(DocAmt) FROM File1").toDouble(), 80000);
+}
+
+}  // namespace
