@@ -19,6 +19,7 @@
 #include "core/posting_balance.h"
 #include "counter_fixture.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
+#include "masters/accounts/account_records.h"
 #include "platform/ui/flexgrid.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -435,6 +436,28 @@ TEST_F(CounterSave, ACreditPartWithoutAnAccountIsRefusedAndNothingIsSaved) {
         EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "120.00");
         boxes.clear();
     }
+}
+
+// A credit invoice keyed for an account that is deleted in the Account
+// Master before the bill is saved: refused with its box, nothing of the
+// bill written, the bill still on the screen.
+TEST_F(CounterSave, ACreditInvoiceForAnAccountDeletedMeanwhileIsRefused) {
+    FrmSalCounterTP& w = openCreditInvoice();
+    putLine(w, "300.00");
+    ASSERT_TRUE(account_masters::DeleteAccount(w.document().header.actId, 0).result);
+    boxes.answer(platform::vbOK);
+
+    w.CmdSave->click();
+
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              "The bill posts 300.00 to an account that no longer exists; it is not saved.\r\r"
+              "Please select the party's account.");
+    EXPECT_EQ(boxes.last().title, "Information message");
+    for (const char* table : {"SP", "SPDet", "File1", "File2", "AgA1"})
+        EXPECT_EQ(scalar(db::cnYear, QString("SELECT count(*) FROM %1").arg(table)).toInt(), 0)
+            << table;
+    EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "300.00");
 }
 
 }  // namespace
