@@ -243,6 +243,40 @@ db::Result linkPrescription(const QVariantList& values) {
                           {v.int32(), optiId});
 }
 
+// What the rows of the guarded writes hold now (no columns when the row is
+// missing), and what each write leaves there.
+db::Result prescriptionHolds(const QVariantList& values, QVariantList* row) {
+    return db::selectFirstRow(kContacts,
+                              QStringLiteral("Select SPId from CNTOpti where CNTOptiId = ?"),
+                              {values.value(0)}, row);
+}
+
+QVariantList prescriptionLeaves(const QVariantList& values) {
+    return {values.value(1)};
+}
+
+db::Result codeRateHolds(const QVariantList& values, QVariantList* row) {
+    return db::selectFirstRow(kCodes,
+                              QStringLiteral("Select MRPRate, SalRate from CDMst where CDId = ?"),
+                              {values.value(0)}, row);
+}
+
+QVariantList codeRateLeaves(const QVariantList& values) {
+    return values.mid(1, 2);
+}
+
+db::Result userCodeHolds(const QVariantList& values, QVariantList* row) {
+    return db::selectFirstRow(
+        kMasters,
+        QStringLiteral("Select PrdId, Qty, PurRate, SalRate, MRPRate from RtlCd where "
+                       "trim(RtlCode) = ? and NewId = ?"),
+        {values.value(1).toString().trimmed(), values.value(0)}, row);
+}
+
+QVariantList userCodeLeaves(const QVariantList& values) {
+    return values.mid(2, 5);
+}
+
 db::Result dropScratchReturn(const QVariantList& values) {
     Values v(values);
     const qint32 rfsId = v.int32();
@@ -311,28 +345,31 @@ QList<std::pair<QString, Writer>> BuiltInWriters() {
     };
     // The sale rates show their own box while they write; a removed code
     // and the points are told by their documents' screens.
-    return {
-        {kCodeRow, {writeCodeRow, codeBox, QStringLiteral("its bar codes")}},
-        {kCodeDrop, {dropCode, {}, QStringLiteral("the removal of its dropped bar codes")}},
-        {kCodeRate,
-         {writeCodeRate, codeRateBox, QStringLiteral("the MRP and sale rate of its bar codes")}},
-        {kPurchaseRate,
-         {writePurchaseRate, sourceBox,
-          QStringLiteral("the purchase rates and sources of its products")}},
-        {kSaleRate, {writeSaleRate, {}, QStringLiteral("the sale rates of its products")}},
-        {kOpeningSaleRate,
-         {writeOpeningSaleRate, {}, QStringLiteral("the sale rates of its products")}},
-        {kOpeningCodeDrop,
-         {dropOpeningCode, savingBox, QStringLiteral("the removal of its dropped bar codes")}},
-        {kUserCode, {writeUserCode, savingBox, QStringLiteral("the codes typed for its lines")}},
-        {kGeneralRate,
-         {writeGeneralRate, savingBox, QStringLiteral("the general rates of its lines")}},
-        {kPrescription,
-         {linkPrescription, savingBox, QStringLiteral("the prescription's link to it")}},
-        {kScratchReturn,
-         {dropScratchReturn, savingBox,
-          QStringLiteral("the clearing of its returned goods from the work file")}},
-        {kPointsRow, {writePointsRow, {}, QStringLiteral("its customer's points")}}};
+    return {{kCodeRow, {writeCodeRow, codeBox, QStringLiteral("its bar codes")}},
+            {kCodeDrop, {dropCode, {}, QStringLiteral("the removal of its dropped bar codes")}},
+            {kCodeRate,
+             {writeCodeRate, codeRateBox, QStringLiteral("the MRP and sale rate of its bar codes"),
+              codeRateHolds, codeRateLeaves}},
+            {kPurchaseRate,
+             {writePurchaseRate, sourceBox,
+              QStringLiteral("the purchase rates and sources of its products")}},
+            {kSaleRate, {writeSaleRate, {}, QStringLiteral("the sale rates of its products")}},
+            {kOpeningSaleRate,
+             {writeOpeningSaleRate, {}, QStringLiteral("the sale rates of its products")}},
+            {kOpeningCodeDrop,
+             {dropOpeningCode, savingBox, QStringLiteral("the removal of its dropped bar codes")}},
+            {kUserCode,
+             {writeUserCode, savingBox, QStringLiteral("the codes typed for its lines"),
+              userCodeHolds, userCodeLeaves}},
+            {kGeneralRate,
+             {writeGeneralRate, savingBox, QStringLiteral("the general rates of its lines")}},
+            {kPrescription,
+             {linkPrescription, savingBox, QStringLiteral("the prescription's link to it"),
+              prescriptionHolds, prescriptionLeaves}},
+            {kScratchReturn,
+             {dropScratchReturn, savingBox,
+              QStringLiteral("the clearing of its returned goods from the work file")}},
+            {kPointsRow, {writePointsRow, {}, QStringLiteral("its customer's points")}}};
 }
 
 void AddCodeRow(Pending& pending, qint16 newId, const BarCodeRow& row) {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/pending_writers.h"
+#include "platform/db_error_words.h"
 #include "platform/failure_log.h"
 #include "platform/vb_format.h"
 
@@ -104,16 +105,60 @@ void appendJson(QByteArray* out, const QVariant& value) {
     }
 }
 
+void appendJsonArray(QByteArray* out, const QVariantList& values) {
+    out->append('[');
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0) out->append(',');
+        appendJson(out, values[i]);
+    }
+    out->append(']');
+}
+
+// Values in the form a record keeps them, to be compared with what a record
+// kept.
+QJsonArray asKept(const QVariantList& values) {
+    QByteArray text;
+    appendJsonArray(&text, values);
+    return QJsonDocument::fromJson(text).array();
+}
+
+// A step as a record keeps it: with what its row held when it was recorded,
+// for a writer that guards its row ("h"; none when the row could not be
+// read then).
+struct KeptStep {
+    Step step;
+    bool guarded = false;
+    QJsonArray held;
+};
+
+const Writer* writerNamed(const QString& name) {
+    const auto found = writers().constFind(name);
+    return found == writers().constEnd() ? nullptr : &*found;
+}
+
+// What the row of a guarded step holds now; false when the writer guards
+// nothing or the row could not be read (the failure in *result).
+bool readRow(const Step& step, QVariantList* row, db::Result* result = nullptr) {
+    const Writer* writer = writerNamed(step.writer);
+    if (!writer || !writer->holds) return false;
+    const db::Result read = writer->holds(step.values, row);
+    db::passOn(result, read);
+    return read.ok();
+}
+
 QString stepsText(const QList<Step>& steps) {
     QByteArray all("[");
     for (const Step& step : steps) {
         if (all.size() > 1) all.append(',');
-        all.append("{\"v\":[");
-        for (qsizetype i = 0; i < step.values.size(); ++i) {
-            if (i > 0) all.append(',');
-            appendJson(&all, step.values[i]);
+        all.append("{");
+        if (QVariantList row; readRow(step, &row)) {
+            all.append("\"h\":");
+            appendJsonArray(&all, row);
+            all.append(',');
         }
-        all.append("],\"w\":");
+        all.append("\"v\":");
+        appendJsonArray(&all, step.values);
+        all.append(",\"w\":");
         appendJsonText(&all, step.writer);
         all.append('}');
     }
@@ -121,12 +166,14 @@ QString stepsText(const QList<Step>& steps) {
     return QString::fromUtf8(all);
 }
 
-QList<Step> stepsOf(const QString& text) {
-    QList<Step> steps;
+QList<KeptStep> stepsOf(const QString& text) {
+    QList<KeptStep> steps;
     for (const QJsonValue& item : QJsonDocument::fromJson(text.toUtf8()).array()) {
         const QJsonObject step = item.toObject();
-        steps << Step{step.value(QStringLiteral("w")).toString(),
-                      step.value(QStringLiteral("v")).toArray().toVariantList()};
+        const QJsonValue held = step.value(QStringLiteral("h"));
+        steps << KeptStep{Step{step.value(QStringLiteral("w")).toString(),
+                               step.value(QStringLiteral("v")).toArray().toVariantList()},
+                          held.isArray(), held.toArray()};
     }
     return steps;
 }
@@ -139,12 +186,11 @@ db::DbError unknownWriter(const QString& name) {
 }
 
 // The writes of the steps that wait, each named once.
-void addWaiting(const QList<Step>& steps, QStringList* waiting) {
-    for (const Step& step : steps) {
-        const auto found = writers().constFind(step.writer);
-        if (found != writers().constEnd() && !found->waits.isEmpty() &&
-            !waiting->contains(found->waits))
-            *waiting << found->waits;
+void addWaiting(const QList<KeptStep>& steps, QStringList* waiting) {
+    for (const KeptStep& kept : steps) {
+        const Writer* writer = writerNamed(kept.step.writer);
+        if (writer && !writer->waits.isEmpty() && !waiting->contains(writer->waits))
+            *waiting << writer->waits;
     }
 }
 
@@ -157,7 +203,7 @@ QString waitingText(const QStringList& waiting) {
 
 // What a failed file's box adds to the writer's own text: the document
 // stands, and the writes of the file that wait.
-QString afterwordFor(const QList<Step>& steps) {
+QString afterwordFor(const QList<KeptStep>& steps) {
     QStringList waiting;
     addWaiting(steps, &waiting);
     if (waiting.isEmpty()) return {};
@@ -165,32 +211,79 @@ QString afterwordFor(const QList<Step>& steps) {
 }
 
 // A failure is shown by the writer that met it; one before any writer ran,
-// by the file's first writer.
-void showFailure(const QString& writer, const db::DbError& error, const QList<Step>& steps) {
-    const auto found = writers().constFind(writer);
-    if (found != writers().constEnd() && found->box) found->box(error, afterwordFor(steps));
+// by the file's first writer. The document stands whatever the file met, so
+// the words of the failure say nothing else; the result carries them too.
+db::Result showFailure(const QString& writer, const db::Result& failed,
+                       const QList<KeptStep>& steps) {
+    db::DbError error = failed.error();
+    error.description = db::WordsAfterSave(error.description);
+    const Writer* found = writerNamed(writer);
+    if (found && found->box) found->box(error, afterwordFor(steps));
+    return error;
+}
+
+// Whether a guarded step's row was written since the step was recorded: it
+// holds neither what it held then nor what the step writes.
+db::Result writtenSince(const KeptStep& kept, bool* since) {
+    *since = false;
+    if (!kept.guarded) return {};
+    QVariantList row;
+    db::Result read;
+    if (!readRow(kept.step, &row, &read)) return read;
+    const QJsonArray now = asKept(row);
+    const Writer* writer = writerNamed(kept.step.writer);
+    *since =
+        now != kept.held && (!writer->leaves || now != asKept(writer->leaves(kept.step.values)));
+    return {};
+}
+
+// The steps of a file whose rows were written since they were recorded,
+// looked at before any step of the file writes (two steps of one record on
+// the same row both stand).
+db::Result stepsWrittenSince(const QList<KeptStep>& steps, QList<bool>* since) {
+    for (const KeptStep& kept : steps) {
+        bool written = false;
+        if (db::Result r = writtenSince(kept, &written); !r) return r;
+        *since << written;
+    }
+    return {};
+}
+
+void logDropped(const QString& docKey, const Step& step) {
+    const Writer* writer = writerNamed(step.writer);
+    platform::failure_log::logNote(
+        QStringLiteral("A write kept for %1 was dropped, as a later save has written its row "
+                       "since: %2.")
+            .arg(docKey, writer && !writer->waits.isEmpty() ? writer->waits : step.writer));
 }
 
 // One file's writes in one transaction of that file.
-db::Result writeFile(const QString& connection, const QList<Step>& steps) {
+db::Result writeFile(const QString& docKey, const QString& connection,
+                     const QList<KeptStep>& steps) {
     if (steps.isEmpty()) return {};
+    const QString& first = steps.first().step.writer;
     db::Transaction transaction(connection);
-    if (!transaction.begun()) {
-        showFailure(steps.first().writer, transaction.begun().error(), steps);
-        return transaction.begun();
+    if (!transaction.begun()) return showFailure(first, transaction.begun(), steps);
+    QList<bool> since;
+    if (const db::Result read = stepsWrittenSince(steps, &since); !read) {
+        transaction.rollback();
+        return showFailure(first, read, steps);
     }
-    for (const Step& step : steps) {
-        const auto found = writers().constFind(step.writer);
-        if (found == writers().constEnd()) return unknownWriter(step.writer);
-        if (const db::Result written = found->write(step.values); !written) {
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (since[i]) continue;
+        const Step& step = steps[i].step;
+        const Writer* writer = writerNamed(step.writer);
+        if (!writer) return unknownWriter(step.writer);
+        if (const db::Result written = writer->write(step.values); !written) {
             transaction.rollback();
-            showFailure(step.writer, written.error(), steps);
-            return written;
+            return showFailure(step.writer, written, steps);
         }
     }
-    const db::Result committed = transaction.commit();
-    if (!committed) showFailure(steps.first().writer, committed.error(), steps);
-    return committed;
+    if (const db::Result committed = transaction.commit(); !committed)
+        return showFailure(first, committed, steps);
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        if (since[i]) logDropped(docKey, steps[i].step);
+    return {};
 }
 
 struct FileRow {
@@ -218,7 +311,7 @@ db::Result finish(const QString& docKey, int* files) {
     db::Result first;
     for (const FileRow& row : rows) {
         if (beforeWrite()) beforeWrite()(docKey, row.connection);
-        db::Result done = writeFile(row.connection, stepsOf(row.steps));
+        db::Result done = writeFile(docKey, row.connection, stepsOf(row.steps));
         if (done)
             done = db::exec(kYear, QStringLiteral("Delete from PendWrite where PendWriteId = ?"),
                             {row.id});

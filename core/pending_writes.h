@@ -52,10 +52,20 @@ QString DocKey(qint32 spId);
 // `waits` says in a few words what the writer writes ("the prescription's
 // link to the bill"); a writer without a box leaves the telling to the
 // document's screen.
+//
+// A writer that sets a row another document may set as well (a
+// prescription's link, a code's rates) also says what the row holds now and
+// what its write leaves there, in one form. The save's record then keeps
+// what the row held, and the write is done only while the row still holds
+// that (or already what it writes): a write kept for later never undoes a
+// newer save's write of the row; it is dropped with a line in the failure
+// log.
 struct Writer {
     std::function<platform::db::Result(const QVariantList& values)> write;
     std::function<void(const platform::db::DbError& error, const QString& afterword)> box;
     QString waits;
+    std::function<platform::db::Result(const QVariantList& values, QVariantList* row)> holds;
+    std::function<QVariantList(const QVariantList& values)> leaves;
 };
 
 // Adds or replaces a writer. The writers of this system are known from the
@@ -63,15 +73,17 @@ struct Writer {
 void RegisterWriter(const QString& name, const Writer& writer);
 
 // Inside the year transaction: the document's record replaced by these
-// writes (an earlier record of it goes, also when there are none now).
+// writes (an earlier record of it goes, also when there are none now), with
+// what the rows of the guarded writes hold now.
 platform::db::Result Record(const Pending& pending);
 
 // After the commit: each file's writes in one transaction of that file, in
-// the order recorded, then that file's row of the record removed. A file
-// whose writes fail is rolled back (its writer's box shown, saying that the
-// document is saved and what of it waits) and its row kept for the
-// document's next save or the next open; the other files go on. The result
-// is the first failure.
+// the order recorded (a guarded write whose row was written since dropped),
+// then that file's row of the record removed. A file whose writes fail is
+// rolled back (its writer's box shown, saying that the document is saved and
+// what of it waits) and its row kept for the document's next save or the
+// next open; the other files go on. The result is the first failure, in
+// words that do not deny the saved document.
 platform::db::Result Finish(const QString& docKey);
 
 // What of the document still waits after Finish, for a screen that tells

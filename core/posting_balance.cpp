@@ -1,9 +1,12 @@
 #include "core/posting_balance.h"
 
+#include <QSet>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "core/formatting.h"
 #include "platform/msgbox.h"
@@ -36,7 +39,11 @@ void addTo(PostingSides* sides, const QVariant& side, const QVariant& amount,
         sides->credit += value;
     else
         return;
-    if (actId.toLongLong() < 1) sides->withoutAccount += std::llabs(value);
+    const qint64 account = actId.toLongLong();
+    if (account < 1)
+        sides->withoutAccount += std::llabs(value);
+    else
+        sides->byAccount[static_cast<qint32>(account)] += std::llabs(value);
 }
 
 db::DbError refusal(int reason, const QString& text) {
@@ -49,6 +56,51 @@ db::DbError refusal(int reason, const QString& text) {
 
 QString rupees(qint64 paise) {
     return FmtAmt(static_cast<double>(paise) / 100.0, 2);
+}
+
+// The accounts of a posting are looked up this many at a time by one
+// prepared statement, the slots a posting does not fill repeating its first
+// account: a bill looks once, a voucher of many parties once per this many.
+constexpr int kAccountSlots = 16;
+
+QString accountsStatement() {
+    QStringList marks;
+    for (int i = 0; i < kAccountSlots; ++i) marks << QStringLiteral("?");
+    return QStringLiteral("Select ActId from ActMst where ActId in (%1)")
+        .arg(marks.join(QStringLiteral(", ")));
+}
+
+// The accounts of the ids given (at most the slots) that the masters hold.
+db::Result foundAccounts(const QVariantList& ids, QSet<qint32>* found) {
+    static const QString sql = accountsStatement();
+    db::Result r;
+    QSqlQuery* q = db::cachedStatement(QLatin1String(db::cnMst), sql, &r);
+    if (!q) return r;
+    QVariantList values = ids;
+    while (values.size() < kAccountSlots) values << ids.first();
+    r = db::exec(*q, values);
+    while (r && q->next()) found->insert(q->value(0).toInt());
+    q->finish();
+    return r;
+}
+
+// What the posting puts on accounts that have no row in the masters (an
+// account deleted while the document was being keyed).
+db::Result amountOnMissingAccounts(const PostingSides& sides, qint64* amount, bool* missing) {
+    QSet<qint32> found;
+    QVariantList ids;
+    for (auto it = sides.byAccount.cbegin(); it != sides.byAccount.cend(); ++it) {
+        ids << it.key();
+        if (ids.size() < kAccountSlots && std::next(it) != sides.byAccount.cend()) continue;
+        if (db::Result r = foundAccounts(ids, &found); !r) return r;
+        ids.clear();
+    }
+    for (auto it = sides.byAccount.cbegin(); it != sides.byAccount.cend(); ++it)
+        if (!found.contains(it.key())) {
+            *missing = true;
+            *amount += it.value();
+        }
+    return {};
 }
 
 }  // namespace
@@ -88,6 +140,14 @@ db::Result CheckPostingBalance(qint32 file1Id) {
                        QStringLiteral("The bill posts %1 to no account; it is not saved.\r\r"
                                       "Please select the party's account.")
                            .arg(rupees(sides.withoutAccount)));
+    // Nor on an account deleted in the masters meanwhile: it is in no ledger.
+    qint64 onMissing = 0;
+    bool missing = false;
+    if (r = amountOnMissingAccounts(sides, &onMissing, &missing); !r) return r;
+    if (missing)
+        return refusal(QStringLiteral("The bill posts %1 to an account that no longer exists; it "
+                                      "is not saved.\r\rPlease select the party's account.")
+                           .arg(rupees(onMissing)));
     return r;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The last check of every accounts posting before its save commits: the
 // header (File1) and its lines (File2) must give the same debit and credit
-// to the paisa, and every amount must stand on an account. A posting that
+// to the paisa, and every amount must stand on an account that the masters
+// still hold (one deleted while a document was on a screen). A posting that
 // does not is refused with its box text, so the caller rolls the whole
 // document back: the trial balance never moves off by what one document got
 // wrong, and no amount is posted where no ledger or outstanding shows it.
 
+#include <QMap>
 #include <QString>
 #include <functional>
 
@@ -13,12 +15,13 @@
 
 namespace core {
 
-// The two sides of a posting in whole paise, and what of them stands on no
-// account (an account id of 0 or none).
+// The two sides of a posting in whole paise, what of them stands on no
+// account (an account id of 0 or none), and what each account of it takes.
 struct PostingSides {
     qint64 debit = 0;
     qint64 credit = 0;
     qint64 withoutAccount = 0;
+    QMap<qint32, qint64> byAccount;  // account id -> paise on either side
     bool balanced() const { return debit == credit; }
 };
 
@@ -27,10 +30,11 @@ struct PostingSides {
 PostingSides ReadPostingSides(qint32 file1Id, platform::db::Result* result);
 
 // Success when the posting of file1Id balances and posts nothing to no
-// account; otherwise a failure whose description is the box text ("The
-// bill's accounts do not balance; it is not saved." with the two sums, or
-// the amount that has no account and "Please select the party's account.").
-// Runs inside the caller's transaction.
+// account nor to an account that has no ActMst row; otherwise a failure
+// whose description is the box text ("The bill's accounts do not balance;
+// it is not saved." with the two sums, or the amount that has no account, or
+// stands on an account that no longer exists, and "Please select the
+// party's account."). Runs inside the caller's transaction.
 platform::db::Result CheckPostingBalance(qint32 file1Id);
 
 // Whether a save failed on the check above.

@@ -10,8 +10,9 @@ const QString kBusy =
 const QString kSameKey = QStringLiteral("An entry with the same number or code is already saved.");
 const QString kMissingValue = QStringLiteral("A value the entry needs is missing.");
 const QString kRefusedValue = QStringLiteral("The data refused a value that does not fit.");
-const QString kDiskFull = QStringLiteral("The disk is full; nothing could be saved.");
-const QString kReadOnly = QStringLiteral("The data file is read-only; nothing could be saved.");
+const QString kNothingSaved = QStringLiteral("; nothing could be saved.");
+const QString kDiskFull = QStringLiteral("The disk is full") + kNothingSaved;
+const QString kReadOnly = QStringLiteral("The data file is read-only") + kNothingSaved;
 const QString kNoAccess = QStringLiteral(
     "The data file could not be read or written; check the disk and the folder's permissions.");
 const QString kDamaged = QStringLiteral("The data file is damaged; restore it from a backup.");
@@ -64,6 +65,11 @@ QString SqliteFailureWords(int code, const QString& providerText) {
 
 QString ReadOnlyFilesWords(const QStringList& files) {
     return kReadOnly + QStringLiteral("\nRead-only: %1").arg(files.join(QStringLiteral(", ")));
+}
+
+QString WordsAfterSave(const QString& description) {
+    QString words = description;
+    return words.replace(kNothingSaved, QStringLiteral("."));
 }
 
 QString ServerFailureWords(const QString& sqlState) {

@@ -17,6 +17,11 @@ QString SqliteFailureWords(int code, const QString& providerText);
 // (the data file, its -wal, its -shm).
 QString ReadOnlyFilesWords(const QStringList& files);
 
+// The words of a failure met by a write that follows a document already
+// saved (its writes to other files after the commit): the document stands,
+// so the words keep the cause and drop any claim that nothing was saved.
+QString WordsAfterSave(const QString& description);
+
 // The words for a server's failure: its SQL state, and whether the
 // connection itself failed.
 QString ServerFailureWords(const QString& sqlState);

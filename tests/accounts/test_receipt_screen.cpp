@@ -10,6 +10,7 @@
 
 #include "app/wiring.h"
 #include "core/ui/screen_registry.h"
+#include "masters/accounts/account_records.h"
 #include "receipt_screen_fixture.h"
 
 namespace {
@@ -315,6 +316,27 @@ TEST_F(ReceiptScreen, ALockedYearKeepsTheEntryAndTellsTheConflict) {
     EXPECT_EQ(boxes.last().title, "Help message - Save bill after some time");
     EXPECT_EQ(screen->state(), State::New);
     EXPECT_EQ(cell(1, vcName), "Sales Account");
+    EXPECT_FALSE(screen->Saved());
+}
+
+// A line keyed for an account that is then deleted in the Account Master:
+// the save is refused with its box and nothing is written.
+TEST_F(ReceiptScreen, ALineOnAnAccountDeletedMeanwhileIsRefused) {
+    open();
+    startNew();
+    own("CASH");
+    line(1, "KIR", "600");
+    ASSERT_TRUE(account_masters::DeleteAccount(customerA, 0).result);
+    const QStringList before = snapshot();
+    boxes.clear();
+    boxes.answer(platform::vbOK);
+    press(cmdSave);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              "The bill posts 600.00 to an account that no longer exists; it is not saved.\r\r"
+              "Please select the party's account.");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(screen->state(), State::New);
     EXPECT_FALSE(screen->Saved());
 }
 

@@ -12,6 +12,7 @@
 #include "core/pending_writers.h"
 #include "core/pending_writes.h"
 #include "platform/db.h"
+#include "platform/statement_cache.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
 #include "support/file_modes.h"
@@ -219,12 +220,60 @@ TEST_F(PendingWrites, AWriteRefusedByAReadOnlyFileFinishesOnceTheFileIsWritable)
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().description.contains(contacts + ", " + contacts + "-wal"))
         << refused.error().description.toStdString();
+    // The bill stands: the words name the cause and deny no save.
+    EXPECT_TRUE(refused.error().description.startsWith("The data file is read-only.\n"))
+        << refused.error().description.toStdString();
     EXPECT_EQ(waiting(), 1);
     ASSERT_TRUE(QFile::setPermissions(
         contacts, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     EXPECT_TRUE(Finish(p.docKey));
     EXPECT_EQ(waiting(), 0);
     EXPECT_EQ(count(db::cnCnt, "Select count(*) from SchmPnt where SPId = 12"), 1);
+}
+
+// A writer that guards its row: a note written after the record was made
+// is not undone (the kept write is dropped with a line in the log); two
+// writes of one row in one record both stand; a write that landed before
+// its record went is done again without a word.
+TEST_F(PendingWrites, AKeptWriteNeverUndoesANewerWriteOfItsRow) {
+    Writer guarded = noteWriter(kWork);
+    guarded.waits = "its note";
+    guarded.holds = [](const QVariantList& v, QVariantList* row) {
+        return db::selectFirstRow(kWork, "Select Txt from Note where Id = ?", {v.value(0)}, row);
+    };
+    guarded.leaves = [](const QVariantList& v) { return QVariantList{v.value(1)}; };
+    RegisterWriter("GuardedNote", guarded);
+    const auto note = [](const QString& key, const QList<std::pair<int, QString>>& steps) {
+        Pending p;
+        p.docKey = key;
+        for (const auto& [id, text] : steps) p.add(kWork, "GuardedNote", {id, text});
+        return p;
+    };
+    const auto text = [](int id) {
+        QSqlQuery q;
+        EXPECT_TRUE(db::select(kWork, "Select Txt from Note where Id = ?", {id}, &q));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    ASSERT_TRUE(db::exec(kWork, "Insert into Note (Id, Txt) values (1, 'old')"));
+    recordCommitted(note("SP 1", {{1, "kept"}}));
+    ASSERT_TRUE(db::exec(kWork, "Update Note set Txt = 'newer' where Id = 1"));
+    recordCommitted(note("SP 2", {{2, "a"}, {2, "b"}}));
+    recordCommitted(note("SP 3", {{3, "landed"}}));
+    ASSERT_TRUE(db::exec(kWork, "Insert into Note (Id, Txt) values (3, 'landed')"));
+
+    for (const char* key : {"SP 1", "SP 2", "SP 3"}) EXPECT_TRUE(Finish(key)) << key;
+
+    EXPECT_EQ(text(1), "newer");
+    EXPECT_EQ(text(2), "b");
+    EXPECT_EQ(text(3), "landed");
+    EXPECT_EQ(waiting(), 0);
+    QFile log(folder.file("orvane24.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_EQ(logged.count("was dropped"), 1);
+    EXPECT_TRUE(logged.contains(
+        "A write kept for SP 1 was dropped, as a later save has written its row since: its "
+        "note."));
 }
 
 TEST_F(PendingWrites, RecordsLeftOverAreFinishedAtTheNextOpenWithOneLineEach) {

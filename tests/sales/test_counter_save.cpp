@@ -16,9 +16,11 @@
 #include <QTest>
 
 #include "core/balance_engine.h"
+#include "core/connections.h"
 #include "core/posting_balance.h"
 #include "counter_fixture.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
+#include "masters/accounts/account_records.h"
 #include "platform/ui/flexgrid.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmSalCounterTP.h"
@@ -254,7 +256,9 @@ TEST_F(CounterSave, ABillWhoseLinkMustWaitIsToldSaved) {
     EXPECT_EQ(bills(), 1);
     ASSERT_EQ(boxes.boxes().size(), 1);
     const QString told = boxes.last().prompt;
-    EXPECT_TRUE(told.startsWith("Saving 8 The data file is read-only")) << told.toStdString();
+    EXPECT_TRUE(told.startsWith("Saving 8 The data file is read-only.\nRead-only: " + contacts))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains("nothing could be saved")) << told.toStdString();
     EXPECT_EQ(boxes.last().title, "Information Message");
     EXPECT_TRUE(
         told.contains("\r\rThe document is saved. Waiting to be written at its next save "
@@ -262,6 +266,46 @@ TEST_F(CounterSave, ABillWhoseLinkMustWaitIsToldSaved) {
         << told.toStdString();
     EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM PendWrite").toInt(), 1);
     EXPECT_TRUE(setWritable(contacts));
+}
+
+// A prescription linked to a first bill while the contacts file is
+// read-only, then to a second bill once it can be written: the link kept
+// for the first bill is not put back at the next opening of the year, and
+// the log says that it was dropped.
+TEST_F(CounterSave, ALinkKeptForAnEarlierBillDoesNotUndoALaterOne) {
+    const testing_support::FileModesHold modes;
+    if (!modes.holds()) GTEST_SKIP() << "file modes do not hold for this test";
+    ASSERT_TRUE(
+        db::exec(db::cnCnt, "INSERT INTO CNTOpti (CNTOptiId, CNTId, SPId) VALUES (3, 9, 0)"));
+    const QString contacts = reopenReadOnly(db::cnCnt);
+    FrmSalCounterTP& first = openCreditInvoice();
+    putLine(first, "300.00");
+    first.lngPubOptiId = 3;
+    boxes.answer(platform::vbOK);
+    first.CmdSave->click();
+    ASSERT_EQ(bills(), 1);
+    ASSERT_EQ(scalar(db::cnYear, "SELECT count(*) FROM PendWrite").toInt(), 1);
+    ASSERT_TRUE(setWritable(contacts));
+
+    FrmSalCounterTP& second = openCreditInvoice();
+    putLine(second, "200.00");
+    second.lngPubOptiId = 3;
+    second.CmdSave->click();
+    ASSERT_EQ(bills(), 2);
+    const int later = scalar(db::cnYear, "SELECT max(SPId) FROM SP").toInt();
+    ASSERT_EQ(scalar(db::cnCnt, "SELECT SPId FROM CNTOpti WHERE CNTOptiId = 3").toInt(), later);
+
+    window.reset();
+    core::CloseAll();
+    ASSERT_TRUE(CompanyFixture::openWorkingYear(newId, oldId));
+
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT SPId FROM CNTOpti WHERE CNTOptiId = 3").toInt(), later);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM PendWrite").toInt(), 0);
+    QFile log(folder.file("orvane24.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(
+        "A write kept for SP 1 was dropped, as a later save has written its row since: the "
+        "prescription's link to it."));
 }
 
 // Goods brought back are posted for a customer only: for anyone else
@@ -435,6 +479,28 @@ TEST_F(CounterSave, ACreditPartWithoutAnAccountIsRefusedAndNothingIsSaved) {
         EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "120.00");
         boxes.clear();
     }
+}
+
+// A credit invoice keyed for an account that is deleted in the Account
+// Master before the bill is saved: refused with its box, nothing of the
+// bill written, the bill still on the screen.
+TEST_F(CounterSave, ACreditInvoiceForAnAccountDeletedMeanwhileIsRefused) {
+    FrmSalCounterTP& w = openCreditInvoice();
+    putLine(w, "300.00");
+    ASSERT_TRUE(account_masters::DeleteAccount(w.document().header.actId, 0).result);
+    boxes.answer(platform::vbOK);
+
+    w.CmdSave->click();
+
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              "The bill posts 300.00 to an account that no longer exists; it is not saved.\r\r"
+              "Please select the party's account.");
+    EXPECT_EQ(boxes.last().title, "Information message");
+    for (const char* table : {"SP", "SPDet", "File1", "File2", "AgA1"})
+        EXPECT_EQ(scalar(db::cnYear, QString("SELECT count(*) FROM %1").arg(table)).toInt(), 0)
+            << table;
+    EXPECT_EQ(w.Fg->TextMatrix(1, sales::colAmount), "300.00");
 }
 
 }  // namespace
