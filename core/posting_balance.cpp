@@ -24,6 +24,7 @@ const QString kSource = QStringLiteral("Posting balance");
 // What the refusal is for, in its number.
 constexpr int kUnbalanced = 1;
 constexpr int kWithoutAccount = 2;
+constexpr int kAccountGone = 3;
 
 qint64 paise(const QVariant& amount) {
     return std::llround(amount.toDouble() * 100.0);
@@ -145,7 +146,8 @@ db::Result CheckPostingBalance(qint32 file1Id) {
     bool missing = false;
     if (r = amountOnMissingAccounts(sides, &onMissing, &missing); !r) return r;
     if (missing)
-        return refusal(QStringLiteral("The bill posts %1 to an account that no longer exists; it "
+        return refusal(kAccountGone,
+                       QStringLiteral("The bill posts %1 to an account that no longer exists; it "
                                       "is not saved.\r\rPlease select the party's account.")
                            .arg(rupees(onMissing)));
     return r;
@@ -156,7 +158,8 @@ bool IsPostingRefused(const db::DbError& error) {
 }
 
 bool IsPostingWithoutAccount(const db::DbError& error) {
-    return error.source == kSource && error.number == kWithoutAccount;
+    return error.source == kSource &&
+           (error.number == kWithoutAccount || error.number == kAccountGone);
 }
 
 void TellPostingRefused(const db::DbError& error) {

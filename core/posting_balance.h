@@ -40,7 +40,8 @@ platform::db::Result CheckPostingBalance(qint32 file1Id);
 // Whether a save failed on the check above.
 bool IsPostingRefused(const platform::db::DbError& error);
 // Whether it failed because an amount stands on no account (a document whose
-// party account was never chosen), not because the sides differ.
+// party account was never chosen, or was deleted since), not because the
+// sides differ.
 bool IsPostingWithoutAccount(const platform::db::DbError& error);
 
 // The refusal's box.
