@@ -311,6 +311,7 @@ class FrmSalCounterTP : public QWidget,
     void openPackDialog();
     void chooseCustomer(qint32 cntId);
     void showCustomer(const CustomerRow& customer);
+    void showPartyAccount();
     void takeCustomer(const CustomerRow& customer, const QString& name);
     void takeAccount(qint32 actId);
     void showAccountInBox(qint32 actId);

@@ -135,14 +135,21 @@ void FrmSalCounterTP::chooseCustomer(qint32 cntId) {
     const CustomerRow customer = ReadCustomer(cntId);
     showCustomer(customer);
     takeCustomer(customer, CmbParty->currentText());
+    showPartyAccount();
 }
 
 void FrmSalCounterTP::showCustomer(const CustomerRow& customer) {
     TxtParty->setText(customer.code);
     platform::SetTag(TxtParty, QString::number(customer.cntId));
     if (intCurDocId_ == kCashBill) setWindowTitle("Bill of " + CmbParty->currentText());
+}
+
+// The kinds that name the customer show the account the bill holds for him
+// with its balance, read once per choice (a balance is a query over the
+// whole year).
+void FrmSalCounterTP::showPartyAccount() {
     if (!party_.showsAccountBox())
-        lblAct->setText(AccountWithBalance(customer.actId, DTPDate->date()));
+        lblAct->setText(AccountWithBalance(party_.account(), DTPDate->date()));
 }
 
 // The customer becomes the bill's. On the kinds that name the customer his
@@ -171,7 +178,6 @@ void FrmSalCounterTP::takeCustomer(const CustomerRow& customer, const QString& n
     }
     doc_.header.partyId = actId;
     takeAccount(actId);
-    if (!party_.showsAccountBox()) lblAct->setText(AccountWithBalance(actId, DTPDate->date()));
 }
 
 // The account becomes the bill's. A new one brings its credit days; the
@@ -235,6 +241,7 @@ bool FrmSalCounterTP::TxtParty_Validate() {
         }))
         return accepted;
     takeCustomer(customer, name);
+    showPartyAccount();
     blnSkipSalMan_ = true;
     return true;
 }
