@@ -9,8 +9,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "bench/median_time.h"
-#include "bench/report_limits.h"
+#include "bench/verdict.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 #include "reports/sales/advanced_registers.h"
@@ -52,43 +51,39 @@ inline bool BenchAdvancedProducts(const QString& work, const testing_support::Bu
     using reports::sales::kPrdAdvTable;
     qsizetype products = 0;
     const QString list = ChosenProducts(year.newId, &products);
-    qint32 runId = 0;
-    // Each fill replaces the previous one, as the window's next run does.
-    const double built = medianMs(runs, [&] {
-        runId = reports::sales::FillPrdAdv(list, runId);
-        return runId > 0;
-    });
-    const qint32 directRun = runId + 1000000;
     QSqlQuery insert = db::prepare(
         work, QStringLiteral("INSERT INTO PrdAdv (Id, PrdId, PrdCode, PrdName) SELECT ?, PrdId, "
                              "PrdCode, ifnull(PrdName, '') || '  (' || ifnull(PrdSpec, '') || ')' "
                              "FROM m.PrdMst WHERE NewId = ? ORDER BY PrdId"));
-    const double directMs = medianMs(
-        runs,
-        [&] {
-            return db::inTransaction(work,
-                                     [&] {
-                                         return db::exec(insert, {directRun, year.newId});
-                                     })
-                .ok();
-        },
-        [&] {
-            return db::exec(work, QStringLiteral("DELETE FROM PrdAdv WHERE Id = ?"), {directRun})
-                .ok();
-        });
+    // Each fill replaces the previous one, as the window's next run does:
+    // both sides remove their last run inside the timed step.
+    qint32 runId = 0, directRun = 0;
+    const bench::Verdict v = bench::Measure(runs, {[&] {
+                                                runId = reports::sales::FillPrdAdv(list, runId);
+                                                return runId > 0;
+                                            }},
+                                            {[&] {
+                                                directRun = core::ReplaceRun(
+                                                    work, kPrdAdvTable, directRun, [&](qint32 run) {
+                                                        return db::exec(insert, {run, year.newId});
+                                                    });
+                                                return directRun > 0;
+                                            }},
+                                            bench::kReportLimit);
     const QStringList mine = RunRows(db::cnWork, runId);
     const QStringList direct = RunRows(work, directRun);
     const bool same = !mine.isEmpty() && mine == direct;
     core::DeleteRun(db::cnWork, kPrdAdvTable, runId);
-    db::exec(work, QStringLiteral("DELETE FROM PrdAdv WHERE Id = ?"), {directRun});
-    const double ratio = ReportRatio(built, directMs);
-    std::printf("advanced register products: median %.1f ms, direct %.1f ms, ratio %.2f\n", built,
-                directMs, ratio);
-    std::printf("  (%lld products)\n", static_cast<long long>(products));
+    core::DeleteRun(work, kPrdAdvTable, directRun);
+    // The program reads the chosen list (every tenth product twice) and
+    // looks each product up; the statement reads the master in order.
+    const bool holds =
+        bench::Judge("advanced register products", v, same,
+                     QStringLiteral("%1 products, every tenth chosen twice").arg(products));
     if (!same)
         std::printf("  rows differ (%lld against %lld)\n", (long long)mine.size(),
                     (long long)direct.size());
-    return ReportTimeHolds(built, directMs) && same;
+    return holds;
 }
 
 }  // namespace advanced_register_bench

@@ -12,10 +12,9 @@
 #include <cstdio>
 #include <tuple>
 
-#include "bench/median_time.h"
 #include "bench/progress_timeline.h"
-#include "bench/report_limits.h"
 #include "bench/stock_movement_bench.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "platform/db.h"
 #include "platform/vb_format.h"
@@ -98,10 +97,10 @@ inline bool BenchBarCodeMovement(const testing_support::BuiltYear& year, int run
     switches.exists = true;
     switches.on.fill(true);
     qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
+    const auto built = [&] {
         runId = RunBarCodeMov(o, switches, runId);
         return runId > 0;
-    });
+    };
 
     const bool moves =
         FollowedRun("bar-code-wise movement, all codes,", [&](const core::RowProgress& progress) {
@@ -115,7 +114,7 @@ inline bool BenchBarCodeMovement(const testing_support::BuiltYear& year, int run
     auto key = [](qint32 prdId, const QString& code, double rate) {
         return QStringLiteral("%1|%2|%3").arg(prdId).arg(code).arg(rate, 0, 'f', 4);
     };
-    const double directMs = medianMs(runs, [&] {
+    const auto directMs = [&] {
         direct.clear();
         select.bindValue(QStringLiteral(":new"), c.intNewId);
         select.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(o.startDate));
@@ -129,7 +128,8 @@ inline bool BenchBarCodeMovement(const testing_support::BuiltYear& year, int run
                           f);
         }
         return true;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {directMs}, bench::kReportLimit);
 
     std::vector<BarCodeMovRow> rows;
     bool same = bool(ReadBarCodeMovRun(runId, &rows)) && !rows.empty() &&
@@ -142,14 +142,12 @@ inline bool BenchBarCodeMovement(const testing_support::BuiltYear& year, int run
         same = found != direct.constEnd() && SameFigures(f, *found);
         if (!same) std::printf("  product %d code %s differs\n", r.prdId, qPrintable(r.prdCode));
     }
-    const double ratio = ReportRatio(built, directMs);
-    std::printf("bar-code-wise movement, all codes: median %.1f ms, direct %.1f ms, ratio %.2f\n",
-                built, directMs, ratio);
+    const bool holds = bench::Judge("bar-code-wise movement, all codes", v, same);
     if (!same)
         std::printf("  figures differ (%zu rows against %lld)\n", rows.size(),
                     static_cast<long long>(direct.size()));
     DeleteBarCodeMovRun(runId);
-    return ReportTimeHolds(built, directMs) && same && moves;
+    return holds && moves;
 }
 
 }  // namespace barcode_bench

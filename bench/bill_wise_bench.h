@@ -22,8 +22,7 @@
 
 #include "accounts/registers/bill_wise_rows.h"
 #include "accounts/registers/reminder_letters.h"
-#include "bench/median_time.h"
-#include "bench/report_limits.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/report_runs.h"
@@ -137,12 +136,8 @@ inline QList<QVariantList> ReadTmpBWRun(qint32 runId) {
     return rows;
 }
 
-inline bool Verdict(const char* name, double built, double direct, qsizetype rows, bool same) {
-    const double ratio = ReportRatio(built, direct);
-    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", name, built, direct,
-                ratio, static_cast<long long>(rows));
-    if (!same) std::printf("  rows differ\n");
-    return ReportTimeHolds(built, direct) && same && rows > 0;
+inline bool JudgeRows(const char* name, const bench::Verdict& v, qsizetype rows, bool same) {
+    return bench::Judge(name, v, same && rows > 0, QStringLiteral("%1 rows").arg(rows));
 }
 
 inline bool BenchGroupOutstanding(const QString& work, qint16 newId, qint16 oldId,
@@ -155,7 +150,7 @@ inline bool BenchGroupOutstanding(const QString& work, qint16 newId, qint16 oldI
     request.oldId = oldId;
     request.locId = locId;
     qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
+    const auto built = [&] {
         runId =
             core::ReplaceRun(db::cnWork, accounts::registers::kTmpBWTable, runId, [&](qint32 id) {
                 QVector<accounts::registers::BillWiseRow> rows;
@@ -166,14 +161,14 @@ inline bool BenchGroupOutstanding(const QString& work, qint16 newId, qint16 oldI
                                                               rows);
             });
         return runId > 0;
-    });
+    };
     QSqlQuery insert = db::prepare(work, DirectGroupSql());
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;
     }
     qint32 directRun = 0;
-    const double direct = medianMs(runs, [&] {
+    const auto direct = [&] {
         directRun =
             core::ReplaceRun(work, accounts::registers::kTmpBWTable, directRun, [&](qint32 run) {
                 insert.bindValue(QStringLiteral(":run"), run);
@@ -186,12 +181,13 @@ inline bool BenchGroupOutstanding(const QString& work, qint16 newId, qint16 oldI
                 return db::exec(insert);
             });
         return directRun > 0;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {direct}, bench::kReportLimit);
     const QList<QVariantList> mine = ReadTmpBWRun(runId);
     const QList<QVariantList> theirs = ReadTmpBWRun(directRun);
     core::DeleteRun(db::cnWork, accounts::registers::kTmpBWTable, runId);
     core::DeleteRun(db::cnWork, accounts::registers::kTmpBWTable, directRun);
-    return Verdict("bill-wise outstanding", built, direct, mine.size(), mine == theirs);
+    return JudgeRows("bill-wise outstanding", v, mine.size(), mine == theirs);
 }
 
 inline QString DirectDebtorsSql() {
@@ -210,12 +206,12 @@ inline QString DirectDebtorsSql() {
 inline bool BenchReminderList(const QString& work, qint16 newId, qint16 oldId, const QDate& date,
                               int runs) {
     QList<accounts::registers::Debtor> debtors;
-    const double built = medianMs(runs, [&] {
+    const auto built = [&] {
         return static_cast<bool>(accounts::registers::FillDebtorList(date, newId, oldId, &debtors));
-    });
+    };
     QSqlQuery select = db::prepare(work, DirectDebtorsSql());
     QStringList direct;
-    const double directMs = medianMs(runs, [&] {
+    const auto directMs = [&] {
         direct.clear();
         select.bindValue(QStringLiteral(":new"), newId);
         select.bindValue(QStringLiteral(":old"), oldId);
@@ -226,11 +222,12 @@ inline bool BenchReminderList(const QString& work, qint16 newId, qint16 oldId, c
                           .arg(select.value(0).toInt())
                           .arg(core::FmtAmt(select.value(1).toDouble(), 0));
         return true;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {directMs}, bench::kReportLimit);
     QStringList mine;
     for (const accounts::registers::Debtor& d : debtors)
         mine << QStringLiteral("%1 %2").arg(d.actId).arg(d.drBal);
-    return Verdict("reminder letters", built, directMs, mine.size(), mine == direct);
+    return JudgeRows("reminder letters", v, mine.size(), mine == direct);
 }
 
 }  // namespace bill_wise_bench

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/bench_setup.h"
+#include "bench/verdict.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "stock/lending/FrmBookIss.h"
@@ -31,31 +32,6 @@ namespace {
 
 constexpr double kOpenLimitMs = 300.0;
 
-struct Opening {
-    double medianMs = 0;
-    int members = 0;
-    int titles = 0;
-};
-
-Opening medianOpening(QApplication& app, int runs) {
-    Opening opening;
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        auto* screen = new FrmBookIss;
-        screen->show();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        opening.members = screen->CmbParty->count();
-        opening.titles = screen->cmbPrd->count();
-        delete screen;
-        app.processEvents();
-    }
-    std::sort(times.begin(), times.end());
-    opening.medianMs = times[times.size() / 2];
-    return opening;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,10 +43,21 @@ int main(int argc, char** argv) {
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = BenchYear(options);
     if (!OpenBenchYear(year)) return 2;
-    const Opening opening = medianOpening(app, options.runs);
-    std::printf(
-        "book issue window, open to idle state (%d members, %d titles listed): median %.1f ms "
-        "(limit %.0f ms)\n",
-        opening.members, opening.titles, opening.medianMs, kOpenLimitMs);
-    return opening.medianMs < kOpenLimitMs ? 0 : 1;
+    int members = 0, titles = 0;
+    const bench::Verdict v = bench::MeasureWindows(
+        options.runs,
+        [] {
+            auto* screen = new FrmBookIss;
+            screen->show();
+            return screen;
+        },
+        [&](FrmBookIss& screen) {
+            members = screen.CmbParty->count();
+            titles = screen.cmbPrd->count();
+        },
+        kOpenLimitMs);
+    return bench::Judge("book issue window, open to idle state", v, true,
+                        QStringLiteral("%1 members, %2 titles listed").arg(members).arg(titles))
+               ? 0
+               : 1;
 }

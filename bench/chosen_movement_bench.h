@@ -9,11 +9,10 @@
 #include <QSqlQuery>
 #include <cstdio>
 
-#include "bench/median_time.h"
 #include "bench/progress_timeline.h"
-#include "bench/report_limits.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_movement_bench.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "core/report_runs.h"
 #include "core/stock_engine.h"
@@ -107,10 +106,10 @@ inline bool BenchChosenRun(const char* name, const QString& work, const QString&
                            const QDate& from, const QDate& to, int runs,
                            const std::function<qint32(qint32)>& build) {
     qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
+    const auto built = [&] {
         runId = build(runId);
         return runId > 0;
-    });
+    };
     QSqlQuery insert = db::prepare(work, sql);
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
         std::fprintf(stderr, "%s, direct statement: %s\n", name,
@@ -119,7 +118,7 @@ inline bool BenchChosenRun(const char* name, const QString& work, const QString&
     }
     const QVariantMap values = stock_ledger_bench::PeriodValues(from, to);
     qint32 directRun = 0;
-    const double direct = medianMs(runs, [&] {
+    const auto direct = [&] {
         directRun = core::ReplaceRun(work, core::kStkMntTable, directRun, [&](qint32 run) {
             insert.bindValue(QStringLiteral(":run"), run);
             for (auto it = values.begin(); it != values.end(); ++it)
@@ -127,11 +126,12 @@ inline bool BenchChosenRun(const char* name, const QString& work, const QString&
             return db::exec(insert);
         });
         return directRun > 0;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {direct}, bench::kReportLimit);
     const bool same = stock_bench::SameRuns(runId, directRun);
     DeleteStkMntRun(runId);
     core::DeleteRun(work, core::kStkMntTable, directRun);
-    return JudgeReport(name, built, direct, same);
+    return bench::Judge(name, v, same);
 }
 
 inline bool BenchChosenMovements(const QString& work, int runs) {

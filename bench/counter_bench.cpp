@@ -46,7 +46,7 @@
 
 #include <functional>
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
+#include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/company_options.h"
 #include "core/context.h"
@@ -184,25 +184,22 @@ db::Result addContactsAndSalesmen(const BuiltYear& year) {
     });
 }
 
-// The median time of opening a window `runs` times; each window is deleted
-// after it was timed.
+// The time of opening a window, `runs` times a round.
 template <typename Open>
-double medianOpening(QApplication& app, int runs, Open open) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        QWidget* window = open();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        delete window;
-        app.processEvents();
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+bench::Verdict openingTime(int runs, Open open) {
+    return bench::MeasureWindows(
+        runs, open, [](QWidget&) {}, kLimitMs);
 }
 
-QString report(double median) {
-    return QStringLiteral("median %1 ms (limit %2 ms)").arg(median, 0, 'f', 1).arg(kLimitMs);
+// A time measured once over codes that each run uses up, judged as one
+// round (a second round would need other codes).
+bench::Verdict oneRound(double medianMs, double limitMs) {
+    bench::Verdict v;
+    v.program = medianMs;
+    v.rounds = 1;
+    v.failed = medianMs < 0;
+    v.limit = bench::Under(limitMs);
+    return v;
 }
 
 // ---- Return window ----
@@ -210,25 +207,28 @@ QString report(double median) {
 // The median time from a new cash bill's Sales Return button to the return
 // window's first new return (loaded, its lists filled and its number
 // proposed); the window is closed at once instead of waiting for the user.
-double medianReturnOpening(QApplication& app, int runs) {
+bool judgeReturnOpening(QApplication& app, int runs) {
     sales::returns::RegisterScreens();
     int products = 0;
     sales::returns::FrmRFS::setResponder(
         [&products](sales::returns::FrmRFS& window) { products = window.cmbPrd->count(); });
     sales::counter::FrmSalCounterTP bill(1);
     bill.show();
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        bill.cmdSReturn->click();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+    const auto settled = [&] {
         app.processEvents();
-    }
+        return true;
+    };
+    const bench::Verdict v = bench::MeasureAlone(runs,
+                                                 {[&] {
+                                                      bill.cmdSReturn->click();
+                                                      return true;
+                                                  },
+                                                  settled},
+                                                 bench::Under(kLimitMs));
+    settled();
     sales::returns::FrmRFS::setResponder({});
-    std::printf("return window: %d products listed\n", products);
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return bench::Judge("return window, new cash bill to first new return", v, true,
+                        QStringLiteral("%1 products listed").arg(products));
 }
 
 // ---- scan ----
@@ -644,17 +644,9 @@ bool bareInsert(const sales::BillToSave& b, bool incentives) {
     return ok && transaction.commit();
 }
 
-template <typename Run>
-double medianMs(int runs, Run run) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!run()) return -1;
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+// The bill's rows written bare beside a save.
+bench::Side bareBill(const sales::BillToSave& bill, bool incentives) {
+    return {[&bill, incentives] { return bareInsert(bill, incentives); }, {}, "bare rows"};
 }
 
 // The median save of the bill and of its rows written bare; true when the
@@ -663,19 +655,14 @@ bool saveWithinBare(const char* what, const sales::BillToSave& bill, const sales
                     bool incentives, int runs) {
     NoBillWise billWise;
     qint64 docNo = 1;
-    const double save = medianMs(runs, [&] {
-        sales::BillToSave b = bill;
-        b.docNo = docNo++;
-        return sales::SaveBill(b, rules, billWise).saved;
-    });
-    const double bare = medianMs(runs, [&] { return bareInsert(bill, incentives); });
-    if (save < 0 || bare < 0) {
-        std::fprintf(stderr, "a bill could not be saved\n");
-        return false;
-    }
-    std::printf("%s: save median %.2f ms, bare rows %.2f ms, %.1f times (limit %.0f)\n", what, save,
-                bare, save / bare, kWithin);
-    return save <= kWithin * bare;
+    const bench::Verdict v = bench::Measure(runs, {[&] {
+                                                sales::BillToSave b = bill;
+                                                b.docNo = docNo++;
+                                                return sales::SaveBill(b, rules, billWise).saved;
+                                            }},
+                                            bareBill(bill, incentives), bench::Within(kWithin));
+    if (v.failed) std::fprintf(stderr, "a bill could not be saved\n");
+    return bench::Judge(what, v);
 }
 
 // The MRP screen's save of the bill's 20 lines paid by card and cash, whole
@@ -702,23 +689,16 @@ bool mrpWithinBare(const sales::BillToSave& bill, int runs) {
     sales::mrp::MrpSaveFigures f;
     f.gross = f.net = f.roundNet = f.netPayable = 1001.20;
     qint64 docNo = 1;
-    const double save = medianMs(runs, [&] {
+    const bench::Side save{[&] {
         b.header.docNo = docNo++;
         const sales::mrp::MrpSaveOutcome out = sales::mrp::SaveMrpBill(b, f);
         if (!out.saved)
             std::fprintf(stderr, "MRP bill: %s%s\n", qPrintable(out.refusal.text),
                          qPrintable(out.failure.error.description));
         return out.saved;
-    });
-    const double bare = medianMs(runs, [&] { return bareInsert(bill, false); });
-    if (save < 0 || bare < 0) {
-        std::fprintf(stderr, "an MRP bill could not be saved\n");
-        return false;
-    }
-    std::printf(
-        "20-line MRP bill: save median %.2f ms, bare rows %.2f ms, %.1f times (limit %.0f)\n", save,
-        bare, save / bare, kWithin);
-    return save <= kWithin * bare;
+    }};
+    return bench::Judge("20-line MRP bill",
+                        bench::Measure(runs, save, bareBill(bill, false), bench::Within(kWithin)));
 }
 
 // The retail cash bill's save of the bill's 20 lines (FrmSalRetl's), whole
@@ -745,19 +725,15 @@ bool retailWithinBare(const sales::BillToSave& bill, int runs) {
     b.gross = b.net = 1001.20;
     b.roundNet = 1001.25;
     qint64 docNo = 1;
-    const double save = medianMs(runs, [&] {
+    const bench::Side save{[&] {
         b.header.docNo = docNo++;
         const retail::RetailSaveOutcome out = retail::SaveRetailBill(b);
         if (!out.result)
             std::fprintf(stderr, "retail bill: %s\n", qPrintable(out.result.error().description));
         return static_cast<bool>(out.result);
-    });
-    const double bare = medianMs(runs, [&] { return bareInsert(bill, false); });
-    if (save < 0 || bare < 0) return false;
-    std::printf(
-        "20-line retail bill: save median %.2f ms, bare rows %.2f ms, %.1f times (limit %.0f)\n",
-        save, bare, save / bare, kWithin);
-    return save <= kWithin * bare;
+    }};
+    return bench::Judge("20-line retail bill",
+                        bench::Measure(runs, save, bareBill(bill, false), bench::Within(kWithin)));
 }
 
 // The counter's cash bill and the same bill of the POS screen, which keeps
@@ -804,6 +780,23 @@ struct SaveBench {
 qint32 benchRow(const char* cn, const char* table, const char* key, const QVariantMap& columns) {
     return testing_support::RateFixture::insertRow(QLatin1String(cn), QLatin1String(table),
                                                    QLatin1String(key), columns);
+}
+
+// The shop enters the retail purchase's tax in its footer, as the bench's
+// purchases carry it; without the setting the window would ask for it at
+// every opening.
+bool giveTaxPosition(const BuiltYear& year) {
+    const QVariantList company{year.newId, year.oldId};
+    return db::exec(
+               db::cnSet,
+               QStringLiteral("Delete from FormDef where FormName = 'FrmPurRetlTP' and NewId = "
+                              "? and OldId = ?"),
+               company) &&
+           benchRow(db::cnSet, "FormDef", "FormDefId",
+                    {{"NewId", year.newId},
+                     {"OldId", year.oldId},
+                     {"FormName", "FrmPurRetlTP"},
+                     {"Ext1", "0001"}}) > 0;
 }
 
 SaveBench prepareSaveBench(const BuiltYear& year) {
@@ -983,21 +976,24 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what,
     head.cntId = b.party;
     head.addOthActId = b.addAct;
     head.lessOthActId = b.lessAct;
-    const double save = medianMs(runs, [&] {
+    const bench::Side save{[&] {
         const purchase::PurSaveResult r = saver(doc, head);
         if (!r.saved)
             std::fprintf(stderr, "save failed: %s\n", qPrintable(r.failure.error().description));
         return r.saved;
-    });
-    const double bare = medianMs(runs, [&] {
-        const db::Result r = bareSave(doc, year, b);
-        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double ratio = bare > 0 ? save / bare : 0;
-    std::printf("%s save of %d lines: median %.1f ms, bare rows %.1f ms, %.2f times (limit %.0f)\n",
-                what, kSaveLines, save, bare, ratio, kSaveLimit);
-    return save > 0 && bare > 0 && ratio <= kSaveLimit;
+    }};
+    const bench::Side bare{[&] {
+                               const db::Result r = bareSave(doc, year, b);
+                               if (!r)
+                                   std::fprintf(stderr, "bare rows failed: %s\n",
+                                                qPrintable(r.error().description));
+                               return r.ok();
+                           },
+                           {},
+                           "bare rows"};
+    return bench::Judge(
+        QStringLiteral("%1 save of %2 lines").arg(QLatin1String(what)).arg(kSaveLines),
+        bench::Measure(runs, save, bare, bench::Within(kSaveLimit)));
 }
 
 bool benchPurchaseSave(int runs, const BuiltYear& year) {
@@ -1040,7 +1036,7 @@ int main(int argc, char** argv) {
     QTemporaryDir temporary;
     if (!PrepareProgramFolder(&options.folder, temporary)) return 2;
     const BuiltYear year = yearOf(options);
-    if (!OpenBenchYear(year)) return 2;
+    if (!OpenBenchYear(year) || !giveTaxPosition(year)) return 2;
     if (const db::Result added = addContactsAndSalesmen(year); !added) {
         std::fprintf(stderr, "cannot add the contacts: %s\n",
                      qPrintable(added.error().description));
@@ -1058,90 +1054,84 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     int products = 0, customers = 0;
-    const double counter = medianOpening(app, options.runs, [&] {
+    const bench::Verdict counter = openingTime(options.runs, [&] {
         auto* window = new sales::counter::FrmSalCounterTP(1);
         window->show();
         products = window->cmbPrd->count();
         customers = window->CmbParty->count();
         return window;
     });
-    std::printf("%d products, %d customers listed\n", products, customers);
-    std::printf("counter window, open to first new bill: %s\n", qPrintable(report(counter)));
-    const double posWindow = medianOpening(app, options.runs, [] {
+    bool allWithin = bench::Judge(
+        "counter window, open to first new bill", counter, true,
+        QStringLiteral("%1 products, %2 customers listed").arg(products).arg(customers));
+    const bench::Verdict posWindow = openingTime(options.runs, [] {
         auto* window = new sales::variants::FrmVXPOS(1);
         window->show();
         return window;
     });
-    std::printf("POS window, open to first new bill: %s\n", qPrintable(report(posWindow)));
-    const double commonWindow = medianOpening(app, options.runs, [] {
+    allWithin = bench::Judge("POS window, open to first new bill", posWindow) && allWithin;
+    const bench::Verdict commonWindow = openingTime(options.runs, [] {
         auto* window = new sales::variants::FrmSalCW(1);
         window->show();
         return window;
     });
-    std::printf("common window, open to first new bill: %s\n", qPrintable(report(commonWindow)));
-    const double mrpWindow = medianOpening(app, options.runs, [] {
+    allWithin = bench::Judge("common window, open to first new bill", commonWindow) && allWithin;
+    const bench::Verdict mrpWindow = openingTime(options.runs, [] {
         auto* window = new sales::mrp::FrmSalMRPPay;
         window->show();
         window->CmdNew_Click();
         return window;
     });
-    std::printf("MRP window, open to first new bill: %s\n", qPrintable(report(mrpWindow)));
-    const double retailBillWindow = medianOpening(app, options.runs, [] {
+    allWithin = bench::Judge("MRP window, open to first new bill", mrpWindow) && allWithin;
+    const bench::Verdict retailBillWindow = openingTime(options.runs, [] {
         auto* window = new sales::retail::FrmSalCounter;
         window->show();
         return window;
     });
-    std::printf("retail bill window, open to first new bill: %s\n",
-                qPrintable(report(retailBillWindow)));
+    allWithin =
+        bench::Judge("retail bill window, open to first new bill", retailBillWindow) && allWithin;
     purchase::FrmPurRetl(1).show();  // the first purchase window loads its fonts and styles
-    const double purchase = medianOpening(app, options.runs, [] {
+    const bench::Verdict purchase = openingTime(options.runs, [] {
         auto* window = new purchase::FrmPurRetl(1);
         window->setWindowTitle(QStringLiteral("Purchase"));
         window->show();
         return window;
     });
-    std::printf("purchase window, open to first new document: %s\n", qPrintable(report(purchase)));
-    const double retail = medianOpening(app, options.runs, [] {
+    allWithin = bench::Judge("purchase window, open to first new document", purchase) && allWithin;
+    const bench::Verdict retail = openingTime(options.runs, [] {
         auto* window = new purchase::variants::FrmPurRetlTP;
         window->show();
         window->CmdNew_Click();
         return window;
     });
-    std::printf("retail purchase window, open to first new document: %s\n",
-                qPrintable(report(retail)));
-    const double second = medianOpening(app, options.runs, [] {
+    allWithin =
+        bench::Judge("retail purchase window, open to first new document", retail) && allWithin;
+    const bench::Verdict second = openingTime(options.runs, [] {
         auto* window = new purchase::pelor::FrmPurRetlPelor(1);
         window->show();
         window->CmdNew_Click();
         return window;
     });
-    std::printf("second purchase window, open to first new document: %s\n",
-                qPrintable(report(second)));
+    allWithin =
+        bench::Judge("second purchase window, open to first new document", second) && allWithin;
     int filled = 0;
     const double codeEntry = medianCodeEntry(app, year, 25, &filled);
-    std::printf("purchase line by batch code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
-                filled, codeEntry, kCodeLimitMs);
+    allWithin = bench::Judge("purchase line by batch code", oneRound(codeEntry, kCodeLimitMs),
+                             filled > 0, QStringLiteral("%1 of 25 filled").arg(filled)) &&
+                allWithin;
     int retailFilled = 0;
     const double retailCode = medianRetailCodeEntry(app, year, 25, &retailFilled);
-    std::printf(
-        "retail purchase line by retail code: median %.2f ms (limit %.0f ms), %d of 25 "
-        "filled\n",
-        retailCode, kCodeLimitMs, retailFilled);
+    allWithin =
+        bench::Judge("retail purchase line by retail code", oneRound(retailCode, kCodeLimitMs),
+                     retailFilled > 0, QStringLiteral("%1 of 25 filled").arg(retailFilled)) &&
+        allWithin;
     int pelorFilled = 0;
     const double pelorCode = medianPelorCodeEntry(app, year, 25, &pelorFilled);
-    std::printf("second purchase line by code, %d of 25 filled: median %.2f ms (limit %.0f ms)\n",
-                pelorFilled, pelorCode, kCodeLimitMs);
-    bool allWithin = counter < kLimitMs && purchase < kLimitMs && posWindow < kLimitMs &&
-                     commonWindow < kLimitMs && retail < kLimitMs && second < kLimitMs &&
-                     mrpWindow < kLimitMs;
-    allWithin = allWithin && filled > 0 && codeEntry < kCodeLimitMs;
-    allWithin = allWithin && retailFilled > 0 && retailCode < kCodeLimitMs;
-    allWithin = allWithin && pelorFilled > 0 && pelorCode < kCodeLimitMs;
+    allWithin = bench::Judge("second purchase line by code", oneRound(pelorCode, kCodeLimitMs),
+                             pelorFilled > 0, QStringLiteral("%1 of 25 filled").arg(pelorFilled)) &&
+                allWithin;
     allWithin = bill_save_bench::run(year, options.runs) && allWithin;
-    const double returns = medianReturnOpening(app, options.runs);
-    std::printf("return window, new cash bill to first new return: %s\n",
-                qPrintable(report(returns)));
-    allWithin = allWithin && returns < kLimitMs;
+    allWithin = judgeReturnOpening(app, options.runs) && allWithin;
     if (testing_support::GiveYearRetailCodes(year) < 0 ||
         testing_support::GiveYearSchemes(year) < 0 || !setScanOptions(year)) {
         std::fprintf(stderr, "cannot give the year its codes and schemes\n");
@@ -1150,36 +1140,36 @@ int main(int argc, char** argv) {
     const QStringList codes = codesToScan(year, std::max(40, options.runs * 4));
     int scanFilled = 0;
     const double scan = medianScan(app, codes, &scanFilled);
-    std::printf(
-        "scan, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
-        "(limit %.0f ms)\n",
-        scanFilled, static_cast<int>(codes.size()), scan, kScanLimitMs);
-    allWithin = allWithin && scan < kScanLimitMs && scanFilled == codes.size();
+    allWithin =
+        bench::Judge("scan, code and Enter to a filled line", oneRound(scan, kScanLimitMs),
+                     scanFilled == codes.size(),
+                     QStringLiteral("%1 of %2 codes filled").arg(scanFilled).arg(codes.size())) &&
+        allWithin;
     int posFilled = 0;
     const double posScan = medianPosScan(app, codes, &posFilled);
-    std::printf(
-        "POS scan, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
-        "(limit %.0f ms)\n",
-        posFilled, static_cast<int>(codes.size()), posScan, kScanLimitMs);
-    allWithin = allWithin && posScan < kScanLimitMs && posFilled == codes.size();
+    allWithin =
+        bench::Judge("POS scan, code and Enter to a filled line", oneRound(posScan, kScanLimitMs),
+                     posFilled == codes.size(),
+                     QStringLiteral("%1 of %2 codes filled").arg(posFilled).arg(codes.size())) &&
+        allWithin;
     const QStringList mrpCodes = mrpCodesOfOneLot(year.newId, std::max(40, options.runs * 4));
     int mrpFilled = 0;
     const double mrpScan = medianMrpScan(app, mrpCodes, &mrpFilled);
-    std::printf(
-        "MRP scan, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
-        "(limit %.0f ms)\n",
-        mrpFilled, static_cast<int>(mrpCodes.size()), mrpScan, kScanLimitMs);
     allWithin =
-        allWithin && mrpScan < kScanLimitMs && mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty();
+        bench::Judge("MRP scan, code and Enter to a filled line", oneRound(mrpScan, kScanLimitMs),
+                     mrpFilled == mrpCodes.size() && !mrpCodes.isEmpty(),
+                     QStringLiteral("%1 of %2 codes filled").arg(mrpFilled).arg(mrpCodes.size())) &&
+        allWithin;
     const QStringList retailCodes = purchaseLineCodes(std::max(40, options.runs * 4));
     int retailBillFilled = 0;
     const double retailBillScan = medianRetailBillScan(app, retailCodes, &retailBillFilled);
-    std::printf(
-        "retail code, code and Enter to a filled line: %d of %d codes filled, median %.2f ms "
-        "(limit %.0f ms)\n",
-        retailBillFilled, static_cast<int>(retailCodes.size()), retailBillScan, kScanLimitMs);
-    allWithin = allWithin && retailBillWindow < kLimitMs && retailBillScan < kScanLimitMs &&
-                retailBillFilled == retailCodes.size() && !retailCodes.isEmpty();
+    allWithin = bench::Judge("retail code, code and Enter to a filled line",
+                             oneRound(retailBillScan, kScanLimitMs),
+                             retailBillFilled == retailCodes.size() && !retailCodes.isEmpty(),
+                             QStringLiteral("%1 of %2 codes filled")
+                                 .arg(retailBillFilled)
+                                 .arg(retailCodes.size())) &&
+                allWithin;
     allWithin = benchPurchaseSave(options.runs, year) && allWithin;
     allWithin = benchRetailPurchaseSave(options.runs, year) && allWithin;
     allWithin = benchPelorPurchaseSave(options.runs, year) && allWithin;

@@ -11,8 +11,7 @@
 #include <cstdio>
 
 #include "accounts/registers/day_book.h"
-#include "bench/median_time.h"
-#include "bench/report_limits.h"
+#include "bench/verdict.h"
 #include "core/balance_engine.h"
 #include "core/context.h"
 #include "core/report_runs.h"
@@ -90,7 +89,7 @@ inline bool BenchDayBook(const QString& work, qint16 newId, qint16 oldId, const 
     const QDate day = BusiestDay(newId, oldId);
     const accounts::registers::DayBookRequest request{day, newId, oldId, c.strSttsId};
     qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
+    const auto built = [&] {
         runId = core::ReplaceRun(db::cnWork, core::kDayBookTable, runId, [&](qint32 id) {
             QVector<accounts::registers::DayBookRow> rows;
             if (db::Result read =
@@ -100,7 +99,7 @@ inline bool BenchDayBook(const QString& work, qint16 newId, qint16 oldId, const 
             return accounts::registers::WriteDayBook(db::cnWork, id, rows);
         });
         return runId > 0;
-    });
+    };
 
     QSqlQuery insert = db::prepare(work, DirectDayBookSql(headerCase, lineCase));
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
@@ -108,7 +107,7 @@ inline bool BenchDayBook(const QString& work, qint16 newId, qint16 oldId, const 
         return false;
     }
     qint32 directRun = 0;
-    const double direct = medianMs(runs, [&] {
+    const auto direct = [&] {
         const double op = core::GetActBal(1, day, QStringLiteral("OP"), db::cnYear, db::cnMst,
                                           newId, oldId, c.strSttsId);
         const double cl = core::GetActBal(1, day, QStringLiteral("CL"), db::cnYear, db::cnMst,
@@ -124,20 +123,20 @@ inline bool BenchDayBook(const QString& work, qint16 newId, qint16 oldId, const 
             return db::exec(insert);
         });
         return directRun > 0;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {direct}, bench::kReportLimit);
 
     const QList<QVariantList> mine = ReadDayBookRun(runId);
     const QList<QVariantList> theirs = ReadDayBookRun(directRun);
-    const double ratio = ReportRatio(built, direct);
-    std::printf("day book: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", built, direct,
-                ratio, static_cast<long long>(mine.size()));
-    const bool same = mine == theirs;
+    const bool same = mine == theirs && !mine.isEmpty();
+    const bool holds =
+        bench::Judge("day book", v, same, QStringLiteral("%1 rows").arg(mine.size()));
     if (!same)
         std::printf("  rows differ (%lld rows against %lld)\n", static_cast<long long>(mine.size()),
                     static_cast<long long>(theirs.size()));
     core::DeleteRun(db::cnWork, core::kDayBookTable, runId);
     core::DeleteRun(db::cnWork, core::kDayBookTable, directRun);
-    return ReportTimeHolds(built, direct) && same && !mine.isEmpty();
+    return holds;
 }
 
 }  // namespace day_book_bench

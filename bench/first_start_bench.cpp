@@ -22,32 +22,38 @@
 
 namespace {
 
-// One start, timed from the first line of main(); prints the seconds.
+// One start on the program folder given, timed from the first line of
+// main(); prints the seconds.
 int oneStart(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    platform::files::setProgramFolder(folder.path());
+    platform::files::setProgramFolder(QString::fromLocal8Bit(argv[2]));
     app::WireProgram();
     if (!login::Main()) return 2;
     std::printf("%.4f\n", timer.nsecsElapsed() / 1e9);
     std::fflush(stdout);
-    std::_Exit(0);  // the start is measured; nothing of the run is kept
+    // The start is measured; nothing of the run is kept (the parent removes
+    // the folder).
+    std::_Exit(0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--one") == 0) return oneStart(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--one") == 0) return oneStart(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
+        // Each start's folder is made and removed here: the start itself
+        // leaves without its clean-up.
+        QTemporaryDir folder;
         QProcess start;
-        start.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--one")});
-        if (!start.waitForFinished(60000) || start.exitCode() != 0) {
+        start.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--one"), folder.path()});
+        if (!folder.isValid() || !start.waitForFinished(60000) || start.exitCode() != 0) {
             std::fprintf(stderr, "the program did not start\n");
             return 2;
         }

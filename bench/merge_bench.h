@@ -17,7 +17,7 @@
 #include <cstdio>
 
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "platform/db.h"
 #include "support/company_fixture.h"
@@ -288,23 +288,58 @@ inline QByteArray Fingerprint(const Ids& ids) {
     return hash.result();
 }
 
-// The stock value of the opening stock and the sum of the opening balances
-// of the source and of the merged company.
+// Each account's opening balance by account name (the merge adds the rows
+// of one name together), from the source's year or the merged company's.
+inline QStringList OpeningBalances(const Ids& ids, bool source) {
+    const char* sql =
+        source ? "Select upper(trim(a.ActName)), round(sum(b.OpAmt), 2) from sy.OpBal b join "
+                 "s.ActMst a on a.ActId = b.ActId where b.NewId = :SN and b.OldId = :SO group by 1 "
+                 "having round(sum(b.OpAmt), 2) <> 0 order by 1"
+               : "Select upper(trim(a.ActName)), round(sum(b.OpAmt), 2) from OpBal b join "
+                 "dm.ActMst a on a.ActId = b.ActId where b.NewId = :N and b.OldId = :O group by 1 "
+                 "having round(sum(b.OpAmt), 2) <> 0 order by 1";
+    QStringList rows;
+    QSqlQuery q;
+    if (db::select(db::cnYear, Fill(QLatin1String(sql), ids), {}, &q))
+        while (q.next())
+            rows << q.value(0).toString() + QLatin1Char('|') +
+                        QString::number(q.value(1).toDouble(), 'f', 2);
+    return rows;
+}
+
+// The sum of the amounts' absolute values, to show what was compared.
+inline double AbsoluteSum(const QStringList& rows) {
+    double sum = 0;
+    for (const QString& row : rows) sum += std::fabs(row.section(QLatin1Char('|'), 1).toDouble());
+    return sum;
+}
+
+// The stock value of the opening stock of the source and of the merged
+// company, and every account's opening balance of both.
 inline bool FiguresAgree(const Ids& ids) {
     QSqlQuery q;
     if (!db::select(db::cnYear,
                     Fill("Select (Select round(sum(Qty * Rate), 2) from sy.OpStk where NewId = :SN "
                          "and OldId = :SO and DocId = 85), (Select round(sum(Qty * Rate), 2) from "
-                         "OpStk), (Select round(sum(OpAmt), 2) from sy.OpBal where NewId = :SN and "
-                         "OldId = :SO), (Select round(sum(OpAmt), 2) from OpBal)",
+                         "OpStk)",
                          ids),
                     {}, &q) ||
         !q.next())
         return false;
-    std::printf("  stock value %.2f / %.2f, opening balances %.2f / %.2f\n", q.value(0).toDouble(),
-                q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble());
-    return std::fabs(q.value(0).toDouble() - q.value(1).toDouble()) < 0.005 &&
-           std::fabs(q.value(2).toDouble() - q.value(3).toDouble()) < 0.005;
+    const QStringList source = OpeningBalances(ids, true), merged = OpeningBalances(ids, false);
+    std::printf(
+        "  stock value %.2f / %.2f, opening balances of %lld / %lld accounts, absolute sum %.2f / "
+        "%.2f\n",
+        q.value(0).toDouble(), q.value(1).toDouble(), static_cast<long long>(source.size()),
+        static_cast<long long>(merged.size()), AbsoluteSum(source), AbsoluteSum(merged));
+    for (qsizetype i = 0; i < std::min(source.size(), merged.size()); ++i)
+        if (source[i] != merged[i]) {
+            std::printf("  first differing balance: %s, merged %s\n", qPrintable(source[i]),
+                        qPrintable(merged[i]));
+            break;
+        }
+    return std::fabs(q.value(0).toDouble() - q.value(1).toDouble()) < 0.005 && !source.isEmpty() &&
+           source == merged;
 }
 
 // A new company of its own folder for the source's year, opened as the
@@ -361,25 +396,28 @@ inline int MeasureMerge(const QString& sourceFolder, const testing_support::Buil
     choices.kinds.masters = true;
     choices.kinds.openingStock = true;
     const auto clean = [&ids] { return Clean(ids); };
-    const auto merged = [&choices] {
-        return utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged;
-    };
-    const double merge = medianMs(runs, merged, clean);
+    const bench::Side merge{
+        [&choices] { return utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged; },
+        clean};
+    const bench::Side bare{[&ids] { return BareWrites(ids); }, clean, "bare"};
+    // Each side once, the rows they leave compared; then both timed in turns.
+    const bool merged = clean() && merge.step();
     const QByteArray mergedRows = Fingerprint(ids);
-    const double bare = medianMs(
-        runs, [&ids] { return BareWrites(ids); }, clean);
-    const QByteArray written = Fingerprint(ids);
+    const bool written = clean() && bare.step();
+    const bool same = merged && written && !mergedRows.isEmpty() && mergedRows == Fingerprint(ids);
+    const bench::Verdict v = bench::Measure(runs, merge, bare, bench::Within(within));
     // The opening balances too, once, for the figures of both companies.
     choices.kinds.openingBalances = true;
-    const double withBalances = medianMs(1, merged, clean);
-    std::printf("  with the opening balances: %.1f ms\n", withBalances);
-    const bool agree = withBalances > 0 && FiguresAgree(ids);
-    const bool same = !mergedRows.isEmpty() && mergedRows == written && agree;
-    const double ratio = bare > 0 ? merge / bare : 0;
-    std::printf("merge, masters and opening stock: median %.1f ms, bare %.1f ms, ratio %.2f%s\n",
-                merge, bare, ratio, same ? "" : " (rows differ)");
+    const bool agree = clean() && merge.step() && FiguresAgree(ids);
+    if (!agree) std::printf("  the merged opening stock or balances differ from the source's\n");
+    // The merge matches each row by name in the program and writes it alone
+    // through a prepared statement; the bare statements do it set-wise.
+    const bool holds =
+        bench::Judge("merge, masters and opening stock", v, same,
+                     QStringLiteral("the merge matches and writes row by row, the bare "
+                                    "statements set-wise"));
     testing_support::resetProgramState();
-    return same && merge > 0 && ratio <= within ? 0 : 1;
+    return holds && agree ? 0 : 1;
 }
 
 // The tables a merge of sales, purchases and their returns writes.
@@ -540,10 +578,12 @@ inline int MeasureDocumentMerge(const QString& sourceFolder,
     choices.fromDate = source.yearStart;
     choices.toDate = source.yearEnd;
     const auto clean = [&ids] { return CleanDocuments(ids); };
-    const auto merged = [&choices] {
-        return utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged;
-    };
-    const double merge = medianMs(runs, merged, clean);
+    const bench::Side merge{
+        [&choices] { return utilities::RunMerge(choices, {}) == utilities::MergeOutcome::Merged; },
+        clean};
+    // Once, the rows kept to be written bare and compared; then both timed
+    // in turns.
+    if (!clean() || !merge.step()) return 2;
     const QByteArray mergedRows = DocumentRows();
     const QByteArray mergedFigures = DocumentFigures(ids, false);
     QString differing = DifferingFigures(mergedFigures, DocumentFigures(ids, true));
@@ -551,15 +591,16 @@ inline int MeasureDocumentMerge(const QString& sourceFolder,
         differing += QStringLiteral(" %1 postings unbalanced").arg(unbalanced);
     const bool sourceAgrees = differing.isEmpty();
     if (!KeepMergedRows(ids)) return 2;
-    const double bare = medianMs(runs, BareDocumentWrites, clean);
-    const bool same = !mergedRows.isEmpty() && mergedRows == DocumentRows() &&
+    const bool written = clean() && BareDocumentWrites();
+    const bool same = written && !mergedRows.isEmpty() && mergedRows == DocumentRows() &&
                       mergedFigures == DocumentFigures(ids, false);
-    const double ratio = bare > 0 ? merge / bare : 0;
-    std::printf("merge, sales and purchases: median %.1f ms, bare %.1f ms, ratio %.2f%s%s\n", merge,
-                bare, ratio, same ? "" : " (rows differ)",
-                sourceAgrees ? "" : qPrintable(" (differ from the source's: " + differing + ")"));
+    const bench::Verdict v =
+        bench::Measure(runs, merge, {BareDocumentWrites, clean, "bare"}, bench::Within(within));
+    if (!sourceAgrees)
+        std::printf("  the merged documents differ from the source's: %s\n", qPrintable(differing));
+    const bool holds = bench::Judge("merge, sales and purchases", v, same);
     testing_support::resetProgramState();
-    return same && sourceAgrees && merge > 0 && ratio <= within ? 0 : 1;
+    return holds && sourceAgrees ? 0 : 1;
 }
 
 }  // namespace merge_bench

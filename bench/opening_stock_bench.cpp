@@ -9,9 +9,11 @@
 // FOLDER is a program folder (a temporary one under the system's temporary
 // folder when none is given): the year found there is reused, or built there
 // when it has none. --runs sets how many
-// times each step runs (7); --small builds a year of 2,000 products. The
-// exit status is 1 when a median is over its limit or the grid's lines
-// differ from the query's.
+// times each step runs in a round (7); --small builds a year of 2,000
+// products. Show and the query run in turns and are judged as
+// bench/verdict.h tells. The exit status is 1 when a median is over its
+// limit (the opening under 300 ms; Show under 1 s and within twice the
+// query) or the grid's lines differ from the query's.
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +22,7 @@
 #include <cstdio>
 
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
+#include "bench/verdict.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -36,7 +38,6 @@ using testing_support::YearSizes;
 
 namespace {
 
-constexpr double kOpenLimitMs = 300.0;
 constexpr double kShowLimitMs = 1000.0;
 constexpr double kWithin = 2.0;
 
@@ -118,41 +119,44 @@ int main(int argc, char** argv) {
     if (!OpenBenchYear(year)) return 2;
 
     int units = 0, groups = 0;
-    const double opening = medianMs(run.runs, [&] {
-        FrmOpStkTP w;
-        w.show();
-        QApplication::processEvents();
-        units = w.findChild<QComboBox*>(QStringLiteral("CmbUnit"))->count();
-        groups = w.cboMnGrp->count();
-        return true;
-    });
-    std::printf(
-        "opening stock window, open to idle state (%d units, %d main groups listed): "
-        "median %.1f ms (limit %.0f ms)\n",
-        units, groups, opening, kOpenLimitMs);
+    const bench::Verdict opening =
+        bench::MeasureAlone(run.runs, {[&] {
+                                FrmOpStkTP w;
+                                w.show();
+                                QApplication::processEvents();
+                                units = w.findChild<QComboBox*>(QStringLiteral("CmbUnit"))->count();
+                                groups = w.cboMnGrp->count();
+                                return true;
+                            }},
+                            bench::Under(bench::kWindowLimitMs));
+    const bool opens =
+        bench::Judge("opening stock window, open to idle state", opening, true,
+                     QStringLiteral("%1 units, %2 main groups listed").arg(units).arg(groups));
 
     FrmOpStkTP w;
     w.show();
     QApplication::processEvents();
-    const double show = medianMs(run.runs, [&] {
-        w.cmdShow_Click();
-        QApplication::processEvents();
-        return true;
-    });
     QStringList keys;
-    const double query = medianMs(run.runs, [&] {
-        keys = queryKeys(year);
-        return !keys.isEmpty();
-    });
+    const bench::Verdict show = bench::Measure(run.runs, {[&] {
+                                                   w.cmdShow_Click();
+                                                   QApplication::processEvents();
+                                                   return true;
+                                               }},
+                                               {[&] {
+                                                    keys = queryKeys(year);
+                                                    return !keys.isEmpty();
+                                                },
+                                                {},
+                                                "joined query"},
+                                               {kWithin, kShowLimitMs, false});
     const bool same = gridKeys(w) == keys;
-    std::printf(
-        "opening stock Show of %lld lines (%d products, %d search products, %d codes): "
-        "median %.1f ms, joined query median %.1f ms (limit %.0f ms, within %.0f times "
-        "the query)%s\n",
-        static_cast<long long>(keys.size()), w.cmbPrd->count(), w.CboSrchPrd->count(),
-        w.cmbBarCode->count(), show, query, kShowLimitMs, kWithin,
-        same ? "" : "; the grid's lines differ from the query's");
-    const bool fast = opening >= 0 && opening < kOpenLimitMs && show >= 0 && show < kShowLimitMs &&
-                      query > 0 && show <= kWithin * query;
-    return fast && same ? 0 : 1;
+    const bool shows = bench::Judge(
+        "opening stock Show", show, same,
+        QStringLiteral("%1 lines, %2 products, %3 search products, %4 codes; Show also fills the "
+                       "product, search and code lists the query does not")
+            .arg(keys.size())
+            .arg(w.cmbPrd->count())
+            .arg(w.CboSrchPrd->count())
+            .arg(w.cmbBarCode->count()));
+    return opens && shows ? 0 : 1;
 }

@@ -22,10 +22,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
+#include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/stock_engine.h"
@@ -54,22 +55,19 @@ constexpr double kGenerateWithin = 2.0;
 
 // The window opened and its first new document started.
 template <class Screen>
-double medianFirstDoc(QApplication& app, int runs, int* products) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        auto* screen = new Screen;
-        screen->show();
-        screen->TxtDocPrefix->setText(QStringLiteral("BENCH"));
-        screen->CmdNew->click();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        *products = screen->cmbPrd->count();
-        delete screen;
-        app.processEvents();
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+bool judgeFirstDoc(const char* name, int runs) {
+    int products = 0;
+    const bench::Verdict v = bench::MeasureWindows(
+        runs,
+        [] {
+            auto* screen = new Screen;
+            screen->show();
+            screen->TxtDocPrefix->setText(QStringLiteral("BENCH"));
+            screen->CmdNew->click();
+            return screen;
+        },
+        [&products](Screen& screen) { products = screen.cmbPrd->count(); }, kOpenLimitMs);
+    return bench::Judge(name, v, true, QStringLiteral("%1 products listed").arg(products));
 }
 
 using Accounts = BenchTaxAccounts;
@@ -142,24 +140,24 @@ bool timeReturnSave(const BuiltYear& year, int runs) {
     core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
     const Accounts accounts = DefineBenchTaxAccounts(year, 12, 11, 8);
     const PurDocSaveRequest request = returnRequest(year);
-    const double save = medianMs(runs, [&] {
+    const bench::Side save{[&] {
         const PurDocSaveOutcome out = SavePurDoc(request);
         if (!out.result)
             std::fprintf(stderr, "save failed (%s): %s\n", qPrintable(out.failedStep),
                          qPrintable(out.result.error().description));
         return out.result.ok();
-    });
-    const double bare = medianMs(runs, [&] {
-        const db::Result r = bareReturn(year, accounts);
-        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double ratio = bare > 0 ? save / bare : 0;
-    std::printf(
-        "%d-line purchase return save: median %.1f ms, bare rows %.1f ms, %.2f times (limit "
-        "%.0f)\n",
-        kLines, save, bare, ratio, kWithin);
-    return save > 0 && bare > 0 && ratio <= kWithin;
+    }};
+    const bench::Side bare{[&] {
+                               const db::Result r = bareReturn(year, accounts);
+                               if (!r)
+                                   std::fprintf(stderr, "bare rows failed: %s\n",
+                                                qPrintable(r.error().description));
+                               return r.ok();
+                           },
+                           {},
+                           "bare rows"};
+    return bench::Judge(QStringLiteral("%1-line purchase return save").arg(kLines),
+                        bench::Measure(runs, save, bare, bench::Within(kWithin)));
 }
 
 // The products at or below their minimum level by the grouped query's stocks.
@@ -174,12 +172,14 @@ QHash<qint32, bool> shortProducts(const BuiltYear& year, const QHash<qint32, dou
     return expected;
 }
 
-double groupedStocks(const BuiltYear& year, int runs, QHash<qint32, double>* stocks) {
-    return medianMs(runs, [&] {
-        return core::GetPrdStks(year.yearEnd, QLatin1String(db::cnYear), year.newId, year.oldId,
-                                stocks)
-            .ok();
-    });
+bench::Side groupedStocks(const BuiltYear& year, QHash<qint32, double>* stocks) {
+    return {[&year, stocks] {
+                return core::GetPrdStks(year.yearEnd, QLatin1String(db::cnYear), year.newId,
+                                        year.oldId, stocks)
+                    .ok();
+            },
+            {},
+            "grouped stock query"};
 }
 
 // Every third product short of its level; "Generate P.O." without a party
@@ -192,10 +192,10 @@ bool timeGenerate(const BuiltYear& year, int runs) {
              {year.newId});
     const QDate date = year.yearEnd;
     QList<po::PoLine> lines;
-    const double generate =
-        medianMs(runs, [&] { return po::GenerateOrderLines(0, date, &lines).ok(); });
     QHash<qint32, double> stocks;
-    const double grouped = groupedStocks(year, runs, &stocks);
+    const bench::Verdict v =
+        bench::Measure(runs, {[&] { return po::GenerateOrderLines(0, date, &lines).ok(); }},
+                       groupedStocks(year, &stocks), {kGenerateWithin, kGenerateLimitMs, false});
     const QHash<qint32, bool> expected = shortProducts(year, stocks);
     bool same = lines.size() == expected.size();
     for (const po::PoLine& l : lines) {
@@ -203,13 +203,8 @@ bool timeGenerate(const BuiltYear& year, int runs) {
         same = same && expected.contains(prdId) &&
                qAbs(l.num(po::cStock) - stocks.value(prdId, 0)) < 1e-6;
     }
-    const double ratio = grouped > 0 ? generate / grouped : 0;
-    std::printf(
-        "Generate P.O. without a party (%lld lines): median %.1f ms, grouped stock query %.1f "
-        "ms, %.2f times (limits %.0f ms, %.0f times)%s\n",
-        static_cast<long long>(lines.size()), generate, grouped, ratio, kGenerateLimitMs,
-        kGenerateWithin, same ? "" : ", LINES DIFFER FROM THE GROUPED QUERY");
-    return same && generate < kGenerateLimitMs && ratio <= kGenerateWithin;
+    return bench::Judge("Generate P.O. without a party", v, same,
+                        QStringLiteral("%1 lines").arg(lines.size()));
 }
 
 // The explorer's generation of orders over every group (the levels set by
@@ -222,21 +217,17 @@ bool timeGroupGeneration(const BuiltYear& year, int runs) {
     db::select(db::cnMst, "Select distinct PrdGrpId from PrdMst where NewId = ?", {year.newId}, &q);
     while (q.next()) choice.groupIds << q.value(0).toInt();
     QList<po::GenRow> rows;
-    const double generate = medianMs(runs, [&] { return po::ListCandidates(choice, &rows).ok(); });
     QHash<qint32, double> stocks;
-    const double grouped = groupedStocks(year, runs, &stocks);
+    const bench::Verdict v =
+        bench::Measure(runs, {[&] { return po::ListCandidates(choice, &rows).ok(); }},
+                       groupedStocks(year, &stocks), {kGenerateWithin, kGenerateLimitMs, false});
     const QHash<qint32, bool> expected = shortProducts(year, stocks);
     bool same = rows.size() == expected.size();
     for (const po::GenRow& r : rows)
         same =
             same && expected.contains(r.prdId) && qAbs(r.stock - stocks.value(r.prdId, 0)) < 1e-6;
-    const double ratio = grouped > 0 ? generate / grouped : 0;
-    std::printf(
-        "Order generation of all groups from minimum levels (%lld products): median %.1f ms, "
-        "grouped stock query %.1f ms, %.2f times (limits %.0f ms, %.0f times)%s\n",
-        static_cast<long long>(rows.size()), generate, grouped, ratio, kGenerateLimitMs,
-        kGenerateWithin, same ? "" : ", PRODUCTS DIFFER FROM THE GROUPED QUERY");
-    return same && generate < kGenerateLimitMs && ratio <= kGenerateWithin;
+    return bench::Judge("Order generation of all groups from minimum levels", v, same,
+                        QStringLiteral("%1 products").arg(rows.size()));
 }
 
 }  // namespace
@@ -256,22 +247,12 @@ int main(int argc, char** argv) {
     const BuiltYear year = BenchYear(options);
     if (!OpenBenchYear(year)) return 2;
 
-    int products = 0;
-    const double opening = medianFirstDoc<frmGRN>(app, options.runs, &products);
-    std::printf(
-        "GRN window, open to its first new note (%d products listed): median %.1f ms "
-        "(limit %.0f ms)\n",
-        products, opening, kOpenLimitMs);
-    const double orderOpening = medianFirstDoc<frmPONew>(app, options.runs, &products);
-    std::printf(
-        "Purchase order window, open to its first new order (%d products listed): median %.1f "
-        "ms (limit %.0f ms)\n",
-        products, orderOpening, kOpenLimitMs);
+    const bool opening =
+        judgeFirstDoc<frmGRN>("GRN window, open to its first new note", options.runs);
+    const bool orderOpening =
+        judgeFirstDoc<frmPONew>("Purchase order window, open to its first new order", options.runs);
     const bool saveFast = timeReturnSave(year, options.runs);
     const bool generateFast = timeGenerate(year, options.runs);
     const bool groupsFast = timeGroupGeneration(year, options.runs);
-    return opening < kOpenLimitMs && orderOpening < kOpenLimitMs && saveFast && generateFast &&
-                   groupsFast
-               ? 0
-               : 1;
+    return opening && orderOpening && saveFast && generateFast && groupsFast ? 0 : 1;
 }

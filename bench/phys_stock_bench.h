@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
+#include "bench/verdict.h"
 #include "core/company_options.h"
 #include "core/stock_engine.h"
 #include "platform/db.h"
@@ -120,53 +120,56 @@ inline db::Result BareRows(const testing_support::BuiltYear& year, const PhysStk
 }
 
 inline bool Run(const testing_support::BuiltYear& year, int runs) {
-    const double opening = medianMs(runs, [] {
-        FrmPhysStk w;
-        w.show();
-        QApplication::processEvents();
-        return true;
-    });
-    std::printf("physical stock window, open to idle state: median %.1f ms (limit %.0f ms)\n",
-                opening, kOpenLimitMs);
+    const bool opens = bench::JudgeAlone(
+        "physical stock window, open to idle state", runs,
+        [] {
+            FrmPhysStk w;
+            w.show();
+            QApplication::processEvents();
+            return true;
+        },
+        kOpenLimitMs);
 
     const QDate date = year.yearEnd.addDays(-30);
     if (!Save(year, CountsOf(year, date, 10, 3))) return false;
     PhysStkDocument shown;
-    const double show = medianMs(runs, [&] {
-        PhysGroupProducts all;
-        return LoadGrpPrd(year.newId, 0, 0, &all) &&
-               ShowPhysStk(year.newId, year.oldId, date, all, &shown);
-    });
     QHash<qint32, std::pair<QVariant, double>> direct;
-    const double query = medianMs(runs, [&] {
-        direct = DirectFigures(year, date);
-        return !direct.isEmpty();
-    });
-    const bool same = SameFigures(shown, direct);
-    const double showRatio = query > 0 ? show / query : 0;
-    std::printf(
-        "physical stock Show of %d products (a tenth counted): median %.1f ms, set-wise query "
-        "%.1f ms, %.2f times (limits %.0f ms, %.0f times)%s\n",
-        shown.LastLineRow(), show, query, showRatio, kShowLimitMs, kShowWithin,
-        same ? "" : ", FIGURES DIFFER");
+    const bench::Verdict show =
+        bench::Measure(runs, {[&] {
+                           PhysGroupProducts all;
+                           return LoadGrpPrd(year.newId, 0, 0, &all) &&
+                                  ShowPhysStk(year.newId, year.oldId, date, all, &shown);
+                       }},
+                       {[&] {
+                            direct = DirectFigures(year, date);
+                            return !direct.isEmpty();
+                        },
+                        {},
+                        "set-wise query"},
+                       {kShowWithin, kShowLimitMs, false});
+    const bool shows =
+        bench::Judge("physical stock Show", show, SameFigures(shown, direct),
+                     QStringLiteral("%1 products, a tenth counted").arg(shown.LastLineRow()));
 
     // Each run a new date, so that every run adds its rows.
     const int saveRuns = std::min(runs, 5);
     int day = 0;
-    const double save = medianMs(
-        saveRuns, [&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); });
-    const double bare = medianMs(saveRuns, [&] {
-        const db::Result r = BareRows(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4));
-        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double saveRatio = bare > 0 ? save / bare : 0;
-    std::printf(
-        "physical stock save of %d counts (SavePhysStk): median %.1f ms, bare rows %.1f ms, "
-        "%.2f times (limit %.0f)\n",
-        year.lastPrdId - year.firstPrdId + 1, save, bare, saveRatio, kSaveWithin);
-    return opening >= 0 && opening <= kOpenLimitMs && same && show >= 0 && show <= kShowLimitMs &&
-           showRatio <= kShowWithin && save > 0 && bare > 0 && saveRatio <= kSaveWithin;
+    const bench::Verdict save = bench::Measure(
+        saveRuns, {[&] { return Save(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4)); }},
+        {[&] {
+             const db::Result r =
+                 BareRows(year, CountsOf(year, year.yearStart.addDays(++day), 1, 4));
+             if (!r)
+                 std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
+             return r.ok();
+         },
+         {},
+         "bare rows"},
+        bench::Within(kSaveWithin));
+    const bool saves = bench::Judge(QStringLiteral("physical stock save of %1 counts (SavePhysStk)")
+                                        .arg(year.lastPrdId - year.firstPrdId + 1),
+                                    save);
+    return opens && shows && saves;
 }
 
 }  // namespace phys_bench

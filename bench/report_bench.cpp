@@ -6,11 +6,11 @@
 //
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given).
-// --runs sets how often each is timed (5). For each report one line:
-//   <name>: median <t> ms, direct <t> ms, ratio <r>
-// The stock movement adds its list window's fill (<name>: median <t> ms) and
-// its window's opening (window <name> opens: median <t> ms); the stock
-// ledgers their list window's fill and their windows' opening likewise.
+// --runs sets how often each is timed in a round (5). Each report and its
+// direct statement run in turns and are judged as bench/verdict.h tells;
+// each prints one line with both medians, the ratio, its limit and the
+// rounds it took. The stock movement, the stock position and the stock
+// ledgers add their list window's fill and their windows' opening.
 // The exit status is 1 when the rows differ, a build takes more than twice
 // its direct statement or 1 s or more where that statement takes less, a
 // fill takes 1 s or more, a bar stands still past its run's first tenth, or
@@ -40,9 +40,7 @@
 #include "bench/bill_wise_bench.h"
 #include "bench/chosen_movement_bench.h"
 #include "bench/day_book_bench.h"
-#include "bench/median_time.h"
 #include "bench/progress_timeline.h"
-#include "bench/report_limits.h"
 #include "bench/retail_ledger_bench.h"
 #include "bench/retail_profit_bench.h"
 #include "bench/reverse_tax_bench.h"
@@ -52,6 +50,7 @@
 #include "bench/stock_movement_bench.h"
 #include "bench/stock_rate_bench.h"
 #include "bench/stock_reports_bench.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "core/doc_types.h"
 #include "core/drill_down.h"
@@ -203,18 +202,6 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
     request.toDate = year.yearEnd;
     request.newId = year.newId;
     request.oldId = year.oldId;
-    qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
-        runId = buildRun(request, runId, {});
-        return runId > 0;
-    });
-    // Followed as a new run, the last one removed after it: the removal
-    // comes before a cash book's build only in this program.
-    const qint32 lastRun = runId;
-    const bool moves = FollowedRun(
-        name, [&](const core::RowProgress& progress) { runId = buildRun(request, 0, progress); });
-    core::DeleteRun(db::cnWork, core::kActLedgTable, lastRun);
-
     QSqlQuery insert =
         db::prepare(work.name(), DirectLedgerSql(DocTypeCase(db::cnYear, QStringLiteral("r.DocId")),
                                                  ChequeCase(db::cnYear, QStringLiteral("r.DocId"),
@@ -224,33 +211,46 @@ bool BenchLedgerRun(const char* name, const BuiltYear& year, const db::PrivateCo
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;
     }
-    qint32 directRun = 0;
-    const double direct = medianMs(runs, [&] {
-        directRun = core::ReplaceRun(work.name(), core::kActLedgTable, directRun, [&](qint32 run) {
-            insert.bindValue(QStringLiteral(":run"), run);
-            insert.bindValue(QStringLiteral(":act"), request.actId);
-            insert.bindValue(QStringLiteral(":new"), request.newId);
-            insert.bindValue(QStringLiteral(":old"), request.oldId);
-            insert.bindValue(QStringLiteral(":from"), platform::vb::StoredDate(request.fromDate));
-            insert.bindValue(QStringLiteral(":to"),
-                             platform::vb::StoredDate(request.toDate.addDays(1)));
-            return db::exec(insert);
-        });
-        return directRun > 0;
-    });
+    qint32 runId = 0, directRun = 0;
+    const bench::Verdict v = bench::Measure(
+        runs, {[&] {
+            runId = buildRun(request, runId, {});
+            return runId > 0;
+        }},
+        {[&] {
+            directRun =
+                core::ReplaceRun(work.name(), core::kActLedgTable, directRun, [&](qint32 run) {
+                    insert.bindValue(QStringLiteral(":run"), run);
+                    insert.bindValue(QStringLiteral(":act"), request.actId);
+                    insert.bindValue(QStringLiteral(":new"), request.newId);
+                    insert.bindValue(QStringLiteral(":old"), request.oldId);
+                    insert.bindValue(QStringLiteral(":from"),
+                                     platform::vb::StoredDate(request.fromDate));
+                    insert.bindValue(QStringLiteral(":to"),
+                                     platform::vb::StoredDate(request.toDate.addDays(1)));
+                    return db::exec(insert);
+                });
+            return directRun > 0;
+        }},
+        bench::kReportLimit);
+    // Followed as a new run, the last one removed after it: the removal
+    // comes before a cash book's build only in this program.
+    const qint32 lastRun = runId;
+    const bool moves = FollowedRun(
+        name, [&](const core::RowProgress& progress) { runId = buildRun(request, 0, progress); });
+    core::DeleteRun(db::cnWork, core::kActLedgTable, lastRun);
 
     const QVector<LedgerRow> mine = accounts::ledgers::ReadLedgerRun(db::cnWork, runId);
     const QVector<LedgerRow> theirs = accounts::ledgers::ReadLedgerRun(db::cnWork, directRun);
     const int differs = FirstDifference(mine, theirs);
-    const double ratio = ReportRatio(built, direct);
-    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", name, built, direct,
-                ratio, static_cast<long long>(mine.size()));
+    const bool holds =
+        bench::Judge(name, v, differs < 0, QStringLiteral("%1 rows").arg(mine.size()));
     if (differs >= 0)
         std::printf("  rows differ at row %d (%lld rows against %lld)\n", differs + 1,
                     static_cast<long long>(mine.size()), static_cast<long long>(theirs.size()));
     core::DeleteRun(db::cnWork, core::kActLedgTable, runId);
     core::DeleteRun(db::cnWork, core::kActLedgTable, directRun);
-    return ReportTimeHolds(built, direct) && differs < 0 && moves;
+    return holds && moves;
 }
 
 // The closing balances of one group's accounts (:grp) written as a
@@ -324,44 +324,43 @@ bool BenchTrialBalance(const BuiltYear& year, const db::PrivateConnection& work,
     request.asOn = year.yearEnd;
     request.newId = year.newId;
     request.oldId = year.oldId;
-    qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
-        const auto outcome = accounts::final_accounts::BuildTrialBalance(request, runId);
-        runId = outcome.runId;
-        return outcome.written;
-    });
-
     QSqlQuery insert = db::prepare(work.name(), DirectTrialBalanceSql(group > 0));
     if (const db::Result ready = db::preparedResult(work.name(), insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;
     }
-    qint32 directRun = 0;
-    const double direct = medianMs(runs, [&] {
-        directRun = core::ReplaceRun(work.name(), core::kTBStdTable, directRun, [&](qint32 run) {
-            insert.bindValue(QStringLiteral(":run"), run);
-            insert.bindValue(QStringLiteral(":new"), request.newId);
-            insert.bindValue(QStringLiteral(":old"), request.oldId);
-            insert.bindValue(QStringLiteral(":to"),
-                             platform::vb::StoredDate(request.asOn.addDays(1)));
-            if (group > 0) insert.bindValue(QStringLiteral(":grp"), group);
-            return db::exec(insert);
-        });
-        return directRun > 0;
-    });
+    qint32 runId = 0, directRun = 0;
+    const bench::Verdict v = bench::Measure(
+        runs, {[&] {
+            const auto outcome = accounts::final_accounts::BuildTrialBalance(request, runId);
+            runId = outcome.runId;
+            return outcome.written;
+        }},
+        {[&] {
+            directRun =
+                core::ReplaceRun(work.name(), core::kTBStdTable, directRun, [&](qint32 run) {
+                    insert.bindValue(QStringLiteral(":run"), run);
+                    insert.bindValue(QStringLiteral(":new"), request.newId);
+                    insert.bindValue(QStringLiteral(":old"), request.oldId);
+                    insert.bindValue(QStringLiteral(":to"),
+                                     platform::vb::StoredDate(request.asOn.addDays(1)));
+                    if (group > 0) insert.bindValue(QStringLiteral(":grp"), group);
+                    return db::exec(insert);
+                });
+            return directRun > 0;
+        }},
+        bench::kReportLimit);
 
     const QVector<TBRow> mine = ReadTrialBalanceRun(runId);
     const QVector<TBRow> theirs = ReadTrialBalanceRun(directRun);
-    const double ratio = ReportRatio(built, direct);
-    std::printf("%s: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n", name, built, direct,
-                ratio, static_cast<long long>(mine.size()));
-    const bool same = mine == theirs;
+    const bool same = mine == theirs && !mine.isEmpty();
+    const bool holds = bench::Judge(name, v, same, QStringLiteral("%1 rows").arg(mine.size()));
     if (!same)
         std::printf("  rows differ (%lld rows against %lld)\n", static_cast<long long>(mine.size()),
                     static_cast<long long>(theirs.size()));
     core::DeleteRun(db::cnWork, core::kTBStdTable, runId);
     core::DeleteRun(db::cnWork, core::kTBStdTable, directRun);
-    return ReportTimeHolds(built, direct) && same && !mine.isEmpty();
+    return holds;
 }
 
 // Every group's debits, credits and closing balance over the year, with
@@ -393,17 +392,13 @@ bool BenchDrillDown(const BuiltYear& year, const db::PrivateConnection& work, in
     const accounts::final_accounts::LevelRequest request{year.newId, year.oldId, year.yearStart,
                                                          year.yearEnd};
     accounts::final_accounts::LevelRows mine;
-    const double built = medianMs(runs, [&] {
-        mine = accounts::final_accounts::GroupLevel(request);
-        return bool(mine.result);
-    });
     QSqlQuery select = db::prepare(work.name(), DirectGroupLevelSql());
     if (const db::Result ready = db::preparedResult(work.name(), select); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;
     }
     QVector<accounts::final_accounts::LevelRow> theirs;
-    const double direct = medianMs(runs, [&] {
+    const auto direct = [&] {
         theirs.clear();
         select.bindValue(QStringLiteral(":new"), request.newId);
         select.bindValue(QStringLiteral(":old"), request.oldId);
@@ -417,20 +412,25 @@ bool BenchDrillDown(const BuiltYear& year, const db::PrivateConnection& work, in
                            select.value(4).toDouble()});
         select.finish();
         return true;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {[&] {
+                                                mine =
+                                                    accounts::final_accounts::GroupLevel(request);
+                                                return bool(mine.result);
+                                            }},
+                                            {direct}, bench::kReportLimit);
     bool same = mine.rows.size() == theirs.size();
     for (int i = 0; same && i < theirs.size(); ++i)
         same = mine.rows[i].id == theirs[i].id && Same(mine.rows[i].debit, theirs[i].debit) &&
                Same(mine.rows[i].credit, theirs[i].credit) &&
                Same(mine.rows[i].balance, theirs[i].balance);
-    const double ratio = ReportRatio(built, direct);
-    std::printf("accounts drill-down: median %.1f ms, direct %.1f ms, ratio %.2f (%lld groups)\n",
-                built, direct, ratio, static_cast<long long>(mine.rows.size()));
+    const bool holds = bench::Judge("accounts drill-down", v, same,
+                                    QStringLiteral("%1 groups").arg(mine.rows.size()));
     if (!same)
         std::printf("  rows differ (%lld rows against %lld)\n",
                     static_cast<long long>(mine.rows.size()),
                     static_cast<long long>(theirs.size()));
-    return ReportTimeHolds(built, direct) && same;
+    return holds;
 }
 
 // Each group's and account's debits less credits over the year, of the
@@ -511,18 +511,18 @@ bool BenchProfitLoss(const BuiltYear& year, const db::PrivateConnection& work, i
     const accounts::final_accounts::ProfitLossRequest request{year.yearStart, year.yearEnd,
                                                               year.newId, year.oldId, true};
     qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
-        const auto outcome = accounts::final_accounts::BuildPLStd(request, runId);
-        runId = outcome.runId;
-        return outcome.written;
-    });
     QSqlQuery select = db::prepare(work.name(), DirectProfitLossSql());
     QHash<qint32, double> direct;
-    const double directMs =
-        medianMs(runs, [&] { return DirectGroupTotals(select, year, true, &direct); });
+    const bench::Verdict v = bench::Measure(
+        runs, {[&] {
+            const auto outcome = accounts::final_accounts::BuildPLStd(request, runId);
+            runId = outcome.runId;
+            return outcome.written;
+        }},
+        {[&] { return DirectGroupTotals(select, year, true, &direct); }}, bench::kReportLimit);
     const bool same = SameGroups(RunGroupTotals(runId, true), direct);
     accounts::final_accounts::DeleteTwoColumnRun(db::cnWork, runId);
-    return JudgeReport("profit and loss", built, directMs, same);
+    return bench::Judge("profit and loss", v, same);
 }
 
 // The balance sheet as on the year's last date.
@@ -530,15 +530,15 @@ bool BenchBalanceSheet(const BuiltYear& year, const db::PrivateConnection& work,
     const accounts::final_accounts::BalanceSheetRequest request{
         year.yearStart, year.yearEnd, year.newId, year.oldId, true, {1000, 2000}};
     qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
-        const auto outcome = accounts::final_accounts::CalcBS(request, runId);
-        runId = outcome.runId;
-        return outcome.written && outcome.saved;
-    });
     QSqlQuery select = db::prepare(work.name(), DirectBalanceSheetSql());
     QHash<qint32, double> direct;
-    const double directMs =
-        medianMs(runs, [&] { return DirectGroupTotals(select, year, false, &direct); });
+    const bench::Verdict v = bench::Measure(
+        runs, {[&] {
+            const auto outcome = accounts::final_accounts::CalcBS(request, runId);
+            runId = outcome.runId;
+            return outcome.written && outcome.saved;
+        }},
+        {[&] { return DirectGroupTotals(select, year, false, &direct); }}, bench::kReportLimit);
     // The capital group carries the profit and the fixed accounts stand
     // apart: the other groups of the sheet's kinds are compared.
     QHash<qint32, double> sheet = RunGroupTotals(runId, false);
@@ -554,7 +554,7 @@ bool BenchBalanceSheet(const BuiltYear& year, const db::PrivateConnection& work,
         it = sheetGroups.contains(it.key()) ? std::next(it) : direct.erase(it);
     const bool same = SameGroups(sheet, direct);
     accounts::final_accounts::DeleteTwoColumnRun(db::cnWork, runId);
-    return JudgeReport("balance sheet", built, directMs, same);
+    return bench::Judge("balance sheet", v, same);
 }
 
 // The user and date summary of the sales and return report, cash and
@@ -564,10 +564,6 @@ bool BenchBalanceSheet(const BuiltYear& year, const db::PrivateConnection& work,
 bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
     const reports::sales::SalesReturnRun run{4, year.yearStart, year.yearEnd, 0};
     QVector<reports::sales::SalesReturnRow> mine;
-    const double built = medianMs(runs, [&] {
-        mine = reports::sales::PopulateList(run);
-        return !mine.isEmpty();
-    });
     QHash<QString, QPair<double, double>> direct;
     const QString sql = QStringLiteral(
         "select UserId, substr(DocDate, 1, 10), sum(case when DocId = 142 then 0 else "
@@ -577,7 +573,7 @@ bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
         "? "
         "and ((DocId = 142 and LinkId = 0) or DocId = 135 or DocId = 141) and NewId = ? and "
         "OldId = ? group by UserId, substr(DocDate, 1, 10)");
-    const double directMs = medianMs(runs, [&] {
+    const auto directStep = [&] {
         direct.clear();
         QSqlQuery q;
         if (!db::select(db::cnYear, sql,
@@ -590,7 +586,12 @@ bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
                               .toString(QStringLiteral("dd-MMM-yyyy")),
                           {q.value(2).toDouble(), q.value(3).toDouble()});
         return true;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {[&] {
+                                                mine = reports::sales::PopulateList(run);
+                                                return !mine.isEmpty();
+                                            }},
+                                            {directStep}, bench::kReportLimit);
     // One user in the shop's year: its date rows are the rows before the totals.
     bool same = mine.size() == direct.size() + 2;
     for (qsizetype i = 0; same && i + 2 < mine.size(); ++i) {
@@ -608,7 +609,7 @@ bool BenchSalesAndReturn(const BuiltYear& year, int runs) {
     if (mine.size() != direct.size() + 2)
         std::printf("  %lld rows, direct %lld groups\n", static_cast<long long>(mine.size()),
                     static_cast<long long>(direct.size()));
-    return JudgeReport("sales and return", built, directMs, same);
+    return bench::Judge("sales and return", v, same);
 }
 
 // The standard VAT computation's buckets of each bill, summed by one grouped
@@ -682,31 +683,33 @@ bool BenchVatComputation(const BuiltYear& year, int runs) {
         reports::vat::SalesAll, year.yearStart, year.yearEnd, year.newId, year.oldId, {}};
     QHash<qint32, reports::vat::TaxAmounts> bills;
     reports::vat::RunTaxTotals totals;
-    const double built = medianMs(runs, [&] {
-        bills.clear();
-        bills.reserve(100000);
-        return reports::vat::ComputeStandard(
-                   selection,
-                   [&](const reports::vat::BillTaxValues& b) { bills.insert(b.SpId, b); }, &totals)
-            .ok();
-    });
     QSqlQuery select = db::prepare(db::cnYear, DirectVatSql());
     QHash<qint32, reports::vat::TaxAmounts> direct;
-    const double directMs = medianMs(runs, [&] {
-        direct.clear();
-        direct.reserve(100000);
-        if (!db::exec(select, VatYearValues(year))) return false;
-        while (select.next()) direct.insert(select.value(0).toInt(), DirectVatAmounts(select));
-        return true;
-    });
+    const bench::Verdict v = bench::Measure(
+        runs, {[&] {
+            bills.clear();
+            bills.reserve(100000);
+            return reports::vat::ComputeStandard(
+                       selection,
+                       [&](const reports::vat::BillTaxValues& b) { bills.insert(b.SpId, b); },
+                       &totals)
+                .ok();
+        }},
+        {[&] {
+            direct.clear();
+            direct.reserve(100000);
+            if (!db::exec(select, VatYearValues(year))) return false;
+            while (select.next()) direct.insert(select.value(0).toInt(), DirectVatAmounts(select));
+            return true;
+        }},
+        bench::kReportLimit);
     bool same = bills.size() == direct.size() && totals.bills == bills.size();
     for (auto it = direct.begin(); same && it != direct.end(); ++it)
         if (!SameAmounts(bills.value(it.key()), it.value())) {
             std::printf("  bill %d differs\n", it.key());
             same = false;
         }
-    std::printf("  (%lld bills)\n", static_cast<long long>(bills.size()));
-    return JudgeReport("VAT computation", built, directMs, same);
+    return bench::Judge("VAT computation", v, same, QStringLiteral("%1 bills").arg(bills.size()));
 }
 
 // The custom computation's values of each bill for every tax type, with the
@@ -739,7 +742,7 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
         reports::vat::SalesAll, year.yearStart, year.yearEnd, year.newId, year.oldId, {}};
     QHash<qint32, CustomFigures> bills;
     reports::vat::CustomAmounts totals;
-    const double built = medianMs(runs, [&] {
+    const auto built = [&] {
         bills.clear();
         bills.reserve(100000);
         return reports::vat::ComputeCustom(
@@ -750,7 +753,7 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
                    },
                    &totals)
             .ok();
-    });
+    };
     // As the custom window follows it: the selected lines counted, then a
     // step per line.
     const bool moves =
@@ -764,7 +767,7 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
         });
     QSqlQuery select = db::prepare(db::cnYear, DirectCustomVatSql());
     QHash<qint32, CustomFigures> direct;
-    const double directMs = medianMs(runs, [&] {
+    const auto directStep = [&] {
         direct.clear();
         direct.reserve(100000);
         if (!db::exec(select, VatYearValues(year))) return false;
@@ -780,7 +783,8 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
             direct.insert(select.value(0).toInt(), {typeVal, taxVal, bill, typeAndRate});
         }
         return true;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {directStep}, bench::kReportLimit);
     bool same = bills.size() == direct.size();
     for (auto it = direct.begin(); same && it != direct.end(); ++it) {
         const CustomFigures mine = bills.value(it.key());
@@ -791,7 +795,7 @@ bool BenchCustomVatComputation(const BuiltYear& year, int runs) {
             same = false;
         }
     }
-    return JudgeReport("custom VAT computation", built, directMs, same) && moves;
+    return bench::Judge("custom VAT computation", v, same) && moves;
 }
 
 }  // namespace

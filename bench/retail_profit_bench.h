@@ -7,9 +7,8 @@
 #include <QSqlQuery>
 #include <cstdio>
 
-#include "bench/median_time.h"
-#include "bench/report_limits.h"
 #include "bench/stock_ledger_bench.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "core/formatting.h"
 #include "platform/db.h"
@@ -67,8 +66,7 @@ inline bool BenchRetailProfit(int runs) {
         return false;
     }
     reports::stock::RetailCodeProfit profit;
-    const double built =
-        medianMs(runs, [&] { return reports::stock::ReadRetailCodeProfit(code, &profit).ok(); });
+    const auto built = [&] { return reports::stock::ReadRetailCodeProfit(code, &profit).ok(); };
     const QString sql = QStringLiteral(
         "Select l.Rate, (n.Qty * n.Rate - ifnull(n.Disc1Val, 0) - ifnull(n.Disc2Val, 0)) * (1 - "
         "ifnull(s.DiscRate, 0) / 100.0 + ifnull(s.STaxRate, 0) / 100.0 + ifnull(s.AddOthRate, 0) "
@@ -79,7 +77,7 @@ inline bool BenchRetailProfit(int runs) {
         "order "
         "by s.SPId, l.SPDetId");
     QStringList direct;
-    const double directMs = medianMs(runs, [&] {
+    const auto directMs = [&] {
         direct.clear();
         QSqlQuery q;
         if (!db::select(db::cnYear, sql, {prdId, code, code}, &q)) return false;
@@ -87,14 +85,13 @@ inline bool BenchRetailProfit(int runs) {
             direct << core::FmtAmt(q.value(0).toDouble()) + ' ' +
                           core::FmtAmt(q.value(1).toDouble());
         return true;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {directMs}, bench::kReportLimit);
     QStringList mine;
     for (const reports::stock::RetailSale& sale : profit.sales)
         mine << sale.rate + ' ' + sale.revisedRate;
-    std::printf("  (%lld sales of code %s)\n", static_cast<long long>(mine.size()),
-                qPrintable(code));
-    return JudgeReport("retail-code profit, busiest code", built, directMs,
-                       !mine.isEmpty() && mine == direct);
+    return bench::Judge("retail-code profit, busiest code", v, !mine.isEmpty() && mine == direct,
+                        QStringLiteral("%1 sales of code %2").arg(mine.size()).arg(code));
 }
 
 }  // namespace retail_profit_bench

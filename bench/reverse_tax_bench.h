@@ -9,9 +9,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bench/median_time.h"
 #include "bench/progress_timeline.h"
-#include "bench/report_limits.h"
+#include "bench/verdict.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 #include "reports/vat/register/reverse_tax.h"
@@ -69,7 +68,7 @@ inline bool BenchReverseTax(const QString& work, const testing_support::BuiltYea
     const QString after = year.yearEnd.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
     qint32 runId = 0;
     qsizetype products = 0;
-    const double built = medianMs(runs, [&] {
+    const auto built = [&] {
         QList<qint32> ids;
         QList<reg::ReverseTaxRow> rows;
         if (!reg::PeriodProducts(year.yearStart, year.yearEnd, year.newId, year.oldId, &ids) ||
@@ -78,7 +77,7 @@ inline bool BenchReverseTax(const QString& work, const testing_support::BuiltYea
         products = ids.size();
         runId = reg::WriteReverseTax(runId, rows);
         return runId > 0;
-    });
+    };
     const bool moves = FollowedRun("reverse tax lookup,", [&](const core::RowProgress& progress) {
         QList<qint32> ids;
         QList<reg::ReverseTaxRow> rows;
@@ -87,31 +86,30 @@ inline bool BenchReverseTax(const QString& work, const testing_support::BuiltYea
             reg::ReverseTaxRows(ids, year.yearEnd, year.newId, &rows, progress))
             runId = reg::WriteReverseTax(runId, rows);
     });
-    const qint32 directRun = runId + 1000000;
-    QVariantList values{directRun, year.newId, year.oldId, from, after};
+    QVariantList values{0, year.newId, year.oldId, from, after};
     for (int level = 0; level < 4; ++level) values << year.newId << after;
     QSqlQuery insert = db::prepare(work, DirectSql());
-    const double directMs = medianMs(
-        runs,
-        [&] { return db::inTransaction(work, [&] { return db::exec(insert, values); }).ok(); },
-        [&] {
-            return db::exec(work, QStringLiteral("DELETE FROM TempTax WHERE TempId = ?"),
-                            {directRun})
-                .ok();
+    // Both sides replace their last run inside the timed step.
+    qint32 directRun = 0;
+    const auto directMs = [&] {
+        directRun = core::ReplaceRun(work, reg::kTempTaxTable, directRun, [&](qint32 run) {
+            values[0] = run;
+            return db::exec(insert, values);
         });
+        return directRun > 0;
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {directMs}, bench::kReportLimit);
     const QStringList mine = RunRows(db::cnWork, runId);
     const QStringList direct = RunRows(work, directRun);
     const bool same = !mine.isEmpty() && mine == direct;
     core::DeleteRun(db::cnWork, reg::kTempTaxTable, runId);
-    db::exec(work, QStringLiteral("DELETE FROM TempTax WHERE TempId = ?"), {directRun});
-    const double ratio = ReportRatio(built, directMs);
-    std::printf("reverse tax lookup: median %.1f ms, direct %.1f ms, ratio %.2f\n", built, directMs,
-                ratio);
-    std::printf("  (%lld products)\n", static_cast<long long>(products));
+    core::DeleteRun(work, reg::kTempTaxTable, directRun);
+    const bool holds =
+        bench::Judge("reverse tax lookup", v, same, QStringLiteral("%1 products").arg(products));
     if (!same)
         std::printf("  rows differ (%lld against %lld)\n", (long long)mine.size(),
                     (long long)direct.size());
-    return ReportTimeHolds(built, directMs) && same && moves;
+    return holds && moves;
 }
 
 }  // namespace reverse_tax_bench

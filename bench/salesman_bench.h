@@ -10,9 +10,8 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "bench/median_time.h"
 #include "bench/progress_timeline.h"
-#include "bench/report_limits.h"
+#include "bench/verdict.h"
 #include "platform/db.h"
 #include "platform/statement_cache.h"
 #include "reports/sales/salesman_incentive.h"
@@ -77,8 +76,7 @@ inline QStringList Rows(const QString& cn, const QString& table) {
 // The work connection has the year attached as y and the masters as m.
 inline bool BenchIncentive(const QString& work, const testing_support::BuiltYear& year, int runs) {
     const reports::sales::IncentiveChoice choice{year.yearStart, year.yearEnd, 0};
-    const double built =
-        medianMs(runs, [&] { return reports::sales::FillSalesmanIncentive(choice).ok(); });
+    const auto built = [&] { return reports::sales::FillSalesmanIncentive(choice).ok(); };
     const bool moves = FollowedRun("salesman incentive,", [&](const core::RowProgress& progress) {
         reports::sales::FillSalesmanIncentive(choice, progress);
     });
@@ -97,20 +95,23 @@ inline bool BenchIncentive(const QString& work, const testing_support::BuiltYear
             "y.SPDet d ON d.SPId = s.SPId WHERE s.DocId IN (135, 141) AND s.NewId = ? AND "
             "s.OldId = ? AND d.DetSManId > 0) d JOIN m.PrdIncentive r ON r.PrdIncenId = "
             "d.RateId"));
-    const double direct = medianMs(
-        runs,
-        [&] {
-            return db::inTransaction(work,
-                                     [&] {
-                                         return db::exec(insert, {year.newId, year.oldId});
-                                     })
-                .ok();
-        },
-        [&] { return db::exec(work, QStringLiteral("DELETE FROM DirectInc")).ok(); });
+    // Both sides empty their table inside the timed step, as the report does.
+    const auto direct = [&] {
+        return db::inTransaction(work,
+                                 [&]() -> db::Result {
+                                     if (db::Result emptied = db::exec(
+                                             work, QStringLiteral("DELETE FROM DirectInc"));
+                                         !emptied)
+                                         return emptied;
+                                     return db::exec(insert, {year.newId, year.oldId});
+                                 })
+            .ok();
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {direct}, bench::kReportLimit);
     const QStringList mine = Rows(db::cnWork, QStringLiteral("TmpSMComInc"));
     const QStringList theirs = Rows(work, QStringLiteral("DirectInc"));
-    std::printf("  (%lld lines)\n", static_cast<long long>(mine.size()));
-    return JudgeReport("salesman incentive", built, direct, !mine.isEmpty() && mine == theirs) &&
+    return bench::Judge("salesman incentive", v, !mine.isEmpty() && mine == theirs,
+                        QStringLiteral("%1 lines").arg(mine.size())) &&
            moves;
 }
 
@@ -118,8 +119,7 @@ inline bool BenchShopsVisited(const QString& work, const testing_support::BuiltY
                               int runs) {
     const reports::sales::ShopsVisitedChoice choice{4, 0, year.yearStart, year.yearEnd};
     QList<reports::sales::ShopsVisitedRow> rows;
-    const double built =
-        medianMs(runs, [&] { return reports::sales::ReadShopsVisited(choice, &rows).ok(); });
+    const auto built = [&] { return reports::sales::ReadShopsVisited(choice, &rows).ok(); };
     QSqlQuery direct = db::prepare(
         work, QStringLiteral(
                   "SELECT a.ActName, b.n, b.first FROM m.ActMst a LEFT JOIN (SELECT Act1Id, "
@@ -129,7 +129,7 @@ inline bool BenchShopsVisited(const QString& work, const testing_support::BuiltY
                   "186, 210, 224, 228) GROUP BY Act1Id) b ON b.Act1Id = a.ActId WHERE a.NewId = ? "
                   "AND a.ActGrpId = 4 ORDER BY a.ActName"));
     qint64 directBills = 0, directShops = 0;
-    const double directMs = medianMs(runs, [&] {
+    const auto directMs = [&] {
         directBills = directShops = 0;
         if (!db::exec(direct, {year.newId, year.oldId, year.yearStart.toString(Qt::ISODate),
                                year.yearEnd.addDays(1).toString(Qt::ISODate), year.newId}))
@@ -139,12 +139,12 @@ inline bool BenchShopsVisited(const QString& work, const testing_support::BuiltY
             ++directShops;
         }
         return true;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {built}, {directMs}, bench::kReportLimit);
     const bool same = rows.size() == directShops + 4 &&
                       rows.value(rows.size() - 4).bills == QString::number(directBills);
-    std::printf("  (%lld shops, %lld bills)\n", static_cast<long long>(directShops),
-                static_cast<long long>(directBills));
-    return JudgeReport("shops visited", built, directMs, same);
+    return bench::Judge("shops visited", v, same,
+                        QStringLiteral("%1 shops, %2 bills").arg(directShops).arg(directBills));
 }
 
 }  // namespace salesman_bench

@@ -14,8 +14,7 @@
 #include "accounts/registers/standard_day_book.h"
 #include "accounts/registers/voucher_register.h"
 #include "bench/day_book_bench.h"
-#include "bench/median_time.h"
-#include "bench/report_limits.h"
+#include "bench/verdict.h"
 #include "core/report_runs.h"
 #include "platform/db.h"
 #include "platform/vb_format.h"
@@ -69,7 +68,7 @@ inline bool BenchStandardDayBook(const QString& work, qint16 newId, qint16 oldId
     const QDate to = from.addMonths(1).addDays(-1);
     const accounts::registers::StandardDayBookRequest request{from, to, newId, oldId};
     qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
+    const auto built = [&] {
         runId = core::ReplaceRun(db::cnWork, core::kJVTempRegTable, runId, [&](qint32 id) {
             accounts::registers::VoucherRegisterRows rows;
             if (db::Result read =
@@ -79,7 +78,7 @@ inline bool BenchStandardDayBook(const QString& work, qint16 newId, qint16 oldId
             return accounts::registers::WriteVoucherRegister(db::cnWork, id, rows.rows);
         });
         return runId > 0;
-    });
+    };
 
     QSqlQuery insert = db::prepare(work, DirectStandardDayBookSql());
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
@@ -87,7 +86,7 @@ inline bool BenchStandardDayBook(const QString& work, qint16 newId, qint16 oldId
         return false;
     }
     qint32 directRun = 0;
-    const double direct = medianMs(runs, [&] {
+    const auto direct = [&] {
         directRun = core::ReplaceRun(work, core::kJVTempRegTable, directRun, [&](qint32 run) {
             insert.bindValue(QStringLiteral(":run"), run);
             insert.bindValue(QStringLiteral(":new"), newId);
@@ -97,14 +96,14 @@ inline bool BenchStandardDayBook(const QString& work, qint16 newId, qint16 oldId
             return db::exec(insert);
         });
         return directRun > 0;
-    });
+    };
+    const bench::Verdict verdict = bench::Measure(runs, {built}, {direct}, bench::kReportLimit);
 
     const QList<QVariantList> mine = ReadRun(runId);
     const QList<QVariantList> theirs = ReadRun(directRun);
-    const double ratio = ReportRatio(built, direct);
-    std::printf("standard day book: median %.1f ms, direct %.1f ms, ratio %.2f (%lld rows)\n",
-                built, direct, ratio, static_cast<long long>(mine.size()));
-    const bool same = mine == theirs;
+    const bool same = mine == theirs && !mine.isEmpty();
+    const bool holds = bench::Judge("standard day book", verdict, same,
+                                    QStringLiteral("%1 rows").arg(mine.size()));
     if (!same) {
         std::printf("  rows differ (%lld rows against %lld)\n", static_cast<long long>(mine.size()),
                     static_cast<long long>(theirs.size()));
@@ -120,7 +119,7 @@ inline bool BenchStandardDayBook(const QString& work, qint16 newId, qint16 oldId
     }
     core::DeleteRun(db::cnWork, core::kJVTempRegTable, runId);
     core::DeleteRun(db::cnWork, core::kJVTempRegTable, directRun);
-    return ReportTimeHolds(built, direct) && same && !mine.isEmpty();
+    return holds;
 }
 
 }  // namespace standard_day_book_bench

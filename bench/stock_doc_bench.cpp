@@ -46,8 +46,8 @@
 #include <memory>
 
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
 #include "bench/phys_stock_bench.h"
+#include "bench/verdict.h"
 #include "core/document_rates.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -74,6 +74,20 @@ namespace {
 constexpr int kLines = 20;
 constexpr double kWithin = 3.0;
 constexpr double kCarryWithin = 2.0;
+
+// Rows written bare, their failure told.
+bench::Side writtenBare(const char* what, const char* name,
+                        const std::function<db::Result()>& write) {
+    return {[what, write] {
+                const db::Result r = write();
+                if (!r)
+                    std::fprintf(stderr, "%s failed: %s\n", what,
+                                 qPrintable(r.error().description));
+                return r.ok();
+            },
+            {},
+            name};
+}
 
 StkAdjDocument excessDocument(const BuiltYear& year) {
     StkAdjDocument doc;
@@ -118,23 +132,17 @@ bool benchExcessSave(const BuiltYear& year, int runs) {
     request.oldId = year.oldId;
     request.header = {QStringLiteral("BENCH"), 1, year.yearEnd};  // taken: the next free number
     request.doc = &doc;
-    const double save = medianMs(runs, [&] {
+    const bench::Side save{[&] {
         const StkAdjSaveOutcome out = SaveStkAdj(request);
         if (!out.saved)
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
         return out.saved;
-    });
-    const double bare = medianMs(runs, [&] {
-        const db::Result r = bareRows(doc, year);
-        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double ratio = bare > 0 ? save / bare : 0;
-    std::printf(
-        "%d-line excess of stock save (SaveStkAdj): median %.2f ms, bare rows %.2f ms, %.2f times "
-        "(limit %.0f)\n",
-        kLines, save, bare, ratio, kWithin);
-    return save > 0 && bare > 0 && ratio <= kWithin;
+    }};
+    return bench::Judge(
+        QStringLiteral("%1-line excess of stock save (SaveStkAdj)").arg(kLines),
+        bench::Measure(runs, save,
+                       writtenBare("bare rows", "bare rows", [&] { return bareRows(doc, year); }),
+                       bench::Within(kWithin)));
 }
 
 // Runs the statement once per line with the values the line gives, in one
@@ -226,18 +234,12 @@ bool benchOpeningSave(int runs) {
     };
     if (!save()) return false;
     doc.SetLines(ReadOpStkLines(settings, {}, &read));
-    const double saved = medianMs(runs, save);
-    const double bare = medianMs(runs, [&] {
-        const db::Result r = bareOpeningWrites(doc, settings);
-        if (!r) std::fprintf(stderr, "bare writes failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double ratio = bare > 0 ? saved / bare : 0;
-    std::printf(
-        "opening stock save of %d lines (SaveOpStk): median %.1f ms, bare writes %.1f ms, %.2f "
-        "times (limit %.0f)\n",
-        doc.LastLineRow(), saved, bare, ratio, kWithin);
-    return saved > 0 && bare > 0 && ratio <= kWithin;
+    return bench::Judge(
+        QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()),
+        bench::Measure(runs, {save},
+                       writtenBare("bare writes", "bare writes",
+                                   [&] { return bareOpeningWrites(doc, settings); }),
+                       bench::Within(kWithin)));
 }
 
 // The next year of the bench year: the folder's own, else one generated for
@@ -377,45 +379,30 @@ bool benchCarry(const BuiltYear& year, int runs) {
     }
     const NextYear& next = nextYear.next;
     int carried = 0;
-    const double carry = medianMs(runs, [&] {
+    const bench::Side carry{[&] {
         const db::Result r = CarryStkNxtYr(year.newId, year.oldId, next, &carried);
         if (!r) std::fprintf(stderr, "carry failed: %s\n", qPrintable(r.error().description));
         return r.ok();
-    });
-    const QList<QueriedLine> written = carriedLines(next);
+    }};
     QList<QueriedLine> queried;
-    const double bare = medianMs(runs, [&] {
+    const bench::Side bare = writtenBare("bare carry", "grouped query and bare rows", [&] {
         queried.clear();
         db::Result r = queryCarryLines(year, &queried);
         if (r) r = writeCarryBare(year, next, queried);
-        if (!r) std::fprintf(stderr, "bare carry failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
+        return r;
     });
-    const bool same = written == queried;
+    // The carry once, the lines it wrote kept; then both timed in turns.
+    const bool carriedOnce = carry.step();
+    const QList<QueriedLine> written = carriedLines(next);
+    const bench::Verdict v = bench::Measure(runs, carry, bare, bench::Within(kCarryWithin));
+    const bool same = carriedOnce && written == queried;
     if (!same)
         std::fprintf(stderr, "the carry wrote %lld lines, the query gives %lld: they differ\n",
                      static_cast<long long>(written.size()),
                      static_cast<long long>(queried.size()));
-    const double ratio = bare > 0 ? carry / bare : 0;
-    std::printf(
-        "carry of %d codes into the next year (CarryStkNxtYr): median %.1f ms, grouped query and "
-        "bare rows %.1f ms, %.2f times (limit %.0f)%s\n",
-        carried, carry, bare, ratio, kCarryWithin, same ? "" : ", lines differ");
-    return same && carry > 0 && bare > 0 && ratio <= kCarryWithin;
-}
-
-// The median of the runs of a step, each after an untimed preparation.
-double medianAfter(int runs, const std::function<bool()>& prepare,
-                   const std::function<bool()>& step) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        if (!prepare()) return -1;
-        const double ms = medianMs(1, step);
-        if (ms < 0) return -1;
-        times.push_back(ms);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return bench::Judge(
+        QStringLiteral("carry of %1 codes into the next year (CarryStkNxtYr)").arg(carried), v,
+        same);
 }
 
 // Every opening-stock rate set to one that no source gives, so that each run
@@ -571,26 +558,23 @@ bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
     const int option = LastRevisedPurchaseRate;
     int updated = 0, changed = 0;
     const auto reset = [&] { return resetOpeningRates(year); };
-    const double update = medianAfter(runs, reset, [&] {
-        db::Result r;
-        const RateUpdateState state = UpOpStkRate(source, option, year.yearEnd, &r, &updated);
-        if (state != RateUpdateState::Updated)
-            std::fprintf(stderr, "rate update failed: %s\n", qPrintable(r.error().description));
-        return state == RateUpdateState::Updated;
+    const bench::Side update{
+        [&] {
+            db::Result r;
+            const RateUpdateState state = UpOpStkRate(source, option, year.yearEnd, &r, &updated);
+            if (state != RateUpdateState::Updated)
+                std::fprintf(stderr, "rate update failed: %s\n", qPrintable(r.error().description));
+            return state == RateUpdateState::Updated;
+        },
+        reset};
+    bench::Side bare = writtenBare("bare rate update", "one statement and bare updates", [&] {
+        return bareRateUpdate(source, year, year.yearEnd, &changed);
     });
-    const double bare = medianAfter(runs, reset, [&] {
-        const db::Result r = bareRateUpdate(source, year, year.yearEnd, &changed);
-        if (!r)
-            std::fprintf(stderr, "bare rate update failed: %s\n",
-                         qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double ratio = bare > 0 ? update / bare : 0;
-    std::printf(
-        "opening rate update of %d rows (UpOpStkRate, last revised purchase rate): median %.1f ms, "
-        "one statement and bare updates (%d rows) %.1f ms, %.2f times (limit %.0f)\n",
-        updated, update, changed, bare, ratio, kCarryWithin);
-    return updated == changed && update > 0 && bare > 0 && ratio <= kCarryWithin;
+    bare.before = reset;
+    const bench::Verdict v = bench::Measure(runs, update, bare, bench::Within(kCarryWithin));
+    return bench::Judge("opening rate update (UpOpStkRate, last revised purchase rate)", v,
+                        updated == changed,
+                        QStringLiteral("%1 rows, %2 bare").arg(updated).arg(changed));
 }
 
 // ---- The conversion window's opening ------------------------------------------------
@@ -601,18 +585,19 @@ constexpr double kConvOpenLimitMs = 300.0;
 // timing, so the figure errs on the slow side.
 bool benchConversionOpening(int runs) {
     std::unique_ptr<stock::conversion::FrmMatConv> window;
-    const double median = medianMs(runs, [&window] {
-        window.reset();
-        window = std::make_unique<stock::conversion::FrmMatConv>(2);
-        window->show();
-        return true;
-    });
-    std::printf(
-        "conversion window (FrmMatConv), open to browse state (%d parties, %d products listed): "
-        "median %.1f ms (limit %.0f ms)\n",
-        window->CmbParty->count(), window->cmbPrd->count() + window->cmbPrdIN->count(), median,
-        kConvOpenLimitMs);
-    return median >= 0 && median < kConvOpenLimitMs;
+    const bench::Verdict v =
+        bench::MeasureAlone(runs, {[&window] {
+                                window.reset();
+                                window = std::make_unique<stock::conversion::FrmMatConv>(2);
+                                window->show();
+                                return true;
+                            }},
+                            bench::Under(kConvOpenLimitMs));
+    return bench::Judge("conversion window (FrmMatConv), open to browse state", v, true,
+                        window ? QStringLiteral("%1 parties, %2 products listed")
+                                     .arg(window->CmbParty->count())
+                                     .arg(window->cmbPrd->count() + window->cmbPrdIN->count())
+                               : QString());
 }
 
 // ---- The conversion save --------------------------------------------------------------
@@ -745,27 +730,24 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
     QString before;
     if (!setConversionOptions(year, &before)) return false;
     const stock::conversion::ConvDocument doc = conversionDocument(year);
-    const double save = medianMs(runs, [&] {
+    const bench::Side save{[&] {
         const purchase::PurSaveResult out = stock::conversion::SaveConv(doc, {});
         if (!out.saved)
             std::fprintf(stderr, "conversion save failed: %s\n",
                          qPrintable(out.failure.error().description));
         return out.saved;
-    });
-    const double bare = medianMs(runs, [&] {
-        const db::Result r = bareConversionRows(doc, year);
-        if (!r)
-            std::fprintf(stderr, "bare conversion rows failed: %s\n",
-                         qPrintable(r.error().description));
-        return r.ok();
-    });
+    }};
+    const bench::Verdict v =
+        bench::Measure(runs, save,
+                       writtenBare("bare conversion rows", "bare rows",
+                                   [&] { return bareConversionRows(doc, year); }),
+                       bench::Within(kWithin));
     db::exec(db::cnSys, "update NewMst set NewRes1 = ? where NewId = ?", {before, year.newId});
-    const double ratio = bare > 0 ? save / bare : 0;
-    std::printf(
-        "%d-line conversion save (SaveConv, both documents, style 3 codes, party rates): median "
-        "%.2f ms, bare rows %.2f ms, %.2f times (limit %.0f)\n",
-        kLines, save, bare, ratio, kWithin);
-    return save > 0 && bare > 0 && ratio <= kWithin;
+    return bench::Judge(
+        QStringLiteral("%1-line conversion save (SaveConv, both documents, style 3 codes, party "
+                       "rates)")
+            .arg(kLines),
+        v);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
-#include "bench/median_time.h"
-#include "bench/report_limits.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "core/doc_types.h"
 #include "core/report_runs.h"
@@ -195,27 +195,27 @@ inline bool SameRows(qint32 mine, qint32 theirs) {
     return true;
 }
 
-// Times the direct statement into runs of its own; gives the last run.
-inline double TimeDirect(const QString& work, const QString& sql, const QVariantMap& values,
-                         int runs, qint32* directRun) {
-    QSqlQuery insert = db::prepare(work, sql);
-    if (const db::Result ready = db::preparedResult(work, insert); !ready) {
+// The direct statement writing runs of its own; the last one in *directRun.
+inline bench::Side DirectSide(const QString& work, const QString& sql, const QVariantMap& values,
+                              qint32* directRun) {
+    auto insert = std::make_shared<QSqlQuery>(db::prepare(work, sql));
+    if (const db::Result ready = db::preparedResult(work, *insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
-        return -1;
+        return {[] { return false; }};
     }
-    return medianMs(runs, [&] {
+    return {[=] {
         *directRun = core::ReplaceRun(work, core::kStkLdgrTable, *directRun, [&](qint32 run) {
-            insert.bindValue(QStringLiteral(":run"), run);
-            insert.bindValue(
+            insert->bindValue(QStringLiteral(":run"), run);
+            insert->bindValue(
                 QStringLiteral(":lastTemp"),
                 FirstNumber(work, QStringLiteral("Select coalesce(max(TempId), 0) from StkLdgr"),
                             {}));
             for (auto it = values.begin(); it != values.end(); ++it)
-                if (sql.contains(it.key())) insert.bindValue(it.key(), it.value());
-            return db::exec(insert);
+                if (sql.contains(it.key())) insert->bindValue(it.key(), it.value());
+            return db::exec(*insert);
         });
         return *directRun > 0;
-    });
+    }};
 }
 
 inline QVariantMap PeriodValues(const QDate& from, const QDate& to) {
@@ -232,26 +232,16 @@ inline QVariantMap PeriodValues(const QDate& from, const QDate& to) {
 inline bool BenchBuild(const char* name, const QString& work, const QString& sql,
                        const QVariantMap& values, int runs,
                        const std::function<qint32(qint32)>& build, qint32* runId) {
-    const double built = medianMs(runs, [&] {
-        *runId = build(*runId);
-        return *runId > 0;
-    });
     qint32 directRun = 0;
-    const double direct = TimeDirect(work, sql, values, runs, &directRun);
+    const bench::Verdict v =
+        bench::Measure(runs, {[&] {
+                           *runId = build(*runId);
+                           return *runId > 0;
+                       }},
+                       DirectSide(work, sql, values, &directRun), bench::kReportLimit);
     const bool same = SameRows(*runId, directRun);
     core::DeleteRun(work, core::kStkLdgrTable, directRun);
-    return JudgeReport(name, built, direct, same);
-}
-
-template <typename Window>
-bool BenchWindowOpens(const char* name, int runs) {
-    const double opens = medianMs(runs, [] {
-        Window window;
-        window.show();
-        return true;
-    });
-    std::printf("window %s opens: median %.1f ms\n", name, opens);
-    return opens >= 0 && opens < 300;
+    return bench::Judge(name, v, same);
 }
 
 inline bool BenchStockLedgers(const QString& work, int runs) {
@@ -281,11 +271,13 @@ inline bool BenchStockLedgers(const QString& work, int runs) {
         &treeRun);
 
     LVWStkLdg list;
-    const double fill = medianMs(runs, [&] {
-        list.PopStkLdgList({treeRun, from, to});
-        return true;
-    });
-    std::printf("stock ledger list, one main group: median %.1f ms\n", fill);
+    const bool fillOk = bench::JudgeAlone(
+        "stock ledger list, one main group", runs,
+        [&] {
+            list.PopStkLdgList({treeRun, from, to});
+            return true;
+        },
+        bench::kFillLimitMs);
     DeleteStkLdgRun(treeRun);
 
     const qint32 busiest = FirstNumber(
@@ -321,9 +313,9 @@ inline bool BenchStockLedgers(const QString& work, int runs) {
         &partyRun);
     DeleteStkLdgRun(partyRun);
 
-    const bool treeOpens = BenchWindowOpens<RptStkLdgTreeSel>("RptStkLdgTreeSel", runs);
-    const bool partyOpens = BenchWindowOpens<RptStkLdgParty>("RptStkLdgParty", runs);
-    return treeOk && fill >= 0 && fill < 1000 && fifoOk && partyOk && treeOpens && partyOpens;
+    const bool treeOpens = bench::JudgeWindowOpens<RptStkLdgTreeSel>("RptStkLdgTreeSel", runs);
+    const bool partyOpens = bench::JudgeWindowOpens<RptStkLdgParty>("RptStkLdgParty", runs);
+    return treeOk && fillOk && fifoOk && partyOk && treeOpens && partyOpens;
 }
 
 }  // namespace stock_ledger_bench

@@ -10,9 +10,8 @@
 #include <cstdio>
 #include <map>
 
-#include "bench/median_time.h"
 #include "bench/progress_timeline.h"
-#include "bench/report_limits.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "core/movement_quantities.h"
 #include "core/report_runs.h"
@@ -155,18 +154,13 @@ inline bool BenchStockMovement(const QString& work, int runs) {
     o.recTypes = QLatin1String(kDefaultRecTypes);
     o.issTypes = QLatin1String(kDefaultIssTypes);
     qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
-        runId = RunStkMnt(o, runId);
-        return runId > 0;
-    });
-
     QSqlQuery insert = db::prepare(work, DirectStkMntSql());
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
         std::fprintf(stderr, "direct statement: %s\n", qPrintable(ready.error().description));
         return false;
     }
     qint32 directRun = 0;
-    const double direct = medianMs(runs, [&] {
+    const auto direct = [&] {
         directRun = core::ReplaceRun(work, core::kStkMntTable, directRun, [&](qint32 run) {
             insert.bindValue(QStringLiteral(":run"), run);
             insert.bindValue(QStringLiteral(":new"), c.intNewId);
@@ -178,13 +172,13 @@ inline bool BenchStockMovement(const QString& work, int runs) {
             return db::exec(insert);
         });
         return directRun > 0;
-    });
-    const bool same = SameRuns(runId, directRun);
-    const double ratio = ReportRatio(built, direct);
-    std::printf("stock movement, all products: median %.1f ms, direct %.1f ms, ratio %.2f\n", built,
-                direct, ratio);
-    if (!same) std::printf("  figures differ\n");
-    const bool runOk = ReportTimeHolds(built, direct) && same;
+    };
+    const bench::Verdict v = bench::Measure(runs, {[&] {
+                                                runId = RunStkMnt(o, runId);
+                                                return runId > 0;
+                                            }},
+                                            {direct}, bench::kReportLimit);
+    const bool runOk = bench::Judge("stock movement, all products", v, SameRuns(runId, directRun));
 
     const bool moves =
         FollowedRun("stock movement, all products,", [&](const core::RowProgress& progress) {
@@ -195,22 +189,18 @@ inline bool BenchStockMovement(const QString& work, int runs) {
 
     const StkMntSource source{runId, o.startDate, o.endDate, true};
     LVWStkMnt list;
-    const double fill = medianMs(runs, [&] {
-        list.PopStkMntList(source);
-        return true;
-    });
-    std::printf("stock movement list, all products: median %.1f ms\n", fill);
-
-    const double opens = medianMs(runs, [] {
-        rptStkMntTree window;
-        window.show();
-        return true;
-    });
-    std::printf("window rptStkMntTree opens: median %.1f ms\n", opens);
+    const bool fillOk = bench::JudgeAlone(
+        "stock movement list, all products", runs,
+        [&] {
+            list.PopStkMntList(source);
+            return true;
+        },
+        bench::kFillLimitMs);
+    const bool opens = bench::JudgeWindowOpens<rptStkMntTree>("rptStkMntTree", runs);
 
     DeleteStkMntRun(runId);
     core::DeleteRun(work, core::kStkMntTable, directRun);
-    return runOk && moves && fill >= 0 && fill < 1000 && opens >= 0 && opens < 300;
+    return runOk && moves && fillOk && opens;
 }
 
 }  // namespace stock_bench

@@ -14,10 +14,9 @@
 #include <functional>
 #include <vector>
 
-#include "bench/median_time.h"
-#include "bench/report_limits.h"
 #include "bench/stock_ledger_bench.h"
 #include "bench/stock_reports_bench.h"
+#include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/document_rates.h"
@@ -64,11 +63,9 @@ struct WholeTableCase {
     QString tableConnection = QString::fromLatin1(db::cnWork);
 };
 
-// The build timed, its rows kept; the statement timed (the table emptied
-// first, in one transaction), its rows compared with the build's.
+// The build and the statement (the table emptied first, in one
+// transaction) each run once and their rows compared, then timed in turns.
 inline bool BenchWholeTable(const QString& work, const WholeTableCase& c, int runs) {
-    const double built = medianMs(runs, c.build);
-    const std::vector<QStringList> builtRows = TableTexts(c.readSql, c.tableConnection);
     QSqlQuery insert = db::prepare(work, c.directSql);
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
         std::fprintf(stderr, "%s, direct statement: %s\n", c.name,
@@ -76,7 +73,7 @@ inline bool BenchWholeTable(const QString& work, const WholeTableCase& c, int ru
         return false;
     }
     const QString empty = QStringLiteral("Delete from %1").arg(QLatin1String(c.table));
-    const double direct = medianMs(runs, [&] {
+    const auto direct = [&] {
         return db::inTransaction(work,
                                  [&]() -> db::Result {
                                      if (db::Result emptied = db::exec(work, empty); !emptied)
@@ -87,11 +84,15 @@ inline bool BenchWholeTable(const QString& work, const WholeTableCase& c, int ru
                                      return db::exec(insert);
                                  })
             .ok();
-    });
+    };
+    const bool built = c.build();
+    const std::vector<QStringList> builtRows = TableTexts(c.readSql, c.tableConnection);
     const bool same =
+        built && direct() &&
         stock_reports_bench::SameTexts(builtRows, TableTexts(c.readSql, c.tableConnection));
+    const bench::Verdict v = bench::Measure(runs, {c.build}, {direct}, bench::kReportLimit);
     db::exec(c.tableConnection, empty);
-    return JudgeReport(c.name, built, direct, same);
+    return bench::Judge(c.name, v, same);
 }
 
 // Each day's receipts and issues of the main group's products, with the
@@ -197,14 +198,16 @@ inline QString DirectPriceListSql() {
         "on r.PrdId = p.PrdId where p.NewId = :new order by p.PrdId");
 }
 
+// A window's construction, which fills its lists.
 template <typename Window>
 bool BenchWindowOpens(const char* name, int runs) {
-    const double opened = medianMs(runs, [] {
-        Window window;
-        return true;
-    });
-    std::printf("window %s opens: median %.1f ms\n", name, opened);
-    return opened < 300;
+    return bench::JudgeAlone(
+        QStringLiteral("window %1 opens").arg(QLatin1String(name)), runs,
+        [] {
+            Window window;
+            return true;
+        },
+        bench::kWindowLimitMs);
 }
 
 inline bool BenchStockRateReports(const QString& work, const testing_support::BuiltYear& year,

@@ -12,10 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "bench/median_time.h"
 #include "bench/progress_timeline.h"
-#include "bench/report_limits.h"
 #include "bench/stock_ledger_bench.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "core/movement_quantities.h"
 #include "core/report_runs.h"
@@ -84,10 +83,6 @@ struct BenchCase {
 
 inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint32* keptRun) {
     qint32 runId = 0;
-    const double built = medianMs(runs, [&] {
-        runId = c.build(runId);
-        return runId > 0;
-    });
     QSqlQuery insert = db::prepare(work, c.directSql);
     if (const db::Result ready = db::preparedResult(work, insert); !ready) {
         std::fprintf(stderr, "%s, direct statement: %s\n%s\n", c.name,
@@ -95,7 +90,7 @@ inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint
         return false;
     }
     qint32 directRun = 0;
-    const double direct = medianMs(runs, [&] {
+    const auto direct = [&] {
         directRun = core::ReplaceRun(work, c.table, directRun, [&](qint32 run) {
             insert.bindValue(QStringLiteral(":run"), run);
             if (c.directSql.contains(QStringLiteral(":lastTemp")))
@@ -110,14 +105,19 @@ inline bool BenchCaseRun(const QString& work, const BenchCase& c, int runs, qint
             return db::exec(insert);
         });
         return directRun > 0;
-    });
+    };
+    const bench::Verdict v = bench::Measure(runs, {[&] {
+                                                runId = c.build(runId);
+                                                return runId > 0;
+                                            }},
+                                            {direct}, bench::kReportLimit);
     const bool same = SameTexts(RunTexts(c.readSql, runId), RunTexts(c.readSql, directRun));
     core::DeleteRun(work, c.table, directRun);
     if (keptRun)
         *keptRun = runId;
     else
         core::DeleteRun(db::cnWork, c.table, runId);
-    return JudgeReport(c.name, built, direct, same);
+    return bench::Judge(c.name, v, same);
 }
 
 // Each product's stock up to :toNext ("closing") and before :from
@@ -354,11 +354,13 @@ inline bool BenchStockReports(const QString& work, int runs) {
             posRun = RunStkPos(followed, posRun);
         });
     LVWStkPos list;
-    const double fill = medianMs(runs, [&] {
-        list.PopStkPosList(posRun, to);
-        return true;
-    });
-    std::printf("stock position list, all products: median %.1f ms\n", fill);
+    const bool fillOk = bench::JudgeAlone(
+        "stock position list, all products", runs,
+        [&] {
+            list.PopStkPosList(posRun, to);
+            return true;
+        },
+        bench::kFillLimitMs);
     DeleteStkPosRun(posRun);
 
     const QString tblRead = QStringLiteral(
@@ -438,8 +440,8 @@ inline bool BenchStockReports(const QString& work, int runs) {
             o.progress = progress;
             DeletePrdPrftRun(RunPrdPrft(o, 0));
         });
-    return posOk && fill >= 0 && fill < 1000 && valOk && fastOk && nonOk && allOk && salesOk &&
-           posMoves && movingMove && salesMove;
+    return posOk && fillOk && valOk && fastOk && nonOk && allOk && salesOk && posMoves &&
+           movingMove && salesMove;
 }
 
 }  // namespace stock_reports_bench

@@ -24,10 +24,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
+#include "bench/verdict.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/footer_boxes.h"
@@ -55,44 +56,37 @@ namespace {
 constexpr double kOpenLimitMs = 300.0;
 constexpr double kLineLimitMs = 50.0;
 
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double medianOpening(QApplication& app, int runs, TradeKind kind, int* products) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        auto* screen = new TradeDocScreen(kind);
-        screen->show();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        *products = screen->cmbPrd->count();
-        delete screen;
-        app.processEvents();
-    }
-    return median(times);
+bench::Verdict openingTime(int runs, TradeKind kind, int* products) {
+    return bench::MeasureWindows(
+        runs,
+        [kind] {
+            auto* screen = new TradeDocScreen(kind);
+            screen->show();
+            return screen;
+        },
+        [products](TradeDocScreen& screen) { *products = screen.cmbPrd->count(); }, kOpenLimitMs);
 }
 
 // A new invoice; each run types one product code into the next line.
-double medianLine(int runs, const QString& code) {
+bench::Verdict lineTime(int runs, const QString& code) {
     TradeDocScreen screen(TradeKind::Invoice);
     screen.show();
     screen.TxtDocPrefix->setText(QStringLiteral("BENCH"));
     screen.CmdNew->click();
-    std::vector<double> times;
-    for (int run = 1; run <= runs; ++run) {
-        screen.Fg->setRow(run);
-        screen.Fg->setCol(1);
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(screen.Fg, Qt::Key_Space);
-        screen.txtGrid->setText(code);
-        QTest::keyClick(screen.txtGrid, Qt::Key_Return);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    return median(times);
+    int row = 0;
+    return bench::MeasureAlone(runs,
+                               {[&] {
+                                    QTest::keyClick(screen.Fg, Qt::Key_Space);
+                                    screen.txtGrid->setText(code);
+                                    QTest::keyClick(screen.txtGrid, Qt::Key_Return);
+                                    return true;
+                                },
+                                [&] {
+                                    screen.Fg->setRow(++row);
+                                    screen.Fg->setCol(1);
+                                    return true;
+                                }},
+                               bench::Under(kLineLimitMs));
 }
 
 }  // namespace
@@ -202,23 +196,23 @@ bool run(const BuiltYear& year, int runs) {
     const Accounts accounts = DefineBenchTaxAccounts(year, 7, 8, 11);
     const sales::trade::TradeDocument doc = cashInvoice(year);
     const sales::trade::TradeSaveRequest request = cashRequest(doc, year);
-    const double save = medianMs(runs, [&] {
+    const bench::Side save{[&] {
         const sales::trade::TradeSaveOutcome out = sales::trade::SaveTradeDoc(request);
         if (!out.result)
             std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
         return out.result.ok();
-    });
-    const double bare = medianMs(runs, [&] {
-        const db::Result r = bareInvoice(doc, year, accounts);
-        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double ratio = bare > 0 ? save / bare : 0;
-    std::printf(
-        "%d-line cash invoice save: median %.1f ms, bare rows %.1f ms, %.2f times (limit "
-        "%.0f)\n",
-        kLines, save, bare, ratio, kWithin);
-    return save > 0 && bare > 0 && ratio <= kWithin;
+    }};
+    const bench::Side bare{[&] {
+                               const db::Result r = bareInvoice(doc, year, accounts);
+                               if (!r)
+                                   std::fprintf(stderr, "bare rows failed: %s\n",
+                                                qPrintable(r.error().description));
+                               return r.ok();
+                           },
+                           {},
+                           "bare rows"};
+    return bench::Judge(QStringLiteral("%1-line cash invoice save").arg(kLines),
+                        bench::Measure(runs, save, bare, bench::Within(kWithin)));
 }
 
 }  // namespace trade_save_bench
@@ -248,21 +242,18 @@ int main(int argc, char** argv) {
                    {TradeKind::Quotation, "quotation"}};
     for (const auto& s : screens) {
         int products = 0;
-        const double opening = medianOpening(app, options.runs, s.kind, &products);
-        std::printf(
-            "%s screen, open to browse state (%d products listed): median %.1f ms "
-            "(limit %.0f ms)\n",
-            s.name, products, opening, kOpenLimitMs);
-        fast = fast && opening < kOpenLimitMs;
+        const bench::Verdict opening = openingTime(options.runs, s.kind, &products);
+        fast = bench::Judge(QStringLiteral("%1 screen, open to browse state").arg(s.name), opening,
+                            true, QStringLiteral("%1 products listed").arg(products)) &&
+               fast;
     }
     const QString code =
         CompanyFixture::scalar(CompanyFixture::companyFile(QStringLiteral("M"), year.newId),
                                QStringLiteral("Select PrdCode from PrdMst where PrdId = ?"),
                                {year.lastPrdId})
             .toString();
-    const double line = medianLine(options.runs, code);
-    std::printf("invoice line by code %s: median %.1f ms (limit %.0f ms)\n", qPrintable(code), line,
-                kLineLimitMs);
+    const bool lineFast = bench::Judge(QStringLiteral("invoice line by code %1").arg(code),
+                                       lineTime(options.runs, code));
     const bool saveFast = trade_save_bench::run(year, options.runs);
-    return fast && line < kLineLimitMs && saveFast ? 0 : 1;
+    return fast && lineFast && saveFast ? 0 : 1;
 }

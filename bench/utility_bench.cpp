@@ -9,8 +9,10 @@
 // found there is reused, or built there when it has none. Before each run a
 // tenth of the retail codes get blanks around them and a tenth of the lines
 // a remark to move. Then the merge of the year's masters, opening balances
-// and opening stock into a new company of another folder. The exit status is 1 when the rows differ
-// or a utility takes more than 3 times its bare writes, 2 when the year cannot be built.
+// and opening stock into a new company of another folder. Each utility and
+// its bare writes run in turns and are judged as bench/verdict.h tells. The
+// exit status is 1 when the rows differ or a utility takes more than 3 times
+// its bare writes, 2 when the year cannot be built.
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -20,9 +22,9 @@
 #include <cstdio>
 
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
 #include "bench/merge_bench.h"
 #include "bench/utility_data_bench.h"
+#include "bench/verdict.h"
 #include "core/connections.h"
 #include "core/context.h"
 #include "platform/db.h"
@@ -135,17 +137,17 @@ int main(int argc, char** argv) {
     // Once, so that the files stand as the update leaves them.
     if (!utilities::RunDatabaseUpdate().isEmpty()) return 2;
 
-    QByteArray updated, bare;
-    const double utility = medianMs(
-        options.runs, [] { return utilities::RunDatabaseUpdate().isEmpty(); }, damage);
-    updated = fingerprint();
-    const double plain = medianMs(
-        options.runs, [&] { return bareWrites(year.newId, 2); }, damage);
-    bare = fingerprint();
-    const bool same = !updated.isEmpty() && updated == bare;
-    const double ratio = plain > 0 ? utility / plain : 0;
-    std::printf("update database, shop year: median %.1f ms, bare %.1f ms, ratio %.2f%s\n", utility,
-                plain, ratio, same ? "" : " (rows differ)");
+    const bench::Side update{[] { return utilities::RunDatabaseUpdate().isEmpty(); }, damage};
+    const bench::Side plain{[&] { return bareWrites(year.newId, 2); }, damage, "bare"};
+    // Each side once on damaged rows, the rows they leave compared; then
+    // both timed in turns.
+    const bool updatedOnce = damage() && update.step();
+    const QByteArray updated = fingerprint();
+    const bool bareOnce = damage() && plain.step();
+    const bool same = updatedOnce && bareOnce && !updated.isEmpty() && updated == fingerprint();
+    const bool updateOk =
+        bench::Judge("update database, shop year",
+                     bench::Measure(options.runs, update, plain, bench::Within(kWithin)), same);
     const bool recalculated = utility_data_bench::benchRecalculation(year, options.runs, kWithin);
     const bool deleted = utility_data_bench::benchMonthDeletion(year, options.runs, kWithin);
     core::lists().closeAll();
@@ -155,7 +157,6 @@ int main(int argc, char** argv) {
     const int documents =
         merge_bench::MeasureDocumentMerge(options.folder, year, options.runs, kWithin);
     if (documents == 2) return 2;
-    if (!same || ratio > kWithin || !recalculated || !deleted || merged != 0 || documents != 0)
-        return 1;
+    if (!updateOk || !recalculated || !deleted || merged != 0 || documents != 0) return 1;
     return 0;
 }

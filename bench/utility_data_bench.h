@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
+#include "bench/verdict.h"
 #include "core/connections.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
@@ -112,15 +112,12 @@ inline bool recalcAll() {
 inline bool benchRecalculation(const testing_support::BuiltYear& year, int runs, double within) {
     if (!setRecalcOptions(year.newId) || !recalcAll()) return false;
     const QByteArray first = recalcRows();
-    const double utility = medianMs(runs, recalcAll);
-    const QByteArray again = recalcRows();
-    const double bare = medianMs(runs, bareRecalcWrites);
-    const bool same = !first.isEmpty() && first == again && again == recalcRows();
-    const double ratio = bare > 0 ? utility / bare : 0;
-    std::printf("recalculation, all sales documents: median %.1f ms, bare %.1f ms, ratio %.2f%s\n",
-                utility, bare, ratio, same ? "" : " (rows differ)");
-    std::fflush(stdout);
-    return same && ratio <= within;
+    const bench::Verdict v =
+        bench::Measure(runs, {recalcAll}, {bareRecalcWrites, {}, "bare"}, bench::Within(within));
+    const bool same = !first.isEmpty() && first == recalcRows();
+    return bench::Judge("recalculation, all sales documents", v, same,
+                        QStringLiteral("the recalculation computes every line and total it "
+                                       "writes; the bare rows rewrite the values read"));
 }
 
 // ---- Deletion of one month -------------------------------------------------
@@ -221,35 +218,31 @@ inline bool benchMonthDeletion(const testing_support::BuiltYear& built, int runs
     const QDate from = built.yearStart.addMonths(1);
     const QDate to = from.addMonths(1).addDays(-1);
     utilities::RangeKinds kinds{true, true, true};
-    const double utility = medianMs(
-        runs,
-        [&] {
-            utilities::RangeOutcome out;
-            return bool(utilities::DelTrnRange(kinds, from, to, {}, &out));
-        },
-        restore);
+    const bench::Side pass{[&] {
+                               utilities::RangeOutcome out;
+                               return bool(utilities::DelTrnRange(kinds, from, to, {}, &out));
+                           },
+                           restore};
+    const bench::Side bare{[&] {
+                               return bareMonthDeletes(from.toString(Qt::ISODate),
+                                                       from.addMonths(1).toString(Qt::ISODate));
+                           },
+                           restore, "bare"};
+    // Each side once, the rows they leave compared; then both timed in turns.
+    const bool passed = pass.before() && pass.step();
     const QByteArray deleted = remainingRows();
     const QString countsText = tableCounts();
-    const double bare = medianMs(
-        runs,
-        [&] {
-            return bareMonthDeletes(from.toString(Qt::ISODate),
-                                    from.addMonths(1).toString(Qt::ISODate));
-        },
-        restore);
+    const bool bareDone = bare.before() && bare.step();
     const QByteArray bareDeleted = remainingRows();
     const QString bareCounts = tableCounts();
+    const bench::Verdict v = bench::Measure(runs, pass, bare, bench::Within(within));
     restore();
     QFile::remove(saved);
-    const bool same = !deleted.isEmpty() && deleted == bareDeleted;
+    const bool same = passed && bareDone && !deleted.isEmpty() && deleted == bareDeleted;
     if (!same)
         std::fprintf(stderr, "after the pass: %s\nafter the bare deletes: %s\n",
                      qPrintable(countsText), qPrintable(bareCounts));
-    const double ratio = bare > 0 ? utility / bare : 0;
-    std::printf("date-range deletion, one month: median %.1f ms, bare %.1f ms, ratio %.2f%s\n",
-                utility, bare, ratio, same ? "" : " (rows differ)");
-    std::fflush(stdout);
-    return same && ratio <= within;
+    return bench::Judge("date-range deletion, one month", v, same);
 }
 
 }  // namespace utility_data_bench

@@ -16,9 +16,11 @@
 // FOLDER is a program folder: the year found there is reused, or built there
 // when the folder has none (a temporary folder when no FOLDER is given; keep
 // it outside the source tree). --runs sets how many times each step runs
-// (15); --small builds a small year. A later run on the same folder finds
-// the parties' open items given and removes the rows the earlier one wrote
-// bare. The exit status is 1 when a median is over its limit.
+// in a round (15); --small builds a small year. A later run on the same
+// folder finds the parties' open items given and removes the rows the
+// earlier one wrote bare. Each save and its bare rows run in turns and are
+// judged as bench/verdict.h tells. The exit status is 1 when a median is
+// over its limit.
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +36,7 @@
 #include "accounts/voucher_renumbering.h"
 #include "accounts/voucher_save.h"
 #include "bench/bench_setup.h"
-#include "bench/median_time.h"
+#include "bench/verdict.h"
 #include "core/context.h"
 #include "masters/accounts/bill_wise_step.h"
 #include "platform/db.h"
@@ -48,7 +50,6 @@ using testing_support::YearSizes;
 
 namespace {
 
-constexpr double kWindowLimitMs = 300.0;
 constexpr double kWithin = 3.0;
 constexpr int kLines = 20;
 constexpr int kItemsPerParty = 5;
@@ -70,15 +71,44 @@ BuiltYear yearOf(const BenchOptions& options) {
 // A voucher window from its opening (its account lists filled) to its first
 // new voucher.
 template <typename Screen>
-double windowMs(QApplication& app, int runs, const char* prefix) {
-    return medianMs(runs, [&] {
-        Screen screen;
-        screen.show();
-        screen.TxtDocNo[0]->setText(QLatin1String(prefix));
-        screen.cmdVchr_Click(accounts::cmdNew);
-        app.processEvents();
-        return screen.state() == accounts::VoucherScreen::State::New;
-    });
+bool windowOpens(const char* name, QApplication& app, int runs, const char* prefix) {
+    return bench::JudgeAlone(
+        name, runs,
+        [&] {
+            Screen screen;
+            screen.show();
+            screen.TxtDocNo[0]->setText(QLatin1String(prefix));
+            screen.cmdVchr_Click(accounts::cmdNew);
+            app.processEvents();
+            return screen.state() == accounts::VoucherScreen::State::New;
+        },
+        bench::kWindowLimitMs);
+}
+
+// A save through the save function with the profile given.
+bench::Side savedBy(const accounts::VoucherProfile& profile, const accounts::VoucherDocument& doc) {
+    return {[&profile, doc] {
+        accounts::VoucherSaveRequest request;
+        request.profile = &profile;
+        request.doc = doc;
+        const accounts::VoucherSaveOutcome out = accounts::SaveVoucher(request);
+        if (!out.saved())
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
+        return out.saved();
+    }};
+}
+
+// Rows written bare, their failure told.
+bench::Side writtenBare(const char* what, const std::function<db::Result()>& write) {
+    return {[what, write] {
+                const db::Result r = write();
+                if (!r)
+                    std::fprintf(stderr, "%s failed: %s\n", what,
+                                 qPrintable(r.error().description));
+                return r.ok();
+            },
+            {},
+            "bare"};
 }
 
 // The rows written bare by an earlier run, which no save of the program
@@ -324,84 +354,47 @@ int main(int argc, char** argv) {
     if (!OpenBenchYear(year)) return 2;
     core::ctx().intLocId = 1;
 
-    const double window = windowMs<accounts::frmRecVchrWP>(app, options.runs, "BENCHRV");
-    std::printf("receipt window from opening to a new voucher: median %.1f ms (limit %.0f)\n",
-                window, kWindowLimitMs);
-    const double payment = windowMs<accounts::frmPayVchrWP>(app, options.runs, "BENCHPV");
-    std::printf("payment window from opening to a new voucher: median %.1f ms (limit %.0f)\n",
-                payment, kWindowLimitMs);
+    const bool windowOk = windowOpens<accounts::frmRecVchrWP>(
+        "receipt window from opening to a new voucher", app, options.runs, "BENCHRV");
+    const bool paymentOk = windowOpens<accounts::frmPayVchrWP>(
+        "payment window from opening to a new voucher", app, options.runs, "BENCHPV");
 
     if (!removeBareRows() || !giveOpenItems(year)) return 2;
     const accounts::VoucherDocument doc = receipt(year);
-    const double save = medianMs(options.runs, [&] {
-        accounts::VoucherSaveRequest request;
-        request.profile = &accounts::ReceiptProfile();
-        request.doc = doc;
-        const accounts::VoucherSaveOutcome out = accounts::SaveVoucher(request);
-        if (!out.saved())
-            std::fprintf(stderr, "save failed: %s\n", qPrintable(out.result.error().description));
-        return out.saved();
-    });
     const QList<qint64> items = settledItems(doc);
-    const double bare = medianMs(options.runs, [&] {
-        const db::Result r = bareReceipt(doc, year, items);
-        if (!r) std::fprintf(stderr, "bare rows failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double ratio = bare > 0 ? save / bare : 0;
-    std::printf(
-        "%d-line receipt save: median %.1f ms, bare rows %.1f ms, %.2f times (limit %.0f)\n",
-        kLines, save, bare, ratio, kWithin);
+    const bool receiptOk = bench::Judge(
+        QStringLiteral("%1-line receipt save").arg(kLines),
+        bench::Measure(options.runs, savedBy(accounts::ReceiptProfile(), doc),
+                       writtenBare("bare rows", [&] { return bareReceipt(doc, year, items); }),
+                       bench::Within(kWithin)),
+        true,
+        QStringLiteral("the save reads each party's open items for its adjustment, which the "
+                       "bare rows are handed"));
 
     const accounts::VoucherDocument jv = journal(year);
-    const double jvSave = medianMs(options.runs, [&] {
-        accounts::VoucherSaveRequest request;
-        request.profile = &accounts::JournalProfile();
-        request.doc = jv;
-        const accounts::VoucherSaveOutcome out = accounts::SaveVoucher(request);
-        if (!out.saved())
-            std::fprintf(stderr, "journal failed: %s\n",
-                         qPrintable(out.result.error().description));
-        return out.saved();
-    });
-    const qint64 headerItem = settledItems(receipt(year)).value(0);
-    const double jvBare = medianMs(options.runs, [&] {
-        const db::Result r = bareJournal(jv, year, headerItem);
-        if (!r)
-            std::fprintf(stderr, "bare journal failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double jvRatio = jvBare > 0 ? jvSave / jvBare : 0;
-    std::printf(
-        "%d-line journal voucher save: median %.1f ms, bare rows %.1f ms, %.2f times "
-        "(limit %.0f)\n",
-        kLines, jvSave, jvBare, jvRatio, kWithin);
+    const qint64 headerItem = items.value(0);
+    const bool journalOk = bench::Judge(
+        QStringLiteral("%1-line journal voucher save").arg(kLines),
+        bench::Measure(
+            options.runs, savedBy(accounts::JournalProfile(), jv),
+            writtenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
+            bench::Within(kWithin)));
 
     accounts::RenumberRequest sales;
     sales.documents = true;
     if (!accounts::GroupKinds(accounts::DocumentGroups().value(0).codes, &sales.kinds)) return 2;
     const int runs = std::min(options.runs, kRenumberRuns);
-    const double renumber = medianMs(runs, [&] {
-        const accounts::RenumberOutcome out = accounts::Renumber(sales);
-        if (!out.ok())
-            std::fprintf(stderr, "renumbering failed: %s\n",
-                         qPrintable(out.result.error().description));
-        return out.ok();
-    });
-    const double renumberBare = medianMs(runs, [&] {
-        const db::Result r = bareRenumbering(sales.kinds, year);
-        if (!r)
-            std::fprintf(stderr, "bare updates failed: %s\n", qPrintable(r.error().description));
-        return r.ok();
-    });
-    const double renumberRatio = renumberBare > 0 ? renumber / renumberBare : 0;
-    std::printf(
-        "renumbering of the sales invoices: median %.1f ms, bare updates %.1f ms, %.2f "
-        "times (limit %.0f)\n",
-        renumber, renumberBare, renumberRatio, kWithin);
-    const bool fast = window >= 0 && window <= kWindowLimitMs && payment >= 0 &&
-                      payment <= kWindowLimitMs && save > 0 && bare > 0 && ratio <= kWithin &&
-                      jvSave > 0 && jvBare > 0 && jvRatio <= kWithin && renumber > 0 &&
-                      renumberBare > 0 && renumberRatio <= kWithin;
-    return fast ? 0 : 1;
+    const bool renumberOk = bench::Judge(
+        "renumbering of the sales invoices",
+        bench::Measure(
+            runs, {[&] {
+                const accounts::RenumberOutcome out = accounts::Renumber(sales);
+                if (!out.ok())
+                    std::fprintf(stderr, "renumbering failed: %s\n",
+                                 qPrintable(out.result.error().description));
+                return out.ok();
+            }},
+            writtenBare("bare updates", [&] { return bareRenumbering(sales.kinds, year); }),
+            bench::Within(kWithin)));
+    return windowOk && paymentOk && receiptOk && journalOk && renumberOk ? 0 : 1;
 }

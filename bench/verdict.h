@@ -1,0 +1,224 @@
+#pragma once
+// How every benchmark judges a measure: the program's step and the direct
+// work that leaves the same rows run in turns within one round (the order
+// swapped each run, since whichever goes second finds the other's pages in
+// the cache), so that the machine's load weighs on both alike; each side's
+// median is taken. A measure past its limit is measured again, up to three
+// rounds, and judged on the smallest median of each side. Its line prints
+// both medians, the ratio, the limit and the rounds it took, and ends with
+// "<<< PAST ITS LIMIT" when the last round still leaves it there.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace bench {
+
+// One side of a measure: the timed step, what must come before each run
+// (not timed), and what its line calls it.
+struct Side {
+    std::function<bool()> step;
+    std::function<bool()> before = {};
+    const char* name = "direct";
+};
+
+// A measure's limit: at most `within` times the direct side (0: no ratio),
+// under `underMs` (0: no time limit), the time limit waived where the direct
+// side itself takes that long when `unlessDirectAsSlow`.
+struct Limit {
+    double within = 0;
+    double underMs = 0;
+    bool unlessDirectAsSlow = false;
+};
+
+inline constexpr int kMaxRounds = 3;
+
+// A report beside the one statement that computes its figures: at most twice
+// that statement, and under a second wherever the statement itself is.
+inline constexpr Limit kReportLimit{2, 1000, true};
+
+// A window opens in under 300 ms, a list window fills in under a second.
+inline constexpr double kWindowLimitMs = 300;
+inline constexpr double kFillLimitMs = 1000;
+
+inline constexpr Limit Within(double times) {
+    return {times, 0, false};
+}
+
+inline constexpr Limit Under(double ms) {
+    return {0, ms, false};
+}
+
+struct Verdict {
+    double program = -1, direct = -1;  // smallest median of the rounds, ms
+    int rounds = 0;
+    bool paired = false;
+    bool failed = false;  // a run of either side failed
+    const char* directName = "direct";
+    Limit limit;
+
+    double Ratio() const { return direct > 0 ? program / direct : 0; }
+
+    bool InTime() const {
+        if (failed) return false;
+        if (limit.within > 0 && !(direct > 0 && program <= limit.within * direct)) return false;
+        const bool waived = limit.unlessDirectAsSlow && direct >= limit.underMs;
+        return limit.underMs <= 0 || program < limit.underMs || waived;
+    }
+};
+
+namespace detail {
+
+inline double TimedRun(const Side& side) {
+    if (side.before && !side.before()) return -1;
+    QElapsedTimer timer;
+    timer.start();
+    if (!side.step()) return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+inline double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+inline Verdict Rounds(int runs, const Side& program, const Side* direct, Limit limit) {
+    Verdict v;
+    v.paired = direct != nullptr;
+    v.limit = limit;
+    if (direct) v.directName = direct->name;
+    double best[2] = {std::numeric_limits<double>::infinity(),
+                      std::numeric_limits<double>::infinity()};
+    const Side* sides[2] = {&program, direct};
+    while (v.rounds < kMaxRounds) {
+        ++v.rounds;
+        std::vector<double> times[2];
+        for (int run = 0; run < std::max(1, runs); ++run)
+            for (int turn = 0; turn < 2; ++turn) {
+                const int side = (turn + run) % 2;
+                if (!sides[side]) continue;
+                const double ms = TimedRun(*sides[side]);
+                if (ms < 0) {
+                    v.failed = true;
+                    return v;
+                }
+                times[side].push_back(ms);
+            }
+        for (int side = 0; side < 2; ++side)
+            if (sides[side]) best[side] = std::min(best[side], Median(times[side]));
+        v.program = best[0];
+        if (direct) v.direct = best[1];
+        if (v.InTime()) break;
+    }
+    return v;
+}
+
+inline QString LimitText(const Limit& limit, const char* directName) {
+    QStringList parts;
+    if (limit.within > 0)
+        parts << QStringLiteral("%1 times %2").arg(limit.within).arg(QLatin1String(directName));
+    if (limit.underMs > 0)
+        parts << QStringLiteral("under %1 ms%2")
+                     .arg(limit.underMs)
+                     .arg(limit.unlessDirectAsSlow
+                              ? QStringLiteral(" where %1 is").arg(QLatin1String(directName))
+                              : QString());
+    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+}
+
+}  // namespace detail
+
+// The program's step beside the direct one, in turns, `runs` times a round.
+inline Verdict Measure(int runs, const Side& program, const Side& direct, Limit limit) {
+    return detail::Rounds(runs, program, &direct, limit);
+}
+
+// A step with a limit of its own (a window's opening, a list's fill).
+inline Verdict MeasureAlone(int runs, const Side& program, Limit limit) {
+    return detail::Rounds(runs, program, nullptr, limit);
+}
+
+// Prints the measure's line, `note` (why the ratio is what it is, what was
+// counted) after its rounds, and "  figures differ" under it when the two
+// sides' rows are not the same; whether the measure holds.
+inline bool Judge(const QString& name, const Verdict& v, bool same = true,
+                  const QString& note = {}) {
+    QString line = name + QStringLiteral(": ");
+    if (v.failed)
+        line += QStringLiteral("a run failed");
+    else if (v.paired)
+        line += QStringLiteral("median %1 ms, %2 %3 ms, ratio %4")
+                    .arg(v.program, 0, 'f', 1)
+                    .arg(QLatin1String(v.directName))
+                    .arg(v.direct, 0, 'f', 1)
+                    .arg(v.Ratio(), 0, 'f', 2);
+    else
+        line += QStringLiteral("median %1 ms").arg(v.program, 0, 'f', 1);
+    line += QStringLiteral(" (limit %1), %2 round%3")
+                .arg(detail::LimitText(v.limit, v.directName))
+                .arg(v.rounds)
+                .arg(QLatin1String(v.rounds == 1 ? "" : "s"));
+    if (!note.isEmpty()) line += QStringLiteral("; ") + note;
+    if (!v.failed && !v.InTime()) line += QStringLiteral(" <<< PAST ITS LIMIT");
+    std::printf("%s\n", qPrintable(line));
+    if (!same) std::printf("  figures differ\n");
+    std::fflush(stdout);
+    return v.InTime() && same;
+}
+
+// A step alone under its time limit, measured and judged.
+inline bool JudgeAlone(const QString& name, int runs, const std::function<bool()>& step,
+                       double underMs) {
+    return Judge(name, MeasureAlone(runs, {step}, Under(underMs)));
+}
+
+// A window from its construction to its showing, under 300 ms.
+template <typename Window>
+bool JudgeWindowOpens(const char* name, int runs) {
+    return JudgeAlone(
+        QStringLiteral("window %1 opens").arg(QLatin1String(name)), runs,
+        [] {
+            Window window;
+            window.show();
+            return true;
+        },
+        kWindowLimitMs);
+}
+
+// Windows made and shown by `open` (a new one each run, returned by
+// pointer), `runs` times a round; each is deleted with its events handled,
+// untimed, before the next, and the last after `last` has seen it.
+template <typename Open, typename Last>
+Verdict MeasureWindows(int runs, Open open, Last last, double limitMs) {
+    std::unique_ptr<std::remove_pointer_t<decltype(open())>> window;
+    const auto closed = [&] {
+        window.reset();
+        QCoreApplication::processEvents();
+        return true;
+    };
+    const Verdict v = MeasureAlone(runs,
+                                   {[&] {
+                                        window.reset(open());
+                                        return true;
+                                    },
+                                    closed},
+                                   Under(limitMs));
+    if (window) last(*window);
+    closed();
+    return v;
+}
+
+// The median of `runs` runs of a step no limit judges; -1 when a run fails.
+inline double MedianMs(int runs, const Side& side) {
+    return MeasureAlone(runs, side, {}).program;
+}
+
+}  // namespace bench
