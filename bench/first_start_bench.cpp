@@ -1,8 +1,9 @@
 // How long the program takes from its start on an empty program folder to
 // its first window: the application object, the shipped databases made, the
 // main window opened with company creation over it. Each start runs in a
-// process of its own on a fresh temporary folder; the median of the starts is
-// compared with one second, and the program exits with status 1 at or above.
+// process of its own on a fresh temporary folder, removed after it; the
+// median of the starts is compared with one second (judged as
+// bench/verdict.h tells), and the program exits with status 1 at or above.
 //
 //   first_start_bench [RUNS]   (5 starts)
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/wiring.h"
+#include "bench/verdict.h"
 #include "login/SubMainOrvane24.h"
 #include "platform/files.h"
 
@@ -45,24 +47,24 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--one") == 0) return oneStart(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
+    int start = 0;
+    bench::Side starts;
+    starts.timed = [&start] {
         // Each start's folder is made and removed here: the start itself
         // leaves without its clean-up.
         QTemporaryDir folder;
-        QProcess start;
-        start.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--one"), folder.path()});
-        if (!folder.isValid() || !start.waitForFinished(60000) || start.exitCode() != 0) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--one"), folder.path()});
+        if (!folder.isValid() || !process.waitForFinished(60000) || process.exitCode() != 0) {
             std::fprintf(stderr, "the program did not start\n");
-            return 2;
+            return -1.0;
         }
-        const double seconds = start.readAllStandardOutput().trimmed().toDouble();
-        times.push_back(seconds);
-        std::printf("start %d: %.3f s\n", i + 1, seconds);
-    }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    std::printf("median time to the first window: %.3f s (limit 1.000 s)\n", median);
-    return median < 1.0 ? 0 : 1;
+        const double seconds = process.readAllStandardOutput().trimmed().toDouble();
+        std::printf("start %d: %.3f s\n", ++start, seconds);
+        return seconds * 1000;
+    };
+    const bench::Verdict v = bench::MeasureAlone(runs, starts, bench::Under(1000));
+    if (v.failed) return 2;
+    return bench::Judge("time to the first window", v) ? 0 : 1;
 }

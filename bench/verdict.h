@@ -23,11 +23,14 @@
 namespace bench {
 
 // One side of a measure: the timed step, what must come before each run
-// (not timed), and what its line calls it.
+// (not timed), and what its line calls it. A step timed elsewhere (in a
+// process of its own) gives its milliseconds by `timed` instead, -1 when it
+// failed.
 struct Side {
     std::function<bool()> step;
     std::function<bool()> before = {};
     const char* name = "direct";
+    std::function<double()> timed = {};
 };
 
 // A measure's limit: at most `within` times the direct side (0: no ratio),
@@ -79,6 +82,7 @@ namespace detail {
 
 inline double TimedRun(const Side& side) {
     if (side.before && !side.before()) return -1;
+    if (side.timed) return side.timed();
     QElapsedTimer timer;
     timer.start();
     if (!side.step()) return -1;
