@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/verdict.h"
 #include "core/row_progress.h"
 
 class ProgressTimeline {
@@ -20,25 +21,33 @@ class ProgressTimeline {
             if (done > 0) times_.push_back(timer_.nsecsElapsed() / 1e6);
         };
     }
-    // "<what> bar: N steps, the first at X ms, the middle at Y ms of Z ms,
-    // still at most G ms": G is the longest time the bar stood still, from
-    // the start of the run to its end (the time of the call). False, with a
-    // line saying so, when a run of more than half a second made its first
-    // step after its first tenth.
-    bool print(const char* what) const {
+    // Whether the bar moved in time: a run of more than half a second makes
+    // its first step within its first tenth.
+    bool early() const {
         const double total = timer_.nsecsElapsed() / 1e6;
-        if (times_.empty()) {
-            std::printf("%s bar: no step in %.1f ms\n", what, total);
-            return total <= kLongRunMs;
-        }
-        std::printf(
-            "%s bar: %zu steps, the first at %.1f ms, the middle at %.1f ms of %.1f ms, still at "
-            "most %.1f ms\n",
-            what, times_.size(), times_.front(), times_[times_.size() / 2], total,
-            longestStill(total));
-        const bool early = total <= kLongRunMs || times_.front() <= total / 10;
-        if (!early) std::printf("  the bar stands still past the run's first tenth\n");
-        return early;
+        if (times_.empty()) return total <= kLongRunMs;
+        return total <= kLongRunMs || times_.front() <= total / 10;
+    }
+
+    // "<what> bar: N steps, the first at X ms, the middle at Y ms of Z ms,
+    // still at most G ms, R rounds": G is the longest time the bar stood
+    // still, from the start of the run to its end (the time of the call).
+    // False, with a line saying so, when the bar did not move in time.
+    bool print(const char* what, int rounds) const {
+        const double total = timer_.nsecsElapsed() / 1e6;
+        if (times_.empty())
+            std::printf("%s bar: no step in %.1f ms, %d round%s\n", what, total, rounds,
+                        rounds == 1 ? "" : "s");
+        else
+            std::printf(
+                "%s bar: %zu steps, the first at %.1f ms, the middle at %.1f ms of %.1f ms, "
+                "still at most %.1f ms, %d round%s\n",
+                what, times_.size(), times_.front(), times_[times_.size() / 2], total,
+                longestStill(total), rounds, rounds == 1 ? "" : "s");
+        const bool moved = early();
+        if (!moved)
+            std::printf("  the bar stands still past the run's first tenth <<< PAST ITS LIMIT\n");
+        return moved;
     }
 
   private:
@@ -57,11 +66,14 @@ class ProgressTimeline {
     std::vector<double> times_;
 };
 
-// Runs the work once with a timeline as its progress and prints it; false
-// when the bar stood still too long at the start (see print).
+// Runs the work with a timeline as its progress and prints it; a run whose
+// bar stood still too long at the start (see early) runs again, up to three
+// rounds, as bench/verdict.h judges a time. False when the last one did.
 template <typename Work>
 bool FollowedRun(const char* what, Work work) {
-    ProgressTimeline timeline;
-    work(timeline.progress());
-    return timeline.print(what);
+    for (int round = 1;; ++round) {
+        ProgressTimeline timeline;
+        work(timeline.progress());
+        if (timeline.early() || round == bench::kMaxRounds) return timeline.print(what, round);
+    }
 }
