@@ -2,7 +2,8 @@
 // holds one line for nine products in ten: the window from its opening to
 // its idle state (units and main groups listed), and Show of every stored
 // line (grid, product list and search lists filled) beside the one joined
-// query that reads the same lines with their codes, names and units.
+// query that reads the same lines with their codes, names and units, and
+// the product list's query.
 //
 //   opening_stock_bench [FOLDER] [--runs N] [--small]
 //
@@ -60,7 +61,8 @@ Run runOf(const QStringList& args) {
     return r;
 }
 
-// The stored lines' keys in Show's order, read by the one joined query.
+// The stored lines' keys in Show's order, read by the one joined query,
+// and the company's products, which Show reads for its product list.
 QStringList queryKeys(const BuiltYear& year) {
     QStringList keys;
     if (!db::exec(db::cnYear, QStringLiteral("ATTACH DATABASE ? AS benchmst"),
@@ -83,6 +85,16 @@ QStringList queryKeys(const BuiltYear& year) {
         }
     }
     q.finish();
+    QSqlQuery products;
+    if (db::select(db::cnYear,
+                   QStringLiteral("Select PrdName, PrdId from benchmst.PrdMst where NewId = ? "
+                                  "order by PrdName"),
+                   {year.newId}, &products))
+        while (products.next()) {
+            products.value(0);
+            products.value(1);
+        }
+    products.finish();
     db::exec(db::cnYear, QStringLiteral("DETACH DATABASE benchmst"));
     return keys;
 }
@@ -152,8 +164,8 @@ int main(int argc, char** argv) {
     const bool same = gridKeys(w) == keys;
     const bool shows = bench::Judge(
         "opening stock Show", show, same,
-        QStringLiteral("%1 lines, %2 products, %3 search products, %4 codes; Show also fills the "
-                       "product, search and code lists the query does not")
+        QStringLiteral("%1 lines, %2 products, %3 search products, %4 codes; Show also makes the "
+                       "text of every cell and its search lists from the lines read")
             .arg(keys.size())
             .arg(w.cmbPrd->count())
             .arg(w.CboSrchPrd->count())

@@ -368,8 +368,8 @@ int main(int argc, char** argv) {
                        writtenBare("bare rows", [&] { return bareReceipt(doc, year, items); }),
                        bench::Within(kWithin)),
         true,
-        QStringLiteral("the save reads each party's open items for its adjustment, which the "
-                       "bare rows are handed"));
+        QStringLiteral("the save also reads the parties, their open items and its keys, which "
+                       "the bare rows are handed; its time is the database's"));
 
     const accounts::VoucherDocument jv = journal(year);
     const qint64 headerItem = items.value(0);
