@@ -19,6 +19,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/progress_bar.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
@@ -55,6 +56,18 @@ void MakeNameList(QComboBox* list) {
     list->setInsertPolicy(QComboBox::NoInsert);
     NoApostrophes(list->lineEdit());
     platform::DropDownOnFocus(list);
+}
+
+void FillNameList(QComboBox* list, const std::vector<ChoiceItem>& choices) {
+    QStringList names;
+    QList<qint64> ids;
+    names.reserve(qsizetype(choices.size()));
+    ids.reserve(qsizetype(choices.size()));
+    for (const ChoiceItem& c : choices) {
+        names << c.name;
+        ids << c.id;
+    }
+    core::FillComboItems(list, names, ids);
 }
 
 ProductLedgerWindow::ProductLedgerWindow(const Captions& captions, QWidget* parent)
@@ -99,8 +112,7 @@ ProductLedgerWindow::ProductLedgerWindow(const Captions& captions, QWidget* pare
     std::vector<ChoiceItem> products;
     if (platform::db::Result read = ReadProductChoices(&products); !read)
         ShowStepError(QStringLiteral("Loading "), read.error().number, read.error().description);
-    for (const ChoiceItem& p : products) cboProduct->addItem(p.name, p.id);
-    cboProduct->setCurrentIndex(-1);
+    FillNameList(cboProduct, products);
     dtpStartDate->setDate(core::ctx().dtYrStart);
     dtpEndDate->setDate(core::FinToDate(core::Today()));
 }

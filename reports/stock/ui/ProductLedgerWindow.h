@@ -6,10 +6,12 @@
 // own options, checks, build and output.
 
 #include <QWidget>
+#include <vector>
 
 #include "core/row_progress.h"
 #include "platform/db.h"
 #include "platform/reports/report_run.h"
+#include "reports/stock/ledger_choices.h"
 
 class QComboBox;
 class QDateEdit;
@@ -88,5 +90,9 @@ void NoApostrophes(QLineEdit* box);
 // A name list of a window: editable, apostrophes dropped, dropping down when
 // it gets the focus.
 void MakeNameList(QComboBox* list);
+
+// Fills a name list with the choices in one step (each item's data its id),
+// nothing selected: a list of twenty thousand products loads at once.
+void FillNameList(QComboBox* list, const std::vector<ChoiceItem>& choices);
 
 }  // namespace reports::stock

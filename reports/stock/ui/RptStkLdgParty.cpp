@@ -67,8 +67,7 @@ void RptStkLdgParty::buildPartyControls() {
     std::vector<ChoiceItem> parties;
     if (platform::db::Result read = ReadLedgerParties(&parties); !read)
         ShowStepError(QStringLiteral("Loading "), read.error().number, read.error().description);
-    for (const ChoiceItem& p : parties) CmbParty->addItem(p.name, p.id);
-    CmbParty->setCurrentIndex(-1);
+    FillNameList(CmbParty, parties);
     setTabOrder(TxtParty, CmbParty);
     setTabOrder(CmbParty, txtPrdId);
 }
