@@ -12,11 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "bench/bench_setup.h"
 #include "bench/verdict.h"

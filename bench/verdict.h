@@ -220,9 +220,4 @@ Verdict MeasureWindows(int runs, Open open, Last last, double limitMs) {
     return v;
 }
 
-// The median of `runs` runs of a step no limit judges; -1 when a run fails.
-inline double MedianMs(int runs, const Side& side) {
-    return MeasureAlone(runs, side, {}).program;
-}
-
 }  // namespace bench
