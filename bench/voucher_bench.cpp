@@ -378,7 +378,10 @@ int main(int argc, char** argv) {
         bench::Measure(
             options.runs, savedBy(accounts::JournalProfile(), jv),
             writtenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
-            bench::Within(kWithin)));
+            bench::Within(kWithin)),
+        true,
+        QStringLiteral("the save also reads the parties, the header party's open items (which "
+                       "each run adds to) and its keys, which the bare rows are handed"));
 
     accounts::RenumberRequest sales;
     sales.documents = true;
