@@ -380,8 +380,8 @@ int main(int argc, char** argv) {
             writtenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
             bench::Within(kWithin)),
         true,
-        QStringLiteral("the save also reads the parties, the header party's open items (which "
-                       "each run adds to) and its keys, which the bare rows are handed"));
+        QStringLiteral("the save also reads the parties, the header party's open items and "
+                       "its keys, which the bare rows are handed"));
 
     accounts::RenumberRequest sales;
     sales.documents = true;
