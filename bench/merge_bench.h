@@ -6,7 +6,7 @@
 // statements over the attached files, in one transaction. Both leave the
 // same rows (compared by name). A merge with the opening balances as well,
 // run once, gives the merged company the source's opening stock value and
-// opening balances.
+// every account's opening balance, compared by account name.
 
 #include <QCryptographicHash>
 #include <QSqlQuery>
