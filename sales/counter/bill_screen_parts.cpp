@@ -420,10 +420,14 @@ bool BillScreenParts::lookUpPartyCode(
         return false;
     }
     platform::SetTag(TxtParty, QString::number(customer->cntId));
-    *name = customer->fName + " " + customer->mName + " " + customer->lName;
+    *name = NameShownForCode(*customer);
     CmbParty->setEditText(*name);
     CmbParty->setFocusPolicy(Qt::ClickFocus);
     return true;
+}
+
+QString BillScreenParts::NameShownForCode(const CustomerRow& customer) {
+    return customer.fName + " " + customer.mName + " " + customer.lName;
 }
 
 qint32 BillScreenParts::SearchSavedDocument(QWidget* owner, qint16 docId, int taxSys) {
