@@ -184,6 +184,7 @@ class BillScreenParts : public BillGridHost {
     void buildDocumentBoxes(QWidget* owner);
     // The customer's and the salesman's name and code boxes.
     enum class BoxOrder { NameFirst, CodeFirst };
+    static void makeNameList(QComboBox* list);
     void buildCustomerBoxes(QWidget* owner, BoxOrder order);
     void buildSalesmanBoxes(QWidget* owner, BoxOrder order);
     // The grid and the editors it opens over its cells.

@@ -511,13 +511,14 @@ TEST_F(CounterPartyTable, AWalkInsCreditIsRefusedWithoutALimitQuestion) {
 // left it (the button, F11, Alt+S).
 TEST_F(CounterPartyTable, ThePartyShownIsThePartySavedWhateverTheSaveKey) {
     enum class Save { Button, F11, AltS };
-    enum class Choice { Mouse, Keys, Wheel, Code, Name, Passed };
+    enum class Choice { Mouse, Keys, Wheel, Code, Name, NameEnter, Passed };
     ASSERT_TRUE(db::exec(db::cnCnt,
                          "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) "
                          "VALUES (33, ?, 'RM1', 'Ramesh', '', 'Traders', ?)",
                          {newId, ramesh}));
     const auto choiceName = [](Choice c) {
-        const char* names[] = {"mouse", "keys", "wheel", "code", "name", "passed"};
+        const char* names[] = {"mouse", "keys",           "wheel", "code",
+                               "name",  "name and Enter", "passed"};
         return names[static_cast<int>(c)];
     };
     const auto saveName = [](Save s) {
@@ -540,11 +541,13 @@ TEST_F(CounterPartyTable, ThePartyShownIsThePartySavedWhateverTheSaveKey) {
                 typeCode(w, p.code);
                 break;
             case Choice::Name:
+            case Choice::NameEnter:
                 w.CmbParty->setFocus(Qt::TabFocusReason);
                 QCoreApplication::processEvents();
                 w.CmbParty->hidePopup();
                 w.CmbParty->lineEdit()->selectAll();
                 testing_support::TypeAtScannerSpeed(p.name);
+                if (c == Choice::NameEnter) testing_support::PressKey(Qt::Key_Return);
                 break;
             case Choice::Passed:
                 tabThroughHeader(w, cashBill ? static_cast<QWidget*>(w.CmbParty) : w.cmbAct);
@@ -574,7 +577,9 @@ TEST_F(CounterPartyTable, ThePartyShownIsThePartySavedWhateverTheSaveKey) {
         QList<Choice> choices;
     };
     const Kind kinds[] = {
-        {135, {Choice::Mouse, Choice::Keys, Choice::Wheel, Choice::Code, Choice::Name}},
+        {135,
+         {Choice::Mouse, Choice::Keys, Choice::Wheel, Choice::Code, Choice::Name,
+          Choice::NameEnter}},
         {141, {Choice::Mouse, Choice::Keys, Choice::Wheel, Choice::Code}},
         {142, {Choice::Mouse, Choice::Keys, Choice::Code}},
         {10, {Choice::Mouse, Choice::Wheel, Choice::Code}},

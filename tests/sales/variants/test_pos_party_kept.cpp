@@ -97,23 +97,26 @@ TEST_F(PosPartyKept, AShownBillUnderEditKeepsTheCustomersRates) {
 }
 
 // The customer taken by his code puts his name in the list; the list
-// entered and left for the grid, and the bill saved, ask nothing and keep
-// him.
+// entered and left with Enter or for the grid, and the bill saved, ask
+// nothing and keep him.
 TEST_F(PosPartyKept, TheNameListShowingTheChosenCustomerAsksNothing) {
     FrmVXPOS& w = pos(1);
     QApplication::setActiveWindow(&w);
     typeCode(w, "RK1");
     ASSERT_EQ(platform::Tag(w.TxtParty), "20");
-    w.CmbParty->setFocus(Qt::TabFocusReason);
+    const auto enterList = [&w] {
+        w.CmbParty->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        w.CmbParty->hidePopup();
+    };
+    enterList();
+    QTest::keyClick(w.CmbParty, Qt::Key_Return);
     QCoreApplication::processEvents();
-    w.CmbParty->hidePopup();
+    enterList();
     w.Fg->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(rateOfNamed(w), "80.00");
-    w.CmbParty->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    w.CmbParty->hidePopup();
-    w.CmdSave->setFocus(Qt::MouseFocusReason);
+    enterList();
     w.CmdSave->click();
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
     const qint32 bill = savedBill();
