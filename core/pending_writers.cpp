@@ -255,6 +255,15 @@ QVariantList prescriptionLeaves(const QVariantList& values) {
     return {values.value(1)};
 }
 
+// The row a guarded write sets is named by its first values.
+QVariantList firstValue(const QVariantList& values) {
+    return {values.value(0)};
+}
+
+QVariantList userCodeRow(const QVariantList& values) {
+    return {values.value(0), values.value(1).toString().trimmed()};
+}
+
 db::Result codeRateHolds(const QVariantList& values, QVariantList* row) {
     return db::selectFirstRow(kCodes,
                               QStringLiteral("Select MRPRate, SalRate from CDMst where CDId = ?"),
@@ -349,7 +358,7 @@ QList<std::pair<QString, Writer>> BuiltInWriters() {
             {kCodeDrop, {dropCode, {}, QStringLiteral("the removal of its dropped bar codes")}},
             {kCodeRate,
              {writeCodeRate, codeRateBox, QStringLiteral("the MRP and sale rate of its bar codes"),
-              codeRateHolds, codeRateLeaves}},
+              codeRateHolds, codeRateLeaves, firstValue}},
             {kPurchaseRate,
              {writePurchaseRate, sourceBox,
               QStringLiteral("the purchase rates and sources of its products")}},
@@ -360,12 +369,12 @@ QList<std::pair<QString, Writer>> BuiltInWriters() {
              {dropOpeningCode, savingBox, QStringLiteral("the removal of its dropped bar codes")}},
             {kUserCode,
              {writeUserCode, savingBox, QStringLiteral("the codes typed for its lines"),
-              userCodeHolds, userCodeLeaves}},
+              userCodeHolds, userCodeLeaves, userCodeRow}},
             {kGeneralRate,
              {writeGeneralRate, savingBox, QStringLiteral("the general rates of its lines")}},
             {kPrescription,
              {linkPrescription, savingBox, QStringLiteral("the prescription's link to it"),
-              prescriptionHolds, prescriptionLeaves}},
+              prescriptionHolds, prescriptionLeaves, firstValue}},
             {kScratchReturn,
              {dropScratchReturn, savingBox,
               QStringLiteral("the clearing of its returned goods from the work file")}},

@@ -249,28 +249,86 @@ db::Result stepsWrittenSince(const QList<KeptStep>& steps, QList<bool>* since) {
     return {};
 }
 
-void logDropped(const QString& docKey, const Step& step) {
+void logDropped(const QString& docKey, const Step& step, const QString& newer) {
     const Writer* writer = writerNamed(step.writer);
+    const QString what = writer && !writer->waits.isEmpty() ? writer->waits : step.writer;
     platform::failure_log::logNote(
-        QStringLiteral("A write kept for %1 was dropped, as a later save has written its row "
-                       "since: %2.")
-            .arg(docKey, writer && !writer->waits.isEmpty() ? writer->waits : step.writer));
+        newer.isEmpty()
+            ? QStringLiteral("A write kept for %1 was dropped, as a later save has written its "
+                             "row since: %2.")
+                  .arg(docKey, what)
+            : QStringLiteral("A write kept for %1 was dropped, as the later save of %2 keeps its "
+                             "own write of the row: %3.")
+                  .arg(docKey, newer, what));
+}
+
+struct FileRow {
+    qint64 id = 0;
+    QString connection;
+    QString steps;
+};
+
+// The row a step sets, for a writer that names it; empty for the others.
+QString rowOf(const Step& step) {
+    const Writer* writer = writerNamed(step.writer);
+    if (!writer || !writer->row) return {};
+    QByteArray key;
+    appendJsonArray(&key, writer->row(step.values));
+    return step.writer + QLatin1Char(' ') + QString::fromUtf8(key);
+}
+
+// The rows that the records of newer saves keep writes of for the file,
+// each with the newer document's key.
+db::Result rowsKeptByNewer(const QString& docKey, const FileRow& file,
+                           QHash<QString, QString>* rows) {
+    QSqlQuery q;
+    const db::Result read = db::select(
+        kYear,
+        QStringLiteral("Select DocKey, Steps from PendWrite where CnName = ? and PendWriteId > ? "
+                       "and DocKey <> ?"),
+        {file.connection, file.id, docKey}, &q);
+    while (read && q.next())
+        for (const KeptStep& kept : stepsOf(q.value(1).toString()))
+            if (const QString row = rowOf(kept.step); !row.isEmpty())
+                rows->insert(row, q.value(0).toString());
+    return read;
+}
+
+// Why a step of a file is dropped: a newer save keeps a write of its row
+// (named here), or its row was written since it was recorded.
+struct Dropped {
+    bool dropped = false;
+    QString newer;
+};
+
+// Which steps of a file are dropped, looked at before any step of the file
+// writes (two steps of one record on the same row both stand).
+db::Result stepsDropped(const QString& docKey, const FileRow& file, const QList<KeptStep>& steps,
+                        QList<Dropped>* dropped) {
+    QHash<QString, QString> kept;
+    if (const db::Result read = rowsKeptByNewer(docKey, file, &kept); !read) return read;
+    QList<bool> since;
+    if (const db::Result read = stepsWrittenSince(steps, &since); !read) return read;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString newer = kept.value(rowOf(steps[i].step));
+        *dropped << Dropped{since[i] || !newer.isEmpty(), newer};
+    }
+    return {};
 }
 
 // One file's writes in one transaction of that file.
-db::Result writeFile(const QString& docKey, const QString& connection,
-                     const QList<KeptStep>& steps) {
+db::Result writeFile(const QString& docKey, const FileRow& file, const QList<KeptStep>& steps) {
     if (steps.isEmpty()) return {};
     const QString& first = steps.first().step.writer;
-    db::Transaction transaction(connection);
+    db::Transaction transaction(file.connection);
     if (!transaction.begun()) return showFailure(first, transaction.begun(), steps);
-    QList<bool> since;
-    if (const db::Result read = stepsWrittenSince(steps, &since); !read) {
+    QList<Dropped> dropped;
+    if (const db::Result read = stepsDropped(docKey, file, steps, &dropped); !read) {
         transaction.rollback();
         return showFailure(first, read, steps);
     }
     for (qsizetype i = 0; i < steps.size(); ++i) {
-        if (since[i]) continue;
+        if (dropped[i].dropped) continue;
         const Step& step = steps[i].step;
         const Writer* writer = writerNamed(step.writer);
         if (!writer) return unknownWriter(step.writer);
@@ -282,15 +340,9 @@ db::Result writeFile(const QString& docKey, const QString& connection,
     if (const db::Result committed = transaction.commit(); !committed)
         return showFailure(first, committed, steps);
     for (qsizetype i = 0; i < steps.size(); ++i)
-        if (since[i]) logDropped(docKey, steps[i].step);
+        if (dropped[i].dropped) logDropped(docKey, steps[i].step, dropped[i].newer);
     return {};
 }
-
-struct FileRow {
-    qint64 id = 0;
-    QString connection;
-    QString steps;
-};
 
 db::Result rowsOf(const QString& docKey, QList<FileRow>* rows) {
     QSqlQuery q;
@@ -311,7 +363,7 @@ db::Result finish(const QString& docKey, int* files) {
     db::Result first;
     for (const FileRow& row : rows) {
         if (beforeWrite()) beforeWrite()(docKey, row.connection);
-        db::Result done = writeFile(docKey, row.connection, stepsOf(row.steps));
+        db::Result done = writeFile(docKey, row, stepsOf(row.steps));
         if (done)
             done = db::exec(kYear, QStringLiteral("Delete from PendWrite where PendWriteId = ?"),
                             {row.id});

@@ -55,17 +55,19 @@ QString DocKey(qint32 spId);
 //
 // A writer that sets a row another document may set as well (a
 // prescription's link, a code's rates) also says what the row holds now and
-// what its write leaves there, in one form. The save's record then keeps
-// what the row held, and the write is done only while the row still holds
-// that (or already what it writes): a write kept for later never undoes a
-// newer save's write of the row; it is dropped with a line in the failure
-// log.
+// what its write leaves there, in one form, and which row it is. The save's
+// record then keeps what the row held, and the write is done only while the
+// row still holds that (or already what it writes) and no newer save keeps
+// a write of the same row: the newest save's value stands, whichever of the
+// kept writes is finished first; an overtaken write is dropped with a line
+// in the failure log.
 struct Writer {
     std::function<platform::db::Result(const QVariantList& values)> write;
     std::function<void(const platform::db::DbError& error, const QString& afterword)> box;
     QString waits;
     std::function<platform::db::Result(const QVariantList& values, QVariantList* row)> holds;
     std::function<QVariantList(const QVariantList& values)> leaves;
+    std::function<QVariantList(const QVariantList& values)> row;
 };
 
 // Adds or replaces a writer. The writers of this system are known from the

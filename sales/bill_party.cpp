@@ -34,9 +34,11 @@ bool BillParty::chooseCustomer(qint32 cntId) {
     return true;
 }
 
-bool BillParty::customerGivesAccount(const CustomerRow& customer) const {
-    if (!showsAccountBox()) return true;
-    return customer.cntId != kWalkIn && customer.actId > 0;
+bool BillParty::customerGivesAccount(const CustomerRow& customer, bool newlyChosen) const {
+    if (!showsAccountBox()) return newlyChosen;
+    if (customer.actId <= 0) return false;
+    if (customer.cntId != kWalkIn) return newlyChosen;
+    return IsSalesReturn(docId_) && actId_ == 0;
 }
 
 bool BillParty::chooseAccount(qint32 actId) {

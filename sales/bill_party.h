@@ -29,11 +29,14 @@ class BillParty {
 
     // The customer chosen; false when the bill already holds him.
     bool chooseCustomer(qint32 cntId);
-    // Whether the chosen customer's account becomes the bill's: always on
-    // the kinds that name the customer; on those with the Account box only
-    // for a customer with an account who is not the walk-in, so that a
-    // code that finds the walk-in never replaces the party's account.
-    bool customerGivesAccount(const CustomerRow& customer) const;
+    // Whether the customer's account becomes the bill's. A customer chosen
+    // again gives nothing. A newly chosen one gives it on the kinds that
+    // name the customer; on those with the Account box only when he has an
+    // account and is not the walk-in, so that a code that finds the walk-in
+    // never replaces the party's account. The walk-in gives a return that
+    // holds no account his own, chosen again or not: his refund is paid in
+    // cash, as his cheque stands on his own account.
+    bool customerGivesAccount(const CustomerRow& customer, bool newlyChosen) const;
     // The account given (from the Account box or the customer); false when
     // the bill already holds it, so that its credit days stay as they are.
     bool chooseAccount(qint32 actId);

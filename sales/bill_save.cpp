@@ -20,6 +20,7 @@
 #include "platform/vb_format.h"
 #include "sales/bill_display.h"
 #include "sales/counted_keys.h"
+#include "sales/counter_modes.h"
 #include "sales/pack_rows.h"
 #include "sales/packed_texts.h"
 #include "sales/rate_update.h"
@@ -99,11 +100,12 @@ bool creditLimitAllows(const BillToSave& bill, const BillChecks& checks) {
 
 // The balance left on account belongs to a party: on the cash or a bank
 // account it would be in no one's ledger or outstanding, and the cash book
-// would show money that never came in.
+// would show money that never came in. A return's balance is no credit but
+// the refund, which the cash account may well pay.
 bool creditPartOnParty(const BillToSave& bill, const BillChecks& checks) {
     using In = BillChecks::CreditAccountIn;
     if (checks.creditAccountIn == In::NotChecked || bill.pay.balance <= 0 || bill.actId <= 0 ||
-        !DocumentPosts(bill.docId) ||
+        !DocumentPosts(bill.docId) || IsSalesReturn(bill.docId) ||
         !core::IsActGrpType(QLatin1String(db::cnMst), bill.actId, QStringLiteral("'CASH', 'BANK'")))
         return true;
     const QString where = checks.creditAccountIn == In::AccountBox

@@ -41,4 +41,8 @@ bool ShowsTradeFields(int docId) {
     return docId == 141;
 }
 
+bool IsSalesReturn(int docId) {
+    return docId == 142;
+}
+
 }  // namespace sales

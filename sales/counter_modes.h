@@ -27,5 +27,7 @@ bool ShowsAccount(int docId);
 bool HasPreviousBill(int docId);
 // Challan, order and dispatch fields: the credit invoice only.
 bool ShowsTradeFields(int docId);
+// The sales return: goods taken back, its balance a refund to the party.
+bool IsSalesReturn(int docId);
 
 }  // namespace sales

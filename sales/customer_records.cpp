@@ -224,7 +224,7 @@ CustomerSaveOutcome SaveCustomerRecord(const CustomerRecord& record, bool addAcc
     if (!out.result) return out;
     if (addAccount) {
         const qint32 actId = AddCntAct(r.cntId, CustomerAccountName(r.fName, r.mName, r.lName),
-                                       newId, oldId, userId, today, &out.accountResult);
+                                       r.code, newId, oldId, userId, today, &out.accountResult);
         if (out.accountResult && actId > 0) {
             out.result = db::exec(db::cnCnt, "UPDATE CNTMst SET ActId = ? WHERE CNTId = ?",
                                   {actId, r.cntId});
@@ -250,18 +250,65 @@ QString JoinedCustomerName(const QString& first, const QString& middle, const QS
     return (first + middle.trimmed() + last.trimmed()).trimmed();
 }
 
-qint32 AddCntAct(qint32 cntId, const QString& accountName, qint16 newId, qint16 oldId,
-                 qint16 userId, const QDate& today, db::Result* result) {
+namespace {
+
+// Whether the account is another contact's: it names another contact, or
+// another contact is linked to it.
+bool anothersAccount(qint32 actId, qint32 cntId, db::Result* result) {
+    const qint32 owner = firstId(db::cnMst, "SELECT coalesce(CNTId, 0) FROM ActMst WHERE ActId = ?",
+                                 {actId}, result);
+    if (!*result) return false;
+    return firstId(db::cnCnt,
+                   "SELECT CNTId FROM CNTMst WHERE CNTId <> ? AND (CNTId = ? OR ActId = ?) LIMIT 1",
+                   {cntId, owner, actId}, result) > 0;
+}
+
+// The names the customer's account may take, in order: his own, then with
+// his code, then with his id, so that another contact's account of his name
+// is never taken from it.
+QStringList accountNames(const QString& name, const QString& code, qint32 cntId) {
+    QStringList names{name};
+    if (!code.trimmed().isEmpty())
+        names << name + QStringLiteral(" (") + code.trimmed().toUpper() + QLatin1Char(')');
+    names << name + QStringLiteral(" (") + QString::number(cntId) + QLatin1Char(')');
+    return names;
+}
+
+// The account of the first of the names that is free or the customer's own
+// (0 with *name empty when a new one is to be made under *name).
+db::Result findOwnAccount(qint32 cntId, const QStringList& names, qint32* actId, QString* name) {
+    db::Result r;
+    for (const QString& candidate : names) {
+        *name = candidate;
+        *actId = firstId(db::cnMst, "SELECT ActId FROM ActMst WHERE Ucase(ActName) = ?",
+                         {db::FoldCase(candidate)}, &r);
+        if (!r || *actId == 0) return r;
+        const bool anothers = anothersAccount(*actId, cntId, &r);
+        if (!r || !anothers) return r;
+    }
+    db::DbError taken;
+    taken.description = QStringLiteral(
+                            "Every account name for the customer belongs to another "
+                            "customer: ") +
+                        names.join(QStringLiteral(", "));
+    return taken;
+}
+
+}  // namespace
+
+qint32 AddCntAct(qint32 cntId, const QString& accountName, const QString& code, qint16 newId,
+                 qint16 oldId, qint16 userId, const QDate& today, db::Result* result) {
     const db::Result named =
         core::ControlCharacterCheck(QStringLiteral("Account name"), accountName);
     if (!named) {
         db::passOn(result, named);
         return 0;
     }
-    db::Result found;
-    qint32 actId = firstId(db::cnMst, "SELECT ActId FROM ActMst WHERE Ucase(ActName) = ?",
-                           {db::FoldCase(accountName)}, &found);
-    if (!found) {
+    qint32 actId = 0;
+    QString name;
+    if (const db::Result found =
+            findOwnAccount(cntId, accountNames(accountName, code, cntId), &actId, &name);
+        !found) {
         db::passOn(result, found);
         return 0;
     }
@@ -278,7 +325,7 @@ qint32 AddCntAct(qint32 cntId, const QString& accountName, qint16 newId, qint16 
                         "ActUsrCode1, ActUsrCode2, Mstts, UserId, CNTId, SManId, MOut, WID, EDT, "
                         "MDT, LocIdD, LocIdS, LocId, ActIdOL) "
                         "VALUES (?, ?, ?, ?, '', 4, '', 0, 1, ?, ?, 0, 0, 0, ?, ?, 0, 0, 0, 0)",
-                        {actId, newId, oldId, accountName, userId, cntId, date, date});
+                        {actId, newId, oldId, name, userId, cntId, date, date});
     });
     db::passOn(result, written);
     return written ? actId : 0;

@@ -78,8 +78,11 @@ QString JoinedCustomerName(const QString& first, const QString& middle, const QS
 // The account of that name (any case) linked to the customer, else a new
 // account of the name in group 4 of the company and year; 0 with the error
 // on failure, or with the refusal of a name holding a control character.
-qint32 AddCntAct(qint32 cntId, const QString& accountName, qint16 newId, qint16 oldId,
-                 qint16 userId, const QDate& today, platform::db::Result* result);
+// An account of the name that belongs to another contact stays his: the
+// customer's account is then the one named "NAME (CODE)" (or, failing that,
+// "NAME (id)"), found or made the same way.
+qint32 AddCntAct(qint32 cntId, const QString& accountName, const QString& code, qint16 newId,
+                 qint16 oldId, qint16 userId, const QDate& today, platform::db::Result* result);
 
 // One line of the customer search: the first name alone, the code and the
 // id, for every contact of every company whose first name is not empty, in

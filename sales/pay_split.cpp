@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/shared_lookups.h"
 #include "platform/jet_functions.h"
 
 namespace sales {
@@ -93,6 +94,8 @@ PayRefusal CheckPayMode(const PayAmounts& a, const PayTexts& t) {
 QString CreditLimitQuestion(qint32 actId, const QDate& billDate, double balance) {
     // A bill that leaves nothing on the account cannot pass its limit.
     if (round2(balance) <= 0) return {};
+    if (core::IsActGrpType(QLatin1String(db::cnMst), actId, QStringLiteral("'CASH', 'BANK'")))
+        return {};
     const core::WorkingContext& c = core::ctx();
     const double owed =
         core::GetActBal(actId, billDate, QStringLiteral("CL"), QLatin1String(db::cnYear),

@@ -69,7 +69,8 @@ PayRefusal CheckPayMode(const PayAmounts& a, const PayTexts& t);
 
 // The credit-limit question for the party and the unpaid part; empty when
 // its balance plus the unpaid part stays within its limit (no limit row:
-// limit 0).
+// limit 0), and for the cash or a bank account, on which the save refuses
+// the unpaid part whatever the answer.
 QString CreditLimitQuestion(qint32 actId, const QDate& billDate, double balance);
 
 // The bank accounts (group type BANK) by name, each name followed by a blank.

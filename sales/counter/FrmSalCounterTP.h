@@ -313,6 +313,9 @@ class FrmSalCounterTP : public QWidget,
     void showCustomer(const CustomerRow& customer);
     void showPartyAccount();
     void takeCustomer(const CustomerRow& customer, const QString& name);
+    void passPartyCode();
+    bool checkTyped(QLineEdit* edit, QWidget* box, bool (FrmSalCounterTP::*check)());
+    bool typedPartyTaken();
     void takeAccount(qint32 actId);
     void showAccountInBox(qint32 actId);
     void restoreWalkIn();

@@ -70,17 +70,9 @@ void FrmSalCounterTP::connectParty() {
     // A box left as it was changes nothing: its check runs only on what the
     // user typed, so that passing the customer's name or code with Tab or
     // Enter never moves the bill to another party.
-    auto typed = [this](QLineEdit* edit, QWidget* box, auto handler) {
-        return [this, edit, box, handler] {
-            if (validationSkipped() || !box->isVisible() || !edit->isModified()) return;
-            if ((this->*handler)())
-                edit->setModified(false);
-            else
-                holdFocus(box);
-        };
-    };
-    connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this,
-            typed(CmbParty->lineEdit(), CmbParty, &FrmSalCounterTP::CmbParty_Validate));
+    connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        checkTyped(CmbParty->lineEdit(), CmbParty, &FrmSalCounterTP::CmbParty_Validate);
+    });
     // A customer chosen in the list with the mouse, the keys or the wheel is
     // taken at once, so that the bill shows him and posts to him before
     // anything else is typed.
@@ -89,8 +81,12 @@ void FrmSalCounterTP::connectParty() {
         chooseCustomer(CmbParty->itemData(index).toInt());
         CmbParty->lineEdit()->setModified(false);
     });
-    connect(TxtParty, &QLineEdit::editingFinished, this,
-            typed(TxtParty, TxtParty, &FrmSalCounterTP::TxtParty_Validate));
+    connect(TxtParty, &QLineEdit::editingFinished, this, [this] {
+        if (TxtParty->isModified())
+            checkTyped(TxtParty, TxtParty, &FrmSalCounterTP::TxtParty_Validate);
+        else if (!validationSkipped() && TxtParty->isVisible())
+            passPartyCode();
+    });
     connect(txtSalCode, &QLineEdit::editingFinished, this,
             validated(txtSalCode, &FrmSalCounterTP::txtSalCode_Validate));
     connect(cmbSalMan->lineEdit(), &QLineEdit::editingFinished, this,
@@ -98,6 +94,26 @@ void FrmSalCounterTP::connectParty() {
     connect(cmbAct, &QComboBox::activated, this, &FrmSalCounterTP::cmbAct_Validate);
     connect(cmdNewAct, &QPushButton::clicked, this, &FrmSalCounterTP::cmdNewAct_Click);
     gridKeys_.connectGrid(this);
+}
+
+// The check of a box the user typed in; false when it refused the entry,
+// which keeps the focus there.
+bool FrmSalCounterTP::checkTyped(QLineEdit* edit, QWidget* box, bool (FrmSalCounterTP::*check)()) {
+    if (validationSkipped() || !box->isVisible() || !edit->isModified()) return true;
+    if ((this->*check)()) {
+        edit->setModified(false);
+        return true;
+    }
+    holdFocus(box);
+    return false;
+}
+
+// A name or code typed and not yet left is taken as leaving its box would
+// take it, so that a save by a key while the box holds the focus saves the
+// party the screen shows.
+bool FrmSalCounterTP::typedPartyTaken() {
+    return checkTyped(CmbParty->lineEdit(), CmbParty, &FrmSalCounterTP::CmbParty_Validate) &&
+           checkTyped(TxtParty, TxtParty, &FrmSalCounterTP::TxtParty_Validate);
 }
 
 bool FrmSalCounterTP::CmbParty_Validate() {
@@ -156,14 +172,15 @@ void FrmSalCounterTP::showPartyAccount() {
 // account is the bill's (one without an account leaves it on none, so that
 // a credit part is refused at the save; a transfer's branch gets one made);
 // on the kinds with the Account box he gives it his account only when he
-// has one and is not the walk-in.
+// has one and is not the walk-in (whose code gives a return without an
+// account his own).
 void FrmSalCounterTP::takeCustomer(const CustomerRow& customer, const QString& name) {
     lngCNTId = customer.cntId;
     doc_.header.cntId = customer.cntId;
     doc_.header.partyId = customer.cntId;
-    if (!party_.chooseCustomer(customer.cntId)) return;
-    lngActIdPub = 0;
-    if (!party_.customerGivesAccount(customer)) return;
+    const bool newlyChosen = party_.chooseCustomer(customer.cntId);
+    if (newlyChosen) lngActIdPub = 0;
+    if (!party_.customerGivesAccount(customer, newlyChosen)) return;
     if (customer.actId <= 0 && !party_.showsAccountBox() && intCurDocId_ != kTransferOut) {
         takeAccount(0);
         return;
@@ -244,6 +261,15 @@ bool FrmSalCounterTP::TxtParty_Validate() {
     showPartyAccount();
     blnSkipSalMan_ = true;
     return true;
+}
+
+// A code passed as it was stands accepted as before: the name list and the
+// salesman list are passed over after it, an empty box leaves both to the
+// user; nothing else of the bill changes.
+void FrmSalCounterTP::passPartyCode() {
+    const bool accepted = !TxtParty->text().isEmpty();
+    CmbParty->setFocusPolicy(accepted ? Qt::ClickFocus : Qt::StrongFocus);
+    blnSkipSalMan_ = accepted;
 }
 
 void FrmSalCounterTP::cmbAct_Validate() {

@@ -45,9 +45,10 @@ void FrmSalCounterTP::connectSave() {
 }
 
 PayModeControls FrmSalCounterTP::payModeControls() {
-    return {this,      labDiff,      txtCash,   txtCard,        txtCardNo,    txtCardName,
-            txtCheque, txtChNo,      txtBankId, txtGiftVoucher, txtGiftRef,   txtBalance,
-            txtAmtRec, txtTenderAmt, txtChange, DTPDate,        &lngActIdPub, &bPayOk};
+    return {this,        labDiff,      txtCash,   txtCard,         txtCardNo,
+            txtCardName, txtCheque,    txtChNo,   txtBankId,       txtGiftVoucher,
+            txtGiftRef,  txtBalance,   txtAmtRec, txtTenderAmt,    txtChange,
+            DTPDate,     &lngActIdPub, &bPayOk,   party_.account()};
 }
 
 void FrmSalCounterTP::CmdSave_Click() {
@@ -78,6 +79,7 @@ bool FrmSalCounterTP::shownNotEdited() const {
 }
 
 bool FrmSalCounterTP::saveBill() {
+    if (!typedPartyTaken()) return false;
     if (intCurDocId_ == kCashBill && !askPayMode()) return false;
     if (!returnCustomerFound()) return false;
     SaveBill();

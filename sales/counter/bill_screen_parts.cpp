@@ -113,11 +113,19 @@ void BillScreenParts::buildDocumentBoxes(QWidget* owner) {
     onlyMatching(TxtDocNo, "[0-9]*");
 }
 
+// A name list takes a name typed into it, but never keeps the text as an
+// entry of its own: Enter on a name is looked up by the list's check, not
+// taken as a new entry standing for nobody.
+void BillScreenParts::makeNameList(QComboBox* list) {
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+}
+
 void BillScreenParts::buildCustomerBoxes(QWidget* owner, BoxOrder order) {
     if (order == BoxOrder::CodeFirst) TxtParty = makeBox(owner, "TxtParty", 800);
     Label9 = makeLabel(owner, "Label9", QStringLiteral("Customer"));
     CmbParty = makeControl<QComboBox>(owner, "CmbParty", 2600);
-    CmbParty->setEditable(true);
+    makeNameList(CmbParty);
     if (order == BoxOrder::NameFirst) TxtParty = makeBox(owner, "TxtParty", 800);
 }
 
@@ -125,7 +133,7 @@ void BillScreenParts::buildSalesmanBoxes(QWidget* owner, BoxOrder order) {
     lblSman = makeLabel(owner, "lblSman", QStringLiteral("Sales &Man"));
     if (order == BoxOrder::CodeFirst) txtSalCode = makeBox(owner, "txtSalCode", 800);
     cmbSalMan = makeControl<QComboBox>(owner, "cmbSalMan", 2600);
-    cmbSalMan->setEditable(true);
+    makeNameList(cmbSalMan);
     if (order == BoxOrder::NameFirst) txtSalCode = makeBox(owner, "txtSalCode", 800);
 }
 
@@ -420,10 +428,14 @@ bool BillScreenParts::lookUpPartyCode(
         return false;
     }
     platform::SetTag(TxtParty, QString::number(customer->cntId));
-    *name = customer->fName + " " + customer->mName + " " + customer->lName;
+    *name = NameShownForCode(*customer);
     CmbParty->setEditText(*name);
     CmbParty->setFocusPolicy(Qt::ClickFocus);
     return true;
+}
+
+QString BillScreenParts::NameShownForCode(const CustomerRow& customer) {
+    return customer.fName + " " + customer.mName + " " + customer.lName;
 }
 
 qint32 BillScreenParts::SearchSavedDocument(QWidget* owner, qint16 docId, int taxSys) {

@@ -184,6 +184,7 @@ class BillScreenParts : public BillGridHost {
     void buildDocumentBoxes(QWidget* owner);
     // The customer's and the salesman's name and code boxes.
     enum class BoxOrder { NameFirst, CodeFirst };
+    static void makeNameList(QComboBox* list);
     void buildCustomerBoxes(QWidget* owner, BoxOrder order);
     void buildSalesmanBoxes(QWidget* owner, BoxOrder order);
     // The grid and the editors it opens over its cells.
@@ -282,6 +283,9 @@ class BillScreenParts : public BillGridHost {
     // True when the customer was found; *accepted is the box's answer.
     bool lookUpPartyCode(CustomerRow* customer, QString* name, bool* accepted,
                          const std::function<void(const platform::db::DbError&)>& tellFailure);
+    // The name box's text for a customer found by his code: first, middle
+    // and last name with a blank between each.
+    static QString NameShownForCode(const CustomerRow& customer);
     // The saved document of the kind chosen in the document search; 0 when
     // none was chosen.
     static qint32 SearchSavedDocument(QWidget* owner, qint16 docId, int taxSys);

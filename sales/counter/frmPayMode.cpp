@@ -347,10 +347,11 @@ bool frmPayMode::ChkPayMode() {
         return false;
     }
     // The limit is the account's the balance goes on: the one chosen here,
-    // else the caller's.
+    // else the caller's offered, else the bill's own.
     const qint32 chosen =
         cmbAct->currentIndex() >= 0 ? static_cast<qint32>(cmbAct->currentData().toLongLong()) : 0;
-    const qint32 party = chosen > 0 ? chosen : frm_.lngActIdPub ? *frm_.lngActIdPub : 0;
+    const qint32 offered = frm_.lngActIdPub ? *frm_.lngActIdPub : 0;
+    const qint32 party = chosen > 0 ? chosen : offered > 0 ? offered : frm_.ownActId;
     const QString question = CreditLimitQuestion(party, frm_.DTPDate->date(), a.balance);
     if (question.isEmpty()) return true;
     return MsgBox(question, platform::vbYesNo, QStringLiteral("Party Balance")) == platform::vbYes;

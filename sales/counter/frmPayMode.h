@@ -30,6 +30,9 @@ struct PayModeControls {
     QDateEdit* DTPDate = nullptr;
     qint32* lngActIdPub = nullptr;  // the party account, preselected and chosen
     bool* bPayOk = nullptr;         // true once the split is accepted
+    // The account the balance stays on when none is chosen or offered (the
+    // bill's own, the walk-in's cash account); 0 when the caller names none.
+    qint32 ownActId = 0;
 };
 
 // What a billing screen offers to be the dialog's caller.

@@ -233,8 +233,11 @@ void FrmRFS::showHeader(const ReturnHeader& head) {
     chkTaxInvoice->setChecked(terms.mid(27, 1) == QLatin1String("1"));
 }
 
-// A return without a contact is the walk-in customer's.
+// A return without a contact is the walk-in customer's. The customer shown
+// is the return's as his code would make him: his account gives the lines
+// typed under Edit his party rates.
 void FrmRFS::showParty(qint32 cntId) {
+    lngPartyId_ = lngActId_ = 0;
     if (cntId <= 0) {
         core::SelectComboText(CmbParty, walkInParty());
         const qint32 walkIn = CmbParty->currentIndex() >= 0 ? CmbParty->currentData().toInt() : 0;
@@ -245,6 +248,7 @@ void FrmRFS::showParty(qint32 cntId) {
     TxtParty->setText(ContactCode(cntId));
     core::SelectComboText(CmbParty, ContactPartyText(cntId));
     platform::SetTag(TxtParty, QString::number(cntId));
+    lngActId_ = lngPartyId_ = ReadCustomer(cntId).actId;
 }
 
 void FrmRFS::showSalesman(qint32 sManId) {

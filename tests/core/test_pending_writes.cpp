@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSqlQuery>
+#include <tuple>
 
 #include "core/connections.h"
 #include "core/context.h"
@@ -274,6 +275,53 @@ TEST_F(PendingWrites, AKeptWriteNeverUndoesANewerWriteOfItsRow) {
     EXPECT_TRUE(logged.contains(
         "A write kept for SP 1 was dropped, as a later save has written its row since: its "
         "note."));
+}
+
+// Two saves keep a write of one bar code's rates (the older one first):
+// whichever record is finished first, at the next open or by the saves of
+// the documents, the newer save's rates stand and the older write is the
+// one dropped, with its line in the log.
+TEST_F(PendingWrites, TheNewestKeptWriteOfARowStandsWhateverTheOrder) {
+    struct Order {
+        const char* name;
+        QStringList keys;  // empty: the next open of the year
+    };
+    const Order orders[] = {{"at the next open", {}},
+                            {"older first", {"SP 1", "SP 2"}},
+                            {"newer first", {"SP 2", "SP 1"}}};
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        ASSERT_TRUE(db::exec(kCodes, "Delete from CDMst"));
+        ASSERT_TRUE(db::exec(kCodes,
+                             "Insert into CDMst (CDId, NewId, MRPRate, SalRate) values (7, ?, "
+                             "100, 90)",
+                             {newId}));
+        for (const auto& [key, mrp, rate] :
+             {std::tuple{"SP 1", 110.0, 100.0}, std::tuple{"SP 2", 120.0, 115.0}}) {
+            Pending p;
+            p.docKey = key;
+            AddCodeRate(p, 7, mrp, rate);
+            recordCommitted(p);
+        }
+        if (order.keys.isEmpty()) {
+            core::CloseAll();
+            CompanyFixture::setWorkingPaths(newId, oldId);
+            ASSERT_TRUE(core::OpenPubRec());
+        }
+        for (const QString& key : order.keys) EXPECT_TRUE(Finish(key)) << key.toStdString();
+        QSqlQuery q;
+        ASSERT_TRUE(
+            db::select(kCodes, "Select MRPRate, SalRate from CDMst where CDId = 7", {}, &q));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toDouble(), 120.0);
+        EXPECT_EQ(q.value(1).toDouble(), 115.0);
+        EXPECT_EQ(waiting(), 0);
+    }
+    QFile log(folder.file("orvane24.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    EXPECT_EQ(logged.count("A write kept for SP 1 was dropped"), 3);
+    EXPECT_EQ(logged.count("A write kept for SP 2 was dropped"), 0);
 }
 
 TEST_F(PendingWrites, RecordsLeftOverAreFinishedAtTheNextOpenWithOneLineEach) {

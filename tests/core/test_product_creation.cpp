@@ -334,7 +334,8 @@ TEST_F(ProductCreation, NamesHoldingAControlCharacterAreRefusedByEverySaver) {
         {"AddCntAct",
          [&](const QString& t) {
              db::Result r;
-             EXPECT_EQ(sales::AddCntAct(99, t, newId, oldId, 1, QDate(2024, 6, 1), &r), 0);
+             EXPECT_EQ(sales::AddCntAct(99, t, QString(), newId, oldId, 1, QDate(2024, 6, 1), &r),
+                       0);
              return r;
          }},
         {"the customer master",

@@ -132,8 +132,7 @@ class CounterPartyTable : public OneCounterWindow {
             if (QApplication::activePopupWidget()) testing_support::PressKey(Qt::Key_Escape);
             testing_support::PressKey(Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
-            if (focus == w.txtBarCode || focus == w.Fg || (focus && focus->parent() == w.Fg))
-                break;
+            if (focus == w.txtBarCode || focus == w.Fg || (focus && focus->parent() == w.Fg)) break;
             passed << focus;
         }
         return passed;
@@ -416,6 +415,219 @@ TEST_F(CounterPartyTable, ABranchChosenOnceMakesOneAccount) {
     const qint32 linked = scalar(db::cnCnt, "SELECT ActId FROM CNTMst WHERE CNTId = 31").toInt();
     EXPECT_EQ(scalar(db::cnMst, "SELECT ActName FROM ActMst WHERE ActId = ?", {linked}).toString(),
               "Branch North");
+}
+
+// A walk-in's return, his code typed, is a cash refund on his own account,
+// saved again as it is under Edit; a walk-in's challan names no account.
+TEST_F(CounterPartyTable, AWalkInsReturnIsACashRefundOnHisOwnAccount) {
+    const qint32 cash = 1;
+    FrmSalCounterTP& w = openKind(142);
+    typeCode(w, "WI");
+    putLine(w, "120.00");
+    w.CmdSave->click();
+    const qint32 bill = savedBill();
+    ASSERT_GT(bill, 0) << (boxes.boxes().isEmpty() ? "" : boxes.last().prompt.toStdString());
+    EXPECT_EQ(spValue(bill, "Act1Id").toInt(), cash);
+    EXPECT_EQ(partyLineAccount(bill), cash);
+
+    edit(w, bill);
+    EXPECT_EQ(w.cmbAct->currentData().toInt(), cash);
+    w.CmdSave->click();
+    EXPECT_EQ(spValue(bill, "Act1Id").toInt(), cash);
+    EXPECT_EQ(partyLineAccount(bill), cash);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+
+    FrmSalCounterTP& challan = openKind(10);
+    typeCode(challan, "WI");
+    EXPECT_LE(challan.cmbAct->currentData().toInt(), 0);
+    putLine(challan, "120.00");
+    challan.CmdSave->click();
+    const qint32 saved = savedBill();
+    ASSERT_NE(saved, bill);
+    EXPECT_EQ(spValue(saved, "Act1Id").toInt(), 0);
+}
+
+// The customer code passed with Tab as it was accepted (a new bill's
+// walk-in, a customer's code, a shown bill under Edit) passes the name list
+// and the salesman list over, as an accepted code typed does; an emptied
+// code box leaves both to the user.
+TEST_F(CounterPartyTable, TabFromAnAcceptedCodePassesTheNameAndSalesmanLists) {
+    ASSERT_GT(companies.addAccount(newId, "Mohan Lal", 23), 0);
+    auto tabFromCode = [](FrmSalCounterTP& w) {
+        w.TxtParty->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        testing_support::PressKey(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    FrmSalCounterTP& w = openKind(135);
+    for (const char* step : {"new bill", "code typed", "shown under Edit"}) {
+        SCOPED_TRACE(step);
+        if (QString(step) == "code typed") typeCode(w, "rs1");
+        if (QString(step) == "shown under Edit") {
+            putLine(w, "120.00");
+            frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+            w.CmdSave->click();
+            edit(w, savedBill());
+        }
+        QWidget* focus = tabFromCode(w);
+        EXPECT_NE(focus, w.cmbSalMan);
+        EXPECT_NE(focus, w.CmbParty);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(w.CmbParty->focusPolicy(), Qt::ClickFocus);
+    }
+    w.TxtParty->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    w.TxtParty->selectAll();
+    testing_support::PressKey(Qt::Key_Delete);
+    testing_support::PressKey(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.CmbParty->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+}
+
+// A walk-in's bill left on credit is refused for the cash account at once:
+// no credit-limit question comes first, whose answer could change nothing.
+TEST_F(CounterPartyTable, AWalkInsCreditIsRefusedWithoutALimitQuestion) {
+    FrmSalCounterTP& w = openKind(135);
+    putLine(w, "120.00");
+    frmPayMode::setResponder([](frmPayMode& d) {
+        d.txtBalance->setText("20");
+        ASSERT_TRUE(d.txtBalance_Validate());
+        d.cmdSave->click();
+    });
+    boxes.answer(platform::vbOK);
+    w.CmdSave->click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.last().prompt.startsWith("The bill leaves 20.00 on credit to Cash"))
+        << boxes.last().prompt.toStdString();
+    EXPECT_EQ(savedBill(), 0);
+}
+
+// Every kind, new and edited, holds the party shown equal to the rows saved,
+// whichever way the party was chosen (the list by mouse, keys or wheel, a
+// typed code, a typed name, or the boxes passed unchanged with Tab) and
+// whichever way the bill is saved while the focus is still where the choice
+// left it (the button, F11, Alt+S).
+TEST_F(CounterPartyTable, ThePartyShownIsThePartySavedWhateverTheSaveKey) {
+    enum class Save { Button, F11, AltS };
+    enum class Choice { Mouse, Keys, Wheel, Code, Name, NameEnter, Passed };
+    ASSERT_TRUE(db::exec(db::cnCnt,
+                         "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) "
+                         "VALUES (33, ?, 'RM1', 'Ramesh', '', 'Traders', ?)",
+                         {newId, ramesh}));
+    const auto choiceName = [](Choice c) {
+        const char* names[] = {"mouse", "keys",           "wheel", "code",
+                               "name",  "name and Enter", "passed"};
+        return names[static_cast<int>(c)];
+    };
+    const auto saveName = [](Save s) {
+        const char* names[] = {"button", "F11", "Alt+S"};
+        return names[static_cast<int>(s)];
+    };
+    // The party taken: a customer on the cash bill, an account on the
+    // others; the customer's code and name for the typed ways.
+    struct Party {
+        qint32 cntId, actId;
+        const char* code;
+        const char* name;
+    };
+    const Party first{30, ravi, "rs1", "ravistores"};
+    const Party second{33, ramesh, "rm1", "rameshtraders"};
+    auto take = [this](FrmSalCounterTP& w, const Party& p, Choice c) {
+        const bool cashBill = w.intCurDocId() == 135;
+        switch (c) {
+            case Choice::Code:
+                typeCode(w, p.code);
+                break;
+            case Choice::Name:
+            case Choice::NameEnter:
+                w.CmbParty->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                w.CmbParty->hidePopup();
+                w.CmbParty->lineEdit()->selectAll();
+                testing_support::TypeAtScannerSpeed(p.name);
+                if (c == Choice::NameEnter) testing_support::PressKey(Qt::Key_Return);
+                break;
+            case Choice::Passed:
+                tabThroughHeader(w, cashBill ? static_cast<QWidget*>(w.CmbParty) : w.cmbAct);
+                break;
+            default:
+                choose(cashBill ? w.CmbParty : w.cmbAct, cashBill ? p.cntId : p.actId,
+                       c == Choice::Mouse  ? Way::Mouse
+                       : c == Choice::Keys ? Way::Keys
+                                           : Way::Wheel);
+        }
+    };
+    auto save = [](FrmSalCounterTP& w, Save s) {
+        QWidget* focus = QApplication::focusWidget();
+        if (s == Save::Button) {
+            w.CmdSave->click();
+        } else if (s == Save::F11) {
+            QTest::keyClick(focus ? focus : &w, Qt::Key_F11);
+        } else {
+            QTest::keyClick(focus ? focus : &w, Qt::Key_S, Qt::AltModifier);
+            QTest::qWait(150);  // the mnemonic clicks the button as a short animation
+        }
+        QCoreApplication::processEvents();
+    };
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    struct Kind {
+        int docId;
+        QList<Choice> choices;
+    };
+    const Kind kinds[] = {
+        {135,
+         {Choice::Mouse, Choice::Keys, Choice::Wheel, Choice::Code, Choice::Name,
+          Choice::NameEnter}},
+        {141, {Choice::Mouse, Choice::Keys, Choice::Wheel, Choice::Code}},
+        {142, {Choice::Mouse, Choice::Keys, Choice::Code}},
+        {10, {Choice::Mouse, Choice::Wheel, Choice::Code}},
+    };
+    int saveWay = 0;
+    for (const Kind& kind : kinds) {
+        for (const Choice choice : kind.choices) {
+            const Save how = static_cast<Save>(saveWay++ % 3);
+            SCOPED_TRACE(QString("%1 %2 %3")
+                             .arg(kind.docId)
+                             .arg(choiceName(choice), saveName(how))
+                             .toStdString());
+            const bool cashBill = kind.docId == 135;
+            const bool posts = kind.docId != 10;
+            FrmSalCounterTP& w = openKind(kind.docId);
+            take(w, first, choice);
+            putLine(w, "120.00");
+            if (cashBill) w.optCredit->click();
+            save(w, how);
+            const qint32 bill = savedBill();
+            ASSERT_GT(bill, 0) << (boxes.boxes().isEmpty() ? ""
+                                                           : boxes.last().prompt.toStdString());
+            auto expectSaved = [&](const Party& p, const char* step) {
+                SCOPED_TRACE(step);
+                EXPECT_EQ(spValue(bill, "Act1Id").toInt(), p.actId);
+                if (cashBill) EXPECT_EQ(spValue(bill, "CNTId").toInt(), p.cntId);
+                if (!posts) return;
+                EXPECT_EQ(partyLineAccount(bill), p.actId);
+                EXPECT_EQ(billWise(bill).section(' ', 0, 0).toInt(), p.actId);
+            };
+            expectSaved(first, "new");
+            // Edited: the other party taken the same way, then every box
+            // passed unchanged; saved the same way each time.
+            edit(w, bill);
+            take(w, second, choice);
+            save(w, how);
+            expectSaved(second, "edited");
+            FrmSalCounterTP& again = openKind(kind.docId);
+            edit(again, bill);
+            take(again, second, Choice::Passed);
+            save(again, how);
+            expectSaved(second, "edited again, boxes passed");
+            EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+            boxes.clear();
+            ASSERT_TRUE(db::exec(db::cnYear, "DELETE FROM SP"));
+            ASSERT_TRUE(db::exec(db::cnYear, "DELETE FROM AgA1"));
+        }
+    }
 }
 
 }  // namespace

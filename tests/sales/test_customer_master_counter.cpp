@@ -13,6 +13,7 @@
 #include "platform/ui/tags.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/counter/FrmSalCounterTP.h"
+#include "sales/customer_records.h"
 #include "support/box_recorder.h"
 
 namespace {
@@ -115,6 +116,50 @@ TEST_F(CounterCustomer, FoundInCustMatchesTheWholeNameStoredInTheFirstName) {
     EXPECT_FALSE(w.FoundInCust("Ram K Das"));  // not the one split over three names
     EXPECT_EQ(offered, "Ram K Das");
     EXPECT_EQ(w.lngCNTId, 0);
+}
+
+// A customer made from the New button with "Add in account master", named
+// like the account of another customer, gets an account of his own named
+// with his code: the other's account stays the other's (whose credit
+// invoices name him), and saving the new customer again keeps his own.
+TEST_F(CounterCustomer, AnotherCustomersAccountOfTheSameNameStaysHis) {
+    const qint32 mohan = companies.addAccount(newId, "Mohan Traders", 4);
+    ASSERT_TRUE(db::exec(db::cnCnt,
+                         "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) "
+                         "VALUES (11, ?, 'MOHAN', 'Mohan Traders', '', '', ?)",
+                         {newId, mohan}));
+    ASSERT_TRUE(db::exec(db::cnMst, "UPDATE ActMst SET CNTId = 11 WHERE ActId = ?", {mohan}));
+    FrmSalCounterTP& w = open(1);
+    FrmCNTMst::setResponder([this](FrmCNTMst& m) {
+        m.cmdNew->click();
+        m.txtCode->setText("MOHAN2");
+        m.txtFName->setText("Mohan Traders");
+        m.chkAddAct->setChecked(true);
+        m.lstCNTType->item(0)->setSelected(true);
+        boxes.answer(platform::vbOK);
+        m.cmdSave->click();
+    });
+    w.cmdNewCust->click();
+    EXPECT_EQ(boxes.last().prompt, "Record Saved.");
+    const qint32 added = core::ctx().lngNewCntId;
+    ASSERT_GT(added, 11);
+    EXPECT_EQ(scalar(db::cnMst, "SELECT CNTId FROM ActMst WHERE ActId = ?", {mohan}).toInt(), 11);
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT ActId FROM CNTMst WHERE CNTId = 11").toInt(), mohan);
+    const qint32 own =
+        scalar(db::cnCnt, "SELECT ActId FROM CNTMst WHERE CNTId = ?", {added}).toInt();
+    ASSERT_GT(own, 0);
+    EXPECT_NE(own, mohan);
+    EXPECT_EQ(scalar(db::cnMst, "SELECT ActName || '/' || CNTId FROM ActMst WHERE ActId = ?", {own})
+                  .toString(),
+              QString("MOHAN TRADERS (MOHAN2)/%1").arg(added));
+
+    db::Result again;
+    EXPECT_EQ(sales::AddCntAct(added, "MOHAN TRADERS", "MOHAN2", newId, oldId, 1,
+                               QDate(2024, 6, 15), &again),
+              own);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(scalar(db::cnMst, "SELECT count(*) FROM ActMst WHERE ActName LIKE 'MOHAN%'").toInt(),
+              2);
 }
 
 }  // namespace

@@ -14,9 +14,12 @@
 
 #include "core/ui/item_combos.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "rfs_fixture.h"
 #include "sales/counter/frmPayMode.h"
+#include "sales/short_grid.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -172,6 +175,40 @@ TEST_F(RfsCustomerKept, TheReturnIsForTheCustomerTheWindowNames) {
         EXPECT_EQ(accountOf(raviOnly),
                   scalar(db::cnMst, "SELECT ActId FROM ActMst WHERE ActName = 'Ravi'").toInt());
     }
+}
+
+// A saved return of a customer with his own rates, opened under Edit and
+// its code box passed with Enter: a product named takes his rate, as on a
+// return whose code was typed.
+TEST_F(RfsCustomerKept, AnEditedReturnKeepsTheCustomersRates) {
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "INSERT INTO PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, ActId, "
+                         "RateDate, SalRate) VALUES (1, ?, ?, '1', 0, '2024-04-01', 100), (2, ?, "
+                         "?, '2', ?, '2024-04-01', 80)",
+                         {newId, soap, newId, soap, accountOf(ravi)}));
+    const qint32 saved =
+        addReturnHead(db::cnYear, "SP", {{"DocPref", "A"}, {"DocNo", 1}, {"CNTId", ravi}});
+    addReturnLine(db::cnYear, "SPDet", saved, 1, soap, 1, 80);
+    sales::ReturnOpening opening = newBill();
+    opening.party = partyText(ravi, 9);
+    opening.blnNew = false;
+    opening.lngTrnId = saved;
+    FrmRFS& w = open(opening);
+    QApplication::setActiveWindow(&w);
+    w.TxtParty->setFocus();
+    QTest::keyClick(w.TxtParty, Qt::Key_Return);
+    const int row = w.Fg->Rows() - 1;
+    w.Fg->setRow(row);
+    w.Fg->setCol(sales::rcPrdName);
+    w.Fg->setFocus();
+    QTest::keyClicks(w.Fg, "S");
+    QApplication::processEvents();
+    w.cmbPrd->hidePopup();
+    QTest::keyClicks(w.cmbPrd, "oap");
+    QTest::keyClick(w.cmbPrd, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Fg->TextMatrix(row, sales::rcRate), "80.00");
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
 }
 
 }  // namespace

@@ -236,6 +236,7 @@ class PosScreen : public QWidget,
     void DispBillHead();
     void DispBillLines();
     void showShownParty(qint32 cntId);
+    bool showsHeldCustomer(const QString& text) const;
     void showShownSalesman(qint32 sManId);
     void showShownPayments(const SavedBillHead& head);
     void showFound(qint32 spId);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "core/context.h"
+#include "core/query_helpers.h"
 #include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
@@ -46,8 +47,9 @@ int chosenItem(const QComboBox* combo) {
 bool PosScreen::CmbParty_Validate() {
     const QString text = CmbParty->currentText();
     if (text.isEmpty()) return clearCode(TxtParty);
-    db::Result result;
     const int item = chosenItem(CmbParty);
+    if (item < 0 && showsHeldCustomer(text)) return true;
+    db::Result result;
     lngCustId_ = item >= 0 ? CmbParty->itemData(item).toInt() : typedPartyId(text, &result);
     if (!result) StepFailed(QStringLiteral("(Party validate) "), result.error());
     if (lngCustId_ > 0) {
@@ -65,6 +67,16 @@ bool PosScreen::CmbParty_Validate() {
         return true;
     }
     return customerKeptWithoutMaster();
+}
+
+// The list left showing the customer the bill holds, as his list entry or
+// as his code put him there, is his: nothing is looked up again or asked.
+bool PosScreen::showsHeldCustomer(const QString& text) const {
+    const qint32 held = static_cast<qint32>(core::NumVal(platform::Tag(TxtParty)));
+    if (held <= 0) return false;
+    const int item = CmbParty->findData(held);
+    if (item >= 0 && CmbParty->itemText(item) == text) return true;
+    return text == NameShownForCode(ReadCustomer(held));
 }
 
 // The POS screen goes back to the walk-in customer and keeps the focus.

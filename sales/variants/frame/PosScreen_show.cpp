@@ -99,14 +99,20 @@ void PosScreen::showHeadBoxes(const SavedBillHead& head) {
     showShownPayments(head);
 }
 
+// The customer shown is the bill's as his code would make him: his account
+// gives the lines typed under Edit his party rates.
 void PosScreen::showShownParty(qint32 cntId) {
     lngCNTId = cntId;
+    lngCustId_ = lngActId_ = 0;
     if (cntId <= 0) {
         selectWalkIn();
     } else {
+        const CustomerRow customer = ReadCustomer(cntId);
         core::SelCboItem(CmbParty, cntId, QString());
-        TxtParty->setText(ReadCustomer(cntId).code);
+        TxtParty->setText(customer.code);
         platform::SetTag(TxtParty, QString::number(cntId));
+        lngCustId_ = cntId;
+        lngActId_ = customer.actId;
     }
     setWindowTitle(CmbParty->currentText());
 }

@@ -1,0 +1,127 @@
+// The customer a point-of-sale bill holds stays its customer while the user
+// passes the boxes: a saved bill shown and put under Edit gives its lines
+// the customer's rates as his code did, and the name list left showing the
+// customer chosen asks nothing, on leaving it nor at the save.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "login/frmEdtDelPass.h"
+#include "platform/ui/tags.h"
+#include "pos_fixture.h"
+#include "sales/counter/frmPayMode.h"
+#include "support/year_fixture.h"
+
+namespace {
+
+using namespace pos_testing;
+using sales::counter::frmPayMode;
+
+class PosPartyKept : public PosScreens {
+  protected:
+    void SetUp() override {
+        PosScreens::SetUp();
+        testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+        soap = companies.addProduct(newId, "Soap", "S1");
+        ramAct = companies.addAccount(newId, "Ram K Das", 4);
+        ASSERT_TRUE(db::exec(db::cnCnt,
+                             "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, "
+                             "ActId) VALUES (20, ?, 'RK1', 'Ram', 'K', 'Das', ?)",
+                             {newId, ramAct}));
+        // The general rate 100, the customer's own 80.
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "INSERT INTO PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, ActId, "
+                             "RateDate, SalRate) VALUES (1, ?, ?, '1', 0, '2024-04-01', 100), (2, "
+                             "?, ?, '2', ?, '2024-04-01', 80)",
+                             {newId, soap, newId, soap, ramAct}));
+        login::frmEdtDelPass::setResponder(
+            [](login::frmEdtDelPass& prompt) { prompt.cmdOK->click(); });
+        frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    }
+    void TearDown() override {
+        login::frmEdtDelPass::setResponder({});
+        frmPayMode::setResponder({});
+        PosScreens::TearDown();
+    }
+    // The customer's code typed and Enter pressed.
+    static void typeCode(PosScreen& w, const QString& code) {
+        typeIn(w.TxtParty, code);
+        QTest::keyClick(w.TxtParty, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // The product named on the grid's last row; its rate.
+    QString rateOfNamed(PosScreen& w) {
+        const int row = w.Fg->Rows() - 1;
+        w.Fg->setRow(row);
+        w.FillLineFromPrd(soap);
+        return w.Fg->TextMatrix(row, col(w, sales::colRate));
+    }
+    qint32 savedBill() { return scalar(db::cnYear, "SELECT max(SPId) FROM SP").toInt(); }
+
+    qint32 soap = 0, ramAct = 0;
+};
+
+// A new bill of the customer takes his rate; saved, shown again and put
+// under Edit, the code box passed with Tab, the next product named takes it
+// too.
+TEST_F(PosPartyKept, AShownBillUnderEditKeepsTheCustomersRates) {
+    FrmVXPOS& w = pos(1);
+    typeCode(w, "RK1");
+    EXPECT_EQ(rateOfNamed(w), "80.00");
+    w.CmdSave->click();
+    const qint32 bill = savedBill();
+    ASSERT_GT(bill, 0) << (boxes.boxes().isEmpty() ? "" : boxes.last().prompt.toStdString());
+    ASSERT_EQ(scalar(db::cnYear, "SELECT CNTId FROM SP WHERE SPId = ?", {bill}).toInt(), 20);
+
+    FrmVXPOS& shown = pos(1);
+    shown.TxtDocPrefix->setText(
+        scalar(db::cnYear, "SELECT DocPref FROM SP WHERE SPId = ?", {bill}).toString());
+    shown.TxtDocNo->setText(
+        scalar(db::cnYear, "SELECT DocNo FROM SP WHERE SPId = ?", {bill}).toString());
+    shown.TxtDocNo_Validate();
+    ASSERT_EQ(shown.lngTrnId, bill);
+    shown.CmdEdit->click();
+    ASSERT_TRUE(shown.blnEdit);
+    shown.TxtParty->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(shown.TxtParty, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::Tag(shown.TxtParty), "20");
+    EXPECT_EQ(rateOfNamed(shown), "80.00");
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+}
+
+// The customer taken by his code puts his name in the list; the list
+// entered and left with Enter or for the grid, and the bill saved, ask
+// nothing and keep him.
+TEST_F(PosPartyKept, TheNameListShowingTheChosenCustomerAsksNothing) {
+    FrmVXPOS& w = pos(1);
+    QApplication::setActiveWindow(&w);
+    typeCode(w, "RK1");
+    ASSERT_EQ(platform::Tag(w.TxtParty), "20");
+    const auto enterList = [&w] {
+        w.CmbParty->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        w.CmbParty->hidePopup();
+    };
+    enterList();
+    QTest::keyClick(w.CmbParty, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    enterList();
+    w.Fg->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rateOfNamed(w), "80.00");
+    enterList();
+    w.CmdSave->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    const qint32 bill = savedBill();
+    ASSERT_GT(bill, 0);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT CNTId FROM SP WHERE SPId = ?", {bill}).toInt(), 20);
+}
+
+}  // namespace
