@@ -214,3 +214,35 @@ TEST_F(PurchasePartyTable, AnOrderPassedAgainLeavesWhatWasTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stock transfer-out saves the branch its list shows, chosen or typed,
+// with the focus still in the list when F12 asks for the save.
+TEST_F(PurchasePartyTable, ATransferOutSavesTheBranchShown) {
+    // The shop's own location (LocPk 1) and two others.
+    const qint32 north = 12, south = 13;
+    for (const auto& [id, name] :
+         {std::pair{11, "Head Office"}, {north, "North Branch"}, {south, "South Branch"}})
+        insert("cnMst", "LocMst", "LocPk", {{"NewId", newId}, {"LocId", id}, {"LocName", name}});
+    int number = 0;
+    for (const Way way : {Way::Name, Way::Wheel, Way::Keys}) {
+        SCOPED_TRACE(NameOf(way));
+        window = std::make_unique<FrmPurRetl>(5);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        FrmPurRetl& w = *window;
+        startNew(++number, supplier);
+        NameParty(w.TxtParty, w.cmbToLoc, north, QString(), Way::Mouse);
+        NameParty(w.TxtParty, w.cmbToLoc, south, QString(), way);
+        EXPECT_EQ(w.cmbToLoc->currentText(), "South Branch");
+        AskSave(w.CmdSave, SaveBy::F12);
+        ASSERT_TRUE(w.blnSaved);
+        EXPECT_EQ(
+            yearValue("Select LocIdD from SP where DocId = 196 and DocNo = ?", {number}).toInt(),
+            south);
+    }
+}
+
+}  // namespace
