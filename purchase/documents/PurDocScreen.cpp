@@ -260,7 +260,7 @@ void PurDocScreen::ResetDoc() {
         w->setEnabled(true);
     for (QWidget* editor : std::initializer_list<QWidget*>{txtGrid, cmbPrd, cmbUnit})
         if (editor) editor->hide();
-    platform::SetTag(TxtParty, QString());
+    party_.clear();
     CmbParty->setEditText(QString());
     blnNewParty = false;
     lngTrnId = 0;

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "purchase/doc_party.h"
 #include "purchase/documents/pur_doc_load.h"
 #include "purchase/documents/pur_doc_profile.h"
 #include "purchase/documents/pur_doc_save.h"
@@ -31,6 +32,10 @@ class FlexGrid;
 class GridCellEditor;
 class GridComboEditor;
 }  // namespace platform
+
+namespace core {
+struct TypedBox;
+}  // namespace core
 
 namespace purchase::documents {
 
@@ -70,6 +75,9 @@ class PurDocScreen : public QWidget {
     virtual bool CmbParty_Validate();
     bool txtActCode_Validate();
     bool cmbActName_Validate();
+    // The party the screen shows and the save reads; 0 for none.
+    qint32 PartyId() const { return party_.id(); }
+    void ClearParty() { party_.clear(); }
 
     // Commands.
     void CmdEdit_Click();
@@ -211,6 +219,14 @@ class PurDocScreen : public QWidget {
 
     // Header (PurDocScreen_header.cpp).
     void connectHeader();
+    // The account a name in a list stands for: the item chosen, else the
+    // account of that name; 0 for none.
+    static qint32 AccountOfListText(const QComboBox* list);
+    // The boxes whose check runs on what the user typed, each with its check.
+    QList<core::TypedBox> typedBoxes();
+    // Save and Save & Print: only on a new or edited document, with its
+    // boxes settled.
+    bool saveAsked();
     QList<QWidget*> headerBoxes() const;
     bool headerEvent(QObject* watched, QEvent* event);
     void headerLeft(QObject* watched);
@@ -234,6 +250,7 @@ class PurDocScreen : public QWidget {
     const PurDocProfile& profile_;
     sales::trade::TradeDocument doc_;
     PurDocLinks links_;
+    DocParty party_;  // the party the boxes show and the save reads
     State state_ = State::Browse;
     bool blnNewDoc = false;
     bool blnSaved = false;

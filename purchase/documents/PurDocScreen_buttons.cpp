@@ -15,6 +15,7 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/modal_screen.h"
 #include "core/ui/save_failure_box.h"
+#include "core/ui/typed_check.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -129,15 +130,16 @@ void PurDocScreen::CmdCancel_Click() {
 
 // ---- Save ---------------------------------------------------------------------------------
 
+bool PurDocScreen::saveAsked() {
+    return (state_ == State::New || state_ == State::Edit) && core::SettleTypedBoxes(typedBoxes());
+}
+
 void PurDocScreen::CmdSave_Click() {
-    if (state_ != State::New && state_ != State::Edit) return;
-    SaveDoc();
+    if (saveAsked()) SaveDoc();
 }
 
 void PurDocScreen::CmdsavePrint_Click() {
-    if (state_ != State::New && state_ != State::Edit) return;
-    if (!SaveDoc()) return;
-    showPrintDialog();
+    if (saveAsked() && SaveDoc()) showPrintDialog();
 }
 
 // The date brought into the year and the due date set again, then the
@@ -211,7 +213,7 @@ PurDocument PurDocScreen::collectDocument() const {
     h.docPrefix = TxtDocPrefix->text();
     h.docNo = static_cast<qint64>(Val(TxtDocNo->text()));
     h.docDate = DTPDate->date();
-    h.partyId = static_cast<qint32>(Val(platform::Tag(TxtParty)));
+    h.partyId = party_.id();
     h.dueDays = TxtDueDays->text();
     h.dueDate = DTPDueDate->date();
     h.orderNo = TxtOrderNo->text();

@@ -26,7 +26,7 @@ void PurDocScreen::connectFooter() {
 }
 
 // A key typed in a box (or Delete) makes it the box typed in; only the
-// figures' keys reach it.
+// figures' keys reach it, and Tab leaves it.
 bool PurDocScreen::footerEvent(QObject* watched, QEvent* event) {
     if (!profile_.chargeBoxes) return false;
     for (int b = 0; b < core::kFooterBoxes; ++b) {
@@ -34,6 +34,8 @@ bool PurDocScreen::footerEvent(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut) footerLeft(b);
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Tab and Backtab move on; they are no figure's keys.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
         return core::FooterKeyDropped(doc_.footer, b, key->key() == Qt::Key_Delete, key->text());
     }
     return false;

@@ -117,7 +117,7 @@ LineContext PurDocScreen::lineContext() const {
     context.oldId = c.intOldId;
     context.docDate = DTPDate->date();
     context.rateDate = DTPDate->date();
-    context.partyId = static_cast<qint32>(platform::vb::Val(platform::Tag(TxtParty)));
+    context.partyId = party_.id();
     context.rateKind = 1;  // the purchase rate
     return context;
 }

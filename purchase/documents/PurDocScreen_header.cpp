@@ -14,7 +14,9 @@
 #include "core/ui/add_new_party.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
 #include "platform/vb_format.h"
@@ -39,8 +41,10 @@ void clearBox(QLineEdit* box) {
 }
 
 // Only digits, Backspace and Enter reach the box (with "." and "/" when a
-// figure may have them).
-bool figureKey(QChar c, bool point) {
+// figure may have them); Tab and Backtab move on from it.
+bool figureKey(const QKeyEvent* key, bool point) {
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
+    const QChar c = key->text().front();
     return c == u'\b' || c == u'\r' || c.isDigit() || (point && (c == u'.' || c == u'/'));
 }
 
@@ -65,6 +69,12 @@ void PurDocScreen::connectHeader() {
         DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(Val(TxtDueDays->text()))));
         dueStep_ = false;
     });
+    connect(CmbParty, &QComboBox::activated, this,
+            [this] { core::CheckChosenItem(CmbParty, [this] { return CmbParty_Validate(); }); });
+    if (cmbActName)
+        connect(cmbActName, &QComboBox::activated, this, [this] {
+            core::CheckChosenItem(cmbActName, [this] { return cmbActName_Validate(); });
+        });
     connect(DTPDueDate, &QDateEdit::dateChanged, this, [this] {
         if (dueStep_) return;
         dueStep_ = true;
@@ -79,10 +89,11 @@ bool PurDocScreen::headerEvent(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !headerBoxes().contains(widget)) return false;
     if (event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
         if (typed.isEmpty()) return false;
-        if (watched == TxtDueDays) return !figureKey(typed.front(), false);
-        if (watched == TxtFrieghtValue) return !figureKey(typed.front(), true);
+        if (watched == TxtDueDays) return !figureKey(key, false);
+        if (watched == TxtFrieghtValue) return !figureKey(key, true);
         const bool lookup = watched == TxtParty || watched == CmbParty || watched == txtActCode ||
                             watched == cmbActName;
         return lookup && typed == QLatin1String("'");
@@ -96,21 +107,41 @@ bool PurDocScreen::headerEvent(QObject* watched, QEvent* event) {
     return false;
 }
 
-// A box left by the user runs its check; a refused value keeps the focus.
+// A box left by the user runs its check on what he typed in it; a refused
+// value keeps the focus.
 void PurDocScreen::headerLeft(QObject* watched) {
     auto* box = qobject_cast<QWidget*>(watched);
     if (!box->isEnabled() || validationSkipped()) return;
-    bool accepted = true;
-    if (watched == CmbParty)
-        accepted = CmbParty_Validate();
-    else if (watched == TxtParty)
-        accepted = TxtParty_Validate();
-    else if (watched == cmbActName)
-        accepted = cmbActName_Validate();
-    else if (watched == txtActCode)
-        accepted = txtActCode_Validate();
-    // The account master opened for a new party keeps the focus.
-    if (!accepted && !(watched == CmbParty && blnNewParty)) box->setFocus();
+    for (const core::TypedBox& typed : typedBoxes()) {
+        if (typed.field != watched || core::CheckTyped(typed)) continue;
+        // The account master opened for a new party keeps the focus.
+        if (!(watched == CmbParty && blnNewParty)) box->setFocus();
+    }
+}
+
+// The party's code and name and the return's purchase account each check
+// only what the user typed: a box passed as it was changes nothing.
+QList<core::TypedBox> PurDocScreen::typedBoxes() {
+    QList<core::TypedBox> boxes = {
+        {TxtParty, TxtParty, [this] { return TxtParty_Validate(); }},
+        {CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); },
+         [this] { return !core::ListShowsItem(CmbParty, party_.id()); }},
+    };
+    if (txtActCode)
+        boxes.append({txtActCode, txtActCode, [this] { return txtActCode_Validate(); }});
+    if (cmbActName)
+        boxes.append({cmbActName->lineEdit(), cmbActName, [this] { return cmbActName_Validate(); },
+                      [this] {
+                          const auto held = static_cast<qint64>(Val(platform::Tag(txtActCode)));
+                          return !core::ListShowsItem(cmbActName, held);
+                      }});
+    return boxes;
+}
+
+qint32 PurDocScreen::AccountOfListText(const QComboBox* list) {
+    if (const qint64 chosen = core::ShownItemId(list); chosen > 0)
+        return static_cast<qint32>(chosen);
+    return AccountIdByName(core::ctx().intNewId, list->currentText());
 }
 
 // ---- Party --------------------------------------------------------------------------
@@ -125,12 +156,12 @@ bool PurDocScreen::TxtParty_Validate() {
     }
     if (!AccountOfTypes(actId, PartyTypes(true))) {
         MsgBox(kNoPartyCode);
-        platform::SetTag(TxtParty, QString());
+        party_.clear();
         CmbParty->setEditText(QString());
         return false;
     }
-    platform::SetTag(TxtParty, QString::number(actId));
-    CmbParty->setEditText(AccountOf(actId).name);
+    party_.choose(actId);
+    core::ShowComboId(CmbParty, actId, AccountOf(actId).name);
     blnNewParty = false;
     return true;
 }
@@ -138,16 +169,17 @@ bool PurDocScreen::TxtParty_Validate() {
 bool PurDocScreen::CmbParty_Validate() {
     const QString name = CmbParty->currentText();
     if (name.trimmed().isEmpty()) {
-        clearBox(TxtParty);
+        TxtParty->clear();
+        party_.clear();
         blnNewParty = false;
         return true;
     }
-    const qint32 actId = AccountIdByName(core::ctx().intNewId, name);
+    const qint32 actId = AccountOfListText(CmbParty);
     if (actId > 0 && AccountOfTypes(actId, PartyTypes(true))) {
         if (blnNewParty) addPartyToList(name.trimmed().toUpper(), actId);
         blnNewParty = false;
         TxtParty->setText(AccountOf(actId).code);
-        platform::SetTag(TxtParty, QString::number(actId));
+        party_.choose(actId);
         return true;
     }
     if (MsgBox(kNoPartyName + QStringLiteral("\n Do you want to add new one?"),
@@ -157,7 +189,10 @@ bool PurDocScreen::CmbParty_Validate() {
         core::AddNewParty(name.trimmed().toUpper(), profile_.newPartyGroup);
         return false;
     }
-    if (actId > 0) clearBox(TxtParty);
+    if (actId > 0) {
+        TxtParty->clear();
+        party_.clear();
+    }
     blnNewParty = false;
     return false;
 }
@@ -208,7 +243,7 @@ bool PurDocScreen::cmbActName_Validate() {
         clearBox(txtActCode);
         return true;
     }
-    const qint32 actId = AccountIdByName(core::ctx().intNewId, name);
+    const qint32 actId = AccountOfListText(cmbActName);
     if (actId <= 0) {
         MsgBox(QStringLiteral("There is no account with this name!"), platform::vbExclamation,
                QStringLiteral("Search message"));

@@ -15,6 +15,7 @@
 #include "core/last_document.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/frmSearchDoc.h"
+#include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
@@ -261,8 +262,9 @@ void PurDocScreen::showHeader(const SavedPurDoc& saved) {
     TxtDueDays->setText(h.dueDays);
     setDate(DTPDueDate, h.dueDate);
     TxtParty->setText(saved.partyCode);
-    platform::SetTag(TxtParty, QString::number(h.partyId));
-    CmbParty->setEditText(saved.partyName);
+    party_.clear();
+    party_.choose(h.partyId);
+    core::ShowComboId(CmbParty, h.partyId, saved.partyName);
     TxtOrderNo->setText(h.orderNo);
     setDate(DTPOrderDate, h.orderDate);
     txtRmk->setText(h.narration);

@@ -16,6 +16,7 @@
 #include "core/formatting.h"
 #include "core/last_document.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
 #include "core/ui/progress_bar.h"
 #include "core/ui/save_failure_box.h"
@@ -101,7 +102,7 @@ void frmPONew::connectOrder() {
 }
 
 qint32 frmPONew::partyId() const {
-    return static_cast<qint32>(Val(platform::Tag(TxtParty)));
+    return party_.id();
 }
 
 // ---- Lines -----------------------------------------------------------------------------
@@ -230,7 +231,7 @@ bool frmPONew::sourceRuleRefuses(qint32 actId) {
     }
     if (!HasPrdSource(actId)) {
         MsgBox(kNoOrderPartyCode);
-        platform::SetTag(TxtParty, QString());
+        party_.clear();
         CmbParty->setEditText(QString());
         cmdGenPO->setEnabled(false);
         return true;
@@ -240,10 +241,10 @@ bool frmPONew::sourceRuleRefuses(qint32 actId) {
 }
 
 void frmPONew::partyChosen(qint32 actId) {
-    platform::SetTag(TxtParty, QString::number(actId));
+    party_.choose(actId);
     const sales::trade::AccountText account = sales::trade::AccountOf(actId);
     TxtParty->setText(account.code);
-    CmbParty->setEditText(account.name);
+    core::ShowComboId(CmbParty, actId, account.name);
 }
 
 bool frmPONew::TxtParty_Validate() {
@@ -252,7 +253,7 @@ bool frmPONew::TxtParty_Validate() {
     const qint32 actId = sales::trade::AccountIdByCode(core::ctx().intNewId, code);
     if (actId == 0 || !sales::trade::AccountOfTypes(actId, sales::trade::PartyTypes(true))) {
         MsgBox(kNoOrderPartyCode);
-        platform::SetTag(TxtParty, QString());
+        party_.clear();
         CmbParty->setEditText(QString());
         return false;
     }
@@ -266,10 +267,10 @@ bool frmPONew::CmbParty_Validate() {
     const QString name = CmbParty->currentText();
     if (name.trimmed().isEmpty()) {
         TxtParty->clear();
-        platform::SetTag(TxtParty, QString());
+        party_.clear();
         return true;
     }
-    const qint32 actId = sales::trade::AccountIdByName(core::ctx().intNewId, name);
+    const qint32 actId = AccountOfListText(CmbParty);
     if (actId <= 0) {
         MsgBox(QStringLiteral("There is no account with this name!"), platform::vbExclamation,
                QStringLiteral("Search message"));
@@ -278,7 +279,7 @@ bool frmPONew::CmbParty_Validate() {
     if (!sales::trade::AccountOfTypes(actId, sales::trade::PartyTypes(true))) {
         MsgBox(QStringLiteral("There is no party with this name."));
         TxtParty->clear();
-        platform::SetTag(TxtParty, QString());
+        party_.clear();
         return false;
     }
     if (sourceRuleRefuses(actId)) return false;
@@ -296,7 +297,7 @@ void frmPONew::typingStarted() {
 // with product sources.
 void frmPONew::chPrdSrc_Click() {
     TxtParty->clear();
-    platform::SetTag(TxtParty, QString());
+    party_.clear();
     cmdGenPO->setEnabled(false);
     QList<core::ListEntry> items;
     sales::trade::ReadPartiesOfTypes(core::ctx().intNewId, true, &items);
@@ -439,8 +440,9 @@ bool frmPONew::loadDoc(qint32 spId) {
     TxtDocNo->setText(QString::number(h.docNo));
     DTPDate->setDate(h.docDate);
     TxtParty->setText(saved.partyCode);
-    platform::SetTag(TxtParty, QString::number(h.partyId));
-    CmbParty->setEditText(saved.partyName);
+    party_.clear();
+    party_.choose(h.partyId);
+    core::ShowComboId(CmbParty, h.partyId, saved.partyName);
     txtRmk->setText(h.narration);
     const double values[] = {h.aoRate, h.aoVal, h.loRate, h.loVal};
     for (int b = core::fbAORate; b <= core::fbLOVal; ++b) {

@@ -627,7 +627,7 @@ void FrmPurRetl::NewDocDefaults() {
         editor->hide();
     blnEditDoc = false;
     optCr->setChecked(true);
-    TxtParty->setProperty("tag", QString());
+    party_.clear();
     CmbParty->setCurrentIndex(-1);
     TxtOrderNo->setProperty("tag", QString());
     txtEngineer->clear();

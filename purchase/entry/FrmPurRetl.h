@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "purchase/doc_load.h"
+#include "purchase/doc_party.h"
 #include "purchase/doc_store.h"
 #include "purchase/entry/purchase_load.h"
 #include "purchase/line_entry.h"
@@ -43,6 +44,7 @@ class PrivateConnection;
 
 namespace core {
 class ListEntryModel;
+struct TypedBox;
 }  // namespace core
 
 namespace purchase {
@@ -108,6 +110,9 @@ class FrmPurRetl : public QWidget {
     // the focus in its field.
     bool TxtParty_Validate();
     virtual bool CmbParty_Validate();
+    // The account a name in the list stands for: the item chosen, else the
+    // account of that name; 0 for none.
+    qint32 PartyOfName(const QString& name, platform::db::Result* read) const;
     void txtDueDays_Change();
     void DTPDueDate_Change();
     void DTPDate_Validate();
@@ -115,7 +120,7 @@ class FrmPurRetl : public QWidget {
     bool cmbToLoc_Validate();
     void FillSupplierPrds(qint32 partyId);
     void AddPartyAccount(const QString& name);
-    qint32 PartyId() const { return lngPartyId; }
+    qint32 PartyId() const { return party_.id(); }
     qint16 ServiceType() const { return intServiceType; }
 
     // The account combos beside the add-other and less-other fields follow
@@ -334,7 +339,7 @@ class FrmPurRetl : public QWidget {
 
     DocLinks links_;
     DocCommandRules docCommandRules_;
-    qint32 lngPartyId = 0;
+    DocParty party_;  // the supplier the boxes show and the save reads
     bool blnPartyAdded = false;
     bool followingDue_ = false;  // due days and due date are being kept in step
     sales::SeriesWalk walk_;     // the series cmdUp and cmdDown walk
@@ -449,6 +454,8 @@ class FrmPurRetl : public QWidget {
     void connectFieldKeys();
     // Selects the party in its list, adding an account the list lacks.
     void selectParty(qint32 actId);
+    // The boxes whose check runs on what the user typed, each with its check.
+    QList<core::TypedBox> typedBoxes();
     // ---- stock transfer ----
   public:
     // "E&xport": the grid's lines written into an exchange file, saved or

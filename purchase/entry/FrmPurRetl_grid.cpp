@@ -100,7 +100,7 @@ void FrmPurRetl::syncLineContext() {
     c.docId = intCurDocId;
     c.intDecide = intDecide;
     c.docDate = DTPDate->date();
-    c.partyId = TxtParty->property("tag").toString().toInt();
+    c.partyId = party_.id();
     c.codeStyle = settings_.intCodeStyle;
     c.lastYearCn = LastYearConnection();
     c.spId = lngTrnId;

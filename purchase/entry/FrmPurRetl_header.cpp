@@ -9,7 +9,9 @@
 #include "core/context.h"
 #include "core/ui/add_new_party.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "purchase/entry/FrmPurRetl.h"
@@ -30,24 +32,16 @@ void warnParty(const db::Result& failure) {
     WarnStep(QString(), failure);
 }
 
-// Leaving a field runs its check; a refused value takes the focus back.
-void onLeave(QLineEdit* box, QWidget* field, std::function<bool()> check,
-             std::function<bool()> skipped) {
-    QObject::connect(box, &QLineEdit::editingFinished, field, [=] {
-        if (!skipped() && !check()) field->setFocus();
-    });
-}
-
 }  // namespace
 
 void FrmPurRetl::connectHeaderFields() {
-    const auto skipped = [this] { return validationSkipped(); };
-    onLeave(
-        TxtParty, TxtParty, [this] { return TxtParty_Validate(); }, skipped);
-    onLeave(
-        CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); }, skipped);
-    onLeave(
-        cmbToLoc->lineEdit(), cmbToLoc, [this] { return cmbToLoc_Validate(); }, skipped);
+    for (const core::TypedBox& typed : typedBoxes()) {
+        connect(typed.box, &QLineEdit::editingFinished, typed.field, [this, typed] {
+            if (!validationSkipped() && !core::CheckTyped(typed)) typed.field->setFocus();
+        });
+    }
+    connect(CmbParty, &QComboBox::activated, this,
+            [this] { core::CheckChosenItem(CmbParty, [this] { return CmbParty_Validate(); }); });
     connect(txtDueDays, &QLineEdit::textChanged, this, &FrmPurRetl::txtDueDays_Change);
     connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmPurRetl::DTPDueDate_Change);
     connect(DTPDate, &QDateEdit::editingFinished, this, [this] {
@@ -56,6 +50,19 @@ void FrmPurRetl::connectHeaderFields() {
     connect(cmbServiceType, &QComboBox::currentTextChanged, this,
             &FrmPurRetl::cmbServiceType_Validate);
     connectFieldKeys();
+}
+
+// The party's code and name, the location and the order each check only
+// what the user typed: a box passed as it was changes nothing.
+QList<core::TypedBox> FrmPurRetl::typedBoxes() {
+    return {
+        {TxtParty, TxtParty, [this] { return TxtParty_Validate(); }},
+        {CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); },
+         [this] { return !core::ListShowsItem(CmbParty, party_.id()); }},
+        {cmbToLoc->lineEdit(), cmbToLoc, [this] { return cmbToLoc_Validate(); },
+         [this] { return !core::ListShowsItem(cmbToLoc, cmbToLoc->currentData().toLongLong()); }},
+        {TxtOrderNo, TxtOrderNo, [this] { return TxtOrderNo_Validate(); }},
+    };
 }
 
 // In bar-code printing the product list is never narrowed.
@@ -67,24 +74,24 @@ bool FrmPurRetl::TxtParty_Validate() {
     const QString code = TxtParty->text();
     if (code.trimmed().isEmpty()) return true;
     db::Result read;
-    lngPartyId = AccountByCode(core::ctx().intNewId, code, &read);
+    const qint32 actId = AccountByCode(core::ctx().intNewId, code, &read);
     if (!read) {
         warnParty(read);
         return true;
     }
-    if (lngPartyId == 0) {
+    if (actId == 0) {
         MsgBox(kNoPartyCode);
         return false;
     }
-    if (!IsPartyAccount(lngPartyId)) {
+    if (!IsPartyAccount(actId)) {
         MsgBox(kNoPartyCode);
-        TxtParty->setProperty("tag", QString());
+        party_.clear();
         CmbParty->setCurrentIndex(-1);
         CmbParty->setEditText(QString());
         return false;
     }
-    TxtParty->setProperty("tag", QString::number(lngPartyId));
-    selectParty(lngPartyId);
+    selectParty(actId);
+    party_.choose(actId);
     return true;
 }
 
@@ -98,32 +105,38 @@ void FrmPurRetl::selectParty(qint32 actId) {
     core::SelCboItem(CmbParty, actId, QString());
 }
 
+qint32 FrmPurRetl::PartyOfName(const QString& name, db::Result* read) const {
+    if (const qint64 chosen = core::ShownItemId(CmbParty); chosen > 0)
+        return static_cast<qint32>(chosen);
+    return AccountByName(core::ctx().intNewId, name, read);
+}
+
 bool FrmPurRetl::CmbParty_Validate() {
     const QString name = CmbParty->currentText();
     if (name.trimmed().isEmpty()) {
         TxtParty->clear();
-        TxtParty->setProperty("tag", QString());
+        party_.clear();
         return true;
     }
     db::Result read;
-    lngPartyId = AccountByName(core::ctx().intNewId, name, &read);
+    const qint32 actId = PartyOfName(name, &read);
     if (!read) {
         warnParty(read);
         return true;
     }
-    if (lngPartyId > 0 && IsPartyAccount(lngPartyId)) {
-        if (blnPartyAdded) addPartyToList(name.toUpper(), lngPartyId);
+    if (actId > 0 && IsPartyAccount(actId)) {
+        if (blnPartyAdded) addPartyToList(name.toUpper(), actId);
         blnPartyAdded = false;
-        TxtParty->setText(AccountCode(lngPartyId));
-        TxtParty->setProperty("tag", QString::number(lngPartyId));
-        core::SelCboItem(CmbParty, lngPartyId, QString());
-        if (narrowsProducts()) FillSupplierPrds(lngPartyId);
+        if (core::ShownItemId(CmbParty) != actId) core::SelCboItem(CmbParty, actId, QString());
+        TxtParty->setText(AccountCode(actId));
+        party_.choose(actId);
+        if (narrowsProducts()) FillSupplierPrds(actId);
         return true;
     }
-    if (lngPartyId > 0) {
+    if (actId > 0) {
         MsgBox(kNoPartyName);
         TxtParty->clear();
-        TxtParty->setProperty("tag", QString());
+        party_.clear();
         return false;
     }
     if (MsgBox(kNoPartyName + QStringLiteral("\n Do you want to add new one?"),
@@ -189,7 +202,10 @@ bool FrmPurRetl::cmbToLoc_Validate() {
         cmbToLoc->setProperty("tag", QString());
         return true;
     }
-    const int index = cmbToLoc->findText(cmbToLoc->currentText(), Qt::MatchFixedString);
+    const qint64 chosen = core::ShownItemId(cmbToLoc);
+    const int index = chosen > 0
+                          ? cmbToLoc->currentIndex()
+                          : cmbToLoc->findText(cmbToLoc->currentText(), Qt::MatchFixedString);
     const qint64 id = index < 0 ? 0 : cmbToLoc->itemData(index).toLongLong();
     if (id <= 0) {
         MsgBox(QStringLiteral("There is no Location with this name?"), platform::vbInformation,

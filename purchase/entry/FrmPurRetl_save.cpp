@@ -21,6 +21,7 @@
 #include "core/shown_document.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/typed_check.h"
 #include "masters/accounts/bill_wise_step.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -29,6 +30,7 @@
 #include "purchase/labels/label_window.h"
 #include "purchase/order_copy.h"
 #include "purchase/purchase_modes.h"
+#include "purchase/source_lines.h"
 #include "sales/bill_store.h"
 
 namespace purchase {
@@ -74,9 +76,6 @@ void FrmPurRetl::connectSave() {
     connect(CmdSave, &QPushButton::clicked, this, &FrmPurRetl::CmdSave_Click);
     connect(CmdsavePrint, &QPushButton::clicked, this, &FrmPurRetl::CmdsavePrint_Click);
     connect(CmdOrd, &QPushButton::clicked, this, &FrmPurRetl::CmdOrd_Click);
-    connect(TxtOrderNo, &QLineEdit::editingFinished, this, [this] {
-        if (!validationSkipped() && !TxtOrderNo_Validate()) TxtOrderNo->setFocus();
-    });
     auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     f12->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f12, &QShortcut::activated, this, [this] {
@@ -157,8 +156,8 @@ PurSaveHeader FrmPurRetl::saveHeader() const {
     head.payment = optCash->isChecked() ? PurSaveHeader::Cash
                    : optCr->isChecked() ? PurSaveHeader::Credit
                                         : PurSaveHeader::NoChoice;
-    head.partyId = TxtParty->property("tag").toString().toInt();
-    head.cntId = CmbParty->currentIndex() >= 0 ? itemId(CmbParty) : 9;
+    head.partyId = party_.id();
+    head.cntId = party_.id() > 0 ? party_.id() : 9;
     head.partyName = CmbParty->currentText();
     head.grnNo = txtGRNNo->text();
     head.grnDate = DTPGRNDate->date();
@@ -221,6 +220,7 @@ const PurSaveRules& FrmPurRetl::saveRules() const {
 // checks its mode runs.
 bool FrmPurRetl::saveWith(SaveRoutine routine) {
     blnSaved = false;
+    if (!core::SettleTypedBoxes(typedBoxes())) return false;
     txtGrid->hide();
     const PurSaveRules& rules = saveRules();
     const bool checked = rules.checks;
@@ -327,7 +327,7 @@ void FrmPurRetl::FillFromOrder() {
     const OrderCopy order = ReadOrderHeader(orderId, &read);
     if (!read) warn(QStringLiteral("(Show Order) "), read);
     if (!order.found) return;
-    qint32 party = TxtParty->property("tag").toString().toInt();
+    qint32 party = party_.id();
     if (party > 0 && party != order.act1Id &&
         MsgBox(QStringLiteral("Selected party not matches with Party of the Purchase Order.\n"
                               "Do you want to change the party name."),
@@ -336,34 +336,21 @@ void FrmPurRetl::FillFromOrder() {
         party = 0;
     if (party <= 0) {
         party = order.act1Id;
-        TxtParty->setProperty("tag", QString::number(party));
+        party_.choose(party);
         TxtParty->setText(order.partyCode);
         core::SelCboItem(CmbParty, party, QString());
-        lngPartyId = party;
     }
     const QList<PurLine> lines =
         ReadOrderLines(orderId, intCurDocId, DTPDate->date(), party, &read);
     if (!read) warn(QStringLiteral("(Show Order) "), read);
     DTPOrderDate->setDate(order.docDate);
     TxtOrderNo->setText(order.orderText);
-    // Saved lines the copy replaces are given up at the next save, with
-    // those removed before it.
-    QList<qint32> givenUp = doc_.arrDelDetIds;
-    for (int row = 1; row <= doc_.FilledRows(); ++row)
-        if (const qint32 detId = doc_.line(row).cell(kDetId).toInt(); detId > 0) givenUp << detId;
-    PurFooter footer = doc_.footer;
+    PurFooter& footer = doc_.footer;
     footer.text[ffAORate] = order.aoRate;
     footer.text[ffAOVal] = order.aoVal;
     footer.text[ffLORate] = order.loRate;
     footer.text[ffLOVal] = order.loVal;
-    doc_.Reset();
-    doc_.header.docId = intCurDocId;
-    doc_.footer = footer;
-    doc_.arrDelDetIds = givenUp;
-    for (const PurLine& line : lines) {
-        doc_.line(doc_.LineCount()) = line;
-        doc_.AddEntryLine();
-    }
+    ReplaceLines(doc_, lines);
     doc_.totals = ShownTotals(lines, doc_.footer);
     ShowLines();
     ShowTotals();

@@ -106,9 +106,10 @@ void FrmPurRetl::showParty(const QSqlRecord& sp) {
     const qint32 party = cash ? cnt : act1;
     TxtParty->setText(AccountCode(party));
     selectParty(party);
-    TxtParty->setProperty("tag", QString::number(act1));
+    // A mode without the cash choice keeps the account it saved.
+    party_.clear();
+    party_.choose(saveRules().cashChoice ? party : act1);
     (cash ? optCash : optCr)->setChecked(true);
-    if (!cash) lngPartyId = act1;
     if (narrowsProducts()) FillSupplierPrds(party);
 }
 

@@ -143,12 +143,11 @@ void FrmPurRetl::showImported(const TransferImport& imported, const QString& pat
     core::SelCboItem(CmbParty, 0, imported.partyName);
     if (imported.partyName.isEmpty()) {
         TxtParty->clear();
-        TxtParty->setProperty("tag", QString());
+        party_.clear();
         return;
     }
-    // The tag holds the party's account, as the save reads it.
     TxtParty->setText(imported.partyCode);
-    TxtParty->setProperty("tag", QString::number(imported.partyActId));
+    party_.choose(imported.partyActId);
     MsgBox(QStringLiteral("Records Imported From '") + path + QStringLiteral("' Successfully."));
 }
 
@@ -195,9 +194,8 @@ void FrmPurRetl::showTakenOver(const SavedDoc& saved) {
     DTPDate->setDate(date);
     // The sender's party is an account of its own masters, not of these.
     TxtParty->clear();
-    TxtParty->setProperty("tag", QString());
+    party_.clear();
     CmbParty->setCurrentIndex(-1);
-    lngPartyId = 0;
     const int sender = sp.value(QStringLiteral("LocIdS")).toInt();
     cmbToLoc->setCurrentIndex(-1);
     if (sender > 0) core::SelCboItem(cmbToLoc, sender, QString());

@@ -40,4 +40,8 @@ SupplierFound SupplierByName(qint16 newId, const QString& name) {
     return checked(AccountByName(newId, name));
 }
 
+SupplierFound SupplierOfAccount(qint32 actId) {
+    return checked(actId);
+}
+
 }  // namespace purchase::variants

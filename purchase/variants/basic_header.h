@@ -28,5 +28,7 @@ struct SupplierFound {
 
 SupplierFound SupplierByCode(qint16 newId, const QString& code);
 SupplierFound SupplierByName(qint16 newId, const QString& name);
+// The supplier of an account chosen in a list.
+SupplierFound SupplierOfAccount(qint32 actId);
 
 }  // namespace purchase::variants

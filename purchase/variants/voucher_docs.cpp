@@ -91,16 +91,4 @@ GrnCopy ReadGrnCopy(qint32 grnId, const QDate& date, db::Result* result) {
     return copy;
 }
 
-void TakeGrnLines(PurDocument& doc, const QList<PurLine>& lines) {
-    const PurHeader header = doc.header;
-    const PurFooter footer = doc.footer;
-    doc.Reset();
-    doc.header = header;
-    doc.footer = footer;
-    for (const PurLine& line : lines) {
-        doc.line(doc.LineCount()) = line;
-        doc.AddEntryLine();
-    }
-}
-
 }  // namespace purchase::variants

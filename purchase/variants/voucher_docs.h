@@ -58,7 +58,4 @@ struct GrnCopy {
 };
 GrnCopy ReadGrnCopy(qint32 grnId, const QDate& date, platform::db::Result* result = nullptr);
 
-// The voucher's lines replaced by the note's; its footer stays as typed.
-void TakeGrnLines(PurDocument& doc, const QList<PurLine>& lines);
-
 }  // namespace purchase::variants

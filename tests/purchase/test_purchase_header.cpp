@@ -63,14 +63,14 @@ TEST_F(PurchaseHeader, PartyCodeMatchesLooselyAndRefusesASalesAccount) {
     account("Sales", 6, "SL1");
     w.TxtParty->setText(" gt1 ");
     EXPECT_TRUE(w.TxtParty_Validate());
-    EXPECT_EQ(w.TxtParty->property("tag").toString(), QString::number(supplier));
+    EXPECT_EQ(w.PartyId(), supplier);
     EXPECT_EQ(w.CmbParty->currentText(), "Gupta Traders");
     EXPECT_EQ(w.CmbParty->currentData().toInt(), supplier);
     boxes.answer(platform::vbOK);
     w.TxtParty->setText("SL1");
     EXPECT_FALSE(w.TxtParty_Validate());
     EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
-    EXPECT_EQ(w.TxtParty->property("tag").toString(), "");
+    EXPECT_EQ(w.PartyId(), 0);
 }
 
 TEST_F(PurchaseHeader, ANewNameIsAddedThroughTheAccountMasterAndListedInCapitals) {

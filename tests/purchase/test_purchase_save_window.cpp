@@ -292,7 +292,7 @@ TEST_F(PurchaseFromOrder, TypedOrderCopiesPartyDateChargesAndLines) {
     FrmPurRetl& w = *window;
     EXPECT_EQ(w.TxtOrderNo->property("tag").toString().toInt(), order);
     EXPECT_EQ(w.TxtOrderNo->text(), "PO12");
-    EXPECT_EQ(w.TxtParty->property("tag").toString().toInt(), supplier);
+    EXPECT_EQ(w.PartyId(), supplier);
     EXPECT_EQ(w.DTPOrderDate->date(), QDate(2024, 5, 20));
     EXPECT_EQ(w.TxtAOVal->text(), "10.00");
     EXPECT_EQ(w.TxtLOVal->text(), "5.00");
@@ -312,14 +312,15 @@ TEST_F(PurchaseFromOrder, NoToThePartyQuestionKeepsThePartyAndCopiesTheLines) {
     open();
     typeNewPurchase(false);
     const qint32 other = addParty("Jain Traders", "JAIN");
-    window->TxtParty->setProperty("tag", QString::number(other));
+    window->TxtParty->setText("JAIN");
+    ASSERT_TRUE(window->TxtParty_Validate());
     BoxRecorder boxes;
     boxes.answer(platform::vbNo);
     typeOrder("PO12");
     EXPECT_EQ(boxes.last().prompt,
               "Selected party not matches with Party of the Purchase Order.\nDo you want to "
               "change the party name.");
-    EXPECT_EQ(window->TxtParty->property("tag").toString().toInt(), other);
+    EXPECT_EQ(window->PartyId(), other);
     EXPECT_EQ(window->document().FilledRows(), 2);
 }
 
@@ -414,7 +415,7 @@ TEST_F(OrderToPurchase, TheOrderIsListedCopiedAndNoLongerOfferedOnceBought) {
     typeNewPurchase(false);
     EXPECT_EQ(search(), QStringList{"PO12"});
     EXPECT_EQ(window->TxtOrderNo->text(), "PO12");
-    EXPECT_EQ(window->TxtParty->property("tag").toString().toInt(), supplier);
+    EXPECT_EQ(window->PartyId(), supplier);
     ASSERT_EQ(window->document().FilledRows(), 1);
     EXPECT_EQ(window->document().line(1).cell(kRate), "80.00");
     window->DTPDueDate->setDate(QDate(2024, 6, 1));

@@ -99,7 +99,7 @@ void RoadPurchaseToCounter::buyNewProductAndSellIt() {
     pur.TxtParty->setFocus();
     QTest::keyClicks(pur.TxtParty, "MEH");
     QTest::keyClick(pur.TxtParty, Qt::Key_Return);
-    ASSERT_EQ(pur.TxtParty->property("tag").toString().toInt(), supplier);
+    ASSERT_EQ(pur.PartyId(), supplier);
 
     // The product is named on the spot and added to the masters.
     pur.Fg->setRow(1);

@@ -252,7 +252,7 @@ void FirstDay::buy() {
     w->TxtParty->setFocus();
     QTest::keyClicks(w->TxtParty, "MEH");
     QTest::keyClick(w->TxtParty, Qt::Key_Return);
-    ASSERT_EQ(w->TxtParty->property("tag").toString().toInt(), supplier);
+    ASSERT_EQ(w->PartyId(), supplier);
     const struct {
         const char *name, *qty, *rate, *mrp;
     } lines[] = {{"Tea 250g", "50", "18", "25"}, {"Soap Bar", "20", "120", "145"}};

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace testing_support {
@@ -39,6 +40,20 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void ChooseInList(QComboBox* list, int row, ChooseBy by) {
     list->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+    if (by == ChooseBy::Wheel) {
+        // A list that dropped open as it took the focus is closed first; the
+        // wheel then turns the closed list item by item.
+        list->hidePopup();
+        for (int steps = list->count(); steps > 0 && list->currentIndex() != row; --steps) {
+            const QPoint delta(0, list->currentIndex() < row ? -120 : 120);
+            const QPointF at(list->rect().center());
+            QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list, &wheel);
+            QCoreApplication::processEvents();
+        }
+        return;
+    }
     if (!list->view()->isVisible()) list->showPopup();
     QAbstractItemView* view = list->view();
     if (by == ChooseBy::Mouse) {

@@ -19,8 +19,9 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Chooses the entry at row of a list as a user does: the list entered and
 // dropped open, then the entry clicked with the mouse, or reached with the
-// arrow keys and taken with Enter.
-enum class ChooseBy { Mouse, Keys };
+// arrow keys and taken with Enter, or the closed list turned to it with the
+// mouse wheel.
+enum class ChooseBy { Mouse, Keys, Wheel };
 void ChooseInList(QComboBox* list, int row, ChooseBy by);
 
 }  // namespace testing_support

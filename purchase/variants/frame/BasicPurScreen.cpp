@@ -302,7 +302,7 @@ void BasicPurScreen::ResetEntry() {
         editor->hide();
     showFooterTaxFromPosition();
     CboTax->setCurrentIndex(0);
-    platform::SetTag(TxtParty, QString());
+    party_.clear();
     platform::SetTag(txtGRNNo, QString());
     CmbParty->setEditText(QString());
     if (!design_.keepsDates) core::SetDefDates(this);

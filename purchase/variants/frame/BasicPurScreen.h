@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/doc_numbering.h"
+#include "purchase/doc_party.h"
 #include "purchase/doc_store.h"
 #include "purchase/purchase_document.h"
 #include "purchase/save/purchase_checks.h"
@@ -33,6 +34,10 @@ class GridCellEditor;
 class GridComboEditor;
 class GridDateEditor;
 }  // namespace platform
+
+namespace core {
+struct TypedBox;
+}  // namespace core
 
 namespace purchase::variants {
 
@@ -90,6 +95,8 @@ class BasicPurScreen : public QWidget {
     void DTPDate_Validate();
     bool TxtParty_Validate();
     bool CmbParty_Validate();
+    // The supplier the screen shows and the save reads; 0 for none.
+    qint32 PartyId() const { return party_.id(); }
     // The goods received note typed in txtGRNNo copied into the document
     // (BasicPurScreen_grn.cpp); false keeps the focus in the box.
     bool txtGRNNo_Validate();
@@ -163,6 +170,8 @@ class BasicPurScreen : public QWidget {
     void LoadLists();
     void connectHeader();
     bool offerNewParty(SupplierOutcome outcome);
+    // The boxes whose check runs on what the user typed, each with its check.
+    QList<core::TypedBox> typedBoxes();
     void addPartyToList(const QString& name, qint32 actId);
     LineSettings lineSettings() const;
     bool displayOnly() const;
@@ -220,6 +229,7 @@ class BasicPurScreen : public QWidget {
 
     const BasicScreenDesign& design_;
     PurDocument doc_;
+    DocParty party_;          // the supplier the boxes show and the save reads
     DocLinks links_;          // the rows the shown purchase hangs on
     sales::SeriesWalk walk_;  // the series cmdUp and cmdDown step through
     State state_ = State::Idle;

@@ -201,8 +201,7 @@ void BasicPurScreen::txtGrid_Enter() {
 // A code typed or scanned: the product it finds, or one more of a line
 // above; the cursor goes down once a product is placed or counted.
 void BasicPurScreen::codeEntered(int row, const QString& text) {
-    const CodeResult result =
-        FindByCode(doc_, lineSettings(), row, text, platform::Tag(TxtParty).toInt());
+    const CodeResult result = FindByCode(doc_, lineSettings(), row, text, party_.id());
     if (!result.closes) {
         CalcTotals();
         blnEditorEnter = false;
@@ -279,7 +278,7 @@ bool BasicPurScreen::productByName(PlaceRoute route) {
             cmbPrd->setFocus();
             return false;
         }
-        const qint32 supplierId = static_cast<qint32>(platform::vb::Val(platform::Tag(TxtParty)));
+        const qint32 supplierId = party_.id();
         PlaceProduct(doc_, lineSettings(), row, route, *product, text,
                      RatesOfRoute(route, DTPDate->date(), prdId, supplierId));
     }
@@ -298,7 +297,7 @@ void BasicPurScreen::productBySearch() {
     if (IsPrdOnOtherLine(doc_, s, row, prdId)) return;
     const std::optional<ProductRow> product = ReadProduct(prdId);
     if (!product) return;
-    const qint32 supplierId = static_cast<qint32>(platform::vb::Val(platform::Tag(TxtParty)));
+    const qint32 supplierId = party_.id();
     PlaceProduct(doc_, s, row, PlaceRoute::Search, *product, product->name,
                  RatesOfRoute(PlaceRoute::Search, DTPDate->date(), prdId, supplierId));
     ShowLines();

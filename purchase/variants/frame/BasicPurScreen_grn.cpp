@@ -1,5 +1,5 @@
 // The goods received note a document is made from: typed in txtGRNNo and
-// copied once when the box is left (its party, dates, order reference and
+// copied when the box is left with a number typed (its party, dates, order reference and
 // lines), after which the document moves no stock of its own, since the
 // note brought the goods in.
 
@@ -12,6 +12,7 @@
 #include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
+#include "purchase/source_lines.h"
 #include "purchase/variants/frame/BasicPurScreen.h"
 #include "purchase/variants/voucher_docs.h"
 
@@ -56,7 +57,7 @@ bool BasicPurScreen::txtGRNNo_Validate() {
     }
     const GrnCopy copy = ReadGrnCopy(note.spId, DTPDate->date(), &read);
     if (!read) tellFailure(read);
-    const qint32 party = platform::Tag(TxtParty).toInt();
+    const qint32 party = party_.id();
     const bool otherParty = copy.found && party > 0 && party != copy.partyId;
     if (!copy.found ||
         (otherParty && MsgBox(QStringLiteral("This GRN no. is not of selected party. Do you want "
@@ -74,14 +75,14 @@ bool BasicPurScreen::txtGRNNo_Validate() {
 void BasicPurScreen::copyGrn(const GrnCopy& copy) {
     showing_ = true;
     TxtParty->setText(copy.partyCode);
-    platform::SetTag(TxtParty, QString::number(copy.partyId));
+    party_.choose(copy.partyId);
     core::SelectComboId(CmbParty, copy.partyId);
     CmbParty->setEditText(copy.partyName);
     DTPGRNDate->setDate(copy.docDate);
     TxtOrderNo->setText(copy.poNo);
     if (copy.poDate.isValid()) DTPOrderDate->setDate(copy.poDate);
     showing_ = false;
-    TakeGrnLines(doc_, copy.lines);
+    ReplaceLines(doc_, copy.lines);
     doc_.footer.intHeadEdit = kGridEdit;
     ShowLines();
     CalcTotals();

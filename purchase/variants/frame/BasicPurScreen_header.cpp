@@ -15,6 +15,7 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -56,16 +57,30 @@ void BasicPurScreen::connectHeader() {
         txtDueDays->setText(QString::number(DueDaysOf(DTPDate->date(), DTPDueDate->date())));
         showing_ = false;
     });
-    platform::ValidateOnLeave(TxtParty,
-                              [this, checked] { return !checked() || TxtParty_Validate(); });
-    platform::ValidateOnLeave(CmbParty,
-                              [this, checked] { return !checked() || CmbParty_Validate(); });
+    // Each box checks only what the user typed: one passed as it was
+    // changes nothing.
+    for (const core::TypedBox& t : typedBoxes())
+        platform::ValidateOnLeave(t.field,
+                                  [t, checked] { return !checked() || core::CheckTyped(t); });
+    connect(CmbParty, &QComboBox::activated, this,
+            [this] { core::CheckChosenItem(CmbParty, [this] { return CmbParty_Validate(); }); });
     platform::DropDownOnFocus(CmbParty);
     if (!design_.copiesGrn) return;
     for (QWidget* box : std::initializer_list<QWidget*>{txtGRNNo, TxtOrderNo})
         box->installEventFilter(this);
-    platform::ValidateOnLeave(txtGRNNo,
-                              [this, checked] { return !checked() || txtGRNNo_Validate(); });
+}
+
+// The supplier's code and name, and the note a voucher is made from, each
+// check only what the user typed.
+QList<core::TypedBox> BasicPurScreen::typedBoxes() {
+    QList<core::TypedBox> boxes = {
+        {TxtParty, TxtParty, [this] { return TxtParty_Validate(); }},
+        {CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); },
+         [this] { return !core::ListShowsItem(CmbParty, party_.id()); }},
+    };
+    if (design_.copiesGrn)
+        boxes.append({txtGRNNo, txtGRNNo, [this] { return txtGRNNo_Validate(); }});
+    return boxes;
 }
 
 void BasicPurScreen::TxtDocPrefix_Validate() {
@@ -87,24 +102,29 @@ bool BasicPurScreen::TxtParty_Validate() {
     const SupplierFound found = SupplierByCode(core::ctx().intNewId, TxtParty->text());
     if (found.outcome == SupplierOutcome::Empty) return true;
     if (found.outcome == SupplierOutcome::Found) {
-        platform::SetTag(TxtParty, QString::number(found.actId));
+        party_.choose(found.actId);
         core::SelectComboId(CmbParty, found.actId);
         CmbParty->setEditText(found.name);
         return true;
     }
     MsgBox(QStringLiteral("There is no party with this code."));
     if (found.outcome == SupplierOutcome::NotParty) {
-        platform::SetTag(TxtParty, QString());
+        party_.clear();
         CmbParty->setEditText(QString());
     }
     return false;
 }
 
 bool BasicPurScreen::CmbParty_Validate() {
-    const SupplierFound found = SupplierByName(core::ctx().intNewId, CmbParty->currentText());
+    // The item chosen is taken by its account, never looked up again by its
+    // name, which another account may share.
+    const qint64 chosen = core::ShownItemId(CmbParty);
+    const SupplierFound found = chosen > 0
+                                    ? SupplierOfAccount(static_cast<qint32>(chosen))
+                                    : SupplierByName(core::ctx().intNewId, CmbParty->currentText());
     if (found.outcome == SupplierOutcome::Empty) {
         TxtParty->clear();
-        platform::SetTag(TxtParty, QString());
+        party_.clear();
         return true;
     }
     if (found.outcome != SupplierOutcome::Found && design_.addsParty)
@@ -117,13 +137,13 @@ bool BasicPurScreen::CmbParty_Validate() {
     if (found.outcome == SupplierOutcome::NotParty) {
         MsgBox(QStringLiteral("There is no party with this name."));
         TxtParty->clear();
-        platform::SetTag(TxtParty, QString());
+        party_.clear();
         return false;
     }
     if (blnAddingParty) addPartyToList(CmbParty->currentText().trimmed().toUpper(), found.actId);
     blnAddingParty = false;
     TxtParty->setText(found.code);
-    platform::SetTag(TxtParty, QString::number(found.actId));
+    party_.choose(found.actId);
     return true;
 }
 
@@ -137,7 +157,7 @@ bool BasicPurScreen::offerNewParty(SupplierOutcome outcome) {
         blnAddingParty = false;
         if (outcome == SupplierOutcome::NotParty) {
             TxtParty->clear();
-            platform::SetTag(TxtParty, QString());
+            party_.clear();
         }
         return false;
     }

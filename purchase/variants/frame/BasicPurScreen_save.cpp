@@ -15,6 +15,7 @@
 #include "core/last_document.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -69,7 +70,7 @@ PurSaveHeader BasicPurScreen::saveHeader() const {
     head.docNoText = TxtDocNo->text();
     head.dueDays = txtDueDays->text();
     head.dueDate = DTPDueDate->date();
-    head.partyId = platform::Tag(TxtParty).toInt();
+    head.partyId = party_.id();
     head.cntId = 0;
     head.partyName = CmbParty->currentText();
     head.grnNo = txtGRNNo->text();
@@ -123,6 +124,7 @@ bool BasicPurScreen::ValidDoc() {
 void BasicPurScreen::SaveDoc() {
     blnSaved = false;
     if (state_ != State::New && state_ != State::Edit) return;
+    if (!core::SettleTypedBoxes(typedBoxes())) return;
     txtGrid->hide();
     if (!ValidDoc()) return;
     const PurSaveResult result = design_.save(doc_, saveHeader(), saveState());

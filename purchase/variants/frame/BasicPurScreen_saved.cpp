@@ -171,8 +171,9 @@ void BasicPurScreen::showSavedHeader(const QSqlRecord& sp) {
     DTPDueDate->setDate(docDate.addDays(text("DueDays").toInt()));
     const qint32 party = text("Act1Id").toInt();
     TxtParty->setText(AccountCode(party));
-    platform::SetTag(TxtParty, QString::number(party));
-    CmbParty->setEditText(AccountName(party));
+    party_.clear();
+    party_.choose(party);
+    core::ShowComboId(CmbParty, party, AccountName(party));
     txtGRNNo->setText(text("DcNo"));
     platform::SetTag(txtGRNNo, text("DCGRN"));
     DTPGRNDate->setDate(dateOf(sp.value(QStringLiteral("DcDate"))));

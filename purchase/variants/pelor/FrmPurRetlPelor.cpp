@@ -142,8 +142,7 @@ bool FrmPurRetlPelor::SaveConvDoc() {
 bool FrmPurRetlPelor::CmbParty_Validate() {
     const QString name = CmbParty->currentText();
     platform::db::Result read;
-    if (!name.trimmed().isEmpty() && AccountByName(core::ctx().intNewId, name, &read) <= 0 &&
-        read) {
+    if (!name.trimmed().isEmpty() && PartyOfName(name, &read) <= 0 && read) {
         platform::MsgBox(QStringLiteral("There is no account with this name!"),
                          platform::vbExclamation, QStringLiteral("Search message"));
         return false;

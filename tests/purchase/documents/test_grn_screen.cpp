@@ -95,9 +95,12 @@ TEST_F(GrnScreen, TheChecksTellTheFirstFailureAndWriteNothing) {
     startNew();
     BoxRecorder boxes;
     boxes.answer(platform::vbOK).answer(platform::vbOK).answer(platform::vbOK);
-    platform::SetTag(screen->TxtParty, QString());
+    // The party's name and code cleared: the save finds none.
+    screen->TxtParty->clear();
+    screen->CmbParty->setEditText(QString());
     screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Please select the party.");
+    screen->TxtParty->setText(QStringLiteral("P%1").arg(party));
     ASSERT_TRUE(screen->TxtParty_Validate());
     screen->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Please select at least one product.");

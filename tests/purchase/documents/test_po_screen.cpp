@@ -62,10 +62,13 @@ TEST_F(PoScreen, TheSaveRefusesWithoutAPartyOrALineThenWritesTheOrder) {
     typeCell(1, cCode, "SH1");
     typeCell(1, cQty, "10");
     typeCell(1, cRate, "80");
-    platform::SetTag(order->TxtParty, QString());
+    // The party's name and code cleared: the save finds none.
+    order->TxtParty->clear();
+    order->CmbParty->setEditText(QString());
     boxes.answer(platform::vbOK);
     order->CmdSave->click();
     EXPECT_EQ(boxes.last().prompt, "Please select the party.");
+    order->TxtParty->setText(QStringLiteral("P%1").arg(party));
     ASSERT_TRUE(order->TxtParty_Validate());
     order->CmdSave->click();
     EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 143 and DocPref = 'PO' and "
@@ -75,7 +78,7 @@ TEST_F(PoScreen, TheSaveRefusesWithoutAPartyOrALineThenWritesTheOrder) {
     EXPECT_EQ(yearCount("Select count(*) from SPDet where Qty = 10 and Rate = 80 and "
                         "PrdExt5 = '1'"),
               1);
-    EXPECT_EQ(order->TxtParty->property("tag").toString(), "");
+    EXPECT_EQ(order->PartyId(), 0);
     // Shown again: the total quantity with two decimals.
     const qint32 spId = yearValue("Select SPId from SP").toInt();
     ASSERT_TRUE(order->DispDoc(spId));
@@ -297,7 +300,7 @@ TEST_F(PoScreen, AnEditedOrderRewritesItsLinesAndADeletedOneGoesWithThem) {
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete this DC?");
     EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
     EXPECT_EQ(yearCount("Select count(*) from SPDet"), 0);
-    EXPECT_EQ(order->TxtParty->property("tag").toString(), "");
+    EXPECT_EQ(order->PartyId(), 0);
 }
 
 }  // namespace

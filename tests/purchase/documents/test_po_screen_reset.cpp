@@ -45,7 +45,7 @@ class PoScreenReset : public PurScreenTest {
     void expectUntickedWithAllParties() {
         EXPECT_FALSE(order->chPrdSrc->isChecked());
         EXPECT_GT(order->CmbParty->count(), 0);
-        EXPECT_EQ(order->TxtParty->property("tag").toString(), "");
+        EXPECT_EQ(order->PartyId(), 0);
     }
     // The list of the row's rate-type cell, opened.
     void openRateTypeList() {

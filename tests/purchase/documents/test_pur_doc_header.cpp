@@ -46,7 +46,7 @@ TEST_F(PurDocHeaderTest, APartyIsFoundByCodeOrNameAndANewOneAddedInItsGroup) {
         screen->TxtParty->setText("cs");
         EXPECT_FALSE(screen->TxtParty_Validate());
         EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
-        EXPECT_TRUE(platform::Tag(screen->TxtParty).isEmpty());
+        EXPECT_EQ(screen->PartyId(), 0);
         screen->CmbParty->setEditText(QLatin1String(c.name));
         EXPECT_FALSE(screen->CmbParty_Validate());
         EXPECT_EQ(boxes.last().prompt,
@@ -59,7 +59,7 @@ TEST_F(PurDocHeaderTest, APartyIsFoundByCodeOrNameAndANewOneAddedInItsGroup) {
         // Saved there, the name is found when the list is left again.
         const qint32 id = companies.addAccount(newId, QString::fromLatin1(c.name).toUpper(), 5);
         EXPECT_TRUE(screen->CmbParty_Validate());
-        EXPECT_EQ(platform::Tag(screen->TxtParty), QString::number(id));
+        EXPECT_EQ(screen->PartyId(), id);
         EXPECT_GE(screen->CmbParty->findText(QString::fromLatin1(c.name).toUpper()), 0);
         db::exec(db::cnMst, "delete from ActMst where ActId in (?, ?)", {id, sales});
     }

@@ -216,7 +216,7 @@ TEST_F(ReturnScreen, AProductByNameBringsItsPurchaseRate) {
     };
     byName(1);
     EXPECT_EQ(cell(1, 5), "35.00");
-    platform::SetTag(screen->TxtParty, QString());
+    screen->ClearParty();
     byName(2);
     EXPECT_EQ(cell(2, 5), "40.00");
 }

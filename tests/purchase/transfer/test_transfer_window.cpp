@@ -170,7 +170,7 @@ TEST_F(TransferWindow, ImportInJobWorkTakesTheNextTransferInNumberAndTheParty) {
     EXPECT_EQ(window->CmbParty->currentText(), "O'Brien Traders");
     const qint32 party =
         mastersText("Select ActId from ActMst where ActName = ?", {"O'Brien Traders"}).toInt();
-    EXPECT_EQ(window->TxtParty->property("tag").toString().toInt(), party);
+    EXPECT_EQ(window->PartyId(), party);
     EXPECT_EQ(window->Fg->Rows(), 4);
     EXPECT_EQ(window->Fg->TextMatrix(1, kName), "BASMATI RICE");
     EXPECT_EQ(window->Fg->TextMatrix(2, kPrdId), QString::number(soap));

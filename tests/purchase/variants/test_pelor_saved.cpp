@@ -368,8 +368,7 @@ TEST_F(PelorSaved, AnOrderIsFoundByItsCapitalPrefixAndNumberAndFillsTheGrid) {
     EXPECT_TRUE(w.TxtOrderNo_Validate());
     EXPECT_EQ(w.TxtOrderNo->property("tag").toString().toInt(), order);
     EXPECT_EQ(w.TxtOrderNo->text(), "PO15");
-    EXPECT_EQ(w.TxtParty->property("tag").toString().toInt(), supplier)
-        << "a purchase without a party takes the order's";
+    EXPECT_EQ(w.PartyId(), supplier) << "a purchase without a party takes the order's";
     EXPECT_EQ(w.Fg->TextMatrix(1, pcName), "SOAP");
     EXPECT_EQ(w.Fg->TextMatrix(1, pcQty), "2.00");
     EXPECT_EQ(w.Fg->TextMatrix(1, pcRate), "1.00");

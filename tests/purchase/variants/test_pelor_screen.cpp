@@ -314,7 +314,7 @@ TEST_F(PelorScreen, UnknownPartiesKeepTheFocusWithTheirMessages) {
         ASSERT_EQ(boxes.boxes().size(), 1) << c.prompt.toStdString();
         EXPECT_EQ(boxes.last().prompt, c.prompt);
         if (!c.title.isEmpty()) EXPECT_EQ(boxes.last().title, c.title);
-        EXPECT_EQ(w.TxtParty->property("tag").toString(), "");
+        EXPECT_EQ(w.PartyId(), 0);
     }
 }
 
@@ -335,7 +335,7 @@ TEST_F(PelorScreen, ASupplierChosenByNameNarrowsTheProductListByCodeItDoesNot) {
     EXPECT_EQ(fresh.cmbPrd->count(), 2) << "by code the list stays";
     fresh.CmbParty->setEditText("D'Souza Traders");
     EXPECT_TRUE(fresh.CmbParty_Validate());
-    EXPECT_EQ(fresh.TxtParty->property("tag").toString(), QString::number(supplier));
+    EXPECT_EQ(fresh.PartyId(), supplier);
     ASSERT_EQ(fresh.cmbPrd->count(), 1);
     EXPECT_EQ(fresh.cmbPrd->itemText(0), "Soap");
 }

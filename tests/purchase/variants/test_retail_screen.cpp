@@ -144,11 +144,11 @@ TEST_F(RetailScreenTest, OnlyAPartyLikeAccountIsTheSupplier) {
     screen->CmbParty->setEditText("gupta traders");
     EXPECT_TRUE(screen->CmbParty_Validate());
     EXPECT_EQ(screen->TxtParty->text(), QStringLiteral("G%1").arg(gupta));
-    EXPECT_EQ(screen->TxtParty->property("tag").toString(), QString::number(gupta));
+    EXPECT_EQ(screen->PartyId(), gupta);
     screen->CmbParty->setEditText("");
     EXPECT_TRUE(screen->CmbParty_Validate());
     EXPECT_EQ(screen->TxtParty->text(), "");
-    EXPECT_EQ(screen->TxtParty->property("tag").toString(), "");
+    EXPECT_EQ(screen->PartyId(), 0);
 }
 
 }  // namespace

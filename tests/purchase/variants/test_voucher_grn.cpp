@@ -77,7 +77,7 @@ TEST_F(VoucherGrnTest, ANoteTypedLooselyReplacesTheLinesAndKeepsTheFooterRates) 
     EXPECT_EQ(boxes.boxes().size(), asked);
     EXPECT_EQ(tag(screen->txtGRNNo), QString::number(note));
     EXPECT_EQ(screen->CmbParty->currentText(), "Gupta Traders");
-    EXPECT_EQ(tag(screen->TxtParty), QString::number(gupta));
+    EXPECT_EQ(screen->PartyId(), gupta);
     EXPECT_EQ(screen->DTPGRNDate->date(), QDate(2024, 5, 20));
     EXPECT_EQ(screen->TxtOrderNo->text(), "PO7");
     EXPECT_EQ(screen->DTPOrderDate->date(), QDate(2024, 5, 10));
@@ -183,6 +183,74 @@ TEST_F(VoucherGrnTest, ANumberOfNoNoteIsSavedAsTypedWithoutALink) {
     EXPECT_EQ(
         value("Select DcNo || '/' || DCGRN || '/' || UpStk from SP where DocId = 8").toString(),
         "A1/0/1");
+}
+
+}  // namespace
+
+namespace {
+
+// A voucher made from a note, its line typed over and saved: passing the
+// note box under Edit copies nothing again, so that the lines and the
+// posting stay as saved; typing the note again replaces the lines, and the
+// saved ones go at the save.
+TEST_F(VoucherGrnTest, ANotePassedAgainLeavesWhatWasTyped) {
+    saveNote(gupta);
+    const auto linesOf = [](qint32 spId) {
+        return value(
+                   "Select group_concat(Qty || 'x' || Rate, ' ') from (Select * from SPDet "
+                   "where SPId = ? order by SrNo)",
+                   {spId})
+            .toString();
+    };
+    const auto amountOf = [](qint32 spId) {
+        return value(
+                   "Select DocAmt from File1 join SP on SP.File1Id = File1.File1Id where "
+                   "SP.SPId = ?",
+                   {spId})
+            .toDouble();
+    };
+    // Shown by its number, as the staff find it, and put under Edit.
+    const auto edit = [this](qint32 spId) {
+        screen->TxtDocNo->setFocus();
+        screen->TxtDocPrefix->setText(
+            value("Select DocPref from SP where SPId = ?", {spId}).toString());
+        screen->TxtDocNo->setText(value("Select DocNo from SP where SPId = ?", {spId}).toString());
+        QTest::keyClick(screen->TxtDocNo, Qt::Key_Return);
+        screen->CmdEdit->click();
+        ASSERT_EQ(screen->state(), BasicPurScreen::State::Edit);
+    };
+    const auto typeNote = [this] {
+        screen->txtGRNNo->setFocus();
+        screen->txtGRNNo->selectAll();
+        QTest::keyClicks(screen->txtGRNNo, "GRN5");
+        QTest::keyClick(screen->txtGRNNo, Qt::Key_Tab);
+    };
+    startNew();
+    typeNote();
+    ASSERT_EQ(screen->Fg->Rows(), 5);
+    typeCell(1, vcQty, "3");
+    typeCell(1, vcRate, "30");
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->blnSaved);
+    const qint32 voucher = screen->lngTemp;
+    const QString typed = linesOf(voucher);
+    ASSERT_TRUE(typed.startsWith("3.0x30.0 ")) << typed.toStdString();
+    const double amount = amountOf(voucher);
+
+    edit(voucher);
+    screen->txtGRNNo->setFocus();
+    QTest::keyClick(screen->txtGRNNo, Qt::Key_Tab);
+    EXPECT_EQ(screen->Fg->TextMatrix(1, vcQty), "3.00");
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(linesOf(voucher), typed);
+    EXPECT_EQ(amountOf(voucher), amount);
+
+    edit(voucher);
+    typeNote();
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(linesOf(voucher), "4.0x25.0 2.0x12.0 1.0x1.0");
 }
 
 }  // namespace

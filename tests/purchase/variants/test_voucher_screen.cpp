@@ -130,7 +130,6 @@ TEST_F(VoucherScreenTest, ANameThatIsNoPartyMayBeAddedAndThenJoinsTheList) {
 
     // Another group's account: No empties the party code.
     screen->TxtParty->setText("X");
-    platform::SetTag(screen->TxtParty, QString::number(sales));
     screen->CmbParty->setEditText("Sales Account");
     boxes.answer(platform::vbNo);
     EXPECT_FALSE(screen->CmbParty_Validate());
@@ -148,7 +147,7 @@ TEST_F(VoucherScreenTest, ANameThatIsNoPartyMayBeAddedAndThenJoinsTheList) {
     const qint32 mehta = supplier("MEHTA BROS");
     EXPECT_TRUE(screen->CmbParty_Validate());
     EXPECT_FALSE(screen->blnAddingParty);
-    EXPECT_EQ(screen->TxtParty->property("tag").toString(), QString::number(mehta));
+    EXPECT_EQ(screen->PartyId(), mehta);
     EXPECT_EQ(screen->CmbParty->findData(mehta), screen->CmbParty->count() - 1);
     EXPECT_EQ(screen->CmbParty->itemText(screen->CmbParty->count() - 1), "MEHTA BROS");
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -1,0 +1,51 @@
+#pragma once
+// A box's check runs on what the user typed in it, never on a text the
+// screen wrote: a box passed with Tab or Enter as it was changes nothing
+// (no party looked up again by its name, no source document copied again
+// over the lines typed since). A text counts as typed until its check
+// accepts it, so that a refused one is checked again when the box is left
+// again or the document is saved.
+
+#include <QList>
+#include <QtGlobal>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace core {
+
+// A box of a screen whose check runs on what the user typed.
+struct TypedBox {
+    QLineEdit* box;
+    QWidget* field;  // the control that keeps the focus while the box is refused
+    std::function<bool()> check;
+    // Whether a text waits for the check; without it, whether the user
+    // edited the box since it was last written or accepted. (A list's
+    // completion rewrites its edit as the user types, so a list tells it by
+    // its text against the item the document holds: ListShowsItem.)
+    std::function<bool()> pending = {};
+};
+
+// Runs the check when a text waits for it; true when none waits or the
+// check accepted it.
+bool CheckTyped(const TypedBox& typed);
+
+// Before a save: a text typed and not yet checked (the focus still in its
+// box when the save is asked by a key) is checked as leaving the box would
+// check it, so that the document saved is the one the boxes show; false,
+// with the focus in the box, when one was refused.
+bool SettleTypedBoxes(const QList<TypedBox>& boxes);
+
+// Whether the list's text is that of an item carrying the id (for 0: a
+// blank list).
+bool ListShowsItem(const QComboBox* list, qint64 id);
+
+// An item chosen in an editable list (the mouse, the keys, the wheel) is
+// checked at once, as the list left would be, so that the document holds
+// it whichever control has the focus when it is saved; a refused one
+// keeps the focus in the list.
+void CheckChosenItem(QComboBox* list, const std::function<bool()>& check);
+
+}  // namespace core
