@@ -9,13 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -29,6 +27,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "support/box_recorder.h"
+#include "support/party_choosing.h"
 #include "support/typing.h"
 #include "voucher_fixture.h"
 
@@ -37,16 +36,9 @@ namespace {
 using accounts::VoucherScreen;
 using testing_support::ChooseBy;
 using testing_support::PressKey;
-using testing_support::TypeAtScannerSpeed;
-namespace db = platform::db;
 
-enum class Way { Mouse, Keys, Wheel, Code, Name, Pass };
-enum class SaveBy { Button, AltS };
-
-const char* nameOf(Way way) {
-    const char* names[] = {"mouse", "keys", "wheel", "code", "name", "pass"};
-    return names[static_cast<int>(way)];
-}
+using testing_support::PartyWay;
+using testing_support::SaveWay;
 
 // A kind, the group its own accounts are taken from and whether it types
 // its amount.
@@ -89,75 +81,6 @@ class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
         return {};
     }
 
-    static void closeOpenList() {
-        QCoreApplication::processEvents();
-        if (QApplication::activePopupWidget()) PressKey(Qt::Key_Escape);
-    }
-
-    // A code typed and Tab pressed; the list the Tab opened closed unchosen.
-    void takeByCode(qint32 actId) {
-        screen->txtActCode->setFocus(Qt::TabFocusReason);
-        screen->txtActCode->selectAll();
-        TypeAtScannerSpeed(codeOf(actId));
-        PressKey(Qt::Key_Tab);
-        closeOpenList();
-    }
-
-    // The own account taken as the user does; the focus stays where it ends.
-    // The screen's window active again, as on a desktop after a list's
-    // popup or a dialog closed (the offscreen platform leaves them active).
-    void activate() {
-        screen->activateWindow();
-        QTest::qWaitForWindowActive(screen.get(), 500);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(screen->isActiveWindow());
-    }
-
-    void choose(qint32 actId, Way way) {
-        activate();
-        QComboBox* list = screen->cmbActName;
-        switch (way) {
-            case Way::Mouse:
-            case Way::Keys:
-                testing_support::ChooseInList(list, list->findData(actId),
-                                              way == Way::Mouse ? ChooseBy::Mouse : ChooseBy::Keys);
-                return;
-            case Way::Wheel: {
-                list->setFocus(Qt::OtherFocusReason);
-                closeOpenList();
-                const int row = list->findData(actId);
-                for (int steps = list->count(); steps > 0 && list->currentIndex() != row; --steps) {
-                    const QPoint delta(0, list->currentIndex() < row ? -120 : 120);
-                    const QPointF at(list->rect().center());
-                    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
-                                      Qt::NoModifier, Qt::NoScrollPhase, false);
-                    QApplication::sendEvent(list, &wheel);
-                    QCoreApplication::processEvents();
-                }
-                return;
-            }
-            case Way::Code:
-                screen->txtActCode->setFocus(Qt::OtherFocusReason);
-                screen->txtActCode->selectAll();
-                TypeAtScannerSpeed(codeOf(actId));
-                return;
-            case Way::Name:
-                list->setFocus(Qt::OtherFocusReason);
-                closeOpenList();
-                list->lineEdit()->selectAll();
-                TypeAtScannerSpeed(list->itemText(list->findData(actId)).toLower());
-                return;
-            case Way::Pass:
-                // Tab into the list, which drops open on the account held,
-                // and Enter on it.
-                screen->txtActCode->setFocus(Qt::TabFocusReason);
-                PressKey(Qt::Key_Tab);
-                QCoreApplication::processEvents();
-                PressKey(Qt::Key_Return);
-                return;
-        }
-    }
-
     // The line: the rent account and its amount (and the voucher's amount
     // where the kind types one).
     void typeLine(const Kind& kind) {
@@ -175,19 +98,13 @@ class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
 
     qint64 file1Count() { return scalar("select count(*) from File1").toLongLong(); }
 
-    void save(SaveBy by) {
+    void save(SaveWay by) {
         boxes.answer(platform::vbOK);
         const qint64 before = file1Count();
         const VoucherScreen::State state = screen->state();
-        if (by == SaveBy::Button) {
-            QTest::mouseClick(screen->cmdVchr[accounts::cmdSave], Qt::LeftButton);
-        } else {
-            PressKey(Qt::Key_S, Qt::AltModifier);
-            // The button's shortcut clicks it a moment later.
-            QTest::qWaitFor([&] { return file1Count() != before || screen->state() != state; },
-                            2000);
-        }
-        QCoreApplication::processEvents();
+        testing_support::PressSave(screen->cmdVchr[accounts::cmdSave], by, [&] {
+            return file1Count() != before || screen->state() != state;
+        });
         ASSERT_EQ(boxes.remaining(), 0) << "the save said nothing";
     }
 
@@ -230,21 +147,21 @@ TEST_F(VoucherOwnAccountTable, TheSavedOwnAccountIsTheOneShown) {
     int n = 0;
     for (const Kind& k : kinds)
         for (bool edited : {false, true})
-            for (Way way : {Way::Mouse, Way::Keys, Way::Wheel, Way::Code, Way::Name, Way::Pass})
-                for (SaveBy by : {SaveBy::Button, SaveBy::AltS}) {
+            for (PartyWay way : testing_support::kEveryPartyWay)
+                for (SaveWay by : {SaveWay::Button, SaveWay::AltS}) {
                     const QString prefix = QString("V%1X").arg(++n);
                     SCOPED_TRACE(QString("%1 %2 %3 %4 %5")
                                      .arg(k.name)
                                      .arg(edited ? "edited" : "new")
-                                     .arg(nameOf(way))
-                                     .arg(by == SaveBy::Button ? "button" : "Alt+S")
+                                     .arg(testing_support::NameOf(way))
+                                     .arg(by == SaveWay::Button ? "button" : "Alt+S")
                                      .arg(prefix)
                                      .toStdString());
                     const qint32 alike = k.cashOwn ? pettyCash : customerB;
                     const qint32 alikeBlank = k.cashOwn ? pettyCashBlank : mehtaBlank;
-                    const qint32 first = way == Way::Pass ? alikeBlank : alike;
+                    const qint32 first = way == PartyWay::Pass ? alikeBlank : alike;
                     const qint32 target =
-                        way == Way::Name ? (k.cashOwn ? shopCash : nair) : alikeBlank;
+                        way == PartyWay::Name ? (k.cashOwn ? shopCash : nair) : alikeBlank;
                     screen.reset(k.make());
                     screen->show();
                     QApplication::setActiveWindow(screen.get());
@@ -252,7 +169,7 @@ TEST_F(VoucherOwnAccountTable, TheSavedOwnAccountIsTheOneShown) {
                     boxes.answer(platform::vbYes);
                     screen->cmdVchr[accounts::cmdNew]->click();
                     ASSERT_EQ(screen->state(), VoucherScreen::State::New);
-                    takeByCode(first);
+                    testing_support::TypePartyCode(screen->txtActCode, codeOf(first));
                     typeLine(k);
                     if (edited) {
                         boxes.answer(platform::vbOK);
@@ -260,8 +177,12 @@ TEST_F(VoucherOwnAccountTable, TheSavedOwnAccountIsTheOneShown) {
                         ASSERT_EQ(savedOwn(prefix), QString::number(first));
                         showAndEdit(prefix);
                     }
-                    choose(target, way);
-                    activate();
+                    // The bill-wise dialog of a save may have taken the window's place.
+                    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+                    testing_support::ChooseParty(screen->txtActCode, screen->cmbActName,
+                                                 screen->cmbActName->findData(target),
+                                                 codeOf(target), way);
+                    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
                     save(by);
                     EXPECT_EQ(savedOwn(prefix), QString::number(target));
                     screen.reset();
@@ -277,7 +198,7 @@ TEST_F(VoucherOwnAccountTable, ARefusedChoiceShowsTheAccountHeldAgain) {
     screen->TxtDocNo[0]->setText("R");
     boxes.answer(platform::vbYes);
     screen->cmdVchr[accounts::cmdNew]->click();
-    takeByCode(pettyCash);
+    testing_support::TypePartyCode(screen->txtActCode, "PC1");
     typeLine({"receipt", {}, true, false});
     // The rent account stands on the line; choosing it as the own account
     // is refused.
@@ -285,11 +206,11 @@ TEST_F(VoucherOwnAccountTable, ARefusedChoiceShowsTheAccountHeldAgain) {
     boxes.answer(platform::vbOK);
     testing_support::ChooseInList(screen->cmbActName, screen->cmbActName->findData(rent),
                                   ChooseBy::Mouse);
-    activate();
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(boxes.last().prompt, "Account Name already selected.");
     EXPECT_EQ(screen->cmbActName->currentText(), "Petty Cash");
-    save(SaveBy::Button);
+    save(SaveWay::Button);
     EXPECT_EQ(savedOwn("R"), QString::number(pettyCash));
 }
 

@@ -250,11 +250,7 @@ TEST_F(TradeLinks, AChallanPassedOnEditIsNotCopiedAgain) {
     screen->CmdSave->click();
     ASSERT_TRUE(screen->Saved());
 
-    screen->TxtDocPrefix->setText("A");
-    screen->TxtDocNo->setText("1");
-    screen->TxtDocNo_Validate();
-    screen->CmdEdit->click();
-    ASSERT_EQ(screen->state(), TradeDocScreen::State::Edit);
+    showAndEdit("A");
     screen->TxtParty->setFocus(Qt::TabFocusReason);
     for (int presses = 0; presses < 30 && QApplication::focusWidget() != screen->Fg; ++presses) {
         if (QApplication::activePopupWidget()) testing_support::PressKey(Qt::Key_Escape);

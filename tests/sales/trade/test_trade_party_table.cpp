@@ -9,33 +9,23 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTest>
-#include <QWheelEvent>
 
 #include "masters/accounts/FrmBilAdjDoc.h"
-#include "support/typing.h"
+#include "support/party_choosing.h"
 #include "trade_entry_fixture.h"
 
 namespace {
 
 using namespace sales::trade;
-using testing_support::ChooseBy;
-using testing_support::PressKey;
 namespace db = platform::db;
 
-enum class Way { Mouse, Keys, Wheel, Code, Name, Pass };
-enum class SaveBy { Button, AltS };
-
-const char* nameOf(Way way) {
-    const char* names[] = {"mouse", "keys", "wheel", "code", "name", "pass"};
-    return names[static_cast<int>(way)];
-}
+using testing_support::PartyWay;
+using testing_support::SaveWay;
 
 class TradePartyTable : public trade_testing::TradeEntryTest {
   protected:
@@ -57,90 +47,7 @@ class TradePartyTable : public trade_testing::TradeEntryTest {
         return actId == mehta ? "MA1" : actId == mehtaBlank ? "MA2" : "KS1";
     }
 
-    // A code typed and Tab pressed; the list the Tab opened closed unchosen.
-    void takeByCode(qint32 actId) {
-        screen->TxtParty->setFocus(Qt::TabFocusReason);
-        screen->TxtParty->selectAll();
-        testing_support::TypeAtScannerSpeed(codeOf(actId));
-        PressKey(Qt::Key_Tab);
-        if (QApplication::activePopupWidget()) PressKey(Qt::Key_Escape);
-    }
-
-    // The party taken as the user does; the focus stays where it ends.
-    // The screen's window active again, as on a desktop after a list's
-    // popup or a dialog closed (the offscreen platform leaves them active).
-    void activate() {
-        screen->activateWindow();
-        QTest::qWaitForWindowActive(screen.get(), 500);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(screen->isActiveWindow());
-    }
-
-    void choose(qint32 actId, Way way) {
-        activate();
-        QComboBox* list = screen->CmbParty;
-        switch (way) {
-            case Way::Mouse:
-            case Way::Keys:
-                testing_support::ChooseInList(list, list->findData(actId),
-                                              way == Way::Mouse ? ChooseBy::Mouse : ChooseBy::Keys);
-                return;
-            case Way::Wheel: {
-                list->setFocus(Qt::OtherFocusReason);
-                const int row = list->findData(actId);
-                for (int steps = list->count(); steps > 0 && list->currentIndex() != row; --steps) {
-                    const QPoint delta(0, list->currentIndex() < row ? -120 : 120);
-                    const QPointF at(list->rect().center());
-                    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
-                                      Qt::NoModifier, Qt::NoScrollPhase, false);
-                    QApplication::sendEvent(list, &wheel);
-                    QCoreApplication::processEvents();
-                }
-                return;
-            }
-            case Way::Code:
-                screen->TxtParty->setFocus(Qt::OtherFocusReason);
-                screen->TxtParty->selectAll();
-                testing_support::TypeAtScannerSpeed(codeOf(actId));
-                return;
-            case Way::Name:
-                list->setFocus(Qt::OtherFocusReason);
-                list->lineEdit()->selectAll();
-                testing_support::TypeAtScannerSpeed("kiran stores");
-                return;
-            case Way::Pass:
-                // Tab into the list, which drops open on the party held, and
-                // Enter on it.
-                screen->TxtParty->setFocus(Qt::TabFocusReason);
-                PressKey(Qt::Key_Tab);
-                PressKey(Qt::Key_Return);
-                return;
-        }
-    }
-
     qint64 spCount() const { return count(db::cnYear, "select count(*) from SP"); }
-
-    void save(SaveBy by) {
-        const qint64 before = spCount();
-        const qint32 shown = screen->lngTrnId;
-        if (by == SaveBy::Button) {
-            QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
-        } else {
-            PressKey(Qt::Key_S, Qt::AltModifier);
-            // The button's shortcut clicks it a moment later.
-            QTest::qWaitFor([&] { return spCount() != before || screen->lngTrnId != shown; }, 2000);
-        }
-        QCoreApplication::processEvents();
-    }
-
-    void showAndEdit(const QString& prefix) {
-        screen->TxtDocPrefix->setText(prefix);
-        screen->TxtDocNo->setText("1");
-        screen->TxtDocNo_Validate();
-        ASSERT_EQ(screen->state(), TradeDocScreen::State::Shown);
-        screen->CmdEdit->click();
-        ASSERT_EQ(screen->state(), TradeDocScreen::State::Edit);
-    }
 
     // The document's party as every row of it holds it: SP.Act1Id (and
     // CNTId on the invoice), the posting's party lines, the bill-wise
@@ -182,31 +89,39 @@ TEST_F(TradePartyTable, TheSavedPartyIsTheOneShown) {
     int n = 0;
     for (const auto& k : kinds)
         for (bool edited : {false, true})
-            for (Way way : {Way::Mouse, Way::Keys, Way::Wheel, Way::Code, Way::Name, Way::Pass})
-                for (SaveBy by : {SaveBy::Button, SaveBy::AltS}) {
+            for (PartyWay way : testing_support::kEveryPartyWay)
+                for (SaveWay by : {SaveWay::Button, SaveWay::AltS}) {
                     const QString prefix = QString("T%1X").arg(++n);
                     SCOPED_TRACE(QString("%1 %2 %3 %4 %5")
                                      .arg(k.docId)
                                      .arg(edited ? "edited" : "new")
-                                     .arg(nameOf(way))
-                                     .arg(by == SaveBy::Button ? "button" : "Alt+S")
+                                     .arg(testing_support::NameOf(way))
+                                     .arg(by == SaveWay::Button ? "button" : "Alt+S")
                                      .arg(prefix)
                                      .toStdString());
-                    const qint32 first = way == Way::Pass ? mehtaBlank : mehta;
-                    const qint32 target = way == Way::Name ? kiran : mehtaBlank;
+                    const qint32 first = way == PartyWay::Pass ? mehtaBlank : mehta;
+                    const qint32 target = way == PartyWay::Name ? kiran : mehtaBlank;
                     startNew(k.kind, prefix);
-                    takeByCode(first);
+                    testing_support::TypePartyCode(screen->TxtParty, codeOf(first));
                     putLines({{2, 50}});
                     if (edited) {
                         screen->CmdSave->click();
                         ASSERT_EQ(savedParty(k.kind, k.docId, prefix), QString::number(first));
                         showAndEdit(prefix);
                     }
-                    choose(target, way);
-                    activate();
+                    // The bill-wise dialog of a save may have taken the window's place.
+                    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+                    testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
+                                                 screen->CmbParty->findData(target), codeOf(target),
+                                                 way);
+                    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
                     ASSERT_EQ(screen->state(),
                               edited ? TradeDocScreen::State::Edit : TradeDocScreen::State::New);
-                    save(by);
+                    const qint64 before = spCount();
+                    const qint32 shown = screen->lngTrnId;
+                    testing_support::PressSave(screen->CmdSave, by, [&] {
+                        return spCount() != before || screen->lngTrnId != shown;
+                    });
                     EXPECT_EQ(savedParty(k.kind, k.docId, prefix), QString::number(target));
                     screen.reset();
                 }
