@@ -300,8 +300,12 @@ bool VoucherScreen::identityEvent(QObject* watched, QEvent* event) {
     if (watched == TxtDocNo[0] && TxtDocNo[0]->isEnabled()) TxtDocNo_Validate(0);
     if (watched == TxtDocNo[1] && TxtDocNo[1]->isEnabled()) TxtDocNo_Validate(1);
     if (watched == DTPDate) DTPDate_Validate();
+    // A click on Save that takes the focus from a box refused here has been
+    // told; the save it starts says nothing more.
+    const QWidget* next = QApplication::focusWidget();
+    const bool toSave = next == cmdVchr[cmdSave] || next == cmdVchr[cmdSavePrint];
     if (auto* box = qobject_cast<QWidget*>(watched); box && accountBoxes().contains(box))
-        accountBoxLeft(box);
+        if (!accountBoxLeft(box) && toSave) core::NoteRefusedOnLeaving(box);
     return false;
 }
 

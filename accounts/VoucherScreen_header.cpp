@@ -191,10 +191,7 @@ bool VoucherScreen::accountBoxLeft(QWidget* box) {
     if (box == cmbActName) accepted = cmbActName_Validate();
     if (box == txtBnkCode) accepted = txtBnkCode_Validate();
     if (box == cmbBnkName) accepted = cmbBnkName_Validate();
-    if (accepted)
-        core::SettleBoxes({own ? txtActCode : txtBnkCode, own ? cmbActName : cmbBnkName});
-    else
-        core::NoteRefused(box);
+    if (accepted) core::SettleBoxes({own ? txtActCode : txtBnkCode, own ? cmbActName : cmbBnkName});
     return accepted;
 }
 
@@ -206,7 +203,7 @@ bool VoucherScreen::settleFocusedBox() {
     QWidget* focused = focusWidget();
     for (QWidget* box : accountBoxes())
         if (focused && (focused == box || box->isAncestorOf(focused)))
-            return !box->isEnabled() || (!core::StillRefused(box) && accountBoxLeft(box));
+            return !box->isEnabled() || (!core::TakeRefusalOnLeaving(box) && accountBoxLeft(box));
     return true;
 }
 

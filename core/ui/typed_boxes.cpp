@@ -9,16 +9,11 @@ namespace core {
 namespace {
 
 constexpr char kChanged[] = "changedByUser";
-constexpr char kRefused[] = "refusedText";
-
-QVariant textOf(const QWidget* box) {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return edit->text();
-    if (const auto* list = qobject_cast<const QComboBox*>(box)) return list->currentText();
-    return {};
-}
+constexpr char kRefused[] = "refusedOnLeaving";
 
 void markChanged(QWidget* box) {
     box->setProperty(kChanged, true);
+    box->setProperty(kRefused, false);
 }
 
 }  // namespace
@@ -41,17 +36,18 @@ void SettleBoxes(std::initializer_list<QWidget*> boxes) {
     for (QWidget* box : boxes)
         if (box) {
             box->setProperty(kChanged, false);
-            box->setProperty(kRefused, QVariant());
+            box->setProperty(kRefused, false);
         }
 }
 
-void NoteRefused(QWidget* box) {
-    box->setProperty(kRefused, textOf(box));
+void NoteRefusedOnLeaving(QWidget* box) {
+    box->setProperty(kRefused, true);
 }
 
-bool StillRefused(const QWidget* box) {
-    const QVariant refused = box->property(kRefused);
-    return ChangedByUser(box) && refused.isValid() && refused == textOf(box);
+bool TakeRefusalOnLeaving(QWidget* box) {
+    const bool refused = box->property(kRefused).toBool();
+    box->setProperty(kRefused, false);
+    return refused;
 }
 
 }  // namespace core

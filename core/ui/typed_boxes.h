@@ -23,10 +23,10 @@ bool ChangedByUser(const QWidget* box);
 // What the boxes now hold is the screen's: shown, accepted or cleared.
 void SettleBoxes(std::initializer_list<QWidget*> boxes);
 
-// The box's check refused what it holds. A save pressed while the box still
-// holds it stops without a second refusal: the focus leaving the box for
-// the button has already told it.
-void NoteRefused(QWidget* box);
-bool StillRefused(const QWidget* box);
+// The box's check refused what it holds as the focus left it for a save
+// button. The save that click starts takes the refusal as its own and says
+// nothing more; anything typed in the box drops it.
+void NoteRefusedOnLeaving(QWidget* box);
+bool TakeRefusalOnLeaving(QWidget* box);
 
 }  // namespace core

@@ -16,6 +16,7 @@
 #include "core/context.h"
 #include "core/ui/add_new_party.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
 #include "core/ui/typed_boxes.h"
@@ -129,7 +130,12 @@ bool TradeDocScreen::headerEvent(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::FocusOut:
-                    if (focusGoesAway(static_cast<QFocusEvent*>(event))) headerLeft(watched);
+            if (focusGoesAway(static_cast<QFocusEvent*>(event))) {
+                // A click on Save that takes the focus from a box refused
+                // here has been told; the save it starts says nothing more.
+                const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdsavePrint});
+                if (!headerLeft(watched) && toSave) core::NoteRefusedOnLeaving(widget);
+            }
             return false;
         default:
             return false;
@@ -152,10 +158,7 @@ bool TradeDocScreen::headerLeft(QObject* watched) {
     // The account master opened for a new party keeps the focus; the name
     // box, focused before it opened, is checked again when it is left.
     const bool masterOpened = watched == CmbParty && blnPartyAdded;
-    if (!accepted && !masterOpened) {
-        core::NoteRefused(box);
-        box->setFocus();
-    }
+    if (!accepted && !masterOpened) box->setFocus();
     return accepted;
 }
 
@@ -204,7 +207,7 @@ bool TradeDocScreen::settleFocusedBox() {
     while (focused && focused != this && !headerBoxes().contains(focused))
         focused = focused->parentWidget();
     if (!focused || focused == this) return true;
-    return !core::StillRefused(focused) && headerLeft(focused);
+    return !core::TakeRefusalOnLeaving(focused) && headerLeft(focused);
 }
 
 // ---- Party --------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "support/party_choosing.h"
+#include "support/typing.h"
 #include "trade_entry_fixture.h"
 
 namespace {
@@ -125,6 +126,31 @@ TEST_F(TradePartyTable, TheSavedPartyIsTheOneShown) {
                     EXPECT_EQ(savedParty(k.kind, k.docId, prefix), QString::number(target));
                     screen.reset();
                 }
+}
+
+// A name the check refuses when Save is pressed stops the save with one
+// refusal per press, whichever way Save is pressed: a click that takes the
+// focus from the box has told it, the save it starts asks nothing more.
+TEST_F(TradePartyTable, ANameRefusedAtTheSaveStopsItWithOneBoxPerPress) {
+    startNew(TradeKind::Invoice, "R");
+    testing_support::TypePartyCode(screen->TxtParty, "MA1");
+    putLines({{2, 50}});
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    screen->CmbParty->setFocus(Qt::OtherFocusReason);
+    screen->CmbParty->lineEdit()->selectAll();
+    testing_support::TypeAtScannerSpeed("nobody");
+    for (SaveWay by : {SaveWay::Button, SaveWay::AltS, SaveWay::AltS, SaveWay::Button}) {
+        SCOPED_TRACE(by == SaveWay::Button ? "button" : "Alt+S");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        testing_support::BoxRecorder refusal;
+        refusal.answer(platform::vbNo);
+        testing_support::PressSave(screen->CmdSave, by, [&] { return !refusal.boxes().isEmpty(); });
+        ASSERT_EQ(refusal.boxes().size(), 1);
+        EXPECT_EQ(refusal.last().prompt,
+                  "There is no party with this name.\n Do you want to add new one?");
+        EXPECT_EQ(spCount(), 0);
+        EXPECT_EQ(screen->state(), TradeDocScreen::State::New);
+    }
 }
 
 }  // namespace
