@@ -22,6 +22,7 @@
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/typed_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -185,7 +186,11 @@ void VoucherScreen::connectControls() {
          std::initializer_list<QWidget*>{TxtDocNo[0], TxtDocNo[1], DTPDate, txtActCode, cmbActName,
                                          txtBnkCode, cmbBnkName, Fg, cmbAct})
         w->installEventFilter(this);
-    for (QComboBox* c : {cmbActName, cmbBnkName}) platform::DropDownOnFocus(c);
+    for (QComboBox* c : {cmbActName, cmbBnkName}) {
+        platform::DropDownOnFocus(c);
+        core::TrackUserChanges(c);
+    }
+    for (QLineEdit* box : {txtActCode, txtBnkCode}) core::TrackUserChanges(box);
     connect(cmdUp, &QPushButton::clicked, this, &VoucherScreen::cmdUp_Click);
     connect(cmdDown, &QPushButton::clicked, this, &VoucherScreen::cmdDown_Click);
     for (int i = 0; i < 9; ++i)
@@ -252,6 +257,7 @@ void VoucherScreen::ClearVoucher() {
     link_ = VoucherLink();
     state_ = State::Browsing;
     TxtDocNo[0]->setText(DefaultPrefix(profile_));
+    core::SettleBoxes({txtActCode, cmbActName, txtBnkCode, cmbBnkName});
     voucherCleared();
     restoring_ = false;
 }
@@ -294,10 +300,12 @@ bool VoucherScreen::identityEvent(QObject* watched, QEvent* event) {
     if (watched == TxtDocNo[0] && TxtDocNo[0]->isEnabled()) TxtDocNo_Validate(0);
     if (watched == TxtDocNo[1] && TxtDocNo[1]->isEnabled()) TxtDocNo_Validate(1);
     if (watched == DTPDate) DTPDate_Validate();
-    if (watched == txtActCode) txtActCode_Validate();
-    if (watched == cmbActName) cmbActName_Validate();
-    if (watched == txtBnkCode) txtBnkCode_Validate();
-    if (watched == cmbBnkName) cmbBnkName_Validate();
+    // A click on Save that takes the focus from a box refused here has been
+    // told; the save it starts says nothing more.
+    const QWidget* next = QApplication::focusWidget();
+    const bool toSave = next == cmdVchr[cmdSave] || next == cmdVchr[cmdSavePrint];
+    if (auto* box = qobject_cast<QWidget*>(watched); box && accountBoxes().contains(box))
+        if (!accountBoxLeft(box) && toSave) core::NoteRefusedOnLeaving(box);
     return false;
 }
 

@@ -150,7 +150,11 @@ class VoucherScreen : public QWidget {
     // Header (VoucherScreen_header.cpp).
     bool ownAccountFound(const VoucherAccount& account, QWidget* box);
     static void showInList(QComboBox* list, const VoucherAccount& account);
+    void showHeldOwnAccount();
     void clearOwnAccount();
+    bool accountBoxLeft(QWidget* box);
+    bool settleFocusedBox();
+    QList<QWidget*> accountBoxes() const;
     void chequeFieldsFollowOwnAccount();
     bool ownIsBank() const;
     void showBalance();

@@ -246,6 +246,7 @@ void VoucherScreen::tellSaveFailure(const VoucherSaveOutcome& outcome) {
 
 bool VoucherScreen::SaveVoucher() {
     blnSaved = false;
+    if (!settleFocusedBox()) return false;
     txtGrid->hide();
     if (!ValidateVoucher()) return false;
     VoucherSaveRequest request;

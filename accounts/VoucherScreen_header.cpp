@@ -5,11 +5,14 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "accounts/VoucherScreen.h"
 #include "core/clock.h"
 #include "core/formatting.h"
 #include "core/typed_numbers.h"
+#include "core/ui/item_combos.h"
+#include "core/ui/typed_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -33,6 +36,14 @@ void refuse(const QString& message, QLineEdit* select) {
     MsgBox(message, platform::vbExclamation, kHeaderCheckTitle);
     // After the box's own leaving is done, which drops a selection.
     if (select) QMetaObject::invokeMethod(select, &QLineEdit::selectAll, Qt::QueuedConnection);
+}
+
+// The account a list stands on: the item chosen when the list shows its
+// text (two names may read alike), else the account of the name typed.
+VoucherAccount accountOfList(const QComboBox* list, const QString& name,
+                             const GroupFilter& filter) {
+    const qint64 chosen = core::ShownItemId(list);
+    return chosen > 0 ? AccountById(static_cast<qint32>(chosen)) : FindAccountByName(name, filter);
 }
 
 }  // namespace
@@ -70,12 +81,13 @@ void VoucherScreen::showInList(QComboBox* list, const VoucherAccount& account) {
     if (index < 0) list->setCurrentText(account.name);
 }
 
+// A refused list shows the account held again, not the one refused.
 bool VoucherScreen::ownAccountFound(const VoucherAccount& account, QWidget* box) {
-    Q_UNUSED(box);
     for (int row = 1; row <= lastFilledRow(); ++row)
         if (Fg->TextMatrix(row, vcActId).toInt() == account.actId) {
             MsgBox(QStringLiteral("Account Name already selected."), platform::vbExclamation,
                    QStringLiteral("Validation Message"));
+            if (box == cmbActName) showHeldOwnAccount();
             return false;
         }
     platform::SetTag(txtActCode, QString::number(account.actId));
@@ -85,6 +97,11 @@ bool VoucherScreen::ownAccountFound(const VoucherAccount& account, QWidget* box)
     showBalance();
     chequeFieldsFollowOwnAccount();
     return true;
+}
+
+void VoucherScreen::showHeldOwnAccount() {
+    showInList(cmbActName, AccountById(tagId(txtActCode)));
+    core::SettleBoxes({cmbActName});
 }
 
 void VoucherScreen::clearOwnAccount() {
@@ -117,7 +134,7 @@ bool VoucherScreen::cmbActName_Validate() {
         clearOwnAccount();
         return true;
     }
-    const VoucherAccount account = FindAccountByName(name, OwnAccounts(profile_));
+    const VoucherAccount account = accountOfList(cmbActName, name, OwnAccounts(profile_));
     if (!account.found()) {
         refuse(QStringLiteral("There is no Account with this name!"), nullptr);
         cmbActName->setFocus();
@@ -151,7 +168,7 @@ bool VoucherScreen::cmbBnkName_Validate() {
         platform::SetTag(cmbBnkName, QString());
         return true;
     }
-    const VoucherAccount bank = FindAccountByName(name, BankAccounts());
+    const VoucherAccount bank = accountOfList(cmbBnkName, name, BankAccounts());
     if (!bank.found()) {
         refuse(QStringLiteral("There is no Account with this name!"), nullptr);
         cmbBnkName->setFocus();
@@ -161,6 +178,37 @@ bool VoucherScreen::cmbBnkName_Validate() {
     platform::SetTag(cmbBnkName, QString::number(bank.grpId));
     txtBnkCode->setText(bank.code);
     return true;
+}
+
+// An account box passed without a change keeps what it holds: only a
+// change is looked up again. An accepted box and its partner hold the
+// screen's values from then on.
+bool VoucherScreen::accountBoxLeft(QWidget* box) {
+    if (!core::ChangedByUser(box)) return true;
+    const bool own = box == txtActCode || box == cmbActName;
+    bool accepted = false;
+    if (box == txtActCode) accepted = txtActCode_Validate();
+    if (box == cmbActName) accepted = cmbActName_Validate();
+    if (box == txtBnkCode) accepted = txtBnkCode_Validate();
+    if (box == cmbBnkName) accepted = cmbBnkName_Validate();
+    if (accepted) core::SettleBoxes({own ? txtActCode : txtBnkCode, own ? cmbActName : cmbBnkName});
+    return accepted;
+}
+
+// The account box holding the focus when a save starts is taken as if it
+// were left, so that the save stores what the screen shows; false when its
+// check refused it.
+bool VoucherScreen::settleFocusedBox() {
+    const QScopedValueRollback<bool> checking(validating_, true);
+    QWidget* focused = focusWidget();
+    for (QWidget* box : accountBoxes())
+        if (focused && (focused == box || box->isAncestorOf(focused)))
+            return !box->isEnabled() || (!core::TakeRefusalOnLeaving(box) && accountBoxLeft(box));
+    return true;
+}
+
+QList<QWidget*> VoucherScreen::accountBoxes() const {
+    return {txtActCode, cmbActName, txtBnkCode, cmbBnkName};
 }
 
 // Typed characters are kept to digits, "." and "/"; a pasted text lands as

@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/typed_boxes.h"
 #include "core/voucher_numbering.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -189,6 +190,7 @@ void VoucherScreen::ShowVoucher() {
     platform::SetTag(cmbBnkName, drawn.found() ? QString::number(drawn.grpId) : QString());
     txtBnkCode->setText(drawn.code);
     showInList(cmbBnkName, drawn);
+    core::SettleBoxes({txtActCode, cmbActName, txtBnkCode, cmbBnkName});
     showBalance();
     showLines(doc);
     link_ = link;

@@ -69,7 +69,8 @@ bool FooterTakesKey(QChar key) {
 
 bool FooterKeyDropped(FooterBoxes& boxes, int box, bool deleteKey, const QString& typed) {
     if (deleteKey) boxes.editBox = box;
-    if (typed.isEmpty()) return false;
+    // Tab moves on; it types nothing.
+    if (typed.isEmpty() || typed.front() == u'\t') return false;
     const QChar c = typed.front();
     if (c != u'\r') boxes.editBox = box;
     return !FooterTakesKey(c);

@@ -52,8 +52,8 @@ double FooterNet(const FooterBoxes& boxes, double gross);
 // Backspace and Enter.
 bool FooterTakesKey(QChar key);
 
-// A key typed in a box (or Delete) makes it the box typed in (Enter does
-// not); true when the key is dropped.
+// A key typed in a box (or Delete) makes it the box typed in (Enter and Tab
+// do not; Tab passes on to the next box); true when the key is dropped.
 bool FooterKeyDropped(FooterBoxes& boxes, int box, bool deleteKey, const QString& typed);
 
 // A box's text taken: true when the totals must follow it, that is when it

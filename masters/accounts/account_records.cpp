@@ -315,16 +315,19 @@ AccountCheck CheckAccount(const AccountRecord& a, qint16 newId) {
     // The city is added to the cities every account shares.
     if (core::HoldsControlCharacter(a.details.city)) return AccountCheck::CityHasControl;
     if (a.grpId <= 0) return AccountCheck::NoGroup;
+    // Names and codes are looked up trimmed: two that differ only in blanks
+    // around them could never be told apart.
     if (core::IsRecExist(db::cnMst,
-                         QStringLiteral("select ActName from ActMst where Ucase(ActName) = ? And "
-                                        "NewId = ? and ActId <> ?"),
-                         {db::FoldCase(a.name), newId, a.actId}))
+                         QStringLiteral("select ActName from ActMst where Ucase(Trim(ActName)) = ? "
+                                        "And NewId = ? and ActId <> ?"),
+                         {db::FoldCase(platform::vb::Trim(a.name)), newId, a.actId}))
         return AccountCheck::NameTaken;
-    if (!a.code.isEmpty() &&
-        core::IsRecExist(db::cnMst,
-                         QStringLiteral("select ActUsrCode1 from ActMst where Ucase(ActUsrCode1) "
-                                        "= ? And NewId = ? and ActId <> ?"),
-                         {db::FoldCase(a.code), newId, a.actId}))
+    if (!platform::vb::Trim(a.code).isEmpty() &&
+        core::IsRecExist(
+            db::cnMst,
+            QStringLiteral("select ActUsrCode1 from ActMst where "
+                           "Ucase(Trim(ActUsrCode1)) = ? And NewId = ? and ActId <> ?"),
+            {db::FoldCase(platform::vb::Trim(a.code)), newId, a.actId}))
         return AccountCheck::CodeTaken;
     return AccountCheck::Ok;
 }

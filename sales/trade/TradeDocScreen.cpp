@@ -22,6 +22,7 @@
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/identity_row.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
 #include "core/ui/screen_teardown.h"
 #include "platform/msgbox.h"
@@ -332,12 +333,13 @@ void TradeDocScreen::ResetDoc() {
         if (editor) editor->hide();
     if (p.kind != TradeKind::Quotation) {
         platform::SetTag(TxtParty, QString());
+        CmbParty->setCurrentIndex(-1);
         CmbParty->setEditText(QString());
     }
     if (txtActCode) {
         const AccountText sales = AccountOf(2);
         txtActCode->setText(sales.code);
-        cmbActName->setEditText(sales.name);
+        core::ShowComboId(cmbActName, 2, sales.name);
         platform::SetTag(txtActCode, QStringLiteral("2"));
     }
     if (TxtDcNo) platform::SetTag(TxtDcNo, QString());
@@ -367,6 +369,7 @@ void TradeDocScreen::ResetDoc() {
     const core::WorkingContext& c = core::ctx();
     TxtDocPrefix->setText(LatestPrefix(c.intNewId, c.intOldId, p.docId));
     resetHeader();
+    settleLookups();
     state_ = State::Browse;
 }
 

@@ -256,7 +256,11 @@ class TradeDocScreen : public QWidget {
     QList<QWidget*> headerBoxes() const;
     bool headerEvent(QObject* watched, QEvent* event);
     bool headerKeyDropped(QObject* watched, const QString& typed) const;
-    void headerLeft(QObject* watched);
+    bool headerLeft(QObject* watched);
+    bool lookupLeft(QWidget* box);
+    void settleLookups();
+    void takeHeldParty();
+    bool settleFocusedBox();
     QString partyTypes() const;
     void AddNewParty(const QString& name);
     void refillPartyList(bool withCash);

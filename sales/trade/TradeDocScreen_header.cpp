@@ -16,7 +16,10 @@
 #include "core/context.h"
 #include "core/ui/add_new_party.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/identity_row.h"
+#include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/typed_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
 #include "platform/vb_format.h"
@@ -55,6 +58,18 @@ bool figureKey(const QString& typed, bool point) {
     return point && (c == u'.' || c == u'/');
 }
 
+// The account a list stands on: the item chosen when the list shows its
+// text (two names may read alike), else the account of the name typed.
+qint32 accountOfList(const QComboBox* list) {
+    const qint64 chosen = core::ShownItemId(list);
+    if (chosen > 0) return static_cast<qint32>(chosen);
+    return AccountIdByName(core::ctx().intNewId, list->currentText());
+}
+
+bool movesFocus(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+}
+
 bool focusGoesAway(const QFocusEvent* event) {
     return event->reason() != Qt::ActiveWindowFocusReason &&
            event->reason() != Qt::PopupFocusReason;
@@ -75,6 +90,10 @@ QList<QWidget*> TradeDocScreen::headerBoxes() const {
 
 void TradeDocScreen::connectHeader() {
     for (QWidget* w : headerBoxes()) w->installEventFilter(this);
+    for (QLineEdit* box : {TxtParty, txtActCode, TxtDcNo, TxtBillNo})
+        if (box) core::TrackUserChanges(box);
+    for (QComboBox* list : {CmbParty, cmbActName})
+        if (list) core::TrackUserChanges(list);
     if (optCash) {
         connect(optCash, &QRadioButton::clicked, this, &TradeDocScreen::optCash_Click);
         connect(optCredit, &QRadioButton::clicked, this, &TradeDocScreen::optCredit_Click);
@@ -96,7 +115,9 @@ bool TradeDocScreen::headerEvent(QObject* watched, QEvent* event) {
     if (!widget || !headerBoxes().contains(widget)) return false;
     switch (type) {
         case QEvent::KeyPress: {
-            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (movesFocus(key)) return false;
+            const QString typed = key->text();
             return !typed.isEmpty() && headerKeyDropped(watched, typed);
         }
         case QEvent::FocusIn: {
@@ -109,7 +130,12 @@ bool TradeDocScreen::headerEvent(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::FocusOut:
-            if (focusGoesAway(static_cast<QFocusEvent*>(event))) headerLeft(watched);
+            if (focusGoesAway(static_cast<QFocusEvent*>(event))) {
+                // A click on Save that takes the focus from a box refused
+                // here has been told; the save it starts says nothing more.
+                const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdsavePrint});
+                if (!headerLeft(watched) && toSave) core::NoteRefusedOnLeaving(widget);
+            }
             return false;
         default:
             return false;
@@ -125,26 +151,63 @@ bool TradeDocScreen::headerKeyDropped(QObject* watched, const QString& typed) co
 }
 
 // A box left by the user runs its check; a refused value keeps the focus.
-void TradeDocScreen::headerLeft(QObject* watched) {
+bool TradeDocScreen::headerLeft(QObject* watched) {
     auto* box = qobject_cast<QWidget*>(watched);
-    if (!box->isEnabled() || validationSkipped()) return;
-    bool accepted = true;
-    if (watched == CmbParty)
-        accepted = CmbParty_Validate();
-    else if (watched == TxtParty)
-        accepted = TxtParty_Validate();
-    else if (watched == cmbActName)
-        accepted = cmbActName_Validate();
-    else if (watched == txtActCode)
-        accepted = txtActCode_Validate();
-    else if (watched == TxtDcNo)
-        accepted = TxtDcNo_Validate();
-    else if (watched == TxtBillNo)
-        accepted = TxtBillNo_Validate();
+    if (!box->isEnabled() || validationSkipped()) return true;
+    const bool accepted = lookupLeft(box);
     // The account master opened for a new party keeps the focus; the name
     // box, focused before it opened, is checked again when it is left.
     const bool masterOpened = watched == CmbParty && blnPartyAdded;
     if (!accepted && !masterOpened) box->setFocus();
+    return accepted;
+}
+
+// A look-up box passed without a change keeps what it holds: only a change
+// is looked up (or copied in) again. An accepted box and its partner hold
+// the screen's values from then on.
+bool TradeDocScreen::lookupLeft(QWidget* box) {
+    if (!core::ChangedByUser(box)) {
+        if (box == CmbParty) takeHeldParty();
+        return true;
+    }
+    bool accepted = true;
+    if (box == CmbParty || box == TxtParty) {
+        accepted = box == CmbParty ? CmbParty_Validate() : TxtParty_Validate();
+        if (accepted) core::SettleBoxes({CmbParty, TxtParty});
+    } else if (box == cmbActName || box == txtActCode) {
+        accepted = box == cmbActName ? cmbActName_Validate() : txtActCode_Validate();
+        if (accepted) core::SettleBoxes({cmbActName, txtActCode});
+    } else if (box == TxtDcNo || box == TxtBillNo) {
+        accepted = box == TxtDcNo ? TxtDcNo_Validate() : TxtBillNo_Validate();
+        if (accepted) core::SettleBoxes({box});
+    }
+    return accepted;
+}
+
+// What the screen shows in its look-up boxes is its own.
+void TradeDocScreen::settleLookups() {
+    core::SettleBoxes({TxtParty, CmbParty, txtActCode, cmbActName, TxtDcNo, TxtBillNo});
+}
+
+// The party held, passed in its name box: the challan's due days follow a
+// party taken by its code.
+void TradeDocScreen::takeHeldParty() {
+    const qint32 held = tagId(TxtParty);
+    if (profile().kind != TradeKind::Challan || held <= 0 || held == dueDaysParty_) return;
+    TxtDueDays->setText(PartyCreditDays(core::ctx().intNewId, held));
+    dueDaysParty_ = held;
+}
+
+// The box holding the focus when a save starts (the screen's focus, whether
+// or not its window is the active one) is taken as if it were left,
+// so that the save stores what the screen shows; false when its check
+// refused it.
+bool TradeDocScreen::settleFocusedBox() {
+    QWidget* focused = focusWidget();
+    while (focused && focused != this && !headerBoxes().contains(focused))
+        focused = focused->parentWidget();
+    if (!focused || focused == this) return true;
+    return !core::TakeRefusalOnLeaving(focused) && headerLeft(focused);
 }
 
 // ---- Party --------------------------------------------------------------------------
@@ -162,7 +225,7 @@ bool TradeDocScreen::CmbParty_Validate() {
         return true;
     }
     const qint16 newId = core::ctx().intNewId;
-    lngActId = AccountIdByName(newId, name);
+    lngActId = accountOfList(CmbParty);
     if (lngActId > 0 && AccountOfTypes(lngActId, partyTypes())) {
         if (blnPartyAdded && !quotation) addPartyToList(name.trimmed().toUpper(), lngActId);
         blnPartyAdded = false;
@@ -203,7 +266,7 @@ bool TradeDocScreen::TxtParty_Validate() {
         return false;
     }
     setIdTag(TxtParty, lngActId);
-    CmbParty->setEditText(AccountOf(lngActId).name);
+    core::ShowComboId(CmbParty, lngActId, AccountOf(lngActId).name);
     blnPartyAdded = false;
     return true;
 }
@@ -252,7 +315,7 @@ bool TradeDocScreen::txtActCode_Validate() {
         return false;
     }
     setIdTag(txtActCode, lngActId);
-    cmbActName->setEditText(AccountOf(lngActId).name);
+    core::ShowComboId(cmbActName, lngActId, AccountOf(lngActId).name);
     return true;
 }
 
@@ -262,7 +325,7 @@ bool TradeDocScreen::cmbActName_Validate() {
         clearBox(txtActCode);
         return true;
     }
-    lngActId = AccountIdByName(core::ctx().intNewId, name);
+    lngActId = accountOfList(cmbActName);
     if (lngActId <= 0) {
         MsgBox(QStringLiteral("There is no account with this name!"), platform::vbExclamation,
                QStringLiteral("Search message"));
@@ -285,12 +348,14 @@ void TradeDocScreen::optCash_Click() {
     if (!blnNewDoc && CmdEdit->isEnabled()) return;
     clearBox(TxtParty);
     refillPartyList(true);
+    core::SettleBoxes({TxtParty, CmbParty});
 }
 
 void TradeDocScreen::optCredit_Click() {
     if (!blnNewDoc && CmdEdit->isEnabled()) return;
     clearBox(TxtParty);
     refillPartyList(false);
+    core::SettleBoxes({TxtParty, CmbParty});
 }
 
 void TradeDocScreen::TxtDueDays_Change() {

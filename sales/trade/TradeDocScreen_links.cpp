@@ -12,6 +12,8 @@
 
 #include "core/context.h"
 #include "core/formatting.h"
+#include "core/ui/item_combos.h"
+#include "core/ui/typed_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
 #include "platform/vb_format.h"
@@ -56,8 +58,9 @@ qint32 partyTag(const QWidget* box) {
 void TradeDocScreen::showParty(qint32 actId) {
     const AccountText party = AccountOf(actId);
     TxtParty->setText(party.code);
-    CmbParty->setEditText(party.name);
+    core::ShowComboId(CmbParty, actId, party.name);
     platform::SetTag(TxtParty, QString::number(actId));
+    core::SettleBoxes({TxtParty, CmbParty});
 }
 
 // ---- The challan link --------------------------------------------------------------------
@@ -70,7 +73,13 @@ bool TradeDocScreen::TxtDcNo_Validate() {
         return true;
     }
     const core::WorkingContext& c = core::ctx();
-    const qint32 challan = FindChallan(c.intNewId, c.intOldId, text);
+    const FoundChallan found = FindChallan(c.intNewId, c.intOldId, text);
+    if (found.ambiguous) {
+        MsgBox(QStringLiteral("More than one DC has this number. Type it as prefix/number."),
+               platform::vbInformation, QStringLiteral("Validation Message"));
+        return false;
+    }
+    const qint32 challan = found.spId;
     platform::SetTag(TxtDcNo, QString::number(challan));
     if (challan == 0) {
         ChkUpStk->setEnabled(true);

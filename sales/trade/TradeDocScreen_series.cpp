@@ -18,6 +18,7 @@
 #include "core/last_document.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/frmSearchDoc.h"
+#include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
@@ -312,17 +313,15 @@ void TradeDocScreen::showHeader(const SavedTradeDoc& saved) {
     setDate(DTPDate, v("DocDate"));
     TxtParty->setText(saved.partyCode);
     platform::SetTag(TxtParty, QString::number(saved.partyId));
-    const int partyItem = CmbParty->findData(saved.partyId);
-    if (profile().kind == TradeKind::Quotation && partyItem >= 0)
-        CmbParty->setCurrentIndex(partyItem);
-    else
-        CmbParty->setEditText(saved.partyName);
+    // The lists stand on the accounts held, so that a list opened and left
+    // with Enter keeps them.
+    core::ShowComboId(CmbParty, saved.partyId, saved.partyName);
     lngPartyId = v("Act1Id").toInt();
     dueDaysParty_ = saved.partyId;
     if (optCash) (v("Grp1Id").toInt() == 2 ? optCash : optCredit)->setChecked(true);
     if (txtActCode) {
         txtActCode->setText(saved.saleActCode);
-        cmbActName->setEditText(saved.saleActName);
+        core::ShowComboId(cmbActName, v("Act2Id").toInt(), saved.saleActName);
         platform::SetTag(txtActCode, v("Act2Id").toString());
     }
     if (TxtDcNo) {
@@ -355,6 +354,7 @@ void TradeDocScreen::showHeader(const SavedTradeDoc& saved) {
         LoadQuotationTerms(lngTrnId, &list);
         terms->ShowTerms(list);
     }
+    settleLookups();
 }
 
 // The stored footer as it was saved; nothing is recomputed until a line or

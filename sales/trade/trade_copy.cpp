@@ -7,6 +7,7 @@
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
 #include "core/stock_engine.h"
+#include "platform/jet_functions.h"
 #include "platform/statement_cache.h"
 
 namespace sales::trade {
@@ -37,12 +38,37 @@ QString rateText(const SourceLine& line, const CopyContext& c, double* rate) {
 
 }  // namespace
 
-qint32 FindChallan(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
-    return firstId(
-        QStringLiteral("Select SpId from SP where NewId = ? And OldId = ? And DocId = "
-                       "10 And upper(trim(ifnull(DocPref, '') || DocNo)) in (upper(?), ?) order by "
-                       "SpId limit 1"),
-        {newId, oldId, text.trimmed(), text.trimmed().toUpper()}, result);
+namespace {
+
+// The first two challans whose number, as the SQL writes it, is the text.
+QList<qint32> challansNumbered(qint16 newId, qint16 oldId, const QString& number,
+                               const QString& text, db::Result* result) {
+    QSqlQuery q;
+    const db::Result run = db::select(
+        QLatin1String(db::cnYear),
+        QStringLiteral("Select SpId from SP where NewId = ? And OldId = ? And DocId = 10 And ") +
+            number + QStringLiteral(" = ? order by SpId limit 2"),
+        {newId, oldId, db::FoldCase(text.trimmed())}, &q);
+    db::passOn(result, run);
+    QList<qint32> ids;
+    while (run && q.next()) ids << q.value(0).toInt();
+    return ids;
+}
+
+}  // namespace
+
+FoundChallan FindChallan(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
+    QList<qint32> ids = challansNumbered(
+        newId, oldId, QStringLiteral("Ucase(trim(ifnull(DocPref, ''))) || '/' || DocNo"), text,
+        result);
+    if (ids.isEmpty())
+        ids = challansNumbered(newId, oldId,
+                               QStringLiteral("Ucase(trim(ifnull(DocPref, '') || DocNo))"), text,
+                               result);
+    FoundChallan found;
+    found.ambiguous = ids.size() > 1;
+    if (ids.size() == 1) found.spId = ids.first();
+    return found;
 }
 
 qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, db::Result* result) {

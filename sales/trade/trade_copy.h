@@ -2,7 +2,7 @@
 // Copying one trade document into another: an invoice made from a delivery
 // challan (the challan link of the invoice's "DC No") and a sales return
 // made from an invoice (the bill link of its "Old Bill No"). The documents
-// are found by their prefix and number typed together; the copy brings the
+// are found by their prefix and number as typed; the copy brings the
 // source's header and lines. Every typed value is bound.
 
 #include <QDate>
@@ -15,10 +15,18 @@
 
 namespace sales::trade {
 
-// The company's and year's challan whose prefix and number together, trimmed
-// and in capitals, are the text; 0 when none.
-qint32 FindChallan(qint16 newId, qint16 oldId, const QString& text,
-                   platform::db::Result* result = nullptr);
+// A challan found by the number typed; `ambiguous` when the text fits more
+// than one and none is taken.
+struct FoundChallan {
+    qint32 spId = 0;  // 0: none taken
+    bool ambiguous = false;
+};
+// The company's and year's challan whose prefix and number, written
+// "prefix/number", are the text (trimmed, any case); else the one whose
+// prefix and number run together are. Two prefixes can run together into
+// one text ("D1" and 1, "D" and 11): such a text takes neither.
+FoundChallan FindChallan(qint16 newId, qint16 oldId, const QString& text,
+                         platform::db::Result* result = nullptr);
 // The invoice other than `invoiceId` already made from the challan; 0 when
 // none.
 qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, platform::db::Result* result = nullptr);

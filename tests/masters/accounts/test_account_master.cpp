@@ -172,7 +172,11 @@ TEST_F(AccountMaster, TheChecksRefuseWithTheirMessages) {
         {"", "Sundry Debtors", "", "Please enter Account name", s.txtActName},
         {"Mehta Agencies", "", "", "Please select account group.", s.cmbGrp},
         {"KIRAN stores", "Sundry Debtors", "", "This account name already exists.", s.txtActName},
+        // Blanks around a name or code would make two that read alike.
+        {"Kiran Stores ", "Sundry Debtors", "", "This account name already exists.", s.txtActName},
+        {"  kiran stores", "Sundry Debtors", "", "This account name already exists.", s.txtActName},
         {"Mehta Agencies", "Sundry Creditors", "kir", "This code already exists.", s.txtActCode},
+        {"Mehta Agencies", "Sundry Creditors", " KIR ", "This code already exists.", s.txtActCode},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -80,15 +80,6 @@ class ChallanDueDays : public trade_testing::TradeEntryTest {
         while (q.next()) values << q.value(0).toString();
         return values.join('|');
     }
-    void showAndEdit(const QString& prefix) {
-        screen->TxtDocPrefix->setText(prefix);
-        screen->TxtDocNo->setText("1");
-        screen->TxtDocNo_Validate();
-        ASSERT_EQ(screen->state(), TradeDocScreen::State::Shown);
-        screen->CmdEdit->click();
-        ASSERT_EQ(screen->state(), TradeDocScreen::State::Edit);
-    }
-
     qint32 ram = 0;
     qint32 sita = 0;
     testing_support::BoxRecorder boxes;

@@ -13,6 +13,7 @@
 
 #include "masters/accounts/frmActMst.h"
 #include "masters/accounts/register_screens.h"
+#include "support/typing.h"
 #include "trade_entry_fixture.h"
 
 using namespace sales::trade;
@@ -242,6 +243,30 @@ TEST_F(TradeHeader, TheHeaderIsCollectedAsTheSaveTakesIt) {
     EXPECT_EQ(h.taxType, 2);
     EXPECT_TRUE(h.noStockUpdate);
     EXPECT_EQ(h.narration, "urgent");
+}
+
+// Tab leaves every figure box of the header and the footer, on every kind
+// that has it: the boxes drop other keys, not Tab.
+TEST_F(TradeHeader, TabLeavesTheFigureBoxes) {
+    const struct {
+        TradeKind kind;
+        const char* box;
+    } cases[] = {{TradeKind::Invoice, "TxtDueDays"}, {TradeKind::Return, "TxtDueDays"},
+                 {TradeKind::Challan, "TxtDueDays"}, {TradeKind::Invoice, "TxtFrieghtValue"},
+                 {TradeKind::Invoice, "TxtAORate"},  {TradeKind::Return, "TxtDiscRate"},
+                 {TradeKind::Challan, "TxtDiscVal"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        startNew(c.kind);
+        auto* box = screen->findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        testing_support::PressKey(Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text().contains('\t'), false);
+    }
 }
 
 }  // namespace

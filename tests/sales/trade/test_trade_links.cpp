@@ -9,8 +9,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
 
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "support/typing.h"
 #include "trade_entry_fixture.h"
 
 using namespace sales::trade;
@@ -118,7 +123,7 @@ TEST_F(TradeLinks, LeavingTheBoxRunsTheLinkAndARefusalKeepsTheFocus) {
     QApplication::setActiveWindow(screen.get());
     screen->TxtDcNo->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), screen->TxtDcNo);
-    screen->TxtDcNo->setText("D1");
+    QTest::keyClicks(screen->TxtDcNo, "D1");
     BoxRecorder boxes;
     boxes.answer(platform::vbOK);
     ASSERT_TRUE(screen->TxtParty->isVisible());
@@ -191,6 +196,79 @@ TEST_F(TradeLinks, AnotherCustomersBillAnsweredNoChangesNothing) {
     EXPECT_EQ(tag(screen->TxtBillNo), "");
     EXPECT_EQ(tag(screen->TxtParty), QString::number(ram));
     EXPECT_EQ(screen->document().rowCount(), 2);
+}
+
+// A challan's number typed takes the challan of that prefix and number: a
+// text two challans fit when their prefix and number run together is
+// refused until typed as prefix/number.
+TEST_F(TradeLinks, AChallanNumberIsMatchedAsTypedAndNeverGuessed) {
+    const qint32 d1 = addDoc(10, "D1", 1, "2024-05-01");
+    const qint32 d11 = addDoc(10, "D", 11, "2024-05-02");
+    db::exec(db::cnYear, "update SP set Act1Id = ? where SPId = ?", {ram, d1});
+    db::exec(db::cnYear, "update SP set Act1Id = ? where SPId = ?", {sita, d11});
+    const struct {
+        const char* typed;
+        qint32 challan;  // -1: refused
+        qint32 party;
+    } cases[] = {{"D11", -1, 0}, {"d/11", d11, sita}, {"D1/1", d1, ram}, {" D1/1 ", d1, ram}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        startNew(TradeKind::Invoice);
+        screen->TxtDcNo->setText(c.typed);
+        BoxRecorder boxes;
+        if (c.challan < 0) {
+            boxes.answer(platform::vbOK);
+            EXPECT_FALSE(screen->TxtDcNo_Validate());
+            EXPECT_EQ(boxes.last().prompt,
+                      "More than one DC has this number. Type it as prefix/number.");
+            EXPECT_EQ(tag(screen->TxtParty), "");
+            EXPECT_EQ(screen->document().rowCount(), 1);
+            continue;
+        }
+        EXPECT_TRUE(screen->TxtDcNo_Validate());
+        EXPECT_EQ(tag(screen->TxtDcNo), QString::number(c.challan));
+        EXPECT_EQ(tag(screen->TxtParty), QString::number(c.party));
+    }
+}
+
+// An invoice made from a challan and changed, shown again and edited: the
+// challan box passed with Tab copies nothing again, and the save keeps what
+// the user changed.
+TEST_F(TradeLinks, AChallanPassedOnEditIsNotCopiedAgain) {
+    account_masters::FrmBilAdjDoc::setResponder(
+        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+    challanOf(sita, {100, 40});
+    startNew(TradeKind::Invoice);
+    screen->TxtDcNo->setFocus();
+    testing_support::TypeAtScannerSpeed("D1");
+    testing_support::PressKey(Qt::Key_Tab);
+    ASSERT_EQ(screen->document().rowCount(), 3);
+    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, screen->profile().col[fRate],
+                                  "80");
+    ASSERT_EQ(screen->document().cell(1, fRate), "80.00");
+    screen->TxtDestination->setText("Mumbai");
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->Saved());
+
+    showAndEdit("A");
+    screen->TxtParty->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 30 && QApplication::focusWidget() != screen->Fg; ++presses) {
+        if (QApplication::activePopupWidget()) testing_support::PressKey(Qt::Key_Escape);
+        testing_support::PressKey(Qt::Key_Tab);
+    }
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->Saved());
+    QSqlQuery q;
+    db::select(db::cnYear,
+               "select SP.Destination, group_concat(SPDet.Rate, '/') from SP join SPDet on "
+               "SPDet.SPId = SP.SPId where SP.DocId = 7 group by SP.SPId",
+               {}, &q);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Mumbai");
+    EXPECT_EQ(q.value(1).toString(), "80.0/40.0");
+    EXPECT_FALSE(q.next());
+    account_masters::FrmBilAdjDoc::setResponder({});
+    account_masters::FrmBilAdjDoc::Unload();
 }
 
 }  // namespace

@@ -68,6 +68,17 @@ class TradeEntryTest : public TradeScreenTest {
         screen->ShowLines();
     }
 
+    // The saved document of the prefix, number 1, shown and put under Edit.
+    void showAndEdit(const QString& prefix) {
+        using sales::trade::TradeDocScreen;
+        screen->TxtDocPrefix->setText(prefix);
+        screen->TxtDocNo->setText("1");
+        screen->TxtDocNo_Validate();
+        ASSERT_EQ(screen->state(), TradeDocScreen::State::Shown);
+        screen->CmdEdit->click();
+        ASSERT_EQ(screen->state(), TradeDocScreen::State::Edit);
+    }
+
     void choose(qint32 partyId) { platform::SetTag(screen->TxtParty, QString::number(partyId)); }
 
     // The open screen's save hands its request here and answers with

@@ -1,0 +1,32 @@
+#pragma once
+// Whether the user changed a box since the screen last put or accepted what
+// it holds. A box passed without a change changes nothing: its leave check,
+// which looks its text up again or copies a document in, runs only on a
+// change. Typing, pasting and choosing an item of a list (mouse, keys,
+// wheel) are changes; the screen's own writes are not.
+
+#include <initializer_list>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace core {
+
+// Watches the box for the user's changes.
+void TrackUserChanges(QLineEdit* box);
+void TrackUserChanges(QComboBox* list);
+
+// Whether the user changed the box since it was last settled.
+bool ChangedByUser(const QWidget* box);
+
+// What the boxes now hold is the screen's: shown, accepted or cleared.
+void SettleBoxes(std::initializer_list<QWidget*> boxes);
+
+// The box's check refused what it holds as the focus left it for a save
+// button. The save that click starts takes the refusal as its own and says
+// nothing more; anything typed in the box drops it.
+void NoteRefusedOnLeaving(QWidget* box);
+bool TakeRefusalOnLeaving(QWidget* box);
+
+}  // namespace core

@@ -1,0 +1,217 @@
+// Every voucher saves the own account its screen shows, whichever way the
+// account was chosen (the list with the mouse, the keys or the wheel, a
+// typed code or name, or the boxes passed unchanged with Tab and Enter) and
+// whichever way the save is pressed (the button, Alt+S with the focus still
+// in the box), for a new voucher and for a saved one edited. Two accounts
+// whose names differ only by a trailing blank are told apart by the item
+// chosen. What the boxes show is held against the rows saved (File1, File2
+// and the bill-wise records).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "accounts/frmJVCdtWP.h"
+#include "accounts/frmJVDbtWP.h"
+#include "accounts/frmJVWP.h"
+#include "accounts/frmPayVchrWP.h"
+#include "accounts/frmRecVchrWP.h"
+#include "login/edit_delete_password.h"
+#include "login/frmEdtDelPass.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/grid_cell_editor.h"
+#include "support/box_recorder.h"
+#include "support/party_choosing.h"
+#include "support/typing.h"
+#include "voucher_fixture.h"
+
+namespace {
+
+using accounts::VoucherScreen;
+using testing_support::ChooseBy;
+using testing_support::PressKey;
+
+using testing_support::PartyWay;
+using testing_support::SaveWay;
+
+// A kind, the group its own accounts are taken from and whether it types
+// its amount.
+struct Kind {
+    const char* name;
+    std::function<VoucherScreen*()> make;
+    bool cashOwn;
+    bool amountBox;
+};
+
+class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
+  protected:
+    void SetUp() override {
+        VoucherTest::SetUp();
+        bool found = false;
+        ASSERT_TRUE(Succeeded(login::SetEditDeletePassword(newId, "secret", &found)));
+        login::frmEdtDelPass::setResponder([](login::frmEdtDelPass& prompt) {
+            prompt.txtPassword->setText("secret");
+            prompt.cmdOK->click();
+        });
+        rent = account("Shop Rent", 8, "RENT");
+        pettyCash = account("Petty Cash", 2, "PC1");
+        pettyCashBlank = account("Petty Cash ", 2, "PC2");  // saved before names were trimmed
+        shopCash = account("Shop Cash", 2, "SC1");
+        mehtaBlank = account("Mehta Agencies ", 4, "MEH2");
+        nair = account("Nair Traders", 4, "NAIR");
+    }
+    void TearDown() override {
+        screen.reset();
+        login::frmEdtDelPass::setResponder({});
+        VoucherTest::TearDown();
+    }
+
+    QString codeOf(qint32 actId) const {
+        const std::pair<qint32, const char*> codes[] = {
+            {pettyCash, "PC1"}, {pettyCashBlank, "PC2"}, {shopCash, "SC1"},
+            {customerB, "MEH"}, {mehtaBlank, "MEH2"},    {nair, "NAIR"}};
+        for (const auto& [id, code] : codes)
+            if (id == actId) return code;
+        return {};
+    }
+
+    // The line: the rent account and its amount (and the voucher's amount
+    // where the kind types one).
+    void typeLine(const Kind& kind) {
+        if (kind.amountBox) screen->findChild<QLineEdit*>("txtAmt")->setText("100");
+        const auto typeCell = [this](int col, const QString& text) {
+            screen->Fg->setRow(1);
+            screen->Fg->setCol(col);
+            QTest::keyClick(screen->Fg, Qt::Key_Space);
+            screen->txtGrid->setText(text);
+            QTest::keyClick(screen->txtGrid, Qt::Key_Return);
+        };
+        typeCell(accounts::vcCode, "RENT");
+        typeCell(accounts::vcAmount, "100");
+    }
+
+    qint64 file1Count() { return scalar("select count(*) from File1").toLongLong(); }
+
+    void save(SaveWay by) {
+        boxes.answer(platform::vbOK);
+        const qint64 before = file1Count();
+        const VoucherScreen::State state = screen->state();
+        testing_support::PressSave(screen->cmdVchr[accounts::cmdSave], by, [&] {
+            return file1Count() != before || screen->state() != state;
+        });
+        ASSERT_EQ(boxes.remaining(), 0) << "the save said nothing";
+    }
+
+    void showAndEdit(const QString& prefix) {
+        screen->LngFile1Id =
+            scalar("select File1Id from File1 where DocPref = ?", {prefix}).toInt();
+        screen->ShowVoucher();
+        ASSERT_EQ(screen->state(), VoucherScreen::State::Viewing);
+        screen->cmdVchr[accounts::cmdEdit]->click();
+        ASSERT_EQ(screen->state(), VoucherScreen::State::Editing);
+    }
+
+    // The voucher's own account as every row of it holds it: File1.ActId,
+    // no line on another account than the rent, no bill-wise record of
+    // another account; a reason when a row disagrees.
+    QString savedOwn(const QString& prefix) {
+        if (count("File1", "DocPref = ?", {prefix}) != 1) return "not one voucher";
+        const QVariant file1 = scalar("select File1Id from File1 where DocPref = ?", {prefix});
+        const QString own = scalar("select ActId from File1 where File1Id = ?", {file1}).toString();
+        if (count("File2", "File1Id = ? and ActId not in (?, ?)", {file1, own, rent}) != 0)
+            return "a line on another account";
+        if (count("AgA1", "File1Id = ? and ActId not in (?, ?)", {file1, own, rent}) != 0)
+            return "a bill-wise record of another account";
+        return own;
+    }
+
+    std::unique_ptr<VoucherScreen> screen;
+    testing_support::BoxRecorder boxes;
+    qint32 rent = 0, pettyCash = 0, pettyCashBlank = 0, shopCash = 0, mehtaBlank = 0, nair = 0;
+};
+
+TEST_F(VoucherOwnAccountTable, TheSavedOwnAccountIsTheOneShown) {
+    const Kind kinds[] = {
+        {"receipt", [] { return new accounts::frmRecVchrWP; }, true, false},
+        {"payment", [] { return new accounts::frmPayVchrWP; }, true, false},
+        {"journal", [] { return new accounts::frmJVWP; }, false, true},
+        {"debit note", [] { return new accounts::frmJVDbtWP; }, false, true},
+        {"credit note", [] { return new accounts::frmJVCdtWP; }, false, true},
+    };
+    int n = 0;
+    for (const Kind& k : kinds)
+        for (bool edited : {false, true})
+            for (PartyWay way : testing_support::kEveryPartyWay)
+                for (SaveWay by : {SaveWay::Button, SaveWay::AltS}) {
+                    const QString prefix = QString("V%1X").arg(++n);
+                    SCOPED_TRACE(QString("%1 %2 %3 %4 %5")
+                                     .arg(k.name)
+                                     .arg(edited ? "edited" : "new")
+                                     .arg(testing_support::NameOf(way))
+                                     .arg(by == SaveWay::Button ? "button" : "Alt+S")
+                                     .arg(prefix)
+                                     .toStdString());
+                    const qint32 alike = k.cashOwn ? pettyCash : customerB;
+                    const qint32 alikeBlank = k.cashOwn ? pettyCashBlank : mehtaBlank;
+                    const qint32 first = way == PartyWay::Pass ? alikeBlank : alike;
+                    const qint32 target =
+                        way == PartyWay::Name ? (k.cashOwn ? shopCash : nair) : alikeBlank;
+                    screen.reset(k.make());
+                    screen->show();
+                    QApplication::setActiveWindow(screen.get());
+                    screen->TxtDocNo[0]->setText(prefix);
+                    boxes.answer(platform::vbYes);
+                    screen->cmdVchr[accounts::cmdNew]->click();
+                    ASSERT_EQ(screen->state(), VoucherScreen::State::New);
+                    testing_support::TypePartyCode(screen->txtActCode, codeOf(first));
+                    typeLine(k);
+                    if (edited) {
+                        boxes.answer(platform::vbOK);
+                        screen->cmdVchr[accounts::cmdSave]->click();
+                        ASSERT_EQ(savedOwn(prefix), QString::number(first));
+                        showAndEdit(prefix);
+                    }
+                    // The bill-wise dialog of a save may have taken the window's place.
+                    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+                    testing_support::ChooseParty(screen->txtActCode, screen->cmbActName,
+                                                 screen->cmbActName->findData(target),
+                                                 codeOf(target), way);
+                    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+                    save(by);
+                    EXPECT_EQ(savedOwn(prefix), QString::number(target));
+                    screen.reset();
+                }
+}
+
+// A choice the voucher refuses (the account stands on a line) leaves the
+// list showing the account held, which the save then keeps.
+TEST_F(VoucherOwnAccountTable, ARefusedChoiceShowsTheAccountHeldAgain) {
+    screen.reset(new accounts::frmRecVchrWP);
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    screen->TxtDocNo[0]->setText("R");
+    boxes.answer(platform::vbYes);
+    screen->cmdVchr[accounts::cmdNew]->click();
+    testing_support::TypePartyCode(screen->txtActCode, "PC1");
+    typeLine({"receipt", {}, true, false});
+    // The rent account stands on the line; choosing it as the own account
+    // is refused.
+    screen->cmbActName->addItem("Shop Rent", rent);
+    boxes.answer(platform::vbOK);
+    testing_support::ChooseInList(screen->cmbActName, screen->cmbActName->findData(rent),
+                                  ChooseBy::Mouse);
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(boxes.last().prompt, "Account Name already selected.");
+    EXPECT_EQ(screen->cmbActName->currentText(), "Petty Cash");
+    save(SaveWay::Button);
+    EXPECT_EQ(savedOwn("R"), QString::number(pettyCash));
+}
+
+}  // namespace

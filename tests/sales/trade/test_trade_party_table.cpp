@@ -1,0 +1,156 @@
+// Every trade document saves the party its screen shows, whichever way the
+// party was chosen (the list with the mouse, the keys or the wheel, a typed
+// code or name, or the boxes passed unchanged with Tab and Enter) and
+// whichever way the save is pressed (the button, Alt+S with the focus still
+// in the box), for a new document and for a saved one edited. Two parties
+// whose names differ only by a trailing blank are told apart by the item
+// chosen. What the boxes show is held against the rows saved (SP, and the
+// posting and bill-wise rows where the kind makes them).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "support/party_choosing.h"
+#include "support/typing.h"
+#include "trade_entry_fixture.h"
+
+namespace {
+
+using namespace sales::trade;
+namespace db = platform::db;
+
+using testing_support::PartyWay;
+using testing_support::SaveWay;
+
+class TradePartyTable : public trade_testing::TradeEntryTest {
+  protected:
+    void SetUp() override {
+        TradeEntryTest::SetUp();
+        mehta = account("MEHTA AGENCIES", 4, "MA1");
+        mehtaBlank = account("MEHTA AGENCIES ", 4, "MA2");  // saved before names were trimmed
+        kiran = account("KIRAN STORES", 4, "KS1");
+        account_masters::FrmBilAdjDoc::setResponder(
+            [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+    }
+    void TearDown() override {
+        account_masters::FrmBilAdjDoc::setResponder({});
+        account_masters::FrmBilAdjDoc::Unload();
+        TradeEntryTest::TearDown();
+    }
+
+    QString codeOf(qint32 actId) const {
+        return actId == mehta ? "MA1" : actId == mehtaBlank ? "MA2" : "KS1";
+    }
+
+    qint64 spCount() const { return count(db::cnYear, "select count(*) from SP"); }
+
+    // The document's party as every row of it holds it: SP.Act1Id (and
+    // CNTId on the invoice), the posting's party lines, the bill-wise
+    // records; "" when a row disagrees or none was saved.
+    QString savedParty(TradeKind kind, qint16 docId, const QString& prefix) {
+        QSqlQuery q;
+        db::select(db::cnYear, "select SPId, Act1Id, CNTId from SP where DocId = ? and DocPref = ?",
+                   {docId, prefix}, &q);
+        if (!q.next()) return "none";
+        const qint32 spId = q.value(0).toInt();
+        const QString party = q.value(1).toString();
+        if (kind == TradeKind::Invoice && q.value(2).toString() != party) return "CNTId differs";
+        if (q.next()) return "two documents";
+        const qint64 otherLines = count(
+            db::cnYear,
+            "select count(*) from File2 where File1Id = (select File1Id from SP where SPId = ?) "
+            "and ActId not in (2, ?)",
+            {spId, party.toInt()});
+        if (otherLines != 0) return "a posting line of another party";
+        const qint64 otherBillWise = count(
+            db::cnYear, "select count(*) from AgA1 where DocId = ? and DocPref = ? and ActId <> ?",
+            {docId, prefix, party.toInt()});
+        if (otherBillWise != 0) return "a bill-wise record of another party";
+        return party;
+    }
+
+    qint32 mehta = 0, mehtaBlank = 0, kiran = 0;
+    testing_support::BoxRecorder boxes;
+};
+
+TEST_F(TradePartyTable, TheSavedPartyIsTheOneShown) {
+    const struct {
+        TradeKind kind;
+        qint16 docId;
+    } kinds[] = {{TradeKind::Invoice, 7},
+                 {TradeKind::Return, 11},
+                 {TradeKind::Challan, 10},
+                 {TradeKind::Quotation, 77}};
+    int n = 0;
+    for (const auto& k : kinds)
+        for (bool edited : {false, true})
+            for (PartyWay way : testing_support::kEveryPartyWay)
+                for (SaveWay by : {SaveWay::Button, SaveWay::AltS}) {
+                    const QString prefix = QString("T%1X").arg(++n);
+                    SCOPED_TRACE(QString("%1 %2 %3 %4 %5")
+                                     .arg(k.docId)
+                                     .arg(edited ? "edited" : "new")
+                                     .arg(testing_support::NameOf(way))
+                                     .arg(by == SaveWay::Button ? "button" : "Alt+S")
+                                     .arg(prefix)
+                                     .toStdString());
+                    const qint32 first = way == PartyWay::Pass ? mehtaBlank : mehta;
+                    const qint32 target = way == PartyWay::Name ? kiran : mehtaBlank;
+                    startNew(k.kind, prefix);
+                    testing_support::TypePartyCode(screen->TxtParty, codeOf(first));
+                    putLines({{2, 50}});
+                    if (edited) {
+                        screen->CmdSave->click();
+                        ASSERT_EQ(savedParty(k.kind, k.docId, prefix), QString::number(first));
+                        showAndEdit(prefix);
+                    }
+                    // The bill-wise dialog of a save may have taken the window's place.
+                    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+                    testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
+                                                 screen->CmbParty->findData(target), codeOf(target),
+                                                 way);
+                    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+                    ASSERT_EQ(screen->state(),
+                              edited ? TradeDocScreen::State::Edit : TradeDocScreen::State::New);
+                    const qint64 before = spCount();
+                    const qint32 shown = screen->lngTrnId;
+                    testing_support::PressSave(screen->CmdSave, by, [&] {
+                        return spCount() != before || screen->lngTrnId != shown;
+                    });
+                    EXPECT_EQ(savedParty(k.kind, k.docId, prefix), QString::number(target));
+                    screen.reset();
+                }
+}
+
+// A name the check refuses when Save is pressed stops the save with one
+// refusal per press, whichever way Save is pressed: a click that takes the
+// focus from the box has told it, the save it starts asks nothing more.
+TEST_F(TradePartyTable, ANameRefusedAtTheSaveStopsItWithOneBoxPerPress) {
+    startNew(TradeKind::Invoice, "R");
+    testing_support::TypePartyCode(screen->TxtParty, "MA1");
+    putLines({{2, 50}});
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    screen->CmbParty->setFocus(Qt::OtherFocusReason);
+    screen->CmbParty->lineEdit()->selectAll();
+    testing_support::TypeAtScannerSpeed("nobody");
+    for (SaveWay by : {SaveWay::Button, SaveWay::AltS, SaveWay::AltS, SaveWay::Button}) {
+        SCOPED_TRACE(by == SaveWay::Button ? "button" : "Alt+S");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        testing_support::BoxRecorder refusal;
+        refusal.answer(platform::vbNo);
+        testing_support::PressSave(screen->CmdSave, by, [&] { return !refusal.boxes().isEmpty(); });
+        ASSERT_EQ(refusal.boxes().size(), 1);
+        EXPECT_EQ(refusal.last().prompt,
+                  "There is no party with this name.\n Do you want to add new one?");
+        EXPECT_EQ(spCount(), 0);
+        EXPECT_EQ(screen->state(), TradeDocScreen::State::New);
+    }
+}
+
+}  // namespace
