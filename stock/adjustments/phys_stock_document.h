@@ -35,6 +35,8 @@ enum PhysStkCol : int {
 // The number a cell's text reads as (its leading number, 0 when none) and
 // the two ways numbers are written into cells: two decimals, or the
 // shortest plain form (1, 12.5).
+// The columns that take a figure: quantity, rate, amount, MRP, sale rate.
+bool IsPhysFigureColumn(int col);
 double PhysNum(const QString& text);
 QString PhysAmt(double value);
 QString PhysPlain(double value);
