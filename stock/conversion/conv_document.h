@@ -178,9 +178,12 @@ struct ConvNotice {
     bool isEmpty() const { return text.isEmpty(); }
 };
 
-// The entry rule of a column for the typed text: on acceptance the line and
-// totals follow and the cell takes the text in its written form; on refusal
-// nothing changes (a message when the rule gives one).
+// The entry rule of a column for the typed text: a figure is read whole, of
+// 0 or more, or refused with the reader's box, and the rule works on it as
+// its cell shows it; on acceptance the line and totals follow and the cell
+// takes the text in its written form; on refusal, and when a figure worked
+// out passes core::kLargestFigure (its box), nothing changes (a message when
+// the rule gives one).
 struct CellVerdict {
     bool accepted = true;
     ConvNotice notice;
