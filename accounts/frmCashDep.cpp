@@ -7,6 +7,7 @@
 
 #include "accounts/voucher_store.h"
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/named.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 
 namespace accounts {
 
@@ -72,7 +72,7 @@ QList<DenominationRow> frmCashDep::gridRows() const {
     for (int row = 1; row < Fg->Rows(); ++row) {
         const QString note = Fg->TextMatrix(row, ncNote).trimmed();
         rows.append({note.compare(kCoins, Qt::CaseInsensitive) == 0 ? QStringLiteral("-1") : note,
-                     platform::vb::Val(Fg->TextMatrix(row, ncNos))});
+                     core::ReadTypedNumber(Fg->TextMatrix(row, ncNos)).value});
     }
     return rows;
 }
@@ -169,9 +169,20 @@ bool frmCashDep::Fg_KeyPress(QKeyEvent* key) {
     return true;
 }
 
+// The count is read whole: notes a whole number, coins rupees and paise,
+// neither below zero, so that the rows kept always make up the total shown.
 void frmCashDep::txtGrid_Enter() {
     DenominationRow counted = gridRows().value(editRow_ - 1);
-    counted.nos = platform::vb::Val(txtGrid->text());
+    const core::FigureRule rule =
+        counted.coins() ? core::FigureRule::NotNegative : core::FigureRule::WholeCount;
+    double typed = 0;
+    if (!core::TakeTypedFigure(txtGrid->text(), rule, &typed)) return;
+    // Coins are kept to the paisa, as the cell shows them.
+    counted.nos = counted.coins() ? core::ReadTypedNumber(core::FmtAmt(typed)).value : typed;
+    if (!core::FigureFits(counted.amount())) {
+        core::TellFigureTooLarge();
+        return;
+    }
     Fg->setTextMatrix(editRow_, ncNos, countText(counted));
     Fg->setTextMatrix(editRow_, ncAmount, core::FmtAmt(counted.amount()));
     showTotal();

@@ -161,7 +161,7 @@ VoucherSaveOutcome SaveVoucher(const VoucherSaveRequest& request) {
     out.result = writeVoucher(onSide, &doc, &out.deletedElsewhere, &step);
     if (out.result && !out.deletedElsewhere) {
         step = QStringLiteral("posting check");
-        out.result = core::CheckPostingBalance(doc.file1Id);
+        out.result = core::CheckPostingBalance(doc.file1Id, QStringLiteral("voucher"));
     }
     if (out.result && !out.deletedElsewhere) {
         step = QStringLiteral("commit");

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 #include "platform/statement_cache.h"
 
@@ -25,15 +26,24 @@ const QString kSource = QStringLiteral("Posting balance");
 constexpr int kUnbalanced = 1;
 constexpr int kWithoutAccount = 2;
 constexpr int kAccountGone = 3;
+constexpr int kTooLarge = 4;
 
-qint64 paise(const QVariant& amount) {
-    return std::llround(amount.toDouble() * 100.0);
+// Only an amount a document may keep is turned into paise: beyond that a
+// double no longer holds every paisa, and past a 64-bit integer's range two
+// different sums would round to the same value and pass as balanced.
+qint64 paise(double amount) {
+    return std::llround(amount * 100.0);
 }
 
 void addTo(PostingSides* sides, const QVariant& side, const QVariant& amount,
            const QVariant& actId) {
+    const double rupees = amount.toDouble();
+    if (!FigureFits(rupees)) {
+        sides->tooLarge = true;
+        return;
+    }
     const QString effect = side.toString().trimmed();
-    const qint64 value = paise(amount);
+    const qint64 value = paise(rupees);
     if (effect == QLatin1String("1"))
         sides->debit += value;
     else if (effect == QLatin1String("2"))
@@ -124,32 +134,37 @@ PostingSides ReadPostingSides(qint32 file1Id, db::Result* result) {
     return sides;
 }
 
-db::Result CheckPostingBalance(qint32 file1Id) {
+db::Result CheckPostingBalance(qint32 file1Id, const QString& document) {
     if (g_beforeCheck) g_beforeCheck(file1Id);
     db::Result r;
     const PostingSides sides = ReadPostingSides(file1Id, &r);
     if (!r) return r;
+    if (sides.tooLarge)
+        return refusal(kTooLarge,
+                       QStringLiteral("The %1 posts an amount too large to keep; it is not "
+                                      "saved.\r\rAn amount can be at most %2.")
+                           .arg(document, FmtAmt(kLargestFigure, 2)));
     if (!sides.balanced())
         return refusal(kUnbalanced,
-                       QStringLiteral("The bill's accounts do not balance; it is not saved.\r\r"
-                                      "Debit: %1\rCredit: %2")
-                           .arg(rupees(sides.debit), rupees(sides.credit)));
+                       QStringLiteral("The %1's accounts do not balance; it is not saved.\r\r"
+                                      "Debit: %2\rCredit: %3")
+                           .arg(document, rupees(sides.debit), rupees(sides.credit)));
     // A credit part with no party behind it would be in no ledger and no
     // outstanding: the shop would lose track of who owes it.
     if (sides.withoutAccount != 0)
         return refusal(kWithoutAccount,
-                       QStringLiteral("The bill posts %1 to no account; it is not saved.\r\r"
+                       QStringLiteral("The %1 posts %2 to no account; it is not saved.\r\r"
                                       "Please select the party's account.")
-                           .arg(rupees(sides.withoutAccount)));
+                           .arg(document, rupees(sides.withoutAccount)));
     // Nor on an account deleted in the masters meanwhile: it is in no ledger.
     qint64 onMissing = 0;
     bool missing = false;
     if (r = amountOnMissingAccounts(sides, &onMissing, &missing); !r) return r;
     if (missing)
         return refusal(kAccountGone,
-                       QStringLiteral("The bill posts %1 to an account that no longer exists; it "
+                       QStringLiteral("The %1 posts %2 to an account that no longer exists; it "
                                       "is not saved.\r\rPlease select the party's account.")
-                           .arg(rupees(onMissing)));
+                           .arg(document, rupees(onMissing)));
     return r;
 }
 

@@ -22,6 +22,9 @@ struct PostingSides {
     qint64 credit = 0;
     qint64 withoutAccount = 0;
     QMap<qint32, qint64> byAccount;  // account id -> paise on either side
+    // An amount that is not finite or passes core::kLargestFigure: the sides
+    // leave it out and the posting is refused.
+    bool tooLarge = false;
     bool balanced() const { return debit == credit; }
 };
 
@@ -29,13 +32,16 @@ struct PostingSides {
 // debit, "2" credit), each rounded to the paisa first.
 PostingSides ReadPostingSides(qint32 file1Id, platform::db::Result* result);
 
-// Success when the posting of file1Id balances and posts nothing to no
-// account nor to an account that has no ActMst row; otherwise a failure
-// whose description is the box text ("The bill's accounts do not balance;
-// it is not saved." with the two sums, or the amount that has no account, or
-// stands on an account that no longer exists, and "Please select the
-// party's account."). Runs inside the caller's transaction.
-platform::db::Result CheckPostingBalance(qint32 file1Id);
+// Success when every amount of the posting of file1Id is one a document may
+// keep, it balances, and it posts nothing to no account nor to an account
+// that has no ActMst row; otherwise a failure whose description is the box
+// text ("The bill's accounts do not balance; it is not saved." with the two
+// sums, or the amount that has no account, or stands on an account that no
+// longer exists, and "Please select the party's account."). `document` names
+// the posting as its screen does ("bill", "voucher"). Runs inside the
+// caller's transaction.
+platform::db::Result CheckPostingBalance(qint32 file1Id,
+                                         const QString& document = QStringLiteral("bill"));
 
 // Whether a save failed on the check above.
 bool IsPostingRefused(const platform::db::DbError& error);

@@ -92,6 +92,23 @@ bool TakeTypedNumber(const QString& text, double* value) {
     return false;
 }
 
+bool TakeTypedFigure(const QString& text, FigureRule rule, double* value) {
+    double read = 0;
+    if (!TakeTypedNumber(text, &read)) return false;
+    QString refusal;
+    if (rule != FigureRule::AnySign && read < 0)
+        refusal = QStringLiteral("\"%1\" is below zero. Type a figure of 0 or more.");
+    else if (rule == FigureRule::WholeCount && read != std::trunc(read))
+        refusal = QStringLiteral("\"%1\" is not a whole number. Type a count without a fraction.");
+    if (!refusal.isEmpty()) {
+        platform::MsgBox(refusal.arg(text.trimmed()), platform::vbInformation,
+                         QLatin1String(kRefusedNumberTitle));
+        return false;
+    }
+    if (value) *value = read;
+    return true;
+}
+
 void TellFigureTooLarge() {
     platform::MsgBox(TooLargeFigureText(), platform::vbInformation,
                      QLatin1String(kRefusedNumberTitle));

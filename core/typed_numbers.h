@@ -50,4 +50,14 @@ bool TakeTypedNumber(const QString& text, double* value = nullptr);
 // Shows the box of a worked-out figure beyond kLargestFigure.
 void TellFigureTooLarge();
 
+// What a box or cell takes beyond a number: a figure of either sign, one
+// of 0 or more (a quantity, a rate), or a whole count of 0 or more (notes).
+// A pasted text that its key filter would not let through when typed, a
+// minus where none is typed, is refused as well.
+enum class FigureRule { AnySign, NotNegative, WholeCount };
+
+// Reads the text as TakeTypedNumber does and holds the number to the rule;
+// a text refused shows its box (information icon) and gives false.
+bool TakeTypedFigure(const QString& text, FigureRule rule, double* value = nullptr);
+
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/context.h"
+#include "core/name_checks.h"
 #include "login/user_master.h"
 #include "platform/msgbox.h"
 
@@ -73,6 +74,7 @@ void frmUserEntry::Form_Load(const QString& termId) {
 // Failures are told in a critical box: a check's under the validation
 // title, any other under the window's.
 void frmUserEntry::showFailure(const QString& tag, const platform::db::DbError& error) {
+    if (core::TellControlCharacterRefusal(error)) return;
     const bool checking = tag == QStringLiteral("(Validating) ");
     platform::ErrorBox(error.description, platform::vbCritical,
                        checking ? QStringLiteral("Validation Message") : windowTitle());

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/password_hash.h"
 
@@ -91,6 +92,14 @@ db::Result IsUserValueTaken(UserField field, const QString& typed, qint16 except
 }
 
 db::Result SaveUser(const UserEntry& entry, qint16 newId, qint16* savedId) {
+    // Every caller gets the check: a name with a tab or a line break in it
+    // would list, print and compare unlike what was typed.
+    if (db::Result refused =
+            core::ControlCharacterCheck({{QStringLiteral("User name"), entry.userName},
+                                         {QStringLiteral("User code"), entry.userCode},
+                                         {QStringLiteral("User short name"), entry.userSName}});
+        !refused)
+        return refused;
     // Hashed before the transaction: a hash takes a noticeable time and the
     // users' file should not be held meanwhile.
     const QString hash = entry.keepPassword ? QString() : platform::HashPassword(entry.password);

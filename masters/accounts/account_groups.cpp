@@ -77,10 +77,16 @@ qint32 NextGroupId(bool atLeastFirstFree) {
     return static_cast<qint32>(atLeastFirstFree ? qMax<qint64>(next, kFirstFreeId) : next);
 }
 
-GroupCheck CheckGroup(const GroupRecord& g, qint16 newId) {
-    if (g.name.isEmpty()) return GroupCheck::NoName;
+// A name or code holding a control character; Ok when neither does.
+static GroupCheck controlCharacterIn(const GroupRecord& g) {
     if (core::HoldsControlCharacter(g.name)) return GroupCheck::NameHasControl;
     if (core::HoldsControlCharacter(g.code)) return GroupCheck::CodeHasControl;
+    return GroupCheck::Ok;
+}
+
+GroupCheck CheckGroup(const GroupRecord& g, qint16 newId) {
+    if (g.name.isEmpty()) return GroupCheck::NoName;
+    if (const GroupCheck control = controlCharacterIn(g); control != GroupCheck::Ok) return control;
     if (core::IsRecExist(db::cnMst,
                          QStringLiteral("select ActGrpName from ActGrpMst where "
                                         "Ucase(ActGrpName) = ? And NewId = ? And ActGrpId <> ?"),
@@ -118,6 +124,8 @@ db::Result LoadGroup(qint32 grpId, GroupRecord* g, bool* found) {
 
 GroupSaveOutcome SaveGroup(GroupRecord& group, bool isNew, const AccountScope& scope) {
     GroupSaveOutcome outcome;
+    // Every caller gets the check, not only the screens that ran CheckGroup.
+    if (outcome.check = controlCharacterIn(group); outcome.check != GroupCheck::Ok) return outcome;
     GroupRecord draft = group;
     outcome.result = db::inTransaction(db::cnMst, [&]() -> db::Result {
         if (isNew) {

@@ -308,12 +308,19 @@ qint32 NextAccountId() {
     return static_cast<qint32>(qMax<qint64>(next, kFirstFreeId));
 }
 
-AccountCheck CheckAccount(const AccountRecord& a, qint16 newId) {
-    if (a.name.isEmpty()) return AccountCheck::NoName;
+// A name, code or city holding a control character; Ok when none does.
+static AccountCheck controlCharacterIn(const AccountRecord& a) {
     if (core::HoldsControlCharacter(a.name)) return AccountCheck::NameHasControl;
     if (core::HoldsControlCharacter(a.code)) return AccountCheck::CodeHasControl;
     // The city is added to the cities every account shares.
     if (core::HoldsControlCharacter(a.details.city)) return AccountCheck::CityHasControl;
+    return AccountCheck::Ok;
+}
+
+AccountCheck CheckAccount(const AccountRecord& a, qint16 newId) {
+    if (a.name.isEmpty()) return AccountCheck::NoName;
+    if (const AccountCheck control = controlCharacterIn(a); control != AccountCheck::Ok)
+        return control;
     if (a.grpId <= 0) return AccountCheck::NoGroup;
     // Names and codes are looked up trimmed: two that differ only in blanks
     // around them could never be told apart.
@@ -377,6 +384,9 @@ db::Result LoadAccount(qint32 actId, AccountRecord* a, bool* found) {
 SaveOutcome SaveAccount(AccountRecord& account, const SaveSettings& settings,
                         const AccountScope& scope) {
     SaveOutcome outcome;
+    // Every caller gets the check, not only the screens that ran CheckAccount.
+    if (outcome.check = controlCharacterIn(account); outcome.check != AccountCheck::Ok)
+        return outcome;
     AccountRecord draft = account;
     // The group copies of the year move in a transaction of their own that
     // commits only after the account, so a failed save leaves them unmoved.

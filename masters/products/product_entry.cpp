@@ -19,6 +19,7 @@ using platform::StoredText;
 namespace {
 
 const QString kValidation = QStringLiteral("Validation message");
+const QString kSecondLanguageName = QStringLiteral("Second language name");
 
 double num(const QString& text) {
     return platform::vb::Val(text);
@@ -237,6 +238,9 @@ EntryRefusal CheckProductEntry(const ProductEntry& entry, qint16 newId) {
     if (core::HoldsControlCharacter(entry.code))
         return {core::ControlCharacterRefusal(QStringLiteral("Product code")), kValidation,
                 QStringLiteral("txtCode")};
+    if (core::HoldsControlCharacter(entry.nameOL))
+        return {core::ControlCharacterRefusal(kSecondLanguageName), kValidation,
+                QStringLiteral("txtNameOL")};
     if (PrdNameExists(entry.name, newId, entry.prdId))
         return {QStringLiteral("This name already exists."), kValidation,
                 QStringLiteral("TxtName")};
@@ -302,6 +306,13 @@ static db::Result saveWithBarCodeRename(
     const std::function<db::Result(ProductEntry&)>& writeMasters) {
     if (notBegun) *notBegun = false;
     if (codesKeptOldName) *codesKeptOldName = false;
+    // Every caller gets the name checks, whichever screen it is.
+    if (db::Result refused =
+            core::ControlCharacterCheck({{QStringLiteral("Product name"), entry.name},
+                                         {QStringLiteral("Product code"), entry.code},
+                                         {kSecondLanguageName, entry.nameOL}});
+        !refused)
+        return refused;
     db::Transaction masters(db::cnMst);
     if (!masters.begun()) {
         if (notBegun) *notBegun = true;

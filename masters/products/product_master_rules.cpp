@@ -1,5 +1,6 @@
 #include "masters/products/product_master_rules.h"
 
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 
@@ -16,6 +17,7 @@ bool CanClearNumberControl(qint32 prdId) {
 }
 
 void TellProductSaveFailure(const db::DbError& error, bool notBegun) {
+    if (core::TellControlCharacterRefusal(error)) return;
     const QString retry = QStringLiteral("Help message - Save bill after some time");
     if (error.busy)
         platform::ErrorBox(QStringLiteral("\r\nSomeone else on network is working on same bill "

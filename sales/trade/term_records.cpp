@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/company_years.h"
+#include "core/name_checks.h"
 #include "core/query_helpers.h"
 #include "platform/jet_functions.h"
 #include "platform/vb_format.h"
@@ -97,6 +98,9 @@ db::Result IsTermNameTaken(const QString& typed, qint32 exceptId, bool* taken) {
 }
 
 db::Result SaveTerm(TermRow& row, qint32 locId) {
+    if (db::Result refused = core::ControlCharacterCheck(QStringLiteral("Term name"), row.termName);
+        !refused)
+        return refused;
     qint32 id = row.termId;
     const QString now =
         platform::vb::StoredDateTime(QDateTime(core::Today(), QTime::currentTime()));

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "core/name_checks.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 #include "printing/ui/list_view_print.h"
 #include "schemes/incentives.h"
 
@@ -177,11 +177,20 @@ void FrmIncenMst::cmdEdit_Click() {
     editing_ = true;
 }
 
+// The amount as checkEntry took it.
+double FrmIncenMst::typedAmount() const {
+    return core::ReadTypedNumber(txtAmount->text()).value;
+}
+
 // The counter finds codes back by their amount: an empty code, a code or an
 // amount that another row holds is refused, and the boxes stay for a change.
 bool FrmIncenMst::checkEntry() {
-    const IncentiveRow row{editing_ ? currentId_ : 0, txtCode->text(),
-                           platform::vb::Val(txtAmount->text())};
+    // The amount is read whole or refused, never as its leading digits.
+    if (!core::TakeTypedFigure(txtAmount->text(), core::FigureRule::NotNegative)) {
+        txtAmount->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    const IncentiveRow row{editing_ ? currentId_ : 0, txtCode->text(), typedAmount()};
     if (core::TellControlCharacterRefusal(IncentiveCodeCheck(row.commCode).error())) {
         txtCode->setFocus(Qt::OtherFocusReason);
         return false;
@@ -194,7 +203,7 @@ bool FrmIncenMst::checkEntry() {
 }
 
 void FrmIncenMst::SaveData() {
-    IncentiveRow row{0, txtCode->text(), platform::vb::Val(txtAmount->text())};
+    IncentiveRow row{0, txtCode->text(), typedAmount()};
     if (const auto r = SaveIncentive(row); !r)
         platform::ErrorBox(QStringLiteral("(SaveData) ") + r.error().description,
                            platform::vbInformation, kInformation);
@@ -204,7 +213,7 @@ void FrmIncenMst::SaveData() {
 }
 
 void FrmIncenMst::UpdataData() {
-    IncentiveRow row{currentId_, txtCode->text(), platform::vb::Val(txtAmount->text())};
+    IncentiveRow row{currentId_, txtCode->text(), typedAmount()};
     if (const auto r = SaveIncentive(row); !r)
         platform::ErrorBox(QStringLiteral("(UpdataData) ") + r.error().description,
                            platform::vbInformation, kInformation);

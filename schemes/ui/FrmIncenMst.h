@@ -47,6 +47,7 @@ class FrmIncenMst : public QWidget {
     bool rowSelected();
     void enterBoxes();
     bool checkEntry();
+    double typedAmount() const;
     void SaveData();
     void UpdataData();
 

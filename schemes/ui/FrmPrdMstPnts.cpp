@@ -11,12 +11,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/typed_numbers.h"
 #include "masters/products/search/frmSrchPrd.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 #include "schemes/product_lists.h"
 #include "schemes/ui/FrmSchExplNew.h"
 
@@ -43,7 +43,7 @@ QString Number(double value) {
 }
 
 double BoxNumber(const QLineEdit* box) {
-    return platform::vb::Val(box->text());
+    return core::ReadTypedNumber(box->text()).value;
 }
 
 }  // namespace
@@ -191,6 +191,12 @@ void FrmPrdMstPnts::TView1_NodeClick(QTreeWidgetItem* node) {
 }
 
 bool FrmPrdMstPnts::ValidPnts() {
+    // Each box is read whole, none below zero, before the rules look at it.
+    for (QLineEdit* box : {TxtQty, txtValue, TxtPnts})
+        if (!core::TakeTypedFigure(box->text(), core::FigureRule::NotNegative)) {
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     PointsBox focus = PointsBox::None;
     const QString message =
         CheckPoints(BoxNumber(TxtQty), BoxNumber(txtValue), BoxNumber(TxtPnts), &focus);

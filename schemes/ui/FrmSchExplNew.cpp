@@ -22,6 +22,7 @@
 #include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/name_checks.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/product_combos.h"
 #include "core/ui/progress_bar.h"
@@ -42,11 +43,15 @@
 namespace schemes::ui {
 
 using platform::MsgBox;
-using platform::vb::Val;
 
 namespace {
 
 const QString kMessage = QStringLiteral("Message");
+
+// A figure box as checked before the save (see figuresTaken).
+double figure(const QLineEdit* box) {
+    return core::ReadTypedNumber(box->text()).value;
+}
 enum ListCol : int { kSrNo = 0, kName, kFrom, kTo, kStatus, kSchemeId };
 
 template <typename T>
@@ -588,12 +593,24 @@ bool FrmSchExplNew::IsEntering() const {
     return newEntry_ || !CmdEdit->isEnabled();
 }
 
+// The figure boxes are read whole, none below zero: a text refused shows its
+// box and takes the focus back, and nothing is saved.
+bool FrmSchExplNew::figuresTaken() {
+    for (QLineEdit* box : {txtAmt, TxtRDVal, TxtDiscRate, TxtDiscVal})
+        if (!core::TakeTypedFigure(box->text(), core::FigureRule::NotNegative)) {
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    return true;
+}
+
 bool FrmSchExplNew::ValidateScheme() {
     if (TxtName->text().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Enter Scheme name."), platform::vbInformation, kMessage);
         TxtName->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    if (!figuresTaken()) return false;
     if (!core::IsInFinYear(DTPFrDt->date())) {
         DTPFrDt->setFocus(Qt::OtherFocusReason);
         return false;
@@ -610,13 +627,13 @@ bool FrmSchExplNew::ValidateScheme() {
     }
     const int kind = selectedKind();
     if (kind == SchmTypePoints) {
-        if (Val(txtAmt->text()) == 0 && CountSchemeItems(lngSchmId) == 0) {
+        if (figure(txtAmt) == 0 && CountSchemeItems(lngSchmId) == 0) {
             MsgBox(QStringLiteral("Enter Qty and points of product or enter Amount for document."),
                    platform::vbInformation, kMessage);
             CmdDefPnts->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        if (Val(TxtRDVal->text()) == 0) {
+        if (figure(TxtRDVal) == 0) {
             MsgBox(QStringLiteral("Enter Redeem Value of One Point."), platform::vbInformation,
                    kMessage);
             TxtRDVal->setFocus(Qt::OtherFocusReason);
@@ -637,7 +654,7 @@ bool FrmSchExplNew::validateDiscount() {
         CboMnGr->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (group && !productRow && Val(TxtDiscRate->text()) == 0 && Val(TxtDiscVal->text()) == 0) {
+    if (group && !productRow && figure(TxtDiscRate) == 0 && figure(TxtDiscVal) == 0) {
         MsgBox(QStringLiteral("Enter Discount rate or Discount Value."), platform::vbInformation,
                kMessage);
         TxtDiscRate->setFocus(Qt::OtherFocusReason);
@@ -655,9 +672,9 @@ bool FrmSchExplNew::validateSlabs() {
     }
     const int lastSlab = Fg->Rows() - 2;
     for (int row = 1; row <= lastSlab; ++row) {
-        const double to = Val(Fg->TextMatrix(row, kSlabTo));
+        const double to = core::ReadTypedNumber(Fg->TextMatrix(row, kSlabTo)).value;
         if (row == lastSlab && to == 0) continue;
-        if (Val(Fg->TextMatrix(row, kSlabFrom)) > to) {
+        if (core::ReadTypedNumber(Fg->TextMatrix(row, kSlabFrom)).value > to) {
             MsgBox(QStringLiteral("From Value can not be less than Tot Value."),
                    platform::vbInformation, title);
             Fg->setRow(row);
@@ -676,8 +693,8 @@ SchemeHeader FrmSchExplNew::EnteredHeader() const {
     h.subType = selectedSubKind();
     h.from = DTPFrDt->date();
     h.to = DTPToDt->date();
-    h.schmAmt = Val(txtAmt->text());
-    h.redeemAmt = Val(TxtRDVal->text());
+    h.schmAmt = figure(txtAmt);
+    h.redeemAmt = figure(TxtRDVal);
     h.status = OptAct->isChecked()    ? SchemeStatus::Active
                : OptDAct->isChecked() ? SchemeStatus::Deactivated
                                       : SchemeStatus::Neither;
@@ -689,8 +706,8 @@ DiscountDetail FrmSchExplNew::enteredDiscount() const {
     DiscountDetail d;
     d.mainGroupId = TagId(CboMnGr);
     d.subGroupId = TagId(CboSubGr);
-    d.groupRate = Val(TxtDiscRate->text());
-    d.groupValue = Val(TxtDiscVal->text());
+    d.groupRate = figure(TxtDiscRate);
+    d.groupValue = figure(TxtDiscVal);
     for (const ProductGridRow& row : productGrid_->Rows())
         d.products.append({QLatin1String(kLevelProduct), row.prdId, row.rate, row.value, 0});
     return d;
@@ -759,7 +776,7 @@ bool FrmSchExplNew::filterNumberKey(QLineEdit* box, QKeyEvent* key) {
     if (isEnterKey(key) || key->text().isEmpty()) return false;
     if (box == TxtDiscRate || box == TxtDiscVal) {
         const QLineEdit* other = box == TxtDiscRate ? TxtDiscVal : TxtDiscRate;
-        if ((TagId(CboMnGr) == 0 && TagId(CboSubGr) == 0) || Val(other->text()) > 0) return true;
+        if ((TagId(CboMnGr) == 0 && TagId(CboSubGr) == 0) || figure(other) > 0) return true;
     }
     if (key->key() == Qt::Key_Backspace) return false;
     return !isAmountChar(key->text());

@@ -126,6 +126,7 @@ class FrmSchExplNew : public QWidget {
     void LoadSchemeSlabs();
     void EnterSchemeMode();
     bool ValidateScheme();
+    bool figuresTaken();
     bool validateDiscount();
     bool validateSlabs();
     void SaveScheme();

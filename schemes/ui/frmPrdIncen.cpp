@@ -13,6 +13,7 @@
 
 #include "core/context.h"
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 #include "schemes/product_incentives.h"
 #include "schemes/product_lists.h"
 #include "schemes/ui/RptPrdIncen.h"
@@ -28,7 +28,6 @@
 namespace schemes::ui {
 
 using platform::MsgBox;
-using platform::vb::Val;
 
 namespace {
 
@@ -226,7 +225,12 @@ void frmPrdIncen::chkIncen_Click(bool ticked) {
 
 void frmPrdIncen::txtIncen_LostFocus() {
     if (!chkIncen->isChecked()) return;
-    setEveryRate(core::FmtAmt(Val(txtIncen->text())));
+    double rate = 0;
+    if (!core::TakeTypedFigure(txtIncen->text(), core::FigureRule::NotNegative, &rate)) {
+        txtIncen->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    setEveryRate(core::FmtAmt(rate));
 }
 
 bool frmPrdIncen::FG_KeyPress(QKeyEvent* key) {
@@ -256,7 +260,10 @@ void frmPrdIncen::txtGrid_Enter() {
         txtGrid->Close();
         return;
     }
-    if (Val(text) <= 0) return;  // the editor keeps the focus; the cell stays
+    // Read whole; the editor keeps the focus and the cell stays when refused.
+    double incentive = 0;
+    if (!core::TakeTypedFigure(text, core::FigureRule::AnySign, &incentive) || incentive <= 0)
+        return;
     FG->setText(text);
     txtGrid->Close();
     if (FG->Row() + 1 < FG->Rows()) FG->setRow(FG->Row() + 1);
@@ -282,7 +289,8 @@ bool frmPrdIncen::SavePrdIncen() {
     for (int row = 1; row < FG->Rows(); ++row)
         if (!FG->TextMatrix(row, kPrdId).isEmpty())
             rows.append({FG->TextMatrix(row, kPrdId).toInt(), FG->TextMatrix(row, kCode),
-                         FG->TextMatrix(row, kName), Val(FG->TextMatrix(row, kIncentive))});
+                         FG->TextMatrix(row, kName),
+                         core::ReadTypedNumber(FG->TextMatrix(row, kIncentive)).value});
     const platform::db::Result r = SaveProductIncentives(
         cmbMnPrd->currentData().toInt(), cmbSubPrd->currentData().toInt(), DTPEffDt->date(), rows);
     saved_ = r.ok();

@@ -4,19 +4,18 @@
 #include <QKeyEvent>
 
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 #include "schemes/product_lists.h"
 
 namespace schemes::ui {
 
 using platform::FlexGrid;
 using platform::MsgBox;
-using platform::vb::Val;
 
 namespace {
 
@@ -43,7 +42,16 @@ void refuse(FlexGrid* grid, const QString& message) {
 }
 
 double cellNumber(const FlexGrid* grid, int row, int col) {
-    return Val(grid->TextMatrix(row, col));
+    return core::ReadTypedNumber(grid->TextMatrix(row, col)).value;
+}
+
+// A figure typed or pasted into a cell: read whole, of 0 or more (neither a
+// discount nor a bill amount is below zero), or refused with its box while
+// the editor stays open on the text.
+bool takeCellFigure(platform::GridCellEditor* editor, double* value) {
+    if (core::TakeTypedFigure(editor->text(), core::FigureRule::NotNegative, value)) return true;
+    editor->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void tagNoEnter(std::initializer_list<QWidget*> controls) {
@@ -190,7 +198,9 @@ bool ProductGridEntry::gridKey(QKeyEvent* key) {
 void ProductGridEntry::editorEnter() {
     committed_ = true;
     const QString text = editor_->text();
-    if (!text.isEmpty()) grid_->setText(core::FmtAmt(Val(text)));
+    double value = 0;
+    if (!takeCellFigure(editor_, &value)) return;
+    if (!text.isEmpty()) grid_->setText(core::FmtAmt(value));
     editor_->clear();
     editor_->Close();
     if (!text.isEmpty()) moveToNextColumn();
@@ -389,8 +399,10 @@ void SlabGridEntry::editorEnter() {
         busy_ = false;
         return;
     }
-    if (col == kSlabTo && !text.isEmpty() && Val(text) != 0 &&
-        Val(text) < cellNumber(grid_, row, kSlabFrom)) {
+    double value = 0;
+    if (!takeCellFigure(editor_, &value)) return;
+    if (col == kSlabTo && !text.isEmpty() && value != 0 &&
+        value < cellNumber(grid_, row, kSlabFrom)) {
         MsgBox(QStringLiteral("To Value can not be less than From Value."), platform::vbInformation,
                kValidation);
         editor_->setFocus(Qt::OtherFocusReason);
@@ -400,7 +412,7 @@ void SlabGridEntry::editorEnter() {
         editor_->Close();
         return;
     }
-    grid_->setText(core::FmtAmt(Val(text)));
+    grid_->setText(core::FmtAmt(value));
     if (col == kSlabFrom && !grid_->TextMatrix(grid_->Rows() - 1, kSlabFrom).isEmpty())
         AddBlankRow(grid_, row + 1);
     editor_->clear();

@@ -28,10 +28,6 @@ bool typesOnCell(const QKeyEvent* key) {
 }
 
 // Columns whose editor takes numbers only.
-bool isNumberColumn(int col) {
-    return col == psQty || col == psRate || col == psAmount || col == psMRP || col == psSaleRate;
-}
-
 const QKeyEvent kNoMonthKey(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString());
 
 }  // namespace
@@ -96,7 +92,7 @@ bool FrmPhysStk::Fg_KeyPress(QKeyEvent* key) {
         const QDate today = core::Today();
         DTPFgDate->setDate(held.isValid() ? held : QDate(today.year(), today.month(), 1));
     } else {
-        const bool numbers = isNumberColumn(col);
+        const bool numbers = IsPhysFigureColumn(col);
         txtGrid->setKeys(numbers ? platform::CellKeys::Amount : platform::CellKeys::Any);
         txtGrid->OpenFor(key);
     }

@@ -3,12 +3,16 @@
 #include <QSet>
 
 #include "core/formatting.h"
-#include "platform/vb_format.h"
+#include "core/typed_numbers.h"
 
 namespace stock::adjustments {
 
+bool IsPhysFigureColumn(int col) {
+    return col == psQty || col == psRate || col == psAmount || col == psMRP || col == psSaleRate;
+}
+
 double PhysNum(const QString& text) {
-    return platform::vb::Val(text);
+    return core::ReadTypedNumber(text).value;
 }
 
 QString PhysAmt(double value) {

@@ -4,7 +4,7 @@
 // blank entry row always last, and the markers of stored rows whose lines
 // were removed. Rows are numbered as the grid numbers them: row 0 is the
 // caption row, rows 1 to Rows()-2 are lines and Rows()-1 is the entry row.
-// Every cell holds text; a rule reads a cell by its leading number.
+// Every cell holds text; a rule reads a cell whole (core::ReadTypedNumber).
 
 #include <QDate>
 #include <QList>
@@ -32,8 +32,10 @@ enum PhysStkCol : int {
     kPhysStkCols = 14,
 };
 
-// The number a cell's text reads as (its leading number, 0 when none) and
-// the two ways numbers are written into cells: two decimals, or the
+// The columns that take a figure: quantity, rate, amount, MRP, sale rate.
+bool IsPhysFigureColumn(int col);
+// The number a cell's text reads as (read whole, 0 when empty or no number)
+// and the two ways numbers are written into cells: two decimals, or the
 // shortest plain form (1, 12.5).
 double PhysNum(const QString& text);
 QString PhysAmt(double value);

@@ -10,6 +10,7 @@
 #include "core/query_helpers.h"
 #include "core/rate_lookups.h"
 #include "core/stock_engine.h"
+#include "core/typed_numbers.h"
 #include "platform/db.h"
 #include "platform/jet_functions.h"
 #include "platform/msgbox.h"
@@ -23,6 +24,14 @@ namespace {
 
 const QString kPhysInformative = QStringLiteral("Informative message");
 const QString kPhysValidation = QStringLiteral("Validation message");
+
+// Whether every figure of the line is one a document may keep.
+bool figuresFit(const PhysStkLine& line) {
+    for (int col = 0; col < kPhysStkCols; ++col)
+        if (IsPhysFigureColumn(col) && !core::ReadTypedNumber(line.cells[col]).taken())
+            return false;
+    return true;
+}
 
 // The first row of the prepared query; empty when none or failed.
 QVariantList firstRow(QSqlQuery& query, const QVariantList& values) {
@@ -237,12 +246,21 @@ PhysEntry PhysStkLines::FindRtlCode(int row, const QString& typed) {
 }
 
 bool PhysStkLines::CommitCell(int row, int col, const QString& text) {
-    const double value = PhysNum(text);
+    if (!IsPhysFigureColumn(col)) {
+        doc_->setCell(row, col, text);
+        return true;
+    }
+    double typed = 0;
+    if (!core::TakeTypedFigure(text, core::FigureRule::NotNegative, &typed)) return false;
+    const PhysStkLine before = doc_->line(row);
+    // The line keeps the figure as its cell shows it, and works from that.
+    const bool asAmount = col != psQty;
+    const QString shown = asAmount ? PhysAmt(typed) : text.isEmpty() ? QString() : PhysPlain(typed);
+    const double value = PhysNum(shown);
     const double qty = doc_->num(row, psQty);
     const double rate = doc_->num(row, psRate);
     switch (col) {
         case psQty:
-            if (value < 0) return false;
             doc_->setCell(row, psAmount, PhysAmt(value * rate));
             break;
         case psRate:
@@ -255,10 +273,15 @@ bool PhysStkLines::CommitCell(int row, int col, const QString& text) {
         default:
             break;
     }
-    const bool asAmount = col == psRate || col == psAmount || col == psMRP || col == psSaleRate;
-    doc_->setCell(row, col, asAmount ? PhysAmt(value) : text);
+    doc_->setCell(row, col, shown);
     TotPhysStk(*doc_);
-    return true;
+    if (figuresFit(doc_->line(row)) && core::ReadTypedNumber(doc_->totQty).taken() &&
+        core::ReadTypedNumber(doc_->totAmt).taken())
+        return true;
+    doc_->line(row) = before;
+    TotPhysStk(*doc_);
+    core::TellFigureTooLarge();
+    return false;
 }
 
 qint32 PhysStkLines::scanLookup(const QString& code) {

@@ -60,10 +60,12 @@ class PhysStkLines {
     PhysEntry FindPhysCode(int row, const QString& code);
     PhysEntry FindRtlCode(int row, const QString& code);
 
-    // Enter on a number cell: "Qty" refuses a negative value (no message)
-    // and sets the amount; "Rate" sets the amount; "Amount" sets the rate
-    // (0.00 on a quantity of 0). The cell takes the text (two decimals for
-    // rate, amount, MRP and sale rate). False when refused.
+    // Enter on a number cell: the text is read whole, of 0 or more, or
+    // refused with the reader's box; "Qty" sets the amount, "Rate" sets the
+    // amount, "Amount" sets the rate (0.00 on a quantity of 0). The cell
+    // takes the figure read (two decimals for rate, amount, MRP and sale
+    // rate), and a line or total worked out past core::kLargestFigure is
+    // refused with the line left as it was. False when refused.
     bool CommitCell(int row, int col, const QString& text);
 
     // A bar code scanned: the newest carried (147) or purchased (134) line

@@ -1,8 +1,8 @@
 #include "stock/adjustments/stock_adj_document.h"
 
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
-#include "platform/vb_format.h"
 
 namespace stock::adjustments {
 
@@ -21,7 +21,7 @@ void StkAdjDocument::setCell(int row, int col, const QString& text) {
 }
 
 double StkAdjDocument::number(int row, int col) const {
-    return platform::vb::Val(cell(row, col));
+    return core::ReadTypedNumber(cell(row, col)).value;
 }
 
 void StkAdjDocument::appendEntryRow() {

@@ -7,6 +7,7 @@
 #include "core/product_creation.h"
 #include "core/product_lookups.h"
 #include "core/rate_lookups.h"
+#include "core/typed_numbers.h"
 #include "platform/db.h"
 #include "platform/jet_functions.h"
 #include "platform/msgbox.h"
@@ -55,15 +56,25 @@ QString StkAdjLines::KeyRefusal(int row, int col) const {
 }
 
 bool StkAdjLines::CommitCell(int row, int col, const QString& value, const QDate& date) {
-    const double number = platform::vb::Val(value);
+    if (col == cCode) return SetPrdByCode(row, value, date);
+    // A figure is read whole, none below zero, and the line's amount worked
+    // out from it must be one a document may keep.
+    double number = 0;
+    const bool figure = col == cQty || col == cRate || col == cAmount;
+    if (figure && !core::TakeTypedFigure(value, core::FigureRule::NotNegative, &number))
+        return false;
+    const auto fits = [](double amount) {
+        if (core::FigureFits(amount)) return true;
+        core::TellFigureTooLarge();
+        return false;
+    };
     switch (col) {
-        case cCode:
-            return SetPrdByCode(row, value, date);
         case cQty:
-            if (number <= 0) return false;
+            if (number <= 0 || !fits(doc_->number(row, cRate) * number)) return false;
             doc_->setCell(row, cAmount, LineAmount(doc_->number(row, cRate), number));
             return true;
         case cRate:
+            if (!fits(doc_->number(row, cQty) * number)) return false;
             doc_->setCell(row, cAmount, LineAmount(doc_->number(row, cQty), number));
             return true;
         case cAmount: {
@@ -78,7 +89,7 @@ bool StkAdjLines::CommitCell(int row, int col, const QString& value, const QDate
 
 void StkAdjLines::WriteCommitted(int row, int col, const QString& value) {
     if (col == cRate || col == cAmount)
-        doc_->setCell(row, col, core::FmtAmt(platform::vb::Val(value), 0));
+        doc_->setCell(row, col, core::FmtAmt(core::ReadTypedNumber(value).value, 0));
     else
         doc_->setCell(row, col, value);
 }

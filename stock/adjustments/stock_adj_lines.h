@@ -28,10 +28,12 @@ class StkAdjLines {
     // empty when the cell may be edited.
     QString KeyRefusal(int row, int col) const;
 
-    // Enter on a text cell: the code column chooses the product, the
+    // Enter on a text cell: the code column chooses the product; a figure is
+    // read whole, of 0 or more, or refused with the reader's box; the
     // quantity refuses 0 (without a message) and sets the amount, the rate
-    // sets the amount and the amount the rate. False when refused. The
-    // cell itself is written by the caller (WriteCommitted).
+    // sets the amount and the amount the rate, an amount past
+    // core::kLargestFigure refused. False when refused. The cell itself is
+    // written by the caller (WriteCommitted).
     bool CommitCell(int row, int col, const QString& value, const QDate& date);
     // The committed text as the cell keeps it: rate and amount with two
     // decimals, the others as typed.

@@ -20,6 +20,7 @@
 #include "core/company_options.h"
 #include "core/context.h"
 #include "core/notifier.h"
+#include "core/typed_numbers.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/frmSearchDoc.h"
@@ -542,6 +543,7 @@ void FrmMatConv::CmdsavePrint_Click() {
 // user is told which step failed.
 bool FrmMatConv::saveEntry() {
     txtGrid->hide();
+    if (!wastageTaken()) return false;
     doc_.header.docPref = TxtDocPrefix->text();
     doc_.header.docNo = TxtDocNo->text().trimmed().toLongLong();
     doc_.header.docDate = DTPDate->date();
@@ -661,13 +663,23 @@ void FrmMatConv::txtPrdCode_Validate() {
     ShowLines();
 }
 
+// The wastage quantity is read whole, never below zero; a text refused shows
+// its box and the focus goes back to it.
+bool FrmMatConv::wastageTaken() {
+    if (core::TakeTypedFigure(txtwquantity->text(), core::FigureRule::NotNegative)) return true;
+    txtwquantity->setFocus();
+    return false;
+}
+
 void FrmMatConv::txtwquantity_Validate() {
+    if (!wastageTaken()) return;
     doc_.input.wasteQty = txtwquantity->text();
     CalcConvQtyIn(doc_);
     ShowLines();
 }
 
 void FrmMatConv::cmbWUnit_Validate() {
+    if (!wastageTaken()) return;
     doc_.input.wasteQty = txtwquantity->text();
     doc_.input.wasteUnit = cmbWUnit->currentText();
     const ConvNotice notice = CalcWastageValue(doc_);

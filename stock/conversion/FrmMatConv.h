@@ -77,6 +77,7 @@ class FrmMatConv : public QWidget {
     void cmbPrdIN_Validate();
     void txtPrdCode_Validate();
     void txtwquantity_Validate();
+    bool wastageTaken();
     void cmbWUnit_Validate();
     // ---- the purchase mode ----
     bool TxtParty_Validate();

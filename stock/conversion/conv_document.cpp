@@ -1,12 +1,12 @@
 #include "stock/conversion/conv_document.h"
 
 #include "core/formatting.h"
-#include "platform/vb_format.h"
+#include "core/typed_numbers.h"
 
 namespace stock::conversion {
 
 double ConvNum(const QString& text) {
-    return platform::vb::Val(text);
+    return core::ReadTypedNumber(text).value;
 }
 
 QString ConvAmt(double value) {
@@ -349,6 +349,22 @@ CellVerdict columnRule(ConvLine& l, int col, double v, Follow* then) {
     }
 }
 
+bool fits(const QString& text) {
+    return core::ReadTypedNumber(text).taken();
+}
+
+// Whether every figure of the lines, the input and the totals is one a
+// document may keep.
+bool figuresFit(const ConvDocument& doc) {
+    for (int row = 1; row <= doc.LineCount(); ++row)
+        for (int col = ccQtyInPack; col <= ccWsRate; ++col) {
+            if (ConvColumnKind(col) == 2 || col == ccContUnit) continue;  // names
+            if (!fits(doc.line(row).cell(col))) return false;
+        }
+    const ConvTotals& t = doc.totals;
+    return fits(doc.input.qtyIn) && fits(t.qty) && fits(t.freeQty) && fits(t.gross) && fits(t.net);
+}
+
 // The typed text as the cell keeps it once accepted.
 QString writtenForm(int col, const QString& typed) {
     if (col == ccCode || col == ccRemark) return typed;
@@ -359,15 +375,22 @@ QString writtenForm(int col, const QString& typed) {
 }  // namespace
 
 CellVerdict ApplyConvCell(ConvDocument& doc, int row, int col, const QString& typed) {
+    const bool figure = col != ccCode && col != ccRemark;
+    if (figure && !core::TakeTypedFigure(typed, core::FigureRule::NotNegative)) return refused();
+    const ConvDocument before = doc;
     ConvLine& l = doc.line(row);
     Follow then;
-    const CellVerdict verdict = columnRule(l, col, ConvNum(typed), &then);
+    // Worked on as its cell shows it, so that the lines keep what they show.
+    const CellVerdict verdict = columnRule(l, col, ConvNum(writtenForm(col, typed)), &then);
     if (!verdict.accepted) return verdict;
     if (then.landing) l.setAmt(ccLanding, CalcConvLandRate(doc, row));
     if (then.totals) CalcConvTotals(doc);
     if (then.input) CalcConvQtyIn(doc);
     if (!typed.isEmpty()) doc.line(row).set(col, writtenForm(col, typed));
-    return verdict;
+    if (figuresFit(doc)) return verdict;
+    doc = before;
+    core::TellFigureTooLarge();
+    return refused();
 }
 
 ConvNotice ConvKeyGate(const ConvDocument& doc, int row, int col) {

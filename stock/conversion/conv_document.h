@@ -8,9 +8,10 @@
 // and the totals) are plain functions on it, so that they run without a
 // window.
 //
-// Cells hold text, as the grid does: a rule reads a cell by its leading
-// number and writes numbers with two decimals, so each step works on the
-// rounded results of the steps before it.
+// Cells hold text, as the grid does: a rule reads a cell whole (a typed
+// figure is refused unless it reads whole) and writes numbers with two
+// decimals, so each step works on the rounded results of the steps before
+// it.
 
 #include <QDate>
 #include <QList>
@@ -58,7 +59,7 @@ enum ConvCol : int {
 };
 inline constexpr int kConvCols = 32;
 
-// The number a cell's text reads as (its leading number, 0 for none).
+// The number a cell's text reads as (core::ReadTypedNumber; 0 for none).
 double ConvNum(const QString& text);
 // A number as the cells hold it: two decimals.
 QString ConvAmt(double value);
@@ -177,9 +178,12 @@ struct ConvNotice {
     bool isEmpty() const { return text.isEmpty(); }
 };
 
-// The entry rule of a column for the typed text: on acceptance the line and
-// totals follow and the cell takes the text in its written form; on refusal
-// nothing changes (a message when the rule gives one).
+// The entry rule of a column for the typed text: a figure is read whole, of
+// 0 or more, or refused with the reader's box, and the rule works on it as
+// its cell shows it; on acceptance the line and totals follow and the cell
+// takes the text in its written form; on refusal, and when a figure worked
+// out passes core::kLargestFigure (its box), nothing changes (a message when
+// the rule gives one).
 struct CellVerdict {
     bool accepted = true;
     ConvNotice notice;

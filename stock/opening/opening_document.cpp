@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/formatting.h"
-#include "platform/vb_format.h"
+#include "core/typed_numbers.h"
 
 namespace stock::opening {
 
@@ -33,7 +33,7 @@ EditKind KindOfColumn(int col) {
 }
 
 double CellNum(const QString& text) {
-    return platform::vb::Val(text);
+    return core::ReadTypedNumber(text).value;
 }
 
 QString Amt(double value) {

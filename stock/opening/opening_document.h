@@ -6,7 +6,8 @@
 //
 // Rows are numbered as the grid numbers them: row 0 is the caption row, rows
 // 1 to Rows()-2 are lines and Rows()-1 is the entry row. Every cell holds
-// text; a rule reads a cell by its leading number (0 when it has none).
+// text; a rule reads a cell whole (core::ReadTypedNumber; 0 when it is empty
+// or no number).
 
 #include <QList>
 #include <QString>

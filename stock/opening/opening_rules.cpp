@@ -1,6 +1,7 @@
 #include "stock/opening/opening_rules.h"
 
 #include "core/month_cells.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 
 namespace stock::opening {
@@ -164,21 +165,15 @@ bool WSRate(OpStkLine& l, double v) {
     return true;
 }
 
-// The columns whose commit recomputes the totals.
-bool CountsInTotals(int col) {
-    switch (col) {
-        case kQty:
-        case kRate:
-        case kTaxRate:
-        case kTaxAmt:
-        case kAmount:
-        case kSaleRate:
-        case kWSQty:
-        case kWSRate:
-            return true;
-        default:
-            return false;
-    }
+// Whether a figure worked out is one a document may keep.
+bool FiguresFit(const QString& cell) {
+    return core::ReadTypedNumber(cell).taken();
+}
+
+bool FiguresFit(const OpStkLine& l) {
+    for (int col = 0; col < kColCount; ++col)
+        if (IsFigureColumn(col) && !FiguresFit(l.cell(col))) return false;
+    return true;
 }
 
 bool RunRule(OpStkLine& l, int col, double v) {
@@ -239,9 +234,17 @@ bool IsFigureColumn(int col) {
 
 bool ValOpStkFigure(OpStkDocument& doc, int row, int col, const QString& typed) {
     if (!doc.IsRow(row) || !IsFigureColumn(col)) return true;
-    if (!RunRule(doc.line(row), col, CellNum(typed))) return false;
-    if (CountsInTotals(col)) CalcOpStkTot(doc);
-    return true;
+    double figure = 0;
+    if (!core::TakeTypedFigure(typed, core::FigureRule::NotNegative, &figure)) return false;
+    const OpStkLine before = doc.line(row);
+    // Worked on as its cell shows it, so that the line keeps what it shows.
+    if (!RunRule(doc.line(row), col, CellNum(Amt(figure)))) return false;
+    CalcOpStkTot(doc);
+    if (FiguresFit(doc.line(row)) && FiguresFit(doc.totQty) && FiguresFit(doc.totAmt)) return true;
+    doc.line(row) = before;
+    CalcOpStkTot(doc);
+    core::TellFigureTooLarge();
+    return false;
 }
 
 bool ChkOpStkMonth(OpStkDocument& doc, int row, int col, const QDate& date) {

@@ -14,9 +14,12 @@
 namespace stock::opening {
 
 // The figure rules of columns 3, 5, 7 to 10, 12 to 15 and 17 to 19; other
-// columns answer true at once. The value is the leading number of `typed`.
-// True: the value may be written (the editor then writes it with two
-// decimals); false: refused.
+// columns answer true at once. `typed` is read whole, of 0 or more, or
+// refused with the reader's box; the rule works on the figure as its cell
+// shows it (two decimals), and a line or total worked out past
+// core::kLargestFigure is refused with the line left as it was. True: the
+// value may be written (the editor then writes it with two decimals);
+// false: refused.
 bool ValOpStkFigure(OpStkDocument& doc, int row, int col, const QString& typed);
 
 // Whether a column has a figure rule.

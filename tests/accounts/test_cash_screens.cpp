@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include "accounts/RptVoucherWP.h"
@@ -16,6 +18,7 @@
 #include "app/wiring.h"
 #include "core/ui/screen_registry.h"
 #include "receipt_screen_fixture.h"
+#include "support/grid_typing.h"
 
 namespace cash_screens_test {
 
@@ -164,6 +167,71 @@ TEST_F(DepositScreen, CoinsTakeRupeesAndPaise) {
     EXPECT_EQ(cell(7, 3), "12.50");
     ASSERT_EQ(save(), "Voucher Saved.");
     EXPECT_EQ(file4(), "-1:12.5");
+}
+
+// Every count typed or pasted is read whole or refused with its box; what
+// the grid then shows is what the voucher keeps, and the rows kept make up
+// the amount. A note row's editor takes digits only: a paste holding any
+// other character does not land, and the cell keeps its count.
+TEST_F(DepositScreen, CountsTypedOrPastedAreReadWholeAndKeptAsShown) {
+    open();
+    const struct {
+        QString text;
+        const char* notes;  // the count shown on the 1000 row; null: refused
+        const char* coins;  // the coins shown; null: refused
+    } cases[] = {
+        {"1e20", nullptr, nullptr},   {"99999999999999999999", nullptr, nullptr},
+        {"1e309", nullptr, nullptr},  {"inf", nullptr, nullptr},
+        {"nan", nullptr, nullptr},    {"100000000000", nullptr, nullptr},
+        {"12abc", nullptr, nullptr},  {"2\n5", nullptr, nullptr},
+        {"1,000", "1000", "1000.00"}, {"1,00,000", "100000", "100000.00"},
+        {"10,00", nullptr, nullptr},  {"-5", nullptr, nullptr},
+        {"-1900", nullptr, nullptr},  {"0.005", nullptr, "0.01"},
+        {"2", "2", "2.00"},
+    };
+    for (const auto& c : cases) {
+        for (const int row : {1, 7}) {
+            for (const bool pasted : {false, true}) {
+                SCOPED_TRACE(c.text.toStdString() + (row == 1 ? " notes" : " coins") +
+                             (pasted ? " pasted" : " typed"));
+                press(accounts::cmdCancel);
+                start("SBI", "100");
+                const char* expected = row == 1 ? c.notes : c.coins;
+                // Digits alone reach a note row's editor when pasted.
+                const bool lands =
+                    !pasted || row == 7 || QRegularExpression("^[0-9]*$").match(c.text).hasMatch();
+                boxes.clear();
+                if (!expected && lands) boxes.answer(platform::vbOK);
+                at(row, 2);
+                QTest::keyClick(screen->Fg, Qt::Key_Space);
+                if (pasted)
+                    testing_support::PasteInto(screen->txtGrid, c.text);
+                else
+                    screen->txtGrid->setText(c.text);
+                QTest::keyClick(screen->txtGrid, Qt::Key_Return);
+                screen->txtGrid->Close();
+                if (!expected && lands) EXPECT_EQ(boxes.last().title, "Validation message");
+                const QString shown = expected && lands ? expected : "0";
+                EXPECT_EQ(cell(row, 2), shown);
+                const QString total = screen->lblTotal->text();
+                if (total.toDouble() != 0) screen->txtAmt->setText(total);
+                ASSERT_EQ(save(), "Voucher Saved.");
+                const qint32 file1Id = lastVoucher();
+                EXPECT_EQ(
+                    scalar("Select DocAmt from File1 where File1Id = ?", {file1Id}).toDouble(),
+                    total.toDouble() != 0 ? total.toDouble() : 100);
+                EXPECT_EQ(scalar("Select total(case when Note = '-1' then Nos else Note * Nos end) "
+                                 "from File4 where File1Id = ?",
+                                 {file1Id})
+                              .toDouble(),
+                          total.toDouble());
+                if (total.toDouble() != 0)
+                    EXPECT_EQ(
+                        scalar("Select Nos from File4 where File1Id = ?", {file1Id}).toDouble(),
+                        shown.toDouble());
+            }
+        }
+    }
 }
 
 TEST_F(DepositScreen, AnEditListsTheCountedNotesFirstAndSavesTheNewCount) {

@@ -333,7 +333,7 @@ TEST_F(ReceiptScreen, ALineOnAnAccountDeletedMeanwhileIsRefused) {
     press(cmdSave);
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.last().prompt,
-              "The bill posts 600.00 to an account that no longer exists; it is not saved.\r\r"
+              "The voucher posts 600.00 to an account that no longer exists; it is not saved.\r\r"
               "Please select the party's account.");
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(screen->state(), State::New);

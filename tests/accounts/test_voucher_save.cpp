@@ -212,6 +212,55 @@ TEST_F(ReceiptSave, APostingOutOfBalanceIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(snapshot(), before);
 }
 
+// Amounts past what a document keeps are refused whatever their sides: in
+// paise they pass a 64-bit integer, where two different sums round alike.
+TEST_F(ReceiptSave, AnAmountPastTheLargestFigureIsRefusedAtAnySize) {
+    const struct {
+        const char* header;
+        const char* line;
+    } cases[] = {{"1e20", "1e20 + 1e5"},
+                 {"1e20", "1e20"},
+                 {"9.3e16", "9.3e16 + 64"},
+                 {"100000000000", "100000000000"},
+                 {"1e999", "1e999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        core::SetBeforePostingCheck([&c](qint32 file1Id) {
+            db::exec(db::cnYear,
+                     QStringLiteral("UPDATE File1 SET DocAmt = %1 WHERE File1Id = ?")
+                         .arg(QLatin1String(c.header)),
+                     {file1Id});
+            db::exec(db::cnYear,
+                     QStringLiteral("UPDATE File2 SET Amt = %1 WHERE File1Id = ?")
+                         .arg(QLatin1String(c.line)),
+                     {file1Id});
+        });
+        const QStringList before = snapshot();
+        const auto out = save(receipt(kCash, 2, {{customerA, 600}}));
+        core::SetBeforePostingCheck({});
+        EXPECT_FALSE(out.saved());
+        EXPECT_TRUE(core::IsPostingRefused(out.result.error()));
+        EXPECT_EQ(out.result.error().description,
+                  "The voucher posts an amount too large to keep; it is not saved.\r\r"
+                  "An amount can be at most 99999999999.99.");
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(ReceiptSave, APaisaOffAtTheLargestFigureIsStillOutOfBalance) {
+    core::SetBeforePostingCheck([](qint32 file1Id) {
+        db::exec(db::cnYear, "UPDATE File1 SET DocAmt = 99999999999.99 WHERE File1Id = ?",
+                 {file1Id});
+        db::exec(db::cnYear, "UPDATE File2 SET Amt = 99999999999.98 WHERE File1Id = ?", {file1Id});
+    });
+    const auto out = save(receipt(kCash, 2, {{customerA, 600}}));
+    core::SetBeforePostingCheck({});
+    EXPECT_FALSE(out.saved());
+    EXPECT_EQ(out.result.error().description,
+              "The voucher's accounts do not balance; it is not saved.\r\r"
+              "Debit: 99999999999.99\rCredit: 99999999999.98");
+}
+
 TEST_F(ReceiptSave, ALockedYearFileIsAConflictAndNothingIsWritten) {
     ASSERT_TRUE(Succeeded(db::exec(db::cnYear, "PRAGMA busy_timeout = 20")));
     db::PrivateConnection other(db::filePath(db::cnYear));

@@ -97,4 +97,41 @@ TEST(TypedNumbers, ARefusedTextShowsItsBoxAndAnEmptyOneIsTaken) {
     EXPECT_EQ(boxes.boxes().size(), 2);
 }
 
+// A figure held to its rule: below zero and a fraction of a count are
+// refused with their box, as a text that is no number is.
+TEST(TypedNumbers, AFigureIsHeldToItsRule) {
+    using core::FigureRule;
+    const struct {
+        const char* text;
+        FigureRule rule;
+        const char* refusal;  // null: taken
+        double value;
+    } cases[] = {
+        {"-5", FigureRule::AnySign, nullptr, -5},
+        {"-5", FigureRule::NotNegative, "\"-5\" is below zero. Type a figure of 0 or more.", 0},
+        {"-5", FigureRule::WholeCount, "\"-5\" is below zero. Type a figure of 0 or more.", 0},
+        {"0.005", FigureRule::NotNegative, nullptr, 0.005},
+        {"0.005", FigureRule::WholeCount,
+         "\"0.005\" is not a whole number. Type a count without a fraction.", 0},
+        {"1,000", FigureRule::WholeCount, nullptr, 1000},
+        {"2.0", FigureRule::WholeCount, nullptr, 2},
+        {"", FigureRule::WholeCount, nullptr, 0},
+        {"12abc", FigureRule::NotNegative,
+         "\"12abc\" is not a number. Type the figure in digits, with a point before the paise.", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        testing_support::BoxRecorder boxes;
+        if (c.refusal) boxes.answer(platform::vbOK);
+        double value = -1;
+        EXPECT_EQ(core::TakeTypedFigure(c.text, c.rule, &value), c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(boxes.last().prompt, c.refusal);
+            EXPECT_EQ(boxes.last().title, "Validation message");
+        } else {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}
+
 }  // namespace

@@ -10,11 +10,13 @@
 #include "login/frmUserEntry.h"
 #include "login/frmUserMaster.h"
 #include "login/user_login.h"
+#include "login/user_master.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/password_hash.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/name_texts.h"
 #include "support/program_folder.h"
 
 using login::frmUserEntry;
@@ -222,6 +224,35 @@ TEST_F(Users, PrintWithoutTheReportScreenDoesNothing) {
     auto list = openList();
     BoxRecorder noBoxes;
     list->Command1[3]->click();
+}
+
+// The save itself refuses a name, code or short name holding a control
+// character, for the entry dialog and any other caller; a script's marks
+// are no control characters and are stored exactly.
+TEST_F(Users, AControlCharacterIsRefusedByTheSaveAndScriptIsKeptExactly) {
+    auto list = openList();
+    for (const QString& name : testing_support::NamesWithControlCharacters()) {
+        SCOPED_TRACE(name.toStdString());
+        EntryAnswer answer({name, "RV", "U1", "pw", "pw"});
+        BoxRecorder boxes;
+        // The refusal, then the list found empty again.
+        boxes.answer(platform::vbOK).answer(platform::vbOK);
+        list->Command1[0]->click();
+        ASSERT_EQ(boxes.boxes().size(), 2);
+        EXPECT_TRUE(boxes.boxes()[0].prompt.startsWith("User name holds a control character"))
+            << boxes.boxes()[0].prompt.toStdString();
+        EXPECT_EQ(boxes.boxes()[0].title, "Validation message");
+        qint16 id = 0;
+        EXPECT_FALSE(login::SaveUser({0, name, "Ravi", "RV", "pw", false}, newId, &id));
+        EXPECT_FALSE(login::SaveUser({0, "U1", "Ravi", name, "pw", false}, newId, &id));
+        EXPECT_EQ(userCount(), 0);
+    }
+    for (const QString& name : testing_support::NamesInScript()) {
+        SCOPED_TRACE(name.toStdString());
+        addUser(*list, {name, name, name, "pw", "pw"});
+        EXPECT_EQ(column("UserSName || UserCode", name).toString(), name + name);
+    }
+    EXPECT_EQ(userCount(), testing_support::NamesInScript().size());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The incentive master: keys from 1, amounts read as their leading number,
+// The incentive master: keys from 1, amounts read whole or refused,
 // codes stored trimmed, Edit keeping the key, refusals of an empty code and
 // of a code or an amount that another row holds, and the text-mode print.
 
@@ -17,6 +17,7 @@
 #include "schemes/ui/FrmIncenMst.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/grid_typing.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -68,7 +69,14 @@ TEST_F(IncentiveTest, CodesAreKeyedFromOneTrimmedAndTheirAmountsRead) {
     EXPECT_EQ(screen->windowTitle(), "Form1");
     EXPECT_FALSE(screen->cmdEdit->isEnabled());
     EXPECT_FALSE(screen->cmdPrint->isEnabled());
-    add("12abc", "  A1 ");
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        add("12abc", "  A1 ");
+        EXPECT_TRUE(boxes.last().prompt.startsWith("\"12abc\" is not a number"));
+        screen->txtAmount->setText("12");
+        screen->cmdSave->click();
+    }
     add("25.5", "B2");
     EXPECT_EQ(table(), QStringList({"1|A1|12", "2|B2|25.5"}));
     ASSERT_EQ(screen->LvwInc->topLevelItemCount(), 2);
@@ -135,6 +143,49 @@ TEST_F(IncentiveTest, ACodeHoldingAControlCharacterIsRefusedAndNothingWritten) {
     }
     add("10", "A 1");
     EXPECT_EQ(table(), QStringList({"1|A 1|10"}));
+}
+
+// The amount, typed or pasted, is read whole or refused with its box; what
+// the list then shows is what the table holds.
+TEST_F(IncentiveTest, AnAmountTypedOrPastedIsReadWholeOrRefused) {
+    const struct {
+        QString text;
+        const char* stored;  // null: refused
+    } cases[] = {
+        {"1e20", nullptr},  {"99999999999999999999", nullptr},
+        {"1e309", nullptr}, {"inf", nullptr},
+        {"nan", nullptr},   {"100000000000", nullptr},
+        {"12abc", nullptr}, {"2\n5", nullptr},
+        {"1,000", "1000"},  {"1,00,000", "100000"},
+        {"10,00", nullptr}, {"-5", nullptr},
+        {"0.005", "0.005"},
+    };
+    int code = 0;
+    for (const auto& c : cases) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            db::exec(db::cnMst, "Delete from ComMst");
+            screen = std::make_unique<FrmIncenMst>();
+            screen->cmdNew->click();
+            if (pasted)
+                testing_support::PasteInto(screen->txtAmount, c.text);
+            else
+                screen->txtAmount->setText(c.text);
+            screen->txtCode->setText(QStringLiteral("C%1").arg(++code));
+            BoxRecorder boxes;
+            if (!c.stored) boxes.answer(platform::vbOK);
+            screen->cmdSave->click();
+            if (!c.stored) {
+                EXPECT_EQ(boxes.last().title, "Validation message");
+                EXPECT_TRUE(table().isEmpty());
+                continue;
+            }
+            const QStringList stored = table().value(0).split('|');
+            EXPECT_EQ(stored.value(1), QStringLiteral("C%1").arg(code));
+            EXPECT_EQ(stored.value(2).toDouble(), QString(c.stored).toDouble());
+            EXPECT_EQ(screen->LvwInc->topLevelItem(0)->text(0), c.stored);
+        }
+    }
 }
 
 TEST_F(IncentiveTest, DeleteAnsweredNoKeepsTheRow) {

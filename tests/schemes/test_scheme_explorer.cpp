@@ -22,6 +22,7 @@
 #include "schemes/ui/register_screens.h"
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
+#include "support/grid_typing.h"
 
 namespace {
 
@@ -212,6 +213,84 @@ TEST_F(ExplorerTest, ANameHoldingAControlCharacterIsRefusedAndNothingWritten) {
     s->TxtName->setText("BUY TWO");
     saveExpecting(*s, "Record Saved.", "Message");
     EXPECT_EQ(rows(db::cnSet, "Select SchmName from SchmMst"), QStringList({"BUY TWO"}));
+}
+
+// A slab's figure typed or pasted into its cell, and the scheme's amount
+// box, are read whole or refused with their box; the save keeps what the
+// screen shows.
+TEST_F(ExplorerTest, FiguresTypedOrPastedAreReadWholeAndSavedAsShown) {
+    const struct {
+        QString text;
+        const char* shown;  // null: refused
+        const char* stored;
+    } cases[] = {
+        {"1e20", nullptr, nullptr},   {"99999999999999999999", nullptr, nullptr},
+        {"1e309", nullptr, nullptr},  {"inf", nullptr, nullptr},
+        {"nan", nullptr, nullptr},    {"100000000000", nullptr, nullptr},
+        {"12abc", nullptr, nullptr},  {"2\n5", nullptr, nullptr},
+        {"1,000", "1000.00", "1000"}, {"1,00,000", "100000.00", "100000"},
+        {"10,00", nullptr, nullptr},  {"-5", nullptr, nullptr},
+        {"0.005", "0.01", "0.01"},
+    };
+    for (const auto& c : cases) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            db::exec(db::cnSet, "Delete from SchmSlab");
+            db::exec(db::cnSet, "Delete from SchmMst");
+            auto s = open();
+            s->CmdNew->click();
+            s->TxtName->setText("SLABS");
+            chooseKind(*s, "Discount", 1);
+            s->DTPFrDt->setDate(QDate(2024, 7, 1));
+            s->DTPToDt->setDate(QDate(2024, 7, 31));
+            BoxRecorder boxes;
+            if (!c.shown) boxes.answer(platform::vbOK);
+            if (pasted)
+                testing_support::PasteIntoCell(s->Fg, s->txtGrid, 1, 1, c.text);
+            else
+                testing_support::TypeIntoCell(s->Fg, s->txtGrid, 1, 1, c.text);
+            s->txtGrid->Close();
+            if (!c.shown) {
+                EXPECT_EQ(boxes.last().title, "Validation message");
+                EXPECT_EQ(s->Fg->TextMatrix(1, 1), "");
+                continue;
+            }
+            EXPECT_EQ(s->Fg->TextMatrix(1, 1), c.shown);
+            saveExpecting(*s, "Record Saved.", "Message");
+            EXPECT_EQ(rows(db::cnSet, "Select FrVal from SchmSlab").value(0).toDouble(),
+                      QString(c.stored).toDouble());
+        }
+    }
+    // The points scheme's amount box, typed or pasted.
+    for (const auto& c : cases) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted amount" : " typed amount"));
+            db::exec(db::cnSet, "Delete from SchmMst");
+            auto s = open();
+            s->CmdNew->click();
+            s->TxtName->setText("POINTS");
+            chooseKind(*s, "Points System", 0);
+            s->DTPFrDt->setDate(QDate(2024, 7, 1));
+            s->DTPToDt->setDate(QDate(2024, 7, 31));
+            s->TxtRDVal->setText("1");
+            s->txtAmt->clear();
+            if (pasted)
+                testing_support::PasteInto(s->txtAmt, c.text);
+            else
+                s->txtAmt->setText(c.text);
+            BoxRecorder boxes;
+            boxes.answer(platform::vbOK);
+            s->CmdSave->click();
+            if (!c.shown) {
+                EXPECT_EQ(boxes.last().title, "Validation message");
+                EXPECT_EQ(number(db::cnSet, "Select count(*) from SchmMst"), 0);
+                continue;
+            }
+            EXPECT_EQ(boxes.last().prompt, "Record Saved.");
+            EXPECT_EQ(rows(db::cnSet, "Select SchmAmt from SchmMst").value(0).toDouble(),
+                      QString(c.text == "0.005" ? "0.005" : c.stored).toDouble());
+        }
+    }
 }
 
 TEST_F(ExplorerTest, FailedSaveRollsBackAndKeepsTheEntry) {

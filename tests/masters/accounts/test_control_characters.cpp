@@ -10,7 +10,10 @@
 #include <memory>
 
 #include "account_master_fixture.h"
+#include "masters/accounts/account_groups.h"
+#include "masters/accounts/account_records.h"
 #include "masters/accounts/frmActGrpMst.h"
+#include "support/name_texts.h"
 
 namespace {
 
@@ -96,6 +99,39 @@ TEST_F(AccountNames, TheGroupMasterAndTheCityBoxRefuseAControlCharacterAndWriteN
     }
     EXPECT_EQ(one(db::cnMst, "Select count(*) from ActGrpMst where ActGrpId > 30"), "2");
     EXPECT_EQ(one(db::cnMst, "Select count(*) from ActMst where ActName = 'Mehta Agencies'"), "1");
+}
+
+// The savers refuse on their own, for every caller, not only after the
+// screen's check; a script's marks are stored exactly.
+TEST_F(AccountNames, TheSaversRefuseAControlCharacterAndKeepScriptExactly) {
+    using namespace account_masters;
+    const AccountScope scope{newId, oldId, 0};
+    SaveSettings asNew;
+    asNew.isNew = true;
+    const QString before = one(db::cnMst, "Select count(*) from ActMst");
+    for (const QString& name : testing_support::NamesWithControlCharacters()) {
+        SCOPED_TRACE(name.toStdString());
+        AccountRecord account{NextAccountId(), name, "", 4};
+        EXPECT_EQ(SaveAccount(account, asNew, scope).check, AccountCheck::NameHasControl);
+        AccountRecord coded{NextAccountId(), "Mehta Agencies", name, 4};
+        EXPECT_EQ(SaveAccount(coded, asNew, scope).check, AccountCheck::CodeHasControl);
+        GroupRecord group{NextGroupId(true), name, "BRD", "L"};
+        EXPECT_EQ(SaveGroup(group, true, scope).check, GroupCheck::NameHasControl);
+        GroupRecord groupCoded{NextGroupId(true), "Branches", name, "L"};
+        EXPECT_EQ(SaveGroup(groupCoded, true, scope).check, GroupCheck::CodeHasControl);
+    }
+    EXPECT_EQ(one(db::cnMst, "Select count(*) from ActMst"), before);
+    EXPECT_EQ(one(db::cnMst, "Select count(*) from ActGrpMst where ActGrpId > 30"), "0");
+    for (const QString& name : testing_support::NamesInScript()) {
+        SCOPED_TRACE(name.toStdString());
+        AccountRecord account{NextAccountId(), name, name, 4};
+        EXPECT_TRUE(SaveAccount(account, asNew, scope).saved());
+        GroupRecord group{NextGroupId(true), name, name, "L"};
+        EXPECT_TRUE(SaveGroup(group, true, scope).saved());
+        EXPECT_EQ(one(db::cnMst, "Select ActUsrCode1 from ActMst where ActName = ?", {name}), name);
+        EXPECT_EQ(one(db::cnMst, "Select ActGrpCode from ActGrpMst where ActGrpName = ?", {name}),
+                  name);
+    }
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "core/notifier.h"
 #include "masters/products/FrmProductAddMaster.h"
 #include "masters/products/FrmProductMaster.h"
+#include "masters/products/product_entry.h"
 #include "support/box_recorder.h"
+#include "support/name_texts.h"
 #include "support/typing.h"
 
 namespace {
@@ -178,19 +180,25 @@ TEST_F(ProductForm, ANameOrCodeHoldingAControlCharacterIsRefused) {
     const struct {
         QString name;
         QString code;
+        QString nameOL;
         QString message;
         QString focus;
     } cases[] = {
-        {"NEW" + QString(QChar(0)) + "CAP", "", "Product name holds a control character",
+        {"NEW" + QString(QChar(0)) + "CAP", "", "", "Product name holds a control character",
          "TxtName"},
-        {"NEW\tCAP", "", "Product name holds a control character", "TxtName"},
-        {"NEW CAP", "0102\r002", "Product code holds a control character", "txtCode"},
+        {"NEW\tCAP", "", "", "Product name holds a control character", "TxtName"},
+        {"NEW CAP", "0102\r002", "", "Product code holds a control character", "txtCode"},
+        {"NEW CAP", "", "Nayi\ttopi", "Second language name holds a control character",
+         "txtNameOL"},
+        {"NEW CAP", "", "Nayi" + QString(QChar(0x2028)) + "topi",
+         "Second language name holds a control character", "txtNameOL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         FrmProductAddMaster form(true, 0, 11);
         form.TxtName->setText(c.name);
         if (!c.code.isEmpty()) form.txtCode->setText(c.code);
+        form.txtNameOL->setText(c.nameOL);
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
         form.CmdSave->click();
@@ -200,6 +208,27 @@ TEST_F(ProductForm, ANameOrCodeHoldingAControlCharacterIsRefused) {
         EXPECT_EQ(form.focusWidget()->objectName(), c.focus);
     }
     EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst"), 1);
+}
+
+// The save itself refuses the second-language name with a control
+// character, whoever calls it; a script's marks are stored exactly.
+TEST_F(ProductForm, TheSecondLanguageNameIsCheckedByTheSaveAndKeptExactly) {
+    products::ProductEntry refused;
+    refused.name = "NEW CAP";
+    refused.nameOL = "Nayi\ttopi";
+    EXPECT_FALSE(products::SaveProductEntry(refused, newId, 0));
+    EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst"), 1);
+    int n = 0;
+    for (const QString& nameOL : testing_support::NamesInScript()) {
+        SCOPED_TRACE(nameOL.toStdString());
+        FrmProductAddMaster form(true, 0, 11);
+        form.TxtName->setText(QStringLiteral("NEW CAP %1").arg(++n));
+        form.txtNameOL->setText(nameOL);
+        BoxRecorder noBoxes;
+        form.CmdSave->click();
+        EXPECT_TRUE(form.blnAddOk);
+        EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMstOL where PrdName = ?", {nameOL}), 1);
+    }
 }
 
 TEST_F(ProductForm, EditShowsTheProductInTheWorkingFontAndRefusesNumberControlWithStock) {

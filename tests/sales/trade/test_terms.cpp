@@ -7,7 +7,9 @@
 
 #include "sales/trade/frmTermEntry.h"
 #include "sales/trade/frmTermMaster.h"
+#include "sales/trade/term_records.h"
 #include "support/box_recorder.h"
+#include "support/name_texts.h"
 #include "trade_fixture.h"
 
 using sales::trade::frmTermEntry;
@@ -115,6 +117,38 @@ TEST_F(Terms, ATermUsedInAnyYearIsNotDeleted) {
     EXPECT_EQ(boxes.last().prompt, "Are you sure to delete the entry?");
     EXPECT_EQ(count(db::cnMst, "select count(*) from TermMst where TermId = 2"), 0);
     EXPECT_EQ(master.lvwTermMst->topLevelItemCount(), 1);
+}
+
+// The save refuses a name holding a control character, for the entry window
+// and any other caller; a script's marks are kept exactly.
+TEST_F(Terms, AControlCharacterIsRefusedByTheSaveAndScriptIsKeptExactly) {
+    addTerm(1, "Payment");
+    frmTermMaster master;
+    for (const QString& name : testing_support::NamesWithControlCharacters()) {
+        SCOPED_TRACE(name.toStdString());
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        throughEntry(master, 0, [&](frmTermEntry& entry) {
+            entry.txtTerm->setText(name);
+            entry.Command1[0]->click();
+        });
+        EXPECT_TRUE(boxes.last().prompt.startsWith("Term name holds a control character"))
+            << boxes.last().prompt.toStdString();
+        sales::trade::TermRow row{0, name};
+        EXPECT_FALSE(sales::trade::SaveTerm(row, 1));
+        EXPECT_EQ(count(db::cnMst, "select count(*) from TermMst"), 1);
+    }
+    for (const QString& name : testing_support::NamesInScript()) {
+        SCOPED_TRACE(name.toStdString());
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        throughEntry(master, 0, [&](frmTermEntry& entry) {
+            entry.txtTerm->setText(name);
+            entry.Command1[0]->click();
+        });
+        EXPECT_EQ(boxes.last().prompt, "Term Entry Saved.");
+        EXPECT_EQ(count(db::cnMst, "select count(*) from TermMst where TermName = ?", {name}), 1);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "stock/adjustments/FrmPhysStk.h"
 #include "stock/adjustments/frmSearchPhStk.h"
 #include "support/bar_steps.h"
+#include "support/grid_typing.h"
 
 namespace {
 
@@ -95,6 +96,56 @@ TEST_F(PhysStkScreen, ShowTypeAndSave) {
               1);
     screen->cmdShow->click();
     EXPECT_EQ(screen->Fg->TextMatrix(1, psQty), "8");
+}
+
+// Quantity and rate typed or pasted are read whole or refused with their
+// box; the save stores what the cells then show.
+TEST_F(PhysStkScreen, FiguresTypedOrPastedAreReadWholeAndStoredAsShown) {
+    const struct {
+        QString text;
+        const char* qty;   // null: refused, the cell keeps its count
+        const char* rate;  // null: refused
+    } cases[] = {
+        {"1e20", nullptr, nullptr},   {"99999999999999999999", nullptr, nullptr},
+        {"1e309", nullptr, nullptr},  {"inf", nullptr, nullptr},
+        {"nan", nullptr, nullptr},    {"100000000000", nullptr, nullptr},
+        {"12abc", nullptr, nullptr},  {"2\n5", nullptr, nullptr},
+        {"1,000", "1000", "1000.00"}, {"1,00,000", "100000", "100000.00"},
+        {"10,00", nullptr, nullptr},  {"-5", nullptr, nullptr},
+        {"0.005", "0.005", "0.01"},
+    };
+    for (const auto& c : cases) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            db::exec(db::cnYear, "Delete from PhysStk");
+            screen->cmdShow->click();
+            for (const int col : {psQty, psRate}) {
+                const char* shown = col == psQty ? c.qty : c.rate;
+                const QString before = screen->Fg->TextMatrix(1, col);
+                x.boxes.clear();
+                if (!shown) x.boxes.answer(vbOK);
+                if (pasted)
+                    testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, col, c.text);
+                else
+                    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, col, c.text);
+                screen->txtGrid->Close();
+                if (!shown) EXPECT_EQ(x.boxes.last().title, "Validation message");
+                EXPECT_EQ(screen->Fg->TextMatrix(1, col), shown ? QString(shown) : before) << col;
+            }
+            const QString qty = screen->Fg->TextMatrix(1, psQty);
+            const QString rate = screen->Fg->TextMatrix(1, psRate);
+            x.boxes.clear();
+            x.boxes.answer(vbOK);
+            screen->CmdSave->click();
+            ASSERT_EQ(x.boxes.last().prompt, "Records Saved.");
+            EXPECT_EQ(
+                PhysFixture::yearValue("Select Qty from PhysStk where PrdId = ?", {pen}).toDouble(),
+                qty.toDouble());
+            EXPECT_EQ(PhysFixture::yearValue("Select Rate from PhysStk where PrdId = ?", {pen})
+                          .toDouble(),
+                      rate.toDouble());
+        }
+    }
 }
 
 // Show steps the bar once per product, and the save once per line.

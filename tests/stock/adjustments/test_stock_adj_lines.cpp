@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "stock/adjustments/stock_adj_lines.h"
 #include "stock_adj_fixture.h"
 
 namespace {
 
 using namespace stkadj_testing;
-
 
 class StkAdjLineRules : public StkAdjTest {
   protected:
@@ -39,6 +40,47 @@ TEST_F(StkAdjLineRules, RateGivesAmountAndAmountGivesRate) {
     EXPECT_TRUE(lines.CommitCell(1, cQty, "2", kJune));
     EXPECT_EQ(doc.cell(1, cAmount), "22.50");
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// A figure typed or pasted is read whole or refused with its box; the line
+// keeps what it shows, and an amount worked out past the largest figure is
+// refused with the line left as it was.
+TEST_F(StkAdjLineRules, FiguresAreReadWholeOrRefused) {
+    const struct {
+        const char* text;
+        bool taken;
+        double qty;  // as the line then reads it
+    } cases[] = {
+        {"1e20", false, 4},     {"99999999999999999999", false, 4},
+        {"1e309", false, 4},    {"inf", false, 4},
+        {"nan", false, 4},      {"100000000000", false, 4},
+        {"12abc", false, 4},    {"2\n5", false, 4},
+        {"1,000", true, 1000},  {"1,00,000", true, 100000},
+        {"10,00", false, 4},    {"-5", false, 4},
+        {"0.005", true, 0.005},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        StkAdjLines lines(ExcessKind(), &doc);
+        ASSERT_TRUE(lines.SetPrdByCode(1, "PEN", kJune));
+        ASSERT_TRUE(lines.CommitCell(1, cQty, "4", kJune));
+        lines.WriteCommitted(1, cQty, "4");
+        testing_support::BoxRecorder boxes;
+        if (!c.taken) boxes.answer(platform::vbOK);
+        const bool taken = lines.CommitCell(1, cQty, c.text, kJune);
+        EXPECT_EQ(taken, c.taken);
+        if (taken) lines.WriteCommitted(1, cQty, c.text);
+        EXPECT_EQ(doc.number(1, cQty), c.qty);
+        EXPECT_EQ(doc.cell(1, cAmount).toDouble(), std::round(c.qty * 7 * 100) / 100);
+    }
+    StkAdjLines lines(ExcessKind(), &doc);
+    ASSERT_TRUE(lines.SetPrdByCode(1, "PEN", kJune));
+    testing_support::BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(lines.CommitCell(1, cQty, "99999999999", kJune));
+    EXPECT_TRUE(
+        boxes.last().prompt.startsWith("The figures worked out from it would be too large"));
+    EXPECT_EQ(doc.cell(1, cAmount), "7.00");
 }
 
 TEST_F(StkAdjLineRules, ExcessProductByCodeFillsDefaultsAndAddsAnEntryRow) {

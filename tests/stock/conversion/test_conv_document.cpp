@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "stock/conversion/conv_document.h"
+#include "support/box_recorder.h"
 
 namespace sc = stock::conversion;
 
@@ -188,6 +189,9 @@ TEST(ConvDocument, ColumnRulesAcceptOrRefuse) {
         doc.SetLines({outLine(1, 10)});
         doc.line(1).set(sc::ccMRP, c.mrp);
         doc.line(1).set(sc::ccLanding, c.landing);
+        // A figure below zero is refused by its reader, with its own box.
+        testing_support::BoxRecorder boxes;
+        if (c.typed[0] == '-') boxes.answer(platform::vbOK);
         const sc::CellVerdict v = sc::ApplyConvCell(doc, 1, c.col, c.typed);
         EXPECT_EQ(v.accepted, c.accepted);
         EXPECT_EQ(v.notice.text, QString::fromUtf8(c.message));

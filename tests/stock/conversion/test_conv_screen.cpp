@@ -299,4 +299,58 @@ TEST_F(ConvScreenTest, TheInputProductDrivesTheLines) {
     EXPECT_EQ(boxes.last().prompt, "Not found any product with this code.");
 }
 
+// Packs and rate typed or pasted are read whole or refused with their box;
+// the line the save takes holds what the grid shows, and a line worked out
+// beyond the largest figure is refused and left as it was.
+TEST_F(ConvScreenTest, FiguresTypedOrPastedAreReadWholeAndKeptAsShown) {
+    const struct {
+        QString text;
+        const char* packs;  // null: refused, the cell keeps its figure
+        const char* rate;
+    } cases[] = {
+        {"1e20", nullptr, nullptr},   {"99999999999999999999", nullptr, nullptr},
+        {"1e309", nullptr, nullptr},  {"inf", nullptr, nullptr},
+        {"nan", nullptr, nullptr},    {"100000000000", nullptr, nullptr},
+        {"12abc", nullptr, nullptr},  {"2\n5", nullptr, nullptr},
+        {"1,000", "1000", "1000.00"}, {"1,00,000", "100000", "100000.00"},
+        {"10,00", nullptr, nullptr},  {"-5", nullptr, nullptr},
+        {"0.005", "0.005", "0.01"},
+    };
+    for (const auto& c : cases) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            open();
+            openNumber("RP", "1");
+            ASSERT_TRUE(screen->NewEntry());
+            testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccCode, "R1");
+            for (const int col : {ccPacks, ccRate}) {
+                const char* shown = col == ccPacks ? c.packs : c.rate;
+                const QString before = screen->Fg->TextMatrix(1, col);
+                BoxRecorder boxes;
+                if (!shown) boxes.answer(platform::vbOK);
+                if (pasted)
+                    testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, col, c.text);
+                else
+                    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, col, c.text);
+                screen->txtGrid->Close();
+                if (!shown) EXPECT_EQ(boxes.last().title, "Validation message");
+                EXPECT_EQ(screen->Fg->TextMatrix(1, col), shown ? QString(shown) : before) << col;
+                EXPECT_EQ(screen->document().line(1).cell(col), screen->Fg->TextMatrix(1, col));
+            }
+        }
+    }
+    open();
+    openNumber("RP", "1");
+    ASSERT_TRUE(screen->NewEntry());
+    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccCode, "R1");
+    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccPacks, "99999999999");
+    const ConvLine before = screen->document().line(1);
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccRate, "10");
+    EXPECT_TRUE(
+        boxes.last().prompt.startsWith("The figures worked out from it would be too large"));
+    EXPECT_EQ(screen->document().line(1).cells, before.cells);
+}
+
 }  // namespace conv_testing

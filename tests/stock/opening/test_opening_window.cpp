@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include <QDialog>
@@ -26,6 +27,7 @@
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/grid_typing.h"
 
 namespace {
 
@@ -470,6 +472,59 @@ TEST_F(OpeningWindow, ImportOpensOnlyARegisteredImportWindowWithTheCodeStyle) {
     ASSERT_TRUE(w->cmdImport->isEnabled());
     w->cmdImport->click();
     EXPECT_EQ(ImportStandIn::status, "6");
+}
+
+// Quantity and rate typed or pasted are read whole or refused with their
+// box; the save stores what the cells then show.
+TEST_F(OpeningWindowSave, FiguresTypedOrPastedAreReadWholeAndStoredAsShown) {
+    const struct {
+        QString text;
+        const char* shown;  // null: refused, the cell keeps its figure
+    } cases[] = {
+        {"1e20", nullptr},    {"99999999999999999999", nullptr},
+        {"1e309", nullptr},   {"inf", nullptr},
+        {"nan", nullptr},     {"100000000000", nullptr},
+        {"12abc", nullptr},   {"2\n5", nullptr},
+        {"1,000", "1000.00"}, {"1,00,000", "100000.00"},
+        {"10,00", nullptr},   {"-5", nullptr},
+        {"0.005", "0.01"},
+    };
+    for (const auto& c : cases) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            w.reset();  // the screen and its company of the case before go first
+            f.reset();
+            openWithCodes('1');
+            f->addProduct("Tea", "T1");
+            w->cmdShow->click();
+            at(1, kName);
+            typeProduct("Tea");
+            for (const int col : {kRate, kQty}) {
+                boxes.clear();
+                if (!c.shown) boxes.answer(platform::vbOK);
+                if (pasted)
+                    testing_support::PasteIntoCell(w->Fg, w->txtGrid, 1, col, c.text);
+                else
+                    testing_support::TypeIntoCell(w->Fg, w->txtGrid, 1, col, c.text);
+                w->txtGrid->Close();
+                if (!c.shown) EXPECT_EQ(boxes.last().title, "Validation message");
+                const QString kept = col == kQty ? "1" : "0";
+                EXPECT_EQ(w->Fg->TextMatrix(1, col), c.shown ? c.shown : kept) << col;
+            }
+            const double qty = w->Fg->TextMatrix(1, kQty).toDouble();
+            const double rate = w->Fg->TextMatrix(1, kRate).toDouble();
+            EXPECT_EQ(w->Fg->TextMatrix(1, kAmount).toDouble(), std::round(qty * rate * 100) / 100);
+            boxes.clear();
+            boxes.answer(platform::vbOK);
+            w->CmdSave->click();
+            ASSERT_EQ(boxes.last().prompt, "Records Saved.");
+            QVariantList row;
+            ASSERT_TRUE(platform::db::selectFirstRow(platform::db::cnYear,
+                                                     "Select Qty, Rate from OpStk", {}, &row));
+            EXPECT_EQ(row.value(0).toDouble(), qty);
+            EXPECT_EQ(row.value(1).toDouble(), rate);
+        }
+    }
 }
 
 }  // namespace
