@@ -117,7 +117,8 @@ inline bool benchRecalculation(const testing_support::BuiltYear& year, int runs,
     const bool same = !first.isEmpty() && first == recalcRows();
     return bench::Judge("recalculation, all sales documents", v, same,
                         QStringLiteral("the recalculation computes every line and total it "
-                                       "writes; the bare rows rewrite the values read"));
+                                       "writes and commits every 300 documents; the bare rows "
+                                       "rewrite the values read in one commit"));
 }
 
 // ---- Deletion of one month -------------------------------------------------
