@@ -226,27 +226,54 @@ void PosScreen::layOut() {
         w->hide();
 }
 
+// A box's check as leaving it runs it; an accepted entry is no longer one
+// typed and waiting for its check.
 void PosScreen::connectValidation(QWidget* box, bool (PosScreen::*validate)(), bool changedOnly) {
-    auto* edit = qobject_cast<QLineEdit*>(box);
-    const auto check = [this, box, edit, validate, changedOnly] {
+    QLineEdit* edit = typedIn(box);
+    if (!edit) return;
+    connect(edit, &QLineEdit::editingFinished, this, [this, box, edit, validate, changedOnly] {
         if (changedOnly && !edit->isModified()) return;
         if (validationSkipped()) return;
         if ((this->*validate)()) {
-            if (changedOnly) edit->setModified(false);
+            edit->setModified(false);
             return;
         }
         QMetaObject::invokeMethod(
             box, [box] { box->setFocus(); }, Qt::QueuedConnection);
-    };
-    if (edit)
-        connect(edit, &QLineEdit::editingFinished, this, check);
-    else if (auto* combo = qobject_cast<QComboBox*>(box))
-        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, check);
+    });
+}
+
+QLineEdit* PosScreen::typedIn(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(box);
+}
+
+// A name or code typed and not yet left is checked as leaving its box would
+// check it, so that a save by a key or the button while the box holds the
+// focus saves the customer the screen shows.
+bool PosScreen::typedPartyTaken() {
+    const std::pair<QWidget*, bool (PosScreen::*)()> boxes[] = {
+        {CmbParty, &PosScreen::CmbParty_Validate}, {TxtParty, &PosScreen::TxtParty_Validate}};
+    for (const auto& [box, check] : boxes) {
+        QLineEdit* edit = typedIn(box);
+        if (!box->isVisible() || !edit->isModified()) continue;
+        if (!(this->*check)()) {
+            box->setFocus();
+            return false;
+        }
+        edit->setModified(false);
+    }
+    return true;
 }
 
 void PosScreen::connectHandlers() {
     connectFooter(this);
     connectValidation(CmbParty, &PosScreen::CmbParty_Validate);
+    // A customer chosen in the list with the mouse, the keys or the wheel is
+    // taken at once, so that a save before the list is left saves him.
+    connect(CmbParty, &QComboBox::activated, this, [this] {
+        if (!closing_ && CmbParty->isVisible()) CmbParty_Validate();
+    });
     // Only a code the user changed is looked up: the code box passed as the
     // list or a shown bill filled it leaves the customer, and the name his
     // account goes by, as they are.

@@ -237,6 +237,8 @@ class PosScreen : public QWidget,
     void DispBillLines();
     void showShownParty(qint32 cntId);
     bool showsHeldCustomer(const QString& text) const;
+    static QLineEdit* typedIn(QWidget* box);
+    bool typedPartyTaken();
     void showShownSalesman(qint32 sManId);
     void showShownPayments(const SavedBillHead& head);
     void showFound(qint32 spId);

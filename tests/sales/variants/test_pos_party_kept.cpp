@@ -15,6 +15,7 @@
 #include "platform/ui/tags.h"
 #include "pos_fixture.h"
 #include "sales/counter/frmPayMode.h"
+#include "support/typing.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -122,6 +123,95 @@ TEST_F(PosPartyKept, TheNameListShowingTheChosenCustomerAsksNothing) {
     const qint32 bill = savedBill();
     ASSERT_GT(bill, 0);
     EXPECT_EQ(scalar(db::cnYear, "SELECT CNTId FROM SP WHERE SPId = ?", {bill}).toInt(), 20);
+}
+
+// The point-of-sale bill, new and edited, saves the customer it shows,
+// whichever way he was taken (the list by mouse or keys, his code, his name
+// typed, left with Enter or not) and whichever way it is saved while the
+// focus is still where the choice left it (the button, F11, Alt+S).
+TEST_F(PosPartyKept, TheCustomerShownIsTheCustomerSavedWhateverTheWayAndKey) {
+    enum class Choice { Mouse, Keys, Code, Name, NameEnter };
+    enum class Save { Button, F11, AltS };
+    const qint32 shyamAct = companies.addAccount(newId, "Shyam Lal", 4);
+    ASSERT_TRUE(db::exec(db::cnCnt,
+                         "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) "
+                         "VALUES (21, ?, 'SL1', 'Shyam', '', 'Lal', ?)",
+                         {newId, shyamAct}));
+    struct Customer {
+        qint32 cntId;
+        const char* code;
+        const char* name;
+    };
+    const Customer ram{20, "RK1", "ramkdas"}, shyam{21, "SL1", "shyamlal"};
+    auto take = [](FrmVXPOS& w, const Customer& c, Choice how) {
+        if (how == Choice::Code) {
+            typeCode(w, c.code);
+            return;
+        }
+        if (how == Choice::Mouse || how == Choice::Keys) {
+            testing_support::ChooseInList(w.CmbParty, w.CmbParty->findData(c.cntId),
+                                          how == Choice::Mouse ? testing_support::ChooseBy::Mouse
+                                                               : testing_support::ChooseBy::Keys);
+            return;
+        }
+        w.CmbParty->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        w.CmbParty->hidePopup();
+        w.CmbParty->lineEdit()->selectAll();
+        QTest::keyClicks(w.CmbParty->lineEdit(), c.name);
+        if (how == Choice::NameEnter) QTest::keyClick(w.CmbParty->lineEdit(), Qt::Key_Return);
+    };
+    auto save = [](FrmVXPOS& w, Save how) {
+        QWidget* focus = QApplication::focusWidget();
+        if (how == Save::Button) {
+            w.CmdSave->click();
+        } else if (how == Save::F11) {
+            QTest::keyClick(focus ? focus : &w, Qt::Key_F11);
+        } else {
+            QTest::keyClick(focus ? focus : &w, Qt::Key_S, Qt::AltModifier);
+            QTest::qWait(150);  // the mnemonic clicks the button as a short animation
+        }
+        QCoreApplication::processEvents();
+    };
+    auto customerOf = [this](qint32 bill) {
+        return scalar(db::cnYear, "SELECT CNTId FROM SP WHERE SPId = ?", {bill}).toInt();
+    };
+    int saveWay = 0;
+    for (const Choice how :
+         {Choice::Mouse, Choice::Keys, Choice::Code, Choice::Name, Choice::NameEnter}) {
+        for (int round = 0; round < 2; ++round) {
+            const Save key = static_cast<Save>(saveWay++ % 3);
+            SCOPED_TRACE(QString("choice %1, save %2")
+                             .arg(static_cast<int>(how))
+                             .arg(static_cast<int>(key))
+                             .toStdString());
+            FrmVXPOS& w = pos(1);
+            QApplication::setActiveWindow(&w);
+            rateOfNamed(w);
+            take(w, ram, how);
+            save(w, key);
+            const qint32 bill = savedBill();
+            ASSERT_GT(bill, 0) << (boxes.boxes().isEmpty() ? ""
+                                                           : boxes.last().prompt.toStdString());
+            EXPECT_EQ(customerOf(bill), ram.cntId);
+
+            FrmVXPOS& shown = pos(1);
+            QApplication::setActiveWindow(&shown);
+            shown.TxtDocPrefix->setText(
+                scalar(db::cnYear, "SELECT DocPref FROM SP WHERE SPId = ?", {bill}).toString());
+            shown.TxtDocNo->setText(
+                scalar(db::cnYear, "SELECT DocNo FROM SP WHERE SPId = ?", {bill}).toString());
+            shown.TxtDocNo_Validate();
+            shown.CmdEdit->click();
+            ASSERT_TRUE(shown.blnEdit);
+            take(shown, shyam, how);
+            save(shown, key);
+            EXPECT_EQ(customerOf(bill), shyam.cntId);
+            EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+            boxes.clear();
+            windows.clear();
+        }
+    }
 }
 
 }  // namespace
