@@ -36,10 +36,6 @@ QString rateText(const SourceLine& line, const CopyContext& c, double* rate) {
     return QString::number(*rate);
 }
 
-}  // namespace
-
-namespace {
-
 // The first two challans whose number, as the SQL writes it, is the text.
 QList<qint32> challansNumbered(qint16 newId, qint16 oldId, const QString& number,
                                const QString& text, db::Result* result) {

@@ -271,4 +271,44 @@ TEST_F(TradeLinks, AChallanPassedOnEditIsNotCopiedAgain) {
     account_masters::FrmBilAdjDoc::Unload();
 }
 
+// A return made from a bill, shown again and edited: the bill box passed
+// with Tab asks nothing and copies nothing again.
+TEST_F(TradeLinks, ABillPassedOnEditIsNotAskedAboutAgain) {
+    account_masters::FrmBilAdjDoc::setResponder(
+        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+    billOf(ram);
+    startNew(TradeKind::Return);
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbYes);
+        screen->TxtBillNo->setFocus();
+        testing_support::TypeAtScannerSpeed("A12");
+        testing_support::PressKey(Qt::Key_Tab);
+        EXPECT_EQ(boxes.last().prompt, "Do you want to copy the contents of the bill?");
+    }
+    ASSERT_EQ(screen->document().rowCount(), 3);
+    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, screen->profile().col[fQty], "2");
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->Saved());
+
+    showAndEdit("A");
+    screen->TxtParty->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 30 && QApplication::focusWidget() != screen->Fg; ++presses) {
+        if (QApplication::activePopupWidget()) testing_support::PressKey(Qt::Key_Escape);
+        testing_support::PressKey(Qt::Key_Tab);
+    }
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->Saved());
+    EXPECT_EQ(count(db::cnYear,
+                    "select count(*) from SPDet where SPId = (select SPId from SP "
+                    "where DocId = 11)"),
+              2);
+    EXPECT_EQ(count(db::cnYear,
+                    "select sum(Qty) from SPDet where SPId = (select SPId from SP "
+                    "where DocId = 11)"),
+              3);
+    account_masters::FrmBilAdjDoc::setResponder({});
+    account_masters::FrmBilAdjDoc::Unload();
+}
+
 }  // namespace
