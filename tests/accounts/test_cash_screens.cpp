@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -18,7 +19,7 @@
 #include "app/wiring.h"
 #include "core/ui/screen_registry.h"
 #include "receipt_screen_fixture.h"
-#include "support/grid_typing.h"
+#include "support/figure_texts.h"
 
 namespace cash_screens_test {
 
@@ -175,43 +176,27 @@ TEST_F(DepositScreen, CoinsTakeRupeesAndPaise) {
 // other character does not land, and the cell keeps its count.
 TEST_F(DepositScreen, CountsTypedOrPastedAreReadWholeAndKeptAsShown) {
     open();
-    const struct {
-        QString text;
-        const char* notes;  // the count shown on the 1000 row; null: refused
-        const char* coins;  // the coins shown; null: refused
-    } cases[] = {
-        {"1e20", nullptr, nullptr},   {"99999999999999999999", nullptr, nullptr},
-        {"1e309", nullptr, nullptr},  {"inf", nullptr, nullptr},
-        {"nan", nullptr, nullptr},    {"100000000000", nullptr, nullptr},
-        {"12abc", nullptr, nullptr},  {"2\n5", nullptr, nullptr},
-        {"1,000", "1000", "1000.00"}, {"1,00,000", "100000", "100000.00"},
-        {"10,00", nullptr, nullptr},  {"-5", nullptr, nullptr},
-        {"-1900", nullptr, nullptr},  {"0.005", nullptr, "0.01"},
-        {"2", "2", "2.00"},
-    };
-    for (const auto& c : cases) {
+    // What each row shows of the texts it takes; any other is refused.
+    const QMap<QString, QString> notes{{"1,000", "1000"}, {"1,00,000", "100000"}, {"2", "2"}};
+    const QMap<QString, QString> coins{
+        {"1,000", "1000.00"}, {"1,00,000", "100000.00"}, {"0.005", "0.01"}, {"2", "2.00"}};
+    for (const QString& text : testing_support::FigureTexts() + QStringList{"-1900", "2"}) {
         for (const int row : {1, 7}) {
             for (const bool pasted : {false, true}) {
-                SCOPED_TRACE(c.text.toStdString() + (row == 1 ? " notes" : " coins") +
+                SCOPED_TRACE(text.toStdString() + (row == 1 ? " notes" : " coins") +
                              (pasted ? " pasted" : " typed"));
                 press(accounts::cmdCancel);
                 start("SBI", "100");
-                const char* expected = row == 1 ? c.notes : c.coins;
+                const QString expected = (row == 1 ? notes : coins).value(text);
                 // Digits alone reach a note row's editor when pasted.
                 const bool lands =
-                    !pasted || row == 7 || QRegularExpression("^[0-9]*$").match(c.text).hasMatch();
+                    !pasted || row == 7 || QRegularExpression("^[0-9]*$").match(text).hasMatch();
                 boxes.clear();
-                if (!expected && lands) boxes.answer(platform::vbOK);
-                at(row, 2);
-                QTest::keyClick(screen->Fg, Qt::Key_Space);
-                if (pasted)
-                    testing_support::PasteInto(screen->txtGrid, c.text);
-                else
-                    screen->txtGrid->setText(c.text);
-                QTest::keyClick(screen->txtGrid, Qt::Key_Return);
-                screen->txtGrid->Close();
-                if (!expected && lands) EXPECT_EQ(boxes.last().title, "Validation message");
-                const QString shown = expected && lands ? expected : "0";
+                if (expected.isEmpty() && lands) boxes.answer(platform::vbOK);
+                testing_support::EnterIntoCell(screen->Fg, screen->txtGrid, row, 2, text, pasted);
+                if (expected.isEmpty() && lands)
+                    EXPECT_EQ(boxes.last().title, "Validation message");
+                const QString shown = lands && !expected.isEmpty() ? expected : "0";
                 EXPECT_EQ(cell(row, 2), shown);
                 const QString total = screen->lblTotal->text();
                 if (total.toDouble() != 0) screen->txtAmt->setText(total);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -17,7 +18,7 @@
 #include "schemes/ui/FrmIncenMst.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
-#include "support/grid_typing.h"
+#include "support/figure_texts.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -148,42 +149,31 @@ TEST_F(IncentiveTest, ACodeHoldingAControlCharacterIsRefusedAndNothingWritten) {
 // The amount, typed or pasted, is read whole or refused with its box; what
 // the list then shows is what the table holds.
 TEST_F(IncentiveTest, AnAmountTypedOrPastedIsReadWholeOrRefused) {
-    const struct {
-        QString text;
-        const char* stored;  // null: refused
-    } cases[] = {
-        {"1e20", nullptr},  {"99999999999999999999", nullptr},
-        {"1e309", nullptr}, {"inf", nullptr},
-        {"nan", nullptr},   {"100000000000", nullptr},
-        {"12abc", nullptr}, {"2\n5", nullptr},
-        {"1,000", "1000"},  {"1,00,000", "100000"},
-        {"10,00", nullptr}, {"-5", nullptr},
-        {"0.005", "0.005"},
-    };
+    // What the list shows of the texts taken; any other is refused.
+    const QMap<QString, QString> taken{
+        {"1,000", "1000"}, {"1,00,000", "100000"}, {"0.005", "0.005"}};
     int code = 0;
-    for (const auto& c : cases) {
+    for (const QString& text : testing_support::FigureTexts()) {
         for (const bool pasted : {false, true}) {
-            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            SCOPED_TRACE(text.toStdString() + (pasted ? " pasted" : " typed"));
             db::exec(db::cnMst, "Delete from ComMst");
             screen = std::make_unique<FrmIncenMst>();
             screen->cmdNew->click();
-            if (pasted)
-                testing_support::PasteInto(screen->txtAmount, c.text);
-            else
-                screen->txtAmount->setText(c.text);
+            testing_support::EnterIntoBox(screen->txtAmount, text, pasted);
             screen->txtCode->setText(QStringLiteral("C%1").arg(++code));
+            const QString shown = taken.value(text);
             BoxRecorder boxes;
-            if (!c.stored) boxes.answer(platform::vbOK);
+            if (shown.isEmpty()) boxes.answer(platform::vbOK);
             screen->cmdSave->click();
-            if (!c.stored) {
+            if (shown.isEmpty()) {
                 EXPECT_EQ(boxes.last().title, "Validation message");
                 EXPECT_TRUE(table().isEmpty());
                 continue;
             }
             const QStringList stored = table().value(0).split('|');
             EXPECT_EQ(stored.value(1), QStringLiteral("C%1").arg(code));
-            EXPECT_EQ(stored.value(2).toDouble(), QString(c.stored).toDouble());
-            EXPECT_EQ(screen->LvwInc->topLevelItem(0)->text(0), c.stored);
+            EXPECT_EQ(stored.value(2).toDouble(), shown.toDouble());
+            EXPECT_EQ(screen->LvwInc->topLevelItem(0)->text(0), shown);
         }
     }
 }

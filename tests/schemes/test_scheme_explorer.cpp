@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -22,7 +23,7 @@
 #include "schemes/ui/register_screens.h"
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
-#include "support/grid_typing.h"
+#include "support/figure_texts.h"
 
 namespace {
 
@@ -219,22 +220,12 @@ TEST_F(ExplorerTest, ANameHoldingAControlCharacterIsRefusedAndNothingWritten) {
 // box, are read whole or refused with their box; the save keeps what the
 // screen shows.
 TEST_F(ExplorerTest, FiguresTypedOrPastedAreReadWholeAndSavedAsShown) {
-    const struct {
-        QString text;
-        const char* shown;  // null: refused
-        const char* stored;
-    } cases[] = {
-        {"1e20", nullptr, nullptr},   {"99999999999999999999", nullptr, nullptr},
-        {"1e309", nullptr, nullptr},  {"inf", nullptr, nullptr},
-        {"nan", nullptr, nullptr},    {"100000000000", nullptr, nullptr},
-        {"12abc", nullptr, nullptr},  {"2\n5", nullptr, nullptr},
-        {"1,000", "1000.00", "1000"}, {"1,00,000", "100000.00", "100000"},
-        {"10,00", nullptr, nullptr},  {"-5", nullptr, nullptr},
-        {"0.005", "0.01", "0.01"},
-    };
-    for (const auto& c : cases) {
+    // What the slab cell shows of the texts taken; any other is refused.
+    const QMap<QString, QString> slab{
+        {"1,000", "1000.00"}, {"1,00,000", "100000.00"}, {"0.005", "0.01"}};
+    for (const QString& text : testing_support::FigureTexts()) {
         for (const bool pasted : {false, true}) {
-            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            SCOPED_TRACE(text.toStdString() + (pasted ? " pasted" : " typed"));
             db::exec(db::cnSet, "Delete from SchmSlab");
             db::exec(db::cnSet, "Delete from SchmMst");
             auto s = open();
@@ -243,28 +234,23 @@ TEST_F(ExplorerTest, FiguresTypedOrPastedAreReadWholeAndSavedAsShown) {
             chooseKind(*s, "Discount", 1);
             s->DTPFrDt->setDate(QDate(2024, 7, 1));
             s->DTPToDt->setDate(QDate(2024, 7, 31));
+            const QString shown = slab.value(text);
             BoxRecorder boxes;
-            if (!c.shown) boxes.answer(platform::vbOK);
-            if (pasted)
-                testing_support::PasteIntoCell(s->Fg, s->txtGrid, 1, 1, c.text);
-            else
-                testing_support::TypeIntoCell(s->Fg, s->txtGrid, 1, 1, c.text);
-            s->txtGrid->Close();
-            if (!c.shown) {
-                EXPECT_EQ(boxes.last().title, "Validation message");
-                EXPECT_EQ(s->Fg->TextMatrix(1, 1), "");
-                continue;
-            }
-            EXPECT_EQ(s->Fg->TextMatrix(1, 1), c.shown);
+            if (shown.isEmpty()) boxes.answer(platform::vbOK);
+            testing_support::EnterIntoCell(s->Fg, s->txtGrid, 1, 1, text, pasted);
+            if (shown.isEmpty()) EXPECT_EQ(boxes.last().title, "Validation message");
+            EXPECT_EQ(s->Fg->TextMatrix(1, 1), shown);
+            if (shown.isEmpty()) continue;
             saveExpecting(*s, "Record Saved.", "Message");
             EXPECT_EQ(rows(db::cnSet, "Select FrVal from SchmSlab").value(0).toDouble(),
-                      QString(c.stored).toDouble());
+                      shown.toDouble());
         }
     }
-    // The points scheme's amount box, typed or pasted.
-    for (const auto& c : cases) {
+    // The points scheme's amount box keeps the figure as typed.
+    const QMap<QString, double> amount{{"1,000", 1000}, {"1,00,000", 100000}, {"0.005", 0.005}};
+    for (const QString& text : testing_support::FigureTexts()) {
         for (const bool pasted : {false, true}) {
-            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted amount" : " typed amount"));
+            SCOPED_TRACE(text.toStdString() + (pasted ? " pasted amount" : " typed amount"));
             db::exec(db::cnSet, "Delete from SchmMst");
             auto s = open();
             s->CmdNew->click();
@@ -273,22 +259,18 @@ TEST_F(ExplorerTest, FiguresTypedOrPastedAreReadWholeAndSavedAsShown) {
             s->DTPFrDt->setDate(QDate(2024, 7, 1));
             s->DTPToDt->setDate(QDate(2024, 7, 31));
             s->TxtRDVal->setText("1");
-            s->txtAmt->clear();
-            if (pasted)
-                testing_support::PasteInto(s->txtAmt, c.text);
-            else
-                s->txtAmt->setText(c.text);
+            testing_support::EnterIntoBox(s->txtAmt, text, pasted);
             BoxRecorder boxes;
             boxes.answer(platform::vbOK);
             s->CmdSave->click();
-            if (!c.shown) {
+            if (!amount.contains(text)) {
                 EXPECT_EQ(boxes.last().title, "Validation message");
                 EXPECT_EQ(number(db::cnSet, "Select count(*) from SchmMst"), 0);
                 continue;
             }
             EXPECT_EQ(boxes.last().prompt, "Record Saved.");
             EXPECT_EQ(rows(db::cnSet, "Select SchmAmt from SchmMst").value(0).toDouble(),
-                      QString(c.text == "0.005" ? "0.005" : c.stored).toDouble());
+                      amount.value(text));
         }
     }
 }

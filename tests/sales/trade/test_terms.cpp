@@ -124,29 +124,26 @@ TEST_F(Terms, ATermUsedInAnyYearIsNotDeleted) {
 TEST_F(Terms, AControlCharacterIsRefusedByTheSaveAndScriptIsKeptExactly) {
     addTerm(1, "Payment");
     frmTermMaster master;
-    for (const QString& name : testing_support::NamesWithControlCharacters()) {
-        SCOPED_TRACE(name.toStdString());
+    // Saves the name through the entry window; the one box it shows.
+    const auto save = [&](const QString& name) {
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
         throughEntry(master, 0, [&](frmTermEntry& entry) {
             entry.txtTerm->setText(name);
             entry.Command1[0]->click();
         });
-        EXPECT_TRUE(boxes.last().prompt.startsWith("Term name holds a control character"))
-            << boxes.last().prompt.toStdString();
+        return boxes.last().prompt;
+    };
+    for (const QString& name : testing_support::NamesWithControlCharacters()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(save(name).startsWith("Term name holds a control character"));
         sales::trade::TermRow row{0, name};
         EXPECT_FALSE(sales::trade::SaveTerm(row, 1));
         EXPECT_EQ(count(db::cnMst, "select count(*) from TermMst"), 1);
     }
     for (const QString& name : testing_support::NamesInScript()) {
         SCOPED_TRACE(name.toStdString());
-        BoxRecorder boxes;
-        boxes.answer(platform::vbOK);
-        throughEntry(master, 0, [&](frmTermEntry& entry) {
-            entry.txtTerm->setText(name);
-            entry.Command1[0]->click();
-        });
-        EXPECT_EQ(boxes.last().prompt, "Term Entry Saved.");
+        EXPECT_EQ(save(name), "Term Entry Saved.");
         EXPECT_EQ(count(db::cnMst, "select count(*) from TermMst where TermName = ?", {name}), 1);
     }
 }

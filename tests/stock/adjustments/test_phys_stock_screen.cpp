@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -25,7 +26,7 @@
 #include "stock/adjustments/FrmPhysStk.h"
 #include "stock/adjustments/frmSearchPhStk.h"
 #include "support/bar_steps.h"
-#include "support/grid_typing.h"
+#include "support/figure_texts.h"
 
 namespace {
 
@@ -101,36 +102,24 @@ TEST_F(PhysStkScreen, ShowTypeAndSave) {
 // Quantity and rate typed or pasted are read whole or refused with their
 // box; the save stores what the cells then show.
 TEST_F(PhysStkScreen, FiguresTypedOrPastedAreReadWholeAndStoredAsShown) {
-    const struct {
-        QString text;
-        const char* qty;   // null: refused, the cell keeps its count
-        const char* rate;  // null: refused
-    } cases[] = {
-        {"1e20", nullptr, nullptr},   {"99999999999999999999", nullptr, nullptr},
-        {"1e309", nullptr, nullptr},  {"inf", nullptr, nullptr},
-        {"nan", nullptr, nullptr},    {"100000000000", nullptr, nullptr},
-        {"12abc", nullptr, nullptr},  {"2\n5", nullptr, nullptr},
-        {"1,000", "1000", "1000.00"}, {"1,00,000", "100000", "100000.00"},
-        {"10,00", nullptr, nullptr},  {"-5", nullptr, nullptr},
-        {"0.005", "0.005", "0.01"},
-    };
-    for (const auto& c : cases) {
+    // What the cells show of the texts taken; any other is refused.
+    const QMap<QString, QString> qtys{
+        {"1,000", "1000"}, {"1,00,000", "100000"}, {"0.005", "0.005"}};
+    const QMap<QString, QString> rates{
+        {"1,000", "1000.00"}, {"1,00,000", "100000.00"}, {"0.005", "0.01"}};
+    for (const QString& text : testing_support::FigureTexts()) {
         for (const bool pasted : {false, true}) {
-            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            SCOPED_TRACE(text.toStdString() + (pasted ? " pasted" : " typed"));
             db::exec(db::cnYear, "Delete from PhysStk");
             screen->cmdShow->click();
             for (const int col : {psQty, psRate}) {
-                const char* shown = col == psQty ? c.qty : c.rate;
+                const QString shown = (col == psQty ? qtys : rates).value(text);
                 const QString before = screen->Fg->TextMatrix(1, col);
                 x.boxes.clear();
-                if (!shown) x.boxes.answer(vbOK);
-                if (pasted)
-                    testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, col, c.text);
-                else
-                    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, col, c.text);
-                screen->txtGrid->Close();
-                if (!shown) EXPECT_EQ(x.boxes.last().title, "Validation message");
-                EXPECT_EQ(screen->Fg->TextMatrix(1, col), shown ? QString(shown) : before) << col;
+                if (shown.isEmpty()) x.boxes.answer(vbOK);
+                testing_support::EnterIntoCell(screen->Fg, screen->txtGrid, 1, col, text, pasted);
+                if (shown.isEmpty()) EXPECT_EQ(x.boxes.last().title, "Validation message");
+                EXPECT_EQ(screen->Fg->TextMatrix(1, col), shown.isEmpty() ? before : shown) << col;
             }
             const QString qty = screen->Fg->TextMatrix(1, psQty);
             const QString rate = screen->Fg->TextMatrix(1, psRate);

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <cmath>
 
 #include "stock/adjustments/stock_adj_lines.h"
 #include "stock_adj_fixture.h"
+#include "support/figure_texts.h"
 
 namespace {
 
@@ -46,32 +48,21 @@ TEST_F(StkAdjLineRules, RateGivesAmountAndAmountGivesRate) {
 // keeps what it shows, and an amount worked out past the largest figure is
 // refused with the line left as it was.
 TEST_F(StkAdjLineRules, FiguresAreReadWholeOrRefused) {
-    const struct {
-        const char* text;
-        bool taken;
-        double qty;  // as the line then reads it
-    } cases[] = {
-        {"1e20", false, 4},     {"99999999999999999999", false, 4},
-        {"1e309", false, 4},    {"inf", false, 4},
-        {"nan", false, 4},      {"100000000000", false, 4},
-        {"12abc", false, 4},    {"2\n5", false, 4},
-        {"1,000", true, 1000},  {"1,00,000", true, 100000},
-        {"10,00", false, 4},    {"-5", false, 4},
-        {"0.005", true, 0.005},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+    // How the line reads the texts taken; any other is refused.
+    const QMap<QString, double> taken{{"1,000", 1000}, {"1,00,000", 100000}, {"0.005", 0.005}};
+    for (const QString& text : testing_support::FigureTexts()) {
+        SCOPED_TRACE(text.toStdString());
         StkAdjLines lines(ExcessKind(), &doc);
         ASSERT_TRUE(lines.SetPrdByCode(1, "PEN", kJune));
         ASSERT_TRUE(lines.CommitCell(1, cQty, "4", kJune));
         lines.WriteCommitted(1, cQty, "4");
         testing_support::BoxRecorder boxes;
-        if (!c.taken) boxes.answer(platform::vbOK);
-        const bool taken = lines.CommitCell(1, cQty, c.text, kJune);
-        EXPECT_EQ(taken, c.taken);
-        if (taken) lines.WriteCommitted(1, cQty, c.text);
-        EXPECT_EQ(doc.number(1, cQty), c.qty);
-        EXPECT_EQ(doc.cell(1, cAmount).toDouble(), std::round(c.qty * 7 * 100) / 100);
+        if (!taken.contains(text)) boxes.answer(platform::vbOK);
+        EXPECT_EQ(lines.CommitCell(1, cQty, text, kJune), taken.contains(text));
+        if (taken.contains(text)) lines.WriteCommitted(1, cQty, text);
+        const double qty = taken.value(text, 4);
+        EXPECT_EQ(doc.number(1, cQty), qty);
+        EXPECT_EQ(doc.cell(1, cAmount).toDouble(), std::round(qty * 7 * 100) / 100);
     }
     StkAdjLines lines(ExcessKind(), &doc);
     ASSERT_TRUE(lines.SetPrdByCode(1, "PEN", kJune));

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,7 +14,7 @@
 #include "core/ui/screen_registry.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
-#include "support/grid_typing.h"
+#include "support/figure_texts.h"
 #include "support/own_words.h"
 
 namespace conv_testing {
@@ -303,38 +304,26 @@ TEST_F(ConvScreenTest, TheInputProductDrivesTheLines) {
 // the line the save takes holds what the grid shows, and a line worked out
 // beyond the largest figure is refused and left as it was.
 TEST_F(ConvScreenTest, FiguresTypedOrPastedAreReadWholeAndKeptAsShown) {
-    const struct {
-        QString text;
-        const char* packs;  // null: refused, the cell keeps its figure
-        const char* rate;
-    } cases[] = {
-        {"1e20", nullptr, nullptr},   {"99999999999999999999", nullptr, nullptr},
-        {"1e309", nullptr, nullptr},  {"inf", nullptr, nullptr},
-        {"nan", nullptr, nullptr},    {"100000000000", nullptr, nullptr},
-        {"12abc", nullptr, nullptr},  {"2\n5", nullptr, nullptr},
-        {"1,000", "1000", "1000.00"}, {"1,00,000", "100000", "100000.00"},
-        {"10,00", nullptr, nullptr},  {"-5", nullptr, nullptr},
-        {"0.005", "0.005", "0.01"},
-    };
-    for (const auto& c : cases) {
+    // What the cells show of the texts taken; any other is refused.
+    const QMap<QString, QString> packs{
+        {"1,000", "1000"}, {"1,00,000", "100000"}, {"0.005", "0.005"}};
+    const QMap<QString, QString> rates{
+        {"1,000", "1000.00"}, {"1,00,000", "100000.00"}, {"0.005", "0.01"}};
+    for (const QString& text : testing_support::FigureTexts()) {
         for (const bool pasted : {false, true}) {
-            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            SCOPED_TRACE(text.toStdString() + (pasted ? " pasted" : " typed"));
             open();
             openNumber("RP", "1");
             ASSERT_TRUE(screen->NewEntry());
             testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, ccCode, "R1");
             for (const int col : {ccPacks, ccRate}) {
-                const char* shown = col == ccPacks ? c.packs : c.rate;
+                const QString shown = (col == ccPacks ? packs : rates).value(text);
                 const QString before = screen->Fg->TextMatrix(1, col);
                 BoxRecorder boxes;
-                if (!shown) boxes.answer(platform::vbOK);
-                if (pasted)
-                    testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, col, c.text);
-                else
-                    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, col, c.text);
-                screen->txtGrid->Close();
-                if (!shown) EXPECT_EQ(boxes.last().title, "Validation message");
-                EXPECT_EQ(screen->Fg->TextMatrix(1, col), shown ? QString(shown) : before) << col;
+                if (shown.isEmpty()) boxes.answer(platform::vbOK);
+                testing_support::EnterIntoCell(screen->Fg, screen->txtGrid, 1, col, text, pasted);
+                if (shown.isEmpty()) EXPECT_EQ(boxes.last().title, "Validation message");
+                EXPECT_EQ(screen->Fg->TextMatrix(1, col), shown.isEmpty() ? before : shown) << col;
                 EXPECT_EQ(screen->document().line(1).cell(col), screen->Fg->TextMatrix(1, col));
             }
         }

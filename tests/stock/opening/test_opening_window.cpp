@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -27,7 +28,7 @@
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
-#include "support/grid_typing.h"
+#include "support/figure_texts.h"
 
 namespace {
 
@@ -477,21 +478,12 @@ TEST_F(OpeningWindow, ImportOpensOnlyARegisteredImportWindowWithTheCodeStyle) {
 // Quantity and rate typed or pasted are read whole or refused with their
 // box; the save stores what the cells then show.
 TEST_F(OpeningWindowSave, FiguresTypedOrPastedAreReadWholeAndStoredAsShown) {
-    const struct {
-        QString text;
-        const char* shown;  // null: refused, the cell keeps its figure
-    } cases[] = {
-        {"1e20", nullptr},    {"99999999999999999999", nullptr},
-        {"1e309", nullptr},   {"inf", nullptr},
-        {"nan", nullptr},     {"100000000000", nullptr},
-        {"12abc", nullptr},   {"2\n5", nullptr},
-        {"1,000", "1000.00"}, {"1,00,000", "100000.00"},
-        {"10,00", nullptr},   {"-5", nullptr},
-        {"0.005", "0.01"},
-    };
-    for (const auto& c : cases) {
+    // What the cells show of the texts taken; any other is refused.
+    const QMap<QString, QString> taken{
+        {"1,000", "1000.00"}, {"1,00,000", "100000.00"}, {"0.005", "0.01"}};
+    for (const QString& text : testing_support::FigureTexts()) {
         for (const bool pasted : {false, true}) {
-            SCOPED_TRACE(c.text.toStdString() + (pasted ? " pasted" : " typed"));
+            SCOPED_TRACE(text.toStdString() + (pasted ? " pasted" : " typed"));
             w.reset();  // the screen and its company of the case before go first
             f.reset();
             openWithCodes('1');
@@ -499,17 +491,14 @@ TEST_F(OpeningWindowSave, FiguresTypedOrPastedAreReadWholeAndStoredAsShown) {
             w->cmdShow->click();
             at(1, kName);
             typeProduct("Tea");
+            const QString shown = taken.value(text);
             for (const int col : {kRate, kQty}) {
                 boxes.clear();
-                if (!c.shown) boxes.answer(platform::vbOK);
-                if (pasted)
-                    testing_support::PasteIntoCell(w->Fg, w->txtGrid, 1, col, c.text);
-                else
-                    testing_support::TypeIntoCell(w->Fg, w->txtGrid, 1, col, c.text);
-                w->txtGrid->Close();
-                if (!c.shown) EXPECT_EQ(boxes.last().title, "Validation message");
+                if (shown.isEmpty()) boxes.answer(platform::vbOK);
+                testing_support::EnterIntoCell(w->Fg, w->txtGrid, 1, col, text, pasted);
+                if (shown.isEmpty()) EXPECT_EQ(boxes.last().title, "Validation message");
                 const QString kept = col == kQty ? "1" : "0";
-                EXPECT_EQ(w->Fg->TextMatrix(1, col), c.shown ? c.shown : kept) << col;
+                EXPECT_EQ(w->Fg->TextMatrix(1, col), shown.isEmpty() ? kept : shown) << col;
             }
             const double qty = w->Fg->TextMatrix(1, kQty).toDouble();
             const double rate = w->Fg->TextMatrix(1, kRate).toDouble();
