@@ -388,6 +388,9 @@ QString CursorMovementOption(const QString& newRes2) {
 QString CursorMovementOption() {
     return CursorMovementOption(CompanyNewRes2());
 }
+bool AdvancedCursorMovement(const QString& option) {
+    return option != QLatin1String("1");
+}
 
 QString InvoiceDateProtectionOption(const QString& newRes2) {
     return OptionChar(newRes2, opt::InvoiceDateProtection);

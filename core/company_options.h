@@ -273,6 +273,11 @@ QString RepeatScanNoIncrementOption();
 // 36: cursor movement in the sales invoice: "0" advanced, "1" standard.
 QString CursorMovementOption(const QString& newRes2);
 QString CursorMovementOption();
+// The one reading of that character, for the bills and the settings window
+// alike: every character but "1" (an empty one too, as a new company has)
+// is the advanced movement, which the settings window shows chosen as
+// designed.
+bool AdvancedCursorMovement(const QString& option);
 // 37: "1" sales invoice date protection.
 QString InvoiceDateProtectionOption(const QString& newRes2);
 QString InvoiceDateProtectionOption();

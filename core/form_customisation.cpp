@@ -53,6 +53,31 @@ const FieldGroup kFieldGroups[] = {
     {"FreightVal", {"CmbFrieghtType", "TxtFrieghtValue", "LblFrType", "LblFrVal"}},
 };
 
+// The counter's grid rows as settings made before them named their columns:
+// from Unit on one column to the left (Remarks two), which hid the wrong
+// column. A row is known by its caption with its old number, so a row that
+// names the counter's own column is left as it is.
+constexpr int kCounterDocId = 135;
+
+struct OldGridRow {
+    const char* caption;
+    int oldCol;
+    int col;
+};
+
+constexpr OldGridRow kOldCounterRows[] = {
+    {"Unit", 6, 7},       {"MRP", 7, 8},        {"Disc%", 9, 10},
+    {"Disc Val", 10, 11}, {"Tax Type", 11, 12}, {"Tax%", 12, 13},
+    {"Tax Val", 13, 14},  {"Salesman", 14, 15}, {"Remarks", 16, 18},
+};
+
+int gridColumnOfRow(int docId, const QString& caption, int col) {
+    if (docId != kCounterDocId) return col;
+    for (const OldGridRow& row : kOldCounterRows)
+        if (row.oldCol == col && caption.trimmed() == QLatin1String(row.caption)) return row.col;
+    return col;
+}
+
 }  // namespace
 
 bool IsMissingTable(const db::DbError& error) {
@@ -75,13 +100,14 @@ bool ShowCustomisationError(const db::DbError& error) {
 
 std::optional<FormDefChoices> ReadFormDef(int docId) {
     QSqlQuery query;
-    if (const db::Result run =
-            db::select(db::cnSet,
-                       QStringLiteral("Select CtrlType, Required, CtrlName, CtrlLblname, CtrlName2 "
-                                      "from FormDef1, FormDef2 where FormDef1.FormDef1Id = "
-                                      "FormDef2.FormDef1Id and NewId = ? and DocId = ? "
-                                      "order by CtrlType, FormDef2Id"),
-                       {ctx().intNewId, docId}, &query);
+    if (const db::Result run = db::select(
+            db::cnSet,
+            QStringLiteral("Select CtrlType, Required, CtrlName, CtrlLblname, CtrlName2, "
+                           "CtrlCaption "
+                           "from FormDef1, FormDef2 where FormDef1.FormDef1Id = "
+                           "FormDef2.FormDef1Id and NewId = ? and DocId = ? "
+                           "order by CtrlType, FormDef2Id"),
+            {ctx().intNewId, docId}, &query);
         !run) {
         ShowCustomisationError(run.error());
         return std::nullopt;
@@ -91,7 +117,9 @@ std::optional<FormDefChoices> ReadFormDef(int docId) {
         const bool required = NumVal(query.value(1)) != 0;
         const QString name2 = TextVal(query.value(4));
         if (TextVal(query.value(0)) == QStringLiteral("FG")) {
-            if (!required) choices.hiddenGridColumns << static_cast<int>(platform::vb::Val(name2));
+            if (!required)
+                choices.hiddenGridColumns << gridColumnOfRow(
+                    docId, TextVal(query.value(5)), static_cast<int>(platform::vb::Val(name2)));
             continue;
         }
         for (const QString& name : {TextVal(query.value(2)), TextVal(query.value(3)), name2})

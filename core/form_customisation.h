@@ -32,7 +32,9 @@ struct ControlChoice {
 
 struct FormDefChoices {
     QList<ControlChoice> controls;
-    QList<int> hiddenGridColumns;  // of the line grid
+    // Of the line grid, numbered as the counter's grid for the counter's
+    // document type (the screens that share its customisation translate).
+    QList<int> hiddenGridColumns;
 };
 
 // The field customisation (FormDef1 joined with FormDef2 on cnSet) of the
@@ -40,7 +42,8 @@ struct FormDefChoices {
 // required hides its grid column; any other row shows or hides the controls
 // it names. A settings database without the tables shows the "Important
 // message" box once; other failures show the "Informative message" box;
-// either gives nothing.
+// either gives nothing. The counter's grid rows of older settings, which
+// named the column left of their own, are read as the column they name.
 std::optional<FormDefChoices> ReadFormDef(int docId);
 
 // The header-field choices (EntFrmDef on cnSet) of a company and a document

@@ -110,23 +110,28 @@ CREATE TABLE FormDef2 (
 );
 CREATE INDEX FormDef2_FormDef1Id ON FormDef2 (FormDef1Id);
 -- The default fields and grid columns of the purchase screen (definition 1)
--- and the counter billing screen (definition 2): all shown, discount and
--- add-other values numeric and not negative.
+-- and the counter billing screen (definition 2), each grid row naming the
+-- column of its screen's line grid: all shown but the counter's commission
+-- column, discount and add-other values numeric and not negative. The
+-- commission column is hidden so that the Enter a bar-code scanner sends
+-- after each code takes the cursor to the next line's code; a shop that
+-- gives commission codes shows it in the entry form customisation.
 INSERT INTO FormDef2 VALUES (38, 2, 'LB', 'lblCustSave', ' ', 'Label12(1)', 1, ' ', 'Customers saving', 0, 0, 0, 0, 0, ' ', '0', '0');
 INSERT INTO FormDef2 VALUES (39, 2, 'TB', 'TxtDiscRate', 'TxtDiscVal', 'Label21', 1, ' ', 'Discount', 0, 0, 0, 0, 0, ' ', '3', '0');
 INSERT INTO FormDef2 VALUES (50, 2, 'CB', 'cmbRateType', ' ', 'lblRateType', 1, ' ', 'Rate Type', 0, 0, 0, 0, 0, ' ', '0', '0');
 INSERT INTO FormDef2 VALUES (51, 2, 'CB', 'cmbSalMan', 'txtSalCode', 'lblSman', 1, ' ', 'Sales Man', 0, 0, 0, 0, 0, ' ', '0', '0');
 INSERT INTO FormDef2 VALUES (52, 2, 'TB', 'TxtAORate', 'TxtAOVal', 'lblAddOth', 1, ' ', 'Add Other', 0, 0, 0, 0, 0, ' ', '3', '0');
 INSERT INTO FormDef2 VALUES (49, 2, 'FG', 'FG', '4', ' ', 1, ' ', 'Pack', 0, 0, 0, 0, 0, ' ', '0', '0');
-INSERT INTO FormDef2 VALUES (40, 2, 'FG', 'FG', '6', ' ', 1, ' ', 'Unit', 0, 0, 0, 0, 0, ' ', '0', '0');
-INSERT INTO FormDef2 VALUES (41, 2, 'FG', 'FG', '7', ' ', 1, ' ', 'MRP', 0, 0, 0, 0, 0, ' ', '0', '0');
-INSERT INTO FormDef2 VALUES (42, 2, 'FG', 'FG', '9', ' ', 1, ' ', 'Disc%', 0, 0, 0, 0, 0, ' ', '0', '0');
-INSERT INTO FormDef2 VALUES (43, 2, 'FG', 'FG', '10', ' ', 1, ' ', 'Disc Val', 0, 0, 0, 0, 0, ' ', '0', '0');
-INSERT INTO FormDef2 VALUES (44, 2, 'FG', 'FG', '11', ' ', 1, ' ', 'Tax Type', 0, 0, 0, 0, 0, ' ', '0', '0');
-INSERT INTO FormDef2 VALUES (45, 2, 'FG', 'FG', '12', ' ', 1, ' ', 'Tax%', 0, 0, 0, 0, 0, ' ', '0', '0');
-INSERT INTO FormDef2 VALUES (46, 2, 'FG', 'FG', '13', ' ', 1, ' ', 'Tax Val', 0, 0, 0, 0, 0, ' ', '0', '0');
-INSERT INTO FormDef2 VALUES (47, 2, 'FG', 'FG', '14', ' ', 1, ' ', 'Salesman', 0, 0, 0, 0, 0, ' ', '0', '0');
-INSERT INTO FormDef2 VALUES (48, 2, 'FG', 'FG', '16', ' ', 1, ' ', 'Remarks', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (40, 2, 'FG', 'FG', '7', ' ', 1, ' ', 'Unit', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (41, 2, 'FG', 'FG', '8', ' ', 1, ' ', 'MRP', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (42, 2, 'FG', 'FG', '10', ' ', 1, ' ', 'Disc%', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (43, 2, 'FG', 'FG', '11', ' ', 1, ' ', 'Disc Val', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (44, 2, 'FG', 'FG', '12', ' ', 1, ' ', 'Tax Type', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (45, 2, 'FG', 'FG', '13', ' ', 1, ' ', 'Tax%', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (46, 2, 'FG', 'FG', '14', ' ', 1, ' ', 'Tax Val', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (47, 2, 'FG', 'FG', '15', ' ', 1, ' ', 'Salesman', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (48, 2, 'FG', 'FG', '18', ' ', 1, ' ', 'Remarks', 0, 0, 0, 0, 0, ' ', '0', '0');
+INSERT INTO FormDef2 VALUES (61, 2, 'FG', 'FG', '17', ' ', 0, ' ', 'Commision (hide for bar-code scanning)', 0, 0, 0, 0, 0, ' ', '0', '0');
 INSERT INTO FormDef2 VALUES (1, 1, 'DT', 'DTPDueDate', ' ', 'lblDueDate', 1, ' ', 'Due date', 0, 0, 0, 0, 0, ' ', '0', '0');
 INSERT INTO FormDef2 VALUES (2, 1, 'TB', 'txtGRNNo', ' ', 'lblGRNNo', 1, ' ', 'GRN No', 0, 0, 0, 0, 0, ' ', '0', '0');
 INSERT INTO FormDef2 VALUES (3, 1, 'DT', 'DTPGRNDate', ' ', 'lblGRNDt', 1, ' ', 'GRN date', 0, 0, 0, 0, 0, ' ', '0', '0');

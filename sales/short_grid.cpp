@@ -22,6 +22,12 @@ int LineColumnOf(int rfsCol) {
     return rfsCol >= 0 && rfsCol < kRfsCols ? kLineColumn[rfsCol] : colSrNo;
 }
 
+int RfsColumnOfLine(int lineCol) {
+    for (int col = 0; col < kRfsCols; ++col)
+        if (kLineColumn[col] == lineCol) return col;
+    return -1;
+}
+
 // A column takes what the bill line's column takes, and the MRP and the
 // amount may be typed too.
 ColKind RfsColumnKind(int rfsCol) {

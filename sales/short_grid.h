@@ -41,6 +41,8 @@ enum RfsCol : int {
 
 // The bill-line column a grid column shows.
 int LineColumnOf(int rfsCol);
+// The grid column that shows a bill-line column; -1 when none does.
+int RfsColumnOfLine(int lineCol);
 // What a grid column takes when typed into (column 0 is never typed into).
 ColKind RfsColumnKind(int rfsCol);
 // The heading a column carries in the format text (columns 0 to 18; empty

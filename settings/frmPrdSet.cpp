@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/company_options.h"
 #include "core/context.h"
 #include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
@@ -605,6 +606,9 @@ void frmPrdSet::loadStrings(const QString& newRes1, const QString& newRes2) {
         for (const auto& [button, ch] : group.buttons)
             if (stored == QString(ch)) button->setChecked(true);
     }
+    // The cursor movement shown is the one the bills follow.
+    const bool advanced = core::AdvancedCursorMovement(core::CursorMovementOption(newRes2));
+    (advanced ? optAdvCurMnt : optStdCurMnt)->setChecked(true);
     loadRounding(newRes1);
     txtPrintCopies->setText(CopiesText(core::OptionChar(newRes1, core::opt::BillCopies)));
     loadPrefix(newRes2);

@@ -36,11 +36,14 @@ void hideGridColumn(QWidget* screen, int col) {
 
 }  // namespace
 
-void ApplyFormDef(QWidget* screen, int docId) {
+void ApplyFormDef(QWidget* screen, int docId, const GridColumnOf& gridColumnOf) {
     if (!screen) return;
     const auto choices = ReadFormDef(docId);
     if (!choices) return;
-    for (int col : choices->hiddenGridColumns) hideGridColumn(screen, col);
+    for (int col : choices->hiddenGridColumns) {
+        const int shown = gridColumnOf ? gridColumnOf(col) : col;
+        if (shown >= 0) hideGridColumn(screen, shown);
+    }
     applyChoices(screen, choices->controls);
 }
 

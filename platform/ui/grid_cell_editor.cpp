@@ -30,6 +30,13 @@ bool isKeyCharacter(QChar c, CellKeys keys) {
     return false;
 }
 
+// A key that brings a character to type: not one held with Ctrl, Alt or
+// Meta, nor one whose text is a control character (Escape, Tab, Ctrl+A ...).
+bool bringsCharacter(const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    return key->text().size() == 1 && key->text()[0].isPrint();
+}
+
 // A box shown over the screen or a list dropped from the editor takes the
 // window's focus, not the editor's: the editor stays open behind it.
 // Opening a list moves the focus into its drop-down, which is not leaving.
@@ -81,7 +88,7 @@ bool OpeningText(const QString& cell, const QKeyEvent* key, CellKeys keys, QStri
         *text = cell;
     else if (backspace)
         *text = cell.left(cell.size() - 1);
-    else if (key->text().size() == 1 && isKeyCharacter(key->text()[0], keys))
+    else if (bringsCharacter(key) && isKeyCharacter(key->text()[0], keys))
         *text = key->text();
     return true;
 }

@@ -33,8 +33,9 @@ enum class CellKeys { Any, Amount, Signed };
 
 // The text an editor opens with for the key typed on a cell: Space the
 // cell's text, Backspace the text less its last character, a key among
-// `keys` that character, another key the empty text. False when nothing
-// opens (Backspace on an empty cell).
+// `keys` that character, another key the empty text (a control key such as
+// Escape or Ctrl+A never becomes part of a value). False when nothing opens
+// (Backspace on an empty cell).
 bool OpeningText(const QString& cell, const QKeyEvent* key, CellKeys keys, QString* text);
 
 // Whether an editor taking `keys` lets the typed text through (keys that

@@ -44,21 +44,22 @@ void infoBox(const QString& tag, const db::DbError& error) {
                        platform::vbInformation, QStringLiteral("Information Message"));
 }
 
+// A key that types no character (Enter, Backspace, Escape, an arrow) is not
+// filtered: Escape goes on to the window, which it closes.
+bool typesNothing(const QKeyEvent* key) {
+    return key->text().isEmpty() || !key->text().at(0).isPrint();
+}
+
 // The keys an eye box takes: digits, the sign, the decimal point, and the
 // slash and asterisk of a vision written as a fraction.
 bool eyeBoxTakes(const QKeyEvent* key) {
-    const QString text = key->text();
-    if (text.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
-        key->key() == Qt::Key_Enter)
-        return true;
-    const QChar c = text.at(0);
+    if (typesNothing(key)) return true;
+    const QChar c = key->text().at(0);
     return c.isDigit() || QStringLiteral("*+-/.").contains(c);
 }
 
 bool ageBoxTakes(const QKeyEvent* key) {
-    const QString text = key->text();
-    return text.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
-           key->key() == Qt::Key_Enter || text.at(0).isDigit();
+    return typesNothing(key) || key->text().at(0).isDigit();
 }
 
 // The entry whose text the combo shows, or none (-1) for a text of no entry.
@@ -80,6 +81,7 @@ void FrmCNTOpti::setResponder(Responder answer) {
 }
 
 void FrmCNTOpti::ShowModal() {
+    closing_ = false;
     Form_Load();
     if (responder())
         responder()(*this);
@@ -173,8 +175,13 @@ void FrmCNTOpti::connectHandlers() {
     connect(cmdPrnt, &QPushButton::clicked, this, &FrmCNTOpti::cmdPrnt_Click);
     connect(cmdClose, &QPushButton::clicked, this, &FrmCNTOpti::cmdClose_Click);
     connect(cmbName->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        // The name is not checked on the way out: the window leaving, Close
+        // or Cancel taking the focus or being pressed (Alt+L flashes Close
+        // down before it clicks).
         const QWidget* focus = QApplication::focusWidget();
-        if (!cmbName->isEnabled() || focus == cmdCancel || focus == cmdClose) return;
+        if (closing_ || !cmbName->isEnabled() || focus == cmdCancel || focus == cmdClose ||
+            cmdCancel->isDown() || cmdClose->isDown())
+            return;
         if (!cmbName_Validate())
             QMetaObject::invokeMethod(cmbName, qOverload<>(&QWidget::setFocus),
                                       Qt::QueuedConnection);
@@ -200,9 +207,11 @@ bool FrmCNTOpti::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// Leaving the screen in any way forgets its own customer and prescription;
-// what it added for the opener stays in lngPubOptiId.
+// Leaving the screen in any way (Close, Alt+L, Escape, the window's own
+// close) checks and saves nothing and forgets its own customer and
+// prescription; what it added for the opener stays in lngPubOptiId.
 void FrmCNTOpti::done(int result) {
+    closing_ = true;
     lngCNTId = 0;
     lngOptiId = 0;
     QDialog::done(result);

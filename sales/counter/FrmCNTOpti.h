@@ -99,6 +99,7 @@ class FrmCNTOpti : public QDialog {
     void resetScreen();
 
     QDate birthDate_;
+    bool closing_ = false;  // leaving: the name is not checked as it loses the focus
 };
 
 }  // namespace sales::counter

@@ -188,6 +188,10 @@ void FrmSalCounterTP::buildTermsArea() {
     lblRateType = makeLabel(this, "lblRateType", QStringLiteral("Rate Type"));
     cmbRateType = makeControl<QComboBox>(this, "cmbRateType");
     cmdOptiInfo = makeButton(this, "cmdOptiInfo", QStringLiteral("&Otical Info"));
+    // Opened by Alt+O or the mouse only: the Enter that a scanner sends after
+    // each code, walking the window when the focus is out of the grid, goes
+    // past it instead of opening the prescription window over the bill.
+    cmdOptiInfo->setFocusPolicy(Qt::ClickFocus);
 }
 
 void FrmSalCounterTP::buildTradeArea() {
@@ -577,8 +581,9 @@ void FrmSalCounterTP::showDocument(bool saved) {
 // ---- Activate, keys, cancel, close --------------------------------------------
 
 // Shown and activated, the window puts the cursor in the code cell of the
-// first empty line, so that the first scan goes into the bill. In the main
-// window it is its child window that is activated.
+// first empty line, so that the first scan goes into the bill; a cell being
+// typed in keeps it. In the main window it is its child window that is
+// activated.
 bool FrmSalCounterTP::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     if (e->type() == QEvent::Show) {
@@ -597,7 +602,7 @@ void FrmSalCounterTP::followChildWindow() {
 
 void FrmSalCounterTP::Form_Activate() {
     if (blnNoActivate_) return;
-    if (settings_.intSalVoucher != 1) {
+    if (settings_.intSalVoucher != 1 && !lineEditorOpen()) {
         for (int row = 1; row < Fg->Rows(); ++row) {
             if (!Fg->TextMatrix(row, colPrdId).isEmpty()) continue;
             if (Fg->isEnabled()) Fg->setFocus();

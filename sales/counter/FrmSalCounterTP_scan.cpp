@@ -15,6 +15,7 @@
 #include <QMetaObject>
 #include <functional>
 
+#include "core/company_options.h"
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/product_creation.h"
@@ -195,7 +196,7 @@ void FrmSalCounterTP::moveAfterEntry(int col) {
         moveToNextShownCol(Fg);
         return;
     }
-    if (settings_.strCurMove == QLatin1String("0")) {
+    if (core::AdvancedCursorMovement(settings_.strCurMove)) {
         for (int first = Fg->FixedCols(); first < Fg->Cols(); ++first)
             if (Fg->ColWidth(first) > 0) {
                 Fg->setCol(first);

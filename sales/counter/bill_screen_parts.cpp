@@ -583,6 +583,13 @@ TextBill BillScreenParts::textBillOnScreen(qint16 docId, const QString& custName
     return bill;
 }
 
+bool BillScreenParts::lineEditorOpen() const {
+    for (const QWidget* editor :
+         std::initializer_list<const QWidget*>{txtGrid, cmbPrd, cmbUnit, cmbPrdTax})
+        if (editor && editor->isVisible()) return true;
+    return false;
+}
+
 bool BillScreenParts::keyOnParts(QObject* watched, QKeyEvent* key) {
     const int footerCode = footerCodeOf(watched);
     if (footerCode >= 0 && footerKeyPress(footerCode, key)) return true;

@@ -238,6 +238,10 @@ class BillScreenParts : public BillGridHost {
 
     // A key on a footer box or on the grid; true when it was taken there.
     bool keyOnParts(QObject* watched, QKeyEvent* key);
+    // An editor is open over a line's cell: what is typed there (a code that
+    // a scanner is still sending) is not in the line yet, and activating the
+    // window must not take the cursor from it.
+    bool lineEditorOpen() const;
     // The line grid's keys; the steps they take are the screen's.
     BillGridController gridKeys_;
 

@@ -34,6 +34,7 @@
 #include "sales/counter_lists.h"
 #include "sales/return_boxes.h"
 #include "sales/return_lines.h"
+#include "sales/short_grid.h"
 
 namespace sales::returns {
 
@@ -223,7 +224,7 @@ void FrmRFS::Form_Load() {
     blnNavOpen_ = false;
     markFigures({});
     PopCombos();
-    core::ApplyFormDef(this, kCashBillDocId);
+    core::ApplyFormDef(this, kCashBillDocId, RfsColumnOfLine);  // rows name the counter's columns
     SetDefault();
     cmbPrdTax->hide();
     TxtDocPrefix->setMaxLength(20);
@@ -333,7 +334,7 @@ bool FrmRFS::event(QEvent* e) {
 void FrmRFS::Form_Activate() {
     if (blnNoActivate) return;
     // With lines, the cursor waits on the first empty row.
-    for (int row = 1; row < Fg->Rows() && rowHasProduct(1); ++row) {
+    for (int row = 1; row < Fg->Rows() && rowHasProduct(1) && !lineEditorOpen(); ++row) {
         if (rowHasProduct(row)) continue;
         if (Fg->isEnabled()) Fg->setFocus();
         Fg->setRow(row);

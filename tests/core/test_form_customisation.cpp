@@ -200,6 +200,44 @@ TEST_F(FormCustomisation, OtherFailureShowsTheInformativeBox) {
     EXPECT_EQ(screen.hidden(), kDesignedHidden);
 }
 
+// The counter's grid rows of older settings named the column left of their
+// own (Remarks two left): known by caption and old number, they hide the
+// column they name; a row with the counter's own number, a caption the old
+// rows did not have, and another document's rows are read as they stand.
+TEST_F(FormCustomisation, OldCounterRowsHideTheColumnTheyName) {
+    screen.grid->setCols(20);
+    for (int col = 8; col < 20; ++col) screen.grid->setColWidth(col, kColWidth);
+    set("Insert into FormDef1 (FormDef1Id, NewId, FormName, DocId) values (2, ?, "
+        "'frmSalCounterTP', 135), (1, ?, 'frmPurRetl', 134)",
+        {company, company});
+    const struct {
+        int def;
+        const char* caption;
+        const char* col;
+    } rows[] = {{2, "Disc%", "9"},
+                {2, "Remarks", "16"},
+                {2, "Unit", "7"},
+                {2, "Other", "12"},
+                {1, "Unit", "6"}};
+    int id = 40;
+    for (const auto& row : rows)
+        set("Insert into FormDef2 (FormDef2Id, FormDef1Id, CtrlType, CtrlName, CtrlName2, "
+            "CtrlCaption, Required) values (?, ?, 'FG', 'FG', ?, ?, 0)",
+            {id++, row.def, row.col, row.caption});
+
+    core::ApplyFormDef(&screen, 135);
+    EXPECT_EQ(screen.zeroWidthColumns(), (QSet<int>{10, 18, 7, 12}));
+
+    // A screen numbering its columns otherwise maps each row's column.
+    TestScreen other;
+    other.grid->setCols(20);
+    for (int col = 8; col < 20; ++col) other.grid->setColWidth(col, kColWidth);
+    core::ApplyFormDef(&other, 135, [](int col) { return col == 10 ? 3 : -1; });
+    EXPECT_EQ(other.zeroWidthColumns(), QSet<int>{3});
+    core::ApplyFormDef(&other, 134);
+    EXPECT_EQ(other.zeroWidthColumns(), (QSet<int>{3, 6}));
+}
+
 // ---- Header fields ---------------------------------------------------------
 
 const QStringList kChallan = {"TxtDcNo", "DTPDCDate", "lblDCNo", "LblDCDt", "CmdDC"};

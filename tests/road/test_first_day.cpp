@@ -67,6 +67,7 @@
 #include "sales/counter/frmPayMode.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/new_shop.h"
 #include "support/program_folder.h"
 #include "support/report_runs.h"
 #include "support/year_fixture.h"
@@ -99,10 +100,7 @@ class FirstDay : public ::testing::Test {
     }
 
     QWidget* screen(const QString& name) const {
-        for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
-            if (sub->widget() && sub->widget()->objectName() == name && sub->isVisible())
-                return sub->widget();
-        return nullptr;
+        return testing_support::ShownScreen(*window, name);
     }
     template <typename Screen>
     Screen* screenOf(const QString& name) const {
@@ -139,14 +137,7 @@ class FirstDay : public ::testing::Test {
 // it opens with, its year chosen and the built-in user logged in.
 void FirstDay::openNewCompany() {
     core::SetTodayForTests(QDate(2011, 2, 10));
-    app::WireProgram();
-    ASSERT_TRUE(login::Main());
-    window.reset(login::MDIOrvane24::instance());
-    window->resize(1366, 698);
-    QWidget* creation = screen("frmCompInfo");
-    ASSERT_NE(creation, nullptr);
-    creation->findChild<QLineEdit*>("TxtName")->setText("Sharma Stores");
-    creation->findChild<QPushButton*>("CmdSave")->click();
+    ASSERT_NO_FATAL_FAILURE(testing_support::StartWithNewCompany(window, "Sharma Stores"));
     // The company's default settings, as its owner saves them first (they
     // choose the code style that gives each purchase line its bar code); the
     // shop prints no labels, so the label window is skipped after a purchase.
@@ -159,25 +150,7 @@ void FirstDay::openNewCompany() {
     newRes2 = newRes2.leftJustified(37, QLatin1Char('0'));
     newRes2[18] = u'2';
     CompanyFixture::exec(CompanyFixture::systemFile(), "Update NewMst set NewRes2 = ?", {newRes2});
-    menu("mnuLogIn");
-    QWidget* selection = screen("frmSelAccRtl");
-    ASSERT_NE(selection, nullptr);
-    auto* tree = selection->findChild<QTreeWidget*>("TvwNewOld");
-    QTreeWidgetItem* year = tree->topLevelItem(0)->child(0);
-    ASSERT_NE(year, nullptr);
-    tree->setCurrentItem(year);
-    emit tree->itemClicked(year, 0);
-    {
-        BoxRecorder boxes;
-        boxes.answer(platform::vbOK);  // location not registered, once
-        selection->findChild<QPushButton*>("cmdOk")->click();
-    }
-    QWidget* login = screen("frmLoginRtl");
-    ASSERT_NE(login, nullptr);
-    BoxRecorder boxes;
-    boxes.answer(platform::vbOK);
-    login->findChild<QPushButton*>("cmdOK")->click();
-    ASSERT_TRUE(core::ctx().blnLoggedIn);
+    ASSERT_NO_FATAL_FAILURE(testing_support::LogInFirstYear(*window));
     ASSERT_EQ(core::ctx().dtYrStart, QDate(2010, 4, 1));
 }
 

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 #include "counter_fixture.h"
 #include "platform/msgbox.h"
@@ -317,6 +320,54 @@ TEST_F(Optical, AWindowClosedWithItsUnsavedBillsPrescriptionDeletesIt) {
     EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTOpti").toInt(), 1);
     w.close();
     EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTOpti").toInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Close, Alt+L and Escape leave the screen with half a prescription typed,
+// checking and saving nothing; the name typed in a free opening is not
+// checked on the way out either.
+TEST_F(Optical, CloseAltLAndEscapeLeaveSavingNothing) {
+    FrmSalCounterTP& w = open(1);
+    chooseCustomer(w, 20);
+    const std::function<void(FrmCNTOpti&)> ways[] = {
+        [](FrmCNTOpti& s) { s.cmdClose->click(); },
+        [](FrmCNTOpti&) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        },
+        [](FrmCNTOpti&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+    };
+    const auto leaves = [](FrmCNTOpti& s, const std::function<void(FrmCNTOpti&)>& leave) {
+        s.show();
+        QApplication::setActiveWindow(&s);
+        s.cmdNew->click();
+        QWidget* typed = s.cmbName->isEnabled() ? static_cast<QWidget*>(s.cmbName) : s.txtRSphere;
+        typed->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), s.cmbName->isEnabled() ? "Nobody" : "1.5");
+        leave(s);
+        QElapsedTimer waited;  // a mnemonic clicks its button after a short flash
+        waited.start();
+        while (s.isVisible() && waited.elapsed() < 2000) QTest::qWait(10);
+        return s.isHidden();
+    };
+    for (const auto& leave : ways) {
+        SCOPED_TRACE(&leave - ways);
+        bool left = false;
+        FrmCNTOpti::setResponder([&](FrmCNTOpti& s) { left = leaves(s, leave); });
+        w.cmdOptiInfo->click();
+        EXPECT_TRUE(left);
+
+        SCOPED_TRACE("opened alone");
+        FrmCNTOpti free;
+        FrmCNTOpti::setResponder([&](FrmCNTOpti& s) { left = leaves(s, leave); });
+        free.ShowModal();
+        EXPECT_TRUE(left);
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(scalar(db::cnCnt, "SELECT count(*) FROM CNTOpti").toInt(), 0);
+    EXPECT_EQ(w.lngPubOptiId, 0);
 }
 
 }  // namespace

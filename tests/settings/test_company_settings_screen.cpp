@@ -193,6 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"optNoIncQty", true, R2, 35, '1'}, OptionCase{"optStdCurMnt", true, R2, 36, '1'},
         OptionCase{"chkDtProtection", true, R2, 37, '1'}));
 
+// The cursor movement shown is the one the bills follow: advanced for every
+// stored character but "1", an empty one (a new company's) included.
+TEST_F(CompanySettingsScreen, CursorMovementShownIsTheOneTheBillsFollow) {
+    const struct {
+        const char* stored;
+        bool advanced;
+    } cases[] = {{"", true}, {"0", true}, {"1", false}, {"x", true}};
+    for (const auto& c : cases) {
+        store(QString(14, u'0'), QString(35, u' ') + c.stored);
+        auto screen = open();
+        EXPECT_EQ(screen->optAdvCurMnt->isChecked(), c.advanced) << c.stored;
+        EXPECT_EQ(screen->optStdCurMnt->isChecked(), !c.advanced) << c.stored;
+        EXPECT_EQ(core::AdvancedCursorMovement(QString::fromLatin1(c.stored)), c.advanced);
+    }
+}
+
 TEST_F(CompanySettingsScreen, RoundingIsStoredAndShownAgain) {
     auto screen = open();
     screen->ChRound->click();

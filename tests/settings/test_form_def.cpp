@@ -130,10 +130,13 @@ TEST_F(EntryFormCustomisation, ShowListsTheShippedCounterDefinitionInColumnOrder
     EXPECT_TRUE(control<QPushButton>("cmdSave")->isEnabled());
     EXPECT_EQ(column(grid("FG"), 0),
               QStringList({"Rate Type", "Sales Man", "Customers saving", "Discount", "Add Other"}));
-    EXPECT_EQ(column(grid("FGP"), 0),
-              QStringList({"Pack", "Unit", "MRP", "Disc%", "Disc Val", "Tax Type", "Tax%",
-                           "Tax Val", "Salesman", "Remarks"}));
-    EXPECT_EQ(column(grid("FGP"), 1), QStringList(10, "Yes"));
+    EXPECT_EQ(
+        column(grid("FGP"), 0),
+        QStringList({"Pack", "Unit", "MRP", "Disc%", "Disc Val", "Tax Type", "Tax%", "Tax Val",
+                     "Salesman", "Commision (hide for bar-code scanning)", "Remarks"}));
+    // Shown but the commission, hidden for the scanner's Enter.
+    EXPECT_EQ(column(grid("FGP"), 1), QStringList(9, "Yes") << "No"
+                                                            << "Yes");
     EXPECT_EQ(column(grid("FGP"), 3).first(), "49");  // Pack's own row
 }
 
@@ -260,13 +263,13 @@ TEST_F(EntryFormCustomisation, ResetRebuildsBothDefinitionsFromTheTemplate) {
                           : QString("%1 frmSalCounterTP 135/").arg(company));
     // The counter rows first, after the other screen's 100, then the purchase rows.
     const QStringList counter = rowsOf(2);
-    ASSERT_EQ(counter.size(), 15);
+    ASSERT_EQ(counter.size(), 16);
     EXPECT_EQ(counter.first(), "101 Customer's saving 1");
-    EXPECT_EQ(counter.last(), "115 Add Other 1");
+    EXPECT_EQ(counter.last(), "116 Commision (hide for bar-code scanning) 0");
     const QStringList purchase = rowsOf(1);
     ASSERT_EQ(purchase.size(), 43);
-    EXPECT_EQ(purchase.first(), "116 Due date 1");
-    EXPECT_EQ(purchase.last(), "158 Label Qty 1");
+    EXPECT_EQ(purchase.first(), "117 Due date 1");
+    EXPECT_EQ(purchase.last(), "159 Label Qty 1");
     EXPECT_EQ(rowsOf(3), QStringList({"100 Other screen 0"}));
     EXPECT_EQ(scalar("Select CtrlWidth from FormDef2 where FormDef2Id = 101").toInt(), 0);
     // The selected document is shown again.

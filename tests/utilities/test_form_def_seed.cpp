@@ -42,7 +42,7 @@ class FormDefSeed : public ::testing::Test {
     qint16 newId = 0, oldId = 0;
 };
 
-TEST_F(FormDefSeed, EmptyTablesGetBothHeadersAndTheirFiftyEightRows) {
+TEST_F(FormDefSeed, EmptyTablesGetBothHeadersAndTheirFiftyNineRows) {
     EXPECT_TRUE(Succeeded(utilities::SeedCounterFormDef(newId)));
     EXPECT_TRUE(Succeeded(utilities::SeedPurFormDef()));
     EXPECT_EQ(core::GetScalar(db::cnSet,
@@ -51,8 +51,9 @@ TEST_F(FormDefSeed, EmptyTablesGetBothHeadersAndTheirFiftyEightRows) {
                               "FormDef1 order by FormDef1Id)")
                   .toString(),
               QString("1:frmPurRetl:134:%1,2:frmSalCounterTP:135:%1").arg(newId));
-    EXPECT_EQ(core::GetScalar(db::cnSet, "Select count(*) from FormDef2").toInt(), 58);
-    EXPECT_EQ(row(40), "2|FG|FG|6| |Unit|1");
+    EXPECT_EQ(core::GetScalar(db::cnSet, "Select count(*) from FormDef2").toInt(), 59);
+    EXPECT_EQ(row(40), "2|FG|FG|7| |Unit|1");
+    EXPECT_EQ(row(61), "2|FG|FG|17| |Commision (hide for bar-code scanning)|0");
     EXPECT_EQ(row(39), "2|TB|TxtDiscRate|TxtDiscVal|Label21|Discount|1");
     EXPECT_EQ(row(59), "1|FG|FG|3| |Bal Stk|1");
     EXPECT_EQ(core::GetScalar(db::cnSet,
@@ -72,7 +73,7 @@ TEST_F(FormDefSeed, AHiddenRowStaysHiddenAndARowOfAnotherHeaderIsTakenOver) {
                                    "CtrlCaption, Required) values (13, 1, 'Free', 0)")));
     EXPECT_TRUE(Succeeded(utilities::SeedCounterFormDef(newId)));
     EXPECT_TRUE(Succeeded(utilities::SeedPurFormDef()));
-    EXPECT_EQ(row(40), "2|FG|FG|6| |Unit|0");
+    EXPECT_EQ(row(40), "2|FG|FG|7| |Unit|0");
     EXPECT_EQ(row(13), "1|FG|FG|5| |Free Qty|0");
 }
 

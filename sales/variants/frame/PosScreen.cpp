@@ -476,7 +476,7 @@ bool PosScreen::event(QEvent* e) {
 void PosScreen::Form_Activate() {
     if (blnNoActivate_) return;
     const int prdIdCol = PosGridColumn(window_, colPrdId);
-    for (int row = 1; row < Fg->Rows(); ++row) {
+    for (int row = 1; row < Fg->Rows() && !lineEditorOpen(); ++row) {
         if (!Fg->TextMatrix(row, prdIdCol).isEmpty()) continue;
         if (row == 1 && !cursorToEmptyFirstRow()) break;
         if (Fg->isEnabled()) Fg->setFocus();

@@ -78,9 +78,11 @@ QString FrmVXPOS::customerItemText(const QString& name) const {
     return name + kCustMarker;
 }
 
-// The company's customisation of the cash bill, in every mode.
+// The company's customisation of the cash bill, in every mode; its rows name
+// the counter's columns.
 void FrmVXPOS::ownLoadSteps() {
-    core::ApplyFormDef(this, kCashBillDocId);
+    core::ApplyFormDef(this, kCashBillDocId,
+                       [](int counterCol) { return PosGridColumn(PosWindow::Pos, counterCol); });
 }
 
 // No return and no print answers yet.
