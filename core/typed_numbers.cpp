@@ -83,12 +83,19 @@ QString RefusedNumberText(const TypedNumber& read, const QString& text) {
                "before the paise.");
 }
 
-bool TakeTypedNumber(const QString& text, double* value) {
+QString BelowZeroText(const QString& text) {
+    return QLatin1Char('"') + text.trimmed() +
+           QStringLiteral("\" is below zero. The figure here is 0 or more.");
+}
+
+bool TakeTypedNumber(const QString& text, double* value, Sign sign) {
     const TypedNumber read = ReadTypedNumber(text);
     if (value) *value = read.value;
-    if (read.taken()) return true;
-    platform::MsgBox(RefusedNumberText(read, text), platform::vbInformation,
-                     QLatin1String(kRefusedNumberTitle));
+    const bool belowZero = sign == Sign::NotBelowZero && read.value < 0;
+    if (read.taken() && !belowZero) return true;
+    if (value) *value = 0;
+    platform::MsgBox(belowZero ? BelowZeroText(text) : RefusedNumberText(read, text),
+                     platform::vbInformation, QLatin1String(kRefusedNumberTitle));
     return false;
 }
 

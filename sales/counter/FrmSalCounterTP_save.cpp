@@ -78,6 +78,7 @@ bool FrmSalCounterTP::shownNotEdited() const {
 }
 
 bool FrmSalCounterTP::saveBill() {
+    if (!typedFiguresTaken()) return false;
     if (intCurDocId_ == kCashBill && !askPayMode()) return false;
     if (!returnCustomerFound()) return false;
     SaveBill();
