@@ -434,6 +434,7 @@ TEST_F(OrderToPurchase, TheOrderIsListedCopiedAndNoLongerOfferedOnceBought) {
 // discount: its box, the editor open on it, the purchase as it was.
 TEST_F(PurchaseSaveWindow, ARefusedFigureLeavesThePurchaseAsItWas) {
     open();
+    window->show();
     typeNewPurchase();
     const QString net = window->LblNet->text();
     for (const bool pasted : {false, true})
@@ -447,9 +448,7 @@ TEST_F(PurchaseSaveWindow, ARefusedFigureLeavesThePurchaseAsItWas) {
                     testing_support::PasteIntoCell(window->Fg, window->txtGrid, 1, col, t.text);
                 else
                     testing_support::TypeIntoCell(window->Fg, window->txtGrid, 1, col, t.text);
-                ASSERT_EQ(boxes.boxes().size(), 1);
-                EXPECT_EQ(boxes.last().prompt, t.box);
-                window->txtGrid->Close();
+                testing_support::ExpectRefusedInEditor(boxes, t, window->txtGrid);
                 EXPECT_EQ(window->document().line(1).cell(kQty), "3.00");
                 EXPECT_EQ(window->LblNet->text(), net);
             }

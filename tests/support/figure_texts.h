@@ -3,8 +3,13 @@
 // what the one reader makes of each: the figure taken, or the box that
 // refuses it. Every screen's figure test walks the same table.
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <vector>
+
+#include "platform/ui/grid_cell_editor.h"
+#include "support/box_recorder.h"
 
 namespace testing_support {
 
@@ -47,6 +52,16 @@ inline std::vector<FigureText> TakenFigureTexts() {
 // A minus where the keys take no sign.
 inline FigureText NegativeFigureText() {
     return {"-5", false, 0, BelowZeroBox("-5")};
+}
+
+// A text entered into a cell and refused: its one box, with the reader's
+// text, and the editor still open on it, which is then closed.
+inline void ExpectRefusedInEditor(const BoxRecorder& boxes, const FigureText& t,
+                                  platform::GridCellEditor* editor) {
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, t.box);
+    EXPECT_TRUE(editor->isVisible());
+    editor->Close();
 }
 
 }  // namespace testing_support

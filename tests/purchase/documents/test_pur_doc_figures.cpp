@@ -53,10 +53,7 @@ TEST_F(PurDocFigures, ARefusedTextLeavesTheLineAsItWas) {
                     BoxRecorder boxes;
                     boxes.answer(platform::vbOK);
                     enter(fig, t.text, way);
-                    ASSERT_EQ(boxes.boxes().size(), 1);
-                    EXPECT_EQ(boxes.last().prompt, t.box);
-                    EXPECT_TRUE(screen->txtGrid->isVisible());
-                    screen->txtGrid->Close();
+                    testing_support::ExpectRefusedInEditor(boxes, t, screen->txtGrid);
                     EXPECT_EQ(cell(1, col(fQty)), "2");
                     EXPECT_EQ(screen->LblNet->text(), net);
                 }

@@ -29,10 +29,7 @@ TEST_F(VoucherFigures, ARefusedTextLeavesTheLineAsItWas) {
                     testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, col, t.text);
                 else
                     typeCell(1, col, t.text);
-                ASSERT_EQ(boxes.boxes().size(), 1);
-                EXPECT_EQ(boxes.last().prompt, t.box);
-                EXPECT_TRUE(screen->txtGrid->isVisible());
-                screen->txtGrid->Close();
+                testing_support::ExpectRefusedInEditor(boxes, t, screen->txtGrid);
                 EXPECT_EQ(grid(1, vcQty), "4");
                 EXPECT_EQ(screen->LblNet->text(), "90.00");
             }

@@ -86,10 +86,7 @@ TEST_F(TradeFigures, ARefusedTextLeavesTheLineAsItWas) {
                 boxes.clear();
                 boxes.answer(platform::vbOK);
                 enter(fig, t.text, way);
-                ASSERT_EQ(boxes.boxes().size(), 1);
-                EXPECT_EQ(boxes.last().prompt, t.box);
-                EXPECT_TRUE(screen->txtGrid->isVisible());
-                screen->txtGrid->Close();
+                testing_support::ExpectRefusedInEditor(boxes, t, screen->txtGrid);
                 EXPECT_EQ(cell(1, col(fQty)), "2.00");
                 EXPECT_EQ(cell(1, col(fAmount)), "2000.00");
             }
