@@ -32,12 +32,6 @@ bool fits(const QString& text) {
     return core::ReadTypedNumber(text).taken();
 }
 
-bool footerFits(const PurFooter& f) {
-    for (const QString& text : f.text)
-        if (!fits(text) || core::ReadTypedNumber(text).value < 0) return false;
-    return fits(f.rounding);
-}
-
 bool totalsFit(const PurTotals& t) {
     for (const QString* text :
          {&t.qty, &t.freeQty, &t.wasteQty, &t.amount, &t.disc1, &t.disc2, &t.tax, &t.gross, &t.net})
@@ -55,7 +49,7 @@ bool FiguresFit(const PurDocument& doc, int* row) {
             if (row) *row = r;
             return false;
         }
-    return totalsFit(doc.totals) && footerFits(doc.footer);
+    return totalsFit(doc.totals) && fits(doc.footer.rounding);
 }
 
 bool KeepIfFiguresFit(PurDocument& doc, const PurDocument& before) {

@@ -99,19 +99,21 @@ struct PurOptions {
 
 class PurDocument;
 
-// Whether every figure of the lines, the totals and the footer reads whole
-// (core/typed_numbers.h) and lies within the largest figure, the footer's
-// none below zero (its keys take no sign). *row names the first line that
-// does not, 0 when the totals or the footer do not.
+// Whether every figure of the lines and the totals reads whole
+// (core/typed_numbers.h) and lies within the largest figure. *row names the
+// first line that does not, 0 when the totals do not. The footer fields'
+// texts are FiguresTaken's: a text refused there stays as typed until the
+// save, and stops no change of a line.
 bool FiguresFit(const PurDocument& doc, int* row = nullptr);
 
 // A change to the document is kept only while its figures fit; otherwise
 // the document goes back to `before` and the box says so (false).
 bool KeepIfFiguresFit(PurDocument& doc, const PurDocument& before);
 
-// Before a save: a footer text refused shows the reader's box, any other
-// figure that does not fit the box of a worked-out figure; false then, with
-// the line in *row as FiguresFit names it.
+// Before a save: a footer text refused, or below zero (its keys take no
+// sign), shows the reader's box, any other figure that does not fit the box
+// of a worked-out figure; false then, with the line in *row as FiguresFit
+// names it.
 bool FiguresTaken(const PurDocument& doc, int* row = nullptr);
 
 class PurDocument {

@@ -482,7 +482,8 @@ TEST_F(PurchaseSaveWindow, TheSavedPurchaseKeepsTheFiguresShown) {
 }
 
 // A footer box pasted is read whole before the save: a refused text or a
-// minus stops it with its box and nothing is written.
+// minus stops it with its box and nothing is written; the lines can still
+// be changed.
 TEST_F(PurchaseSaveWindow, AFooterBoxIsReadWholeBeforeTheSave) {
     open();
     typeNewPurchase();
@@ -500,6 +501,11 @@ TEST_F(PurchaseSaveWindow, AFooterBoxIsReadWholeBeforeTheSave) {
         EXPECT_EQ(boxes.boxes()[0].prompt, t.box);
         EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
     }
+    // A text refused there stops no change of a line.
+    window->TxtDiscVal->selectAll();
+    testing_support::PasteInto(window->TxtDiscVal, "12abc");
+    testing_support::TypeIntoCell(window->Fg, window->txtGrid, 1, window->GridColOf(kQty), "5");
+    EXPECT_EQ(window->document().line(1).cell(kQty), "5.00");
 }
 
 }  // namespace
