@@ -1,7 +1,7 @@
 #include "core/footer_boxes.h"
 
 #include "core/formatting.h"
-#include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 
 namespace core {
 
@@ -28,7 +28,26 @@ void valuesAfterDiscount(FooterBoxes& b, double gross) {
 }  // namespace
 
 double FooterBoxes::num(int box) const {
-    return NumVal(text[box]);
+    return ReadTypedNumber(text[box]).value;
+}
+
+// The box typed in is read first: a figure worked out of it in its pair
+// would otherwise be told in its place.
+bool FooterBoxes::typedFiguresTaken(double gross, int* refused) const {
+    std::array<int, kFooterBoxes + 1> order{editBox, 0, 1, 2, 3, 4, 5, 6, 7};
+    for (int box : order) {
+        if (box < 0 || TakeTypedNumber(text[box], nullptr, Sign::NotBelowZero)) continue;
+        if (refused) *refused = box;
+        return false;
+    }
+    if (FigureFits(FooterNet(*this, gross))) return true;
+    if (refused) *refused = -1;
+    TellFigureTooLarge();
+    return false;
+}
+
+void FormatLeftBox(FooterBoxes& boxes, int box) {
+    if (ReadTypedNumber(boxes.text[box]).taken()) boxes.text[box] = FmtAmt(boxes.num(box), 2);
 }
 
 void CoupleFooter(FooterBoxes& b, double gross) {

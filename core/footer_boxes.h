@@ -35,8 +35,20 @@ struct FooterBoxes {
     std::array<double, kFooterBoxes> last{-1, -1, -1, -1, -1, -1, -1, -1};
     int editBox = kLineChanged;
 
+    // The box's figure read whole (core/typed_numbers.h); 0 for a text the
+    // reader refuses, which typedFiguresTaken() stops before a save.
     double num(int box) const;
+
+    // Before a save: every box read whole, none below zero (the boxes take
+    // no sign when typed, so none is taken pasted), and the net they make
+    // of the gross within the largest figure. The first box refused shows
+    // its box and is named in *refused (-1 for the net); false then.
+    bool typedFiguresTaken(double gross, int* refused = nullptr) const;
 };
+
+// The text a box shows once left: its figure with two decimals, or a text
+// the reader refuses as typed, for the save to refuse.
+void FormatLeftBox(FooterBoxes& boxes, int box);
 
 // Recomputes the boxes on the gross by the box being typed in: a value from
 // its rate takes the gross (discount) or the gross less the discount value

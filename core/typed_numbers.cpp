@@ -83,26 +83,31 @@ QString RefusedNumberText(const TypedNumber& read, const QString& text) {
                "before the paise.");
 }
 
-bool TakeTypedNumber(const QString& text, double* value) {
+QString BelowZeroText(const QString& text) {
+    return QLatin1Char('"') + text.trimmed() +
+           QStringLiteral("\" is below zero. The figure here is 0 or more.");
+}
+
+bool TakeTypedNumber(const QString& text, double* value, Sign sign) {
     const TypedNumber read = ReadTypedNumber(text);
     if (value) *value = read.value;
-    if (read.taken()) return true;
-    platform::MsgBox(RefusedNumberText(read, text), platform::vbInformation,
-                     QLatin1String(kRefusedNumberTitle));
+    const bool belowZero = sign == Sign::NotBelowZero && read.value < 0;
+    if (read.taken() && !belowZero) return true;
+    if (value) *value = 0;
+    platform::MsgBox(belowZero ? BelowZeroText(text) : RefusedNumberText(read, text),
+                     platform::vbInformation, QLatin1String(kRefusedNumberTitle));
     return false;
 }
 
 bool TakeTypedFigure(const QString& text, FigureRule rule, double* value) {
     double read = 0;
-    if (!TakeTypedNumber(text, &read)) return false;
-    QString refusal;
-    if (rule != FigureRule::AnySign && read < 0)
-        refusal = QStringLiteral("\"%1\" is below zero. Type a figure of 0 or more.");
-    else if (rule == FigureRule::WholeCount && read != std::trunc(read))
-        refusal = QStringLiteral("\"%1\" is not a whole number. Type a count without a fraction.");
-    if (!refusal.isEmpty()) {
-        platform::MsgBox(refusal.arg(text.trimmed()), platform::vbInformation,
-                         QLatin1String(kRefusedNumberTitle));
+    const Sign sign = rule == FigureRule::AnySign ? Sign::Any : Sign::NotBelowZero;
+    if (!TakeTypedNumber(text, &read, sign)) return false;
+    if (rule == FigureRule::WholeCount && read != std::trunc(read)) {
+        platform::MsgBox(QStringLiteral("\"%1\" is not a whole number. Type a count without a "
+                                        "fraction.")
+                             .arg(text.trimmed()),
+                         platform::vbInformation, QLatin1String(kRefusedNumberTitle));
         return false;
     }
     if (value) *value = read;

@@ -40,12 +40,19 @@ bool FigureFits(double value);
 
 // The text of the box that refuses a number: not a number, or too large.
 QString RefusedNumberText(const TypedNumber& read, const QString& text);
+// The text of the box that refuses a number below zero where none is meant.
+QString BelowZeroText(const QString& text);
 QString TooLargeFigureText();
 inline const char* const kRefusedNumberTitle = "Validation message";
 
+// Whether a figure may be below zero: a box or cell whose keys take no sign
+// takes no negative figure pasted either.
+enum class Sign { Any, NotBelowZero };
+
 // Reads the text; a refused one shows its box (information icon). True when
-// the text is a number or empty, with the number (0 for empty) in *value.
-bool TakeTypedNumber(const QString& text, double* value = nullptr);
+// the text is a number (of the sign allowed) or empty, with the number (0
+// for empty) in *value.
+bool TakeTypedNumber(const QString& text, double* value = nullptr, Sign sign = Sign::Any);
 
 // Shows the box of a worked-out figure beyond kLargestFigure.
 void TellFigureTooLarge();

@@ -1,6 +1,7 @@
 #include "purchase/doc_totals.h"
 
 #include "core/bill_rounding.h"
+#include "core/typed_numbers.h"
 #include "platform/db.h"
 #include "purchase/line_figures.h"
 
@@ -133,7 +134,8 @@ void FooterFieldLeft(PurDocument& doc, const PurOptions& options, int field, int
         f.last[field] = f.num(field);
         CalTotal(doc, options, currentRow);
     }
-    f.text[field] = Amt(f.num(field));
+    // A text the reader refuses stays as typed, for the save to refuse.
+    if (core::ReadTypedNumber(f.text[field]).taken()) f.text[field] = Amt(f.num(field));
 }
 
 bool FooterTakesKey(QChar key) {

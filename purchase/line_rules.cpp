@@ -1,5 +1,6 @@
 #include "purchase/line_rules.h"
 
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 #include "purchase/doc_totals.h"
 #include "purchase/line_figures.h"
@@ -199,11 +200,8 @@ bool wsRateCell(PurDocument& doc, const PurOptions& o, int row, double value) {
     return true;
 }
 
-}  // namespace
-
-bool ChkGridCell(PurDocument& doc, const PurOptions& o, int row, int col, const QString& typed) {
-    if (row < 1 || row > doc.LineCount()) return false;
-    const double value = CellNum(typed);
+bool checkCell(PurDocument& doc, const PurOptions& o, int row, int col, const QString& typed,
+               double value) {
     switch (col) {
         case kQty:
             return quantityCell(doc, o, row, value);
@@ -253,6 +251,17 @@ bool ChkGridCell(PurDocument& doc, const PurOptions& o, int row, int col, const 
                 doc.line(row).set(col, typed);
             return true;
     }
+}
+
+}  // namespace
+
+bool ChkGridCell(PurDocument& doc, const PurOptions& o, int row, int col, const QString& typed) {
+    if (row < 1 || row > doc.LineCount()) return false;
+    if (KindOfColumn(col) != ckNumber) return checkCell(doc, o, row, col, typed, 0);
+    double value = 0;
+    if (!core::TakeTypedNumber(typed, &value)) return false;
+    const PurDocument before = doc;
+    return checkCell(doc, o, row, col, typed, value) && KeepIfFiguresFit(doc, before);
 }
 
 bool ChkGridDate(PurDocument& doc, int row, int col, const QDate& date) {

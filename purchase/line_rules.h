@@ -15,7 +15,9 @@ namespace purchase {
 // Confirms `typed` in column `col` of line `row`. True: the value is in the
 // cell (numbers with two decimals) and the line and totals follow it.
 // False: refused, after its message where the rule has one; the line is as
-// it was. Columns without a rule take the text as typed.
+// it was. A figure is read whole (core/typed_numbers.h), and a figure the
+// line or the totals work out beyond the largest figure refuses it too.
+// Columns without a rule take the text as typed.
 bool ChkGridCell(PurDocument& doc, const PurOptions& options, int row, int col,
                  const QString& typed);
 

@@ -1,6 +1,7 @@
 #include "purchase/purchase_document.h"
 
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/vb_format.h"
 #include "purchase/line_numbers.h"
 
@@ -12,6 +13,63 @@ double CellNum(const QString& text) {
 
 QString Amt(double value) {
     return core::FmtAmt(value, 2);
+}
+
+double PurFooter::num(int field) const {
+    return core::ReadTypedNumber(text[field]).value;
+}
+
+namespace {
+
+// The columns of a line that hold a figure, typed or worked out (the
+// balance stock is read from the year, not typed).
+bool holdsFigure(int col) {
+    return col != kBalStk &&
+           (KindOfColumn(col) == ckNumber || col == kNet || col == kLanding || col == kMargin);
+}
+
+bool fits(const QString& text) {
+    return core::ReadTypedNumber(text).taken();
+}
+
+bool totalsFit(const PurTotals& t) {
+    for (const QString* text :
+         {&t.qty, &t.freeQty, &t.wasteQty, &t.amount, &t.disc1, &t.disc2, &t.tax, &t.gross, &t.net})
+        if (!fits(*text)) return false;
+    return core::FigureFits(t.dblDocTotal) && core::FigureFits(t.dblNetBefore);
+}
+
+}  // namespace
+
+bool FiguresFit(const PurDocument& doc, int* row) {
+    if (row) *row = 0;
+    for (int r = 1; r <= doc.LineCount(); ++r)
+        for (int col = 0; col < kColCount; ++col) {
+            if (!holdsFigure(col) || fits(doc.line(r).cell(col))) continue;
+            if (row) *row = r;
+            return false;
+        }
+    return totalsFit(doc.totals) && fits(doc.footer.rounding);
+}
+
+bool KeepIfFiguresFit(PurDocument& doc, const PurDocument& before) {
+    if (FiguresFit(doc)) return true;
+    doc = before;
+    core::TellFigureTooLarge();
+    return false;
+}
+
+// The field typed in is read first: a figure worked out of it in its pair
+// would otherwise be told in its place.
+bool FiguresTaken(const PurDocument& doc, int* row) {
+    const PurFooter& f = doc.footer;
+    std::array<int, kFooterFields + 1> order{f.intHeadEdit, 0, 1, 2, 3, 4, 5, 6, 7};
+    for (int field : order)
+        if (field >= 0 && !core::TakeTypedNumber(f.text[field], nullptr, core::Sign::NotBelowZero))
+            return false;
+    if (FiguresFit(doc, row)) return true;
+    core::TellFigureTooLarge();
+    return false;
 }
 
 PurDocument::PurDocument() {
@@ -40,8 +98,7 @@ void PurDocument::RemoveLine(int row) {
     if (row < 1 || row >= lines_.size()) return;
     arrUndoRow = lines_[row - 1];
     for (int r = row; r < lines_.size(); ++r)
-        for (int col = 1; col < kColCount; ++col)
-            lines_[r - 1].cells[col] = lines_[r].cells[col];
+        for (int col = 1; col < kColCount; ++col) lines_[r - 1].cells[col] = lines_[r].cells[col];
     lines_.removeLast();
 }
 

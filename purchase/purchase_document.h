@@ -56,7 +56,9 @@ struct PurFooter {
     int intHeadEdit = kGridEdit;  // the field being typed in
     QString rounding;             // TxtRound: net after rounding less before
 
-    double num(int field) const { return CellNum(text[field]); }
+    // A field's figure read whole (core/typed_numbers.h); 0 for a text the
+    // reader refuses, which FiguresTaken stops before a save.
+    double num(int field) const;
 };
 
 // The total labels, as texts with two decimals, and the sums behind them.
@@ -94,6 +96,25 @@ struct PurOptions {
     // (else it means discount on MRP).
     bool methodOnlyByOption = false;
 };
+
+class PurDocument;
+
+// Whether every figure of the lines and the totals reads whole
+// (core/typed_numbers.h) and lies within the largest figure. *row names the
+// first line that does not, 0 when the totals do not. The footer fields'
+// texts are FiguresTaken's: a text refused there stays as typed until the
+// save, and stops no change of a line.
+bool FiguresFit(const PurDocument& doc, int* row = nullptr);
+
+// A change to the document is kept only while its figures fit; otherwise
+// the document goes back to `before` and the box says so (false).
+bool KeepIfFiguresFit(PurDocument& doc, const PurDocument& before);
+
+// Before a save: a footer text refused, or below zero (its keys take no
+// sign), shows the reader's box, any other figure that does not fit the box
+// of a worked-out figure; false then, with the line in *row as FiguresFit
+// names it.
+bool FiguresTaken(const PurDocument& doc, int* row = nullptr);
 
 class PurDocument {
   public:

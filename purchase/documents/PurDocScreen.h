@@ -160,6 +160,10 @@ class PurDocScreen : public QWidget {
     virtual bool loadDoc(qint32 spId);
     virtual void CalcTotals();
     virtual bool ChkDoc();
+    // Before a save: every figure of the lines and the footer read whole and
+    // within the largest figure; the first refused shows its box and its
+    // line becomes current.
+    bool figuresTaken();
     virtual bool SaveDoc();
     // The document's rows removed, all or none; the failure's text told.
     virtual platform::db::Result deleteRows(QString* failureText);

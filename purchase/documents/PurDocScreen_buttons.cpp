@@ -25,6 +25,7 @@
 #include "purchase/documents/PurDocScreen.h"
 #include "purchase/documents/pur_doc_checks.h"
 #include "sales/bill_store.h"
+#include "sales/trade/trade_lines.h"
 
 namespace purchase::documents {
 
@@ -144,7 +145,16 @@ void PurDocScreen::CmdsavePrint_Click() {
 
 // The date brought into the year and the due date set again, then the
 // first failing check told and focused.
+bool PurDocScreen::figuresTaken() {
+    int refusedRow = 0;
+    if (TradeFiguresTaken(doc_, &refusedRow)) return true;
+    if (refusedRow > 0) Fg->setRow(refusedRow);
+    Fg->setFocus();
+    return false;
+}
+
 bool PurDocScreen::ChkDoc() {
+    if (!figuresTaken()) return false;
     core::FitDateBox(DTPDate);
     DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(Val(TxtDueDays->text()))));
     const DocCheck check =

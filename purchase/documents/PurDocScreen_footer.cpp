@@ -21,6 +21,8 @@ void PurDocScreen::connectFooter() {
     for (int b = 0; b < core::kFooterBoxes; ++b) {
         if (!footerBox(b)) continue;
         footerBox(b)->installEventFilter(this);
+        // A paste makes the box the one typed in, as a key does.
+        connect(footerBox(b), &QLineEdit::textEdited, this, [this, b] { doc_.footer.editBox = b; });
         connect(footerBox(b), &QLineEdit::textChanged, this, [this, b] { footerChanged(b); });
     }
 }
@@ -51,12 +53,12 @@ void PurDocScreen::footerChanged(int box) {
 }
 
 // Leaving a box applies it whatever the gross and shows it with two
-// decimals.
+// decimals (a text the reader refuses as typed).
 void PurDocScreen::footerLeft(int box) {
     if (showingFooter_ || !footerBox(box)->isEnabled()) return;
     core::FooterBoxes& boxes = doc_.footer;
     if (core::FooterBoxApplies(boxes, box, footerBox(box)->text(), false, 0)) CalcTotals();
-    boxes.text[box] = core::FmtAmt(boxes.num(box), 0);
+    core::FormatLeftBox(boxes, box);
     ShowTotals();
 }
 

@@ -15,6 +15,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/last_document.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
@@ -118,11 +119,18 @@ void frmPONew::putLine(int row, const PoLine& line) {
     for (int c = 1; c < kPoCols; ++c) doc_.setCellAt(row, c, line.cells[c]);
 }
 
+// A figure is read whole, and refused with its box when the line it works
+// out would hold a figure beyond the largest.
 bool frmPONew::commitCell(int row, int col, const QString& text) {
     PoLine line = lineAt(row);
+    double value = 0;
     if (col == cRemark) {
         line.cells[cRemark] = text;
-    } else if (!CommitNumber(line, col, Val(text))) {
+    } else if (!core::TakeTypedNumber(text, &value, core::Sign::NotBelowZero) ||
+               !CommitNumber(line, col, value)) {
+        return false;
+    } else if (!PoLineFiguresFit(line)) {
+        core::TellFigureTooLarge();
         return false;
     }
     putLine(row, line);
@@ -361,6 +369,7 @@ void frmPONew::CmdSalHistory_Click() {
 // ---- Checks, save, show, delete ----------------------------------------------------------
 
 bool frmPONew::ChkDoc() {
+    if (!figuresTaken()) return false;
     if (partyId() <= 0) {
         MsgBox(QStringLiteral("Please select the party."), platform::vbInformation,
                kOrderValidation);
@@ -398,10 +407,10 @@ PurOrder frmPONew::collectOrder() const {
     h.docDate = DTPDate->date();
     h.partyId = partyId();
     h.narration = txtRmk->text();
-    h.aoRate = Val(TxtAORate->text());
-    h.aoVal = Val(TxtAOVal->text());
-    h.loRate = Val(TxtLORate->text());
-    h.loVal = Val(TxtLOVal->text());
+    h.aoRate = core::ReadTypedNumber(TxtAORate->text()).value;
+    h.aoVal = core::ReadTypedNumber(TxtAOVal->text()).value;
+    h.loRate = core::ReadTypedNumber(TxtLORate->text()).value;
+    h.loVal = core::ReadTypedNumber(TxtLOVal->text()).value;
     for (int row = 1; row < doc_.rowCount(); ++row) o.lines << lineAt(row);
     return o;
 }

@@ -1,6 +1,7 @@
 #include "purchase/documents/po_lines.h"
 
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/vb_format.h"
 
 namespace purchase::documents::po {
@@ -11,6 +12,14 @@ double PoLine::num(int col) const {
 
 void PoLine::setMoney(int col, double value) {
     cells[col] = core::FmtAmt(value, 2);
+}
+
+bool PoLineFiguresFit(const PoLine& l) {
+    for (int col = cBalStk; col < kPoCols; ++col) {
+        if (col == cUnit || col == cTaxType || col == cRateType || col == cRemark) continue;
+        if (!core::ReadTypedNumber(l.cells[col]).taken()) return false;
+    }
+    return true;
 }
 
 bool PoLine::markUp() const {

@@ -59,6 +59,10 @@ struct PoLine {
     bool markUp() const;
 };
 
+// Whether every figure of the line reads whole and lies within the largest
+// figure (core/typed_numbers.h).
+bool PoLineFiguresFit(const PoLine& line);
+
 // Where the line computation starts: a (discount value), b (cash discount
 // value), c (taxable), d (tax value) or e (line amount).
 enum class LineStep { DiscVal, CashDiscVal, Taxable, TaxVal, LineAmount };

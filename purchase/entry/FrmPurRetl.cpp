@@ -830,6 +830,8 @@ void FrmPurRetl::connectFooterFields() {
     for (int field = 0; field < kFooterFields; ++field) {
         QLineEdit* box = footerField(field);
         box->installEventFilter(this);
+        // A paste makes the field the one typed in, as a key does.
+        connect(box, &QLineEdit::textEdited, this, [this, field] { FooterKeyTyped(doc_, field); });
         connect(box, &QLineEdit::textChanged, this, [this, field] { footerTextChanged(field); });
     }
 }

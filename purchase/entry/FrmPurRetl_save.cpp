@@ -222,6 +222,11 @@ bool FrmPurRetl::saveWith(SaveRoutine routine) {
     blnSaved = false;
     if (!core::SettleTypedBoxes(typedBoxes())) return false;
     txtGrid->hide();
+    if (int row = 0; !FiguresTaken(doc_, &row)) {
+        if (row > 0) Fg->setRow(row);
+        Fg->setFocus();
+        return false;
+    }
     const PurSaveRules& rules = saveRules();
     const bool checked = rules.checks;
     if (checked) DTPDate_Validate();

@@ -3,6 +3,7 @@
 #include "core/month_cells.h"
 #include "core/rate_lookups.h"
 #include "core/stock_engine.h"
+#include "core/typed_numbers.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "purchase/doc_totals.h"
@@ -83,10 +84,19 @@ void TaxPart(PurDocument& doc, int row, int taxPos) {
     }
 }
 
-bool CommitCell(PurDocument& doc, const LineSettings& s, int row, int docCol,
-                const QString& typed) {
-    if (row < 1 || row > doc.LineCount()) return false;
-    const double v = CellNum(typed);
+namespace {
+
+// The figure typed, read whole; below zero only where the cell opens on a
+// sign (the voucher's and the MRP screen's), for their steps to refuse.
+bool takeFigure(const LineSettings& s, int docCol, const QString& typed, double* value) {
+    if (KindOfColumn(docCol) != ckNumber) return true;
+    const core::Sign sign =
+        s.voucherLines || s.mrpLines ? core::Sign::Any : core::Sign::NotBelowZero;
+    return core::TakeTypedNumber(typed, value, sign);
+}
+
+bool commitFigure(PurDocument& doc, const LineSettings& s, int row, int docCol,
+                  const QString& typed, double v) {
     PurLine& l = doc.line(row);
     doc.footer.intHeadEdit = kGridEdit;
     bool taken = true;
@@ -126,6 +136,17 @@ bool CommitCell(PurDocument& doc, const LineSettings& s, int row, int docCol,
     }
     if (taken) CalcTotals(doc, s.options);
     return taken;
+}
+
+}  // namespace
+
+bool CommitCell(PurDocument& doc, const LineSettings& s, int row, int docCol,
+                const QString& typed) {
+    if (row < 1 || row > doc.LineCount()) return false;
+    double v = 0;
+    if (!takeFigure(s, docCol, typed, &v)) return false;
+    const PurDocument before = doc;
+    return commitFigure(doc, s, row, docCol, typed, v) && KeepIfFiguresFit(doc, before);
 }
 
 void CommitMonth(PurDocument& doc, int row, const QDate& month) {

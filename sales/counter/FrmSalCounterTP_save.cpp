@@ -80,6 +80,7 @@ bool FrmSalCounterTP::shownNotEdited() const {
 
 bool FrmSalCounterTP::saveBill() {
     if (!typedPartyTaken()) return false;
+    if (!typedFiguresTaken()) return false;
     if (intCurDocId_ == kCashBill && !askPayMode()) return false;
     if (!returnCustomerFound()) return false;
     SaveBill();

@@ -21,6 +21,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/row_progress.h"
+#include "core/typed_numbers.h"
 #include "core/ui/frmSearchDoc.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/progress_bar.h"
@@ -84,7 +85,7 @@ QDateEdit* makeDate(QWidget* parent, const char* name) {
 }
 
 double NumberIn(const QLineEdit* box) {
-    return core::NumVal(box->text());
+    return core::ReadTypedNumber(box->text()).value;
 }
 
 double NumberIn(const QLabel* label) {
@@ -295,6 +296,12 @@ void BillScreenParts::markFigures(std::initializer_list<QLabel*> ownFigures) {
 
 // ---- The footer boxes -------------------------------------------------------
 
+BillScreenParts::~BillScreenParts() {
+    for (int box = 0; box < core::kFooterBoxes; ++box)
+        if (footerBox(box)) QObject::disconnect(footerBox(box), nullptr, nullptr, nullptr);
+    if (txtAmtRec) QObject::disconnect(txtAmtRec, nullptr, nullptr, nullptr);
+}
+
 QLineEdit* BillScreenParts::footerBox(int box) const {
     QLineEdit* const boxes[core::kFooterBoxes] = {TxtDiscRate, TxtDiscVal, TxtSTaxRate, TxtSTaxVal,
                                                   TxtAORate,   TxtAOVal,   TxtLORate,   TxtLOVal};
@@ -309,6 +316,9 @@ int BillScreenParts::footerCodeOf(QObject* watched) const {
 
 void BillScreenParts::connectFooter(QObject* context) {
     for (int box = 0; box < core::kFooterBoxes; ++box) {
+        // A paste makes the box the one typed in, as a key does.
+        QObject::connect(footerBox(box), &QLineEdit::textEdited, context,
+                         [this, box] { footer_.editBox = box; });
         QObject::connect(footerBox(box), &QLineEdit::textChanged, context,
                          [this, box] { footerChanged(box); });
         QObject::connect(footerBox(box), &QLineEdit::editingFinished, context, [this, box] {
@@ -354,7 +364,9 @@ void BillScreenParts::footerLeft(int box) {
         footer_.last[box] = footer_.num(box);
         recalcTotals();
     }
-    edit->setText(core::FmtAmt(footer_.num(box), 2));
+    core::FormatLeftBox(footer_, box);
+    const QString shown = footer_.text[box];  // setText's totals may replace footer_
+    edit->setText(shown);
 }
 
 void BillScreenParts::writeFooterBoxes() {
@@ -383,7 +395,20 @@ void BillScreenParts::writeGridRows(int rows, const std::function<void(int row)>
 void BillScreenParts::readFooterInto(TotalsInput& in) {
     for (int box = 0; box < core::kFooterBoxes; ++box) footer_.text[box] = footerBox(box)->text();
     in.boxes = footer_;
-    in.amtRec = core::NumVal(txtAmtRec->text());
+    in.amtRec = NumberIn(txtAmtRec);
+}
+
+bool BillScreenParts::typedFiguresTaken() {
+    for (int box = 0; box < core::kFooterBoxes; ++box) footer_.text[box] = footerBox(box)->text();
+    int refused = -1;
+    if (!footer_.typedFiguresTaken(NumberIn(LblGross), &refused)) {
+        if (refused >= 0) footerBox(refused)->setFocus();
+        return false;
+    }
+    if (!txtAmtRec || core::TakeTypedNumber(txtAmtRec->text(), nullptr, core::Sign::NotBelowZero))
+        return true;
+    txtAmtRec->setFocus();
+    return false;
 }
 
 void BillScreenParts::showTotals(const BillTotalsText& t) {
@@ -399,8 +424,7 @@ void BillScreenParts::showTotals(const BillTotalsText& t) {
 }
 
 void BillScreenParts::txtAmtRec_Change() {
-    const ChangeDue change =
-        ChangeFor(core::NumVal(lblRoundNet->text()), core::NumVal(txtAmtRec->text()));
+    const ChangeDue change = ChangeFor(NumberIn(lblRoundNet), NumberIn(txtAmtRec));
     lblAmtRet->setText(change.amtRet);
     lblBalance->setText(change.balance);
 }
@@ -575,9 +599,9 @@ TextBill BillScreenParts::textBillOnScreen(qint16 docId, const QString& custName
                            Fg->TextMatrix(row, cols.qty), Fg->TextMatrix(row, cols.unit),
                            core::NumVal(Fg->TextMatrix(row, cols.rate)),
                            core::NumVal(Fg->TextMatrix(row, cols.amount))});
-    bill.addOthVal = core::NumVal(TxtAOVal->text());
+    bill.addOthVal = NumberIn(TxtAOVal);
     bill.addOthRmk = TxtAORmk->text();
-    bill.discVal = core::NumVal(TxtDiscVal->text());
+    bill.discVal = NumberIn(TxtDiscVal);
     bill.discText = TxtDiscVal->text();
     bill.roundNet = core::NumVal(lblRoundNet->text());
     return bill;

@@ -61,8 +61,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
 // A date box in dd/MM/yyyy with its calendar, never narrower than its date.
 QDateEdit* makeDate(QWidget* parent, const char* name);
-// The number a box or a label shows; the id of a combo's chosen item, 0 for
-// none or the first.
+// The number a box or a label shows (a box's text read whole, 0 for a text
+// the reader refuses); the id of a combo's chosen item, 0 for none or the
+// first.
 double NumberIn(const QLineEdit* box);
 double NumberIn(const QLabel* label);
 qint32 ChosenId(const QComboBox* combo);
@@ -73,7 +74,9 @@ class BillScreenParts : public BillGridHost {
   public:
     // The screen's grid tells its keys apart by the rules.
     explicit BillScreenParts(const BillGridRules& gridRules) : gridKeys_(*this, *this, gridRules) {}
-    virtual ~BillScreenParts() = default;
+    // The boxes outlive the parts (the window deletes them after): their
+    // signals no longer reach the parts.
+    virtual ~BillScreenParts();
 
     // ---- Controls ----
     // document
@@ -257,6 +260,10 @@ class BillScreenParts : public BillGridHost {
     void readFooterInto(TotalsInput& in);
     // Quantity, gross, saving, the boxes, net, rounded net and the change.
     void showTotals(const BillTotalsText& t);
+    // Before a save: the eight boxes and the amount received read whole, as
+    // the save reads them, and the net within the largest figure; the first
+    // refused shows its box and takes the focus.
+    bool typedFiguresTaken();
 
     // ---- Saving ----
     // The payment dialog over the caller's boxes, the card option first

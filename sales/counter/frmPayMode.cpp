@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
@@ -173,7 +174,16 @@ void frmPayMode::connectHandlers() {
 // ---- Load -------------------------------------------------------------------------
 
 double frmPayMode::num(const QLineEdit* box) const {
-    return core::NumVal(box->text());
+    return core::ReadTypedNumber(box->text()).value;
+}
+
+bool frmPayMode::typedAmountsTaken() {
+    for (QLineEdit* box : {txtCard, txtCheque, txtGiftVoucher, txtBalance, txtTenderAmt}) {
+        if (core::TakeTypedNumber(box->text(), nullptr, core::Sign::NotBelowZero)) continue;
+        box->setFocus();
+        return false;
+    }
+    return true;
 }
 
 PayAmounts frmPayMode::amounts() const {
@@ -199,7 +209,7 @@ void frmPayMode::Form_Load() {
     }
     const double net = core::NumVal(frm_.labDiff->text());
     txtNetAmount->setText(amountText(net));
-    txtTenderAmt->setText(amountText(core::NumVal(frm_.txtAmtRec->text())));
+    txtTenderAmt->setText(amountText(core::ReadTypedNumber(frm_.txtAmtRec->text()).value));
     const double change = num(txtTenderAmt) - net;
     txtChange->setText(change < 0 ? QStringLiteral("0") : amountText(change));
     lnBankId = 0;
@@ -261,7 +271,9 @@ void frmPayMode::CalcCash() {
     txtChange->setText(QStringLiteral("0.00"));
 }
 
+// A text the reader refuses stays as typed, for the acceptance to refuse.
 void frmPayMode::txtAmount_Validate(QLineEdit* box) {
+    if (!core::ReadTypedNumber(box->text()).taken()) return;
     if (!box->text().isEmpty()) box->setText(amountText(num(box)));
     if (num(box) != 0) {
         CalcCash();
@@ -308,6 +320,7 @@ bool frmPayMode::txtBalance_Validate() {
 }
 
 bool frmPayMode::txtTenderAmt_Validate() {
+    if (!core::ReadTypedNumber(txtTenderAmt->text()).taken()) return true;
     const TenderCheck check = CheckTender(amounts());
     txtTenderAmt->setText(check.tender);
     if (!check.change.isEmpty()) txtChange->setText(check.change);
@@ -333,6 +346,7 @@ bool frmPayMode::cmbBank_Validate() {
 }
 
 bool frmPayMode::ChkPayMode() {
+    if (!typedAmountsTaken()) return false;
     const PayAmounts a = amounts();
     const PayRefusal refusal =
         CheckPayMode(a, {txtCardNo->text(), txtCardName->text(), txtChNo->text(),

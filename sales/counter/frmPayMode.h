@@ -107,6 +107,9 @@ class frmPayMode : public QDialog {
     void acceptSplit(bool printToo);
     PayAmounts amounts() const;
     double num(const QLineEdit* box) const;
+    // The amounts typed or pasted, read whole and none below zero; the first
+    // refused shows its box and takes the focus.
+    bool typedAmountsTaken();
     bool amountKey(QObject* watched, QKeyEvent* key);
 
     PayModeControls frm_;

@@ -9,8 +9,8 @@
 #include "core/query_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
-#include "sales/returns/FrmRFS.h"
 #include "sales/return_boxes.h"
+#include "sales/returns/FrmRFS.h"
 #include "sales/returns/return_delete.h"
 
 namespace sales::returns {
@@ -27,6 +27,7 @@ void FrmRFS::CmdCancel_Click() {
 // Whole or not at all: a failure leaves the tables and the bill as they
 // were and keeps the window open.
 bool FrmRFS::SaveReturnScratch() {
+    if (!typedFiguresTaken()) return false;
     CalcTotalRFs();
     ScratchSaved saved;
     const platform::db::Result r = WriteScratchReturn(scratchOfWindow(), &saved);

@@ -142,6 +142,7 @@ void FrmRFS::CmdsavePrint_Click() {
 }
 
 bool FrmRFS::saveOwnReturn() {
+    if (!typedFiguresTaken()) return false;
     if (!askPayMode()) return false;
     SaveReturnDoc();
     return blnSaved;

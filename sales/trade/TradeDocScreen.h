@@ -279,6 +279,10 @@ class TradeDocScreen : public QWidget {
     // date set again, then the first failing check told and focused.
     bool ChkBeforeSave();
 
+  private:
+    // The line becomes current without the row check of a move.
+    void focusLine(int row);
+
     // ---- Buttons ----
   public:
     void CmdEdit_Click();

@@ -16,10 +16,22 @@
 #include "platform/vb_format.h"
 #include "sales/trade/TradeDocScreen.h"
 #include "sales/trade/trade_checks.h"
+#include "sales/trade/trade_lines.h"
 
 namespace sales::trade {
 
 using platform::vb::Val;
+
+// The failing line becomes current without the row check of a move.
+void TradeDocScreen::focusLine(int row) {
+    if (row > 0) {
+        restoring_ = true;
+        Fg->setRow(row);
+        restoring_ = false;
+        lngCurRow = row;
+    }
+    Fg->setFocus();
+}
 
 bool TradeDocScreen::ChkBeforeSave() {
     if (profile().kind == TradeKind::Quotation) {
@@ -29,6 +41,11 @@ bool TradeDocScreen::ChkBeforeSave() {
         if (DTPDueDate)
             DTPDueDate->setDate(
                 DTPDate->date().addDays(static_cast<qint64>(Val(TxtDueDays->text()))));
+    }
+    int refusedRow = 0;
+    if (!TradeFiguresTaken(doc_, &refusedRow)) {
+        if (refusedRow > 0) focusLine(refusedRow);
+        return false;
     }
     TradeCheckInput in;
     in.doc = &doc_;
@@ -68,14 +85,7 @@ bool TradeDocScreen::ChkBeforeSave() {
             DTPDueDate->setFocus();
             break;
         case CheckFocus::Grid:
-            // The failing line becomes current without the row check of a move.
-            if (check.row > 0) {
-                restoring_ = true;
-                Fg->setRow(check.row);
-                restoring_ = false;
-                lngCurRow = check.row;
-            }
-            Fg->setFocus();
+            focusLine(check.row);
             break;
         case CheckFocus::None:
             break;

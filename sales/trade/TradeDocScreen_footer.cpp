@@ -38,6 +38,8 @@ void TradeDocScreen::connectFooter() {
         QLineEdit* field = footerBox(b);
         if (!field) continue;
         field->installEventFilter(this);
+        // A paste makes the box the one typed in, as a key does.
+        connect(field, &QLineEdit::textEdited, this, [this, b] { doc_.footer.editBox = b; });
         connect(field, &QLineEdit::textChanged, this, [this, b] { footerChanged(b); });
     }
 }
@@ -68,12 +70,12 @@ void TradeDocScreen::footerChanged(int box) {
 }
 
 // Leaving a box applies it whatever the gross, and shows it with two
-// decimals.
+// decimals (a text the reader refuses as typed).
 void TradeDocScreen::footerLeft(int box) {
     if (showingFooter_ || !footerBox(box)->isEnabled()) return;
     core::FooterBoxes& boxes = doc_.footer;
     if (core::FooterBoxApplies(boxes, box, footerBox(box)->text(), false, 0)) CalcTotals();
-    boxes.text[box] = core::FmtAmt(boxes.num(box), 0);
+    core::FormatLeftBox(boxes, box);
     ShowTotals();
 }
 

@@ -1,7 +1,7 @@
 #include "sales/trade/trade_lines.h"
 
 #include "core/formatting.h"
-#include "platform/vb_format.h"
+#include "core/typed_numbers.h"
 
 namespace sales::trade {
 
@@ -138,12 +138,34 @@ Fig figOfColumn(const TradeDocument& doc, int col) {
 }
 
 // The cell as the editor stores a taken value.
-QString storedText(const TradeDocument& doc, Fig fig, const QString& typed, int rateDecimals) {
-    const double x = platform::vb::Val(typed);
-    if (fig == fCode) return typed;
-    if (fig == fQty) return QString::number(x);
+QString storedText(const TradeDocument& doc, Fig fig, double x, int rateDecimals) {
+    if (fig == fQty) return QString::number(x, 'g', 15);
     if (fig == fRate && isChallan(doc)) return RateText(x, rateDecimals);
     return amt(x);
+}
+
+// The figures a line shows, as the save reads them.
+constexpr Fig kLineFigures[] = {fStock,   fQty,     fRate,   fAmount, fDiscRate,
+                                fDiscVal, fTaxRate, fTaxVal, fTotal,  fMrp};
+
+bool lineFiguresFit(const TradeDocument& doc, int row) {
+    for (Fig fig : kLineFigures) {
+        if (doc.profile().col[fig] < 0) continue;
+        const core::TypedNumber read = core::ReadTypedNumber(doc.cell(row, fig));
+        if (!read.taken()) return false;
+    }
+    return core::FigureFits(doc.num(row, fQty) * doc.num(row, fRate));
+}
+
+// The sums of the lines' amounts and totals (a grid may show either).
+bool linesTotalFits(const TradeDocument& doc) {
+    double amounts = 0;
+    double totals = 0;
+    for (int row = 1; row <= doc.rowCount(); ++row) {
+        amounts += doc.num(row, fAmount);
+        totals += doc.num(row, fTotal);
+    }
+    return core::FigureFits(amounts) && core::FigureFits(totals);
 }
 
 }  // namespace
@@ -158,9 +180,32 @@ bool CommitTyped(TradeDocument& doc, int row, int col, const QString& typed, int
         if (fig == fCode) doc.setCellAt(row, col, typed);
         return true;
     }
-    if (!commitFigure(doc, row, fig, platform::vb::Val(typed), rateDecimals)) return false;
-    doc.setCellAt(row, col, storedText(doc, fig, typed, rateDecimals));
-    return true;
+    const core::Sign sign =
+        doc.profile().signedOpening ? core::Sign::Any : core::Sign::NotBelowZero;
+    double x = 0;
+    if (!core::TakeTypedNumber(typed, &x, sign)) return false;
+    const TradeLine before = doc.lines[row - 1];
+    if (!commitFigure(doc, row, fig, x, rateDecimals)) return false;
+    doc.setCellAt(row, col, storedText(doc, fig, x, rateDecimals));
+    if (lineFiguresFit(doc, row) && linesTotalFits(doc)) return true;
+    doc.lines[row - 1] = before;
+    core::TellFigureTooLarge();
+    return false;
+}
+
+bool TradeFiguresTaken(const TradeDocument& doc, int* row) {
+    if (row) *row = 0;
+    for (int r = 1; r <= doc.rowCount(); ++r) {
+        if (lineFiguresFit(doc, r)) continue;
+        if (row) *row = r;
+        core::TellFigureTooLarge();
+        return false;
+    }
+    if (!linesTotalFits(doc)) {
+        core::TellFigureTooLarge();
+        return false;
+    }
+    return doc.footer.typedFiguresTaken(doc.totals.grossValue);
 }
 
 void FillProduct(TradeDocument& doc, int row, const ProductFacts& p, FillBy by, int rateDecimals) {

@@ -40,12 +40,21 @@ void FillProduct(TradeDocument& doc, int row, const ProductFacts& product, FillB
                  int rateDecimals);
 
 // Runs the commit of the column for the typed text (Enter in the cell
-// editor): false refuses it and changes nothing. When taken, the cell
-// shows the value as the editor stores it: the code as typed, the quantity
-// as a plain number, the challan's rate with its rate decimals, any other
-// figure with two decimals. An empty text is the figure 0. The product
-// code is not committed here (it needs the masters).
+// editor): false refuses it and changes nothing. A figure is read whole
+// (core/typed_numbers.h), and below zero only where the grid's keys open
+// a cell with a sign; a text refused, or a line whose worked-out figures
+// or the document's total would pass the largest figure, shows its box.
+// When taken, the cell shows the value as the editor stores it: the code
+// as typed, the quantity as a plain number, the challan's rate with its
+// rate decimals, any other figure with two decimals. An empty text is the
+// figure 0. The product code is not committed here (it needs the masters).
 bool CommitTyped(TradeDocument& doc, int row, int col, const QString& typed, int rateDecimals);
+
+// Before a save: every figure of the lines read whole and within the
+// largest figure, their total too, and the footer boxes as
+// core::FooterBoxes::typedFiguresTaken takes them; the first refused shows
+// its box. *row names the line refused (0 for none).
+bool TradeFiguresTaken(const TradeDocument& doc, int* row = nullptr);
 
 // The figure of a challan rate: rate decimals 1 to 9, else two.
 QString RateText(double rate, int rateDecimals);

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#include "core/footer_boxes.h"
 #include "core/typed_numbers.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
 
 namespace {
 
@@ -108,8 +110,8 @@ TEST(TypedNumbers, AFigureIsHeldToItsRule) {
         double value;
     } cases[] = {
         {"-5", FigureRule::AnySign, nullptr, -5},
-        {"-5", FigureRule::NotNegative, "\"-5\" is below zero. Type a figure of 0 or more.", 0},
-        {"-5", FigureRule::WholeCount, "\"-5\" is below zero. Type a figure of 0 or more.", 0},
+        {"-5", FigureRule::NotNegative, "\"-5\" is below zero. The figure here is 0 or more.", 0},
+        {"-5", FigureRule::WholeCount, "\"-5\" is below zero. The figure here is 0 or more.", 0},
         {"0.005", FigureRule::NotNegative, nullptr, 0.005},
         {"0.005", FigureRule::WholeCount,
          "\"0.005\" is not a whole number. Type a count without a fraction.", 0},
@@ -132,6 +134,73 @@ TEST(TypedNumbers, AFigureIsHeldToItsRule) {
             EXPECT_EQ(value, c.value);
         }
     }
+}
+
+// Where the keys take no sign, a minus pasted is refused with its box; a
+// figure of 0 and an empty text are taken.
+TEST(TypedNumbers, ANegativeFigureIsRefusedWhereNoSignIsTyped) {
+    testing_support::BoxRecorder boxes;
+    double value = -1;
+    boxes.answer(platform::vbOK);
+    EXPECT_FALSE(core::TakeTypedNumber("-5", &value, core::Sign::NotBelowZero));
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(boxes.last().prompt, testing_support::BelowZeroBox("-5"));
+    EXPECT_TRUE(core::TakeTypedNumber("-0", &value, core::Sign::NotBelowZero));
+    EXPECT_TRUE(core::TakeTypedNumber("", &value, core::Sign::NotBelowZero));
+    EXPECT_TRUE(core::TakeTypedNumber("-5", &value, core::Sign::Any));
+    EXPECT_EQ(value, -5);
+    EXPECT_EQ(boxes.boxes().size(), 1);
+}
+
+// The footer boxes read each text whole before a save: a refused text, a
+// minus, or a net beyond the largest figure stops it with its box, and the
+// box refused is named.
+TEST(FooterFigures, EachBoxIsReadWholeBeforeASave) {
+    using testing_support::FigureText;
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    texts.push_back(testing_support::NegativeFigureText());
+    for (const FigureText& t : testing_support::TakenFigureTexts()) texts.push_back(t);
+    for (const FigureText& t : texts) {
+        SCOPED_TRACE(t.text.toStdString());
+        testing_support::BoxRecorder boxes;
+        core::FooterBoxes footer;
+        footer.text[core::fbAOVal] = t.text;
+        if (!t.taken) boxes.answer(platform::vbOK);
+        int refused = -2;
+        EXPECT_EQ(footer.typedFiguresTaken(100, &refused), t.taken);
+        if (t.taken) {
+            EXPECT_EQ(footer.num(core::fbAOVal), t.figure);
+            EXPECT_TRUE(boxes.boxes().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(refused, core::fbAOVal);
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, t.box);
+    }
+}
+
+TEST(FooterFigures, ANetBeyondTheLargestFigureIsRefused) {
+    testing_support::BoxRecorder boxes;
+    core::FooterBoxes footer;
+    footer.text[core::fbSTaxVal] = "99999999999";
+    footer.text[core::fbAOVal] = "99999999999";
+    boxes.answer(platform::vbOK);
+    int refused = -2;
+    EXPECT_FALSE(footer.typedFiguresTaken(0, &refused));
+    EXPECT_EQ(refused, -1);
+    EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
+}
+
+// A box left shows its figure with two decimals; a refused text stays as
+// typed, so that the box shows what the save refuses.
+TEST(FooterFigures, ALeftBoxShowsItsFigureOrTheRefusedText) {
+    core::FooterBoxes footer;
+    footer.text[core::fbDiscVal] = "1,000";
+    footer.text[core::fbAOVal] = "12abc";
+    core::FormatLeftBox(footer, core::fbDiscVal);
+    core::FormatLeftBox(footer, core::fbAOVal);
+    EXPECT_EQ(footer.text[core::fbDiscVal], "1000.00");
+    EXPECT_EQ(footer.text[core::fbAOVal], "12abc");
 }
 
 }  // namespace

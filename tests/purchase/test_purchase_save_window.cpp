@@ -27,6 +27,7 @@
 #include "purchase_save_fixture.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/figure_texts.h"
 #include "support/grid_typing.h"
 #include "support/shown_document_check.h"
 
@@ -426,6 +427,86 @@ TEST_F(OrderToPurchase, TheOrderIsListedCopiedAndNoLongerOfferedOnceBought) {
     BoxRecorder boxes;
     EXPECT_TRUE(search().isEmpty());
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// ---- Figures typed or pasted ------------------------------------------------------------
+
+// Each refused text, typed or pasted into a line's quantity, rate and
+// discount: its box, the editor open on it, the purchase as it was.
+TEST_F(PurchaseSaveWindow, ARefusedFigureLeavesThePurchaseAsItWas) {
+    open();
+    window->show();
+    typeNewPurchase();
+    const QString net = window->LblNet->text();
+    for (const bool pasted : {false, true})
+        for (const int docCol : {kQty, kRate, kDiscVal})
+            for (const testing_support::FigureText& t : testing_support::RefusedFigureTexts()) {
+                SCOPED_TRACE(t.text.toStdString() + " in " + std::to_string(docCol));
+                BoxRecorder boxes;
+                boxes.answer(platform::vbOK);
+                const int col = window->GridColOf(docCol);
+                if (pasted)
+                    testing_support::PasteIntoCell(window->Fg, window->txtGrid, 1, col, t.text);
+                else
+                    testing_support::TypeIntoCell(window->Fg, window->txtGrid, 1, col, t.text);
+                testing_support::ExpectRefusedInEditor(boxes, t, window->txtGrid);
+                EXPECT_EQ(window->document().line(1).cell(kQty), "3.00");
+                EXPECT_EQ(window->LblNet->text(), net);
+            }
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    testing_support::PasteIntoCell(window->Fg, window->txtGrid, 1, window->GridColOf(kQty),
+                                   "99999999999");
+    EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
+    window->txtGrid->Close();
+    EXPECT_EQ(window->LblNet->text(), net);
+}
+
+// A quantity read whole is the one the grid shows; the credit purchase
+// saved posts what the screen shows, its two sides equal.
+TEST_F(PurchaseSaveWindow, TheSavedPurchaseKeepsTheFiguresShown) {
+    open();
+    typeNewPurchase();
+    window->optCr->setChecked(true);
+    testing_support::PasteIntoCell(window->Fg, window->txtGrid, 1, window->GridColOf(kQty),
+                                   "1,000");
+    EXPECT_EQ(window->document().line(1).cell(kQty), "1000.00");
+    const double net = window->LblNet->text().toDouble();
+    window->CmdsavePrint->click();
+    ASSERT_TRUE(window->blnSaved);
+    EXPECT_EQ(yearValue("Select Qty from SPDet where SrNo = 1").toDouble(), 1000);
+    EXPECT_EQ(yearValue("Select DocAmt from File1").toDouble(), net);
+    EXPECT_EQ(yearValue("Select round(sum(case when ActEffect = '1' then Amt else -Amt end), 2) "
+                        "from File2")
+                  .toDouble(),
+              net);
+}
+
+// A footer box pasted is read whole before the save: a refused text or a
+// minus stops it with its box and nothing is written; the lines can still
+// be changed.
+TEST_F(PurchaseSaveWindow, AFooterBoxIsReadWholeBeforeTheSave) {
+    open();
+    typeNewPurchase();
+    std::vector<testing_support::FigureText> texts = testing_support::RefusedFigureTexts();
+    texts.push_back(testing_support::NegativeFigureText());
+    for (const testing_support::FigureText& t : texts) {
+        SCOPED_TRACE(t.text.toStdString());
+        window->TxtDiscVal->setFocus();
+        window->TxtDiscVal->selectAll();
+        testing_support::PasteInto(window->TxtDiscVal, t.text);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK).answer(platform::vbOK);
+        window->CmdsavePrint->click();
+        ASSERT_GE(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.boxes()[0].prompt, t.box);
+        EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+    }
+    // A text refused there stops no change of a line.
+    window->TxtDiscVal->selectAll();
+    testing_support::PasteInto(window->TxtDiscVal, "12abc");
+    testing_support::TypeIntoCell(window->Fg, window->txtGrid, 1, window->GridColOf(kQty), "5");
+    EXPECT_EQ(window->document().line(1).cell(kQty), "5.00");
 }
 
 }  // namespace

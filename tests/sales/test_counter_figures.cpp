@@ -8,6 +8,7 @@
 
 #include "sales/counter/frmPayMode.h"
 #include "scan_fixture.h"
+#include "support/figure_texts.h"
 #include "support/grid_typing.h"
 #include "support/year_fixture.h"
 
@@ -129,6 +130,80 @@ TEST_F(CounterFigures, TheSavedBillKeepsTheFiguresShown) {
                   .toString(),
               "1000.0/80.0/0.0/0.0");
     EXPECT_EQ(scalar(db::cnYear, "SELECT max(DocAmt) FROM File1").toDouble(), 80000);
+}
+
+// The footer boxes and the amount received, pasted into: the save reads
+// each whole and refuses a text it cannot read, or a minus, with its box,
+// before the payment is asked; a figure read whole is saved as shown.
+TEST_F(CounterFigures, TheFooterBoxesAreReadWholeBeforeTheSave) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalCounterTP& w = scanned();
+    paste(w, colQty, "1,000");
+    std::vector<testing_support::FigureText> texts = testing_support::RefusedFigureTexts();
+    texts.push_back(testing_support::NegativeFigureText());
+    for (QLineEdit* box : {w.TxtAOVal, w.TxtSTaxVal, w.TxtDiscVal, w.txtAmtRec})
+        for (const testing_support::FigureText& t : texts) {
+            SCOPED_TRACE(t.text.toStdString() + " in " + box->objectName().toStdString());
+            box->setFocus();
+            box->selectAll();
+            testing_support::PasteInto(box, t.text);
+            boxes.clear();
+            boxes.answer(platform::vbOK);
+            w.CmdSave->click();
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_EQ(boxes.last().prompt, t.box);
+            EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 0);
+            box->selectAll();
+            testing_support::PasteInto(box, "0");
+        }
+    w.TxtDiscVal->setFocus();
+    testing_support::PasteInto(w.TxtDiscVal, "1,000");
+    EXPECT_EQ(w.LblNet->text(), "79000.00");
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    boxes.clear();
+    w.CmdSave->click();
+    EXPECT_EQ(scalar(db::cnYear, "SELECT DiscVal FROM SP").toDouble(), 1000);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT max(DocAmt) FROM File1").toDouble(), 79000);
+}
+
+// A received amount the reader refuses shows no change worked out of it.
+TEST_F(CounterFigures, ARefusedAmountReceivedShowsNoChange) {
+    FrmSalCounterTP& w = scanned();
+    for (const char* text : {"1e20", "inf", "1e309"}) {
+        w.txtAmtRec->setFocus();
+        w.txtAmtRec->selectAll();
+        testing_support::PasteInto(w.txtAmtRec, text);
+        EXPECT_EQ(w.lblAmtRet->text(), "0.00") << text;
+    }
+}
+
+// The payment's amounts are read whole when the split is accepted: a text
+// refused keeps the dialog open with its box, and the bill unsaved.
+TEST_F(CounterFigures, ThePaymentsAmountsAreReadWhole) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalCounterTP& w = scanned();
+    std::vector<testing_support::FigureText> texts = testing_support::RefusedFigureTexts();
+    texts.push_back(testing_support::NegativeFigureText());
+    QStringList seen;
+    frmPayMode::setResponder([&](frmPayMode& d) {
+        for (QLineEdit* box : {d.txtCard, d.txtTenderAmt})
+            for (const testing_support::FigureText& t : texts) {
+                box->setFocus();
+                box->selectAll();
+                testing_support::PasteInto(box, t.text);
+                boxes.clear();
+                boxes.answer(platform::vbOK);
+                d.cmdSave->click();
+                seen << (boxes.boxes().size() == 1 ? boxes.last().prompt : QString());
+                EXPECT_EQ(seen.last(), t.box) << box->objectName().toStdString();
+                box->clear();
+            }
+        d.txtTenderAmt->setText("100.00");
+        d.cmdSave->click();
+    });
+    w.CmdSave->click();
+    EXPECT_EQ(seen.size(), 2 * int(texts.size()));
+    EXPECT_EQ(scalar(db::cnYear, "SELECT max(DocAmt) FROM File1").toDouble(), 100);
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST_F(ReturnCustomer, TheAmountReceivedGivesChangeOrBalance) {
     } cases[] = {
         {"200", "200", "98.50", "0.00"},
         {"100", "100", "0.00", "1.50"},
-        {"1a0'1.5/", "101.5/", "0.00", "0.00"},
+        // A slash passes the keys but makes no figure: nothing is received.
+        {"1a0'1.5/", "101.5/", "0.00", "101.50"},
     };
     for (const auto& c : cases) {
         w.txtAmtRec->clear();

@@ -25,6 +25,8 @@ void BasicPurScreen::connectFooter() {
     for (int field = 0; field < kFooterFields; ++field) {
         QLineEdit* box = footerBox(field);
         box->installEventFilter(this);
+        // A paste makes the field the one typed in, as a key does.
+        connect(box, &QLineEdit::textEdited, this, [this, field] { FooterKeyTyped(doc_, field); });
         connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) {
             if (showing_) return;
             FooterTextChanged(doc_, lineSettings().options, field, text, 0);

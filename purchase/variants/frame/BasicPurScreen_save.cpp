@@ -105,6 +105,11 @@ void BasicPurScreen::showRefusal(const PurRefusal& refusal) {
 }
 
 bool BasicPurScreen::ValidDoc() {
+    if (int row = 0; !FiguresTaken(doc_, &row)) {
+        if (row > 0) Fg->setRow(row);
+        Fg->setFocus();
+        return false;
+    }
     core::FitDateBox(DTPDate);
     if (design_.dueDateFollowsDate) {
         showing_ = true;

@@ -67,6 +67,7 @@ void PosScreen::CmdSaveNext_Click() {
 // Save stops silently on a cancelled payment, Save-Next says why.
 bool PosScreen::saveBill(bool tellUnpaid) {
     if (!typedPartyTaken()) return false;
+    if (!typedFiguresTaken()) return false;
     if (!paymentTaken()) {
         if (tellUnpaid)
             MsgBox(QStringLiteral("You have not entered Mode of Payment!"), platform::vbInformation,

@@ -24,6 +24,8 @@ QLineEdit* RetailBillScreen::footerBox(int box) const {
 void RetailBillScreen::connectFooter() {
     for (int b = 0; b < core::kFooterBoxes; ++b) {
         footerBox(b)->installEventFilter(this);
+        // A paste makes the box the one typed in, as a key does.
+        connect(footerBox(b), &QLineEdit::textEdited, this, [this, b] { doc_.footer.editBox = b; });
         connect(footerBox(b), &QLineEdit::textChanged, this, [this, b] { footerChanged(b); });
     }
     if (txtAmtRec) {
@@ -67,12 +69,12 @@ void RetailBillScreen::footerChanged(int box) {
 }
 
 // Leaving a box applies it whatever the gross, and shows it with two
-// decimals.
+// decimals (a text the reader refuses as typed).
 void RetailBillScreen::footerLeft(int box) {
     if (showingFooter_ || !footerBox(box)->isEnabled()) return;
     core::FooterBoxes& boxes = doc_.footer;
     if (core::FooterBoxApplies(boxes, box, footerBox(box)->text(), false, 0)) CalcTotals();
-    boxes.text[box] = core::FmtAmt(boxes.num(box));
+    core::FormatLeftBox(boxes, box);
     ShowTotals();
 }
 

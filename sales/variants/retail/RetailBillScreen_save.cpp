@@ -23,6 +23,7 @@
 #include "platform/vb_format.h"
 #include "sales/bill_delete.h"
 #include "sales/bill_save.h"
+#include "sales/trade/trade_lines.h"
 #include "sales/variants/retail/RetailBillScreen.h"
 #include "sales/variants/retail/retail_delete.h"
 
@@ -122,6 +123,7 @@ bool RetailBillScreen::ValidateBill() {
 // the screen as it was, with the number it would have been saved under.
 bool RetailBillScreen::SaveBill() {
     if (txtGrid->isVisible()) txtGrid->hide();
+    if (!trade::TradeFiguresTaken(doc_)) return false;
     if (!ValidateBill()) return false;
     const RetailSaveOutcome out = SaveRetailBill(BillOnScreen());
     if (out.deletedElsewhere) {

@@ -107,7 +107,7 @@ TEST_F(PhysStkEntry, CellCommits) {
     l.SetPrdByName(1, QStringLiteral("PEN"), true);
     x.boxes.answer(vbOK);
     EXPECT_FALSE(l.CommitCell(1, psQty, QStringLiteral("-2")));
-    EXPECT_EQ(x.boxes.last().prompt, "\"-2\" is below zero. Type a figure of 0 or more.");
+    EXPECT_EQ(x.boxes.last().prompt, "\"-2\" is below zero. The figure here is 0 or more.");
     EXPECT_TRUE(l.CommitCell(1, psQty, QStringLiteral("3")));
     EXPECT_EQ(doc.cell(1, psQty), "3");
     EXPECT_EQ(doc.cell(1, psAmount), "24.00");

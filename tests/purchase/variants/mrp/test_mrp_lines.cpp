@@ -5,6 +5,7 @@
 // edited, and the removal of a line.
 
 #include "mrp_screen_fixture.h"
+#include "support/figure_texts.h"
 
 namespace {
 
@@ -200,6 +201,35 @@ TEST_F(MrpLinesTest, DeleteWithYesOnLineTwoOfFourRenumbersTheRest) {
     boxes.answer(platform::vbNo);
     QTest::keyClick(screen->Fg, Qt::Key_Delete);
     EXPECT_EQ(screen->Fg->Rows(), 5);
+}
+
+// Each refused text, typed or pasted into the quantity, rate and MRP: its
+// box, the editor open on it, the purchase as it was; a figure read whole
+// is saved as the grid shows it.
+TEST_F(MrpLinesTest, AFigureIsReadWholeOrRefused) {
+    line(1, "Cotton Shirt", "3", "80", "120");
+    const QString net = screen->LblNet->text();
+    for (const bool pasted : {false, true})
+        for (const int col : {int(mcQty), int(mcRate), int(mcMRP)})
+            for (const testing_support::FigureText& t : testing_support::RefusedFigureTexts()) {
+                SCOPED_TRACE(t.text.toStdString() + " in " + std::to_string(col));
+                testing_support::BoxRecorder refusal;
+                refusal.answer(platform::vbOK);
+                if (pasted)
+                    testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, col, t.text);
+                else
+                    typeCell(1, col, t.text);
+                testing_support::ExpectRefusedInEditor(refusal, t, screen->txtGrid);
+                EXPECT_EQ(grid(1, mcQty), "3");
+                EXPECT_EQ(screen->LblNet->text(), net);
+            }
+    testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, mcQty, "1,000");
+    EXPECT_EQ(grid(1, mcQty), "1000");
+    const qint32 spId = save();
+    EXPECT_EQ(
+        valueOf(platform::db::cnYear, "Select Qty from SPDet where SPId = ? and SrNo = 1", {spId})
+            .toDouble(),
+        1000);
 }
 
 }  // namespace

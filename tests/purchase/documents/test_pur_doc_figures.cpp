@@ -1,0 +1,93 @@
+// Figures typed or pasted into the lines of the received note, the return
+// and the order: a text is read whole or refused with its box, a minus the
+// keys cannot type is refused pasted, and the document saved keeps what the
+// grid shows.
+
+#include "pur_screen_fixture.h"
+#include "purchase/documents/frmPONew.h"
+#include "support/figure_texts.h"
+
+namespace pur_doc_testing {
+namespace {
+
+using sales::trade::fQty;
+using sales::trade::fRate;
+using testing_support::FigureText;
+
+enum class Screen { Note, Return, Order };
+enum class Way { Typed, Pasted };
+
+class PurDocFigures : public PurScreenTest {
+  protected:
+    // A new document of the screen with SHIRT on line 1: 2 at 100.
+    void startWithLine(Screen kind) {
+        if (kind == Screen::Note) openNote();
+        if (kind == Screen::Return) openReturn();
+        if (kind == Screen::Order) show(std::make_unique<purchase::documents::frmPONew>());
+        startNew(kind == Screen::Note ? "GR" : kind == Screen::Return ? "PR" : "PO");
+        typeLine(1, "SH1", "2", "100");
+        ASSERT_EQ(cell(1, col(fQty)), "2");
+    }
+    int col(sales::trade::Fig fig) const { return screen->profile().grid.col[fig]; }
+    void enter(sales::trade::Fig fig, const QString& text, Way way) {
+        if (way == Way::Typed)
+            typeCell(1, col(fig), text);
+        else
+            testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, col(fig), text);
+    }
+};
+
+// Each refused text and a minus, typed or pasted into the quantity and the
+// rate of each screen: its box, the editor open on it, the line as it was.
+TEST_F(PurDocFigures, ARefusedTextLeavesTheLineAsItWas) {
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    texts.push_back(testing_support::NegativeFigureText());
+    for (const Screen kind : {Screen::Note, Screen::Return, Screen::Order}) {
+        startWithLine(kind);
+        const QString net = screen->LblNet->text();
+        for (const Way way : {Way::Typed, Way::Pasted})
+            for (const auto fig : {fQty, fRate})
+                for (const FigureText& t : texts) {
+                    SCOPED_TRACE(t.text.toStdString() + " screen " + std::to_string(int(kind)) +
+                                 " column " + std::to_string(fig));
+                    BoxRecorder boxes;
+                    boxes.answer(platform::vbOK);
+                    enter(fig, t.text, way);
+                    testing_support::ExpectRefusedInEditor(boxes, t, screen->txtGrid);
+                    EXPECT_EQ(cell(1, col(fQty)), "2");
+                    EXPECT_EQ(screen->LblNet->text(), net);
+                }
+    }
+}
+
+// A quantity within bounds whose amount at the rate is not.
+TEST_F(PurDocFigures, ALineWorkedOutBeyondTheLargestFigureIsRefused) {
+    for (const Screen kind : {Screen::Note, Screen::Return, Screen::Order}) {
+        startWithLine(kind);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        enter(fQty, "99999999999", Way::Pasted);
+        EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
+        screen->txtGrid->Close();
+        EXPECT_EQ(cell(1, col(fQty)), "2");
+    }
+}
+
+// The figures read whole are those the grid shows and the rows keep.
+TEST_F(PurDocFigures, TheSavedDocumentKeepsTheFiguresShown) {
+    for (const Screen kind : {Screen::Note, Screen::Order})
+        for (const FigureText& t : testing_support::TakenFigureTexts()) {
+            SCOPED_TRACE(t.text.toStdString() + " screen " + std::to_string(int(kind)));
+            startWithLine(kind);
+            enter(fQty, t.text, Way::Pasted);
+            EXPECT_EQ(cell(1, col(fQty)).toDouble(), t.figure);
+            BoxRecorder boxes;
+            screen->CmdSave->click();
+            ASSERT_TRUE(screen->Saved());
+            EXPECT_EQ(yearValue("Select Qty from SPDet order by SPDetId desc limit 1").toDouble(),
+                      t.figure);
+        }
+}
+
+}  // namespace
+}  // namespace pur_doc_testing

@@ -1,0 +1,176 @@
+// Figures typed or pasted into the trade invoice's lines and charge boxes:
+// a text is read whole or refused with its box, no figure beyond the largest
+// is taken or worked out, and the invoice saved keeps what the screen shows.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "support/figure_texts.h"
+#include "trade_entry_fixture.h"
+
+namespace {
+
+using namespace sales::trade;
+using testing_support::BoxRecorder;
+using testing_support::FigureText;
+namespace db = platform::db;
+
+enum class Way { Typed, Pasted };
+
+class TradeFigures : public trade_testing::TradeEntryTest {
+  protected:
+    void SetUp() override {
+        TradeEntryTest::SetUp();
+        core::ctx().strEngnDat = QStringLiteral("FY042003.MDB");
+        account_masters::FrmBilAdjDoc::setResponder(
+            [](account_masters::FrmBilAdjDoc& d) { d.CmdSaveClose->click(); });
+        ram = account("RAM DAS", 4, "RD1");
+        addOtherAccount();
+    }
+    // The account the invoice's add-other charge is posted to.
+    void addOtherAccount() {
+        const qint32 act = companies.addAccount(newId, "FREIGHT", 11);
+        ASSERT_TRUE(db::exec(db::cnSet,
+                             "Insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values "
+                             "(1, ?, ?, '2024-04-01', 7)",
+                             {newId, oldId}));
+        ASSERT_TRUE(db::exec(db::cnSet,
+                             "Insert into TaxSet2 (TaxSet2Id, TaxSet1Id, ValType, StaxType, "
+                             "ValActId) values (1, 1, 5, '', ?)",
+                             {act}));
+    }
+    void TearDown() override {
+        account_masters::FrmBilAdjDoc::setResponder({});
+        account_masters::FrmBilAdjDoc::Unload();
+        TradeEntryTest::TearDown();
+    }
+    // A credit invoice to RAM DAS with one line: 2 at 1000.
+    void invoice() {
+        startNew(TradeKind::Invoice, "A");
+        choose(ram);
+        screen->DTPDate->setDate(QDate(2024, 6, 12));
+        putLines({{2, 1000}});
+    }
+    int col(Fig fig) const { return screen->document().profile().col[fig]; }
+    void enter(Fig fig, const QString& text, Way way) {
+        if (way == Way::Typed)
+            typeCell(1, col(fig), text);
+        else
+            testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, col(fig), text);
+    }
+    // The figure of the last invoice saved.
+    double saved(const QString& column, const QString& table, const QString& key) {
+        QSqlQuery q;
+        const QString sql =
+            QStringLiteral("select %1 from %2 order by %3 desc limit 1").arg(column, table, key);
+        if (!db::select(db::cnYear, sql, {}, &q) || !q.next()) return -1;
+        return q.value(0).toDouble();
+    }
+    BoxRecorder boxes;
+    qint32 ram = 0;
+};
+
+// Each refused text, typed or pasted into the quantity and the rate: its
+// box, the editor open on it, the line as it was.
+TEST_F(TradeFigures, ARefusedTextLeavesTheLineAsItWas) {
+    invoice();
+    for (const Way way : {Way::Typed, Way::Pasted})
+        for (const Fig fig : {fQty, fRate})
+            for (const FigureText& t : testing_support::RefusedFigureTexts()) {
+                SCOPED_TRACE(t.text.toStdString() + " in " + std::to_string(fig));
+                boxes.clear();
+                boxes.answer(platform::vbOK);
+                enter(fig, t.text, way);
+                testing_support::ExpectRefusedInEditor(boxes, t, screen->txtGrid);
+                EXPECT_EQ(cell(1, col(fQty)), "2.00");
+                EXPECT_EQ(cell(1, col(fAmount)), "2000.00");
+            }
+}
+
+// A quantity within bounds whose amount at the rate is not.
+TEST_F(TradeFigures, ALineWorkedOutBeyondTheLargestFigureIsRefused) {
+    invoice();
+    boxes.answer(platform::vbOK);
+    enter(fQty, "99999999999", Way::Pasted);
+    EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
+    screen->txtGrid->Close();
+    EXPECT_EQ(cell(1, col(fQty)), "2.00");
+    EXPECT_EQ(cell(1, col(fAmount)), "2000.00");
+}
+
+// A figure read whole is the one the cell shows and the invoice keeps.
+TEST_F(TradeFigures, TheSavedInvoiceKeepsTheFiguresShown) {
+    for (const FigureText& t : testing_support::TakenFigureTexts()) {
+        SCOPED_TRACE(t.text.toStdString());
+        invoice();
+        enter(fQty, t.text, Way::Pasted);
+        EXPECT_TRUE(boxes.boxes().isEmpty());
+        EXPECT_EQ(cell(1, col(fQty)), QString::number(t.figure, 'g', 15));
+        const double net = screen->LblNet->text().toDouble();
+        EXPECT_EQ(net, t.figure * 1000);
+        screen->CmdSave->click();
+        ASSERT_TRUE(screen->Saved());
+        EXPECT_EQ(saved("Qty", "SPDet", "SPDetId"), t.figure);
+        EXPECT_EQ(saved("DocAmt", "File1", "File1Id"), net);
+    }
+}
+
+// A charge pasted into its box counts as typed there; the save reads it
+// whole, and refuses a text it cannot read with the box on the screen.
+TEST_F(TradeFigures, AChargeBoxIsReadWholeBeforeTheSave) {
+    invoice();
+    screen->TxtAOVal->setFocus();
+    testing_support::PasteInto(screen->TxtAOVal, "1,000");
+    EXPECT_EQ(screen->LblNet->text(), "3000.00");
+    for (const FigureText& t : testing_support::RefusedFigureTexts()) {
+        SCOPED_TRACE(t.text.toStdString());
+        screen->TxtAOVal->selectAll();
+        testing_support::PasteInto(screen->TxtAOVal, t.text);
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        screen->CmdSave->click();
+        EXPECT_FALSE(screen->Saved());
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, t.box);
+        EXPECT_EQ(count(db::cnYear, "select count(*) from SP"), 0);
+    }
+    boxes.clear();
+    boxes.answer(platform::vbOK);
+    screen->TxtAOVal->selectAll();
+    testing_support::PasteInto(screen->TxtAOVal, "-5");
+    screen->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, testing_support::BelowZeroBox("-5"));
+    screen->TxtAOVal->selectAll();
+    testing_support::PasteInto(screen->TxtAOVal, "1,000");
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->Saved());
+    EXPECT_EQ(saved("AddOthVal", "SP", "SPId"), 1000);
+    EXPECT_EQ(saved("DocAmt", "File1", "File1Id"), 3000);
+}
+
+// Without a window: the lines' rule reads the typed text whole, and the
+// check before a save refuses a line that holds a figure it cannot read.
+TEST(TradeLineFigures, TheRuleAndTheSaveCheckReadFiguresWhole) {
+    BoxRecorder boxes;
+    TradeDocument doc(TradeKind::Invoice);
+    doc.setCell(1, fPrdId, "1");
+    doc.setCell(1, fRate, "50.00");
+    doc.setCell(1, fQty, "1");
+    doc.appendRow();
+    EXPECT_TRUE(CommitTyped(doc, 1, doc.profile().col[fQty], "1,000", 0));
+    EXPECT_EQ(doc.cell(1, fAmount), "50000.00");
+    EXPECT_TRUE(TradeFiguresTaken(doc));
+    doc.setCell(1, fQty, "inf");
+    boxes.answer(platform::vbOK);
+    int row = 0;
+    EXPECT_FALSE(TradeFiguresTaken(doc, &row));
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
+}
+
+}  // namespace
