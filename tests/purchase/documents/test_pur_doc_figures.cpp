@@ -15,7 +15,7 @@ using sales::trade::fRate;
 using testing_support::FigureText;
 
 enum class Screen { Note, Return, Order };
-enum class Way { Typed, Pasted };
+enum class EntryWay { Typed, Pasted };
 
 class PurDocFigures : public PurScreenTest {
   protected:
@@ -29,8 +29,8 @@ class PurDocFigures : public PurScreenTest {
         ASSERT_EQ(cell(1, col(fQty)), "2");
     }
     int col(sales::trade::Fig fig) const { return screen->profile().grid.col[fig]; }
-    void enter(sales::trade::Fig fig, const QString& text, Way way) {
-        if (way == Way::Typed)
+    void enter(sales::trade::Fig fig, const QString& text, EntryWay way) {
+        if (way == EntryWay::Typed)
             typeCell(1, col(fig), text);
         else
             testing_support::PasteIntoCell(screen->Fg, screen->txtGrid, 1, col(fig), text);
@@ -45,7 +45,7 @@ TEST_F(PurDocFigures, ARefusedTextLeavesTheLineAsItWas) {
     for (const Screen kind : {Screen::Note, Screen::Return, Screen::Order}) {
         startWithLine(kind);
         const QString net = screen->LblNet->text();
-        for (const Way way : {Way::Typed, Way::Pasted})
+        for (const EntryWay way : {EntryWay::Typed, EntryWay::Pasted})
             for (const auto fig : {fQty, fRate})
                 for (const FigureText& t : texts) {
                     SCOPED_TRACE(t.text.toStdString() + " screen " + std::to_string(int(kind)) +
@@ -66,7 +66,7 @@ TEST_F(PurDocFigures, ALineWorkedOutBeyondTheLargestFigureIsRefused) {
         startWithLine(kind);
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        enter(fQty, "99999999999", Way::Pasted);
+        enter(fQty, "99999999999", EntryWay::Pasted);
         EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
         screen->txtGrid->Close();
         EXPECT_EQ(cell(1, col(fQty)), "2");
@@ -79,7 +79,7 @@ TEST_F(PurDocFigures, TheSavedDocumentKeepsTheFiguresShown) {
         for (const FigureText& t : testing_support::TakenFigureTexts()) {
             SCOPED_TRACE(t.text.toStdString() + " screen " + std::to_string(int(kind)));
             startWithLine(kind);
-            enter(fQty, t.text, Way::Pasted);
+            enter(fQty, t.text, EntryWay::Pasted);
             EXPECT_EQ(cell(1, col(fQty)).toDouble(), t.figure);
             BoxRecorder boxes;
             screen->CmdSave->click();
