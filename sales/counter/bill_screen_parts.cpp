@@ -458,6 +458,17 @@ bool BillScreenParts::lookUpPartyCode(
     return true;
 }
 
+bool BillScreenParts::typedTaken(QWidget* box, QLineEdit* edit,
+                                 const std::function<bool()>& check) {
+    if (!box->isVisible() || !edit->isModified()) return true;
+    if (!check()) {
+        box->setFocus();
+        return false;
+    }
+    edit->setModified(false);
+    return true;
+}
+
 QString BillScreenParts::NameShownForCode(const CustomerRow& customer) {
     return customer.fName + " " + customer.mName + " " + customer.lName;
 }

@@ -294,6 +294,11 @@ class BillScreenParts : public BillGridHost {
     // True when the customer was found; *accepted is the box's answer.
     bool lookUpPartyCode(CustomerRow* customer, QString* name, bool* accepted,
                          const std::function<void(const platform::db::DbError&)>& tellFailure);
+    // A name or code typed into box (edit its line) and not yet left is
+    // checked as leaving the box would check it, so that a save by a key or
+    // the button while the box holds the focus saves the party the screen
+    // shows; a refusal keeps the focus there.
+    static bool typedTaken(QWidget* box, QLineEdit* edit, const std::function<bool()>& check);
     // The name box's text for a customer found by his code: first, middle
     // and last name with a blank between each.
     static QString NameShownForCode(const CustomerRow& customer);

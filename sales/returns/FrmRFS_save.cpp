@@ -141,7 +141,10 @@ void FrmRFS::CmdsavePrint_Click() {
     blnNew = true;
 }
 
+// A code typed and not yet left is taken first, so that the return is saved
+// for the party the window then shows.
 bool FrmRFS::saveOwnReturn() {
+    if (!typedTaken(TxtParty, TxtParty, [this] { return TxtParty_Validate(); })) return false;
     if (!typedFiguresTaken()) return false;
     if (!askPayMode()) return false;
     SaveReturnDoc();

@@ -87,11 +87,12 @@ class RfsCustomerKept : public RfsTest {
     qint32 soap = 0;
 };
 
-// For each way the code box is met: the code box, the saved header and the
+// For each way the code box is met (a code typed and saved with F11 without
+// leaving the box among them): the code box, the saved header and the
 // posting name one customer.
 TEST_F(RfsCustomerKept, TheReturnIsForTheCustomerTheWindowNames) {
     constexpr qint32 walkIn = 9;
-    enum class Way { PassedWithEnter, CodeTyped, NotMet };
+    enum class Way { PassedWithEnter, CodeTyped, CodeTypedNotLeft, NotMet };
     const struct {
         const char* name;
         bool edited;
@@ -103,10 +104,12 @@ TEST_F(RfsCustomerKept, TheReturnIsForTheCustomerTheWindowNames) {
         {"new, Ravi Kumar, Enter on RK", false, ravi, Way::PassedWithEnter, ravi},
         {"new, walk-in, RK typed", false, walkIn, Way::CodeTyped, ravi},
         {"new, Ravi Kumar, code box not met", false, ravi, Way::NotMet, ravi},
+        {"new, walk-in, RK typed, box not left", false, walkIn, Way::CodeTypedNotLeft, ravi},
         {"edited, walk-in, Enter on WI", true, walkIn, Way::PassedWithEnter, walkIn},
         {"edited, Ravi Kumar, Enter on RK", true, ravi, Way::PassedWithEnter, ravi},
         {"edited, walk-in, RK typed", true, walkIn, Way::CodeTyped, ravi},
         {"edited, Ravi Kumar, code box not met", true, ravi, Way::NotMet, ravi},
+        {"edited, walk-in, RK typed, box not left", true, walkIn, Way::CodeTypedNotLeft, ravi},
     };
     int number = 0;
     for (const auto& c : cases) {
@@ -135,10 +138,10 @@ TEST_F(RfsCustomerKept, TheReturnIsForTheCustomerTheWindowNames) {
         };
         if (c.way != Way::NotMet) {
             w.TxtParty->setFocus();
-            if (c.way == Way::CodeTyped) {
+            if (c.way == Way::CodeTyped || c.way == Way::CodeTypedNotLeft) {
                 w.TxtParty->selectAll();
                 QTest::keyClicks(w.TxtParty, "RK");
-                QTest::keyClick(w.TxtParty, Qt::Key_Tab);
+                if (c.way == Way::CodeTyped) QTest::keyClick(w.TxtParty, Qt::Key_Tab);
             } else {
                 QTest::keyClick(w.TxtParty, Qt::Key_Return);
             }
@@ -146,7 +149,8 @@ TEST_F(RfsCustomerKept, TheReturnIsForTheCustomerTheWindowNames) {
         const QString shownCode = w.TxtParty->text();
         const bool onAccount = c.expected != walkIn;
         refund(c.expected, onAccount);
-        QTest::keyClick(&w, Qt::Key_F11);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(c.way == Way::CodeTypedNotLeft && focus ? focus : &w, Qt::Key_F11);
 
         EXPECT_TRUE(offered.isEmpty()) << offered.join(',').toStdString();
         for (const platform::BoxRequest& box : boxes.boxes())

@@ -252,18 +252,8 @@ QLineEdit* PosScreen::typedIn(QWidget* box) {
 // check it, so that a save by a key or the button while the box holds the
 // focus saves the customer the screen shows.
 bool PosScreen::typedPartyTaken() {
-    const std::pair<QWidget*, bool (PosScreen::*)()> boxes[] = {
-        {CmbParty, &PosScreen::CmbParty_Validate}, {TxtParty, &PosScreen::TxtParty_Validate}};
-    for (const auto& [box, check] : boxes) {
-        QLineEdit* edit = typedIn(box);
-        if (!box->isVisible() || !edit->isModified()) continue;
-        if (!(this->*check)()) {
-            box->setFocus();
-            return false;
-        }
-        edit->setModified(false);
-    }
-    return true;
+    return typedTaken(CmbParty, typedIn(CmbParty), [this] { return CmbParty_Validate(); }) &&
+           typedTaken(TxtParty, TxtParty, [this] { return TxtParty_Validate(); });
 }
 
 void PosScreen::connectHandlers() {

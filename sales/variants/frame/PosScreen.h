@@ -249,6 +249,7 @@ class PosScreen : public QWidget,
     BillToDelete billToDelete() const;
     void showNumber(NumberFor when);
     void LinkCustAccount(qint32 cntId, const QString& name);
+    void takeCustomer(const CustomerRow& customer);
     // ---- Saving ----
     bool saveBill(bool tellUnpaid);
     bool paymentTaken();

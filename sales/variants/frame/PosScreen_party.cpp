@@ -53,8 +53,10 @@ bool PosScreen::CmbParty_Validate() {
     lngCustId_ = item >= 0 ? CmbParty->itemData(item).toInt() : typedPartyId(text, &result);
     if (!result) StepFailed(QStringLiteral("(Party validate) "), result.error());
     if (lngCustId_ > 0) {
-        TxtParty->setText(ReadCustomer(lngCustId_).code);
-        platform::SetTag(TxtParty, QString::number(lngCustId_));
+        CustomerRow customer = ReadCustomer(lngCustId_);
+        customer.cntId = lngCustId_;
+        TxtParty->setText(customer.code);
+        takeCustomer(customer);
         setWindowTitle(CmbParty->currentText());
         return true;
     }
@@ -112,13 +114,21 @@ bool PosScreen::TxtParty_Validate() {
         StepFailed(QStringLiteral("(Party validate) "), e);
     };
     if (!lookUpPartyCode(&customer, &name, &accepted, failed)) return accepted;
-    lngCustId_ = customer.cntId;
-    lngActId_ = customer.actId;
+    takeCustomer(customer);
     // The account of the customer's name is looked for by the name with
     // single blanks, as accounts are named.
     LinkCustAccount(customer.cntId, ContactName(customer.fName, customer.mName, customer.lName));
     blnByCode_ = true;
     return true;
+}
+
+// The customer becomes the bill's, as his code, his list entry or a shown
+// bill names him: the code box's tag, and his account, by which the lines
+// take his rates.
+void PosScreen::takeCustomer(const CustomerRow& customer) {
+    platform::SetTag(TxtParty, QString::number(customer.cntId));
+    lngCustId_ = customer.cntId;
+    lngActId_ = customer.actId;
 }
 
 // The account the bill posts to: the customer's own, else one of its name,

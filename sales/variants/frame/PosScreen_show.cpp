@@ -110,9 +110,9 @@ void PosScreen::showShownParty(qint32 cntId) {
         const CustomerRow customer = ReadCustomer(cntId);
         core::SelCboItem(CmbParty, cntId, QString());
         TxtParty->setText(customer.code);
-        platform::SetTag(TxtParty, QString::number(cntId));
-        lngCustId_ = cntId;
-        lngActId_ = customer.actId;
+        CustomerRow shown = customer;
+        shown.cntId = cntId;
+        takeCustomer(shown);
     }
     setWindowTitle(CmbParty->currentText());
 }

@@ -97,6 +97,27 @@ TEST_F(PosPartyKept, AShownBillUnderEditKeepsTheCustomersRates) {
     EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
 }
 
+// A customer chosen in the list with the mouse gives the lines named next
+// his rates as his code does: the customer's own, and the walk-in's the
+// general one.
+TEST_F(PosPartyKept, ACustomerChosenInTheListGivesTheNextLinesHisRates) {
+    FrmVXPOS& chosen = pos(1);
+    QApplication::setActiveWindow(&chosen);
+    testing_support::ChooseInList(chosen.CmbParty, chosen.CmbParty->findData(20),
+                                  testing_support::ChooseBy::Mouse);
+    EXPECT_EQ(platform::Tag(chosen.TxtParty), "20");
+    EXPECT_EQ(rateOfNamed(chosen), "80.00");
+
+    FrmVXPOS& w = pos(1);
+    QApplication::setActiveWindow(&w);
+    typeCode(w, "RK1");
+    EXPECT_EQ(rateOfNamed(w), "80.00");
+    testing_support::ChooseInList(w.CmbParty, w.CmbParty->findData(9),
+                                  testing_support::ChooseBy::Mouse);
+    EXPECT_EQ(platform::Tag(w.TxtParty), "9");
+    EXPECT_EQ(rateOfNamed(w), "100.00");
+}
+
 // The customer taken by his code puts his name in the list; the list
 // entered and left with Enter or for the grid, and the bill saved, ask
 // nothing and keep him.
