@@ -61,7 +61,11 @@ QList<core::TypedBox> FrmPurRetl::typedBoxes() {
          [this] { return !core::ListShowsItem(CmbParty, party_.id()); }},
         {cmbToLoc->lineEdit(), cmbToLoc, [this] { return cmbToLoc_Validate(); },
          [this] { return !core::ListShowsItem(cmbToLoc, cmbToLoc->currentData().toLongLong()); }},
-        {TxtOrderNo, TxtOrderNo, [this] { return TxtOrderNo_Validate(); }},
+        {TxtOrderNo,
+         TxtOrderNo,
+         [this] { return TxtOrderNo_Validate(); },
+         {},
+         [this] { return ordersCopied_; }},
     };
 }
 
