@@ -203,6 +203,8 @@ void FrmPurRetl::cmbServiceType_Validate() {
 
 bool FrmPurRetl::cmbToLoc_Validate() {
     if (cmbToLoc->currentText().isEmpty()) {
+        // A name deleted leaves no branch behind it for the save to take.
+        cmbToLoc->setCurrentIndex(-1);
         cmbToLoc->setProperty("tag", QString());
         return true;
     }

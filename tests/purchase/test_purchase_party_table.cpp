@@ -283,4 +283,31 @@ TEST_F(PurchasePartyTable, ATransferOutSavesTheBranchShown) {
     }
 }
 
+// A branch chosen and its name deleted from the list: the save, asked with
+// the focus still in the list, is refused for want of a branch.
+TEST_F(PurchasePartyTable, ATransferOutWithItsBranchDeletedIsRefused) {
+    // The shop's own location (LocPk 1) and a branch.
+    const qint32 north = 12;
+    for (const auto& [id, name] : {std::pair{11, "Head Office"}, {north, "North Branch"}})
+        insert("cnMst", "LocMst", "LocPk", {{"NewId", newId}, {"LocId", id}, {"LocName", name}});
+    core::ctx().intLocId = 11;  // the shop works at its head office
+    window = std::make_unique<FrmPurRetl>(5);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    FrmPurRetl& w = *window;
+    startNew(1, supplier);
+    NameParty(w.TxtParty, w.cmbToLoc, north, QString(), Way::Mouse);
+    w.cmbToLoc->setFocus();
+    w.cmbToLoc->lineEdit()->selectAll();
+    QTest::keyClick(w.cmbToLoc->lineEdit(), Qt::Key_Delete);
+    ASSERT_EQ(w.cmbToLoc->currentText(), "");
+    testing_support::BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    AskSave(w.CmdSave, SaveBy::F12);
+    EXPECT_FALSE(w.blnSaved);
+    EXPECT_EQ(boxes.last().prompt, "Please select the destination location.");
+    EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 196"), 0);
+}
+
 }  // namespace
