@@ -15,7 +15,9 @@ bool CheckTyped(const TypedBox& typed) {
 
 bool SettleTypedBoxes(const QList<TypedBox>& boxes) {
     for (const TypedBox& typed : boxes) {
-        if (CheckTyped(typed)) continue;
+        const int copied = typed.copies ? typed.copies() : 0;
+        const bool accepted = CheckTyped(typed);
+        if (accepted && (!typed.copies || typed.copies() == copied)) continue;
         typed.field->setFocus();
         return false;
     }

@@ -26,6 +26,10 @@ struct TypedBox {
     // completion rewrites its edit as the user types, so a list tells it by
     // its text against the item the document holds: ListShowsItem.)
     std::function<bool()> pending = {};
+    // For a box that copies another document's lines in: how many copies
+    // the screen has made. A copy its check makes at a save stops the save,
+    // so that the user sees the lines before they are saved.
+    std::function<int()> copies = {};
 };
 
 // Runs the check when a text waits for it; true when none waits or the
@@ -35,7 +39,7 @@ bool CheckTyped(const TypedBox& typed);
 // Before a save: a text typed and not yet checked (the focus still in its
 // box when the save is asked by a key) is checked as leaving the box would
 // check it, so that the document saved is the one the boxes show; false,
-// with the focus in the box, when one was refused.
+// with the focus in the box, when one was refused or copied lines in.
 bool SettleTypedBoxes(const QList<TypedBox>& boxes);
 
 // Whether the list's text is that of an item carrying the id (for 0: a

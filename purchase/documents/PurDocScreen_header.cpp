@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 #include "core/context.h"
 #include "core/ui/add_new_party.h"
@@ -63,6 +64,9 @@ void PurDocScreen::connectHeader() {
     for (QWidget* w : headerBoxes()) w->installEventFilter(this);
     // A type chosen replaces a stored one no item named.
     if (CboTax) connect(CboTax, &QComboBox::activated, this, [this] { storedTaxType_ = 0; });
+    // A pasted text is held to the whole days the keys allow.
+    TxtDueDays->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*")), TxtDueDays));
     connect(TxtDueDays, &QLineEdit::textChanged, this, [this] {
         if (dueStep_) return;
         dueStep_ = true;

@@ -339,7 +339,8 @@ class FrmPurRetl : public QWidget {
 
     DocLinks links_;
     DocCommandRules docCommandRules_;
-    DocParty party_;  // the supplier the boxes show and the save reads
+    DocParty party_;        // the supplier the boxes show and the save reads
+    int ordersCopied_ = 0;  // orders whose lines were copied in
     bool blnPartyAdded = false;
     bool followingDue_ = false;  // due days and due date are being kept in step
     sales::SeriesWalk walk_;     // the series cmdUp and cmdDown walk

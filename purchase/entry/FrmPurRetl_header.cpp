@@ -61,7 +61,11 @@ QList<core::TypedBox> FrmPurRetl::typedBoxes() {
          [this] { return !core::ListShowsItem(CmbParty, party_.id()); }},
         {cmbToLoc->lineEdit(), cmbToLoc, [this] { return cmbToLoc_Validate(); },
          [this] { return !core::ListShowsItem(cmbToLoc, cmbToLoc->currentData().toLongLong()); }},
-        {TxtOrderNo, TxtOrderNo, [this] { return TxtOrderNo_Validate(); }},
+        {TxtOrderNo,
+         TxtOrderNo,
+         [this] { return TxtOrderNo_Validate(); },
+         {},
+         [this] { return ordersCopied_; }},
     };
 }
 
@@ -199,6 +203,8 @@ void FrmPurRetl::cmbServiceType_Validate() {
 
 bool FrmPurRetl::cmbToLoc_Validate() {
     if (cmbToLoc->currentText().isEmpty()) {
+        // A name deleted leaves no branch behind it for the save to take.
+        cmbToLoc->setCurrentIndex(-1);
         cmbToLoc->setProperty("tag", QString());
         return true;
     }

@@ -213,6 +213,44 @@ TEST_F(PurchasePartyTable, AnOrderPassedAgainLeavesWhatWasTyped) {
               "75.0");
 }
 
+// An order typed and the save asked with the focus still in its box (F12,
+// Alt+S or the button): the order is copied and the save stops there, so
+// that the user sees its lines before they are saved; saved again, they are.
+TEST_F(PurchasePartyTable, AnOrderTypedAtTheSaveIsShownBeforeItIsSaved) {
+    int number = 0;
+    for (const SaveBy by : {SaveBy::F12, SaveBy::AltS, SaveBy::Button}) {
+        SCOPED_TRACE(NameOf(by));
+        // An order of its own for each purchase: one makes one purchase.
+        const qint32 order = addDocument(143, "PO", 12 + number, supplier, "2024-05-20");
+        insert("cnYear", "SPDet", "SPDetId",
+               {{"SPId", order}, {"PrdId", shirt}, {"Qty", 4}, {"UnitId", 1}, {"Rate", 75}});
+        FrmPurRetl& w = open(Purchase);
+        startNew(++number, supplier);
+        ASSERT_EQ(w.document().FilledRows(), 2);  // the lines typed at 80 and 20
+        w.TxtOrderNo->setFocus();
+        QTest::keyClicks(w.TxtOrderNo, QStringLiteral("PO%1").arg(12 + number - 1));
+        const int count = yearCount("Select count(*) from SP where DocId = 134");
+        // "&Save" tells of the save it did not make; nothing else asks.
+        testing_support::BoxRecorder boxes;
+        const bool told = by != SaveBy::F12;
+        if (told) boxes.answer(platform::vbOK);
+        AskSave(w.CmdsavePrint, by);
+        EXPECT_FALSE(w.blnSaved);
+        ASSERT_EQ(boxes.boxes().size(), told ? 1 : 0);
+        if (told) EXPECT_EQ(boxes.last().prompt, "This voucher not saved");
+        EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 134"), count);
+        ASSERT_EQ(w.document().FilledRows(), 1);
+        EXPECT_EQ(w.document().line(1).cell(kRate), "75.00");
+        AskSave(w.CmdsavePrint, by);
+        ASSERT_TRUE(w.blnSaved);
+        EXPECT_EQ(yearValue("Select group_concat(SPDet.Rate) from SPDet join SP on SP.SPId = "
+                            "SPDet.SPId where SP.DocId = 134 and SP.DocNo = ?",
+                            {number})
+                      .toString(),
+                  "75.0");
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -243,6 +281,33 @@ TEST_F(PurchasePartyTable, ATransferOutSavesTheBranchShown) {
             yearValue("Select LocIdD from SP where DocId = 196 and DocNo = ?", {number}).toInt(),
             south);
     }
+}
+
+// A branch chosen and its name deleted from the list: the save, asked with
+// the focus still in the list, is refused for want of a branch.
+TEST_F(PurchasePartyTable, ATransferOutWithItsBranchDeletedIsRefused) {
+    // The shop's own location (LocPk 1) and a branch.
+    const qint32 north = 12;
+    for (const auto& [id, name] : {std::pair{11, "Head Office"}, {north, "North Branch"}})
+        insert("cnMst", "LocMst", "LocPk", {{"NewId", newId}, {"LocId", id}, {"LocName", name}});
+    core::ctx().intLocId = 11;  // the shop works at its head office
+    window = std::make_unique<FrmPurRetl>(5);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    FrmPurRetl& w = *window;
+    startNew(1, supplier);
+    NameParty(w.TxtParty, w.cmbToLoc, north, QString(), Way::Mouse);
+    w.cmbToLoc->setFocus();
+    w.cmbToLoc->lineEdit()->selectAll();
+    QTest::keyClick(w.cmbToLoc->lineEdit(), Qt::Key_Delete);
+    ASSERT_EQ(w.cmbToLoc->currentText(), "");
+    testing_support::BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    AskSave(w.CmdSave, SaveBy::F12);
+    EXPECT_FALSE(w.blnSaved);
+    EXPECT_EQ(boxes.last().prompt, "Please select the destination location.");
+    EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 196"), 0);
 }
 
 }  // namespace

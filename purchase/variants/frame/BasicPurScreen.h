@@ -230,6 +230,7 @@ class BasicPurScreen : public QWidget {
     const BasicScreenDesign& design_;
     PurDocument doc_;
     DocParty party_;          // the supplier the boxes show and the save reads
+    int notesCopied_ = 0;     // notes whose lines were copied in
     DocLinks links_;          // the rows the shown purchase hangs on
     sales::SeriesWalk walk_;  // the series cmdUp and cmdDown step through
     State state_ = State::Idle;

@@ -83,6 +83,7 @@ void BasicPurScreen::copyGrn(const GrnCopy& copy) {
     if (copy.poDate.isValid()) DTPOrderDate->setDate(copy.poDate);
     showing_ = false;
     ReplaceLines(doc_, copy.lines);
+    ++notesCopied_;
     doc_.footer.intHeadEdit = kGridEdit;
     ShowLines();
     CalcTotals();

@@ -79,7 +79,11 @@ QList<core::TypedBox> BasicPurScreen::typedBoxes() {
          [this] { return !core::ListShowsItem(CmbParty, party_.id()); }},
     };
     if (design_.copiesGrn)
-        boxes.append({txtGRNNo, txtGRNNo, [this] { return txtGRNNo_Validate(); }});
+        boxes.append({txtGRNNo,
+                      txtGRNNo,
+                      [this] { return txtGRNNo_Validate(); },
+                      {},
+                      [this] { return notesCopied_; }});
     return boxes;
 }
 

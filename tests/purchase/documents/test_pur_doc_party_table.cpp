@@ -5,7 +5,11 @@
 // where the choice left it; of two parties whose names read alike, the one
 // chosen. What the boxes show is held against SP.Act1Id and the posting's
 // rows, for a new document and a saved one edited. Tab leaves the due days
-// and the order's add-other rate.
+// and the order's add-other rate; the due days take only a pasted number.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 
 #include "pur_screen_fixture.h"
 #include "purchase/documents/frmPONew.h"
@@ -158,6 +162,24 @@ TEST_F(PurDocPartyTable, TabLeavesTheFigureBoxes) {
         ASSERT_EQ(QApplication::focusWidget(), box);
         testing_support::PressKey(Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), box);
+    }
+}
+
+// A text pasted into the due days of the note and the return is taken only
+// when it is a whole number of days, as the keys are.
+TEST_F(PurDocPartyTable, DueDaysTakeOnlyAPastedNumber) {
+    for (const Kind kind : {Note, Return}) {
+        SCOPED_TRACE(kind == Note ? "note" : "return");
+        open(kind);
+        startNew(prefixOf(kind));
+        screen->TxtDueDays->setText("7");
+        for (const auto& [pasted, kept] : {std::pair{"1x5", "7"}, {"15", "15"}}) {
+            QGuiApplication::clipboard()->setText(pasted);
+            screen->TxtDueDays->setFocus();
+            screen->TxtDueDays->selectAll();
+            QTest::keyClick(screen->TxtDueDays, Qt::Key_Insert, Qt::ShiftModifier);
+            EXPECT_EQ(screen->TxtDueDays->text(), kept) << pasted;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "purchase/documents/pur_doc_save.h"
+#include "support/typing.h"
 #include "voucher_screen_fixture.h"
 
 namespace {
@@ -251,6 +252,30 @@ TEST_F(VoucherGrnTest, ANotePassedAgainLeavesWhatWasTyped) {
     screen->CmdSave->click();
     ASSERT_TRUE(screen->blnSaved);
     EXPECT_EQ(linesOf(voucher), "4.0x25.0 2.0x12.0 1.0x1.0");
+}
+
+// A note typed and the save asked with the focus still in its box: the
+// note is copied and the save stops there, so that the user sees its lines
+// before they are saved; saved again, they are.
+TEST_F(VoucherGrnTest, ANoteTypedAtTheSaveIsShownBeforeItIsSaved) {
+    saveNote(gupta);
+    startNew();
+    typeCell(1, vcCode, "lx1");
+    typeCell(1, vcQty, "9");
+    typeCell(1, vcRate, "11");
+    screen->txtGRNNo->setFocus();
+    QTest::keyClicks(screen->txtGRNNo, "GRN5");
+    testing_support::PressKey(Qt::Key_F12);
+    EXPECT_FALSE(screen->blnSaved);
+    EXPECT_EQ(value("Select count(*) from SP where DocId = 8").toInt(), 0);
+    EXPECT_EQ(grid(1, vcQty), "4.00");
+    EXPECT_EQ(grid(2, vcCode), "RB1");
+    testing_support::PressKey(Qt::Key_F12);
+    ASSERT_TRUE(screen->blnSaved);
+    EXPECT_EQ(value("Select group_concat(Qty || 'x' || Rate, ' ') from (Select SPDet.* from SPDet "
+                    "join SP on SP.SPId = SPDet.SPId where SP.DocId = 8 order by SrNo)")
+                  .toString(),
+              "4.0x25.0 2.0x12.0 1.0x1.0");
 }
 
 }  // namespace
