@@ -231,6 +231,36 @@ TEST_F(TradeLinks, AChallanNumberIsMatchedAsTypedAndNeverGuessed) {
     }
 }
 
+// A return's old bill number is matched as a challan's is: a text two bills
+// fit when their prefix and number run together is refused until typed as
+// prefix/number.
+TEST_F(TradeLinks, AnOldBillNumberIsMatchedAsTypedAndNeverGuessed) {
+    const qint32 a1 = addDoc(7, "A1", 1, "2024-05-01");
+    const qint32 a11 = addDoc(7, "A", 11, "2024-05-02");
+    const struct {
+        const char* typed;
+        qint32 bill;  // -1: refused
+    } cases[] = {{"A11", -1}, {"a/11", a11}, {"A1/1", a1}, {" A1/1 ", a1}, {"B7", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        startNew(TradeKind::Return);
+        screen->TxtBillNo->setText(c.typed);
+        BoxRecorder boxes;
+        if (c.bill < 0) {
+            boxes.answer(platform::vbOK);
+            EXPECT_FALSE(screen->TxtBillNo_Validate());
+            EXPECT_EQ(boxes.last().prompt,
+                      "More than one bill has this number. Type it as prefix/number.");
+            EXPECT_EQ(tag(screen->TxtBillNo), "");
+            EXPECT_EQ(screen->document().rowCount(), 1);
+            continue;
+        }
+        if (c.bill) boxes.answer(platform::vbYes);
+        EXPECT_TRUE(screen->TxtBillNo_Validate());
+        EXPECT_EQ(tag(screen->TxtBillNo), QString::number(c.bill));
+    }
+}
+
 // An invoice made from a challan and changed, shown again and edited: the
 // challan box passed with Tab copies nothing again, and the save keeps what
 // the user changed.
