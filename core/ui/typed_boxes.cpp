@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QString>
 #include <QVariant>
 
 namespace core {
@@ -10,16 +11,30 @@ namespace {
 
 constexpr char kChanged[] = "changedByUser";
 constexpr char kRefused[] = "refusedOnLeaving";
+constexpr char kShown[] = "shownText";
 
 void markChanged(QWidget* box) {
     box->setProperty(kChanged, true);
     box->setProperty(kRefused, false);
 }
 
+// What the box holds, as compared with what it held when settled: a list's
+// item with its text, so that another item reading alike is a change.
+QString contentOf(const QWidget* box) {
+    if (const auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText() + QChar(0x1f) + QString::number(list->currentIndex());
+    if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return edit->text();
+    return {};
+}
+
 }  // namespace
 
 void TrackUserChanges(QLineEdit* box) {
     QObject::connect(box, &QLineEdit::textEdited, box, [box] { markChanged(box); });
+    // A text the screen writes is what the box shows from then on.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isModified()) box->setProperty(kShown, box->text());
+    });
 }
 
 void TrackUserChanges(QComboBox* list) {
@@ -29,7 +44,9 @@ void TrackUserChanges(QComboBox* list) {
 }
 
 bool ChangedByUser(const QWidget* box) {
-    return box && box->property(kChanged).toBool();
+    if (!box || !box->property(kChanged).toBool()) return false;
+    const QVariant shown = box->property(kShown);
+    return !shown.isValid() || shown.toString() != contentOf(box);
 }
 
 void SettleBoxes(std::initializer_list<QWidget*> boxes) {
@@ -37,6 +54,7 @@ void SettleBoxes(std::initializer_list<QWidget*> boxes) {
         if (box) {
             box->setProperty(kChanged, false);
             box->setProperty(kRefused, false);
+            box->setProperty(kShown, contentOf(box));
         }
 }
 

@@ -52,6 +52,24 @@ class TradeLinks : public trade_testing::TradeEntryTest {
         return id;
     }
     QString tag(QWidget* box) const { return platform::Tag(box); }
+    // An invoice made from a challan of rates 100 and 40, its first rate
+    // changed to 80 and its destination to Mumbai, saved as "A".
+    void saveInvoiceFromChallanAt80() {
+        account_masters::FrmBilAdjDoc::setResponder(
+            [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+        challanOf(sita, {100, 40});
+        startNew(TradeKind::Invoice);
+        screen->TxtDcNo->setFocus();
+        testing_support::TypeAtScannerSpeed("D1");
+        testing_support::PressKey(Qt::Key_Tab);
+        ASSERT_EQ(screen->document().rowCount(), 3);
+        testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, screen->profile().col[fRate],
+                                      "80");
+        ASSERT_EQ(screen->document().cell(1, fRate), "80.00");
+        screen->TxtDestination->setText("Mumbai");
+        screen->CmdSave->click();
+        ASSERT_TRUE(screen->Saved());
+    }
     qint32 ram = 0;
     qint32 sita = 0;
 };
@@ -265,21 +283,7 @@ TEST_F(TradeLinks, AnOldBillNumberIsMatchedAsTypedAndNeverGuessed) {
 // challan box passed with Tab copies nothing again, and the save keeps what
 // the user changed.
 TEST_F(TradeLinks, AChallanPassedOnEditIsNotCopiedAgain) {
-    account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
-    challanOf(sita, {100, 40});
-    startNew(TradeKind::Invoice);
-    screen->TxtDcNo->setFocus();
-    testing_support::TypeAtScannerSpeed("D1");
-    testing_support::PressKey(Qt::Key_Tab);
-    ASSERT_EQ(screen->document().rowCount(), 3);
-    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, screen->profile().col[fRate],
-                                  "80");
-    ASSERT_EQ(screen->document().cell(1, fRate), "80.00");
-    screen->TxtDestination->setText("Mumbai");
-    screen->CmdSave->click();
-    ASSERT_TRUE(screen->Saved());
-
+    ASSERT_NO_FATAL_FAILURE(saveInvoiceFromChallanAt80());
     showAndEdit("A");
     screen->TxtParty->setFocus(Qt::TabFocusReason);
     for (int presses = 0; presses < 30 && QApplication::focusWidget() != screen->Fg; ++presses) {
@@ -297,6 +301,28 @@ TEST_F(TradeLinks, AChallanPassedOnEditIsNotCopiedAgain) {
     EXPECT_EQ(q.value(0).toString(), "Mumbai");
     EXPECT_EQ(q.value(1).toString(), "80.0/40.0");
     EXPECT_FALSE(q.next());
+    account_masters::FrmBilAdjDoc::setResponder({});
+    account_masters::FrmBilAdjDoc::Unload();
+}
+
+// The challan box of an edited invoice typed in and typed back to the
+// challan's number copies nothing again.
+TEST_F(TradeLinks, AChallanNumberTypedBackIsNotCopiedAgain) {
+    ASSERT_NO_FATAL_FAILURE(saveInvoiceFromChallanAt80());
+    showAndEdit("A");
+    screen->TxtDcNo->setFocus();
+    testing_support::PressKey(Qt::Key_End);
+    testing_support::TypeAtScannerSpeed("9");
+    testing_support::PressKey(Qt::Key_Backspace);
+    ASSERT_EQ(screen->TxtDcNo->text(), "D1");
+    testing_support::PressKey(Qt::Key_Tab);
+    EXPECT_EQ(screen->document().cell(1, fRate), "80.00");
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->Saved());
+    EXPECT_EQ(count(db::cnYear,
+                    "select Rate from SPDet where SrNo = 1 and SPId = (select SPId from SP "
+                    "where DocId = 7)"),
+              80);
     account_masters::FrmBilAdjDoc::setResponder({});
     account_masters::FrmBilAdjDoc::Unload();
 }
