@@ -1,8 +1,12 @@
 #include "core/ui/typed_boxes.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 namespace core {
@@ -26,6 +30,29 @@ QString contentOf(const QWidget* box) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return edit->text();
     return {};
 }
+
+// A refusal noted as a press on a save button took the focus lasts until
+// that press is over: the click it ends, if any, has taken it by then; a
+// press released off the button leaves nothing for a later save.
+class RefusalExpiry : public QObject {
+  public:
+    explicit RefusalExpiry(QWidget* box) : box_(box) { qApp->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonRelease && type != QEvent::KeyPress) return false;
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (box_) box_->setProperty(kRefused, false);
+            deleteLater();
+        });
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> box_;
+};
 
 }  // namespace
 
@@ -60,6 +87,7 @@ void SettleBoxes(std::initializer_list<QWidget*> boxes) {
 
 void NoteRefusedOnLeaving(QWidget* box) {
     box->setProperty(kRefused, true);
+    new RefusalExpiry(box);
 }
 
 bool TakeRefusalOnLeaving(QWidget* box) {

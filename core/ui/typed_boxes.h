@@ -28,7 +28,8 @@ void SettleBoxes(std::initializer_list<QWidget*> boxes);
 
 // The box's check refused what it holds as the focus left it for a save
 // button. The save that click starts takes the refusal as its own and says
-// nothing more; anything typed in the box drops it.
+// nothing more; anything typed in the box, and the press ending without a
+// click, drop it.
 void NoteRefusedOnLeaving(QWidget* box);
 bool TakeRefusalOnLeaving(QWidget* box);
 

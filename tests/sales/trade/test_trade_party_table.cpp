@@ -179,4 +179,33 @@ TEST_F(TradePartyTable, APartyLeftForCloseAnsweredNoIsSaved) {
     }
 }
 
+// A press on Save refused by the box it left and released off the button
+// saves nothing; the next Alt+S checks the box again and says so.
+TEST_F(TradePartyTable, APressOnSaveReleasedOffItLeavesNoRefusalBehind) {
+    startNew(TradeKind::Invoice, "R");
+    testing_support::TypePartyCode(screen->TxtParty, "MA1");
+    putLines({{2, 50}});
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    screen->CmbParty->setFocus(Qt::OtherFocusReason);
+    screen->CmbParty->lineEdit()->selectAll();
+    testing_support::TypeAtScannerSpeed("nobody");
+    {
+        testing_support::BoxRecorder refusal;
+        refusal.answer(platform::vbNo);
+        QTest::mousePress(screen->CmdSave, Qt::LeftButton);
+        QTest::mouseRelease(screen->CmdSave, Qt::LeftButton, {}, QPoint(-20, -20));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(refusal.boxes().size(), 1);
+    }
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    testing_support::BoxRecorder refusal;
+    refusal.answer(platform::vbNo);
+    testing_support::PressSave(screen->CmdSave, SaveWay::AltS,
+                               [&] { return !refusal.boxes().isEmpty(); });
+    ASSERT_EQ(refusal.boxes().size(), 1);
+    EXPECT_EQ(refusal.last().prompt,
+              "There is no party with this name.\n Do you want to add new one?");
+    EXPECT_EQ(spCount(), 0);
+}
+
 }  // namespace
