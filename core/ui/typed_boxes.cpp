@@ -41,7 +41,10 @@ class RefusalExpiry : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonRelease && type != QEvent::KeyPress) return false;
+        // A shortcut's key may reach the widgets only as its override.
+        if (type != QEvent::MouseButtonRelease && type != QEvent::KeyPress &&
+            type != QEvent::ShortcutOverride)
+            return false;
         qApp->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
             if (box_) box_->setProperty(kRefused, false);
