@@ -153,7 +153,7 @@ class VoucherScreen : public QWidget {
     void showHeldOwnAccount();
     void clearOwnAccount();
     bool accountBoxLeft(QWidget* box);
-    bool settleFocusedBox();
+    bool settleChangedBoxes();
     QList<QWidget*> accountBoxes() const;
     void chequeFieldsFollowOwnAccount();
     bool ownIsBank() const;

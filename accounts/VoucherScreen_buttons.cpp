@@ -246,7 +246,7 @@ void VoucherScreen::tellSaveFailure(const VoucherSaveOutcome& outcome) {
 
 bool VoucherScreen::SaveVoucher() {
     blnSaved = false;
-    if (!settleFocusedBox()) return false;
+    if (!settleChangedBoxes()) return false;
     txtGrid->hide();
     if (!ValidateVoucher()) return false;
     VoucherSaveRequest request;

@@ -195,15 +195,19 @@ bool VoucherScreen::accountBoxLeft(QWidget* box) {
     return accepted;
 }
 
-// The account box holding the focus when a save starts is taken as if it
-// were left, so that the save stores what the screen shows; false when its
-// check refused it.
-bool VoucherScreen::settleFocusedBox() {
+// When a save starts, the account box holding the focus and every account
+// box the user changed and has not had checked (one left for Close, say)
+// are taken as if they were left, so that the save stores what the screen
+// shows; false when a check refused its box.
+bool VoucherScreen::settleChangedBoxes() {
     const QScopedValueRollback<bool> checking(validating_, true);
     QWidget* focused = focusWidget();
     for (QWidget* box : accountBoxes())
-        if (focused && (focused == box || box->isAncestorOf(focused)))
-            return !box->isEnabled() || (!core::TakeRefusalOnLeaving(box) && accountBoxLeft(box));
+        if (focused && box->isEnabled() && (focused == box || box->isAncestorOf(focused)) &&
+            core::TakeRefusalOnLeaving(box))
+            return false;
+    for (QWidget* box : accountBoxes())
+        if (box->isEnabled() && !accountBoxLeft(box)) return false;
     return true;
 }
 

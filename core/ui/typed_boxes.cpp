@@ -1,7 +1,12 @@
 #include "core/ui/typed_boxes.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
 #include <QVariant>
 
 namespace core {
@@ -10,16 +15,56 @@ namespace {
 
 constexpr char kChanged[] = "changedByUser";
 constexpr char kRefused[] = "refusedOnLeaving";
+constexpr char kShown[] = "shownText";
 
 void markChanged(QWidget* box) {
     box->setProperty(kChanged, true);
     box->setProperty(kRefused, false);
 }
 
+// What the box holds, as compared with what it held when settled: a list's
+// item with its text, so that another item reading alike is a change.
+QString contentOf(const QWidget* box) {
+    if (const auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText() + QChar(0x1f) + QString::number(list->currentIndex());
+    if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return edit->text();
+    return {};
+}
+
+// A refusal noted as a press on a save button took the focus lasts until
+// that press is over: the click it ends, if any, has taken it by then; a
+// press released off the button leaves nothing for a later save.
+class RefusalExpiry : public QObject {
+  public:
+    explicit RefusalExpiry(QWidget* box) : box_(box) { qApp->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        // A shortcut's key may reach the widgets only as its override.
+        if (type != QEvent::MouseButtonRelease && type != QEvent::KeyPress &&
+            type != QEvent::ShortcutOverride)
+            return false;
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (box_) box_->setProperty(kRefused, false);
+            deleteLater();
+        });
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> box_;
+};
+
 }  // namespace
 
 void TrackUserChanges(QLineEdit* box) {
     QObject::connect(box, &QLineEdit::textEdited, box, [box] { markChanged(box); });
+    // A text the screen writes is what the box shows from then on.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isModified()) box->setProperty(kShown, box->text());
+    });
 }
 
 void TrackUserChanges(QComboBox* list) {
@@ -29,7 +74,9 @@ void TrackUserChanges(QComboBox* list) {
 }
 
 bool ChangedByUser(const QWidget* box) {
-    return box && box->property(kChanged).toBool();
+    if (!box || !box->property(kChanged).toBool()) return false;
+    const QVariant shown = box->property(kShown);
+    return !shown.isValid() || shown.toString() != contentOf(box);
 }
 
 void SettleBoxes(std::initializer_list<QWidget*> boxes) {
@@ -37,11 +84,13 @@ void SettleBoxes(std::initializer_list<QWidget*> boxes) {
         if (box) {
             box->setProperty(kChanged, false);
             box->setProperty(kRefused, false);
+            box->setProperty(kShown, contentOf(box));
         }
 }
 
 void NoteRefusedOnLeaving(QWidget* box) {
     box->setProperty(kRefused, true);
+    new RefusalExpiry(box);
 }
 
 bool TakeRefusalOnLeaving(QWidget* box) {

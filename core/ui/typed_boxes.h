@@ -3,7 +3,9 @@
 // it holds. A box passed without a change changes nothing: its leave check,
 // which looks its text up again or copies a document in, runs only on a
 // change. Typing, pasting and choosing an item of a list (mouse, keys,
-// wheel) are changes; the screen's own writes are not.
+// wheel) are changes; the screen's own writes are not, and a text typed back
+// to what the box held when settled (or, for a code box, last written by
+// the screen) is none either.
 
 #include <initializer_list>
 
@@ -17,7 +19,8 @@ namespace core {
 void TrackUserChanges(QLineEdit* box);
 void TrackUserChanges(QComboBox* list);
 
-// Whether the user changed the box since it was last settled.
+// Whether the user changed the box since it was last settled and it now
+// holds something else.
 bool ChangedByUser(const QWidget* box);
 
 // What the boxes now hold is the screen's: shown, accepted or cleared.
@@ -25,7 +28,8 @@ void SettleBoxes(std::initializer_list<QWidget*> boxes);
 
 // The box's check refused what it holds as the focus left it for a save
 // button. The save that click starts takes the refusal as its own and says
-// nothing more; anything typed in the box drops it.
+// nothing more; anything typed in the box, and the press ending without a
+// click, drop it.
 void NoteRefusedOnLeaving(QWidget* box);
 bool TakeRefusalOnLeaving(QWidget* box);
 

@@ -258,9 +258,10 @@ class TradeDocScreen : public QWidget {
     bool headerKeyDropped(QObject* watched, const QString& typed) const;
     bool headerLeft(QObject* watched);
     bool lookupLeft(QWidget* box);
+    QList<QWidget*> lookupBoxes() const;
     void settleLookups();
     void takeHeldParty();
-    bool settleFocusedBox();
+    bool settleChangedBoxes();
     QString partyTypes() const;
     void AddNewParty(const QString& name);
     void refillPartyList(bool withCash);

@@ -184,7 +184,7 @@ void TradeDocScreen::CmdsavePrint_Click() {
 
 bool TradeDocScreen::SaveDoc() {
     blnSaved = false;
-    if (!settleFocusedBox()) return false;
+    if (!settleChangedBoxes()) return false;
     if (!ChkBeforeSave()) return false;
     const TradeSaveOutcome outcome = saveTradeDoc(saveRequest());
     if (outcome.deletedElsewhere) {

@@ -184,6 +184,10 @@ bool TradeDocScreen::lookupLeft(QWidget* box) {
     return accepted;
 }
 
+QList<QWidget*> TradeDocScreen::lookupBoxes() const {
+    return {TxtParty, CmbParty, txtActCode, cmbActName, TxtDcNo, TxtBillNo};
+}
+
 // What the screen shows in its look-up boxes is its own.
 void TradeDocScreen::settleLookups() {
     core::SettleBoxes({TxtParty, CmbParty, txtActCode, cmbActName, TxtDcNo, TxtBillNo});
@@ -198,16 +202,20 @@ void TradeDocScreen::takeHeldParty() {
     dueDaysParty_ = held;
 }
 
-// The box holding the focus when a save starts (the screen's focus, whether
-// or not its window is the active one) is taken as if it were left,
-// so that the save stores what the screen shows; false when its check
-// refused it.
-bool TradeDocScreen::settleFocusedBox() {
+// When a save starts, the box holding the focus (the screen's focus,
+// whether or not its window is the active one) and every look-up box the
+// user changed and has not had checked (one left for Close, say) are taken
+// as if they were left, so that the save stores what the screen shows;
+// false when a check refused its box.
+bool TradeDocScreen::settleChangedBoxes() {
     QWidget* focused = focusWidget();
     while (focused && focused != this && !headerBoxes().contains(focused))
         focused = focused->parentWidget();
-    if (!focused || focused == this) return true;
-    return !core::TakeRefusalOnLeaving(focused) && headerLeft(focused);
+    if (focused && focused != this && (core::TakeRefusalOnLeaving(focused) || !headerLeft(focused)))
+        return false;
+    for (QWidget* box : lookupBoxes())
+        if (box && core::ChangedByUser(box) && !headerLeft(box)) return false;
+    return true;
 }
 
 // ---- Party --------------------------------------------------------------------------

@@ -73,7 +73,7 @@ bool TradeDocScreen::TxtDcNo_Validate() {
         return true;
     }
     const core::WorkingContext& c = core::ctx();
-    const FoundChallan found = FindChallan(c.intNewId, c.intOldId, text);
+    const FoundDocument found = FindChallan(c.intNewId, c.intOldId, text);
     if (found.ambiguous) {
         MsgBox(QStringLiteral("More than one DC has this number. Type it as prefix/number."),
                platform::vbInformation, QStringLiteral("Validation Message"));
@@ -131,8 +131,8 @@ void TradeDocScreen::copyChallanHeader(const QSqlRecord& challan) {
 
 // ---- The bill link -----------------------------------------------------------------------
 
-// Never refuses the leave: a number that matches no bill stays as the
-// return's bill number.
+// A number that matches no bill stays as the return's bill number; one
+// that two bills fit is refused.
 bool TradeDocScreen::TxtBillNo_Validate() {
     if (profile().kind != TradeKind::Return) return true;
     const QString text = TxtBillNo->text().trimmed();
@@ -141,7 +141,13 @@ bool TradeDocScreen::TxtBillNo_Validate() {
         return true;
     }
     const core::WorkingContext& c = core::ctx();
-    const qint32 bill = FindBill(c.intNewId, c.intOldId, text);
+    const FoundDocument found = FindBill(c.intNewId, c.intOldId, text);
+    if (found.ambiguous) {
+        MsgBox(QStringLiteral("More than one bill has this number. Type it as prefix/number."),
+               platform::vbInformation, QStringLiteral("Validation Message"));
+        return false;
+    }
+    const qint32 bill = found.spId;
     platform::SetTag(TxtBillNo, QString::number(bill));
     if (bill == 0) return true;
     if (!copyAgreed(QStringLiteral("Do you want to copy the contents of the bill?"))) {

@@ -36,35 +36,44 @@ QString rateText(const SourceLine& line, const CopyContext& c, double* rate) {
     return QString::number(*rate);
 }
 
-// The first two challans whose number, as the SQL writes it, is the text.
-QList<qint32> challansNumbered(qint16 newId, qint16 oldId, const QString& number,
-                               const QString& text, db::Result* result) {
+// The first two documents of the kind whose number, as the SQL writes it,
+// is the text.
+QList<qint32> documentsNumbered(qint16 newId, qint16 oldId, int docId, const QString& number,
+                                const QString& text, db::Result* result) {
     QSqlQuery q;
     const db::Result run = db::select(
         QLatin1String(db::cnYear),
-        QStringLiteral("Select SpId from SP where NewId = ? And OldId = ? And DocId = 10 And ") +
+        QStringLiteral("Select SpId from SP where NewId = ? And OldId = ? And DocId = ? And ") +
             number + QStringLiteral(" = ? order by SpId limit 2"),
-        {newId, oldId, db::FoldCase(text.trimmed())}, &q);
+        {newId, oldId, docId, db::FoldCase(text.trimmed())}, &q);
     db::passOn(result, run);
     QList<qint32> ids;
     while (run && q.next()) ids << q.value(0).toInt();
     return ids;
 }
 
-}  // namespace
-
-FoundChallan FindChallan(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
-    QList<qint32> ids = challansNumbered(
-        newId, oldId, QStringLiteral("Ucase(trim(ifnull(DocPref, ''))) || '/' || DocNo"), text,
-        result);
+// The document of the kind whose prefix and number, written
+// "prefix/number", are the text; else the one whose prefix and number run
+// together are. A text two documents fit takes neither.
+FoundDocument findDocument(qint16 newId, qint16 oldId, int docId, const QString& text,
+                           db::Result* result) {
+    QList<qint32> ids = documentsNumbered(
+        newId, oldId, docId, QStringLiteral("Ucase(trim(ifnull(DocPref, ''))) || '/' || DocNo"),
+        text, result);
     if (ids.isEmpty())
-        ids = challansNumbered(newId, oldId,
-                               QStringLiteral("Ucase(trim(ifnull(DocPref, '') || DocNo))"), text,
-                               result);
-    FoundChallan found;
+        ids = documentsNumbered(newId, oldId, docId,
+                                QStringLiteral("Ucase(trim(ifnull(DocPref, '') || DocNo))"), text,
+                                result);
+    FoundDocument found;
     found.ambiguous = ids.size() > 1;
     if (ids.size() == 1) found.spId = ids.first();
     return found;
+}
+
+}  // namespace
+
+FoundDocument FindChallan(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
+    return findDocument(newId, oldId, 10, text, result);
 }
 
 qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, db::Result* result) {
@@ -73,12 +82,8 @@ qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, db::Result* result) 
                    {challanId, invoiceId}, result);
 }
 
-qint32 FindBill(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
-    return firstId(
-        QStringLiteral("Select SpId from SP where NewId = ? And OldId = ? And DocId = 7 "
-                       "And upper(trim(ifnull(DocPref, ''))) || DocNo in (upper(?), ?) order by "
-                       "SpId limit 1"),
-        {newId, oldId, text.trimmed(), text.trimmed().toUpper()}, result);
+FoundDocument FindBill(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
+    return findDocument(newId, oldId, 7, text, result);
 }
 
 SourceDoc ReadSourceDoc(qint32 spId, db::Result* result) {

@@ -15,9 +15,9 @@
 
 namespace sales::trade {
 
-// A challan found by the number typed; `ambiguous` when the text fits more
+// A document found by the number typed; `ambiguous` when the text fits more
 // than one and none is taken.
-struct FoundChallan {
+struct FoundDocument {
     qint32 spId = 0;  // 0: none taken
     bool ambiguous = false;
 };
@@ -25,15 +25,14 @@ struct FoundChallan {
 // "prefix/number", are the text (trimmed, any case); else the one whose
 // prefix and number run together are. Two prefixes can run together into
 // one text ("D1" and 1, "D" and 11): such a text takes neither.
-FoundChallan FindChallan(qint16 newId, qint16 oldId, const QString& text,
-                         platform::db::Result* result = nullptr);
+FoundDocument FindChallan(qint16 newId, qint16 oldId, const QString& text,
+                          platform::db::Result* result = nullptr);
 // The invoice other than `invoiceId` already made from the challan; 0 when
 // none.
 qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, platform::db::Result* result = nullptr);
-// The company's and year's invoice whose prefix (trimmed, in capitals)
-// followed by its number is the text trimmed and in capitals; 0 when none.
-qint32 FindBill(qint16 newId, qint16 oldId, const QString& text,
-                platform::db::Result* result = nullptr);
+// The company's and year's invoice typed, matched as a challan is.
+FoundDocument FindBill(qint16 newId, qint16 oldId, const QString& text,
+                       platform::db::Result* result = nullptr);
 
 // One line of the source with the masters' texts it shows.
 struct SourceLine {

@@ -52,6 +52,24 @@ class TradeLinks : public trade_testing::TradeEntryTest {
         return id;
     }
     QString tag(QWidget* box) const { return platform::Tag(box); }
+    // An invoice made from a challan of rates 100 and 40, its first rate
+    // changed to 80 and its destination to Mumbai, saved as "A".
+    void saveInvoiceFromChallanAt80() {
+        account_masters::FrmBilAdjDoc::setResponder(
+            [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+        challanOf(sita, {100, 40});
+        startNew(TradeKind::Invoice);
+        screen->TxtDcNo->setFocus();
+        testing_support::TypeAtScannerSpeed("D1");
+        testing_support::PressKey(Qt::Key_Tab);
+        ASSERT_EQ(screen->document().rowCount(), 3);
+        testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, screen->profile().col[fRate],
+                                      "80");
+        ASSERT_EQ(screen->document().cell(1, fRate), "80.00");
+        screen->TxtDestination->setText("Mumbai");
+        screen->CmdSave->click();
+        ASSERT_TRUE(screen->Saved());
+    }
     qint32 ram = 0;
     qint32 sita = 0;
 };
@@ -231,25 +249,41 @@ TEST_F(TradeLinks, AChallanNumberIsMatchedAsTypedAndNeverGuessed) {
     }
 }
 
+// A return's old bill number is matched as a challan's is: a text two bills
+// fit when their prefix and number run together is refused until typed as
+// prefix/number.
+TEST_F(TradeLinks, AnOldBillNumberIsMatchedAsTypedAndNeverGuessed) {
+    const qint32 a1 = addDoc(7, "A1", 1, "2024-05-01");
+    const qint32 a11 = addDoc(7, "A", 11, "2024-05-02");
+    const struct {
+        const char* typed;
+        qint32 bill;  // -1: refused
+    } cases[] = {{"A11", -1}, {"a/11", a11}, {"A1/1", a1}, {" A1/1 ", a1}, {"B7", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        startNew(TradeKind::Return);
+        screen->TxtBillNo->setText(c.typed);
+        BoxRecorder boxes;
+        if (c.bill < 0) {
+            boxes.answer(platform::vbOK);
+            EXPECT_FALSE(screen->TxtBillNo_Validate());
+            EXPECT_EQ(boxes.last().prompt,
+                      "More than one bill has this number. Type it as prefix/number.");
+            EXPECT_EQ(tag(screen->TxtBillNo), "");
+            EXPECT_EQ(screen->document().rowCount(), 1);
+            continue;
+        }
+        if (c.bill) boxes.answer(platform::vbYes);
+        EXPECT_TRUE(screen->TxtBillNo_Validate());
+        EXPECT_EQ(tag(screen->TxtBillNo), QString::number(c.bill));
+    }
+}
+
 // An invoice made from a challan and changed, shown again and edited: the
 // challan box passed with Tab copies nothing again, and the save keeps what
 // the user changed.
 TEST_F(TradeLinks, AChallanPassedOnEditIsNotCopiedAgain) {
-    account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
-    challanOf(sita, {100, 40});
-    startNew(TradeKind::Invoice);
-    screen->TxtDcNo->setFocus();
-    testing_support::TypeAtScannerSpeed("D1");
-    testing_support::PressKey(Qt::Key_Tab);
-    ASSERT_EQ(screen->document().rowCount(), 3);
-    testing_support::TypeIntoCell(screen->Fg, screen->txtGrid, 1, screen->profile().col[fRate],
-                                  "80");
-    ASSERT_EQ(screen->document().cell(1, fRate), "80.00");
-    screen->TxtDestination->setText("Mumbai");
-    screen->CmdSave->click();
-    ASSERT_TRUE(screen->Saved());
-
+    ASSERT_NO_FATAL_FAILURE(saveInvoiceFromChallanAt80());
     showAndEdit("A");
     screen->TxtParty->setFocus(Qt::TabFocusReason);
     for (int presses = 0; presses < 30 && QApplication::focusWidget() != screen->Fg; ++presses) {
@@ -267,6 +301,28 @@ TEST_F(TradeLinks, AChallanPassedOnEditIsNotCopiedAgain) {
     EXPECT_EQ(q.value(0).toString(), "Mumbai");
     EXPECT_EQ(q.value(1).toString(), "80.0/40.0");
     EXPECT_FALSE(q.next());
+    account_masters::FrmBilAdjDoc::setResponder({});
+    account_masters::FrmBilAdjDoc::Unload();
+}
+
+// The challan box of an edited invoice typed in and typed back to the
+// challan's number copies nothing again.
+TEST_F(TradeLinks, AChallanNumberTypedBackIsNotCopiedAgain) {
+    ASSERT_NO_FATAL_FAILURE(saveInvoiceFromChallanAt80());
+    showAndEdit("A");
+    screen->TxtDcNo->setFocus();
+    testing_support::PressKey(Qt::Key_End);
+    testing_support::TypeAtScannerSpeed("9");
+    testing_support::PressKey(Qt::Key_Backspace);
+    ASSERT_EQ(screen->TxtDcNo->text(), "D1");
+    testing_support::PressKey(Qt::Key_Tab);
+    EXPECT_EQ(screen->document().cell(1, fRate), "80.00");
+    screen->CmdSave->click();
+    ASSERT_TRUE(screen->Saved());
+    EXPECT_EQ(count(db::cnYear,
+                    "select Rate from SPDet where SrNo = 1 and SPId = (select SPId from SP "
+                    "where DocId = 7)"),
+              80);
     account_masters::FrmBilAdjDoc::setResponder({});
     account_masters::FrmBilAdjDoc::Unload();
 }

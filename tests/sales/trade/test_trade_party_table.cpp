@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "support/party_choosing.h"
@@ -151,6 +152,60 @@ TEST_F(TradePartyTable, ANameRefusedAtTheSaveStopsItWithOneBoxPerPress) {
         EXPECT_EQ(spCount(), 0);
         EXPECT_EQ(screen->state(), TradeDocScreen::State::New);
     }
+}
+
+// A party changed in its boxes and left for Close, answered No, is taken by
+// the save that follows: the leave for Close checked nothing.
+TEST_F(TradePartyTable, APartyLeftForCloseAnsweredNoIsSaved) {
+    int n = 0;
+    for (PartyWay way : {PartyWay::Code, PartyWay::Mouse, PartyWay::Name}) {
+        const QString prefix = QString("C%1X").arg(++n);
+        SCOPED_TRACE(testing_support::NameOf(way));
+        startNew(TradeKind::Invoice, prefix);
+        testing_support::TypePartyCode(screen->TxtParty, "MA1");
+        putLines({{2, 50}});
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
+                                     screen->CmbParty->findData(kiran), "KS1", way);
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        boxes.answer(platform::vbNo);
+        QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
+        ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+        const qint64 before = spCount();
+        testing_support::PressSave(screen->CmdSave, SaveWay::Button,
+                                   [&] { return spCount() != before; });
+        EXPECT_EQ(savedParty(TradeKind::Invoice, 7, prefix), QString::number(kiran));
+        screen.reset();
+    }
+}
+
+// A press on Save refused by the box it left and released off the button
+// saves nothing; the next Alt+S checks the box again and says so.
+TEST_F(TradePartyTable, APressOnSaveReleasedOffItLeavesNoRefusalBehind) {
+    startNew(TradeKind::Invoice, "R");
+    testing_support::TypePartyCode(screen->TxtParty, "MA1");
+    putLines({{2, 50}});
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    screen->CmbParty->setFocus(Qt::OtherFocusReason);
+    screen->CmbParty->lineEdit()->selectAll();
+    testing_support::TypeAtScannerSpeed("nobody");
+    {
+        testing_support::BoxRecorder refusal;
+        refusal.answer(platform::vbNo);
+        QTest::mousePress(screen->CmdSave, Qt::LeftButton);
+        QTest::mouseRelease(screen->CmdSave, Qt::LeftButton, {}, QPoint(-20, -20));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(refusal.boxes().size(), 1);
+    }
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    testing_support::BoxRecorder refusal;
+    refusal.answer(platform::vbNo);
+    testing_support::PressSave(screen->CmdSave, SaveWay::AltS,
+                               [&] { return !refusal.boxes().isEmpty(); });
+    ASSERT_EQ(refusal.boxes().size(), 1);
+    EXPECT_EQ(refusal.last().prompt,
+              "There is no party with this name.\n Do you want to add new one?");
+    EXPECT_EQ(spCount(), 0);
 }
 
 }  // namespace
