@@ -264,7 +264,7 @@ void frmPrdIncen::txtGrid_Enter() {
     double incentive = 0;
     if (!core::TakeTypedFigure(text, core::FigureRule::AnySign, &incentive) || incentive <= 0)
         return;
-    FG->setText(text);
+    FG->setText(QString::number(incentive, 'g', 15));  // the figure read, which is saved
     txtGrid->Close();
     if (FG->Row() + 1 < FG->Rows()) FG->setRow(FG->Row() + 1);
     FG->setCol(kCode);

@@ -57,41 +57,35 @@ QString StkAdjLines::KeyRefusal(int row, int col) const {
 
 bool StkAdjLines::CommitCell(int row, int col, const QString& value, const QDate& date) {
     if (col == cCode) return SetPrdByCode(row, value, date);
-    // A figure is read whole, none below zero, and the line's amount worked
-    // out from it must be one a document may keep.
-    double number = 0;
-    const bool figure = col == cQty || col == cRate || col == cAmount;
-    if (figure && !core::TakeTypedFigure(value, core::FigureRule::NotNegative, &number))
-        return false;
-    const auto fits = [](double amount) {
-        if (core::FigureFits(amount)) return true;
+    if (col != cQty && col != cRate && col != cAmount) return true;
+    // A figure is read whole, none below zero, and the line works from each
+    // figure as its cell shows it (the quantity as read, rate and amount to
+    // the paisa), so that the amount shown is the one the saved line gives.
+    double typed = 0;
+    if (!core::TakeTypedFigure(value, core::FigureRule::NotNegative, &typed)) return false;
+    if (col == cQty && typed <= 0) return false;
+    const QString shown = col == cQty ? QString::number(typed, 'g', 15) : core::FmtAmt(typed, 0);
+    const double figure = core::ReadTypedNumber(shown).value;
+    const double qty = col == cQty ? figure : doc_->number(row, cQty);
+    QString rate = col == cRate ? shown : doc_->cell(row, cRate);
+    // A typed amount gives the rate, and the amount becomes what that rate
+    // gives; on a line without quantity the amount stays as typed.
+    if (col == cAmount) rate = core::FmtAmt(qty > 0 ? figure / qty : 0, 0);
+    const double amount =
+        col == cAmount && qty <= 0 ? figure : qty * core::ReadTypedNumber(rate).value;
+    if (!core::FigureFits(amount)) {
         core::TellFigureTooLarge();
         return false;
-    };
-    switch (col) {
-        case cQty:
-            if (number <= 0 || !fits(doc_->number(row, cRate) * number)) return false;
-            doc_->setCell(row, cAmount, LineAmount(doc_->number(row, cRate), number));
-            return true;
-        case cRate:
-            if (!fits(doc_->number(row, cQty) * number)) return false;
-            doc_->setCell(row, cAmount, LineAmount(doc_->number(row, cQty), number));
-            return true;
-        case cAmount: {
-            const double qty = doc_->number(row, cQty);
-            doc_->setCell(row, cRate, core::FmtAmt(qty > 0 ? number / qty : 0, 0));
-            return true;
-        }
-        default:
-            return true;
     }
+    doc_->setCell(row, col, shown);
+    doc_->setCell(row, cRate, rate);
+    doc_->setCell(row, cAmount, core::FmtAmt(amount, 0));
+    return true;
 }
 
 void StkAdjLines::WriteCommitted(int row, int col, const QString& value) {
-    if (col == cRate || col == cAmount)
-        doc_->setCell(row, col, core::FmtAmt(core::ReadTypedNumber(value).value, 0));
-    else
-        doc_->setCell(row, col, value);
+    if (col == cQty || col == cRate || col == cAmount) return;  // CommitCell shows the figure
+    doc_->setCell(row, col, value);
 }
 
 bool StkAdjLines::SetPrdByCode(int row, const QString& code, const QDate& date) {

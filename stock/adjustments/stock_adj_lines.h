@@ -32,11 +32,13 @@ class StkAdjLines {
     // read whole, of 0 or more, or refused with the reader's box; the
     // quantity refuses 0 (without a message) and sets the amount, the rate
     // sets the amount and the amount the rate, an amount past
-    // core::kLargestFigure refused. False when refused. The cell itself is
-    // written by the caller (WriteCommitted).
+    // core::kLargestFigure refused. False when refused. A figure's cell shows
+    // the figure read (rate and amount with two decimals) and the line works
+    // from what the cells show: the amount is always quantity times the rate
+    // shown, as the saved line gives it back.
     bool CommitCell(int row, int col, const QString& value, const QDate& date);
-    // The committed text as the cell keeps it: rate and amount with two
-    // decimals, the others as typed.
+    // The committed text of a cell other than a figure's, as typed (a
+    // figure's cell is written by CommitCell).
     void WriteCommitted(int row, int col, const QString& value);
 
     // The product of the company with that code; an empty code clears the

@@ -543,7 +543,9 @@ void FrmMatConv::CmdsavePrint_Click() {
 // user is told which step failed.
 bool FrmMatConv::saveEntry() {
     txtGrid->hide();
+    // A wastage typed and saved by key without leaving its box is taken here.
     if (!wastageTaken()) return false;
+    if (doc_.input.wasteQty != txtwquantity->text()) holdWastage();
     doc_.header.docPref = TxtDocPrefix->text();
     doc_.header.docNo = TxtDocNo->text().trimmed().toLongLong();
     doc_.header.docDate = DTPDate->date();
@@ -672,7 +674,11 @@ bool FrmMatConv::wastageTaken() {
 }
 
 void FrmMatConv::txtwquantity_Validate() {
-    if (!wastageTaken()) return;
+    if (wastageTaken()) holdWastage();
+}
+
+// Holds the wastage the box shows and spreads it over the lines.
+void FrmMatConv::holdWastage() {
     doc_.input.wasteQty = txtwquantity->text();
     CalcConvQtyIn(doc_);
     ShowLines();

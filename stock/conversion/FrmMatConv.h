@@ -78,6 +78,7 @@ class FrmMatConv : public QWidget {
     void txtPrdCode_Validate();
     void txtwquantity_Validate();
     bool wastageTaken();
+    void holdWastage();
     void cmbWUnit_Validate();
     // ---- the purchase mode ----
     bool TxtParty_Validate();

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "schemes/ui/RptPrdIncen.h"
 #include "schemes/ui/frmPrdIncen.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
 
 namespace {
 
@@ -125,6 +127,23 @@ TEST_F(ProductIncentiveTest, ZeroIsRefusedInTheCellEditor) {
     s->txtGrid->clear();
     QTest::keyClick(s->txtGrid, Qt::Key_Return);
     EXPECT_EQ(s->FG->TextMatrix(1, 3), "");
+}
+
+// A rate typed or pasted shows the figure read, the one saved.
+TEST_F(ProductIncentiveTest, ACellShowsTheFigureReadAndSavesIt) {
+    const QMap<QString, QString> shown{{"1,000", "1000"}, {"1e2", "100"}, {"0.005", "0.005"}};
+    for (const QString& text : shown.keys()) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(text.toStdString() + (pasted ? " pasted" : " typed"));
+            chooseGroups();
+            testing_support::EnterIntoCell(s->FG, s->txtGrid, 1, 3, text, pasted);
+            EXPECT_EQ(s->FG->TextMatrix(1, 3), shown.value(text));
+            const QString prdId = prdIdAt(1);
+            s->CmdSave->click();
+            EXPECT_EQ(rows(db::cnMst, "Select PrdId, IncenRate from PrdIncen"),
+                      QStringList({prdId + "|" + shown.value(text)}));
+        }
+    }
 }
 
 TEST_F(ProductIncentiveTest, PrintNeedsBothGroupsAndSelectsThem) {

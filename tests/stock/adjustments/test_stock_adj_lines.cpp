@@ -44,6 +44,40 @@ TEST_F(StkAdjLineRules, RateGivesAmountAndAmountGivesRate) {
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
+// The amount shown is the quantity times the rate shown, and the saved
+// document gives the same amount back: a rate typed finer than the paisa,
+// an amount that no rate in paise gives.
+TEST_F(StkAdjLineRules, TheAmountShownIsTheOneTheSavedLineGives) {
+    struct Case {
+        const char* qty;
+        int col;
+        const char* typed;
+        const char* rate;
+        const char* amount;
+    };
+    const Case cases[] = {{"1000", cRate, "0.005", "0.01", "10.00"},
+                          {"3", cAmount, "10", "3.33", "9.99"}};
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        StkAdjDocument typed;
+        StkAdjLines lines(ExcessKind(), &typed);
+        ASSERT_TRUE(lines.SetPrdByCode(1, "PEN", kJune));
+        ASSERT_TRUE(lines.CommitCell(1, cQty, c.qty, kJune));
+        ASSERT_TRUE(lines.CommitCell(1, c.col, c.typed, kJune));
+        lines.WriteCommitted(1, c.col, c.typed);
+        EXPECT_EQ(typed.cell(1, cRate), c.rate);
+        EXPECT_EQ(typed.cell(1, cAmount), c.amount);
+        const StkAdjSaveOutcome out = save(ExcessKind(), typed, "A", ++number, kJune);
+        ASSERT_TRUE(out.saved);
+        StkAdjHeader header;
+        StkAdjDocument reloaded;
+        ASSERT_TRUE(LoadStkAdj(out.sf1Id, {f.newId, f.oldId, 83, {}}, &header, &reloaded));
+        EXPECT_EQ(reloaded.cell(1, cRate), c.rate);
+        EXPECT_EQ(reloaded.cell(1, cAmount), c.amount);
+    }
+}
+
 // A figure typed or pasted is read whole or refused with its box; the line
 // keeps what it shows, and an amount worked out past the largest figure is
 // refused with the line left as it was.
@@ -62,6 +96,7 @@ TEST_F(StkAdjLineRules, FiguresAreReadWholeOrRefused) {
         if (taken.contains(text)) lines.WriteCommitted(1, cQty, text);
         const double qty = taken.value(text, 4);
         EXPECT_EQ(doc.number(1, cQty), qty);
+        EXPECT_EQ(doc.cell(1, cQty), QString::number(qty));  // the figure read, not the text
         EXPECT_EQ(doc.cell(1, cAmount).toDouble(), std::round(qty * 7 * 100) / 100);
     }
     StkAdjLines lines(ExcessKind(), &doc);

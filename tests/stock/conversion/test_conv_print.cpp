@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QTest>
 
 #include "conv_fixture.h"
 #include "core/ui/screen_registry.h"
@@ -101,6 +102,22 @@ TEST_F(ConvPrint, AFailedSaveIsToldKeepsTheEntryAndOpensNoLabels) {
     EXPECT_TRUE(screen->EditEntry());
     ASSERT_FALSE(boxes.boxes().isEmpty());
     EXPECT_EQ(boxes.boxes().last().prompt, "Can't save. Somebody else has deleted this record.");
+}
+
+// A wastage typed and saved by its key without leaving the box is the one
+// saved.
+TEST_F(ConvPrint, AWastageTypedAndSavedByKeyIsSaved) {
+    const Saved saved = saveConv("RP", 1, {{pack1, 10, 12, "A1"}});
+    open();
+    BoxRecorder boxes;
+    openNumber("RP", "1");
+    screen->CmdEdit->click();
+    ASSERT_TRUE(screen->EditEntry());
+    screen->txtwquantity->setFocus();
+    screen->txtwquantity->setText("7");
+    QTest::keyClick(screen->txtwquantity, Qt::Key_F12);
+    EXPECT_EQ(PrintStandIn::opened, 1);
+    EXPECT_EQ(count("Select Qty1 from SPDet where SPId = ?", {saved.in}), 7);
 }
 
 TEST_F(ConvPrint, PrintAndLabelsHandOverTheShownConversion) {
