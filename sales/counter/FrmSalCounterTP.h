@@ -389,6 +389,7 @@ class FrmSalCounterTP : public QWidget,
     void connectScan();
     void txtGrid_Enter();
     void moveAfterEntry(int col);
+    int entryRow() const;
     bool ChkQty();
     bool ChkMRP();
     bool ChkRate();
