@@ -193,8 +193,6 @@ class FrmSalCounterTP : public QWidget,
     QLabel* lblMRPCaption = nullptr;
     QLabel* lblRateCaption = nullptr;
     QLabel* LabTemp = nullptr;
-    // lines
-    platform::GridComboEditor* cmbComm = nullptr;
     // totals
     QLabel* lblSaleAmount = nullptr;
     // customer's return and saving
