@@ -44,22 +44,43 @@ void infoBox(const QString& tag, const db::DbError& error) {
                        platform::vbInformation, QStringLiteral("Information Message"));
 }
 
-// A key that types no character (Enter, Backspace, Escape, an arrow) is not
-// filtered: Escape goes on to the window, which it closes.
+// A key that edits or leaves a box without typing into it goes through:
+// Escape goes on to the window, which it closes, and Alt+L to Close. A paste
+// (Ctrl+V, Shift+Insert) or another control key is not one: it could put any
+// text into a box that takes only some characters.
 bool typesNothing(const QKeyEvent* key) {
-    return key->text().isEmpty() || !key->text().at(0).isPrint();
+    if (key->matches(QKeySequence::Paste)) return false;
+    if (key->modifiers() & Qt::AltModifier) return true;
+    switch (key->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier);
+    }
 }
 
 // The keys an eye box takes: digits, the sign, the decimal point, and the
 // slash and asterisk of a vision written as a fraction.
 bool eyeBoxTakes(const QKeyEvent* key) {
     if (typesNothing(key)) return true;
-    const QChar c = key->text().at(0);
-    return c.isDigit() || QStringLiteral("*+-/.").contains(c);
+    const QString text = key->text();
+    return text.size() == 1 && (text.at(0).isDigit() || QStringLiteral("*+-/.").contains(text));
 }
 
 bool ageBoxTakes(const QKeyEvent* key) {
-    return typesNothing(key) || key->text().at(0).isDigit();
+    return typesNothing(key) || (key->text().size() == 1 && key->text().at(0).isDigit());
 }
 
 // The entry whose text the combo shows, or none (-1) for a text of no entry.

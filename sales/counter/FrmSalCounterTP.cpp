@@ -602,14 +602,10 @@ void FrmSalCounterTP::followChildWindow() {
 
 void FrmSalCounterTP::Form_Activate() {
     if (blnNoActivate_) return;
-    if (settings_.intSalVoucher != 1 && !lineEditorOpen()) {
-        for (int row = 1; row < Fg->Rows(); ++row) {
-            if (!Fg->TextMatrix(row, colPrdId).isEmpty()) continue;
-            if (Fg->isEnabled()) Fg->setFocus();
-            Fg->setRow(row);
-            Fg->setCol(colRetlCode);
-            break;
-        }
+    if (const int row = entryRow(); settings_.intSalVoucher != 1 && !lineEditorOpen() && row > 0) {
+        if (Fg->isEnabled()) Fg->setFocus();
+        Fg->setRow(row);
+        Fg->setCol(colRetlCode);
     }
     cmbDiscAct->setVisible(!TxtDiscRate->isHidden());
     cmbAddOthAct->setVisible(!TxtAOVal->isHidden());

@@ -193,8 +193,6 @@ class FrmSalCounterTP : public QWidget,
     QLabel* lblMRPCaption = nullptr;
     QLabel* lblRateCaption = nullptr;
     QLabel* LabTemp = nullptr;
-    // lines
-    platform::GridComboEditor* cmbComm = nullptr;
     // totals
     QLabel* lblSaleAmount = nullptr;
     // customer's return and saving
@@ -392,6 +390,7 @@ class FrmSalCounterTP : public QWidget,
     void connectScan();
     void txtGrid_Enter();
     void moveAfterEntry(int col);
+    int entryRow() const;
     bool ChkQty();
     bool ChkMRP();
     bool ChkRate();

@@ -189,7 +189,9 @@ void FrmSalCounterTP::txtGrid_Enter() {
 
 // After a code, rate or amount the cursor goes to the next line's first
 // column when the company asks so and there is no commission to enter;
-// otherwise it moves right.
+// otherwise it moves right. After a code the next line is the entry line: a
+// code that corrected an earlier line must not send the next scan onto the
+// filled line below it.
 void FrmSalCounterTP::moveAfterEntry(int col) {
     const bool lineEnd = col == colRetlCode || col == colRate || col == colAmount;
     if (!lineEnd || Fg->ColWidth(colCommCode) > 0) {
@@ -202,11 +204,19 @@ void FrmSalCounterTP::moveAfterEntry(int col) {
                 Fg->setCol(first);
                 break;
             }
-        if (Fg->Row() + 1 < Fg->Rows()) Fg->setRow(Fg->Row() + 1);
+        const int next = col == colRetlCode ? entryRow() : Fg->Row() + 1;
+        if (next > 0 && next < Fg->Rows()) Fg->setRow(next);
         return;
     }
     Fg->setCol(col + 1);
     moveToNextShownCol(Fg);
+}
+
+// The first line with no product (the bill's empty last line), or -1.
+int FrmSalCounterTP::entryRow() const {
+    for (int row = 1; row < Fg->Rows(); ++row)
+        if (Fg->TextMatrix(row, colPrdId).isEmpty()) return row;
+    return -1;
 }
 
 bool FrmSalCounterTP::ChkGridCell(int col) {

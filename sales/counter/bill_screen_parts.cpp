@@ -620,7 +620,7 @@ TextBill BillScreenParts::textBillOnScreen(qint16 docId, const QString& custName
 
 bool BillScreenParts::lineEditorOpen() const {
     for (const QWidget* editor :
-         std::initializer_list<const QWidget*>{txtGrid, cmbPrd, cmbUnit, cmbPrdTax})
+         std::initializer_list<const QWidget*>{txtGrid, cmbPrd, cmbUnit, cmbPrdTax, cmbComm})
         if (editor && editor->isVisible()) return true;
     return false;
 }

@@ -111,6 +111,7 @@ class BillScreenParts : public BillGridHost {
     platform::GridComboEditor* cmbPrd = nullptr;
     platform::GridComboEditor* cmbUnit = nullptr;
     platform::GridComboEditor* cmbPrdTax = nullptr;
+    platform::GridComboEditor* cmbComm = nullptr;  // the counter's commission code
     // totals
     QLabel* lblGrossCaption = nullptr;
     QLabel* LblGross = nullptr;

@@ -250,6 +250,28 @@ TEST_F(ScannerShop, TheCursorAfterACodeFollowsTheOptionAndTheCommissionColumn) {
     }
 }
 
+// A code scanned onto an earlier line corrects that line; the next code goes
+// to the bill's empty last line, not onto the filled line below the corrected
+// one.
+TEST_F(ScannerShop, AfterACorrectedLineTheNextCodeGoesToTheEmptyLastLine) {
+    BoxRecorder boxes;
+    FrmSalCounterTP* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    scan(0, 3);
+    settle();
+    counter->Fg->setRow(1);
+    counter->Fg->setCol(sales::colRetlCode);
+    scan(3, 1);
+    EXPECT_EQ(counter->Fg->Row(), 4);
+    EXPECT_EQ(counter->Fg->Col(), sales::colRetlCode);
+    scan(4, 1);
+    QStringList codes;
+    for (int row = 1; row < counter->Fg->Rows(); ++row)
+        codes << counter->Fg->TextMatrix(row, sales::colRetlCode);
+    EXPECT_EQ(codes, QStringList({codeOf(3), codeOf(1), codeOf(2), codeOf(4), QString()}));
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
 // ---- The entry-form customisation --------------------------------------------------
 
 struct GridRowCase {

@@ -238,6 +238,25 @@ TEST_F(CounterCommission, EnterTakesAKnownCodeOnly) {
     }
 }
 
+// The window activated while a commission code is being typed (a late
+// activation of the window) leaves the code's editor open: the whole code
+// typed reaches the line.
+TEST_F(CounterCommission, AnActivationWhileTypingKeepsTheCode) {
+    FrmSalCounterTP& w = open();
+    fillLine(w);
+    activate(w);
+    keyOn(w, 1, colCommCode, Qt::Key_X);
+    ASSERT_TRUE(w.cmbComm->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "C1");
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activation);
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(cell(w, 1, colCommCode), "C10");
+    EXPECT_EQ(cell(w, 1, colCommAmt), "10");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
 TEST_F(CounterCommission, LeavingChecksTheCode) {
     FrmSalCounterTP& w = open();
     fillLine(w);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -163,6 +164,35 @@ TEST_F(Optical, EyeBoxesTakeTheDecimalPointAndDropLetters) {
     EXPECT_EQ(screen.txtRSphere->text(), "-1.25");
     QTest::keyClicks(screen.txtRVision, "6/6");
     EXPECT_EQ(screen.txtRVision->text(), "6/6");
+}
+
+// A paste or another control key puts nothing into a box that takes only some
+// characters; the keys that edit or leave the box still work.
+TEST_F(Optical, APasteOrControlKeyPutsNothingInAnEyeBox) {
+    FrmCNTOpti screen;
+    screen.Form_Load();
+    screen.show();
+    screen.cmdNew->click();
+    QApplication::clipboard()->setText("abc");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } drops[] = {{Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16))},
+                 {Qt::Key_Insert, Qt::ShiftModifier, QString()},
+                 {Qt::Key_A, Qt::ControlModifier, QString(QChar(0x01))}};
+    for (const auto& drop : drops) {
+        QKeyEvent press(QEvent::KeyPress, drop.key, drop.modifiers, drop.text);
+        QApplication::sendEvent(screen.txtRSphere, &press);
+    }
+    EXPECT_EQ(screen.txtRSphere->text(), "");
+    QTest::keyClicks(screen.txtRSphere, "1.55");
+    QTest::keyClick(screen.txtRSphere, Qt::Key_Backspace);
+    QTest::keyClick(screen.txtRSphere, Qt::Key_Home);
+    QTest::keyClick(screen.txtRSphere, Qt::Key_Delete);
+    EXPECT_EQ(screen.txtRSphere->text(), ".5");
+    QTest::keyClick(screen.txtRSphere, Qt::Key_Escape);
+    EXPECT_TRUE(screen.isHidden());
 }
 
 TEST_F(Optical, AVisionWrittenAsAFractionFailsTheSaveAndStays) {
