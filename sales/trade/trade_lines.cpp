@@ -184,6 +184,9 @@ bool CommitTyped(TradeDocument& doc, int row, int col, const QString& typed, int
         doc.profile().signedOpening ? core::Sign::Any : core::Sign::NotBelowZero;
     double x = 0;
     if (!core::TakeTypedNumber(typed, &x, sign)) return false;
+    // The line works from the figure as its cell shows it, so that the
+    // amount is the quantity times the rate on the screen.
+    x = core::ReadTypedNumber(storedText(doc, fig, x, rateDecimals)).value;
     const TradeLine before = doc.lines[row - 1];
     if (!commitFigure(doc, row, fig, x, rateDecimals)) return false;
     doc.setCellAt(row, col, storedText(doc, fig, x, rateDecimals));

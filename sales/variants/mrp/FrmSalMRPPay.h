@@ -179,6 +179,7 @@ class FrmSalMRPPay : public QWidget,
     void focusRefusal(const MrpRefusal& refusal);
     // The panel's boxes as a payment.
     MrpPayment paymentOnPanel() const;
+    bool paymentFiguresTaken();
     // The cash part of the net payable into the cash and tender boxes.
     void putCashPart(bool tenderAsPlainNumber);
     void layOut();

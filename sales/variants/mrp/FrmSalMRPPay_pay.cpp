@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "masters/accounts/account_records.h"
 #include "masters/accounts/frmActMst.h"
 #include "platform/msgbox.h"
@@ -26,8 +27,9 @@ using core::ctx;
 
 namespace {
 
+// A text the reader refuses counts as 0 until the save refuses it.
 double num(const QLineEdit* box) {
-    return core::NumVal(box->text());
+    return core::ReadTypedNumber(box->text()).value;
 }
 
 void messageBox(const QString& text) {
@@ -140,6 +142,18 @@ MrpPayment FrmSalMRPPay::paymentOnPanel() const {
     p.rcnNo = TxtRCNNo->text();
     p.remark = txtRmk->text();
     return p;
+}
+
+// Before a save: each amount of the panel read whole, as the other bill
+// screens read theirs; the first refused shows its box and takes the focus.
+bool FrmSalMRPPay::paymentFiguresTaken() {
+    for (QLineEdit* box : {TxtCashPay, TxtCardPay, TxtChqPay, TxtPayGV, TxtPayCLP, TxtPayOth,
+                           TxtTender, TxtAmtRet}) {
+        if (core::TakeTypedNumber(box->text(), nullptr, core::Sign::NotBelowZero)) continue;
+        box->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void FrmSalMRPPay::putCashPart(bool tenderAsPlainNumber) {

@@ -122,7 +122,7 @@ void FrmSalMRPPay::focusRefusal(const MrpRefusal& refusal) {
 void FrmSalMRPPay::SaveBill() {
     if (txtGrid->isVisible()) txtGrid->hide();
     blnSaved = false;
-    if (!typedFiguresTaken()) return;
+    if (!typedFiguresTaken() || !paymentFiguresTaken()) return;
     leaving_ = true;
     const MrpSaveOutcome out = SaveMrpBill(billOnScreen(), figuresOnScreen());
     leaving_ = false;

@@ -289,6 +289,8 @@ class RetailBillScreen : public QWidget {
     void footerChanged(int box);
     void footerLeft(int box);
     void amountReceivedChanged();
+    double amountReceived() const;
+    bool amountReceivedTaken();
 
     const RetailProfile* profile_;
     trade::TradeDocument doc_;

@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "platform/vb_format.h"
 #include "sales/bill_totals.h"
@@ -79,8 +80,7 @@ void RetailBillScreen::footerLeft(int box) {
 }
 
 void RetailBillScreen::CalcTotals() {
-    const double received = txtAmtRec ? platform::vb::Val(txtAmtRec->text()) : 0;
-    totals_ = CalcRetailTotals(doc_, *profile_, received, core::ctx().intNewId);
+    totals_ = CalcRetailTotals(doc_, *profile_, amountReceived(), core::ctx().intNewId);
     ShowTotals();
 }
 
@@ -102,10 +102,24 @@ void RetailBillScreen::ShowTotals() {
 
 // The amount received gives the amount returned or the balance at once.
 void RetailBillScreen::amountReceivedChanged() {
-    const ChangeDue change =
-        ChangeFor(platform::vb::Val(lblRoundNet->text()), platform::vb::Val(txtAmtRec->text()));
+    const ChangeDue change = ChangeFor(platform::vb::Val(lblRoundNet->text()), amountReceived());
     lblAmtRet->setText(change.amtRet);
     lblBalance->setText(change.balance);
+}
+
+// The amount received read whole, as the save takes it: a text the reader
+// refuses counts as nothing received.
+double RetailBillScreen::amountReceived() const {
+    return txtAmtRec ? core::ReadTypedNumber(txtAmtRec->text()).value : 0;
+}
+
+// Before a save: a pasted amount the reader refuses (or one below zero)
+// shows its box and keeps the bill on the screen.
+bool RetailBillScreen::amountReceivedTaken() {
+    if (!txtAmtRec || core::TakeTypedNumber(txtAmtRec->text(), nullptr, core::Sign::NotBelowZero))
+        return true;
+    txtAmtRec->setFocus();
+    return false;
 }
 
 }  // namespace sales::retail

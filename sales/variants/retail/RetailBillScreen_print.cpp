@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/context.h"
+#include "core/typed_numbers.h"
 #include "core/ui/modal_screen.h"
 #include "platform/vb_format.h"
 #include "printing/format_catalogue.h"
@@ -32,8 +33,8 @@ RetailPrintView RetailBillScreen::printView() const {
     view.partyName = CmbParty->currentText();
     view.doc = &doc_;
     view.discText = TxtDiscVal->text();
-    view.addOthVal = Val(TxtAOVal->text());
-    view.lessOthVal = Val(TxtLOVal->text());
+    view.addOthVal = core::ReadTypedNumber(TxtAOVal->text()).value;
+    view.lessOthVal = core::ReadTypedNumber(TxtLOVal->text()).value;
     view.addOthRmk = TxtAORmk ? TxtAORmk->text() : QString();
     view.narration = txtRmk->text();
     view.roundNet = Val(lblRoundNet->text());

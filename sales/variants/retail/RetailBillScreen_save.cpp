@@ -86,7 +86,7 @@ RetailBill RetailBillScreen::BillOnScreen() const {
     bill.gross = Val(LblGross->text());
     bill.net = Val(LblNet->text());
     bill.roundNet = Val(lblRoundNet->text());
-    bill.amountReceived = Val(textOf(txtAmtRec));
+    bill.amountReceived = amountReceived();
     bill.addOtherRemark = textOf(TxtAORmk);
     bill.codeStyle = strCodeStyle;
     bill.newBill = blnNewBill;
@@ -124,6 +124,7 @@ bool RetailBillScreen::ValidateBill() {
 bool RetailBillScreen::SaveBill() {
     if (txtGrid->isVisible()) txtGrid->hide();
     if (!trade::TradeFiguresTaken(doc_)) return false;
+    if (!amountReceivedTaken()) return false;
     if (!ValidateBill()) return false;
     const RetailSaveOutcome out = SaveRetailBill(BillOnScreen());
     if (out.deletedElsewhere) {

@@ -120,6 +120,24 @@ TEST_F(TradeFigures, TheSavedInvoiceKeepsTheFiguresShown) {
     }
 }
 
+// A rate finer than the cell shows is taken as shown: the amount is the
+// quantity times the rate on the screen, and the invoice saved agrees.
+TEST_F(TradeFigures, ARateIsTakenAsItsCellShowsIt) {
+    for (const Way way : {Way::Typed, Way::Pasted}) {
+        SCOPED_TRACE(way == Way::Typed ? "typed" : "pasted");
+        invoice();
+        enter(fQty, "2000", way);
+        enter(fRate, "0.005", way);
+        EXPECT_TRUE(boxes.boxes().isEmpty());
+        EXPECT_EQ(cell(1, col(fRate)), "0.01");
+        EXPECT_EQ(cell(1, col(fAmount)), "20.00");
+        screen->CmdSave->click();
+        ASSERT_TRUE(screen->Saved());
+        EXPECT_EQ(saved("Rate", "SPDet", "SPDetId"), 0.01);
+        EXPECT_EQ(saved("DocAmt", "File1", "File1Id"), 20);
+    }
+}
+
 // A charge pasted into its box counts as typed there; the save reads it
 // whole, and refuses a text it cannot read with the box on the screen.
 TEST_F(TradeFigures, AChargeBoxIsReadWholeBeforeTheSave) {

@@ -24,6 +24,7 @@
 #include "printing/format_catalogue.h"
 #include "sales/counter/FrmCNTMst.h"
 #include "sales/variants/mrp/FrmSalMRPPay.h"
+#include "support/figure_texts.h"
 #include "support/own_words.h"
 #include "support/typing.h"
 #include "support/year_fixture.h"
@@ -658,6 +659,36 @@ TEST_F(MrpScreen, TheChequesBankIsFoundByNameOrAddedThroughTheAccountMaster) {
     EXPECT_TRUE(w.CboBank_Validate());
     EXPECT_FALSE(w.blnAddingBank);
     EXPECT_NE(w.CboBank->findText("NOWHERE BANK"), -1);
+}
+
+// An amount of the panel that its keys let through but the reader refuses
+// shows its box at the save and saves nothing; the amount typed again saves.
+TEST_F(MrpScreen, APaymentAmountIsReadWholeAtTheSave) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 500);
+    w.CalcTotals();
+    w.CmdPay->click();
+    for (QLineEdit* box : {w.TxtCardPay, w.TxtChqPay})
+        for (const char* text : {"1.2.3", "10/2"}) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + text);
+            typeInto(box, text);
+            boxes.clear();
+            boxes.answer(platform::vbOK);
+            w.CmdSave->click();
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_EQ(boxes.last().prompt, testing_support::NotANumberBox(text));
+            EXPECT_FALSE(w.blnSaved);
+            EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 0);
+            typeInto(box, "0");
+        }
+    boxes.clear();
+    typeInto(w.TxtCardPay, "200");
+    typeInto(w.TxtTender, "300");
+    w.CmdSave->click();
+    EXPECT_TRUE(w.blnSaved);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT PayCash || '/' || PayCard FROM SP").toString(),
+              "300.0/200.0");
 }
 
 // Paid by card and cash and saved: the bill stands with its payment lines,

@@ -10,6 +10,8 @@
 #include "core/context.h"
 #include "core/footer_boxes.h"
 #include "retail_save_fixture.h"
+#include "support/figure_texts.h"
+#include "support/grid_typing.h"
 
 using namespace retail_testing;
 using sales::retail::SaveRetailBill;
@@ -124,6 +126,31 @@ TEST_F(RetailSave, ACashBillIsSavedWholeWithItsRoundingPosted) {
                    {spId}),
               1);
     EXPECT_EQ(core::ctx().lngCurTrnId, spId);
+}
+
+// The amount received pasted into a cash bill is read whole: a text the
+// reader refuses, or one below zero, shows its box and saves nothing; a
+// figure with grouping commas is saved, and gives the change, as it shows.
+TEST_F(RetailSave, TheAmountReceivedIsReadWholeOrRefused) {
+    bill(RetailKind::CashBill, {100});
+    std::vector<testing_support::FigureText> texts = testing_support::RefusedFigureTexts();
+    texts.push_back(testing_support::NegativeFigureText());
+    for (const testing_support::FigureText& t : texts) {
+        screen->txtAmtRec->setFocus();
+        screen->txtAmtRec->selectAll();
+        testing_support::PasteInto(screen->txtAmtRec, t.text);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        screen->CmdSave->click();
+        ASSERT_EQ(boxes.boxes().size(), 1) << t.text.toStdString();
+        EXPECT_EQ(boxes.last().prompt, t.box);
+        EXPECT_EQ(rows("SP"), 0) << t.text.toStdString();
+    }
+    screen->txtAmtRec->selectAll();
+    testing_support::PasteInto(screen->txtAmtRec, "1,000");
+    EXPECT_EQ(screen->lblAmtRet->text(), "900.00");
+    screen->CmdSave->click();
+    EXPECT_EQ(rows("SP", "AmtRct = 1000"), 1);
 }
 
 // A bill linked to nothing says so with 0 in its header, stock header and
