@@ -179,7 +179,14 @@ bool TradeDocScreen::lookupLeft(QWidget* box) {
         if (accepted) core::SettleBoxes({cmbActName, txtActCode});
     } else if (box == TxtDcNo || box == TxtBillNo) {
         accepted = box == TxtDcNo ? TxtDcNo_Validate() : TxtBillNo_Validate();
-        if (accepted) core::SettleBoxes({box});
+        // A copy declined leaves the document's link as it was: the same
+        // number typed again asks again.
+        const auto* edit = static_cast<QLineEdit*>(box);
+        const bool declined = platform::Tag(box).isEmpty() && !edit->text().trimmed().isEmpty();
+        if (accepted && declined)
+            core::PassDeclined(box);
+        else if (accepted)
+            core::SettleBoxes({box});
     }
     return accepted;
 }
