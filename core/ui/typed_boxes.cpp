@@ -88,6 +88,12 @@ void SettleBoxes(std::initializer_list<QWidget*> boxes) {
         }
 }
 
+void PassDeclined(QWidget* box) {
+    if (!box) return;
+    box->setProperty(kChanged, false);
+    box->setProperty(kRefused, false);
+}
+
 void NoteRefusedOnLeaving(QWidget* box) {
     box->setProperty(kRefused, true);
     new RefusalExpiry(box);

@@ -26,6 +26,11 @@ bool ChangedByUser(const QWidget* box);
 // What the boxes now hold is the screen's: shown, accepted or cleared.
 void SettleBoxes(std::initializer_list<QWidget*> boxes);
 
+// The box's check declined what the user typed: the change is passed, but
+// what the box last settled stays what it is compared with, so the same
+// text typed again is a change again.
+void PassDeclined(QWidget* box);
+
 // The box's check refused what it holds as the focus left it for a save
 // button. The save that click starts takes the refusal as its own and says
 // nothing more; anything typed in the box, and the press ending without a

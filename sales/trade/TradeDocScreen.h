@@ -215,6 +215,7 @@ class TradeDocScreen : public QWidget {
     void footerLeft(int box);
 
     TradeDocument doc_;
+    int copiesMade_ = 0;  // challans or bills whose lines were copied in
     TradeLinks links_;
     State state_ = State::Browse;
     bool blnNewDoc = false;
@@ -262,6 +263,7 @@ class TradeDocScreen : public QWidget {
     void settleLookups();
     void takeHeldParty();
     bool settleChangedBoxes();
+    bool settledAtSave(QWidget* box);
     QString partyTypes() const;
     void AddNewParty(const QString& name);
     void refillPartyList(bool withCash);

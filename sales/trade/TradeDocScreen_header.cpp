@@ -179,9 +179,26 @@ bool TradeDocScreen::lookupLeft(QWidget* box) {
         if (accepted) core::SettleBoxes({cmbActName, txtActCode});
     } else if (box == TxtDcNo || box == TxtBillNo) {
         accepted = box == TxtDcNo ? TxtDcNo_Validate() : TxtBillNo_Validate();
-        if (accepted) core::SettleBoxes({box});
+        // A copy declined leaves the document's link as it was: the same
+        // number typed again asks again.
+        const auto* edit = static_cast<QLineEdit*>(box);
+        const bool declined = platform::Tag(box).isEmpty() && !edit->text().trimmed().isEmpty();
+        if (accepted && declined)
+            core::PassDeclined(box);
+        else if (accepted)
+            core::SettleBoxes({box});
     }
     return accepted;
+}
+
+// A source box settled at a save that copied a document's lines in stops
+// the save there, so that the user sees the lines before they are saved.
+bool TradeDocScreen::settledAtSave(QWidget* box) {
+    const int copies = copiesMade_;
+    if (!headerLeft(box)) return false;
+    if (copies == copiesMade_) return true;
+    box->setFocus();
+    return false;
 }
 
 QList<QWidget*> TradeDocScreen::lookupBoxes() const {
@@ -206,15 +223,16 @@ void TradeDocScreen::takeHeldParty() {
 // whether or not its window is the active one) and every look-up box the
 // user changed and has not had checked (one left for Close, say) are taken
 // as if they were left, so that the save stores what the screen shows;
-// false when a check refused its box.
+// false when a check refused its box or copied a document's lines in.
 bool TradeDocScreen::settleChangedBoxes() {
     QWidget* focused = focusWidget();
     while (focused && focused != this && !headerBoxes().contains(focused))
         focused = focused->parentWidget();
-    if (focused && focused != this && (core::TakeRefusalOnLeaving(focused) || !headerLeft(focused)))
+    if (focused && focused != this &&
+        (core::TakeRefusalOnLeaving(focused) || !settledAtSave(focused)))
         return false;
     for (QWidget* box : lookupBoxes())
-        if (box && core::ChangedByUser(box) && !headerLeft(box)) return false;
+        if (box && core::ChangedByUser(box) && !settledAtSave(box)) return false;
     return true;
 }
 

@@ -105,6 +105,7 @@ bool TradeDocScreen::TxtDcNo_Validate() {
     }
     copyChallanHeader(source.sp);
     CopyLines(doc_, source, {c.intNewId, c.intOldId, DTPDate->date(), challanParty});
+    ++copiesMade_;
     doc_.footer.editBox = core::kLineChanged;
     CalcTotals();
     ShowLines();
@@ -169,6 +170,7 @@ bool TradeDocScreen::TxtBillNo_Validate() {
     }
     copyBillHeader(source.sp);
     CopyLines(doc_, source, {c.intNewId, c.intOldId, DTPDate->date(), billParty});
+    ++copiesMade_;
     // The bill's footer stays as it was until a line or a box changes.
     ShownTotals(doc_);
     doc_.footer.editBox = core::kLineChanged;

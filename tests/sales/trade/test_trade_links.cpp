@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "masters/accounts/FrmBilAdjDoc.h"
+#include "support/party_choosing.h"
 #include "support/typing.h"
 #include "trade_entry_fixture.h"
 
@@ -365,6 +366,72 @@ TEST_F(TradeLinks, ABillPassedOnEditIsNotAskedAboutAgain) {
               3);
     account_masters::FrmBilAdjDoc::setResponder({});
     account_masters::FrmBilAdjDoc::Unload();
+}
+
+// A challan number typed and left for Close, kept: the save copies the
+// challan in and stops there, so its lines are seen; the next save stores
+// them.
+TEST_F(TradeLinks, AChallanLeftForCloseIsCopiedAndTheSaveStops) {
+    account_masters::FrmBilAdjDoc::setResponder(
+        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+    challanOf(sita, {100, 40});
+    startNew(TradeKind::Invoice, "Z");
+    testing_support::TypePartyCode(screen->TxtParty, "SR1");
+    putLines({{2, 50}});
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    screen->TxtDcNo->setFocus();
+    testing_support::TypeAtScannerSpeed("D1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbNo);
+    QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
+    ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    const QString lines =
+        "select count(*) from SPDet where SPId = (select SPId from SP where DocId = 7)";
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    EXPECT_FALSE(screen->Saved());
+    EXPECT_EQ(count(db::cnYear, "select count(*) from SP where DocId = 7"), 0);
+    EXPECT_EQ(screen->document().rowCount(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), screen->TxtDcNo);
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    ASSERT_TRUE(screen->Saved());
+    EXPECT_EQ(count(db::cnYear, lines), 2);
+    EXPECT_EQ(count(db::cnYear,
+                    "select sum(Rate) from SPDet where SPId = (select SPId from SP "
+                    "where DocId = 7)"),
+              140);
+    account_masters::FrmBilAdjDoc::setResponder({});
+    account_masters::FrmBilAdjDoc::Unload();
+}
+
+// Another party's challan declined: the same number typed again is asked
+// about again, and copied when agreed.
+TEST_F(TradeLinks, AChallanDeclinedAndTypedAgainAsksAgain) {
+    challanOf(sita, {100, 40});
+    startNew(TradeKind::Invoice, "Z");
+    testing_support::TypePartyCode(screen->TxtParty, "RD1");
+    putLines({{2, 50}});
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    screen->TxtDcNo->setFocus();
+    testing_support::TypeAtScannerSpeed("D1");
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbNo);
+        testing_support::PressKey(Qt::Key_Tab);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+    }
+    screen->TxtDcNo->setFocus();
+    screen->TxtDcNo->selectAll();
+    testing_support::TypeAtScannerSpeed("D1");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbYes);
+    testing_support::PressKey(Qt::Key_Tab);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.last().prompt,
+              "This DC no. is not of selected party. Do you want to copy and change the party "
+              "name.");
+    EXPECT_EQ(screen->document().rowCount(), 3);
+    EXPECT_EQ(tag(screen->TxtParty), QString::number(sita));
 }
 
 }  // namespace
