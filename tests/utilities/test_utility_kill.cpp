@@ -70,7 +70,9 @@ class UtilityKill : public RecalcFixture {
 
     // A party in a group of its own, with an address and 300 bills.
     void addPartyWithBills(int run) {
-        const qint32 group = 40 + run;
+        // Runs past the sixth, taken only until a kill falls inside, use
+        // groups far from any the company holds.
+        const qint32 group = run < 7 ? 40 + run : 900 + run;
         ASSERT_TRUE(CompanyFixture::exec(
             masters(),
             "Insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpType) values (?, ?, 'DEBT')",
@@ -144,8 +146,10 @@ TEST_F(UtilityKill, AKilledRecalculationLeavesEveryDocumentWholeOrAsBefore) {
         "Select count(*) from SPDet where Rate <> 50 and Rate <> 100 "
         "and Rate <> 101 and Rate <> 102 and Rate <> 103 and Rate <> "
         "104 and Rate <> 105 and Rate <> 106";
+    // A busy machine can move every kill out of the work: more runs are
+    // taken, each checked alike, until one falls inside.
     bool changedSome = false;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 5 || (!changedSome && run < 15); ++run) {
         const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
             QStringLiteral(UTILITY_LOOP),
             {folder.path(), QString::number(newId), QString::number(oldId), "1000", "R"});
@@ -167,7 +171,7 @@ TEST_F(UtilityKill, AKilledDeletionLeavesEachFileBeforeOrAfterAndNoPostingOfADel
     ASSERT_TRUE(none(yearCounts()));
     ASSERT_TRUE(none(masterCounts()));
     bool killedInside = false;
-    for (int run = 1; run < 7; ++run) {
+    for (int run = 1; run < 7 || (!killedInside && run < 19); ++run) {
         addPartyWithBills(run);
         const QList<int> yearBefore = yearCounts();
         const QList<int> mastersBefore = masterCounts();
@@ -269,7 +273,7 @@ TEST_F(RestoreKill, AKilledRestoreIsFinishedOrUndoneWhole) {
     mark(a.path(), "A", false);
     mark(b.path(), "B", false);
     bool restoredSome = false;
-    for (int run = 0; run < 4; ++run) {
+    for (int run = 0; run < 4 || (!restoredSome && run < 12); ++run) {
         const std::unique_ptr<QProcess> program = testing_support::StartSavingProgram(
             QStringLiteral(UTILITY_LOOP),
             {folder.path(), QString::number(newId), QString::number(oldId), "1000", "S", a.path(),
