@@ -75,20 +75,6 @@ constexpr int kLines = 20;
 constexpr double kWithin = 3.0;
 constexpr double kCarryWithin = 2.0;
 
-// Rows written bare, their failure told.
-bench::Side writtenBare(const char* what, const char* name,
-                        const std::function<db::Result()>& write) {
-    return {[what, write] {
-                const db::Result r = write();
-                if (!r)
-                    std::fprintf(stderr, "%s failed: %s\n", what,
-                                 qPrintable(r.error().description));
-                return r.ok();
-            },
-            {},
-            name};
-}
-
 StkAdjDocument excessDocument(const BuiltYear& year) {
     StkAdjDocument doc;
     for (int i = 0; i < kLines; ++i) {
@@ -141,7 +127,8 @@ bool benchExcessSave(const BuiltYear& year, int runs) {
     return bench::Judge(
         QStringLiteral("%1-line excess of stock save (SaveStkAdj)").arg(kLines),
         bench::Measure(runs, save,
-                       writtenBare("bare rows", "bare rows", [&] { return bareRows(doc, year); }),
+                       bench::WrittenBare(
+                           "bare rows", [&] { return bareRows(doc, year); }, "bare rows"),
                        bench::Within(kWithin)));
 }
 
@@ -236,10 +223,11 @@ bool benchOpeningSave(int runs) {
     doc.SetLines(ReadOpStkLines(settings, {}, &read));
     return bench::Judge(
         QStringLiteral("opening stock save of %1 lines (SaveOpStk)").arg(doc.LastLineRow()),
-        bench::Measure(runs, {save},
-                       writtenBare("bare writes", "bare writes",
-                                   [&] { return bareOpeningWrites(doc, settings); }),
-                       bench::Within(kWithin)));
+        bench::Measure(
+            runs, {save},
+            bench::WrittenBare(
+                "bare writes", [&] { return bareOpeningWrites(doc, settings); }, "bare writes"),
+            bench::Within(kWithin)));
 }
 
 // The next year of the bench year: the folder's own, else one generated for
@@ -385,12 +373,15 @@ bool benchCarry(const BuiltYear& year, int runs) {
         return r.ok();
     }};
     QList<QueriedLine> queried;
-    const bench::Side bare = writtenBare("bare carry", "grouped query and bare rows", [&] {
-        queried.clear();
-        db::Result r = queryCarryLines(year, &queried);
-        if (r) r = writeCarryBare(year, next, queried);
-        return r;
-    });
+    const bench::Side bare = bench::WrittenBare(
+        "bare carry",
+        [&] {
+            queried.clear();
+            db::Result r = queryCarryLines(year, &queried);
+            if (r) r = writeCarryBare(year, next, queried);
+            return r;
+        },
+        "grouped query and bare rows");
     // The carry once, the lines it wrote kept; then both timed in turns.
     const bool carriedOnce = carry.step();
     const QList<QueriedLine> written = carriedLines(next);
@@ -567,9 +558,9 @@ bool benchRateUpdate(const QString& folder, const BuiltYear& year, int runs) {
             return state == RateUpdateState::Updated;
         },
         reset};
-    bench::Side bare = writtenBare("bare rate update", "one statement and bare updates", [&] {
-        return bareRateUpdate(source, year, year.yearEnd, &changed);
-    });
+    bench::Side bare = bench::WrittenBare(
+        "bare rate update", [&] { return bareRateUpdate(source, year, year.yearEnd, &changed); },
+        "one statement and bare updates");
     bare.before = reset;
     const bench::Verdict v = bench::Measure(runs, update, bare, bench::Within(kCarryWithin));
     return bench::Judge("opening rate update (UpOpStkRate, last revised purchase rate)", v,
@@ -737,11 +728,11 @@ bool benchConversionSave(const BuiltYear& year, int runs) {
                          qPrintable(out.failure.error().description));
         return out.saved;
     }};
-    const bench::Verdict v =
-        bench::Measure(runs, save,
-                       writtenBare("bare conversion rows", "bare rows",
-                                   [&] { return bareConversionRows(doc, year); }),
-                       bench::Within(kWithin));
+    const bench::Verdict v = bench::Measure(
+        runs, save,
+        bench::WrittenBare(
+            "bare conversion rows", [&] { return bareConversionRows(doc, year); }, "bare rows"),
+        bench::Within(kWithin));
     db::exec(db::cnSys, "update NewMst set NewRes1 = ? where NewId = ?", {before, year.newId});
     return bench::Judge(
         QStringLiteral("%1-line conversion save (SaveConv, both documents, style 3 codes, party "

@@ -20,6 +20,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/db.h"
+
 namespace bench {
 
 // One side of a measure: the timed step, what must come before each run
@@ -218,6 +220,20 @@ Verdict MeasureWindows(int runs, Open open, Last last, double limitMs) {
     if (window) last(*window);
     closed();
     return v;
+}
+
+// Rows written bare as a measure's side, a failed write told.
+inline Side WrittenBare(const char* what, const std::function<platform::db::Result()>& write,
+                        const char* name = "bare") {
+    return {[what, write] {
+                const platform::db::Result r = write();
+                if (!r)
+                    std::fprintf(stderr, "%s failed: %s\n", what,
+                                 qPrintable(r.error().description));
+                return r.ok();
+            },
+            {},
+            name};
 }
 
 }  // namespace bench

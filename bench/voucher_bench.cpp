@@ -98,19 +98,6 @@ bench::Side savedBy(const accounts::VoucherProfile& profile, const accounts::Vou
     }};
 }
 
-// Rows written bare, their failure told.
-bench::Side writtenBare(const char* what, const std::function<db::Result()>& write) {
-    return {[what, write] {
-                const db::Result r = write();
-                if (!r)
-                    std::fprintf(stderr, "%s failed: %s\n", what,
-                                 qPrintable(r.error().description));
-                return r.ok();
-            },
-            {},
-            "bare"};
-}
-
 // The rows written bare by an earlier run, which no save of the program
 // would have left: removed, so that each run measures the same year.
 bool removeBareRows() {
@@ -364,9 +351,10 @@ int main(int argc, char** argv) {
     const QList<qint64> items = settledItems(doc);
     const bool receiptOk = bench::Judge(
         QStringLiteral("%1-line receipt save").arg(kLines),
-        bench::Measure(options.runs, savedBy(accounts::ReceiptProfile(), doc),
-                       writtenBare("bare rows", [&] { return bareReceipt(doc, year, items); }),
-                       bench::Within(kWithin)),
+        bench::Measure(
+            options.runs, savedBy(accounts::ReceiptProfile(), doc),
+            bench::WrittenBare("bare rows", [&] { return bareReceipt(doc, year, items); }),
+            bench::Within(kWithin)),
         true,
         QStringLiteral("the save also reads the parties, their open items and its keys, which "
                        "the bare rows are handed; its time is the database's"));
@@ -377,7 +365,7 @@ int main(int argc, char** argv) {
         QStringLiteral("%1-line journal voucher save").arg(kLines),
         bench::Measure(
             options.runs, savedBy(accounts::JournalProfile(), jv),
-            writtenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
+            bench::WrittenBare("bare journal", [&] { return bareJournal(jv, year, headerItem); }),
             bench::Within(kWithin)),
         true,
         QStringLiteral("the save also reads the parties, the header party's open items and "
@@ -397,7 +385,7 @@ int main(int argc, char** argv) {
                                  qPrintable(out.result.error().description));
                 return out.ok();
             }},
-            writtenBare("bare updates", [&] { return bareRenumbering(sales.kinds, year); }),
+            bench::WrittenBare("bare updates", [&] { return bareRenumbering(sales.kinds, year); }),
             bench::Within(kWithin)));
     return windowOk && paymentOk && receiptOk && journalOk && renumberOk ? 0 : 1;
 }
