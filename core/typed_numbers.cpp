@@ -101,9 +101,10 @@ bool TakeTypedNumber(const QString& text, double* value, Sign sign) {
 
 bool TakeTypedFigure(const QString& text, FigureRule rule, double* value) {
     double read = 0;
-    const Sign sign = rule == FigureRule::AnySign ? Sign::Any : Sign::NotBelowZero;
-    if (!TakeTypedNumber(text, &read, sign)) return false;
-    if (rule == FigureRule::WholeCount && read != std::trunc(read)) {
+    const bool signed_ = rule == FigureRule::AnySign || rule == FigureRule::SignedWholeCount;
+    if (!TakeTypedNumber(text, &read, signed_ ? Sign::Any : Sign::NotBelowZero)) return false;
+    const bool whole = rule == FigureRule::WholeCount || rule == FigureRule::SignedWholeCount;
+    if (whole && read != std::trunc(read)) {
         platform::MsgBox(QStringLiteral("\"%1\" is not a whole number. Type a count without a "
                                         "fraction.")
                              .arg(text.trimmed()),

@@ -58,10 +58,11 @@ bool TakeTypedNumber(const QString& text, double* value = nullptr, Sign sign = S
 void TellFigureTooLarge();
 
 // What a box or cell takes beyond a number: a figure of either sign, one
-// of 0 or more (a quantity, a rate), or a whole count of 0 or more (notes).
-// A pasted text that its key filter would not let through when typed, a
-// minus where none is typed, is refused as well.
-enum class FigureRule { AnySign, NotNegative, WholeCount };
+// of 0 or more (a quantity, a rate), a whole count of 0 or more (notes), or
+// a whole count of either sign (days, which a date picker may set before
+// the day they count from). A pasted text that its key filter would not let
+// through when typed, a minus where none is typed, is refused as well.
+enum class FigureRule { AnySign, NotNegative, WholeCount, SignedWholeCount };
 
 // Reads the text as TakeTypedNumber does and holds the number to the rule;
 // a text refused shows its box (information icon) and gives false.

@@ -258,6 +258,8 @@ class TradeDocScreen : public QWidget {
     bool headerEvent(QObject* watched, QEvent* event);
     bool headerKeyDropped(QObject* watched, const QString& typed) const;
     bool headerLeft(QObject* watched);
+    bool headerChecked(QWidget* box);
+    bool headerFiguresTaken();
     bool lookupLeft(QWidget* box);
     QList<QWidget*> lookupBoxes() const;
     void settleLookups();

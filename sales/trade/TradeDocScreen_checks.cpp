@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -33,14 +35,40 @@ void TradeDocScreen::focusLine(int row) {
     Fg->setFocus();
 }
 
+// The header's figures typed or pasted, read whole as every figure is: the
+// due days a whole count (below zero when the due date was picked before
+// the document's, which the document's checks refuse), the freight 0 or
+// more. Each box then shows the figure as it is kept (the freight to the
+// paisa); a refused one keeps the focus.
+bool TradeDocScreen::headerFiguresTaken() {
+    double days = 0;
+    if (TxtDueDays &&
+        !core::TakeTypedFigure(TxtDueDays->text(), core::FigureRule::SignedWholeCount, &days)) {
+        TxtDueDays->setFocus();
+        return false;
+    }
+    double freight = 0;
+    if (TxtFrieghtValue &&
+        !core::TakeTypedFigure(TxtFrieghtValue->text(), core::FigureRule::NotNegative, &freight)) {
+        TxtFrieghtValue->setFocus();
+        return false;
+    }
+    if (TxtDueDays && !TxtDueDays->text().trimmed().isEmpty())
+        TxtDueDays->setText(QString::number(static_cast<qint64>(days)));
+    if (TxtFrieghtValue && !TxtFrieghtValue->text().trimmed().isEmpty())
+        TxtFrieghtValue->setText(core::FmtAmt(freight, 2));
+    return true;
+}
+
 bool TradeDocScreen::ChkBeforeSave() {
+    if (!headerFiguresTaken()) return false;
     if (profile().kind == TradeKind::Quotation) {
         txtGrid->hide();
     } else {
         DTPDate_Validate();
         if (DTPDueDate)
-            DTPDueDate->setDate(
-                DTPDate->date().addDays(static_cast<qint64>(Val(TxtDueDays->text()))));
+            DTPDueDate->setDate(DTPDate->date().addDays(
+                static_cast<qint64>(core::ReadTypedNumber(TxtDueDays->text()).value)));
     }
     int refusedRow = 0;
     if (!TradeFiguresTaken(doc_, &refusedRow)) {

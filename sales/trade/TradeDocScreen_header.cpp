@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include "core/context.h"
+#include "core/typed_numbers.h"
 #include "core/ui/add_new_party.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/identity_row.h"
@@ -150,14 +151,20 @@ bool TradeDocScreen::headerKeyDropped(QObject* watched, const QString& typed) co
     return lookupBox && typed == QLatin1String("'");
 }
 
-// A box left by the user runs its check; a refused value keeps the focus.
+// A box left by the user runs its check, unless it is left for Cancel or
+// Close, which act whatever it holds.
 bool TradeDocScreen::headerLeft(QObject* watched) {
-    auto* box = qobject_cast<QWidget*>(watched);
-    if (!box->isEnabled() || validationSkipped()) return true;
+    return validationSkipped() || headerChecked(qobject_cast<QWidget*>(watched));
+}
+
+// A box's check, run when it is left or when a save settles it (whatever
+// then holds the focus); a refused value keeps the focus.
+bool TradeDocScreen::headerChecked(QWidget* box) {
+    if (!box->isEnabled()) return true;
     const bool accepted = lookupLeft(box);
     // The account master opened for a new party keeps the focus; the name
     // box, focused before it opened, is checked again when it is left.
-    const bool masterOpened = watched == CmbParty && blnPartyAdded;
+    const bool masterOpened = box == CmbParty && blnPartyAdded;
     if (!accepted && !masterOpened) box->setFocus();
     return accepted;
 }
@@ -195,7 +202,7 @@ bool TradeDocScreen::lookupLeft(QWidget* box) {
 // the save there, so that the user sees the lines before they are saved.
 bool TradeDocScreen::settledAtSave(QWidget* box) {
     const int copies = copiesMade_;
-    if (!headerLeft(box)) return false;
+    if (!headerChecked(box)) return false;
     if (copies == copiesMade_) return true;
     box->setFocus();
     return false;
@@ -387,7 +394,9 @@ void TradeDocScreen::optCredit_Click() {
 void TradeDocScreen::TxtDueDays_Change() {
     if (dueStep_) return;
     dueStep_ = true;
-    DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(Val(TxtDueDays->text()))));
+    // Read as the save reads it; a text it would refuse moves nothing.
+    const core::TypedNumber days = core::ReadTypedNumber(TxtDueDays->text());
+    DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(days.value)));
     dueStep_ = false;
 }
 
@@ -435,7 +444,7 @@ TradeHeader TradeDocScreen::collectHeader() const {
     h.destination = text(TxtDestination);
     h.termsDelevary = text(TxtTermDelevary);
     h.freightType = CmbFrieghtType ? CmbFrieghtType->currentText() : QString();
-    h.freightVal = Val(text(TxtFrieghtValue));
+    h.freightVal = core::ReadTypedNumber(text(TxtFrieghtValue)).value;
     h.narration = txtRmk->text();
     h.noStockUpdate = ChkUpStk && ChkUpStk->isChecked();
     if (CboTax && CboTax->currentIndex() >= 0) h.taxType = CboTax->currentData().toInt();

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include "core/formatting.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "support/figure_texts.h"
 #include "trade_entry_fixture.h"
@@ -50,8 +53,8 @@ class TradeFigures : public trade_testing::TradeEntryTest {
         TradeEntryTest::TearDown();
     }
     // A credit invoice to RAM DAS with one line: 2 at 1000.
-    void invoice() {
-        startNew(TradeKind::Invoice, "A");
+    void invoice(const QString& prefix = "A") {
+        startNew(TradeKind::Invoice, prefix);
         choose(ram);
         screen->DTPDate->setDate(QDate(2024, 6, 12));
         putLines({{2, 1000}});
@@ -169,6 +172,79 @@ TEST_F(TradeFigures, AChargeBoxIsReadWholeBeforeTheSave) {
     ASSERT_TRUE(screen->Saved());
     EXPECT_EQ(saved("AddOthVal", "SP", "SPId"), 1000);
     EXPECT_EQ(saved("DocAmt", "File1", "File1Id"), 3000);
+}
+
+// The due days and the freight, typed or pasted: a text refused stops the
+// save with the reader's box and keeps the focus in its box; a text taken is
+// saved as the figure the box shows (the due days a whole count, the
+// freight to the paisa).
+TEST_F(TradeFigures, TheDueDaysAndTheFreightAreReadWhole) {
+    struct Case {
+        QString text;
+        QString dueDaysBox;  // empty when taken, with `dueDays`
+        QString dueDays;
+        QString freightBox;  // empty when taken, with `freight`
+        double freight;
+    };
+    std::vector<Case> cases;
+    for (const FigureText& t : testing_support::RefusedFigureTexts())
+        cases.push_back({t.text, t.box, {}, t.box, 0});
+    // Days below zero put the due date before the invoice's, which its
+    // check refuses.
+    const QString earlyDue = "The due date should be greather than or equal to document date";
+    cases.push_back({"-5", earlyDue, {}, testing_support::NegativeFigureText().box, 0});
+    cases.push_back({"1,000", {}, "1000", {}, 1000});
+    cases.push_back({"1,00,000", {}, "100000", {}, 100000});
+    cases.push_back({"0.005",
+                     "\"0.005\" is not a whole number. Type a count without a fraction.",
+                     {},
+                     {},
+                     0.01});
+    const auto savedColumn = [this](const char* column) {
+        QSqlQuery q;
+        db::select(db::cnYear,
+                   QStringLiteral("select %1 from SP order by SPId desc limit 1").arg(column), {},
+                   &q);
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    int n = 0;
+    for (const bool freight : {false, true})
+        for (const Way way : {Way::Typed, Way::Pasted})
+            for (const Case& c : cases) {
+                const QString prefix = QString("F%1X").arg(++n);
+                SCOPED_TRACE(QString("%1 %2 %3")
+                                 .arg(freight ? "freight" : "due days",
+                                      way == Way::Typed ? "typed" : "pasted", c.text)
+                                 .toStdString());
+                invoice(prefix);
+                QLineEdit* box = freight ? screen->TxtFrieghtValue : screen->TxtDueDays;
+                box->setFocus();
+                testing_support::EnterIntoBox(box, c.text, way == Way::Pasted);
+                const qint64 before = count(db::cnYear, "select count(*) from SP");
+                const QString refusal = freight ? c.freightBox : c.dueDaysBox;
+                boxes.clear();
+                if (!refusal.isEmpty()) boxes.answer(platform::vbOK);
+                screen->CmdSave->click();
+                if (!refusal.isEmpty()) {
+                    EXPECT_FALSE(screen->Saved());
+                    ASSERT_EQ(boxes.boxes().size(), 1);
+                    EXPECT_EQ(boxes.last().prompt, refusal);
+                    EXPECT_EQ(count(db::cnYear, "select count(*) from SP"), before);
+                    EXPECT_EQ(
+                        QApplication::focusWidget(),
+                        refusal == earlyDue ? static_cast<QWidget*>(screen->DTPDueDate) : box);
+                    continue;
+                }
+                ASSERT_TRUE(screen->Saved());
+                EXPECT_TRUE(boxes.boxes().isEmpty());
+                if (freight)
+                    EXPECT_EQ(savedColumn("FreightVal").toDouble(), c.freight);
+                else
+                    EXPECT_EQ(savedColumn("DueDays"), c.dueDays);
+                // Shown again, the box reads what was saved.
+                showAndEdit(prefix);
+                EXPECT_EQ(box->text(), freight ? core::FmtAmt(c.freight, 2) : c.dueDays);
+            }
 }
 
 // Without a window: the lines' rule reads the typed text whole, and the

@@ -404,6 +404,51 @@ TEST_F(TradeLinks, AChallanLeftForCloseIsCopiedAndTheSaveStops) {
     account_masters::FrmBilAdjDoc::Unload();
 }
 
+// A challan or bill number typed, then Alt+S with the focus on Close (its
+// Quit question answered No) or on Cancel: the save checks the box as a
+// click on Save does, copies the source in and stops there.
+TEST_F(TradeLinks, ASourceNumberIsCheckedAtAnAltSWhateverHoldsTheFocus) {
+    account_masters::FrmBilAdjDoc::setResponder(
+        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+    challanOf(sita, {100, 40});
+    billOf(sita);
+    for (const bool onClose : {true, false})
+        for (const TradeKind kind : {TradeKind::Invoice, TradeKind::Return}) {
+            const bool invoice = kind == TradeKind::Invoice;
+            SCOPED_TRACE(QString("%1, focus on %2")
+                             .arg(invoice ? "challan" : "bill", onClose ? "Close" : "Cancel")
+                             .toStdString());
+            startNew(kind, "Z");
+            testing_support::TypePartyCode(screen->TxtParty, "SR1");
+            putLines({{2, 50}});
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            QLineEdit* source = invoice ? screen->TxtDcNo : screen->TxtBillNo;
+            source->setFocus();
+            testing_support::TypeAtScannerSpeed(invoice ? "D1" : "A12");
+            BoxRecorder boxes;
+            if (onClose) {
+                boxes.answer(platform::vbNo);
+                QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
+                ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+                ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+                screen->CmdClose->setFocus(Qt::OtherFocusReason);
+            } else {
+                screen->CmdCancel->setFocus(Qt::TabFocusReason);
+            }
+            if (!invoice) boxes.answer(platform::vbYes);  // the bill's copy question
+            testing_support::PressSave(screen->CmdSave, testing_support::SaveWay::AltS, [&] {
+                return screen->Saved() || screen->document().rowCount() == 3;
+            });
+            EXPECT_FALSE(screen->Saved());
+            EXPECT_EQ(count(db::cnYear, "select count(*) from SP where DocPref = 'Z'"), 0);
+            EXPECT_EQ(screen->document().rowCount(), 3);
+            EXPECT_EQ(QApplication::focusWidget(), source);
+            screen.reset();
+        }
+    account_masters::FrmBilAdjDoc::setResponder({});
+    account_masters::FrmBilAdjDoc::Unload();
+}
+
 // Another party's challan declined: the same number typed again is asked
 // about again, and copied when agreed.
 TEST_F(TradeLinks, AChallanDeclinedAndTypedAgainAsksAgain) {
