@@ -14,9 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "accounts/frmCashDep.h"
+#include "accounts/frmCashWi.h"
 #include "accounts/frmJVCdtWP.h"
 #include "accounts/frmJVDbtWP.h"
 #include "accounts/frmJVWP.h"
@@ -40,13 +44,17 @@ using testing_support::PressKey;
 using testing_support::PartyWay;
 using testing_support::SaveWay;
 
-// A kind, the group its own accounts are taken from and whether it types
-// its amount.
+// The group a kind's own accounts are taken from.
+enum class Own { Cash, Party, Bank };
+
+// A kind, its own accounts' group, whether it types its amount, and
+// whether it is a contra (the amount alone, against the cash account).
 struct Kind {
     const char* name;
     std::function<VoucherScreen*()> make;
-    bool cashOwn;
+    Own own;
     bool amountBox;
+    bool contra = false;
 };
 
 class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
@@ -65,6 +73,8 @@ class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
         shopCash = account("Shop Cash", 2, "SC1");
         mehtaBlank = account("Mehta Agencies ", 4, "MEH2");
         nair = account("Nair Traders", 4, "NAIR");
+        mehtaBank = account("Mehta Bank", 3, "MB1");
+        mehtaBankBlank = account("Mehta Bank ", 3, "MB2");
     }
     void TearDown() override {
         screen.reset();
@@ -75,16 +85,22 @@ class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
     QString codeOf(qint32 actId) const {
         const std::pair<qint32, const char*> codes[] = {
             {pettyCash, "PC1"}, {pettyCashBlank, "PC2"}, {shopCash, "SC1"},
-            {customerB, "MEH"}, {mehtaBlank, "MEH2"},    {nair, "NAIR"}};
+            {customerB, "MEH"}, {mehtaBlank, "MEH2"},    {nair, "NAIR"},
+            {mehtaBank, "MB1"}, {mehtaBankBlank, "MB2"}, {bank, "SBI"}};
         for (const auto& [id, code] : codes)
             if (id == actId) return code;
         return {};
     }
 
     // The line: the rent account and its amount (and the voucher's amount
-    // where the kind types one).
+    // where the kind types one); a contra's amount (and the withdrawal's
+    // cheque).
     void typeLine(const Kind& kind) {
         if (kind.amountBox) screen->findChild<QLineEdit*>("txtAmt")->setText("100");
+        if (kind.contra) {
+            if (auto* cheque = screen->findChild<QLineEdit*>("txtChq")) cheque->setText("123");
+            return;
+        }
         const auto typeCell = [this](int col, const QString& text) {
             screen->Fg->setRow(1);
             screen->Fg->setCol(col);
@@ -118,15 +134,16 @@ class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
     }
 
     // The voucher's own account as every row of it holds it: File1.ActId,
-    // no line on another account than the rent, no bill-wise record of
-    // another account; a reason when a row disagrees.
-    QString savedOwn(const QString& prefix) {
+    // no line on another account than the line's (the rent, or the cash
+    // account of a contra), no bill-wise record of another account; a
+    // reason when a row disagrees.
+    QString savedOwn(const QString& prefix, qint32 lineAct) {
         if (count("File1", "DocPref = ?", {prefix}) != 1) return "not one voucher";
         const QVariant file1 = scalar("select File1Id from File1 where DocPref = ?", {prefix});
         const QString own = scalar("select ActId from File1 where File1Id = ?", {file1}).toString();
-        if (count("File2", "File1Id = ? and ActId not in (?, ?)", {file1, own, rent}) != 0)
+        if (count("File2", "File1Id = ? and ActId not in (?, ?)", {file1, own, lineAct}) != 0)
             return "a line on another account";
-        if (count("AgA1", "File1Id = ? and ActId not in (?, ?)", {file1, own, rent}) != 0)
+        if (count("AgA1", "File1Id = ? and ActId not in (?, ?)", {file1, own, lineAct}) != 0)
             return "a bill-wise record of another account";
         return own;
     }
@@ -134,16 +151,24 @@ class VoucherOwnAccountTable : public voucher_testing::VoucherTest {
     std::unique_ptr<VoucherScreen> screen;
     testing_support::BoxRecorder boxes;
     qint32 rent = 0, pettyCash = 0, pettyCashBlank = 0, shopCash = 0, mehtaBlank = 0, nair = 0;
+    qint32 mehtaBank = 0, mehtaBankBlank = 0;
 };
 
 TEST_F(VoucherOwnAccountTable, TheSavedOwnAccountIsTheOneShown) {
     const Kind kinds[] = {
-        {"receipt", [] { return new accounts::frmRecVchrWP; }, true, false},
-        {"payment", [] { return new accounts::frmPayVchrWP; }, true, false},
-        {"journal", [] { return new accounts::frmJVWP; }, false, true},
-        {"debit note", [] { return new accounts::frmJVDbtWP; }, false, true},
-        {"credit note", [] { return new accounts::frmJVCdtWP; }, false, true},
+        {"receipt", [] { return new accounts::frmRecVchrWP; }, Own::Cash, false},
+        {"payment", [] { return new accounts::frmPayVchrWP; }, Own::Cash, false},
+        {"journal", [] { return new accounts::frmJVWP; }, Own::Party, true},
+        {"debit note", [] { return new accounts::frmJVDbtWP; }, Own::Party, true},
+        {"credit note", [] { return new accounts::frmJVCdtWP; }, Own::Party, true},
+        {"cash deposit", [] { return new accounts::frmCashDep; }, Own::Bank, true, true},
+        {"cash withdrawal", [] { return new accounts::frmCashWi; }, Own::Bank, true, true},
     };
+    // Per group: two accounts whose names read alike, and another.
+    const std::map<Own, std::array<qint32, 3>> owns = {
+        {Own::Cash, {pettyCash, pettyCashBlank, shopCash}},
+        {Own::Party, {customerB, mehtaBlank, nair}},
+        {Own::Bank, {mehtaBank, mehtaBankBlank, bank}}};
     int n = 0;
     for (const Kind& k : kinds)
         for (bool edited : {false, true})
@@ -157,11 +182,10 @@ TEST_F(VoucherOwnAccountTable, TheSavedOwnAccountIsTheOneShown) {
                                      .arg(by == SaveWay::Button ? "button" : "Alt+S")
                                      .arg(prefix)
                                      .toStdString());
-                    const qint32 alike = k.cashOwn ? pettyCash : customerB;
-                    const qint32 alikeBlank = k.cashOwn ? pettyCashBlank : mehtaBlank;
+                    const auto [alike, alikeBlank, other] = owns.at(k.own);
+                    const qint32 lineAct = k.contra ? 1 : rent;
                     const qint32 first = way == PartyWay::Pass ? alikeBlank : alike;
-                    const qint32 target =
-                        way == PartyWay::Name ? (k.cashOwn ? shopCash : nair) : alikeBlank;
+                    const qint32 target = way == PartyWay::Name ? other : alikeBlank;
                     screen.reset(k.make());
                     screen->show();
                     QApplication::setActiveWindow(screen.get());
@@ -174,7 +198,7 @@ TEST_F(VoucherOwnAccountTable, TheSavedOwnAccountIsTheOneShown) {
                     if (edited) {
                         boxes.answer(platform::vbOK);
                         screen->cmdVchr[accounts::cmdSave]->click();
-                        ASSERT_EQ(savedOwn(prefix), QString::number(first));
+                        ASSERT_EQ(savedOwn(prefix, lineAct), QString::number(first));
                         showAndEdit(prefix);
                     }
                     // The bill-wise dialog of a save may have taken the window's place.
@@ -184,7 +208,7 @@ TEST_F(VoucherOwnAccountTable, TheSavedOwnAccountIsTheOneShown) {
                                                  codeOf(target), way);
                     ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
                     save(by);
-                    EXPECT_EQ(savedOwn(prefix), QString::number(target));
+                    EXPECT_EQ(savedOwn(prefix, lineAct), QString::number(target));
                     screen.reset();
                 }
 }
@@ -199,7 +223,7 @@ TEST_F(VoucherOwnAccountTable, ARefusedChoiceShowsTheAccountHeldAgain) {
     boxes.answer(platform::vbYes);
     screen->cmdVchr[accounts::cmdNew]->click();
     testing_support::TypePartyCode(screen->txtActCode, "PC1");
-    typeLine({"receipt", {}, true, false});
+    typeLine({"receipt", {}, Own::Cash, false});
     // The rent account stands on the line; choosing it as the own account
     // is refused.
     screen->cmbActName->addItem("Shop Rent", rent);
@@ -211,7 +235,7 @@ TEST_F(VoucherOwnAccountTable, ARefusedChoiceShowsTheAccountHeldAgain) {
     EXPECT_EQ(boxes.last().prompt, "Account Name already selected.");
     EXPECT_EQ(screen->cmbActName->currentText(), "Petty Cash");
     save(SaveWay::Button);
-    EXPECT_EQ(savedOwn("R"), QString::number(pettyCash));
+    EXPECT_EQ(savedOwn("R", rent), QString::number(pettyCash));
 }
 
 // An own account changed in its boxes and left for Close, answered No, is
@@ -228,7 +252,7 @@ TEST_F(VoucherOwnAccountTable, AnAccountLeftForCloseAnsweredNoIsSaved) {
         boxes.answer(platform::vbYes);
         screen->cmdVchr[accounts::cmdNew]->click();
         testing_support::TypePartyCode(screen->txtActCode, "PC1");
-        typeLine({"receipt", {}, true, false});
+        typeLine({"receipt", {}, Own::Cash, false});
         ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
         testing_support::ChooseParty(screen->txtActCode, screen->cmbActName,
                                      screen->cmbActName->findData(shopCash), "SC1", way);
@@ -237,7 +261,7 @@ TEST_F(VoucherOwnAccountTable, AnAccountLeftForCloseAnsweredNoIsSaved) {
         QTest::mouseClick(screen->cmdVchr[accounts::cmdClose], Qt::LeftButton);
         ASSERT_EQ(boxes.last().prompt, "Are you sure to quit?");
         save(SaveWay::Button);
-        EXPECT_EQ(savedOwn(prefix), QString::number(shopCash));
+        EXPECT_EQ(savedOwn(prefix, rent), QString::number(shopCash));
         screen.reset();
     }
 }
