@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/tags.h"
@@ -44,11 +45,19 @@ void AccountPicker::showAccount(qint32 actId) {
     }
     hold(actId);
     code_->setText(AccountCode(actId));
-    names_->setEditText(AccountName(actId));
+    core::ShowComboId(names_, actId, AccountName(actId));
 }
 
 qint32 AccountPicker::actId() const {
     return platform::Tag(code_).toInt();
+}
+
+// The account the list stands on: the item chosen when the list shows its
+// text (two names may read alike), else the account of the name typed.
+qint32 AccountPicker::listedAccount() const {
+    const qint64 chosen = core::ShownItemId(names_);
+    if (chosen > 0) return static_cast<qint32>(chosen);
+    return AccountIdByName(core::ctx().intNewId, names_->currentText());
 }
 
 void AccountPicker::hold(qint32 actId) {
@@ -62,7 +71,7 @@ bool AccountPicker::ValidateName() {
         hold(0);
         return true;
     }
-    const qint32 id = AccountIdByName(core::ctx().intNewId, name);
+    const qint32 id = listedAccount();
     if (id <= 0) {
         MsgBox(texts_.nameNotFound, platform::vbExclamation + platform::vbOKOnly,
                QStringLiteral("Search message"));
@@ -81,9 +90,12 @@ bool AccountPicker::ValidateName() {
 
 bool AccountPicker::confirm() {
     const qint32 held = actId();
+    const qint64 chosen = core::ShownItemId(names_);
     const QString name = held > 0 ? AccountName(held) : QString();
-    if (name.trimmed().compare(names_->currentText().trimmed(), Qt::CaseInsensitive) == 0)
-        return true;
+    const bool same = chosen > 0 ? chosen == held
+                                 : name.trimmed().compare(names_->currentText().trimmed(),
+                                                          Qt::CaseInsensitive) == 0;
+    if (same) return true;
     if (ValidateName()) return true;
     names_->setFocus();
     return false;
@@ -105,7 +117,7 @@ bool AccountPicker::ValidateCode() {
         return false;
     }
     hold(id);
-    names_->setEditText(AccountName(id));
+    core::ShowComboId(names_, id, AccountName(id));
     return true;
 }
 

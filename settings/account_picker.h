@@ -40,6 +40,7 @@ class AccountPicker : public QObject {
     bool confirm();
 
   private:
+    qint32 listedAccount() const;
     void hold(qint32 actId);
 
     QLineEdit* code_;

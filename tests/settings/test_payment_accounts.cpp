@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "core/clock.h"
@@ -20,6 +22,7 @@
 #include "support/company_fixture.h"
 #include "support/db_assert.h"
 #include "support/program_folder.h"
+#include "support/typing.h"
 
 using testing_support::BoxRecorder;
 using testing_support::CompanyFixture;
@@ -199,6 +202,37 @@ TEST_F(PaymentAccounts, NameTypedOverTheHeldAccountIsCheckedBeforeTheSave) {
     screen->cmdOk->click();
     EXPECT_EQ(boxes.last().prompt, "There is no account with this name!");
     EXPECT_EQ(rows("ActDef3"), 0);
+}
+
+// Two banks whose names read alike (one saved before names were trimmed):
+// the one chosen in a list, with the mouse, the keys or the wheel, is the
+// one saved when OK is clicked next.
+TEST_F(PaymentAccounts, TheAccountChosenIsSavedWhenTwoNamesReadAlike) {
+    using testing_support::ChooseBy;
+    account("Mehta Bank", kBankGroup, "MB1");
+    const qint32 mehtaBlank = account("Mehta Bank ", kBankGroup, "MB2");
+    BoxRecorder noBoxes;
+    for (const ChooseBy by : {ChooseBy::Mouse, ChooseBy::Keys, ChooseBy::Wheel}) {
+        SCOPED_TRACE(static_cast<int>(by));
+        ASSERT_TRUE(Succeeded(db::exec(db::cnMst, "Delete from ActDef2")));
+        ASSERT_TRUE(Succeeded(db::exec(db::cnMst, "Delete from ActDef3")));
+        auto card = std::make_unique<settings::frmActDef2>();
+        card->show();
+        QApplication::setActiveWindow(card.get());
+        for (QComboBox* list : {card->cmbBnkName, card->CboActName})
+            testing_support::ChooseInList(list, list->findData(mehtaBlank), by);
+        QTest::mouseClick(card->cmdOk, Qt::LeftButton);
+        EXPECT_EQ(core::CardBankAccountAt(newId, QDate(2024, 4, 1)), mehtaBlank);
+        EXPECT_EQ(core::ChequeBankAccountAt(newId, QDate(2024, 4, 1)), mehtaBlank);
+
+        auto voucher = std::make_unique<settings::frmActDef3>();
+        voucher->show();
+        QApplication::setActiveWindow(voucher.get());
+        testing_support::ChooseInList(voucher->cmbBnkName,
+                                      voucher->cmbBnkName->findData(mehtaBlank), by);
+        QTest::mouseClick(voucher->cmdOk, Qt::LeftButton);
+        EXPECT_EQ(core::OtherPayAccount(newId), mehtaBlank);
+    }
 }
 
 TEST_F(PaymentAccounts, FailedSaveIsToldAndTheWindowStays) {
