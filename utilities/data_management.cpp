@@ -100,10 +100,11 @@ QString textOf(const char* column, const char* table, const char* id, qint32 val
         .toString();
 }
 
-db::Result namesOf(const QString& sql, QStringList* names) {
+db::Result namesOf(const QString& sql, QList<PickItem>* items) {
     QSqlQuery q;
     const db::Result r = db::select(kDataMst, sql, {core::ctx().intNewId}, &q);
-    while (r && q.next()) names->append(q.value(0).toString());
+    while (r && q.next())
+        items->append({q.value(0).toString(), static_cast<qint32>(core::NumVal(q.value(1)))});
     return r;
 }
 
@@ -140,14 +141,16 @@ db::Result SetSaleRateToMRP() {
         cd, [&cd] { return db::exec(cd, QStringLiteral("Update CDMst set SalRate = MRPRate")); });
 }
 
-db::Result ProductNames(QStringList* names) {
-    return namesOf(QStringLiteral("Select PrdName from PrdMst where NewId = ? order by PrdName"),
-                   names);
+db::Result ProductNames(QList<PickItem>* items) {
+    return namesOf(
+        QStringLiteral("Select PrdName, PrdId from PrdMst where NewId = ? order by PrdName"),
+        items);
 }
 
-db::Result AccountNames(QStringList* names) {
-    return namesOf(QStringLiteral("Select ActName from ActMst where NewId = ? order by ActName"),
-                   names);
+db::Result AccountNames(QList<PickItem>* items) {
+    return namesOf(
+        QStringLiteral("Select ActName, ActId from ActMst where NewId = ? order by ActName"),
+        items);
 }
 
 qint32 ProductIdByCode(const QString& code) {

@@ -4,6 +4,7 @@
 // Each replacement is whole or absent: one transaction per file (the year
 // file first, then the masters), every id bound.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +27,16 @@ platform::db::Result ReplaceAccount(qint32 from, qint32 to);
 // its MRP.
 platform::db::Result SetSaleRateToMRP();
 
+// An entry of a pick list: the name shown and the id it stands for (two
+// names may read alike).
+struct PickItem {
+    QString name;
+    qint32 id = 0;
+};
+
 // The pick lists of the screen, by name, one read each.
-platform::db::Result ProductNames(QStringList* names);
-platform::db::Result AccountNames(QStringList* names);
+platform::db::Result ProductNames(QList<PickItem>* items);
+platform::db::Result AccountNames(QList<PickItem>* items);
 
 // Look-ups of the working company, the text compared trimmed and without
 // regard to case; 0 when nothing matches.

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/ui/tags.h"
 #include "recalc_fixture.h"
+#include "support/typing.h"
 #include "utilities/data_management.h"
 #include "utilities/ui/frmDataMng.h"
 
@@ -235,6 +236,46 @@ TEST_F(DataManagementScreen, ReplacesAndTells) {
     EXPECT_EQ(boxes.last().title, "Product Replace Message");
     EXPECT_EQ(linePrd(saleId), linen);
     EXPECT_DOUBLE_EQ(year("Select ExRate from SPDet where SPId = ?", {saleId}).toDouble(), 110);
+}
+
+// Of two accounts whose names read alike (one saved before names were
+// trimmed), the one chosen in the list is the one put in, whether Replace
+// is clicked or pressed with Alt+R while the list holds the focus.
+TEST_F(DataManagementScreen, TheAccountChosenOfTwoAlikeIsPutIn) {
+    companies.addAccount(newId, "MEHTA AGENCIES", 4);
+    const qint32 blank = companies.addAccount(newId, "MEHTA AGENCIES ", 4);
+    Doc trade;
+    trade.docId = 7;
+    trade.actId = ravi;
+    trade.lines = {{100, 1}};
+    trade.docAmt = 100;
+    trade.postings = {{"", ravi, 4, "1", 100}};
+    addDoc(trade);
+    for (const bool altR : {false, true}) {
+        SCOPED_TRACE(altR ? "Alt+R" : "clicked");
+        yearExec("Update File2 set ActId = ?", {ravi});
+        auto screen = std::make_unique<utilities::ui::frmDataMng>();
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen->chAct->click();
+        screen->txtActCode1->setFocus();
+        QTest::keyClicks(screen->txtActCode1, "RT");
+        QTest::keyClick(screen->txtActCode1, Qt::Key_Tab);
+        testing_support::ChooseInList(screen->cmbAct2, screen->cmbAct2->findData(blank),
+                                      testing_support::ChooseBy::Mouse);
+        boxes.answer(platform::vbOK);
+        if (altR) {
+            screen->cmbAct2->setFocus();
+            testing_support::PressKey(Qt::Key_R, Qt::AltModifier);
+            (void)QTest::qWaitFor([&] { return boxes.remaining() == 0; }, 2000);
+        } else {
+            QTest::mouseClick(screen->cmdReplace, Qt::LeftButton);
+        }
+        ASSERT_EQ(boxes.remaining(), 0);
+        EXPECT_EQ(boxes.last().prompt, "Replaced 'RAVI TEXTILES' by 'MEHTA AGENCIES '");
+        EXPECT_EQ(year("Select ActId from File2").toInt(), blank);
+    }
 }
 
 TEST_F(DataManagementScreen, RefusesWhileAnotherProgramHoldsTheFolder) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/form_helpers.h"
+#include "core/ui/item_combos.h"
 #include "masters/products/text_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -28,6 +29,14 @@ const QString kValidation = QStringLiteral("Validation Message");
 
 qint32 chosenId(const QLineEdit* code) {
     return platform::Tag(code).toInt();
+}
+
+// Each entry carries its id, so that of two names that read alike the one
+// chosen is the one replaced.
+void fillPickList(QComboBox* combo, const QList<PickItem>& items) {
+    combo->clear();
+    for (const PickItem& item : items) combo->addItem(item.name, item.id);
+    combo->setCurrentIndex(-1);
 }
 
 template <typename T>
@@ -57,10 +66,11 @@ frmDataMng::frmDataMng(QWidget* parent) : QWidget(parent) {
     buildControls();
     platform::InstallEnterAsTab(this);
     platform::SetTwipsGeometry(this, 2000, 0, 8760, 6345);
-    wirePair({txtPrdCode1, cmbPrd1, true});
-    wirePair({txtPrdCode2, cmbPrd2, true});
-    wirePair({txtActCode1, cmbAct1, false});
-    wirePair({txtActCode2, cmbAct2, false});
+    pairs_ = {{txtPrdCode1, cmbPrd1, true},
+              {txtPrdCode2, cmbPrd2, true},
+              {txtActCode1, cmbAct1, false},
+              {txtActCode2, cmbAct2, false}};
+    for (const Pair& pair : pairs_) wirePair(pair);
     connect(chPrd, &QCheckBox::clicked, this, [this](bool on) { setPairEnabled(true, on); });
     connect(chAct, &QCheckBox::clicked, this, [this](bool on) { setPairEnabled(false, on); });
     connect(cmdReplace, &QPushButton::clicked, this, [this] { cmdReplace_Click(); });
@@ -133,21 +143,13 @@ void frmDataMng::buildControls() {
 }
 
 void frmDataMng::FillReplaceLists() {
-    QStringList products, accounts;
+    QList<PickItem> products, accounts;
     if (const auto r = ProductNames(&products); !r)
         tellFailure(r, QStringLiteral("The products could not be read."));
     if (const auto r = AccountNames(&accounts); !r)
         tellFailure(r, QStringLiteral("The accounts could not be read."));
-    for (QComboBox* combo : {cmbPrd1, cmbPrd2}) {
-        combo->clear();
-        combo->addItems(products);
-        combo->setCurrentIndex(-1);
-    }
-    for (QComboBox* combo : {cmbAct1, cmbAct2}) {
-        combo->clear();
-        combo->addItems(accounts);
-        combo->setCurrentIndex(-1);
-    }
+    for (QComboBox* combo : {cmbPrd1, cmbPrd2}) fillPickList(combo, products);
+    for (QComboBox* combo : {cmbAct1, cmbAct2}) fillPickList(combo, accounts);
     cmbTrn->clear();
     cmbTrn->addItem(QStringLiteral("All transacations"), 0);
     cmbTrn->addItem(QStringLiteral("Sales Invoices"), 1);
@@ -175,7 +177,7 @@ bool frmDataMng::codeValidated(const Pair& pair) {
         return false;
     }
     platform::SetTag(pair.code, QString::number(id));
-    pair.name->setEditText(pair.product ? ProductNameOf(id) : AccountNameOf(id));
+    core::ShowComboId(pair.name, id, pair.product ? ProductNameOf(id) : AccountNameOf(id));
     return true;
 }
 
@@ -186,7 +188,11 @@ bool frmDataMng::nameValidated(const Pair& pair) {
         platform::SetTag(pair.code, QString());
         return true;
     }
-    const qint32 id = pair.product ? ProductIdByName(text) : AccountIdByName(text);
+    // An entry chosen is taken by its id; a name typed is looked up.
+    const auto chosen = static_cast<qint32>(core::ShownItemId(pair.name));
+    const qint32 id = chosen > 0     ? chosen
+                      : pair.product ? ProductIdByName(text)
+                                     : AccountIdByName(text);
     if (id <= 0) {
         if (pair.product)
             platform::MsgBox(QStringLiteral("There is no Product with this name."),
@@ -227,8 +233,18 @@ bool frmDataMng::ValidateReplace() {
     return true;
 }
 
+// Alt+R leaves the focus where it is: the box holding it is checked as
+// leaving it would be, so that what is replaced is what the boxes show.
+bool frmDataMng::focusedPairChecked() {
+    for (const Pair& pair : pairs_) {
+        if (pair.code->hasFocus()) return codeValidated(pair);
+        if (pair.name->hasFocus()) return nameValidated(pair);
+    }
+    return true;
+}
+
 void frmDataMng::cmdReplace_Click() {
-    if (!ValidateReplace()) return;
+    if (!focusedPairChecked() || !ValidateReplace()) return;
     if (!chPrd->isChecked() && !chAct->isChecked() && !chkMRPUpdate->isChecked()) return;
     if (RefusedWhileOthersWork()) return;
     if (chPrd->isChecked()) ReplaceProduct();

@@ -4,6 +4,7 @@
 // (utilities/data_management.h). The chosen ids are held in the tags of the
 // code boxes.
 
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
@@ -53,11 +54,14 @@ class frmDataMng : public QWidget {
     void wirePair(const Pair& pair);
     bool codeValidated(const Pair& pair);
     bool nameValidated(const Pair& pair);
+    bool focusedPairChecked();
     void setPairEnabled(bool product, bool enabled);
     bool ValidateReplace();
     void cmdReplace_Click();
     void ReplaceProduct();
     void ReplaceAccount();
+
+    QList<Pair> pairs_;
 };
 
 }  // namespace utilities::ui

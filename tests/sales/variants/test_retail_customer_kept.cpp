@@ -111,4 +111,34 @@ TEST_F(RetailCustomerKept, TheChosenCustomerOfTwoOfOneNameStaysThroughSaveAndEdi
     EXPECT_TRUE(postingsBalance());
 }
 
+// Of two accounts whose names read alike (one saved before names were
+// trimmed), the credit invoice and the return save the one chosen in the
+// list, with the mouse or the keys.
+TEST_F(RetailCustomerKept, TheChosenAccountOfTwoAlikeIsSaved) {
+    account("MEHTA AGENCIES", 5, "MA1");
+    const qint32 blank = account("MEHTA AGENCIES ", 5, "MA2");
+    int n = 0;
+    for (const RetailKind kind : {RetailKind::CreditInvoice, RetailKind::Return})
+        for (const ChooseBy by : {ChooseBy::Mouse, ChooseBy::Keys}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2")
+                             .arg(kind == RetailKind::Return ? "return" : "credit invoice")
+                             .arg(static_cast<int>(by))
+                             .toStdString());
+            startNew(kind, QStringLiteral("M%1X").arg(++n));
+            screen->DTPDate->setDate(QDate(2024, 6, 1));
+            if (kind == RetailKind::CreditInvoice) screen->optCredit->click();
+            testing_support::ChooseInList(screen->CmbParty, screen->CmbParty->findData(blank), by);
+            PressKey(Qt::Key_Tab);
+            EXPECT_EQ(screen->TxtParty->text(), "MA2");
+            typeName(1, "P1");
+            const qint64 before = rows("SP");
+            screen->CmdSave->click();
+            ASSERT_EQ(rows("SP"), before + 1);
+            EXPECT_EQ(count(db::cnYear,
+                            "Select Act1Id from SP where SPId = (Select max(SPId) "
+                            "from SP)"),
+                      blank);
+        }
+}
+
 }  // namespace
