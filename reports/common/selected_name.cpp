@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "core/ui/item_combos.h"
 #include "platform/msgbox.h"
 #include "platform/ui/tags.h"
 
@@ -13,8 +14,11 @@ bool ValidateSelectedName(QComboBox* box, const NameLookUp& lookUp, const QStrin
         platform::SetTag(box, QString());
         return true;
     }
+    // An entry chosen in the list is taken by its id (two names may read
+    // alike); a name typed is looked up.
     platform::db::Result read;
-    const qint32 id = lookUp(name, &read);
+    const auto chosen = static_cast<qint32>(core::ShownItemId(box));
+    const qint32 id = chosen > 0 ? chosen : lookUp(name, &read);
     if (!read) platform::ErrorBox(read.error().description, platform::vbInformation);
     platform::SetTag(box, QString::number(id));
     if (id != 0) return true;

@@ -4,12 +4,15 @@
 #include "sales_reports_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
 
 #include "core/ui/screen_registry.h"
 #include "login/MDIOrvane24.h"
 #include "login/main_menu.h"
 #include "reports/sales/RegisterDialog.h"
 #include "reports/sales/register_screens.h"
+#include "support/typing.h"
 
 namespace sales_reports_testing {
 namespace {
@@ -59,6 +62,24 @@ TEST_F(RegisterDialogs, PartyWisePurchaseRegisterOfAllPartiesOrOneTypedAnyHow) {
     EXPECT_EQ(boxes.last().prompt, "Party Name does not found");
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_TRUE(d->frSelect->CmbSelected->hasFocus());
+}
+
+// Of two parties whose names read alike (one saved before names were
+// trimmed), the one chosen in the list is the one reported.
+TEST_F(RegisterDialogs, ThePartyChosenOfTwoAlikeIsReported) {
+    core::ctx().intDocId = 134;
+    companies.addAccount(company, "MEHTA AGENCIES", 4);
+    const qint32 blank = companies.addAccount(company, "MEHTA AGENCIES ", 4);
+    auto d = open<RptPartyWise>();
+    period(*d);
+    d->frSelect->OptSelected->click();
+    QComboBox* list = d->frSelect->CmbSelected;
+    testing_support::ChooseInList(list, list->findData(blank), testing_support::ChooseBy::Mouse);
+    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(
+        last().run.selectionFormula.endsWith(" and {ActMst.ActId} = " + QString::number(blank)))
+        << last().run.selectionFormula.toStdString();
 }
 
 TEST_F(RegisterDialogs, OneGeneralRegisterFollowsTheKindOfTheLastMenuItem) {
