@@ -239,31 +239,38 @@ TEST_F(VoucherOwnAccountTable, ARefusedChoiceShowsTheAccountHeldAgain) {
 }
 
 // An own account changed in its boxes and left for Close, answered No, is
-// taken by the save that follows: the leave for Close checked nothing.
+// taken by the save that follows, clicked or pressed with Alt+S while the
+// focus is still on Close: the leave for Close checked nothing.
 TEST_F(VoucherOwnAccountTable, AnAccountLeftForCloseAnsweredNoIsSaved) {
     int n = 0;
-    for (PartyWay way : {PartyWay::Code, PartyWay::Mouse, PartyWay::Name}) {
-        const QString prefix = QString("C%1X").arg(++n);
-        SCOPED_TRACE(testing_support::NameOf(way));
-        screen.reset(new accounts::frmRecVchrWP);
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        screen->TxtDocNo[0]->setText(prefix);
-        boxes.answer(platform::vbYes);
-        screen->cmdVchr[accounts::cmdNew]->click();
-        testing_support::TypePartyCode(screen->txtActCode, "PC1");
-        typeLine({"receipt", {}, Own::Cash, false});
-        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-        testing_support::ChooseParty(screen->txtActCode, screen->cmbActName,
-                                     screen->cmbActName->findData(shopCash), "SC1", way);
-        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-        boxes.answer(platform::vbNo);
-        QTest::mouseClick(screen->cmdVchr[accounts::cmdClose], Qt::LeftButton);
-        ASSERT_EQ(boxes.last().prompt, "Are you sure to quit?");
-        save(SaveWay::Button);
-        EXPECT_EQ(savedOwn(prefix, rent), QString::number(shopCash));
-        screen.reset();
-    }
+    for (SaveWay by : {SaveWay::Button, SaveWay::AltS})
+        for (PartyWay way : {PartyWay::Code, PartyWay::Mouse, PartyWay::Name}) {
+            const QString prefix = QString("C%1X").arg(++n);
+            SCOPED_TRACE(
+                QString("%1 %2")
+                    .arg(testing_support::NameOf(way), by == SaveWay::Button ? "button" : "Alt+S")
+                    .toStdString());
+            screen.reset(new accounts::frmRecVchrWP);
+            screen->show();
+            QApplication::setActiveWindow(screen.get());
+            screen->TxtDocNo[0]->setText(prefix);
+            boxes.answer(platform::vbYes);
+            screen->cmdVchr[accounts::cmdNew]->click();
+            testing_support::TypePartyCode(screen->txtActCode, "PC1");
+            typeLine({"receipt", {}, Own::Cash, false});
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            testing_support::ChooseParty(screen->txtActCode, screen->cmbActName,
+                                         screen->cmbActName->findData(shopCash), "SC1", way);
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            boxes.answer(platform::vbNo);
+            QTest::mouseClick(screen->cmdVchr[accounts::cmdClose], Qt::LeftButton);
+            ASSERT_EQ(boxes.last().prompt, "Are you sure to quit?");
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            screen->cmdVchr[accounts::cmdClose]->setFocus(Qt::OtherFocusReason);
+            save(by);
+            EXPECT_EQ(savedOwn(prefix, rent), QString::number(shopCash));
+            screen.reset();
+        }
 }
 
 }  // namespace

@@ -155,28 +155,34 @@ TEST_F(TradePartyTable, ANameRefusedAtTheSaveStopsItWithOneBoxPerPress) {
 }
 
 // A party changed in its boxes and left for Close, answered No, is taken by
-// the save that follows: the leave for Close checked nothing.
+// the save that follows, clicked or pressed with Alt+S while the focus is
+// still on Close: the leave for Close checked nothing, the save does.
 TEST_F(TradePartyTable, APartyLeftForCloseAnsweredNoIsSaved) {
     int n = 0;
-    for (PartyWay way : {PartyWay::Code, PartyWay::Mouse, PartyWay::Name}) {
-        const QString prefix = QString("C%1X").arg(++n);
-        SCOPED_TRACE(testing_support::NameOf(way));
-        startNew(TradeKind::Invoice, prefix);
-        testing_support::TypePartyCode(screen->TxtParty, "MA1");
-        putLines({{2, 50}});
-        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-        testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
-                                     screen->CmbParty->findData(kiran), "KS1", way);
-        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-        boxes.answer(platform::vbNo);
-        QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
-        ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
-        const qint64 before = spCount();
-        testing_support::PressSave(screen->CmdSave, SaveWay::Button,
-                                   [&] { return spCount() != before; });
-        EXPECT_EQ(savedParty(TradeKind::Invoice, 7, prefix), QString::number(kiran));
-        screen.reset();
-    }
+    for (SaveWay by : {SaveWay::Button, SaveWay::AltS})
+        for (PartyWay way : {PartyWay::Code, PartyWay::Mouse, PartyWay::Name}) {
+            const QString prefix = QString("C%1X").arg(++n);
+            SCOPED_TRACE(
+                QString("%1 %2")
+                    .arg(testing_support::NameOf(way), by == SaveWay::Button ? "button" : "Alt+S")
+                    .toStdString());
+            startNew(TradeKind::Invoice, prefix);
+            testing_support::TypePartyCode(screen->TxtParty, "MA1");
+            putLines({{2, 50}});
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
+                                         screen->CmbParty->findData(kiran), "KS1", way);
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            boxes.answer(platform::vbNo);
+            QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
+            ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+            ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+            screen->CmdClose->setFocus(Qt::OtherFocusReason);
+            const qint64 before = spCount();
+            testing_support::PressSave(screen->CmdSave, by, [&] { return spCount() != before; });
+            EXPECT_EQ(savedParty(TradeKind::Invoice, 7, prefix), QString::number(kiran));
+            screen.reset();
+        }
 }
 
 // A press on Save refused by the box it left and released off the button
