@@ -394,7 +394,7 @@ void TradeDocScreen::optCredit_Click() {
 void TradeDocScreen::TxtDueDays_Change() {
     if (dueStep_) return;
     dueStep_ = true;
-    // Read as the save reads it; a text it would refuse moves nothing.
+    // Read as the save reads it; a text it would refuse counts no days.
     const core::TypedNumber days = core::ReadTypedNumber(TxtDueDays->text());
     DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(days.value)));
     dueStep_ = false;
