@@ -4,10 +4,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
+#include <limits>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
-#include "platform/vb_format.h"
+#include "core/typed_numbers.h"
 #include "printing/format_catalogue.h"
 
 namespace printing {
@@ -71,8 +72,13 @@ db::Result FormatEntryName(qint16 frmtListId, QString* name, bool* found) {
 }
 
 int CopiesTyped(const QString& text) {
+    // A text not read whole, or beyond what a count of copies holds, is none.
+    const core::TypedNumber read = core::ReadTypedNumber(text);
+    if (read.kind != core::TypedNumber::Kind::Number ||
+        read.value > std::numeric_limits<int>::max())
+        return 0;
     // nearbyint rounds in the default mode, to the nearest with halves to even.
-    return static_cast<int>(std::nearbyint(platform::vb::Val(text)));
+    return static_cast<int>(std::nearbyint(read.value));
 }
 
 }  // namespace printing

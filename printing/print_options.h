@@ -30,8 +30,9 @@ platform::db::Result CompanyFormatEntry(qint16 docId, qint16 mode, qint16* frmtL
 // such entry.
 platform::db::Result FormatEntryName(qint16 frmtListId, QString* name, bool* found);
 
-// The number of copies typed: the leading number of the text rounded to the
-// nearest whole number, halves to the even neighbour (2.5 gives 2).
+// The number of copies typed: the text read whole as a number, rounded to
+// the nearest whole number, halves to the even neighbour (2.5 gives 2); 0
+// for a text that is not a number or passes what an int holds.
 int CopiesTyped(const QString& text);
 
 }  // namespace printing

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "core/context.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 #include "settings/code_style.h"
 #include "settings/screen_support.h"
 
@@ -25,8 +25,9 @@ namespace {
 
 constexpr int kLengthDigits = 2;
 
+// A length the save has taken (a whole count of at most two digits).
 int lengthOf(const QLineEdit* box) {
-    return static_cast<int>(platform::vb::Val(box->text()));
+    return static_cast<int>(core::ReadTypedNumber(box->text()).value);
 }
 
 }  // namespace
@@ -107,6 +108,12 @@ void FrmCodeLenSet::LoadCodeLen() {
 }
 
 void FrmCodeLenSet::SaveCodeLen() {
+    // The keys take digits only; a paste is held to a whole count as well.
+    for (QLineEdit* box : {TxtPrty, TxtPrd, TxtRate})
+        if (!core::TakeTypedFigure(box->text(), core::FigureRule::WholeCount)) {
+            box->setFocus();
+            return;
+        }
     platform::db::Result failure;
     switch (WriteCodeLengths(core::ctx().intNewId, lengthOf(TxtPrty), lengthOf(TxtPrd),
                              lengthOf(TxtRate), &failure)) {

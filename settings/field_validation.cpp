@@ -1,13 +1,12 @@
 #include "settings/field_validation.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
-#include "platform/vb_format.h"
 
 namespace settings {
 
@@ -26,11 +25,9 @@ bool refuse(const QString& message) {
 
 // A text that reads as a number: an optional sign, digits with an
 // optional decimal point and exponent, blanks around it.
+// Read whole by the one reader of typed figures, within its limit.
 bool readsAsNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    trimmed.toDouble(&ok);
-    return ok && trimmed.contains(QRegularExpression(QStringLiteral("^[-+]?\\.?[0-9]")));
+    return core::ReadTypedNumber(text).kind == core::TypedNumber::Kind::Number;
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ bool VXGetValid(const QString& ctrlName, qint16 docId, const QString& value,
     const QString validation = TextVal(query.value(0));
     const QString compulsory = TextVal(query.value(1));
     const bool isEmpty = value.isEmpty();
-    const double number = platform::vb::Val(value);
+    const double number = core::ReadTypedNumber(value).value;
 
     if (validation == QStringLiteral("-1") && compulsory == QStringLiteral("-1")) return true;
     if (compulsory == QStringLiteral("1") && isEmpty)

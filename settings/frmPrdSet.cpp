@@ -21,6 +21,7 @@
 
 #include "core/company_options.h"
 #include "core/context.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -684,6 +685,12 @@ bool frmPrdSet::CheckSettings() {
         refuse(QStringLiteral("Printer Name contains spaces. \nSelect another printer OR Change "
                               "name of printer using printer properties."),
                1, CboPrinter);
+        return false;
+    }
+    // The supplier code's digits are a whole count, read whole, pasted or typed.
+    if (!core::TakeTypedFigure(txtSuppCode->text(), core::FigureRule::WholeCount)) {
+        SSTab1->setCurrentIndex(6);  // Systems-1
+        txtSuppCode->setFocus();
         return false;
     }
     if (!MakePrintFolder(TxtFldr->text())) {

@@ -11,6 +11,7 @@
 #include "core/query_helpers.h"
 #include "core/retail_codes.h"
 #include "core/row_writer.h"
+#include "core/typed_numbers.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/printers.h"
@@ -233,7 +234,8 @@ bool LoadPurCode(QWidget* screen) {
 
 bool SavePurCode(QWidget* screen) {
     db::Result failure;
-    switch (WritePurCode(core::ctx().intNewId, platform::vb::Val(textOf(screen, "txtSuppCode")),
+    switch (WritePurCode(core::ctx().intNewId,
+                         core::ReadTypedNumber(textOf(screen, "txtSuppCode")).value,
                          textOf(screen, "txtRateCode"), &failure)) {
         case PurCodeSave::Saved:
             return true;

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
@@ -49,10 +50,6 @@ const QColor kLightYellow{255, 255, 192};
 QPointer<FrmBilAdjDoc> g_instance;
 FrmBilAdjDoc::Responder g_responder;
 bool g_keepLoaded = false;
-
-double num(const QString& text) {
-    return platform::vb::Val(text);
-}
 
 QString errorText(const db::DbError& e) {
     return e.description + QLatin1Char(' ') + QString::number(e.number) + QLatin1Char(' ') +
@@ -379,7 +376,8 @@ void FrmBilAdjDoc::reject() {
 }
 
 void FrmBilAdjDoc::txtGrid_Enter() {
-    const double typed = num(txtGrid->text());
+    double typed = 0;
+    if (!core::TakeTypedFigure(txtGrid->text(), core::FigureRule::NotNegative, &typed)) return;
     const QString refusal = rows_.TypeAmount(Fg->Row() - 1, typed);
     if (!refusal.isEmpty()) {
         platform::MsgBox(refusal, platform::vbInformation, kValidation);

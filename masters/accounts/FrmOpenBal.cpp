@@ -10,6 +10,7 @@
 #include "core/balance_engine.h"
 #include "core/context.h"
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 
 namespace account_masters {
 
@@ -36,8 +36,10 @@ const QString kValidation = QStringLiteral("Validation message");
 const QString kInformative = QStringLiteral("Informative message");
 const QColor kValueBack{192, 255, 255};
 
+// A figure the screen has taken (a cell it wrote, or a box checked at the
+// save); a text the reader refuses counts 0 in the totals shown meanwhile.
 double num(const QString& text) {
-    return platform::vb::Val(text);
+    return core::ReadTypedNumber(text).value;
 }
 
 bool isEnter(const QKeyEvent* key) {
@@ -372,10 +374,16 @@ void FrmOpenBal::txtGrid_Enter() {
             }
             storeCode(text);
             return;
-        case kAmount:
-            Fg->setTextMatrix(row, kAmount, text.isEmpty() ? QStringLiteral(" 0") : text);
+        case kAmount: {
+            // The cell shows the figure as kept, to the paisa.
+            double amount = 0;
+            if (!core::TakeTypedFigure(text, core::FigureRule::NotNegative, &amount))
+                return;  // the editor keeps the text
+            Fg->setTextMatrix(row, kAmount,
+                              text.isEmpty() ? QStringLiteral(" 0") : core::FmtAmt(amount));
             CalcOpBalTotals();
             break;
+        }
         case kRemark:
             if (!text.isEmpty()) Fg->setTextMatrix(row, kRemark, text);
             break;
@@ -444,8 +452,19 @@ void FrmOpenBal::CmdSave_Click() {
 }
 
 bool FrmOpenBal::SaveOpBal() {
-    const db::Result r =
-        account_masters::SaveOpBal(scope(), linesOfGrid(), num(txtOpStkVal->text()));
+    double stock = 0;
+    if (!core::TakeTypedNumber(txtOpStkVal->text(), &stock)) {
+        txtOpStkVal->setFocus();
+        return false;
+    }
+    const QList<OpBalLine> lines = linesOfGrid();
+    const OpBalTotals t = account_masters::CalcOpBalTotals(lines, stock);
+    if (!core::FigureFits(t.debit) || !core::FigureFits(t.credit) ||
+        !core::FigureFits(t.difference)) {
+        core::TellFigureTooLarge();
+        return false;
+    }
+    const db::Result r = account_masters::SaveOpBal(scope(), lines, stock);
     if (!r) {
         reportSaveFailure(r.error());
         return false;

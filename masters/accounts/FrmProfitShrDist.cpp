@@ -6,12 +6,12 @@
 
 #include "core/context.h"
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 
 namespace account_masters {
 
@@ -95,7 +95,7 @@ QList<PartnerShare> FrmProfitShrDist::partnersOfGrid() const {
     QList<PartnerShare> partners;
     for (int row = 1; row < Fg->Rows() - 1; ++row)
         partners.append({Fg->TextMatrix(row, kActId).toInt(), Fg->TextMatrix(row, kName),
-                         platform::vb::Val(Fg->TextMatrix(row, kShare))});
+                         core::ReadTypedNumber(Fg->TextMatrix(row, kShare)).value});
     return partners;
 }
 
@@ -104,7 +104,7 @@ void FrmProfitShrDist::showTotal() {
 }
 
 bool FrmProfitShrDist::totalIsHundred() {
-    if (SharesMakeHundred(platform::vb::Val(LblNet->text()))) return true;
+    if (SharesMakeHundred(core::ReadTypedNumber(LblNet->text()).value)) return true;
     platform::MsgBox(QStringLiteral("Please make total of all profit share as 100"),
                      platform::vbInformation, QStringLiteral("Validation message"));
     return false;
@@ -141,7 +141,11 @@ void FrmProfitShrDist::txtGrid_Enter() {
         txtGrid->Close();
         return;
     }
-    Fg->setTextMatrix(Fg->Row(), kShare, core::FmtAmt(platform::vb::Val(text)));
+    // The cell takes no sign from the keys; a paste is held to the same.
+    double share = 0;
+    if (!core::TakeTypedFigure(text, core::FigureRule::NotNegative, &share))
+        return;  // the editor keeps the text
+    Fg->setTextMatrix(Fg->Row(), kShare, core::FmtAmt(share));
     showTotal();
     txtGrid->clear();
     txtGrid->Close();

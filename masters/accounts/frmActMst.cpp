@@ -16,6 +16,7 @@
 
 #include "core/context.h"
 #include "core/name_checks.h"
+#include "core/typed_numbers.h"
 #include "login/rights.h"
 #include "masters/accounts/FrmProfitShrDist.h"
 #include "masters/accounts/account_postings.h"
@@ -23,7 +24,6 @@
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 
 namespace account_masters {
 
@@ -55,6 +55,19 @@ QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
     auto* box = named(new QLineEdit(parent), name);
     box->setMaxLength(maxLength);
     return box;
+}
+
+// The credit boxes take no sign from the keys, and a paste is held to the
+// same: an amount of 0 or more and whole days. A refused box keeps the focus.
+bool creditFiguresTaken(QLineEdit* amount, QLineEdit* days) {
+    const std::pair<QLineEdit*, core::FigureRule> boxes[] = {
+        {amount, core::FigureRule::NotNegative}, {days, core::FigureRule::WholeCount}};
+    for (const auto& [box, rule] : boxes)
+        if (!core::TakeTypedFigure(box->text(), rule)) {
+            box->setFocus();
+            return false;
+        }
+    return true;
 }
 
 bool isAmountKey(const QKeyEvent* key) {
@@ -381,8 +394,8 @@ AccountRecord frmActMst::accountOfScreen() const {
     a.name = txtActName->text();
     a.code = txtActCode->text();
     a.grpId = cmbGrp->currentIndex() < 0 ? 0 : cmbGrp->currentData().toInt();
-    a.creditAmount = platform::vb::Val(txtCrAmt->text());
-    a.creditDays = platform::vb::Val(txtCrDays->text());
+    a.creditAmount = core::ReadTypedNumber(txtCrAmt->text()).value;
+    a.creditDays = core::ReadTypedNumber(txtCrDays->text()).value;
     a.mstts = OptMod->isChecked()      ? kModvate
               : OptNonMod->isChecked() ? kNonModvate
                                        : kNoExciseStatus;
@@ -433,6 +446,7 @@ bool frmActMst::refuse(AccountCheck check) {
 }
 
 void frmActMst::cmdSave_Click() {
+    if (!creditFiguresTaken(txtCrAmt, txtCrDays)) return;
     AccountRecord account = accountOfScreen();
     if (refuse(CheckAccount(account, core::ctx().intNewId))) return;
     const core::WorkingContext& c = core::ctx();

@@ -18,6 +18,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "masters/products/FrmProductMaster.h"
 #include "masters/products/catalogue_keys.h"
@@ -61,8 +62,16 @@ QString amount(double value) {
     return core::FmtAmt(value, 2);
 }
 
+// A figure the screen has taken: a box checked at the save, a cell its
+// editor wrote, a stored id; a refused text counts 0 meanwhile.
 double num(const QString& text) {
-    return platform::vb::Val(text);
+    return core::ReadTypedNumber(text).value;
+}
+
+// Rates, percentages and quantities are 0 or more: the keys take no sign
+// and a paste is held to the same.
+bool takeFigure(const QString& text, double* value = nullptr) {
+    return core::TakeTypedFigure(text, core::FigureRule::NotNegative, value);
 }
 
 bool isEnter(const QKeyEvent* key) {
@@ -192,8 +201,11 @@ QWidget* frmPrdRate::buildFields() {
     for (QLineEdit* number : numberBoxes()) {
         number->setValidator(new QRegularExpressionValidator(amountKeys, number));
         SelectAllOnEntry(number);
-        connect(number, &QLineEdit::editingFinished, this,
-                [number] { number->setText(amount(num(number->text()))); });
+        // A text the reader refuses stays as typed, for the save to refuse.
+        connect(number, &QLineEdit::editingFinished, this, [number] {
+            const core::TypedNumber read = core::ReadTypedNumber(number->text());
+            if (read.taken() && read.value >= 0) number->setText(amount(read.value));
+        });
     }
     // A positive value in one member of a pair clears the other.
     const auto pair = [this](QLineEdit* typed, QLineEdit* other, const QString& cleared) {
@@ -409,6 +421,11 @@ void frmPrdRate::Edit_Click() {
 void frmPrdRate::Save_Click() {
     txtGrid->Close();
     cmbAct->Close();
+    for (QLineEdit* number : numberBoxes())
+        if (!takeFigure(number->text())) {
+            number->setFocus();
+            return;
+        }
     RateSheet sheet;
     sheet.date = DTPDate->date();
     GeneralRate& g = sheet.general;
@@ -519,7 +536,9 @@ void frmPrdRate::txtGrid_Enter() {
         }
         Fg->setTextMatrix(row, kCode, typed);
     } else if (!typed.isEmpty()) {
-        Fg->setTextMatrix(row, col, amount(num(typed)));
+        double rate = 0;
+        if (!takeFigure(typed, &rate)) return;  // the editor keeps the text
+        Fg->setTextMatrix(row, col, amount(rate));
         clearPairPartner(row, col);
     } else {
         txtGrid->Close();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "core/context.h"
+#include "core/typed_numbers.h"
 #include "masters/products/text_boxes.h"
 #include "masters/products/unit_records.h"
 #include "platform/vb_format.h"
@@ -94,12 +95,18 @@ void frmUnitEntry::save() {
         return;
     }
     if (!CheckTaken(1)) return;
+    // A factor between two units is never below zero.
+    double conversion = 0;
+    if (!core::TakeTypedFigure(txtConv->text(), core::FigureRule::NotNegative, &conversion)) {
+        txtConv->setFocus();
+        return;
+    }
     UnitRow row;
     row.unitId = editedId();
     row.unitName = txtUnit[0]->text();
     row.unitSName = txtUnit[1]->text();
     row.unit2Id = cboUnit2->currentIndex() >= 0 ? cboUnit2->currentData().toInt() : 0;
-    row.unitConv = platform::vb::Val(txtConv->text());
+    row.unitConv = conversion;
     if (const auto saved = SaveUnit(row, core::ctx().intLocId); !saved) {
         // The transaction was rolled back: nothing of the unit is stored.
         showFailure(QStringLiteral("(Saving) "), saved.error());

@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/name_checks.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "masters/products/product_record.h"
 #include "platform/jet_functions.h"
 #include "platform/stored_text.h"
@@ -21,14 +22,31 @@ namespace {
 const QString kValidation = QStringLiteral("Validation message");
 const QString kSecondLanguageName = QStringLiteral("Second language name");
 
+// A figure the checks below have taken; what the form shows is what is stored.
 double num(const QString& text) {
-    return platform::vb::Val(text);
+    return core::ReadTypedNumber(text).value;
 }
 
-bool isNumeric(const QString& text) {
-    bool ok = false;
-    platform::vb::Trim(text).toDouble(&ok);
-    return ok;
+// A level box takes no sign from the keys, so a pasted negative is refused
+// as well; the text of the reader's box.
+QString levelRefusal(const QString& text) {
+    const core::TypedNumber read = core::ReadTypedNumber(text);
+    if (!read.taken()) return core::RefusedNumberText(read, text);
+    if (read.value < 0) return core::BelowZeroText(text);
+    return {};
+}
+
+EntryRefusal checkLevels(const ProductEntry& entry) {
+    const std::pair<const QString*, const char*> levels[] = {{&entry.minLevel, "TxtMinLvl"},
+                                                             {&entry.maxLevel, "txtMaxLvl"},
+                                                             {&entry.reorder, "TxtRecord"}};
+    for (const auto& [text, control] : levels)
+        if (const QString refused = levelRefusal(*text); !refused.isEmpty())
+            return {refused, QLatin1String(core::kRefusedNumberTitle), QLatin1String(control)};
+    if (num(entry.minLevel) > num(entry.maxLevel))
+        return {QStringLiteral("Maximum level can not be less than minimum level."),
+                QStringLiteral("Validation Message"), QStringLiteral("txtMaxLvl")};
+    return {};
 }
 
 QString listTable(int n) {
@@ -247,9 +265,7 @@ EntryRefusal CheckProductEntry(const ProductEntry& entry, qint16 newId) {
     if (!entry.code.isEmpty() && PrdCodeExists(entry.code, newId, entry.prdId))
         return {QStringLiteral("This code already exists."), kValidation,
                 QStringLiteral("txtCode")};
-    if (num(entry.minLevel) > num(entry.maxLevel))
-        return {QStringLiteral("Maximum level can not be less than minimum level."),
-                QStringLiteral("Validation Message"), QStringLiteral("txtMaxLvl")};
+    if (const EntryRefusal levels = checkLevels(entry); levels.refused()) return levels;
     if (entry.prdGrpId <= 0)
         return {QStringLiteral("Please select group."), kValidation, QStringLiteral("CboGroup")};
     if (entry.unit1Id <= 0)
@@ -259,8 +275,12 @@ EntryRefusal CheckProductEntry(const ProductEntry& entry, qint16 newId) {
 
 EntryRefusal CheckConversionAndControl(const ProductEntry& entry, bool wasNumberControlled,
                                        qint16 newId, qint16 oldId) {
-    if (!entry.conversion.isEmpty() && !isNumeric(entry.conversion))
+    const core::TypedNumber conversion = core::ReadTypedNumber(entry.conversion);
+    if (conversion.kind == core::TypedNumber::Kind::NotANumber)
         return {QStringLiteral("Please enter numeric value for conversion."), kValidation,
+                QStringLiteral("txtConv")};
+    if (!conversion.taken())
+        return {core::RefusedNumberText(conversion, entry.conversion), kValidation,
                 QStringLiteral("txtConv")};
     if (num(entry.conversion) < 0)
         return {QStringLiteral("Please enter conversion value either greater than or equal to "

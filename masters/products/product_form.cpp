@@ -12,6 +12,7 @@
 #include "core/connections.h"
 #include "core/context.h"
 #include "core/product_creation.h"
+#include "core/typed_numbers.h"
 #include "masters/products/ProductGrids.h"
 #include "masters/products/catalogue.h"
 #include "masters/products/part_boxes.h"
@@ -23,7 +24,6 @@
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/leave_check.h"
-#include "platform/vb_format.h"
 
 namespace products {
 
@@ -70,7 +70,9 @@ void ProductForm::guardLevelsAndGroups() {
     for (QLineEdit* level : {TxtMinLvl, txtMaxLvl, TxtRecord})
         level->setValidator(new QRegularExpressionValidator(levelKeys, level));
     QObject::connect(txtMaxLvl, &QLineEdit::editingFinished, host_, [this] {
-        if (platform::vb::Val(TxtMinLvl->text()) > platform::vb::Val(txtMaxLvl->text())) {
+        // A level the reader refuses is refused by the save with its own box.
+        if (core::ReadTypedNumber(TxtMinLvl->text()).value >
+            core::ReadTypedNumber(txtMaxLvl->text()).value) {
             MsgBox(QStringLiteral("Maximum level can not be less than minimum level."),
                    platform::vbInformation, kValidation);
             txtMaxLvl->setFocus();

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
@@ -111,8 +112,16 @@ bool IsNumericRule(const QString& rule) {
     return rule == QLatin1String("2") || rule == QLatin1String("3") || rule == QLatin1String("4");
 }
 
+// A number field's value is read whole, so that "12abc" is not kept as 12.
+static QString numberRefusal(const QString& rule, const QString& value) {
+    if (!IsNumericRule(rule)) return {};
+    const core::TypedNumber read = core::ReadTypedNumber(value);
+    return read.taken() ? QString() : core::RefusedNumberText(read, value);
+}
+
 QString EnteredValueRefusal(const QString& rule, const QString& value) {
-    const double number = platform::vb::Val(value);
+    if (const QString refused = numberRefusal(rule, value); !refused.isEmpty()) return refused;
+    const double number = core::ReadTypedNumber(value).value;
     if (rule == QLatin1String("1") && value.isEmpty())
         return QStringLiteral("Blank Value is not allowded.");
     if (rule == QLatin1String("2") && number < 0)
@@ -123,7 +132,8 @@ QString EnteredValueRefusal(const QString& rule, const QString& value) {
 }
 
 QString SavedValueRefusal(const QString& rule, const QString& value) {
-    const double number = platform::vb::Val(value);
+    if (const QString refused = numberRefusal(rule, value); !refused.isEmpty()) return refused;
+    const double number = core::ReadTypedNumber(value).value;
     if (rule == QLatin1String("1") && platform::vb::Trim(value).isEmpty())
         return QStringLiteral("Blank Value is not allowded.");
     if (rule == QLatin1String("2") && number < 0) return QStringLiteral("Value can not be zero.");

@@ -203,7 +203,7 @@ void FrmBookIss::txtGrid_Enter() {
     if (editCol_ == kColCode)
         taken = ChkBookCode(doc_, editRow_, text, newId);
     else if (editCol_ == kColDays)
-        SetDueFromDays(doc_, editRow_, text, DTPDate->date());
+        taken = SetDueFromDays(doc_, editRow_, text, DTPDate->date());
     if (!taken) {
         blnCellDone = false;
         return;  // the editor keeps its text

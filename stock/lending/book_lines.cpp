@@ -1,14 +1,16 @@
 #include "stock/lending/book_lines.h"
 
 #include "core/product_lookups.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
-#include "platform/vb_format.h"
 
 namespace stock::lending {
 
 using platform::MsgBox;
 
 namespace {
+
+const QDate kLastDueDate(9999, 12, 31);
 
 void fillBook(BookIssue& doc, int row, qint32 prdId, const QString& code, const QString& title) {
     doc.setCell(row, kColPrdId, QString::number(prdId));
@@ -63,10 +65,20 @@ void DropLine(BookIssue& doc, int row) {
     if (row < doc.Rows() - 1) doc.RemoveIssRow(row);
 }
 
-void SetDueFromDays(BookIssue& doc, int row, const QString& typed, const QDate& issueDate) {
-    const qint64 days = static_cast<qint64>(platform::vb::Val(typed));
+bool SetDueFromDays(BookIssue& doc, int row, const QString& typed, const QDate& issueDate) {
+    double read = 0;
+    if (!core::TakeTypedFigure(typed, core::FigureRule::WholeCount, &read)) return false;
+    const qint64 days = static_cast<qint64>(read);
+    // A due date the grid can show as dd/MMM/yyyy and keep.
+    if (issueDate.addDays(days) > kLastDueDate) {
+        MsgBox(QStringLiteral("\"%1\" days would make the book due after %2.")
+                   .arg(typed.trimmed(), DueDateText(kLastDueDate)),
+               platform::vbInformation, QLatin1String(core::kRefusedNumberTitle));
+        return false;
+    }
     doc.setCell(row, kColDueDate, DueDateText(issueDate.addDays(days)));
     if (!typed.isEmpty()) doc.setCell(row, kColDays, QString::number(days));
+    return true;
 }
 
 void SetDueFromDate(BookIssue& doc, int row, const QDate& dueDate, const QDate& issueDate) {

@@ -32,7 +32,10 @@ void DropLine(BookIssue& doc, int row);
 
 // The due date of the row: the issue date plus the typed days; the days as
 // typed (their value) unless the text is empty, which keeps the old days.
-void SetDueFromDays(BookIssue& doc, int row, const QString& typed, const QDate& issueDate);
+// Days that are not a whole number of 0 or more, or that put the due date
+// past the last date a due date can be, are refused with a box (false) and
+// the row is left as it was.
+bool SetDueFromDays(BookIssue& doc, int row, const QString& typed, const QDate& issueDate);
 
 // The due date picked: the days become the difference to the issue date.
 void SetDueFromDate(BookIssue& doc, int row, const QDate& dueDate, const QDate& issueDate);

@@ -12,6 +12,7 @@
 #include "printing/ui/frmPrntNewSet.h"
 #include "support/box_recorder.h"
 #include "support/db_assert.h"
+#include "support/grid_typing.h"
 
 namespace db = platform::db;
 using printing::ui::frmPrntNewSet;
@@ -124,6 +125,23 @@ TEST_F(PrintOptions, CopiesRoundToTheNearestWholeNumberHalvesToEven) {
         dialog.txtNoCopy->setText(c.typed);
         dialog.cmdPrint->click();
         EXPECT_EQ(caller.intPubNoCopies, c.copies) << c.typed;
+    }
+}
+
+// Copies are read whole: a text the one reader refuses, or more copies than
+// a count holds, asks for the copies and prints nothing.
+TEST_F(PrintOptions, CopiesNotReadWholeAreAskedForAgain) {
+    for (const char* typed : {"12abc", "2\n5", "1,0", "1e20", "1e309", "9999999999"}) {
+        frmPrntNewSet dialog;
+        open(dialog, 0);
+        dialog.cboText->setCurrentIndex(0);
+        testing_support::PasteInto(dialog.txtNoCopy, typed);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        dialog.cmdPrint->click();
+        EXPECT_EQ(boxes.last().prompt, "Please Enter No. of Copies to Print") << typed;
+        EXPECT_EQ(caller.intPubNoCopies, 0) << typed;
+        EXPECT_EQ(dialog.result(), 0) << typed;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "settings/FrmPrdCdStyle.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/figure_texts.h"
 #include "support/program_folder.h"
 
 using testing_support::BoxRecorder;
@@ -238,6 +239,38 @@ TEST_F(CodeStyle, FailedSaveOfTheStyleIsToldAndNotCalledSaved) {
     screen->CmdOk->click();
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_TRUE(boxes.last().prompt.startsWith("Not saved: "));
+}
+
+}  // namespace
+
+namespace {
+
+// A length pasted past the digits-only keys is read whole as a count or
+// refused with the reader's box, and nothing is stored.
+TEST_F(CodeStyle, APastedLengthIsReadWholeOrRefused) {
+    open(QString("001622"));
+    const struct {
+        QString pasted;
+        QString box;
+    } cases[] = {
+        {"-5", testing_support::BelowZeroBox("-5")},
+        {"1,", testing_support::NotANumberBox("1,")},
+        {"1e", testing_support::NotANumberBox("1e")},
+        {".5", "\".5\" is not a whole number. Type a count without a fraction."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        auto screen = std::make_unique<settings::FrmCodeLenSet>();
+        screen->TxtPrty->setText("10");
+        screen->TxtPrd->setText("6");
+        testing_support::PasteInto(screen->TxtRate, c.pasted);
+        EXPECT_EQ(screen->TxtRate->text(), c.pasted);
+        screen->CmdOk->click();
+        EXPECT_EQ(boxes.last().prompt, c.box);
+        EXPECT_EQ(storedLengths(), QVariantList());
+    }
 }
 
 }  // namespace

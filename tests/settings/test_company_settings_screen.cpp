@@ -20,6 +20,7 @@
 #include "settings/print_settings.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
+#include "support/figure_texts.h"
 #include "support/program_folder.h"
 
 using testing_support::BoxRecorder;
@@ -392,6 +393,42 @@ TEST_F(CompanySettingsScreen, FolderChosenInTheListBecomesThePrintFolder) {
     }
     EXPECT_EQ(QDir::cleanPath(screen->TxtFldr->text()), QDir::cleanPath(folder.path() + "/prints"));
     EXPECT_EQ(screen->Dir1->item(0)->text(), "..");
+}
+
+}  // namespace
+
+namespace {
+
+// The supplier code's digits, typed or pasted, are read whole as a count or
+// refused with the reader's box before any setting is written.
+TEST_F(CompanySettingsScreen, TheSupplierCodeDigitsAreReadWholeOrRefused) {
+    using testing_support::FigureText;
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    texts.push_back(testing_support::NegativeFigureText());
+    texts.push_back(
+        {"0.005", false, 0, "\"0.005\" is not a whole number. Type a count without a fraction."});
+    texts.push_back({"1,000", true, 1000, {}});
+    for (const FigureText& t : texts)
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(QString("%1 %2").arg(t.text).arg(pasted).toStdString());
+            auto screen = open();
+            testing_support::EnterIntoBox(screen->txtSuppCode, t.text, pasted);
+            if (t.taken) {
+                save(*screen);
+                EXPECT_EQ(core::NumVal(core::GetScalar(
+                              db::cnSet, "Select SuppDigit from PurCode where NewId = ?", {newId})),
+                          t.figure);
+                continue;
+            }
+            screen->CboPrinter->setCurrentText("LPT1");
+            BoxRecorder boxes;
+            boxes.answer(platform::vbOK);
+            screen->cmdSave->click();
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_EQ(boxes.last().prompt, t.box);
+            EXPECT_EQ(screen->SSTab1->currentIndex(), 6);
+            EXPECT_EQ(stored("NewRes1"), QString(14, u'0'));
+        }
 }
 
 }  // namespace

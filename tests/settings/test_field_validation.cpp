@@ -105,7 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"0", "3", "0", true, {}}, ValidationCase{"0", "3", "-1", false, kNotNumber},
         // Any number.
         ValidationCase{"0", "4", "-1", true, {}}, ValidationCase{"0", "4", " 2.5 ", true, {}},
-        ValidationCase{"0", "4", "abc", false, kNotNumber}));
+        ValidationCase{"0", "4", "abc", false, kNotNumber},
+        // Read whole by the one reader and held to its limit.
+        ValidationCase{"0", "2", "1e20", false, kNotAboveZero},
+        ValidationCase{"0", "4", "1e309", false, kNotNumber},
+        ValidationCase{"0", "4", "1,000", true, {}},
+        ValidationCase{"0", "3", "1,00,000", true, {}}));
 
 TEST_F(FieldValidation, AFieldWithoutDefinitionPasses) {
     define("TxtDiscRate", "Discount", "1", "2");

@@ -25,6 +25,7 @@
 #include "masters/accounts/register_screens.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "support/figure_texts.h"
 #include "support/own_words.h"
 
 // Counts of contacts leave out the shipped walk-in contact (CNTId 9).
@@ -613,6 +614,51 @@ TEST_F(AccountMaster, CreditBoxesTakeNumbersAndNoBoxTakesAnApostrophe) {
     s.txtCrDays->setFocus();
     s.txtActCode->setFocus();
     EXPECT_EQ(s.txtCrDays->text(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The credit amount and days, typed and pasted: read whole (the days a whole
+// count) or refused with the reader's box and the account not saved.
+TEST_F(AccountMaster, TheCreditAmountAndDaysAreReadWholeOrRefused) {
+    using testing_support::FigureText;
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    for (const FigureText& t : testing_support::TakenFigureTexts()) texts.push_back(t);
+    texts.push_back(testing_support::NegativeFigureText());
+    const struct {
+        QLineEdit* frmActMst::*box;
+        const char* column;
+    } boxes[] = {{&frmActMst::txtCrAmt, "ActLimitDr"}, {&frmActMst::txtCrDays, "ActLimitDays"}};
+    int n = 0;
+    for (const auto& b : boxes)
+        for (FigureText t : texts)
+            for (const bool pasted : {false, true}) {
+                if (b.box == &frmActMst::txtCrDays && t.text == "0.005")
+                    t = {"0.005", false, 0,
+                         "\"0.005\" is not a whole number. Type a count without a fraction."};
+                SCOPED_TRACE(QString("%1 %2 %3").arg(b.column, t.text).arg(pasted).toStdString());
+                const QString name = QString("Party %1").arg(++n);
+                frmActMst& s = open();
+                typeNew(name, "Sundry Debtors");
+                testing_support::EnterIntoBox(s.*b.box, t.text, pasted);
+                BoxRecorder shown;
+                if (!t.taken) shown.answer(platform::vbOK);
+                const qint32 saved = save(name);
+                if (!t.taken) {
+                    EXPECT_EQ(shown.last().prompt, t.box);
+                    EXPECT_EQ(saved, 0);
+                    EXPECT_EQ((s.*b.box)->text(), t.text);
+                    continue;
+                }
+                ASSERT_GT(saved, 0);
+                EXPECT_EQ(
+                    one(db::cnMst, QString("Select %1 from ActLimit where ActId = ?").arg(b.column),
+                        {saved})
+                        .toDouble(),
+                    t.figure);
+            }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
 #include "support/own_words.h"
 
 namespace {
@@ -361,6 +362,45 @@ TEST_F(OlderStructure, EditLoadAndSaveAskForTheDatabaseUpdate) {
               "This is new release of software, please update database "
               "from menu 'Utilities\\Update database'");
     EXPECT_TRUE(FrmBilAdjDoc::IsLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+// An adjusted amount typed or pasted is read whole or refused with the
+// reader's box, the editor staying open on it and the row as it was.
+TEST_F(BillAdjDialog, AnAdjustedAmountIsReadWholeOrRefused) {
+    using testing_support::FigureText;
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    texts.push_back(testing_support::NegativeFigureText());
+    // Read whole, then held to what the bill still owes.
+    texts.push_back({"1,000", false, 0, "Adjusted amount can not be more than Doc Amount."});
+    texts.push_back({"0.005", true, 0.01, {}});
+    whenShown([&](FrmBilAdjDoc& d) {
+        for (const FigureText& t : texts)
+            for (const bool pasted : {false, true}) {
+                SCOPED_TRACE(QString("%1 %2").arg(t.text).arg(pasted).toStdString());
+                BoxRecorder boxes;
+                if (!t.taken) boxes.answer(platform::vbOK);
+                if (pasted)
+                    testing_support::PasteIntoCell(d.Fg, d.txtGrid, 3, 6, t.text);
+                else
+                    testing_support::TypeIntoCell(d.Fg, d.txtGrid, 3, 6, t.text);
+                if (!t.taken) {
+                    ASSERT_EQ(boxes.boxes().size(), 1);
+                    EXPECT_EQ(boxes.last().prompt, t.box);
+                    EXPECT_FALSE(d.txtGrid->isHidden());  // stays open
+                    d.txtGrid->Close();
+                    EXPECT_EQ(d.Fg->TextMatrix(3, 6), "250.00");
+                    continue;
+                }
+                EXPECT_EQ(d.Fg->TextMatrix(3, 6), "0.01");
+                testing_support::TypeIntoCell(d.Fg, d.txtGrid, 3, 6, "250");
+            }
+        d.reject();
+    });
+    ASSERT_TRUE(Succeeded(caller.NewDocument(sale(1, 1000))));
 }
 
 }  // namespace

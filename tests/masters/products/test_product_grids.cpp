@@ -18,6 +18,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
 
 using products::ProductGrids;
 using testing_support::BoxRecorder;
@@ -112,8 +113,6 @@ TEST(ProductGridRules, EnteredAndSavedValuesAreTestedByTheFieldsRule) {
         {"3", "", "Value less than or equal to zero or blank is not allowded.",
          "Value can not be Less than or equal to zero or blank."},
         {"3", "0.5", "", ""},
-        {"3", "abc", "Value less than or equal to zero or blank is not allowded.",
-         "Value can not be Less than or equal to zero or blank."},
         {"4", "-7", "", ""},
     };
     for (const Case& c : cases) {
@@ -121,6 +120,23 @@ TEST(ProductGridRules, EnteredAndSavedValuesAreTestedByTheFieldsRule) {
             << c.rule << " '" << c.value << "'";
         EXPECT_EQ(products::SavedValueRefusal(c.rule, c.value), c.saved)
             << c.rule << " '" << c.value << "'";
+    }
+    // A number field's value is read whole, or refused with the reader's box.
+    const struct {
+        const char* rule;
+        QString value;
+        QString refusal;
+    } numbers[] = {
+        {"3", "abc", testing_support::NotANumberBox("abc")},
+        {"2", "12abc", testing_support::NotANumberBox("12abc")},
+        {"4", "2\n5", testing_support::NotANumberBox("2\n5")},
+        {"4", "1e20", testing_support::TooLargeBox("1e20")},
+        {"3", "1,000", ""},
+        {"0", "12abc", ""},
+    };
+    for (const auto& c : numbers) {
+        EXPECT_EQ(products::EnteredValueRefusal(c.rule, c.value), c.refusal) << c.rule;
+        EXPECT_EQ(products::SavedValueRefusal(c.rule, c.value), c.refusal) << c.rule;
     }
 }
 

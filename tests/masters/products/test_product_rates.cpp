@@ -21,6 +21,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
 
 namespace {
 
@@ -352,6 +353,80 @@ TEST_F(ProductRates, TheExplorerOpensTheRatesOfTheSelectedProduct) {
     explorer.CmdRate->click();
     EXPECT_EQ(shown, "RED SHIRT");
     EXPECT_EQ(explorer.intId, 101);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<testing_support::FigureText> RateTexts() {
+    std::vector<testing_support::FigureText> texts = testing_support::RefusedFigureTexts();
+    for (const auto& t : testing_support::TakenFigureTexts()) texts.push_back(t);
+    texts.push_back(testing_support::NegativeFigureText());
+    return texts;
+}
+
+// A general rate typed or pasted and left: taken, it shows as kept to the
+// paisa; refused, the save says why with the reader's box and writes nothing.
+TEST_F(ProductRates, AGeneralRateIsReadWholeOrRefused) {
+    for (const auto& t : RateTexts())
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(QString("%1 %2").arg(t.text).arg(pasted).toStdString());
+            ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrtyWRate"));
+            auto s = open(100);
+            BoxRecorder boxes;
+            boxes.answer(platform::vbYes);
+            s->DTPDate_Validate();
+            testing_support::EnterIntoBox(s->txtPurRate, t.text, pasted);
+            const QString entered = s->txtPurRate->text();
+            if (entered.isEmpty()) EXPECT_TRUE(pasted);  // the key filter took none of it
+            emit s->txtPurRate->editingFinished();
+            const QString shown = s->txtPurRate->text();
+            const bool refused = !t.taken && !entered.isEmpty();
+            if (refused) boxes.answer(platform::vbOK);
+            s->cmdSave->click();
+            if (refused) {
+                EXPECT_EQ(boxes.last().prompt, t.box);
+                EXPECT_EQ(shown, t.text);
+                EXPECT_EQ(count(db::cnMst, "Select count(*) from PrtyWRate"), 0);
+                continue;
+            }
+            EXPECT_EQ(shown, QString::number(entered.isEmpty() ? 0 : t.figure, 'f', 2));
+            EXPECT_EQ(count(db::cnMst,
+                            "Select count(*) from PrtyWRate where RateType = '1' and PurRate = ?",
+                            {shown.toDouble()}),
+                      1);
+        }
+}
+
+// A party's rate cell likewise: a refused text keeps the editor open and the
+// cell as it was.
+TEST_F(ProductRates, APartyRateIsReadWholeOrRefused) {
+    for (const auto& t : RateTexts())
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(QString("%1 %2").arg(t.text).arg(pasted).toStdString());
+            ASSERT_TRUE(db::exec(db::cnMst, "Delete from PrtyWRate"));
+            auto s = open(100);
+            BoxRecorder boxes;
+            boxes.answer(platform::vbYes);
+            s->DTPDate_Validate();
+            typeCell(*s, 1, 1, "ms01");
+            BoxRecorder refusal;
+            if (!t.taken) refusal.answer(platform::vbOK);
+            if (pasted)
+                testing_support::PasteIntoCell(s->Fg, s->txtGrid, 1, 9, t.text);
+            else
+                testing_support::TypeIntoCell(s->Fg, s->txtGrid, 1, 9, t.text);
+            if (!t.taken) testing_support::ExpectRefusedInEditor(refusal, t, s->txtGrid);
+            const QString cell = s->Fg->TextMatrix(1, 9);
+            EXPECT_EQ(cell, t.taken ? QString::number(t.figure, 'f', 2) : "");
+            s->cmdSave->click();
+            EXPECT_EQ(count(db::cnMst,
+                            "Select count(*) from PrtyWRate where RateType = '2' and ActId = ? "
+                            "and SalRate = ?",
+                            {supplier, cell.toDouble()}),
+                      1);
+        }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/reports/report_engine.h"
 #include "reports/register_screens.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
 #include "support/own_words.h"
 
 using products::frmUnitEntry;
@@ -78,7 +79,7 @@ TEST_F(Units, FirstUnitOfAnEmptyTableGetsIdOneWithItsStamps) {
         EXPECT_EQ(entry.cboUnit2->count(), 0);  // a new unit has no second unit
         entry.txtUnit[0]->setText("Kilogram ");
         entry.txtUnit[1]->setText("KG");
-        entry.txtConv->setText("abc");
+        entry.txtConv->clear();  // an empty factor keeps 0
         entry.Command1[0]->click();
     });
     EXPECT_EQ(boxes.last().prompt, "Unit Entry Saved.");
@@ -93,7 +94,7 @@ TEST_F(Units, FirstUnitOfAnEmptyTableGetsIdOneWithItsStamps) {
     EXPECT_EQ(row.value(1).toString(), "Kilogram ");  // as typed
     EXPECT_EQ(row.value(2).toString(), "KG");
     EXPECT_EQ(row.value(3).toInt(), 0);
-    EXPECT_EQ(row.value(4).toDouble(), 0.0);  // not a number
+    EXPECT_EQ(row.value(4).toDouble(), 0.0);
     EXPECT_EQ(row.value(5).toInt(), 3);
     EXPECT_EQ(row.value(6).toInt(), 0);
     EXPECT_FALSE(row.value(9).toString().isEmpty());
@@ -278,6 +279,46 @@ TEST_F(Units, PrintShowsTheUnitListAndCloseTakesItAlong) {
     EXPECT_FALSE(report);
     core::SetScreenOpener({});
     rpt::setReportWatcher({});
+}
+
+}  // namespace
+
+namespace {
+
+// The conversion factor, typed and pasted: read whole, never below zero, or
+// refused with the reader's box and the unit not saved.
+TEST_F(Units, TheConversionFactorIsReadWholeOrRefused) {
+    using testing_support::FigureText;
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    for (const FigureText& t : testing_support::TakenFigureTexts()) texts.push_back(t);
+    texts.push_back(testing_support::NegativeFigureText());
+    addUnit(1, "Piece", "PC");
+    auto master = openMaster();
+    int n = 0;
+    for (const FigureText& t : texts)
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(QString("%1 %2").arg(t.text).arg(pasted).toStdString());
+            const QString name = QString("Unit %1").arg(++n);
+            BoxRecorder boxes;
+            boxes.answer(platform::vbOK);
+            throughEntry(*master, 0, [&](frmUnitEntry& entry) {
+                entry.txtUnit[0]->setText(name);
+                entry.txtUnit[1]->setText(QString("U%1").arg(n));
+                testing_support::EnterIntoBox(entry.txtConv, t.text, pasted);
+                entry.Command1[0]->click();
+                if (!t.taken) entry.reject();
+            });
+            EXPECT_EQ(boxes.last().prompt, t.taken ? QString("Unit Entry Saved.") : t.box);
+            QSqlQuery row;
+            ASSERT_TRUE(db::select(db::cnMst, "select UnitConv from UnitMst where UnitName = ?",
+                                   {name}, &row));
+            if (!t.taken) {
+                EXPECT_FALSE(row.next());
+                continue;
+            }
+            ASSERT_TRUE(row.next());
+            EXPECT_EQ(row.value(0).toDouble(), t.figure);
+        }
 }
 
 }  // namespace
