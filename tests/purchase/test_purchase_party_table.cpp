@@ -214,11 +214,12 @@ TEST_F(PurchasePartyTable, AnOrderPassedAgainLeavesWhatWasTyped) {
 }
 
 // An order typed and the save asked with the focus still in its box (F12,
-// Alt+S or the button): the order is copied and the save stops there, so
+// Alt+S or the button, clicked with the mouse too, whose press leaves the
+// box and so copies): the order is copied and the save stops there, so
 // that the user sees its lines before they are saved; saved again, they are.
 TEST_F(PurchasePartyTable, AnOrderTypedAtTheSaveIsShownBeforeItIsSaved) {
     int number = 0;
-    for (const SaveBy by : {SaveBy::F12, SaveBy::AltS, SaveBy::Button}) {
+    for (const SaveBy by : {SaveBy::F12, SaveBy::AltS, SaveBy::Button, SaveBy::Mouse}) {
         SCOPED_TRACE(NameOf(by));
         // An order of its own for each purchase: one makes one purchase.
         const qint32 order = addDocument(143, "PO", 12 + number, supplier, "2024-05-20");

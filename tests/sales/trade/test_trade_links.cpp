@@ -404,6 +404,37 @@ TEST_F(TradeLinks, AChallanLeftForCloseIsCopiedAndTheSaveStops) {
     account_masters::FrmBilAdjDoc::Unload();
 }
 
+// A challan number typed and Save clicked with the mouse: the press leaves
+// the box, whose check copies the challan, and the save that follows at
+// once stops, so its lines are seen; the next click stores them.
+TEST_F(TradeLinks, AChallanCopiedByAClickOnSaveIsSeenBeforeItIsSaved) {
+    account_masters::FrmBilAdjDoc::setResponder(
+        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+    challanOf(sita, {100, 40});
+    startNew(TradeKind::Invoice, "Z");
+    testing_support::TypePartyCode(screen->TxtParty, "SR1");
+    putLines({{2, 50}});
+    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    screen->TxtDcNo->setFocus();
+    testing_support::TypeAtScannerSpeed("D1");
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    EXPECT_FALSE(screen->Saved());
+    EXPECT_EQ(count(db::cnYear, "select count(*) from SP where DocId = 7"), 0);
+    EXPECT_EQ(screen->document().rowCount(), 3);
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    ASSERT_TRUE(screen->Saved());
+    EXPECT_EQ(
+        count(db::cnYear,
+              "select count(*) from SPDet where SPId = (select SPId from SP where DocId = 7)"),
+        2);
+    EXPECT_EQ(count(db::cnYear,
+                    "select sum(Rate) from SPDet where SPId = (select SPId from SP "
+                    "where DocId = 7)"),
+              140);
+    account_masters::FrmBilAdjDoc::setResponder({});
+    account_masters::FrmBilAdjDoc::Unload();
+}
+
 // Another party's challan declined: the same number typed again is asked
 // about again, and copied when agreed.
 TEST_F(TradeLinks, AChallanDeclinedAndTypedAgainAsksAgain) {
