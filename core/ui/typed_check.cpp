@@ -22,11 +22,13 @@ class PressCounter : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::ShortcutOverride:
             case QEvent::Wheel:
                 ++presses;
-                mouseDown_ = false;
+                break;
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+                ++presses;
+                mouseDown_ = false;  // a release lost to a closed window ends here
                 break;
             case QEvent::FocusOut:
                 if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)

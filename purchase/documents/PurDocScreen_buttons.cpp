@@ -139,8 +139,8 @@ bool PurDocScreen::saveAsked() {
     return true;
 }
 
-// The due days as a whole number, or empty as in a fresh box: a lone minus
-// left of a pasted or shortened count is no number of days.
+// The due days as a whole number, or empty as the box left empty: a lone
+// minus, pasted or left of a shortened count, is no number of days.
 QString PurDocScreen::dueDays() const {
     bool whole = false;
     const int days = TxtDueDays->text().toInt(&whole);
