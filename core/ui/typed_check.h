@@ -16,6 +16,26 @@ class QWidget;
 
 namespace core {
 
+// The copies a screen's source boxes (an order, a note, a challan) make of
+// another document's lines. A copy made by a mouse press stops the save
+// that follows with no key or mouse press of the user between: a click on
+// Save leaves the source box, whose check copies, and the save would go on
+// at once with lines the user never saw.
+class SourceCopies {
+  public:
+    SourceCopies();
+    void made();
+    int count() const { return count_; }
+    // Whether the last copy, made by a mouse press, has had no key or mouse
+    // press of the user since; asked once, so that the next save goes on.
+    bool takeUnseen();
+
+  private:
+    int count_ = 0;
+    bool unseen_ = false;
+    quint64 pressesAtCopy_ = 0;
+};
+
 // A box of a screen whose check runs on what the user typed.
 struct TypedBox {
     QLineEdit* box;
@@ -26,10 +46,11 @@ struct TypedBox {
     // completion rewrites its edit as the user types, so a list tells it by
     // its text against the item the document holds: ListShowsItem.)
     std::function<bool()> pending = {};
-    // For a box that copies another document's lines in: how many copies
-    // the screen has made. A copy its check makes at a save stops the save,
-    // so that the user sees the lines before they are saved.
-    std::function<int()> copies = {};
+    // For a box that copies another document's lines in: the screen's
+    // copies. A copy its check makes at a save, or one the user has not
+    // acted on since, stops the save, so that he sees the lines before they
+    // are saved.
+    SourceCopies* copies = nullptr;
 };
 
 // Runs the check when a text waits for it; true when none waits or the
@@ -39,7 +60,8 @@ bool CheckTyped(const TypedBox& typed);
 // Before a save: a text typed and not yet checked (the focus still in its
 // box when the save is asked by a key) is checked as leaving the box would
 // check it, so that the document saved is the one the boxes show; false,
-// with the focus in the box, when one was refused or copied lines in.
+// with the focus in the box, when one was refused or copied lines in, or
+// its copy is still unseen.
 bool SettleTypedBoxes(const QList<TypedBox>& boxes);
 
 // Whether the list's text is that of an item carrying the id (for 0: a

@@ -228,6 +228,7 @@ class PurDocScreen : public QWidget {
     static qint32 AccountOfListText(const QComboBox* list);
     // The boxes whose check runs on what the user typed, each with its check.
     QList<core::TypedBox> typedBoxes();
+    QString dueDays() const;
     // Save and Save & Print: only on a new or edited document, with its
     // boxes settled.
     bool saveAsked();

@@ -132,7 +132,19 @@ void PurDocScreen::CmdCancel_Click() {
 // ---- Save ---------------------------------------------------------------------------------
 
 bool PurDocScreen::saveAsked() {
-    return (state_ == State::New || state_ == State::Edit) && core::SettleTypedBoxes(typedBoxes());
+    if (state_ != State::New && state_ != State::Edit) return false;
+    if (!core::SettleTypedBoxes(typedBoxes())) return false;
+    // The box shows the days the save stores.
+    if (const QString days = dueDays(); days != TxtDueDays->text()) TxtDueDays->setText(days);
+    return true;
+}
+
+// The due days as a whole number, or empty as the box left empty: a lone
+// minus, pasted or left of a shortened count, is no number of days.
+QString PurDocScreen::dueDays() const {
+    bool whole = false;
+    const int days = TxtDueDays->text().toInt(&whole);
+    return whole ? QString::number(days) : QString();
 }
 
 void PurDocScreen::CmdSave_Click() {
@@ -224,7 +236,7 @@ PurDocument PurDocScreen::collectDocument() const {
     h.docNo = static_cast<qint64>(Val(TxtDocNo->text()));
     h.docDate = DTPDate->date();
     h.partyId = party_.id();
-    h.dueDays = TxtDueDays->text();
+    h.dueDays = dueDays();
     h.dueDate = DTPDueDate->date();
     h.orderNo = TxtOrderNo->text();
     h.orderDate = DTPOrderDate->date();

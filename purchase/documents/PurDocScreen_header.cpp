@@ -64,9 +64,10 @@ void PurDocScreen::connectHeader() {
     for (QWidget* w : headerBoxes()) w->installEventFilter(this);
     // A type chosen replaces a stored one no item named.
     if (CboTax) connect(CboTax, &QComboBox::activated, this, [this] { storedTaxType_ = 0; });
-    // A pasted text is held to the whole days the keys allow.
-    TxtDueDays->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*")), TxtDueDays));
+    // A pasted text is held to the whole days the keys allow (the due date
+    // moved before the document's date shows a negative count).
+    TxtDueDays->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?\\d{0,5}")), TxtDueDays));
     connect(TxtDueDays, &QLineEdit::textChanged, this, [this] {
         if (dueStep_) return;
         dueStep_ = true;

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "core/ui/typed_check.h"
 #include "purchase/doc_load.h"
 #include "purchase/doc_party.h"
 #include "purchase/doc_store.h"
@@ -44,7 +45,6 @@ class PrivateConnection;
 
 namespace core {
 class ListEntryModel;
-struct TypedBox;
 }  // namespace core
 
 namespace purchase {
@@ -339,8 +339,8 @@ class FrmPurRetl : public QWidget {
 
     DocLinks links_;
     DocCommandRules docCommandRules_;
-    DocParty party_;        // the supplier the boxes show and the save reads
-    int ordersCopied_ = 0;  // orders whose lines were copied in
+    DocParty party_;                   // the supplier the boxes show and the save reads
+    core::SourceCopies ordersCopied_;  // orders whose lines were copied in
     bool blnPartyAdded = false;
     bool followingDue_ = false;  // due days and due date are being kept in step
     sales::SeriesWalk walk_;     // the series cmdUp and cmdDown walk

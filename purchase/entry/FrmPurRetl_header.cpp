@@ -61,11 +61,7 @@ QList<core::TypedBox> FrmPurRetl::typedBoxes() {
          [this] { return !core::ListShowsItem(CmbParty, party_.id()); }},
         {cmbToLoc->lineEdit(), cmbToLoc, [this] { return cmbToLoc_Validate(); },
          [this] { return !core::ListShowsItem(cmbToLoc, cmbToLoc->currentData().toLongLong()); }},
-        {TxtOrderNo,
-         TxtOrderNo,
-         [this] { return TxtOrderNo_Validate(); },
-         {},
-         [this] { return ordersCopied_; }},
+        {TxtOrderNo, TxtOrderNo, [this] { return TxtOrderNo_Validate(); }, {}, &ordersCopied_},
     };
 }
 

@@ -356,7 +356,7 @@ void FrmPurRetl::FillFromOrder() {
     footer.text[ffLORate] = order.loRate;
     footer.text[ffLOVal] = order.loVal;
     ReplaceLines(doc_, lines);
-    ++ordersCopied_;
+    ordersCopied_.made();
     doc_.totals = ShownTotals(lines, doc_.footer);
     ShowLines();
     ShowTotals();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/ui/typed_check.h"
 #include "sales/trade/trade_document.h"
 #include "sales/trade/trade_save.h"
 #include "sales/trade/trade_store.h"
@@ -215,7 +216,7 @@ class TradeDocScreen : public QWidget {
     void footerLeft(int box);
 
     TradeDocument doc_;
-    int copiesMade_ = 0;  // challans or bills whose lines were copied in
+    core::SourceCopies copiesMade_;  // challans or bills whose lines were copied in
     TradeLinks links_;
     State state_ = State::Browse;
     bool blnNewDoc = false;

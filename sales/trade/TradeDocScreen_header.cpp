@@ -201,9 +201,10 @@ bool TradeDocScreen::lookupLeft(QWidget* box) {
 // A source box settled at a save that copied a document's lines in stops
 // the save there, so that the user sees the lines before they are saved.
 bool TradeDocScreen::settledAtSave(QWidget* box) {
-    const int copies = copiesMade_;
+    const int copies = copiesMade_.count();
     if (!headerChecked(box)) return false;
-    if (copies == copiesMade_) return true;
+    if (copies == copiesMade_.count()) return true;
+    copiesMade_.takeUnseen();  // this stop shows it
     box->setFocus();
     return false;
 }
@@ -230,8 +231,13 @@ void TradeDocScreen::takeHeldParty() {
 // whether or not its window is the active one) and every look-up box the
 // user changed and has not had checked (one left for Close, say) are taken
 // as if they were left, so that the save stores what the screen shows;
-// false when a check refused its box or copied a document's lines in.
+// false when a check refused its box or copied a document's lines in, or
+// a copy made by leaving its box (a click on Save) is still unseen.
 bool TradeDocScreen::settleChangedBoxes() {
+    if (copiesMade_.takeUnseen()) {
+        (profile().kind == TradeKind::Return ? TxtBillNo : TxtDcNo)->setFocus();
+        return false;
+    }
     QWidget* focused = focusWidget();
     while (focused && focused != this && !headerBoxes().contains(focused))
         focused = focused->parentWidget();

@@ -105,7 +105,7 @@ bool TradeDocScreen::TxtDcNo_Validate() {
     }
     copyChallanHeader(source.sp);
     CopyLines(doc_, source, {c.intNewId, c.intOldId, DTPDate->date(), challanParty});
-    ++copiesMade_;
+    copiesMade_.made();
     doc_.footer.editBox = core::kLineChanged;
     CalcTotals();
     ShowLines();
@@ -170,7 +170,7 @@ bool TradeDocScreen::TxtBillNo_Validate() {
     }
     copyBillHeader(source.sp);
     CopyLines(doc_, source, {c.intNewId, c.intOldId, DTPDate->date(), billParty});
-    ++copiesMade_;
+    copiesMade_.made();
     // The bill's footer stays as it was until a line or a box changes.
     ShownTotals(doc_);
     doc_.footer.editBox = core::kLineChanged;

@@ -17,14 +17,14 @@
 namespace purchase_testing {
 
 enum class Way { Mouse, Keys, Wheel, Code, Name, Passed };
-enum class SaveBy { Button, F12, AltS };
+enum class SaveBy { Button, F12, AltS, Mouse };
 
 inline const char* NameOf(Way way) {
     const char* names[] = {"mouse", "keys", "wheel", "typed code", "typed name", "boxes passed"};
     return names[static_cast<int>(way)];
 }
 inline const char* NameOf(SaveBy by) {
-    const char* names[] = {"button", "F12", "Alt+S"};
+    const char* names[] = {"button", "F12", "Alt+S", "mouse"};
     return names[static_cast<int>(by)];
 }
 
@@ -79,7 +79,8 @@ inline void NameParty(QLineEdit* codeBox, QComboBox* names, qint32 actId, const 
 
 // The save asked while the focus stays where the choice left it: the
 // button clicked as a program would (the focus does not move), F12, or the
-// button's Alt shortcut (its click lands a moment later).
+// button's Alt shortcut (its click lands a moment later); or the button
+// clicked with the mouse, which takes the focus from the box first.
 inline void AskSave(QPushButton* button, SaveBy by) {
     if (QApplication::activePopupWidget()) testing_support::PressKey(Qt::Key_Escape);
     switch (by) {
@@ -92,6 +93,9 @@ inline void AskSave(QPushButton* button, SaveBy by) {
         case SaveBy::AltS:
             testing_support::PressKey(Qt::Key_S, Qt::AltModifier);
             QTest::qWait(150);
+            break;
+        case SaveBy::Mouse:
+            QTest::mouseClick(button, Qt::LeftButton);
             break;
     }
     QCoreApplication::processEvents();

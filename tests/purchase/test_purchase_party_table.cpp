@@ -214,41 +214,51 @@ TEST_F(PurchasePartyTable, AnOrderPassedAgainLeavesWhatWasTyped) {
 }
 
 // An order typed and the save asked with the focus still in its box (F12,
-// Alt+S or the button): the order is copied and the save stops there, so
+// Alt+S or the button, clicked with the mouse too, whose press leaves the
+// box and so copies): the order is copied and the save stops there, so
 // that the user sees its lines before they are saved; saved again, they are.
+// The same on the second purchase.
 TEST_F(PurchasePartyTable, AnOrderTypedAtTheSaveIsShownBeforeItIsSaved) {
     int number = 0;
-    for (const SaveBy by : {SaveBy::F12, SaveBy::AltS, SaveBy::Button}) {
-        SCOPED_TRACE(NameOf(by));
-        // An order of its own for each purchase: one makes one purchase.
-        const qint32 order = addDocument(143, "PO", 12 + number, supplier, "2024-05-20");
-        insert("cnYear", "SPDet", "SPDetId",
-               {{"SPId", order}, {"PrdId", shirt}, {"Qty", 4}, {"UnitId", 1}, {"Rate", 75}});
-        FrmPurRetl& w = open(Purchase);
-        startNew(++number, supplier);
-        ASSERT_EQ(w.document().FilledRows(), 2);  // the lines typed at 80 and 20
-        w.TxtOrderNo->setFocus();
-        QTest::keyClicks(w.TxtOrderNo, QStringLiteral("PO%1").arg(12 + number - 1));
-        const int count = yearCount("Select count(*) from SP where DocId = 134");
-        // "&Save" tells of the save it did not make; nothing else asks.
-        testing_support::BoxRecorder boxes;
-        const bool told = by != SaveBy::F12;
-        if (told) boxes.answer(platform::vbOK);
-        AskSave(w.CmdsavePrint, by);
-        EXPECT_FALSE(w.blnSaved);
-        ASSERT_EQ(boxes.boxes().size(), told ? 1 : 0);
-        if (told) EXPECT_EQ(boxes.last().prompt, "This voucher not saved");
-        EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 134"), count);
-        ASSERT_EQ(w.document().FilledRows(), 1);
-        EXPECT_EQ(w.document().line(1).cell(kRate), "75.00");
-        AskSave(w.CmdsavePrint, by);
-        ASSERT_TRUE(w.blnSaved);
-        EXPECT_EQ(yearValue("Select group_concat(SPDet.Rate) from SPDet join SP on SP.SPId = "
-                            "SPDet.SPId where SP.DocId = 134 and SP.DocNo = ?",
-                            {number})
-                      .toString(),
-                  "75.0");
-    }
+    for (const Kind kind : {Purchase, Second})
+        for (const SaveBy by : {SaveBy::F12, SaveBy::AltS, SaveBy::Button, SaveBy::Mouse}) {
+            SCOPED_TRACE(std::string(kind == Purchase ? "purchase " : "second ") + NameOf(by));
+            // An order of its own for each purchase: one makes one purchase.
+            const qint32 order = addDocument(143, "PO", 12 + number, supplier, "2024-05-20");
+            // (The second purchase asks for a line's MRP.)
+            insert("cnYear", "SPDet", "SPDetId",
+                   {{"SPId", order},
+                    {"PrdId", shirt},
+                    {"Qty", 4},
+                    {"UnitId", 1},
+                    {"Rate", 75},
+                    {"MRPRate", 120}});
+            FrmPurRetl& w = open(kind);
+            startNew(++number, supplier);
+            ASSERT_EQ(w.document().FilledRows(), 2);  // the lines typed at 80 and 20
+            w.TxtOrderNo->setFocus();
+            QTest::keyClicks(w.TxtOrderNo, QStringLiteral("PO%1").arg(12 + number - 1));
+            const int count = yearCount("Select count(*) from SP where DocId = 134");
+            // "&Save" of the purchase window tells of the save it did not make;
+            // nothing else asks.
+            testing_support::BoxRecorder boxes;
+            const bool told = kind == Purchase && by != SaveBy::F12;
+            if (told) boxes.answer(platform::vbOK);
+            AskSave(w.CmdsavePrint, by);
+            EXPECT_FALSE(w.blnSaved);
+            ASSERT_EQ(boxes.boxes().size(), told ? 1 : 0);
+            if (told) EXPECT_EQ(boxes.last().prompt, "This voucher not saved");
+            EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 134"), count);
+            ASSERT_EQ(w.document().FilledRows(), 1);
+            EXPECT_EQ(w.document().line(1).cell(kRate), "75.00");
+            AskSave(w.CmdsavePrint, by);
+            ASSERT_TRUE(w.blnSaved);
+            EXPECT_EQ(yearValue("Select group_concat(SPDet.Rate) from SPDet join SP on SP.SPId = "
+                                "SPDet.SPId where SP.DocId = 134 and SP.DocNo = ?",
+                                {number})
+                          .toString(),
+                      "75.0");
+        }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "purchase/documents/po_store.h"
 #include "purchase/documents/register_screens.h"
 #include "purchase/entry/FrmPurRetl.h"
+#include "purchase/variants/pelor/FrmPurRetlPelor.h"
 #include "purchase_save_fixture.h"
 #include "support/box_recorder.h"
 #include "support/company_fixture.h"
@@ -81,8 +82,13 @@ class PurchaseSaveWindow : public PurSaveTest {
         window.reset();
         PurSaveTest::TearDown();
     }
-    FrmPurRetl& open() {
-        window = std::make_unique<FrmPurRetl>(1);
+    // The purchase window, or the second purchase screen built on it.
+    FrmPurRetl& open(bool second = false) {
+        window.reset();
+        if (second)
+            window = std::make_unique<pelor::FrmPurRetlPelor>(1);
+        else
+            window = std::make_unique<FrmPurRetl>(1);
         return *window;
     }
     void labelChoice(QChar choice) {
@@ -432,81 +438,111 @@ TEST_F(OrderToPurchase, TheOrderIsListedCopiedAndNoLongerOfferedOnceBought) {
 // ---- Figures typed or pasted ------------------------------------------------------------
 
 // Each refused text, typed or pasted into a line's quantity, rate and
-// discount: its box, the editor open on it, the purchase as it was.
+// discount of the purchase window and the second purchase: its box, the
+// editor open on it, the purchase as it was.
 TEST_F(PurchaseSaveWindow, ARefusedFigureLeavesThePurchaseAsItWas) {
-    open();
-    window->show();
-    typeNewPurchase();
-    const QString net = window->LblNet->text();
-    for (const bool pasted : {false, true})
-        for (const int docCol : {kQty, kRate, kDiscVal})
-            for (const testing_support::FigureText& t : testing_support::RefusedFigureTexts()) {
-                SCOPED_TRACE(t.text.toStdString() + " in " + std::to_string(docCol));
-                BoxRecorder boxes;
-                boxes.answer(platform::vbOK);
-                const int col = window->GridColOf(docCol);
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second purchase" : "purchase");
+        open(second);
+        window->show();
+        typeNewPurchase();
+        const QString net = window->LblNet->text();
+        for (const bool pasted : {false, true})
+            for (const int docCol : {kQty, kRate, kDiscVal})
+                for (const testing_support::FigureText& t : testing_support::RefusedFigureTexts()) {
+                    SCOPED_TRACE(t.text.toStdString() + " in " + std::to_string(docCol));
+                    BoxRecorder boxes;
+                    boxes.answer(platform::vbOK);
+                    const int col = window->GridColOf(docCol);
+                    if (pasted)
+                        testing_support::PasteIntoCell(window->Fg, window->txtGrid, 1, col, t.text);
+                    else
+                        testing_support::TypeIntoCell(window->Fg, window->txtGrid, 1, col, t.text);
+                    testing_support::ExpectRefusedInEditor(boxes, t, window->txtGrid);
+                    EXPECT_EQ(window->document().line(1).cell(kQty), "3.00");
+                    EXPECT_EQ(window->LblNet->text(), net);
+                }
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        testing_support::PasteIntoCell(window->Fg, window->txtGrid, 1, window->GridColOf(kQty),
+                                       "99999999999");
+        EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
+        window->txtGrid->Close();
+        EXPECT_EQ(window->LblNet->text(), net);
+    }
+}
+
+// A quantity read whole, typed or pasted, is the one the grid shows; the
+// credit purchase saved, by the purchase window and by the second purchase,
+// keeps it and posts what the screen shows, its two sides equal.
+TEST_F(PurchaseSaveWindow, TheSavedPurchaseKeepsTheFiguresShown) {
+    int number = 0;
+    for (const bool second : {false, true})
+        for (const bool pasted : {false, true})
+            for (const testing_support::FigureText& t : testing_support::TakenFigureTexts()) {
+                SCOPED_TRACE(QString("%1 %2 %3")
+                                 .arg(second ? "second purchase" : "purchase",
+                                      pasted ? "pasted" : "typed", t.text)
+                                 .toStdString());
+                open(second);
+                typeNewPurchase(true, QString::number(++number));
+                window->optCr->setChecked(true);
+                const int col = window->GridColOf(kQty);
                 if (pasted)
                     testing_support::PasteIntoCell(window->Fg, window->txtGrid, 1, col, t.text);
                 else
                     testing_support::TypeIntoCell(window->Fg, window->txtGrid, 1, col, t.text);
-                testing_support::ExpectRefusedInEditor(boxes, t, window->txtGrid);
-                EXPECT_EQ(window->document().line(1).cell(kQty), "3.00");
-                EXPECT_EQ(window->LblNet->text(), net);
+                const QString shown = window->document().line(1).cell(kQty);
+                EXPECT_EQ(shown, QString::number(t.figure, 'f', 2));
+                const double net = window->LblNet->text().toDouble();
+                window->CmdsavePrint->click();
+                ASSERT_TRUE(window->blnSaved);
+                EXPECT_EQ(yearValue("Select Qty from SPDet where SrNo = 1 order by SPDetId desc "
+                                    "limit 1")
+                              .toDouble(),
+                          shown.toDouble());
+                const QVariant file1 = yearValue("Select max(File1Id) from File1");
+                EXPECT_EQ(
+                    yearValue("Select DocAmt from File1 where File1Id = ?", {file1}).toDouble(),
+                    net);
+                EXPECT_EQ(yearValue("Select round(sum(case when ActEffect = '1' then Amt else "
+                                    "-Amt end), 2) from File2 where File1Id = ?",
+                                    {file1})
+                              .toDouble(),
+                          net);
             }
-    BoxRecorder boxes;
-    boxes.answer(platform::vbOK);
-    testing_support::PasteIntoCell(window->Fg, window->txtGrid, 1, window->GridColOf(kQty),
-                                   "99999999999");
-    EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
-    window->txtGrid->Close();
-    EXPECT_EQ(window->LblNet->text(), net);
 }
 
-// A quantity read whole is the one the grid shows; the credit purchase
-// saved posts what the screen shows, its two sides equal.
-TEST_F(PurchaseSaveWindow, TheSavedPurchaseKeepsTheFiguresShown) {
-    open();
-    typeNewPurchase();
-    window->optCr->setChecked(true);
-    testing_support::PasteIntoCell(window->Fg, window->txtGrid, 1, window->GridColOf(kQty),
-                                   "1,000");
-    EXPECT_EQ(window->document().line(1).cell(kQty), "1000.00");
-    const double net = window->LblNet->text().toDouble();
-    window->CmdsavePrint->click();
-    ASSERT_TRUE(window->blnSaved);
-    EXPECT_EQ(yearValue("Select Qty from SPDet where SrNo = 1").toDouble(), 1000);
-    EXPECT_EQ(yearValue("Select DocAmt from File1").toDouble(), net);
-    EXPECT_EQ(yearValue("Select round(sum(case when ActEffect = '1' then Amt else -Amt end), 2) "
-                        "from File2")
-                  .toDouble(),
-              net);
-}
-
-// A footer box pasted is read whole before the save: a refused text or a
-// minus stops it with its box and nothing is written; the lines can still
-// be changed.
+// A footer box pasted is read whole before the save of the purchase
+// window and the second purchase: a refused text or a minus stops it with
+// its box and nothing is written; the lines can still be changed.
 TEST_F(PurchaseSaveWindow, AFooterBoxIsReadWholeBeforeTheSave) {
-    open();
-    typeNewPurchase();
-    std::vector<testing_support::FigureText> texts = testing_support::RefusedFigureTexts();
-    texts.push_back(testing_support::NegativeFigureText());
-    for (const testing_support::FigureText& t : texts) {
-        SCOPED_TRACE(t.text.toStdString());
-        window->TxtDiscVal->setFocus();
+    for (const bool second : {false, true}) {
+        open(second);
+        typeNewPurchase();
+        std::vector<testing_support::FigureText> texts = testing_support::RefusedFigureTexts();
+        texts.push_back(testing_support::NegativeFigureText());
+        for (const testing_support::FigureText& t : texts) {
+            SCOPED_TRACE(t.text.toStdString() + (second ? " second purchase" : " purchase"));
+            window->TxtDiscVal->setFocus();
+            window->TxtDiscVal->selectAll();
+            testing_support::PasteInto(window->TxtDiscVal, t.text);
+            BoxRecorder boxes;
+            // The purchase window's Save tells after the refusal that it saved
+            // nothing.
+            boxes.answer(platform::vbOK);
+            if (!second) boxes.answer(platform::vbOK);
+            window->CmdsavePrint->click();
+            ASSERT_GE(boxes.boxes().size(), 1);
+            EXPECT_EQ(boxes.boxes()[0].prompt, t.box);
+            EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+        }
+        // A text refused there stops no change of a line.
         window->TxtDiscVal->selectAll();
-        testing_support::PasteInto(window->TxtDiscVal, t.text);
-        BoxRecorder boxes;
-        boxes.answer(platform::vbOK).answer(platform::vbOK);
-        window->CmdsavePrint->click();
-        ASSERT_GE(boxes.boxes().size(), 1);
-        EXPECT_EQ(boxes.boxes()[0].prompt, t.box);
-        EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+        testing_support::PasteInto(window->TxtDiscVal, "12abc");
+        testing_support::TypeIntoCell(window->Fg, window->txtGrid, 1, window->GridColOf(kQty), "5");
+        EXPECT_EQ(window->document().line(1).cell(kQty), "5.00");
     }
-    // A text refused there stops no change of a line.
-    window->TxtDiscVal->selectAll();
-    testing_support::PasteInto(window->TxtDiscVal, "12abc");
-    testing_support::TypeIntoCell(window->Fg, window->txtGrid, 1, window->GridColOf(kQty), "5");
-    EXPECT_EQ(window->document().line(1).cell(kQty), "5.00");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/doc_numbering.h"
+#include "core/ui/typed_check.h"
 #include "purchase/doc_party.h"
 #include "purchase/doc_store.h"
 #include "purchase/purchase_document.h"
@@ -34,10 +35,6 @@ class GridCellEditor;
 class GridComboEditor;
 class GridDateEditor;
 }  // namespace platform
-
-namespace core {
-struct TypedBox;
-}  // namespace core
 
 namespace purchase::variants {
 
@@ -229,10 +226,10 @@ class BasicPurScreen : public QWidget {
 
     const BasicScreenDesign& design_;
     PurDocument doc_;
-    DocParty party_;          // the supplier the boxes show and the save reads
-    int notesCopied_ = 0;     // notes whose lines were copied in
-    DocLinks links_;          // the rows the shown purchase hangs on
-    sales::SeriesWalk walk_;  // the series cmdUp and cmdDown step through
+    DocParty party_;                  // the supplier the boxes show and the save reads
+    core::SourceCopies notesCopied_;  // notes whose lines were copied in
+    DocLinks links_;                  // the rows the shown purchase hangs on
+    sales::SeriesWalk walk_;          // the series cmdUp and cmdDown step through
     State state_ = State::Idle;
     bool blnEditorEnter = false;
     int lngLeftRow = 0;

@@ -83,7 +83,7 @@ void BasicPurScreen::copyGrn(const GrnCopy& copy) {
     if (copy.poDate.isValid()) DTPOrderDate->setDate(copy.poDate);
     showing_ = false;
     ReplaceLines(doc_, copy.lines);
-    ++notesCopied_;
+    notesCopied_.made();
     doc_.footer.intHeadEdit = kGridEdit;
     ShowLines();
     CalcTotals();

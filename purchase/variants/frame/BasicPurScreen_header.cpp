@@ -79,11 +79,8 @@ QList<core::TypedBox> BasicPurScreen::typedBoxes() {
          [this] { return !core::ListShowsItem(CmbParty, party_.id()); }},
     };
     if (design_.copiesGrn)
-        boxes.append({txtGRNNo,
-                      txtGRNNo,
-                      [this] { return txtGRNNo_Validate(); },
-                      {},
-                      [this] { return notesCopied_; }});
+        boxes.append(
+            {txtGRNNo, txtGRNNo, [this] { return txtGRNNo_Validate(); }, {}, &notesCopied_});
     return boxes;
 }
 

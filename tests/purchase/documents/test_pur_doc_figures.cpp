@@ -73,20 +73,24 @@ TEST_F(PurDocFigures, ALineWorkedOutBeyondTheLargestFigureIsRefused) {
     }
 }
 
-// The figures read whole are those the grid shows and the rows keep.
+// The figures read whole, typed or pasted, are those the grid shows and
+// the rows keep, on each screen.
 TEST_F(PurDocFigures, TheSavedDocumentKeepsTheFiguresShown) {
-    for (const Screen kind : {Screen::Note, Screen::Order})
-        for (const FigureText& t : testing_support::TakenFigureTexts()) {
-            SCOPED_TRACE(t.text.toStdString() + " screen " + std::to_string(int(kind)));
-            startWithLine(kind);
-            enter(fQty, t.text, EntryWay::Pasted);
-            EXPECT_EQ(cell(1, col(fQty)).toDouble(), t.figure);
-            BoxRecorder boxes;
-            screen->CmdSave->click();
-            ASSERT_TRUE(screen->Saved());
-            EXPECT_EQ(yearValue("Select Qty from SPDet order by SPDetId desc limit 1").toDouble(),
-                      t.figure);
-        }
+    for (const Screen kind : {Screen::Note, Screen::Return, Screen::Order})
+        for (const EntryWay way : {EntryWay::Typed, EntryWay::Pasted})
+            for (const FigureText& t : testing_support::TakenFigureTexts()) {
+                SCOPED_TRACE(t.text.toStdString() + " screen " + std::to_string(int(kind)) +
+                             (way == EntryWay::Typed ? " typed" : " pasted"));
+                startWithLine(kind);
+                enter(fQty, t.text, way);
+                EXPECT_EQ(cell(1, col(fQty)).toDouble(), t.figure);
+                BoxRecorder boxes;
+                screen->CmdSave->click();
+                ASSERT_TRUE(screen->Saved());
+                EXPECT_EQ(
+                    yearValue("Select Qty from SPDet order by SPDetId desc limit 1").toDouble(),
+                    t.figure);
+            }
 }
 
 }  // namespace

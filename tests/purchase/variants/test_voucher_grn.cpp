@@ -58,6 +58,27 @@ class VoucherGrnTest : public VoucherScreenTest {
         return screen->txtGRNNo_Validate();
     }
     QString tag(QWidget* w) const { return platform::Tag(w); }
+    // GRN 5 typed over a line and the save asked by `save`.
+    void savesTheNoteOnlyOnceSeen(const std::function<void()>& save) {
+        saveNote(gupta);
+        startNew();
+        typeCell(1, vcCode, "lx1");
+        typeCell(1, vcQty, "9");
+        typeCell(1, vcRate, "11");
+        screen->txtGRNNo->setFocus();
+        QTest::keyClicks(screen->txtGRNNo, "GRN5");
+        save();
+        EXPECT_FALSE(screen->blnSaved);
+        EXPECT_EQ(value("Select count(*) from SP where DocId = 8").toInt(), 0);
+        EXPECT_EQ(grid(1, vcQty), "4.00");
+        EXPECT_EQ(grid(2, vcCode), "RB1");
+        save();
+        ASSERT_TRUE(screen->blnSaved);
+        EXPECT_EQ(value("Select group_concat(Qty || 'x' || Rate, ' ') from (Select SPDet.* from "
+                        "SPDet join SP on SP.SPId = SPDet.SPId where SP.DocId = 8 order by SrNo)")
+                      .toString(),
+                  "4.0x25.0 2.0x12.0 1.0x1.0");
+    }
     static QVariant value(const QString& sql, const QVariantList& values = {}) {
         QSqlQuery query;
         if (!db::select(db::cnYear, sql, values, &query) || !query.next()) return {};
@@ -258,24 +279,13 @@ TEST_F(VoucherGrnTest, ANotePassedAgainLeavesWhatWasTyped) {
 // note is copied and the save stops there, so that the user sees its lines
 // before they are saved; saved again, they are.
 TEST_F(VoucherGrnTest, ANoteTypedAtTheSaveIsShownBeforeItIsSaved) {
-    saveNote(gupta);
-    startNew();
-    typeCell(1, vcCode, "lx1");
-    typeCell(1, vcQty, "9");
-    typeCell(1, vcRate, "11");
-    screen->txtGRNNo->setFocus();
-    QTest::keyClicks(screen->txtGRNNo, "GRN5");
-    testing_support::PressKey(Qt::Key_F12);
-    EXPECT_FALSE(screen->blnSaved);
-    EXPECT_EQ(value("Select count(*) from SP where DocId = 8").toInt(), 0);
-    EXPECT_EQ(grid(1, vcQty), "4.00");
-    EXPECT_EQ(grid(2, vcCode), "RB1");
-    testing_support::PressKey(Qt::Key_F12);
-    ASSERT_TRUE(screen->blnSaved);
-    EXPECT_EQ(value("Select group_concat(Qty || 'x' || Rate, ' ') from (Select SPDet.* from SPDet "
-                    "join SP on SP.SPId = SPDet.SPId where SP.DocId = 8 order by SrNo)")
-                  .toString(),
-              "4.0x25.0 2.0x12.0 1.0x1.0");
+    savesTheNoteOnlyOnceSeen([] { testing_support::PressKey(Qt::Key_F12); });
+}
+
+// Clicked with the mouse, Save takes the focus first: the box's leave check
+// copies the note, and the save that follows at once stops as well.
+TEST_F(VoucherGrnTest, ANoteCopiedByAClickOnSaveIsShownBeforeItIsSaved) {
+    savesTheNoteOnlyOnceSeen([this] { QTest::mouseClick(screen->CmdSave, Qt::LeftButton); });
 }
 
 }  // namespace

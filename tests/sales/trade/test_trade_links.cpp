@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <functional>
 
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "support/party_choosing.h"
@@ -53,6 +54,37 @@ class TradeLinks : public trade_testing::TradeEntryTest {
         return id;
     }
     QString tag(QWidget* box) const { return platform::Tag(box); }
+    // Challan D1 of Sita typed over a line of a new invoice, then `leave`
+    // done: Save clicked stops with the challan's lines shown and the focus
+    // in its box; clicked again, it stores them.
+    void savesTheChallanOnceSeen(const std::function<void()>& leave) {
+        account_masters::FrmBilAdjDoc::setResponder(
+            [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+        challanOf(sita, {100, 40});
+        startNew(TradeKind::Invoice, "Z");
+        testing_support::TypePartyCode(screen->TxtParty, "SR1");
+        putLines({{2, 50}});
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        screen->TxtDcNo->setFocus();
+        testing_support::TypeAtScannerSpeed("D1");
+        leave();
+        const QString lines =
+            "select count(*) from SPDet where SPId = (select SPId from SP where DocId = 7)";
+        QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+        EXPECT_FALSE(screen->Saved());
+        EXPECT_EQ(count(db::cnYear, "select count(*) from SP where DocId = 7"), 0);
+        EXPECT_EQ(screen->document().rowCount(), 3);
+        EXPECT_EQ(QApplication::focusWidget(), screen->TxtDcNo);
+        QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+        ASSERT_TRUE(screen->Saved());
+        EXPECT_EQ(count(db::cnYear, lines), 2);
+        EXPECT_EQ(count(db::cnYear,
+                        "select sum(Rate) from SPDet where SPId = (select SPId from SP "
+                        "where DocId = 7)"),
+                  140);
+        account_masters::FrmBilAdjDoc::setResponder({});
+        account_masters::FrmBilAdjDoc::Unload();
+    }
     // An invoice made from a challan of rates 100 and 40, its first rate
     // changed to 80 and its destination to Mumbai, saved as "A".
     void saveInvoiceFromChallanAt80() {
@@ -372,36 +404,20 @@ TEST_F(TradeLinks, ABillPassedOnEditIsNotAskedAboutAgain) {
 // challan in and stops there, so its lines are seen; the next save stores
 // them.
 TEST_F(TradeLinks, AChallanLeftForCloseIsCopiedAndTheSaveStops) {
-    account_masters::FrmBilAdjDoc::setResponder(
-        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
-    challanOf(sita, {100, 40});
-    startNew(TradeKind::Invoice, "Z");
-    testing_support::TypePartyCode(screen->TxtParty, "SR1");
-    putLines({{2, 50}});
-    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-    screen->TxtDcNo->setFocus();
-    testing_support::TypeAtScannerSpeed("D1");
-    BoxRecorder boxes;
-    boxes.answer(platform::vbNo);
-    QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
-    ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
-    ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
-    const QString lines =
-        "select count(*) from SPDet where SPId = (select SPId from SP where DocId = 7)";
-    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
-    EXPECT_FALSE(screen->Saved());
-    EXPECT_EQ(count(db::cnYear, "select count(*) from SP where DocId = 7"), 0);
-    EXPECT_EQ(screen->document().rowCount(), 3);
-    EXPECT_EQ(QApplication::focusWidget(), screen->TxtDcNo);
-    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
-    ASSERT_TRUE(screen->Saved());
-    EXPECT_EQ(count(db::cnYear, lines), 2);
-    EXPECT_EQ(count(db::cnYear,
-                    "select sum(Rate) from SPDet where SPId = (select SPId from SP "
-                    "where DocId = 7)"),
-              140);
-    account_masters::FrmBilAdjDoc::setResponder({});
-    account_masters::FrmBilAdjDoc::Unload();
+    savesTheChallanOnceSeen([this] {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbNo);
+        QTest::mouseClick(screen->CmdClose, Qt::LeftButton);
+        ASSERT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+    });
+}
+
+// A challan number typed and Save clicked with the mouse: the press leaves
+// the box, whose check copies the challan, and the save that follows at
+// once stops as well.
+TEST_F(TradeLinks, AChallanCopiedByAClickOnSaveIsSeenBeforeItIsSaved) {
+    savesTheChallanOnceSeen([] {});
 }
 
 // A challan or bill number typed, then Alt+S with the focus on Close (its
