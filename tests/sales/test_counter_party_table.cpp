@@ -520,6 +520,27 @@ TEST_F(CounterPartyTable, AWalkInsCreditIsRefusedWithoutALimitQuestion) {
     EXPECT_EQ(savedBill(), 0);
 }
 
+// A cash bill left on credit to a customer who has no account is refused
+// for it at once: no credit-limit question comes first, whose answer could
+// change nothing.
+TEST_F(CounterPartyTable, ACreditToACustomerWithoutAnAccountIsRefusedWithoutALimitQuestion) {
+    ASSERT_TRUE(db::exec(db::cnCnt,
+                         "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) "
+                         "VALUES (34, ?, 'NL1', 'Nand', '', 'Lal', 0)",
+                         {newId}));
+    FrmSalCounterTP& w = openKind(135);
+    choose(w.CmbParty, 34, Way::Mouse);
+    putLine(w, "120.00");
+    w.optCredit->click();
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    boxes.answer(platform::vbOK);
+    w.CmdSave->click();
+    ASSERT_EQ(boxes.boxes().size(), 1) << boxes.boxes().first().prompt.toStdString();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("The bill posts 120.00 to no account"))
+        << boxes.last().prompt.toStdString();
+    EXPECT_EQ(savedBill(), 0);
+}
+
 // Every kind, new and edited, holds the party shown equal to the rows saved,
 // whichever way the party was chosen (the list by mouse, keys or wheel, a
 // typed code, a typed name, or the boxes passed unchanged with Tab) and
