@@ -27,8 +27,13 @@ void valuesAfterDiscount(FooterBoxes& b, double gross) {
 
 }  // namespace
 
+double ShownFooterFigure(const QString& text) {
+    const TypedNumber read = ReadTypedNumber(text);
+    return read.taken() ? ReadTypedNumber(FmtAmt(read.value, 2)).value : 0;
+}
+
 double FooterBoxes::num(int box) const {
-    return ReadTypedNumber(text[box]).value;
+    return ShownFooterFigure(text[box]);
 }
 
 // The box typed in is read first: a figure worked out of it in its pair

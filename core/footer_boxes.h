@@ -28,6 +28,11 @@ inline constexpr int kFooterBoxes = 8;
 inline constexpr int kLineChanged = -1;
 inline constexpr int kDocumentShown = -2;
 
+// The figure a box shows once left: its text read whole (core/typed_numbers.h)
+// and rounded to the two decimals it is shown with; 0 for a text the reader
+// refuses. What the totals work from and a save stores.
+double ShownFooterFigure(const QString& text);
+
 struct FooterBoxes {
     std::array<QString, kFooterBoxes> text;  // as the boxes show them
     // The number each box last applied; -1 at a new document, so the first
@@ -35,8 +40,8 @@ struct FooterBoxes {
     std::array<double, kFooterBoxes> last{-1, -1, -1, -1, -1, -1, -1, -1};
     int editBox = kLineChanged;
 
-    // The box's figure read whole (core/typed_numbers.h); 0 for a text the
-    // reader refuses, which typedFiguresTaken() stops before a save.
+    // The box's figure as it shows once left (ShownFooterFigure); 0 for a
+    // text the reader refuses, which typedFiguresTaken() stops before a save.
     double num(int box) const;
 
     // Before a save: every box read whole, none below zero (the boxes take

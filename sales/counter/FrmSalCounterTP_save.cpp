@@ -45,10 +45,10 @@ void FrmSalCounterTP::connectSave() {
 }
 
 PayModeControls FrmSalCounterTP::payModeControls() {
-    return {this,        labDiff,      txtCash,   txtCard,         txtCardNo,
-            txtCardName, txtCheque,    txtChNo,   txtBankId,       txtGiftVoucher,
-            txtGiftRef,  txtBalance,   txtAmtRec, txtTenderAmt,    txtChange,
-            DTPDate,     &lngActIdPub, &bPayOk,   party_.account()};
+    return {this,        labDiff,      txtCash,   txtCard,          txtCardNo,
+            txtCardName, txtCheque,    txtChNo,   txtBankId,        txtGiftVoucher,
+            txtGiftRef,  txtBalance,   txtAmtRec, txtTenderAmt,     txtChange,
+            DTPDate,     &lngActIdPub, &bPayOk,   party_.account(), true};
 }
 
 void FrmSalCounterTP::CmdSave_Click() {

@@ -88,6 +88,12 @@ double NumberIn(const QLineEdit* box) {
     return core::ReadTypedNumber(box->text()).value;
 }
 
+// A footer box's figure as it shows once left, whether or not the focus
+// has left it yet.
+double FooterFigureIn(const QLineEdit* box) {
+    return core::ShownFooterFigure(box->text());
+}
+
 double NumberIn(const QLabel* label) {
     return core::NumVal(label->text());
 }
@@ -331,10 +337,11 @@ void BillScreenParts::connectFooter(QObject* context) {
                          [this] { txtAmtRec_Change(); });
 }
 
-// Enter still moves on; Delete makes the box the one typed in.
+// Enter and Tab still move on; Delete makes the box the one typed in.
 bool BillScreenParts::footerKeyPress(int box, QKeyEvent* key) {
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter) return false;
+    const bool movesOn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                         key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (movesOn) return false;
     if (key->key() == Qt::Key_Delete) {
         footer_.editBox = box;
         return false;
@@ -356,8 +363,11 @@ void BillScreenParts::footerChanged(int box) {
     recalcTotals();
 }
 
+// Only the box typed or pasted in meets the company's checks: a box the
+// program filled or emptied (the next bill after a save, a bill shown) is
+// passed as it stands, as on a window just opened.
 void BillScreenParts::footerLeft(int box) {
-    if (!footerValueAccepted(box)) return;
+    if (footer_.editBox == box && !footerValueAccepted(box)) return;
     QLineEdit* edit = footerBox(box);
     footer_.text[box] = edit->text();
     if (footer_.num(box) != footer_.last[box] && footer_.editBox == box) {
@@ -581,14 +591,14 @@ void BillScreenParts::readFooterFigures(BillToSave& b) const {
     b.docRmk = txtRmk->text();
     b.aoRmk = TxtAORmk->text();
     b.taxInvoice = chkTaxInvoice->isChecked();
-    b.discRate = NumberIn(TxtDiscRate);
-    b.discVal = NumberIn(TxtDiscVal);
-    b.sTaxRate = NumberIn(TxtSTaxRate);
-    b.sTaxVal = NumberIn(TxtSTaxVal);
-    b.addOthRate = NumberIn(TxtAORate);
-    b.addOthVal = NumberIn(TxtAOVal);
-    b.lessOthRate = NumberIn(TxtLORate);
-    b.lessOthVal = NumberIn(TxtLOVal);
+    b.discRate = FooterFigureIn(TxtDiscRate);
+    b.discVal = FooterFigureIn(TxtDiscVal);
+    b.sTaxRate = FooterFigureIn(TxtSTaxRate);
+    b.sTaxVal = FooterFigureIn(TxtSTaxVal);
+    b.addOthRate = FooterFigureIn(TxtAORate);
+    b.addOthVal = FooterFigureIn(TxtAOVal);
+    b.lessOthRate = FooterFigureIn(TxtLORate);
+    b.lessOthVal = FooterFigureIn(TxtLOVal);
     b.gross = NumberIn(LblGross);
     b.net = NumberIn(LblNet);
     b.roundNet = NumberIn(lblRoundNet);
@@ -610,9 +620,9 @@ TextBill BillScreenParts::textBillOnScreen(qint16 docId, const QString& custName
                            Fg->TextMatrix(row, cols.qty), Fg->TextMatrix(row, cols.unit),
                            core::NumVal(Fg->TextMatrix(row, cols.rate)),
                            core::NumVal(Fg->TextMatrix(row, cols.amount))});
-    bill.addOthVal = NumberIn(TxtAOVal);
+    bill.addOthVal = FooterFigureIn(TxtAOVal);
     bill.addOthRmk = TxtAORmk->text();
-    bill.discVal = NumberIn(TxtDiscVal);
+    bill.discVal = FooterFigureIn(TxtDiscVal);
     bill.discText = TxtDiscVal->text();
     bill.roundNet = core::NumVal(lblRoundNet->text());
     return bill;

@@ -366,6 +366,7 @@ bool frmPayMode::ChkPayMode() {
         cmbAct->currentIndex() >= 0 ? static_cast<qint32>(cmbAct->currentData().toLongLong()) : 0;
     const qint32 offered = frm_.lngActIdPub ? *frm_.lngActIdPub : 0;
     const qint32 party = chosen > 0 ? chosen : offered > 0 ? offered : frm_.ownActId;
+    if (party <= 0 && frm_.noAccountRefused) return true;
     const QString question = CreditLimitQuestion(party, frm_.DTPDate->date(), a.balance);
     if (question.isEmpty()) return true;
     return MsgBox(question, platform::vbYesNo, QStringLiteral("Party Balance")) == platform::vbYes;

@@ -33,6 +33,9 @@ struct PayModeControls {
     // The account the balance stays on when none is chosen or offered (the
     // bill's own, the walk-in's cash account); 0 when the caller names none.
     qint32 ownActId = 0;
+    // The caller's save refuses a balance on no account (it makes none for
+    // the customer), so a bill with none is asked nothing about a limit.
+    bool noAccountRefused = false;
 };
 
 // What a billing screen offers to be the dialog's caller.

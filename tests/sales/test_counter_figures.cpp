@@ -4,12 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
+#include "masters/accounts/FrmBilAdjDoc.h"
+#include "platform/text_print.h"
+#include "printing/print_lookups.h"
 #include "sales/counter/frmPayMode.h"
+#include "sales/counter_modes.h"
 #include "scan_fixture.h"
 #include "support/figure_texts.h"
 #include "support/grid_typing.h"
+#include "support/party_choosing.h"
+#include "support/typing.h"
 #include "support/year_fixture.h"
 
 namespace {
@@ -28,6 +38,8 @@ const QString kNotANumber =
 class CounterFigures : public ScanWindow {
   protected:
     void TearDown() override {
+        account_masters::FrmBilAdjDoc::setResponder({});
+        platform::setPrinterHandOver({});
         frmPayMode::setResponder({});
         ScanWindow::TearDown();
     }
@@ -204,6 +216,123 @@ TEST_F(CounterFigures, ThePaymentsAmountsAreReadWhole) {
     w.CmdSave->click();
     EXPECT_EQ(seen.size(), 2 * int(texts.size()));
     EXPECT_EQ(scalar(db::cnYear, "SELECT max(DocAmt) FROM File1").toDouble(), 100);
+}
+
+// The footer boxes a save leaves for the next bill, and those of a bill
+// shown, are passed asking nothing: a saved bill shown, edited and saved
+// twice in one window asks no question; a rate the user empties still
+// meets the company's check.
+TEST_F(CounterFigures, OnlyATypedFooterBoxMeetsTheCompanysCheck) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    FrmSalCounterTP& w = scanned();
+    QApplication::setActiveWindow(&w);
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    w.CmdSave->click();
+    const qint32 bill = scalar(db::cnYear, "SELECT max(SPId) FROM SP").toInt();
+    ASSERT_GT(bill, 0);
+    for (const char* step : {"edited", "edited again"}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(testing_support::ActivateAgain(&w));  // after the payment dialog
+        w.DispDoc(bill);
+        w.CmdEdit->click();
+        w.CmdSave->click();
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+        EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 1);
+        EXPECT_EQ(scalar(db::cnYear, "SELECT max(SPId) FROM SP").toInt(), bill);
+    }
+    // The next bill's boxes passed.
+    ASSERT_TRUE(testing_support::ActivateAgain(&w));
+    for (QLineEdit* box : {w.TxtDiscRate, w.TxtDiscVal, w.TxtAORate, w.TxtAOVal, w.TxtDiscRate}) {
+        box->setFocus();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+
+    typeAt(w, 1, colRetlCode, "SOAP1");
+    w.TxtDiscRate->setFocus();
+    QTest::keyClicks(w.TxtDiscRate, "5");
+    QTest::keyClick(w.TxtDiscRate, Qt::Key_Backspace);
+    boxes.answer(platform::vbOK);
+    w.TxtAORate->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              "Please enter Numeric value for Discount Negative value is not allowed.");
+}
+
+// Half a paisa typed or pasted into a footer box shows as the paise it is
+// once the box is left; the cash bill and the credit invoice keep that
+// figure, saved after Tab or with the focus still in the box (F12, Alt+S).
+TEST_F(CounterFigures, AFooterFigureIsStoredAsTheBoxShowsIt) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    printing::SetPrinterListSource({});
+    platform::setPrinterHandOver(
+        [](const platform::PrinterHandOver&) { return platform::HandOverResult{}; });
+    enum class Save { AfterTab, F12, AltS };
+    struct Box {
+        QLineEdit* FrmSalCounterTP::*box;
+        const char* column;
+    };
+    const Box footer[] = {{&FrmSalCounterTP::TxtDiscVal, "DiscVal"},
+                          {&FrmSalCounterTP::TxtSTaxVal, "STaxVal"},
+                          {&FrmSalCounterTP::TxtAOVal, "AddOthVal"}};
+    account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
+        dialog.ChZero->setChecked(true);
+        dialog.CmdSaveClose->click();
+    });
+    const qint32 party = companies.addAccount(newId, "Ramesh Traders", 4);
+    ASSERT_TRUE(db::exec(db::cnMst,
+                         "INSERT INTO ActLimit (ActLimitId, NewId, ActLimitDr, ActLimitDays, "
+                         "ActId) VALUES (1, ?, 20000, 30, ?)",
+                         {newId, party}));
+    for (const int docId : {135, 141}) {
+        FrmSalCounterTP& w = docId == 135 ? scanned() : open(DecideOfDocId(docId));
+        QApplication::setActiveWindow(&w);
+        bool first = docId == 135;
+        for (const Box& b : footer)
+            for (const bool pasted : {false, true})
+                for (const Save save : {Save::AfterTab, Save::F12, Save::AltS}) {
+                    SCOPED_TRACE(QString("%1 %2 %3 %4")
+                                     .arg(docId)
+                                     .arg(b.column, pasted ? "pasted" : "typed")
+                                     .arg(static_cast<int>(save))
+                                     .toStdString());
+                    if (docId == 141)
+                        testing_support::ChooseInList(w.cmbAct, w.cmbAct->findData(party),
+                                                      testing_support::ChooseBy::Keys);
+                    if (!first) typeAt(w, 1, colRetlCode, "SOAP1");
+                    first = false;
+                    QLineEdit* box = w.*b.box;
+                    box->setFocus();
+                    box->selectAll();
+                    if (pasted)
+                        testing_support::PasteInto(box, "0.005");
+                    else
+                        QTest::keyClicks(box, "0.005");
+                    if (save == Save::AfterTab) {
+                        QTest::keyClick(box, Qt::Key_Tab);
+                        EXPECT_NE(QApplication::focusWidget(), box);
+                        EXPECT_EQ(box->text(), QString("0.01"));
+                        w.CmdSave->click();
+                    } else {
+                        QTest::keyClick(box, save == Save::F12 ? Qt::Key_F12 : Qt::Key_S,
+                                        save == Save::F12 ? Qt::NoModifier : Qt::AltModifier);
+                        if (save == Save::AltS) QTest::qWait(150);  // the mnemonic's click
+                    }
+                    QCoreApplication::processEvents();
+                    EXPECT_DOUBLE_EQ(
+                        scalar(db::cnYear, QString("SELECT %1 FROM SP WHERE SPId = (SELECT "
+                                                   "max(SPId) FROM SP)")
+                                               .arg(b.column))
+                            .toDouble(),
+                        0.01);
+                    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+                    boxes.clear();
+                }
+    }
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 36);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP WHERE DocId = 141").toInt(), 18);
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "counter_fixture.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "platform/msgbox.h"
+#include "platform/text_print.h"
 #include "platform/ui/tags.h"
+#include "printing/print_lookups.h"
 #include "sales/counter/FrmSalCounterTP.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/counter_modes.h"
@@ -74,8 +76,21 @@ class CounterPartyTable : public OneCounterWindow {
             dialog.ChZero->setChecked(true);
             dialog.CmdSaveClose->click();
         });
+        // F12 saves and prints: the challan has the text format the other
+        // kinds have in the template, and the printer takes every bill.
+        ASSERT_TRUE(db::exec(db::cnSet,
+                             "INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) "
+                             "VALUES ((SELECT coalesce(max(PrnFrmtId), 0) + 1 FROM PrnFrmt), ?, "
+                             "2, 10, '1')",
+                             {newId}));
+        printing::SetPrinterListSource({});
+        platform::setPrinterHandOver([this](const platform::PrinterHandOver&) {
+            ++printed;
+            return platform::HandOverResult{};
+        });
     }
     void TearDown() override {
+        platform::setPrinterHandOver({});
         frmPayMode::setResponder({});
         account_masters::FrmBilAdjDoc::setResponder({});
         OneCounterWindow::TearDown();
@@ -170,6 +185,7 @@ class CounterPartyTable : public OneCounterWindow {
     }
 
     qint32 soap = 0, ramesh = 0, ravi = 0;
+    int printed = 0;
     const QDate billDate{2024, 6, 15};
     testing_support::BoxRecorder boxes;
 };
@@ -504,13 +520,34 @@ TEST_F(CounterPartyTable, AWalkInsCreditIsRefusedWithoutALimitQuestion) {
     EXPECT_EQ(savedBill(), 0);
 }
 
+// A cash bill left on credit to a customer who has no account is refused
+// for it at once: no credit-limit question comes first, whose answer could
+// change nothing.
+TEST_F(CounterPartyTable, ACreditToACustomerWithoutAnAccountIsRefusedWithoutALimitQuestion) {
+    ASSERT_TRUE(db::exec(db::cnCnt,
+                         "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) "
+                         "VALUES (34, ?, 'NL1', 'Nand', '', 'Lal', 0)",
+                         {newId}));
+    FrmSalCounterTP& w = openKind(135);
+    choose(w.CmbParty, 34, Way::Mouse);
+    putLine(w, "120.00");
+    w.optCredit->click();
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    boxes.answer(platform::vbOK);
+    w.CmdSave->click();
+    ASSERT_EQ(boxes.boxes().size(), 1) << boxes.boxes().first().prompt.toStdString();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("The bill posts 120.00 to no account"))
+        << boxes.last().prompt.toStdString();
+    EXPECT_EQ(savedBill(), 0);
+}
+
 // Every kind, new and edited, holds the party shown equal to the rows saved,
 // whichever way the party was chosen (the list by mouse, keys or wheel, a
 // typed code, a typed name, or the boxes passed unchanged with Tab) and
 // whichever way the bill is saved while the focus is still where the choice
-// left it (the button, F11, Alt+S).
+// left it (the button, F11, F12, Alt+S).
 TEST_F(CounterPartyTable, ThePartyShownIsThePartySavedWhateverTheSaveKey) {
-    enum class Save { Button, F11, AltS };
+    enum class Save { Button, F11, F12, AltS };
     enum class Choice { Mouse, Keys, Wheel, Code, Name, NameEnter, Passed };
     ASSERT_TRUE(db::exec(db::cnCnt,
                          "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) "
@@ -522,7 +559,7 @@ TEST_F(CounterPartyTable, ThePartyShownIsThePartySavedWhateverTheSaveKey) {
         return names[static_cast<int>(c)];
     };
     const auto saveName = [](Save s) {
-        const char* names[] = {"button", "F11", "Alt+S"};
+        const char* names[] = {"button", "F11", "F12", "Alt+S"};
         return names[static_cast<int>(s)];
     };
     // The party taken: a customer on the cash bill, an account on the
@@ -559,12 +596,14 @@ TEST_F(CounterPartyTable, ThePartyShownIsThePartySavedWhateverTheSaveKey) {
                                            : Way::Wheel);
         }
     };
-    auto save = [](FrmSalCounterTP& w, Save s) {
+    auto save = [this](FrmSalCounterTP& w, Save s) {
         QWidget* focus = QApplication::focusWidget();
+        const int printedBefore = printed;
         if (s == Save::Button) {
             w.CmdSave->click();
-        } else if (s == Save::F11) {
-            QTest::keyClick(focus ? focus : &w, Qt::Key_F11);
+        } else if (s == Save::F11 || s == Save::F12) {
+            QTest::keyClick(focus ? focus : &w, s == Save::F11 ? Qt::Key_F11 : Qt::Key_F12);
+            if (s == Save::F12) EXPECT_EQ(printed, printedBefore + 1);
         } else {
             QTest::keyClick(focus ? focus : &w, Qt::Key_S, Qt::AltModifier);
             QTest::qWait(150);  // the mnemonic clicks the button as a short animation
@@ -587,7 +626,7 @@ TEST_F(CounterPartyTable, ThePartyShownIsThePartySavedWhateverTheSaveKey) {
     int saveWay = 0;
     for (const Kind& kind : kinds) {
         for (const Choice choice : kind.choices) {
-            const Save how = static_cast<Save>(saveWay++ % 3);
+            const Save how = static_cast<Save>(saveWay++ % 4);
             SCOPED_TRACE(QString("%1 %2 %3")
                              .arg(kind.docId)
                              .arg(choiceName(choice), saveName(how))

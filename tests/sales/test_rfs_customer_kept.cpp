@@ -14,9 +14,11 @@
 
 #include "core/ui/item_combos.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
+#include "platform/text_print.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
+#include "printing/print_lookups.h"
 #include "rfs_fixture.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/short_grid.h"
@@ -40,8 +42,15 @@ class RfsCustomerKept : public RfsTest {
             dialog.ChZero->setChecked(true);
             dialog.CmdSaveClose->click();
         });
+        // F12 saves and prints: the printer takes every return.
+        printing::SetPrinterListSource({});
+        platform::setPrinterHandOver([this](const platform::PrinterHandOver&) {
+            ++printed;
+            return platform::HandOverResult{};
+        });
     }
     void TearDown() override {
+        platform::setPrinterHandOver({});
         account_masters::FrmBilAdjDoc::setResponder({});
         frmPayMode::setResponder({});
         RfsTest::TearDown();
@@ -85,11 +94,12 @@ class RfsCustomerKept : public RfsTest {
     qint32 ravi = 0;
     qint32 raviOnly = 0;
     qint32 soap = 0;
+    int printed = 0;
 };
 
-// For each way the code box is met (a code typed and saved with F11 without
-// leaving the box among them): the code box, the saved header and the
-// posting name one customer.
+// For each way the code box is met (a code typed and saved without leaving
+// the box among them), saved by F11 or by F12 (which prints too): the code
+// box, the saved header and the posting name one customer.
 TEST_F(RfsCustomerKept, TheReturnIsForTheCustomerTheWindowNames) {
     constexpr qint32 walkIn = 9;
     enum class Way { PassedWithEnter, CodeTyped, CodeTypedNotLeft, NotMet };
@@ -112,73 +122,78 @@ TEST_F(RfsCustomerKept, TheReturnIsForTheCustomerTheWindowNames) {
         {"edited, walk-in, RK typed, box not left", true, walkIn, Way::CodeTypedNotLeft, ravi},
     };
     int number = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ++number;
-        const qint32 own = c.billCustomer == walkIn ? 0 : c.billCustomer;
-        const QVariantMap head{{"DocPref", "A"}, {"DocNo", number}, {"CNTId", own}};
-        sales::ReturnOpening opening = newBill();
-        opening.party = partyText(c.billCustomer, walkIn);
-        if (c.edited) {
-            const qint32 saved = addReturnHead(db::cnYear, "SP", head);
-            addReturnLine(db::cnYear, "SPDet", saved, 1, soap, 1, 50);
-            opening.blnNew = false;
-            opening.lngTrnId = saved;
-        } else {
-            bill.lngRFSId = addReturnHead(db::cnWork, "SPT", head);
-            addReturnLine(db::cnWork, "SPDetT", bill.lngRFSId, 1, soap, 1, 50);
-            opening.lngRFSId = bill.lngRFSId;
-        }
-        FrmRFS& w = open(opening);
-        QApplication::setActiveWindow(&w);
-        QStringList offered;
-        w.AddCNTStep = [&offered](const QString& name) {
-            offered << name;
-            return 0;
-        };
-        if (c.way != Way::NotMet) {
-            w.TxtParty->setFocus();
-            if (c.way == Way::CodeTyped || c.way == Way::CodeTypedNotLeft) {
-                w.TxtParty->selectAll();
-                QTest::keyClicks(w.TxtParty, "RK");
-                if (c.way == Way::CodeTyped) QTest::keyClick(w.TxtParty, Qt::Key_Tab);
+    for (const auto& c : cases)
+        for (const Qt::Key saveKey : {Qt::Key_F11, Qt::Key_F12}) {
+            SCOPED_TRACE(QString("%1, %2")
+                             .arg(c.name, saveKey == Qt::Key_F11 ? "F11" : "F12")
+                             .toStdString());
+            ++number;
+            const qint32 own = c.billCustomer == walkIn ? 0 : c.billCustomer;
+            const QVariantMap head{{"DocPref", "A"}, {"DocNo", number}, {"CNTId", own}};
+            sales::ReturnOpening opening = newBill();
+            opening.party = partyText(c.billCustomer, walkIn);
+            if (c.edited) {
+                const qint32 saved = addReturnHead(db::cnYear, "SP", head);
+                addReturnLine(db::cnYear, "SPDet", saved, 1, soap, 1, 50);
+                opening.blnNew = false;
+                opening.lngTrnId = saved;
             } else {
-                QTest::keyClick(w.TxtParty, Qt::Key_Return);
+                bill.lngRFSId = addReturnHead(db::cnWork, "SPT", head);
+                addReturnLine(db::cnWork, "SPDetT", bill.lngRFSId, 1, soap, 1, 50);
+                opening.lngRFSId = bill.lngRFSId;
             }
-        }
-        const QString shownCode = w.TxtParty->text();
-        const bool onAccount = c.expected != walkIn;
-        refund(c.expected, onAccount);
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(c.way == Way::CodeTypedNotLeft && focus ? focus : &w, Qt::Key_F11);
+            FrmRFS& w = open(opening);
+            QApplication::setActiveWindow(&w);
+            QStringList offered;
+            w.AddCNTStep = [&offered](const QString& name) {
+                offered << name;
+                return 0;
+            };
+            if (c.way != Way::NotMet) {
+                w.TxtParty->setFocus();
+                if (c.way == Way::CodeTyped || c.way == Way::CodeTypedNotLeft) {
+                    w.TxtParty->selectAll();
+                    QTest::keyClicks(w.TxtParty, "RK");
+                    if (c.way == Way::CodeTyped) QTest::keyClick(w.TxtParty, Qt::Key_Tab);
+                } else {
+                    QTest::keyClick(w.TxtParty, Qt::Key_Return);
+                }
+            }
+            const QString shownCode = w.TxtParty->text();
+            const bool onAccount = c.expected != walkIn;
+            refund(c.expected, onAccount);
+            QWidget* focus = QApplication::focusWidget();
+            const int printedBefore = printed;
+            QTest::keyClick(c.way == Way::CodeTypedNotLeft && focus ? focus : &w, saveKey);
+            EXPECT_EQ(printed, printedBefore + (saveKey == Qt::Key_F12 ? 1 : 0));
 
-        EXPECT_TRUE(offered.isEmpty()) << offered.join(',').toStdString();
-        for (const platform::BoxRequest& box : boxes.boxes())
-            ADD_FAILURE() << box.prompt.toStdString();
-        boxes.clear();
-        const qint32 spId = w.lngTrnId;
-        EXPECT_GT(spId, 0);
-        if (spId <= 0) continue;
-        EXPECT_EQ(shownCode, codeOf(c.expected));
-        EXPECT_EQ(scalar(db::cnYear, "SELECT CNTId FROM SP WHERE SPId = ?", {spId}).toInt(),
-                  c.expected);
-        EXPECT_EQ(bill.lngCNTId, c.expected);
-        if (!onAccount) continue;
-        const qint32 file1 =
-            scalar(db::cnYear, "SELECT File1Id FROM SP WHERE SPId = ?", {spId}).toInt();
-        EXPECT_EQ(scalar(db::cnYear, "SELECT ActId FROM File2 WHERE File1Id = ? AND ChqNo = '14'",
-                         {file1})
-                      .toInt(),
-                  accountOf(c.expected));
-        EXPECT_EQ(scalar(db::cnYear,
-                         "SELECT group_concat(DISTINCT ActId) FROM AgA1 WHERE "
-                         "File1Id = ?",
-                         {file1})
-                      .toString(),
-                  QString::number(accountOf(c.expected)));
-        EXPECT_EQ(accountOf(raviOnly),
-                  scalar(db::cnMst, "SELECT ActId FROM ActMst WHERE ActName = 'Ravi'").toInt());
-    }
+            EXPECT_TRUE(offered.isEmpty()) << offered.join(',').toStdString();
+            for (const platform::BoxRequest& box : boxes.boxes())
+                ADD_FAILURE() << box.prompt.toStdString();
+            boxes.clear();
+            const qint32 spId = w.lngTrnId;
+            EXPECT_GT(spId, 0);
+            if (spId <= 0) continue;
+            EXPECT_EQ(shownCode, codeOf(c.expected));
+            EXPECT_EQ(scalar(db::cnYear, "SELECT CNTId FROM SP WHERE SPId = ?", {spId}).toInt(),
+                      c.expected);
+            EXPECT_EQ(bill.lngCNTId, c.expected);
+            if (!onAccount) continue;
+            const qint32 file1 =
+                scalar(db::cnYear, "SELECT File1Id FROM SP WHERE SPId = ?", {spId}).toInt();
+            EXPECT_EQ(scalar(db::cnYear,
+                             "SELECT ActId FROM File2 WHERE File1Id = ? AND ChqNo = '14'", {file1})
+                          .toInt(),
+                      accountOf(c.expected));
+            EXPECT_EQ(scalar(db::cnYear,
+                             "SELECT group_concat(DISTINCT ActId) FROM AgA1 WHERE "
+                             "File1Id = ?",
+                             {file1})
+                          .toString(),
+                      QString::number(accountOf(c.expected)));
+            EXPECT_EQ(accountOf(raviOnly),
+                      scalar(db::cnMst, "SELECT ActId FROM ActMst WHERE ActName = 'Ravi'").toInt());
+        }
 }
 
 // A saved return of a customer with his own rates, opened under Edit and

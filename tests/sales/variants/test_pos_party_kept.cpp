@@ -12,8 +12,10 @@
 #include <QTest>
 
 #include "login/frmEdtDelPass.h"
+#include "platform/text_print.h"
 #include "platform/ui/tags.h"
 #include "pos_fixture.h"
+#include "printing/print_lookups.h"
 #include "sales/counter/frmPayMode.h"
 #include "support/typing.h"
 #include "support/year_fixture.h"
@@ -43,8 +45,15 @@ class PosPartyKept : public PosScreens {
         login::frmEdtDelPass::setResponder(
             [](login::frmEdtDelPass& prompt) { prompt.cmdOK->click(); });
         frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+        // F12 saves and prints: the printer takes every bill.
+        printing::SetPrinterListSource({});
+        platform::setPrinterHandOver([this](const platform::PrinterHandOver&) {
+            ++printed;
+            return platform::HandOverResult{};
+        });
     }
     void TearDown() override {
+        platform::setPrinterHandOver({});
         login::frmEdtDelPass::setResponder({});
         frmPayMode::setResponder({});
         PosScreens::TearDown();
@@ -65,6 +74,7 @@ class PosPartyKept : public PosScreens {
     qint32 savedBill() { return scalar(db::cnYear, "SELECT max(SPId) FROM SP").toInt(); }
 
     qint32 soap = 0, ramAct = 0;
+    int printed = 0;
 };
 
 // A new bill of the customer takes his rate; saved, shown again and put
@@ -149,10 +159,10 @@ TEST_F(PosPartyKept, TheNameListShowingTheChosenCustomerAsksNothing) {
 // The point-of-sale bill, new and edited, saves the customer it shows,
 // whichever way he was taken (the list by mouse or keys, his code, his name
 // typed, left with Enter or not) and whichever way it is saved while the
-// focus is still where the choice left it (the button, F11, Alt+S).
+// focus is still where the choice left it (the button, F11, F12, Alt+S).
 TEST_F(PosPartyKept, TheCustomerShownIsTheCustomerSavedWhateverTheWayAndKey) {
     enum class Choice { Mouse, Keys, Code, Name, NameEnter };
-    enum class Save { Button, F11, AltS };
+    enum class Save { Button, F11, F12, AltS };
     const qint32 shyamAct = companies.addAccount(newId, "Shyam Lal", 4);
     ASSERT_TRUE(db::exec(db::cnCnt,
                          "INSERT INTO CNTMst (CNTId, NewId, CNTCode, FName, MName, LName, ActId) "
@@ -182,12 +192,14 @@ TEST_F(PosPartyKept, TheCustomerShownIsTheCustomerSavedWhateverTheWayAndKey) {
         QTest::keyClicks(w.CmbParty->lineEdit(), c.name);
         if (how == Choice::NameEnter) QTest::keyClick(w.CmbParty->lineEdit(), Qt::Key_Return);
     };
-    auto save = [](FrmVXPOS& w, Save how) {
+    auto save = [this](FrmVXPOS& w, Save how) {
         QWidget* focus = QApplication::focusWidget();
+        const int printedBefore = printed;
         if (how == Save::Button) {
             w.CmdSave->click();
-        } else if (how == Save::F11) {
-            QTest::keyClick(focus ? focus : &w, Qt::Key_F11);
+        } else if (how == Save::F11 || how == Save::F12) {
+            QTest::keyClick(focus ? focus : &w, how == Save::F11 ? Qt::Key_F11 : Qt::Key_F12);
+            if (how == Save::F12) EXPECT_EQ(printed, printedBefore + 1);
         } else {
             QTest::keyClick(focus ? focus : &w, Qt::Key_S, Qt::AltModifier);
             QTest::qWait(150);  // the mnemonic clicks the button as a short animation
@@ -201,7 +213,7 @@ TEST_F(PosPartyKept, TheCustomerShownIsTheCustomerSavedWhateverTheWayAndKey) {
     for (const Choice how :
          {Choice::Mouse, Choice::Keys, Choice::Code, Choice::Name, Choice::NameEnter}) {
         for (int round = 0; round < 2; ++round) {
-            const Save key = static_cast<Save>(saveWay++ % 3);
+            const Save key = static_cast<Save>(saveWay++ % 4);
             SCOPED_TRACE(QString("choice %1, save %2")
                              .arg(static_cast<int>(how))
                              .arg(static_cast<int>(key))
