@@ -96,6 +96,11 @@ platform::db::Result SetCodeRates(qint64 cdId, double mrp, double rate);
 QString GetPurCode(const QString& supplierName, double purRate, qint16 width,
                    const QString& rateCode);
 
+// The longest supplier part a purchase code can have: the code is kept in a
+// line's entry-number column of 50 characters, and its rate part takes up to
+// 12 letters (the largest rate a line keeps rounds to 12 digits).
+inline constexpr int kLongestSupplierPart = 38;
+
 // The company's purchase-code setting (PurCode of the company settings file).
 struct PurCodeSetting {
     qint16 suppDigit = 0;  // width of the supplier part

@@ -24,9 +24,8 @@ const QRegularExpression& numberPattern() {
     return pattern;
 }
 
-}  // namespace
-
-TypedNumber ReadTypedNumber(const QString& text) {
+// The text read whole as a number, with no limit but a double's range.
+TypedNumber readWhole(const QString& text) {
     TypedNumber read;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return read;
@@ -53,12 +52,23 @@ TypedNumber ReadTypedNumber(const QString& text) {
         read.kind = TypedNumber::Kind::NotANumber;
         return read;
     }
-    if (!FigureFits(value)) {
-        read.kind = TypedNumber::Kind::TooLarge;
-        return read;
-    }
     read.kind = TypedNumber::Kind::Number;
     read.value = value + 0.0;  // no negative zero
+    return read;
+}
+
+}  // namespace
+
+TypedNumber ReadTypedNumber(const QString& text) {
+    TypedNumber read = readWhole(text);
+    if (read.kind == TypedNumber::Kind::Number && !FigureFits(read.value))
+        read = {TypedNumber::Kind::TooLarge, 0};
+    return read;
+}
+
+TypedNumber ReadNumberText(const QString& text) {
+    TypedNumber read = readWhole(text);
+    if (read.kind == TypedNumber::Kind::TooLarge) read.kind = TypedNumber::Kind::NotANumber;
     return read;
 }
 

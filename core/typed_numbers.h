@@ -34,6 +34,11 @@ struct TypedNumber {
 // The text read as a number (see above); empty or blank text is Empty.
 TypedNumber ReadTypedNumber(const QString& text);
 
+// The text read whole as above but held to no figure's limit: for a number
+// kept as text, such as a product's number field holding a bar code, whose
+// size is no money. A number beyond what a double holds is not one.
+TypedNumber ReadNumberText(const QString& text);
+
 // Whether a figure worked out from typed ones is one a document may keep:
 // finite and within kLargestFigure of 0.
 bool FigureFits(double value);

@@ -72,13 +72,13 @@ db::Result FormatEntryName(qint16 frmtListId, QString* name, bool* found) {
 }
 
 int CopiesTyped(const QString& text) {
-    // A text not read whole, or beyond what a count of copies holds, is none.
+    // A text not read whole, or beyond what the callers' count of copies
+    // (16 bits) holds, is none.
     const core::TypedNumber read = core::ReadTypedNumber(text);
-    if (read.kind != core::TypedNumber::Kind::Number ||
-        read.value > std::numeric_limits<int>::max())
-        return 0;
+    if (read.kind != core::TypedNumber::Kind::Number) return 0;
     // nearbyint rounds in the default mode, to the nearest with halves to even.
-    return static_cast<int>(std::nearbyint(read.value));
+    const double copies = std::nearbyint(read.value);
+    return copies > std::numeric_limits<qint16>::max() ? 0 : static_cast<int>(copies);
 }
 
 }  // namespace printing

@@ -32,7 +32,8 @@ platform::db::Result FormatEntryName(qint16 frmtListId, QString* name, bool* fou
 
 // The number of copies typed: the text read whole as a number, rounded to
 // the nearest whole number, halves to the even neighbour (2.5 gives 2); 0
-// for a text that is not a number or passes what an int holds.
+// for a text that is not a number or rounds past 32767, the most copies a
+// print is given.
 int CopiesTyped(const QString& text);
 
 }  // namespace printing

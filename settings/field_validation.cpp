@@ -25,9 +25,10 @@ bool refuse(const QString& message) {
 
 // A text that reads as a number: an optional sign, digits with an
 // optional decimal point and exponent, blanks around it.
-// Read whole by the one reader of typed figures, within its limit.
+// Read whole by the one reader of typed figures; a field's check holds no
+// money limit (a money box keeps its own).
 bool readsAsNumber(const QString& text) {
-    return core::ReadTypedNumber(text).kind == core::TypedNumber::Kind::Number;
+    return core::ReadNumberText(text).kind == core::TypedNumber::Kind::Number;
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ bool VXGetValid(const QString& ctrlName, qint16 docId, const QString& value,
     const QString validation = TextVal(query.value(0));
     const QString compulsory = TextVal(query.value(1));
     const bool isEmpty = value.isEmpty();
-    const double number = core::ReadTypedNumber(value).value;
+    const double number = core::ReadNumberText(value).value;
 
     if (validation == QStringLiteral("-1") && compulsory == QStringLiteral("-1")) return true;
     if (compulsory == QStringLiteral("1") && isEmpty)

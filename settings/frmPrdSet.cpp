@@ -21,6 +21,7 @@
 
 #include "core/company_options.h"
 #include "core/context.h"
+#include "core/retail_codes.h"
 #include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
@@ -672,6 +673,19 @@ void frmPrdSet::refuse(const QString& text, int tab, QWidget* focus) {
     focus->setFocus();
 }
 
+// The supplier code's digits are a whole count, read whole, pasted or typed,
+// and no more than a purchase code's column leaves for the supplier part.
+static bool supplierDigitsTaken(const QString& text) {
+    double digits = 0;
+    if (!core::TakeTypedFigure(text, core::FigureRule::WholeCount, &digits)) return false;
+    if (digits <= core::kLongestSupplierPart) return true;
+    MsgBox(QStringLiteral("The supplier code can have at most %1 characters, so that the "
+                          "purchase code fits where it is kept.")
+               .arg(core::kLongestSupplierPart),
+           platform::vbInformation, QLatin1String(core::kRefusedNumberTitle));
+    return false;
+}
+
 bool frmPrdSet::CheckSettings() {
     if (CboPrinter->currentIndex() < 0) {
         refuse(QStringLiteral("Select Printer Nmae"), 1, CboPrinter);
@@ -687,8 +701,7 @@ bool frmPrdSet::CheckSettings() {
                1, CboPrinter);
         return false;
     }
-    // The supplier code's digits are a whole count, read whole, pasted or typed.
-    if (!core::TakeTypedFigure(txtSuppCode->text(), core::FigureRule::WholeCount)) {
+    if (!supplierDigitsTaken(txtSuppCode->text())) {
         SSTab1->setCurrentIndex(6);  // Systems-1
         txtSuppCode->setFocus();
         return false;

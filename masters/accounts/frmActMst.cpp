@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -351,8 +352,10 @@ void frmActMst::showAccount(const AccountRecord& a) {
     txtActName->setText(a.name);
     txtActCode->setText(a.code);
     cmbGrp->setCurrentIndex(cmbGrp->findData(a.grpId));
-    txtCrAmt->setText(QString::number(a.creditAmount));
-    txtCrDays->setText(QString::number(a.creditDays));
+    // The stored figures exactly, in plain digits, so that a save of the
+    // account unchanged stores them again as they were.
+    txtCrAmt->setText(QString::number(a.creditAmount, 'f', QLocale::FloatingPointShortest));
+    txtCrDays->setText(QString::number(static_cast<qint64>(a.creditDays)));
     clearExcise();
     if (a.mstts == kModvate) OptMod->setChecked(true);
     if (a.mstts == kNonModvate) OptNonMod->setChecked(true);

@@ -1,4 +1,5 @@
 #include "masters/accounts/opening_balances.h"
+#include "core/formatting.h"
 #include "platform/jet_functions.h"
 
 #include <QSqlQuery>
@@ -49,14 +50,14 @@ db::Result FindAccount(qint16 newId, const char* column, const QString& text, Op
     return r;
 }
 
-// The sum of a query's first column as the number's plain text; empty when
-// the sum is Null (no rows).
+// The sum of a query's first column as the value box shows an amount, to
+// the paisa in plain digits; empty when the sum is Null (no rows).
 db::Result SumText(const QString& cn, const QString& sql, const QVariantList& values,
                    QString* text) {
     text->clear();
     QSqlQuery q;
     const db::Result r = db::select(cn, sql, values, &q);
-    if (r && q.next() && !q.value(0).isNull()) *text = QString::number(q.value(0).toDouble());
+    if (r && q.next() && !q.value(0).isNull()) *text = core::FmtAmt(q.value(0).toDouble(), 2);
     return r;
 }
 

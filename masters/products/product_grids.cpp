@@ -112,16 +112,17 @@ bool IsNumericRule(const QString& rule) {
     return rule == QLatin1String("2") || rule == QLatin1String("3") || rule == QLatin1String("4");
 }
 
-// A number field's value is read whole, so that "12abc" is not kept as 12.
+// A number field's value is read whole, so that "12abc" is not kept as 12;
+// it is kept as text (a bar code, a serial), so no money limit holds it.
 static QString numberRefusal(const QString& rule, const QString& value) {
     if (!IsNumericRule(rule)) return {};
-    const core::TypedNumber read = core::ReadTypedNumber(value);
+    const core::TypedNumber read = core::ReadNumberText(value);
     return read.taken() ? QString() : core::RefusedNumberText(read, value);
 }
 
 QString EnteredValueRefusal(const QString& rule, const QString& value) {
     if (const QString refused = numberRefusal(rule, value); !refused.isEmpty()) return refused;
-    const double number = core::ReadTypedNumber(value).value;
+    const double number = core::ReadNumberText(value).value;
     if (rule == QLatin1String("1") && value.isEmpty())
         return QStringLiteral("Blank Value is not allowded.");
     if (rule == QLatin1String("2") && number < 0)
@@ -133,7 +134,7 @@ QString EnteredValueRefusal(const QString& rule, const QString& value) {
 
 QString SavedValueRefusal(const QString& rule, const QString& value) {
     if (const QString refused = numberRefusal(rule, value); !refused.isEmpty()) return refused;
-    const double number = core::ReadTypedNumber(value).value;
+    const double number = core::ReadNumberText(value).value;
     if (rule == QLatin1String("1") && platform::vb::Trim(value).isEmpty())
         return QStringLiteral("Blank Value is not allowded.");
     if (rule == QLatin1String("2") && number < 0) return QStringLiteral("Value can not be zero.");

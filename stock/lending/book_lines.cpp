@@ -77,7 +77,7 @@ bool SetDueFromDays(BookIssue& doc, int row, const QString& typed, const QDate& 
         return false;
     }
     doc.setCell(row, kColDueDate, DueDateText(issueDate.addDays(days)));
-    if (!typed.isEmpty()) doc.setCell(row, kColDays, QString::number(days));
+    doc.setCell(row, kColDays, QString::number(days));
     return true;
 }
 

@@ -30,8 +30,8 @@ void SetBook(BookIssue& doc, int row, qint32 prdId);
 // the lines to delete, and a row above the entry row is removed.
 void DropLine(BookIssue& doc, int row);
 
-// The due date of the row: the issue date plus the typed days; the days as
-// typed (their value) unless the text is empty, which keeps the old days.
+// The due date of the row: the issue date plus the typed days, and the days
+// as typed (their value); an empty text is 0 days, due on the issue date.
 // Days that are not a whole number of 0 or more, or that put the due date
 // past the last date a due date can be, are refused with a box (false) and
 // the row is left as it was.

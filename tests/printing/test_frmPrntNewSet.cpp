@@ -116,7 +116,7 @@ TEST_F(PrintOptions, CopiesRoundToTheNearestWholeNumberHalvesToEven) {
     const struct {
         const char* typed;
         int copies;
-    } cases[] = {{"2.6", 3}, {"2.5", 2}, {"3.5", 4}, {"1", 1}};
+    } cases[] = {{"2.6", 3}, {"2.5", 2}, {"3.5", 4}, {"1", 1}, {"32767.4", 32767}};
     for (const auto& c : cases) {
         caller = {};
         frmPrntNewSet dialog;
@@ -131,7 +131,8 @@ TEST_F(PrintOptions, CopiesRoundToTheNearestWholeNumberHalvesToEven) {
 // Copies are read whole: a text the one reader refuses, or more copies than
 // a count holds, asks for the copies and prints nothing.
 TEST_F(PrintOptions, CopiesNotReadWholeAreAskedForAgain) {
-    for (const char* typed : {"12abc", "2\n5", "1,0", "1e20", "1e309", "9999999999"}) {
+    for (const char* typed :
+         {"12abc", "2\n5", "1,0", "1e20", "1e309", "9999999999", "140000", "32767.5"}) {
         frmPrntNewSet dialog;
         open(dialog, 0);
         dialog.cboText->setCurrentIndex(0);

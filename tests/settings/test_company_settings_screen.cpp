@@ -407,7 +407,14 @@ TEST_F(CompanySettingsScreen, TheSupplierCodeDigitsAreReadWholeOrRefused) {
     texts.push_back(testing_support::NegativeFigureText());
     texts.push_back(
         {"0.005", false, 0, "\"0.005\" is not a whole number. Type a count without a fraction."});
-    texts.push_back({"1,000", true, 1000, {}});
+    // No more digits than a purchase code's column leaves for the supplier.
+    const QString tooMany =
+        "The supplier code can have at most 38 characters, so that the purchase code fits "
+        "where it is kept.";
+    texts.push_back({"39", false, 0, tooMany});
+    texts.push_back({"40000", false, 0, tooMany});
+    texts.push_back({"1,000", false, 0, tooMany});
+    texts.push_back({"38", true, 38, {}});  // last: a save stores the settings
     for (const FigureText& t : texts)
         for (const bool pasted : {false, true}) {
             SCOPED_TRACE(QString("%1 %2").arg(t.text).arg(pasted).toStdString());

@@ -106,8 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Any number.
         ValidationCase{"0", "4", "-1", true, {}}, ValidationCase{"0", "4", " 2.5 ", true, {}},
         ValidationCase{"0", "4", "abc", false, kNotNumber},
-        // Read whole by the one reader and held to its limit.
-        ValidationCase{"0", "2", "1e20", false, kNotAboveZero},
+        // Read whole by the one reader, with no money limit: a field's value
+        // may be a long number such as a bar code.
+        ValidationCase{"0", "2", "123456789012", true, {}},
+        ValidationCase{"0", "3", "8901234567890", true, {}},
+        ValidationCase{"0", "2", "1e20", true, {}},
+        ValidationCase{"0", "3", "-123456789012", false, kNotNumber},
+        ValidationCase{"0", "2", "12abc", false, kNotAboveZero},
+        ValidationCase{"0", "4", "2\n5", false, kNotNumber},
         ValidationCase{"0", "4", "1e309", false, kNotNumber},
         ValidationCase{"0", "4", "1,000", true, {}},
         ValidationCase{"0", "3", "1,00,000", true, {}}));

@@ -616,6 +616,36 @@ TEST_F(AccountMaster, CreditBoxesTakeNumbersAndNoBoxTakesAnApostrophe) {
     EXPECT_EQ(s.txtCrDays->text(), "0");
 }
 
+// Credit terms reopen as stored, in plain digits, and an unchanged save
+// keeps them.
+TEST_F(AccountMaster, CreditTermsReopenExactlyAndAnUnchangedSaveKeepsThem) {
+    BoxRecorder noBoxes;
+    const struct {
+        const char* amount;
+        const char* days;
+    } cases[] = {{"12345678.9", "30"}, {"99999999999", "1000000"}, {"0.05", "0"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const QString name = QString("Terms %1").arg(++n);
+        frmActMst& s = open();
+        typeNew(name, "Sundry Debtors");
+        s.txtCrAmt->setText(c.amount);
+        s.txtCrDays->setText(c.days);
+        const qint32 id = save(name);
+        ASSERT_GT(id, 0);
+        searchAndEdit(name);
+        EXPECT_EQ(s.txtCrAmt->text().toStdString(), c.amount);
+        EXPECT_EQ(s.txtCrDays->text().toStdString(), c.days);
+        s.cmdSave->click();
+        EXPECT_EQ(
+            one(db::cnMst, "Select ActLimitDr from ActLimit where ActId = ?", {id}).toDouble(),
+            QString(c.amount).toDouble());
+        EXPECT_EQ(one(db::cnMst, "Select ActLimitDays from ActLimit where ActId = ?", {id}),
+                  c.days);
+    }
+}
+
 }  // namespace
 
 namespace {

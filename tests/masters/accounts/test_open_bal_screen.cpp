@@ -175,7 +175,7 @@ TEST_F(OpenBalScreen, AnEmptiedRemarkKeepsItsTextAndSavedRowsLoadBack) {
     EXPECT_EQ(column(kCode), QStringList({"meh", ""}));
     EXPECT_EQ(column(kAmount), QStringList({"75.00", ""}));
     EXPECT_EQ(column(kDrCr), QStringList({"Cr", ""}));
-    EXPECT_EQ(s.txtOpStkVal->text(), "25");
+    EXPECT_EQ(s.txtOpStkVal->text(), "25.00");
     EXPECT_EQ(s.lblOpDiff->text(), "50.00 Dr");
     typeCell(1, kRemark, "");
     EXPECT_EQ(s.Fg->TextMatrix(1, kRemark), "advance");
@@ -199,11 +199,32 @@ TEST_F(OpenBalScreen, TheOpeningStockValueEntersTheDifferenceButIsNoChangeToSave
     addOpStk(3, 12.5);
     FrmOpenBal& s = open();
     s.cmdGetStkVal->click();
-    EXPECT_EQ(s.txtOpStkVal->text(), "37.5");
+    EXPECT_EQ(s.txtOpStkVal->text(), "37.50");
     EXPECT_EQ(s.lblOpDiff->text(), "37.50 Cr");
     s.CmdClose->click();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     EXPECT_FALSE(s.isVisible());
+}
+
+// The stock value box shows a figure to the paisa in plain digits, loaded or
+// worked out, and a save of it unchanged stores the same figure.
+TEST_F(OpenBalScreen, TheStockValueShowsToThePaisaAndAnUnchangedSaveKeepsIt) {
+    const auto savedStock = [this] {
+        return scalar(db::cnYear, "Select OpAmt from OpBal where ActId = 14").toDouble();
+    };
+    ASSERT_TRUE(Succeeded(account_masters::SaveOpBal(scope, {}, 12345678.9)));
+    FrmOpenBal& s = open();
+    EXPECT_EQ(s.txtOpStkVal->text(), "12345678.90");
+    boxes.answer(platform::vbOK);
+    s.CmdSave->click();
+    EXPECT_EQ(savedStock(), 12345678.9);
+    addOpStk(1, 99999999999);
+    s.cmdGetStkVal->click();
+    EXPECT_EQ(s.txtOpStkVal->text(), "99999999999.00");
+    boxes.answer(platform::vbOK);
+    s.CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Records Saved.");
+    EXPECT_EQ(savedStock(), 99999999999.0);
 }
 
 TEST_F(OpenBalScreen, AFailedSaveRollsBackAndSaysSo) {

@@ -91,7 +91,7 @@ TEST_F(OpeningBalances, SavedRowsCarryTheYearStampsAndLoadBackWithoutTheSpecialR
     EXPECT_TRUE(lines[0].credit);
     EXPECT_EQ(lines[0].remark, "advance");
     EXPECT_FALSE(lines[1].credit);
-    EXPECT_EQ(stock, "80");
+    EXPECT_EQ(stock, "80.00");
 }
 
 TEST_F(OpeningBalances, SaveReplacesOnlyThisYearsRowsAndSkipsLinesWithoutAccount) {
@@ -111,7 +111,7 @@ TEST_F(OpeningBalances, SaveRecordsTheOpeningStockAtEntryRatesInOneStkSetRow) {
     addOpStk(3, 4);
     QString value;
     ASSERT_TRUE(Succeeded(OpeningStockValue(scope, &value)));
-    EXPECT_EQ(value, "33");
+    EXPECT_EQ(value, "33.00");
     ASSERT_TRUE(Succeeded(SaveOpBal(scope, {}, 0)));
     addOpStk(1, 7);
     ASSERT_TRUE(Succeeded(SaveOpBal(scope, {}, 0)));

@@ -114,6 +114,7 @@ TEST(ProductGridRules, EnteredAndSavedValuesAreTestedByTheFieldsRule) {
          "Value can not be Less than or equal to zero or blank."},
         {"3", "0.5", "", ""},
         {"4", "-7", "", ""},
+        {"2", "-8901234567890", "Value less than zero is not allowded.", "Value can not be zero."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(products::EnteredValueRefusal(c.rule, c.value), c.entered)
@@ -130,7 +131,11 @@ TEST(ProductGridRules, EnteredAndSavedValuesAreTestedByTheFieldsRule) {
         {"3", "abc", testing_support::NotANumberBox("abc")},
         {"2", "12abc", testing_support::NotANumberBox("12abc")},
         {"4", "2\n5", testing_support::NotANumberBox("2\n5")},
-        {"4", "1e20", testing_support::TooLargeBox("1e20")},
+        {"4", "1e309", testing_support::NotANumberBox("1e309")},
+        // Kept as text, so a bar code is no figure too large.
+        {"2", "8901234567890", ""},
+        {"3", "123456789012345", ""},
+        {"4", "-8901234567890", ""},
         {"3", "1,000", ""},
         {"0", "12abc", ""},
     };
@@ -188,6 +193,30 @@ TEST_F(Grids, NumericFieldsTakeOnlyNumberKeys) {
     typeValue(1, "2a.5'");
     EXPECT_EQ(grids->Fg->TextMatrix(1, 2), "2.5");
     EXPECT_TRUE(grids->cmbVal->isHidden());
+}
+
+// A number field often holds a bar code: a long number kept as text, taken
+// when typed and again when the product is saved unchanged.
+TEST_F(Grids, ABarCodeInANumberFieldIsTakenTypedAndSavedUnchanged) {
+    addField(1, "Bar code", "3");
+    open();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbNo);
+    typeValue(1, "8901234567890");
+    EXPECT_EQ(grids->Fg->TextMatrix(1, 2), "8901234567890");
+    EXPECT_TRUE(grids->cmbVal->isHidden());
+    ASSERT_TRUE(grids->ValidatePrdGrids());
+    {
+        db::Transaction save(db::cnMst);
+        ASSERT_TRUE(grids->WriteRows(7));
+        ASSERT_TRUE(save.commit());
+    }
+    grids->PrepareNewProduct();
+    grids->LoadProduct(7);
+    EXPECT_EQ(grids->Fg->TextMatrix(1, 2), "8901234567890");
+    EXPECT_TRUE(grids->ValidatePrdGrids());
+    for (const auto& box : boxes.boxes())  // no refusal, typed or saved
+        EXPECT_FALSE(box.title.startsWith("Valid")) << box.prompt.toStdString();
 }
 
 TEST_F(Grids, ANewValueIsAddedToThePickListOnlyWhenNotFoundInAnyCase) {

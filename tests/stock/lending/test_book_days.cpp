@@ -68,5 +68,31 @@ TEST_F(BookScreenTest, TheDaysAreReadWholeOrRefused) {
         }
 }
 
+// Days typed and then cleared are 0 days, due on the issue date, as the
+// line shows them and as it is stored.
+TEST_F(BookScreenTest, ClearedDaysAreNoDaysShownAndStoredAlike) {
+    const QDate issued(2024, 6, 1);
+    open();
+    begin("LB", "1");
+    ASSERT_TRUE(screen->NewIss());
+    chooseMember("m01");
+    boxes.answer(platform::vbOK);
+    typeCell(1, kColCode, "B1");
+    typeCell(1, kColDays, "15");
+    EXPECT_EQ(screen->Fg->TextMatrix(1, kColDueDate), issued.addDays(15).toString("dd/MMM/yyyy"));
+    typeCell(1, kColDays, "");
+    EXPECT_EQ(screen->Fg->TextMatrix(1, kColDays), "0");
+    EXPECT_EQ(screen->Fg->TextMatrix(1, kColDueDate), issued.toString("dd/MMM/yyyy"));
+    screen->CmdSave->click();
+    QSqlQuery line;
+    ASSERT_TRUE(db::select(QLatin1String(db::cnYear),
+                           "Select DueDays, DueDate from Book2, Book1 where "
+                           "Book2.Book1Id = Book1.Book1Id and Book1.DocNo = 1",
+                           {}, &line));
+    ASSERT_TRUE(line.next());
+    EXPECT_EQ(line.value(0).toDouble(), 0);
+    EXPECT_EQ(QDate::fromString(line.value(1).toString().left(10), Qt::ISODate), issued);
+}
+
 }  // namespace
 }  // namespace lending_testing

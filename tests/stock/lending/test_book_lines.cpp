@@ -56,9 +56,9 @@ TEST_F(LendingTest, DueDatesFollowDaysAndDaysFollowDates) {
     SetDueFromDays(doc, 1, QStringLiteral("10"), issued);
     EXPECT_EQ(doc.cell(1, kColDueDate), QStringLiteral("11/Jun/2024"));
     EXPECT_EQ(doc.cell(1, kColDays), QStringLiteral("10"));
-    SetDueFromDays(doc, 1, QString(), issued);  // an empty box: the issue date, days kept
+    SetDueFromDays(doc, 1, QString(), issued);  // an empty box: 0 days, due on the issue date
     EXPECT_EQ(doc.cell(1, kColDueDate), QStringLiteral("01/Jun/2024"));
-    EXPECT_EQ(doc.cell(1, kColDays), QStringLiteral("10"));
+    EXPECT_EQ(doc.cell(1, kColDays), QStringLiteral("0"));
     SetDueFromDate(doc, 1, QDate(2024, 5, 29), issued);
     EXPECT_EQ(doc.cell(1, kColDays), QStringLiteral("-3"));
     EXPECT_EQ(DueDateOf(doc.cell(1, kColDueDate)), QDate(2024, 5, 29));
