@@ -16,6 +16,7 @@
 // documents in a report, stay exact to the paisa too. Infinity and NaN are
 // never figures.
 
+#include <QDate>
 #include <QString>
 
 namespace core {
@@ -72,5 +73,11 @@ enum class FigureRule { AnySign, NotNegative, WholeCount, SignedWholeCount };
 // Reads the text as TakeTypedNumber does and holds the number to the rule;
 // a text refused shows its box (information icon) and gives false.
 bool TakeTypedFigure(const QString& text, FigureRule rule, double* value = nullptr);
+
+// Whether a document's due days, counted from its date, keep the due date
+// within `last`, the last date its picker holds: the picker would show that
+// date while the days were kept as typed. Days beyond are refused with a box
+// (information icon).
+bool DueDaysFit(double days, const QDate& from, const QDate& last);
 
 }  // namespace core

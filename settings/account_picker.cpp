@@ -89,6 +89,12 @@ bool AccountPicker::ValidateName() {
 }
 
 bool AccountPicker::confirm() {
+    // A code typed and not yet left is checked as leaving it would, so that
+    // the account saved is the one the boxes show after the check.
+    if (code_->hasFocus() && !ValidateCode()) {
+        code_->setFocus();
+        return false;
+    }
     const qint32 held = actId();
     const qint64 chosen = core::ShownItemId(names_);
     const QString name = held > 0 ? AccountName(held) : QString();

@@ -35,8 +35,8 @@ class AccountPicker : public QObject {
     // The checks run when the focus leaves the name list or the code box.
     bool ValidateName();
     bool ValidateCode();
-    // Before a save: a name typed over the account held and not yet checked
-    // is checked now.
+    // Before a save: a code typed in the box holding the focus, or a name
+    // typed over the account held, not yet checked, is checked now.
     bool confirm();
 
   private:

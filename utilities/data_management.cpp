@@ -108,13 +108,27 @@ db::Result namesOf(const QString& sql, QList<PickItem>* items) {
     return r;
 }
 
+db::Result refusedBySelf(qint32 from, qint32 to, bool product) {
+    db::DbError error;
+    error.description = ReplacedBySelfText(from, to, product);
+    return error;
+}
+
 }  // namespace
 
+QString ReplacedBySelfText(qint32 from, qint32 to, bool product) {
+    if (from != to) return {};
+    return product ? QStringLiteral("A product cannot be replaced by itself.")
+                   : QStringLiteral("An account cannot be replaced by itself.");
+}
+
 db::Result ReplaceProduct(qint32 from, qint32 to, ProductScope scope) {
+    if (from == to) return refusedBySelf(from, to, true);
     return replaceIn(kDataYear, productStatements(scope), {to, from});
 }
 
 db::Result ReplaceAccount(qint32 from, qint32 to) {
+    if (from == to) return refusedBySelf(from, to, false);
     db::Result r;
     const qint32 group = static_cast<qint32>(core::NumVal(core::GetScalar(
         kDataMst, QStringLiteral("Select ActGrpId from ActMst where ActId = ?"), {to}, &r)));

@@ -16,6 +16,12 @@ namespace utilities {
 // (their lines and stock lines).
 enum class ProductScope { AllTransactions = 0, SalesInvoices = 1 };
 
+// An entry replaced by itself would change nothing but rewrite its rows (an
+// account's group in every document): the words refusing it, empty when the
+// two entries differ. Both replacements refuse it with these words as their
+// failure, nothing written.
+QString ReplacedBySelfText(qint32 from, qint32 to, bool product);
+
 platform::db::Result ReplaceProduct(qint32 from, qint32 to, ProductScope scope);
 // The documents' party and ledger accounts (with the new account's group),
 // stock headers, opening balances, postings, bill-wise records, then the

@@ -12,6 +12,7 @@
 
 #include "core/context.h"
 #include "core/last_document.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/modal_screen.h"
 #include "core/ui/save_failure_box.h"
@@ -168,7 +169,12 @@ bool PurDocScreen::figuresTaken() {
 bool PurDocScreen::ChkDoc() {
     if (!figuresTaken()) return false;
     core::FitDateBox(DTPDate);
-    DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(Val(TxtDueDays->text()))));
+    const double dueDays = Val(TxtDueDays->text());
+    if (!core::DueDaysFit(dueDays, DTPDate->date(), DTPDueDate->maximumDate())) {
+        TxtDueDays->setFocus();
+        return false;
+    }
+    DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(dueDays)));
     const DocCheck check =
         CheckPurDoc(collectDocument(), static_cast<qint64>(Val(TxtDocNo->text())));
     if (check.ok) return true;

@@ -261,6 +261,8 @@ class TradeDocScreen : public QWidget {
     bool headerLeft(QObject* watched);
     bool headerChecked(QWidget* box);
     bool headerFiguresTaken();
+    bool dueDaysFit(double days);
+    bool dueDaysLeft();
     bool lookupLeft(QWidget* box);
     QList<QWidget*> lookupBoxes() const;
     void settleLookups();

@@ -35,15 +35,22 @@ void TradeDocScreen::focusLine(int row) {
     Fg->setFocus();
 }
 
+// Days whose due date the picker cannot hold are refused, when the box is
+// left and at the save.
+bool TradeDocScreen::dueDaysFit(double days) {
+    return core::DueDaysFit(days, DTPDate->date(), DTPDueDate->maximumDate());
+}
+
 // The header's figures typed or pasted, read whole as every figure is: the
 // due days a whole count (below zero when the due date was picked before
-// the document's, which the document's checks refuse), the freight 0 or
-// more. Each box then shows the figure as it is kept (the freight to the
-// paisa); a refused one keeps the focus.
+// the document's, which the document's checks refuse) whose due date the
+// picker holds, the freight 0 or more. Each box then shows the figure as it
+// is kept (the freight to the paisa); a refused one keeps the focus.
 bool TradeDocScreen::headerFiguresTaken() {
     double days = 0;
     if (TxtDueDays &&
-        !core::TakeTypedFigure(TxtDueDays->text(), core::FigureRule::SignedWholeCount, &days)) {
+        (!core::TakeTypedFigure(TxtDueDays->text(), core::FigureRule::SignedWholeCount, &days) ||
+         !dueDaysFit(days))) {
         TxtDueDays->setFocus();
         return false;
     }

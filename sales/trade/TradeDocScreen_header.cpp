@@ -161,12 +161,19 @@ bool TradeDocScreen::headerLeft(QObject* watched) {
 // then holds the focus); a refused value keeps the focus.
 bool TradeDocScreen::headerChecked(QWidget* box) {
     if (!box->isEnabled()) return true;
-    const bool accepted = lookupLeft(box);
+    const bool accepted = box == TxtDueDays ? dueDaysLeft() : lookupLeft(box);
     // The account master opened for a new party keeps the focus; the name
     // box, focused before it opened, is checked again when it is left.
     const bool masterOpened = box == CmbParty && blnPartyAdded;
     if (!accepted && !masterOpened) box->setFocus();
     return accepted;
+}
+
+// Due days the picker cannot show are refused as the box is left; a text
+// that is not a number is read whole, and refused, at the save.
+bool TradeDocScreen::dueDaysLeft() {
+    const core::TypedNumber read = core::ReadTypedNumber(TxtDueDays->text());
+    return read.kind != core::TypedNumber::Kind::Number || dueDaysFit(read.value);
 }
 
 // A look-up box passed without a change keeps what it holds: only a change

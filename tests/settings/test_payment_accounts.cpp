@@ -235,6 +235,45 @@ TEST_F(PaymentAccounts, TheAccountChosenIsSavedWhenTwoNamesReadAlike) {
     }
 }
 
+// Alt+S with the focus still in a code box: the code typed is checked as
+// leaving it would, and the account saved is the one it finds; a code that
+// finds nothing refuses the save.
+TEST_F(PaymentAccounts, ACodeTypedAndNotLeftIsCheckedAtTheSave) {
+    const qint32 mehta = account("Mehta Bank", kBankGroup, "MB1");
+    const struct {
+        const char* code;
+        qint32 saved;  // 0: refused
+    } cases[] = {{"SBI", stateBank}, {"ZZ", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(Succeeded(db::exec(db::cnMst, "Delete from ActDef2")));
+        BoxRecorder boxes;
+        auto screen = std::make_unique<settings::frmActDef2>();
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        for (QComboBox* list : {screen->cmbBnkName, screen->CboActName})
+            testing_support::ChooseInList(list, list->findData(mehta),
+                                          testing_support::ChooseBy::Mouse);
+        screen->txtBnkCode->setFocus();
+        screen->txtBnkCode->selectAll();
+        QTest::keyClicks(screen->txtBnkCode, c.code);
+        if (!c.saved) boxes.answer(platform::vbOK);
+        testing_support::PressKey(Qt::Key_S, Qt::AltModifier);
+        (void)QTest::qWaitFor([&] { return rows("ActDef2") > 0 || boxes.boxes().size() > 0; },
+                              2000);
+        EXPECT_EQ(boxes.remaining(), 0);
+        if (c.saved) {
+            EXPECT_EQ(core::CardBankAccountAt(newId, QDate(2024, 4, 1)), c.saved);
+            EXPECT_EQ(screen->cmbBnkName->currentText(), settings::AccountName(c.saved));
+        } else {
+            EXPECT_EQ(boxes.last().prompt, "There is no bank with this code in the master.");
+            EXPECT_EQ(rows("ActDef2"), 0);
+            EXPECT_TRUE(screen->txtBnkCode->hasFocus());
+        }
+    }
+}
+
 TEST_F(PaymentAccounts, FailedSaveIsToldAndTheWindowStays) {
     auto screen = std::make_unique<settings::frmActDef3>();
     screen->show();

@@ -134,6 +134,26 @@ TEST_F(DataManagement, AccountReplacedEverywhereButACounterCustomer) {
     EXPECT_EQ(core::GetScalar(db::cnMst, "Select ActId from PrtyWRate").toInt(), raviLtd);
 }
 
+// Replacing an entry by itself would only rewrite its rows (an account's
+// group in every document): refused, nothing written.
+TEST_F(DataManagement, AnEntryIsNotReplacedByItself) {
+    addProductRows();
+    Doc trade;
+    trade.docId = 7;
+    trade.actId = ravi;
+    trade.lines = {{100, 1}};
+    trade.header = {{"Grp1Id", 99}};
+    addDoc(trade);
+    const db::Result account = utilities::ReplaceAccount(ravi, ravi);
+    EXPECT_FALSE(account);
+    EXPECT_EQ(account.error().description, "An account cannot be replaced by itself.");
+    EXPECT_EQ(year("Select Grp1Id from SP where Act1Id = ?", {ravi}).toInt(), 99);
+    const db::Result product =
+        utilities::ReplaceProduct(prdId, prdId, utilities::ProductScope::AllTransactions);
+    EXPECT_FALSE(product);
+    EXPECT_EQ(product.error().description, "A product cannot be replaced by itself.");
+}
+
 TEST_F(DataManagement, AFailingReplacementLeavesTheFileAsItWas) {
     addProductRows();
     yearExec("Drop table PrdEnt");
@@ -275,6 +295,46 @@ TEST_F(DataManagementScreen, TheAccountChosenOfTwoAlikeIsPutIn) {
         ASSERT_EQ(boxes.remaining(), 0);
         EXPECT_EQ(boxes.last().prompt, "Replaced 'RAVI TEXTILES' by 'MEHTA AGENCIES '");
         EXPECT_EQ(year("Select ActId from File2").toInt(), blank);
+    }
+}
+
+// The account of box 1 chosen again in box 2, by the list or by its code
+// with Replace pressed by its key, is refused with a box, nothing written.
+TEST_F(DataManagementScreen, AnAccountReplacedByItselfIsRefused) {
+    Doc trade;
+    trade.docId = 7;
+    trade.actId = ravi;
+    trade.lines = {{100, 1}};
+    trade.docAmt = 100;
+    trade.postings = {{"", ravi, 4, "1", 100}};
+    addDoc(trade);
+    yearExec("Update File2 set GrpId = 99");
+    for (const bool byCode : {false, true}) {
+        SCOPED_TRACE(byCode ? "code and Alt+R" : "list and click");
+        auto screen = std::make_unique<utilities::ui::frmDataMng>();
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen->chAct->click();
+        screen->txtActCode1->setFocus();
+        QTest::keyClicks(screen->txtActCode1, "RT");
+        QTest::keyClick(screen->txtActCode1, Qt::Key_Tab);
+        boxes.answer(platform::vbOK);
+        if (byCode) {
+            screen->txtActCode2->setFocus();
+            QTest::keyClicks(screen->txtActCode2, "RT");
+            testing_support::PressKey(Qt::Key_R, Qt::AltModifier);
+            (void)QTest::qWaitFor([&] { return boxes.remaining() == 0; }, 2000);
+        } else {
+            testing_support::ChooseInList(screen->cmbAct2, screen->cmbAct2->findData(ravi),
+                                          testing_support::ChooseBy::Mouse);
+            QTest::mouseClick(screen->cmdReplace, Qt::LeftButton);
+        }
+        ASSERT_EQ(boxes.remaining(), 0);
+        EXPECT_EQ(boxes.last().prompt, "An account cannot be replaced by itself.");
+        EXPECT_EQ(boxes.last().title, "Validation Message");
+        EXPECT_EQ(year("Select GrpId from File2").toInt(), 99);
+        boxes.clear();
     }
 }
 

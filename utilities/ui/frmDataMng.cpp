@@ -58,6 +58,17 @@ void tellFailure(const platform::db::Result& r, const QString& whatFailed) {
     TellStepFailure(QStringLiteral("(Replacing) "), whatFailed, r.error());
 }
 
+// Told before anything is written, so that of two replacements ticked
+// neither is made when one would replace an entry by itself.
+bool replacedBySelf(const QCheckBox* ticked, const QLineEdit* from, QLineEdit* to, bool product) {
+    if (!ticked->isChecked()) return false;
+    const QString refusal = ReplacedBySelfText(chosenId(from), chosenId(to), product);
+    if (refusal.isEmpty()) return false;
+    platform::MsgBox(refusal, platform::vbInformation, kValidation);
+    to->setFocus();
+    return true;
+}
+
 }  // namespace
 
 frmDataMng::frmDataMng(QWidget* parent) : QWidget(parent) {
@@ -230,7 +241,8 @@ bool frmDataMng::ValidateReplace() {
         c.code->setFocus();
         return false;
     }
-    return true;
+    return !replacedBySelf(chPrd, txtPrdCode1, txtPrdCode2, true) &&
+           !replacedBySelf(chAct, txtActCode1, txtActCode2, false);
 }
 
 // Alt+R leaves the focus where it is: the box holding it is checked as

@@ -113,6 +113,25 @@ TEST_F(GrnScreen, TheChecksTellTheFirstFailureAndWriteNothing) {
     EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
 }
 
+// Due days whose due date would pass the last date the picker holds are
+// refused at the save: the picker would show its last date while the days
+// were saved.
+TEST_F(GrnScreen, DueDaysPastThePickersLastDateAreRefused) {
+    openNote();
+    startNew();
+    typeLine(1, "SH1", "5", "10");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    screen->TxtDueDays->setText("3000000");
+    screen->CmdSave->click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              "\"3000000\" days would make the document due after 31/Dec/9999.");
+    EXPECT_EQ(QApplication::focusWidget(), screen->TxtDueDays);
+    EXPECT_FALSE(screen->Saved());
+    EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+}
+
 TEST_F(GrnScreen, AShownNoteCountsItselfInItsStockAndIgnoresKeys) {
     PurDocument earlier = note(1);
     earlier.header.docDate = QDate(2024, 6, 1);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 #include "core/formatting.h"
 #include "masters/accounts/FrmBilAdjDoc.h"
@@ -245,6 +246,54 @@ TEST_F(TradeFigures, TheDueDaysAndTheFreightAreReadWhole) {
                 showAndEdit(prefix);
                 EXPECT_EQ(box->text(), freight ? core::FmtAmt(c.freight, 2) : c.dueDays);
             }
+}
+
+// Due days whose due date would pass the last date the picker holds are
+// refused as the box is left and at a save started from the box: the
+// picker would show its last date while the days were saved. The last day
+// it holds is taken.
+TEST_F(TradeFigures, DueDaysPastThePickersLastDateAreRefused) {
+    const QDate last(9999, 12, 31);
+    const qint64 toLast = QDate(2024, 6, 12).daysTo(last);
+    const struct {
+        QString days;
+        bool taken;
+    } cases[] = {{"3000000", false},
+                 {"99999999999", false},
+                 {QString::number(toLast + 1), false},
+                 {QString::number(toLast), true}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days.toStdString());
+        const QString prefix = QString("D%1X").arg(++n);
+        invoice(prefix);
+        ASSERT_EQ(screen->DTPDueDate->maximumDate(), last);
+        screen->TxtDueDays->setFocus();
+        testing_support::EnterIntoBox(screen->TxtDueDays, c.days, false);
+        boxes.clear();
+        if (c.taken) {
+            screen->CmdSave->click();
+            ASSERT_TRUE(screen->Saved());
+            EXPECT_TRUE(boxes.boxes().isEmpty());
+            EXPECT_EQ(saved("DueDays", "SP", "SPId"), static_cast<double>(toLast));
+            showAndEdit(prefix);
+            EXPECT_EQ(screen->DTPDueDate->date(), last);
+            continue;
+        }
+        const QString refusal =
+            QString("\"%1\" days would make the document due after 31/Dec/9999.").arg(c.days);
+        boxes.answer(platform::vbOK);
+        QTest::keyClick(screen->TxtDueDays, Qt::Key_Tab);
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, refusal);
+        EXPECT_EQ(QApplication::focusWidget(), screen->TxtDueDays);
+        boxes.answer(platform::vbOK);
+        screen->CmdSave->click();
+        EXPECT_FALSE(screen->Saved());
+        ASSERT_EQ(boxes.boxes().size(), 2);
+        EXPECT_EQ(boxes.last().prompt, refusal);
+        EXPECT_EQ(count(db::cnYear, "select count(*) from SP"), 0);
+    }
 }
 
 // Without a window: the lines' rule reads the typed text whole, and the
