@@ -7,8 +7,10 @@
 // again or the document is saved.
 
 #include <QList>
+#include <QPointer>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -21,9 +23,20 @@ namespace core {
 // that follows with no key or mouse press of the user between: a click on
 // Save leaves the source box, whose check copies, and the save would go on
 // at once with lines the user never saw.
+// The mouse press under way: its time stamp (0 until its press event is
+// seen) and the window it was made in (a widget's or the system's).
+struct MousePress {
+    bool down = false;
+    quint64 stamp = 0;
+    QPointer<QObject> window;
+};
+
 class SourceCopies {
   public:
     SourceCopies();
+    // Runs a source box's check: a copy it makes is unseen when a mouse
+    // press started the check, whatever the user answered on the way.
+    bool runCheck(const std::function<bool()>& check);
     void made();
     int count() const { return count_; }
     // Whether the last copy, made by a mouse press, has had no key or mouse
@@ -34,6 +47,8 @@ class SourceCopies {
     int count_ = 0;
     bool unseen_ = false;
     quint64 pressesAtCopy_ = 0;
+    MousePress started_;
+    std::optional<bool> startedByMouse_;
 };
 
 // A box of a screen whose check runs on what the user typed.

@@ -288,4 +288,24 @@ TEST_F(VoucherGrnTest, ANoteCopiedByAClickOnSaveIsShownBeforeItIsSaved) {
     savesTheNoteOnlyOnceSeen([this] { QTest::mouseClick(screen->CmdSave, Qt::LeftButton); });
 }
 
+// Another party's note typed and Save clicked with the mouse: the
+// question its copy asks, answered by the user's key, is not his seeing the
+// lines; that click stops the save, the next one saves.
+TEST_F(VoucherGrnTest, ANoteCopiedAfterItsQuestionIsShownBeforeItIsSaved) {
+    saveNote(gupta);
+    startNew();
+    chooseParty("Shah Stores");
+    screen->txtGRNNo->setFocus();
+    QTest::keyClicks(screen->txtGRNNo, "GRN5");
+    QWidget elsewhere;
+    boxes.whileNextBoxIsOpen([&] { QTest::keyClick(&elsewhere, Qt::Key_Return); });
+    boxes.answer(platform::vbYes);
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    EXPECT_FALSE(screen->blnSaved);
+    EXPECT_EQ(screen->CmbParty->currentText(), "Gupta Traders");
+    EXPECT_EQ(screen->Fg->Rows(), 5);
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    EXPECT_TRUE(screen->blnSaved);
+}
+
 }  // namespace
