@@ -42,9 +42,11 @@ void clearBox(QLineEdit* box) {
 }
 
 // Only digits, Backspace and Enter reach the box (with "." and "/" when a
-// figure may have them); Tab and Backtab move on from it.
+// figure may have them); Tab and Backtab move on from it, and a paste by
+// either key goes in (the save reads the text whole).
 bool figureKey(const QKeyEvent* key, bool point) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
+    if (key->matches(QKeySequence::Paste)) return true;
     const QChar c = key->text().front();
     return c == u'\b' || c == u'\r' || c.isDigit() || (point && (c == u'.' || c == u'/'));
 }
