@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "core/ui/typed_boxes.h"
+
 namespace core {
 
 namespace {
@@ -130,6 +132,10 @@ bool CheckTyped(const TypedBox& typed) {
 
 bool SettleTypedBoxes(const QList<TypedBox>& boxes) {
     for (const TypedBox& typed : boxes) {
+        if (TakeRefusalOnLeaving(typed.field)) {
+            typed.field->setFocus();
+            return false;
+        }
         const int copied = typed.copies ? typed.copies->count() : 0;
         const bool accepted = CheckTyped(typed);
         const bool copiedNow = typed.copies && typed.copies->count() != copied;

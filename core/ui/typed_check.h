@@ -76,7 +76,8 @@ bool CheckTyped(const TypedBox& typed);
 // box when the save is asked by a key) is checked as leaving the box would
 // check it, so that the document saved is the one the boxes show; false,
 // with the focus in the box, when one was refused or copied lines in, or
-// its copy is still unseen.
+// its copy is still unseen. A box refused as a click on Save left it
+// stops the save that click starts without asking again.
 bool SettleTypedBoxes(const QList<TypedBox>& boxes);
 
 // Whether the list's text is that of an item carrying the id (for 0: a

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -327,6 +328,35 @@ TEST_F(PurchasePartyTable, APressLostWithItsWindowStopsNoLaterSave) {
     QTest::mouseClick(w.CmdsavePrint, Qt::LeftButton);
     EXPECT_TRUE(w.blnSaved);
     EXPECT_EQ(boxes.boxes().size(), 0);
+}
+
+// An order already bought typed and Save clicked with the mouse: the
+// refusal told as the press leaves the box is the save's own, told once;
+// nothing is written and the focus stays in the box.
+TEST_F(PurchasePartyTable, AnOrderRefusedAtAClickOnSaveIsToldOnce) {
+    const qint32 order = addDocument(143, "PO", 70, supplier, "2024-05-20");
+    const qint32 bought = addDocument(134, "P", 9, supplier);
+    db::exec(db::cnYear, "Update SP set DCGRN = ? where SPId = ?", {order, bought});
+    int number = 0;
+    for (const Kind kind : {Purchase, Second}) {
+        SCOPED_TRACE(kind == Purchase ? "purchase" : "second");
+        FrmPurRetl& w = open(kind);
+        startNew(++number, supplier);
+        w.TxtOrderNo->setFocus();
+        QTest::keyClicks(w.TxtOrderNo, "PO70");
+        QStringList told = {"Purchase Voucher of selected order already made."};
+        // "&Save" of the purchase window tells of the save it did not make.
+        if (kind == Purchase) told << "This voucher not saved";
+        testing_support::BoxRecorder boxes;
+        for (int i = 0; i < told.size(); ++i) boxes.answer(platform::vbOK);
+        QTest::mouseClick(w.CmdsavePrint, Qt::LeftButton);
+        EXPECT_FALSE(w.blnSaved);
+        QStringList shown;
+        for (const platform::BoxRequest& box : boxes.boxes()) shown << box.prompt;
+        EXPECT_EQ(shown, told);
+        EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 134"), 1);
+        EXPECT_EQ(QApplication::focusWidget(), w.TxtOrderNo);
+    }
 }
 
 }  // namespace
