@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "core/ui/identity_row.h"
 #include "core/ui/typed_boxes.h"
 
 namespace core {
@@ -128,6 +129,13 @@ bool CheckTyped(const TypedBox& typed) {
     if (!accepted) return false;
     typed.box->setModified(false);
     return true;
+}
+
+bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons) {
+    const bool toSave = FocusIsOnOneOf(saveButtons);
+    if (CheckTyped(typed)) return true;
+    if (toSave) NoteRefusedOnLeaving(typed.field);
+    return false;
 }
 
 bool SettleTypedBoxes(const QList<TypedBox>& boxes) {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QtGlobal>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QComboBox;
@@ -71,6 +72,11 @@ struct TypedBox {
 // Runs the check when a text waits for it; true when none waits or the
 // check accepted it.
 bool CheckTyped(const TypedBox& typed);
+
+// Runs the check of a box being left; a refusal as a click on one of the
+// save buttons takes the focus is the save's own, which that click starts
+// without asking again.
+bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons);
 
 // Before a save: a text typed and not yet checked (the focus still in its
 // box when the save is asked by a key) is checked as leaving the box would

@@ -120,7 +120,8 @@ void PurDocScreen::headerLeft(QObject* watched) {
     auto* box = qobject_cast<QWidget*>(watched);
     if (!box->isEnabled() || validationSkipped()) return;
     for (const core::TypedBox& typed : typedBoxes()) {
-        if (typed.field != watched || core::CheckTyped(typed)) continue;
+        if (typed.field != watched || core::CheckLeftTyped(typed, {CmdSave, CmdsavePrint}))
+            continue;
         // The account master opened for a new party keeps the focus.
         if (!(watched == CmbParty && blnNewParty)) box->setFocus();
     }

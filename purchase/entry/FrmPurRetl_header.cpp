@@ -10,10 +10,8 @@
 #include "core/context.h"
 #include "core/ui/add_new_party.h"
 #include "core/ui/form_helpers.h"
-#include "core/ui/identity_row.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
-#include "core/ui/typed_boxes.h"
 #include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -40,13 +38,8 @@ void warnParty(const db::Result& failure) {
 void FrmPurRetl::connectHeaderFields() {
     for (const core::TypedBox& typed : typedBoxes()) {
         connect(typed.box, &QLineEdit::editingFinished, typed.field, [this, typed] {
-            if (validationSkipped()) return;
-            // A click on Save that takes the focus from a box refused here
-            // has been told; the save it starts says nothing more of it.
-            const bool toSave = core::FocusIsOnOneOf({CmdSave, CmdsavePrint});
-            if (core::CheckTyped(typed)) return;
-            typed.field->setFocus();
-            if (toSave) core::NoteRefusedOnLeaving(typed.field);
+            if (!validationSkipped() && !core::CheckLeftTyped(typed, {CmdSave, CmdsavePrint}))
+                typed.field->setFocus();
         });
     }
     connect(CmbParty, &QComboBox::activated, this,

@@ -201,5 +201,28 @@ TEST_F(PurDocPartyTable, DueDaysTakeOnlyAPastedNumber) {
     }
 }
 
+// A code of no party typed and Save clicked with the mouse: the refusal
+// told as the press leaves the box is the save's own, told once; nothing is
+// written and the focus stays in the box.
+TEST_F(PurDocPartyTable, ACodeRefusedAtAClickOnSaveIsToldOnce) {
+    for (const Kind kind : {Note, Return}) {
+        SCOPED_TRACE(prefixOf(kind));
+        open(kind);
+        startNew(prefixOf(kind));
+        putLine(kind);
+        screen->TxtParty->setFocus();
+        screen->TxtParty->selectAll();
+        QTest::keyClicks(screen->TxtParty, "NOSUCH");
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+        EXPECT_FALSE(screen->Saved());
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
+        EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+        EXPECT_EQ(QApplication::focusWidget(), screen->TxtParty);
+    }
+}
+
 }  // namespace
 }  // namespace pur_doc_testing

@@ -308,4 +308,26 @@ TEST_F(VoucherGrnTest, ANoteCopiedAfterItsQuestionIsShownBeforeItIsSaved) {
     EXPECT_TRUE(screen->blnSaved);
 }
 
+// A code of no party typed and Save clicked with the mouse: the refusal
+// told as the press leaves the box is the save's own, told once; nothing is
+// written and the focus stays in the box.
+TEST_F(VoucherGrnTest, ACodeRefusedAtAClickOnSaveIsToldOnce) {
+    startNew();
+    chooseParty("Shah Stores");
+    typeCell(1, vcCode, "lx1");
+    typeCell(1, vcQty, "9");
+    typeCell(1, vcRate, "11");
+    screen->TxtParty->setFocus();
+    screen->TxtParty->selectAll();
+    QTest::keyClicks(screen->TxtParty, "NOSUCH");
+    const qsizetype told = boxes.boxes().size();
+    boxes.answer(platform::vbOK);
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    EXPECT_FALSE(screen->blnSaved);
+    ASSERT_EQ(boxes.boxes().size(), told + 1);
+    EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
+    EXPECT_EQ(value("Select count(*) from SP where DocId = 8").toInt(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), screen->TxtParty);
+}
+
 }  // namespace
