@@ -19,11 +19,6 @@ class QWidget;
 
 namespace core {
 
-// The copies a screen's source boxes (an order, a note, a challan) make of
-// another document's lines. A copy made by a mouse press stops the save
-// that follows with no key or mouse press of the user between: a click on
-// Save leaves the source box, whose check copies, and the save would go on
-// at once with lines the user never saw.
 // The mouse press under way: its time stamp (0 until its press event is
 // seen) and the window it was made in (a widget's or the system's).
 struct MousePress {
@@ -32,6 +27,11 @@ struct MousePress {
     QPointer<QObject> window;
 };
 
+// The copies a screen's source boxes (an order, a note, a challan) make of
+// another document's lines. A copy made by a mouse press stops the save
+// that follows with no key or mouse press of the user between: a click on
+// Save leaves the source box, whose check copies, and the save would go on
+// at once with lines the user never saw.
 class SourceCopies {
   public:
     SourceCopies();
