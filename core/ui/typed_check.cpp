@@ -4,20 +4,34 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
+
+#include "core/ui/identity_row.h"
+#include "core/ui/typed_boxes.h"
 
 namespace core {
 
 namespace {
 
+bool Shown(const QObject* window) {
+    if (const auto* widget = qobject_cast<const QWidget*>(window)) return widget->isVisible();
+    const auto* system = qobject_cast<const QWindow*>(window);
+    return system && system->isVisible();
+}
+
 // Counts the user's presses: keys, the wheel and mouse buttons. One mouse
 // press counts once, though it may reach the filter more than once (its
-// window, then the widget), and starts where it moves the focus: the box
-// it leaves is told before the widget pressed gets the press.
+// window, then the widget, with one time stamp), and starts where it moves
+// the focus: the box it leaves is told before the widget pressed gets the
+// press. A press whose release was lost with its window is over.
 class PressCounter : public QObject {
   public:
     quint64 presses = 0;
-    bool mouseDown() const { return mouseDown_; }
+    MousePress mouse() const { return mouse_; }
+    bool mouseDown() const { return mouse_.down && Shown(mouse_.window); }
+    void resume(const MousePress& press) { mouse_ = press; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -28,18 +42,19 @@ class PressCounter : public QObject {
             case QEvent::KeyPress:
             case QEvent::ShortcutOverride:
                 ++presses;
-                mouseDown_ = false;  // a release lost to a closed window ends here
+                mouse_.down = false;  // a release lost to a closed window ends here
                 break;
             case QEvent::FocusOut:
-                if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-                    mousePressed();
+                if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
+                    !mouseDown())
+                    pressed(watched, 0);
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                mousePressed();
+                mousePressed(watched, static_cast<QMouseEvent*>(event)->timestamp());
                 break;
             case QEvent::MouseButtonRelease:
-                mouseDown_ = false;
+                mouse_.down = false;
                 break;
             default:
                 break;
@@ -48,10 +63,19 @@ class PressCounter : public QObject {
     }
 
   private:
-    bool mouseDown_ = false;
-    void mousePressed() {
-        if (!mouseDown_) ++presses;
-        mouseDown_ = true;
+    MousePress mouse_;
+    // A press begun by the focus it moved has no stamp yet: the first press
+    // event is its own.
+    void mousePressed(QObject* watched, quint64 stamp) {
+        if (mouseDown() && (mouse_.stamp == 0 || mouse_.stamp == stamp))
+            mouse_.stamp = stamp;
+        else
+            pressed(watched, stamp);
+    }
+    void pressed(QObject* watched, quint64 stamp) {
+        ++presses;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        mouse_ = {true, stamp, widget ? widget->window() : watched};
     }
 };
 
@@ -72,12 +96,23 @@ SourceCopies::SourceCopies() {
     Presses();
 }
 
+bool SourceCopies::runCheck(const std::function<bool()>& check) {
+    started_ = Presses().mouse();
+    startedByMouse_ = Presses().mouseDown();
+    const bool accepted = check();
+    startedByMouse_.reset();
+    return accepted;
+}
+
 void SourceCopies::made() {
     ++count_;
     // Only a press of the mouse leaves a box and asks for the save at once
     // (its release clicks the button pressed); a key that leaves a box is
-    // followed by another to save.
-    unseen_ = Presses().mouseDown();
+    // followed by another to save. A question the check asked, answered,
+    // is not the user seeing the lines: the press that started the check
+    // goes on to click Save.
+    unseen_ = startedByMouse_.value_or(Presses().mouseDown());
+    if (startedByMouse_.value_or(false)) Presses().resume(started_);
     pressesAtCopy_ = Presses().presses;
 }
 
@@ -90,13 +125,25 @@ bool SourceCopies::takeUnseen() {
 bool CheckTyped(const TypedBox& typed) {
     const bool waits = typed.pending ? typed.pending() : typed.box->isModified();
     if (!waits) return true;
-    if (!typed.check()) return false;
+    const bool accepted = typed.copies ? typed.copies->runCheck(typed.check) : typed.check();
+    if (!accepted) return false;
     typed.box->setModified(false);
     return true;
 }
 
+bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons) {
+    const bool toSave = FocusIsOnOneOf(saveButtons);
+    if (CheckTyped(typed)) return true;
+    if (toSave) NoteRefusedOnLeaving(typed.field);
+    return false;
+}
+
 bool SettleTypedBoxes(const QList<TypedBox>& boxes) {
     for (const TypedBox& typed : boxes) {
+        if (TakeRefusalOnLeaving(typed.field)) {
+            typed.field->setFocus();
+            return false;
+        }
         const int copied = typed.copies ? typed.copies->count() : 0;
         const bool accepted = CheckTyped(typed);
         const bool copiedNow = typed.copies && typed.copies->count() != copied;

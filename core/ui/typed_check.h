@@ -7,14 +7,25 @@
 // again or the document is saved.
 
 #include <QList>
+#include <QPointer>
 #include <QtGlobal>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
 class QWidget;
 
 namespace core {
+
+// The mouse press under way: its time stamp (0 until its press event is
+// seen) and the window it was made in (a widget's or the system's).
+struct MousePress {
+    bool down = false;
+    quint64 stamp = 0;
+    QPointer<QObject> window;
+};
 
 // The copies a screen's source boxes (an order, a note, a challan) make of
 // another document's lines. A copy made by a mouse press stops the save
@@ -24,6 +35,9 @@ namespace core {
 class SourceCopies {
   public:
     SourceCopies();
+    // Runs a source box's check: a copy it makes is unseen when a mouse
+    // press started the check, whatever the user answered on the way.
+    bool runCheck(const std::function<bool()>& check);
     void made();
     int count() const { return count_; }
     // Whether the last copy, made by a mouse press, has had no key or mouse
@@ -34,6 +48,8 @@ class SourceCopies {
     int count_ = 0;
     bool unseen_ = false;
     quint64 pressesAtCopy_ = 0;
+    MousePress started_;
+    std::optional<bool> startedByMouse_;
 };
 
 // A box of a screen whose check runs on what the user typed.
@@ -57,11 +73,17 @@ struct TypedBox {
 // check accepted it.
 bool CheckTyped(const TypedBox& typed);
 
+// Runs the check of a box being left; a refusal as a click on one of the
+// save buttons takes the focus is the save's own, which that click starts
+// without asking again.
+bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons);
+
 // Before a save: a text typed and not yet checked (the focus still in its
 // box when the save is asked by a key) is checked as leaving the box would
 // check it, so that the document saved is the one the boxes show; false,
 // with the focus in the box, when one was refused or copied lines in, or
-// its copy is still unseen.
+// its copy is still unseen. A box refused as a click on Save left it
+// stops the save that click starts without asking again.
 bool SettleTypedBoxes(const QList<TypedBox>& boxes);
 
 // Whether the list's text is that of an item carrying the id (for 0: a

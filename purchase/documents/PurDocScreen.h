@@ -164,6 +164,9 @@ class PurDocScreen : public QWidget {
     // within the largest figure; the first refused shows its box and its
     // line becomes current.
     bool figuresTaken();
+    // The return's freight read whole, 0 or more, and shown to the paisa as
+    // it is stored; a refused text keeps the focus in its box.
+    bool freightTaken();
     virtual bool SaveDoc();
     // The document's rows removed, all or none; the failure's text told.
     virtual platform::db::Result deleteRows(QString* failureText);

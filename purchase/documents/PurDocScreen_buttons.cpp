@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "core/context.h"
+#include "core/formatting.h"
 #include "core/last_document.h"
 #include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
@@ -159,11 +160,24 @@ void PurDocScreen::CmdsavePrint_Click() {
 // The date brought into the year and the due date set again, then the
 // first failing check told and focused.
 bool PurDocScreen::figuresTaken() {
+    if (!freightTaken()) return false;
     int refusedRow = 0;
     if (TradeFiguresTaken(doc_, &refusedRow)) return true;
     if (refusedRow > 0) Fg->setRow(refusedRow);
     Fg->setFocus();
     return false;
+}
+
+bool PurDocScreen::freightTaken() {
+    if (!profile_.returnFields || !TxtFrieghtValue) return true;
+    double freight = 0;
+    if (!core::TakeTypedFigure(TxtFrieghtValue->text(), core::FigureRule::NotNegative, &freight)) {
+        TxtFrieghtValue->setFocus();
+        return false;
+    }
+    if (!TxtFrieghtValue->text().trimmed().isEmpty())
+        TxtFrieghtValue->setText(core::FmtAmt(freight, 2));
+    return true;
 }
 
 bool PurDocScreen::ChkDoc() {

@@ -42,9 +42,11 @@ void clearBox(QLineEdit* box) {
 }
 
 // Only digits, Backspace and Enter reach the box (with "." and "/" when a
-// figure may have them); Tab and Backtab move on from it.
+// figure may have them); Tab and Backtab move on from it, and a paste by
+// either key goes in (the save reads the text whole).
 bool figureKey(const QKeyEvent* key, bool point) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
+    if (key->matches(QKeySequence::Paste)) return true;
     const QChar c = key->text().front();
     return c == u'\b' || c == u'\r' || c.isDigit() || (point && (c == u'.' || c == u'/'));
 }
@@ -118,7 +120,8 @@ void PurDocScreen::headerLeft(QObject* watched) {
     auto* box = qobject_cast<QWidget*>(watched);
     if (!box->isEnabled() || validationSkipped()) return;
     for (const core::TypedBox& typed : typedBoxes()) {
-        if (typed.field != watched || core::CheckTyped(typed)) continue;
+        if (typed.field != watched || core::CheckLeftTyped(typed, {CmdSave, CmdsavePrint}))
+            continue;
         // The account master opened for a new party keeps the focus.
         if (!(watched == CmbParty && blnNewParty)) box->setFocus();
     }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "core/context.h"
 #include "core/ui/add_new_party.h"
@@ -37,7 +38,8 @@ void warnParty(const db::Result& failure) {
 void FrmPurRetl::connectHeaderFields() {
     for (const core::TypedBox& typed : typedBoxes()) {
         connect(typed.box, &QLineEdit::editingFinished, typed.field, [this, typed] {
-            if (!validationSkipped() && !core::CheckTyped(typed)) typed.field->setFocus();
+            if (!validationSkipped() && !core::CheckLeftTyped(typed, {CmdSave, CmdsavePrint}))
+                typed.field->setFocus();
         });
     }
     connect(CmbParty, &QComboBox::activated, this,

@@ -192,7 +192,8 @@ bool TradeDocScreen::lookupLeft(QWidget* box) {
         accepted = box == cmbActName ? cmbActName_Validate() : txtActCode_Validate();
         if (accepted) core::SettleBoxes({cmbActName, txtActCode});
     } else if (box == TxtDcNo || box == TxtBillNo) {
-        accepted = box == TxtDcNo ? TxtDcNo_Validate() : TxtBillNo_Validate();
+        accepted = copiesMade_.runCheck(
+            [this, box] { return box == TxtDcNo ? TxtDcNo_Validate() : TxtBillNo_Validate(); });
         // A copy declined leaves the document's link as it was: the same
         // number typed again asks again.
         const auto* edit = static_cast<QLineEdit*>(box);

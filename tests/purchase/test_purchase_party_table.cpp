@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -259,6 +260,103 @@ TEST_F(PurchasePartyTable, AnOrderTypedAtTheSaveIsShownBeforeItIsSaved) {
                           .toString(),
                       "75.0");
         }
+}
+
+// Another party's order typed and Save clicked with the mouse: the
+// question its copy asks, answered by the user's key or mouse, is not his
+// seeing the lines; that click stops the save, the next one saves.
+TEST_F(PurchasePartyTable, AnOrderCopiedAfterAQuestionIsShownBeforeItIsSaved) {
+    int number = 0;
+    for (const Kind kind : {Purchase, Second})
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(std::string(kind == Purchase ? "purchase " : "second ") +
+                         (byKey ? "key" : "mouse"));
+            const qint32 order = addDocument(143, "PO", 40 + number, supplier, "2024-05-20");
+            insert("cnYear", "SPDet", "SPDetId",
+                   {{"SPId", order},
+                    {"PrdId", shirt},
+                    {"Qty", 4},
+                    {"UnitId", 1},
+                    {"Rate", 75},
+                    {"MRPRate", 120}});
+            FrmPurRetl& w = open(kind);
+            startNew(++number, gupta);
+            w.TxtOrderNo->setFocus();
+            QTest::keyClicks(w.TxtOrderNo, QStringLiteral("PO%1").arg(40 + number - 1));
+            QWidget elsewhere;
+            testing_support::BoxRecorder boxes;
+            boxes.whileNextBoxIsOpen([&] {
+                if (byKey)
+                    QTest::keyClick(&elsewhere, Qt::Key_Return);
+                else
+                    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+            });
+            boxes.answer(platform::vbYes);
+            if (kind == Purchase) boxes.answer(platform::vbOK);  // "This voucher not saved"
+            QTest::mouseClick(w.CmdsavePrint, Qt::LeftButton);
+            EXPECT_FALSE(w.blnSaved);
+            EXPECT_EQ(boxes.boxes()[0].prompt.left(31), "Selected party not matches with");
+            EXPECT_EQ(w.document().line(1).cell(kRate), "75.00");
+            QTest::mouseClick(w.CmdsavePrint, Qt::LeftButton);
+            ASSERT_TRUE(w.blnSaved);
+            EXPECT_EQ(yearValue("Select Act1Id from SP where DocId = 134 and DocNo = ?", {number})
+                          .toInt(),
+                      supplier);
+        }
+}
+
+// A mouse press whose window closed under it before the release is over:
+// an order the screen copies afterwards (as the order search's choice does)
+// stops no click on Save.
+TEST_F(PurchasePartyTable, APressLostWithItsWindowStopsNoLaterSave) {
+    const qint32 order = addDocument(143, "PO", 60, supplier, "2024-05-20");
+    insert("cnYear", "SPDet", "SPDetId",
+           {{"SPId", order}, {"PrdId", shirt}, {"Qty", 4}, {"UnitId", 1}, {"Rate", 75}});
+    FrmPurRetl& w = open(Purchase);
+    startNew(1, supplier);
+    {
+        QWidget closed;
+        closed.show();
+        QTest::mousePress(&closed, Qt::LeftButton);
+    }
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.TxtOrderNo->setText("PO60");
+    ASSERT_TRUE(w.TxtOrderNo_Validate());
+    ASSERT_EQ(w.document().line(1).cell(kRate), "75.00");
+    testing_support::BoxRecorder boxes;
+    QTest::mouseClick(w.CmdsavePrint, Qt::LeftButton);
+    EXPECT_TRUE(w.blnSaved);
+    EXPECT_EQ(boxes.boxes().size(), 0);
+}
+
+// An order already bought typed and Save clicked with the mouse: the
+// refusal told as the press leaves the box is the save's own, told once;
+// nothing is written and the focus stays in the box.
+TEST_F(PurchasePartyTable, AnOrderRefusedAtAClickOnSaveIsToldOnce) {
+    const qint32 order = addDocument(143, "PO", 70, supplier, "2024-05-20");
+    const qint32 bought = addDocument(134, "P", 9, supplier);
+    db::exec(db::cnYear, "Update SP set DCGRN = ? where SPId = ?", {order, bought});
+    int number = 0;
+    for (const Kind kind : {Purchase, Second}) {
+        SCOPED_TRACE(kind == Purchase ? "purchase" : "second");
+        FrmPurRetl& w = open(kind);
+        startNew(++number, supplier);
+        w.TxtOrderNo->setFocus();
+        QTest::keyClicks(w.TxtOrderNo, "PO70");
+        QStringList told = {"Purchase Voucher of selected order already made."};
+        // "&Save" of the purchase window tells of the save it did not make.
+        if (kind == Purchase) told << "This voucher not saved";
+        testing_support::BoxRecorder boxes;
+        for (int i = 0; i < told.size(); ++i) boxes.answer(platform::vbOK);
+        QTest::mouseClick(w.CmdsavePrint, Qt::LeftButton);
+        EXPECT_FALSE(w.blnSaved);
+        QStringList shown;
+        for (const platform::BoxRequest& box : boxes.boxes()) shown << box.prompt;
+        EXPECT_EQ(shown, told);
+        EXPECT_EQ(yearCount("Select count(*) from SP where DocId = 134"), 1);
+        EXPECT_EQ(QApplication::focusWidget(), w.TxtOrderNo);
+    }
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ void BasicPurScreen::connectHeader() {
     // Each box checks only what the user typed: one passed as it was
     // changes nothing.
     for (const core::TypedBox& t : typedBoxes())
-        platform::ValidateOnLeave(t.field,
-                                  [t, checked] { return !checked() || core::CheckTyped(t); });
+        platform::ValidateOnLeave(t.field, [this, t, checked] {
+            return !checked() || core::CheckLeftTyped(t, {CmdSave, CmdsavePrint});
+        });
     connect(CmbParty, &QComboBox::activated, this,
             [this] { core::CheckChosenItem(CmbParty, [this] { return CmbParty_Validate(); }); });
     platform::DropDownOnFocus(CmbParty);

@@ -3,6 +3,10 @@
 // keys cannot type is refused pasted, and the document saved keeps what the
 // grid shows.
 
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "core/formatting.h"
 #include "pur_screen_fixture.h"
 #include "purchase/documents/frmPONew.h"
 #include "support/figure_texts.h"
@@ -91,6 +95,44 @@ TEST_F(PurDocFigures, TheSavedDocumentKeepsTheFiguresShown) {
                     yearValue("Select Qty from SPDet order by SPDetId desc limit 1").toDouble(),
                     t.figure);
             }
+}
+
+// The return's freight pasted (Shift+Insert or Ctrl+V) is read whole at the
+// save: a refused text or a minus stops it with its box and the focus in
+// the freight, nothing written; a text taken is shown and stored to the
+// paisa.
+TEST_F(PurDocFigures, TheReturnsFreightIsReadWholeAtTheSave) {
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    texts.push_back(testing_support::NegativeFigureText());
+    for (const FigureText& t : testing_support::TakenFigureTexts()) texts.push_back(t);
+    for (const bool ctrlV : {false, true})
+        for (const FigureText& t : texts) {
+            SCOPED_TRACE(t.text.toStdString() + (ctrlV ? " Ctrl+V" : " Shift+Insert"));
+            startWithLine(Screen::Return);
+            QLineEdit* freight = screen->TxtFrieghtValue;
+            freight->setFocus();
+            QGuiApplication::clipboard()->setText(t.text);
+            if (ctrlV)
+                QTest::keyClick(freight, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::keyClick(freight, Qt::Key_Insert, Qt::ShiftModifier);
+            const int saved = yearCount("Select count(*) from SP");
+            BoxRecorder boxes;
+            if (!t.taken) boxes.answer(platform::vbOK);
+            screen->CmdSave->click();
+            if (!t.taken) {
+                ASSERT_EQ(boxes.boxes().size(), 1);
+                EXPECT_EQ(boxes.last().prompt, t.box);
+                EXPECT_EQ(screen->focusWidget(), freight);
+                EXPECT_EQ(yearCount("Select count(*) from SP"), saved);
+                continue;
+            }
+            ASSERT_TRUE(screen->Saved());
+            const QString shown = core::FmtAmt(t.figure, 2);
+            EXPECT_EQ(
+                yearValue("Select FreightVal from SP where SPId = ?", {screen->lngTemp}).toDouble(),
+                shown.toDouble());
+        }
 }
 
 }  // namespace

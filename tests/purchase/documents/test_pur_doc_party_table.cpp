@@ -165,26 +165,32 @@ TEST_F(PurDocPartyTable, TabLeavesTheFigureBoxes) {
     }
 }
 
-// A text pasted into the due days of the note and the return is taken only
-// when it is a whole number of days, as the keys are; a lone minus pasted
-// is no number: the row holds no days, as for the box left empty.
+// A text pasted (Shift+Insert or Ctrl+V) into the due days of the note and
+// the return is taken only when it is a whole number of days, as the keys
+// are; a lone minus pasted is no number: the row holds no days, as for the
+// box left empty.
 TEST_F(PurDocPartyTable, DueDaysTakeOnlyAPastedNumber) {
-    const auto paste = [this](const QString& text) {
+    const auto paste = [this](const QString& text, bool ctrlV) {
         QGuiApplication::clipboard()->setText(text);
         screen->TxtDueDays->setFocus();
         screen->TxtDueDays->selectAll();
-        QTest::keyClick(screen->TxtDueDays, Qt::Key_Insert, Qt::ShiftModifier);
+        if (ctrlV)
+            QTest::keyClick(screen->TxtDueDays, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(screen->TxtDueDays, Qt::Key_Insert, Qt::ShiftModifier);
     };
     for (const Kind kind : {Note, Return}) {
         SCOPED_TRACE(kind == Note ? "note" : "return");
         open(kind);
         startNew(prefixOf(kind));
         putLine(kind);
-        screen->TxtDueDays->setText("7");
-        for (const auto& [pasted, kept] :
-             {std::pair{"1x5", "7"}, {"15", "15"}, {"123456", "15"}, {"-", "-"}}) {
-            paste(pasted);
-            EXPECT_EQ(screen->TxtDueDays->text(), kept) << pasted;
+        for (const bool ctrlV : {false, true}) {
+            screen->TxtDueDays->setText("7");
+            for (const auto& [pasted, kept] :
+                 {std::pair{"1x5", "7"}, {"15", "15"}, {"123456", "15"}, {"-", "-"}}) {
+                paste(pasted, ctrlV);
+                EXPECT_EQ(screen->TxtDueDays->text(), kept) << pasted << (ctrlV ? " Ctrl+V" : "");
+            }
         }
         screen->CmdSave->click();
         ASSERT_TRUE(screen->Saved());
@@ -192,6 +198,29 @@ TEST_F(PurDocPartyTable, DueDaysTakeOnlyAPastedNumber) {
             yearValue("Select coalesce(DueDays, '') from SP where SPId = ?", {screen->lngTemp})
                 .toString(),
             "");
+    }
+}
+
+// A code of no party typed and Save clicked with the mouse: the refusal
+// told as the press leaves the box is the save's own, told once; nothing is
+// written and the focus stays in the box.
+TEST_F(PurDocPartyTable, ACodeRefusedAtAClickOnSaveIsToldOnce) {
+    for (const Kind kind : {Note, Return}) {
+        SCOPED_TRACE(prefixOf(kind));
+        open(kind);
+        startNew(prefixOf(kind));
+        putLine(kind);
+        screen->TxtParty->setFocus();
+        screen->TxtParty->selectAll();
+        QTest::keyClicks(screen->TxtParty, "NOSUCH");
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+        EXPECT_FALSE(screen->Saved());
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
+        EXPECT_EQ(yearCount("Select count(*) from SP"), 0);
+        EXPECT_EQ(QApplication::focusWidget(), screen->TxtParty);
     }
 }
 

@@ -288,4 +288,46 @@ TEST_F(VoucherGrnTest, ANoteCopiedByAClickOnSaveIsShownBeforeItIsSaved) {
     savesTheNoteOnlyOnceSeen([this] { QTest::mouseClick(screen->CmdSave, Qt::LeftButton); });
 }
 
+// Another party's note typed and Save clicked with the mouse: the
+// question its copy asks, answered by the user's key, is not his seeing the
+// lines; that click stops the save, the next one saves.
+TEST_F(VoucherGrnTest, ANoteCopiedAfterItsQuestionIsShownBeforeItIsSaved) {
+    saveNote(gupta);
+    startNew();
+    chooseParty("Shah Stores");
+    screen->txtGRNNo->setFocus();
+    QTest::keyClicks(screen->txtGRNNo, "GRN5");
+    QWidget elsewhere;
+    boxes.whileNextBoxIsOpen([&] { QTest::keyClick(&elsewhere, Qt::Key_Return); });
+    boxes.answer(platform::vbYes);
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    EXPECT_FALSE(screen->blnSaved);
+    EXPECT_EQ(screen->CmbParty->currentText(), "Gupta Traders");
+    EXPECT_EQ(screen->Fg->Rows(), 5);
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    EXPECT_TRUE(screen->blnSaved);
+}
+
+// A code of no party typed and Save clicked with the mouse: the refusal
+// told as the press leaves the box is the save's own, told once; nothing is
+// written and the focus stays in the box.
+TEST_F(VoucherGrnTest, ACodeRefusedAtAClickOnSaveIsToldOnce) {
+    startNew();
+    chooseParty("Shah Stores");
+    typeCell(1, vcCode, "lx1");
+    typeCell(1, vcQty, "9");
+    typeCell(1, vcRate, "11");
+    screen->TxtParty->setFocus();
+    screen->TxtParty->selectAll();
+    QTest::keyClicks(screen->TxtParty, "NOSUCH");
+    const qsizetype told = boxes.boxes().size();
+    boxes.answer(platform::vbOK);
+    QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+    EXPECT_FALSE(screen->blnSaved);
+    ASSERT_EQ(boxes.boxes().size(), told + 1);
+    EXPECT_EQ(boxes.last().prompt, "There is no party with this code.");
+    EXPECT_EQ(value("Select count(*) from SP where DocId = 8").toInt(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), screen->TxtParty);
+}
+
 }  // namespace

@@ -465,6 +465,40 @@ TEST_F(TradeLinks, ASourceNumberIsCheckedAtAnAltSWhateverHoldsTheFocus) {
     account_masters::FrmBilAdjDoc::Unload();
 }
 
+// A bill typed into a return and Save clicked with the mouse: the question
+// whether to copy it, answered by the user's key or mouse, is not his
+// seeing the lines; that click stops the save, the next one saves.
+TEST_F(TradeLinks, ABillCopiedAfterItsQuestionIsSeenBeforeItIsSaved) {
+    account_masters::FrmBilAdjDoc::setResponder(
+        [](account_masters::FrmBilAdjDoc& dialog) { dialog.CmdSaveClose->click(); });
+    billOf(ram);
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "key" : "mouse");
+        startNew(TradeKind::Return, byKey ? "R1" : "R2");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        screen->TxtBillNo->setFocus();
+        testing_support::TypeAtScannerSpeed("A12");
+        QWidget elsewhere;
+        BoxRecorder boxes;
+        boxes.whileNextBoxIsOpen([&] {
+            if (byKey)
+                QTest::keyClick(&elsewhere, Qt::Key_Return);
+            else
+                QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        });
+        boxes.answer(platform::vbYes);
+        QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+        EXPECT_FALSE(screen->Saved());
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, "Do you want to copy the contents of the bill?");
+        EXPECT_EQ(screen->document().rowCount(), 3);
+        QTest::mouseClick(screen->CmdSave, Qt::LeftButton);
+        EXPECT_TRUE(screen->Saved());
+    }
+    account_masters::FrmBilAdjDoc::setResponder({});
+    account_masters::FrmBilAdjDoc::Unload();
+}
+
 // Another party's challan declined: the same number typed again is asked
 // about again, and copied when agreed.
 TEST_F(TradeLinks, AChallanDeclinedAndTypedAgainAsksAgain) {
