@@ -138,7 +138,7 @@ void FrmSalCounterTP::DispBillHead() {
 
     const double boxes[] = {head.discRate,   head.discVal,   head.sTaxRate,    head.sTaxVal,
                             head.addOthRate, head.addOthVal, head.lessOthRate, head.lessOthVal};
-    for (int box = 0; box < core::kFooterBoxes; ++box) footerBox(box)->setText(amt(boxes[box]));
+    showSavedFooter(boxes);
     txtAmtRec->setText(amt(head.amtRct));
     txtRmk->setText(doc_.header.docRmk);
     TxtAORmk->setText(head.tptName);

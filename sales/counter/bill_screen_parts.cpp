@@ -384,6 +384,14 @@ void BillScreenParts::writeFooterBoxes() {
         if (footerBox(box)->text() != footer_.text[box]) footerBox(box)->setText(footer_.text[box]);
 }
 
+void BillScreenParts::showSavedFooter(const double (&figures)[core::kFooterBoxes]) {
+    for (int box = 0; box < core::kFooterBoxes; ++box) {
+        footerBox(box)->setText(core::FmtAmt(figures[box], 2));
+        footer_.text[box] = footerBox(box)->text();
+        footer_.last[box] = footer_.num(box);
+    }
+}
+
 // ---- The totals -------------------------------------------------------------
 
 void BillScreenParts::writeGridRows(int rows, const std::function<void(int row)>& writeRow,

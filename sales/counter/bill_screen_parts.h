@@ -237,6 +237,10 @@ class BillScreenParts : public BillGridHost {
     // Writes the boxes' texts; only the box typed in reacts to its own change,
     // so this starts no new computation.
     void writeFooterBoxes();
+    // A saved document's figures into the boxes, each taken as the one its
+    // box last applied, so that a box changed or emptied afterwards counts as
+    // a change, as on a new document.
+    void showSavedFooter(const double (&figures)[core::kFooterBoxes]);
     // A refused key still makes the box the one typed in (the return window).
     bool refusedKeyMarksBox_ = false;
 

@@ -259,8 +259,7 @@ void FrmRFS::showSalesman(qint32 sManId) {
 }
 
 void FrmRFS::showFooterBoxes(const ReturnHeader& head) {
-    for (int box = 0; box < core::kFooterBoxes; ++box)
-        footerBox(box)->setText(core::FmtAmt(head.footer[box], 2));
+    showSavedFooter(head.footer);
     txtAmtRec->setText(core::FmtAmt(head.amtRct, 2));
     txtRmk->setText(head.docRmk);
     TxtAORmk->setText(head.tptName);

@@ -335,4 +335,64 @@ TEST_F(CounterFigures, AFooterFigureIsStoredAsTheBoxShowsIt) {
     EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP WHERE DocId = 141").toInt(), 18);
 }
 
+// A saved bill's discount value emptied in the box is taken as a new bill's
+// is: the rate and net follow at once, and the save, with the focus still in
+// the box or after Tab, stores rows that agree with the screen and with each
+// other.
+TEST_F(CounterFigures, AnEmptiedFooterBoxOfASavedBillIsRecalculated) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    FrmSalCounterTP& w = scanned();
+    QApplication::setActiveWindow(&w);
+    for (const bool tab : {false, true}) {
+        SCOPED_TRACE(tab ? "after Tab" : "Alt+S in the box");
+        if (tab) {
+            ASSERT_TRUE(testing_support::ActivateAgain(&w));
+            typeAt(w, 1, colRetlCode, "SOAP1");
+        }
+        // A bill of 100 less a discount of 10.
+        w.TxtDiscVal->setFocus();
+        w.TxtDiscVal->selectAll();
+        QTest::keyClicks(w.TxtDiscVal, "10");
+        QTest::keyClick(w.TxtDiscVal, Qt::Key_Tab);
+        w.CmdSave->click();
+        const qint32 bill = scalar(db::cnYear, "SELECT max(SPId) FROM SP").toInt();
+        const auto stored = [this, bill](const char* sql) {
+            return scalar(db::cnYear, sql, {bill}).toDouble();
+        };
+        ASSERT_DOUBLE_EQ(stored("SELECT DocAmt FROM File1 WHERE File1Id = (SELECT File1Id FROM "
+                                "SP WHERE SPId = ?)"),
+                         90);
+        ASSERT_TRUE(testing_support::ActivateAgain(&w));
+        w.DispDoc(bill);
+        w.CmdEdit->click();
+        w.TxtDiscVal->setFocus();
+        w.TxtDiscVal->selectAll();
+        QTest::keyClick(w.TxtDiscVal, Qt::Key_Delete);
+        EXPECT_EQ(w.TxtDiscRate->text(), "0.00");
+        EXPECT_EQ(w.LblNet->text(), "100.00");
+        if (tab) {
+            QTest::keyClick(w.TxtDiscVal, Qt::Key_Tab);
+            w.CmdSave->click();
+        } else {
+            QTest::keyClick(w.TxtDiscVal, Qt::Key_S, Qt::AltModifier);
+            QTest::qWait(150);  // the mnemonic's click
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+        boxes.clear();
+        EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), tab ? 2 : 1);
+        EXPECT_DOUBLE_EQ(stored("SELECT DiscRate FROM SP WHERE SPId = ?"), 0);
+        EXPECT_DOUBLE_EQ(stored("SELECT DiscVal FROM SP WHERE SPId = ?"), 0);
+        EXPECT_DOUBLE_EQ(stored("SELECT DocAmt FROM File1 WHERE File1Id = (SELECT File1Id FROM "
+                                "SP WHERE SPId = ?)"),
+                         100);
+        // The ledger legs of the bill come to its net.
+        EXPECT_DOUBLE_EQ(
+            stored("SELECT abs(sum(CASE ActEffect WHEN '1' THEN Amt ELSE -Amt END)) "
+                   "FROM File2 WHERE File1Id = (SELECT File1Id FROM SP WHERE SPId = ?)"),
+            100);
+    }
+}
+
 }  // namespace

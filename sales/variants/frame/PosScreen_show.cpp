@@ -93,7 +93,7 @@ void PosScreen::showHeadBoxes(const SavedBillHead& head) {
     showShownSalesman(head.sManId);
     const double boxes[] = {head.discRate,   head.discVal,   head.sTaxRate,    head.sTaxVal,
                             head.addOthRate, head.addOthVal, head.lessOthRate, head.lessOthVal};
-    for (int box = 0; box < core::kFooterBoxes; ++box) footerBox(box)->setText(amt(boxes[box]));
+    showSavedFooter(boxes);
     txtAmtRec->setText(amt(head.amtRct));
     TxtAORmk->setText(head.tptName);
     showShownPayments(head);
