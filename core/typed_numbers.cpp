@@ -127,10 +127,10 @@ bool TakeTypedFigure(const QString& text, FigureRule rule, double* value) {
 
 bool DueDaysFit(double days, const QDate& from, const QDate& last) {
     if (days <= static_cast<double>(from.daysTo(last))) return true;
-    platform::MsgBox(QStringLiteral("\"%1\" days would make the document due after %2.")
-                         .arg(QString::number(static_cast<qint64>(days)),
-                              last.toString(QStringLiteral("dd/MMM/yyyy"))),
-                     platform::vbInformation, QLatin1String(kRefusedNumberTitle));
+    platform::MsgBox(
+        QStringLiteral("\"%1\" days would make the document due after %2.")
+            .arg(QString::number(days, 'f', 0), last.toString(QStringLiteral("dd/MMM/yyyy"))),
+        platform::vbInformation, QLatin1String(kRefusedNumberTitle));
     return false;
 }
 

@@ -68,11 +68,14 @@ bool TradeDocScreen::headerFiguresTaken() {
 }
 
 bool TradeDocScreen::ChkBeforeSave() {
+    // The date is brought into the year first: the due days are held to
+    // the last due date from the date the document is saved with.
+    const bool quotation = profile().kind == TradeKind::Quotation;
+    if (!quotation) DTPDate_Validate();
     if (!headerFiguresTaken()) return false;
-    if (profile().kind == TradeKind::Quotation) {
+    if (quotation) {
         txtGrid->hide();
     } else {
-        DTPDate_Validate();
         if (DTPDueDate)
             DTPDueDate->setDate(DTPDate->date().addDays(
                 static_cast<qint64>(core::ReadTypedNumber(TxtDueDays->text()).value)));

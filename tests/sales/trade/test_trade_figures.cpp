@@ -296,6 +296,27 @@ TEST_F(TradeFigures, DueDaysPastThePickersLastDateAreRefused) {
     }
 }
 
+// A date before the year is moved to the year's start at the save; days
+// that reached the last due date from the typed date pass it from the
+// moved one, and are refused.
+TEST_F(TradeFigures, DueDaysAreHeldToTheDateTheDocumentIsSavedWith) {
+    invoice("DY");
+    const QDate typed(2024, 3, 1);
+    const QString days = QString::number(typed.daysTo(QDate(9999, 12, 31)));
+    screen->DTPDate->setFocus();
+    screen->DTPDate->setDate(typed);
+    screen->TxtDueDays->setText(days);
+    screen->DTPDate->setFocus();
+    boxes.clear();
+    boxes.answer(platform::vbOK).answer(platform::vbOK);
+    screen->CmdSave->click();
+    EXPECT_FALSE(screen->Saved());
+    ASSERT_FALSE(boxes.boxes().isEmpty());
+    EXPECT_EQ(boxes.last().prompt,
+              QString("\"%1\" days would make the document due after 31/Dec/9999.").arg(days));
+    EXPECT_EQ(count(db::cnYear, "select count(*) from SP"), 0);
+}
+
 // Without a window: the lines' rule reads the typed text whole, and the
 // check before a save refuses a line that holds a figure it cannot read.
 TEST(TradeLineFigures, TheRuleAndTheSaveCheckReadFiguresWhole) {
