@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
+#include "core/ui/typed_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/tags.h"
@@ -23,8 +24,8 @@ AccountPicker::AccountPicker(QLineEdit* code, QComboBox* names, AccountKind kind
     DropApostrophes(names_);
     DropApostrophes(code_);
     platform::DropDownOnFocus(names_);
-    ValidateOnLeave(names_, [this] { return ValidateName(); });
-    ValidateOnLeave(code_, [this] { return ValidateCode(); });
+    ValidateOnLeave(names_, [this] { return leftChecked(names_, ValidateName()); });
+    ValidateOnLeave(code_, [this] { return leftChecked(code_, ValidateCode()); });
 }
 
 void AccountPicker::fill(const QList<AccountItem>& accounts) {
@@ -88,7 +89,20 @@ bool AccountPicker::ValidateName() {
     return true;
 }
 
+// A refusal on leaving a box is kept until the press or key that follows
+// is over: a click on OK that took the focus from the box has been told,
+// and its save stops without a second box.
+bool AccountPicker::leftChecked(QWidget* box, bool accepted) {
+    if (!accepted) core::NoteRefusedOnLeaving(box);
+    return accepted;
+}
+
 bool AccountPicker::confirm() {
+    for (QWidget* box : {static_cast<QWidget*>(code_), static_cast<QWidget*>(names_)})
+        if (core::TakeRefusalOnLeaving(box)) {
+            box->setFocus();
+            return false;
+        }
     // A code typed and not yet left is checked as leaving it would, so that
     // the account saved is the one the boxes show after the check.
     if (code_->hasFocus() && !ValidateCode()) {

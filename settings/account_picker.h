@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 namespace settings {
 
@@ -41,6 +42,7 @@ class AccountPicker : public QObject {
 
   private:
     qint32 listedAccount() const;
+    bool leftChecked(QWidget* box, bool accepted);
     void hold(qint32 actId);
 
     QLineEdit* code_;

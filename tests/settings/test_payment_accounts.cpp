@@ -244,34 +244,39 @@ TEST_F(PaymentAccounts, ACodeTypedAndNotLeftIsCheckedAtTheSave) {
         const char* code;
         qint32 saved;  // 0: refused
     } cases[] = {{"SBI", stateBank}, {"ZZ", 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        ASSERT_TRUE(Succeeded(db::exec(db::cnMst, "Delete from ActDef2")));
-        BoxRecorder boxes;
-        auto screen = std::make_unique<settings::frmActDef2>();
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        for (QComboBox* list : {screen->cmbBnkName, screen->CboActName})
-            testing_support::ChooseInList(list, list->findData(mehta),
-                                          testing_support::ChooseBy::Mouse);
-        screen->txtBnkCode->setFocus();
-        screen->txtBnkCode->selectAll();
-        QTest::keyClicks(screen->txtBnkCode, c.code);
-        if (!c.saved) boxes.answer(platform::vbOK);
-        testing_support::PressKey(Qt::Key_S, Qt::AltModifier);
-        (void)QTest::qWaitFor([&] { return rows("ActDef2") > 0 || boxes.boxes().size() > 0; },
-                              2000);
-        EXPECT_EQ(boxes.remaining(), 0);
-        if (c.saved) {
-            EXPECT_EQ(core::CardBankAccountAt(newId, QDate(2024, 4, 1)), c.saved);
-            EXPECT_EQ(screen->cmbBnkName->currentText(), settings::AccountName(c.saved));
-        } else {
-            EXPECT_EQ(boxes.last().prompt, "There is no bank with this code in the master.");
-            EXPECT_EQ(rows("ActDef2"), 0);
-            EXPECT_TRUE(screen->txtBnkCode->hasFocus());
+    for (const bool byMouse : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.code) + (byMouse ? ", OK clicked" : ", Alt+S"));
+            ASSERT_TRUE(Succeeded(db::exec(db::cnMst, "Delete from ActDef2")));
+            BoxRecorder boxes;
+            auto screen = std::make_unique<settings::frmActDef2>();
+            screen->show();
+            QApplication::setActiveWindow(screen.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+            for (QComboBox* list : {screen->cmbBnkName, screen->CboActName})
+                testing_support::ChooseInList(list, list->findData(mehta),
+                                              testing_support::ChooseBy::Mouse);
+            screen->txtBnkCode->setFocus();
+            screen->txtBnkCode->selectAll();
+            QTest::keyClicks(screen->txtBnkCode, c.code);
+            if (!c.saved) boxes.answer(platform::vbOK);
+            if (byMouse)
+                QTest::mouseClick(screen->cmdOk, Qt::LeftButton);
+            else
+                testing_support::PressKey(Qt::Key_S, Qt::AltModifier);
+            (void)QTest::qWaitFor([&] { return rows("ActDef2") > 0 || boxes.boxes().size() > 0; },
+                                  2000);
+            EXPECT_EQ(boxes.remaining(), 0);
+            EXPECT_EQ(boxes.boxes().size(), c.saved ? 0 : 1);
+            if (c.saved) {
+                EXPECT_EQ(core::CardBankAccountAt(newId, QDate(2024, 4, 1)), c.saved);
+                EXPECT_EQ(screen->cmbBnkName->currentText(), settings::AccountName(c.saved));
+            } else {
+                EXPECT_EQ(boxes.last().prompt, "There is no bank with this code in the master.");
+                EXPECT_EQ(rows("ActDef2"), 0);
+                EXPECT_TRUE(screen->txtBnkCode->hasFocus());
+            }
         }
-    }
 }
 
 TEST_F(PaymentAccounts, FailedSaveIsToldAndTheWindowStays) {
