@@ -1,5 +1,8 @@
 #include "core/typed_numbers.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
@@ -132,6 +135,13 @@ bool DueDaysFit(double days, const QDate& from, const QDate& last) {
             .arg(QString::number(days, 'f', 0), last.toString(QStringLiteral("dd/MMM/yyyy"))),
         platform::vbInformation, QLatin1String(kRefusedNumberTitle));
     return false;
+}
+
+bool TakeStartPage(const QString& text, int* page) {
+    double value = 0;
+    if (!TakeTypedFigure(text, FigureRule::WholeCount, &value)) return false;
+    *page = static_cast<int>(std::clamp(value, 1.0, static_cast<double>(INT_MAX)));
+    return true;
 }
 
 void TellFigureTooLarge() {

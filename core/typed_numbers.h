@@ -60,6 +60,11 @@ enum class Sign { Any, NotBelowZero };
 // for empty) in *value.
 bool TakeTypedNumber(const QString& text, double* value = nullptr, Sign sign = Sign::Any);
 
+// The page a print starts from, typed in its box: a whole count read as
+// every figure is, refused with its box; 1 for an empty box or 0, and no
+// page past what a count of pages holds.
+bool TakeStartPage(const QString& text, int* page);
+
 // Shows the box of a worked-out figure beyond kLargestFigure.
 void TellFigureTooLarge();
 

@@ -16,6 +16,7 @@
 #include "accounts/final/trial_balance_rows.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "platform/text_print.h"
 #include "platform/ui/named.h"
 #include "platform/vb_format.h"
@@ -111,7 +112,9 @@ QStringList rptTotBal::AddressFormulas(const QString& onDate) {
 
 int rptTotBal::FileStartPage() const {
     if (!chSelPg->isChecked()) return 1;
-    return qMax(1, static_cast<int>(std::round(platform::vb::Val(txtPgNo->text()))));
+    int page = 1;
+    core::TakeStartPage(txtPgNo->text(), &page);  // read whole before, by the frame
+    return page;
 }
 
 }  // namespace accounts::final_accounts

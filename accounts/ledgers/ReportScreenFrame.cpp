@@ -21,6 +21,7 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/progress_bar.h"
 #include "platform/files.h"
@@ -258,6 +259,11 @@ bool ReportScreenFrame::destinationReady() {
         txtPgNo->setFocus();
         return false;
     }
+    int page = 1;
+    if (chSelPg->isChecked() && !core::TakeStartPage(txtPgNo->text(), &page)) {
+        txtPgNo->setFocus();
+        return false;
+    }
     if (optFile->isChecked() && txtFileName->text().isEmpty()) {
         platform::MsgBox(QStringLiteral("Please enter correct file name."), platform::vbInformation,
                          QStringLiteral("Validation message"));
@@ -269,8 +275,8 @@ bool ReportScreenFrame::destinationReady() {
 
 bool ReportScreenFrame::sendToPrinter() {
     if (!destinationReady()) return false;
-    const int startPage =
-        chSelPg->isChecked() ? static_cast<int>(std::round(platform::vb::Val(txtPgNo->text()))) : 1;
+    int startPage = 1;
+    if (chSelPg->isChecked()) core::TakeStartPage(txtPgNo->text(), &startPage);
     if (optTextMode->isChecked())
         printTextFile(TextFilePath(), startPage, true);
     else if (windowModePreviews_)

@@ -20,6 +20,7 @@
 #include "core/fin_dates.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -365,9 +366,11 @@ bool rptLedgMulti::sendAccount() {
         if (optWinMode->isChecked()) {
             printWindow();
         } else {
-            const int fromPage = chSelPg->isChecked() && !txtPgNo->text().isEmpty()
-                                     ? static_cast<int>(platform::vb::Val(txtPgNo->text()))
-                                     : 1;
+            int fromPage = 1;
+            if (chSelPg->isChecked() && !core::TakeStartPage(txtPgNo->text(), &fromPage)) {
+                txtPgNo->setFocus();
+                return false;
+            }
             printText(TextFilePath(), fromPage);
         }
     } else if (optFile->isChecked()) {

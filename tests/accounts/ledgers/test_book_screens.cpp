@@ -143,6 +143,7 @@ TEST_F(BookScreens, ChecksOfOkComeBeforeTheBuildAndOneRunIsMadePerOpening) {
         QDate from, to;
         QRadioButton* destination;
         bool selectedPages;
+        const char* page;
         const char* message;
     } cases[] = {
         {"dates",
@@ -150,13 +151,36 @@ TEST_F(BookScreens, ChecksOfOkComeBeforeTheBuildAndOneRunIsMadePerOpening) {
          {2024, 6, 1},
          cash->optScreen,
          false,
+         "",
          "ToDate Should be Greater than From Date"},
-        {"page", {2024, 6, 1}, {2024, 6, 1}, cash->optPrinter, true, "Enter Page No."},
+        {"page", {2024, 6, 1}, {2024, 6, 1}, cash->optPrinter, true, "", "Enter Page No."},
+        {"page not a number",
+         {2024, 6, 1},
+         {2024, 6, 1},
+         cash->optPrinter,
+         true,
+         "12abc",
+         "\"12abc\" is not a number. Type the figure in digits, with a point before the paise."},
+        {"page too large",
+         {2024, 6, 1},
+         {2024, 6, 1},
+         cash->optPrinter,
+         true,
+         "1e20",
+         "1e20 is too large. A figure can be at most 99999999999.99."},
+        {"page below zero",
+         {2024, 6, 1},
+         {2024, 6, 1},
+         cash->optPrinter,
+         true,
+         "-3",
+         "\"-3\" is below zero. The figure here is 0 or more."},
         {"file",
          {2024, 6, 1},
          {2024, 6, 1},
          cash->optFile,
          false,
+         "",
          "Please enter correct file name."},
     };
     for (const auto& c : cases) {
@@ -165,6 +189,7 @@ TEST_F(BookScreens, ChecksOfOkComeBeforeTheBuildAndOneRunIsMadePerOpening) {
         cash->DTPToDt->setDate(c.to);
         c.destination->setChecked(true);
         cash->chSelPg->setChecked(c.selectedPages);
+        cash->txtPgNo->setText(c.page);
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
         cash->cmdOk->click();
