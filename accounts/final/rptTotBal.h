@@ -47,6 +47,7 @@ class rptTotBal : public ledgers::ReportScreenFrame {
     QStringList ReportFormulas() const override { return {}; }
     void AdjustTemplateRun(platform::reports::ReportRun& run) const override;
     int FileStartPage() const override;
+    bool FileReadsStartPage() const override { return true; }
 
   private:
     void buildSettings();

@@ -259,8 +259,10 @@ bool ReportScreenFrame::destinationReady() {
         txtPgNo->setFocus();
         return false;
     }
+    // The page box is read only for a destination that starts from it.
+    const bool pageRead = optPrinter->isChecked() || (optFile->isChecked() && FileReadsStartPage());
     int page = 1;
-    if (chSelPg->isChecked() && !core::TakeStartPage(txtPgNo->text(), &page)) {
+    if (pageRead && chSelPg->isChecked() && !core::TakeStartPage(txtPgNo->text(), &page)) {
         txtPgNo->setFocus();
         return false;
     }

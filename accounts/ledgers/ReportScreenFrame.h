@@ -119,8 +119,10 @@ class ReportScreenFrame : public QWidget {
     virtual QStringList ReportFormulas() const = 0;
     // Last changes to what the report template receives.
     virtual void AdjustTemplateRun(platform::reports::ReportRun& /*run*/) const {}
-    // The page the "&File" destination starts from.
+    // The page the "&File" destination starts from, and whether it reads
+    // the page box for it.
     virtual int FileStartPage() const { return 1; }
+    virtual bool FileReadsStartPage() const { return false; }
     // Where the printer destination's text print is written: the program
     // folder unless a report says otherwise.
     virtual QString TextFilePath() const;

@@ -222,6 +222,24 @@ TEST_F(BookScreens, ChecksOfOkComeBeforeTheBuildAndOneRunIsMadePerOpening) {
     EXPECT_TRUE(openCash()->cmdOk->isEnabled());
 }
 
+// A page typed for the printer and left when the screen is chosen is not
+// read: the screen shows every page.
+TEST_F(BookScreens, APageLeftForThePrinterDoesNotStopTheScreen) {
+    openCash();
+    cash->txtActCode->setText("CASH");
+    ASSERT_TRUE(cash->txtActCode_Validate());
+    cash->DTPFrDt->setDate({2024, 6, 1});
+    cash->DTPToDt->setDate({2024, 6, 1});
+    cash->optPrinter->setChecked(true);
+    cash->chSelPg->setChecked(true);
+    cash->txtPgNo->setText("abc");
+    cash->optScreen->setChecked(true);
+    BoxRecorder boxes;
+    cash->cmdOk->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(allRows(), 1);
+}
+
 TEST_F(BookScreens, TheCashBookWindowListsMonthsWithTheirBalancesCarried) {
     frmLedgerCash* list = showMonthlyCash();
     ASSERT_NE(list, nullptr);
