@@ -305,8 +305,9 @@ double medianScanOn(QApplication& app, const QStringList& codes, int* filled, Ma
             !w.Fg->TextMatrix(row, cols.amount).isEmpty())
             ++*filled;
     }
+    // Nothing timed is a failed measure, never a fast one.
     std::sort(times.begin(), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
+    return times.empty() ? -1 : times[times.size() / 2];
 }
 
 double medianScan(QApplication& app, const QStringList& codes, int* filled) {
@@ -468,7 +469,7 @@ double medianLineByCode(QApplication& app, const BuiltYear& year, const QString&
         window->close();
     }
     setCodeStyle(year.newId, former);
-    if (times.empty()) return 0;
+    if (times.empty()) return -1;  // nothing timed is a failed measure
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }

@@ -260,7 +260,7 @@ class TradeDocScreen : public QWidget {
     bool headerKeyDropped(QObject* watched, const QString& typed) const;
     bool headerLeft(QObject* watched);
     bool headerChecked(QWidget* box);
-    bool headerFiguresTaken();
+    bool headerFiguresTaken(double* dueDays);
     bool dueDaysFit(double days);
     bool dueDaysLeft();
     bool lookupLeft(QWidget* box);

@@ -46,7 +46,7 @@ bool TradeDocScreen::dueDaysFit(double days) {
 // the document's, which the document's checks refuse) whose due date the
 // picker holds, the freight 0 or more. Each box then shows the figure as it
 // is kept (the freight to the paisa); a refused one keeps the focus.
-bool TradeDocScreen::headerFiguresTaken() {
+bool TradeDocScreen::headerFiguresTaken(double* dueDays) {
     double days = 0;
     if (TxtDueDays &&
         (!core::TakeTypedFigure(TxtDueDays->text(), core::FigureRule::SignedWholeCount, &days) ||
@@ -64,6 +64,7 @@ bool TradeDocScreen::headerFiguresTaken() {
         TxtDueDays->setText(QString::number(static_cast<qint64>(days)));
     if (TxtFrieghtValue && !TxtFrieghtValue->text().trimmed().isEmpty())
         TxtFrieghtValue->setText(core::FmtAmt(freight, 2));
+    *dueDays = days;
     return true;
 }
 
@@ -72,14 +73,12 @@ bool TradeDocScreen::ChkBeforeSave() {
     // the last due date from the date the document is saved with.
     const bool quotation = profile().kind == TradeKind::Quotation;
     if (!quotation) DTPDate_Validate();
-    if (!headerFiguresTaken()) return false;
-    if (quotation) {
+    double dueDays = 0;
+    if (!headerFiguresTaken(&dueDays)) return false;
+    if (quotation)
         txtGrid->hide();
-    } else {
-        if (DTPDueDate)
-            DTPDueDate->setDate(DTPDate->date().addDays(
-                static_cast<qint64>(core::ReadTypedNumber(TxtDueDays->text()).value)));
-    }
+    else if (DTPDueDate)
+        DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(dueDays)));
     int refusedRow = 0;
     if (!TradeFiguresTaken(doc_, &refusedRow)) {
         if (refusedRow > 0) focusLine(refusedRow);

@@ -223,7 +223,7 @@ QList<QWidget*> TradeDocScreen::lookupBoxes() const {
 
 // What the screen shows in its look-up boxes is its own.
 void TradeDocScreen::settleLookups() {
-    core::SettleBoxes({TxtParty, CmbParty, txtActCode, cmbActName, TxtDcNo, TxtBillNo});
+    for (QWidget* box : lookupBoxes()) core::SettleBoxes({box});
 }
 
 // The party held, passed in its name box: the challan's due days follow a

@@ -186,10 +186,11 @@ bool CommitTyped(TradeDocument& doc, int row, int col, const QString& typed, int
     if (!core::TakeTypedNumber(typed, &x, sign)) return false;
     // The line works from the figure as its cell shows it, so that the
     // amount is the quantity times the rate on the screen.
-    x = core::ReadTypedNumber(storedText(doc, fig, x, rateDecimals)).value;
+    const QString shown = storedText(doc, fig, x, rateDecimals);
+    x = core::ReadTypedNumber(shown).value;
     const TradeLine before = doc.lines[row - 1];
     if (!commitFigure(doc, row, fig, x, rateDecimals)) return false;
-    doc.setCellAt(row, col, storedText(doc, fig, x, rateDecimals));
+    doc.setCellAt(row, col, shown);
     if (lineFiguresFit(doc, row) && linesTotalFits(doc)) return true;
     doc.lines[row - 1] = before;
     core::TellFigureTooLarge();

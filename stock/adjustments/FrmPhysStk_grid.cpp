@@ -27,7 +27,7 @@ bool typesOnCell(const QKeyEvent* key) {
            (!key->text().isEmpty() && key->text()[0].isPrint());
 }
 
-// Columns whose editor takes numbers only.
+// Opens the month editor as a click does: with no key to type into it.
 const QKeyEvent kNoMonthKey(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString());
 
 }  // namespace
