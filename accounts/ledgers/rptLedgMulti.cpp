@@ -326,13 +326,6 @@ QList<AccountEntry> rptLedgMulti::accountsToPrint() const {
 // Each account is built and sent before the next; "&File" gathers every
 // account's pages in its one file.
 void rptLedgMulti::RunReport() {
-    // The text print's start page is read once, before any account is built.
-    fromPage_ = 1;
-    const bool textPrint = optPrinter->isChecked() && !optWinMode->isChecked();
-    if (textPrint && chSelPg->isChecked() && !core::TakeStartPage(txtPgNo->text(), &fromPage_)) {
-        txtPgNo->setFocus();
-        return;
-    }
     const core::WorkingContext& c = core::ctx();
     for (const AccountEntry& account : accountsToPrint()) {
         if (!core::ActHasEntry(account.actId, c.intNewId, c.intOldId, 0, 0,
@@ -373,7 +366,12 @@ bool rptLedgMulti::sendAccount() {
         if (optWinMode->isChecked()) {
             printWindow();
         } else {
-            printText(TextFilePath(), fromPage_);
+            int fromPage = 1;
+            if (chSelPg->isChecked() && !core::TakeStartPage(txtPgNo->text(), &fromPage)) {
+                txtPgNo->setFocus();
+                return false;
+            }
+            printText(TextFilePath(), fromPage);
         }
     } else if (optFile->isChecked()) {
         return writeToFile();

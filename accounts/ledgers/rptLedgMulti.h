@@ -87,7 +87,6 @@ class rptLedgMulti : public ReportScreenFrame {
     LedgerBuilder builder_;
     AccountEntry account_;          // the account being printed
     int endLines_ = 0;              // the lines counted after its last row
-    int fromPage_ = 1;              // the text print's start page
     platform::TextPrintFile file_;  // the "&File" destination of the whole run
 };
 

@@ -176,23 +176,6 @@ bool FiguresFit(const OpStkLine& l) {
     return true;
 }
 
-// The columns whose commit changes the totals.
-bool CountsInTotals(int col) {
-    switch (col) {
-        case kQty:
-        case kRate:
-        case kTaxRate:
-        case kTaxAmt:
-        case kAmount:
-        case kSaleRate:
-        case kWSQty:
-        case kWSRate:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool RunRule(OpStkLine& l, int col, double v) {
     switch (col) {
         case kQty:
@@ -256,11 +239,10 @@ bool ValOpStkFigure(OpStkDocument& doc, int row, int col, const QString& typed) 
     const OpStkLine before = doc.line(row);
     // Worked on as its cell shows it, so that the line keeps what it shows.
     if (!RunRule(doc.line(row), col, CellNum(Amt(figure)))) return false;
-    const bool totals = CountsInTotals(col);
-    if (totals) CalcOpStkTot(doc);
+    CalcOpStkTot(doc);
     if (FiguresFit(doc.line(row)) && FiguresFit(doc.totQty) && FiguresFit(doc.totAmt)) return true;
     doc.line(row) = before;
-    if (totals) CalcOpStkTot(doc);
+    CalcOpStkTot(doc);
     core::TellFigureTooLarge();
     return false;
 }
