@@ -21,6 +21,11 @@ const QString kYear = QLatin1String(db::cnYear);
 const QString kMst = QLatin1String(db::cnMst);
 const QString kInformative = QStringLiteral("Informative message");
 
+// A purchase line is filled from a batch that was bought (or carried or
+// made), never from a sales return's line, whose rate is a sale rate: a
+// same-day return of a scanned code would else give the purchase its MRP.
+constexpr BatchKinds kLineSources = BatchKinds::Bought;
+
 // A step that failed: its tag, the error's description, number and source;
 // the step goes on.
 void warn(const QString& tag, const db::Result& failure) {
@@ -131,10 +136,10 @@ EditorResult PurLineEntry::ProductEnter(int row, const QString& text) {
         AppendLastRow(doc_);
         return EditorResult::Added;
     }
-    state.lngBatchDetId = LastBatchOfProduct(kYear, prdId, &ok);
+    state.lngBatchDetId = LastBatchOfProduct(kYear, prdId, &ok, kLineSources);
     warn(QString(), ok);
     if (state.lngBatchDetId <= 0 && !lastYear().isEmpty()) {
-        state.lngBatchDetId = LastBatchOfProduct(lastYear(), prdId, &ok);
+        state.lngBatchDetId = LastBatchOfProduct(lastYear(), prdId, &ok, kLineSources);
         warn(QString(), ok);
         dispRates(row, prdId);
         const std::optional<BatchRow> batch = batchValue(lastYear(), state.lngBatchDetId);
@@ -191,7 +196,7 @@ EditorResult PurLineEntry::ProductLeave(int row, const QString& text) {
         return EditorResult::Filled;
     }
     if (!state.blnEnterDone) {
-        state.lngBatchDetId = LastBatchOfProduct(kYear, prdId, &ok);
+        state.lngBatchDetId = LastBatchOfProduct(kYear, prdId, &ok, kLineSources);
         warn(QString(), ok);
         doc_.line(row).set(kPrdId, QString::number(prdId));
         fillFromYearOrMaster(row, prdId, text, false);
@@ -238,7 +243,7 @@ bool PurLineEntry::ChkCodeEntry(int row, const QString& text) {
             return true;
         }
     } else {
-        state.lngBatchDetId = LastBatchOfCode(kYear, text, &ok);
+        state.lngBatchDetId = LastBatchOfCode(kYear, text, &ok, kLineSources);
         warn(QStringLiteral("Entering code "), ok);
         if (state.lngBatchDetId > 0) {
             yearBatch = batchValue(kYear, state.lngBatchDetId);
@@ -293,7 +298,7 @@ bool PurLineEntry::codeFromRetailMaster(const QString& code) {
 
 void PurLineEntry::GetBatchOld(int row, const QString& code) {
     db::Result ok;
-    state.lngBatchDetId = LastBatchOfCode(context.lastYearCn, code, &ok);
+    state.lngBatchDetId = LastBatchOfCode(context.lastYearCn, code, &ok, kLineSources);
     if (!ok) {
         const db::DbError& e = ok.error();
         MsgBox(

@@ -39,7 +39,10 @@ QDate storedDate(const QVariant& value) {
 
 // The batch documents, in a clause the planner keeps off the document-type
 // index (the line's own index finds the few lines of a product or code).
-constexpr const char* kBatchDocs = "+S.DocId in (134, 142, 147, 200)";
+QLatin1String batchDocs(BatchKinds kinds) {
+    return kinds == BatchKinds::Bought ? QLatin1String("+S.DocId in (134, 147, 200)")
+                                       : QLatin1String("+S.DocId in (134, 142, 147, 200)");
+}
 
 }  // namespace
 
@@ -89,18 +92,18 @@ QString PrdNameOf(qint32 prdId, Result* ok) {
     return row.isEmpty() ? QString() : row[0].toString();
 }
 
-qint32 LastBatchOfProduct(const QString& cn, qint32 prdId, Result* ok) {
+qint32 LastBatchOfProduct(const QString& cn, qint32 prdId, Result* ok, BatchKinds kinds) {
     db::passOn(ok, {});
     return static_cast<qint32>(firstId(
         cn,
         QStringLiteral("Select D.SPDetId from SPDet D, SP S where D.PrdId = ? and "
                        "trim(D.RetlCode) <> '' and S.SPId = D.SPId and %1 order by S.DocDate "
                        "desc, D.SPDetId desc limit 1")
-            .arg(QLatin1String(kBatchDocs)),
+            .arg(batchDocs(kinds)),
         {prdId}, ok));
 }
 
-qint32 LastBatchOfCode(const QString& cn, const QString& code, Result* ok) {
+qint32 LastBatchOfCode(const QString& cn, const QString& code, Result* ok, BatchKinds kinds) {
     db::passOn(ok, {});
     if (code.trimmed().isEmpty()) return 0;
     return static_cast<qint32>(firstId(
@@ -108,7 +111,7 @@ qint32 LastBatchOfCode(const QString& cn, const QString& code, Result* ok) {
         QStringLiteral("Select D.SPDetId from SPDet D, SP S where upper(trim(D.RetlCode)) in "
                        "(upper(?), ?) and S.SPId = D.SPId and %1 order by S.DocDate desc, "
                        "D.SPDetId desc limit 1")
-            .arg(QLatin1String(kBatchDocs)),
+            .arg(batchDocs(kinds)),
         {code.trimmed(), db::FoldCase(code.trimmed())}, ok));
 }
 

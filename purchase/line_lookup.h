@@ -8,7 +8,9 @@
 // A batch is a line with a bar code of a purchase (134), a counter sales
 // return (142), stock carried from the last year (147) or a conversion
 // output (200); the last one is that of the latest document date, and of one
-// date the latest line. Names, codes and units are compared with blanks
+// date the latest line. A purchase line takes its rates only from the batches
+// that were bought or made (a sales return's line carries the rate it was
+// sold at, not a purchase rate). Names, codes and units are compared with blanks
 // around and letter case aside, and always bound as values. Every statement
 // is prepared once per connection (platform/statement_cache.h): a scanner
 // fills many lines a minute.
@@ -64,10 +66,17 @@ qint32 PrdIdByCodeInAnyCompany(const QString& code, Result* ok = nullptr);
 std::optional<ProductRow> ReadProduct(qint32 prdId, Result* ok = nullptr);
 QString PrdNameOf(qint32 prdId, Result* ok = nullptr);
 
+// The documents a batch is found among: every kind above, or only those
+// whose rates are purchase rates (purchases, carried stock, conversion
+// output).
+enum class BatchKinds { Any, Bought };
+
 // The SPDetId of the last batch of a product, or of a bar code, in the year
 // file of connection `cn`; 0 when none.
-qint32 LastBatchOfProduct(const QString& cn, qint32 prdId, Result* ok = nullptr);
-qint32 LastBatchOfCode(const QString& cn, const QString& code, Result* ok = nullptr);
+qint32 LastBatchOfProduct(const QString& cn, qint32 prdId, Result* ok = nullptr,
+                          BatchKinds kinds = BatchKinds::Any);
+qint32 LastBatchOfCode(const QString& cn, const QString& code, Result* ok = nullptr,
+                       BatchKinds kinds = BatchKinds::Any);
 std::optional<BatchRow> ReadBatch(const QString& cn, qint32 spDetId, Result* ok = nullptr);
 
 // The first row of the code (blanks around ignored) of the company.

@@ -6,6 +6,7 @@
 
 #include "lines_fixture.h"
 #include "platform/db.h"
+#include "purchase/line_lookup.h"
 #include "support/own_words.h"
 
 namespace {
@@ -76,6 +77,40 @@ TEST_F(Codes, ABatchOfDiscountOnMrpWithoutWholesaleQuantity) {
     EXPECT_EQ(cell(1, kWsMethod), "DOMRP");
     EXPECT_EQ(cell(1, kSaleVal), "40.00");
     for (int col : {kWsPct, kWsVal, kWsRate}) EXPECT_EQ(cell(1, col), "0.00") << col;
+}
+
+// A counter return of a scanned code, on the purchase's day or later, sold
+// at the MRP: the purchase line takes the purchase's rate, the return stays
+// the code's latest batch for what else reads it.
+TEST_F(Codes, AScannedCodeTakesThePurchaseRateNotASalesReturnsRate) {
+    openLines(6);
+    const qint32 soap = product("Soap", "S1");
+    const qint32 bought = batch(134, "2024-04-05", soap, "B1", {{"Rate", 35}, {"MRPRate", 40}});
+    for (const char* returned : {"2024-04-05", "2024-04-09"}) {
+        SCOPED_TRACE(returned);
+        const qint32 back = batch(142, returned, soap, "B1", {{"Rate", 40}, {"MRPRate", 40}});
+        doc.Reset();
+        EXPECT_TRUE(entry->ChkCodeEntry(1, "B1"));
+        EXPECT_EQ(cell(1, kRate), "35.00");
+        EXPECT_EQ(cell(1, kAmount), "35.00");
+        EXPECT_EQ(cell(1, kMRP), "40.00");
+        EXPECT_EQ(entry->state.lngBatchDetId, bought);
+        EXPECT_EQ(LastBatchOfCode(db::cnYear, "B1"), back);
+    }
+}
+
+// A code that came back on a return alone gives no batch to copy: its
+// product comes from the retail code master, without the return's rate.
+TEST_F(Codes, ACodeOnlyReturnedThisYearTakesItsProductFromTheCodeMaster) {
+    openLines(6);
+    const qint32 soap = product("Soap", "S1");
+    batch(142, "2024-04-05", soap, "R1", {{"Rate", 40}, {"MRPRate", 40}});
+    AddRow(db::cnCD, "CDMst", "CDId",
+           {{"NewId", newId}, {"RetlCode", "R1"}, {"PrdId", soap}, {"PrdName", "Soap"}});
+    EXPECT_TRUE(entry->ChkCodeEntry(1, "R1"));
+    EXPECT_EQ(cell(1, kPrdId), QString::number(soap));
+    EXPECT_EQ(cell(1, kRate), "");
+    EXPECT_FALSE(entry->state.blnBatchFill);
 }
 
 class CodesLastYear : public Codes {

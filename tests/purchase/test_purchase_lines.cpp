@@ -78,13 +78,14 @@ TEST_F(Lines, AnApostropheInANameIsFoundAndBoundAsAValue) {
 }
 
 // The latest batch by document date, of one date the latest line, among
-// purchases, counter returns, stock carried forward and conversion outputs.
+// purchases, stock carried forward and conversion outputs; a counter return
+// of a later line sold at its MRP gives the purchase no rate.
 TEST_F(Lines, UnderStylesSixAndSevenTheLatestBatchFillsTheLine) {
     openLines(6);
     const qint32 soap = product("Soap", "");
     batch(134, "2024-04-05", soap, "B1", {{"Rate", 40}});
-    batch(200, "2024-04-20", soap, "B2", {{"Rate", 44}});
-    batch(142, "2024-04-20", soap, "B3", {{"Rate", 45}, {"MRPRate", 60}});
+    batch(200, "2024-04-20", soap, "B2", {{"Rate", 44}, {"MRPRate", 60}});
+    batch(142, "2024-04-20", soap, "B3", {{"Rate", 45}, {"MRPRate", 61}});
     batch(135, "2024-05-01", soap, "B4", {{"Rate", 99}});  // a sale is no batch
     line(db::cnYear, 147, "2024-05-02", soap, {{"Rate", 98}, {"RetlCode", " "}});
     for (int style : {6, 7}) {
@@ -92,9 +93,9 @@ TEST_F(Lines, UnderStylesSixAndSevenTheLatestBatchFillsTheLine) {
         doc.Reset();
         entry->context.codeStyle = style;
         byName(*entry, 1, "soap");
-        EXPECT_EQ(cell(1, kRate), "45.00");
+        EXPECT_EQ(cell(1, kRate), "44.00");
         EXPECT_EQ(cell(1, kMRP), "60.00");
-        EXPECT_EQ(cell(1, kAmount), "45.00");
+        EXPECT_EQ(cell(1, kAmount), "44.00");
         EXPECT_TRUE(entry->state.blnBatchFill);
     }
 }
