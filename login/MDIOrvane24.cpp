@@ -27,6 +27,7 @@
 #include "login/main_menu.h"
 #include "login/start_files.h"
 #include "login/transit_watch.h"
+#include "login/window_access_keys.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -98,6 +99,8 @@ MDIOrvane24::MDIOrvane24(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mdiArea_);
     BuildMainMenu(this, [this](const MenuItem& item) { RunMenuItem(item); });
+    // The active window's access keys before the menu bar's letters.
+    new WindowAccessKeys(this, mdiArea_);
     buildToolbar();
     buildStatusBar();
     buildTimers();

@@ -1,0 +1,197 @@
+#include "login/window_access_keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace login {
+
+namespace {
+
+// A control that answers to an access key; for a tab bar, one of its tabs.
+struct AccessTarget {
+    QWidget* control = nullptr;
+    int tab = -1;
+};
+
+bool controlUsable(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled();
+}
+
+// The letter or digit of Alt and that key alone, else 0.
+int accessLetterOf(const QKeyEvent* key) {
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return 0;
+    const int k = key->key();
+    const bool letter = k >= Qt::Key_A && k <= Qt::Key_Z;
+    const bool digit = k >= Qt::Key_0 && k <= Qt::Key_9;
+    return letter || digit ? k : 0;
+}
+
+// The caption whose marked letter a control answers to; empty for a control
+// without one (a label answers only when it has a buddy to give the focus to).
+QString accessCaptionOf(const QWidget* w) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return controlUsable(label->buddy()) ? label->text() : QString();
+    if (const auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
+    return QString();
+}
+
+// The visible and enabled controls of the window that answer to the letter,
+// in the order they were made.
+QList<AccessTarget> accessTargetsOf(QWidget* window, int letter) {
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(letter)));
+    auto answers = [&wanted](const QString& caption) {
+        return !caption.isEmpty() && QKeySequence::mnemonic(caption) == wanted;
+    };
+    QList<AccessTarget> targets;
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (QWidget* w : controls) {
+        // Controls of a window of their own (a dialog made by the screen) are
+        // that window's.
+        if (!controlUsable(w) || w->window() != window->window()) continue;
+        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) && tabs->isTabEnabled(i) && answers(tabs->tabText(i)))
+                    targets.append({tabs, i});
+        } else if (answers(accessCaptionOf(w))) {
+            targets.append({w});
+        }
+    }
+    return targets;
+}
+
+void giveShortcutFocus(QWidget* w) {
+    if (w && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::ShortcutFocusReason);
+}
+
+// A group box gives the focus to its chosen option, else to its first
+// control in the tab order.
+void focusFirstControlOf(QGroupBox* box) {
+    const QList<QRadioButton*> options = box->findChildren<QRadioButton*>();
+    for (QRadioButton* option : options)
+        if (option->isChecked() && controlUsable(option)) return giveShortcutFocus(option);
+    for (QWidget* w = box->nextInFocusChain(); w && w != box; w = w->nextInFocusChain())
+        if (box->isAncestorOf(w) && controlUsable(w) && (w->focusPolicy() & Qt::TabFocus))
+            return giveShortcutFocus(w);
+}
+
+// The control's access key as Qt acts on it: pressed, or, when another
+// control of the window shares the letter, only given the focus.
+void pressAccessTarget(const AccessTarget& target, bool shared) {
+    if (auto* tabs = qobject_cast<QTabBar*>(target.control)) {
+        tabs->setCurrentIndex(target.tab);
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(target.control)) {
+        QPointer<QWidget> buddy = label->buddy();
+        giveShortcutFocus(buddy);
+        if (auto* button = qobject_cast<QAbstractButton*>(buddy.data()); button && !shared)
+            button->click();
+        return;
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(target.control)) {
+        if (box->isCheckable() && !shared) {
+            box->setChecked(!box->isChecked());
+            giveShortcutFocus(box);
+        } else {
+            focusFirstControlOf(box);
+        }
+        return;
+    }
+    QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(target.control);
+    giveShortcutFocus(button);
+    // Leaving the box that had the focus may have closed the window.
+    if (button && !shared) button->click();
+}
+
+bool holdsAccessFocus(const AccessTarget& target, const QWidget* focused) {
+    if (!focused) return false;
+    if (auto* tabs = qobject_cast<QTabBar*>(target.control))
+        return tabs == focused && tabs->currentIndex() == target.tab;
+    if (auto* label = qobject_cast<QLabel*>(target.control)) return label->buddy() == focused;
+    return target.control == focused || target.control->isAncestorOf(focused);
+}
+
+// One control of the letter is pressed; several take the focus in turn.
+void actOnAccessKey(const QList<AccessTarget>& targets) {
+    if (targets.size() == 1) return pressAccessTarget(targets.first(), false);
+    int current = -1;
+    for (int i = 0; i < targets.size(); ++i)
+        if (holdsAccessFocus(targets[i], QApplication::focusWidget())) current = i;
+    pressAccessTarget(targets[(current + 1) % targets.size()], true);
+}
+
+}  // namespace
+
+WindowAccessKeys::WindowAccessKeys(QMainWindow* window, QMdiArea* area)
+    : QObject(window), window_(window), area_(area) {
+    qApp->installEventFilter(this);
+}
+
+QWidget* WindowAccessKeys::keyWindow() const {
+    if (QApplication::activePopupWidget()) return nullptr;
+    QWidget* active = QApplication::activeWindow();
+    if (!active) return nullptr;
+    if (active != window_) return active;
+    QWidget* focused = QApplication::focusWidget();
+    if (qobject_cast<QMenuBar*>(focused)) return nullptr;
+    QMdiSubWindow* sub = area_->activeSubWindow();
+    for (QWidget* w = focused; w; w = w->parentWidget())
+        if (auto* holding = qobject_cast<QMdiSubWindow*>(w)) {
+            sub = holding;
+            break;
+        }
+    return sub ? sub->widget() : nullptr;
+}
+
+// The shortcut override of an access key is taken, so that no shortcut (the
+// menu bar's letter) has it; its key press then acts.
+bool WindowAccessKeys::handleAccessKey(QKeyEvent* key) {
+    const int letter = accessLetterOf(key);
+    if (!letter) return false;
+    QWidget* window = keyWindow();
+    if (!window) return false;
+    const QList<AccessTarget> targets = accessTargetsOf(window, letter);
+    if (targets.isEmpty()) return false;
+    key->accept();
+    // A held key presses once.
+    if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) actOnAccessKey(targets);
+    return true;
+}
+
+// F10 opens the first menu of the bar, as Alt and the menu's letter would.
+bool WindowAccessKeys::reachMenuBar() {
+    if (QApplication::activeWindow() != window_ || QApplication::activePopupWidget()) return false;
+    QMenuBar* bar = window_->menuBar();
+    const QList<QAction*> menus = bar->actions();
+    for (QAction* menu : menus)
+        if (menu->isVisible() && menu->isEnabled() && !menu->isSeparator()) {
+            bar->setActiveAction(menu);
+            return true;
+        }
+    return false;
+}
+
+bool WindowAccessKeys::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress && key->key() == Qt::Key_F10 &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && reachMenuBar())
+        return true;
+    return handleAccessKey(key);
+}
+
+}  // namespace login

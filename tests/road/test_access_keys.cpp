@@ -1,0 +1,344 @@
+// Access keys inside the main window, as a shop uses them all day: the
+// counter, the purchase window, a quotation and a receipt voucher opened
+// from the menus, each key pressed as Alt and a letter on the box that has
+// the focus. Every button of the window with its own letter is pressed by
+// it, every label gives the focus to its box, a letter two controls share
+// moves the focus between them, and the menu bar stays closed with the focus
+// in the window; a letter the window does not use opens its menu, and F10
+// and Alt alone reach the menu bar. Company Information saves by Alt+S.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+#include "app/wiring.h"
+#include "core/clock.h"
+#include "login/MDIOrvane24.h"
+#include "login/SubMainOrvane24.h"
+#include "platform/msgbox.h"
+#include "support/company_fixture.h"
+#include "support/new_shop.h"
+#include "support/program_folder.h"
+
+namespace {
+
+using testing_support::ProgramFolder;
+
+// The letter a caption marks with "&" ("&&" is a plain "&"), upper-cased;
+// a null character when none.
+QChar markedLetter(const QString& caption) {
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+Qt::Key keyOf(QChar letter) {
+    return static_cast<Qt::Key>(letter.unicode());
+}
+
+bool usable(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled();
+}
+
+// The controls of a window that carry an access key, by their letter: its
+// visible and enabled buttons, and its labels whose box can take the focus.
+QMap<QChar, QList<QWidget*>> accessControls(QWidget* screen) {
+    QMap<QChar, QList<QWidget*>> byLetter;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!usable(w) || w->window() != screen->window()) continue;
+        QString caption;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) caption = button->text();
+        if (auto* label = qobject_cast<QLabel*>(w); label && usable(label->buddy()))
+            caption = label->text();
+        if (const QChar letter = markedLetter(caption); !letter.isNull()) byLetter[letter] << w;
+    }
+    return byLetter;
+}
+
+// Answers a question Yes and any other box OK: a new document is begun
+// whatever the windows ask on the way.
+class AnswerYes {
+  public:
+    AnswerYes() : previous_(platform::boxResponder()) {
+        platform::setBoxResponder([](const platform::BoxRequest& box) {
+            const int buttons = platform::buttonsOf(box.style);
+            const bool question =
+                buttons == platform::vbYesNo || buttons == platform::vbYesNoCancel;
+            return platform::BoxAnswer{question ? platform::vbYes : platform::vbOK, {}};
+        });
+    }
+    ~AnswerYes() { platform::setBoxResponder(previous_); }
+
+  private:
+    platform::BoxResponder previous_;
+};
+
+class AccessKeys : public ::testing::Test {
+  protected:
+    void SetUp() override { core::SetTodayForTests(QDate(2011, 2, 10)); }
+    void TearDown() override {
+        window.reset();
+        core::SetTodayForTests(QDate());
+    }
+
+    void openShop() {
+        ASSERT_NO_FATAL_FAILURE(testing_support::StartWithNewCompany(window, "Key Stores"));
+        ASSERT_NO_FATAL_FAILURE(testing_support::LogInFirstYear(*window));
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    QWidget* openByMenu(const char* item, const QString& screenName) {
+        QAction* action = window->findChild<QAction*>(QLatin1String(item));
+        if (!action || !action->isEnabled()) return nullptr;
+        action->trigger();
+        QApplication::processEvents();
+        return testing_support::ShownScreen(*window, screenName);
+    }
+
+    QMenuBar* bar() const { return window->menuBar(); }
+    bool menuBarClosed() const {
+        return !bar()->activeAction() && !QApplication::activePopupWidget() && !bar()->hasFocus();
+    }
+    // Escape closes the open menu, then leaves the menu bar.
+    void closeMenuBar() {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        if (bar()->activeAction() || bar()->hasFocus()) QTest::keyClick(bar(), Qt::Key_Escape);
+        // A closed menu gives the keys back to the main window (the
+        // offscreen platform activates the menu's window late).
+        QApplication::processEvents();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), window.get());
+    }
+    static void pressAlt(QChar letter) {
+        QTest::keyClick(QApplication::focusWidget(), keyOf(letter), Qt::AltModifier);
+        QApplication::processEvents();
+    }
+
+    void walkAccessKeys(QWidget* screen, const QString& what);
+    void lettersOutsideTheWindowOpenTheMenuBar(QWidget* screen, QWidget* home);
+
+    ProgramFolder folder{false};
+    std::unique_ptr<login::MDIOrvane24> window;
+};
+
+// Each button with its own letter pressed by it (its handlers set aside, so
+// that the window stays as it is for the next key), each label's box given
+// the focus, each shared letter moving the focus on.
+void AccessKeys::walkAccessKeys(QWidget* screen, const QString& what) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    ASSERT_NE(sub, nullptr) << what.toStdString();
+    window->mdiArea()->setActiveSubWindow(sub);
+    QWidget* home = QApplication::focusWidget();
+    if (!home || !screen->isAncestorOf(home)) {
+        home = screen->findChild<QLineEdit*>();
+        ASSERT_NE(home, nullptr) << what.toStdString();
+        home->setFocus();
+    }
+    const QMap<QChar, QList<QWidget*>> controls = accessControls(screen);
+    QMap<QAbstractButton*, int> clicks;
+    QObject counting;  // the counts are kept while the walk lasts
+    for (const QList<QWidget*>& sharing : controls)
+        for (QWidget* w : sharing)
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+                QObject::connect(button, &QAbstractButton::clicked, &counting,
+                                 [&clicks, button] { ++clicks[button]; });
+            }
+    int pressed = 0;
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        const QChar letter = it.key();
+        const QList<QWidget*>& sharing = it.value();
+        SCOPED_TRACE((what + QStringLiteral(" Alt+") + letter).toStdString());
+        home->setFocus();
+        QList<QWidget*> focused;
+        for (int press = 0; press < sharing.size(); ++press) {
+            pressAlt(letter);
+            focused << QApplication::focusWidget();
+            EXPECT_TRUE(menuBarClosed());
+            EXPECT_TRUE(screen->isAncestorOf(QApplication::focusWidget()));
+            closeMenuBar();
+        }
+        if (sharing.size() > 1) {
+            // Shared: each press gives the focus to the next of them.
+            for (int i = 0; i < sharing.size(); ++i) {
+                auto* label = qobject_cast<QLabel*>(sharing[i]);
+                EXPECT_EQ(focused[i], label ? label->buddy() : sharing[i]) << i;
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(sharing.first())) {
+            EXPECT_EQ(focused.first(), label->buddy());
+        } else {
+            auto* button = qobject_cast<QAbstractButton*>(sharing.first());
+            EXPECT_EQ(clicks.value(button), 1) << button->objectName().toStdString();
+            ++pressed;
+        }
+        int all = 0;
+        for (int n : clicks) all += n;
+        EXPECT_EQ(all, pressed) << "no other button pressed";
+    }
+    EXPECT_GT(pressed, 3) << what.toStdString();
+    home->setFocus();
+    lettersOutsideTheWindowOpenTheMenuBar(screen, home);
+}
+
+// A menu whose letter the window does not use opens from the window; F10
+// and Alt alone reach the menu bar wherever the focus is.
+void AccessKeys::lettersOutsideTheWindowOpenTheMenuBar(QWidget* screen, QWidget* home) {
+    const QMap<QChar, QList<QWidget*>> controls = accessControls(screen);
+    QAction* free = nullptr;
+    for (QAction* top : bar()->actions())
+        if (top->menu() && top->isVisible() && !controls.contains(markedLetter(top->text()))) {
+            free = top;
+            break;
+        }
+    ASSERT_NE(free, nullptr);
+    pressAlt(markedLetter(free->text()));
+    EXPECT_EQ(bar()->activeAction(), free) << free->text().toStdString();
+    EXPECT_EQ(QApplication::activePopupWidget(), free->menu());
+    closeMenuBar();
+
+    home->setFocus();
+    QTest::keyClick(home, Qt::Key_F10);
+    EXPECT_NE(bar()->activeAction(), nullptr) << "F10";
+    closeMenuBar();
+
+    home->setFocus();
+    QTest::keyClick(home, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_NE(bar()->activeAction(), nullptr) << "Alt alone";
+    EXPECT_TRUE(bar()->hasFocus());
+    QTest::keyClick(bar(), Qt::Key_Escape);
+    closeMenuBar();
+}
+
+TEST_F(AccessKeys, TheEntryWindowsKeysActBeforeTheMenuBars) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    const struct {
+        const char* menuItem;
+        const char* screen;
+        const char* newButton;  // pressed first, for a document being entered
+    } windows[] = {
+        {"mnuSalCntrBill2", "FrmSalCounterTP", ""},   {"mnuSal2Inv2", "FrmSalCounterTP", ""},
+        {"mnuPurch2", "FrmPurRetl", "CmdNew"},        {"mnuQtn1", "frmQuatation", "CmdNew"},
+        {"mnuRctVoc2", "frmRecVchrWP", "cmdVchr(0)"},
+    };
+    AnswerYes anyBox;
+    for (const auto& w : windows) {
+        QWidget* screen = openByMenu(w.menuItem, QLatin1String(w.screen));
+        ASSERT_NE(screen, nullptr) << w.menuItem;
+        if (*w.newButton) {
+            auto* button = screen->findChild<QAbstractButton*>(QLatin1String(w.newButton));
+            ASSERT_NE(button, nullptr) << w.screen;
+            if (button->isEnabled()) button->click();
+        }
+        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(walkAccessKeys(screen, QLatin1String(w.screen)));
+        screen->parentWidget()->close();
+        QApplication::processEvents();
+    }
+}
+
+// A window of each kind of control that carries an access key, each letter
+// one of a menu's: a check box toggles, a radio button is chosen, a label
+// and a group box give the focus to their box, a tab is shown, and two
+// buttons of one letter take the focus in turn without being pressed.
+TEST_F(AccessKeys, EachKindOfControlAnswersItsLetterBeforeTheMenuBar) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    auto* screen = new QWidget;
+    screen->setObjectName(QStringLiteral("AccessKeyKinds"));
+    auto* layout = new QVBoxLayout(screen);
+    auto* home = new QLineEdit;
+    auto* memo = new QCheckBox(QStringLiteral("&Cash Memo"));
+    auto* bill = new QRadioButton(QStringLiteral("&Bill"));
+    auto* credit = new QRadioButton(QStringLiteral("Cr&edit"));
+    bill->setChecked(true);
+    auto* amountLabel = new QLabel(QStringLiteral("A&mount"));
+    auto* amount = new QLineEdit;
+    amountLabel->setBuddy(amount);
+    auto* items = new QGroupBox(QStringLiteral("&Items"));
+    auto* item = new QLineEdit;
+    (new QVBoxLayout(items))->addWidget(item);
+    auto* tabs = new QTabWidget;
+    tabs->addTab(new QWidget, QStringLiteral("Other"));
+    tabs->addTab(new QWidget, QStringLiteral("&Rates"));
+    auto* save = new QPushButton(QStringLiteral("&Save"));
+    auto* send = new QPushButton(QStringLiteral("&Send"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(home), static_cast<QWidget*>(memo), static_cast<QWidget*>(bill),
+          static_cast<QWidget*>(credit), static_cast<QWidget*>(amountLabel),
+          static_cast<QWidget*>(amount), static_cast<QWidget*>(items), static_cast<QWidget*>(tabs),
+          static_cast<QWidget*>(save), static_cast<QWidget*>(send)})
+        layout->addWidget(w);
+    int pressed = 0;
+    for (QPushButton* button : {save, send})
+        QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    window->ShowChild(screen);
+    home->setFocus();
+
+    const struct {
+        char letter;
+        std::function<bool()> done;
+    } cases[] = {
+        {'C', [&] { return memo->isChecked(); }},
+        {'E', [&] { return credit->isChecked() && !bill->isChecked(); }},
+        {'M', [&] { return amount->hasFocus(); }},
+        {'I', [&] { return item->hasFocus(); }},
+        {'R', [&] { return tabs->currentIndex() == 1; }},
+        {'S', [&] { return save->hasFocus(); }},
+        {'S', [&] { return send->hasFocus(); }},
+        {'S', [&] { return save->hasFocus(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Alt+") + c.letter);
+        pressAlt(QLatin1Char(c.letter));
+        EXPECT_TRUE(c.done());
+        EXPECT_TRUE(menuBarClosed());
+        closeMenuBar();
+    }
+    EXPECT_EQ(pressed, 0) << "a shared letter only moves the focus";
+}
+
+TEST_F(AccessKeys, CompanyInformationSavesByAltS) {
+    app::WireProgram();
+    ASSERT_TRUE(login::Main());
+    window.reset(login::MDIOrvane24::instance());
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QWidget* creation = testing_support::ShownScreen(*window, "frmCompInfo");
+    ASSERT_NE(creation, nullptr);
+    auto* name = creation->findChild<QLineEdit*>("TxtName");
+    name->setFocus();
+    name->setText("Alt Stores");
+    QTest::keyClick(name, Qt::Key_S, Qt::AltModifier);
+    QApplication::processEvents();
+    using testing_support::CompanyFixture;
+    EXPECT_EQ(CompanyFixture::scalar(CompanyFixture::systemFile(),
+                                     "Select count(*) from NewMst where NewName = 'Alt Stores'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(bar()->activeAction(), nullptr);
+}
+
+}  // namespace
