@@ -309,6 +309,22 @@ TEST_F(FinalAccountsScreens, TheStockValuesAreReadWholeTypedOrPasted) {
             pnl->cmdOk->click();
             EXPECT_DOUBLE_EQ(stored(), shown.toDouble());
         }
+    // The balance sheet reads its boxes alike, and its template gets the
+    // net profit in plain digits.
+    openBS()->optPrinter->setChecked(true);
+    bs->optWinMode->setChecked(true);
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        bs->TxtClStk->setText("99999999999999999999");
+        bs->cmdOk->click();
+        EXPECT_EQ(boxes.last().prompt, TooLargeBox("99999999999999999999"));
+        EXPECT_EQ(bs->focusWidget(), bs->TxtClStk);
+    }
+    bs->TxtClStk->setText("99999999999");
+    const auto sheets = testing_support::ReportRunsOf([&] { bs->cmdOk->click(); });
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets[0].run.formulas.value(4), "CurDiff = 99999999999");
 }
 
 TEST_F(FinalAccountsScreens, TheTextPrintGoesToThePrintFolderAndAFailedCopyIsTold) {
