@@ -114,17 +114,9 @@ TEST(ProductGridRules, EnteredAndSavedValuesAreTestedByTheFieldsRule) {
         {"3", "0.5", "", ""},
         {"4", "-7", "", ""},
         {"2", "-8901234567890", "Value less than zero is not allowded.", "Value can not be zero."},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(products::EnteredValueRefusal(c.rule, c.value), c.entered)
-            << c.rule << " '" << c.value << "'";
-        EXPECT_EQ(products::SavedValueRefusal(c.rule, c.value), c.saved)
-            << c.rule << " '" << c.value << "'";
-    }
-    // A number field's value is a text kept as typed (a size, a range, a
-    // bar code): its rule tests the number it begins with, 0 when none,
-    // and rule "4" tests no range.
-    const Case texts[] = {
+        // A number field's value is a text kept as typed (a size, a range,
+        // a bar code): its rule tests the number it begins with, 0 when
+        // none, and rule "4" tests no range.
         {"2", "5/8", "", ""},
         {"2", "1/2", "", ""},
         {"3", "1/2", "", ""},
@@ -145,7 +137,7 @@ TEST(ProductGridRules, EnteredAndSavedValuesAreTestedByTheFieldsRule) {
         {"3", "1,000", "", ""},
         {"0", "12abc", "", ""},
     };
-    for (const Case& c : texts) {
+    for (const Case& c : cases) {
         EXPECT_EQ(products::EnteredValueRefusal(c.rule, c.value), c.entered)
             << c.rule << " '" << c.value << "'";
         EXPECT_EQ(products::SavedValueRefusal(c.rule, c.value), c.saved)

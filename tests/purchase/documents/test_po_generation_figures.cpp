@@ -8,7 +8,7 @@
 #include "core/formatting.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
-#include "po_generation_fixture.h"
+#include "po_generation_screen_fixture.h"
 #include "purchase/documents/frmGenPOExpSrc.h"
 #include "support/box_recorder.h"
 #include "support/figure_texts.h"
@@ -22,29 +22,14 @@ using testing_support::FigureText;
 
 enum class Cell { ProductQty, ProductRate, SourceQty };
 
-class PoGenerationFigures : public PoGeneration {
+// The screen shown, so that its editors are seen open.
+class PoGenerationFigures : public PoGenerationOnScreen {
   protected:
-    // SHIRT proposed 26 on row 1 with its two sources; SOAP 1 on row 2.
-    void SetUp() override {
-        PoGeneration::SetUp();
-        setLevels(shirt, 10, 20);
-        setStock(shirt, 4);
-        setLevels(soap, 0, 1);
-        addSource(shirt, party, "R-SH");
-        addSource(shirt, supplier, "S-SH");
-    }
-    void TearDown() override {
-        frmGenPOExpSrc::setResponder({});
-        PoGeneration::TearDown();
-    }
-    void generate(const std::function<void(frmGenPOExpSrc&)>& action) {
-        frmGenPOExpSrc::setResponder([action](frmGenPOExpSrc& s) {
+    void generateShown(const std::function<void(frmGenPOExpSrc&)>& action) {
+        generate([action](frmGenPOExpSrc& s) {
             s.show();
             action(s);
         });
-        frmGenPOExpSrc screen;
-        screen.DispInfo(choice);
-        screen.exec();
     }
     // Into SHIRT's cell (row 1) typed or pasted, then Enter.
     static void enter(frmGenPOExpSrc& s, Cell cell, const QString& text, bool pasted) {
@@ -78,7 +63,7 @@ std::vector<FigureText> refusedTexts() {
 // one box, the editor open on it, the product's quantity, rate and split as
 // they were.
 TEST_F(PoGenerationFigures, ARefusedTextLeavesTheGridsAsTheyWere) {
-    generate([](frmGenPOExpSrc& s) {
+    generateShown([](frmGenPOExpSrc& s) {
         ASSERT_EQ(s.Fg->TextMatrix(1, frmGenPOExpSrc::colQty), "26");
         for (const Cell cell : {Cell::ProductQty, Cell::ProductRate, Cell::SourceQty})
             for (const bool pasted : {false, true})
@@ -109,7 +94,7 @@ TEST_F(PoGenerationFigures, TheFinalisedOrderKeepsTheFiguresShown) {
             for (const FigureText& t : testing_support::TakenFigureTexts()) {
                 SCOPED_TRACE(t.text.toStdString() + " cell " + std::to_string(int(cell)) +
                              (pasted ? " pasted" : " typed"));
-                generate([&](frmGenPOExpSrc& s) {
+                generateShown([&](frmGenPOExpSrc& s) {
                     BoxRecorder noBoxes;
                     enter(s, cell, t.text, pasted);
                     s.cmdFinal->click();
@@ -124,7 +109,7 @@ TEST_F(PoGenerationFigures, TheFinalisedOrderKeepsTheFiguresShown) {
 // A quantity whose amount at the line's rate, or a share that makes the
 // product's quantity, beyond the largest figure is refused.
 TEST_F(PoGenerationFigures, AFigureWorkedOutBeyondTheLargestIsRefused) {
-    generate([](frmGenPOExpSrc& s) {
+    generateShown([](frmGenPOExpSrc& s) {
         enter(s, Cell::ProductRate, "100", false);
         for (const Cell cell : {Cell::ProductQty, Cell::SourceQty}) {
             BoxRecorder boxes;
