@@ -36,8 +36,9 @@ struct TypedNumber {
 TypedNumber ReadTypedNumber(const QString& text);
 
 // The text read whole as above but held to no figure's limit: for a number
-// kept as text, such as a product's number field holding a bar code, whose
-// size is no money. A number beyond what a double holds is not one.
+// whose size is no money, such as a field check's number holding a bar
+// code, or a figure a screen wrote into a cell itself and reads back. A
+// number beyond what a double holds is not one.
 TypedNumber ReadNumberText(const QString& text);
 
 // Whether a figure worked out from typed ones is one a document may keep:

@@ -20,11 +20,11 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/stock_valuation.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
 #include "platform/ui/named.h"
-#include "platform/vb_format.h"
 #include "printing/print_lookups.h"
 
 namespace accounts::final_accounts {
@@ -85,8 +85,10 @@ bool TwoColumnReportScreen::eventFilter(QObject* watched, QEvent* event) {
     return ReportScreenFrame::eventFilter(watched, event);
 }
 
+// Read as CheckFields took them: whole, an empty box 0.
 StockValues TwoColumnReportScreen::TypedStock() const {
-    return {platform::vb::Val(TxtOpStk->text()), platform::vb::Val(TxtClStk->text())};
+    return {core::ReadTypedNumber(TxtOpStk->text()).value,
+            core::ReadTypedNumber(TxtClStk->text()).value};
 }
 
 void TwoColumnReportScreen::ShowStock(const StockValues& values) {
@@ -136,6 +138,14 @@ bool TwoColumnReportScreen::CheckFields() {
         picker->setFocus();
         return false;
     }
+    // The stock values typed are read whole, 0 or more ("4.000.50" is no
+    // 4.00, a figure past the largest none), before any is stored or built
+    // with; a text refused keeps the focus in its box.
+    for (QLineEdit* box : {TxtOpStk, TxtClStk})
+        if (!core::TakeTypedFigure(box->text(), core::FigureRule::NotNegative)) {
+            box->setFocus();
+            return false;
+        }
     return true;
 }
 

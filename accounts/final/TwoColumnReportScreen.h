@@ -49,7 +49,8 @@ class TwoColumnReportScreen : public ledgers::ReportScreenFrame {
     TwoColumnReportScreen(const QString& name, const QString& caption, const QString& detail,
                           QWidget* parent);
 
-    // The stock values in the boxes (the number each begins with).
+    // The stock values in the boxes, read whole (CheckFields refuses a text
+    // that is no figure).
     StockValues TypedStock() const;
     void ShowStock(const StockValues& values);
     // Told each step's message and its progress.

@@ -12,6 +12,7 @@
 #include "accounts/ledgers/frmLedger.h"
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -60,13 +61,25 @@ void rptLedger::buildFields() {
     platform::DropDownOnFocus(cmbActFilt);
 }
 
-bool rptLedger::CheckFields() {
-    if (chkInt->isChecked() && platform::vb::Val(txtIntRate->text()) <= 0) {
+// The rate of interest, when asked for: a text with no rate above 0 in
+// front (empty, "abc", "0", "-5") asks for one; a text with one is read
+// whole ("12abc" is no 12, "1,5" no 1, a figure past the largest none) or
+// refused with the reader's box.
+bool rptLedger::interestRateTaken() {
+    if (!chkInt->isChecked()) return true;
+    const QString text = txtIntRate->text();
+    if (platform::vb::Val(text) <= 0) {
         platform::MsgBox(QStringLiteral("Please enter rate of interest."), platform::vbInformation,
                          QStringLiteral("Help message"));
-        txtIntRate->setFocus();
-        return false;
+    } else if (core::TakeTypedNumber(text)) {
+        return true;
     }
+    txtIntRate->setFocus();
+    return false;
+}
+
+bool rptLedger::CheckFields() {
+    if (!interestRateTaken()) return false;
     if (chkActFilt->isChecked() && cmbActFilt->currentIndex() < 0) {
         platform::MsgBox(
             QStringLiteral("You had selected account filter. Please select account to filter."),
@@ -81,7 +94,8 @@ bool rptLedger::BuildRun() {
     LedgerRequest request = ChosenRequest();
     request.kind = kind_;
     request.withInterest = chkInt->isChecked();
-    request.interestRate = platform::vb::Val(txtIntRate->text());
+    // Taken whole by CheckFields when interest is asked for.
+    request.interestRate = core::ReadTypedNumber(txtIntRate->text()).value;
     request.filterActId = chkActFilt->isChecked() ? cmbActFilt->currentData().toInt() : 0;
     platform::db::Result result;
     const qint32 runId = builder_.build(request, lngActLedgId(), progressBar(), &result);

@@ -47,6 +47,7 @@ class rptLedger : public AccountReportScreen {
 
   private:
     void buildFields();
+    bool interestRateTaken();
     LedgerHeading heading() const;
 
     LedgerKind kind_;

@@ -10,6 +10,7 @@
 #include "core/query_helpers.h"
 #include "masters/accounts/profit_shares.h"
 #include "platform/jet_functions.h"
+#include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
 namespace account_masters {
@@ -317,24 +318,45 @@ static AccountCheck controlCharacterIn(const AccountRecord& a) {
     return AccountCheck::Ok;
 }
 
+// Whether another account of the company holds the text in the column
+// (ActName or ActUsrCode1, never typed text): in any case, and also with
+// blanks around it when `trimmed`.
+static bool heldByAnother(const char* column, const QString& text, bool trimmed, qint16 newId,
+                          qint32 actId) {
+    const QString stored =
+        trimmed ? QStringLiteral("Ucase(Trim(%1))") : QStringLiteral("Ucase(%1)");
+    const QString sql = QStringLiteral("select %1 from ActMst where ") + stored +
+                        QStringLiteral(" = ? And NewId = ? and ActId <> ?");
+    return core::IsRecExist(
+        db::cnMst, sql.arg(QLatin1String(column)),
+        {db::FoldCase(trimmed ? platform::vb::Trim(text) : text), newId, actId});
+}
+
+// The name and code the account is stored with; empty for a new account.
+static QStringList storedNameAndCode(qint32 actId) {
+    QVariantList row;
+    db::selectFirstRow(db::cnMst,
+                       QStringLiteral("select ActName, ActUsrCode1 from ActMst where ActId = ?"),
+                       {actId}, &row);
+    if (row.isEmpty()) return {};
+    return {TextVal(row.value(0)), TextVal(row.value(1))};
+}
+
 AccountCheck CheckAccount(const AccountRecord& a, qint16 newId) {
     if (a.name.isEmpty()) return AccountCheck::NoName;
     if (const AccountCheck control = controlCharacterIn(a); control != AccountCheck::Ok)
         return control;
     if (a.grpId <= 0) return AccountCheck::NoGroup;
-    // Names and codes are looked up trimmed: two that differ only in blanks
-    // around them could never be told apart.
-    if (core::IsRecExist(db::cnMst,
-                         QStringLiteral("select ActName from ActMst where Ucase(Trim(ActName)) = ? "
-                                        "And NewId = ? and ActId <> ?"),
-                         {db::FoldCase(platform::vb::Trim(a.name)), newId, a.actId}))
-        return AccountCheck::NameTaken;
+    // A new name or code is looked up trimmed too: one that differs from
+    // another only in blanks around it could never be told apart. A name
+    // or code the account keeps is compared as it stands, so that accounts
+    // stored apart only by blanks (from before this check) still save.
+    const QStringList stored = storedNameAndCode(a.actId);
+    const bool nameKept = !stored.isEmpty() && stored[0] == a.name;
+    const bool codeKept = !stored.isEmpty() && stored[1] == a.code;
+    if (heldByAnother("ActName", a.name, !nameKept, newId, a.actId)) return AccountCheck::NameTaken;
     if (!platform::vb::Trim(a.code).isEmpty() &&
-        core::IsRecExist(
-            db::cnMst,
-            QStringLiteral("select ActUsrCode1 from ActMst where "
-                           "Ucase(Trim(ActUsrCode1)) = ? And NewId = ? and ActId <> ?"),
-            {db::FoldCase(platform::vb::Trim(a.code)), newId, a.actId}))
+        heldByAnother("ActUsrCode1", a.code, !codeKept, newId, a.actId))
         return AccountCheck::CodeTaken;
     return AccountCheck::Ok;
 }

@@ -3,7 +3,6 @@
 #include <QSqlQuery>
 
 #include "core/query_helpers.h"
-#include "core/typed_numbers.h"
 #include "platform/jet_functions.h"
 #include "platform/vb_format.h"
 
@@ -112,17 +111,15 @@ bool IsNumericRule(const QString& rule) {
     return rule == QLatin1String("2") || rule == QLatin1String("3") || rule == QLatin1String("4");
 }
 
-// A number field's value is read whole, so that "12abc" is not kept as 12;
-// it is kept as text (a bar code, a serial), so no money limit holds it.
-static QString numberRefusal(const QString& rule, const QString& value) {
-    if (!IsNumericRule(rule)) return {};
-    const core::TypedNumber read = core::ReadNumberText(value);
-    return read.taken() ? QString() : core::RefusedNumberText(read, value);
+// A number field's value is a text (a size such as "5/8", a range such as
+// "12-34", a bar code) kept as typed; its rule tests only the number it
+// begins with, 0 when it begins with none. Rule "4" tests no range.
+static double leadingNumber(const QString& value) {
+    return platform::vb::Val(value);
 }
 
 QString EnteredValueRefusal(const QString& rule, const QString& value) {
-    if (const QString refused = numberRefusal(rule, value); !refused.isEmpty()) return refused;
-    const double number = core::ReadNumberText(value).value;
+    const double number = leadingNumber(value);
     if (rule == QLatin1String("1") && value.isEmpty())
         return QStringLiteral("Blank Value is not allowded.");
     if (rule == QLatin1String("2") && number < 0)
@@ -133,8 +130,7 @@ QString EnteredValueRefusal(const QString& rule, const QString& value) {
 }
 
 QString SavedValueRefusal(const QString& rule, const QString& value) {
-    if (const QString refused = numberRefusal(rule, value); !refused.isEmpty()) return refused;
-    const double number = core::ReadNumberText(value).value;
+    const double number = leadingNumber(value);
     if (rule == QLatin1String("1") && platform::vb::Trim(value).isEmpty())
         return QStringLiteral("Blank Value is not allowded.");
     if (rule == QLatin1String("2") && number < 0) return QStringLiteral("Value can not be zero.");

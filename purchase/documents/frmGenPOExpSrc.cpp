@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/formatting.h"
+#include "core/typed_numbers.h"
 #include "core/ui/progress_bar.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
-#include "platform/vb_format.h"
 #include "purchase/documents/frmPONew.h"
 #include "purchase/documents/frmRateList.h"
 
@@ -31,6 +31,28 @@ const QString kCheck = QStringLiteral("Validation message");
 QString genNumber(double value) {
     return QString::number(value, 'g', 15);
 }
+
+// A figure the screen wrote into a cell or box (a quantity, a rate), read
+// back whole.
+double shownFigure(const QString& text) {
+    return core::ReadNumberText(text).value;
+}
+
+double cellFigure(const platform::FlexGrid* grid, int row, int col) {
+    return shownFigure(grid->TextMatrix(row, col));
+}
+
+// Whether an order quantity and the amount it works out at its rate are
+// figures; when not, says so.
+bool lineFits(double qty, double rate) {
+    if (core::FigureFits(qty) && core::FigureFits(qty * rate)) return true;
+    core::TellFigureTooLarge();
+    return false;
+}
+
+// A quantity or a rate typed or pasted into a cell is read whole, 0 or more
+// (the cells' keys take no sign); a text refused shows its box.
+constexpr core::FigureRule kCellRule = core::FigureRule::NotNegative;
 
 void tellGenFailure(const platform::db::Result& r) {
     if (!r)
@@ -248,7 +270,7 @@ void frmGenPOExpSrc::productKey(QKeyEvent* key) {
         Fg->setFocus();
         return;
     }
-    if (col != colQty && platform::vb::Val(Fg->TextMatrix(row, colQty)) <= 0) {
+    if (col != colQty && cellFigure(Fg, row, colQty) <= 0) {
         platform::MsgBox(QStringLiteral("Quantity can not be zero."), platform::vbInformation,
                          kCheck);
         return;
@@ -263,12 +285,16 @@ void frmGenPOExpSrc::productEditorEnter() {
     const int row = Fg->Row();
     const int col = Fg->Col();
     const QString text = txtGrid->text();
-    if (col == colQty)
-        Fg->setTextMatrix(row, col, genNumber(platform::vb::Val(text)));
-    else if (col == colRate)
-        Fg->setTextMatrix(row, col, core::FmtAmt(platform::vb::Val(text)));
-    else
+    double figure = 0;
+    if (col == colRemark)
         Fg->setTextMatrix(row, col, text);
+    else if (!core::TakeTypedFigure(text, kCellRule, &figure) ||
+             !lineFits(figure, cellFigure(Fg, row, col == colQty ? colRate : colQty)))
+        return;  // the editor stays open on the text refused
+    else if (col == colQty)
+        Fg->setTextMatrix(row, col, genNumber(figure));
+    else
+        Fg->setTextMatrix(row, col, core::FmtAmt(figure));
     txtGrid->clear();
     txtGrid->Close();
     if (col == colQty) {
@@ -285,13 +311,20 @@ void frmGenPOExpSrc::productEditorEnter() {
 }
 
 void frmGenPOExpSrc::markOrdered(int row) {
-    const bool ordered = platform::vb::Val(Fg->TextMatrix(row, colQty)) > 0;
+    const bool ordered = cellFigure(Fg, row, colQty) > 0;
     Fg->setCellForeColor(row, colCode, ordered ? kOrdered : QColor());
 }
 
 void frmGenPOExpSrc::sourceEditorEnter() {
     const int row = fgSource->Row();
-    fgSource->setTextMatrix(row, scolQty, genNumber(platform::vb::Val(txtSGrid->text())));
+    double qty = 0;
+    if (!core::TakeTypedFigure(txtSGrid->text(), kCellRule, &qty)) return;
+    // The sources' shares make the product's order quantity.
+    double total = qty;
+    for (int r = 1; r < fgSource->Rows(); ++r)
+        if (r != row) total += cellFigure(fgSource, r, scolQty);
+    if (!lineFits(total, cellFigure(Fg, Fg->Row(), colRate))) return;
+    fgSource->setTextMatrix(row, scolQty, genNumber(qty));
     txtSGrid->clear();
     txtSGrid->Close();
     cmdAddU_Click();
@@ -307,10 +340,9 @@ void frmGenPOExpSrc::cmdAddU_Click() {
     if (prdId <= 0) return;
     QList<po::SourceRow> sources;
     for (int r = 1; r < fgSource->Rows(); ++r)
-        sources << po::SourceRow{fgSource->TextMatrix(r, scolActId).toInt(),
-                                 fgSource->TextMatrix(r, scolName),
-                                 platform::vb::Val(fgSource->TextMatrix(r, scolRate)),
-                                 platform::vb::Val(fgSource->TextMatrix(r, scolQty))};
+        sources << po::SourceRow{
+            fgSource->TextMatrix(r, scolActId).toInt(), fgSource->TextMatrix(r, scolName),
+            cellFigure(fgSource, r, scolRate), cellFigure(fgSource, r, scolQty)};
     const po::SplitOutcome out = po::SaveSplit(runId_, prdId, sources);
     if (!out.result) {
         tellGenFailure(out.result);
@@ -332,7 +364,7 @@ void frmGenPOExpSrc::cmdRate_Click() {
     list.PopListView(actId, prdId, this);
     list.exec();
     if (!TxtRate->text().isEmpty()) {
-        const QString rate = core::FmtAmt(platform::vb::Val(TxtRate->text()));
+        const QString rate = core::FmtAmt(shownFigure(TxtRate->text()));
         if (forSource)
             fgSource->setTextMatrix(fgSource->Row(), scolRate, rate);
         else
@@ -346,8 +378,8 @@ QList<po::GenRow> frmGenPOExpSrc::gridRows() const {
     for (int r = 1; r < Fg->Rows(); ++r) {
         po::GenRow g;
         g.prdId = Fg->TextMatrix(r, colPrdId).toInt();
-        g.orderQty = g.prdId > 0 ? platform::vb::Val(Fg->TextMatrix(r, colQty)) : 0;
-        g.rate = platform::vb::Val(Fg->TextMatrix(r, colRate));
+        g.orderQty = g.prdId > 0 ? cellFigure(Fg, r, colQty) : 0;
+        g.rate = cellFigure(Fg, r, colRate);
         g.remark = Fg->TextMatrix(r, colRemark);
         rows << g;
     }

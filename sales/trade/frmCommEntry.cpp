@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -372,8 +373,11 @@ void frmCommEntry::RemoveRow(int row) {
         lblTotComm->setText(QStringLiteral("0"));
 }
 
+// A commission typed or pasted is read whole ("12abc" is no 12, a minus the
+// keys cannot type none), or refused with the reader's box; it is posted.
 bool frmCommEntry::CheckCommission(const QString& text) {
-    const double value = platform::vb::Val(text);
+    double value = 0;
+    if (!core::TakeTypedNumber(text, &value, core::Sign::NotBelowZero)) return false;
     if (value <= 0) return false;  // silently: the editor stays open
     fg->setTextMatrix(fg->Row(), kCommission, core::FmtAmt(value));
     ShowTotal();

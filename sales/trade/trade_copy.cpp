@@ -54,16 +54,14 @@ QList<qint32> documentsNumbered(qint16 newId, qint16 oldId, int docId, const QSt
 
 // The document of the kind whose prefix and number, written
 // "prefix/number", are the text; else the one whose prefix and number run
-// together are. A text two documents fit takes neither.
-FoundDocument findDocument(qint16 newId, qint16 oldId, int docId, const QString& text,
-                           db::Result* result) {
+// together, as `runTogether` writes them, are. A text two documents fit
+// takes neither.
+FoundDocument findDocument(qint16 newId, qint16 oldId, int docId, const QString& runTogether,
+                           const QString& text, db::Result* result) {
     QList<qint32> ids = documentsNumbered(
         newId, oldId, docId, QStringLiteral("Ucase(trim(ifnull(DocPref, ''))) || '/' || DocNo"),
         text, result);
-    if (ids.isEmpty())
-        ids = documentsNumbered(newId, oldId, docId,
-                                QStringLiteral("Ucase(trim(ifnull(DocPref, '') || DocNo))"), text,
-                                result);
+    if (ids.isEmpty()) ids = documentsNumbered(newId, oldId, docId, runTogether, text, result);
     FoundDocument found;
     found.ambiguous = ids.size() > 1;
     if (ids.size() == 1) found.spId = ids.first();
@@ -73,7 +71,9 @@ FoundDocument findDocument(qint16 newId, qint16 oldId, int docId, const QString&
 }  // namespace
 
 FoundDocument FindChallan(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
-    return findDocument(newId, oldId, 10, text, result);
+    // A challan's prefix and number are joined, then trimmed.
+    return findDocument(newId, oldId, 10,
+                        QStringLiteral("Ucase(trim(ifnull(DocPref, '') || DocNo))"), text, result);
 }
 
 qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, db::Result* result) {
@@ -83,7 +83,11 @@ qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, db::Result* result) 
 }
 
 FoundDocument FindBill(qint16 newId, qint16 oldId, const QString& text, db::Result* result) {
-    return findDocument(newId, oldId, 7, text, result);
+    // A bill's prefix is trimmed, then joined to its number: the trade
+    // save keeps the prefix as typed, so a bill of prefix "A " and number
+    // 12 is "A12".
+    return findDocument(newId, oldId, 7,
+                        QStringLiteral("Ucase(trim(ifnull(DocPref, ''))) || DocNo"), text, result);
 }
 
 SourceDoc ReadSourceDoc(qint32 spId, db::Result* result) {

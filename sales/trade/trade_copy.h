@@ -30,7 +30,9 @@ FoundDocument FindChallan(qint16 newId, qint16 oldId, const QString& text,
 // The invoice other than `invoiceId` already made from the challan; 0 when
 // none.
 qint32 InvoiceOfChallan(qint32 challanId, qint32 invoiceId, platform::db::Result* result = nullptr);
-// The company's and year's invoice typed, matched as a challan is.
+// The company's and year's invoice typed, matched as a challan is, but
+// with its prefix trimmed before it runs into its number ("A " and 12 are
+// "A12").
 FoundDocument FindBill(qint16 newId, qint16 oldId, const QString& text,
                        platform::db::Result* result = nullptr);
 

@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <cmath>
 
 #include "core/query_helpers.h"
 #include "core/shared_lookups.h"
@@ -75,7 +77,13 @@ QString PartyCreditDays(qint16 newId, qint32 actId) {
         db::cnMst,
         QStringLiteral("Select ActLimitDays from ActLimit where ActId = ? and NewId = ? limit 1"),
         {actId, newId}, nullptr);
-    return days.isNull() ? QString() : days.toString();
+    if (days.isNull()) return {};
+    // The days are a count the credit days' column holds (0 to 32767), so a
+    // limit kept otherwise in a file from elsewhere (7.5, -3) puts its whole
+    // days in the box: a figure the screen puts there is never refused at
+    // the save as if typed.
+    const double whole = std::trunc(core::NumVal(days));
+    return QString::number(static_cast<qint32>(std::clamp(whole, 0.0, 32767.0)));
 }
 
 qint32 NewPartyGroup(TradeKind kind) {

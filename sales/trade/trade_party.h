@@ -29,7 +29,8 @@ bool AccountOfTypes(qint32 actId, const QString& typeList);
 // The company's accounts of the party types by name.
 platform::db::Result ReadPartiesOfTypes(qint16 newId, bool withCash, QList<TradeListItem>* items);
 
-// The party's credit days (ActLimitDays) as text; empty when it has none.
+// The party's credit days (ActLimitDays) as the whole days of a count of
+// 0 to 32767, in text; empty when it has none.
 QString PartyCreditDays(qint16 newId, qint32 actId);
 
 // The account group a party added from the screen goes in: debtors, and

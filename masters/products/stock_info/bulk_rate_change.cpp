@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/document_rates.h"
+#include "core/typed_numbers.h"
 #include "platform/vb_format.h"
 
 namespace stock_info {
@@ -22,6 +23,10 @@ bool ChangesSalRate(const RateChange& c) {
 }
 bool ChangesTax(const RateChange& c) {
     return !c.taxOld.isEmpty() && !c.taxNew.isEmpty();
+}
+
+double NewValueOf(const QString& text) {
+    return core::ReadTypedNumber(text).value;
 }
 
 // A tax per cent without its tax type would be written under no type, where
@@ -105,14 +110,16 @@ class RateChanger {
     db::Result changeProduct(qint32 prdId) {
         using platform::vb::Val;
         if (ChangesMrp(change_))
-            if (auto done = replace(prdId, kMrp, Val(change_.mrpOld), Val(change_.mrpNew)); !done)
+            if (auto done = replace(prdId, kMrp, Val(change_.mrpOld), NewValueOf(change_.mrpNew));
+                !done)
                 return done;
         if (ChangesSalRate(change_))
-            if (auto done = replace(prdId, kSalRate, Val(change_.salOld), Val(change_.salNew));
+            if (auto done =
+                    replace(prdId, kSalRate, Val(change_.salOld), NewValueOf(change_.salNew));
                 !done)
                 return done;
         if (ChangesTax(change_))
-            return replace(prdId, kTax, Val(change_.taxOld), Val(change_.taxNew));
+            return replace(prdId, kTax, Val(change_.taxOld), NewValueOf(change_.taxNew));
         return {};
     }
 

@@ -13,7 +13,9 @@
 namespace stock_info {
 
 // The boxes of the screen as typed; a change runs only when both its boxes
-// hold text, and a value is the leading number of its text (0 when none).
+// hold text. An old value, which only finds the products to change, is the
+// leading number of its text (0 when none); a new value, which is stored, is
+// its text read whole (NewValueOf), which the screen has checked.
 struct RateChange {
     QDate effectiveDate;
     QString mrpOld, mrpNew;
@@ -25,6 +27,9 @@ struct RateChange {
 bool ChangesMrp(const RateChange& change);
 bool ChangesSalRate(const RateChange& change);
 bool ChangesTax(const RateChange& change);
+
+// A new value's figure: its text read whole, 0 when empty.
+double NewValueOf(const QString& text);
 
 // Why the change cannot run (the validation message); empty when it can.
 QString RefusalOf(const RateChange& change);

@@ -16,6 +16,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/fin_dates.h"
+#include "core/typed_numbers.h"
 #include "core/ui/progress_bar.h"
 #include "masters/products/stock_info/bulk_rate_change.h"
 #include "platform/msgbox.h"
@@ -112,6 +113,13 @@ RateChange frmChngRate::typedChange() const {
 
 // The run is all or nothing: a failure leaves every rate as it was.
 void frmChngRate::cmdReplace_Click() {
+    // A new value is stored as every changed product's rate: it is read
+    // whole, 0 or more ("12abc" is no 12), or refused with the reader's box.
+    for (QLineEdit* box : {txtMRPNRat, txtSalesNRat, txtTaxNPer})
+        if (!core::TakeTypedFigure(box->text(), core::FigureRule::NotNegative)) {
+            box->setFocus();
+            return;
+        }
     const RateChange change = typedChange();
     if (const QString refusal = RefusalOf(change); !refusal.isEmpty()) {
         MsgBox(refusal, platform::vbInformation, QStringLiteral("Validation Message"));

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -36,6 +37,7 @@
 #include "platform/vb_format.h"
 #include "support/box_recorder.h"
 #include "support/drill_lists.h"
+#include "support/figure_texts.h"
 #include "support/report_runs.h"
 #include "support/year_fixture.h"
 
@@ -224,6 +226,105 @@ TEST_F(FinalAccountsScreens, TheStockBoxesTakeDigitsPointsAndSlashes) {
     pnl->TxtOpStk->clear();
     QTest::keyClicks(pnl->TxtOpStk, "12a.5/x-");
     EXPECT_EQ(pnl->TxtOpStk->text(), "12.5/");
+}
+
+// A stock value typed or pasted is read whole before anything is stored or
+// built: a text the reader refuses shows its box with the focus in its box,
+// nothing stored and no run; a figure taken is stored as read and the list
+// shows the net profit it makes in plain digits.
+TEST_F(FinalAccountsScreens, TheStockValuesAreReadWholeTypedOrPasted) {
+    using testing_support::NotANumberBox;
+    using testing_support::TooLargeBox;
+    const auto enter = [this](const QString& text, bool pasted) {
+        delete pnl.data();
+        kept.clear();  // the list window of the last run
+        openPNL("0");
+        pnl->TxtClStk->clear();
+        if (pasted)
+            testing_support::PasteInto(pnl->TxtClStk, text);
+        else  // key by key: a line break is no key typed into a box
+            QTest::keyClicks(pnl->TxtClStk, QString(text).remove('\n'));
+    };
+    const auto stored = [this] {
+        return accounts::final_accounts::ReadStockValues(company.newId, company.oldId).closing;
+    };
+    const struct {
+        const char* text;
+        QString box;
+    } refused[] = {
+        {"4.000.50", NotANumberBox("4.000.50")},
+        {"1/2", NotANumberBox("1/2")},
+        {".", NotANumberBox(".")},
+        {"99999999999999999999", TooLargeBox("99999999999999999999")},
+        {"100000000000", TooLargeBox("100000000000")},
+    };
+    for (const bool pasted : {false, true})
+        for (const auto& c : refused) {
+            SCOPED_TRACE(std::string(c.text) + (pasted ? " pasted" : " typed"));
+            enter(c.text, pasted);
+            ASSERT_EQ(pnl->TxtClStk->text(), c.text);
+            BoxRecorder boxes;
+            boxes.answer(platform::vbOK);
+            pnl->cmdOk->click();
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_EQ(boxes.last().prompt, c.box);
+            EXPECT_EQ(pnl->focusWidget(), pnl->TxtClStk);
+            EXPECT_EQ(pnl->lngPLStdId(), 0);
+            EXPECT_EQ(core::GetScalar(db::cnSet, "Select count(*) from StkSet").toInt(), 0);
+        }
+    const struct {
+        const char* text;
+        double figure;
+        const char* netProfit;
+    } taken[] = {{"4000.50", 4000.5, "4000.50"}, {"99999999999", 99999999999, "99999999999.00"}};
+    for (const bool pasted : {false, true})
+        for (const auto& c : taken) {
+            SCOPED_TRACE(std::string(c.text) + (pasted ? " pasted" : " typed"));
+            enter(c.text, pasted);
+            BoxRecorder noBoxes;
+            pnl->cmdOk->click();
+            EXPECT_DOUBLE_EQ(stored(), c.figure);
+            FrmPNL* window = list<FrmPNL>();
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(Row(window, RowOf(window, "Net Profit")),
+                      QStringList({"Net Profit", c.netProfit, " ", " "}));
+        }
+    // Of the shared texts, the keys let digits, points and slashes into the
+    // box, and a paste only a text of them: what the box then shows is run
+    // with, or, past the largest figure, refused.
+    for (const bool pasted : {false, true})
+        for (const QString& text : testing_support::FigureTexts()) {
+            SCOPED_TRACE(text.toStdString() + (pasted ? " pasted" : " typed"));
+            enter(text, pasted);
+            const QString shown = pnl->TxtClStk->text();
+            ASSERT_TRUE(QRegularExpression("^[0-9]*\\.?[0-9]*$").match(shown).hasMatch());
+            BoxRecorder boxes;
+            if (shown == "99999999999999999999" || shown == "100000000000") {
+                boxes.answer(platform::vbOK);
+                pnl->cmdOk->click();
+                EXPECT_EQ(boxes.last().prompt, TooLargeBox(shown));
+                EXPECT_EQ(pnl->lngPLStdId(), 0);
+                continue;
+            }
+            pnl->cmdOk->click();
+            EXPECT_DOUBLE_EQ(stored(), shown.toDouble());
+        }
+    // The balance sheet reads its boxes alike, and its template gets the
+    // net profit in plain digits.
+    openBS()->optPrinter->setChecked(true);
+    bs->optWinMode->setChecked(true);
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        bs->TxtClStk->setText("99999999999999999999");
+        bs->cmdOk->click();
+        EXPECT_EQ(boxes.last().prompt, TooLargeBox("99999999999999999999"));
+        EXPECT_EQ(bs->focusWidget(), bs->TxtClStk);
+    }
+    bs->TxtClStk->setText("99999999999");
+    const auto sheets = testing_support::ReportRunsOf([&] { bs->cmdOk->click(); });
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets[0].run.formulas.value(4), "CurDiff = 99999999999");
 }
 
 TEST_F(FinalAccountsScreens, TheTextPrintGoesToThePrintFolderAndAFailedCopyIsTold) {

@@ -32,6 +32,7 @@
 #include "platform/ui/tags.h"
 #include "support/accounts_fixture.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
 #include "support/program_folder.h"
 #include "support/screen_fit.h"
 #include "tests/accounts/ledgers/ledger_test_support.h"
@@ -232,6 +233,52 @@ TEST_F(LedgerScreen, ChecksOfOkShowTheirMessagesAndMakeNoRun) {
         boxes.last().prompt.startsWith("Date is ealier than the selected financial year. "));
     EXPECT_EQ(screen->DTPFrDt->date(), QDate(2024, 4, 1));
     EXPECT_EQ(rowsOfRun(screen->lngActLedgId()), 1);
+}
+
+// The rate of interest typed or pasted is read whole: a text with a rate in
+// front that is not wholly one shows the reader's box, a text with none
+// asks for the rate, and neither makes a run; a text taken gives the
+// interest of the figure it shows.
+TEST_F(LedgerScreen, TheRateOfInterestIsReadWholeTypedOrPasted) {
+    chooseByCode("CASH");
+    screen->chkInt->setChecked(true);
+    const auto interest = [this] {
+        return core::GetScalar(db::cnWork, "Select sum(Interest) from ActLedg where ActLedgId = ?",
+                               {screen->lngActLedgId()})
+            .toDouble();
+    };
+    screen->txtIntRate->setText("12");
+    screen->cmdOk->click();
+    const double at12 = interest();
+    ASSERT_GT(at12, 0);
+    std::vector<testing_support::FigureText> refused = testing_support::RefusedFigureTexts();
+    refused.push_back(testing_support::NegativeFigureText());
+    refused.push_back({"1,5", false, 0, testing_support::NotANumberBox("1,5")});
+    const QStringList noRate = {"inf", "nan", "-5"};
+    for (const bool pasted : {false, true})
+        for (const testing_support::FigureText& t : refused) {
+            SCOPED_TRACE(t.text.toStdString() + (pasted ? " pasted" : " typed"));
+            testing_support::EnterIntoBox(screen->txtIntRate, t.text, pasted);
+            const qint32 run = screen->lngActLedgId();
+            const int rows = allRows();
+            BoxRecorder boxes;
+            boxes.answer(platform::vbOK);
+            screen->cmdOk->click();
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_EQ(boxes.last().prompt,
+                      noRate.contains(t.text) ? "Please enter rate of interest." : t.box);
+            EXPECT_EQ(screen->focusWidget(), screen->txtIntRate);
+            EXPECT_EQ(screen->lngActLedgId(), run);
+            EXPECT_EQ(allRows(), rows);
+        }
+    for (const bool pasted : {false, true})
+        for (const testing_support::FigureText& t : testing_support::TakenFigureTexts()) {
+            SCOPED_TRACE(t.text.toStdString() + (pasted ? " pasted" : " typed"));
+            testing_support::EnterIntoBox(screen->txtIntRate, t.text, pasted);
+            BoxRecorder noBoxes;
+            screen->cmdOk->click();
+            EXPECT_NEAR(interest(), at12 * t.figure / 12, at12 * 1e-9);
+        }
 }
 
 TEST_F(LedgerScreen, EachOkReplacesTheScreensRunAndClosingRemovesItOnly) {

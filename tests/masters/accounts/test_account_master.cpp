@@ -195,6 +195,68 @@ TEST_F(AccountMaster, TheChecksRefuseWithTheirMessages) {
     EXPECT_EQ(one(db::cnMst, "Select count(*) from ActMst where NewId = ?", {newId}), "6");
 }
 
+// Two accounts stored apart only by blanks around their names and codes
+// (from before blanks counted) each save while they keep their own name and
+// code; a new or renamed look-alike is refused.
+TEST_F(AccountMaster, AccountsApartOnlyByBlanksSaveWhileTheyKeepTheirNames) {
+    const qint32 ravi = companies.addAccount(newId, "RAVI TRADERS", 4);
+    const qint32 twin = companies.addAccount(newId, "RAVI TRADERS", 4);
+    exec(db::cnMst, "Update ActMst set ActUsrCode1 = 'S1' where ActId = ?", {ravi});
+    exec(db::cnMst,
+         "Update ActMst set ActName = 'RAVI TRADERS ', ActUsrCode1 = 'S1 ' where ActId = ?",
+         {twin});
+    frmActMst& s = open();
+    // The search list shows names trimmed: the twins are told by their ids.
+    const auto edit = [&s](qint32 id) {
+        account_masters::SearchListDialog::setResponder([id](account_masters::SearchListDialog& d) {
+            const auto found = d.lvS->findItems(QString::number(id), Qt::MatchExactly, 2);
+            ASSERT_EQ(found.size(), 1);
+            d.lvS->setCurrentItem(found.first());
+            d.cmdSelect->click();
+        });
+        s.cmdSrch->click();
+        s.cmdEdit->click();
+    };
+    const auto stored = [this](qint32 id) {
+        return one(db::cnMst,
+                   "Select ActName || '|' || ActUsrCode1 || '|' || ifnull(ActLimitDays, '') from "
+                   "ActMst left join ActLimit on ActLimit.ActId = ActMst.ActId where "
+                   "ActMst.ActId = ?",
+                   {id});
+    };
+    for (const qint32 id : {ravi, twin}) {
+        SCOPED_TRACE(id);
+        BoxRecorder noBoxes;
+        edit(id);
+        s.txtCrDays->setText("45");
+        s.cmdSave->click();
+    }
+    EXPECT_EQ(stored(ravi), "RAVI TRADERS|S1|45");
+    EXPECT_EQ(stored(twin), "RAVI TRADERS |S1 |45");
+    const struct {
+        const char* name;
+        const char* code;
+        const char* message;
+        QWidget* focus;
+    } renamed[] = {
+        {" RAVI TRADERS", "S1 ", "This account name already exists.", s.txtActName},
+        {"RAVI TRADERS ", " S1", "This code already exists.", s.txtActCode},
+    };
+    for (const auto& c : renamed) {
+        SCOPED_TRACE(c.message);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        edit(twin);
+        s.txtActName->setText(c.name);
+        s.txtActCode->setText(c.code);
+        s.cmdSave->click();
+        EXPECT_EQ(boxes.last().prompt, c.message);
+        EXPECT_EQ(s.focusWidget(), c.focus);
+        s.cmdCancel->click();
+    }
+    EXPECT_EQ(stored(twin), "RAVI TRADERS |S1 |45");
+}
+
 // A name or code holding a control character is refused where it is saved:
 // a stored "Nul\0Hidden" would be found by part of its name only.
 TEST_F(AccountMaster, ANameOrCodeHoldingAControlCharacterIsRefusedAndNothingSaved) {

@@ -191,6 +191,38 @@ TEST_F(ProductMasterScreen, AFailedSaveRollsBackAndSaysSo) {
     EXPECT_EQ(screen->mode(), Mode::Editing);
 }
 
+// A product holding texts its number fields' rules test by their leading
+// number (a size, a range) is shown, edited and saved with them unchanged.
+TEST_F(ProductMasterScreen, AProductHoldingASizeInANumberFieldSavesItUnchanged) {
+    const struct {
+        int id;
+        const char* name;
+        const char* rule;
+        const char* value;
+    } fields[] = {{1, "Size", "2", "1/2"}, {2, "Width", "3", "5/8"}, {3, "Range", "4", "12-34"}};
+    for (const auto& f : fields) {
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "Insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) "
+                             "values (?, ?, ?, ?)",
+                             {f.id, newId, f.name, f.rule}));
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "Insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) "
+                             "values (?, 100, ?, ?)",
+                             {f.id, f.id, f.value}));
+    }
+    searchAndShow(100);
+    screen->CmdEdit->click();
+    screen->TxtName->setText("OLD SHIRT XL");
+    BoxRecorder noBoxes;
+    screen->CmdSave->click();
+    EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdMst where PrdName = 'OLD SHIRT XL'"), 1);
+    EXPECT_EQ(count(db::cnMst, "Select count(*) from PrdDetFld where PrdId = 100"), 3);
+    EXPECT_EQ(count(db::cnMst,
+                    "Select count(*) from PrdDetFld where PrdId = 100 and PrdFldId || ':' || "
+                    "PrdFldVal in ('1:1/2', '2:5/8', '3:12-34')"),
+              3);
+}
+
 TEST_F(ProductMasterScreen, AProductInUseInAnyYearIsNotDeleted) {
     const QStringList rows = {
         "Insert into SPDet (SPDetId, SPId, PrdId, Qty) values (1, 1, 100, 1)",

@@ -18,7 +18,6 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "support/box_recorder.h"
-#include "support/figure_texts.h"
 
 using products::ProductGrids;
 using testing_support::BoxRecorder;
@@ -115,33 +114,34 @@ TEST(ProductGridRules, EnteredAndSavedValuesAreTestedByTheFieldsRule) {
         {"3", "0.5", "", ""},
         {"4", "-7", "", ""},
         {"2", "-8901234567890", "Value less than zero is not allowded.", "Value can not be zero."},
+        // A number field's value is a text kept as typed (a size, a range,
+        // a bar code): its rule tests the number it begins with, 0 when
+        // none, and rule "4" tests no range.
+        {"2", "5/8", "", ""},
+        {"2", "1/2", "", ""},
+        {"3", "1/2", "", ""},
+        {"2", "12abc", "", ""},
+        {"4", "12-34", "", ""},
+        {"4", "2\n5", "", ""},
+        {"4", "abc", "", ""},
+        {"4", "1e309", "", ""},
+        {"2", "-5/8", "Value less than zero is not allowded.", "Value can not be zero."},
+        {"3", "0/5", "Value less than or equal to zero or blank is not allowded.",
+         "Value can not be Less than or equal to zero or blank."},
+        {"3", "abc", "Value less than or equal to zero or blank is not allowded.",
+         "Value can not be Less than or equal to zero or blank."},
+        // A bar code is a number of any length.
+        {"2", "8901234567890", "", ""},
+        {"3", "123456789012345", "", ""},
+        {"4", "-8901234567890", "", ""},
+        {"3", "1,000", "", ""},
+        {"0", "12abc", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(products::EnteredValueRefusal(c.rule, c.value), c.entered)
             << c.rule << " '" << c.value << "'";
         EXPECT_EQ(products::SavedValueRefusal(c.rule, c.value), c.saved)
             << c.rule << " '" << c.value << "'";
-    }
-    // A number field's value is read whole, or refused with the reader's box.
-    const struct {
-        const char* rule;
-        QString value;
-        QString refusal;
-    } numbers[] = {
-        {"3", "abc", testing_support::NotANumberBox("abc")},
-        {"2", "12abc", testing_support::NotANumberBox("12abc")},
-        {"4", "2\n5", testing_support::NotANumberBox("2\n5")},
-        {"4", "1e309", testing_support::NotANumberBox("1e309")},
-        // Kept as text, so a bar code is no figure too large.
-        {"2", "8901234567890", ""},
-        {"3", "123456789012345", ""},
-        {"4", "-8901234567890", ""},
-        {"3", "1,000", ""},
-        {"0", "12abc", ""},
-    };
-    for (const auto& c : numbers) {
-        EXPECT_EQ(products::EnteredValueRefusal(c.rule, c.value), c.refusal) << c.rule;
-        EXPECT_EQ(products::SavedValueRefusal(c.rule, c.value), c.refusal) << c.rule;
     }
 }
 
@@ -193,6 +193,31 @@ TEST_F(Grids, NumericFieldsTakeOnlyNumberKeys) {
     typeValue(1, "2a.5'");
     EXPECT_EQ(grids->Fg->TextMatrix(1, 2), "2.5");
     EXPECT_TRUE(grids->cmbVal->isHidden());
+}
+
+// A size or a range typed into a number field with the keys it takes is
+// kept as typed, at Enter and at the save.
+TEST_F(Grids, ASizeOrARangeTypedIntoANumberFieldIsKept) {
+    addField(1, "Size", "2");
+    addField(2, "Width", "3");
+    addField(3, "Range", "4");
+    open();
+    BoxRecorder boxes;
+    boxes.answer(platform::vbNo);
+    boxes.answer(platform::vbNo);
+    boxes.answer(platform::vbNo);
+    const struct {
+        int row;
+        const char* typed;
+    } cases[] = {{1, "5/8"}, {2, "1/2"}, {3, "12-34"}};
+    for (const auto& c : cases) {
+        typeValue(c.row, c.typed);
+        EXPECT_TRUE(grids->cmbVal->isHidden()) << c.typed;
+        EXPECT_EQ(grids->Fg->TextMatrix(c.row, 2), c.typed);
+    }
+    EXPECT_TRUE(grids->ValidatePrdGrids());
+    for (const auto& box : boxes.boxes())  // only the pick-list questions
+        EXPECT_FALSE(box.title.startsWith("Valid")) << box.prompt.toStdString();
 }
 
 // A number field often holds a bar code: a long number kept as text, taken

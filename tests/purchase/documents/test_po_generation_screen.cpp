@@ -13,7 +13,7 @@
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
-#include "po_generation_fixture.h"
+#include "po_generation_screen_fixture.h"
 #include "purchase/documents/frmGenPOExpSrc.h"
 #include "purchase/documents/frmPOExp.h"
 #include "purchase/documents/frmRateList.h"
@@ -26,27 +26,8 @@ namespace {
 
 using purchase::documents::frmGenPOExpSrc;
 
-class PoGenerationScreen : public PoGeneration {
+class PoGenerationScreen : public PoGenerationOnScreen {
   protected:
-    void SetUp() override {
-        PoGeneration::SetUp();
-        setLevels(shirt, 10, 20);
-        setStock(shirt, 4);
-        setLevels(soap, 0, 1);
-        addSource(shirt, party, "R-SH");
-        addSource(shirt, supplier, "S-SH");
-    }
-    void TearDown() override {
-        frmGenPOExpSrc::setResponder({});
-        PoGeneration::TearDown();
-    }
-    // Opens the screen for the choice and hands it to the action.
-    void generate(const std::function<void(frmGenPOExpSrc&)>& action) {
-        frmGenPOExpSrc::setResponder(action);
-        frmGenPOExpSrc screen;
-        screen.DispInfo(choice);
-        screen.exec();
-    }
     // Every product in one group of one main group, for the explorer's tree.
     void oneGroupForAll() {
         ASSERT_TRUE(db::exec(db::cnMst, "Update PrdMst set PrdGrpId = 1"));

@@ -8,11 +8,13 @@
 #include <QTest>
 
 #include "core/clock.h"
+#include "core/formatting.h"
 #include "core/ui/screen_registry.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "sales/trade/frmCommEntry.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
 #include "support/own_words.h"
 #include "trade_fixture.h"
 
@@ -162,6 +164,47 @@ TEST_F(Commission, ZeroKeepsTheEditorAndARowWithoutCommissionIsNotSaved) {
     EXPECT_EQ(boxes.last().title, "Validation Message");
     EXPECT_EQ(window->fg->Row(), 1);
     EXPECT_EQ(rows("CommEnt"), 0);
+}
+
+// A commission typed or pasted is read whole: a text refused shows the
+// reader's box with the editor open on it, and one taken is shown to the
+// paisa and posted as shown.
+TEST_F(Commission, ACommissionIsReadWholeTypedOrPasted) {
+    std::vector<testing_support::FigureText> refused = testing_support::RefusedFigureTexts();
+    refused.push_back(testing_support::NegativeFigureText());
+    open();
+    type(1, 1, "AB12");
+    for (const bool pasted : {false, true})
+        for (const testing_support::FigureText& t : refused) {
+            SCOPED_TRACE(t.text.toStdString() + (pasted ? " pasted" : " typed"));
+            BoxRecorder boxes;
+            boxes.answer(platform::vbOK);
+            if (pasted)
+                testing_support::PasteIntoCell(window->fg, window->txtGrid, 1, 4, t.text);
+            else
+                type(1, 4, t.text);
+            testing_support::ExpectRefusedInEditor(boxes, t, window->txtGrid);
+            EXPECT_EQ(cell(1, 4), "");
+        }
+    for (const bool pasted : {false, true})
+        for (const testing_support::FigureText& t : testing_support::TakenFigureTexts()) {
+            SCOPED_TRACE(t.text.toStdString() + (pasted ? " pasted" : " typed"));
+            if (pasted)
+                testing_support::PasteIntoCell(window->fg, window->txtGrid, 1, 4, t.text);
+            else
+                type(1, 4, t.text);
+            const QString shown = core::FmtAmt(t.figure, 2);
+            EXPECT_EQ(cell(1, 4), shown);
+            BoxRecorder boxes;
+            boxes.answer(platform::vbOK);
+            window->cmdSave->click();
+            EXPECT_EQ(boxes.last().prompt, "Commission Entry Saved.");
+            EXPECT_EQ(count(db::cnYear,
+                            "select count(*) from CommEnt where Commission = ? and "
+                            "(select DocAmt from File1) = ?",
+                            {shown.toDouble(), shown.toDouble()}),
+                      1);
+        }
 }
 
 TEST_F(Commission, ASaveWritesEntryVoucherAndLinkAndAClearedBillRemovesThem) {

@@ -30,7 +30,7 @@ class ChallanDueDays : public trade_testing::TradeEntryTest {
         creditDays(ram, 30);
         creditDays(sita, 15);
     }
-    void creditDays(qint32 actId, int days) {
+    void creditDays(qint32 actId, const QVariant& days) {
         ASSERT_TRUE(db::exec(db::cnMst,
                              "insert into ActLimit (ActLimitId, NewId, ActLimitDays, ActId) values "
                              "((select coalesce(max(ActLimitId), 0) + 1 from ActLimit), ?, ?, ?)",
@@ -128,6 +128,31 @@ TEST_F(ChallanDueDays, AnotherPartyBringsItsCreditDays) {
     EXPECT_EQ(screen->TxtDueDays->text(), "15");
     screen->CmdSave->click();
     EXPECT_EQ(savedChallan("A", "DueDays || '/' || Act1Id"), "15/" + QString::number(sita));
+}
+
+// The credit days a party brings are the whole days of its limit, a count
+// its column holds: a limit kept otherwise in a file from elsewhere is
+// never refused at the save as if the user had typed it.
+TEST_F(ChallanDueDays, APartysLimitKeptOtherwiseBringsItsWholeDays) {
+    const struct {
+        QVariant limit;
+        const char* days;
+    } cases[] = {{7.5, "7"}, {-3, "0"}, {99999999, "32767"}, {"12abc", "12"}};
+    const char* prefixes[] = {"P", "Q", "R", "S"};
+    for (int i = 0; i < 4; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.days);
+        ASSERT_TRUE(db::exec(db::cnMst, "update ActLimit set ActLimitDays = ? where ActId = ?",
+                             {c.limit, ram}));
+        startNew(TradeKind::Challan, prefixes[i]);
+        screen->DTPDate->setDate(QDate(2024, 6, 10));
+        takeParty(ram, "RD1", Way::ListByKeys);
+        EXPECT_EQ(screen->TxtDueDays->text(), c.days);
+        EXPECT_EQ(screen->DTPDueDate->date(), QDate(2024, 6, 10).addDays(QString(c.days).toInt()));
+        putLines({{1, 100}});
+        screen->CmdSave->click();  // no box: none is answered
+        EXPECT_EQ(savedChallan(prefixes[i], "DueDays"), c.days);
+    }
 }
 
 }  // namespace

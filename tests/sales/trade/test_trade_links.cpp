@@ -288,10 +288,14 @@ TEST_F(TradeLinks, AChallanNumberIsMatchedAsTypedAndNeverGuessed) {
 TEST_F(TradeLinks, AnOldBillNumberIsMatchedAsTypedAndNeverGuessed) {
     const qint32 a1 = addDoc(7, "A1", 1, "2024-05-01");
     const qint32 a11 = addDoc(7, "A", 11, "2024-05-02");
+    // The trade save keeps a prefix as typed, blank and all: the prefix is
+    // trimmed before it runs into the number.
+    const qint32 c12 = addDoc(7, "C ", 12, "2024-05-03");
     const struct {
         const char* typed;
         qint32 bill;  // -1: refused
-    } cases[] = {{"A11", -1}, {"a/11", a11}, {"A1/1", a1}, {" A1/1 ", a1}, {"B7", 0}};
+    } cases[] = {{"A11", -1}, {"a/11", a11}, {"A1/1", a1}, {" A1/1 ", a1},
+                 {"B7", 0},   {"C12", c12},  {"c12", c12}, {"C/12", c12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         startNew(TradeKind::Return);

@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "support/bar_steps.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
 #include "support/own_words.h"
 #include "support/rate_fixture.h"
 
@@ -182,6 +183,43 @@ TEST_F(BulkRateChange, NothingIsWrittenWithoutConsentOrAValueToReplace) {
         EXPECT_EQ(rateRows() - start, c.added);
     }
     EXPECT_EQ(rateRows(), before + 1);
+}
+
+// A new value, stored as every changed product's rate, is read whole typed
+// or pasted: a text refused shows the reader's box before the question,
+// with the focus in its box and nothing written; one taken is the rate
+// stored.
+TEST_F(BulkRateChange, ANewValueIsReadWholeTypedOrPasted) {
+    const qint32 product = fx.addProduct("Soap");
+    general(product, "2024-04-01", {{"MRP", 100.0}});
+    std::vector<testing_support::FigureText> refused = testing_support::RefusedFigureTexts();
+    refused.push_back(testing_support::NegativeFigureText());
+    screen->show();
+    const qint64 before = rateRows();
+    for (const bool pasted : {false, true})
+        for (const testing_support::FigureText& t : refused) {
+            SCOPED_TRACE(t.text.toStdString() + (pasted ? " pasted" : " typed"));
+            screen->txtMRPORat->setText("100");
+            testing_support::EnterIntoBox(screen->txtMRPNRat, t.text, pasted);
+            BoxRecorder boxes;
+            boxes.answer(platform::vbOK);
+            screen->cmdReplace->click();
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_EQ(boxes.last().prompt, t.box);
+            EXPECT_EQ(screen->focusWidget(), screen->txtMRPNRat);
+            EXPECT_EQ(rateRows(), before);
+        }
+    for (const bool pasted : {false, true})
+        for (const testing_support::FigureText& t : testing_support::TakenFigureTexts()) {
+            SCOPED_TRACE(t.text.toStdString() + (pasted ? " pasted" : " typed"));
+            screen->txtMRPORat->setText("100");
+            testing_support::EnterIntoBox(screen->txtMRPNRat, t.text, pasted);
+            BoxRecorder boxes;
+            boxes.answer(platform::vbYes).answer(platform::vbOK);
+            screen->cmdReplace->click();
+            EXPECT_EQ(boxes.last().prompt, kDone);
+            EXPECT_EQ(generalRows(product).last().mrp, t.figure);
+        }
 }
 
 TEST_F(BulkRateChange, TaxBoxesWithoutATaxTypeAreRefusedBeforeTheQuestion) {
