@@ -163,20 +163,26 @@ QWidget* WindowAccessKeys::keyWindow() const {
 bool WindowAccessKeys::handleAccessKey(QKeyEvent* key) {
     const int letter = accessLetterOf(key);
     if (!letter) return false;
-    if (key->type() == QEvent::KeyPress && actedPresses_.removeOne(key->timestamp())) {
+    const bool swallowed =
+        (key->isAutoRepeat() && letter == heldLetter_) ||
+        (key->type() == QEvent::KeyPress && actedPresses_.removeOne(key->timestamp()));
+    if (swallowed) {
         key->accept();
         return true;
     }
+    if (!key->isAutoRepeat()) heldLetter_ = 0;
     QWidget* window = keyWindow();
     if (!window) return false;
     const QList<AccessTarget> targets = accessTargetsOf(window, letter);
     if (targets.isEmpty()) return false;
     key->accept();
-    // A held key presses once.
+    // A held key presses once; its repeats go nowhere else either (the
+    // menu bar would take them once the window it saved has closed).
     if (key->type() == QEvent::ShortcutOverride && !key->isAutoRepeat()) {
         // Kept before acting: the button may open a window whose own keys
         // come and go before this press is delivered.
         actedPresses_.append(key->timestamp());
+        heldLetter_ = letter;
         while (actedPresses_.size() > 8) actedPresses_.removeFirst();
         actOnAccessKey(targets);
     }

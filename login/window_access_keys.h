@@ -45,6 +45,8 @@ class WindowAccessKeys : public QObject {
     // The time stamps of the keys acted on by their override, whose press
     // is still to come.
     QList<quint64> actedPresses_;
+    // The letter acted on while its key is held down.
+    int heldLetter_ = 0;
 };
 
 }  // namespace login

@@ -339,6 +339,15 @@ TEST_F(AccessKeys, CompanyInformationSavesByAltS) {
                   .toInt(),
               1);
     EXPECT_EQ(bar()->activeAction(), nullptr);
+
+    // The key held on: its repeats, after the window it saved has closed,
+    // open no menu.
+    for (int repeat = 0; repeat < 3; ++repeat)
+        qt_sendShortcutOverrideEvent(
+            QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), 0, Qt::Key_S,
+            Qt::AltModifier, QStringLiteral("s"), true);
+    QApplication::processEvents();
+    EXPECT_EQ(bar()->activeAction(), nullptr) << "held Alt+S";
 }
 
 // Boxes whose own key handling drops letters (the bill's footer figures, the
