@@ -155,18 +155,37 @@ QWidget* WindowAccessKeys::keyWindow() const {
     return sub ? sub->widget() : nullptr;
 }
 
-// The shortcut override of an access key is taken, so that no shortcut (the
-// menu bar's letter) has it; its key press then acts.
+// The key acts on its shortcut override, which reaches this filter whatever
+// the window's own key filters (run before this one) do with the press: a
+// footer box that drops letters would else swallow the press and the key
+// would do nothing. Taking the override keeps the menu bar's letter from
+// acting; the press that follows types nothing.
 bool WindowAccessKeys::handleAccessKey(QKeyEvent* key) {
     const int letter = accessLetterOf(key);
     if (!letter) return false;
+    const bool swallowed =
+        (key->isAutoRepeat() && letter == heldLetter_) ||
+        (key->type() == QEvent::KeyPress && actedPresses_.removeOne(key->timestamp()));
+    if (swallowed) {
+        key->accept();
+        return true;
+    }
+    if (!key->isAutoRepeat()) heldLetter_ = 0;
     QWidget* window = keyWindow();
     if (!window) return false;
     const QList<AccessTarget> targets = accessTargetsOf(window, letter);
     if (targets.isEmpty()) return false;
     key->accept();
-    // A held key presses once.
-    if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) actOnAccessKey(targets);
+    // A held key presses once; its repeats go nowhere else either (the
+    // menu bar would take them once the window it saved has closed).
+    if (key->type() == QEvent::ShortcutOverride && !key->isAutoRepeat()) {
+        // Kept before acting: the button may open a window whose own keys
+        // come and go before this press is delivered.
+        actedPresses_.append(key->timestamp());
+        heldLetter_ = letter;
+        while (actedPresses_.size() > 8) actedPresses_.removeFirst();
+        actOnAccessKey(targets);
+    }
     return true;
 }
 

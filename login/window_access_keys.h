@@ -13,6 +13,7 @@
 // the next of them. The menu bar is reached by its letter only where the
 // window has no control of that letter, and always by Alt alone or F10.
 
+#include <QList>
 #include <QObject>
 
 class QKeyEvent;
@@ -41,6 +42,11 @@ class WindowAccessKeys : public QObject {
 
     QMainWindow* window_;
     QMdiArea* area_;
+    // The time stamps of the keys acted on by their override, whose press
+    // is still to come.
+    QList<quint64> actedPresses_;
+    // The letter acted on while its key is held down.
+    int heldLetter_ = 0;
 };
 
 }  // namespace login

@@ -339,6 +339,39 @@ TEST_F(AccessKeys, CompanyInformationSavesByAltS) {
                   .toInt(),
               1);
     EXPECT_EQ(bar()->activeAction(), nullptr);
+
+    // The key held on: its repeats, after the window it saved has closed,
+    // open no menu.
+    for (int repeat = 0; repeat < 3; ++repeat)
+        qt_sendShortcutOverrideEvent(
+            QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), 0, Qt::Key_S,
+            Qt::AltModifier, QStringLiteral("s"), true);
+    QApplication::processEvents();
+    EXPECT_EQ(bar()->activeAction(), nullptr) << "held Alt+S";
+}
+
+// Boxes whose own key handling drops letters (the bill's footer figures, the
+// amount received) still leave Alt and a letter to the window: the button
+// is pressed from them as from any other box.
+TEST_F(AccessKeys, BoxesThatDropLettersLeaveTheWindowsKeysToIt) {
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    AnswerYes anyBox;
+    QWidget* counter = openByMenu("mnuSalCntrBill2", "FrmSalCounterTP");
+    ASSERT_NE(counter, nullptr);
+    auto* cancel = counter->findChild<QAbstractButton*>("CmdCancel");
+    int pressed = 0;
+    QObject::connect(cancel, &QAbstractButton::clicked, [&pressed] { ++pressed; });
+    for (const char* name : {"TxtDiscRate", "TxtDiscVal", "txtAmtRec"}) {
+        SCOPED_TRACE(name);
+        auto* box = counter->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_TRUE(usable(box));
+        box->setFocus();
+        const int before = pressed;
+        pressAlt(QLatin1Char('C'));
+        EXPECT_EQ(pressed, before + 1);
+        EXPECT_TRUE(menuBarClosed());
+        closeMenuBar();
+    }
 }
 
 }  // namespace
