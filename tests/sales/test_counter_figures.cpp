@@ -13,6 +13,7 @@
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "platform/text_print.h"
 #include "printing/print_lookups.h"
+#include "sales/counter/FrmPackQty.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/counter_modes.h"
 #include "scan_fixture.h"
@@ -26,6 +27,7 @@ namespace {
 
 using namespace counter_testing;
 using namespace sales;
+using sales::counter::FrmPackQty;
 using sales::counter::frmPayMode;
 using sales::counter::FrmSalCounterTP;
 
@@ -41,6 +43,7 @@ class CounterFigures : public ScanWindow {
         account_masters::FrmBilAdjDoc::setResponder({});
         platform::setPrinterHandOver({});
         frmPayMode::setResponder({});
+        FrmPackQty::setResponder({});
         ScanWindow::TearDown();
     }
     // A cash bill with SOAP scanned on line 1: rate 100, MRP 120, wholesale
@@ -393,6 +396,55 @@ TEST_F(CounterFigures, AnEmptiedFooterBoxOfASavedBillIsRecalculated) {
                    "FROM File2 WHERE File1Id = (SELECT File1Id FROM SP WHERE SPId = ?)"),
             100);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Three packs of an eighth at 40: the line's quantity is the packs' 0.375
+// and its amount 15.00 from that same quantity; the bill stores, posts and
+// moves the stock of what the line shows.
+TEST_F(CounterFigures, PacksGiveTheLineTheirQuantityAndTheAmountFromIt) {
+    ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM FormDef WHERE FormName = 'FrmSalCounterTP'"));
+    ASSERT_TRUE(db::exec(db::cnSet,
+                         "INSERT INTO FormDef (FormDefId, NewId, OldId, FormName, Ext1) VALUES "
+                         "((SELECT coalesce(max(FormDefId), 0) + 1 FROM FormDef), ?, ?, "
+                         "'FrmSalCounterTP', ?)",
+                         {newId, oldId, QString(25, '0') + "1"}));
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    soap = product("SOAP");
+    batch("SOAP1", soap, "SOAP", {.salRate = 40, .mrp = 50});
+    FrmSalCounterTP& w = open();
+    ASSERT_EQ(w.settings().intPackEntry, 1);
+    typeAt(w, 1, colRetlCode, "SOAP1");
+    FrmPackQty::setResponder([](FrmPackQty& d) {
+        d.show();
+        testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 1, "3");
+        testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 2, "0.125");
+        d.CmdSave->click();
+    });
+    boxes.answer(platform::vbOK);  // "Record saved."
+    w.Fg->setRow(1);
+    w.Fg->setCol(colQty);
+    w.Fg->setFocus();
+    QTest::keyClick(w.Fg, Qt::Key_F5);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Record saved.");
+    EXPECT_EQ(cell(w, 1, colPack), "3.00");
+    EXPECT_EQ(cell(w, 1, colQty), "0.375");
+    EXPECT_EQ(cell(w, 1, colAmount), "15.00");
+    EXPECT_EQ(w.LblNet->text(), "15.00");
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    w.CmdSave->click();
+    EXPECT_EQ(scalar(db::cnYear, "SELECT Qty || '/' || Rate FROM SPDet WHERE PrdId = ?", {soap})
+                  .toString(),
+              "0.375/40.0");
+    EXPECT_DOUBLE_EQ(scalar(db::cnYear, "SELECT Qty FROM SF2 WHERE PrdId = ?", {soap}).toDouble(),
+                     0.375);
+    EXPECT_DOUBLE_EQ(scalar(db::cnYear, "SELECT max(DocAmt) FROM File1").toDouble(), 15);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT Qty1 || '/' || Qty2 FROM SPDetQty").toString(),
+              "3.0/0.125");
 }
 
 }  // namespace
