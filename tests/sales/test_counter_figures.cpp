@@ -12,6 +12,7 @@
 
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "platform/text_print.h"
+#include "printing/format_catalogue.h"
 #include "printing/print_lookups.h"
 #include "sales/counter/FrmPackQty.h"
 #include "sales/counter/frmPayMode.h"
@@ -445,6 +446,42 @@ TEST_F(CounterFigures, PacksGiveTheLineTheirQuantityAndTheAmountFromIt) {
     EXPECT_DOUBLE_EQ(scalar(db::cnYear, "SELECT max(DocAmt) FROM File1").toDouble(), 15);
     EXPECT_EQ(scalar(db::cnYear, "SELECT Qty1 || '/' || Qty2 FROM SPDetQty").toString(),
               "3.0/0.125");
+}
+
+// A tender pasted as it is written and the payment taken by F11 with the
+// focus still in its box: the dialog shows the tender and change the bill
+// keeps, the bill stores the tender, and the print is handed them.
+TEST_F(CounterFigures, ATenderTakenByItsKeyIsShownStoredAndPrintedAsKept) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE OldId = 2 AND DocId = 135"));
+    ASSERT_TRUE(db::exec(db::cnSet,
+                         "INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) VALUES "
+                         "((SELECT coalesce(max(PrnFrmtId), 0) + 1 FROM PrnFrmt), ?, 2, 135, "
+                         "'30')",
+                         {newId}));
+    printing::SetPrinterListSource({});
+    platform::setPrinterHandOver(
+        [](const platform::PrinterHandOver&) { return platform::HandOverResult{}; });
+    double tendered = -1, change = -1;
+    const printing::ScopedTextLayout spy("PrintBillSumbra", [&](const printing::LayoutCall& call) {
+        tendered = call.request->tendered;
+        change = call.request->change;
+        return platform::db::Result{};
+    });
+    FrmSalCounterTP& w = scanned();
+    QString shown;
+    frmPayMode::setResponder([&](frmPayMode& d) {
+        d.txtTenderAmt->selectAll();
+        testing_support::PasteInto(d.txtTenderAmt, "1,000");
+        QTest::keyClick(d.txtTenderAmt, Qt::Key_F11);
+        shown = d.txtTenderAmt->text() + " / " + d.txtChange->text();
+    });
+    QTest::keyClick(w.Fg, Qt::Key_F12);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    EXPECT_EQ(shown, "1000.00 / 900.00");
+    EXPECT_DOUBLE_EQ(scalar(db::cnYear, "SELECT AmtRct FROM SP").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(tendered, 1000);
+    EXPECT_DOUBLE_EQ(change, 900);
 }
 
 }  // namespace
