@@ -273,7 +273,7 @@ class RetailBillScreen : public QWidget {
 
     // Save and delete (RetailBillScreen_save.cpp).
     void installSave();
-    void prepareChecks();
+    bool prepareChecks();
 
     // The return's line tax list (RetailBillScreen_tax.cpp).
     void connectTax();

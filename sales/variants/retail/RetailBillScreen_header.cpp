@@ -14,7 +14,9 @@
 #include <QRegularExpressionValidator>
 
 #include "core/context.h"
+#include "core/typed_numbers.h"
 #include "core/ui/add_new_party.h"
+#include "core/ui/due_days_box.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
@@ -171,8 +173,8 @@ bool RetailBillScreen::headerEvent(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    const bool checked =
-        watched == TxtParty || watched == CmbParty || watched == txtSalCode || watched == cmbSalMan;
+    const bool checked = watched == TxtParty || watched == CmbParty || watched == txtSalCode ||
+                         watched == cmbSalMan || watched == TxtDueDays;
     if (checked && event->type() == QEvent::FocusOut &&
         core::FocusGoesAway(static_cast<QFocusEvent*>(event)))
         headerLeft(watched);
@@ -183,7 +185,10 @@ void RetailBillScreen::headerLeft(QObject* watched) {
     auto* w = static_cast<QWidget*>(watched);
     if (!w->isEnabled() || validationSkipped()) return;
     bool accepted = true;
-    if (watched == TxtParty)
+    if (watched == TxtDueDays)  // days the picker cannot show; the rest waits for the save
+        accepted =
+            core::DueDaysBoxLeft(TxtDueDays, DTPDate->date(), DTPDueDate, {CmdSave, CmdsavePrint});
+    else if (watched == TxtParty)
         accepted = TxtParty_Validate();
     else if (watched == CmbParty)
         accepted = CmbParty_Validate();
@@ -355,8 +360,9 @@ void RetailBillScreen::optCredit_Click() {
 void RetailBillScreen::TxtDueDays_Change() {
     if (dueStep_) return;
     dueStep_ = true;
-    DTPDueDate->setDate(
-        DTPDate->date().addDays(static_cast<qint64>(platform::vb::Val(TxtDueDays->text()))));
+    // Read as the save reads it; a text it would refuse counts no days.
+    const double days = core::ReadTypedNumber(TxtDueDays->text()).value;
+    DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(days)));
     dueStep_ = false;
 }
 
