@@ -1,5 +1,6 @@
 // What the retail bill screens take from the staff's typing and pasting:
-// the credit invoice's due days read whole and held to the last due date.
+// the credit invoice's due days read whole and held to the last due date,
+// and the footer printed as the bill keeps it.
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -8,7 +9,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <algorithm>
 
+#include "printing/print_test_support.h"
 #include "retail_save_fixture.h"
 #include "support/figure_texts.h"
 
@@ -85,6 +88,28 @@ TEST_F(RetailTyped, TheDueDaysAreReadWholeAndHeldToTheLastDueDate) {
             EXPECT_EQ(lastSaved("DueDays").toString(),
                       QString::number(static_cast<qint64>(t.figure)));
         }
+}
+
+// A discount pasted as it is written here ("1,00,000") and the invoice
+// saved and printed with the focus still in its box: the printed discount
+// is the one the bill stores.
+TEST_F(RetailTyped, TheFooterIsPrintedAsTheBillKeepsIt) {
+    addProduct("P1", 500000);
+    RecordedHandOvers handOvers;
+    testing_support::DocumentFixture(newId, oldId).setMargins(141, 0, 0);
+    invoice("F");
+    screen->TxtDiscVal->setFocus();
+    screen->TxtDiscVal->selectAll();
+    testing_support::PasteInto(screen->TxtDiscVal, "1,00,000");
+    screen->CmdsavePrint->click();
+    ASSERT_EQ(rows("SP"), 1);
+    EXPECT_DOUBLE_EQ(lastSaved("DiscVal").toDouble(), 100000);
+    const QStringList out = print_tests::ReadPrintFile(folder.file("SalesBill99.txt"));
+    const auto discount = std::find_if(
+        out.cbegin(), out.cend(), [](const QString& line) { return line.contains("Discount : "); });
+    ASSERT_NE(discount, out.cend()) << out.join("\n").toStdString();
+    EXPECT_TRUE(discount->contains("Discount : 100000.00")) << discount->toStdString();
+    EXPECT_TRUE(discount->endsWith("400000.00")) << discount->toStdString();
 }
 
 }  // namespace
