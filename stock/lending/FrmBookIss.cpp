@@ -22,6 +22,7 @@
 #include "core/fin_dates.h"
 #include "core/query_helpers.h"
 #include "core/series_walk.h"
+#include "core/typed_numbers.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
@@ -269,9 +270,10 @@ void FrmBookIss::numberLeft() {
         clearToIdle();
         return;
     }
+    qint64 typed = 0;
+    if (!numberTaken(&typed)) return;
     const core::WorkingContext& c = core::ctx();
-    const qint32 found =
-        FindBookIss(c.intNewId, c.intOldId, TxtDocPrefix->text(), number.toLongLong());
+    const qint32 found = FindBookIss(c.intNewId, c.intOldId, TxtDocPrefix->text(), typed);
     if (found > 0 && ShowBookIss(found)) {
         enableAll({CmdEdit, CmdDelete, CmdSearch}, true);
         return;
@@ -279,12 +281,25 @@ void FrmBookIss::numberLeft() {
     if (MsgBox(QStringLiteral("Do you want to add new purchase voucher?"),
                platform::vbQuestion + platform::vbYesNo,
                QStringLiteral("Question")) == platform::vbYes) {
-        startNewIss(TxtDocPrefix->text(), number);
+        startNewIss(TxtDocPrefix->text(), TxtDocNo->text());
         return;
     }
     putBackShownNumber();
     TxtDocNo->setFocus();
     blnNewIss = false;
+}
+
+// The number typed or pasted, read whole as a count of 0 or more; the box
+// then shows the number read. A text refused keeps the focus in the box.
+bool FrmBookIss::numberTaken(qint64* number) {
+    double typed = 0;
+    if (!core::TakeTypedFigure(TxtDocNo->text(), core::FigureRule::WholeCount, &typed)) {
+        TxtDocNo->setFocus();
+        return false;
+    }
+    *number = static_cast<qint64>(typed);
+    TxtDocNo->setText(QString::number(*number));
+    return true;
 }
 
 void FrmBookIss::startNewIss(const QString& prefix, const QString& number) {

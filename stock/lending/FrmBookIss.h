@@ -91,6 +91,7 @@ class FrmBookIss : public QWidget {
     void ResetBookIss();
     void clearToIdle();
     void numberLeft();
+    bool numberTaken(qint64* number);
     void startNewIss(const QString& prefix, const QString& number);
     void putBackShownNumber();
     bool ShowBookIss(qint32 book1Id);
