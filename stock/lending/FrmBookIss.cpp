@@ -26,6 +26,7 @@
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
+#include "core/ui/typed_check.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -161,6 +162,12 @@ void FrmBookIss::connectControls() {
     CmbParty->installEventFilter(this);
     DTPDate->installEventFilter(this);
     TxtDocNo->setValidator(nullptr);
+    // A member chosen in the list with the mouse, the keys or the wheel is
+    // the at once, whichever control has the focus at the save.
+    connect(CmbParty, &QComboBox::activated, this, [this] {
+        if (!validationSkipped())
+            core::CheckChosenItem(CmbParty, [this] { return CmbParty_Validate(); });
+    });
     connect(CmdNew, &QPushButton::clicked, this, &FrmBookIss::CmdNew_Click);
     connect(cmdUp, &QPushButton::clicked, this, &FrmBookIss::cmdUp_Click);
     connect(cmdDown, &QPushButton::clicked, this, &FrmBookIss::cmdDown_Click);
@@ -208,8 +215,8 @@ bool FrmBookIss::eventFilter(QObject* watched, QEvent* event) {
             if (watched == TxtDocPrefix) TxtDocPrefix_Validate();
             if (watched == TxtDocNo) TxtDocNo_Validate();
             if (watched == DTPDate) DTPDate_Validate();
-            if (watched == TxtParty && !TxtParty_Validate()) TxtParty->setFocus();
-            if (watched == CmbParty && !CmbParty_Validate()) CmbParty->setFocus();
+            for (const core::TypedBox& typed : memberBoxes())
+                if (watched == typed.field && !core::CheckBoxLeft(typed)) typed.field->setFocus();
         }
     }
     return QWidget::eventFilter(watched, event) || gridEvent(watched, event);
@@ -469,7 +476,9 @@ bool FrmBookIss::CmbParty_Validate() {
         platform::SetTag(TxtParty, QString());
         return true;
     }
-    const qint32 actId = purchase::AccountByName(core::ctx().intNewId, name);
+    // An item chosen in the list is taken by its id; a name typed is looked up.
+    const auto chosen = static_cast<qint32>(core::ShownItemId(CmbParty));
+    const qint32 actId = chosen > 0 ? chosen : purchase::AccountByName(core::ctx().intNewId, name);
     if (actId <= 0) {
         MsgBox(QStringLiteral("Name not found!"), platform::vbExclamation,
                QStringLiteral("Search message"));
@@ -485,6 +494,13 @@ bool FrmBookIss::CmbParty_Validate() {
     platform::SetTag(TxtParty, QString::number(actId));
     ShowPendBooks();
     return true;
+}
+
+// The member's code box and name list, each checked on what the user
+// typed in it.
+QList<core::TypedBox> FrmBookIss::memberBoxes() {
+    return {{TxtParty, TxtParty, [this] { return TxtParty_Validate(); }},
+            {CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); }}};
 }
 
 void FrmBookIss::DTPDate_Validate() {
@@ -518,6 +534,9 @@ void FrmBookIss::CmdsavePrint_Click() {
 void FrmBookIss::SaveBookIss(bool print) {
     if (!CmdSave->isEnabled()) return;
     hideEditors();
+    // A member typed and not yet left (the save asked by its key) is taken
+    // as leaving its box would take it: the member saved is the one shown.
+    if (!core::SettleTypedBoxes(memberBoxes())) return;
     const QString validation = QStringLiteral("Validation message");
     if (platform::Tag(TxtParty).toInt() == 0) {
         MsgBox(QStringLiteral("Please select the party."), platform::vbInformation, validation);

@@ -21,6 +21,7 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -132,6 +133,13 @@ void RetailBillScreen::connectHeader() {
         connect(optCash, &QRadioButton::clicked, this, &RetailBillScreen::optCash_Click);
         connect(optCredit, &QRadioButton::clicked, this, &RetailBillScreen::optCredit_Click);
     }
+    // A customer or party chosen in the list with the mouse, the keys or the
+    // wheel is the bill's at once, whichever control has the focus at the
+    // save.
+    connect(CmbParty, &QComboBox::activated, this, [this] {
+        if (CmbParty->isEnabled() && !validationSkipped())
+            core::CheckChosenItem(CmbParty, [this] { return CmbParty_Validate(); });
+    });
     if (TxtDueDays) {
         connect(TxtDueDays, &QLineEdit::textChanged, this, &RetailBillScreen::TxtDueDays_Change);
         connect(DTPDueDate, &QDateEdit::dateChanged, this, &RetailBillScreen::DTPDueDate_Change);
@@ -188,10 +196,8 @@ void RetailBillScreen::headerLeft(QObject* watched) {
     if (watched == TxtDueDays)  // days the picker cannot show; the rest waits for the save
         accepted =
             core::DueDaysBoxLeft(TxtDueDays, DTPDate->date(), DTPDueDate, {CmdSave, CmdsavePrint});
-    else if (watched == TxtParty)
-        accepted = TxtParty_Validate();
-    else if (watched == CmbParty)
-        accepted = CmbParty_Validate();
+    else if (watched == TxtParty || watched == CmbParty)
+        accepted = partyBoxLeft(w);
     else if (watched == txtSalCode)
         accepted = txtSalCode_Validate();
     else
@@ -203,6 +209,20 @@ void RetailBillScreen::headerLeft(QObject* watched) {
 }
 
 // ---- Customer or party ------------------------------------------------------------
+
+// The party's code box and name list, each checked on what the user typed
+// in it.
+QList<core::TypedBox> RetailBillScreen::partyBoxes() {
+    return {{TxtParty, TxtParty, [this] { return TxtParty_Validate(); }},
+            {CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); }}};
+}
+
+// A party box left runs its check whatever it holds.
+bool RetailBillScreen::partyBoxLeft(const QWidget* box) {
+    for (const core::TypedBox& typed : partyBoxes())
+        if (typed.field == box) return core::CheckBoxLeft(typed);
+    return true;
+}
 
 // The name list shows the customer's item, so that leaving the list takes
 // him again and not another of his name.

@@ -130,6 +130,9 @@ bool RetailBillScreen::ValidateBill() {
 // the screen as it was, with the number it would have been saved under.
 bool RetailBillScreen::SaveBill() {
     if (txtGrid->isVisible()) txtGrid->hide();
+    // A party typed and not yet left (the save asked by its key) is taken as
+    // leaving its box would take it: the party saved is the one shown.
+    if (!core::SettleTypedBoxes(partyBoxes())) return false;
     if (!trade::TradeFiguresTaken(doc_)) return false;
     if (!amountReceivedTaken()) return false;
     if (!ValidateBill()) return false;

@@ -1,6 +1,7 @@
 // What the retail bill screens take from the staff's typing and pasting:
 // the credit invoice's due days read whole and held to the last due date,
-// and the footer printed as the bill keeps it.
+// its party chosen again in the list the one saved however the save is
+// asked, and the footer printed as the bill keeps it.
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,12 +15,14 @@
 #include "printing/print_test_support.h"
 #include "retail_save_fixture.h"
 #include "support/figure_texts.h"
+#include "support/party_choosing.h"
 
 namespace {
 
 using namespace retail_testing;
 using testing_support::BoxRecorder;
 using testing_support::FigureText;
+using testing_support::PartyWay;
 
 const QString kPastLastDate = "\"%1\" days would make the document due after 31/Dec/9999.";
 
@@ -88,6 +91,39 @@ TEST_F(RetailTyped, TheDueDaysAreReadWholeAndHeldToTheLastDueDate) {
             EXPECT_EQ(lastSaved("DueDays").toString(),
                       QString::number(static_cast<qint64>(t.figure)));
         }
+}
+
+// A party chosen again in the list, with the mouse, the keys or the wheel,
+// and the invoice saved with Alt+S while the focus is still in the list: the
+// party the list shows is saved, on the bill and its posting.
+TEST_F(RetailTyped, APartyChosenAgainIsSavedWithTheFocusInTheList) {
+    addProduct("P1", 100);
+    const qint32 kiran = account("KIRAN STORES", 5, "K1");
+    int n = 0;
+    for (const PartyWay way : {PartyWay::Mouse, PartyWay::Keys, PartyWay::Wheel}) {
+        SCOPED_TRACE(testing_support::NameOf(way));
+        startNew(RetailKind::CreditInvoice, QString("P%1X").arg(++n));
+        screen->DTPDate->setDate(QDate(2024, 6, 1));
+        screen->optCredit->click();
+        testing_support::TypePartyCode(screen->TxtParty, "G1");
+        ASSERT_EQ(tag(screen->TxtParty), QString::number(partyAct));
+        typeName(1, "P1");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
+                                     screen->CmbParty->findData(kiran), "K1", way);
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        EXPECT_EQ(screen->TxtParty->text(), "K1");
+        const qint64 before = rows("SP");
+        testing_support::PressSave(screen->CmdSave, testing_support::SaveWay::AltS,
+                                   [&] { return rows("SP") != before; });
+        ASSERT_EQ(rows("SP"), before + 1);
+        EXPECT_EQ(lastSaved("Act1Id").toInt(), kiran);
+        // The posting the bill links to debits him.
+        EXPECT_EQ(count(db::cnYear,
+                        "Select ActId from File1 where File1Id = (Select EngnFrTrnId from "
+                        "MdlsDefM where EngnId = 1 and MdlFrTrnId = (Select max(SPId) from SP))"),
+                  kiran);
+    }
 }
 
 // A discount pasted as it is written here ("1,00,000") and the invoice

@@ -1,5 +1,6 @@
 // What the book issue takes from the staff's typing and pasting: the issue's
-// number read whole or refused with the reader's box.
+// number read whole or refused with the reader's box, and the member chosen
+// in the list the one saved, however the save is asked.
 
 #include <QSqlQuery>
 #include <cmath>
@@ -7,12 +8,14 @@
 #include "book_screen_fixture.h"
 #include "platform/db.h"
 #include "support/figure_texts.h"
+#include "support/party_choosing.h"
 
 namespace lending_testing {
 namespace {
 
 namespace db = platform::db;
 using testing_support::FigureText;
+using testing_support::PartyWay;
 
 QVariant firstValue(const QString& sql) {
     QSqlQuery q;
@@ -65,6 +68,33 @@ TEST_F(BookScreenTest, TheIssuesNumberIsReadWholeOrRefused) {
                       number + "/1");
         }
     EXPECT_EQ(firstValue("Select count(*) from Book1").toInt(), saved);
+}
+
+// A member chosen again in the list, with the mouse, the keys or the wheel,
+// and the issue saved with Alt+S while the focus is still in the list: the
+// member the list shows is saved, with the books out shown for him.
+TEST_F(BookScreenTest, AMemberChosenAgainIsSavedWithTheFocusInTheList) {
+    const qint32 second = addMember(QStringLiteral("Bina Shah"), QStringLiteral("M03"), 4);
+    open();
+    int n = 0;
+    for (const PartyWay way : {PartyWay::Mouse, PartyWay::Keys, PartyWay::Wheel}) {
+        SCOPED_TRACE(testing_support::NameOf(way));
+        begin("LB", QString::number(++n));
+        testing_support::TypePartyCode(screen->TxtParty, "M01");
+        ASSERT_EQ(platform::Tag(screen->TxtParty).toInt(), member);
+        typeLine(1, "B1", 7);
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
+                                     screen->CmbParty->findData(second), "M03", way);
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        EXPECT_EQ(screen->TxtParty->text(), "M03");
+        const int before = firstValue("Select count(*) from Book1").toInt();
+        testing_support::PressSave(screen->CmdSave, testing_support::SaveWay::AltS, [&] {
+            return firstValue("Select count(*) from Book1").toInt() != before;
+        });
+        EXPECT_EQ(firstValue("Select ActId from Book1 where DocNo = " + QString::number(n)).toInt(),
+                  second);
+    }
 }
 
 }  // namespace
