@@ -4,7 +4,8 @@
 # file. A new file that clashes in a batch goes here, or takes a name of its
 # own. Paths are from the top of the tree.
 set(ORVANE_COMPILE_ALONE
-  core/query_helpers.cpp core/rate_history.cpp core/stock_valuation.cpp
+  core/posting_balance.cpp core/query_helpers.cpp core/rate_history.cpp
+  core/stock_valuation.cpp
   core/ui/frmQASelPrdGrp.cpp core/ui/frmSearchDoc.cpp
   login/frmGenYear.cpp login/frmSelAccRtl.cpp login/password_change_screen.cpp
   login/su_password.cpp

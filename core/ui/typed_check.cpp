@@ -131,6 +131,12 @@ bool CheckTyped(const TypedBox& typed) {
     return true;
 }
 
+bool CheckBoxLeft(const TypedBox& typed) {
+    if (!typed.check()) return false;
+    typed.box->setModified(false);
+    return true;
+}
+
 bool CheckLeftTyped(const TypedBox& typed, std::initializer_list<const QWidget*> saveButtons) {
     const bool toSave = FocusIsOnOneOf(saveButtons);
     if (CheckTyped(typed)) return true;

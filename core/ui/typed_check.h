@@ -73,6 +73,11 @@ struct TypedBox {
 // check accepted it.
 bool CheckTyped(const TypedBox& typed);
 
+// Runs the check of a box being left whatever it holds, for a screen
+// whose boxes check every leaving; an accepted text waits for no further
+// check (a save settling the boxes passes it).
+bool CheckBoxLeft(const TypedBox& typed);
+
 // Runs the check of a box being left; a refusal as a click on one of the
 // save buttons takes the focus is the save's own, which that click starts
 // without asking again.

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/context.h"
+#include "core/due_days.h"
 #include "core/name_checks.h"
 #include "core/typed_numbers.h"
 #include "login/rights.h"
@@ -59,15 +60,21 @@ QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
 }
 
 // The credit boxes take no sign from the keys, and a paste is held to the
-// same: an amount of 0 or more and whole days. A refused box keeps the focus.
+// same: an amount of 0 or more and whole days. Days typed are also held to
+// a due date a bill can keep; days reopened as stored save as they are. A
+// refused box keeps the focus.
 bool creditFiguresTaken(QLineEdit* amount, QLineEdit* days) {
     const std::pair<QLineEdit*, core::FigureRule> boxes[] = {
         {amount, core::FigureRule::NotNegative}, {days, core::FigureRule::WholeCount}};
-    for (const auto& [box, rule] : boxes)
-        if (!core::TakeTypedFigure(box->text(), rule)) {
+    for (const auto& [box, rule] : boxes) {
+        double figure = 0;
+        const bool taken = core::TakeTypedFigure(box->text(), rule, &figure) &&
+                           (box != days || !box->isModified() || core::CreditDaysFit(figure));
+        if (!taken) {
             box->setFocus();
             return false;
         }
+    }
     return true;
 }
 

@@ -6,12 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
 #include "sales/counter/FrmSalCounterTP.h"
+#include "sales/line_amount.h"
 #include "sales/pack_rows.h"
 
 namespace sales::counter {
@@ -19,6 +20,8 @@ namespace sales::counter {
 namespace db = platform::db;
 
 namespace {
+
+FrmPackQty::Responder g_responder;
 
 constexpr int colPacks = 1;
 constexpr int colPerPack = 2;
@@ -66,6 +69,18 @@ FrmPackQty::FrmPackQty(QWidget* parent) : QDialog(parent) {
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void FrmPackQty::setResponder(Responder responder) {
+    g_responder = std::move(responder);
+}
+
+int FrmPackQty::ShowModal() {
+    if (g_responder) {
+        g_responder(*this);
+        return result();
+    }
+    return exec();
+}
+
 void FrmPackQty::Load() {
     fg->setRows(2);
     fg->setTextMatrix(1, 0, QStringLiteral("1"));
@@ -86,8 +101,8 @@ void FrmPackQty::DisplayBody() {
     for (int i = 0; i < rows.size(); ++i) {
         const int row = i + 1;
         fg->setTextMatrix(row, 0, QString::number(row));
-        fg->setTextMatrix(row, colPacks, QString::number(rows[i].packs));
-        fg->setTextMatrix(row, colPerPack, QString::number(rows[i].perPack));
+        fg->setTextMatrix(row, colPacks, PlainNumber(rows[i].packs));
+        fg->setTextMatrix(row, colPerPack, PlainNumber(rows[i].perPack));
         fg->setRows(row + 2);
     }
     const PackTotals totals = TotalsOf(rows);
@@ -95,13 +110,18 @@ void FrmPackQty::DisplayBody() {
     lngTotQty2Pub = totals.quantity;
 }
 
-// Every grid row but the last, empty one is saved, even a row left partly
-// empty; the totals reach the opener only when the write succeeded.
-bool FrmPackQty::SaveData() {
+// Every grid row but the last, empty one, even a row left partly empty. A
+// cell holds a figure its editor took, or nothing.
+QList<PackRow> FrmPackQty::gridRows() const {
     QList<PackRow> rows;
     for (int row = 1; row <= fg->Rows() - 2; ++row)
-        rows.append({core::NumVal(fg->TextMatrix(row, colPacks)),
-                     core::NumVal(fg->TextMatrix(row, colPerPack))});
+        rows.append({core::ReadTypedNumber(fg->TextMatrix(row, colPacks)).value,
+                     core::ReadTypedNumber(fg->TextMatrix(row, colPerPack)).value});
+    return rows;
+}
+
+// The totals reach the opener only when the write succeeded.
+bool FrmPackQty::SaveData(const QList<PackRow>& rows) {
     const db::Result saved =
         ReplacePackRows({intLocTempLanId, intSrNo, intLocTempId, lngSpIdPub}, lngPrdIdPub, rows);
     if (!saved) {
@@ -120,8 +140,18 @@ bool FrmPackQty::SaveData() {
     return true;
 }
 
+// Packs whose totals pass the largest figure a bill keeps are not saved:
+// the dialog stays open on them. Otherwise it closes whatever the write
+// reported.
 void FrmPackQty::CmdSave_Click() {
-    SaveData();
+    const QList<PackRow> rows = gridRows();
+    const PackTotals totals = TotalsOf(rows);
+    if (!core::FigureFits(totals.packs) || !core::FigureFits(totals.quantity)) {
+        core::TellFigureTooLarge();
+        fg->setFocus();
+        return;
+    }
+    SaveData(rows);
     accept();
 }
 
@@ -164,17 +194,24 @@ void FrmPackQty::gridEnter() {
     }
 }
 
+// A figure typed or pasted is read whole, 0 or more as the keys allow, and
+// the cell shows the figure read; a text refused keeps the editor open on it.
 void FrmPackQty::editorEnter() {
     const int row = fg->Row();
     const int col = fg->Col();
     const QString text = txtGrid->text();
-    if (text.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         fg->setTextMatrix(row, col, QString());
         if (col == colPacks && row != fg->Rows() - 1) removeGridRow(row);
         txtGrid->Close();
         return;
     }
-    fg->setTextMatrix(row, col, text);
+    double figure = 0;
+    if (!core::TakeTypedFigure(text, core::FigureRule::NotNegative, &figure)) {
+        txtGrid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    fg->setTextMatrix(row, col, PlainNumber(figure));
     txtGrid->clear();
     txtGrid->Close();
     if (col == colPerPack) {

@@ -4,7 +4,11 @@
 // totals afterwards; the rows live in the work database (sales/pack_rows).
 
 #include <QDialog>
+#include <QList>
 #include <QPointer>
+#include <functional>
+
+#include "sales/pack_rows.h"
 
 class QLabel;
 class QPushButton;
@@ -35,8 +39,15 @@ class FrmPackQty : public QDialog {
     double lngTotQty1Pub = 0;
     double lngTotQty2Pub = 0;
 
-    // Fills the grid from the line's rows; the opener calls it before exec().
+    // Fills the grid from the line's rows; the opener calls it before
+    // ShowModal().
     void Load();
+    // Shows the dialog modally, or hands it to the installed responder.
+    int ShowModal();
+    // Whoever enters the packs instead of the modal window (tests); an empty
+    // function restores the window.
+    using Responder = std::function<void(FrmPackQty&)>;
+    static void setResponder(Responder responder);
     void CmdSave_Click();
 
     platform::FlexGrid* fg = nullptr;
@@ -51,7 +62,8 @@ class FrmPackQty : public QDialog {
 
   private:
     void DisplayBody();
-    bool SaveData();
+    QList<sales::PackRow> gridRows() const;
+    bool SaveData(const QList<sales::PackRow>& rows);
     void gridEnter();
     void editorEnter();
     void removeGridRow(int row);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,8 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/temp_lane.h"
+#include "core/typed_numbers.h"
+#include "core/ui/due_days_box.h"
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/product_combos.h"
@@ -293,6 +296,14 @@ void FrmSalCounterTP::connectHandlers() {
         if (!validationSkipped()) txtRmk_Validate();
     });
     connect(txtDueDays, &QLineEdit::textChanged, this, &FrmSalCounterTP::dueDaysChanged);
+    // Days typed whose due date the picker cannot show keep the focus.
+    connect(txtDueDays, &QLineEdit::editingFinished, this, [this] {
+        if (validationSkipped() ||
+            core::DueDaysBoxLeft(txtDueDays, DTPDate->date(), DTPDueDate, {CmdSave, CmdSaveNext}))
+            return;
+        QMetaObject::invokeMethod(txtDueDays, qOverload<>(&QWidget::setFocus),
+                                  Qt::QueuedConnection);
+    });
     connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalCounterTP::dueDateChanged);
     TxtDocPrefix->installEventFilter(this);
 }
@@ -858,7 +869,9 @@ void FrmSalCounterTP::txtRmk_Validate() {
 void FrmSalCounterTP::dueDaysChanged() {
     if (syncingDue_) return;
     syncingDue_ = true;
-    DTPDueDate->setDate(DTPDate->date().addDays(txtDueDays->text().toLongLong()));
+    // Read as the save reads it; a text it would refuse counts no days.
+    const double days = core::ReadTypedNumber(txtDueDays->text()).value;
+    DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(days)));
     syncingDue_ = false;
 }
 

@@ -392,6 +392,7 @@ class FrmSalCounterTP : public QWidget,
     void moveAfterEntry(int col);
     int entryRow() const;
     bool ChkQty();
+    bool takeQty(int row, double qty);
     bool ChkMRP();
     bool ChkRate();
     bool ChkDiscRate();

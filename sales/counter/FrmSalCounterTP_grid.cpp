@@ -122,8 +122,9 @@ void FrmSalCounterTP::gridTyped(QKeyEvent* key) {
     }
 }
 
-// The packs go into the Pack column, the quantity into Qty with the amount
-// that follows from it.
+// The packs go into the Pack column; their quantity is taken as a quantity
+// typed into the Qty cell is (its stock, its rate, the amount from that same
+// quantity, the totals), to every decimal the packs give.
 void FrmSalCounterTP::openPackDialog() {
     const int row = Fg->Row();
     FrmPackQty dialog(this);
@@ -135,7 +136,7 @@ void FrmSalCounterTP::openPackDialog() {
     dialog.intLocTempLanId = intTempLanId_;
     dialog.strFrmCap = Fg->TextMatrix(row, colPrdName);
     dialog.Load();
-    dialog.exec();
+    dialog.ShowModal();
     if (lngTotQty1Pub > 0) {
         Fg->setTextMatrix(row, colPack, core::FmtAmt(lngTotQty1Pub, 2));
         lngTotQty1Pub = 0;
@@ -143,11 +144,8 @@ void FrmSalCounterTP::openPackDialog() {
     if (lngTotQty2Pub > 0) {
         const double qty = lngTotQty2Pub;
         lngTotQty2Pub = 0;
-        Fg->setTextMatrix(row, colQty, core::FmtAmt(qty, 2));
-        const double amount = core::NumVal(Fg->TextMatrix(row, colRate)) * qty -
-                              core::NumVal(Fg->TextMatrix(row, colDiscVal));
-        Fg->setTextMatrix(row, colAmount, core::FmtAmt(amount, 2));
-        LineChanged();
+        footer_.editBox = core::kLineChanged;
+        takeQty(row, qty);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/context.h"
+#include "core/due_days.h"
 #include "core/name_checks.h"
 #include "core/ui/screen_registry.h"
 #include "platform/msgbox.h"
@@ -197,8 +198,9 @@ void FrmSalCounterTP::takeCustomer(const CustomerRow& customer, const QString& n
     takeAccount(actId);
 }
 
-// The account becomes the bill's. A new one brings its credit days; the
-// one the bill holds keeps the days shown, typed or saved.
+// The account becomes the bill's. A new one brings its credit days, held
+// to whole days the due date picker can show; the one the bill holds keeps
+// the days shown, typed or saved.
 void FrmSalCounterTP::takeAccount(qint32 actId) {
     const bool changed = party_.chooseAccount(actId);
     doc_.header.actId = actId;
@@ -206,7 +208,9 @@ void FrmSalCounterTP::takeAccount(qint32 actId) {
     showAccountInBox(actId);
     if (changed || actId == 0) {
         db::Result result;
-        txtDueDays->setText(actId == 0 ? QStringLiteral("0") : CreditDays(actId, &result));
+        const QString days = actId == 0 ? QStringLiteral("0") : CreditDays(actId, &result);
+        txtDueDays->setText(core::HeldDueDaysText(days, DTPDate->date(), DTPDueDate->minimumDate(),
+                                                  DTPDueDate->maximumDate()));
         if (!result) infoBox(QStringLiteral("cmbAct Validate "), result.error());
     }
     lblAct->setText(AccountBalanceText(actId, DTPDate->date()));

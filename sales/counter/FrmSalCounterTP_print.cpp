@@ -179,9 +179,9 @@ void FrmSalCounterTP::printByFormat(bool saveNext) {
     printing::PrintRequest request;
     request.taxInvoice = chkTaxInvoice->isChecked();
     request.printButton = !saveNext;
-    request.tendered = core::NumVal(txtTenderAmt->text());
-    request.change = core::NumVal(txtChange->text());
-    request.savings = core::NumVal(lblCustSave->text());
+    request.tendered = NumberIn(txtTenderAmt);
+    request.change = NumberIn(txtChange);
+    request.savings = NumberIn(lblCustSave);
     bool ownPrinted = true;
     request.ownBill = [this, &ownPrinted] { ownPrinted = PrintBill99(); };
     const printing::PrintResult printed =

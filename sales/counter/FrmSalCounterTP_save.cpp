@@ -17,6 +17,7 @@
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/shown_document.h"
+#include "core/ui/due_days_box.h"
 #include "login/activity_log.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -81,6 +82,7 @@ bool FrmSalCounterTP::shownNotEdited() const {
 bool FrmSalCounterTP::saveBill() {
     if (!typedPartyTaken()) return false;
     if (!typedFiguresTaken()) return false;
+    if (!core::TakeDueDaysBox(txtDueDays, DTPDate->date(), DTPDueDate)) return false;
     if (intCurDocId_ == kCashBill && !askPayMode()) return false;
     if (!returnCustomerFound()) return false;
     SaveBill();
@@ -159,10 +161,12 @@ BillToSave FrmSalCounterTP::billOnScreen() const {
     return b;
 }
 
-// The bill date is pulled into the financial year first; a refusal puts
-// the cursor where the value is typed.
+// The bill date is pulled into the financial year first, and the due days
+// held to the last due date from it; a refusal puts the cursor where the
+// value is typed.
 bool FrmSalCounterTP::billChecked() {
     DTPDate->setDate(core::FitFinDate(ctx().dtYrStart, ctx().dtYrEnd, DTPDate->date()));
+    if (!core::TakeDueDaysBox(txtDueDays, DTPDate->date(), DTPDueDate)) return false;
     BillChecks checks;
     checks.creditChosen = optCredit->isChecked();
     checks.partyTagId = static_cast<qint32>(core::NumVal(platform::Tag(TxtParty)));

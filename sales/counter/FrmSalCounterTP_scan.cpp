@@ -441,8 +441,12 @@ bool FrmSalCounterTP::chooseBatch(const QString& code, CodeBatch* batch) {
 // ---- Cell checks ----------------------------------------------------------------
 
 bool FrmSalCounterTP::ChkQty() {
-    const int row = Fg->Row();
-    const double qty = typedValue(txtGrid);
+    return takeQty(Fg->Row(), typedValue(txtGrid));
+}
+
+// The line's quantity: the stock it needs, its rate by the rate type, the
+// amount from that same quantity, and the totals.
+bool FrmSalCounterTP::takeQty(int row, double qty) {
     if (qty <= 0) return false;
     BillLine line = gridLine(row);
     if (checksStock()) {

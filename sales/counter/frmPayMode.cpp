@@ -378,6 +378,10 @@ bool frmPayMode::ChkPayMode() {
 // is written (as typed, or as its number).
 void frmPayMode::acceptSplit(bool printToo) {
     if (!ChkPayMode()) return;
+    // A tender typed and not yet left (the split accepted by its key) is
+    // taken as leaving its box takes it: the box and the change then show
+    // the figure the bill stores and prints.
+    if (txtTenderAmt->isModified() && !txtTenderAmt_Validate()) return;
     *frm_.bPayOk = true;
     const QString change = QString::number(num(txtChange));
     frm_.txtCash->setText(txtCash->text());

@@ -17,8 +17,8 @@
 #include "platform/ui/report_output.h"
 #include "printing/format_catalogue.h"
 #include "sales/bill_print.h"
-#include "sales/returns/FrmRFS.h"
 #include "sales/return_lines.h"
+#include "sales/returns/FrmRFS.h"
 #include "sales/text_bill.h"
 
 namespace sales::returns {
@@ -48,9 +48,9 @@ void FrmRFS::printSavedReturn() {
     printing::PrintRequest request;
     request.taxInvoice = chkTaxInvoice->isChecked();
     request.printButton = false;
-    request.tendered = core::NumVal(txtTenderAmt->text());
-    request.change = core::NumVal(txtChange->text());
-    request.savings = core::NumVal(lblCustSave->text());
+    request.tendered = NumberIn(txtTenderAmt);
+    request.change = NumberIn(txtChange);
+    request.savings = NumberIn(lblCustSave);
     request.ownBill = [this] { PrintSalesBill99(); };
     const printing::PrintResult printed =
         printing::PrintTextFormat(kReturnDispatcher, PrnFrmtName(intRFSDocId_, 2), request);

@@ -22,9 +22,11 @@
 #include "core/fin_dates.h"
 #include "core/query_helpers.h"
 #include "core/series_walk.h"
+#include "core/typed_numbers.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
+#include "core/ui/typed_check.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -160,6 +162,12 @@ void FrmBookIss::connectControls() {
     CmbParty->installEventFilter(this);
     DTPDate->installEventFilter(this);
     TxtDocNo->setValidator(nullptr);
+    // A member chosen in the list with the mouse, the keys or the wheel is
+    // the at once, whichever control has the focus at the save.
+    connect(CmbParty, &QComboBox::activated, this, [this] {
+        if (!validationSkipped())
+            core::CheckChosenItem(CmbParty, [this] { return CmbParty_Validate(); });
+    });
     connect(CmdNew, &QPushButton::clicked, this, &FrmBookIss::CmdNew_Click);
     connect(cmdUp, &QPushButton::clicked, this, &FrmBookIss::cmdUp_Click);
     connect(cmdDown, &QPushButton::clicked, this, &FrmBookIss::cmdDown_Click);
@@ -207,8 +215,8 @@ bool FrmBookIss::eventFilter(QObject* watched, QEvent* event) {
             if (watched == TxtDocPrefix) TxtDocPrefix_Validate();
             if (watched == TxtDocNo) TxtDocNo_Validate();
             if (watched == DTPDate) DTPDate_Validate();
-            if (watched == TxtParty && !TxtParty_Validate()) TxtParty->setFocus();
-            if (watched == CmbParty && !CmbParty_Validate()) CmbParty->setFocus();
+            for (const core::TypedBox& typed : memberBoxes())
+                if (watched == typed.field && !core::CheckBoxLeft(typed)) typed.field->setFocus();
         }
     }
     return QWidget::eventFilter(watched, event) || gridEvent(watched, event);
@@ -269,9 +277,10 @@ void FrmBookIss::numberLeft() {
         clearToIdle();
         return;
     }
+    qint64 typed = 0;
+    if (!numberTaken(&typed)) return;
     const core::WorkingContext& c = core::ctx();
-    const qint32 found =
-        FindBookIss(c.intNewId, c.intOldId, TxtDocPrefix->text(), number.toLongLong());
+    const qint32 found = FindBookIss(c.intNewId, c.intOldId, TxtDocPrefix->text(), typed);
     if (found > 0 && ShowBookIss(found)) {
         enableAll({CmdEdit, CmdDelete, CmdSearch}, true);
         return;
@@ -279,12 +288,25 @@ void FrmBookIss::numberLeft() {
     if (MsgBox(QStringLiteral("Do you want to add new purchase voucher?"),
                platform::vbQuestion + platform::vbYesNo,
                QStringLiteral("Question")) == platform::vbYes) {
-        startNewIss(TxtDocPrefix->text(), number);
+        startNewIss(TxtDocPrefix->text(), TxtDocNo->text());
         return;
     }
     putBackShownNumber();
     TxtDocNo->setFocus();
     blnNewIss = false;
+}
+
+// The number typed or pasted, read whole as a count of 0 or more; the box
+// then shows the number read. A text refused keeps the focus in the box.
+bool FrmBookIss::numberTaken(qint64* number) {
+    double typed = 0;
+    if (!core::TakeTypedFigure(TxtDocNo->text(), core::FigureRule::WholeCount, &typed)) {
+        TxtDocNo->setFocus();
+        return false;
+    }
+    *number = static_cast<qint64>(typed);
+    TxtDocNo->setText(QString::number(*number));
+    return true;
 }
 
 void FrmBookIss::startNewIss(const QString& prefix, const QString& number) {
@@ -454,7 +476,9 @@ bool FrmBookIss::CmbParty_Validate() {
         platform::SetTag(TxtParty, QString());
         return true;
     }
-    const qint32 actId = purchase::AccountByName(core::ctx().intNewId, name);
+    // An item chosen in the list is taken by its id; a name typed is looked up.
+    const auto chosen = static_cast<qint32>(core::ShownItemId(CmbParty));
+    const qint32 actId = chosen > 0 ? chosen : purchase::AccountByName(core::ctx().intNewId, name);
     if (actId <= 0) {
         MsgBox(QStringLiteral("Name not found!"), platform::vbExclamation,
                QStringLiteral("Search message"));
@@ -470,6 +494,13 @@ bool FrmBookIss::CmbParty_Validate() {
     platform::SetTag(TxtParty, QString::number(actId));
     ShowPendBooks();
     return true;
+}
+
+// The member's code box and name list, each checked on what the user
+// typed in it.
+QList<core::TypedBox> FrmBookIss::memberBoxes() {
+    return {{TxtParty, TxtParty, [this] { return TxtParty_Validate(); }},
+            {CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); }}};
 }
 
 void FrmBookIss::DTPDate_Validate() {
@@ -503,6 +534,9 @@ void FrmBookIss::CmdsavePrint_Click() {
 void FrmBookIss::SaveBookIss(bool print) {
     if (!CmdSave->isEnabled()) return;
     hideEditors();
+    // A member typed and not yet left (the save asked by its key) is taken
+    // as leaving its box would take it: the member saved is the one shown.
+    if (!core::SettleTypedBoxes(memberBoxes())) return;
     const QString validation = QStringLiteral("Validation message");
     if (platform::Tag(TxtParty).toInt() == 0) {
         MsgBox(QStringLiteral("Please select the party."), platform::vbInformation, validation);

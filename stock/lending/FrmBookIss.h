@@ -8,6 +8,7 @@
 #include <QList>
 #include <QWidget>
 
+#include "core/ui/typed_check.h"
 #include "stock/lending/book_issue.h"
 
 class QComboBox;
@@ -91,6 +92,8 @@ class FrmBookIss : public QWidget {
     void ResetBookIss();
     void clearToIdle();
     void numberLeft();
+    bool numberTaken(qint64* number);
+    QList<core::TypedBox> memberBoxes();
     void startNewIss(const QString& prefix, const QString& number);
     void putBackShownNumber();
     bool ShowBookIss(qint32 book1Id);

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "core/product_lookups.h"
+#include "core/typed_numbers.h"
 #include "platform/statement_cache.h"
 #include "platform/vb_format.h"
 
@@ -68,7 +69,7 @@ db::Result writeNewHeader(BookIssue& doc, qint16 newId, qint16 oldId) {
     qint64 book1Id = 0;
     if (db::Result r = nextKey(QStringLiteral("Select Max(Book1Id) from Book1"), &book1Id); !r)
         return r;
-    const qint64 typed = static_cast<qint64>(platform::vb::Val(doc.docNo));
+    const qint64 typed = static_cast<qint64>(core::ReadTypedNumber(doc.docNo).value);
     db::Result read;
     if (FindBookIss(newId, oldId, doc.docPref, typed) > 0) {
         const qint64 next = NextIssNo(newId, oldId, doc.docPref, &read);

@@ -8,11 +8,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "masters/accounts/FrmBilAdjDoc.h"
 #include "platform/text_print.h"
+#include "printing/format_catalogue.h"
 #include "printing/print_lookups.h"
+#include "sales/counter/FrmPackQty.h"
 #include "sales/counter/frmPayMode.h"
 #include "sales/counter_modes.h"
 #include "scan_fixture.h"
@@ -26,6 +29,7 @@ namespace {
 
 using namespace counter_testing;
 using namespace sales;
+using sales::counter::FrmPackQty;
 using sales::counter::frmPayMode;
 using sales::counter::FrmSalCounterTP;
 
@@ -41,6 +45,7 @@ class CounterFigures : public ScanWindow {
         account_masters::FrmBilAdjDoc::setResponder({});
         platform::setPrinterHandOver({});
         frmPayMode::setResponder({});
+        FrmPackQty::setResponder({});
         ScanWindow::TearDown();
     }
     // A cash bill with SOAP scanned on line 1: rate 100, MRP 120, wholesale
@@ -393,6 +398,206 @@ TEST_F(CounterFigures, AnEmptiedFooterBoxOfASavedBillIsRecalculated) {
                    "FROM File2 WHERE File1Id = (SELECT File1Id FROM SP WHERE SPId = ?)"),
             100);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Three packs of an eighth at 40: the line's quantity is the packs' 0.375
+// and its amount 15.00 from that same quantity; the bill stores, posts and
+// moves the stock of what the line shows.
+TEST_F(CounterFigures, PacksGiveTheLineTheirQuantityAndTheAmountFromIt) {
+    ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM FormDef WHERE FormName = 'FrmSalCounterTP'"));
+    ASSERT_TRUE(db::exec(db::cnSet,
+                         "INSERT INTO FormDef (FormDefId, NewId, OldId, FormName, Ext1) VALUES "
+                         "((SELECT coalesce(max(FormDefId), 0) + 1 FROM FormDef), ?, ?, "
+                         "'FrmSalCounterTP', ?)",
+                         {newId, oldId, QString(25, '0') + "1"}));
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    soap = product("SOAP");
+    batch("SOAP1", soap, "SOAP", {.salRate = 40, .mrp = 50});
+    FrmSalCounterTP& w = open();
+    ASSERT_EQ(w.settings().intPackEntry, 1);
+    typeAt(w, 1, colRetlCode, "SOAP1");
+    FrmPackQty::setResponder([](FrmPackQty& d) {
+        d.show();
+        testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 1, "3");
+        testing_support::TypeIntoCell(d.fg, d.txtGrid, 1, 2, "0.125");
+        d.CmdSave->click();
+    });
+    boxes.answer(platform::vbOK);  // "Record saved."
+    w.Fg->setRow(1);
+    w.Fg->setCol(colQty);
+    w.Fg->setFocus();
+    QTest::keyClick(w.Fg, Qt::Key_F5);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Record saved.");
+    EXPECT_EQ(cell(w, 1, colPack), "3.00");
+    EXPECT_EQ(cell(w, 1, colQty), "0.375");
+    EXPECT_EQ(cell(w, 1, colAmount), "15.00");
+    EXPECT_EQ(w.LblNet->text(), "15.00");
+    frmPayMode::setResponder([](frmPayMode& d) { d.cmdSave->click(); });
+    w.CmdSave->click();
+    EXPECT_EQ(scalar(db::cnYear, "SELECT Qty || '/' || Rate FROM SPDet WHERE PrdId = ?", {soap})
+                  .toString(),
+              "0.375/40.0");
+    EXPECT_DOUBLE_EQ(scalar(db::cnYear, "SELECT Qty FROM SF2 WHERE PrdId = ?", {soap}).toDouble(),
+                     0.375);
+    EXPECT_DOUBLE_EQ(scalar(db::cnYear, "SELECT max(DocAmt) FROM File1").toDouble(), 15);
+    EXPECT_EQ(scalar(db::cnYear, "SELECT Qty1 || '/' || Qty2 FROM SPDetQty").toString(),
+              "3.0/0.125");
+}
+
+// Credit days typed past the last date the due date picker holds are
+// refused when the box is left and at the save; pasted, the box takes
+// digits only. An account's credit days are put in the box as whole days
+// that picker shows, so the bill's days and its bill-wise due date agree.
+TEST_F(CounterFigures, TheCreditDaysAreHeldToTheLastDueDate) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
+        dialog.ChZero->setChecked(true);
+        dialog.CmdSaveClose->click();
+    });
+    soap = product("SOAP");
+    batch("SOAP1", soap, "SOAP", {.salRate = 100, .mrp = 120});
+    const qint32 far = companies.addAccount(newId, "Far Traders", 4);
+    const qint32 half = companies.addAccount(newId, "Half Traders", 4);
+    const struct {
+        qint32 act;
+        double days;
+    } limits[] = {{far, 99999999}, {half, 7.5}};
+    for (const auto& limit : limits)
+        ASSERT_TRUE(db::exec(db::cnMst,
+                             "INSERT INTO ActLimit (ActLimitId, NewId, ActLimitDr, ActLimitDays, "
+                             "ActId) VALUES (?, ?, 20000, ?, ?)",
+                             {limit.act, newId, limit.days, limit.act}));
+    FrmSalCounterTP& w = open(DecideOfDocId(141));
+    QApplication::setActiveWindow(&w);
+    const QDate billDate = w.DTPDate->date();
+    const auto lastBill = [this](const char* sql) {
+        return scalar(db::cnYear, QString(sql) + " = (SELECT max(SPId) FROM SP)").toString();
+    };
+    const auto startBill = [&](qint32 act) {
+        testing_support::ChooseInList(w.cmbAct, w.cmbAct->findData(act),
+                                      testing_support::ChooseBy::Keys);
+        typeAt(w, 1, colRetlCode, "SOAP1");
+    };
+    const auto saved = [&](const QString& days, const QDate& due) {
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+        EXPECT_EQ(lastBill("SELECT DueDays FROM SP WHERE SPId"), days);
+        EXPECT_EQ(scalar(db::cnYear,
+                         "SELECT DueDate FROM AgA1 WHERE DocId = 141 AND DocNo = (SELECT DocNo "
+                         "FROM SP WHERE SPId = (SELECT max(SPId) FROM SP))")
+                      .toString()
+                      .left(10),
+                  due.toString(Qt::ISODate));
+    };
+    const QDate last(9999, 12, 31);
+    const struct {
+        qint32 act;
+        QString days;
+        QDate due;
+    } filled[] = {{far, QString::number(billDate.daysTo(last)), last},
+                  {half, "7", billDate.addDays(7)}};
+    for (const auto& f : filled) {
+        SCOPED_TRACE(f.days.toStdString());
+        startBill(f.act);
+        EXPECT_EQ(w.txtDueDays->text(), f.days);
+        EXPECT_EQ(w.DTPDueDate->date(), f.due);
+        w.CmdSave->click();
+        saved(f.days, f.due);
+    }
+
+    startBill(half);
+    const qint64 bills = scalar(db::cnYear, "SELECT count(*) FROM SP").toLongLong();
+    const QString past = "\"99999999\" days would make the document due after 31/Dec/9999.";
+    const auto typePast = [&] {
+        w.txtDueDays->setFocus();
+        w.txtDueDays->selectAll();
+        QTest::keyClicks(w.txtDueDays, "99999999");
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+    };
+    const auto refusedOnce = [&] {
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, past);
+        EXPECT_EQ(QApplication::focusWidget(), w.txtDueDays);
+        EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toLongLong(), bills);
+    };
+    // Left with Tab, with a click on Save (told once), and saved with the
+    // focus still in the box.
+    typePast();
+    QTest::keyClick(w.txtDueDays, Qt::Key_Tab);
+    refusedOnce();
+    typePast();
+    QTest::mouseClick(w.CmdSave, Qt::LeftButton);
+    refusedOnce();
+    boxes.clear();
+    boxes.answer(platform::vbOK);
+    w.CmdSave->click();
+    refusedOnce();
+    boxes.clear();
+
+    // Pasted: a text of digits goes in and is read whole at the save; any
+    // other text is not taken at all.
+    for (const QString& text : testing_support::FigureTexts()) {
+        SCOPED_TRACE(text.toStdString());
+        w.txtDueDays->selectAll();
+        QTest::keyClicks(w.txtDueDays, "30");
+        w.txtDueDays->selectAll();
+        testing_support::PasteInto(w.txtDueDays, text);
+        const bool digits = QRegularExpression("^\\d+$").match(text).hasMatch();
+        EXPECT_EQ(w.txtDueDays->text(), digits ? text : QString("30"));
+        if (!digits) continue;
+        boxes.answer(platform::vbOK);
+        w.CmdSave->click();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, testing_support::TooLargeBox(text));
+        EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toLongLong(), bills);
+        boxes.clear();
+    }
+    w.txtDueDays->selectAll();
+    QTest::keyClicks(w.txtDueDays, "30");
+    w.CmdSave->click();
+    saved("30", billDate.addDays(30));
+}
+
+// A tender pasted as it is written and the payment taken by F11 with the
+// focus still in its box: the dialog shows the tender and change the bill
+// keeps, the bill stores the tender, and the print is handed them.
+TEST_F(CounterFigures, ATenderTakenByItsKeyIsShownStoredAndPrintedAsKept) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    ASSERT_TRUE(db::exec(db::cnSet, "DELETE FROM PrnFrmt WHERE OldId = 2 AND DocId = 135"));
+    ASSERT_TRUE(db::exec(db::cnSet,
+                         "INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) VALUES "
+                         "((SELECT coalesce(max(PrnFrmtId), 0) + 1 FROM PrnFrmt), ?, 2, 135, "
+                         "'30')",
+                         {newId}));
+    printing::SetPrinterListSource({});
+    platform::setPrinterHandOver(
+        [](const platform::PrinterHandOver&) { return platform::HandOverResult{}; });
+    double tendered = -1, change = -1;
+    const printing::ScopedTextLayout spy("PrintBillSumbra", [&](const printing::LayoutCall& call) {
+        tendered = call.request->tendered;
+        change = call.request->change;
+        return platform::db::Result{};
+    });
+    FrmSalCounterTP& w = scanned();
+    QString shown;
+    frmPayMode::setResponder([&](frmPayMode& d) {
+        d.txtTenderAmt->selectAll();
+        testing_support::PasteInto(d.txtTenderAmt, "1,000");
+        QTest::keyClick(d.txtTenderAmt, Qt::Key_F11);
+        shown = d.txtTenderAmt->text() + " / " + d.txtChange->text();
+    });
+    QTest::keyClick(w.Fg, Qt::Key_F12);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    EXPECT_EQ(shown, "1000.00 / 900.00");
+    EXPECT_DOUBLE_EQ(scalar(db::cnYear, "SELECT AmtRct FROM SP").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(tendered, 1000);
+    EXPECT_DOUBLE_EQ(change, 900);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "sales/counter/register_screens.h"
 #include "sales/pack_rows.h"
 #include "support/box_recorder.h"
+#include "support/figure_texts.h"
+#include "support/grid_typing.h"
 
 namespace {
 
@@ -98,6 +100,67 @@ TEST_F(PackQty, RemovingLineTwoOfFourRenumbersTheRowsAsTheGrid) {
     EXPECT_EQ(sales::ReadPackRows(line(3)).value(0).packs, 4);
     EXPECT_TRUE(sales::ReadPackRows(line(4)).isEmpty());
     EXPECT_EQ(w.LblGross->text(), "30.00");
+}
+
+// Packs and the quantity of each, typed and pasted: a text is read whole,
+// 0 or more, or refused with the reader's box and the editor left open on
+// it; the cell and the rows saved hold the figure read.
+TEST_F(PackQty, PacksAreReadWholeOrRefused) {
+    using testing_support::FigureText;
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    for (const FigureText& t : testing_support::TakenFigureTexts()) texts.push_back(t);
+    texts.push_back(testing_support::NegativeFigureText());
+    const QMap<QString, QString> shown{
+        {"1,000", "1000"}, {"1,00,000", "100000"}, {"0.005", "0.005"}};
+    auto d = openDialog(1);
+    for (const int col : {1, 2})
+        for (const FigureText& t : texts)
+            for (const bool pasted : {false, true}) {
+                SCOPED_TRACE(QString("%1 %2 %3").arg(col).arg(t.text).arg(pasted).toStdString());
+                d->fg->setTextMatrix(1, col, "7");
+                boxes.clear();
+                if (!t.taken) boxes.answer(platform::vbOK);
+                if (pasted)
+                    testing_support::PasteIntoCell(d->fg, d->txtGrid, 1, col, t.text);
+                else
+                    testing_support::TypeIntoCell(d->fg, d->txtGrid, 1, col, t.text);
+                if (!t.taken) {
+                    testing_support::ExpectRefusedInEditor(boxes, t, d->txtGrid);
+                    EXPECT_EQ(d->fg->TextMatrix(1, col), "7");
+                    continue;
+                }
+                EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+                EXPECT_EQ(d->fg->TextMatrix(1, col), shown[t.text]);
+            }
+    // Packs pasted as "2", a line break and "5", then as "1,000".
+    d->fg->setTextMatrix(1, 1, QString());
+    d->fg->setTextMatrix(1, 2, "2");
+    boxes.answer(platform::vbOK);
+    testing_support::PasteIntoCell(d->fg, d->txtGrid, 1, 1, "2\n5");
+    d->txtGrid->Close();
+    testing_support::PasteIntoCell(d->fg, d->txtGrid, 1, 1, "1,000");
+    boxes.clear();
+    boxes.answer(platform::vbOK);
+    d->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, "Record saved.");
+    const QList<sales::PackRow> rows = sales::ReadPackRows(line(1));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].packs, 1000);
+    EXPECT_EQ(rows[0].perPack, 2);
+    EXPECT_EQ(window->lngTotQty2Pub, 2000);
+}
+
+// Packs whose quantity passes the largest figure a bill keeps are not saved:
+// the dialog stays open on them.
+TEST_F(PackQty, PacksWhoseQuantityIsTooLargeAreNotSaved) {
+    auto d = openDialog(1);
+    for (const char* value : {"99999999999", "99999999999"}) enter(*d, value);
+    boxes.answer(platform::vbOK);
+    d->CmdSave->click();
+    EXPECT_EQ(boxes.last().prompt, testing_support::kWorkedOutTooLarge);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(sales::ReadPackRows(line(1)).isEmpty());
+    EXPECT_EQ(window->lngTotQty2Pub, 0);
 }
 
 }  // namespace

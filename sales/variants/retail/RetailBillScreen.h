@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/ui/typed_check.h"
 #include "sales/bill_store.h"
 #include "sales/trade/trade_document.h"
 #include "sales/variants/retail/retail_kinds.h"
@@ -245,6 +246,8 @@ class RetailBillScreen : public QWidget {
     bool headerKeyDropped(QObject* watched, const QString& typed) const;
     bool headerEvent(QObject* watched, QEvent* event);
     void headerLeft(QObject* watched);
+    QList<core::TypedBox> partyBoxes();
+    bool partyBoxLeft(const QWidget* box);
     void showCustomer(qint32 cntId);
     void showAccount(qint32 actId);
     bool accountAccepted(qint32 actId) const;
@@ -273,7 +276,7 @@ class RetailBillScreen : public QWidget {
 
     // Save and delete (RetailBillScreen_save.cpp).
     void installSave();
-    void prepareChecks();
+    bool prepareChecks();
 
     // The return's line tax list (RetailBillScreen_tax.cpp).
     void connectTax();

@@ -14,11 +14,14 @@
 #include <QRegularExpressionValidator>
 
 #include "core/context.h"
+#include "core/typed_numbers.h"
 #include "core/ui/add_new_party.h"
+#include "core/ui/due_days_box.h"
 #include "core/ui/entry_grid_helpers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/list_entry_model.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -130,6 +133,13 @@ void RetailBillScreen::connectHeader() {
         connect(optCash, &QRadioButton::clicked, this, &RetailBillScreen::optCash_Click);
         connect(optCredit, &QRadioButton::clicked, this, &RetailBillScreen::optCredit_Click);
     }
+    // A customer or party chosen in the list with the mouse, the keys or the
+    // wheel is the bill's at once, whichever control has the focus at the
+    // save.
+    connect(CmbParty, &QComboBox::activated, this, [this] {
+        if (CmbParty->isEnabled() && !validationSkipped())
+            core::CheckChosenItem(CmbParty, [this] { return CmbParty_Validate(); });
+    });
     if (TxtDueDays) {
         connect(TxtDueDays, &QLineEdit::textChanged, this, &RetailBillScreen::TxtDueDays_Change);
         connect(DTPDueDate, &QDateEdit::dateChanged, this, &RetailBillScreen::DTPDueDate_Change);
@@ -171,8 +181,8 @@ bool RetailBillScreen::headerEvent(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    const bool checked =
-        watched == TxtParty || watched == CmbParty || watched == txtSalCode || watched == cmbSalMan;
+    const bool checked = watched == TxtParty || watched == CmbParty || watched == txtSalCode ||
+                         watched == cmbSalMan || watched == TxtDueDays;
     if (checked && event->type() == QEvent::FocusOut &&
         core::FocusGoesAway(static_cast<QFocusEvent*>(event)))
         headerLeft(watched);
@@ -183,10 +193,11 @@ void RetailBillScreen::headerLeft(QObject* watched) {
     auto* w = static_cast<QWidget*>(watched);
     if (!w->isEnabled() || validationSkipped()) return;
     bool accepted = true;
-    if (watched == TxtParty)
-        accepted = TxtParty_Validate();
-    else if (watched == CmbParty)
-        accepted = CmbParty_Validate();
+    if (watched == TxtDueDays)  // days the picker cannot show; the rest waits for the save
+        accepted =
+            core::DueDaysBoxLeft(TxtDueDays, DTPDate->date(), DTPDueDate, {CmdSave, CmdsavePrint});
+    else if (watched == TxtParty || watched == CmbParty)
+        accepted = partyBoxLeft(w);
     else if (watched == txtSalCode)
         accepted = txtSalCode_Validate();
     else
@@ -198,6 +209,20 @@ void RetailBillScreen::headerLeft(QObject* watched) {
 }
 
 // ---- Customer or party ------------------------------------------------------------
+
+// The party's code box and name list, each checked on what the user typed
+// in it.
+QList<core::TypedBox> RetailBillScreen::partyBoxes() {
+    return {{TxtParty, TxtParty, [this] { return TxtParty_Validate(); }},
+            {CmbParty->lineEdit(), CmbParty, [this] { return CmbParty_Validate(); }}};
+}
+
+// A party box left runs its check whatever it holds.
+bool RetailBillScreen::partyBoxLeft(const QWidget* box) {
+    for (const core::TypedBox& typed : partyBoxes())
+        if (typed.field == box) return core::CheckBoxLeft(typed);
+    return true;
+}
 
 // The name list shows the customer's item, so that leaving the list takes
 // him again and not another of his name.
@@ -355,8 +380,9 @@ void RetailBillScreen::optCredit_Click() {
 void RetailBillScreen::TxtDueDays_Change() {
     if (dueStep_) return;
     dueStep_ = true;
-    DTPDueDate->setDate(
-        DTPDate->date().addDays(static_cast<qint64>(platform::vb::Val(TxtDueDays->text()))));
+    // Read as the save reads it; a text it would refuse counts no days.
+    const double days = core::ReadTypedNumber(TxtDueDays->text()).value;
+    DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(days)));
     dueStep_ = false;
 }
 

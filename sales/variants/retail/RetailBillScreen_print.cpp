@@ -9,7 +9,8 @@
 #include <QPushButton>
 
 #include "core/context.h"
-#include "core/typed_numbers.h"
+#include "core/footer_boxes.h"
+#include "core/formatting.h"
 #include "core/ui/modal_screen.h"
 #include "platform/vb_format.h"
 #include "printing/format_catalogue.h"
@@ -24,7 +25,10 @@ void RetailBillScreen::connectPrint() {
     connect(CmdPrint, &QPushButton::clicked, this, &RetailBillScreen::CmdPrint_Click);
 }
 
+// The footer is printed as the bill keeps it: each box's figure as it
+// shows once left, which the save stores, whatever its text still reads.
 RetailPrintView RetailBillScreen::printView() const {
+    const core::FooterBoxes& footer = doc_.footer;
     RetailPrintView view;
     view.prefix = TxtDocPrefix->text();
     view.number = TxtDocNo->text();
@@ -32,9 +36,9 @@ RetailPrintView RetailBillScreen::printView() const {
     view.partyCode = TxtParty->text();
     view.partyName = CmbParty->currentText();
     view.doc = &doc_;
-    view.discText = TxtDiscVal->text();
-    view.addOthVal = core::ReadTypedNumber(TxtAOVal->text()).value;
-    view.lessOthVal = core::ReadTypedNumber(TxtLOVal->text()).value;
+    view.discText = core::FmtAmt(footer.num(core::fbDiscVal), 2);
+    view.addOthVal = footer.num(core::fbAOVal);
+    view.lessOthVal = footer.num(core::fbLOVal);
     view.addOthRmk = TxtAORmk ? TxtAORmk->text() : QString();
     view.narration = txtRmk->text();
     view.roundNet = Val(lblRoundNet->text());

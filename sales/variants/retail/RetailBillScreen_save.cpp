@@ -15,6 +15,8 @@
 #include "core/context.h"
 #include "core/fin_dates.h"
 #include "core/payment_accounts.h"
+#include "core/typed_numbers.h"
+#include "core/ui/due_days_box.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
@@ -95,20 +97,25 @@ RetailBill RetailBillScreen::BillOnScreen() const {
     return bill;
 }
 
-// The dates brought into the year (and the credit invoice's due date after
-// its days), the card's bank found, before the checks read them.
-void RetailBillScreen::prepareChecks() {
+// The dates brought into the year (and the credit invoice's due days read
+// whole, its due date after them), the card's bank found, before the checks
+// read them; false when the due days are refused.
+bool RetailBillScreen::prepareChecks() {
     const core::WorkingContext& c = core::ctx();
     if (profile_->kind != RetailKind::CashBill)
         DTPDate->setDate(core::FitFinDate(c.dtYrStart, c.dtYrEnd, DTPDate->date()));
-    if (profile_->tradeFields && TxtDueDays && DTPDueDate)
-        DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(Val(TxtDueDays->text()))));
+    if (profile_->tradeFields && TxtDueDays && DTPDueDate) {
+        if (!core::TakeDueDaysBox(TxtDueDays, DTPDate->date(), DTPDueDate)) return false;
+        const double days = core::ReadTypedNumber(TxtDueDays->text()).value;
+        DTPDueDate->setDate(DTPDate->date().addDays(static_cast<qint64>(days)));
+    }
     lngCardActId =
         optCard && optCard->isChecked() ? core::CardBankAccountAt(c.intNewId, DTPDate->date()) : 0;
+    return true;
 }
 
 bool RetailBillScreen::ValidateBill() {
-    prepareChecks();
+    if (!prepareChecks()) return false;
     const RetailCheck check = CheckRetailBill(BillOnScreen());
     if (check.passed) return true;
     MsgBox(check.message, check.style, check.title);
@@ -123,6 +130,9 @@ bool RetailBillScreen::ValidateBill() {
 // the screen as it was, with the number it would have been saved under.
 bool RetailBillScreen::SaveBill() {
     if (txtGrid->isVisible()) txtGrid->hide();
+    // A party typed and not yet left (the save asked by its key) is taken as
+    // leaving its box would take it: the party saved is the one shown.
+    if (!core::SettleTypedBoxes(partyBoxes())) return false;
     if (!trade::TradeFiguresTaken(doc_)) return false;
     if (!amountReceivedTaken()) return false;
     if (!ValidateBill()) return false;

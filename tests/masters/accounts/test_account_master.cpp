@@ -754,3 +754,49 @@ TEST_F(AccountMaster, TheCreditAmountAndDaysAreReadWholeOrRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Credit days typed whose due date, counted from today, would pass the last
+// date a bill's due date picker holds are refused with the documents' box;
+// days within it are saved. An account already holding such days reopens
+// and saves as it is: the days are its own, not the user's typing.
+TEST_F(AccountMaster, CreditDaysPastTheLastDueDateAreRefusedWhenTyped) {
+    const QString past = "\"%1\" days would make the document due after 31/Dec/9999.";
+    const qint64 toLast = QDate(2024, 6, 15).daysTo(QDate(9999, 12, 31));
+    frmActMst& s = open();
+    typeNew("Far Traders", "Sundry Debtors");
+    for (const qint64 days : {qint64(99999999), toLast + 1}) {
+        SCOPED_TRACE(days);
+        s.txtCrDays->setFocus();
+        s.txtCrDays->selectAll();
+        QTest::keyClicks(s.txtCrDays, QString::number(days));
+        BoxRecorder shown;
+        shown.answer(platform::vbOK);
+        EXPECT_EQ(save("Far Traders"), 0);
+        ASSERT_EQ(shown.boxes().size(), 1);
+        EXPECT_EQ(shown.last().prompt, past.arg(days));
+        EXPECT_EQ(QApplication::focusWidget(), s.txtCrDays);
+    }
+    s.txtCrDays->selectAll();
+    QTest::keyClicks(s.txtCrDays, QString::number(toLast));
+    BoxRecorder noBoxes;
+    const qint32 id = save("Far Traders");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(
+        one(db::cnMst, "Select ActLimitDays from ActLimit where ActId = ?", {id}).toLongLong(),
+        toLast);
+
+    ASSERT_TRUE(
+        db::exec(db::cnMst, "Update ActLimit set ActLimitDays = 99999999 where ActId = ?", {id}));
+    searchAndEdit("Far Traders");
+    EXPECT_EQ(s.txtCrDays->text(), "99999999");
+    s.txtActCode->setText("FT1");
+    s.cmdSave->click();
+    EXPECT_EQ(one(db::cnMst, "Select ActUsrCode1 from ActMst where ActId = ?", {id}), "FT1");
+    EXPECT_EQ(
+        one(db::cnMst, "Select ActLimitDays from ActLimit where ActId = ?", {id}).toLongLong(),
+        99999999);
+}
+
+}  // namespace

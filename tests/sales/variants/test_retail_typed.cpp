@@ -1,0 +1,151 @@
+// What the retail bill screens take from the staff's typing and pasting:
+// the credit invoice's due days read whole and held to the last due date,
+// its party chosen again in the list the one saved however the save is
+// asked, and the footer printed as the bill keeps it.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <algorithm>
+
+#include "printing/print_test_support.h"
+#include "retail_save_fixture.h"
+#include "support/figure_texts.h"
+#include "support/party_choosing.h"
+
+namespace {
+
+using namespace retail_testing;
+using testing_support::BoxRecorder;
+using testing_support::FigureText;
+using testing_support::PartyWay;
+
+const QString kPastLastDate = "\"%1\" days would make the document due after 31/Dec/9999.";
+
+class RetailTyped : public RetailSaveTest {
+  protected:
+    // A new credit invoice on credit for Gopal Stores with a line of P1.
+    void invoice(const QString& prefix) {
+        startNew(RetailKind::CreditInvoice, prefix);
+        screen->DTPDate->setDate(QDate(2024, 6, 1));
+        screen->optCredit->click();
+        screen->TxtParty->setText("G1");
+        ASSERT_TRUE(screen->TxtParty_Validate());
+        typeName(1, "P1");
+    }
+    QVariant lastSaved(const char* column) {
+        QSqlQuery q;
+        db::select(db::cnYear,
+                   QString("Select %1 from SP where SPId = (Select max(SPId) from SP)").arg(column),
+                   {}, &q);
+        return q.next() ? q.value(0) : QVariant();
+    }
+};
+
+// The due days pasted (and, where the keys take them, typed): read whole as
+// a count, refused with the reader's box, or with the due date's when it
+// would pass the last date the picker holds; days taken are stored as the
+// whole days the box then shows.
+TEST_F(RetailTyped, TheDueDaysAreReadWholeAndHeldToTheLastDueDate) {
+    addProduct("P1", 100);
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    for (const FigureText& t : testing_support::TakenFigureTexts()) texts.push_back(t);
+    texts.back() = {"0.005", false, 0,
+                    "\"0.005\" is not a whole number. Type a count without a fraction."};
+    texts.push_back({"99999999", false, 0, kPastLastDate.arg("99999999")});
+    // Taken as a count, and refused as a due date before the bill's.
+    texts.push_back(
+        {"-5", false, 0, "The due date should be greather than or equal to document date"});
+    texts.push_back({"1e3", true, 1000, {}});
+    texts.push_back({"45", true, 45, {}});
+    int n = 0;
+    for (const FigureText& t : texts)
+        for (const bool pasted : {true, false}) {
+            const bool digits = QRegularExpression("^\\d+$").match(t.text).hasMatch();
+            if (!pasted && !digits) continue;  // the keys take digits only
+            SCOPED_TRACE(QString("%1 %2").arg(t.text).arg(pasted).toStdString());
+            invoice(QString("D%1X").arg(++n));
+            screen->TxtDueDays->setFocus();
+            screen->TxtDueDays->selectAll();
+            if (pasted)
+                testing_support::PasteInto(screen->TxtDueDays, t.text);
+            else
+                QTest::keyClicks(screen->TxtDueDays, t.text);
+            const qint64 before = rows("SP");
+            BoxRecorder boxes;
+            if (!t.taken) boxes.answer(platform::vbOK);
+            screen->CmdSave->click();
+            if (!t.taken) {
+                ASSERT_EQ(boxes.boxes().size(), 1);
+                EXPECT_EQ(boxes.last().prompt, t.box);
+                EXPECT_EQ(rows("SP"), before);
+                EXPECT_EQ(screen->state(), State::New);
+                continue;
+            }
+            EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+            ASSERT_EQ(rows("SP"), before + 1);
+            EXPECT_EQ(lastSaved("DueDays").toString(),
+                      QString::number(static_cast<qint64>(t.figure)));
+        }
+}
+
+// A party chosen again in the list, with the mouse, the keys or the wheel,
+// and the invoice saved with Alt+S while the focus is still in the list: the
+// party the list shows is saved, on the bill and its posting.
+TEST_F(RetailTyped, APartyChosenAgainIsSavedWithTheFocusInTheList) {
+    addProduct("P1", 100);
+    const qint32 kiran = account("KIRAN STORES", 5, "K1");
+    int n = 0;
+    for (const PartyWay way : {PartyWay::Mouse, PartyWay::Keys, PartyWay::Wheel}) {
+        SCOPED_TRACE(testing_support::NameOf(way));
+        startNew(RetailKind::CreditInvoice, QString("P%1X").arg(++n));
+        screen->DTPDate->setDate(QDate(2024, 6, 1));
+        screen->optCredit->click();
+        testing_support::TypePartyCode(screen->TxtParty, "G1");
+        ASSERT_EQ(tag(screen->TxtParty), QString::number(partyAct));
+        typeName(1, "P1");
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        testing_support::ChooseParty(screen->TxtParty, screen->CmbParty,
+                                     screen->CmbParty->findData(kiran), "K1", way);
+        ASSERT_TRUE(testing_support::ActivateAgain(screen.get()));
+        EXPECT_EQ(screen->TxtParty->text(), "K1");
+        const qint64 before = rows("SP");
+        testing_support::PressSave(screen->CmdSave, testing_support::SaveWay::AltS,
+                                   [&] { return rows("SP") != before; });
+        ASSERT_EQ(rows("SP"), before + 1);
+        EXPECT_EQ(lastSaved("Act1Id").toInt(), kiran);
+        // The posting the bill links to debits him.
+        EXPECT_EQ(count(db::cnYear,
+                        "Select ActId from File1 where File1Id = (Select EngnFrTrnId from "
+                        "MdlsDefM where EngnId = 1 and MdlFrTrnId = (Select max(SPId) from SP))"),
+                  kiran);
+    }
+}
+
+// A discount pasted as it is written here ("1,00,000") and the invoice
+// saved and printed with the focus still in its box: the printed discount
+// is the one the bill stores.
+TEST_F(RetailTyped, TheFooterIsPrintedAsTheBillKeepsIt) {
+    addProduct("P1", 500000);
+    RecordedHandOvers handOvers;
+    testing_support::DocumentFixture(newId, oldId).setMargins(141, 0, 0);
+    invoice("F");
+    screen->TxtDiscVal->setFocus();
+    screen->TxtDiscVal->selectAll();
+    testing_support::PasteInto(screen->TxtDiscVal, "1,00,000");
+    screen->CmdsavePrint->click();
+    ASSERT_EQ(rows("SP"), 1);
+    EXPECT_DOUBLE_EQ(lastSaved("DiscVal").toDouble(), 100000);
+    const QStringList out = print_tests::ReadPrintFile(folder.file("SalesBill99.txt"));
+    const auto discount = std::find_if(
+        out.cbegin(), out.cend(), [](const QString& line) { return line.contains("Discount : "); });
+    ASSERT_NE(discount, out.cend()) << out.join("\n").toStdString();
+    EXPECT_TRUE(discount->contains("Discount : 100000.00")) << discount->toStdString();
+    EXPECT_TRUE(discount->endsWith("400000.00")) << discount->toStdString();
+}
+
+}  // namespace
