@@ -26,6 +26,7 @@
 #include "sales/trade/QuotationTermGrid.h"
 #include "sales/trade/TradeDocScreen.h"
 #include "sales/trade/quotation_terms.h"
+#include "sales/trade/trade_party.h"
 #include "sales/trade/trade_totals.h"
 
 namespace sales::trade {
@@ -330,9 +331,12 @@ void TradeDocScreen::showHeader(const SavedTradeDoc& saved) {
         setDate(DTPDCDate, v("DcDate"));
         ChkUpStk->setChecked(v("UpStk").toString() == QLatin1String("2"));
     }
-    setText(TxtDueDays, v("DueDays"));
+    // Days saved otherwise by an older save (7.5) show as the whole days a
+    // party's limit brings, so the document saves again unchanged.
+    const QString dueDays = WholeDaysText(v("DueDays"));
+    if (TxtDueDays) TxtDueDays->setText(dueDays);
     if (DTPDueDate && dateOf(v("DocDate")).isValid())
-        DTPDueDate->setDate(dateOf(v("DocDate")).addDays(v("DueDays").toInt()));
+        DTPDueDate->setDate(dateOf(v("DocDate")).addDays(dueDays.toInt()));
     setText(TxtDestination, v("Destination"));
     setText(TxtDispDocNo, v("DispDocNo"));
     setText(TxtDispTrue, v("DispThrough"));

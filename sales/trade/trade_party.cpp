@@ -77,11 +77,15 @@ QString PartyCreditDays(qint16 newId, qint32 actId) {
         db::cnMst,
         QStringLiteral("Select ActLimitDays from ActLimit where ActId = ? and NewId = ? limit 1"),
         {actId, newId}, nullptr);
-    if (days.isNull()) return {};
-    // The days are a count the credit days' column holds (0 to 32767), so a
-    // limit kept otherwise in a file from elsewhere (7.5, -3) puts its whole
-    // days in the box: a figure the screen puts there is never refused at
-    // the save as if typed.
+    return WholeDaysText(days);
+}
+
+QString WholeDaysText(const QVariant& days) {
+    if (days.isNull() || days.toString().isEmpty()) return {};
+    // The days are a count the credit days' column holds (0 to 32767), so
+    // days kept otherwise (7.5, -3, from a file from elsewhere or an older
+    // save) put their whole days in the box: a figure the screen puts there
+    // is never refused at the save as if typed.
     const double whole = std::trunc(core::NumVal(days));
     return QString::number(static_cast<qint32>(std::clamp(whole, 0.0, 32767.0)));
 }
