@@ -22,6 +22,7 @@
 #include "core/stock_valuation.h"
 #include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/typed_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
 #include "platform/ui/named.h"
@@ -75,6 +76,7 @@ void TwoColumnReportScreen::buildFields(const QString& detail) {
         box->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box));
         box->installEventFilter(this);
+        core::TrackUserChanges(box);
     }
     connect(cmdCal, &QPushButton::clicked, this, &TwoColumnReportScreen::cmdCal_Click);
 }
@@ -85,10 +87,17 @@ bool TwoColumnReportScreen::eventFilter(QObject* watched, QEvent* event) {
     return ReportScreenFrame::eventFilter(watched, event);
 }
 
-// Read as CheckFields took them: whole, an empty box 0.
+// A box the user changed is read as CheckFields took it: whole, an empty
+// box 0. A value the screen put there, stored or worked out (a stock below
+// zero, or one past the largest figure typed), is read back as it was
+// written.
+static double stockValueOf(const QLineEdit* box) {
+    return core::ChangedByUser(box) ? core::ReadTypedNumber(box->text()).value
+                                    : core::ReadNumberText(box->text()).value;
+}
+
 StockValues TwoColumnReportScreen::TypedStock() const {
-    return {core::ReadTypedNumber(TxtOpStk->text()).value,
-            core::ReadTypedNumber(TxtClStk->text()).value};
+    return {stockValueOf(TxtOpStk), stockValueOf(TxtClStk)};
 }
 
 void TwoColumnReportScreen::ShowStock(const StockValues& values) {
@@ -140,9 +149,11 @@ bool TwoColumnReportScreen::CheckFields() {
     }
     // The stock values typed are read whole, 0 or more ("4.000.50" is no
     // 4.00, a figure past the largest none), before any is stored or built
-    // with; a text refused keeps the focus in its box.
+    // with; a text refused keeps the focus in its box. A value the screen
+    // showed is never refused as if typed.
     for (QLineEdit* box : {TxtOpStk, TxtClStk})
-        if (!core::TakeTypedFigure(box->text(), core::FigureRule::NotNegative)) {
+        if (core::ChangedByUser(box) &&
+            !core::TakeTypedFigure(box->text(), core::FigureRule::NotNegative)) {
             box->setFocus();
             return false;
         }
