@@ -76,7 +76,6 @@ void TwoColumnReportScreen::buildFields(const QString& detail) {
         box->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box));
         box->installEventFilter(this);
-        core::TrackUserChanges(box);
     }
     connect(cmdCal, &QPushButton::clicked, this, &TwoColumnReportScreen::cmdCal_Click);
 }
@@ -87,22 +86,18 @@ bool TwoColumnReportScreen::eventFilter(QObject* watched, QEvent* event) {
     return ReportScreenFrame::eventFilter(watched, event);
 }
 
-// A box the user changed is read as CheckFields took it: whole, an empty
-// box 0. A value the screen put there, stored or worked out (a stock below
-// zero, or one past the largest figure typed), is read back as it was
-// written.
-static double stockValueOf(const QLineEdit* box) {
-    return core::ChangedByUser(box) ? core::ReadTypedNumber(box->text()).value
-                                    : core::ReadNumberText(box->text()).value;
-}
-
+// A box changed since the screen showed its value is read as CheckFields
+// took it: whole, an empty box 0. A value the screen put there, stored or
+// worked out (a stock below zero, or one past the largest figure typed), is
+// read back as it was written.
 StockValues TwoColumnReportScreen::TypedStock() const {
-    return {stockValueOf(TxtOpStk), stockValueOf(TxtClStk)};
+    return {core::BoxFigure(TxtOpStk), core::BoxFigure(TxtClStk)};
 }
 
 void TwoColumnReportScreen::ShowStock(const StockValues& values) {
     TxtOpStk->setText(core::FmtAmt(values.opening));
     TxtClStk->setText(core::FmtAmt(values.closing));
+    core::SettleBoxes({TxtOpStk, TxtClStk});
 }
 
 void TwoColumnReportScreen::cmdCal_Click() {
@@ -152,11 +147,7 @@ bool TwoColumnReportScreen::CheckFields() {
     // with; a text refused keeps the focus in its box. A value the screen
     // showed is never refused as if typed.
     for (QLineEdit* box : {TxtOpStk, TxtClStk})
-        if (core::ChangedByUser(box) &&
-            !core::TakeTypedFigure(box->text(), core::FigureRule::NotNegative)) {
-            box->setFocus();
-            return false;
-        }
+        if (!core::TakeBoxFigure(box, core::FigureRule::NotNegative)) return false;
     return true;
 }
 

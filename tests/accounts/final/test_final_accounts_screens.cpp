@@ -316,14 +316,12 @@ TEST_F(FinalAccountsScreens, TheStockValuesAreReadWholeTypedOrPasted) {
     {
         BoxRecorder boxes;
         boxes.answer(platform::vbOK);
-        bs->TxtClStk->selectAll();
-        testing_support::PasteInto(bs->TxtClStk, "99999999999999999999");
+        bs->TxtClStk->setText("99999999999999999999");
         bs->cmdOk->click();
         EXPECT_EQ(boxes.last().prompt, TooLargeBox("99999999999999999999"));
         EXPECT_EQ(bs->focusWidget(), bs->TxtClStk);
     }
-    bs->TxtClStk->clear();
-    testing_support::PasteInto(bs->TxtClStk, "99999999999");
+    bs->TxtClStk->setText("99999999999");
     const auto sheets = testing_support::ReportRunsOf([&] { bs->cmdOk->click(); });
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_EQ(sheets[0].run.formulas.value(4), "CurDiff = 99999999999");
