@@ -18,6 +18,7 @@
 #include "core/context.h"
 #include "core/name_checks.h"
 #include "core/typed_numbers.h"
+#include "core/ui/typed_boxes.h"
 #include "login/rights.h"
 #include "masters/accounts/FrmProfitShrDist.h"
 #include "masters/accounts/account_postings.h"
@@ -60,15 +61,11 @@ QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
 
 // The credit boxes take no sign from the keys, and a paste is held to the
 // same: an amount of 0 or more and whole days. A refused box keeps the focus.
+// The terms an account holds (from a file from elsewhere: -3 days, say)
+// save again unchanged: only a text other than the one shown is held to it.
 bool creditFiguresTaken(QLineEdit* amount, QLineEdit* days) {
-    const std::pair<QLineEdit*, core::FigureRule> boxes[] = {
-        {amount, core::FigureRule::NotNegative}, {days, core::FigureRule::WholeCount}};
-    for (const auto& [box, rule] : boxes)
-        if (!core::TakeTypedFigure(box->text(), rule)) {
-            box->setFocus();
-            return false;
-        }
-    return true;
+    return core::TakeBoxFigure(amount, core::FigureRule::NotNegative) &&
+           core::TakeBoxFigure(days, core::FigureRule::WholeCount);
 }
 
 bool isAmountKey(const QKeyEvent* key) {
@@ -284,6 +281,7 @@ void frmActMst::ResetForm() {
     blnNew = false;
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (box != CboMType->lineEdit()) box->clear();
+    core::SettleBoxes({txtCrAmt, txtCrDays});
     txtActName->setReadOnly(false);  // a caller may have locked the name
     lblId->clear();
     setAccountInputs(false);
@@ -356,6 +354,7 @@ void frmActMst::showAccount(const AccountRecord& a) {
     // account unchanged stores them again as they were.
     txtCrAmt->setText(QString::number(a.creditAmount, 'f', QLocale::FloatingPointShortest));
     txtCrDays->setText(QString::number(static_cast<qint64>(a.creditDays)));
+    core::SettleBoxes({txtCrAmt, txtCrDays});
     clearExcise();
     if (a.mstts == kModvate) OptMod->setChecked(true);
     if (a.mstts == kNonModvate) OptNonMod->setChecked(true);
@@ -397,8 +396,8 @@ AccountRecord frmActMst::accountOfScreen() const {
     a.name = txtActName->text();
     a.code = txtActCode->text();
     a.grpId = cmbGrp->currentIndex() < 0 ? 0 : cmbGrp->currentData().toInt();
-    a.creditAmount = core::ReadTypedNumber(txtCrAmt->text()).value;
-    a.creditDays = core::ReadTypedNumber(txtCrDays->text()).value;
+    a.creditAmount = core::BoxFigure(txtCrAmt);
+    a.creditDays = core::BoxFigure(txtCrDays);
     a.mstts = OptMod->isChecked()      ? kModvate
               : OptNonMod->isChecked() ? kNonModvate
                                        : kNoExciseStatus;
