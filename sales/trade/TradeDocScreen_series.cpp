@@ -331,12 +331,15 @@ void TradeDocScreen::showHeader(const SavedTradeDoc& saved) {
         setDate(DTPDCDate, v("DcDate"));
         ChkUpStk->setChecked(v("UpStk").toString() == QLatin1String("2"));
     }
-    // Days saved otherwise by an older save (7.5) show as the whole days a
-    // party's limit brings, so the document saves again unchanged.
-    const QString dueDays = WholeDaysText(v("DueDays"));
+    // Days saved otherwise by an older save (7.5) show as their whole days,
+    // as a party's limit brings them, up to the picker's last due date, so
+    // the document saves again unchanged.
+    const QDate docDate = dateOf(v("DocDate"));
+    const qint64 most =
+        DTPDueDate && docDate.isValid() ? docDate.daysTo(DTPDueDate->maximumDate()) : 32767;
+    const QString dueDays = WholeDaysText(v("DueDays"), most);
     if (TxtDueDays) TxtDueDays->setText(dueDays);
-    if (DTPDueDate && dateOf(v("DocDate")).isValid())
-        DTPDueDate->setDate(dateOf(v("DocDate")).addDays(dueDays.toInt()));
+    if (DTPDueDate && docDate.isValid()) DTPDueDate->setDate(docDate.addDays(dueDays.toLongLong()));
     setText(TxtDestination, v("Destination"));
     setText(TxtDispDocNo, v("DispDocNo"));
     setText(TxtDispTrue, v("DispThrough"));

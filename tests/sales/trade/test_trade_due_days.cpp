@@ -170,7 +170,7 @@ TEST_F(ChallanDueDays, DaysSavedOtherwiseShowAsWholeDaysAndSaveAgain) {
                  {"Q", "7.5", "7", true},
                  {"R", " 9.99 ", "9", true},
                  {"S", "-3", "0", false},
-                 {"T", "99999999", "32767", false}};
+                 {"T", "99999999", "2913012", false}};  // to 31/12/9999
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.stored) + (c.byKey ? " Alt+S" : " Save"));
         startNew(TradeKind::Challan, c.prefix);
