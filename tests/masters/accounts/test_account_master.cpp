@@ -62,6 +62,19 @@ class AccountMaster : public AccountMasterTest {
         screen->cmdEdit->click();
     }
 
+    // Picked by id in the search list, which shows names trimmed, so that
+    // accounts apart only by blanks are told apart; then Edit.
+    void searchAndEditId(qint32 id) {
+        account_masters::SearchListDialog::setResponder([id](account_masters::SearchListDialog& d) {
+            const auto found = d.lvS->findItems(QString::number(id), Qt::MatchExactly, 2);
+            ASSERT_EQ(found.size(), 1);
+            d.lvS->setCurrentItem(found.first());
+            d.cmdSelect->click();
+        });
+        screen->cmdSrch->click();
+        screen->cmdEdit->click();
+    }
+
     std::unique_ptr<frmActMst> screen;
 };
 
@@ -207,17 +220,7 @@ TEST_F(AccountMaster, AccountsApartOnlyByBlanksSaveWhileTheyKeepTheirNames) {
          "Update ActMst set ActName = 'RAVI TRADERS ', ActUsrCode1 = 'S1 ' where ActId = ?",
          {twin});
     frmActMst& s = open();
-    // The search list shows names trimmed: the twins are told by their ids.
-    const auto edit = [&s](qint32 id) {
-        account_masters::SearchListDialog::setResponder([id](account_masters::SearchListDialog& d) {
-            const auto found = d.lvS->findItems(QString::number(id), Qt::MatchExactly, 2);
-            ASSERT_EQ(found.size(), 1);
-            d.lvS->setCurrentItem(found.first());
-            d.cmdSelect->click();
-        });
-        s.cmdSrch->click();
-        s.cmdEdit->click();
-    };
+    const auto edit = [this](qint32 id) { searchAndEditId(id); };
     const auto stored = [this](qint32 id) {
         return one(db::cnMst,
                    "Select ActName || '|' || ActUsrCode1 || '|' || ifnull(ActLimitDays, '') from "
@@ -282,16 +285,7 @@ TEST_F(AccountMaster, HeldAccountsAndTermsSaveUnchangedAndLookAlikesAreRefused) 
     };
     const QString before[] = {stored(ravi), stored(twin), stored(sita)};
     frmActMst& s = open();
-    const auto edit = [&s](qint32 id) {
-        account_masters::SearchListDialog::setResponder([id](account_masters::SearchListDialog& d) {
-            const auto found = d.lvS->findItems(QString::number(id), Qt::MatchExactly, 2);
-            ASSERT_EQ(found.size(), 1);
-            d.lvS->setCurrentItem(found.first());
-            d.cmdSelect->click();
-        });
-        s.cmdSrch->click();
-        s.cmdEdit->click();
-    };
+    const auto edit = [this](qint32 id) { searchAndEditId(id); };
     int i = 0;
     for (const qint32 id : {ravi, twin, sita}) {
         SCOPED_TRACE(before[i].toStdString());
