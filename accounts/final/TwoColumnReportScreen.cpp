@@ -22,6 +22,7 @@
 #include "core/stock_valuation.h"
 #include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
+#include "core/ui/typed_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/text_print.h"
 #include "platform/ui/named.h"
@@ -85,15 +86,18 @@ bool TwoColumnReportScreen::eventFilter(QObject* watched, QEvent* event) {
     return ReportScreenFrame::eventFilter(watched, event);
 }
 
-// Read as CheckFields took them: whole, an empty box 0.
+// A box changed since the screen showed its value is read as CheckFields
+// took it: whole, an empty box 0. A value the screen put there, stored or
+// worked out (a stock below zero, or one past the largest figure typed), is
+// read back as it was written.
 StockValues TwoColumnReportScreen::TypedStock() const {
-    return {core::ReadTypedNumber(TxtOpStk->text()).value,
-            core::ReadTypedNumber(TxtClStk->text()).value};
+    return {core::BoxFigure(TxtOpStk), core::BoxFigure(TxtClStk)};
 }
 
 void TwoColumnReportScreen::ShowStock(const StockValues& values) {
     TxtOpStk->setText(core::FmtAmt(values.opening));
     TxtClStk->setText(core::FmtAmt(values.closing));
+    core::SettleBoxes({TxtOpStk, TxtClStk});
 }
 
 void TwoColumnReportScreen::cmdCal_Click() {
@@ -140,12 +144,10 @@ bool TwoColumnReportScreen::CheckFields() {
     }
     // The stock values typed are read whole, 0 or more ("4.000.50" is no
     // 4.00, a figure past the largest none), before any is stored or built
-    // with; a text refused keeps the focus in its box.
+    // with; a text refused keeps the focus in its box. A value the screen
+    // showed is never refused as if typed.
     for (QLineEdit* box : {TxtOpStk, TxtClStk})
-        if (!core::TakeTypedFigure(box->text(), core::FigureRule::NotNegative)) {
-            box->setFocus();
-            return false;
-        }
+        if (!core::TakeBoxFigure(box, core::FigureRule::NotNegative)) return false;
     return true;
 }
 

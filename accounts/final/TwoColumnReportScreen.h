@@ -49,8 +49,9 @@ class TwoColumnReportScreen : public ledgers::ReportScreenFrame {
     TwoColumnReportScreen(const QString& name, const QString& caption, const QString& detail,
                           QWidget* parent);
 
-    // The stock values in the boxes, read whole (CheckFields refuses a text
-    // that is no figure).
+    // The stock values in the boxes: one the user changed read whole
+    // (CheckFields refuses a text that is no figure), one the screen showed
+    // as it wrote it.
     StockValues TypedStock() const;
     void ShowStock(const StockValues& values);
     // Told each step's message and its progress.

@@ -88,6 +88,23 @@ void SettleBoxes(std::initializer_list<QWidget*> boxes) {
         }
 }
 
+// Whether the box still holds the text the screen last settled in it.
+static bool holdsSettledText(const QLineEdit* box) {
+    const QVariant shown = box->property(kShown);
+    return shown.isValid() && shown.toString() == box->text();
+}
+
+bool TakeBoxFigure(QLineEdit* box, FigureRule rule) {
+    if (holdsSettledText(box) || TakeTypedFigure(box->text(), rule)) return true;
+    box->setFocus();
+    return false;
+}
+
+double BoxFigure(const QLineEdit* box) {
+    return holdsSettledText(box) ? ReadNumberText(box->text()).value
+                                 : ReadTypedNumber(box->text()).value;
+}
+
 void PassDeclined(QWidget* box) {
     if (!box) return;
     box->setProperty(kChanged, false);

@@ -9,6 +9,8 @@
 
 #include <initializer_list>
 
+#include "core/typed_numbers.h"
+
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -25,6 +27,16 @@ bool ChangedByUser(const QWidget* box);
 
 // What the boxes now hold is the screen's: shown, accepted or cleared.
 void SettleBoxes(std::initializer_list<QWidget*> boxes);
+
+// A figure box whose text is no longer what the screen last settled in it
+// (SettleBoxes; for a tracked box, also the screen's last write) is read
+// whole and held to the rule: a text refused shows the reader's box and
+// keeps the focus in the box. A figure the screen put there (a stored or
+// worked-out value) is never refused as if typed.
+bool TakeBoxFigure(QLineEdit* box, FigureRule rule);
+// The figure of such a box: read whole when it holds another text than the
+// one settled (0 when refused), else read back as the screen wrote it.
+double BoxFigure(const QLineEdit* box);
 
 // The box's check declined what the user typed: the change is passed, but
 // what the box last settled stays what it is compared with, so the same

@@ -319,17 +319,14 @@ static AccountCheck controlCharacterIn(const AccountRecord& a) {
 }
 
 // Whether another account of the company holds the text in the column
-// (ActName or ActUsrCode1, never typed text): in any case, and also with
-// blanks around it when `trimmed`.
-static bool heldByAnother(const char* column, const QString& text, bool trimmed, qint16 newId,
-                          qint32 actId) {
-    const QString stored =
-        trimmed ? QStringLiteral("Ucase(Trim(%1))") : QStringLiteral("Ucase(%1)");
-    const QString sql = QStringLiteral("select %1 from ActMst where ") + stored +
-                        QStringLiteral(" = ? And NewId = ? and ActId <> ?");
-    return core::IsRecExist(
-        db::cnMst, sql.arg(QLatin1String(column)),
-        {db::FoldCase(trimmed ? platform::vb::Trim(text) : text), newId, actId});
+// (ActName or ActUsrCode1, never typed text) in any case, with or without
+// blanks around it.
+static bool heldByAnother(const char* column, const QString& text, qint16 newId, qint32 actId) {
+    const QString sql = QStringLiteral(
+        "select %1 from ActMst where Ucase(Trim(%1)) = ? And "
+        "NewId = ? and ActId <> ?");
+    return core::IsRecExist(db::cnMst, sql.arg(QLatin1String(column)),
+                            {db::FoldCase(platform::vb::Trim(text)), newId, actId});
 }
 
 // The name and code the account is stored with; empty for a new account.
@@ -347,16 +344,18 @@ AccountCheck CheckAccount(const AccountRecord& a, qint16 newId) {
     if (const AccountCheck control = controlCharacterIn(a); control != AccountCheck::Ok)
         return control;
     if (a.grpId <= 0) return AccountCheck::NoGroup;
-    // A new name or code is looked up trimmed too: one that differs from
-    // another only in blanks around it could never be told apart. A name
-    // or code the account keeps is compared as it stands, so that accounts
-    // stored apart only by blanks (from before this check) still save.
+    // A new or changed name or code is looked up in any case and trimmed:
+    // one that differs from another only in case or blanks around it could
+    // never be told apart. A name or code the account keeps as stored is
+    // not looked up, so that accounts a shop already holds apart only so
+    // (from before these checks, or a file from elsewhere) still save.
     const QStringList stored = storedNameAndCode(a.actId);
     const bool nameKept = !stored.isEmpty() && stored[0] == a.name;
     const bool codeKept = !stored.isEmpty() && stored[1] == a.code;
-    if (heldByAnother("ActName", a.name, !nameKept, newId, a.actId)) return AccountCheck::NameTaken;
-    if (!platform::vb::Trim(a.code).isEmpty() &&
-        heldByAnother("ActUsrCode1", a.code, !codeKept, newId, a.actId))
+    if (!nameKept && heldByAnother("ActName", a.name, newId, a.actId))
+        return AccountCheck::NameTaken;
+    if (!codeKept && !platform::vb::Trim(a.code).isEmpty() &&
+        heldByAnother("ActUsrCode1", a.code, newId, a.actId))
         return AccountCheck::CodeTaken;
     return AccountCheck::Ok;
 }

@@ -80,10 +80,10 @@ enum class AccountCheck {
 };
 // The checks before a save: a name, a name, code and city without control
 // characters, a group, a name no other account of the company has (in any
-// case), and a code no other account has when one is given. A new name or
-// code, or one the account did not hold, is refused also when another reads
-// alike once the blanks around both are dropped. A failed look-up counts as
-// passed (its box has been shown).
+// case), and a code no other account has when one is given, each also when
+// another reads alike once the blanks around both are dropped. A name or
+// code the account keeps as stored is not looked up. A failed look-up
+// counts as passed (its box has been shown).
 AccountCheck CheckAccount(const AccountRecord& account, qint16 newId);
 
 // Reads an account with its credit terms and details; *found false when the

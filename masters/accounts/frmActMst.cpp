@@ -19,6 +19,7 @@
 #include "core/due_days.h"
 #include "core/name_checks.h"
 #include "core/typed_numbers.h"
+#include "core/ui/typed_boxes.h"
 #include "login/rights.h"
 #include "masters/accounts/FrmProfitShrDist.h"
 #include "masters/accounts/account_postings.h"
@@ -60,22 +61,17 @@ QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
 }
 
 // The credit boxes take no sign from the keys, and a paste is held to the
-// same: an amount of 0 or more and whole days. Days typed are also held to
-// a due date a bill can keep; days reopened as stored save as they are. A
-// refused box keeps the focus.
+// same: an amount of 0 or more and whole days. A refused box keeps the focus.
+// The terms an account holds (from a file from elsewhere: -3 days, say)
+// save again unchanged: only a text other than the one shown is held to it.
+// Days typed are also held to a due date a bill can keep.
 bool creditFiguresTaken(QLineEdit* amount, QLineEdit* days) {
-    const std::pair<QLineEdit*, core::FigureRule> boxes[] = {
-        {amount, core::FigureRule::NotNegative}, {days, core::FigureRule::WholeCount}};
-    for (const auto& [box, rule] : boxes) {
-        double figure = 0;
-        const bool taken = core::TakeTypedFigure(box->text(), rule, &figure) &&
-                           (box != days || !box->isModified() || core::CreditDaysFit(figure));
-        if (!taken) {
-            box->setFocus();
-            return false;
-        }
-    }
-    return true;
+    if (!core::TakeBoxFigure(amount, core::FigureRule::NotNegative) ||
+        !core::TakeBoxFigure(days, core::FigureRule::WholeCount))
+        return false;
+    if (!days->isModified() || core::CreditDaysFit(core::BoxFigure(days))) return true;
+    days->setFocus();
+    return false;
 }
 
 bool isAmountKey(const QKeyEvent* key) {
@@ -291,6 +287,7 @@ void frmActMst::ResetForm() {
     blnNew = false;
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (box != CboMType->lineEdit()) box->clear();
+    core::SettleBoxes({txtCrAmt, txtCrDays});
     txtActName->setReadOnly(false);  // a caller may have locked the name
     lblId->clear();
     setAccountInputs(false);
@@ -363,6 +360,7 @@ void frmActMst::showAccount(const AccountRecord& a) {
     // account unchanged stores them again as they were.
     txtCrAmt->setText(QString::number(a.creditAmount, 'f', QLocale::FloatingPointShortest));
     txtCrDays->setText(QString::number(static_cast<qint64>(a.creditDays)));
+    core::SettleBoxes({txtCrAmt, txtCrDays});
     clearExcise();
     if (a.mstts == kModvate) OptMod->setChecked(true);
     if (a.mstts == kNonModvate) OptNonMod->setChecked(true);
@@ -404,8 +402,8 @@ AccountRecord frmActMst::accountOfScreen() const {
     a.name = txtActName->text();
     a.code = txtActCode->text();
     a.grpId = cmbGrp->currentIndex() < 0 ? 0 : cmbGrp->currentData().toInt();
-    a.creditAmount = core::ReadTypedNumber(txtCrAmt->text()).value;
-    a.creditDays = core::ReadTypedNumber(txtCrDays->text()).value;
+    a.creditAmount = core::BoxFigure(txtCrAmt);
+    a.creditDays = core::BoxFigure(txtCrDays);
     a.mstts = OptMod->isChecked()      ? kModvate
               : OptNonMod->isChecked() ? kNonModvate
                                        : kNoExciseStatus;

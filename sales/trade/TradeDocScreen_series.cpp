@@ -26,6 +26,7 @@
 #include "sales/trade/QuotationTermGrid.h"
 #include "sales/trade/TradeDocScreen.h"
 #include "sales/trade/quotation_terms.h"
+#include "sales/trade/trade_party.h"
 #include "sales/trade/trade_totals.h"
 
 namespace sales::trade {
@@ -330,9 +331,15 @@ void TradeDocScreen::showHeader(const SavedTradeDoc& saved) {
         setDate(DTPDCDate, v("DcDate"));
         ChkUpStk->setChecked(v("UpStk").toString() == QLatin1String("2"));
     }
-    setText(TxtDueDays, v("DueDays"));
-    if (DTPDueDate && dateOf(v("DocDate")).isValid())
-        DTPDueDate->setDate(dateOf(v("DocDate")).addDays(v("DueDays").toInt()));
+    // Days saved otherwise by an older save (7.5) show as their whole days,
+    // as a party's limit brings them, up to the picker's last due date, so
+    // the document saves again unchanged.
+    const QDate docDate = dateOf(v("DocDate"));
+    const qint64 most =
+        DTPDueDate && docDate.isValid() ? docDate.daysTo(DTPDueDate->maximumDate()) : 32767;
+    const QString dueDays = WholeDaysText(v("DueDays"), most);
+    if (TxtDueDays) TxtDueDays->setText(dueDays);
+    if (DTPDueDate && docDate.isValid()) DTPDueDate->setDate(docDate.addDays(dueDays.toLongLong()));
     setText(TxtDestination, v("Destination"));
     setText(TxtDispDocNo, v("DispDocNo"));
     setText(TxtDispTrue, v("DispThrough"));

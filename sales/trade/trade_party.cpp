@@ -77,13 +77,17 @@ QString PartyCreditDays(qint16 newId, qint32 actId) {
         db::cnMst,
         QStringLiteral("Select ActLimitDays from ActLimit where ActId = ? and NewId = ? limit 1"),
         {actId, newId}, nullptr);
-    if (days.isNull()) return {};
-    // The days are a count the credit days' column holds (0 to 32767), so a
-    // limit kept otherwise in a file from elsewhere (7.5, -3) puts its whole
-    // days in the box: a figure the screen puts there is never refused at
-    // the save as if typed.
+    // The days are a count the credit days' column holds (0 to 32767).
+    return WholeDaysText(days, 32767);
+}
+
+QString WholeDaysText(const QVariant& days, qint64 most) {
+    if (days.isNull() || days.toString().isEmpty()) return {};
+    // Days kept otherwise (7.5, -3, from a file from elsewhere or an older
+    // save) put their whole days in the box, no more than `most`: a figure
+    // the screen puts there is never refused at the save as if typed.
     const double whole = std::trunc(core::NumVal(days));
-    return QString::number(static_cast<qint32>(std::clamp(whole, 0.0, 32767.0)));
+    return QString::number(static_cast<qint64>(std::clamp(whole, 0.0, static_cast<double>(most))));
 }
 
 qint32 NewPartyGroup(TradeKind kind) {

@@ -32,6 +32,9 @@ platform::db::Result ReadPartiesOfTypes(qint16 newId, bool withCash, QList<Trade
 // The party's credit days (ActLimitDays) as the whole days of a count of
 // 0 to 32767, in text; empty when it has none.
 QString PartyCreditDays(qint16 newId, qint32 actId);
+// Days kept (a party's limit, a document's due days) as the box shows them:
+// the whole days of a count of 0 to `most`, in text; empty when none.
+QString WholeDaysText(const QVariant& days, qint64 most);
 
 // The account group a party added from the screen goes in: debtors, and
 // creditors for a return.

@@ -417,6 +417,55 @@ TEST_F(FinalAccountsScreens, TheStoredStockValuesAreShownAtOpening) {
     EXPECT_EQ(bs->TxtClStk->text(), "4000.00");
 }
 
+// A stock value the screen shows (stored, or worked out below zero when
+// more was sold than bought, or past the largest figure typed) is run with
+// as it stands, not refused as if typed; a box the user then changes is
+// read whole.
+TEST_F(FinalAccountsScreens, TheShownStockValuesRunUnchanged) {
+    const struct { double opening, closing; } stored[] = {{-1500.25, -500}, {0, 1e15}};
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.closing);
+        ASSERT_TRUE(accounts::final_accounts::StoreStockValues(company.newId, company.oldId,
+                                                               {c.opening, c.closing}));
+        delete pnl.data();
+        kept.clear();
+        pnl = new RptPNL;
+        pnl->show();
+        pnl->TxtClStk->setFocus();
+        BoxRecorder boxes;
+        pnl->cmdOk->click();
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+        EXPECT_NE(pnl->lngPLStdId(), 0);
+        const auto kept = accounts::final_accounts::ReadStockValues(company.newId, company.oldId);
+        EXPECT_DOUBLE_EQ(kept.opening, c.opening);
+        EXPECT_DOUBLE_EQ(kept.closing, c.closing);
+    }
+    delete pnl.data();
+    pnl = new RptPNL;
+    pnl->show();
+    pnl->TxtClStk->selectAll();
+    testing_support::PasteInto(pnl->TxtClStk, "99999999999999999999");
+    BoxRecorder boxes;
+    boxes.answer(platform::vbOK);
+    pnl->cmdOk->click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, testing_support::TooLargeBox("99999999999999999999"));
+    EXPECT_EQ(pnl->focusWidget(), pnl->TxtClStk);
+
+    opening(14, 19, -300);
+    setShare(AccountsFixture::kAsha, 60);
+    setShare(AccountsFixture::kBharat, 40);
+    bs = new RptBS;
+    bs->show();
+    bs->optPrinter->setChecked(true);
+    bs->optWinMode->setChecked(true);
+    EXPECT_EQ(bs->TxtOpStk->text(), "-300.00");
+    BoxRecorder none;
+    const auto sheets = testing_support::ReportRunsOf([&] { bs->cmdOk->click(); });
+    EXPECT_TRUE(none.boxes().isEmpty()) << none.last().prompt.toStdString();
+    EXPECT_EQ(sheets.size(), 1);
+}
+
 // "C&alculate Stock Values" fills both boxes with the valuation's figures
 // and stores nothing. A period has one closing stock: on the same books both
 // final accounts value it at the landed rate, and "&Ok" on each then shows

@@ -27,6 +27,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "support/figure_texts.h"
 #include "support/own_words.h"
+#include "support/typing.h"
 
 // Counts of contacts leave out the shipped walk-in contact (CNTId 9).
 namespace {
@@ -57,6 +58,19 @@ class AccountMaster : public AccountMasterTest {
     }
     void searchAndEdit(const QString& name) {
         searchPicks(name);
+        screen->cmdSrch->click();
+        screen->cmdEdit->click();
+    }
+
+    // Picked by id in the search list, which shows names trimmed, so that
+    // accounts apart only by blanks are told apart; then Edit.
+    void searchAndEditId(qint32 id) {
+        account_masters::SearchListDialog::setResponder([id](account_masters::SearchListDialog& d) {
+            const auto found = d.lvS->findItems(QString::number(id), Qt::MatchExactly, 2);
+            ASSERT_EQ(found.size(), 1);
+            d.lvS->setCurrentItem(found.first());
+            d.cmdSelect->click();
+        });
         screen->cmdSrch->click();
         screen->cmdEdit->click();
     }
@@ -206,17 +220,7 @@ TEST_F(AccountMaster, AccountsApartOnlyByBlanksSaveWhileTheyKeepTheirNames) {
          "Update ActMst set ActName = 'RAVI TRADERS ', ActUsrCode1 = 'S1 ' where ActId = ?",
          {twin});
     frmActMst& s = open();
-    // The search list shows names trimmed: the twins are told by their ids.
-    const auto edit = [&s](qint32 id) {
-        account_masters::SearchListDialog::setResponder([id](account_masters::SearchListDialog& d) {
-            const auto found = d.lvS->findItems(QString::number(id), Qt::MatchExactly, 2);
-            ASSERT_EQ(found.size(), 1);
-            d.lvS->setCurrentItem(found.first());
-            d.cmdSelect->click();
-        });
-        s.cmdSrch->click();
-        s.cmdEdit->click();
-    };
+    const auto edit = [this](qint32 id) { searchAndEditId(id); };
     const auto stored = [this](qint32 id) {
         return one(db::cnMst,
                    "Select ActName || '|' || ActUsrCode1 || '|' || ifnull(ActLimitDays, '') from "
@@ -255,6 +259,85 @@ TEST_F(AccountMaster, AccountsApartOnlyByBlanksSaveWhileTheyKeepTheirNames) {
         s.cmdCancel->click();
     }
     EXPECT_EQ(stored(twin), "RAVI TRADERS |S1 |45");
+}
+
+// Accounts a shop holds apart only by case or blanks, with terms kept
+// otherwise (from a file from elsewhere), save unchanged by the button or
+// Alt+S with the focus still in a box; a look-alike by case, new or
+// renamed, is refused, and so is a term the user changes to one no box
+// takes.
+TEST_F(AccountMaster, HeldAccountsAndTermsSaveUnchangedAndLookAlikesAreRefused) {
+    const qint32 ravi = companies.addAccount(newId, "Ravi Traders", 4);
+    const qint32 twin = companies.addAccount(newId, "RAVI TRADERS", 4);
+    const qint32 sita = companies.addAccount(newId, "SITA ", 4);
+    exec(db::cnMst, "Update ActMst set ActUsrCode1 = 's1' where ActId = ?", {ravi});
+    exec(db::cnMst, "Update ActMst set ActUsrCode1 = 'S1' where ActId = ?", {twin});
+    exec(db::cnMst,
+         "insert into ActLimit (ActLimitId, NewId, ActLimitDays, ActLimitDr, ActId) values "
+         "(901, ?, -3, -50, ?), (902, ?, 99999999, 1e15, ?), (903, ?, 30, 500, ?)",
+         {newId, twin, newId, sita, newId, ravi});
+    const auto stored = [this](qint32 id) {
+        return one(db::cnMst,
+                   "Select ActName || '|' || ActUsrCode1 || '|' || ifnull(ActLimitDays, '') || "
+                   "'|' || ifnull(ActLimitDr, '') from ActMst left join ActLimit on "
+                   "ActLimit.ActId = ActMst.ActId where ActMst.ActId = ?",
+                   {id});
+    };
+    const QString before[] = {stored(ravi), stored(twin), stored(sita)};
+    frmActMst& s = open();
+    const auto edit = [this](qint32 id) { searchAndEditId(id); };
+    int i = 0;
+    for (const qint32 id : {ravi, twin, sita}) {
+        SCOPED_TRACE(before[i].toStdString());
+        BoxRecorder noBoxes;
+        edit(id);
+        if (id == ravi) {
+            s.cmdSave->click();
+        } else {
+            s.txtCrDays->setFocus();
+            testing_support::PressKey(Qt::Key_S, Qt::AltModifier);
+            QTest::qWait(150);  // the button's shortcut clicks a moment later
+        }
+        EXPECT_EQ(stored(id), before[i++]);
+    }
+    const struct {
+        const char* name;
+        QWidget* focus;
+        const char* message;
+    } refused[] = {{"ravi traders", s.txtActName, "This account name already exists."},
+                   {"Sita", s.txtActName, "This account name already exists."}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        edit(ravi);
+        s.txtActName->setText(c.name);
+        s.cmdSave->click();
+        EXPECT_EQ(boxes.last().prompt, c.message);
+        EXPECT_EQ(s.focusWidget(), c.focus);
+        s.cmdCancel->click();
+    }
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        typeNew("ravi traders ", "Sundry Debtors");
+        EXPECT_EQ(save("ravi traders "), 0);
+        EXPECT_EQ(boxes.last().prompt, "This account name already exists.");
+        s.cmdCancel->click();
+    }
+    {
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        edit(twin);
+        s.txtCrDays->selectAll();
+        testing_support::EnterIntoBox(s.txtCrDays, "-5", true);
+        s.cmdSave->click();
+        EXPECT_EQ(boxes.last().prompt, testing_support::BelowZeroBox("-5"));
+        EXPECT_EQ(s.focusWidget(), s.txtCrDays);
+        s.cmdCancel->click();
+    }
+    EXPECT_EQ(stored(ravi), before[0]);
+    EXPECT_EQ(stored(twin), before[1]);
 }
 
 // A name or code holding a control character is refused where it is saved:

@@ -156,3 +156,44 @@ TEST_F(ChallanDueDays, APartysLimitKeptOtherwiseBringsItsWholeDays) {
 }
 
 }  // namespace
+
+// A document an older save left with days that are no whole count shows
+// their whole days, as a party's limit brings them, and is saved again
+// unchanged by the button or by Alt+S with the focus in the days box.
+TEST_F(ChallanDueDays, DaysSavedOtherwiseShowAsWholeDaysAndSaveAgain) {
+    const struct {
+        const char* prefix;
+        const char* stored;
+        const char* days;
+        bool byKey;
+    } cases[] = {{"P", "7.5", "7", false},
+                 {"Q", "7.5", "7", true},
+                 {"R", " 9.99 ", "9", true},
+                 {"S", "-3", "0", false},
+                 {"T", "99999999", "2913012", false}};  // to 31/12/9999
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.byKey ? " Alt+S" : " Save"));
+        startNew(TradeKind::Challan, c.prefix);
+        screen->DTPDate->setDate(QDate(2024, 6, 10));
+        takeParty(ram, "RD1", Way::ListByKeys);
+        putLines({{1, 100}});
+        screen->CmdSave->click();
+        ASSERT_TRUE(db::exec(db::cnYear,
+                             "update SP set DueDays = ? where DocId = 10 and DocPref = ?",
+                             {QString(c.stored), QString(c.prefix)}));
+
+        showAndEdit(c.prefix);
+        EXPECT_EQ(screen->TxtDueDays->text(), c.days);
+        EXPECT_EQ(screen->DTPDueDate->date(), QDate(2024, 6, 10).addDays(QString(c.days).toInt()));
+        if (c.byKey) {
+            screen->TxtDueDays->setFocus();
+            PressKey(Qt::Key_S, Qt::AltModifier);
+            QTest::qWait(150);  // the button's shortcut clicks a moment later
+        } else {
+            screen->CmdSave->click();
+        }
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+        EXPECT_NE(screen->state(), TradeDocScreen::State::Edit);
+        EXPECT_EQ(savedChallan(c.prefix, "DueDays"), c.days);
+    }
+}
