@@ -8,6 +8,7 @@
 
 #include "core/company_options.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "printing/text_layout.h"
 
 namespace settings {
@@ -88,7 +89,7 @@ QString ComposeNewRes2(const QString& stored, const OptionChars& chars) {
 }
 
 QChar CopiesChar(const QString& typed) {
-    const double copies = core::NumVal(typed.trimmed());
+    const double copies = core::ReadTypedNumber(typed).value;
     if (copies <= 1) return u'1';
     if (copies > 9) return u'9';
     return QString::number(static_cast<int>(std::floor(std::fabs(copies)))).at(0);

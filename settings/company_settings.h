@@ -27,8 +27,9 @@ QString ComposeNewRes1(const QString& stored, const OptionChars& chars);
 // the options 16 to 37 from the controls, characters from 38 on as stored.
 QString ComposeNewRes2(const QString& stored, const OptionChars& chars);
 
-// The copies character of a typed number: "1" for 1 or less (and for text
-// that is no number), "9" above 9, else the first digit (2.5 gives "2").
+// The copies character of a typed number, read whole: "1" for 1 or less
+// (and for text that is no number, which the screen refuses before), "9"
+// above 9, else the first digit (2.5 gives "2").
 QChar CopiesChar(const QString& typed);
 // What the copies box shows for a stored character: "1" for 1 or less.
 QString CopiesText(const QString& stored);

@@ -701,6 +701,12 @@ bool frmPrdSet::CheckSettings() {
                1, CboPrinter);
         return false;
     }
+    // The copies are read whole: "12abc" is no number of copies.
+    if (!core::TakeTypedNumber(txtPrintCopies->text())) {
+        SSTab1->setCurrentIndex(1);  // Printer
+        txtPrintCopies->setFocus();
+        return false;
+    }
     if (!supplierDigitsTaken(txtSuppCode->text())) {
         SSTab1->setCurrentIndex(6);  // Systems-1
         txtSuppCode->setFocus();

@@ -140,10 +140,13 @@ bool FrmPackQty::SaveData(const QList<PackRow>& rows) {
     return true;
 }
 
+// A figure still in its cell's editor (OK or F12 pressed without Enter) is
+// taken first as Enter takes it; refused, the dialog stays open on it.
 // Packs whose totals pass the largest figure a bill keeps are not saved:
 // the dialog stays open on them. Otherwise it closes whatever the write
 // reported.
 void FrmPackQty::CmdSave_Click() {
+    if (txtGrid->isVisible() && !editorEnter()) return;
     const QList<PackRow> rows = gridRows();
     const PackTotals totals = TotalsOf(rows);
     if (!core::FigureFits(totals.packs) || !core::FigureFits(totals.quantity)) {
@@ -195,8 +198,9 @@ void FrmPackQty::gridEnter() {
 }
 
 // A figure typed or pasted is read whole, 0 or more as the keys allow, and
-// the cell shows the figure read; a text refused keeps the editor open on it.
-void FrmPackQty::editorEnter() {
+// the cell shows the figure read; a text refused keeps the editor open on it
+// (false).
+bool FrmPackQty::editorEnter() {
     const int row = fg->Row();
     const int col = fg->Col();
     const QString text = txtGrid->text();
@@ -204,12 +208,12 @@ void FrmPackQty::editorEnter() {
         fg->setTextMatrix(row, col, QString());
         if (col == colPacks && row != fg->Rows() - 1) removeGridRow(row);
         txtGrid->Close();
-        return;
+        return true;
     }
     double figure = 0;
     if (!core::TakeTypedFigure(text, core::FigureRule::NotNegative, &figure)) {
         txtGrid->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     fg->setTextMatrix(row, col, PlainNumber(figure));
     txtGrid->clear();
@@ -225,6 +229,7 @@ void FrmPackQty::editorEnter() {
     } else {
         fg->setCol(colPerPack);
     }
+    return true;
 }
 
 void FrmPackQty::removeGridRow(int row) {

@@ -65,7 +65,7 @@ class FrmPackQty : public QDialog {
     QList<sales::PackRow> gridRows() const;
     bool SaveData(const QList<sales::PackRow>& rows);
     void gridEnter();
-    void editorEnter();
+    bool editorEnter();
     void removeGridRow(int row);
 };
 

@@ -21,6 +21,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/doc_numbering.h"
+#include "core/due_days.h"
 #include "core/formatting.h"
 #include "core/query_helpers.h"
 #include "core/temp_lane.h"
@@ -834,7 +835,11 @@ void FrmSalCounterTP::showSavedBill(qint32 spId) {
     TxtDocPrefix->setText(doc_.header.docPref);
     TxtDocNo->setText(QString::number(doc_.header.docNo));
     DTPDate->setDate(doc_.header.docDate);
-    txtDueDays->setText(doc_.header.dueDays);
+    // Days saved elsewhere ("7.5", or past the last due date) are shown as
+    // the whole days the due date picker holds, which an unchanged save keeps.
+    txtDueDays->setText(core::HeldDueDaysText(doc_.header.dueDays, doc_.header.docDate,
+                                              DTPDueDate->minimumDate(),
+                                              DTPDueDate->maximumDate()));
     txtRmk->setText(doc_.header.docRmk);
     footer_.editBox = core::kDocumentShown;
     DispBillHead();

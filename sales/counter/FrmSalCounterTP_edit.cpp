@@ -117,7 +117,8 @@ void FrmSalCounterTP::DispBillHead() {
     curMdlDefM2IdT = head.linked.mdlDefM2Id;
     lngPartyActId = head.act1Id;
 
-    DTPDueDate->setDate(doc_.header.docDate.addDays(doc_.header.dueDays.toLongLong()));
+    // The due date after the whole days the box shows (the saved days held).
+    DTPDueDate->setDate(doc_.header.docDate.addDays(txtDueDays->text().toLongLong()));
     const qint32 cntId = head.cntId > 0 ? head.cntId : kWalkInId;
     core::SelCboItem(CmbParty, cntId, QString());
     if (head.cntId <= 0) CmbParty->setEditText(QStringLiteral("Walk In"));

@@ -199,9 +199,10 @@ PayAmounts frmPayMode::amounts() const {
     return a;
 }
 
-// The dialog starts from the caller's boxes. The cash opens as what the
-// other parts leave of the net, so a card preset to the whole net opens
-// with no cash beside it.
+// The dialog starts from the caller's boxes, their amounts read whole as
+// the dialog wrote them back ("1,000" taken by its key is 1000). The cash
+// opens as what the other parts leave of the net, so a card preset to the
+// whole net opens with no cash beside it.
 void frmPayMode::Form_Load() {
     if (frm_.form) {
         const QPoint centre = frm_.form->geometry().center();
@@ -214,13 +215,13 @@ void frmPayMode::Form_Load() {
     txtChange->setText(change < 0 ? QStringLiteral("0") : amountText(change));
     lnBankId = 0;
     const QSignalBlocker card(txtCard), cheque(txtCheque), gift(txtGiftVoucher);
-    txtCard->setText(amountText(core::NumVal(frm_.txtCard->text())));
-    txtCheque->setText(amountText(core::NumVal(frm_.txtCheque->text())));
+    txtCard->setText(amountText(num(frm_.txtCard)));
+    txtCheque->setText(amountText(num(frm_.txtCheque)));
     txtCardName->setText(frm_.txtCardName->text());
     txtCardNo->setText(frm_.txtCardNo->text());
     txtChNo->setText(frm_.txtChNo->text());
     lnBankId = static_cast<qint32>(core::NumVal(frm_.txtBankId->text()));
-    txtGiftVoucher->setText(amountText(core::NumVal(frm_.txtGiftVoucher->text())));
+    txtGiftVoucher->setText(amountText(num(frm_.txtGiftVoucher)));
     txtGiftRef->setText(frm_.txtGiftRef->text());
     txtBalance->setText(frm_.txtBalance->text());
     txtCash->setText(amountText(CashPart(amounts())));

@@ -600,4 +600,57 @@ TEST_F(CounterFigures, ATenderTakenByItsKeyIsShownStoredAndPrintedAsKept) {
     EXPECT_DOUBLE_EQ(change, 900);
 }
 
+// A credit bill saved from elsewhere with days of 7.5 or 99999999, shown,
+// edited and saved again with its days passed by Tab or with the focus
+// still in their box: the days saved are the whole days the picker shows,
+// with the bill-wise due date after them.
+TEST_F(CounterFigures, OldDueDaysSavedAgainUnchangedAreTheDaysShown) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    account_masters::FrmBilAdjDoc::setResponder([](account_masters::FrmBilAdjDoc& dialog) {
+        dialog.ChZero->setChecked(true);
+        dialog.CmdSaveClose->click();
+    });
+    soap = product("SOAP");
+    batch("SOAP1", soap, "SOAP", {.salRate = 100, .mrp = 120});
+    const qint32 act = companies.addAccount(newId, "Near Traders", 4);
+    FrmSalCounterTP& w = open(DecideOfDocId(141));
+    QApplication::setActiveWindow(&w);
+    const QDate billDate = w.DTPDate->date();
+    testing_support::ChooseInList(w.cmbAct, w.cmbAct->findData(act),
+                                  testing_support::ChooseBy::Keys);
+    typeAt(w, 1, colRetlCode, "SOAP1");
+    w.CmdSave->click();
+    ASSERT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    const qint32 bill = scalar(db::cnYear, "SELECT max(SPId) FROM SP").toInt();
+    const QDate last(9999, 12, 31);
+    const struct {
+        QVariant stored;
+        qint64 days;
+    } cases[] = {{"7.5", 7}, {7.5, 7}, {99999999, billDate.daysTo(last)}};
+    for (const auto& c : cases)
+        for (const bool tab : {true, false}) {
+            SCOPED_TRACE(c.stored.toString().toStdString() + (tab ? " tab" : " in box"));
+            ASSERT_TRUE(
+                db::exec(db::cnYear, "UPDATE SP SET DueDays = ? WHERE SPId = ?", {c.stored, bill}));
+            ASSERT_TRUE(testing_support::ActivateAgain(&w));
+            w.DispDoc(bill);
+            w.CmdEdit->click();
+            w.txtDueDays->setFocus();
+            if (tab) QTest::keyClick(w.txtDueDays, Qt::Key_Tab);
+            w.CmdSave->click();
+            EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+            boxes.clear();
+            EXPECT_EQ(
+                scalar(db::cnYear, "SELECT DueDays FROM SP WHERE SPId = ?", {bill}).toString(),
+                QString::number(c.days));
+            EXPECT_EQ(scalar(db::cnYear,
+                             "SELECT DueDate FROM AgA1 WHERE DocId = 141 AND DocNo = (SELECT "
+                             "DocNo FROM SP WHERE SPId = ?)",
+                             {bill})
+                          .toString()
+                          .left(10),
+                      billDate.addDays(c.days).toString(Qt::ISODate));
+        }
+}
+
 }  // namespace

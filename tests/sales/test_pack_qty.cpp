@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -161,6 +162,48 @@ TEST_F(PackQty, PacksWhoseQuantityIsTooLargeAreNotSaved) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(sales::ReadPackRows(line(1)).isEmpty());
     EXPECT_EQ(window->lngTotQty2Pub, 0);
+}
+
+// A figure typed into a cell and the packs taken by F12 or OK without
+// Enter: the cell's figure is the one saved, as Enter would have stored it;
+// a text refused keeps the dialog open on it and saves nothing.
+TEST_F(PackQty, AFigureStillInItsCellIsTakenByTheSave) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "F12" : "OK");
+        const qint16 srNo = byKey ? 1 : 2;
+        auto d = openDialog(srNo);
+        QApplication::setActiveWindow(d.get());
+        enter(*d, "3");
+        d->fg->setFocus();
+        QTest::keyClicks(d->fg, "0");
+        d->txtGrid->selectAll();
+        testing_support::PasteInto(d->txtGrid, "12abc");
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        const auto save = [&] {
+            if (byKey)
+                QTest::keyClick(d->txtGrid, Qt::Key_F12);
+            else
+                d->CmdSave->click();
+        };
+        save();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, testing_support::NotANumberBox("12abc"));
+        EXPECT_TRUE(d->txtGrid->isVisible());
+        EXPECT_TRUE(sales::ReadPackRows(line(srNo)).isEmpty());
+        d->txtGrid->selectAll();
+        QTest::keyClicks(d->txtGrid, "0.125");
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        save();
+        EXPECT_EQ(boxes.last().prompt, "Record saved.");
+        const QList<sales::PackRow> rows = sales::ReadPackRows(line(srNo));
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].packs, 3);
+        EXPECT_EQ(rows[0].perPack, 0.125);
+        EXPECT_EQ(window->lngTotQty2Pub, 0.375);
+        window->lngTotQty1Pub = window->lngTotQty2Pub = 0;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "bill_save_fixture.h"
 #include "sales/counter/frmPayMode.h"
 #include "support/box_recorder.h"
+#include "support/grid_typing.h"
 
 namespace {
 
@@ -160,6 +161,43 @@ TEST_F(PayMode, SaveWritesTheSplitBackAndCancelWritesNothing) {
     again->cmdCancel->click();
     EXPECT_FALSE(caller.bPayOk);
     EXPECT_EQ(caller.txtCard->text(), "60.00");
+}
+
+// A card or gift amount pasted as it is written here and taken by F11 with
+// the focus still in its box opens again as the amount accepted, the cash
+// beside it what it leaves of the net.
+TEST_F(PayMode, AnAmountTakenByItsKeyOpensAgainAsAccepted) {
+    const struct {
+        QString text;
+        double figure;
+    } texts[] = {{"1,000", 1000}, {"1,00,000", 100000}};
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text.toStdString());
+        for (const bool card : {true, false}) {
+            caller.txtCard->clear();
+            caller.txtGiftVoucher->clear();
+            caller.txtAmtRec->clear();
+            auto d = open("200000.00");
+            d->show();
+            QLineEdit* box = card ? d->txtCard : d->txtGiftVoucher;
+            if (card) {
+                d->txtCardNo->setText("4111");
+                d->txtCardName->setText("R. Kumar");
+            } else {
+                d->txtGiftRef->setText("GV7");
+            }
+            box->setFocus();
+            box->selectAll();
+            testing_support::PasteInto(box, t.text);
+            QTest::keyClick(box, Qt::Key_F11);
+            EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+            ASSERT_TRUE(caller.bPayOk);
+            auto again = open("200000.00");
+            const QString amount = QString::number(t.figure, 'f', 2);
+            EXPECT_EQ((card ? again->txtCard : again->txtGiftVoucher)->text(), amount);
+            EXPECT_EQ(again->txtCash->text(), QString::number(200000 - t.figure, 'f', 2));
+        }
+    }
 }
 
 // A balance left on a party without a limit row raises the question.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -238,6 +239,39 @@ TEST_F(CompanySettingsScreen, CopiesAreOneDigitFromOneToNine) {
         save(*screen);
         EXPECT_EQ(stored("NewRes1").mid(47, 1), digit) << typed;
         EXPECT_EQ(open()->txtPrintCopies->text(), digit) << typed;
+    }
+}
+
+// The copies typed or pasted are read whole: a text the reader refuses
+// shows its box, keeps the Printer tab open on the box and stores nothing;
+// a figure written with commas is the figure it shows.
+TEST_F(CompanySettingsScreen, CopiesAreReadWholeOrRefused) {
+    const QString before = stored("NewRes1");
+    for (const testing_support::FigureText& t : testing_support::RefusedFigureTexts()) {
+        SCOPED_TRACE(t.text.toStdString());
+        auto screen = open();
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        screen->CboPrinter->setCurrentText("LPT1");
+        screen->txtRateCode->setText("ABCDEFGHIJ");
+        screen->txtPrintCopies->setFocus();
+        testing_support::EnterIntoBox(screen->txtPrintCopies, t.text, true);
+        BoxRecorder boxes;
+        boxes.answer(platform::vbOK);
+        screen->cmdSave->click();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, t.box);
+        EXPECT_EQ(screen->SSTab1->currentIndex(), 1);
+        EXPECT_TRUE(screen->txtPrintCopies->hasFocus());
+        EXPECT_EQ(stored("NewRes1"), before);
+    }
+    const std::pair<const char*, const char*> taken[] = {
+        {"1,000", "9"}, {"1,00,000", "9"}, {"0.005", "1"}, {"-5", "1"}, {" 3 ", "3"}};
+    for (const auto& [typed, digit] : taken) {
+        auto screen = open();
+        testing_support::EnterIntoBox(screen->txtPrintCopies, typed, true);
+        save(*screen);
+        EXPECT_EQ(stored("NewRes1").mid(47, 1), digit) << typed;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/context.h"
 #include "core/query_helpers.h"
+#include "core/typed_numbers.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/tags.h"
@@ -25,9 +26,9 @@ using core::ctx;
 
 namespace {
 
-double shown(const QWidget* w) {
-    if (const auto* label = qobject_cast<const QLabel*>(w)) return core::NumVal(label->text());
-    return core::NumVal(static_cast<const QLineEdit*>(w)->text());
+// A figure the screen wrote into a label.
+double shown(const QLabel* label) {
+    return core::NumVal(label->text());
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ MrpSaveFigures FrmSalMRPPay::figuresOnScreen() const {
     f.netPayable = shown(LblNetPayable);
     f.balance = shown(lblBalance);
     f.change = shown(lblAmtRet);
-    f.returned = shown(TxtAmtRet);
+    // Typed or pasted, read whole as the panel's other amounts are.
+    f.returned = core::ReadTypedNumber(TxtAmtRet->text()).value;
     return f;
 }
 

@@ -293,7 +293,7 @@ class RetailBillScreen : public QWidget {
     void footerLeft(int box);
     void amountReceivedChanged();
     double amountReceived() const;
-    bool amountReceivedTaken();
+    bool typedAmountsTaken();
 
     const RetailProfile* profile_;
     trade::TradeDocument doc_;

@@ -113,13 +113,16 @@ double RetailBillScreen::amountReceived() const {
     return txtAmtRec ? core::ReadTypedNumber(txtAmtRec->text()).value : 0;
 }
 
-// Before a save: a pasted amount the reader refuses (or one below zero)
-// shows its box and keeps the bill on the screen.
-bool RetailBillScreen::amountReceivedTaken() {
-    if (!txtAmtRec || core::TakeTypedNumber(txtAmtRec->text(), nullptr, core::Sign::NotBelowZero))
-        return true;
-    txtAmtRec->setFocus();
-    return false;
+// Before a save: an amount pasted that the reader refuses (or one below
+// zero), received or the freight, shows its box and keeps the bill on the
+// screen.
+bool RetailBillScreen::typedAmountsTaken() {
+    for (QLineEdit* box : {txtAmtRec, TxtFrieghtValue}) {
+        if (!box || core::TakeTypedNumber(box->text(), nullptr, core::Sign::NotBelowZero)) continue;
+        box->setFocus();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace sales::retail

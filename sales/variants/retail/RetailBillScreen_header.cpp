@@ -165,8 +165,12 @@ bool RetailBillScreen::headerKeyDropped(QObject* watched, const QString& typed) 
 bool RetailBillScreen::headerEvent(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || !headerBoxes().contains(w)) return false;
-    if (event->type() == QEvent::KeyPress)
-        return headerKeyDropped(watched, static_cast<QKeyEvent*>(event)->text());
+    if (event->type() == QEvent::KeyPress) {
+        // A paste by Ctrl+V goes in as one by Shift+Insert does: the figure
+        // boxes read a pasted text whole when they are left or saved.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return !key->matches(QKeySequence::Paste) && headerKeyDropped(watched, key->text());
+    }
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool skipped =

@@ -75,7 +75,7 @@ RetailBill RetailBillScreen::BillOnScreen() const {
     h.destination = textOf(TxtDestination);
     h.termsDelevary = textOf(TxtTermDelevary);
     h.freightType = CmbFrieghtType ? CmbFrieghtType->currentText() : QString();
-    h.freightVal = Val(textOf(TxtFrieghtValue));
+    h.freightVal = core::ReadTypedNumber(textOf(TxtFrieghtValue)).value;
     h.narration = textOf(txtRmk);
     h.noStockUpdate = ChkUpStk && ChkUpStk->isChecked();
     h.taxType = CboTax && CboTax->currentIndex() >= 0 ? CboTax->currentData().toInt() : 1;
@@ -134,7 +134,7 @@ bool RetailBillScreen::SaveBill() {
     // leaving its box would take it: the party saved is the one shown.
     if (!core::SettleTypedBoxes(partyBoxes())) return false;
     if (!trade::TradeFiguresTaken(doc_)) return false;
-    if (!amountReceivedTaken()) return false;
+    if (!typedAmountsTaken()) return false;
     if (!ValidateBill()) return false;
     const RetailSaveOutcome out = SaveRetailBill(BillOnScreen());
     if (out.deletedElsewhere) {

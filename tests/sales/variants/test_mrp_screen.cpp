@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -689,6 +690,57 @@ TEST_F(MrpScreen, APaymentAmountIsReadWholeAtTheSave) {
     EXPECT_TRUE(w.blnSaved);
     EXPECT_EQ(scalar(db::cnYear, "SELECT PayCash || '/' || PayCard FROM SP").toString(),
               "300.0/200.0");
+}
+
+// The amount handed back, pasted and saved with the focus still in its box:
+// its keys take digits, points and "/" only, and a paste holding anything
+// else is not taken; what they let through is read whole at the save (a
+// text the reader refuses shows its box and saves nothing), and what the
+// change leaves is carried on.
+TEST_F(MrpScreen, TheAmountReturnedIsReadWholeAtTheSave) {
+    testing_support::SetPaymentAccounts(newId, QDate(2024, 4, 1));
+    setOptions({{14, '1'}});
+    FrmSalMRPPay& w = newBill();
+    putLine(w, 1, 250);
+    w.CalcTotals();
+    w.CmdPay->click();
+    typeInto(w.TxtCardPay, "0");
+    typeInto(w.TxtTender, "1260");
+    ASSERT_EQ(w.lblAmtRet->text(), "1010.00");
+    const auto paste = [&w](const QString& text) {
+        w.TxtAmtRet->setFocus();
+        w.TxtAmtRet->selectAll();
+        testing_support::PasteInto(w.TxtAmtRet, text);
+    };
+    for (const QString& text : testing_support::FigureTexts()) {
+        SCOPED_TRACE(text.toStdString());
+        paste("7");
+        paste(text);
+        const bool keyed = QRegularExpression("^[0-9./]*$").match(text).hasMatch();
+        EXPECT_EQ(w.TxtAmtRet->text(), keyed ? text : QString("7"));
+    }
+    std::vector<testing_support::FigureText> texts{
+        {"1.2.3", false, 0, testing_support::NotANumberBox("1.2.3")},
+        {"10/2", false, 0, testing_support::NotANumberBox("10/2")}};
+    for (const testing_support::FigureText& t : testing_support::RefusedFigureTexts())
+        if (QRegularExpression("^[0-9./]*$").match(t.text).hasMatch()) texts.push_back(t);
+    for (const testing_support::FigureText& t : texts) {
+        SCOPED_TRACE(t.text.toStdString());
+        paste(t.text);
+        boxes.clear();
+        boxes.answer(platform::vbOK);
+        w.CmdSave->click();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.last().prompt, t.box);
+        EXPECT_FALSE(w.blnSaved);
+        EXPECT_EQ(scalar(db::cnYear, "SELECT count(*) FROM SP").toInt(), 0);
+    }
+    boxes.clear();
+    paste("1000.");
+    w.CmdSave->click();
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+    EXPECT_TRUE(w.blnSaved);
+    EXPECT_DOUBLE_EQ(scalar(db::cnYear, "SELECT PayCarry FROM SP").toDouble(), -10);
 }
 
 // Paid by card and cash and saved: the bill stands with its payment lines,

@@ -3,8 +3,10 @@
 // its party chosen again in the list the one saved however the save is
 // asked, and the footer printed as the bill keeps it.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -146,6 +148,89 @@ TEST_F(RetailTyped, TheFooterIsPrintedAsTheBillKeepsIt) {
     ASSERT_NE(discount, out.cend()) << out.join("\n").toStdString();
     EXPECT_TRUE(discount->contains("Discount : 100000.00")) << discount->toStdString();
     EXPECT_TRUE(discount->endsWith("400000.00")) << discount->toStdString();
+}
+
+// Ctrl+V in a box, with the text on the clipboard.
+void PasteByCtrlV(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Due days pasted by Ctrl+V go in as by Shift+Insert: read whole at the
+// save, stored as the whole days shown, or refused with the reader's box.
+TEST_F(RetailTyped, TheDueDaysTakeAPasteByCtrlV) {
+    addProduct("P1", 100);
+    const struct {
+        const char* text;
+        const char* stored;  // nullptr: refused
+    } cases[] = {{"45", "45"}, {"1,000", "1000"}, {"12abc", nullptr}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        invoice(QString("V%1X").arg(++n));
+        screen->TxtDueDays->setFocus();
+        screen->TxtDueDays->selectAll();
+        PasteByCtrlV(screen->TxtDueDays, c.text);
+        EXPECT_EQ(screen->TxtDueDays->text(), c.text);
+        const qint64 before = rows("SP");
+        BoxRecorder boxes;
+        if (!c.stored) boxes.answer(platform::vbOK);
+        screen->CmdSave->click();
+        if (!c.stored) {
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_EQ(boxes.last().prompt, testing_support::NotANumberBox(c.text));
+            EXPECT_EQ(rows("SP"), before);
+            continue;
+        }
+        EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+        ASSERT_EQ(rows("SP"), before + 1);
+        EXPECT_EQ(lastSaved("DueDays").toString(), c.stored);
+    }
+}
+
+// The freight typed (where its keys take the text) or pasted by either key
+// and saved with the focus still in its box: read whole and stored as the
+// figure read, or refused with the reader's box and nothing saved.
+TEST_F(RetailTyped, TheFreightIsReadWholeAtTheSave) {
+    addProduct("P1", 100);
+    std::vector<FigureText> texts = testing_support::RefusedFigureTexts();
+    for (const FigureText& t : testing_support::TakenFigureTexts()) texts.push_back(t);
+    texts.push_back(testing_support::NegativeFigureText());
+    texts.push_back({"250.50", true, 250.5, {}});
+    enum class Way { Typed, ShiftInsert, CtrlV };
+    int n = 0;
+    for (const FigureText& t : texts)
+        for (const Way way : {Way::Typed, Way::ShiftInsert, Way::CtrlV}) {
+            // The keys take digits, the point and "/" only.
+            if (way == Way::Typed && !QRegularExpression("^[./0-9]+$").match(t.text).hasMatch())
+                continue;
+            SCOPED_TRACE(QString("%1 %2").arg(t.text).arg(static_cast<int>(way)).toStdString());
+            invoice(QString("R%1X").arg(++n));
+            QLineEdit* freight = screen->TxtFrieghtValue;
+            freight->setFocus();
+            freight->selectAll();
+            if (way == Way::Typed)
+                QTest::keyClicks(freight, t.text);
+            else if (way == Way::ShiftInsert)
+                testing_support::PasteInto(freight, t.text);
+            else
+                PasteByCtrlV(freight, t.text);
+            ASSERT_EQ(freight->text(), t.text);
+            const qint64 before = rows("SP");
+            BoxRecorder boxes;
+            if (!t.taken) boxes.answer(platform::vbOK);
+            screen->CmdSave->click();
+            if (!t.taken) {
+                ASSERT_EQ(boxes.boxes().size(), 1);
+                EXPECT_EQ(boxes.last().prompt, t.box);
+                EXPECT_EQ(rows("SP"), before);
+                EXPECT_EQ(QApplication::focusWidget(), freight);
+                continue;
+            }
+            EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.last().prompt.toStdString();
+            ASSERT_EQ(rows("SP"), before + 1);
+            EXPECT_DOUBLE_EQ(lastSaved("FreightVal").toDouble(), t.figure);
+        }
 }
 
 }  // namespace
