@@ -558,4 +558,38 @@ TEST_F(ScannerShop, ABoxOfTheWindowInFrontLeavesTheWindowsBehindAlone) {
     }
 }
 
+// A new party's name answered Yes on the purchase window: the account master
+// opens in front of it with the keyboard (not behind it, where Yes seemed to
+// do nothing), and the purchase window, when the user comes back to it, waits
+// in the party's name.
+TEST_F(ScannerShop, TheAccountMasterForANewPartyComesToTheFront) {
+    BoxRecorder boxes;
+    boxes.asWindows().answer(platform::vbYes);
+    window->findChild<QAction*>("mnuPurch2")->trigger();
+    settle();
+    auto* purchase =
+        qobject_cast<purchase::FrmPurRetl*>(testing_support::ShownScreen(*window, "FrmPurRetl"));
+    ASSERT_NE(purchase, nullptr);
+    QMdiSubWindow* purchaseWindow = window->mdiArea()->activeSubWindow();
+    ASSERT_EQ(purchaseWindow->widget(), purchase);
+    purchase->CmdNew->click();
+    purchase->CmbParty->setFocus(Qt::TabFocusReason);
+    settle();
+    TypeAtScannerSpeed("Mehta Suppliers");
+    PressKey(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i) settle();
+    EXPECT_EQ(boxes.last().prompt,
+              "There is no party with this name.\n Do you want to add new one?");
+    QWidget* master = window->mdiArea()->activeSubWindow()->widget();
+    EXPECT_EQ(master->objectName(), "frmActMst");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(master->isAncestorOf(QApplication::focusWidget()));
+
+    window->mdiArea()->setActiveSubWindow(purchaseWindow);
+    settle();
+    // The name box, or its list dropped open as on every entry.
+    EXPECT_TRUE(QApplication::focusWidget() == purchase->CmbParty ||
+                QApplication::focusWidget() == purchase->CmbParty->view());
+}
+
 }  // namespace
