@@ -1,7 +1,6 @@
 #include "accounts/RptVoucherWP.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/named.h"
 #include "platform/ui/report_output.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/twips.h"
 
 namespace accounts {
@@ -39,6 +39,7 @@ QGroupBox* optionFrame(const QString& title, const QList<QRadioButton*>& options
 
 RptVoucherWP::RptVoucherWP(QWidget* parent) : QDialog(parent) {
     buildControls();
+    platform::OnActivation(this, [this] { setCaptionOfKind(); });
 }
 
 void RptVoucherWP::buildControls() {
@@ -92,11 +93,6 @@ void RptVoucherWP::setCaptionOfKind() {
 void RptVoucherWP::showEvent(QShowEvent* event) {
     setCaptionOfKind();
     QDialog::showEvent(event);
-}
-
-void RptVoucherWP::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) setCaptionOfKind();
-    QDialog::changeEvent(event);
 }
 
 void RptVoucherWP::enableForOutput() {

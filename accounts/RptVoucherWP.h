@@ -33,7 +33,6 @@ class RptVoucherWP : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void buildControls();

@@ -535,8 +535,10 @@ void fillWindowList(QMenu* menu, QMainWindow* window) {
     for (QMdiSubWindow* sub : subs) {
         if (sub->isHidden()) continue;
         ++number;
+        // A title's "&" is a character of the title, not an access key.
+        const QString title = sub->widget() ? sub->widget()->windowTitle() : sub->windowTitle();
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(
-            sub->widget() ? sub->widget()->windowTitle() : sub->windowTitle()));
+            QString(title).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         entry->setCheckable(true);
         entry->setChecked(sub == area->activeSubWindow());
         QObject::connect(entry, &QAction::triggered, area,

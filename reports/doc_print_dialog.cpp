@@ -1,7 +1,6 @@
 #include "reports/doc_print_dialog.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/twips.h"
 
 namespace reports {
@@ -39,6 +39,7 @@ DocPrintDialog::DocPrintDialog(const QString& name, const QString& caption,
     setObjectName(name);
     setWindowTitle(caption);
     buildControls(frameCaption, printModes);
+    platform::OnActivation(this, [this] { Form_Activate(); });
     for (QRadioButton* each : {optScreen, optPrinter, optFile})
         connect(each, &QRadioButton::toggled, this, [this](bool on) {
             if (on) enableForOutput();
@@ -136,11 +137,6 @@ bool DocPrintDialog::chooseDestination(platform::reports::ReportRun* run) {
     }
     run->destination = platform::reports::Destination::Window;
     return true;
-}
-
-void DocPrintDialog::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
 }
 
 void DocPrintDialog::showEvent(QShowEvent* event) {

@@ -47,9 +47,9 @@ class DocPrintDialog : public QDialog {
     // box and with the focus in the box, when "&File" has no name.
     bool chooseDestination(platform::reports::ReportRun* run);
 
-    // Called each time the dialog becomes active.
+    // Called when the dialog is shown and each time it comes to the front
+    // from another window.
     virtual void Form_Activate() {}
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

@@ -41,12 +41,16 @@ QWidget* openAccountMaster(const ScreenEntry& entry) {
     return screen;
 }
 
+// In front of the screen that asked, with the keyboard: inside the main
+// window its child window becomes the active one.
 void showNonModal(QWidget* screen) {
-    QWidget* window = screen->parentWidget() ? screen->parentWidget() : screen;
+    auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    QWidget* window = sub ? sub : screen;
     window->show();
     screen->show();
     window->raise();
-    window->activateWindow();
+    if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    screen->window()->activateWindow();
 }
 
 void chooseGroup(QComboBox* combo, const QString& groupName) {

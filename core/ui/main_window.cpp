@@ -25,11 +25,15 @@ void SetMainWindow(QMainWindow* window) {
 }
 
 QString ActiveScreenName() {
+    // A dialog or window of its own in front (modal or not) is where the user
+    // works, whatever child window stands behind it in the main window.
+    QWidget* active = QApplication::activeModalWidget();
+    if (!active) active = QApplication::activeWindow();
+    if (active && active != MainWindow()) return active->objectName();
     if (QMainWindow* main = MainWindow())
         if (auto* area = main->findChild<QMdiArea*>())
             if (QMdiSubWindow* sub = area->activeSubWindow(); sub && sub->widget())
                 return sub->widget()->objectName();
-    QWidget* active = QApplication::activeWindow();
     return active ? active->objectName() : QString();
 }
 

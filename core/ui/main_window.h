@@ -13,8 +13,9 @@ namespace core {
 QMainWindow* MainWindow();
 void SetMainWindow(QMainWindow* window);
 
-// The name of the screen the user works in: the active child window of the
-// main window, else the active window; empty when there is none.
+// The name of the screen the user works in: a dialog or window of its own
+// in front, else the active child window of the main window; empty when
+// there is none.
 QString ActiveScreenName();
 
 }  // namespace core

@@ -1,10 +1,8 @@
 #include "masters/products/frmPrdCap.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +12,7 @@
 #include "masters/products/text_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/twips.h"
 
 namespace products {
@@ -23,6 +22,9 @@ using platform::MsgBox;
 frmPrdCap::frmPrdCap(QWidget* parent) : QWidget(parent) {
     buildControls();
     Form_Activate();
+    // Coming back from another window, the screen shows the captions as
+    // saved; its own boxes leave what was typed alone.
+    platform::OnActivation(this, [this] { Form_Activate(); });
 }
 
 void frmPrdCap::buildControls() {
@@ -52,19 +54,6 @@ void frmPrdCap::buildControls() {
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     platform::InstallEnterAsTab(this);
     platform::SetTwipsGeometry(this, 3000, 1000, 4800, 3210);
-}
-
-void frmPrdCap::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
-
-// Inside the main window the screen is active when its child window is.
-void frmPrdCap::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, &frmPrdCap::Form_Activate,
-                Qt::UniqueConnection);
 }
 
 void frmPrdCap::Form_Activate() {

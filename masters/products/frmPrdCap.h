@@ -20,12 +20,9 @@ class frmPrdCap : public QWidget {
     QPushButton* cmdClose = nullptr;
 
     // Shows the stored captions again, keeping one caption row for the
-    // company; runs whenever the window becomes the active one.
+    // company; runs whenever the window comes to the front from another
+    // window.
     void Form_Activate();
-
-  protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();

@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -27,6 +28,57 @@ const char* const kDropDownName = "dropDownOnFocusFilter";
 
 bool HasHelper(const QObject* owner, const char* name) {
     return owner->findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+// The release of a press handed to a control, which the window system gives
+// to the window that had the press (a list that has closed since): handed to
+// the control too, so that the press and the release make its click.
+class ReleaseFollows : public QObject {
+  public:
+    explicit ReleaseFollows(QWidget* control) : control_(control) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (done_ || (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress &&
+                      type != QEvent::KeyPress))
+            return false;
+        // Another press or a key first: that press had no release.
+        done_ = true;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        if (type != QEvent::MouseButtonRelease || !control_) return false;
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const QPointF global = release->globalPosition();
+        QMouseEvent again(QEvent::MouseButtonRelease, control_->mapFromGlobal(global), global,
+                          release->button(), release->buttons(), release->modifiers());
+        QCoreApplication::sendEvent(control_, &again);
+        return true;
+    }
+
+  private:
+    QPointer<QWidget> control_;
+    bool done_ = false;
+};
+
+// A mouse press handed to the control under it, as the window system hands
+// one: the focus first, to the first control from there that takes it by a
+// click, then the press, and the release that follows.
+void PressAgain(QWidget* target, const QMouseEvent& press) {
+    const QPointF global = press.globalPosition();
+    for (QWidget* w = target; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        if (w->isWindow()) break;
+    }
+    QMouseEvent again(QEvent::MouseButtonPress, target->mapFromGlobal(global), global,
+                      press.button(), press.buttons(), press.modifiers());
+    QCoreApplication::sendEvent(target, &again);
+    new ReleaseFollows(target);
 }
 
 bool IsEnterKey(const QKeyEvent* event) {
@@ -168,6 +220,8 @@ class DropDownFilter : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == popup_ && event->type() == QEvent::Show) PlaceListBelowBox(combo_, popup_);
+        if (watched == popup_ && event->type() == QEvent::MouseButtonPress)
+            return pressOutside(static_cast<QMouseEvent*>(event));
         if (watched == list_ && event->type() == QEvent::Show) steered_ = false;
         if (watched == list_ && event->type() == QEvent::KeyPress)
             return keyInList(static_cast<QKeyEvent*>(event));
@@ -234,6 +288,21 @@ class DropDownFilter : public QObject {
         QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                         static_cast<ushort>(key->count()));
         QCoreApplication::sendEvent(combo_, &again);
+        return true;
+    }
+
+    // A press outside the open list and its box closes the list and is also
+    // the click the user meant: the button pressed acts at once, as it does
+    // when no list is open, instead of a first click lost on the list.
+    bool pressOutside(const QMouseEvent* press) {
+        const QPoint global = press->globalPosition().toPoint();
+        if (popup_->rect().contains(popup_->mapFromGlobal(global)) ||
+            combo_->rect().contains(combo_->mapFromGlobal(global)))
+            return false;
+        QWidget* target = QApplication::widgetAt(global);
+        if (!target || target->window() != combo_->window() || !target->isEnabled()) return false;
+        combo_->hidePopup();
+        PressAgain(target, *press);
         return true;
     }
 

@@ -6,7 +6,10 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 namespace platform {
@@ -60,6 +63,43 @@ QString shownText(QString prompt) {
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// Where the keyboard was when a box was asked for: the window, its child
+// window in front and the control with the focus. The box closed, they get
+// it back, so that no other window takes the keys the user types next; what
+// the asking code does after the box (a refusal putting the cursor back)
+// comes later and still wins.
+class KeyboardPlace {
+  public:
+    KeyboardPlace()
+        : window_(QApplication::activeWindow()),
+          control_(QApplication::focusWidget()),
+          child_(childWindowInFront()) {}
+
+    void giveBack() const {
+        if (child_ && child_->isVisible() && child_->mdiArea() &&
+            child_->mdiArea()->activeSubWindow() != child_)
+            child_->mdiArea()->setActiveSubWindow(child_);
+        if (window_ && window_->isVisible() && QApplication::activeWindow() != window_)
+            window_->activateWindow();
+        if (control_ && control_->isVisible() && control_->isEnabled() &&
+            control_->window() == window_ && QApplication::focusWidget() != control_)
+            control_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+  private:
+    QMdiSubWindow* childWindowInFront() const {
+        for (QWidget* w = control_; w; w = w->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
+        if (!window_) return nullptr;
+        auto* area = window_->findChild<QMdiArea*>();
+        return area ? area->activeSubWindow() : nullptr;
+    }
+
+    QPointer<QWidget> window_;
+    QPointer<QWidget> control_;
+    QPointer<QMdiSubWindow> child_;
+};
+
 }  // namespace
 
 int TitleBarAllowance() {
@@ -85,21 +125,34 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* 
     return box;
 }
 
-BoxAnswer ShowBoxDialog(const BoxRequest& request) {
-    QWidget* parent = QApplication::activeWindow();
-    if (request.kind == BoxRequest::Input) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(
-            parent, request.title, shownText(request.prompt),
-            request.password ? QLineEdit::Password : QLineEdit::Normal, request.defaultText, &ok);
-        return {ok ? vbOK : vbCancel, ok ? text : QString()};
-    }
+namespace {
+
+BoxAnswer askInput(const BoxRequest& request, QWidget* parent) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        parent, request.title, shownText(request.prompt),
+        request.password ? QLineEdit::Password : QLineEdit::Normal, request.defaultText, &ok);
+    return {ok ? vbOK : vbCancel, ok ? text : QString()};
+}
+
+BoxAnswer askMessage(const BoxRequest& request, QWidget* parent) {
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, parent);
     const auto buttons = buttonsFor(request.style);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box->exec());
     for (const auto& b : buttons)
         if (b.button == clicked) return {b.answer, {}};
     return {buttons.size() > 1 ? vbCancel : vbOK, {}};
+}
+
+}  // namespace
+
+BoxAnswer ShowBoxDialog(const BoxRequest& request) {
+    const KeyboardPlace asked;
+    QWidget* parent = QApplication::activeWindow();
+    const BoxAnswer answer =
+        request.kind == BoxRequest::Input ? askInput(request, parent) : askMessage(request, parent);
+    asked.giveBack();
+    return answer;
 }
 
 void InstallMessageDialogs() {

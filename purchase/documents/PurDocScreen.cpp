@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -28,6 +27,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
 #include "platform/ui/named_controls.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/trade/trade_party.h"
@@ -83,6 +83,8 @@ PurDocScreen::PurDocScreen(const PurDocProfile& profile, QWidget* parent)
     connectFooter();
     connectHeader();
     connectButtons();
+    // Brought to the front, it shows the document a drill-down asked for.
+    platform::OnActivation(this, [this] { Form_Activate(); });
     Form_Load();
 }
 
@@ -331,15 +333,6 @@ bool PurDocScreen::eventFilter(QObject* watched, QEvent* event) {
             static_cast<QKeyEvent*>(event), [this] { cmdUp_Click(); }, [this] { cmdDown_Click(); });
     return QWidget::eventFilter(watched, event) || gridEvent(watched, event) ||
            footerEvent(watched, event) || headerEvent(watched, event);
-}
-
-// Inside the main window the screen learns here that it was brought forward
-// (a drill-down asking for a document while it is open).
-void PurDocScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, &PurDocScreen::Form_Activate,
-                Qt::UniqueConnection);
 }
 
 }  // namespace purchase::documents

@@ -145,9 +145,7 @@ class PurDocScreen : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
-  protected:
     // What a member does its own way; the frame's defaults serve the note
     // and the return.
     // A typed cell other than the code taken; false when refused.

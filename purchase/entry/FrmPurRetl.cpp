@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,6 +25,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named_controls.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "purchase/doc_totals.h"
@@ -109,6 +109,9 @@ FrmPurRetl::FrmPurRetl(int mode, int fromWorld, qint32 spId, QWidget* parent)
     connectSave();
     connectExtraFields();
     connectTransfer();
+    // A customisation changed in another window shows here when the window
+    // comes back to the front.
+    platform::OnActivation(this, [this] { Form_Activate(); });
     Form_Load();
     platform::InstallEnterAsTab(this);
 }
@@ -879,19 +882,6 @@ void FrmPurRetl::Form_Activate() {
     const bool addOther = !TxtAORate->isHidden();
     cmbAddOthAct->setVisible(addOther);
     lblAddOthAct->setVisible(addOther);
-}
-
-void FrmPurRetl::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
-
-// Inside the main window the window is active when its child window is.
-void FrmPurRetl::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, &FrmPurRetl::Form_Activate,
-                Qt::UniqueConnection);
 }
 
 }  // namespace purchase

@@ -38,8 +38,10 @@ void warnParty(const db::Result& failure) {
 void FrmPurRetl::connectHeaderFields() {
     for (const core::TypedBox& typed : typedBoxes()) {
         connect(typed.box, &QLineEdit::editingFinished, typed.field, [this, typed] {
-            if (!validationSkipped() && !core::CheckLeftTyped(typed, {CmdSave, CmdsavePrint}))
-                typed.field->setFocus();
+            if (validationSkipped() || core::CheckLeftTyped(typed, {CmdSave, CmdsavePrint})) return;
+            // The account master opened for a new party keeps the focus; the
+            // name box, focused before it opened, is checked again when left.
+            if (!(typed.field == CmbParty && blnPartyAdded)) typed.field->setFocus();
         });
     }
     connect(CmbParty, &QComboBox::activated, this,
@@ -147,6 +149,7 @@ bool FrmPurRetl::CmbParty_Validate() {
         return false;
     }
     blnPartyAdded = true;
+    CmbParty->setFocus();  // where the window waits while the master is open
     AddPartyAccount(name);
     return false;
 }

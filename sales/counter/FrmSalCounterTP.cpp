@@ -37,6 +37,7 @@
 #include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "printing/print_lookups.h"
@@ -108,6 +109,7 @@ FrmSalCounterTP::FrmSalCounterTP(int decide, QWidget* parent)
     connectHandlers();
     platform::InstallEnterAsTab(this);
     qApp->installEventFilter(this);
+    platform::OnActivation(this, [this] { Form_Activate(); });
     Form_Load();
 }
 
@@ -592,24 +594,14 @@ void FrmSalCounterTP::showDocument(bool saved) {
 
 // ---- Activate, keys, cancel, close --------------------------------------------
 
-// Shown and activated, the window puts the cursor in the code cell of the
-// first empty line, so that the first scan goes into the bill; a cell being
-// typed in keeps it. In the main window it is its child window that is
-// activated.
+// Shown, and each time it comes to the front from another window, the
+// window puts the cursor in the code cell of the first empty line, so that
+// the first scan goes into the bill; a cell being typed in keeps it. The
+// return from its own box is no activation: the cursor stays where the box
+// left it.
 bool FrmSalCounterTP::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
-    if (e->type() == QEvent::Show) {
-        followChildWindow();
-        Form_Activate();
-    }
+    if (e->type() == QEvent::Show) Form_Activate();
     return QWidget::event(e);
-}
-
-void FrmSalCounterTP::followChildWindow() {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub || sub == followedSub_) return;
-    followedSub_ = sub;
-    connect(sub, &QMdiSubWindow::aboutToActivate, this, &FrmSalCounterTP::Form_Activate);
 }
 
 void FrmSalCounterTP::Form_Activate() {

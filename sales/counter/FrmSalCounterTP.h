@@ -289,8 +289,6 @@ class FrmSalCounterTP : public QWidget,
     void dueDateChanged();
     void closeWindow();
     bool validationSkipped() const;
-    void followChildWindow();
-    QPointer<QWidget> followedSub_;
 
     // The footer's hooks (their own file).
     void recalcTotals() override { CalTotal(); }

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +26,7 @@
 #include "platform/ui/figure_label.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "printing/print_lookups.h"
@@ -68,6 +68,10 @@ FrmRFS::FrmRFS(QWidget* parent)
     buildControls();
     connectHandlers();
     platform::InstallEnterAsTab(this);
+    // Each time the window comes to the front from another window; never on
+    // the return from its own box or dialog, which leaves the cursor where
+    // a refusal put it back.
+    platform::OnActivation(this, [this] { Form_Activate(); });
 }
 
 std::unique_ptr<FrmRFS> FrmRFS::Open(const ReturnOpening& opening, QWidget* owner) {
@@ -317,19 +321,6 @@ void FrmRFS::takeBillTexts() {
 }
 
 // ---- Activate, keys, close ------------------------------------------------------
-
-// The window becomes active again when a dialog it opened closes, but a
-// message box over it is no other window: closing one must not move the
-// cursor that a refusal put back on its cell.
-bool FrmRFS::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate)
-        underMessageBox_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
-    if (e->type() == QEvent::WindowActivate) {
-        if (!underMessageBox_) Form_Activate();
-        underMessageBox_ = false;
-    }
-    return QDialog::event(e);
-}
 
 void FrmRFS::Form_Activate() {
     if (blnNoActivate) return;

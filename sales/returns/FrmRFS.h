@@ -119,7 +119,6 @@ class FrmRFS : public QDialog, public BillScreenParts, public LineGridHost {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 
   private:
     // Building (FrmRFS.cpp)
@@ -201,7 +200,6 @@ class FrmRFS : public QDialog, public BillScreenParts, public LineGridHost {
     ReturnLinks links_;
     int lngLastRow_ = 0;
     int lngEnterRow_ = 0;
-    bool underMessageBox_ = false;
     LineGridEditor lines_;
 
     // ---- Own save, search and print ----

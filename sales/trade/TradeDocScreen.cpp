@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -33,6 +32,7 @@
 #include "platform/ui/grid_cell_editor.h"
 #include "platform/ui/named.h"
 #include "platform/ui/named_controls.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "sales/trade/QuotationTermGrid.h"
@@ -75,6 +75,8 @@ TradeDocScreen::TradeDocScreen(TradeKind kind, QWidget* parent) : QWidget(parent
     connectFooter();
     connectHeader();
     connectButtons();
+    // Brought to the front, it shows the document a drill-down asked for.
+    platform::OnActivation(this, [this] { Form_Activate(); });
     Form_Load();
 }
 
@@ -438,14 +440,6 @@ bool TradeDocScreen::eventFilter(QObject* watched, QEvent* event) {
         return prefixKey(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event) || gridEvent(watched, event) ||
            footerEvent(watched, event) || headerEvent(watched, event);
-}
-
-// Inside the main window the screen learns here that it was brought forward.
-void TradeDocScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, &TradeDocScreen::Form_Activate,
-                Qt::UniqueConnection);
 }
 
 }  // namespace sales::trade

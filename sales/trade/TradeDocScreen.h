@@ -149,7 +149,6 @@ class TradeDocScreen : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     // Building and load (TradeDocScreen.cpp).

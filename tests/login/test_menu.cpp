@@ -263,3 +263,13 @@ TEST_F(Menu, WindowMenuListsTheOpenWindows) {
     windows->actions().first()->trigger();
     EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), screens().first());
 }
+
+// A title's "&" is shown as written, not taken for an access key.
+TEST_F(Menu, WindowMenuShowsAnAmpersandOfATitle) {
+    action("mnu1Cust1")->trigger();
+    screens().first()->setWindowTitle("Rounding, Printing & Other Settings");
+    QMenu* windows = window->findChild<QMenu*>("mnuWind");
+    emit windows->aboutToShow();
+    ASSERT_EQ(windows->actions().size(), 1);
+    EXPECT_EQ(windows->actions().first()->text(), "&1 Rounding, Printing && Other Settings");
+}

@@ -60,6 +60,9 @@ QString codeOf(int i) {
     return QStringLiteral("8901%1").arg(i + 1, 10, 10, QLatin1Char('0'));
 }
 
+// A code whose batch sells at 0.00 (a free item).
+const QString kFreeItemCode = QStringLiteral("22000000000001");
+
 QString nameOf(int i) {
     return QStringLiteral("ITEM %1").arg(i + 1, 2, 10, QLatin1Char('0'));
 }
@@ -111,6 +114,25 @@ class ScannerShop : public ::testing::Test {
                                 {"PurRate", 8},
                                 {"MRPRate", 12 + i},
                                 {"SalRate", 10 + i}});
+    }
+
+    static void addFreeItem() {
+        const qint16 newId = core::ctx().intNewId;
+        const qint32 prdId = RateFixture::insertRow(
+            db::cnMst, "PrdMst", "PrdId",
+            {{"NewID", newId}, {"PrdName", "FREE GIFT"}, {"PrdUnit1Id", 1}, {"LocId", 0}});
+        RateFixture::insertRow(db::cnCD, "CDMst", "CDId",
+                               {{"NewId", newId},
+                                {"DocId", 134},
+                                {"DocDate", "2010-04-01"},
+                                {"PrdId", prdId},
+                                {"PrdName", "FREE GIFT"},
+                                {"RetlCode", kFreeItemCode},
+                                {"UnitId", 1},
+                                {"UnitName", "NOS"},
+                                {"PurRate", 0},
+                                {"MRPRate", 0},
+                                {"SalRate", 0}});
     }
 
     // The screen of that name put in the main window, as its menu puts it.
@@ -475,6 +497,99 @@ TEST_F(ScannerShop, TheEnterWalkNeverReachesTheOpticalButton) {
     FrmCNTOpti::setResponder({});
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// A box closed on a desktop activates the window it was asked from again.
+// With the commission column shown, a free item's code scanned (its line's
+// amount 0.00) and the cursor moved on to the next line, the row check
+// shows its box once and puts the cursor on the line's Rate, where it stays:
+// the return from the box is no activation of the window, and the check
+// asks nothing again.
+TEST_F(ScannerShop, TheRowCheckAsksOnceAndLeavesTheCursorOnTheRate) {
+    hideOnlyGridRow(2, QString());
+    addFreeItem();
+    BoxRecorder boxes;
+    boxes.asWindows().answer(platform::vbOK);
+    FrmSalCounterTP* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    TypeAtScannerSpeed(kFreeItemCode);
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(counter->Fg->TextMatrix(1, sales::colAmount), "0.00");
+    PressKey(Qt::Key_Down);
+    for (int i = 0; i < 5; ++i) settle();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Amount should not be less than or zero.");
+    EXPECT_EQ(boxes.last().title, "Validation message");
+    EXPECT_EQ(counter->Fg->Row(), 1);
+    EXPECT_EQ(counter->Fg->Col(), sales::colRate);
+    EXPECT_EQ(QApplication::focusWidget(), counter->Fg);
+}
+
+// A box of the window in front, closed on a desktop, leaves the keyboard
+// there: the activation of the main window that follows reaches every child
+// window, and a counter-family window behind takes nothing.
+TEST_F(ScannerShop, ABoxOfTheWindowInFrontLeavesTheWindowsBehindAlone) {
+    const struct {
+        const char* behind;
+        std::function<QWidget*()> open;
+    } cases[] = {
+        {"counter", [this] { return static_cast<QWidget*>(openCounter()); }},
+        {"point of sale",
+         [this] { return static_cast<QWidget*>(open<sales::variants::FrmVXPOS>("FrmVXPOS")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behind);
+        BoxRecorder boxes;
+        boxes.asWindows().answer(platform::vbNo);
+        QWidget* behind = c.open();
+        ASSERT_NE(behind, nullptr);
+        FrmSalCounterTP* front = openCounter();
+        ASSERT_NE(front, nullptr);
+        front->txtRmk->setFocus();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), front->txtRmk);
+        front->CmdClose->click();  // "Are you sure to Quit?" No
+        for (int i = 0; i < 3; ++i) settle();
+        EXPECT_EQ(boxes.last().prompt, "Are you sure to Quit?");
+        EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), front);
+        EXPECT_EQ(QApplication::focusWidget(), front->txtRmk);
+        close(front);
+        close(behind);
+    }
+}
+
+// A new party's name answered Yes on the purchase window: the account master
+// opens in front of it with the keyboard (not behind it, where Yes seemed to
+// do nothing), and the purchase window, when the user comes back to it, waits
+// in the party's name.
+TEST_F(ScannerShop, TheAccountMasterForANewPartyComesToTheFront) {
+    BoxRecorder boxes;
+    boxes.asWindows().answer(platform::vbYes);
+    window->findChild<QAction*>("mnuPurch2")->trigger();
+    settle();
+    auto* purchase =
+        qobject_cast<purchase::FrmPurRetl*>(testing_support::ShownScreen(*window, "FrmPurRetl"));
+    ASSERT_NE(purchase, nullptr);
+    QMdiSubWindow* purchaseWindow = window->mdiArea()->activeSubWindow();
+    ASSERT_EQ(purchaseWindow->widget(), purchase);
+    purchase->CmdNew->click();
+    purchase->CmbParty->setFocus(Qt::TabFocusReason);
+    settle();
+    TypeAtScannerSpeed("Mehta Suppliers");
+    PressKey(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i) settle();
+    EXPECT_EQ(boxes.last().prompt,
+              "There is no party with this name.\n Do you want to add new one?");
+    QWidget* master = window->mdiArea()->activeSubWindow()->widget();
+    EXPECT_EQ(master->objectName(), "frmActMst");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(master->isAncestorOf(QApplication::focusWidget()));
+
+    window->mdiArea()->setActiveSubWindow(purchaseWindow);
+    settle();
+    // The name box, or its list dropped open as on every entry.
+    EXPECT_TRUE(QApplication::focusWidget() == purchase->CmbParty ||
+                QApplication::focusWidget() == purchase->CmbParty->view());
 }
 
 }  // namespace

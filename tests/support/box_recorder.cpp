@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <utility>
 
 namespace testing_support {
@@ -31,6 +35,11 @@ BoxRecorder& BoxRecorder::whileNextBoxIsOpen(std::function<void()> action) {
     return *this;
 }
 
+BoxRecorder& BoxRecorder::asWindows() {
+    asWindows_ = true;
+    return *this;
+}
+
 const platform::BoxRequest& BoxRecorder::last() const {
     static const platform::BoxRequest none;
     EXPECT_FALSE(boxes_.isEmpty()) << "no box was shown";
@@ -43,6 +52,27 @@ void BoxRecorder::clear() {
 }
 
 platform::BoxAnswer BoxRecorder::respond(const platform::BoxRequest& request) {
+    return asWindows_ ? answerAsWindow(request) : answerNext(request);
+}
+
+platform::BoxAnswer BoxRecorder::answerAsWindow(const platform::BoxRequest& request) {
+    const QPointer<QWidget> asking = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, request.title, request.prompt);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    const platform::BoxAnswer answer = answerNext(request);
+    box.hide();
+    if (asking)
+        QTimer::singleShot(0, asking, [asking] {
+            // The box's own going comes first.
+            QCoreApplication::processEvents();
+            if (asking && asking->isVisible()) QApplication::setActiveWindow(asking);
+        });
+    return answer;
+}
+
+platform::BoxAnswer BoxRecorder::answerNext(const platform::BoxRequest& request) {
     boxes_.append(request);
     if (whileOpen_) std::exchange(whileOpen_, nullptr)();
     if (answers_.isEmpty()) {

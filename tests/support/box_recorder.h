@@ -25,6 +25,11 @@ class BoxRecorder {
     // Runs the action while the next box is open, before it is answered, as
     // a timer of the program would run while the user reads the box.
     BoxRecorder& whileNextBoxIsOpen(std::function<void()> action);
+    // From now on each box is also a window, as on a desktop: it takes the
+    // activation from the window it was asked from, and once answered gives
+    // it back when the events are next processed, after the asking code has
+    // gone on, as a window manager activates the window below a closed box.
+    BoxRecorder& asWindows();
 
     const QList<platform::BoxRequest>& boxes() const { return boxes_; }
     // The last box shown; fails the test when none was.
@@ -34,9 +39,12 @@ class BoxRecorder {
 
   private:
     platform::BoxAnswer respond(const platform::BoxRequest& request);
+    platform::BoxAnswer answerNext(const platform::BoxRequest& request);
+    platform::BoxAnswer answerAsWindow(const platform::BoxRequest& request);
     platform::BoxResponder previous_;
     QList<platform::BoxAnswer> answers_;
     std::function<void()> whileOpen_;
+    bool asWindows_ = false;
     QList<platform::BoxRequest> boxes_;
 };
 

@@ -29,6 +29,7 @@
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
+#include "platform/ui/screen_activation.h"
 #include "platform/ui/tags.h"
 #include "platform/ui/twips.h"
 #include "printing/print_lookups.h"
@@ -106,6 +107,7 @@ PosScreen::PosScreen(PosWindow window, int decide, QWidget* parent)
       window_(window),
       lines_(*this, *this, tableOf(window)) {
     refusedKeyMarksBox_ = true;
+    platform::OnActivation(this, [this] { Form_Activate(); });
 }
 
 PosScreen::~PosScreen() {
@@ -458,8 +460,10 @@ void PosScreen::LineChanged() {
 
 // ---- Activate, Cancel, Close, Edit, New Bill ---------------------------------------
 
+// Shown, and each time it comes to the front from another window (never on
+// the return from its own box), the cursor goes to the first empty line.
 bool PosScreen::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) Form_Activate();
+    if (e->type() == QEvent::Show) Form_Activate();
     return QWidget::event(e);
 }
 

@@ -115,6 +115,29 @@ TEST_F(LedgerScreen, CashOnScreenListsTheRunWithItsHeadingTotalsAndLastBalance) 
     EXPECT_EQ(lvw->topLevelItemCount(), 9);
 }
 
+// The account's code typed and Tab: the name list drops open. The first
+// click on "&Ok" closes the list and runs the report, as a click does when
+// no list is open.
+TEST_F(LedgerScreen, TheFirstClickOnOkRunsTheReportWhileTheNameListIsOpen) {
+    QApplication::setActiveWindow(screen);
+    screen->txtActCode->setFocus();
+    QTest::keyClicks(screen->txtActCode, "cash");
+    QTest::keyClick(screen->txtActCode, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(screen->ChosenActId(), AccountsFixture::kCash);
+    // The press goes to the open list (it holds the mouse), the release to
+    // the window under it.
+    const QPoint ok = screen->cmdOk->mapToGlobal(screen->cmdOk->rect().center());
+    QTest::mousePress(list->windowHandle(), Qt::LeftButton, {}, list->mapFromGlobal(ok));
+    QTest::mouseRelease(screen->windowHandle(), Qt::LeftButton, {}, screen->mapFromGlobal(ok));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_NE(frmLedger::Instance(), nullptr);
+    EXPECT_EQ(frmLedger::Instance()->lblHdng->text(),
+              "  Ledger of Cash  From : 01-04-2024  To : 31-03-2025  ");
+}
+
 // At its opening size the list shows every column whole, the dates
 // included, and no column stands outside the window, also in a font larger
 // than the offscreen default (as a desktop's is).
