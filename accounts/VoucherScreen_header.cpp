@@ -38,12 +38,12 @@ void refuse(const QString& message, QLineEdit* select) {
     if (select) QMetaObject::invokeMethod(select, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
-// The account a list stands on: the item chosen when the list shows its
-// text (two names may read alike), else the account of the name typed.
+// The account a list stands on: the item chosen, else the name typed.
 VoucherAccount accountOfList(const QComboBox* list, const QString& name,
                              const GroupFilter& filter) {
-    const qint64 chosen = core::ShownItemId(list);
-    return chosen > 0 ? AccountById(static_cast<qint32>(chosen)) : FindAccountByName(name, filter);
+    return core::ChosenOrNamed(
+        list, [](qint32 actId) { return AccountById(actId); },
+        [&](const QString&) { return FindAccountByName(name, filter); });
 }
 
 }  // namespace

@@ -56,9 +56,8 @@ qint32 AccountPicker::actId() const {
 // The account the list stands on: the item chosen when the list shows its
 // text (two names may read alike), else the account of the name typed.
 qint32 AccountPicker::listedAccount() const {
-    const qint64 chosen = core::ShownItemId(names_);
-    if (chosen > 0) return static_cast<qint32>(chosen);
-    return AccountIdByName(core::ctx().intNewId, names_->currentText());
+    return core::ChosenItemId(
+        names_, [](const QString& name) { return AccountIdByName(core::ctx().intNewId, name); });
 }
 
 void AccountPicker::hold(qint32 actId) {

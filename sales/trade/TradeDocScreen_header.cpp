@@ -59,12 +59,10 @@ bool figureKey(const QString& typed, bool point) {
     return point && (c == u'.' || c == u'/');
 }
 
-// The account a list stands on: the item chosen when the list shows its
-// text (two names may read alike), else the account of the name typed.
+// The account a list stands on: the item chosen, else the name typed.
 qint32 accountOfList(const QComboBox* list) {
-    const qint64 chosen = core::ShownItemId(list);
-    if (chosen > 0) return static_cast<qint32>(chosen);
-    return AccountIdByName(core::ctx().intNewId, list->currentText());
+    return core::ChosenItemId(
+        list, [](const QString& name) { return AccountIdByName(core::ctx().intNewId, name); });
 }
 
 bool movesFocus(const QKeyEvent* key) {
