@@ -13,6 +13,7 @@
 #include "core/typed_numbers.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/typed_boxes.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -201,14 +202,19 @@ bool VoucherScreen::accountBoxLeft(QWidget* box) {
 // shows; false when a check refused its box.
 bool VoucherScreen::settleChangedBoxes() {
     const QScopedValueRollback<bool> checking(validating_, true);
+    // The box holding the focus first: a refusal as it was left for Save is
+    // the save's own.
+    QList<core::TypedBox> boxes;
     QWidget* focused = focusWidget();
-    for (QWidget* box : accountBoxes())
-        if (focused && box->isEnabled() && (focused == box || box->isAncestorOf(focused)) &&
-            core::TakeRefusalOnLeaving(box))
-            return false;
-    for (QWidget* box : accountBoxes())
-        if (box->isEnabled() && !accountBoxLeft(box)) return false;
-    return true;
+    for (QWidget* box : accountBoxes()) {
+        if (!box->isEnabled()) continue;
+        const core::TypedBox typed = {qobject_cast<QLineEdit*>(box), box,
+                                      [this, box] { return accountBoxLeft(box); },
+                                      [box] { return core::ChangedByUser(box); }};
+        const bool holdsFocus = focused && (focused == box || box->isAncestorOf(focused));
+        holdsFocus ? boxes.prepend(typed) : boxes.append(typed);
+    }
+    return core::SettleTypedBoxes(boxes);
 }
 
 QList<QWidget*> VoucherScreen::accountBoxes() const {

@@ -19,6 +19,7 @@
 #include "core/due_days.h"
 #include "core/name_checks.h"
 #include "core/typed_numbers.h"
+#include "core/ui/typed_boxes.h"
 #include "login/rights.h"
 #include "masters/accounts/FrmProfitShrDist.h"
 #include "masters/accounts/account_postings.h"
@@ -68,8 +69,9 @@ bool creditFiguresTaken(QLineEdit* amount, QLineEdit* days) {
         {amount, core::FigureRule::NotNegative}, {days, core::FigureRule::WholeCount}};
     for (const auto& [box, rule] : boxes) {
         double figure = 0;
-        const bool taken = core::TakeTypedFigure(box->text(), rule, &figure) &&
-                           (box != days || !box->isModified() || core::CreditDaysFit(figure));
+        const bool taken =
+            core::TakeTypedFigure(box->text(), rule, &figure) &&
+            (box != days || !core::ChangedByUser(box) || core::CreditDaysFit(figure));
         if (!taken) {
             box->setFocus();
             return false;
