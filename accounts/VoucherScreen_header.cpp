@@ -13,6 +13,7 @@
 #include "core/typed_numbers.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/typed_boxes.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -38,12 +39,12 @@ void refuse(const QString& message, QLineEdit* select) {
     if (select) QMetaObject::invokeMethod(select, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
-// The account a list stands on: the item chosen when the list shows its
-// text (two names may read alike), else the account of the name typed.
+// The account a list stands on: the item chosen, else the name typed.
 VoucherAccount accountOfList(const QComboBox* list, const QString& name,
                              const GroupFilter& filter) {
-    const qint64 chosen = core::ShownItemId(list);
-    return chosen > 0 ? AccountById(static_cast<qint32>(chosen)) : FindAccountByName(name, filter);
+    return core::ChosenOrNamed(
+        list, [](qint32 actId) { return AccountById(actId); },
+        [&](const QString&) { return FindAccountByName(name, filter); });
 }
 
 }  // namespace
@@ -201,14 +202,19 @@ bool VoucherScreen::accountBoxLeft(QWidget* box) {
 // shows; false when a check refused its box.
 bool VoucherScreen::settleChangedBoxes() {
     const QScopedValueRollback<bool> checking(validating_, true);
+    // The box holding the focus first: a refusal as it was left for Save is
+    // the save's own.
+    QList<core::TypedBox> boxes;
     QWidget* focused = focusWidget();
-    for (QWidget* box : accountBoxes())
-        if (focused && box->isEnabled() && (focused == box || box->isAncestorOf(focused)) &&
-            core::TakeRefusalOnLeaving(box))
-            return false;
-    for (QWidget* box : accountBoxes())
-        if (box->isEnabled() && !accountBoxLeft(box)) return false;
-    return true;
+    for (QWidget* box : accountBoxes()) {
+        if (!box->isEnabled()) continue;
+        const core::TypedBox typed = {qobject_cast<QLineEdit*>(box), box,
+                                      [this, box] { return accountBoxLeft(box); },
+                                      [box] { return core::ChangedByUser(box); }};
+        const bool holdsFocus = focused && (focused == box || box->isAncestorOf(focused));
+        holdsFocus ? boxes.prepend(typed) : boxes.append(typed);
+    }
+    return core::SettleTypedBoxes(boxes);
 }
 
 QList<QWidget*> VoucherScreen::accountBoxes() const {

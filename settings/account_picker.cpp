@@ -7,6 +7,7 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/typed_boxes.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/tags.h"
@@ -56,9 +57,8 @@ qint32 AccountPicker::actId() const {
 // The account the list stands on: the item chosen when the list shows its
 // text (two names may read alike), else the account of the name typed.
 qint32 AccountPicker::listedAccount() const {
-    const qint64 chosen = core::ShownItemId(names_);
-    if (chosen > 0) return static_cast<qint32>(chosen);
-    return AccountIdByName(core::ctx().intNewId, names_->currentText());
+    return core::ChosenItemId(
+        names_, [](const QString& name) { return AccountIdByName(core::ctx().intNewId, name); });
 }
 
 void AccountPicker::hold(qint32 actId) {
@@ -97,28 +97,23 @@ bool AccountPicker::leftChecked(QWidget* box, bool accepted) {
     return accepted;
 }
 
+// A code typed and not yet left is checked as leaving it would, and a name
+// that is not the account held is taken, so that the account saved is the
+// one the boxes show after the checks.
 bool AccountPicker::confirm() {
-    for (QWidget* box : {static_cast<QWidget*>(code_), static_cast<QWidget*>(names_)})
-        if (core::TakeRefusalOnLeaving(box)) {
-            box->setFocus();
-            return false;
-        }
-    // A code typed and not yet left is checked as leaving it would, so that
-    // the account saved is the one the boxes show after the check.
-    if (code_->hasFocus() && !ValidateCode()) {
-        code_->setFocus();
-        return false;
-    }
+    return core::SettleTypedBoxes(
+        {{code_, code_, [this] { return ValidateCode(); }, [this] { return code_->hasFocus(); }},
+         {nullptr, names_, [this] { return ValidateName(); },
+          [this] { return !namesShowHeld(); }}});
+}
+
+bool AccountPicker::namesShowHeld() const {
     const qint32 held = actId();
     const qint64 chosen = core::ShownItemId(names_);
     const QString name = held > 0 ? AccountName(held) : QString();
-    const bool same = chosen > 0 ? chosen == held
-                                 : name.trimmed().compare(names_->currentText().trimmed(),
-                                                          Qt::CaseInsensitive) == 0;
-    if (same) return true;
-    if (ValidateName()) return true;
-    names_->setFocus();
-    return false;
+    return chosen > 0
+               ? chosen == held
+               : name.trimmed().compare(names_->currentText().trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 bool AccountPicker::ValidateCode() {

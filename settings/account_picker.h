@@ -42,6 +42,7 @@ class AccountPicker : public QObject {
 
   private:
     qint32 listedAccount() const;
+    bool namesShowHeld() const;
     bool leftChecked(QWidget* box, bool accepted);
     void hold(qint32 actId);
 

@@ -16,7 +16,7 @@ bool TakeDueDaysBox(QLineEdit* box, const QDate& from, const QDateEdit* picker) 
         return false;
     }
     const QString text = box->text();
-    if (!box->isModified()) {
+    if (!ChangedByUser(box)) {
         const QString held =
             HeldDueDaysText(text, from, picker->minimumDate(), picker->maximumDate());
         if (held != text) box->setText(held);
@@ -34,7 +34,7 @@ bool TakeDueDaysBox(QLineEdit* box, const QDate& from, const QDateEdit* picker) 
 
 bool DueDaysBoxLeft(QLineEdit* box, const QDate& from, const QDateEdit* picker,
                     std::initializer_list<const QWidget*> saveButtons) {
-    if (!box->isModified()) return true;
+    if (!ChangedByUser(box)) return true;
     const TypedNumber read = ReadTypedNumber(box->text());
     const bool toSave = FocusIsOnOneOf(saveButtons);
     if (read.kind != TypedNumber::Kind::Number ||

@@ -3,12 +3,11 @@
 // that a list of twenty thousand products loads at once, and an item chosen
 // by its text in one selection change.
 
+#include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-
-class QComboBox;
 
 namespace core {
 
@@ -43,5 +42,22 @@ void ShowComboId(QComboBox* combo, qint64 id, const QString& text);
 // the keys; 0 for a text that is no item's, typed or written by the screen
 // (an editable box keeps its current item while its text changes).
 qint64 ShownItemId(const QComboBox* combo);
+
+// What a list stands on: the item chosen in it, taken by its id while the
+// list shows its text (two names may read alike, so a chosen item is never
+// looked up again by its name), else what byName finds for the text typed.
+template <typename ById, typename ByName>
+auto ChosenOrNamed(const QComboBox* list, ById byId, ByName byName) {
+    const qint64 chosen = ShownItemId(list);
+    return chosen > 0 ? byId(static_cast<qint32>(chosen)) : byName(list->currentText());
+}
+
+// The id of that item, else of the name typed (0 when none is found).
+template <typename ByName>
+qint32 ChosenItemId(const QComboBox* list, ByName byName) {
+    return ChosenOrNamed(
+        list, [](qint32 id) { return id; },
+        [&byName](const QString& name) { return static_cast<qint32>(byName(name)); });
+}
 
 }  // namespace core

@@ -16,9 +16,26 @@ namespace {
 constexpr char kChanged[] = "changedByUser";
 constexpr char kRefused[] = "refusedOnLeaving";
 constexpr char kShown[] = "shownText";
+constexpr char kTracked[] = "userChangesTracked";
 
-void markChanged(QWidget* box) {
-    box->setProperty(kChanged, true);
+// A line edit's own modified flag is the user's change: typing and pasting
+// set it, every text the screen writes clears it. A list's is kept beside
+// it, for a list's completion rewrites its edit as the user types.
+void markChanged(QComboBox* list) {
+    list->setProperty(kChanged, true);
+    list->setProperty(kRefused, false);
+}
+
+bool changeMarked(const QWidget* box) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return edit->isModified();
+    return box->property(kChanged).toBool();
+}
+
+void clearChange(QWidget* box) {
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->setModified(false);
+    else
+        box->setProperty(kChanged, false);
     box->setProperty(kRefused, false);
 }
 
@@ -60,7 +77,9 @@ class RefusalExpiry : public QObject {
 }  // namespace
 
 void TrackUserChanges(QLineEdit* box) {
-    QObject::connect(box, &QLineEdit::textEdited, box, [box] { markChanged(box); });
+    box->setProperty(kTracked, true);
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [box] { box->setProperty(kRefused, false); });
     // A text the screen writes is what the box shows from then on.
     QObject::connect(box, &QLineEdit::textChanged, box, [box] {
         if (!box->isModified()) box->setProperty(kShown, box->text());
@@ -68,13 +87,15 @@ void TrackUserChanges(QLineEdit* box) {
 }
 
 void TrackUserChanges(QComboBox* list) {
+    list->setProperty(kTracked, true);
     QObject::connect(list, &QComboBox::activated, list, [list] { markChanged(list); });
     if (QLineEdit* edit = list->lineEdit())
         QObject::connect(edit, &QLineEdit::textEdited, list, [list] { markChanged(list); });
 }
 
 bool ChangedByUser(const QWidget* box) {
-    if (!box || !box->property(kChanged).toBool()) return false;
+    if (!box || !changeMarked(box)) return false;
+    if (!box->property(kTracked).toBool()) return true;
     const QVariant shown = box->property(kShown);
     return !shown.isValid() || shown.toString() != contentOf(box);
 }
@@ -82,8 +103,9 @@ bool ChangedByUser(const QWidget* box) {
 void SettleBoxes(std::initializer_list<QWidget*> boxes) {
     for (QWidget* box : boxes)
         if (box) {
-            box->setProperty(kChanged, false);
-            box->setProperty(kRefused, false);
+            clearChange(box);
+            // What a figure box was settled with is read back as the screen
+            // wrote it (TakeBoxFigure); a watched box also compares with it.
             box->setProperty(kShown, contentOf(box));
         }
 }
@@ -106,9 +128,7 @@ double BoxFigure(const QLineEdit* box) {
 }
 
 void PassDeclined(QWidget* box) {
-    if (!box) return;
-    box->setProperty(kChanged, false);
-    box->setProperty(kRefused, false);
+    if (box) clearChange(box);
 }
 
 void NoteRefusedOnLeaving(QWidget* box) {

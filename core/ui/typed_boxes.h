@@ -1,11 +1,12 @@
 #pragma once
 // Whether the user changed a box since the screen last put or accepted what
-// it holds. A box passed without a change changes nothing: its leave check,
-// which looks its text up again or copies a document in, runs only on a
-// change. Typing, pasting and choosing an item of a list (mouse, keys,
-// wheel) are changes; the screen's own writes are not, and a text typed back
-// to what the box held when settled (or, for a code box, last written by
-// the screen) is none either.
+// it holds: the one tell of every screen (the checks of typed boxes in
+// typed_check.h ask it). A box passed without a change changes nothing: its
+// leave check, which looks its text up again or copies a document in, runs
+// only on a change. Typing, pasting and choosing an item of a list (mouse,
+// keys, wheel) are changes; the screen's own writes are not, and for a box
+// watched with TrackUserChanges a text typed back to what the box held when
+// settled (or, for a code box, last written by the screen) is none either.
 
 #include <initializer_list>
 
@@ -17,7 +18,9 @@ class QWidget;
 
 namespace core {
 
-// Watches the box for the user's changes.
+// Watches the box for the user's changes: a list's choices, and what each
+// box held when settled, so that a text typed back to it is no change. A
+// line edit not watched tells a change by its own modified flag alone.
 void TrackUserChanges(QLineEdit* box);
 void TrackUserChanges(QComboBox* list);
 

@@ -79,6 +79,12 @@ class PressCounter : public QObject {
     }
 };
 
+// A text the check accepted and left as typed is the box's from then on; a
+// check that wrote the box, or passed a declined copy, has settled it.
+void settleAccepted(QWidget* box) {
+    if (ChangedByUser(box)) SettleBoxes({box});
+}
+
 // Made with the first screen that copies, it lives as long as the program.
 PressCounter& Presses() {
     static QPointer<PressCounter> counter;
@@ -123,17 +129,17 @@ bool SourceCopies::takeUnseen() {
 }
 
 bool CheckTyped(const TypedBox& typed) {
-    const bool waits = typed.pending ? typed.pending() : typed.box->isModified();
+    const bool waits = typed.pending ? typed.pending() : ChangedByUser(typed.box);
     if (!waits) return true;
     const bool accepted = typed.copies ? typed.copies->runCheck(typed.check) : typed.check();
     if (!accepted) return false;
-    typed.box->setModified(false);
+    settleAccepted(typed.box);
     return true;
 }
 
 bool CheckBoxLeft(const TypedBox& typed) {
     if (!typed.check()) return false;
-    typed.box->setModified(false);
+    settleAccepted(typed.box);
     return true;
 }
 
@@ -171,7 +177,7 @@ bool ListShowsItem(const QComboBox* list, qint64 id) {
 
 void CheckChosenItem(QComboBox* list, const std::function<bool()>& check) {
     if (check())
-        list->lineEdit()->setModified(false);
+        settleAccepted(list->lineEdit());
     else
         list->setFocus();
 }

@@ -54,13 +54,14 @@ class SourceCopies {
 
 // A box of a screen whose check runs on what the user typed.
 struct TypedBox {
-    QLineEdit* box;
+    QLineEdit* box;  // the line typed in (a list's edit, or none when pending tells it)
     QWidget* field;  // the control that keeps the focus while the box is refused
     std::function<bool()> check;
     // Whether a text waits for the check; without it, whether the user
-    // edited the box since it was last written or accepted. (A list's
-    // completion rewrites its edit as the user types, so a list tells it by
-    // its text against the item the document holds: ListShowsItem.)
+    // changed the box (ChangedByUser). (A list's completion rewrites its
+    // edit as the user types, so a list tells it by its text against the
+    // item the document holds, ListShowsItem, or by ChangedByUser of the
+    // list watched with TrackUserChanges.)
     std::function<bool()> pending = {};
     // For a box that copies another document's lines in: the screen's
     // copies. A copy its check makes at a save, or one the user has not
@@ -70,7 +71,7 @@ struct TypedBox {
 };
 
 // Runs the check when a text waits for it; true when none waits or the
-// check accepted it.
+// check accepted it, which settles the box (SettleBoxes).
 bool CheckTyped(const TypedBox& typed);
 
 // Runs the check of a box being left whatever it holds, for a screen

@@ -69,7 +69,7 @@ bool creditFiguresTaken(QLineEdit* amount, QLineEdit* days) {
     if (!core::TakeBoxFigure(amount, core::FigureRule::NotNegative) ||
         !core::TakeBoxFigure(days, core::FigureRule::WholeCount))
         return false;
-    if (!days->isModified() || core::CreditDaysFit(core::BoxFigure(days))) return true;
+    if (!core::ChangedByUser(days) || core::CreditDaysFit(core::BoxFigure(days))) return true;
     days->setFocus();
     return false;
 }

@@ -147,9 +147,8 @@ QList<core::TypedBox> PurDocScreen::typedBoxes() {
 }
 
 qint32 PurDocScreen::AccountOfListText(const QComboBox* list) {
-    if (const qint64 chosen = core::ShownItemId(list); chosen > 0)
-        return static_cast<qint32>(chosen);
-    return AccountIdByName(core::ctx().intNewId, list->currentText());
+    return core::ChosenItemId(
+        list, [](const QString& name) { return AccountIdByName(core::ctx().intNewId, name); });
 }
 
 // ---- Party --------------------------------------------------------------------------

@@ -110,9 +110,8 @@ void FrmPurRetl::selectParty(qint32 actId) {
 }
 
 qint32 FrmPurRetl::PartyOfName(const QString& name, db::Result* read) const {
-    if (const qint64 chosen = core::ShownItemId(CmbParty); chosen > 0)
-        return static_cast<qint32>(chosen);
-    return AccountByName(core::ctx().intNewId, name, read);
+    return core::ChosenItemId(
+        CmbParty, [&](const QString&) { return AccountByName(core::ctx().intNewId, name, read); });
 }
 
 bool FrmPurRetl::CmbParty_Validate() {

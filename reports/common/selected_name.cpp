@@ -17,8 +17,8 @@ bool ValidateSelectedName(QComboBox* box, const NameLookUp& lookUp, const QStrin
     // An entry chosen in the list is taken by its id (two names may read
     // alike); a name typed is looked up.
     platform::db::Result read;
-    const auto chosen = static_cast<qint32>(core::ShownItemId(box));
-    const qint32 id = chosen > 0 ? chosen : lookUp(name, &read);
+    const qint32 id =
+        core::ChosenItemId(box, [&](const QString& typed) { return lookUp(typed, &read); });
     if (!read) platform::ErrorBox(read.error().description, platform::vbInformation);
     platform::SetTag(box, QString::number(id));
     if (id != 0) return true;

@@ -16,6 +16,8 @@
 #include "core/due_days.h"
 #include "core/name_checks.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/typed_boxes.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/tags.h"
@@ -80,10 +82,10 @@ void FrmSalCounterTP::connectParty() {
     connect(CmbParty, &QComboBox::activated, this, [this](int index) {
         if (validationSkipped() || !CmbParty->isVisible()) return;
         chooseCustomer(CmbParty->itemData(index).toInt());
-        CmbParty->lineEdit()->setModified(false);
+        core::SettleBoxes({CmbParty->lineEdit()});
     });
     connect(TxtParty, &QLineEdit::editingFinished, this, [this] {
-        if (TxtParty->isModified())
+        if (core::ChangedByUser(TxtParty))
             checkTyped(TxtParty, TxtParty, &FrmSalCounterTP::TxtParty_Validate);
         else if (!validationSkipped() && TxtParty->isVisible())
             passPartyCode();
@@ -100,11 +102,8 @@ void FrmSalCounterTP::connectParty() {
 // The check of a box the user typed in; false when it refused the entry,
 // which keeps the focus there.
 bool FrmSalCounterTP::checkTyped(QLineEdit* edit, QWidget* box, bool (FrmSalCounterTP::*check)()) {
-    if (validationSkipped() || !box->isVisible() || !edit->isModified()) return true;
-    if ((this->*check)()) {
-        edit->setModified(false);
-        return true;
-    }
+    if (validationSkipped() || !box->isVisible()) return true;
+    if (core::CheckTyped({edit, box, [this, check] { return (this->*check)(); }})) return true;
     holdFocus(box);
     return false;
 }
@@ -113,8 +112,9 @@ bool FrmSalCounterTP::checkTyped(QLineEdit* edit, QWidget* box, bool (FrmSalCoun
 // take it, so that a save by a key while the box holds the focus saves the
 // party the screen shows.
 bool FrmSalCounterTP::typedPartyTaken() {
-    return checkTyped(CmbParty->lineEdit(), CmbParty, &FrmSalCounterTP::CmbParty_Validate) &&
-           checkTyped(TxtParty, TxtParty, &FrmSalCounterTP::TxtParty_Validate);
+    return validationSkipped() ||
+           (typedTaken(CmbParty, CmbParty->lineEdit(), [this] { return CmbParty_Validate(); }) &&
+            typedTaken(TxtParty, TxtParty, [this] { return TxtParty_Validate(); }));
 }
 
 bool FrmSalCounterTP::CmbParty_Validate() {

@@ -25,6 +25,7 @@
 #include "core/ui/frmSearchDoc.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/progress_bar.h"
+#include "core/ui/typed_check.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/figure_label.h"
@@ -478,13 +479,7 @@ bool BillScreenParts::lookUpPartyCode(
 
 bool BillScreenParts::typedTaken(QWidget* box, QLineEdit* edit,
                                  const std::function<bool()>& check) {
-    if (!box->isVisible() || !edit->isModified()) return true;
-    if (!check()) {
-        box->setFocus();
-        return false;
-    }
-    edit->setModified(false);
-    return true;
+    return !box->isVisible() || core::SettleTypedBoxes({{edit, box, check}});
 }
 
 QString BillScreenParts::NameShownForCode(const CustomerRow& customer) {

@@ -15,6 +15,7 @@
 #include "core/typed_numbers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/typed_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/twips.h"
@@ -382,7 +383,7 @@ void frmPayMode::acceptSplit(bool printToo) {
     // A tender typed and not yet left (the split accepted by its key) is
     // taken as leaving its box takes it: the box and the change then show
     // the figure the bill stores and prints.
-    if (txtTenderAmt->isModified() && !txtTenderAmt_Validate()) return;
+    if (core::ChangedByUser(txtTenderAmt) && !txtTenderAmt_Validate()) return;
     *frm_.bPayOk = true;
     const QString change = QString::number(num(txtChange));
     frm_.txtCash->setText(txtCash->text());

@@ -21,6 +21,7 @@
 #include "core/ui/form_appliers.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
+#include "core/ui/typed_check.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
 #include "platform/ui/figure_label.h"
@@ -201,11 +202,7 @@ void FrmRFS::connectHandlers() {
     // Only a code the user changed is looked up: the code box passed as it
     // stands (Enter on "WI") leaves the customer as it is.
     connect(TxtParty, &QLineEdit::editingFinished, this, [this] {
-        if (!TxtParty->isModified()) return;
-        if (TxtParty_Validate()) {
-            TxtParty->setModified(false);
-            return;
-        }
+        if (core::CheckTyped({TxtParty, TxtParty, [this] { return TxtParty_Validate(); }})) return;
         QMetaObject::invokeMethod(
             TxtParty, [this] { TxtParty->setFocus(); }, Qt::QueuedConnection);
     });

@@ -20,6 +20,7 @@
 #include "core/query_helpers.h"
 #include "core/shown_document.h"
 #include "core/ui/item_combos.h"
+#include "core/ui/typed_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/grid_cell_editor.h"
@@ -174,7 +175,7 @@ qint32 FrmRFS::chosenCustomer() const {
     if (const qint64 item = core::ShownItemId(CmbParty); item > 0)
         return CmbParty->currentText().endsWith(QLatin1String("(CUST)")) ? static_cast<qint32>(item)
                                                                          : 0;
-    if (CmbParty->lineEdit() && CmbParty->lineEdit()->isModified()) return 0;
+    if (core::ChangedByUser(CmbParty->lineEdit())) return 0;
     return tagId(TxtParty);
 }
 

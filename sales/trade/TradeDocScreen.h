@@ -267,7 +267,7 @@ class TradeDocScreen : public QWidget {
     void settleLookups();
     void takeHeldParty();
     bool settleChangedBoxes();
-    bool settledAtSave(QWidget* box);
+    core::TypedBox typedHeaderBox(QWidget* box, const std::function<bool()>& pending);
     QString partyTypes() const;
     void AddNewParty(const QString& name);
     void refillPartyList(bool withCash);

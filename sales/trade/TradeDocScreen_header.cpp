@@ -59,12 +59,10 @@ bool figureKey(const QString& typed, bool point) {
     return point && (c == u'.' || c == u'/');
 }
 
-// The account a list stands on: the item chosen when the list shows its
-// text (two names may read alike), else the account of the name typed.
+// The account a list stands on: the item chosen, else the name typed.
 qint32 accountOfList(const QComboBox* list) {
-    const qint64 chosen = core::ShownItemId(list);
-    if (chosen > 0) return static_cast<qint32>(chosen);
-    return AccountIdByName(core::ctx().intNewId, list->currentText());
+    return core::ChosenItemId(
+        list, [](const QString& name) { return AccountIdByName(core::ctx().intNewId, name); });
 }
 
 bool movesFocus(const QKeyEvent* key) {
@@ -206,15 +204,13 @@ bool TradeDocScreen::lookupLeft(QWidget* box) {
     return accepted;
 }
 
-// A source box settled at a save that copied a document's lines in stops
-// the save there, so that the user sees the lines before they are saved.
-bool TradeDocScreen::settledAtSave(QWidget* box) {
-    const int copies = copiesMade_.count();
-    if (!headerChecked(box)) return false;
-    if (copies == copiesMade_.count()) return true;
-    copiesMade_.takeUnseen();  // this stop shows it
-    box->setFocus();
-    return false;
+// A header box as a save settles it: its check runs when pending says so;
+// a source box's copy made then stops the save there, so that the user
+// sees the lines before they are saved.
+core::TypedBox TradeDocScreen::typedHeaderBox(QWidget* box, const std::function<bool()>& pending) {
+    const bool source = box == TxtDcNo || box == TxtBillNo;
+    return {qobject_cast<QLineEdit*>(box), box, [this, box] { return headerChecked(box); }, pending,
+            source ? &copiesMade_ : nullptr};
 }
 
 QList<QWidget*> TradeDocScreen::lookupBoxes() const {
@@ -242,19 +238,17 @@ void TradeDocScreen::takeHeldParty() {
 // false when a check refused its box or copied a document's lines in, or
 // a copy made by leaving its box (a click on Save) is still unseen.
 bool TradeDocScreen::settleChangedBoxes() {
-    if (copiesMade_.takeUnseen()) {
-        (profile().kind == TradeKind::Return ? TxtBillNo : TxtDcNo)->setFocus();
-        return false;
-    }
+    QList<core::TypedBox> boxes;
+    // The unseen copy first: its source box is not checked again.
+    if (QWidget* source = profile().kind == TradeKind::Return ? TxtBillNo : TxtDcNo)
+        boxes << typedHeaderBox(source, [] { return false; });
     QWidget* focused = focusWidget();
     while (focused && focused != this && !headerBoxes().contains(focused))
         focused = focused->parentWidget();
-    if (focused && focused != this &&
-        (core::TakeRefusalOnLeaving(focused) || !settledAtSave(focused)))
-        return false;
+    if (focused && focused != this) boxes << typedHeaderBox(focused, [] { return true; });
     for (QWidget* box : lookupBoxes())
-        if (box && core::ChangedByUser(box) && !settledAtSave(box)) return false;
-    return true;
+        if (box) boxes << typedHeaderBox(box, [box] { return core::ChangedByUser(box); });
+    return core::SettleTypedBoxes(boxes);
 }
 
 // ---- Party --------------------------------------------------------------------------

@@ -477,8 +477,9 @@ bool FrmBookIss::CmbParty_Validate() {
         return true;
     }
     // An item chosen in the list is taken by its id; a name typed is looked up.
-    const auto chosen = static_cast<qint32>(core::ShownItemId(CmbParty));
-    const qint32 actId = chosen > 0 ? chosen : purchase::AccountByName(core::ctx().intNewId, name);
+    const qint32 actId = core::ChosenItemId(CmbParty, [&](const QString&) {
+        return purchase::AccountByName(core::ctx().intNewId, name);
+    });
     if (actId <= 0) {
         MsgBox(QStringLiteral("Name not found!"), platform::vbExclamation,
                QStringLiteral("Search message"));

@@ -200,10 +200,9 @@ bool frmDataMng::nameValidated(const Pair& pair) {
         return true;
     }
     // An entry chosen is taken by its id; a name typed is looked up.
-    const auto chosen = static_cast<qint32>(core::ShownItemId(pair.name));
-    const qint32 id = chosen > 0     ? chosen
-                      : pair.product ? ProductIdByName(text)
-                                     : AccountIdByName(text);
+    const qint32 id = core::ChosenItemId(pair.name, [&](const QString&) {
+        return pair.product ? ProductIdByName(text) : AccountIdByName(text);
+    });
     if (id <= 0) {
         if (pair.product)
             platform::MsgBox(QStringLiteral("There is no Product with this name."),

@@ -120,10 +120,9 @@ bool BasicPurScreen::TxtParty_Validate() {
 bool BasicPurScreen::CmbParty_Validate() {
     // The item chosen is taken by its account, never looked up again by its
     // name, which another account may share.
-    const qint64 chosen = core::ShownItemId(CmbParty);
-    const SupplierFound found = chosen > 0
-                                    ? SupplierOfAccount(static_cast<qint32>(chosen))
-                                    : SupplierByName(core::ctx().intNewId, CmbParty->currentText());
+    const SupplierFound found = core::ChosenOrNamed(
+        CmbParty, SupplierOfAccount,
+        [](const QString& name) { return SupplierByName(core::ctx().intNewId, name); });
     if (found.outcome == SupplierOutcome::Empty) {
         TxtParty->clear();
         party_.clear();

@@ -24,6 +24,8 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/item_combos.h"
 #include "core/ui/screen_registry.h"
+#include "core/ui/typed_boxes.h"
+#include "core/ui/typed_check.h"
 #include "login/rights.h"
 #include "platform/msgbox.h"
 #include "platform/ui/enter_tab.h"
@@ -234,12 +236,9 @@ void PosScreen::connectValidation(QWidget* box, bool (PosScreen::*validate)(), b
     QLineEdit* edit = typedIn(box);
     if (!edit) return;
     connect(edit, &QLineEdit::editingFinished, this, [this, box, edit, validate, changedOnly] {
-        if (changedOnly && !edit->isModified()) return;
         if (validationSkipped()) return;
-        if ((this->*validate)()) {
-            edit->setModified(false);
-            return;
-        }
+        const core::TypedBox typed = {edit, box, [this, validate] { return (this->*validate)(); }};
+        if (changedOnly ? core::CheckTyped(typed) : core::CheckBoxLeft(typed)) return;
         QMetaObject::invokeMethod(
             box, [box] { box->setFocus(); }, Qt::QueuedConnection);
     });
@@ -281,8 +280,8 @@ void PosScreen::connectHandlers() {
     // Only a number typed (or emptied) is looked up: the number a new bill
     // was given is no question.
     connect(TxtDocNo, &QLineEdit::editingFinished, this, [this] {
-        if (validationSkipped() || !TxtDocNo->isModified()) return;
-        TxtDocNo->setModified(false);
+        if (validationSkipped() || !core::ChangedByUser(TxtDocNo)) return;
+        core::SettleBoxes({TxtDocNo});
         TxtDocNo_Validate();
     });
     connect(CmdCancel, &QPushButton::clicked, this, &PosScreen::CmdCancel_Click);

@@ -301,10 +301,9 @@ bool RetailBillScreen::CmbParty_Validate() {
         return true;
     }
     const qint16 newId = core::ctx().intNewId;
-    // An item chosen in the list is taken by its id; a name typed is looked up.
-    const qint32 chosen = static_cast<qint32>(core::ShownItemId(CmbParty));
     if (profile_->party == PartyKind::Account) {
-        lngActId = chosen > 0 ? chosen : trade::AccountIdByName(newId, name);
+        lngActId = core::ChosenItemId(
+            CmbParty, [&](const QString&) { return trade::AccountIdByName(newId, name); });
         const bool accepted = lngActId > 0 && accountAccepted(lngActId);
         if (accepted) {
             if (blnPartyAdded) addToList(CmbParty, name.toUpper(), lngActId);
@@ -332,7 +331,9 @@ bool RetailBillScreen::CmbParty_Validate() {
         blnPartyAdded = false;
         return false;
     }
-    lngActId = chosen > 0 ? chosen : FindCustomerByName(name, nullptr, CustomerNameForm::Spaced);
+    lngActId = core::ChosenItemId(CmbParty, [&](const QString&) {
+        return FindCustomerByName(name, nullptr, CustomerNameForm::Spaced);
+    });
     if (lngActId > 0) {
         if (blnPartyAdded) addToList(CmbParty, name, lngActId);
         blnPartyAdded = false;
