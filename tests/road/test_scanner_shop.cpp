@@ -592,4 +592,32 @@ TEST_F(ScannerShop, TheAccountMasterForANewPartyComesToTheFront) {
                 QApplication::focusWidget() == purchase->CmbParty->view());
 }
 
+// The account master opened for a new party, closed, hands the front back
+// to the purchase window that asked for it, not to a window opened before
+// it (the counter here), where the next keys would go into another bill.
+TEST_F(ScannerShop, TheAccountMasterClosedGivesTheFrontBackToThePurchase) {
+    FrmSalCounterTP* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    BoxRecorder boxes;
+    boxes.asWindows().answer(platform::vbYes);
+    window->findChild<QAction*>("mnuPurch2")->trigger();
+    settle();
+    auto* purchase =
+        qobject_cast<purchase::FrmPurRetl*>(testing_support::ShownScreen(*window, "FrmPurRetl"));
+    ASSERT_NE(purchase, nullptr);
+    QMdiSubWindow* purchaseWindow = window->mdiArea()->activeSubWindow();
+    purchase->CmdNew->click();
+    purchase->CmbParty->setFocus(Qt::TabFocusReason);
+    settle();
+    TypeAtScannerSpeed("Mehta Suppliers");
+    PressKey(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i) settle();
+    QWidget* master = window->mdiArea()->activeSubWindow()->widget();
+    ASSERT_EQ(master->objectName(), "frmActMst");
+    master->findChild<QAbstractButton*>("cmdClose")->click();
+    for (int i = 0; i < 3; ++i) settle();
+    EXPECT_EQ(window->mdiArea()->activeSubWindow(), purchaseWindow);
+    close(counter);
+}
+
 }  // namespace
