@@ -2,13 +2,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
-#include <QTimer>
 
 #include "core/context.h"
 #include "core/query_helpers.h"
@@ -44,47 +41,15 @@ QWidget* openAccountMaster(const ScreenEntry& entry) {
     return screen;
 }
 
-// Closed, the master hands the front back to the child window that asked
-// for it; left alone, the area would bring forward the child window opened
-// first, where the next keys would go into another document.
-class ReturnOnClose : public QObject {
-  public:
-    ReturnOnClose(QMdiSubWindow* master, QMdiSubWindow* asking) : QObject(master), asking_(asking) {
-        master->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Hide) return false;
-        // After the area has chosen a child window of its own.
-        QTimer::singleShot(0, asking_, [asking = asking_] {
-            if (asking && asking->isVisible() && asking->mdiArea())
-                asking->mdiArea()->setActiveSubWindow(asking);
-        });
-        deleteLater();
-        return false;
-    }
-
-  private:
-    QPointer<QMdiSubWindow> asking_;
-};
-
-void returnToAskingWindow(QMdiSubWindow* master, QMdiSubWindow* asking) {
-    if (asking && asking != master) new ReturnOnClose(master, asking);
-}
-
 // In front of the screen that asked, with the keyboard: inside the main
 // window its child window becomes the active one.
-void showNonModal(QWidget* screen, QMdiSubWindow* asking) {
+void showNonModal(QWidget* screen) {
     auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
     QWidget* window = sub ? sub : screen;
     window->show();
     screen->show();
     window->raise();
-    if (sub && sub->mdiArea()) {
-        returnToAskingWindow(sub, asking);
-        sub->mdiArea()->setActiveSubWindow(sub);
-    }
+    if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
     screen->window()->activateWindow();
 }
 
@@ -102,8 +67,6 @@ void chooseGroup(QComboBox* combo, const QString& groupName) {
 bool AddNewParty(const QString& name, qint32 actGrpId) {
     const ScreenEntry* entry = FindScreen(kScreen);
     if (!entry || !entry->factory) return false;
-    QMdiArea* area = mdiArea();
-    const QPointer<QMdiSubWindow> asking = area ? area->activeSubWindow() : nullptr;
     QWidget* screen = openAccountMaster(*entry);
     if (!screen) return false;
     // A master already busy with another account (shown or being edited)
@@ -124,7 +87,7 @@ bool AddNewParty(const QString& name, qint32 actGrpId) {
     chooseGroup(screen->findChild<QComboBox*>(QStringLiteral("cmbGrp")), groupName);
     // The master's own "&New" puts it in new-record mode with the next id.
     if (newButton) newButton->click();
-    showNonModal(screen, asking);
+    showNonModal(screen);
     return true;
 }
 

@@ -620,4 +620,26 @@ TEST_F(ScannerShop, TheAccountMasterClosedGivesTheFrontBackToThePurchase) {
     close(counter);
 }
 
+// A window closed hands the front back to the window used before it, not to
+// the one opened first: the cashier who looked at a purchase from the bill
+// and closed it scans into that bill again.
+TEST_F(ScannerShop, AWindowClosedGivesTheFrontBackToTheOneUsedBeforeIt) {
+    FrmSalCounterTP* first = openCounter();
+    ASSERT_NE(first, nullptr);
+    FrmSalCounterTP* used = openCounter();
+    ASSERT_NE(used, nullptr);
+    FrmSalCounterTP* last = openCounter();
+    ASSERT_NE(last, nullptr);
+    QMdiArea* area = window->mdiArea();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(used->parentWidget()));
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(last->parentWidget()));
+    settle();
+    close(last);
+    settle();
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->widget(), used);
+    close(used);
+    close(first);
+}
+
 }  // namespace
