@@ -97,6 +97,11 @@ MDIOrvane24::MDIOrvane24(QWidget* parent) : QMainWindow(parent) {
     imageList1_ = makeImageList(style());
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
+    // A child window closed hands the front back to the one used before it
+    // (the purchase that opened the account master, the ledger's form), not
+    // to the one opened first, where the next keys would go into another
+    // document.
+    mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(mdiArea_);
     BuildMainMenu(this, [this](const MenuItem& item) { RunMenuItem(item); });
     // The active window's access keys before the menu bar's letters.

@@ -150,6 +150,23 @@ class ScannerShop : public ::testing::Test {
         if (window->mdiArea()->subWindowList().size() != before + 1) return nullptr;
         return qobject_cast<FrmSalCounterTP*>(window->mdiArea()->subWindowList().last()->widget());
     }
+    // A purchase from the menu, a new document, and a party's name that is
+    // not in the accounts typed and left by Tab: the box asking to add it.
+    purchase::FrmPurRetl* purchaseWithANewParty(QMdiSubWindow** purchaseWindow) {
+        window->findChild<QAction*>("mnuPurch2")->trigger();
+        settle();
+        auto* purchase = qobject_cast<purchase::FrmPurRetl*>(
+            testing_support::ShownScreen(*window, "FrmPurRetl"));
+        if (!purchase || window->mdiArea()->activeSubWindow()->widget() != purchase) return nullptr;
+        *purchaseWindow = window->mdiArea()->activeSubWindow();
+        purchase->CmdNew->click();
+        purchase->CmbParty->setFocus(Qt::TabFocusReason);
+        settle();
+        TypeAtScannerSpeed("Mehta Suppliers");
+        PressKey(Qt::Key_Tab);
+        for (int i = 0; i < 3; ++i) settle();
+        return purchase;
+    }
     static void close(QWidget* screen) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) sub->close();
         settle();
@@ -565,19 +582,9 @@ TEST_F(ScannerShop, ABoxOfTheWindowInFrontLeavesTheWindowsBehindAlone) {
 TEST_F(ScannerShop, TheAccountMasterForANewPartyComesToTheFront) {
     BoxRecorder boxes;
     boxes.asWindows().answer(platform::vbYes);
-    window->findChild<QAction*>("mnuPurch2")->trigger();
-    settle();
-    auto* purchase =
-        qobject_cast<purchase::FrmPurRetl*>(testing_support::ShownScreen(*window, "FrmPurRetl"));
+    QMdiSubWindow* purchaseWindow = nullptr;
+    purchase::FrmPurRetl* purchase = purchaseWithANewParty(&purchaseWindow);
     ASSERT_NE(purchase, nullptr);
-    QMdiSubWindow* purchaseWindow = window->mdiArea()->activeSubWindow();
-    ASSERT_EQ(purchaseWindow->widget(), purchase);
-    purchase->CmdNew->click();
-    purchase->CmbParty->setFocus(Qt::TabFocusReason);
-    settle();
-    TypeAtScannerSpeed("Mehta Suppliers");
-    PressKey(Qt::Key_Tab);
-    for (int i = 0; i < 3; ++i) settle();
     EXPECT_EQ(boxes.last().prompt,
               "There is no party with this name.\n Do you want to add new one?");
     QWidget* master = window->mdiArea()->activeSubWindow()->widget();
@@ -590,6 +597,46 @@ TEST_F(ScannerShop, TheAccountMasterForANewPartyComesToTheFront) {
     // The name box, or its list dropped open as on every entry.
     EXPECT_TRUE(QApplication::focusWidget() == purchase->CmbParty ||
                 QApplication::focusWidget() == purchase->CmbParty->view());
+}
+
+// The account master opened for a new party, closed, hands the front back
+// to the purchase window that asked for it, not to a window opened before
+// it (the counter here), where the next keys would go into another bill.
+TEST_F(ScannerShop, TheAccountMasterClosedGivesTheFrontBackToThePurchase) {
+    FrmSalCounterTP* counter = openCounter();
+    ASSERT_NE(counter, nullptr);
+    BoxRecorder boxes;
+    boxes.asWindows().answer(platform::vbYes);
+    QMdiSubWindow* purchaseWindow = nullptr;
+    ASSERT_NE(purchaseWithANewParty(&purchaseWindow), nullptr);
+    QWidget* master = window->mdiArea()->activeSubWindow()->widget();
+    ASSERT_EQ(master->objectName(), "frmActMst");
+    master->findChild<QAbstractButton*>("cmdClose")->click();
+    for (int i = 0; i < 3; ++i) settle();
+    EXPECT_EQ(window->mdiArea()->activeSubWindow(), purchaseWindow);
+    close(counter);
+}
+
+// A window closed hands the front back to the window used before it, not to
+// the one opened first: the cashier who looked at a purchase from the bill
+// and closed it scans into that bill again.
+TEST_F(ScannerShop, AWindowClosedGivesTheFrontBackToTheOneUsedBeforeIt) {
+    FrmSalCounterTP* first = openCounter();
+    ASSERT_NE(first, nullptr);
+    FrmSalCounterTP* used = openCounter();
+    ASSERT_NE(used, nullptr);
+    FrmSalCounterTP* last = openCounter();
+    ASSERT_NE(last, nullptr);
+    QMdiArea* area = window->mdiArea();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(used->parentWidget()));
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(last->parentWidget()));
+    settle();
+    close(last);
+    settle();
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->widget(), used);
+    close(used);
+    close(first);
 }
 
 }  // namespace
