@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -68,6 +69,7 @@ class ReleaseFollows : public QObject {
 // click, then the press, and the release that follows.
 void PressAgain(QWidget* target, const QMouseEvent& press) {
     const QPointF global = press.globalPosition();
+    const QPointer<QWidget> alive(target);
     for (QWidget* w = target; w; w = w->parentWidget()) {
         if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
             w->setFocus(Qt::MouseFocusReason);
@@ -75,10 +77,21 @@ void PressAgain(QWidget* target, const QMouseEvent& press) {
         }
         if (w->isWindow()) break;
     }
+    // The focus leaving a box runs its check, which may close the window.
+    if (!alive) return;
     QMouseEvent again(QEvent::MouseButtonPress, target->mapFromGlobal(global), global,
                       press.button(), press.buttons(), press.modifiers());
     QCoreApplication::sendEvent(target, &again);
     new ReleaseFollows(target);
+}
+
+// The window a control belongs to: its child window inside the main window,
+// else its own window. A press in another child window only closes the list,
+// as the window system has it, and that window comes to the front by itself.
+const QWidget* screenOf(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(w) || w->isWindow()) return w;
+    return nullptr;
 }
 
 bool IsEnterKey(const QKeyEvent* event) {
@@ -300,7 +313,7 @@ class DropDownFilter : public QObject {
             combo_->rect().contains(combo_->mapFromGlobal(global)))
             return false;
         QWidget* target = QApplication::widgetAt(global);
-        if (!target || target->window() != combo_->window() || !target->isEnabled()) return false;
+        if (!target || screenOf(target) != screenOf(combo_) || !target->isEnabled()) return false;
         combo_->hidePopup();
         PressAgain(target, *press);
         return true;
