@@ -136,6 +136,13 @@ int main(int argc, char** argv) {
     core::ctx().intLocId = 2;
     // Once, so that the files stand as the update leaves them.
     if (!utilities::RunDatabaseUpdate().isEmpty()) return 2;
+    // A damage of the merged documents (see merge_bench.h) runs their merge
+    // alone.
+    if (!BenchDamage().isEmpty()) {
+        const int documents =
+            merge_bench::MeasureDocumentMerge(options.folder, year, options.runs, kWithin);
+        return documents;
+    }
 
     const bench::Side update{[] { return utilities::RunDatabaseUpdate().isEmpty(); }, damage};
     const bench::Side plain{[&] { return bareWrites(year.newId, 2); }, damage, "bare"};
