@@ -21,14 +21,18 @@
 // bill the same way. The exit status also needs each median scan under 10 ms,
 // and the 20-line cash bill's save of the counter, of the POS screen, of the
 // MRP screen and of the retail cash bill within 3 times of its rows written
-// bare.
+// bare, both sides writing the same rows by table.
 //
 // The retail purchase screen takes the year's codes as the company's typed
 // codes (style 5) under 10 ms a line, and its save of 100 lines stays within
 // 3 times of the same rows written bare. The second purchase screen takes
 // the bar codes of the year's purchases (style 6) under 10 ms a line, and its
 // save of the same 100 lines under its own rules stays within 3 times too,
-// and so does the purchase with MRP screen's.
+// and so does the purchase with MRP screen's. Every line typed by code must
+// show its code's product, and every save write the rows its bare side does.
+//
+// --damage NAME (unknown-code, bill-posting-lines, footer-recalculated) runs
+// the rows of one check on a fault it exists to catch, to see it fail.
 
 #include <QApplication>
 #include <QComboBox>
@@ -1171,18 +1175,18 @@ bool benchSaveAgainstBare(int runs, const BuiltYear& year, const char* what, con
     bare.before = supplier;
     const bench::Verdict v =
         bench::Measure(runs, save, written.Counted(bare), bench::Within(kSaveLimit));
-    return bench::JudgeRows(
+    const bool typed = footerAsTyped(doc);
+    const bool rowsHold = bench::JudgeRows(
         QStringLiteral("%1 save of %2 lines").arg(QLatin1String(what)).arg(kSaveLines), v, saved,
         written,
-        QStringLiteral("a new supplier each run, the footer as typed (%1): %2; the save looks "
-                       "up each rate, source and code row before writing it and records them "
-                       "for after its commit (writes that may run twice), the bare rows only "
-                       "insert")
-            .arg(footerAsTyped(doc) ? QStringLiteral("discount 25.00, tax 60.00, add other "
-                                                     "15.00, less other 5.40, rounding 0.40")
-                                    : QStringLiteral("NOT as typed"))
+        QStringLiteral("a new supplier each run, the footer as typed (discount 25.00, tax 60.00, "
+                       "add other 15.00, less other 5.40, rounding 0.40): %1; the save looks up "
+                       "each rate, source and code row before writing it and records them for "
+                       "after its commit (writes that may run twice), the bare rows only insert")
             .arg(rows.text()),
         kPurchaseTables);
+    if (!typed) std::printf("  the footer is not what was typed\n");
+    return rowsHold && typed;
 }
 
 // The purchase window's save: the footer's discount and tax on the accounts

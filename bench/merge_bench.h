@@ -665,7 +665,9 @@ inline QString ComparedWithSource() {
         }
     return QStringLiteral(
                "compared with the source's documents (%1) and their %2 posting entries "
-               "(party, ledger, side, net)")
+               "(party, ledger, side, net); the merge reads each source document with its "
+               "lines and finds its accounts, products and units by name, the bare rows are "
+               "handed the merged rows")
         .arg(kinds.join(QStringLiteral(", ")))
         .arg(entries);
 }

@@ -10,7 +10,10 @@
 // when the folder has none (a temporary folder when no FOLDER is given).
 // --runs sets how many screens of each kind are opened (15); --small builds
 // a year of 2,000 products. The exit status is 0 when the median opening of
-// each screen and the median line stay under their limits.
+// each screen and the median line stay under their limits, every line typed
+// shows the code's product and the save writes the rows of its bare side.
+// --damage unknown-code types a code that names nothing, to see the line's
+// check fail.
 
 #include <QApplication>
 #include <QComboBox>

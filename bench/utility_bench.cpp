@@ -12,7 +12,9 @@
 // and opening stock into a new company of another folder. Each utility and
 // its bare writes run in turns and are judged as bench/verdict.h tells. The
 // exit status is 1 when the rows differ or a utility takes more than 3 times
-// its bare writes, 2 when the year cannot be built.
+// its bare writes, 2 when the year cannot be built. --damage NAME spoils the
+// merged sales and purchases (see merge_bench.h) and runs their merge alone,
+// to see its comparison with the source fail.
 
 #include <QApplication>
 #include <QCryptographicHash>
